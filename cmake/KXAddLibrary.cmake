@@ -1,0 +1,65 @@
+# One call per library: its layer, what it links and its sources.
+#
+#   kx_add_library(<Name> LAYER <n> [NO_SONAME] [STATIC]
+#                  [DEPENDS <kx libraries>...] [QT <Qt5 components>...]
+#                  [LINK <other link items>...] SOURCES <files>...)
+#
+# A library may only depend on libraries of a lower layer; a violation stops
+# the configure step, so the layering cannot rot silently. Shared libraries
+# get the file name lib<Name>.so.0 unless NO_SONAME is given (then lib<Name>.so).
+include_guard(GLOBAL)
+
+function(kx_add_library name)
+  cmake_parse_arguments(ARG "NO_SONAME;STATIC" "LAYER" "DEPENDS;QT;LINK;SOURCES" ${ARGN})
+  if(NOT DEFINED ARG_LAYER)
+    message(FATAL_ERROR "kx_add_library(${name}): LAYER is required")
+  endif()
+  foreach(dep IN LISTS ARG_DEPENDS)
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "kx_add_library(${name}): dependency ${dep} is not defined yet (add lower layers first)")
+    endif()
+    get_target_property(dep_layer ${dep} KX_LAYER)
+    if(dep_layer STREQUAL "dep_layer-NOTFOUND" OR NOT dep_layer LESS ARG_LAYER)
+      message(FATAL_ERROR "kx_add_library(${name}): layer ${ARG_LAYER} may not depend on ${dep} (layer ${dep_layer})")
+    endif()
+  endforeach()
+
+  if(ARG_STATIC)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  else()
+    add_library(${name} SHARED ${ARG_SOURCES})
+    if(ARG_NO_SONAME)
+      set_target_properties(${name} PROPERTIES NO_SONAME ON)
+    else()
+      set_target_properties(${name} PROPERTIES SOVERSION 0)
+    endif()
+  endif()
+  set_target_properties(${name} PROPERTIES KX_LAYER ${ARG_LAYER})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+  set(qt_targets "")
+  foreach(component IN LISTS ARG_QT)
+    list(APPEND qt_targets Qt5::${component})
+  endforeach()
+  if(qt_targets)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  endif()
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${qt_targets} ${ARG_LINK})
+endfunction()
+
+# A test program of one component, registered with CTest test by test.
+#   kx_add_test(<name> [QT] LIBS <targets>... SOURCES <files>...)
+function(kx_add_test name)
+  cmake_parse_arguments(ARG "QT" "" "LIBS;SOURCES;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt5::Test)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAV_DATA_HOME=${CMAKE_BINARY_DIR}/testhome/${name}"
+               LABELS "${ARG_LABELS}")
+endfunction()

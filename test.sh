@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test; non-zero when one fails.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh
+tools/build.sh build
+jobs="$(nproc)"
+status=0
+# Tests that need a real X server (web engine) run under Xvfb.
+ctest --test-dir build --output-on-failure -j"$jobs" -LE xvfb || status=1
+if ctest --test-dir build -N -L xvfb | grep -q "Total Tests: [1-9]"; then
+  QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a ctest --test-dir build --output-on-failure -L xvfb || status=1
+fi
+# The photo-selection library once more under the sanitizers.
+tools/build.sh build-asan -DKX_ONLY_TESSEL=ON -DKX_BUILD_BENCHMARKS=OFF -DKX_SANITIZE=address,undefined
+ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1
+tools/build.sh build-tsan -DKX_ONLY_TESSEL=ON -DKX_BUILD_BENCHMARKS=OFF -DKX_SANITIZE=thread
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L concurrency || status=1
+exit $status
