@@ -1,0 +1,21 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QThreadPool>
+
+// Runs background jobs on its own thread pool; deleting it waits for the
+// jobs that run.
+class KXBackgroundJobManager : public KXSingleton<KXBackgroundJobManager>
+{
+    friend class KXSingleton<KXBackgroundJobManager>;
+
+public:
+    QThreadPool* pool() { return &myPool; }
+    bool waitUntilIdle(int milliseconds) { return myPool.waitForDone(milliseconds); }
+
+private:
+    KXBackgroundJobManager() = default;
+    ~KXBackgroundJobManager() override { myPool.waitForDone(); }
+    QThreadPool myPool;
+};

@@ -1,0 +1,8 @@
+#include "KXBasisSettings.h"
+
+#include "KXDirectoryConfig.h"
+
+QString KXBasisSettings::temporaryDirectory() const
+{
+    return KXDirectoryConfig::temporaryDirectory();
+}

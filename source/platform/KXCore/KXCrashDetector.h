@@ -1,0 +1,36 @@
+#pragma once
+
+#include "KXCrashDetectorEntry.h"
+#include "KXSingleton.h"
+
+#include <QFileInfoList>
+#include <QList>
+
+// Notices runs that ended without end(). Each started run leaves a marker
+// file "<pid>.run" in the folder "runs" of the data folder; end() removes
+// it. A marker of a process that no longer lives is a crash; the marker's
+// last change is taken as the crash time; "<pid>.reported" marks a crash
+// that was already reported. Safe regions are folders of the temporary
+// folder whose name ends in "_<pid>"; a safe region of a dead process that
+// has not been resolved is left to the recovery, one of this process or of
+// a living one is in use.
+class KXCrashDetector : public KXSingleton<KXCrashDetector>
+{
+    friend class KXSingleton<KXCrashDetector>;
+
+public:
+    void start();
+    void end();
+    bool isRunning() const { return myRunning; }
+    QList<KXCrashDetectorEntry> unreportedCrashes() const;
+    void markAsReported(qint64 processId);
+    // Folders below the given folder that belong to no living run.
+    QFileInfoList findDeletableDirectories(const QString& folder) const;
+
+    static QString runsDirectory();
+    static bool processIsAlive(qint64 processId);
+
+private:
+    KXCrashDetector() = default;
+    bool myRunning = false;
+};

@@ -1,0 +1,71 @@
+#include "KXDirectoryConfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <atomic>
+
+namespace {
+std::atomic<bool> theUseWriteableResourceDir{true};
+
+QString ensured(const QString& path)
+{
+    QDir().mkpath(path);
+    return path;
+}
+}
+
+QString KXDirectoryConfig::dataHome()
+{
+    const QString fromEnvironment = qEnvironmentVariable("TAV_DATA_HOME");
+    if (!fromEnvironment.isEmpty())
+        return ensured(QDir(fromEnvironment).absolutePath());
+    return ensured(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tav"));
+}
+
+QString KXDirectoryConfig::logDirectory()
+{
+    return ensured(dataHome() + QStringLiteral("/log"));
+}
+
+QString KXDirectoryConfig::temporaryDirectory()
+{
+    return ensured(dataHome() + QStringLiteral("/tmp"));
+}
+
+QString KXDirectoryConfig::resourceDirectory()
+{
+    const QString fromEnvironment = qEnvironmentVariable("TAV_RESOURCE_DIR");
+    if (!fromEnvironment.isEmpty())
+        return QDir(fromEnvironment).absolutePath();
+    QStringList candidates;
+    if (QCoreApplication::instance()) {
+        const QString appDir = QCoreApplication::applicationDirPath();
+        candidates << appDir + QStringLiteral("/data") << appDir + QStringLiteral("/../data")
+                   << appDir + QStringLiteral("/../share/tav/data");
+    }
+    candidates << QStringLiteral(KX_SOURCE_DATA_DIR);
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isDir())
+            return QDir(candidate).absolutePath();
+    }
+    return QStringLiteral(KX_SOURCE_DATA_DIR);
+}
+
+QString KXDirectoryConfig::resource(const QString& name, bool writable)
+{
+    if (writable && useWriteableResourceDir())
+        return ensured(dataHome() + QStringLiteral("/resources")) + QLatin1Char('/') + name;
+    return resourceDirectory() + QLatin1Char('/') + name;
+}
+
+void KXDirectoryConfig::setUseWriteableResourceDir(bool use)
+{
+    theUseWriteableResourceDir = use;
+}
+
+bool KXDirectoryConfig::useWriteableResourceDir()
+{
+    return theUseWriteableResourceDir;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its files. Everything the program writes for the
+// user lies below one data folder: the settings file, the log file and the
+// temporary folders. TAV_DATA_HOME overrides it (the tests point it at a
+// temporary folder); otherwise it is the user's generic data folder + "/tav".
+// Bundled resources (catalogue, templates, default.xml) come from
+// TAV_RESOURCE_DIR, the folder "data" beside or above the executable, or
+// the source tree's data folder.
+class KXDirectoryConfig
+{
+public:
+    static QString dataHome();
+    static QString logDirectory();
+    static QString temporaryDirectory();
+    static QString resourceDirectory();
+    static QString resource(const QString& name, bool writable = false);
+    static void setUseWriteableResourceDir(bool use);
+    static bool useWriteableResourceDir();
+};

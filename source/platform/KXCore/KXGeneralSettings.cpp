@@ -1,0 +1,84 @@
+#include "KXGeneralSettings.h"
+
+#include "KXDirectoryConfig.h"
+
+KXGeneralSettings::KXGeneralSettings() : KXSettings(QStringLiteral("General")) {}
+
+void KXGeneralSettings::loadSettings()
+{
+    myVerbose.load(*this);
+    myStartUpCounter.load(*this);
+    myShutdownCounter.load(*this);
+    myDeveloperFont.load(*this);
+    myUserSatisfaction.load(*this);
+    myUserSatisfactionAsked.load(*this);
+}
+
+void KXGeneralSettings::saveSettings()
+{
+    myVerbose.save(*this);
+    myStartUpCounter.save(*this);
+    myShutdownCounter.save(*this);
+    myDeveloperFont.save(*this);
+    myUserSatisfaction.save(*this);
+    myUserSatisfactionAsked.save(*this);
+    syncSettings();
+}
+
+void KXGeneralSettings::setVerbose(bool verbose)
+{
+    myVerbose.setValue(verbose);
+    myVerbose.save(*this);
+}
+
+QFileInfo KXGeneralSettings::logFile() const
+{
+    return QFileInfo(KXDirectoryConfig::logDirectory() + QStringLiteral("/tav.log"));
+}
+
+void KXGeneralSettings::incrementStartUpCounter()
+{
+    myStartUpCounter.setValue(myStartUpCounter.value() + 1);
+    myStartUpCounter.save(*this);
+    syncSettings();
+}
+
+void KXGeneralSettings::incrementShutdownCounterAndRecordUsage()
+{
+    myShutdownCounter.setValue(myShutdownCounter.value() + 1);
+    myShutdownCounter.save(*this);
+    syncSettings();
+}
+
+void KXGeneralSettings::resetStartDownShutdownCounter()
+{
+    myStartUpCounter.reset();
+    myShutdownCounter.reset();
+    saveSettings();
+}
+
+void KXGeneralSettings::setDeveloperFont(const QString& family)
+{
+    myDeveloperFont.setValue(family);
+    myDeveloperFont.save(*this);
+}
+
+void KXGeneralSettings::updateUserSatisfactionDialogData(int satisfaction)
+{
+    myUserSatisfaction.setValue(satisfaction);
+    myUserSatisfactionAsked.setValue(myUserSatisfactionAsked.value() + 1);
+    myUserSatisfaction.save(*this);
+    myUserSatisfactionAsked.save(*this);
+    syncSettings();
+}
+
+void KXGeneralSettings::clearAllSettings()
+{
+    clearStore();
+    myVerbose.reset();
+    myStartUpCounter.reset();
+    myShutdownCounter.reset();
+    myDeveloperFont.reset();
+    myUserSatisfaction.reset();
+    myUserSatisfactionAsked.reset();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "KXConfigItem.h"
+#include "KXSingleton.h"
+
+#include <QFileInfo>
+
+// General persisted settings: logging, start and shut-down counters,
+// developer font, load warnings, satisfaction answers.
+class KXGeneralSettings : public KXSettings, public KXSingleton<KXGeneralSettings>
+{
+    friend class KXSingleton<KXGeneralSettings>;
+
+public:
+    bool verbose() const { return myVerbose.value(); }
+    void setVerbose(bool verbose);
+    QFileInfo logFile() const;
+
+    int startUpCounter() const { return myStartUpCounter.value(); }
+    int shutdownCounter() const { return myShutdownCounter.value(); }
+    void incrementStartUpCounter();
+    void incrementShutdownCounterAndRecordUsage();
+    void resetStartDownShutdownCounter();
+
+    QString developerFont() const { return myDeveloperFont.value(); }
+    void setDeveloperFont(const QString& family);
+
+    bool suppressLoadWarnings() const { return mySuppressLoadWarnings; }
+    void setSuppressLoadWarnings(bool suppress) { mySuppressLoadWarnings = suppress; }
+
+    int userSatisfaction() const { return myUserSatisfaction.value(); }
+    void updateUserSatisfactionDialogData(int satisfaction);
+
+    // Forgets every persisted setting of every settings class.
+    void clearAllSettings();
+
+    void loadSettings() override;
+    void saveSettings() override;
+
+protected:
+    void setupInstance() override { loadSettings(); }
+
+private:
+    KXGeneralSettings();
+
+    KXConfigItem<bool> myVerbose{QStringLiteral("verbose"), false};
+    KXConfigItem<int> myStartUpCounter{QStringLiteral("startUpCounter"), 0};
+    KXConfigItem<int> myShutdownCounter{QStringLiteral("shutdownCounter"), 0};
+    KXConfigItem<QString> myDeveloperFont{QStringLiteral("developerFont"), QString()};
+    KXConfigItem<int> myUserSatisfaction{QStringLiteral("userSatisfaction"), 0};
+    KXConfigItem<int> myUserSatisfactionAsked{QStringLiteral("userSatisfactionAsked"), 0};
+    bool mySuppressLoadWarnings = false;
+};

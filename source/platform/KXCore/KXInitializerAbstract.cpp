@@ -1,0 +1,5 @@
+#include "KXInitializerAbstract.h"
+
+void KXInitializerAbstract::addCommandLineOptionHandlers(KXCommandLineParserAbstract*)
+{
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QObject>
+
+// The program's log file. Every line carries a time stamp; usage lines
+// (legacyLog) and plain log lines (log) are also announced through
+// newLoggedLine, verbatim, so that tests and diagnostics can follow them.
+// The file is opened on the first line and appended to.
+class KXLogger : public QObject, public KXSingleton<KXLogger>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXLogger>;
+
+public:
+    void legacyLog(const QString& line);
+    void log(const QString& line);
+    // A line from the message handler, already formatted; not announced.
+    void writeRaw(const QString& line);
+    void setLogFile(const QString& path);
+    QString logFile() const;
+    void setLogging(bool enabled);
+    void closeFile();
+
+signals:
+    void newLoggedLine(const QString& line);
+
+private:
+    KXLogger() = default;
+    void write(const QString& line);
+
+    mutable QMutex myMutex;
+    QFile myFile;
+    QString myPath;
+    bool myLogging = true;
+};

@@ -1,0 +1,38 @@
+#include "KXPlatformIndependent.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QThread>
+#include <QUrl>
+
+void KXPlatformIndependent::setup(const QString& programPath)
+{
+    myProgramPath = programPath.isNull() ? QString() : QFileInfo(programPath).absoluteFilePath();
+}
+
+void KXPlatformIndependent::setup()
+{
+}
+
+void KXPlatformIndependent::wait(int milliseconds)
+{
+    if (myWaitFunction) {
+        myWaitFunction(milliseconds);
+        return;
+    }
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void KXPlatformIndependent::setWaitFunction(std::function<void(int)> waitFunction)
+{
+    myWaitFunction = std::move(waitFunction);
+}
+
+bool KXPlatformIndependent::openUrlInSystemBrowser(const QString& url)
+{
+    if (QDesktopServices::openUrl(QUrl(url)))
+        return true;
+    emit linkCouldNotBeOpened(url);
+    return false;
+}

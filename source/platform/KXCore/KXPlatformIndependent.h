@@ -1,0 +1,39 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+// Platform services. This is the Linux variant: no sandbox, every access
+// grant succeeds, no off-loaded files. Waiting can be replaced by tests.
+class KXPlatformIndependent : public QObject, public KXSingleton<KXPlatformIndependent>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXPlatformIndependent>;
+
+public:
+    // First set-up step, before the application object exists.
+    virtual void setup(const QString& programPath);
+    // Second set-up step.
+    virtual void setup();
+    QString programPath() const { return myProgramPath; }
+
+    // Returns after the given number of milliseconds.
+    virtual void wait(int milliseconds);
+    void setWaitFunction(std::function<void(int)> waitFunction);
+
+    bool isSandboxed() const { return false; }
+    QString osType() const { return QStringLiteral("linux"); }
+    // Opens the address in the system browser; emits linkCouldNotBeOpened when that fails.
+    bool openUrlInSystemBrowser(const QString& url);
+
+signals:
+    void linkCouldNotBeOpened(const QString& url);
+
+private:
+    KXPlatformIndependent() = default;
+    QString myProgramPath;
+    std::function<void(int)> myWaitFunction;
+};

@@ -1,0 +1,219 @@
+#include "KXRequest.h"
+
+#include <QPushButton>
+#include <QMutex>
+#include <QQueue>
+
+namespace {
+struct PromptRouting
+{
+    QMutex mutex;
+    KXRequest::Answerer answerer;
+    QQueue<KXPromptAnswer> queue;
+    QList<KXPrompt> recorded;
+    bool nonInteractive = false;
+};
+
+PromptRouting& routing()
+{
+    static PromptRouting theRouting;
+    return theRouting;
+}
+
+KXPromptAnswer defaultAnswer(const KXPrompt& prompt)
+{
+    KXPromptAnswer answer;
+    answer.button = prompt.defaultButton != QMessageBox::NoButton
+                        ? prompt.defaultButton
+                        : (prompt.buttons.isEmpty() ? QMessageBox::Ok : prompt.buttons.first());
+    answer.accepted = prompt.kind != KXPrompt::ExclusiveChoice && prompt.kind != KXPrompt::Dialog;
+    return answer;
+}
+}
+
+KXRequest::KXRequest(QObject* parent) : QObject(parent) {}
+
+QString KXRequest::attentionString()
+{
+    return tr("Achtung");
+}
+
+QString KXRequest::hintString()
+{
+    return tr("Hinweis");
+}
+
+KXPromptAnswer KXRequest::ask(const KXPrompt& prompt, const RealPrompt& showReal)
+{
+    Answerer answerer;
+    {
+        PromptRouting& r = routing();
+        QMutexLocker locker(&r.mutex);
+        r.recorded.append(prompt);
+        if (!r.queue.isEmpty())
+            return r.queue.dequeue();
+        answerer = r.answerer;
+        if (!answerer && r.nonInteractive)
+            return defaultAnswer(prompt);
+    }
+    if (answerer)
+        return answerer(prompt);
+    return showReal ? showReal() : defaultAnswer(prompt);
+}
+
+void KXRequest::setAnswerer(Answerer answerer)
+{
+    QMutexLocker locker(&routing().mutex);
+    routing().answerer = std::move(answerer);
+}
+
+void KXRequest::queueAnswer(const KXPromptAnswer& answer)
+{
+    QMutexLocker locker(&routing().mutex);
+    routing().queue.enqueue(answer);
+}
+
+void KXRequest::setNonInteractive(bool nonInteractive)
+{
+    QMutexLocker locker(&routing().mutex);
+    routing().nonInteractive = nonInteractive;
+}
+
+QList<KXPrompt> KXRequest::recordedPrompts()
+{
+    QMutexLocker locker(&routing().mutex);
+    return routing().recorded;
+}
+
+void KXRequest::clearRecording()
+{
+    QMutexLocker locker(&routing().mutex);
+    routing().recorded.clear();
+    routing().queue.clear();
+}
+
+KXPromptAnswer KXRequest::showBox(const KXPrompt& prompt, QWidget* parent)
+{
+    QMessageBox box(prompt.icon, prompt.title, prompt.text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::AutoText);
+    if (!prompt.objectName.isEmpty())
+        box.setObjectName(prompt.objectName);
+    if (!prompt.details.isEmpty())
+        box.setInformativeText(prompt.details);
+    for (int i = 0; i < prompt.buttons.size(); ++i) {
+        QAbstractButton* button = box.addButton(prompt.buttons.at(i));
+        if (button && i < prompt.buttonLabels.size() && !prompt.buttonLabels.at(i).isEmpty())
+            button->setText(prompt.buttonLabels.at(i));
+    }
+    if (prompt.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(prompt.defaultButton);
+    box.exec();
+    return KXPromptAnswer::pressed(box.standardButton(box.clickedButton()));
+}
+
+void KXRequest::warning(const QString& title, const QString& text, const QString& details, QWidget* parent,
+                        const QString& objectName)
+{
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::Warning;
+    prompt.title = title;
+    prompt.text = text;
+    prompt.details = details;
+    prompt.objectName = objectName;
+    prompt.icon = QMessageBox::Warning;
+    prompt.buttons = {QMessageBox::Ok};
+    prompt.defaultButton = QMessageBox::Ok;
+    ask(prompt, [&] { return showBox(prompt, parent); });
+}
+
+void KXRequest::information(const QString& title, const QString& text, const QString& details)
+{
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::Information;
+    prompt.title = title;
+    prompt.text = text;
+    prompt.details = details;
+    prompt.icon = QMessageBox::Information;
+    prompt.buttons = {QMessageBox::Ok};
+    prompt.defaultButton = QMessageBox::Ok;
+    ask(prompt, [&] { return showBox(prompt, nullptr); });
+}
+
+bool KXRequest::informationOC(const QString& title, const QString& text, const QString& details,
+                              const QString& objectName)
+{
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::InformationOC;
+    prompt.title = title;
+    prompt.text = text;
+    prompt.details = details;
+    prompt.objectName = objectName;
+    prompt.icon = QMessageBox::Information;
+    prompt.buttons = {QMessageBox::Ok, QMessageBox::Cancel};
+    prompt.defaultButton = QMessageBox::Ok;
+    return ask(prompt, [&] { return showBox(prompt, nullptr); }).button == QMessageBox::Ok;
+}
+
+bool KXRequest::yesNoQuestion(const QString& title, const QString& text, const QString& details,
+                              bool yesIsDefault, const QString& objectName)
+{
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::YesNoQuestion;
+    prompt.title = title;
+    prompt.text = text;
+    prompt.details = details;
+    prompt.objectName = objectName;
+    prompt.icon = QMessageBox::Question;
+    prompt.buttons = {QMessageBox::Yes, QMessageBox::No};
+    prompt.buttonLabels = QStringList{tr("Ja"), tr("Nein")};
+    prompt.defaultButton = yesIsDefault ? QMessageBox::Yes : QMessageBox::No;
+    return ask(prompt, [&] { return showBox(prompt, nullptr); }).button == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton KXRequest::messageBox(const QString& title, const QString& text, const QString& details,
+                                                  QMessageBox::Icon icon, QMessageBox::StandardButton button0,
+                                                  QMessageBox::StandardButton button1,
+                                                  QMessageBox::StandardButton button2,
+                                                  QMessageBox::StandardButton defaultButton, QWidget* parent,
+                                                  const QString& label0, const QString& label1,
+                                                  const QString& label2, const QString& objectName)
+{
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::MessageBox;
+    prompt.title = title;
+    prompt.text = text;
+    prompt.details = details;
+    prompt.objectName = objectName;
+    prompt.icon = icon;
+    const QMessageBox::StandardButton buttons[] = {button0, button1, button2};
+    const QString labels[] = {label0, label1, label2};
+    for (int i = 0; i < 3; ++i) {
+        if (buttons[i] == QMessageBox::NoButton)
+            continue;
+        prompt.buttons << buttons[i];
+        prompt.buttonLabels << labels[i];
+    }
+    prompt.defaultButton = defaultButton;
+    return ask(prompt, [&] { return showBox(prompt, parent); }).button;
+}
+
+QMessageBox::StandardButton KXRequest::plainWarning(const QString& title, const QString& text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
+{
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::Warning;
+    prompt.title = title;
+    prompt.text = text;
+    prompt.icon = QMessageBox::Warning;
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
+        if (buttons.testFlag(button) && button >= QMessageBox::FirstButton && button <= QMessageBox::LastButton)
+            prompt.buttons << button;
+    }
+    prompt.defaultButton = defaultButton;
+    return ask(prompt, [&] {
+               return KXPromptAnswer::pressed(QMessageBox::warning(nullptr, title, text, buttons, defaultButton));
+           })
+        .button;
+}

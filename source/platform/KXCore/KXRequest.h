@@ -1,0 +1,57 @@
+#pragma once
+
+#include "KXPrompt.h"
+
+#include <QObject>
+#include <functional>
+
+// Base of the prompt catalogues. Every box, question and modal dialog of
+// the program goes through ask(): it is recorded, and answered by
+//  1. the next queued answer, else
+//  2. the installed answerer, else
+//  3. the prompt's default when prompts are non-interactive, else
+//  4. the real, modal German box.
+// Tests queue answers or install an answerer, so nothing ever blocks.
+class KXRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Answerer = std::function<KXPromptAnswer(const KXPrompt&)>;
+    using RealPrompt = std::function<KXPromptAnswer()>;
+
+    explicit KXRequest(QObject* parent = nullptr);
+
+    void warning(const QString& title, const QString& text, const QString& details = QString(),
+                 QWidget* parent = nullptr, const QString& objectName = QString());
+    void information(const QString& title, const QString& text, const QString& details = QString());
+    bool informationOC(const QString& title, const QString& text, const QString& details = QString(),
+                       const QString& objectName = QString());
+    bool yesNoQuestion(const QString& title, const QString& text, const QString& details = QString(),
+                       bool yesIsDefault = true, const QString& objectName = QString());
+    QMessageBox::StandardButton messageBox(const QString& title, const QString& text, const QString& details,
+                                           QMessageBox::Icon icon, QMessageBox::StandardButton button0,
+                                           QMessageBox::StandardButton button1, QMessageBox::StandardButton button2,
+                                           QMessageBox::StandardButton defaultButton, QWidget* parent = nullptr,
+                                           const QString& label0 = QString(), const QString& label1 = QString(),
+                                           const QString& label2 = QString(), const QString& objectName = QString());
+    // A plain Qt warning box with the given buttons.
+    static QMessageBox::StandardButton plainWarning(const QString& title, const QString& text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton);
+
+    static QString attentionString();
+    static QString hintString();
+
+    static KXPromptAnswer ask(const KXPrompt& prompt, const RealPrompt& showReal);
+
+    // Test and automation seams.
+    static void setAnswerer(Answerer answerer);
+    static void queueAnswer(const KXPromptAnswer& answer);
+    static void setNonInteractive(bool nonInteractive);
+    static QList<KXPrompt> recordedPrompts();
+    static void clearRecording();
+
+private:
+    static KXPromptAnswer showBox(const KXPrompt& prompt, QWidget* parent);
+};

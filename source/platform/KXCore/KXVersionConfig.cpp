@@ -1,0 +1,16 @@
+#include "KXVersionConfig.h"
+
+QString KXVersionConfig::versionString()
+{
+    return QStringLiteral(KX_PROGRAM_VERSION);
+}
+
+QString KXVersionConfig::creatorVersion()
+{
+    return QStringLiteral("tav ") + versionString();
+}
+
+bool KXVersionConfig::isAppStoreVersion()
+{
+    return false;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Version of the running program, set by the build.
+class KXVersionConfig
+{
+public:
+    static QString versionString();
+    static QString creatorVersion();
+    static bool isAppStoreVersion();
+};

@@ -1,0 +1,24 @@
+#include "KXKeyAccount.h"
+
+#include "KXDirectoryConfig.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+void KXKeyAccount::setupInstance()
+{
+    QFile file(KXDirectoryConfig::resource(QStringLiteral("keyaccount.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject account = QJsonDocument::fromJson(file.readAll()).object();
+    set(account.value(QStringLiteral("id")).toString(), account.value(QStringLiteral("storeId")).toString(),
+        QUrl(account.value(QStringLiteral("storeReviewUrl")).toString()));
+}
+
+void KXKeyAccount::set(const QString& id, const QString& storeId, const QUrl& storeReviewUrl)
+{
+    myId = id;
+    myStoreId = storeId;
+    myStoreReviewUrl = storeReviewUrl;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QString>
+#include <QUrl>
+
+// The key account (partner) this installation belongs to. Read from the
+// bundled "keyaccount.json" (keys: id, storeId, storeReviewUrl).
+class KXKeyAccount : public KXSingleton<KXKeyAccount>
+{
+    friend class KXSingleton<KXKeyAccount>;
+
+public:
+    QString keyAccountId() const { return myId; }
+    QString storeId() const { return myStoreId; }
+    QUrl storeReviewUrl() const { return myStoreReviewUrl; }
+    void set(const QString& id, const QString& storeId, const QUrl& storeReviewUrl);
+
+protected:
+    void setupInstance() override;
+
+private:
+    KXKeyAccount() = default;
+    QString myId;
+    QString myStoreId;
+    QUrl myStoreReviewUrl;
+};

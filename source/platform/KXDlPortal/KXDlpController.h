@@ -1,0 +1,27 @@
+#pragma once
+
+#include "KXDesignElementID.h"
+#include "KXSingleton.h"
+
+#include <QObject>
+#include <QSet>
+
+class QNetworkAccessManager;
+
+// The download portal: fetches the description of design styles
+// ("<server>/styles.json?ids=a,b") into the writable resource folder.
+class KXDlpController : public QObject, public KXSingleton<KXDlpController>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXDlpController>;
+
+public:
+    bool downloadStyleJSON(const QSet<KXDesignElementID>& ids);
+
+signals:
+    void styleJSONDownloaded(bool success);
+
+private:
+    KXDlpController() = default;
+    QNetworkAccessManager* myNetwork = nullptr;
+};

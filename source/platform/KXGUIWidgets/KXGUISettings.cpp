@@ -1,0 +1,38 @@
+#include "KXGUISettings.h"
+
+#include <QWidget>
+
+void KXGUISettings::loadSettings()
+{
+    mySendCrashLogsDecision.load(*this);
+}
+
+void KXGUISettings::saveSettings()
+{
+    mySendCrashLogsDecision.save(*this);
+    syncSettings();
+}
+
+void KXGUISettings::restoreWindowGeometry(QWidget* window)
+{
+    if (!window)
+        return;
+    const QByteArray geometry = value(QStringLiteral("geometry/") + window->objectName()).toByteArray();
+    if (geometry.isEmpty() || !window->restoreGeometry(geometry))
+        window->resize(1280, 800);
+    window->show();
+}
+
+void KXGUISettings::saveWindowGeometry(QWidget* window)
+{
+    if (!window)
+        return;
+    writeEntry(QStringLiteral("geometry/") + window->objectName(), window->saveGeometry(), true);
+}
+
+void KXGUISettings::setSendCrashLogsDecision(const KXDecision& decision)
+{
+    mySendCrashLogsDecision.setValue(decision.value());
+    mySendCrashLogsDecision.save(*this);
+    syncSettings();
+}

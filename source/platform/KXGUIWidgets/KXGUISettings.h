@@ -1,0 +1,36 @@
+#pragma once
+
+#include "KXConfigItem.h"
+#include "KXDecision.h"
+#include "KXSingleton.h"
+
+#include <QByteArray>
+
+class QWidget;
+
+// Settings of the user interface: window geometry, crash-log decision.
+class KXGUISettings : public KXSettings, public KXSingleton<KXGUISettings>
+{
+    friend class KXSingleton<KXGUISettings>;
+
+public:
+    // Restores the stored geometry of the window and shows it.
+    void restoreWindowGeometry(QWidget* window);
+    void saveWindowGeometry(QWidget* window);
+    void mainWindowReady() { myMainWindowReady = true; }
+    bool isMainWindowReady() const { return myMainWindowReady; }
+
+    KXDecision sendCrashLogsDecision() const { return KXDecision(mySendCrashLogsDecision.value()); }
+    void setSendCrashLogsDecision(const KXDecision& decision);
+
+    void loadSettings() override;
+    void saveSettings() override;
+
+protected:
+    void setupInstance() override { loadSettings(); }
+
+private:
+    KXGUISettings() : KXSettings(QStringLiteral("GUI")) {}
+    KXConfigItem<int> mySendCrashLogsDecision{QStringLiteral("sendCrashLogsDecision"), 0};
+    bool myMainWindowReady = false;
+};

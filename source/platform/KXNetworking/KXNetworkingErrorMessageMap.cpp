@@ -1,0 +1,20 @@
+#include "KXNetworkingErrorMessageMap.h"
+
+#include <QHash>
+
+QString KXNetworkingErrorMessageMap::message(int code)
+{
+    static const QHash<int, QString> messages = {
+        {7, QStringLiteral("Die Anmeldung ist fehlgeschlagen.")},
+        {10, QStringLiteral("Dieser Vorgang wurde bereits ausgeführt.")},
+        {20, QStringLiteral("Der Server ist zurzeit nicht erreichbar. Bitte versuchen Sie es später noch einmal.")},
+        {64, QStringLiteral("Der Gutschein „%1“ wurde bereits eingegeben.")},
+        {65, QStringLiteral("Pro Bestellung können höchstens %1 Gutscheine eingelöst werden.")},
+        {66, QStringLiteral("Der Gutschein ist ungültig.")},
+        {67, QStringLiteral("Der Gutschein ist abgelaufen.")},
+        {68, QStringLiteral("Der Gutschein wurde bereits eingelöst.")},
+        {95, QStringLiteral("Die Zahlung konnte nicht durchgeführt werden.")},
+        {5013, QStringLiteral("Die Verbindung zum Server wurde unterbrochen.")},
+    };
+    return messages.value(code, QStringLiteral("Es ist ein unbekannter Fehler aufgetreten (Code %1).").arg(code));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// German texts of the server's error codes.
+class KXNetworkingErrorMessageMap
+{
+public:
+    static QString message(int code);
+};

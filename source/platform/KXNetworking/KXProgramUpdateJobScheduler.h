@@ -1,0 +1,27 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QObject>
+
+class QNetworkAccessManager;
+
+// Runs the update job: asks the server for the key account's current data
+// ("<server>/keyaccount.json") and stores it in the writable resource
+// folder. The automatic update ends the application when its job is done.
+class KXProgramUpdateJobScheduler : public QObject, public KXSingleton<KXProgramUpdateJobScheduler>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXProgramUpdateJobScheduler>;
+
+public slots:
+    void scheduleAutomaticUpdateJob();
+
+signals:
+    void updateJobFinished(bool success);
+
+private:
+    KXProgramUpdateJobScheduler() = default;
+    void finish(bool success);
+    QNetworkAccessManager* myNetwork = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "KXNetworkingXTCIConfig.h"
+
+QString KXNetworkingXTCIConfig::programName()
+{
+    return QStringLiteral("TAV Fotoprodukte");
+}

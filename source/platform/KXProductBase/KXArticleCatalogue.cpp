@@ -1,0 +1,49 @@
+#include "KXArticleCatalogue.h"
+
+#include "KXDirectoryConfig.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QFile>
+
+namespace {
+qint64 number(const QString& text)
+{
+    return text.trimmed().toLongLong(nullptr, 0);
+}
+}
+
+void KXArticleCatalogue::setupInstance()
+{
+    load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
+}
+
+void KXArticleCatalogue::clear()
+{
+    myArticles.clear();
+    myShippingGroups.clear();
+}
+
+bool KXArticleCatalogue::load(const QString& path)
+{
+    QFile file(path);
+    QDomDocument document;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file, &error)) {
+        qWarning() << "catalogue could not be read:" << path << error;
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    for (QDomElement group = root.firstChildElement(QStringLiteral("shippinggroup")); !group.isNull();
+         group = group.nextSiblingElement(QStringLiteral("shippinggroup")))
+        addShippingGroup(int(number(group.attribute(QStringLiteral("id")))), group.attribute(QStringLiteral("name")));
+    for (QDomElement element = root.firstChildElement(QStringLiteral("article")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("article"))) {
+        add(KXArticle(int(number(element.attribute(QStringLiteral("id")))), element.attribute(QStringLiteral("name")),
+                      KXArticleClass(number(element.attribute(QStringLiteral("class")))),
+                      int(number(element.attribute(QStringLiteral("shippinggroup")))),
+                      KXMoney(number(element.attribute(QStringLiteral("price")))),
+                      int(number(element.attribute(QStringLiteral("checkers"), QStringLiteral("0x7f"))))));
+    }
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "KXArticle.h"
+#include "KXSingleton.h"
+
+#include <QMap>
+
+// The product catalogue. It is read from the bundled "catalogue.xml":
+//   <catalogue>
+//     <shippinggroup id="1" name="..."/>
+//     <article id="..." name="..." class="0x1" shippinggroup="1" price="2999" checkers="0x7f"/>
+//   </catalogue>
+// (class and checkers accept decimal or 0x-hexadecimal; price in cents).
+class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
+{
+    friend class KXSingleton<KXArticleCatalogue>;
+
+public:
+    bool load(const QString& path);
+    void add(const KXArticle& article) { myArticles.insert(article.articleId(), article); }
+    void addShippingGroup(int id, const QString& name) { myShippingGroups.insert(id, name); }
+    void clear();
+
+    KXArticle article(int articleId) const { return myArticles.value(articleId); }
+    QList<KXArticle> articles() const { return myArticles.values(); }
+    QString shippingGroupName(int id) const { return myShippingGroups.value(id); }
+    QList<int> shippingGroupIds() const { return myShippingGroups.keys(); }
+
+protected:
+    void setupInstance() override;
+
+private:
+    KXArticleCatalogue() = default;
+    QMap<int, KXArticle> myArticles;
+    QMap<int, QString> myShippingGroups;
+};

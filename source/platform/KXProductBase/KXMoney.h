@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// An amount of money in cents of its currency.
+class KXMoney
+{
+public:
+    explicit KXMoney(qint64 cents = 0, const QString& currency = QStringLiteral("EUR"))
+        : myCents(cents), myCurrency(currency) {}
+
+    qint64 cents() const { return myCents; }
+    QString currency() const { return myCurrency; }
+    bool isNull() const { return myCents == 0; }
+    bool hasPrice() const { return myCents != 0; }
+    // "12,99 €"; withCurrency false leaves the symbol out.
+    QString fullText(bool withCurrency, bool secondary = false, bool secondaryCurrency = false) const;
+
+    KXMoney operator+(const KXMoney& other) const { return KXMoney(myCents + other.myCents, myCurrency); }
+    KXMoney operator-() const { return KXMoney(-myCents, myCurrency); }
+    KXMoney operator*(int factor) const { return KXMoney(myCents * factor, myCurrency); }
+    bool operator==(const KXMoney& other) const { return myCents == other.myCents && myCurrency == other.myCurrency; }
+    bool operator>(const KXMoney& other) const { return myCents > other.myCents; }
+    bool operator<(const KXMoney& other) const { return myCents < other.myCents; }
+
+private:
+    qint64 myCents;
+    QString myCurrency;
+};

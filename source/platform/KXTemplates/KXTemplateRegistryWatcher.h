@@ -1,0 +1,27 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QObject>
+#include <QStringList>
+
+// Finds the template files of the bundled data ("templates" folder) and
+// tells when they were (re)loaded.
+class KXTemplateRegistryWatcher : public QObject, public KXSingleton<KXTemplateRegistryWatcher>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXTemplateRegistryWatcher>;
+
+public:
+    void initTemplateRegistry();
+    bool isInitialized() const { return myInitialized; }
+    QStringList templateFiles() const { return myFiles; }
+
+signals:
+    void templatesReloaded();
+
+private:
+    KXTemplateRegistryWatcher() = default;
+    QStringList myFiles;
+    bool myInitialized = false;
+};

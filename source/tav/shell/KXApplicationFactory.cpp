@@ -1,0 +1,8 @@
+#include "KXApplicationFactory.h"
+
+#include "KXMainWindow.h"
+
+void KXApplicationFactory::createMainWindow()
+{
+    KXMainWindow::instance();
+}

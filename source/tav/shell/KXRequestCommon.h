@@ -1,0 +1,65 @@
+#pragma once
+
+#include "KXDecision.h"
+#include "KXRequest.h"
+#include "KXSingleton.h"
+
+#include <QStringList>
+
+class KXCoupon;
+class KXNetworkingError;
+
+// The program's common prompts: each operation shows one modal German box
+// and turns the answer into a plain result.
+class KXRequestCommon : public KXRequest, public KXSingleton<KXRequestCommon>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXRequestCommon>;
+
+public:
+    bool askOverWriteIso(const QString& path);
+    bool retryFormBasedPayment();
+    bool insertBlankCD(int megabytes);
+    void showRestoreCartFailedWarning();
+    bool askRemoveImagesFromOrderOK();
+    bool askRemoveSomeImagesFromOrderOK(const QString& names);
+    bool askRemoveFromOrderOK();
+    bool askRemoveSlipcaseFromOrderOK();
+    bool askEditAndRemoveSlipcase();
+    bool askAddSlipcase();
+    void showDOIFailureMessage();
+    void passwordRequestEmailMissing();
+    void showSendNewPasswordDialog(const QString& eMail);
+    void passwordRequestSuccessful(const QString& eMail);
+    void warnShipmentAdditionalFieldEmpty();
+    void warnNoPaymentMethodSelected();
+    void showDuplicateCouponCodeWarning(const QString& code);
+    bool askRedeemCouponCode(const QString& code);
+    void warnUnusedCoupon(const KXNetworkingError& error, const QString& code, const KXCoupon& coupon);
+    bool askChangeToPremium();
+    bool askChangeToStandard();
+    bool reallyQuit(bool& saveCart);
+    KXDecision sendCrashLogQuestion();
+    bool settingsHaveBeenReset();
+    void askForUserSatisfactionFeedbackIfNecessary(const QString& orderIds, const QString& eMail);
+    void warningNoQTPatches();
+
+    bool feedbackAsked() const { return myFeedbackAsked; }
+    static QStringList generateValidArticleNameList(const QList<int>& articleIds);
+
+public slots:
+    void showPleaseOpenURLManually(QString link);
+    void warnISOFileSizeOverCapacity();
+
+protected:
+    void setupInstance() override;
+
+private:
+    KXRequestCommon() = default;
+    bool qualityChangeQuestion(const QString& title, const QString& text, const QString& firstLabel,
+                               const QString& firstDescription, const QString& secondLabel,
+                               const QString& secondDescription);
+    bool determineNecessityForFeedbackDialog() const;
+
+    bool myFeedbackAsked = false;
+};

@@ -1,0 +1,5 @@
+#include "KXStartPageFactory.h"
+
+void KXStartPageFactory::registerProductChecker()
+{
+}

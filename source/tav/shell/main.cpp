@@ -1,0 +1,36 @@
+#include "KXApplication.h"
+#include "KXCommandLineParserTAV.h"
+#include "KXInitializer.h"
+#include "KXOSHooks.h"
+#include "KXPlatformIndependent.h"
+#include "KXProgramConfig.h"
+#include "KXProgramInitializer.h"
+
+#include <QSurfaceFormat>
+
+int main(int argc, char** argv)
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--ipc-connection-timeout=60");
+    initOSPreUI();
+
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setColorSpace(QSurfaceFormat::sRGBColorSpace);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    KXPlatformIndependent* platform = KXPlatformIndependent::instance();
+    platform->setup(argv[0] ? QString::fromLocal8Bit(argv[0]) : QString());
+    platform->setup();
+
+    new KXApplication(argc, argv);
+    KXProgramConfig::instance()->setProgramID(KXProgramID(1));
+    initOSHandlers();
+
+    QStringList startupFiles;
+    {
+        KXCommandLineParserTAV parser;
+        KXInitializer::instance()->addCommandLineOptionHandlers(&parser);
+        startupFiles = parser.processCommandLine();
+    }
+
+    return createProgramInitializer()->run(startupFiles);
+}
