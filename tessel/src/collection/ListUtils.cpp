@@ -1,0 +1,58 @@
+#include "collection/ListUtils.h"
+
+#include "collection/MutableListUtils.h"
+#include "runtime/Boxed.h"
+#include "runtime/Error.h"
+#include "runtime/Immortal.h"
+#include "runtime/TypeRecords.h"
+
+namespace tessel {
+
+namespace {
+Immortal<ListUtils> single;
+}
+
+ListUtils::ListUtils()
+{
+    freeze();
+}
+
+ListUtils& ListUtils::instance()
+{
+    return single.get();
+}
+
+Ref<ObjectList> ListUtils::emptyList() const
+{
+    return refTo(&ObjectList::sharedEmpty());
+}
+
+Ref<ObjectList> ListUtils::fromFloatArray(const float* array, int32_t count) const
+{
+    auto list = ObjectList::changeable(10);
+    if (count > 0 && !array)
+        throw NullPointerError("The float array is null");
+    for (int32_t i = 0; i < count; ++i)
+        list->add(make<BoxedFloat>(array[i]));
+    return MutableListUtils::instance().toList(*list);
+}
+
+Ref<Object> ListUtils::get(const ObjectList& list, int32_t index) const
+{
+    return list.at(index);
+}
+
+Ref<ObjectList> ListUtils::toMutableList(const ObjectList& list) const
+{
+    auto copy = ObjectList::changeable(list.elements().size());
+    for (const auto& element : list.elements())
+        copy->add(element);
+    return copy;
+}
+
+const TypeRecord& ListUtils::type() const
+{
+    return types::ListUtils;
+}
+
+} // namespace tessel

@@ -1,0 +1,112 @@
+#include "collection/ObjectList.h"
+
+#include "runtime/Error.h"
+#include "runtime/Immortal.h"
+#include "runtime/TypeRecords.h"
+#include "text/Fields.h"
+
+namespace tessel {
+
+namespace {
+
+Immortal<ObjectList> sharedEmptyList(ObjectList::Kind::ReadOnly, std::vector<Ref<Object>>{});
+const bool sharedEmptyListFrozen = (sharedEmptyList.get().freeze(), true);
+
+} // namespace
+
+ObjectList::ObjectList(Kind kind, std::vector<Ref<Object>> elements)
+    : kind_(kind), elements_(std::move(elements))
+{
+}
+
+Ref<ObjectList> ObjectList::readOnly(std::vector<Ref<Object>> elements)
+{
+    return make<ObjectList>(Kind::ReadOnly, std::move(elements));
+}
+
+Ref<ObjectList> ObjectList::changeable(std::size_t capacity)
+{
+    auto list = make<ObjectList>(Kind::Changeable, std::vector<Ref<Object>>{});
+    list->elements_.reserve(capacity);
+    return list;
+}
+
+ObjectList& ObjectList::sharedEmpty()
+{
+    return sharedEmptyList.get();
+}
+
+const Ref<Object>& ObjectList::at(int32_t index) const
+{
+    if (index < 0 || index >= size())
+        throw IndexError("Index " + std::to_string(index) + " is outside the list of size " + std::to_string(size()));
+    return elements_[static_cast<std::size_t>(index)];
+}
+
+void ObjectList::checkChangeable() const
+{
+    if (!isChangeable())
+        throw MutationError("The list is read-only");
+    if (isFrozen())
+        throw MutationError("The list is immutable");
+}
+
+void ObjectList::add(Ref<Object> element)
+{
+    checkChangeable();
+    elements_.push_back(std::move(element));
+}
+
+void ObjectList::clear()
+{
+    checkChangeable();
+    elements_.clear();
+}
+
+const TypeRecord& ObjectList::type() const
+{
+    return isChangeable() ? types::ChangeableList : types::ReadOnlyList;
+}
+
+bool ObjectList::equals(const Object* other) const
+{
+    const auto* list = dynamic_cast<const ObjectList*>(other);
+    if (!list)
+        return false;
+    if (list == this)
+        return true;
+    if (list->elements_.size() != elements_.size())
+        return false;
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        if (!Fields::same(elements_[i].get(), list->elements_[i].get()))
+            return false;
+    return true;
+}
+
+int32_t ObjectList::hashCode() const
+{
+    int32_t h = 1;
+    for (const auto& element : elements_)
+        h = Fields::combine(h, Fields::hash(element.get()));
+    return h;
+}
+
+std::u16string ObjectList::toString() const
+{
+    std::u16string text = u"[";
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        if (i > 0)
+            text += u", ";
+        text += elements_[i] ? elements_[i]->toString() : u"null";
+    }
+    return text + u"]";
+}
+
+void ObjectList::freezeReferences()
+{
+    for (const auto& element : elements_)
+        if (element)
+            element->freeze();
+}
+
+} // namespace tessel

@@ -1,0 +1,60 @@
+#include "data/IdentifierDigest.h"
+
+#include "data/TypedIdentifier.h"
+#include "runtime/Cast.h"
+#include "runtime/Error.h"
+#include "text/Utf8.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace tessel {
+
+namespace {
+
+const EVP_MD* sha256()
+{
+    // Fetched once and kept: the fetched method holds no per-call state.
+    static const EVP_MD* const method = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return method;
+}
+
+} // namespace
+
+void IdentifierDigest::warmUp()
+{
+    sha256();
+}
+
+std::u16string IdentifierDigest::generateId(const ObjectList& mediaIds)
+{
+    std::vector<const MediaId*> sorted;
+    sorted.reserve(mediaIds.elements().size());
+    for (const auto& element : mediaIds.elements())
+        sorted.push_back(&as<MediaId>(element.get(), "A media identifier"));
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const MediaId* a, const MediaId* b) { return a->compareTo(*b) < 0; });
+
+    std::u16string joined;
+    for (const MediaId* id : sorted)
+        joined += id->value();
+    const std::string bytes = Utf8::encode(joined);
+
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!sha256() || EVP_Digest(bytes.data(), bytes.size(), digest, &length, sha256(), nullptr) != 1)
+        throw Error("DigestError", "SHA-256 is not available");
+
+    static const char16_t hexDigits[] = u"0123456789abcdef";
+    std::u16string hex;
+    hex.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+        hex.push_back(hexDigits[digest[i] >> 4]);
+        hex.push_back(hexDigits[digest[i] & 0x0F]);
+    }
+    return hex;
+}
+
+} // namespace tessel

@@ -1,0 +1,24 @@
+#include "geo/GeohashFactory.h"
+
+#include "runtime/Immortal.h"
+#include "runtime/TypeRecords.h"
+
+namespace tessel {
+
+GeohashFactory::GeohashFactory() : alphabet_(u"0123456789bcdefghjkmnpqrstuvwxyz")
+{
+    freeze();
+}
+
+GeohashFactory& GeohashFactory::instance()
+{
+    static Immortal<GeohashFactory> single;
+    return single.get();
+}
+
+const TypeRecord& GeohashFactory::type() const
+{
+    return types::Geohash_Class;
+}
+
+} // namespace tessel

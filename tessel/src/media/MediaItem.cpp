@@ -1,0 +1,53 @@
+#include "media/MediaItem.h"
+
+#include "runtime/Error.h"
+#include "runtime/TypeRecords.h"
+#include "text/Fields.h"
+#include "text/TextForm.h"
+
+namespace tessel {
+
+MediaItem::MediaItem(Ref<MediaId> id, Ref<MediaMetadata> metadata, Ref<VisionAttributes> visionAttributes)
+    : id_(std::move(id)), metadata_(std::move(metadata)), visionAttributes_(std::move(visionAttributes))
+{
+    if (!id_ || !metadata_)
+        throw NullPointerError("A media item requires an id and metadata");
+    freeze();
+}
+
+void MediaItem::freezeReferences()
+{
+    id_->freeze();
+    metadata_->freeze();
+    if (visionAttributes_)
+        visionAttributes_->freeze();
+}
+
+const TypeRecord& MediaItem::type() const
+{
+    return types::MediaItem;
+}
+
+bool MediaItem::equals(const Object* other) const
+{
+    const auto* item = dynamic_cast<const MediaItem*>(other);
+    return item && Fields::same(id_.get(), item->id_.get()) && Fields::same(metadata_.get(), item->metadata_.get())
+        && Fields::same(visionAttributes_.get(), item->visionAttributes_.get());
+}
+
+int32_t MediaItem::hashCode() const
+{
+    const int32_t h = Fields::combine(Fields::hash(id_.get()), Fields::hash(metadata_.get()));
+    return Fields::combine(h, Fields::hash(visionAttributes_.get()));
+}
+
+std::u16string MediaItem::toString() const
+{
+    return TextForm("MediaItem")
+        .field("id", id_.get())
+        .field("metadata", metadata_.get())
+        .field("visionAttributes", visionAttributes_.get())
+        .text();
+}
+
+} // namespace tessel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/TypedIdentifier.h"
+#include "media/MediaMetadata.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "vision/VisionAttributes.h"
+
+namespace tessel {
+
+// One photo as the library sees it. Building an item freezes its metadata.
+class MediaItem final : public Object {
+public:
+    MediaItem(Ref<MediaId> id, Ref<MediaMetadata> metadata, Ref<VisionAttributes> visionAttributes);
+
+    const Ref<MediaId>& id() const { return id_; }
+    const Ref<MediaMetadata>& metadata() const { return metadata_; }
+    const Ref<VisionAttributes>& visionAttributes() const { return visionAttributes_; }
+
+    const TypeRecord& type() const override;
+    bool equals(const Object* other) const override;
+    int32_t hashCode() const override;
+    std::u16string toString() const override;
+
+protected:
+    void freezeReferences() override;
+
+private:
+    const Ref<MediaId> id_;
+    const Ref<MediaMetadata> metadata_;
+    const Ref<VisionAttributes> visionAttributes_;
+};
+
+} // namespace tessel

@@ -1,0 +1,27 @@
+#include "runtime/NoValue.h"
+
+#include "runtime/Immortal.h"
+#include "runtime/TypeRecords.h"
+
+namespace tessel {
+
+namespace {
+Immortal<NoValue> single;
+}
+
+NoValue::NoValue()
+{
+    freeze();
+}
+
+NoValue& NoValue::instance()
+{
+    return single.get();
+}
+
+const TypeRecord& NoValue::type() const
+{
+    return types::NoValue;
+}
+
+} // namespace tessel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/TypeRecord.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace tessel {
+
+// Base of every library object: an intrusive, atomic reference count (so
+// handles of shared objects may be released on any thread) and the frozen
+// flag behind immutability.
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    virtual const TypeRecord& type() const = 0;
+    // Identity semantics unless a value class says otherwise.
+    virtual bool equals(const Object* other) const;
+    virtual int32_t hashCode() const;
+    virtual std::u16string toString() const;
+
+    void retain() const;
+    void release() const;
+
+    bool isFrozen() const { return frozen_.load(std::memory_order_acquire); }
+    // Makes this object and everything it refers to immutable and shareable.
+    void freeze();
+
+protected:
+    virtual void freezeReferences() {}
+
+private:
+    mutable std::atomic<int64_t> references_{0};
+    std::atomic<bool> frozen_{false};
+};
+
+} // namespace tessel

@@ -1,0 +1,87 @@
+#include "collection/ObjectList.h"
+#include "data/IdentifierFactory.h"
+#include "data/TypedIdentifier.h"
+#include "runtime/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace tessel;
+
+namespace {
+
+Ref<ObjectList> ids(std::initializer_list<const char16_t*> values)
+{
+    std::vector<Ref<Object>> elements;
+    for (const char16_t* value : values)
+        elements.push_back(make<MediaId>(value));
+    return ObjectList::readOnly(std::move(elements));
+}
+
+std::u16string generated(std::initializer_list<const char16_t*> values)
+{
+    return MomentIdFactory::instance().generate(*ids(values))->value();
+}
+
+class BlankIdentifier : public testing::TestWithParam<std::u16string> {};
+
+TEST_P(BlankIdentifier, IsRejectedWithTheIdentifierMessage)
+{
+    try {
+        make<MediaId>(GetParam());
+        FAIL() << "accepted a blank identifier";
+    } catch (const ArgumentError& error) {
+        EXPECT_STREQ(error.what(), "Requires a non blank String as identifier");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WhiteSpaceSet, BlankIdentifier,
+                         testing::Values(u"", u" ", u"\t\n\r\v\f", u"\u001C\u001F", u"\u00A0\u1680\u2000\u200A",
+                                         u"\u2028\u2029\u202F\u205F\u3000"));
+
+TEST(Identifier, KeepsSpacesAroundALetterAndTreatsNextLineAsText)
+{
+    EXPECT_EQ(make<MediaId>(u" a ")->value(), u" a ");
+    EXPECT_NO_THROW(make<MediaId>(u"\u0085"));
+}
+
+TEST(Identifier, OrdersByLowByteFirst)
+{
+    EXPECT_LT(make<MediaId>(u"\u0101")->compareTo(*make<MediaId>(u"a")), 0);
+    EXPECT_GT(make<MediaId>(u"ab")->compareTo(*make<MediaId>(u"a")), 0);
+    EXPECT_LT(make<MediaId>(u"a")->compareTo(*make<MediaId>(u"b")), 0);
+    EXPECT_EQ(make<MediaId>(u"a1")->compareTo(*make<MediaId>(u"a1")), 0);
+}
+
+TEST(Identifier, ClassesWithTheSameValueDifferButHashAlike)
+{
+    auto event = make<EventId>(u"x");
+    auto moment = make<MomentId>(u"x");
+    EXPECT_FALSE(event->equals(moment.get()));
+    EXPECT_FALSE(event->equals(nullptr));
+    EXPECT_TRUE(event->equals(make<EventId>(u"x").get()));
+    EXPECT_EQ(event->hashCode(), moment->hashCode());
+    EXPECT_EQ(make<MediaId>(u"a")->hashCode(), 97);
+    EXPECT_EQ(moment->toString(), u"MomentId(value=x)");
+}
+
+TEST(IdentifierGeneration, EmptyListGivesTheDigestOfEmptyInput)
+{
+    EXPECT_EQ(generated({}), u"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    auto scene = SceneIdFactory::instance().generate(*ids({}));
+    auto series = SeriesIdFactory::instance().generate(*ids({}));
+    EXPECT_EQ(scene->value(), series->value());
+    EXPECT_FALSE(scene->equals(series.get()));
+}
+
+TEST(IdentifierGeneration, SortsByIdentifierOrderAndKeepsDuplicates)
+{
+    EXPECT_EQ(generated({u"b", u"a"}), u"fb8e20fc2e4c3f248c60c39bd652f3c1347298bb977b8b4d5903b85055620603");
+    EXPECT_EQ(generated({u"a", u"b"}), generated({u"b", u"a"}));
+    EXPECT_NE(generated({u"a", u"a"}), generated({u"a"}));
+    // U+0101 sorts first, so the digest is of "\u0101a" in UTF-8.
+    EXPECT_EQ(generated({u"a", u"\u0101"}), u"138f690867eaadb93b4b40a70fb29090c7bbee481e6535826a9c5ba1aea4567c");
+}
+
+} // namespace
