@@ -58,8 +58,12 @@ function(kx_add_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt5::Test)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAV_DATA_HOME=${CMAKE_BINARY_DIR}/testhome/${name}"
-               LABELS "${ARG_LABELS}")
+  # One environment entry only: a list here would be split into separate
+  # properties. Each test program points its data folder at a temporary
+  # folder itself.
+  set(properties ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS ${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

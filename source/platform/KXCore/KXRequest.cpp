@@ -16,7 +16,14 @@ struct PromptRouting
 
 PromptRouting& routing()
 {
+    // TAV_PROMPTS=defaults answers every prompt with its default button:
+    // for scripted runs of the whole program, which no one can click.
     static PromptRouting theRouting;
+    static const bool fromEnvironment = [] {
+        theRouting.nonInteractive = qEnvironmentVariable("TAV_PROMPTS") == QLatin1String("defaults");
+        return true;
+    }();
+    (void)fromEnvironment;
     return theRouting;
 }
 
