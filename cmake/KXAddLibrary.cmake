@@ -53,10 +53,12 @@ endfunction()
 function(kx_add_test name)
   cmake_parse_arguments(ARG "QT" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   if(ARG_QT)
+    # Qt tests get an application object and a temporary data folder.
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PRIVATE Qt5::Test)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} kxtestsupport)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   endif()
   # One environment entry only: a list here would be split into separate
   # properties. Each test program points its data folder at a temporary

@@ -3,14 +3,18 @@
 #include <QReadWriteLock>
 
 // Process-wide object of a class, created on first use and never destroyed.
-// The lock is recursive so that setupInstance() may itself reach other
-// singletons (or this one) without dead-locking.
+// Looked up under the read lock, created under the write lock, then set up
+// with setupInstance(). While the creating thread runs the constructor and
+// setupInstance() it already holds the write lock, so its own calls of
+// instance() return the object without locking again.
 template <class T>
 class KXSingleton
 {
 public:
     static T* instance()
     {
+        if (creatingThread())
+            return object();
         {
             QReadLocker readLocker(&lock());
             if (object())
@@ -18,9 +22,11 @@ public:
         }
         QWriteLocker writeLocker(&lock());
         if (!object()) {
+            creatingThread() = true;
             T* created = new T();
             object() = created;
             static_cast<KXSingleton<T>*>(created)->setupInstance();
+            creatingThread() = false;
         }
         return object();
     }
@@ -49,8 +55,13 @@ protected:
 private:
     static QReadWriteLock& lock()
     {
-        static QReadWriteLock theLock(QReadWriteLock::Recursive);
+        static QReadWriteLock theLock;
         return theLock;
+    }
+    static bool& creatingThread()
+    {
+        static thread_local bool creating = false;
+        return creating;
     }
     static T*& object()
     {

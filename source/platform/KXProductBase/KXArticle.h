@@ -11,7 +11,7 @@ class KXArticle
 public:
     KXArticle() = default;
     KXArticle(int articleId, const QString& editorName, KXArticleClass articleClass, int shippingGroupId,
-              const KXMoney& price = KXMoney(), int checkerTypes = 0x7F);
+              const KXMoney& price = KXMoney(), int checkerTypes = 0xFFFF);
 
     static KXArticle null() { return KXArticle(); }
     // The catalogue's article of that id; an invalid article when unknown.

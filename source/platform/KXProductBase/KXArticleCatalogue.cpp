@@ -43,7 +43,7 @@ bool KXArticleCatalogue::load(const QString& path)
                       KXArticleClass(number(element.attribute(QStringLiteral("class")))),
                       int(number(element.attribute(QStringLiteral("shippinggroup")))),
                       KXMoney(number(element.attribute(QStringLiteral("price")))),
-                      int(number(element.attribute(QStringLiteral("checkers"), QStringLiteral("0x7f"))))));
+                      int(number(element.attribute(QStringLiteral("checkers"), QStringLiteral("0xffff"))))));
     }
     return true;
 }

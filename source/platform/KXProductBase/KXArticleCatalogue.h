@@ -8,9 +8,10 @@
 // The product catalogue. It is read from the bundled "catalogue.xml":
 //   <catalogue>
 //     <shippinggroup id="1" name="..."/>
-//     <article id="..." name="..." class="0x1" shippinggroup="1" price="2999" checkers="0x7f"/>
+//     <article id="..." name="..." class="0x1" shippinggroup="1" price="2999" checkers="0xffff"/>
 //   </catalogue>
-// (class and checkers accept decimal or 0x-hexadecimal; price in cents).
+// (class and checkers accept decimal or 0x-hexadecimal; price in cents;
+// checkers: bit n set = offered for product checker type n, default all).
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 {
     friend class KXSingleton<KXArticleCatalogue>;

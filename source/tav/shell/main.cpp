@@ -5,12 +5,13 @@
 #include "KXPlatformIndependent.h"
 #include "KXProgramConfig.h"
 #include "KXProgramInitializer.h"
+#include "KXProgramStartEnvironment.h"
 
 #include <QSurfaceFormat>
 
 int main(int argc, char** argv)
 {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--ipc-connection-timeout=60");
+    setWebEngineFlags();
     initOSPreUI();
 
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();

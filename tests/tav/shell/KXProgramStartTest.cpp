@@ -1,0 +1,124 @@
+#include "KXBasisSettings.h"
+#include "KXGeneralSettings.h"
+#include "KXInstallationSettings.h"
+#include "KXKeyAccount.h"
+#include "KXMainWindow.h"
+#include "KXPlatformIndependent.h"
+#include "KXProgramInitializer.h"
+#include "KXProgramInitializerAutomaticPriceUpdate.h"
+#include "KXProgramInitializerBookProposalCreator.h"
+#include "KXProgramInitializerClearAllSettings.h"
+#include "KXProgramInitializerInteractiveApplication.h"
+#include "KXProgramStartEnvironment.h"
+#include "KXSettings.h"
+#include "KXStartScreenSettings.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <typeinfo>
+#include <unistd.h>
+
+struct VariantCase
+{
+    int runOption;
+    const std::type_info* variant;
+};
+
+class StartVariantByRunOption : public ::testing::TestWithParam<VariantCase> {};
+
+TEST_P(StartVariantByRunOption, PicksTheVariantOfTheRunOption)
+{
+    KXBasisSettings::instance()->setRunOption(GetParam().runOption);
+    KXProgramInitializer* initializer = createProgramInitializer();
+    EXPECT_EQ(typeid(*initializer), *GetParam().variant);
+    delete initializer;
+    KXBasisSettings::instance()->setRunOption(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartVariantByRunOption,
+    ::testing::Values(VariantCase{2, &typeid(KXProgramInitializerAutomaticPriceUpdate)},
+                      VariantCase{4, &typeid(KXProgramInitializerClearAllSettings)},
+                      VariantCase{9, &typeid(KXProgramInitializerBookProposalCreator)},
+                      VariantCase{0, &typeid(KXProgramInitializerInteractiveApplication)},
+                      VariantCase{3, &typeid(KXProgramInitializerInteractiveApplication)},
+                      VariantCase{8, &typeid(KXProgramInitializerInteractiveApplication)}));
+
+struct JingleCase
+{
+    const char* keyAccount;
+    bool jingleBefore;
+    bool jingleAfter;
+};
+
+class ClearAllSettings : public ::testing::TestWithParam<JingleCase> {};
+
+TEST_P(ClearAllSettings, EndsWithExitZeroWithoutMainWindowKeepingInstallationAndJingleRule)
+{
+    // Forked, not re-run: the child must share this test's data folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    KXKeyAccount::instance()->set(QString::fromLatin1(GetParam().keyAccount), QString(), QUrl());
+    KXStartScreenSettings::instance()->setPlayJingle(GetParam().jingleBefore);
+    KXStartScreenSettings::instance()->saveSettings();
+    KXGeneralSettings::instance()->incrementStartUpCounter();
+    const QDateTime installed = KXInstallationSettings::instance()->dateOfInstallation();
+
+    EXPECT_EXIT(
+        {
+            KXPlatformIndependent::instance()->setWaitFunction([](int) {});
+            std::atexit([] {
+                if (KXMainWindow::exists())
+                    _exit(3);
+            });
+            KXBasisSettings::instance()->setRunOption(4);
+            createProgramInitializer()->run({});
+            _exit(4);
+        },
+        ::testing::ExitedWithCode(0), "Clearing all Settings");
+
+    KXSettings::reopenStore();
+    KXSettings general(QStringLiteral("General"));
+    EXPECT_FALSE(general.doesEntryExist(QStringLiteral("startUpCounter")));
+    KXInstallationSettings::instance()->loadSettings();
+    EXPECT_EQ(KXInstallationSettings::instance()->dateOfInstallation(), installed);
+    KXStartScreenSettings::instance()->loadSettings();
+    EXPECT_EQ(KXStartScreenSettings::instance()->playJingle(), GetParam().jingleAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClearAllSettings,
+                         ::testing::Values(JingleCase{"10422", false, false}, JingleCase{"10422", true, true},
+                                           JingleCase{"1", false, true}));
+
+TEST(ProgramStart, ClearAllSettingsOptionEndsTheRealProgramWithZeroAndLogsIt)
+{
+    QTemporaryDir home;
+    QProcess tav;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TAV_DATA_HOME"), home.path());
+    environment.insert(QStringLiteral("TAV_PROMPTS"), QStringLiteral("defaults"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tav.setProcessEnvironment(environment);
+    tav.start(QStringLiteral(TAV_BINARY), {QStringLiteral("-Z")});
+    ASSERT_TRUE(tav.waitForFinished(60000));
+    EXPECT_EQ(tav.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tav.exitCode(), 0);
+
+    QFile log(home.filePath(QStringLiteral("log/tav.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(lines.contains(QStringLiteral("Clearing all Settings")));
+    EXPECT_TRUE(lines.trimmed().endsWith(QStringLiteral("QUIT")));
+}
+
+TEST(ProgramStart, WebEngineFlagsAreReplacedWhateverTheyWereBefore)
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--single-process --foo");
+    setWebEngineFlags();
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--ipc-connection-timeout=60"));
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    setWebEngineFlags();
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--ipc-connection-timeout=60"));
+}
