@@ -13,7 +13,7 @@ QPixmap drawCard()
     QPainter painter(&card);
     painter.setPen(Qt::white);
     QFont title = painter.font();
-    title.setPointSize(28);
+    title.setPointSize(20);
     title.setBold(true);
     painter.setFont(title);
     painter.drawText(QRect(0, 60, 480, 80), Qt::AlignCenter, QStringLiteral("Fotoprodukte gestalten"));

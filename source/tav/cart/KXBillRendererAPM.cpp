@@ -1,0 +1,3 @@
+#include "KXBillRendererAPM.h"
+
+const QString KXBillRendererAPM::LINEBREAK = QStringLiteral("<br>");

@@ -1,0 +1,3 @@
+#include "KXOrderDeadlineController.h"
+
+const QString KXOrderDeadlineController::KEY_XMAS = QStringLiteral("ip-order-times");

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QObject>
+
+// Tells the user in the editor of delivery deadlines (for example before
+// Christmas).
+class KXOrderDeadlineController : public QObject, public KXSingleton<KXOrderDeadlineController>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXOrderDeadlineController>;
+
+public:
+    // Key of the delivery-deadline page in the server address registry.
+    static const QString KEY_XMAS;
+
+private:
+    KXOrderDeadlineController() = default;
+};

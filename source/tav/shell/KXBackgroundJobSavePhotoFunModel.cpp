@@ -1,0 +1,3 @@
+#include "KXBackgroundJobSavePhotoFunModel.h"
+
+QRecursiveMutex KXBackgroundJobSavePhotoFunModel::myMutex;

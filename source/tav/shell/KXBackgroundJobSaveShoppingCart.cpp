@@ -1,0 +1,3 @@
+#include "KXBackgroundJobSaveShoppingCart.h"
+
+QRecursiveMutex KXBackgroundJobSaveShoppingCart::myMutex;

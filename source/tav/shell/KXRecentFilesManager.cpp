@@ -1,0 +1,3 @@
+#include "KXRecentFilesManager.h"
+
+const QString KXRecentFilesManager::myRegeditPrefix = QStringLiteral("recent.file.");

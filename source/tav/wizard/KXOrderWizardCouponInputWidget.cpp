@@ -1,0 +1,3 @@
+#include "KXOrderWizardCouponInputWidget.h"
+
+const QString KXOrderWizardCouponInputWidget::SHOW_COUPON_INPUT_LINK = QStringLiteral("showCouponInput");

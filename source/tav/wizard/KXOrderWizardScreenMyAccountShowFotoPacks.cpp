@@ -1,0 +1,3 @@
+#include "KXOrderWizardScreenMyAccountShowFotoPacks.h"
+
+const QString KXOrderWizardScreenMyAccountShowFotoPacks::SPACING = QStringLiteral("&nbsp;&nbsp;&nbsp;");
