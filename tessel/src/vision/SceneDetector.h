@@ -8,6 +8,7 @@
 #include "vision/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
