@@ -10,13 +10,20 @@ double VectorMeasures::cosineSimilarity(const float* a, std::size_t sizeA, const
 {
     if (sizeA != sizeB)
         throw ArgumentError("Can't calculate cosine similarity of different vector sizes");
-    double dot = 0, aa = 0, bb = 0;
-    for (std::size_t i = 0; i < sizeA; ++i) {
-        dot += static_cast<double>(a[i] * b[i]);
-        aa += static_cast<double>(a[i] * a[i]);
-        bb += static_cast<double>(b[i] * b[i]);
-    }
-    return dot / (std::sqrt(aa) * std::sqrt(bb));
+    return cosineFromParts(dot(a, b, sizeA), squaredNorm(a, sizeA), squaredNorm(b, sizeB));
+}
+
+double VectorMeasures::cosineFromParts(double dot, double squaredNormA, double squaredNormB)
+{
+    return dot / (std::sqrt(squaredNormA) * std::sqrt(squaredNormB));
+}
+
+double VectorMeasures::dot(const float* a, const float* b, std::size_t size)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += static_cast<double>(a[i] * b[i]);
+    return sum;
 }
 
 double VectorMeasures::cosineSimilarity(const std::vector<float>& a, const std::vector<float>& b)

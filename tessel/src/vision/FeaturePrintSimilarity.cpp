@@ -12,7 +12,8 @@ constexpr double similarityThreshold = 0.862;
 
 double cosineOf(const MobileNetFeaturePrint& a, const MobileNetFeaturePrint& b)
 {
-    return VectorMeasures::cosineSimilarity(a.feature(), b.feature());
+    const double dot = VectorMeasures::dot(a.feature().data(), b.feature().data(), MobileNetFeaturePrint::featureSize);
+    return VectorMeasures::cosineFromParts(dot, a.squaredNorm(), b.squaredNorm());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "collection/ListValues.h"
 #include "runtime/Error.h"
 #include "runtime/TypeRecords.h"
+#include "statistics/VectorMeasures.h"
 #include "text/Fields.h"
 #include "text/NumberText.h"
 #include "text/Utf8.h"
@@ -14,6 +15,7 @@ MobileNetFeaturePrint::MobileNetFeaturePrint(std::vector<float> feature) : featu
     if (feature_.size() != featureSize)
         throw ArgumentError("MobileNet feature vector requires a size of " + std::to_string(featureSize)
                             + " but was " + std::to_string(feature_.size()) + ".");
+    squaredNorm_ = VectorMeasures::squaredNorm(feature_.data(), feature_.size());
     freeze();
 }
 

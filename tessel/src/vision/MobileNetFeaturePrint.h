@@ -25,6 +25,8 @@ public:
     static Ref<MobileNetFeaturePrint> fromStored(int32_t seenFields, std::optional<std::vector<float>> feature);
 
     const std::vector<float>& feature() const { return feature_; }
+    // Kept from construction: every comparison of the print needs it.
+    double squaredNorm() const { return squaredNorm_; }
     // The vector as a new frozen list of boxed Float values.
     Ref<ObjectList> featureList() const;
 
@@ -35,6 +37,7 @@ public:
 
 private:
     const std::vector<float> feature_;
+    double squaredNorm_ = 0;
 };
 
 } // namespace tessel
