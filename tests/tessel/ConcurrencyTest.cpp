@@ -33,6 +33,8 @@ void runTogether(Body body)
 struct PerThread {
     void* geohashClass = nullptr;
     void* faceClass = nullptr;
+    void* featurePrintClass = nullptr;
+    void* printSerializer = nullptr;
     std::string generated;
     std::vector<tessel_handle> madeHere;
 };
@@ -45,6 +47,11 @@ TEST(Concurrency, ThreadsShareFrozenObjectsAndReleaseEachOthersHandles)
     HandleGuard metadata(t.MediaMetadata_new(4000, 3000, 1000, {nullptr}, 0, 0, 0, nullptr, {nullptr}));
     HandleGuard sharedItem(t.MediaItem_new(idA, metadata, {nullptr}));
     const int32_t itemHash = t.MediaItem_hashCode(sharedItem);
+    const std::vector<float> feature(160, 0.5f);
+    HandleGuard featureList(t.ListUtils_fromFloatArray(HandleGuard(t.ListUtils_instance()), feature.data(), 160));
+    HandleGuard sharedPrint(t.MobileNetFeaturePrint_new(featureList));
+    HandleGuard sharedMoment(t.Moment_Class_create(HandleGuard(t.Moment_Class_instance()),
+                                                   HandleGuard(TableCaller::list({sharedItem}))));
 
     std::vector<PerThread> results(threadCount);
     runTogether([&](int i) {
@@ -54,11 +61,17 @@ TEST(Concurrency, ThreadsShareFrozenObjectsAndReleaseEachOthersHandles)
         HandleGuard faceClass(t.Face_Class_instance());
         mine.geohashClass = geohashClass.get().object;
         mine.faceClass = faceClass.get().object;
+        HandleGuard featurePrintClass(t.FeaturePrint_Class_instance());
+        HandleGuard printSerializer(t.MobileNetFeaturePrint_Serializer_instance());
+        mine.featurePrintClass = featurePrintClass.get().object;
+        mine.printSerializer = printSerializer.get().object;
         HandleGuard range(t.Face_Class_leftEyeYawRange(faceClass));
         HandleGuard generated(t.MomentId_Class_generate(HandleGuard(t.MomentId_Class_instance()), sharedIds));
         mine.generated = TableCaller::take(t.MomentId_value(generated));
         for (int round = 0; round < rounds; ++round) {
             EXPECT_EQ(t.MediaItem_hashCode(sharedItem), itemHash);
+            EXPECT_EQ(t.isSimilar(sharedPrint, sharedPrint), 1);
+            EXPECT_EQ(t.Moment_keyTimestamp(sharedMoment), 1000);
             TableCaller::take(t.MediaItem_toString(sharedItem));
             HandleGuard metadataCopy(t.MediaItem_metadata(sharedItem));
             const std::string id = "t" + std::to_string(i) + "-" + std::to_string(round);
@@ -82,6 +95,8 @@ TEST(Concurrency, ThreadsShareFrozenObjectsAndReleaseEachOthersHandles)
     for (const PerThread& result : results) {
         EXPECT_EQ(result.geohashClass, results[0].geohashClass);
         EXPECT_EQ(result.faceClass, results[0].faceClass);
+        EXPECT_EQ(result.featurePrintClass, results[0].featurePrintClass);
+        EXPECT_EQ(result.printSerializer, results[0].printSerializer);
         EXPECT_EQ(result.generated, "fb8e20fc2e4c3f248c60c39bd652f3c1347298bb977b8b4d5903b85055620603");
     }
 }

@@ -110,12 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // encoded surrogate
                     Utf8Case{"\xFF", "\xEF\xBF\xBD"}));
 
-// One fresh object per built class, with the type entry of its class.
+// One fresh object per built class, with the type entry of its class and,
+// for a kind of a family, of its base.
 struct BuiltClass {
     const char* name;
     tessel_type (*type)();
     std::function<tessel_handle()> make;
+    tessel_type (*base)() = nullptr;
 };
+
+tessel_handle newPrint()
+{
+    const std::vector<float> feature(160, 0.25f);
+    HandleGuard lists(t.ListUtils_instance());
+    HandleGuard list(t.ListUtils_fromFloatArray(lists, feature.data(), 160));
+    return t.MobileNetFeaturePrint_new(list);
+}
+
+tessel_handle newMoment()
+{
+    HandleGuard items(TableCaller::list({HandleGuard(newMediaItem("m"))}));
+    return t.Moment_Class_create(HandleGuard(t.Moment_Class_instance()), items);
+}
 
 std::vector<BuiltClass> builtClasses()
 {
@@ -134,6 +150,12 @@ std::vector<BuiltClass> builtClasses()
          [] { return t.ConvenienceClassification_Class_instance(); }},
         {"Coordinate", t.Coordinate_type, [] { return t.Coordinate_new(1, 2); }},
         {"Coordinate class", t.Coordinate_Class_type, [] { return t.Coordinate_Class_instance(); }},
+        {"Event", t.Event_type,
+         [] {
+             HandleGuard moments(TableCaller::list({HandleGuard(newMoment())}));
+             return t.Event_Class_create(HandleGuard(t.Event_Class_instance()), moments);
+         }},
+        {"Event class", t.Event_Class_type, [] { return t.Event_Class_instance(); }},
         {"EventId", t.EventId_type, [] { return t.EventId_new("e"); }},
         {"EventId class", t.EventId_Class_type, [] { return t.EventId_Class_instance(); }},
         {"Face", t.Face_type,
@@ -143,6 +165,7 @@ std::vector<BuiltClass> builtClasses()
          }},
         {"Face class", t.Face_Class_type, [] { return t.Face_Class_instance(); }},
         {"FeaturePrint", t.FeaturePrint_type, [] { return t.FeaturePrint_new(); }},
+        {"FeaturePrint class", t.FeaturePrint_Class_type, [] { return t.FeaturePrint_Class_instance(); }},
         {"Geohash", t.Geohash_type, [] { return t.Geohash_new(1, 2, 5); }},
         {"Geohash class", t.Geohash_Class_type, [] { return t.Geohash_Class_instance(); }},
         {"Geohash.Decoded", t.Geohash_Decoded_type, [] { return t.Geohash_Decoded_new(0, 0, 1, 1); }},
@@ -157,6 +180,13 @@ std::vector<BuiltClass> builtClasses()
         {"MediaItem class", t.MediaItem_Class_type, [] { return t.MediaItem_Class_instance(); }},
         {"MediaMetadata", t.MediaMetadata_type, [] { return newMetadata(); }},
         {"MediaMetadata class", t.MediaMetadata_Class_type, [] { return t.MediaMetadata_Class_instance(); }},
+        {"MobileNetFeaturePrint", t.MobileNetFeaturePrint_type, newPrint, t.FeaturePrint_type},
+        {"MobileNetFeaturePrint serializer", t.MobileNetFeaturePrint_Serializer_type,
+         [] { return t.MobileNetFeaturePrint_Serializer_instance(); }},
+        {"MobileNetFeaturePrint class", t.MobileNetFeaturePrint_Class_type,
+         [] { return t.MobileNetFeaturePrint_Class_instance(); }},
+        {"Moment", t.Moment_type, newMoment},
+        {"Moment class", t.Moment_Class_type, [] { return t.Moment_Class_instance(); }},
         {"MomentId", t.MomentId_type, [] { return t.MomentId_new("m"); }},
         {"MomentId class", t.MomentId_Class_type, [] { return t.MomentId_Class_instance(); }},
         {"NullableUtils", t.NullableUtils_type, [] { return t.NullableUtils_instance(); }},
@@ -168,6 +198,13 @@ std::vector<BuiltClass> builtClasses()
         {"VisionAttributes", t.VisionAttributes_type,
          [] { return t.VisionAttributes_new(none(), none(), none(), none(), none(), none()); }},
         {"ListUtils", t.ListUtils_type, [] { return t.ListUtils_instance(); }},
+        {"WeightedDistanceModel", t.WeightedDistanceModel_type,
+         [] { return t.WeightedDistanceModel_new(HandleGuard(TableCaller::list({}))); }},
+        {"ExponentialDistribution", t.ExponentialDistribution_type, [] { return t.ExponentialDistribution_new(1); }},
+        {"FaceBuilder", t.FaceBuilder_type, [] { return t.FaceBuilder_instance(); }},
+        {"FaceDetector class", t.FaceDetector_Class_type, [] { return t.FaceDetector_Class_instance(); }},
+        {"ScaleMode", t.ScaleMode_type, [] { return t.ScaleMode_ASPECT_FIT(); }},
+        {"ScaleMode class", t.ScaleMode_Class_type, [] { return t.ScaleMode_Class_instance(); }},
         {"MutableListUtils", t.MutableListUtils_type, [] { return t.MutableListUtils_instance(); }},
         {"TesselPackage", t.TesselPackage_type, [] { return t.TesselPackage_instance(); }},
     };
@@ -179,7 +216,7 @@ TEST(TypeEntries, EveryObjectIsAnInstanceOfItsOwnClassOnly)
     for (const BuiltClass& object : classes) {
         HandleGuard instance(object.make());
         for (const BuiltClass& type : classes)
-            EXPECT_EQ(t.isInstanceOf(instance, type.type()), &object == &type ? 1 : 0)
+            EXPECT_EQ(t.isInstanceOf(instance, type.type()), &object == &type || object.base == type.type ? 1 : 0)
                 << object.name << " against " << type.name;
         for (tessel_type interface : {t.Closeable_type(), t.AiEvaluator_type(), t.FaceDetector_type(), t.ImageLabeler_type()})
             EXPECT_EQ(t.isInstanceOf(instance, interface), 0) << object.name;

@@ -30,10 +30,18 @@ void IdentifierDigest::warmUp()
 
 std::u16string IdentifierDigest::generateId(const ObjectList& mediaIds)
 {
-    std::vector<const MediaId*> sorted;
-    sorted.reserve(mediaIds.elements().size());
+    std::vector<const MediaId*> typed;
+    typed.reserve(mediaIds.elements().size());
     for (const auto& element : mediaIds.elements())
-        sorted.push_back(&as<MediaId>(element.get(), "A media identifier"));
+        typed.push_back(&as<MediaId>(element.get(), "A media identifier"));
+    return generateId(std::move(typed));
+}
+
+std::u16string IdentifierDigest::generateId(std::vector<const MediaId*> sorted)
+{
+    for (const MediaId* id : sorted)
+        if (!id)
+            throw NullPointerError("A media identifier is null");
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const MediaId* a, const MediaId* b) { return a->compareTo(*b) < 0; });
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "collection/ObjectList.h"
+#include "data/TypedIdentifier.h"
 
 #include <string>
+#include <vector>
 
 namespace tessel {
 
@@ -11,6 +13,7 @@ namespace tessel {
 class IdentifierDigest {
 public:
     static std::u16string generateId(const ObjectList& mediaIds);
+    static std::u16string generateId(std::vector<const MediaId*> mediaIds);
     static void warmUp();
 };
 

@@ -29,21 +29,28 @@ double GeoDistance::haversine(const Coordinate& from, const Coordinate& to)
 
 Ref<Coordinate> GeoDistance::meanCoordinate(const ObjectList& coordinates)
 {
-    const auto& elements = coordinates.elements();
-    if (elements.empty())
+    std::vector<const Coordinate*> typed;
+    typed.reserve(coordinates.elements().size());
+    for (const auto& element : coordinates.elements())
+        typed.push_back(&as<Coordinate>(element.get(), "A coordinate"));
+    return meanCoordinate(typed);
+}
+
+Ref<Coordinate> GeoDistance::meanCoordinate(const std::vector<const Coordinate*>& coordinates)
+{
+    if (coordinates.empty())
         return nullptr;
-    if (elements.size() == 1)
-        return refTo(const_cast<Coordinate*>(&as<Coordinate>(elements.front().get(), "A coordinate")));
+    if (coordinates.size() == 1)
+        return refTo(const_cast<Coordinate*>(coordinates.front()));
     double x = 0, y = 0, z = 0;
-    for (const auto& element : elements) {
-        const auto& coordinate = as<Coordinate>(element.get(), "A coordinate");
-        const double a = coordinate.lat() * degreesToRadians;
-        const double b = coordinate.lon() * degreesToRadians;
+    for (const Coordinate* coordinate : coordinates) {
+        const double a = coordinate->lat() * degreesToRadians;
+        const double b = coordinate->lon() * degreesToRadians;
         x += std::cos(a) * earthRadius * std::cos(b);
         y += std::cos(a) * earthRadius * std::sin(b);
         z += std::sin(a) * earthRadius;
     }
-    const double n = static_cast<double>(elements.size());
+    const double n = static_cast<double>(coordinates.size());
     x /= n;
     y /= n;
     // Rounding can push the mean of many polar points just past 1; asin

@@ -4,6 +4,8 @@
 #include "geo/Coordinate.h"
 #include "runtime/Ref.h"
 
+#include <vector>
+
 namespace tessel {
 
 // Great-circle distances in kilometres on a sphere of radius 6371.0088 km
@@ -14,6 +16,7 @@ public:
     static double haversine(const Coordinate& from, const Coordinate& to);
     // Absent for an empty list; the element itself for a single one.
     static Ref<Coordinate> meanCoordinate(const ObjectList& coordinates);
+    static Ref<Coordinate> meanCoordinate(const std::vector<const Coordinate*>& coordinates);
 };
 
 } // namespace tessel

@@ -31,6 +31,14 @@ struct MutationError : Error {
 struct TypeMismatchError : Error {
     explicit TypeMismatchError(const std::string& message) : Error("TypeMismatchError", message) {}
 };
+// Reading stored data: a required element is missing, or the data names an
+// element the stored form does not have.
+struct MissingFieldError : Error {
+    explicit MissingFieldError(const std::string& message) : Error("MissingFieldError", message) {}
+};
+struct UnknownFieldError : Error {
+    explicit UnknownFieldError(const std::string& message) : Error("UnknownFieldError", message) {}
+};
 struct NotImplementedError : Error {
     explicit NotImplementedError(const std::string& reason = "Not implemented yet!")
         : Error("NotImplementedError", "An operation is not implemented: " + reason) {}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "geo/Coordinate.h"
+#include "media/MediaItem.h"
+#include "runtime/Ref.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tessel {
+
+// Each media item's position by the value of its MediaId; a null entry
+// means no usable position (none recorded, or set aside as an outlier).
+using MediaCoordinates = std::unordered_map<std::u16string, Ref<Coordinate>>;
+
+// Sets aside positions that would need an implausible speed between two
+// photos taken less than ten minutes apart.
+class GPSOutlierDetector {
+public:
+    explicit GPSOutlierDetector(int32_t maxSpeed) : maxSpeed_(maxSpeed) {}
+
+    int32_t maxSpeed() const { return maxSpeed_; }
+
+    // Compares every interior item with its time neighbours; of a too-fast
+    // pair the one farther from the next item loses its position.
+    MediaCoordinates filterOutliers(std::vector<const MediaItem*> items) const;
+
+private:
+    const int32_t maxSpeed_;
+};
+
+} // namespace tessel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tessel {
+
+// Comparison measures of two vectors of equal length.
+class VectorMeasures {
+public:
+    // Products in single precision, sums in double; NaN for a zero vector.
+    // Vectors of different sizes are an ArgumentError.
+    static double cosineSimilarity(const float* a, std::size_t sizeA, const float* b, std::size_t sizeB);
+    static double cosineSimilarity(const std::vector<float>& a, const std::vector<float>& b);
+    // The same cosine from parts worked out beforehand: each sum runs over
+    // the same terms in the same order, so the result is identical.
+    static double cosineFromParts(double dot, double squaredNormA, double squaredNormB);
+    // Single-precision products summed in double, in index order.
+    static double dot(const float* a, const float* b, std::size_t size);
+    static double squaredNorm(const float* a, std::size_t size) { return dot(a, a, size); }
+    // Share of differing positions; 1.0 for different sizes.
+    static double hammingDistance(const std::vector<bool>& a, const std::vector<bool>& b);
+    // One minus the Tanimoto coefficient of both vectors scaled to sum 1.
+    static double jaccardDistance(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
+};
+
+} // namespace tessel

@@ -1,0 +1,47 @@
+#include "vision/FeaturePrintSimilarity.h"
+
+#include "runtime/Error.h"
+#include "statistics/VectorMeasures.h"
+#include "vision/MobileNetFeaturePrint.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr double similarityThreshold = 0.862;
+
+double cosineOf(const MobileNetFeaturePrint& a, const MobileNetFeaturePrint& b)
+{
+    const double dot = VectorMeasures::dot(a.feature().data(), b.feature().data(), MobileNetFeaturePrint::featureSize);
+    return VectorMeasures::cosineFromParts(dot, a.squaredNorm(), b.squaredNorm());
+}
+
+} // namespace
+
+bool FeaturePrintSimilarity::isSimilarCosine(double cosine)
+{
+    const double similarity = 1.0 - (1.0 - cosine);
+    return similarity > similarityThreshold;
+}
+
+bool FeaturePrintSimilarity::isSimilar(const FeaturePrint* a, const FeaturePrint* b)
+{
+    if (!a || !b || &a->type() != &b->type())
+        return false;
+    const auto* printA = dynamic_cast<const MobileNetFeaturePrint*>(a);
+    const auto* printB = dynamic_cast<const MobileNetFeaturePrint*>(b);
+    if (!printA || !printB)
+        throw TypeMismatchError("Feature prints without a kind cannot be compared");
+    return isSimilarCosine(cosineOf(*printA, *printB));
+}
+
+double FeaturePrintSimilarity::similarityDistance(const FeaturePrint* a, const FeaturePrint* b)
+{
+    const auto* printA = dynamic_cast<const MobileNetFeaturePrint*>(a);
+    const auto* printB = dynamic_cast<const MobileNetFeaturePrint*>(b);
+    if (!printA || !printB)
+        return 1.0;
+    return 1.0 - cosineOf(*printA, *printB);
+}
+
+} // namespace tessel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "vision/FeaturePrint.h"
+
+namespace tessel {
+
+// Whether two photos look alike, by the cosine of their feature prints.
+class FeaturePrintSimilarity {
+public:
+    // False when either is absent or their kinds differ; two bare prints of
+    // no kind cannot be compared (TypeMismatchError).
+    static bool isSimilar(const FeaturePrint* a, const FeaturePrint* b);
+    // 1 - cosine for two MobileNet prints, else 1.0.
+    static double similarityDistance(const FeaturePrint* a, const FeaturePrint* b);
+    // The similarity 1 - (1 - cosine), worked out in double, must exceed 0.862.
+    static bool isSimilarCosine(double cosine);
+};
+
+} // namespace tessel

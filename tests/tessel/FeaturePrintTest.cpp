@@ -1,0 +1,183 @@
+#include "TestPhotos.h"
+
+#include "runtime/Error.h"
+#include "serial/RecordDecoder.h"
+#include "serial/RecordEncoder.h"
+#include "vision/FeaturePrintSerializer.h"
+#include "vision/FeaturePrintSimilarity.h"
+#include "vision/MobileNetFeaturePrint.h"
+#include "vision/MobileNetFeaturePrintSerializer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+
+using namespace tessel;
+
+namespace {
+
+std::string failureOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return std::string(error.kind()) + ": " + error.what();
+    }
+    return "<no failure>";
+}
+
+class FeatureSize : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(FeatureSize, OnlyExactly160ValuesMakeAPrint)
+{
+    const std::size_t size = GetParam();
+    const std::string failure = failureOf([&] { make<MobileNetFeaturePrint>(std::vector<float>(size, 0.5f)); });
+    if (size == 160)
+        EXPECT_EQ(failure, "<no failure>");
+    else
+        EXPECT_EQ(failure, "ArgumentError: MobileNet feature vector requires a size of 160 but was "
+                               + std::to_string(size) + ".");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FeatureSize, testing::Values(0, 159, 160, 161));
+
+struct SimilarityCase {
+    const char* name;
+    Ref<FeaturePrint> a;
+    Ref<FeaturePrint> b;
+    bool similar;
+    double distance;
+};
+
+std::ostream& operator<<(std::ostream& out, const SimilarityCase& c)
+{
+    return out << c.name;
+}
+
+class Similarity : public testing::TestWithParam<SimilarityCase> {};
+
+TEST_P(Similarity, ComparesByCosine)
+{
+    const SimilarityCase& c = GetParam();
+    EXPECT_EQ(FeaturePrintSimilarity::isSimilar(c.a.get(), c.b.get()), c.similar);
+    const double distance = FeaturePrintSimilarity::similarityDistance(c.a.get(), c.b.get());
+    if (std::isnan(c.distance))
+        EXPECT_TRUE(std::isnan(distance));
+    else
+        EXPECT_NEAR(distance, c.distance, 1e-12);
+}
+
+const Ref<MobileNetFeaturePrint> someprint = printOf({0.3f, -1.2f, 0.7f, 2.5f});
+
+INSTANTIATE_TEST_SUITE_P(
+    Prints, Similarity,
+    testing::Values(SimilarityCase{"printWithItself", someprint, someprint, true, 0.0},
+                    SimilarityCase{"zeroPrintWithItself", printOf({}), printOf({}), false, NAN},
+                    SimilarityCase{"absentFirst", nullptr, someprint, false, 1.0},
+                    SimilarityCase{"absentSecond", someprint, nullptr, false, 1.0},
+                    SimilarityCase{"oppositeVectors", printOf({1, 2}), printOf({-1, -2}), false, 2.0},
+                    SimilarityCase{"orthogonalVectors", printOf({1, 0}), printOf({0, 1}), false, 1.0},
+                    SimilarityCase{"printOfNoKind", make<FeaturePrint>(), someprint, false, 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Similarity, ACosineOfExactly0862IsNotSimilar)
+{
+    EXPECT_FALSE(FeaturePrintSimilarity::isSimilarCosine(0.862));
+    EXPECT_TRUE(FeaturePrintSimilarity::isSimilarCosine(std::nextafter(0.862, 1.0)));
+}
+
+TEST(Similarity, TwoPrintsOfNoKindCannotBeCompared)
+{
+    const auto bare = make<FeaturePrint>();
+    EXPECT_THROW(FeaturePrintSimilarity::isSimilar(bare.get(), bare.get()), TypeMismatchError);
+    EXPECT_EQ(FeaturePrintSimilarity::similarityDistance(bare.get(), bare.get()), 1.0);
+}
+
+TEST(MobileNetFeaturePrint, EqualityAndHashAreThoseOfItsList)
+{
+    const auto print = printOf({1.5f, -0.0f});
+    EXPECT_TRUE(print->equals(printOf({1.5f, -0.0f}).get()));
+    EXPECT_FALSE(print->equals(printOf({1.5f, 0.0f}).get()));
+    EXPECT_EQ(print->hashCode(), print->featureList()->hashCode());
+    EXPECT_EQ(print->toString().substr(0, 40), u"MobileNetFeaturePrint(feature=[1.5, -0.0");
+    EXPECT_TRUE(print->featureList()->isFrozen());
+}
+
+Ref<SerialRecord> written(const Serializer& serializer, const Object& value)
+{
+    auto encoder = make<RecordEncoder>();
+    serializer.serialize(*encoder, value);
+    return encoder->record();
+}
+
+class StoredForm : public testing::TestWithParam<bool> {};
+
+TEST_P(StoredForm, WritingAndReadingBackGivesAnEqualPrint)
+{
+    const bool sequential = GetParam();
+    const auto& serializer = MobileNetFeaturePrintSerializer::instance();
+    auto decoder = make<RecordDecoder>(written(serializer, *someprint), sequential);
+    EXPECT_TRUE(serializer.deserialize(*decoder)->equals(someprint.get()));
+
+    const auto& family = FeaturePrintSerializer::instance();
+    auto familyDecoder = make<RecordDecoder>(written(family, *someprint), sequential);
+    EXPECT_TRUE(family.deserialize(*familyDecoder)->equals(someprint.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoders, StoredForm, testing::Values(false, true));
+
+TEST(StoredForm, DescribesOneRequiredFeatureElement)
+{
+    const SerialDescriptor& descriptor = MobileNetFeaturePrintSerializer::instance().descriptor();
+    EXPECT_EQ(descriptor.serialName(), "de.brix.tessel.data.MobileNetFeaturePrint");
+    ASSERT_EQ(descriptor.elementCount(), 1);
+    EXPECT_EQ(descriptor.element(0).name, "feature");
+    EXPECT_TRUE(descriptor.element(0).required);
+    EXPECT_EQ(FeaturePrintSerializer::instance().descriptor().serialName(), "de.brix.tessel.data.FeaturePrint");
+}
+
+struct ReadFailureCase {
+    const char* name;
+    std::function<Ref<SerialRecord>()> record;
+    const char* failure;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadFailureCase& c)
+{
+    return out << c.name;
+}
+
+class ReadFailure : public testing::TestWithParam<ReadFailureCase> {};
+
+TEST_P(ReadFailure, ReportsWhatIsWrongWithTheStoredData)
+{
+    auto decoder = make<RecordDecoder>(GetParam().record());
+    EXPECT_EQ(failureOf([&] { MobileNetFeaturePrintSerializer::instance().deserialize(*decoder); }),
+              GetParam().failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ReadFailure,
+    testing::Values(
+        ReadFailureCase{"missingFeature", [] { return make<SerialRecord>(); },
+                        "MissingFieldError: Field 'feature' is required for type with serial name "
+                        "'de.brix.tessel.data.MobileNetFeaturePrint', but it was missing"},
+        ReadFailureCase{"wrongLength",
+                        [] {
+                            auto record = make<SerialRecord>();
+                            record->put("feature", std::vector<float>(3, 1.0f));
+                            return record;
+                        },
+                        "ArgumentError: MobileNet feature vector requires a size of 160 but was 3."},
+        ReadFailureCase{"unknownElement",
+                        [] {
+                            auto record = make<SerialRecord>();
+                            record->put("colour", std::vector<float>(160, 1.0f));
+                            return record;
+                        },
+                        "UnknownFieldError: An unknown field for index -3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
