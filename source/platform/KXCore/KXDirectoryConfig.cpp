@@ -34,6 +34,16 @@ QString KXDirectoryConfig::temporaryDirectory()
     return ensured(dataHome() + QStringLiteral("/tmp"));
 }
 
+QString KXDirectoryConfig::shopCartPath()
+{
+    return dataHome() + QStringLiteral("/shopcart");
+}
+
+QString KXDirectoryConfig::fotoOrderPath()
+{
+    return dataHome() + QStringLiteral("/fotoorder");
+}
+
 QString KXDirectoryConfig::resourceDirectory()
 {
     const QString fromEnvironment = qEnvironmentVariable("TAV_RESOURCE_DIR");

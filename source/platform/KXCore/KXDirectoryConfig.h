@@ -15,6 +15,10 @@ public:
     static QString dataHome();
     static QString logDirectory();
     static QString temporaryDirectory();
+    // Folder of the cart file and the cart's project copies.
+    static QString shopCartPath();
+    // Folder of the photo copies of photo print orders.
+    static QString fotoOrderPath();
     static QString resourceDirectory();
     static QString resource(const QString& name, bool writable = false);
     static void setUseWriteableResourceDir(bool use);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Platform services. This is the Linux variant: no sandbox, every access
@@ -25,6 +26,13 @@ public:
     void setWaitFunction(std::function<void(int)> waitFunction);
 
     bool isSandboxed() const { return false; }
+    bool is64Bit() const { return sizeof(void*) == 8; }
+    // Access grants of sandboxed platforms; here every grant succeeds.
+    bool openAccessToUrl(const QString& url) { (void)url; return true; }
+    void releaseAccessToUrl(const QString& url) { (void)url; }
+    // Cloud place-holders of a folder that are not on the disk yet: none here.
+    QStringList offLoadedFiles(const QString& folder) const { (void)folder; return {}; }
+    void requestDownloadOfOffLoadedFiles(const QString& folder) { (void)folder; }
     QString osType() const { return QStringLiteral("linux"); }
     // Opens the address in the system browser; emits linkCouldNotBeOpened when that fails.
     bool openUrlInSystemBrowser(const QString& url);

@@ -47,9 +47,12 @@ struct KXPromptAnswer
     int value = 0;
     bool remember = false;
     bool accepted = false;
+    // A text the user entered or chose (a file name, for example).
+    QString text;
 
     static KXPromptAnswer pressed(QMessageBox::StandardButton b) { KXPromptAnswer a; a.button = b; a.accepted = true; return a; }
     static KXPromptAnswer chose(int v, bool rememberIt = false) { KXPromptAnswer a; a.value = v; a.remember = rememberIt; a.accepted = v > 0; return a; }
     static KXPromptAnswer cancelled() { return KXPromptAnswer(); }
     static KXPromptAnswer acceptedDialog() { KXPromptAnswer a; a.accepted = true; a.button = QMessageBox::Ok; return a; }
+    static KXPromptAnswer entered(const QString& t) { KXPromptAnswer a = acceptedDialog(); a.text = t.isNull() ? QString("") : t; return a; }
 };

@@ -4,11 +4,19 @@ void KXFotoSettings::loadSettings()
 {
     myPicturesHome.load(*this);
     myChosenByUser.load(*this);
+    myMaxCacheSize.load(*this);
+    myDedurExportPath.load(*this);
+    myExportRequestedPath.load(*this);
+    myExternalProjectID.load(*this);
 }
 
 void KXFotoSettings::saveSettings()
 {
     myPicturesHome.save(*this);
     myChosenByUser.save(*this);
+    myMaxCacheSize.save(*this);
+    myDedurExportPath.save(*this);
+    myExportRequestedPath.save(*this);
+    myExternalProjectID.save(*this);
     syncSettings();
 }

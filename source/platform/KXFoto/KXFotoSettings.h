@@ -13,6 +13,14 @@ public:
     void setPicturesHome(const QString& path) { myPicturesHome.setValue(path); }
     bool picturesHomeWasChosenByUser() const { return myChosenByUser.value(); }
     void setPicturesHomeWasChosenByUser(bool chosen) { myChosenByUser.setValue(chosen); }
+    // Photo cache bound in kilobytes.
+    int maxCacheSize() const { return myMaxCacheSize.value(); }
+    QString dedurExportPath() const { return myDedurExportPath.value(); }
+    void setDedurExportPath(const QString& path) { myDedurExportPath.setValue(path); }
+    QString magixExportRequestedPath() const { return myExportRequestedPath.value(); }
+    void setmagixExportRequestedPath(const QString& path) { myExportRequestedPath.setValue(path); }
+    QString externalProjectID() const { return myExternalProjectID.value(); }
+    void setExternalProjectID(const QString& id) { myExternalProjectID.setValue(id); }
 
     void loadSettings() override;
     void saveSettings() override;
@@ -24,4 +32,8 @@ private:
     KXFotoSettings() : KXSettings(QStringLiteral("Foto")) {}
     KXConfigItem<QString> myPicturesHome{QStringLiteral("picturesHome"), QString()};
     KXConfigItem<bool> myChosenByUser{QStringLiteral("picturesHomeChosenByUser"), false};
+    KXConfigItem<int> myMaxCacheSize{QStringLiteral("maxCacheSize"), 512 * 1024};
+    KXConfigItem<QString> myDedurExportPath{QStringLiteral("dedurExportPath"), QString()};
+    KXConfigItem<QString> myExportRequestedPath{QStringLiteral("exportRequestedPath"), QString()};
+    KXConfigItem<QString> myExternalProjectID{QStringLiteral("externalProjectID"), QString()};
 };

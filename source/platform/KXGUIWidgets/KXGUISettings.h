@@ -19,6 +19,8 @@ public:
     void saveWindowGeometry(QWidget* window);
     void mainWindowReady() { myMainWindowReady = true; }
     bool isMainWindowReady() const { return myMainWindowReady; }
+    void mainWindowEditorReady() { myMainWindowEditorReady = true; }
+    bool isMainWindowEditorReady() const { return myMainWindowEditorReady; }
 
     KXDecision sendCrashLogsDecision() const { return KXDecision(mySendCrashLogsDecision.value()); }
     void setSendCrashLogsDecision(const KXDecision& decision);
@@ -33,4 +35,5 @@ private:
     KXGUISettings() : KXSettings(QStringLiteral("GUI")) {}
     KXConfigItem<int> mySendCrashLogsDecision{QStringLiteral("sendCrashLogsDecision"), 0};
     bool myMainWindowReady = false;
+    bool myMainWindowEditorReady = false;
 };

@@ -12,3 +12,25 @@ void KXProjectRegistry::setLastOrderedDate(const QDate& date)
 {
     writeEntry(QStringLiteral("lastOrderedDate"), date, true);
 }
+
+QUrl KXProjectRegistry::path(const QString& projectId) const
+{
+    if (projectId.isEmpty())
+        return QUrl();
+    return QUrl(value(QStringLiteral("path/") + projectId).toString());
+}
+
+void KXProjectRegistry::setPath(const QString& projectId, const QUrl& path)
+{
+    writeEntry(QStringLiteral("path/") + projectId, path.toString(), true);
+}
+
+QString KXProjectRegistry::idForExternalProjectId(const QString& externalProjectId) const
+{
+    return value(QStringLiteral("external/") + externalProjectId).toString();
+}
+
+void KXProjectRegistry::setExternalProject(const QString& projectId, const QString& externalProjectId)
+{
+    writeEntry(QStringLiteral("external/") + externalProjectId, projectId, true);
+}

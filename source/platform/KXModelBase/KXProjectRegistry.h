@@ -4,6 +4,7 @@
 #include "KXSingleton.h"
 
 #include <QDate>
+#include <QUrl>
 
 // What the program knows of the user's projects across runs.
 class KXProjectRegistry : public KXSettings, public KXSingleton<KXProjectRegistry>
@@ -15,6 +16,16 @@ public:
     int lastOrderedDateWasThisManyDaysAgo() const;
     void setLastOrderedDate(const QDate& date);
 
+    // The project file of a project id, as a file URL; invalid when unknown.
+    QUrl path(const QString& projectId) const;
+    void setPath(const QString& projectId, const QUrl& path);
+    // The project id that an outside application knows by its own id.
+    QString idForExternalProjectId(const QString& externalProjectId) const;
+    void setExternalProject(const QString& projectId, const QString& externalProjectId);
+    void setExternalURLForThisSession(const QUrl& url) { myExternalUrl = url; }
+    QUrl externalURLForThisSession() const { return myExternalUrl; }
+
 private:
     KXProjectRegistry() : KXSettings(QStringLiteral("Projects")) {}
+    QUrl myExternalUrl;
 };

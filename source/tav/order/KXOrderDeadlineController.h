@@ -15,6 +15,11 @@ public:
     // Key of the delivery-deadline page in the server address registry.
     static const QString KEY_XMAS;
 
+    void enterEditor() { myEditorShown = true; }
+    void leaveEditor() { myEditorShown = false; }
+    bool isEditorShown() const { return myEditorShown; }
+
 private:
     KXOrderDeadlineController() = default;
+    bool myEditorShown = false;
 };

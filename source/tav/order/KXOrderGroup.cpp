@@ -1,5 +1,6 @@
 #include "KXOrderGroup.h"
 
+#include "KXApplicationConfig.h"
 #include "KXOrderItem.h"
 
 void KXOrderGroup::addItem(KXOrderItem* item)
@@ -8,6 +9,7 @@ void KXOrderGroup::addItem(KXOrderItem* item)
         return;
     item->setParent(this);
     myItems.append(item);
+    connect(item, &KXOrderItem::changed, this, &KXOrderGroup::orderItemChanged);
     emit orderItemChanged(item);
 }
 
@@ -38,4 +40,25 @@ QList<KXOrderItem*> KXOrderGroup::orderItemsForArticleClass(const KXArticleClass
 bool KXOrderGroup::anyOrderContainsArticleClass(const KXArticleClass& articleClass) const
 {
     return !orderItemsForArticleClass(articleClass).isEmpty();
+}
+
+void KXOrderGroup::changeArticleClass(qint64 from, qint64 to)
+{
+    const KXArticle target = KXApplicationConfig::instance()->defaultArticle(KXArticleClass(to));
+    if (!target.isValid())
+        return;
+    for (KXOrderItem* item : orderItemsForArticleClass(KXArticleClass(from))) {
+        if (item->article().articleClass() == KXArticleClass(from))
+            item->setArticle(target);
+    }
+}
+
+void KXOrderGroup::upgradeStandardFotosToPremiumFotos()
+{
+    changeArticleClass(0x8000, 0x10000);
+}
+
+void KXOrderGroup::downgradePremiumFotosToStandardFotos()
+{
+    changeArticleClass(0x10000, 0x8000);
 }

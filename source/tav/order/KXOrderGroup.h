@@ -24,11 +24,16 @@ public:
     // Positions whose article has a class within the mask.
     QList<KXOrderItem*> orderItemsForArticleClass(const KXArticleClass& mask) const;
     bool anyOrderContainsArticleClass(const KXArticleClass& articleClass) const;
+    // Standard prints (0x8000) and premium prints (0x10000) cannot be
+    // ordered together: these move all prints of one kind to the other.
+    void upgradeStandardFotosToPremiumFotos();
+    void downgradePremiumFotosToStandardFotos();
 
 signals:
     void orderItemChanged(KXOrderItem* item);
 
 private:
     KXOrderGroup() = default;
+    void changeArticleClass(qint64 from, qint64 to);
     QList<KXOrderItem*> myItems;
 };

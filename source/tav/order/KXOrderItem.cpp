@@ -10,3 +10,11 @@ KXOrderItem::KXOrderItem(const KXArticle& article, int amount, QObject* parent)
     : QObject(parent), myArticle(article), myAmount(amount)
 {
 }
+
+void KXOrderItem::setArticle(const KXArticle& article)
+{
+    if (article == myArticle)
+        return;
+    myArticle = article;
+    emit changed(this);
+}

@@ -10,9 +10,13 @@ class KXOrderItem : public QObject
 {
     Q_OBJECT
 
+signals:
+    void changed(KXOrderItem* item);
+
 public:
     KXOrderItem(const KXArticle& article, int amount, QObject* parent = nullptr);
     KXArticle article() const { return myArticle; }
+    void setArticle(const KXArticle& article);
     int amount() const { return myAmount; }
 
     // Photo cache sizes; the position's preview picture uses the 500 x 500 one.

@@ -1,5 +1,22 @@
 #include "KXOrderSaver.h"
 
+#include "KXApplicationController.h"
+#include "KXArticle.h"
+#include "KXDirectoryConfig.h"
+#include "KXFileHandler.h"
+#include "KXOrderGroup.h"
+#include "KXOrderItem.h"
+#include "KXRequestCommon.h"
+#include "KXVersionConfig.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+
+bool KXOrderSaver::myRestoreFailed = false;
+
 const QString KXOrderSaver::STR_VERSION = QStringLiteral("version");
 const QString KXOrderSaver::STR_PROGRAMVERSION = QStringLiteral("programversion");
 const QString KXOrderSaver::STR_COUNT = QStringLiteral("count");
@@ -16,3 +33,79 @@ const QString KXOrderSaver::STR_SHOPCART = QStringLiteral("shopcart");
 const QString KXOrderSaver::STR_ORDERITEM_ID = QStringLiteral("orderitemid");
 const QString KXOrderSaver::STR_DATETIME = QStringLiteral("datetimeadded");
 const QString KXOrderSaver::STR_BUNDLED_PROJECT_ID = QStringLiteral("bundledProjectId");
+
+QString KXOrderSaver::cartFile()
+{
+    return KXDirectoryConfig::shopCartPath() + QStringLiteral("/shopcart.vbk");
+}
+
+bool KXOrderSaver::saveAll()
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(STR_SHOPCART);
+    root.setAttribute(STR_VERSION, STR_VERSION20);
+    root.setAttribute(STR_PROGRAMVERSION, KXVersionConfig::versionString());
+    document.appendChild(root);
+    for (const KXOrderItem* item : KXOrderGroup::instance()->items()) {
+        const bool print = item->article().hasArticleClass(KXArticleClass(0x8000 | 0x10000 | 0x20000));
+        QDomElement element = document.createElement(print ? STR_FOTO : STR_PRINTFUN);
+        element.setAttribute(STR_COUNT, item->amount());
+        element.setAttribute(QStringLiteral("articleid"), item->article().articleId());
+        root.appendChild(element);
+    }
+    QDir().mkpath(KXDirectoryConfig::shopCartPath());
+    QSaveFile file(cartFile());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(document.toByteArray(2));
+    return file.commit();
+}
+
+bool KXOrderSaver::readPositions(const QDomElement& root)
+{
+    bool complete = true;
+    for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+        if (element.tagName() != STR_FOTO && element.tagName() != STR_PRINTFUN)
+            continue;
+        const KXArticle article = KXArticle::createFromArticleId(element.attribute(QStringLiteral("articleid")).toInt());
+        bool countOk = false;
+        const int count = element.attribute(STR_COUNT).toInt(&countOk);
+        if (!article.isValid() || !countOk || count < 1) {
+            complete = false;
+            continue;
+        }
+        KXOrderGroup::instance()->addItem(new KXOrderItem(article, count));
+    }
+    return complete;
+}
+
+void KXOrderSaver::restoreRecentOrder()
+{
+    QFile file(cartFile());
+    if (!file.exists())
+        return;
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
+        qWarning().noquote() << QStringLiteral("Could not open shopcart file: %1").arg(QFileInfo(file).absoluteFilePath());
+        return;
+    }
+    KXApplicationController::instance()->loadStuff();
+    if (!readPositions(document.documentElement())) {
+        KXRequestCommon::instance()->showRestoreCartFailedWarning();
+        myRestoreFailed = true;
+    }
+    KXApplicationController::instance()->changeTo(KXProgramModeCart);
+}
+
+void KXOrderSaver::cleanup(bool save)
+{
+    if (save) {
+        saveAll();
+        return;
+    }
+    if (myRestoreFailed)
+        return;
+    KXOrderGroup::instance()->clear();
+    KXFileHandler::recursiveRemove(KXDirectoryConfig::shopCartPath(), false);
+    KXFileHandler::recursiveRemove(KXDirectoryConfig::fotoOrderPath(), false);
+}

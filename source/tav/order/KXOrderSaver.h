@@ -1,11 +1,26 @@
 #pragma once
 
+#include <QDomElement>
 #include <QString>
 
-// Writes and restores the cart file "shopcart.vbk".
+// Writes and restores the cart file "shopcart.vbk" in the cart folder:
+//   <shopcart version="2.0" programversion="..">
+//     <foto count=".." articleid=".."/>      (photo prints)
+//     <printfun count=".." articleid=".."/>  (designed products)
+//   </shopcart>
 class KXOrderSaver
 {
 public:
+    static QString cartFile();
+    // Writes the whole cart; false when the file could not be written.
+    static bool saveAll();
+    // Restores the cart of the last run and shows it (mode 4).
+    static void restoreRecentOrder();
+    // At program end: keep the cart for the next start, or empty it and
+    // remove its files (unless restoring it failed in this run).
+    static void cleanup(bool save);
+    static bool restoreFailed() { return myRestoreFailed; }
+
     // Element and attribute names of the cart file.
     static const QString STR_VERSION;
     static const QString STR_PROGRAMVERSION;
@@ -23,4 +38,8 @@ public:
     static const QString STR_ORDERITEM_ID;
     static const QString STR_DATETIME;
     static const QString STR_BUNDLED_PROJECT_ID;
+
+private:
+    static bool readPositions(const QDomElement& root);
+    static bool myRestoreFailed;
 };

@@ -1,14 +1,59 @@
 #pragma once
 
-#include <QList>
+#include "KXProgramModeAbstract.h"
+#include "KXProgramModeID.h"
 
-// A program mode (start page, editor, cart, photo prints).
-class KXProgramMode
+#include <QClipboard>
+#include <QList>
+#include <memory>
+
+class KXController;
+class KXModeFactory;
+class QWidget;
+
+// One program mode: its controller, its central widget (built on first use
+// by its factory) and its window title.
+class KXProgramMode : public KXProgramModeAbstract
 {
+    Q_OBJECT
+
 public:
+    explicit KXProgramMode(KXProgramModeID id);
+    ~KXProgramMode() override;
+
+    void setFactory(KXModeFactory* factory);
+    void setCentralWidget(QWidget* widget) { myCentralWidget = widget; }
+    void setWindowTitle(const QString& title) { myWindowTitle = title; }
+    QString windowTitle() const { return myWindowTitle; }
+
+    KXController* controller() const;
+    KXControllerAbstract* abstractController() const { return KXProgramModeAbstract::controller(); }
+    QWidget* centralWidget();
+    void raiseCentralWidget();
+    virtual bool enter();
+    virtual bool leave(KXProgramMode* newMode);
+    virtual bool checkLeaveCondition(KXProgramModeAbstract* newMode);
+    void updateActionAccessibility();
+    void hideDockWidgets();
+
+    void clipboardCut();
+    void clipboardCopy();
+    void clipboardPaste();
+    void clipboardContentChanged(QClipboard::Mode mode);
+
+    QList<int> editorOnlyActions() const { return myMenuActionsWhichAreEnabledOnlyInEditor; }
     static void setMenuActionsWhichAreEnabledOnlyInEditor(const QList<int>& actionTypes);
-    static QList<int> editorOnlyActions();
+
+public slots:
+    bool changeTo();
+
+signals:
+    void aboutToShow();
 
 private:
+    QWidget* myCentralWidget = nullptr;
+    QString myWindowTitle;
+    std::unique_ptr<KXModeFactory> myFactory;
+
     static QList<int> myMenuActionsWhichAreEnabledOnlyInEditor;
 };

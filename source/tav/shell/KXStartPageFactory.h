@@ -1,8 +1,13 @@
 #pragma once
 
-// Builds the start page mode and tells the start page which products it may offer.
-class KXStartPageFactory
+#include "KXModeFactory.h"
+
+// Creates the start page mode (1); its central widget is built at once.
+class KXStartPageFactory : public KXModeFactory
 {
 public:
+    KXStartPageFactory();
+    void createMode() override;
+    // Tells the start page which products it may offer.
     void registerProductChecker();
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "KXRequest.h"
+#include "KXSingleton.h"
+
+// Prompts around files and folders.
+class KXRequestDiskAccess : public KXRequest, public KXSingleton<KXRequestDiskAccess>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXRequestDiskAccess>;
+
+public:
+    // Asks for a file to open; empty when cancelled. Mode 2 opens projects.
+    QString getOpenFileName(int mode, const QString& proposedName, const QString& caption, const QString& filter);
+    void warnFotoVBK();
+
+private:
+    KXRequestDiskAccess() = default;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// A photo or video of the user, known by its file.
+class KXFoto
+{
+public:
+    KXFoto() = default;
+    explicit KXFoto(const QString& path) : myPath(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath()) {}
+
+    bool isValid() const { return !myPath.isEmpty(); }
+    QString path() const { return myPath; }
+    QString fileName() const { return QFileInfo(myPath).fileName(); }
+    bool exists() const { return isValid() && QFileInfo(myPath).isFile(); }
+    bool isVideo() const;
+
+    bool operator==(const KXFoto& other) const { return myPath == other.myPath; }
+    bool operator!=(const KXFoto& other) const { return myPath != other.myPath; }
+    bool operator<(const KXFoto& other) const { return myPath < other.myPath; }
+
+private:
+    QString myPath;
+};
+
+class KXFotoList : public QList<KXFoto>
+{
+public:
+    using QList<KXFoto>::QList;
+    // Whether the list holds a video, so that the video hint may be shown.
+    bool isSuitableForVideoInfoWindow() const;
+};
+
+Q_DECLARE_METATYPE(KXFoto)
+Q_DECLARE_METATYPE(KXFotoList)

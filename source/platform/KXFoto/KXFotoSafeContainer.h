@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The temporary folder of an open project ("safe region"): copies of the
+// photos it uses live there while the project is edited.
+class KXFotoSafeContainer
+{
+public:
+    explicit KXFotoSafeContainer(const QString& folder);
+    ~KXFotoSafeContainer();
+
+    QString folder() const { return myFolder; }
+    // Empties the folder and removes it.
+    bool cleanUpTemporaryFolder();
+    // Cleans the folders of every container of this process.
+    static void cleanUpTemporaryFolders();
+
+private:
+    QString myFolder;
+    static QList<KXFotoSafeContainer*> ourContainers;
+};

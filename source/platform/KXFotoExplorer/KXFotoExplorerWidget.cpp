@@ -1,0 +1,7 @@
+#include "KXFotoExplorerWidget.h"
+
+void KXFotoExplorerWidget::setFotos(const KXFotoList& fotos)
+{
+    myFotos = fotos;
+    emit fotosChanged();
+}

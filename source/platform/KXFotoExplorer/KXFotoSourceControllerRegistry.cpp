@@ -1,0 +1,7 @@
+#include "KXFotoSourceControllerRegistry.h"
+
+void KXFotoSourceControllerRegistry::reloadControllers()
+{
+    ++myReloads;
+    emit controllersReloaded();
+}

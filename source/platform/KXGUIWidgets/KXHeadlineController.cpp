@@ -1,0 +1,7 @@
+#include "KXHeadlineController.h"
+
+void KXHeadlineController::updateBasedOnProgramMode(int modeId)
+{
+    myMode = modeId;
+    emit programModeShown(modeId);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// The program's main window, for dialogs of the libraries that need a parent.
+class KXMainWindowHandle
+{
+public:
+    static void init(QWidget* mainWindow);
+    static QWidget* mainWindow();
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
+
+class QProgressDialog;
+class QWidget;
+
+// A modal progress dialog with a title and a number of steps.
+class KXProgressDialogController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KXProgressDialogController(QObject* parent = nullptr);
+    ~KXProgressDialogController() override;
+
+    void openProgress(const QString& title, int steps, QWidget* parent = nullptr, bool cancelable = true);
+    void removeCancelAndCloseButtons();
+    void setProgress(int step);
+    void advance();
+    int progress() const { return myStep; }
+    bool wasCancelled() const;
+    void closeProgress(int delayMilliseconds = 0);
+    bool isOpen() const { return myDialog != nullptr; }
+
+private:
+    QPointer<QProgressDialog> myDialog;
+    int myStep = 0;
+};

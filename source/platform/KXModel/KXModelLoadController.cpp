@@ -1,0 +1,55 @@
+#include "KXModelLoadController.h"
+
+#include "KXAreaAbstract.h"
+#include "KXModel.h"
+#include "KXOnlineProjectManager.h"
+#include "KXPage.h"
+#include "KXScene.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+QDomElement KXModelLoadController::parseVbkFile(const QFileInfo& file)
+{
+    QFile input(file.absoluteFilePath());
+    if (!file.isFile() || !input.open(QIODevice::ReadOnly))
+        return QDomElement();
+    QDomDocument document;
+    if (!document.setContent(&input))
+        return QDomElement();
+    return document.documentElement();
+}
+
+KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* parent)
+{
+    if (root.isNull() || root.tagName() != QLatin1String("product"))
+        return nullptr;
+    auto* model = new KXModel(parent);
+    model->setArticleId(root.attribute(QStringLiteral("articleid")).toInt());
+    model->setTitle(root.attribute(QStringLiteral("title")));
+    model->setProjectId(root.attribute(QStringLiteral("projectid")));
+    for (QDomElement sceneElement = root.firstChildElement(QStringLiteral("scene")); !sceneElement.isNull();
+         sceneElement = sceneElement.nextSiblingElement(QStringLiteral("scene"))) {
+        KXScene* scene = model->addScene();
+        for (QDomElement pageElement = sceneElement.firstChildElement(QStringLiteral("page")); !pageElement.isNull();
+             pageElement = pageElement.nextSiblingElement(QStringLiteral("page"))) {
+            KXPage* page = scene->addPage(pageElement.attribute(QStringLiteral("type")).toInt());
+            for (QDomElement areaElement = pageElement.firstChildElement(QStringLiteral("area")); !areaElement.isNull();
+                 areaElement = areaElement.nextSiblingElement(QStringLiteral("area"))) {
+                KXAreaAbstract* area = page->addArea(areaElement.attribute(QStringLiteral("type")).toInt());
+                area->setRect(QRectF(areaElement.attribute(QStringLiteral("x")).toDouble(),
+                                     areaElement.attribute(QStringLiteral("y")).toDouble(),
+                                     areaElement.attribute(QStringLiteral("width")).toDouble(),
+                                     areaElement.attribute(QStringLiteral("height")).toDouble()));
+                area->setAngle(areaElement.attribute(QStringLiteral("angle")).toInt());
+                area->setContent(areaElement.text());
+            }
+        }
+    }
+    return model;
+}
+
+KXOnlineProjectManager* KXModelLoadController::onlineProjectManager()
+{
+    return KXOnlineProjectManager::instance();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDir>
+#include <QFileInfo>
+
+// Where a project keeps its images.
+class KXModelLoader
+{
+public:
+    // The folder "<name>_images" beside the project file; inside a bundle
+    // folder "<name>.xvbk" the folder "images" within it.
+    static QDir getImageDir(const QFileInfo& projectFile);
+};

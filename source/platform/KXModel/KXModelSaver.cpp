@@ -1,0 +1,59 @@
+#include "KXModelSaver.h"
+
+#include "KXAreaAbstract.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXScene.h"
+
+#include <QSaveFile>
+
+QDomDocument KXModelSaver::toDocument(const KXModel& model)
+{
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = document.createElement(QStringLiteral("product"));
+    root.setAttribute(QStringLiteral("version"), 1);
+    root.setAttribute(QStringLiteral("articleid"), model.articleId());
+    root.setAttribute(QStringLiteral("title"), model.title());
+    root.setAttribute(QStringLiteral("projectid"), model.projectId());
+    document.appendChild(root);
+    for (const KXScene* scene : model.scenes()) {
+        QDomElement sceneElement = document.createElement(QStringLiteral("scene"));
+        root.appendChild(sceneElement);
+        for (const KXPage* page : scene->pages()) {
+            QDomElement pageElement = document.createElement(QStringLiteral("page"));
+            pageElement.setAttribute(QStringLiteral("type"), page->pageType());
+            sceneElement.appendChild(pageElement);
+            for (const KXAreaAbstract* area : page->areas()) {
+                QDomElement areaElement = document.createElement(QStringLiteral("area"));
+                areaElement.setAttribute(QStringLiteral("type"), area->areaType());
+                areaElement.setAttribute(QStringLiteral("x"), QString::number(area->rect().x(), 'g', 17));
+                areaElement.setAttribute(QStringLiteral("y"), QString::number(area->rect().y(), 'g', 17));
+                areaElement.setAttribute(QStringLiteral("width"), QString::number(area->rect().width(), 'g', 17));
+                areaElement.setAttribute(QStringLiteral("height"), QString::number(area->rect().height(), 'g', 17));
+                areaElement.setAttribute(QStringLiteral("angle"), area->angle());
+                areaElement.appendChild(document.createTextNode(area->content()));
+                pageElement.appendChild(areaElement);
+            }
+        }
+    }
+    return document;
+}
+
+bool KXModelSaver::save(const KXModel& model, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    file.write(toDocument(model).toByteArray(2));
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

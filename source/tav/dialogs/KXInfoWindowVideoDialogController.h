@@ -1,0 +1,25 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QObject>
+
+// The hint about videos, shown once photos with videos are in the browser.
+class KXInfoWindowVideoDialogController : public QObject, public KXSingleton<KXInfoWindowVideoDialogController>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXInfoWindowVideoDialogController>;
+
+public:
+    void enable() { myEnabled = true; }
+    void disable() { myEnabled = false; }
+    bool isEnabled() const { return myEnabled; }
+    void checkAndDisplay();
+
+signals:
+    void displayed();
+
+private:
+    KXInfoWindowVideoDialogController() = default;
+    bool myEnabled = true;
+};

@@ -1,0 +1,6 @@
+#include "KXDialogController.h"
+
+void KXDialogController::startVBKAssistant(const QStringList& productIds)
+{
+    emit vbkAssistantRequested(productIds);
+}

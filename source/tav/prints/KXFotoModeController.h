@@ -1,0 +1,20 @@
+#pragma once
+
+#include "KXController.h"
+#include "KXFotoModeStartParameter.h"
+#include "KXSingleton.h"
+
+// The controller of the photo prints mode (8).
+class KXFotoModeController : public KXController, public KXSingleton<KXFotoModeController>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXFotoModeController>;
+
+public:
+    void setArticleClass(const KXFotoModeStartParameter& parameter) { myParameter = parameter; }
+    KXFotoModeStartParameter startParameter() const { return myParameter; }
+
+private:
+    KXFotoModeController() : KXController(nullptr, "KXFotoModeController") {}
+    KXFotoModeStartParameter myParameter;
+};

@@ -1,0 +1,6 @@
+#include "KXWelcomeWizardController.h"
+
+void KXWelcomeWizardController::showWelcomeWizard()
+{
+    emit welcomeWizardRequested();
+}
