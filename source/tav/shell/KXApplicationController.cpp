@@ -102,6 +102,11 @@ KXApplicationController::KXApplicationController()
             &KXApplicationController::informTheUserAndRestartTheSoftware, Qt::QueuedConnection);
 }
 
+KXApplicationController::~KXApplicationController()
+{
+    qDeleteAll(myModes);
+}
+
 // ---- modes ----------------------------------------------------------------
 
 KXProgramMode* KXApplicationController::programMode(KXProgramModeID id)
@@ -157,7 +162,7 @@ bool KXApplicationController::enterProgramMode(KXProgramMode* mode)
     if (!mode->enter()) {
         // The old mode was left already: take it back, so that the current
         // mode is always an entered, connected one.
-        if (myCurrentMode && !myCurrentMode->enter())
+        if (myCurrentMode && !myCurrentMode->reenter())
             qWarning("the previous program mode could not be entered again");
         connectCurrentController();
         return false;

@@ -142,6 +142,8 @@ signals:
 
 private:
     KXApplicationController();
+    // Only the tests' reset seam ever destroys the controller.
+    ~KXApplicationController() override;
     bool leaveMode(KXProgramMode* newMode);
     void connectCurrentController();
     void disconnectCurrentController();

@@ -57,7 +57,8 @@ bool KXProgramMode::enter()
     KXControllerAbstract* modeController = abstractController();
     if (!modeController || !modeController->checkEnterCondition())
         return false;
-    KXLogger::instance()->log(QStringLiteral("TAV:MODECHANGE TO:%1").arg(modeID()));
+    if (!myReentering)
+        KXLogger::instance()->log(QStringLiteral("TAV:MODECHANGE TO:%1").arg(modeID()));
     updateActionAccessibility();
     hideDockWidgets();
     raiseCentralWidget();
@@ -65,6 +66,14 @@ bool KXProgramMode::enter()
     emit aboutToShow();
     KXMainWindow::instance()->setWindowCaption(myWindowTitle);
     return true;
+}
+
+bool KXProgramMode::reenter()
+{
+    myReentering = true;
+    const bool entered = enter();
+    myReentering = false;
+    return entered;
 }
 
 bool KXProgramMode::leave(KXProgramMode* newMode)

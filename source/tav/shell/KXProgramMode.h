@@ -31,6 +31,9 @@ public:
     QWidget* centralWidget();
     void raiseCentralWidget();
     virtual bool enter();
+    // Enters the mode again after a switch away from it failed: the user
+    // never saw it go, so no mode change is logged.
+    bool reenter();
     virtual bool leave(KXProgramMode* newMode);
     virtual bool checkLeaveCondition(KXProgramModeAbstract* newMode);
     void updateActionAccessibility();
@@ -54,6 +57,7 @@ private:
     QWidget* myCentralWidget = nullptr;
     QString myWindowTitle;
     std::unique_ptr<KXModeFactory> myFactory;
+    bool myReentering = false;
 
     static QList<int> myMenuActionsWhichAreEnabledOnlyInEditor;
 };

@@ -9,3 +9,6 @@ enum KXProgramModeID : int {
     KXProgramModeCart = 4,
     KXProgramModeFotos = 8
 };
+
+#include <QMetaType>
+Q_DECLARE_METATYPE(KXProgramModeID)

@@ -69,6 +69,7 @@ TEST_P(ClearAllSettings, EndsWithExitZeroWithoutMainWindowKeepingInstallationAnd
     EXPECT_EXIT(
         {
             KXPlatformIndependent::instance()->setWaitFunction([](int) {});
+            KXMainWindow::deleteInstance();
             std::atexit([] {
                 if (KXMainWindow::exists())
                     _exit(3);

@@ -1,0 +1,89 @@
+#include "KXAreaAbstract.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXModelSaver.h"
+#include "KXPage.h"
+#include "KXScene.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+void expectEqualProducts(const KXModel& a, const KXModel& b)
+{
+    EXPECT_EQ(a.articleId(), b.articleId());
+    EXPECT_EQ(a.title(), b.title());
+    EXPECT_EQ(a.projectId(), b.projectId());
+    ASSERT_EQ(a.scenes().size(), b.scenes().size());
+    for (int s = 0; s < a.scenes().size(); ++s) {
+        const auto pagesA = a.scenes().at(s)->pages();
+        const auto pagesB = b.scenes().at(s)->pages();
+        ASSERT_EQ(pagesA.size(), pagesB.size());
+        for (int p = 0; p < pagesA.size(); ++p) {
+            EXPECT_EQ(pagesA.at(p)->pageType(), pagesB.at(p)->pageType());
+            const auto areasA = pagesA.at(p)->areas();
+            const auto areasB = pagesB.at(p)->areas();
+            ASSERT_EQ(areasA.size(), areasB.size());
+            for (int i = 0; i < areasA.size(); ++i) {
+                EXPECT_EQ(areasA.at(i)->areaType(), areasB.at(i)->areaType());
+                EXPECT_EQ(areasA.at(i)->rect(), areasB.at(i)->rect());
+                EXPECT_EQ(areasA.at(i)->angle(), areasB.at(i)->angle());
+                EXPECT_EQ(areasA.at(i)->content(), areasB.at(i)->content());
+            }
+        }
+    }
+}
+}
+
+TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
+{
+    KXModel model;
+    model.setArticleId(1002);
+    model.setTitle(QStringLiteral("Sommer <am> \"See\" & mehr"));
+    model.setProjectId(QStringLiteral("p-42"));
+    KXScene* scene = model.addScene();
+    KXPage* left = scene->addPage(2);
+    KXAreaAbstract* photo = left->addArea(2);
+    photo->setRect(QRectF(10.125, 20.5, 300.0 / 7.0, 1e-3));
+    photo->setAngle(-15);
+    photo->setContent(QStringLiteral("/fotos/bild ä.jpg"));
+    KXAreaAbstract* text = left->addArea(32);
+    text->setContent(QStringLiteral("Zeile 1\nZeile 2  mit Leerzeichen"));
+    model.addScene()->addPage(4);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.vbk"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+    std::unique_ptr<KXModel> loaded(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path))));
+    ASSERT_TRUE(loaded);
+    expectEqualProducts(model, *loaded);
+}
+
+TEST(ProjectFile, UnreadableFilesAndOtherRootsGiveNoProduct)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(KXModelLoadController::parseVbkFile(QFileInfo(dir.filePath(QStringLiteral("none.vbk")))).isNull());
+    QFile broken(dir.filePath(QStringLiteral("broken.vbk")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<product><scene>");
+    broken.close();
+    EXPECT_TRUE(KXModelLoadController::parseVbkFile(QFileInfo(broken.fileName())).isNull());
+    QDomDocument other;
+    other.setContent(QStringLiteral("<shopcart/>"));
+    EXPECT_EQ(KXModelLoadController::createModel(other.documentElement()), nullptr);
+}
+
+TEST(ProjectFile, FailedSaveKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    KXModel model;
+    model.setTitle(QStringLiteral("alt"));
+    const QString path = dir.filePath(QStringLiteral("p.vbk"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+    QString error;
+    EXPECT_FALSE(KXModelSaver::save(model, dir.filePath(QStringLiteral("missing/dir/p.vbk")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFile::exists(path));
+}

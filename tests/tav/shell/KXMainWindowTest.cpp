@@ -1,0 +1,130 @@
+#include "KXApplicationConfig.h"
+#include "KXApplicationFactory.h"
+#include "KXArticle.h"
+#include "KXBasisSettings.h"
+#include "KXKeyAccount.h"
+#include "KXLogger.h"
+#include "KXMainWindow.h"
+#include "KXOrderGroup.h"
+#include "KXOrderItem.h"
+#include "KXPromptScript.h"
+#include "KXVersionConfig.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+struct CaptionCase
+{
+    const char* caption;
+    bool masterMode;
+    const char* expected;  // %V the version
+};
+
+class WindowCaption : public ::testing::TestWithParam<CaptionCase>
+{
+protected:
+    void SetUp() override
+    {
+        QFile file(dir.filePath(QStringLiteral("default.xml")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<tav><windowtitle>Fotobuch</windowtitle></tav>");
+        file.close();
+        ASSERT_TRUE(KXApplicationConfig::instance()->loadFrom(file.fileName()));
+        KXKeyAccount::instance()->set(QStringLiteral("10422"), QString(), QUrl());
+    }
+    void TearDown() override
+    {
+        KXBasisSettings::instance()->setRunOption(0);
+        KXApplicationConfig::instance()->reload();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_P(WindowCaption, IsComposedOfTitleVersionAccountBuildAndDocument)
+{
+    KXBasisSettings::instance()->setRunOption(GetParam().masterMode ? 8 : 0);
+    const QString expected = QString::fromUtf8(GetParam().expected).replace(QStringLiteral("%V"), KXVersionConfig::versionString());
+    EXPECT_EQ(KXMainWindow::composeCaption(QString::fromUtf8(GetParam().caption)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowCaption,
+                         ::testing::Values(CaptionCase{"", false, "Fotobuch %V (x64)"},
+                                           CaptionCase{"Urlaub", false, "Fotobuch %V (x64) - Urlaub[*]"},
+                                           CaptionCase{"", true, "Fotobuch %V (10422) (x64)"},
+                                           CaptionCase{"Urlaub", true, "Fotobuch %V (10422) (x64) - Urlaub[*]"}));
+
+struct FitCase
+{
+    QRect frame;
+    QRect window;
+    QRect available;
+    QRect expected;
+};
+
+class WindowFitting : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(WindowFitting, FrameIsShrunkToTheAreaAndMovedInside)
+{
+    EXPECT_EQ(KXMainWindow::findFittingRect(GetParam().frame, GetParam().window, GetParam().available),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowFitting,
+    ::testing::Values(
+        // fits: stays where it is
+        FitCase{{100, 100, 800, 600}, {104, 130, 792, 566}, {0, 0, 1440, 900}, {100, 100, 792, 566}},
+        // too large: shrunk by as much as the frame had to, moved to the area's corner
+        FitCase{{-50, -20, 2000, 1000}, {-46, 10, 1992, 966}, {0, 0, 1440, 900}, {0, 0, 1432, 866}},
+        // fits in size but hangs out to the right and below: moved back inside
+        FitCase{{1000, 700, 800, 600}, {1004, 730, 792, 566}, {0, 0, 1440, 900}, {639, 299, 792, 566}}));
+
+TEST(MainWindow, EveryMoveAndResizeWritesExactlyOneStatisticsLine)
+{
+    KXMainWindow* window = KXMainWindow::instance();
+    window->resize(400, 300);
+    window->move(10, 10);
+    window->show();
+    QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+    window->resize(500, 350);
+    window->move(40, 50);
+    QStringList lines;
+    for (const auto& call : logged)
+        lines << call.at(0).toString();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("STATISTICS:WINDOW ACTION:RESIZE FROM:400x300 TO:500x350 GLOBAL:")));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("STATISTICS:WINDOW ACTION:MOVE FROM:10,10 TO:40,50 GLOBAL:")));
+}
+
+class ClosingTheWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXApplicationFactory().createMainWindow();
+        KXMainWindow::instance()->show();
+        KXPromptScript::reset();
+    }
+    void TearDown() override
+    {
+        KXPromptScript::reset();
+        KXOrderGroup::instance()->clear();
+    }
+};
+
+TEST_F(ClosingTheWindow, WithAnEmptyCartNothingIsAsked)
+{
+    EXPECT_TRUE(KXMainWindow::instance()->close());
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
+}
+
+TEST_F(ClosingTheWindow, CancellingTheCartQuestionKeepsWindowAndCart)
+{
+    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(1001), 1));
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    EXPECT_FALSE(KXMainWindow::instance()->close());
+    EXPECT_TRUE(KXMainWindow::instance()->isVisible());
+    EXPECT_EQ(KXOrderGroup::instance()->items().size(), 1);
+}
