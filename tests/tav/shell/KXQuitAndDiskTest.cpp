@@ -1,0 +1,48 @@
+#include "KXApplicationController.h"
+#include "KXBackgroundJobManager.h"
+#include "KXDiskSpaceChecker.h"
+#include "KXMainWindow.h"
+#include "KXPromptScript.h"
+
+#include <QRunnable>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+
+TEST(Quitting, RunningBackgroundSavesAreAwaitedBeforeTheFinalCartSave)
+{
+    std::atomic<bool> finished{false};
+    KXBackgroundJobManager::instance()->pool()->start(QRunnable::create([&finished] {
+        QThread::msleep(300);
+        finished = true;
+    }));
+    EXPECT_TRUE(KXMainWindow::instance()->checkCart());
+    EXPECT_TRUE(finished);
+}
+
+TEST(DiskCheck, FullDiskWarnsOnceAndIsNotCheckedAgain)
+{
+    KXPromptScript::reset();
+    qint64 freeKilobytes = 10;
+    KXDiskSpaceChecker::setFreeSpaceFunction([&freeKilobytes](const QDir&) { return freeKilobytes; });
+    KXApplicationController* application = KXApplicationController::instance();
+    EXPECT_EQ(application->diskCheckTimer()->interval(), 60000);
+    EXPECT_TRUE(application->diskCheckTimer()->isActive());
+
+    application->checkDiskStatus();
+    EXPECT_TRUE(application->diskWarningGiven());
+    application->checkDiskStatus();
+    EXPECT_EQ(KXRequest::recordedPrompts().size(), 1);
+    KXDiskSpaceChecker::setFreeSpaceFunction(nullptr);
+    KXPromptScript::reset();
+}
+
+TEST(DiskCheck, EnoughSpaceWarnsNothing)
+{
+    KXPromptScript::reset();
+    KXDiskSpaceChecker::setFreeSpaceFunction([](const QDir&) { return qint64(699050); });
+    KXApplicationController::instance()->checkDiskStatus();
+    EXPECT_FALSE(KXApplicationController::instance()->diskWarningGiven());
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
+    KXDiskSpaceChecker::setFreeSpaceFunction(nullptr);
+}
