@@ -1,7 +1,9 @@
 #include "KXPlatformIndependent.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThread>
 #include <QUrl>
 
@@ -35,4 +37,19 @@ bool KXPlatformIndependent::openUrlInSystemBrowser(const QString& url)
         return true;
     emit linkCouldNotBeOpened(url);
     return false;
+}
+
+QStringList KXPlatformIndependent::pathPrefixesHidingMissingRecentFiles() const
+{
+    return {QDir::homePath() + QLatin1Char('/'), QDir::tempPath() + QLatin1Char('/')};
+}
+
+bool KXPlatformIndependent::cloneProgram()
+{
+    return canCloneProgram() && startDetached(myProgramPath, {});
+}
+
+bool KXPlatformIndependent::startDetached(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
 }

@@ -33,6 +33,15 @@ public:
     // Cloud place-holders of a folder that are not on the disk yet: none here.
     QStringList offLoadedFiles(const QString& folder) const { (void)folder; return {}; }
     void requestDownloadOfOffLoadedFiles(const QString& folder) { (void)folder; }
+    // Path prefixes under which a missing recent project is hidden (places
+    // that are gone for good, not volumes that may come back).
+    QStringList pathPrefixesHidingMissingRecentFiles() const;
+    // A further instance of the program can be started (and is, by clone).
+    bool canStartSecondInstance() const { return !myProgramPath.isEmpty(); }
+    bool canCloneProgram() const { return canStartSecondInstance(); }
+    bool cloneProgram();
+    // Starts a program with arguments without waiting for it.
+    bool startDetached(const QString& program, const QStringList& arguments);
     QString osType() const { return QStringLiteral("linux"); }
     // Opens the address in the system browser; emits linkCouldNotBeOpened when that fails.
     bool openUrlInSystemBrowser(const QString& url);

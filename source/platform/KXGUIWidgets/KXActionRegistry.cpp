@@ -1,24 +1,33 @@
 #include "KXActionRegistry.h"
 
-#include "KXActionFactory.h"
+#include "KXActionFactoryGUIWidgets.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
 
-void KXActionRegistry::addActionFactory(KXActionFactory* factory)
+void KXActionRegistry::setupInstance()
+{
+    addActionFactory(new KXActionFactoryGUIWidgets());
+}
+
+void KXActionRegistry::addActionFactory(KXActionFactoryAbstract* factory)
 {
     if (factory)
         myFactories.emplace_back(factory);
 }
 
-QList<KXActionFactory*> KXActionRegistry::factories() const
+QList<KXActionFactoryAbstract*> KXActionRegistry::factories() const
 {
-    QList<KXActionFactory*> result;
+    QList<KXActionFactoryAbstract*> result;
     for (const auto& factory : myFactories)
         result << factory.get();
     return result;
 }
 
-KXActionFactory* KXActionRegistry::factoryFor(int actionType) const
+KXActionFactoryAbstract* KXActionRegistry::factoryFor(int actionType) const
 {
     for (const auto& factory : myFactories) {
         if (factory->canHandle(actionType))
@@ -29,17 +38,91 @@ KXActionFactory* KXActionRegistry::factoryFor(int actionType) const
 
 QAction* KXActionRegistry::action(int actionType)
 {
-    QAction* existing = myActions.value(actionType);
-    if (existing)
+    if (QAction* existing = myActions.value(actionType))
         return existing;
-    auto* created = new QAction();
-    created->setData(actionType);
-    if (KXActionFactory* factory = factoryFor(actionType)) {
-        created->setCheckable(factory->initiallyChecked(actionType));
-        created->setChecked(factory->initiallyChecked(actionType));
+    QAction* built = nullptr;
+    if (KXActionFactoryAbstract* factory = factoryFor(actionType)) {
+        QObject* receiver = factory->actionTarget(actionType);
+        const QByteArray slot = factory->slot(actionType);
+        built = factory->buildAction(actionType, receiver, slot.constData());
+        if (built->isCheckable())
+            built->setChecked(factory->startupCheckCondition(actionType));
+        factory->connectAction(actionType, built, receiver, slot.constData());
+    } else {
+        built = new QAction();
+        built->setData(actionType);
+        built->setObjectName(QStringLiteral("action_%1").arg(actionType));
     }
-    myActions.insert(actionType, created);
-    return created;
+    myActions.insert(actionType, built);
+    return built;
+}
+
+QList<int> KXActionRegistry::group(int groupNumber) const
+{
+    for (const auto& factory : myFactories) {
+        const QList<int> types = factory->actionsForGroup(groupNumber);
+        if (!types.isEmpty())
+            return types;
+    }
+    return {};
+}
+
+QList<QAction*> KXActionRegistry::actions(int groupNumber)
+{
+    QList<QAction*> result;
+    for (int type : group(groupNumber)) {
+        if (type != 0)
+            result << action(type);
+    }
+    return result;
+}
+
+void KXActionRegistry::addActionsToMenu(const QList<int>& types, QMenu* menu)
+{
+    if (!menu)
+        return;
+    for (int type : types) {
+        if (type == 0)
+            menu->addSeparator();
+        else
+            menu->addAction(action(type));
+    }
+}
+
+QMenu* KXActionRegistry::createMenu(const QList<int>& types, QWidget* parent, const QString& title)
+{
+    auto* menu = new QMenu(title, parent);
+    addActionsToMenu(types, menu);
+    return menu;
+}
+
+void KXActionRegistry::createInvisibleActions(int groupNumber, QWidget* window)
+{
+    if (!window)
+        return;
+    for (QAction* groupAction : actions(groupNumber))
+        window->addAction(groupAction);
+}
+
+void KXActionRegistry::setObjectNameForSquish(QToolBar* toolBar, int actionType)
+{
+    if (!toolBar)
+        return;
+    if (QWidget* button = toolBar->widgetForAction(action(actionType)))
+        button->setObjectName(QStringLiteral("toolButton_%1").arg(actionType));
+}
+
+void KXActionRegistry::setObjectNamesForSquish(QToolBar* toolBar, int groupNumber)
+{
+    for (int type : group(groupNumber)) {
+        if (type != 0)
+            setObjectNameForSquish(toolBar, type);
+    }
+}
+
+QList<QAction*> KXActionRegistry::editorContextActions()
+{
+    return actions(EDITOR_CONTEXT_GROUP);
 }
 
 void KXActionRegistry::setActionEnabled(int actionType, bool enabled)
@@ -50,4 +133,17 @@ void KXActionRegistry::setActionEnabled(int actionType, bool enabled)
 void KXActionRegistry::setActionVisible(int actionType, bool visible)
 {
     action(actionType)->setVisible(visible);
+}
+
+void KXActionRegistry::setGroupEnabled(int groupNumber, bool enabled)
+{
+    for (QAction* groupAction : actions(groupNumber))
+        groupAction->setEnabled(enabled);
+}
+
+void KXActionRegistry::checkAction(int actionType, bool checked)
+{
+    QAction* target = action(actionType);
+    if (target->isCheckable())
+        target->setChecked(checked);
 }

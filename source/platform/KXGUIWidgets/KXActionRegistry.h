@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KXActionFactory.h"
+#include "KXActionFactoryAbstract.h"
 #include "KXSingleton.h"
 
 #include <QList>
@@ -9,26 +9,51 @@
 #include <vector>
 
 class QAction;
+class QMenu;
+class QToolBar;
+class QWidget;
 
-// The application's actions: one QAction per action type, made on first
-// request. The factories tell which object carries out an action type. The
+// The application's actions: one QAction per action type, built on first
+// request by the first factory that handles the type (the program's own
+// factory for types below 1000, the framework's for the others). The
 // registry owns the factories and the actions.
 class KXActionRegistry : public KXSingleton<KXActionRegistry>
 {
     friend class KXSingleton<KXActionRegistry>;
 
 public:
-    void addActionFactory(KXActionFactory* factory);
-    QList<KXActionFactory*> factories() const;
-    KXActionFactory* factoryFor(int actionType) const;
+    void addActionFactory(KXActionFactoryAbstract* factory);
+    QList<KXActionFactoryAbstract*> factories() const;
+    KXActionFactoryAbstract* factoryFor(int actionType) const;
 
     QAction* action(int actionType);
     bool hasAction(int actionType) const { return myActions.contains(actionType); }
+    // The action types of a group (0 a separator), as the factories answer.
+    QList<int> group(int groupNumber) const;
+    // The group's actions, separators left out.
+    QList<QAction*> actions(int groupNumber);
+    void addActionsToMenu(const QList<int>& types, QMenu* menu);
+    QMenu* createMenu(const QList<int>& types, QWidget* parent, const QString& title);
+    void createInvisibleActions(int groupNumber, QWidget* window);
+    void setObjectNameForSquish(QToolBar* toolBar, int actionType);
+    void setObjectNamesForSquish(QToolBar* toolBar, int groupNumber);
+    QList<QAction*> editorContextActions();
     void setActionEnabled(int actionType, bool enabled);
     void setActionVisible(int actionType, bool visible);
+    void setGroupEnabled(int groupNumber, bool enabled);
+    void checkAction(int actionType, bool checked);
+    void setRecentFilesOpenActions(const QList<QAction*>& actions) { myRecentFilesOpenActions = actions; }
+    QList<QAction*> recentFilesOpenActions() const { return myRecentFilesOpenActions; }
+
+    // The group of actions that the editor's context menu and shortcuts use.
+    static const int EDITOR_CONTEXT_GROUP = 39;
+
+protected:
+    void setupInstance() override;
 
 private:
     KXActionRegistry() = default;
-    std::vector<std::unique_ptr<KXActionFactory>> myFactories;
+    std::vector<std::unique_ptr<KXActionFactoryAbstract>> myFactories;
     QMap<int, QAction*> myActions;
+    QList<QAction*> myRecentFilesOpenActions;
 };

@@ -1,5 +1,7 @@
 #include "KXFontTester.h"
 
+#include <QFontDatabase>
+
 void KXFontTester::markFontBad(const QString& family)
 {
     const QString trimmed = family.trimmed();
@@ -15,4 +17,23 @@ void KXFontTester::markFontBad(const QString& family)
 QStringList KXFontTester::badFonts() const
 {
     return value(QStringLiteral("badFonts")).toStringList();
+}
+
+void KXFontTester::updateFonts()
+{
+    QStringList good;
+    const QStringList bad = badFonts();
+    for (const QString& family : QFontDatabase().families()) {
+        if (!bad.contains(family, Qt::CaseInsensitive) && !myInternalOnly.contains(family))
+            good << family;
+    }
+    if (good != myGoodFonts) {
+        myGoodFonts = good;
+        emit fontsChanged();
+    }
+}
+
+void KXFontTester::setInternalUseOnlyFonts(const QSet<QString>& families)
+{
+    myInternalOnly = families;
 }

@@ -3,12 +3,26 @@
 #include "KXSettings.h"
 #include "KXSingleton.h"
 
+#include <QObject>
+#include <QSet>
 #include <QStringList>
 
-// Keeps the list of fonts marked as bad; they are not offered for texts.
-class KXFontTester : public KXSettings, public KXSingleton<KXFontTester>
+// The fonts the program offers for texts: the installed families without
+// those marked as bad and those for internal use only.
+class KXFontTester : public QObject, public KXSettings, public KXSingleton<KXFontTester>
 {
+    Q_OBJECT
     friend class KXSingleton<KXFontTester>;
+
+public:
+    void updateFonts();
+    QStringList goodFonts() const { return myGoodFonts; }
+    QStringList spotColorFonts() const { return myGoodFonts; }
+    void setInternalUseOnlyFonts(const QSet<QString>& families);
+    QSet<QString> internalUseOnlyFonts() const { return myInternalOnly; }
+
+signals:
+    void fontsChanged();
 
 public:
     void markFontBad(const QString& family);
@@ -17,4 +31,6 @@ public:
 
 private:
     KXFontTester() : KXSettings(QStringLiteral("Fonts")) {}
+    QStringList myGoodFonts;
+    QSet<QString> myInternalOnly;
 };

@@ -2,11 +2,14 @@
 
 #include "KXSingleton.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 
+class KXContentController;
 class KXFotoSelectionController;
 
-// The left dock's content controllers, created once.
+// The left dock's content controllers, created once in a fixed order.
 class KXContentControllerRegistry : public QObject, public KXSingleton<KXContentControllerRegistry>
 {
     Q_OBJECT
@@ -14,8 +17,15 @@ class KXContentControllerRegistry : public QObject, public KXSingleton<KXContent
 
 public:
     static KXFotoSelectionController* fotoSelectionController();
+    QList<KXContentController*> selectionControllerList() const { return myControllers; }
+    // The one controller of a jig type, where one kind has one pane; none
+    // for kinds shared by several panes (layouts).
+    KXContentController* controller(int jigType) const { return myByJigType.value(jigType); }
+    KXContentController* selectionController(const char* name) const;
 
 private:
     KXContentControllerRegistry();
     KXFotoSelectionController* myFotoSelectionController;
+    QList<KXContentController*> myControllers;
+    QHash<int, KXContentController*> myByJigType;
 };

@@ -54,3 +54,16 @@ void KXPhotoFunController::selectAllAreas()
 void KXPhotoFunController::restoreUIStatesForSelectedObjects()
 {
 }
+
+QObject* KXPhotoFunController::subController(const char* name) const
+{
+    return findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void KXPhotoFunController::setAssistantRunning(bool running)
+{
+    if (running == myAssistantRunning)
+        return;
+    myAssistantRunning = running;
+    emit assistantIsRunning(running);
+}

@@ -27,13 +27,22 @@ public:
     KXFotoSafeContainer* currentSafeContainer() const override;
     KXDialogController* dialogController() const { return myDialogController; }
 
+    // A sub-controller by its object name ("areaPositionController", ...);
+    // none while that part of the editor is not built.
+    QObject* subController(const char* name) const;
+    int lastRaisedTabType() const { return myLastRaisedTabType; }
+    void setLastRaisedTabType(int tabType) { myLastRaisedTabType = tabType; }
+
     bool isAssistantRunning() const { return myAssistantRunning; }
+    void setAssistantRunning(bool running);
     void startAssistantFromEditor();
     void selectAllAreas();
     void restoreUIStatesForSelectedObjects();
 
 signals:
     void modelChanged(KXModel* model);
+    void assistantIsRunning(bool running);
+    void updateEditorLayout();
     void allAreasSelected();
 
 private:
@@ -44,4 +53,5 @@ private:
     std::unique_ptr<KXProject> myProject;
     KXDialogController* myDialogController;
     bool myAssistantRunning = false;
+    int myLastRaisedTabType = 0;
 };

@@ -1,6 +1,9 @@
 #include "KXDockWidgetManager.h"
 
+#include "KXComponentSelectionWidget.h"
+
 #include <QDockWidget>
+#include <QToolBar>
 
 void KXDockWidgetManager::registerDockWidget(QDockWidget* dock)
 {
@@ -22,4 +25,26 @@ void KXDockWidgetManager::hideDockWidgets()
 {
     for (QDockWidget* dock : dockWidgets())
         dock->hide();
+}
+
+void KXDockWidgetManager::setDockWidget(int type, QDockWidget* dock)
+{
+    myTypedDocks.insert(type, dock);
+    registerDockWidget(dock);
+}
+
+void KXDockWidgetManager::setComponentSelection(KXComponentSelectionWidget* selection)
+{
+    myComponentSelection = selection;
+}
+
+KXComponentSelectionWidget* KXDockWidgetManager::componentSelection() const
+{
+    return qobject_cast<KXComponentSelectionWidget*>(myComponentSelection.data());
+}
+
+void KXDockWidgetManager::raiseComponentsTab(int tabType)
+{
+    if (KXComponentSelectionWidget* selection = componentSelection())
+        selection->raiseTab(tabType);
 }

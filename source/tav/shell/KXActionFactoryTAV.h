@@ -1,12 +1,25 @@
 #pragma once
 
-#include "KXActionFactory.h"
+#include "KXActionFactoryCommon.h"
 
-// Tells the action registry which of the program's objects carries out
-// each action type below 1000.
-class KXActionFactoryTAV : public KXActionFactory
+class KXFontTester;
+
+// The program's action factory: for every action type below 1000 the
+// object that carries it out, its checked state at start, the program's
+// extras of some groups, and the extra connections of every action.
+class KXActionFactoryTAV : public KXActionFactoryCommon
 {
+    Q_OBJECT
+
 public:
-    bool canHandle(int actionType) const override;
-    QObject* actionTarget(int actionType) const override;
+    explicit KXActionFactoryTAV(QObject* parent = nullptr) : KXActionFactoryCommon(parent) {}
+
+    QList<int> actionsForGroup(int group) override;
+    bool canHandle(int type) override;
+    void connectAction(int type, QAction* action, QObject* receiver, const char* slot) override;
+    QObject* actionTarget(int type) override;
+    bool startupCheckCondition(int type) override;
+
+    void updateFontFamilyAction(KXFontTester* fontTester, QAction* fontFamilyAction);
+    void connectFontFamilyAction(QObject* receiver, QAction* fontFamilyAction, const char* slot);
 };

@@ -1,0 +1,46 @@
+#include "KXActionCatalogue.h"
+
+#include "KXDirectoryConfig.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QFile>
+
+void KXActionCatalogue::setupInstance()
+{
+    load(KXDirectoryConfig::resource(QStringLiteral("actions.xml")));
+}
+
+bool KXActionCatalogue::load(const QString& path)
+{
+    QFile file(path);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
+        qWarning() << "action catalogue could not be read:" << path;
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    for (QDomElement element = root.firstChildElement(QStringLiteral("action")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("action"))) {
+        Entry entry;
+        entry.type = element.attribute(QStringLiteral("type")).toInt();
+        entry.text = element.attribute(QStringLiteral("text"));
+        entry.toolTip = element.attribute(QStringLiteral("tooltip"));
+        entry.shortcut = element.attribute(QStringLiteral("shortcut"));
+        entry.icon = element.attribute(QStringLiteral("icon"));
+        entry.slot = element.attribute(QStringLiteral("slot"));
+        entry.toggleSlot = element.attribute(QStringLiteral("toggleslot"));
+        entry.checkable = element.attribute(QStringLiteral("checkable")) == QLatin1String("true");
+        entry.checked = element.attribute(QStringLiteral("checked")) == QLatin1String("true");
+        myEntries.insert(entry.type, entry);
+    }
+    for (QDomElement element = root.firstChildElement(QStringLiteral("group")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("group"))) {
+        QList<int> types;
+        const QStringList parts = element.text().split(QRegExp(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        for (const QString& part : parts)
+            types << part.toInt();
+        myGroups.insert(element.attribute(QStringLiteral("id")).toInt(), types);
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// What the action framework knows of every action type: its German text,
+// tool tip, shortcut, icon, whether it is checkable, the slot it calls on
+// its target and the slot its toggled(bool) reaches; and the action groups
+// (0 in a group is a separator). Read from the bundled "actions.xml":
+//   <actions>
+//     <action type="5" text="Rückgängig" slot="undo()" shortcut="Ctrl+Z"
+//             checkable="false" toggleslot="" icon="undo"/>
+//     <group id="25">2 3 4 0 28</group>
+//   </actions>
+class KXActionCatalogue : public KXSingleton<KXActionCatalogue>
+{
+    friend class KXSingleton<KXActionCatalogue>;
+
+public:
+    struct Entry
+    {
+        int type = -1;
+        QString text;
+        QString toolTip;
+        QString shortcut;
+        QString icon;
+        QString slot;
+        QString toggleSlot;
+        bool checkable = false;
+        bool checked = false;
+    };
+
+    bool load(const QString& path);
+    bool contains(int type) const { return myEntries.contains(type); }
+    Entry entry(int type) const { return myEntries.value(type); }
+    QList<int> group(int id) const { return myGroups.value(id); }
+    void setGroup(int id, const QList<int>& types) { myGroups.insert(id, types); }
+    void addEntry(const Entry& entry) { myEntries.insert(entry.type, entry); }
+
+protected:
+    void setupInstance() override;
+
+private:
+    KXActionCatalogue() = default;
+    QHash<int, Entry> myEntries;
+    QHash<int, QList<int>> myGroups;
+};

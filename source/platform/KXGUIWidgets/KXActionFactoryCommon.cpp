@@ -1,0 +1,92 @@
+#include "KXActionFactoryCommon.h"
+
+#include "KXActionCatalogue.h"
+#include "KXFontFamilyAction.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMetaMethod>
+
+QList<int> KXActionFactoryCommon::actionsForGroup(int group)
+{
+    return KXActionCatalogue::instance()->group(group);
+}
+
+QAction* KXActionFactoryCommon::buildAction(int type, QObject*, const char*)
+{
+    const KXActionCatalogue::Entry entry = KXActionCatalogue::instance()->entry(type);
+    // The font family choice is an action of its own class.
+    QAction* action = entry.icon == QLatin1String("fontfamily") ? new KXFontFamilyAction() : new QAction();
+    action->setData(type);
+    action->setObjectName(QStringLiteral("action_%1").arg(type));
+    action->setText(entry.text.isEmpty() ? QStringLiteral("Aktion %1").arg(type) : entry.text);
+    if (!entry.toolTip.isEmpty())
+        action->setToolTip(entry.toolTip);
+    if (!entry.shortcut.isEmpty())
+        action->setShortcut(QKeySequence(entry.shortcut));
+    action->setCheckable(entry.checkable);
+    return action;
+}
+
+bool KXActionFactoryCommon::canHandle(int type)
+{
+    return type >= 1000;
+}
+
+bool KXActionFactoryCommon::connectToSlot(QAction* action, const char* signal, QObject* receiver, const QByteArray& slot)
+{
+    if (!action || !receiver || slot.isEmpty())
+        return false;
+    const QByteArray normalized = QMetaObject::normalizedSignature(slot.constData());
+    const int index = receiver->metaObject()->indexOfMethod(normalized.constData());
+    if (index < 0)
+        return false;
+    const QMetaMethod target = receiver->metaObject()->method(index);
+    // A slot that wants a parent widget gets the window the user works in.
+    if (target.parameterCount() == 1 && target.parameterTypes().first() == QByteArray("QWidget*")) {
+        QObject::connect(action, &QAction::triggered, receiver, [receiver, target] {
+            target.invoke(receiver, Q_ARG(QWidget*, QApplication::activeWindow()));
+        });
+        return true;
+    }
+    const QMetaObject* actionMeta = action->metaObject();
+    // A slot with a bool takes the signal's bool; one without takes nothing.
+    const QByteArray signalSignature =
+        target.parameterCount() == 0 ? QByteArray(signal) + "()" : QByteArray(signal) + "(bool)";
+    const int signalIndex = actionMeta->indexOfSignal(signalSignature.constData());
+    if (signalIndex < 0)
+        return false;
+    return QObject::connect(action, actionMeta->method(signalIndex), receiver, target);
+}
+
+void KXActionFactoryCommon::connectAction(int type, QAction* action, QObject* receiver, const char* slot)
+{
+    if (slot && *slot)
+        connectToSlot(action, "triggered", receiver, QByteArray(slot));
+    (void)type;
+}
+
+QObject* KXActionFactoryCommon::actionTarget(int)
+{
+    return nullptr;
+}
+
+QByteArray KXActionFactoryCommon::slot(int type)
+{
+    return KXActionCatalogue::instance()->entry(type).slot.toLatin1();
+}
+
+bool KXActionFactoryCommon::startupCheckCondition(int type)
+{
+    return KXActionCatalogue::instance()->entry(type).checked;
+}
+
+bool KXActionFactoryCommon::isCheckable(int type) const
+{
+    return KXActionCatalogue::instance()->entry(type).checkable;
+}
+
+QByteArray KXActionFactoryCommon::toggleSlot(int type) const
+{
+    return KXActionCatalogue::instance()->entry(type).toggleSlot.toLatin1();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "KXSettings.h"
+#include "KXSingleton.h"
+
+// How the program looks for this delivery: whether the menu bar and the
+// headline bar are shown and whether it runs as a white-label product.
+// Stored in the settings group "Appearance" (defaults: menu and headline
+// shown, not white-label).
+class KXAppearanceConfig : public KXSettings, public KXSingleton<KXAppearanceConfig>
+{
+    friend class KXSingleton<KXAppearanceConfig>;
+
+public:
+    bool showMenu() const { return value(QStringLiteral("showMenu"), true).toBool(); }
+    bool showHeadline() const { return value(QStringLiteral("showHeadline"), true).toBool(); }
+    bool isWhiteLabelTAV() const { return value(QStringLiteral("whiteLabel"), false).toBool(); }
+    void setShowMenu(bool show) { writeEntry(QStringLiteral("showMenu"), show); }
+    void setShowHeadline(bool show) { writeEntry(QStringLiteral("showHeadline"), show); }
+    void setWhiteLabelTAV(bool whiteLabel) { writeEntry(QStringLiteral("whiteLabel"), whiteLabel); }
+
+private:
+    KXAppearanceConfig() : KXSettings(QStringLiteral("Appearance")) {}
+};

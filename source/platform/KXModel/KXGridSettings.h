@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KXSettings.h"
+#include "KXSingleton.h"
+
+#include <QObject>
+
+// Settings of the editor's grid and measurements.
+class KXGridSettings : public QObject, public KXSettings, public KXSingleton<KXGridSettings>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXGridSettings>;
+
+public:
+    bool measurementsVisible() const { return value(QStringLiteral("measurementsVisible"), false).toBool(); }
+
+public slots:
+    void setMeasurementsVisible(bool visible) { writeEntry(QStringLiteral("measurementsVisible"), visible); }
+
+private:
+    KXGridSettings() : KXSettings(QStringLiteral("Grid")) {}
+};

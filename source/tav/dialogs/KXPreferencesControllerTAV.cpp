@@ -1,0 +1,49 @@
+#include "KXPreferencesControllerTAV.h"
+
+#include "KXRequest.h"
+#include "KXServerAddress.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+int KXPreferencesControllerTAV::exec(int type, bool)
+{
+    myLastType = type;
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("KXPreferencesDialog"));
+    dialog.setWindowTitle(tr("Einstellungen"));
+    auto* tabs = new QTabWidget(&dialog);
+    auto* general = new QWidget(tabs);
+    auto* generalLayout = new QFormLayout(general);
+    auto* server = new QLineEdit(KXServerAddress::baseUrl().toString(), general);
+    generalLayout->addRow(tr("Server-Adresse:"), server);
+    tabs->addTab(general, tr("Allgemein"));
+    auto* proxy = new QWidget(tabs);
+    auto* proxyLayout = new QFormLayout(proxy);
+    proxyLayout->addRow(tr("Proxy:"), new QLineEdit(proxy));
+    tabs->addTab(proxy, tr("Proxy"));
+    tabs->setCurrentIndex(type == 128 ? 1 : 0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(tabs);
+    layout->addWidget(buttons);
+
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::Dialog;
+    prompt.title = dialog.windowTitle();
+    prompt.objectName = dialog.objectName();
+    prompt.options = type;
+    prompt.dialog = &dialog;
+    const KXPromptAnswer answer = KXRequest::ask(prompt, [&dialog] {
+        return dialog.exec() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog() : KXPromptAnswer::cancelled();
+    });
+    if (answer.accepted && server->text() != KXServerAddress::baseUrl().toString())
+        KXServerAddress::setBaseUrl(QUrl(server->text().trimmed()));
+    return answer.accepted ? QDialog::Accepted : QDialog::Rejected;
+}
