@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 void KXLogger::legacyLog(const QString& line)
 {
@@ -66,4 +67,25 @@ void KXLogger::closeFile()
 {
     QMutexLocker locker(&myMutex);
     myFile.close();
+}
+
+QString KXLogger::decodeLogFile(const QString& path) const
+{
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    const QString target = path + QStringLiteral(".txt");
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Text))
+        return QString();
+    while (!input.atEnd()) {
+        const QString line = QString::fromUtf8(input.readLine()).trimmed();
+        const int blank = line.indexOf(QLatin1Char(' '));
+        const QDateTime stamp = QDateTime::fromString(line.left(blank), Qt::ISODateWithMs);
+        const QString text = stamp.isValid() ? stamp.toLocalTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                                                   + line.mid(blank)
+                                             : line;
+        output.write((text + QLatin1Char('\n')).toUtf8());
+    }
+    return output.commit() ? target : QString();
 }

@@ -24,6 +24,9 @@ public:
     QString logFile() const;
     void setLogging(bool enabled);
     void closeFile();
+    // Writes a readable copy of a log file beside it ("<name>.txt"): one
+    // line per entry, time stamps in local time. Returns the copy's path.
+    QString decodeLogFile(const QString& path) const;
 
 signals:
     void newLoggedLine(const QString& line);

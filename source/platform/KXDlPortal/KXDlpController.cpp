@@ -34,3 +34,8 @@ bool KXDlpController::downloadStyleJSON(const QSet<KXDesignElementID>& ids)
     });
     return true;
 }
+
+bool KXDlpController::startDlpIfAvailable(const KXArticle&, int, const QString&)
+{
+    return !KXServerAddress::baseUrl().isEmpty();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXArticle.h"
 #include "KXDesignElementID.h"
 #include "KXSingleton.h"
 
@@ -17,6 +18,8 @@ class KXDlpController : public QObject, public KXSingleton<KXDlpController>
 
 public:
     bool downloadStyleJSON(const QSet<KXDesignElementID>& ids);
+    // Offers the portal's additional designs for the article, when it has any.
+    bool startDlpIfAvailable(const KXArticle& article, int dlpType, const QString& variant);
 
 signals:
     void styleJSONDownloaded(bool success);

@@ -8,6 +8,8 @@ void KXFotoSettings::loadSettings()
     myDedurExportPath.load(*this);
     myExportRequestedPath.load(*this);
     myExternalProjectID.load(*this);
+    myStartWithLastUsed.load(*this);
+    myLastUsedDirectory.load(*this);
 }
 
 void KXFotoSettings::saveSettings()
@@ -18,5 +20,7 @@ void KXFotoSettings::saveSettings()
     myDedurExportPath.save(*this);
     myExportRequestedPath.save(*this);
     myExternalProjectID.save(*this);
+    myStartWithLastUsed.save(*this);
+    myLastUsedDirectory.save(*this);
     syncSettings();
 }

@@ -19,6 +19,9 @@ public:
     void setDedurExportPath(const QString& path) { myDedurExportPath.setValue(path); }
     QString magixExportRequestedPath() const { return myExportRequestedPath.value(); }
     void setmagixExportRequestedPath(const QString& path) { myExportRequestedPath.setValue(path); }
+    bool startExplorerWithLastUsedDirectory() const { return myStartWithLastUsed.value(); }
+    QString lastUsedDirectoryInExplorer() const { return myLastUsedDirectory.value(); }
+    void setLastUsedDirectoryInExplorer(const QString& url) { myLastUsedDirectory.setValue(url); }
     QString externalProjectID() const { return myExternalProjectID.value(); }
     void setExternalProjectID(const QString& id) { myExternalProjectID.setValue(id); }
 
@@ -36,4 +39,6 @@ private:
     KXConfigItem<QString> myDedurExportPath{QStringLiteral("dedurExportPath"), QString()};
     KXConfigItem<QString> myExportRequestedPath{QStringLiteral("exportRequestedPath"), QString()};
     KXConfigItem<QString> myExternalProjectID{QStringLiteral("externalProjectID"), QString()};
+    KXConfigItem<bool> myStartWithLastUsed{QStringLiteral("startExplorerWithLastUsedDirectory"), false};
+    KXConfigItem<QString> myLastUsedDirectory{QStringLiteral("lastUsedDirectoryInExplorer"), QString()};
 };

@@ -16,3 +16,19 @@ KXScene* KXModel::addScene()
     myScenes.append(scene);
     return scene;
 }
+
+void KXModel::setArticle(const KXArticle& article, bool)
+{
+    myArticleId = article.articleId();
+}
+
+void KXModel::setProductVariant(const KXArticleVariants& variant, bool, bool)
+{
+    myVariant = variant;
+}
+
+void KXModel::applyDesignElementId(const KXDesignElementID& id, const QString& color)
+{
+    myDesignElement = id;
+    myDesignColor = color;
+}

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "KXAbstractAddOn.h"
+#include "KXArticle.h"
+#include "KXArticleVariants.h"
+#include "KXDesignElementID.h"
+#include "KXSpotColor.h"
+
 #include <QList>
 #include <QObject>
 
@@ -16,12 +22,36 @@ public:
 
     int articleId() const { return myArticleId; }
     void setArticleId(int articleId) { myArticleId = articleId; }
+    KXArticle article() const { return KXArticle::createFromArticleId(myArticleId); }
+    virtual void setArticle(const KXArticle& article, bool keepScenes);
+    KXArticleClass articleClass() const { return article().articleClass(); }
+    bool hasArticleClass(const KXArticleClass& mask) const { return articleClass().intersects(mask); }
+
+    KXSpotColor spotColor() const { return mySpotColor; }
+    void setSpotColor(const KXSpotColor& color) { mySpotColor = color; }
+    // Text areas print in the product's spot colour.
+    void activateSpotColorOnTextAreas() { mySpotColorOnTexts = mySpotColor.isValid(); }
+    bool spotColorOnTextAreas() const { return mySpotColorOnTexts; }
+    KXArticleVariants productVariant() const { return myVariant; }
+    virtual void setProductVariant(const KXArticleVariants& variant, bool keepTemplates, bool silently);
+    QList<KXAbstractAddOn> addOns() const { return myAddOns; }
+    void addAddOn(const KXAbstractAddOn& addOn) { myAddOns << addOn; }
+    KXDesignElementID designElement() const { return myDesignElement; }
+    QString designColor() const { return myDesignColor; }
+    void applyDesignElementId(const KXDesignElementID& id, const QString& color);
+    QList<KXScene*> allScenes() const { return myScenes; }
+    KXScene* firstScene() const { return myScenes.isEmpty() ? nullptr : myScenes.first(); }
+    // Marks the product as changed (unsaved).
+    virtual void setChanged() { myModified = true; }
     QString title() const { return myTitle; }
     void setTitle(const QString& title);
     QString projectId() const { return myProjectId; }
     void setProjectId(const QString& projectId) { myProjectId = projectId; }
     QList<KXScene*> scenes() const { return myScenes; }
     KXScene* addScene();
+    // The project file the product was loaded from or saved to.
+    QString file() const { return myFile; }
+    void setFile(const QString& file) { myFile = file; }
     bool isModified() const { return myModified; }
     void setModified(bool modified) { myModified = modified; }
 
@@ -34,4 +64,11 @@ private:
     QString myProjectId;
     QList<KXScene*> myScenes;
     bool myModified = false;
+    QString myFile;
+    KXSpotColor mySpotColor;
+    bool mySpotColorOnTexts = false;
+    KXArticleVariants myVariant;
+    QList<KXAbstractAddOn> myAddOns;
+    KXDesignElementID myDesignElement;
+    QString myDesignColor;
 };

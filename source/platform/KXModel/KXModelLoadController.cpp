@@ -28,6 +28,17 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     model->setArticleId(root.attribute(QStringLiteral("articleid")).toInt());
     model->setTitle(root.attribute(QStringLiteral("title")));
     model->setProjectId(root.attribute(QStringLiteral("projectid")));
+    model->setSpotColor(KXSpotColor(root.attribute(QStringLiteral("spotcolor"))));
+    if (root.attribute(QStringLiteral("spotcolortexts")) == QLatin1String("1"))
+        model->activateSpotColorOnTextAreas();
+    model->setProductVariant(KXArticleVariants(root.attribute(QStringLiteral("variant"))), false, true);
+    if (!root.attribute(QStringLiteral("designelement")).isEmpty())
+        model->applyDesignElementId(KXDesignElementID(root.attribute(QStringLiteral("designelement"))),
+                                    root.attribute(QStringLiteral("designcolor")));
+    for (QDomElement addOn = root.firstChildElement(QStringLiteral("addon")); !addOn.isNull();
+         addOn = addOn.nextSiblingElement(QStringLiteral("addon")))
+        model->addAddOn(KXAbstractAddOn(addOn.attribute(QStringLiteral("priceclass")),
+                                        KXArticleVariants(addOn.attribute(QStringLiteral("variants")))));
     for (QDomElement sceneElement = root.firstChildElement(QStringLiteral("scene")); !sceneElement.isNull();
          sceneElement = sceneElement.nextSiblingElement(QStringLiteral("scene"))) {
         KXScene* scene = model->addScene();
@@ -52,4 +63,18 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
 KXOnlineProjectManager* KXModelLoadController::onlineProjectManager()
 {
     return KXOnlineProjectManager::instance();
+}
+
+KXModel* KXModelLoadController::loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode,
+                                                   bool announceFile)
+{
+    KXModel* model = createModel(root);
+    if (!model)
+        return nullptr;
+    model->setFile(file.absoluteFilePath());
+    if (mode == KXModelLoadRestored)
+        model->setModified(true);
+    if (announceFile)
+        emit registerRecentFile(file);
+    return model;
 }

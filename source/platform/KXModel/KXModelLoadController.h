@@ -1,14 +1,21 @@
 #pragma once
 
+#include "KXModelLoadMode.h"
+#include "KXSingleton.h"
+
 #include <QDomElement>
 #include <QFileInfo>
+#include <QObject>
 
 class KXModel;
 class KXOnlineProjectManager;
 
-// Reads project files.
-class KXModelLoadController
+// Reads project files, and announces every project loaded or saved.
+class KXModelLoadController : public QObject, public KXSingleton<KXModelLoadController>
 {
+    Q_OBJECT
+    friend class KXSingleton<KXModelLoadController>;
+
 public:
     // The root element of the file; a null element when it cannot be read.
     static QDomElement parseVbkFile(const QFileInfo& file);
@@ -16,4 +23,14 @@ public:
     // when the element is no product.
     static KXModel* createModel(const QDomElement& root, QObject* parent = nullptr);
     static KXOnlineProjectManager* onlineProjectManager();
+    // Reads the product of a parsed project file and announces the file;
+    // none when the element holds no product.
+    KXModel* loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode, bool announce);
+    void announce(const QFileInfo& file) { emit registerRecentFile(file); }
+
+signals:
+    void registerRecentFile(QFileInfo file);
+
+private:
+    KXModelLoadController() = default;
 };

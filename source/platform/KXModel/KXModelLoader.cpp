@@ -9,3 +9,7 @@ QDir KXModelLoader::getImageDir(const QFileInfo& projectFile)
         return QDir(projectFile.absolutePath() + QStringLiteral("/images"));
     return QDir(projectFile.absolutePath() + QLatin1Char('/') + projectFile.completeBaseName() + QStringLiteral("_images"));
 }
+
+void KXModelLoader::setThumbnailForRegistry(KXModel*)
+{
+}

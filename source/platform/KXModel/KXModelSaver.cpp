@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -17,6 +18,17 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
     root.setAttribute(QStringLiteral("articleid"), model.articleId());
     root.setAttribute(QStringLiteral("title"), model.title());
     root.setAttribute(QStringLiteral("projectid"), model.projectId());
+    root.setAttribute(QStringLiteral("spotcolor"), model.spotColor().name());
+    root.setAttribute(QStringLiteral("spotcolortexts"), model.spotColorOnTextAreas() ? 1 : 0);
+    root.setAttribute(QStringLiteral("variant"), model.productVariant().toString());
+    root.setAttribute(QStringLiteral("designelement"), model.designElement().toString());
+    root.setAttribute(QStringLiteral("designcolor"), model.designColor());
+    for (const KXAbstractAddOn& addOn : model.addOns()) {
+        QDomElement addOnElement = document.createElement(QStringLiteral("addon"));
+        addOnElement.setAttribute(QStringLiteral("priceclass"), addOn.priceClass());
+        addOnElement.setAttribute(QStringLiteral("variants"), addOn.variants().toString());
+        root.appendChild(addOnElement);
+    }
     document.appendChild(root);
     for (const KXScene* scene : model.scenes()) {
         QDomElement sceneElement = document.createElement(QStringLiteral("scene"));
@@ -55,5 +67,6 @@ bool KXModelSaver::save(const KXModel& model, const QString& path, QString* erro
             *error = file.errorString();
         return false;
     }
+    KXModelLoadController::instance()->announce(QFileInfo(path));
     return true;
 }

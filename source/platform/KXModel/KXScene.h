@@ -14,7 +14,20 @@ public:
     explicit KXScene(QObject* parent = nullptr) : QObject(parent) {}
     QList<KXPage*> pages() const { return myPages; }
     KXPage* addPage(int pageType);
+    // Double pages may be shown tilted (upright frames, custom sizes).
+    void toggleTilt() { myTilted = !myTilted; }
+    bool isTilted() const { return myTilted; }
+    void applySceneRotation() { myRotationApplied = myTilted; }
+    bool rotationApplied() const { return myRotationApplied; }
+    void setTiltAngle(int angle) { myTiltAngle = angle; }
+    int tiltAngle() const { return myTiltAngle; }
+    bool isSpotColorOnly() const { return mySpotColorOnly; }
+    void setSpotColorOnly(bool only) { mySpotColorOnly = only; }
 
 private:
     QList<KXPage*> myPages;
+    bool myTilted = false;
+    bool myRotationApplied = false;
+    int myTiltAngle = 0;
+    bool mySpotColorOnly = false;
 };

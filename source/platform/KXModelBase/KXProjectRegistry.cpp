@@ -34,3 +34,23 @@ void KXProjectRegistry::setExternalProject(const QString& projectId, const QStri
 {
     writeEntry(QStringLiteral("external/") + externalProjectId, projectId, true);
 }
+
+void KXProjectRegistry::setProductName(const QString& projectId, const QString& name)
+{
+    writeEntry(QStringLiteral("name/") + projectId, name);
+}
+
+void KXProjectRegistry::setArticleIdForProject(const QString& projectId, int articleId)
+{
+    writeEntry(QStringLiteral("article/") + projectId, articleId);
+}
+
+void KXProjectRegistry::increaseOpenedCounter(const QString& projectId)
+{
+    writeEntry(QStringLiteral("opened/") + projectId, openedCounter(projectId) + 1, true);
+}
+
+int KXProjectRegistry::openedCounter(const QString& projectId) const
+{
+    return readNumEntry(QStringLiteral("opened/") + projectId, 0);
+}

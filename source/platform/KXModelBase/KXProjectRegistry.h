@@ -23,6 +23,10 @@ public:
     QString idForExternalProjectId(const QString& externalProjectId) const;
     void setExternalProject(const QString& projectId, const QString& externalProjectId);
     void setExternalURLForThisSession(const QUrl& url) { myExternalUrl = url; }
+    void setProductName(const QString& projectId, const QString& name);
+    void setArticleIdForProject(const QString& projectId, int articleId);
+    void increaseOpenedCounter(const QString& projectId);
+    int openedCounter(const QString& projectId) const;
     QUrl externalURLForThisSession() const { return myExternalUrl; }
 
 private:

@@ -18,3 +18,32 @@ bool KXArticle::isDefined(int productCheckerType) const
 {
     return isValid() && productCheckerType >= 0 && productCheckerType < 31 && ((myCheckerTypes >> productCheckerType) & 1);
 }
+
+QList<KXArticle> KXArticle::requiredAddOns() const
+{
+    QList<KXArticle> addOns;
+    for (int id : myRequiredAddOns) {
+        const KXArticle addOn = createFromArticleId(id);
+        if (addOn.isValid())
+            addOns << addOn;
+    }
+    return addOns;
+}
+
+KXArticle KXArticle::findDependentArticle(const QString& priceClass) const
+{
+    if (priceClass.isEmpty())
+        return KXArticle();
+    for (const KXArticle& candidate : KXArticleCatalogue::instance()->articles()) {
+        if (candidate.priceClass() == priceClass)
+            return candidate;
+    }
+    return KXArticle();
+}
+
+KXConfiguredArticleVariantList KXArticle::possibleVariants(const QString& priceClass) const
+{
+    if (priceClass.isEmpty())
+        return myVariants;
+    return findDependentArticle(priceClass).possibleVariants();
+}

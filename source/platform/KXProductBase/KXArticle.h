@@ -1,7 +1,10 @@
 #pragma once
 
 #include "KXArticleClass.h"
+#include "KXArticleVariants.h"
 #include "KXMoney.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -27,6 +30,22 @@ public:
     bool hasArticleClass(const KXArticleClass& mask) const { return myArticleClass.intersects(mask); }
     int shippingGroupId() const { return myShippingGroupId; }
     KXMoney price() const { return myPrice; }
+    // The price class names the article's kind within its class (for
+    // add-ons: what they add, "slipcase", "frame-oak", ...).
+    QString priceClass() const { return myPriceClass; }
+    void setPriceClass(const QString& priceClass) { myPriceClass = priceClass; }
+    // Add-ons that every product of this article needs.
+    QList<int> requiredAddOnIds() const { return myRequiredAddOns; }
+    QList<KXArticle> requiredAddOns() const;
+    void setRequiredAddOns(const QList<int>& articleIds) { myRequiredAddOns = articleIds; }
+    // The add-on article of this product for a price class.
+    KXArticle findDependentArticle(const QString& priceClass) const;
+    // The variants the article offers (for an empty price class its own).
+    KXConfiguredArticleVariantList possibleVariants(const QString& priceClass = QString()) const;
+    void setPossibleVariants(const KXConfiguredArticleVariantList& variants) { myVariants = variants; }
+    // Angle in whole degrees by which custom sizes start tilted.
+    int tiltAngle() const { return myTiltAngle; }
+    void setTiltAngle(int angle) { myTiltAngle = angle; }
 
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
@@ -38,4 +57,8 @@ private:
     int myShippingGroupId = 0;
     KXMoney myPrice;
     int myCheckerTypes = 0;
+    QString myPriceClass;
+    QList<int> myRequiredAddOns;
+    KXConfiguredArticleVariantList myVariants;
+    int myTiltAngle = 0;
 };

@@ -39,11 +39,22 @@ bool KXArticleCatalogue::load(const QString& path)
         addShippingGroup(int(number(group.attribute(QStringLiteral("id")))), group.attribute(QStringLiteral("name")));
     for (QDomElement element = root.firstChildElement(QStringLiteral("article")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("article"))) {
-        add(KXArticle(int(number(element.attribute(QStringLiteral("id")))), element.attribute(QStringLiteral("name")),
-                      KXArticleClass(number(element.attribute(QStringLiteral("class")))),
-                      int(number(element.attribute(QStringLiteral("shippinggroup")))),
-                      KXMoney(number(element.attribute(QStringLiteral("price")))),
-                      int(number(element.attribute(QStringLiteral("checkers"), QStringLiteral("0xffff"))))));
+        KXArticle article(int(number(element.attribute(QStringLiteral("id")))), element.attribute(QStringLiteral("name")),
+                          KXArticleClass(number(element.attribute(QStringLiteral("class")))),
+                          int(number(element.attribute(QStringLiteral("shippinggroup")))),
+                          KXMoney(number(element.attribute(QStringLiteral("price")))),
+                          int(number(element.attribute(QStringLiteral("checkers"), QStringLiteral("0xffff")))));
+        article.setPriceClass(element.attribute(QStringLiteral("priceclass")));
+        article.setTiltAngle(element.attribute(QStringLiteral("tilt")).toInt());
+        QList<int> required;
+        for (const QString& id : element.attribute(QStringLiteral("requires")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            required << id.toInt();
+        article.setRequiredAddOns(required);
+        KXConfiguredArticleVariantList variants;
+        for (const QString& text : element.attribute(QStringLiteral("variants")).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            variants << KXArticleVariants(text);
+        article.setPossibleVariants(variants);
+        add(article);
     }
     return true;
 }

@@ -12,6 +12,8 @@
 //   </catalogue>
 // (class and checkers accept decimal or 0x-hexadecimal; price in cents;
 // checkers: bit n set = offered for product checker type n, default all).
+// Optional: priceclass="slipcase", requires="id,id" (required add-ons),
+// variants="color=red|color=blue" (first is the default), tilt="90".
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 {
     friend class KXSingleton<KXArticleCatalogue>;

@@ -48,3 +48,13 @@ KXContentController* KXContentControllerRegistry::selectionController(const char
     }
     return nullptr;
 }
+
+void KXContentControllerRegistry::selectSpotColorCategories(const KXSpotColor& spotColor)
+{
+    mySpotColor = spotColor;
+}
+
+void KXContentControllerRegistry::scrollTo(const KXConfiguredTemplate& configured, const QString&)
+{
+    emit scrolledTo(configured);
+}

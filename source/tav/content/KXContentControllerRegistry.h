@@ -1,6 +1,8 @@
 #pragma once
 
+#include "KXConfiguredTemplate.h"
 #include "KXSingleton.h"
+#include "KXSpotColor.h"
 
 #include <QHash>
 #include <QList>
@@ -22,10 +24,19 @@ public:
     // for kinds shared by several panes (layouts).
     KXContentController* controller(int jigType) const { return myByJigType.value(jigType); }
     KXContentController* selectionController(const char* name) const;
+    // Shows the spot-colour categories of the panes for a spot colour.
+    void selectSpotColorCategories(const KXSpotColor& spotColor);
+    KXSpotColor selectedSpotColor() const { return mySpotColor; }
+    // Scrolls the panes to a template.
+    void scrollTo(const KXConfiguredTemplate& configured, const QString& category);
+
+signals:
+    void scrolledTo(const KXConfiguredTemplate& configured);
 
 private:
     KXContentControllerRegistry();
     KXFotoSelectionController* myFotoSelectionController;
     QList<KXContentController*> myControllers;
     QHash<int, KXContentController*> myByJigType;
+    KXSpotColor mySpotColor;
 };

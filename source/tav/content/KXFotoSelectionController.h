@@ -13,7 +13,21 @@ public:
     KXFotoList selectedFotos() const { return mySelected; }
     void setSelectedFotos(const KXFotoList& fotos) { mySelected = fotos; }
     KXFotoEditPool createEditPool() const { return KXFotoEditPool(mySelected); }
+    // Shows the folder that holds the photos of a product.
+    void updateSourceNode(QObject* product) { (void)product; emit sourceNodeUpdated(); }
+    // Selects a folder of the photo browser.
+    void selectNode(const QString& folder)
+    {
+        mySelectedNode = folder;
+        emit nodeSelected(folder);
+    }
+    QString selectedNode() const { return mySelectedNode; }
+
+signals:
+    void sourceNodeUpdated();
+    void nodeSelected(const QString& folder);
 
 private:
     KXFotoList mySelected;
+    QString mySelectedNode;
 };

@@ -4,3 +4,13 @@ void KXDialogController::startVBKAssistant(const QStringList& productIds)
 {
     emit vbkAssistantRequested(productIds);
 }
+
+void KXDialogController::startAssistant(const KXDesignElementID& designStyle)
+{
+    emit assistantRequested(designStyle);
+}
+
+void KXDialogController::startStartDesignSelectionDialog(const KXSpotColor& spotColor)
+{
+    emit designSelectionRequested(spotColor);
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KXDesignElementID.h"
+#include "KXSpotColor.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -9,10 +12,19 @@ class KXDialogController : public QObject
     Q_OBJECT
 
 public:
-    explicit KXDialogController(QObject* parent = nullptr) : QObject(parent) {}
+    explicit KXDialogController(QObject* parent = nullptr) : QObject(parent)
+    {
+        setObjectName(QStringLiteral("dialogController"));
+    }
     // Offers the ready-made project files of the given products.
     void startVBKAssistant(const QStringList& productIds);
+    // Starts the book assistant, with a design style when one is given.
+    void startAssistant(const KXDesignElementID& designStyle);
+    // Opens the design selection of a new photo book.
+    void startStartDesignSelectionDialog(const KXSpotColor& spotColor);
 
 signals:
     void vbkAssistantRequested(const QStringList& productIds);
+    void assistantRequested(const KXDesignElementID& designStyle);
+    void designSelectionRequested(const KXSpotColor& spotColor);
 };

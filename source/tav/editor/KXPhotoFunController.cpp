@@ -1,14 +1,21 @@
 #include "KXPhotoFunController.h"
 
+#include "KXAutoBookController.h"
 #include "KXDialogController.h"
+#include "KXPageNavigationController.h"
+#include "KXTemplateController.h"
 #include "KXLogger.h"
 #include "KXModel.h"
 #include "KXProject.h"
 #include "KXScene.h"
 
 KXPhotoFunController::KXPhotoFunController()
-    : KXController(nullptr, "KXPhotoFunController"), myDialogController(new KXDialogController(this))
+    : KXController(nullptr, "KXPhotoFunController"), myDialogController(new KXDialogController(this)),
+      myPageNavigation(new KXPageNavigationController(this)), myTemplateController(new KXTemplateController(this)),
+      myAutoBookController(new KXAutoBookController(this))
 {
+    connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
+            &KXPhotoFunController::setAssistantRunning);
 }
 
 KXPhotoFunController::~KXPhotoFunController() = default;
@@ -28,7 +35,18 @@ void KXPhotoFunController::setModel(KXModel* model)
 
 KXScene* KXPhotoFunController::currentScene() const
 {
-    return myModel && !myModel->scenes().isEmpty() ? myModel->scenes().first() : nullptr;
+    return myPageNavigation->currentScene();
+}
+
+void KXPhotoFunController::setInitialTilt(int angle)
+{
+    if (KXScene* scene = currentScene())
+        scene->setTiltAngle(angle);
+}
+
+void KXPhotoFunController::showTakeATour()
+{
+    emit takeATourOffered();
 }
 
 KXProject* KXPhotoFunController::project() const

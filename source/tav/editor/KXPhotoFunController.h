@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <memory>
 
+class KXAutoBookController;
 class KXDialogController;
+class KXPageNavigationController;
+class KXTemplateController;
 class KXScene;
 class KXFotoSafeContainer;
 
@@ -26,6 +29,13 @@ public:
     KXProject* project() const override;
     KXFotoSafeContainer* currentSafeContainer() const override;
     KXDialogController* dialogController() const { return myDialogController; }
+    KXPageNavigationController* pageNavigationController() const { return myPageNavigation; }
+    KXTemplateController* templateController() const { return myTemplateController; }
+    KXAutoBookController* autoBookController() const { return myAutoBookController; }
+    // The double page the editor starts with is tilted by this angle.
+    void setInitialTilt(int angle);
+    // Offers the tour through the editor to a first-time user.
+    void showTakeATour();
 
     // A sub-controller by its object name ("areaPositionController", ...);
     // none while that part of the editor is not built.
@@ -44,6 +54,7 @@ signals:
     void assistantIsRunning(bool running);
     void updateEditorLayout();
     void allAreasSelected();
+    void takeATourOffered();
 
 private:
     KXPhotoFunController();
@@ -52,6 +63,9 @@ private:
     QPointer<KXModel> myModel;
     std::unique_ptr<KXProject> myProject;
     KXDialogController* myDialogController;
+    KXPageNavigationController* myPageNavigation;
+    KXTemplateController* myTemplateController;
+    KXAutoBookController* myAutoBookController;
     bool myAssistantRunning = false;
     int myLastRaisedTabType = 0;
 };

@@ -620,7 +620,8 @@ bool KXApplicationController::loadProjectFromFile(const QFileInfo& file, KXModel
             KXOrderSaver::restoreRecentOrder();
             loaded = true;
         } else if (changeTo(KXProgramModeStartPage)) {
-            loaded = KXEditorLauncher::loadComplexProduct(realFile, root, loadMode);
+            KXEditorLauncher::instance()->loadComplexProduct(realFile, root, loadMode);
+            loaded = currentModeID() == KXProgramModeEditor;
         } else {
             qWarning(" -- Loading canceled by user");
         }

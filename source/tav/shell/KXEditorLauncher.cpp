@@ -1,26 +1,387 @@
 #include "KXEditorLauncher.h"
 
+#include "KXAPMDataBase.h"
+#include "KXActionRegistry.h"
 #include "KXApplicationController.h"
+#include "KXBasisSettings.h"
+#include "KXContentControllerRegistry.h"
+#include "KXDialogController.h"
+#include "KXDlpController.h"
+#include "KXDlpProcessor.h"
+#include "KXDockWidgetManager.h"
+#include "KXFileSystemWatcher.h"
+#include "KXFotoParentChildRelationshipRegistry.h"
+#include "KXFotoSelectionController.h"
+#include "KXFotoSettings.h"
+#include "KXGUISettings.h"
+#include "KXHeadlineController.h"
+#include "KXInfoWindowVideoDialogController.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
+#include "KXModelFactory.h"
 #include "KXModelLoadController.h"
+#include "KXModelLoader.h"
+#include "KXOrderDeadlineController.h"
+#include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
+#include "KXProgramMode.h"
+#include "KXProgressDialogController.h"
+#include "KXProjectIdentifier.h"
+#include "KXProjectRegistry.h"
+#include "KXScene.h"
+#include "KXStoryboardDockWidgetManager.h"
+#include "KXTemplateController.h"
+#include "KXTemplateRegistry.h"
+#include "KXUndoControllerManager.h"
+#include "KXWidgetNamingManager.h"
 
-#include <QDebug>
+#include <QAction>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <climits>
 
-bool KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode)
+namespace {
+const qint64 BOX_STYLE_CLASSES = 0x1840;
+const qint64 ADD_ON_CLASSES = 134217744384LL;
+const int TAB_THEMES = 4;
+const int TAB_CLIPARTS = 5;
+const int TAB_FRAMES = 7;
+const int TAB_WALLHOLDERS = 10;
+const int TAB_VARIANT_TEMPLATES = 19;
+const int JIG_VARIANT_TEMPLATES = 8192;
+
+void step(KXProgressDialogController* progress)
 {
-    KXModel* model = KXModelLoadController::createModel(root);
-    if (!model) {
-        qWarning().noquote() << "no product in" << file.absoluteFilePath();
-        return false;
+    progress->advance();
+    QCoreApplication::processEvents();
+}
+}
+
+QString KXEditorLauncher::modeLoadingCaption(const KXEditorStartParameter& parameter) const
+{
+    return parameter.useAssistant() ? QCoreApplication::translate("KXEditorLauncher", "Lade Assistenten")
+                                    : QCoreApplication::translate("KXEditorLauncher", "Lade Editor");
+}
+
+bool KXEditorLauncher::isAssistantRunning() const
+{
+    return KXPhotoFunController::instance()->isAssistantRunning();
+}
+
+KXSpotColor KXEditorLauncher::spotColorOfVariant(const QString& variant)
+{
+    KXSpotColor spotColor;
+    for (const QString& part : variant.split(QLatin1Char(','), Qt::SkipEmptyParts, Qt::CaseSensitive)) {
+        const KXSpotColor candidate(part);
+        if (candidate.isValid())
+            spotColor = candidate;
     }
-    model->setModified(mode == KXModelLoadRestored);
-    KXPhotoFunController::instance()->setModel(model);
-    if (!KXApplicationController::instance()->changeTo(KXProgramModeEditor))
-        return false;
+    return spotColor;
+}
+
+void KXEditorLauncher::enterEditorMode(const KXEditorStartParameter& parameter)
+{
     KXMainWindow* window = KXMainWindow::instance();
-    window->setWindowCaption(model->title().isEmpty() ? file.completeBaseName() : model->title());
+    window->setUpdatesEnabled(false);
+    KXProgressDialogController progress;
+    progress.openProgress(modeLoadingCaption(parameter), 8, nullptr, false);
+    progress.removeCancelAndCloseButtons();
+    step(&progress);
+
+    const KXArticle article = parameter.selectedArticle();
+    KXTemplateRegistry::instance()->loadTemplates(article);
+    if (article.hasArticleClass(KXArticleClass(BOX_STYLE_CLASSES))) {
+        KXDlpProcessor processor;
+        processor.downloadMissingBoxStyles(article, &progress);
+    }
+    KXModel* model = createModel(parameter);
+    KXProjectIdentifier::log(model->projectId(), QStringLiteral("createdId"));
+    step(&progress);
+
+    enterEditorMode(model, &progress, parameter);
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    if (parameter.customSizeNeedsToBeTilted())
+        editor->setInitialTilt(model->article().tiltAngle());
+
+    step(&progress);
+    KXDockWidgetManager::instance()->raiseComponentsTab(parameter.tabWidgetType());
+    progress.closeProgress(1);
+
+    if (parameter.showDlp() && !model->hasArticleClass(KXArticleClass(2)))
+        startDLP(parameter);
+    KXApplicationController::instance()->onFirstLaunchSelectFotoHome();
+    applyTemplates(model, parameter);
+    applySelectedAddOns(model, parameter);
+    window->setUpdatesEnabled(true);
+    window->repaint();
+
+    if (parameter.useAssistant())
+        editor->dialogController()->startAssistant(parameter.designElementID());
+    else if (model->hasArticleClass(KXArticleClass(1)) && !parameter.designElementID().isValid())
+        editor->dialogController()->startStartDesignSelectionDialog(spotColorOfVariant(parameter.variant()));
+
+    if (!editor->isAssistantRunning()) {
+        KXInfoWindowVideoDialogController::instance()->enable();
+        KXApplicationController::instance()->possiblyShowVideoInfoDialog();
+    }
+    if (!editor->isAssistantRunning()) {
+        editor->showTakeATour();
+        KXOrderDeadlineController::instance()->enterEditor();
+    }
+    KXHeadlineController::instance()->updateBasedOnProgramMode(KXProgramModeEditor);
+    KXUndoControllerManager::instance()->clearUndoStack(model);
+    KXContentControllerRegistry::instance()->selectSpotColorCategories(spotColorOfVariant(parameter.variant()));
+    // A new product starts unchanged: nothing to save until the user edits.
+    model->setModified(false);
+}
+
+KXModel* KXEditorLauncher::createModel(const KXEditorStartParameter& parameter)
+{
+    KXModel* model = KXModelFactory::createFullModel(parameter.selectedArticle(), false);
+    applyProductVariant(model, parameter.variant());
+    if (parameter.designElementID().isValid()) {
+        KXApplicationController::instance()->loadStuff();
+        KXDlpProcessor* processor = new KXDlpProcessor(this);
+        KXProgressDialogController progress;
+        processor->downloadAndInstallMulti({parameter.designElementID()}, &progress);
+        processor->deleteLater();
+        KXFileSystemWatcher::instance()->emitFilesChanged();
+        if (!parameter.useAssistant())
+            model->applyDesignElementId(parameter.designElementID(), parameter.color());
+    }
+    return model;
+}
+
+void KXEditorLauncher::applyProductVariant(KXModel* model, const QString& variant)
+{
+    if (!variant.isEmpty()) {
+        KXSpotColor spotColor;
+        KXArticleVariants variants;
+        for (const QString& part : variant.split(QLatin1Char(','), Qt::SkipEmptyParts, Qt::CaseSensitive)) {
+            const KXSpotColor candidate(part);
+            if (candidate.isValid()) {
+                spotColor = candidate;
+                continue;
+            }
+            const KXArticleVariants partVariants(part);
+            if (partVariants.isValid())
+                variants.insert(partVariants);
+        }
+        if (spotColor.isValid()) {
+            model->setSpotColor(spotColor);
+            model->activateSpotColorOnTextAreas();
+        }
+        if (variants.isValid())
+            model->setProductVariant(variants, false, false);
+    }
+    applyVariantTemplate(model);
+}
+
+void KXEditorLauncher::applyVariantTemplate(KXModel* model)
+{
+    if (!model->productVariant().isValid())
+        return;
+    const KXConfiguredTemplate configured =
+        KXTemplateRegistry::instance()->findVariantTemplate(model->article(), model->productVariant());
+    if (configured.isValid())
+        KXPhotoFunController::instance()->templateController()->setTemplateToFirstPage(model, configured, 1);
+}
+
+KXConfiguredTemplate KXEditorLauncher::findValidFrameTemplate(const KXEditorStartParameter& parameter) const
+{
+    const KXAbstractAddOn addOn = parameter.frameAddOn();
+    if (!addOn.isValid())
+        return KXConfiguredTemplate();
+    KXTemplateRegistry* registry = KXTemplateRegistry::instance();
+    const KXConfiguredTemplate configured =
+        registry->findTemplate(addOn.priceClass(), parameter.selectedArticle(), addOn.variants(), true);
+    if (!configured.isValid())
+        return KXConfiguredTemplate();
+    const KXProductAbstract product = KXAPMDataBase::instance()->findDependentProduct(
+        parameter.selectedArticle().articleId(), configured.priceClass());
+    if (!product.isValid())
+        return KXConfiguredTemplate();
+    const KXConfiguredArticleVariantList variants = product.variants();
+    if (variants.contains(configured.articleVariants()))
+        return configured;
+    const KXConfiguredTemplate byDefault =
+        registry->findTemplateByPriceClassAndVariant(configured.priceClass(), variants.defaultVariants());
+    if (byDefault.isValid())
+        return byDefault;
+    for (const KXArticleVariants& offered : variants) {
+        const KXConfiguredTemplate candidate =
+            registry->findTemplateByPriceClassAndVariant(configured.priceClass(), offered);
+        if (candidate.isValid())
+            return candidate;
+    }
+    return KXConfiguredTemplate();
+}
+
+void KXEditorLauncher::applyTemplates(KXModel* model, const KXEditorStartParameter& parameter) const
+{
+    KXTemplateList templates;
+    const KXConfiguredTemplate frame = findValidFrameTemplate(parameter);
+    if (frame.isValid()) {
+        templates << frame;
+        if (frame.frameMaterialIsUpright()) {
+            for (KXScene* scene : model->allScenes()) {
+                scene->toggleTilt();
+                scene->applySceneRotation();
+            }
+        }
+        KXContentControllerRegistry::instance()->scrollTo(frame, QString());
+    }
+    // The cheapest required add-on with a template decorates the pages; on
+    // equal prices the first one stays.
+    KXConfiguredTemplate cheapest;
+    qint64 lowestPrice = INT_MAX;
+    for (const KXArticle& addOn : parameter.selectedArticle().requiredAddOns()) {
+        const KXConfiguredTemplate candidate = KXTemplateRegistry::instance()->findTemplate(
+            addOn.priceClass(), model->article(), KXArticleVariants(), false);
+        if (candidate.isValid() && addOn.price().cents() < lowestPrice) {
+            lowestPrice = addOn.price().cents();
+            cheapest = candidate;
+        }
+    }
+    if (cheapest.isValid())
+        templates << cheapest;
+    KXPhotoFunController::instance()->templateController()->addTemplatesToAllPages(templates);
+}
+
+void KXEditorLauncher::applySelectedAddOns(KXModel* model, const KXEditorStartParameter& parameter) const
+{
+    for (const KXAbstractAddOn& addOn : parameter.addOns()) {
+        const KXArticle dependent = parameter.selectedArticle().findDependentArticle(addOn.priceClass());
+        if (!dependent.hasArticleClass(KXArticleClass(ADD_ON_CLASSES)))
+            continue;
+        KXAbstractAddOn copy = addOn;
+        const KXConfiguredArticleVariantList possible = dependent.possibleVariants();
+        if (!copy.variants().isValid() && !possible.isEmpty())
+            copy.setVariants(possible.defaultVariants());
+        model->addAddOn(copy);
+    }
+}
+
+void KXEditorLauncher::configurePhotoFunTabSelection(KXModel* model)
+{
+    KXTemplateRegistry* registry = KXTemplateRegistry::instance();
+    int tab = 0;
+    if (model->hasArticleClass(KXArticleClass(8)))
+        tab = TAB_THEMES;
+    else if (model->firstScene() && model->firstScene()->isSpotColorOnly())
+        tab = TAB_CLIPARTS;
+    else if (model->hasArticleClass(KXArticleClass(16)))
+        tab = registry->hasFrameCategories(model->article())
+                  ? TAB_FRAMES
+                  : (registry->hasWallholderCategories(model->article()) ? TAB_WALLHOLDERS : 0);
+    else if (registry->productHasJigType(model->article(), JIG_VARIANT_TEMPLATES))
+        tab = TAB_VARIANT_TEMPLATES;
+    KXDockWidgetManager::instance()->raiseComponentsTab(tab);
+}
+
+void KXEditorLauncher::startDLP(const KXEditorStartParameter& parameter) const
+{
+    KXDlpController::instance()->startDlpIfAvailable(parameter.selectedArticle(), 4, parameter.variant());
+}
+
+void KXEditorLauncher::changeThemeToMatchProduct()
+{
+    KXPhotoFunController::instance()->templateController()->findUsedThemeTemplate();
+}
+
+void KXEditorLauncher::setSceneViewsVisible(KXScene* scene, bool visible) const
+{
+    auto* graphics = qobject_cast<QGraphicsScene*>(static_cast<QObject*>(scene));
+    if (!graphics)
+        return;
+    for (QGraphicsView* view : graphics->views())
+        view->setVisible(visible);
+}
+
+void KXEditorLauncher::enterEditorMode(KXModel* model, KXProgressDialogController* progress,
+                                       const KXEditorStartParameter& parameter)
+{
+    if (!model)
+        return;
+    KXStoryboardDockWidgetManager* storyboard = KXStoryboardDockWidgetManager::instance();
+    const bool autoLayoutWasDisabled = storyboard->autoLayoutDisabled();
+    storyboard->setAutoLayoutDisabled(true);
+
+    std::unique_ptr<KXProgressDialogController> ownProgress;
+    if (!progress) {
+        ownProgress = std::make_unique<KXProgressDialogController>();
+        ownProgress->openProgress(modeLoadingCaption(parameter), 5, nullptr, false);
+        ownProgress->removeCancelAndCloseButtons();
+        progress = ownProgress.get();
+    }
+    KXHeadlineController::instance()->updateBasedOnProgramMode(KXProgramModeEditor);
+    step(progress);
+
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    const bool otherModelBefore = editor->model() && editor->model() != model;
+    if (otherModelBefore)
+        setSceneViewsVisible(editor->currentScene(), false);
+    editor->setModel(model);
+    step(progress);
+
+    const KXArticleClass articleClass = model->articleClass();
+    KXApplicationController* application = KXApplicationController::instance();
+    application->enterProgramMode(KXProgramModeEditor);
+    step(progress);
+    editor->pageNavigationController()->gotoEditorStartScene();
+    step(progress);
+    if (otherModelBefore)
+        setSceneViewsVisible(editor->currentScene(), true);
+    step(progress);
+    configurePhotoFunTabSelection(model);
+    step(progress);
+    if (!articleClass.intersects(KXArticleClass(1)))
+        changeThemeToMatchProduct();
+    KXWidgetNamingManager::markWithATypeName(application->programMode(KXProgramModeEditor)->centralWidget(), 8);
+    KXGUISettings::instance()->mainWindowEditorReady();
+    ownProgress.reset();
+    KXMainWindow* window = KXMainWindow::instance();
+    window->updateWindowTitle(model->title());
     window->setWindowModified(model->isModified());
-    return true;
+    KXProjectIdentifier::log(model->projectId(), QStringLiteral("enterEditorMode"));
+    storyboard->setAutoLayoutDisabled(autoLayoutWasDisabled);
+    emit editor->updateEditorLayout();
+}
+
+void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode)
+{
+    KXFotoParentChildRelationshipRegistry::instance()->removeAll();
+    KXModel* product = KXModelLoadController::instance()->loadComplexProduct(file, root, mode, true);
+    if (!product)
+        return;
+    KXProjectIdentifier::log(product->projectId(), QStringLiteral("loadComplexProduct"));
+    enterEditorMode(product, nullptr, KXEditorStartParameter());
+    KXHeadlineController::instance()->updateBasedOnProgramMode(KXProgramModeEditor);
+
+    KXFotoSettings* fotoSettings = KXFotoSettings::instance();
+    const QUrl lastUsed(fotoSettings->lastUsedDirectoryInExplorer());
+    if (!(fotoSettings->startExplorerWithLastUsedDirectory() && lastUsed.isLocalFile()))
+        KXContentControllerRegistry::fotoSelectionController()->updateSourceNode(product);
+
+    KXUndoControllerManager::instance()->clearUndoStack(product);
+    KXProjectRegistry* registry = KXProjectRegistry::instance();
+    registry->setProductName(product->projectId(), product->title());
+    registry->setArticleIdForProject(product->projectId(), product->articleId());
+    registry->increaseOpenedCounter(product->projectId());
+    KXModelLoader::setThumbnailForRegistry(product);
+
+    if (mode == KXModelLoadRestored || KXModelLoader::isContentModified()) {
+        product->setChanged();
+        KXMainWindow::instance()->setWindowModified(true);
+    }
+    KXBasisSettings* basis = KXBasisSettings::instance();
+    KXActionRegistry* actions = KXActionRegistry::instance();
+    if (basis->hasRunOption(KXProgramOption::MasterMode)) {
+        actions->action(508)->trigger();
+        actions->action(154)->trigger();
+    } else if (basis->hasRunOption(KXProgramOption::DeveloperMode)) {
+        actions->action(29)->trigger();
+        actions->action(154)->trigger();
+    }
 }

@@ -1,16 +1,47 @@
 #pragma once
 
+#include "KXConfiguredTemplate.h"
+#include "KXEditorStartParameter.h"
 #include "KXModelLoadMode.h"
+#include "KXSingleton.h"
+#include "KXSpotColor.h"
 
 #include <QDomElement>
 #include <QFileInfo>
+#include <QObject>
 
-// Turns a project file into the product edited in the editor.
-class KXEditorLauncher
+class KXModel;
+class KXProgressDialogController;
+class KXScene;
+
+// Puts a product into the editor: a new one from start parameters, an
+// existing model, or a parsed project file.
+class KXEditorLauncher : public QObject, public KXSingleton<KXEditorLauncher>
 {
+    Q_OBJECT
+    friend class KXSingleton<KXEditorLauncher>;
+
 public:
-    // Builds the product from the file's root element and opens it in the
-    // editor; false when the element holds no product or the editor
-    // refused. A restored copy (mode 2) counts as changed.
-    static bool loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode);
+    void enterEditorMode(const KXEditorStartParameter& parameter);
+    void enterEditorMode(KXModel* model, KXProgressDialogController* progress, const KXEditorStartParameter& parameter);
+    void loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode);
+
+    KXModel* createModel(const KXEditorStartParameter& parameter);
+    void applyProductVariant(KXModel* model, const QString& variant);
+    void applyVariantTemplate(KXModel* model);
+    KXConfiguredTemplate findValidFrameTemplate(const KXEditorStartParameter& parameter) const;
+    void applyTemplates(KXModel* model, const KXEditorStartParameter& parameter) const;
+    void applySelectedAddOns(KXModel* model, const KXEditorStartParameter& parameter) const;
+    void configurePhotoFunTabSelection(KXModel* model);
+    void startDLP(const KXEditorStartParameter& parameter) const;
+    void changeThemeToMatchProduct();
+    QString modeLoadingCaption(const KXEditorStartParameter& parameter) const;
+    void setSceneViewsVisible(KXScene* scene, bool visible) const;
+    bool isAssistantRunning() const;
+
+    // Reads the spot colour of a variant text (the last valid one wins).
+    static KXSpotColor spotColorOfVariant(const QString& variant);
+
+private:
+    KXEditorLauncher() = default;
 };

@@ -1,11 +1,52 @@
 #pragma once
 
-#include <QString>
+#include "KXSingleton.h"
 
-// The recently used projects.
-class KXRecentFilesManager
+#include <QFileInfo>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class KXDiskAccessSettings;
+class KXMenu;
+class QAction;
+
+// The five projects opened or saved last (most recent first), kept in the
+// settings under "recent.file.0" to "recent.file.4", and the recent-projects
+// menu of the headline bar.
+class KXRecentFilesManager : public QObject, public KXSingleton<KXRecentFilesManager>
 {
+    Q_OBJECT
+    friend class KXSingleton<KXRecentFilesManager>;
+
 public:
-    // Key prefix of the recent projects, followed by 0 to 4.
     static const QString myRegeditPrefix;
+    static const int MAX_RECENT_FILES = 5;
+
+    KXMenu* menu() const { return myMenu; }
+    KXDiskAccessSettings* config() const;
+    QStringList recentFiles() const { return myRecentFiles; }
+    void update();
+    void updateRecentFiles();
+    void updateMenu();
+    QString readRegistryEntry(const QString& prefix, int index) const;
+    void writeConfigEntry(const QString& prefix, int index, const QString& value) const;
+    bool fileShouldBeShown(const QString& path) const;
+    QString createVisibleName(const QString& path) const;
+    QList<QAction*> createRecentFilesOpenActions();
+    void addRecentFilesOpenActionsToMenu(const QList<QAction*>& actions);
+    void addLocalFilesOptions();
+    void addPicVaultsActions();
+    void addDebugActionsToMenu();
+
+public slots:
+    void convertLogFile();
+    void registerRecentFile(const QFileInfo& theFile);
+
+private:
+    KXRecentFilesManager();
+    ~KXRecentFilesManager() override;
+
+    KXMenu* myMenu;
+    QStringList myRecentFiles;
 };

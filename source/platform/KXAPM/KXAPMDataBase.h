@@ -1,0 +1,33 @@
+#pragma once
+
+#include "KXArticle.h"
+#include "KXSingleton.h"
+
+// A product of the local price model: the variants it can be ordered in.
+class KXProductAbstract
+{
+public:
+    KXProductAbstract() = default;
+    explicit KXProductAbstract(const KXArticle& article) : myArticle(article) {}
+    bool isValid() const { return myArticle.isValid(); }
+    KXConfiguredArticleVariantList variants() const { return myArticle.possibleVariants(); }
+
+private:
+    KXArticle myArticle;
+};
+
+// The local price model's products.
+class KXAPMDataBase : public KXSingleton<KXAPMDataBase>
+{
+    friend class KXSingleton<KXAPMDataBase>;
+
+public:
+    // The add-on product of an article for a price class; invalid when none.
+    KXProductAbstract findDependentProduct(int articleId, const QString& priceClass) const
+    {
+        return KXProductAbstract(KXArticle::createFromArticleId(articleId).findDependentArticle(priceClass));
+    }
+
+private:
+    KXAPMDataBase() = default;
+};

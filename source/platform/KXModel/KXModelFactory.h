@@ -1,0 +1,14 @@
+#pragma once
+
+class KXArticle;
+class KXModel;
+
+// Builds a new, complete product for an article with its double pages:
+// a photo book a cover and 12 double pages of two pages, a calendar a cover
+// and 12 monthly pages, a card one double page of two pages, every other
+// product one page.
+class KXModelFactory
+{
+public:
+    static KXModel* createFullModel(const KXArticle& article, bool withContent);
+};

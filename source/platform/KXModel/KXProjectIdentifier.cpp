@@ -1,0 +1,8 @@
+#include "KXProjectIdentifier.h"
+
+#include "KXLogger.h"
+
+void KXProjectIdentifier::log(const QString& projectId, const QString& tag)
+{
+    KXLogger::instance()->log(QStringLiteral("PROJECTID:%1 TAG:%2").arg(projectId, tag));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// A spot colour printed with its own ink ("gold", "silver", "white");
+// any other name is no spot colour.
+class KXSpotColor
+{
+public:
+    KXSpotColor() = default;
+    explicit KXSpotColor(const QString& name);
+    bool isValid() const { return !myName.isEmpty(); }
+    QString name() const { return myName; }
+    bool operator==(const KXSpotColor& other) const { return myName == other.myName; }
+    bool operator!=(const KXSpotColor& other) const { return myName != other.myName; }
+
+private:
+    QString myName;
+};

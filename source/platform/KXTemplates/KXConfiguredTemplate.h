@@ -1,0 +1,33 @@
+#pragma once
+
+#include "KXArticleVariants.h"
+#include "KXMoney.h"
+
+#include <QString>
+
+// A layout or content template as configured for a product: its id, the
+// price class of the add-on it belongs to, its variants and, for frames,
+// whether its material stands upright.
+class KXConfiguredTemplate
+{
+public:
+    KXConfiguredTemplate() = default;
+    KXConfiguredTemplate(const QString& id, const QString& priceClass,
+                         const KXArticleVariants& variants = KXArticleVariants(), bool uprightFrame = false)
+        : myId(id), myPriceClass(priceClass), myVariants(variants), myUpright(uprightFrame) {}
+
+    bool isValid() const { return !myId.isEmpty(); }
+    QString id() const { return myId; }
+    QString priceClass() const { return myPriceClass; }
+    KXArticleVariants articleVariants() const { return myVariants; }
+    bool frameMaterialIsUpright() const { return myUpright; }
+    bool operator==(const KXConfiguredTemplate& other) const { return myId == other.myId && myVariants == other.myVariants; }
+
+private:
+    QString myId;
+    QString myPriceClass;
+    KXArticleVariants myVariants;
+    bool myUpright = false;
+};
+
+using KXTemplateList = QList<KXConfiguredTemplate>;

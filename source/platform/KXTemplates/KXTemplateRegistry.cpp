@@ -1,0 +1,94 @@
+#include "KXTemplateRegistry.h"
+
+#include "KXDirectoryConfig.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+void KXTemplateRegistry::setupInstance()
+{
+    QFile file(KXDirectoryConfig::resource(QStringLiteral("templates.xml")));
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return;
+    const QDomElement root = document.documentElement();
+    for (QDomElement element = root.firstChildElement(QStringLiteral("template")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("template")))
+        addTemplate(KXConfiguredTemplate(element.attribute(QStringLiteral("id")),
+                                         element.attribute(QStringLiteral("priceclass")),
+                                         KXArticleVariants(element.attribute(QStringLiteral("variants"))),
+                                         element.attribute(QStringLiteral("upright")) == QLatin1String("true")));
+    for (QDomElement element = root.firstChildElement(QStringLiteral("varianttemplate")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("varianttemplate")))
+        addVariantTemplate(element.attribute(QStringLiteral("article")).toInt(),
+                           KXConfiguredTemplate(element.attribute(QStringLiteral("id")), QString(),
+                                                KXArticleVariants(element.attribute(QStringLiteral("variants")))));
+}
+
+void KXTemplateRegistry::loadTemplates(const KXArticle& article)
+{
+    if (!myLoadedArticles.contains(article.articleId()))
+        myLoadedArticles << article.articleId();
+}
+
+void KXTemplateRegistry::addVariantTemplate(int articleId, const KXConfiguredTemplate& configured)
+{
+    myVariantTemplates.append({articleId, configured});
+}
+
+void KXTemplateRegistry::clear()
+{
+    myTemplates.clear();
+    myVariantTemplates.clear();
+    myLoadedArticles.clear();
+}
+
+KXConfiguredTemplate KXTemplateRegistry::findTemplate(const QString& priceClass, const KXArticle&,
+                                                      const KXArticleVariants& variants, bool strict) const
+{
+    KXConfiguredTemplate anyOfClass;
+    for (const KXConfiguredTemplate& candidate : myTemplates) {
+        if (candidate.priceClass() != priceClass)
+            continue;
+        if (!variants.isValid() || candidate.articleVariants() == variants)
+            return candidate;
+        if (!anyOfClass.isValid())
+            anyOfClass = candidate;
+    }
+    return strict ? KXConfiguredTemplate() : anyOfClass;
+}
+
+KXConfiguredTemplate KXTemplateRegistry::findTemplateByPriceClassAndVariant(const QString& priceClass,
+                                                                            const KXArticleVariants& variants) const
+{
+    for (const KXConfiguredTemplate& candidate : myTemplates) {
+        if (candidate.priceClass() == priceClass && candidate.articleVariants() == variants)
+            return candidate;
+    }
+    return KXConfiguredTemplate();
+}
+
+KXConfiguredTemplate KXTemplateRegistry::findVariantTemplate(const KXArticle& article,
+                                                             const KXArticleVariants& variants) const
+{
+    for (const auto& entry : myVariantTemplates) {
+        if (entry.first == article.articleId() && entry.second.articleVariants() == variants)
+            return entry.second;
+    }
+    return KXConfiguredTemplate();
+}
+
+bool KXTemplateRegistry::hasFrameCategories(const KXArticle&) const
+{
+    return false;
+}
+
+bool KXTemplateRegistry::hasWallholderCategories(const KXArticle&) const
+{
+    return false;
+}
+
+bool KXTemplateRegistry::productHasJigType(const KXArticle&, int) const
+{
+    return false;
+}
