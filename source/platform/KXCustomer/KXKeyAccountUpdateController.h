@@ -12,6 +12,7 @@ class KXKeyAccountUpdateController : public QObject, public KXSingleton<KXKeyAcc
 
 signals:
     void startSoftwareRestart();
+    void reloadStartScreen();
 
 private:
     KXKeyAccountUpdateController() = default;

@@ -38,3 +38,8 @@ void KXProgramUpdateJobScheduler::finish(bool success)
     emit updateJobFinished(success);
     QCoreApplication::quit();
 }
+
+void KXProgramUpdateJobScheduler::scheduleStartupUpdateJob()
+{
+    emit startupUpdateJobScheduled();
+}

@@ -16,9 +16,12 @@ class KXProgramUpdateJobScheduler : public QObject, public KXSingleton<KXProgram
 
 public slots:
     void scheduleAutomaticUpdateJob();
+    // Checks for updates in the background at start; ends nothing.
+    void scheduleStartupUpdateJob();
 
 signals:
     void updateJobFinished(bool success);
+    void startupUpdateJobScheduled();
 
 private:
     KXProgramUpdateJobScheduler() = default;

@@ -1,9 +1,42 @@
 #include "KXStartScreenHtmlController.h"
 
+#include "KXArticleCatalogue.h"
+
+#include <QTextBrowser>
+#include <QUrlQuery>
+
 void KXStartScreenHtmlController::startAction(const QUrl& url)
 {
     myActions << url;
     emit actionStarted(url);
+    if (url.scheme() != QLatin1String("tav-start")) {
+        if (url.scheme().startsWith(QLatin1String("http")))
+            emit pleaseOpenExternalUrlInSystemBrowser(url);
+        return;
+    }
+    const QString action = url.path();
+    if (action == QLatin1String("editor")) {
+        const KXArticle article =
+            KXArticle::createFromArticleId(QUrlQuery(url).queryItemValue(QStringLiteral("article")).toInt());
+        if (!article.isValid())
+            return;
+        KXEditorStartParameter parameter;
+        parameter.setSelectedArticle(article);
+        parameter.setUseAssistant(QUrlQuery(url).queryItemValue(QStringLiteral("assistant")) == QLatin1String("1"));
+        emit pleaseGotoEditorMode(parameter);
+    } else if (action == QLatin1String("open")) {
+        emit pleaseLoadProjectFile({});
+    } else if (action == QLatin1String("fotos")) {
+        emit pleaseGotoFotoMode(KXFotoModeStartParameter());
+    } else if (action == QLatin1String("pricelist")) {
+        emit pleaseOpenPriceList();
+    } else if (action == QLatin1String("help")) {
+        emit pleaseShowHelp();
+    } else if (action == QLatin1String("preferences")) {
+        emit pleaseOpenPreferences(0, false);
+    } else if (action == QLatin1String("home")) {
+        emit pleaseRaiseStartScreen();
+    }
 }
 
 void KXStartScreenHtmlController::raiseWelcomePage()
@@ -13,5 +46,39 @@ void KXStartScreenHtmlController::raiseWelcomePage()
 
 void KXStartScreenHtmlController::setFocusToWebEngine()
 {
+    if (myBrowser)
+        myBrowser->setFocus(Qt::OtherFocusReason);
     emit focusRequested();
+}
+
+bool KXStartScreenHtmlController::isProductAvailable(const KXArticle& article) const
+{
+    return article.price().hasPrice();
+}
+
+QString KXStartScreenHtmlController::pageHtml() const
+{
+    QString products;
+    for (const KXArticle& article : KXArticleCatalogue::instance()->articles()) {
+        if (!article.articleClass().intersects(KXArticleClass(0x1 | 0x2 | 0x4 | 0x8 | 0x10)) || !isProductAvailable(article))
+            continue;
+        products += QStringLiteral("<tr><td><a href=\"tav-start:editor?article=%1\"><b>%2</b></a></td><td>%3</td></tr>")
+                        .arg(article.articleId())
+                        .arg(article.editorName().toHtmlEscaped(), article.price().fullText(true));
+    }
+    return tr("<h1>Willkommen!</h1><p>Was möchten Sie heute gestalten?</p>"
+              "<table cellpadding=\"6\">%1</table>"
+              "<p><a href=\"tav-start:open\">Projekt öffnen</a> &nbsp; "
+              "<a href=\"tav-start:fotos\">Fotoabzüge bestellen</a> &nbsp; "
+              "<a href=\"tav-start:pricelist\">Preisliste</a> &nbsp; "
+              "<a href=\"tav-start:help\">Hilfe</a> &nbsp; "
+              "<a href=\"tav-start:preferences\">Einstellungen</a></p>")
+        .arg(products);
+}
+
+void KXStartScreenHtmlController::refreshWidget()
+{
+    if (myBrowser)
+        myBrowser->setHtml(pageHtml());
+    KXStartScreenControllerAbstract::refreshWidget();
 }

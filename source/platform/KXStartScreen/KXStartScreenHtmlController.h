@@ -1,13 +1,22 @@
 #pragma once
 
+#include "KXProductChecker.h"
 #include "KXSingleton.h"
+#include "KXStartScreenControllerAbstract.h"
 
-#include <QObject>
 #include <QUrl>
 
-// The HTML start page's controller: runs start-page actions that arrive as
-// addresses, raises the welcome page, and gives its web view the focus.
-class KXStartScreenHtmlController : public QObject, public KXSingleton<KXStartScreenHtmlController>
+class QTextBrowser;
+
+// The HTML start page's controller. The page is rich text whose links are
+// start-page actions ("tav-start:editor?article=1001", "tav-start:open",
+// "tav-start:fotos", "tav-start:pricelist", "tav-start:help",
+// "tav-start:preferences"); other links open in the system browser. It is
+// also the product checker of the start page: every catalogue product with
+// a price is offered.
+class KXStartScreenHtmlController : public KXStartScreenControllerAbstract,
+                                    public KXProductChecker,
+                                    public KXSingleton<KXStartScreenHtmlController>
 {
     Q_OBJECT
     friend class KXSingleton<KXStartScreenHtmlController>;
@@ -17,6 +26,12 @@ public:
     void raiseWelcomePage();
     void setFocusToWebEngine();
     QList<QUrl> startedActions() const { return myActions; }
+    bool isProductAvailable(const KXArticle& article) const override;
+    void setBrowser(QTextBrowser* browser) { myBrowser = browser; }
+    QString pageHtml() const;
+
+public slots:
+    void refreshWidget() override;
 
 signals:
     void actionStarted(const QUrl& url);
@@ -24,6 +39,7 @@ signals:
     void focusRequested();
 
 private:
-    KXStartScreenHtmlController() = default;
+    KXStartScreenHtmlController() { setObjectName(QStringLiteral("KXStartScreenHtmlController")); }
     QList<QUrl> myActions;
+    QTextBrowser* myBrowser = nullptr;
 };

@@ -12,7 +12,10 @@ class KXPreferencesControllerTAV : public QObject, public KXSingleton<KXPreferen
     friend class KXSingleton<KXPreferencesControllerTAV>;
 
 public:
+public slots:
     virtual int exec(int type, bool flag);
+
+public:
     int lastType() const { return myLastType; }
 
 private:

@@ -1,35 +1,119 @@
 #include "KXProgramStartHandler.h"
 
+#include "KXApplication.h"
+#include "KXApplicationController.h"
+#include "KXAutoBookController.h"
+#include "KXAutoBookProposalConfig.h"
+#include "KXContentControllerRegistry.h"
+#include "KXCrashRecoveryController.h"
+#include "KXEditorLauncher.h"
+#include "KXFotoSelectionController.h"
 #include "KXGUISettings.h"
-#include "KXMainWindow.h"
+#include "KXGeneralSettings.h"
+#include "KXMainWindowHandle.h"
+#include "KXOrderSaver.h"
+#include "KXPhotoFunController.h"
+#include "KXPrestartMode.h"
+#include "KXProgramUpdateJobScheduler.h"
+#include "KXSplashScreenController.h"
+#include "KXStartScreenConfig.h"
+#include "KXWelcomeWizardController.h"
 
-#include <QTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
-void KXProgramStartHandler::addStartupFiles(const QStringList& files)
+void KXProgramStartHandler::addStartupFiles(const QStringList& arguments)
 {
-    myStartupFiles << files;
+    static const QStringList projectSuffixes = {QStringLiteral("vbk"), QStringLiteral("pbf"), QStringLiteral("vbc"),
+                                                QStringLiteral("vbg")};
+    for (const QString& argument : arguments) {
+        if (argument.isEmpty())
+            continue;
+        const QUrl url(argument, QUrl::TolerantMode);
+        if (url.scheme().startsWith(QLatin1String("tav-"))) {
+            KXApplicationController::instance()->handleExternalApplicationRequest(url);
+            continue;
+        }
+        const QFileInfo file(argument);
+        const QString suffix = file.suffix().toLower();
+        if (file.isFile() && file.exists() && projectSuffixes.contains(suffix)) {
+            myProjectToLoad = file.absoluteFilePath();
+        } else if (file.isDir() && file.exists()) {
+            if (suffix == QLatin1String("xvbk"))
+                myProjectToLoad = QDir(file.absoluteFilePath()).filePath(QStringLiteral("data.vbk"));
+            else
+                myDirectoryToOpen = file.absoluteFilePath();
+        }
+    }
 }
 
 void KXProgramStartHandler::setBookProposalSourcePaths(const QStringList& paths)
 {
     myBookProposalSourcePaths = paths;
-    myBookProposalRequested = true;
+    myProposalRequested = true;
 }
 
 void KXProgramStartHandler::scheduleProgramStart()
 {
-    if (!myTimer) {
-        myTimer = new QTimer(this);
-        myTimer->setSingleShot(true);
-        connect(myTimer, &QTimer::timeout, this, &KXProgramStartHandler::programStart);
-    }
-    myTimer->start(500);
+    myStartTimer.setSingleShot(true);
+    connect(&myStartTimer, &QTimer::timeout, this, &KXProgramStartHandler::onTimeout, Qt::UniqueConnection);
+    myStartTimer.start(POLL_INTERVAL_MS);
 }
 
-void KXProgramStartHandler::programStart()
+void KXProgramStartHandler::onTimeout()
 {
-    KXMainWindow* window = KXMainWindow::instance();
-    if (!window->isVisible())
-        KXGUISettings::instance()->restoreWindowGeometry(window);
-    emit programStarted();
+    if (!KXPrestartMode::instance()->shouldShowEditorWindow()) {
+        myStartTimer.start(POLL_INTERVAL_MS);
+        return;
+    }
+    myStarted = true;
+    KXOrderSaver::restoreRecentOrder();
+    KXCrashRecoveryController::instance()->checkForRecoverableFiles();
+    QWidget* mainWindow = KXMainWindowHandle::mainWindow();
+    if (mainWindow && !mainWindow->isVisible())
+        KXGUISettings::instance()->restoreWindowGeometry(mainWindow);
+    run();
+    if (KXStartScreenConfig::instance()->type() != KXStartScreenEasy)
+        KXProgramUpdateJobScheduler::instance()->scheduleStartupUpdateJob();
+    if (auto* application = qobject_cast<KXApplication*>(QCoreApplication::instance()))
+        application->executeDeepLink();
+}
+
+void KXProgramStartHandler::run()
+{
+    KXWelcomeWizardController::instance()->showWelcomeWizard();
+    openSelectedProject();
+    openSelectedDir();
+    if (myProposalRequested)
+        createBookProposal();
+}
+
+bool KXProgramStartHandler::openSelectedProject()
+{
+    if (myProjectToLoad.isEmpty())
+        return false;
+    KXSplashScreenController::instance()->hide();
+    KXApplicationController::instance()->loadProjectFromFile(QFileInfo(myProjectToLoad), KXModelLoadNormal);
+    KXGeneralSettings::instance()->setSuppressLoadWarnings(false);
+    return true;
+}
+
+bool KXProgramStartHandler::openSelectedDir()
+{
+    if (myDirectoryToOpen.isEmpty())
+        return false;
+    KXContentControllerRegistry::fotoSelectionController()->selectNode(QDir(myDirectoryToOpen).absolutePath());
+    return true;
+}
+
+void KXProgramStartHandler::createBookProposal() const
+{
+    KXAutoBookProposalConfig config;
+    config.setFotoSourcePaths(myBookProposalSourcePaths);
+    KXEditorStartParameter parameter;
+    parameter.setSelectedArticle(config.article());
+    parameter.setUseAssistant(true);
+    KXEditorLauncher::instance()->enterEditorMode(parameter);
+    KXPhotoFunController::instance()->autoBookController()->createProposal(config);
 }

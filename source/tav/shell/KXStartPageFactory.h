@@ -2,12 +2,17 @@
 
 #include "KXModeFactory.h"
 
-// Creates the start page mode (1); its central widget is built at once.
+class KXStartScreenControllerAbstract;
+class KXStartScreenFactory;
+
+// Creates the start page mode (1): the start page of the configured kind
+// (2 easy, 4 HTML) with its controller, wired to the program.
 class KXStartPageFactory : public KXModeFactory
 {
 public:
     KXStartPageFactory();
+    KXStartScreenFactory* createFactory() const;
     void createMode() override;
-    // Tells the start page which products it may offer.
+    void connectController(KXStartScreenControllerAbstract* controller);
     void registerProductChecker();
 };

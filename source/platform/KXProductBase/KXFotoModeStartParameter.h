@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include "KXArticleClass.h"
 
 // How the photo prints mode is entered: with which kind of prints.
@@ -14,3 +16,4 @@ public:
 private:
     KXArticleClass myArticleClass;
 };
+Q_DECLARE_METATYPE(KXFotoModeStartParameter)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "KXSingleton.h"
+
+#include <QObject>
+#include <QUrl>
+
+// The program's help: opens the online help's start address in the
+// system browser (the address comes from the program's help provider).
+class KXHelpSystem : public QObject, public KXSingleton<KXHelpSystem>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXHelpSystem>;
+
+public slots:
+    void showHelp();
+
+signals:
+    void helpShown(const QUrl& url);
+
+private:
+    KXHelpSystem() = default;
+};

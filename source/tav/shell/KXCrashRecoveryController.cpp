@@ -1,0 +1,6 @@
+#include "KXCrashRecoveryController.h"
+
+void KXCrashRecoveryController::checkForRecoverableFiles()
+{
+    emit recoverableFilesChecked();
+}
