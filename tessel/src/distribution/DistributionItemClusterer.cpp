@@ -151,7 +151,8 @@ std::vector<Cluster> DistributionItemClusterer::cluster(const std::vector<const 
         return {Cluster(sortedItems, 0, true, true)};
 
     std::vector<double> gaps;
-    ClusterMerger merger(clustersByMoment(sortedItems, gaps), std::move(gaps), x);
+    std::vector<Cluster> byMoment = clustersByMoment(sortedItems, gaps);
+    ClusterMerger merger(std::move(byMoment), std::move(gaps), x);
     while (merger.totalDoublePages() > available) {
         if (!merger.mergeCloseNeighbours(merger.meanGap()))
             break;
