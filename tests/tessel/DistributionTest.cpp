@@ -75,7 +75,9 @@ TEST(DistributionValues, ItemsOverEqualPhotosAndMomentsAreEqual)
     const auto b = distributionItem(photo(u"a", 1000), u"m");
     EXPECT_TRUE(a->equals(b.get()));
     EXPECT_EQ(a->hashCode(), b->hashCode());
-    EXPECT_EQ(a->hashCode(), a->mediaItem()->hashCode() * 31 + a->momentId()->hashCode());
+    const uint32_t folded = static_cast<uint32_t>(a->mediaItem()->hashCode()) * 31u
+        + static_cast<uint32_t>(a->momentId()->hashCode());
+    EXPECT_EQ(a->hashCode(), static_cast<int32_t>(folded));
     EXPECT_FALSE(a->equals(distributionItem(photo(u"a", 1000), u"n").get()));
     EXPECT_FALSE(a->equals(a->mediaItem().get()));
     EXPECT_EQ(text(a->toString()),

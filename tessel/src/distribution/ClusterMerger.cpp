@@ -26,6 +26,8 @@ ClusterMerger::ClusterMerger(std::vector<Cluster> clusters, std::vector<double> 
     : clusters_(std::move(clusters)), gaps_(std::move(gaps)), x_(x), count_(static_cast<int32_t>(clusters_.size()))
 {
     const std::size_t n = clusters_.size();
+    // The last cluster has no boundary on its right.
+    gaps_.resize(n, std::nan(""));
     previous_.resize(n);
     next_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
