@@ -3,7 +3,10 @@
 #include "distribution/ItemDistance.h"
 
 #include <cmath>
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 namespace tessel {
 
@@ -21,26 +24,55 @@ ItemRun::ItemRun(const ItemRun& whole, int32_t begin, int32_t end)
 {
     if (end - begin > 1)
         distances_.assign(whole.distances_.begin() + begin, whole.distances_.begin() + end - 1);
-    index();
+    // An item whose first equal lies within the slice keeps it; one whose
+    // first equal lies before the slice looks for the first within it.
+    firstIndex_.resize(items_.size());
+    for (int32_t i = begin; i < end; ++i) {
+        int32_t first = whole.firstIndexOf(i);
+        if (first < begin) {
+            first = begin;
+            while (!whole.items_[static_cast<std::size_t>(first)]->equals(whole.items_[static_cast<std::size_t>(i)]))
+                ++first;
+        }
+        firstIndex_[static_cast<std::size_t>(i - begin)] = first - begin;
+    }
+    sumDistances();
 }
 
 void ItemRun::index()
 {
-    // Equal items have equal media ids, so the ids narrow the search.
-    std::unordered_map<std::u16string, std::vector<int32_t>> byId;
-    firstIndex_.resize(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        auto& seen = byId[items_[i]->mediaItem()->id()->value()];
-        int32_t first = static_cast<int32_t>(i);
-        for (int32_t earlier : seen)
-            if (items_[static_cast<std::size_t>(earlier)]->equals(items_[i])) {
-                first = earlier;
-                break;
+    // Equal items have equal media ids: only items whose ids hash alike are
+    // compared, found by sorting (hash, position) pairs.
+    const std::size_t n = items_.size();
+    std::vector<std::pair<std::size_t, int32_t>> byHash(n);
+    for (std::size_t i = 0; i < n; ++i)
+        byHash[i] = {std::hash<std::u16string_view>()(items_[i]->mediaItem()->id()->value()), static_cast<int32_t>(i)};
+    std::sort(byHash.begin(), byHash.end());
+    firstIndex_.resize(n);
+    for (std::size_t run = 0; run < n;) {
+        std::size_t runEnd = run + 1;
+        while (runEnd < n && byHash[runEnd].first == byHash[run].first)
+            ++runEnd;
+        for (std::size_t i = run; i < runEnd; ++i) {
+            const int32_t position = byHash[i].second;
+            int32_t first = position;
+            for (std::size_t earlier = run; earlier < i; ++earlier) {
+                const int32_t candidate = byHash[earlier].second;
+                if (firstIndex_[static_cast<std::size_t>(candidate)] == candidate
+                    && items_[static_cast<std::size_t>(candidate)]->equals(items_[static_cast<std::size_t>(position)])) {
+                    first = candidate;
+                    break;
+                }
             }
-        if (first == static_cast<int32_t>(i))
-            seen.push_back(first);
-        firstIndex_[i] = first;
+            firstIndex_[static_cast<std::size_t>(position)] = first;
+        }
+        run = runEnd;
     }
+    sumDistances();
+}
+
+void ItemRun::sumDistances()
+{
     runningSum_.assign(distances_.size() + 1, 0.0L);
     runningSize_.assign(distances_.size() + 1, 0.0L);
     runningNaNs_.assign(distances_.size() + 1, 0);

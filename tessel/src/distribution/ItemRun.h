@@ -42,6 +42,7 @@ public:
 
 private:
     void index();
+    void sumDistances();
 
     std::vector<const DistributionItem*> items_;
     const WeightedDistanceModel& model_;
