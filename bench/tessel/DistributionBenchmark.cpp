@@ -8,6 +8,8 @@
 #include "SyntheticCollection.h"
 #include "TableCollection.h"
 
+#include "distance/WeightedDistanceModel.h"
+#include "media/MediaItem.h"
 #include "tessel.h"
 
 #include <benchmark/benchmark.h>
@@ -102,6 +104,29 @@ void DistributeOverHundredDoublePages(benchmark::State& state)
     table.releaseHandle(constraints);
     table.releaseHandle(distributor);
 }
+
+// The share of the distance model: built once per distribution from the
+// same photos, before any clustering.
+void DistributionDistanceModel(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const DistributionCollection& c = collection(size, state.range(1) == 0 ? Variant::Typical : Variant::SharedTimestamp);
+    std::vector<const tessel::MediaItem*> items;
+    for (tessel_handle handle : c.built->items())
+        items.push_back(dynamic_cast<const tessel::MediaItem*>(static_cast<tessel::Object*>(handle.object)));
+    for (auto _ : state) {
+        const tessel::WeightedDistanceModel model(items);
+        benchmark::DoNotOptimize(&model);
+    }
+    state.counters["ns_per_nlogn"] = benchmark::Counter(
+        static_cast<double>(size) * std::log2(static_cast<double>(size)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(DistributionDistanceModel)
+    ->ArgsProduct({{1000, 5000, 20000, 50000}, {0}})
+    ->ArgNames({"photos", "sharedTimestamp"})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(DistributeOverHundredDoublePages)
     ->ArgsProduct({{1000, 5000, 20000, 50000}, {0, 1}})

@@ -57,13 +57,19 @@ bool canGiveDoublePage(const Cluster& cluster, const PageConstraintsExtended& x)
 
 std::vector<const DistributionItem*> DistributionItemClusterer::sorted(std::vector<const DistributionItem*> items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const DistributionItem* a, const DistributionItem* b) {
-        const int64_t ta = a->timestamp();
-        const int64_t tb = b->timestamp();
-        if (ta != tb)
-            return ta < tb;
-        return a->mediaItem()->id()->compareTo(*b->mediaItem()->id()) < 0;
+    // Capture times copied beside the items, so that comparing them does not
+    // reach into every item again.
+    std::vector<std::pair<int64_t, const DistributionItem*>> keyed;
+    keyed.reserve(items.size());
+    for (const DistributionItem* item : items)
+        keyed.emplace_back(item->timestamp(), item);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second->mediaItem()->id()->compareTo(*b.second->mediaItem()->id()) < 0;
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        items[i] = keyed[i].second;
     return items;
 }
 
