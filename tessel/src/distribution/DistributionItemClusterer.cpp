@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace tessel {
@@ -86,7 +87,9 @@ std::vector<Cluster> DistributionItemClusterer::clustersByMoment(
     const std::shared_ptr<const Cluster::ItemOrder>& sortedItems, std::vector<double>& gaps) const
 {
     // Groups in order of their first item, members in sorted order.
-    std::unordered_map<std::u16string, std::size_t> groupOf;
+    // Keyed by views of the moment ids, which the items keep alive.
+    std::unordered_map<std::u16string_view, std::size_t> groupOf;
+    groupOf.reserve(sortedItems->size());
     std::vector<std::vector<const DistributionItem*>> groups;
     for (const DistributionItem* item : *sortedItems) {
         const auto [found, added] = groupOf.emplace(item->momentId()->value(), groups.size());
