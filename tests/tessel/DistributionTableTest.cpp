@@ -156,6 +156,9 @@ TEST(DistributionEntries, ValueClassesCompareHashAndPrint)
     HandleGuard emptyPage(t.Page_new(emptyList));
     EXPECT_EQ(t.Page_equals(HandleGuard(t.DoublePage_component1(empty)), emptyPage), 1);
     EXPECT_EQ(t.DoublePage_hashCode(empty), 32);
+    EXPECT_EQ(t.isInstanceOf(empty, t.DoublePage_type()), 1);
+    EXPECT_EQ(t.isInstanceOf(emptyPage, t.Page_type()), 1);
+    EXPECT_EQ(t.isInstanceOf(emptyPage, t.DoublePage_type()), 0);
 
     HandleGuard a(item("a", 0));
     HandleGuard b(item("a", 0));
