@@ -24,8 +24,13 @@ const Coordinate* coordinateOf(const MediaItem* item)
 
 MediaCoordinates GPSOutlierDetector::filterOutliers(std::vector<const MediaItem*> items) const
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const MediaItem* a, const MediaItem* b) { return timestampOf(a) < timestampOf(b); });
+    std::vector<std::pair<int64_t, const MediaItem*>> keyed;
+    keyed.reserve(items.size());
+    for (const MediaItem* item : items)
+        keyed.emplace_back(timestampOf(item), item);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        items[i] = keyed[i].second;
 
     MediaCoordinates coordinates;
     coordinates.reserve(items.size());
