@@ -12,6 +12,7 @@ void KXGeneralSettings::loadSettings()
     myDeveloperFont.load(*this);
     myUserSatisfaction.load(*this);
     myUserSatisfactionAsked.load(*this);
+    myUseExtendedTooltips.load(*this);
 }
 
 void KXGeneralSettings::saveSettings()
@@ -81,4 +82,5 @@ void KXGeneralSettings::clearAllSettings()
     myDeveloperFont.reset();
     myUserSatisfaction.reset();
     myUserSatisfactionAsked.reset();
+    myUseExtendedTooltips.reset();
 }

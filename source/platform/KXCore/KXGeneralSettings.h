@@ -28,6 +28,10 @@ public:
     bool suppressLoadWarnings() const { return mySuppressLoadWarnings; }
     void setSuppressLoadWarnings(bool suppress) { mySuppressLoadWarnings = suppress; }
 
+    // Extended tool tips also bring the search field of the left dock.
+    bool useExtendedTooltips() const { return myUseExtendedTooltips.value(); }
+    void setUseExtendedTooltips(bool use) { myUseExtendedTooltips.setValue(use); myUseExtendedTooltips.save(*this); }
+
     int userSatisfaction() const { return myUserSatisfaction.value(); }
     void updateUserSatisfactionDialogData(int satisfaction);
 
@@ -49,5 +53,6 @@ private:
     KXConfigItem<QString> myDeveloperFont{QStringLiteral("developerFont"), QString()};
     KXConfigItem<int> myUserSatisfaction{QStringLiteral("userSatisfaction"), 0};
     KXConfigItem<int> myUserSatisfactionAsked{QStringLiteral("userSatisfactionAsked"), 0};
+    KXConfigItem<bool> myUseExtendedTooltips{QStringLiteral("useExtendedTooltips"), true};
     bool mySuppressLoadWarnings = false;
 };

@@ -1,6 +1,8 @@
 #include "KXFotoEditorInterface.h"
 
+#include "KXFotoEditorWidget.h"
 #include "KXLogger.h"
+#include "KXTransitionWidget.h"
 
 void KXFotoEditorInterface::gotoEditor(const KXFotoEditPool& pool, int config)
 {
@@ -17,4 +19,21 @@ void KXFotoEditorInterface::quitEditor()
         return;
     myEditing = false;
     emit leavingFotoEditor();
+}
+
+void KXFotoEditorInterface::setEditor(KXFotoEditorWidget* editor)
+{
+    myEditor = editor;
+    if (editor)
+        connect(editor, &KXFotoEditorWidget::closing, this, &KXFotoEditorInterface::quitEditor);
+}
+
+KXFotoEditorWidget* KXFotoEditorInterface::editor() const
+{
+    return qobject_cast<KXFotoEditorWidget*>(myEditor.data());
+}
+
+void KXFotoEditorInterface::setTransitionWidget(KXTransitionWidget* widget)
+{
+    myTransitionWidget = widget;
 }

@@ -2,6 +2,7 @@
 
 #include "KXAutoBookController.h"
 #include "KXDialogController.h"
+#include "KXPriceListDialogController.h"
 #include "KXPageNavigationController.h"
 #include "KXTemplateController.h"
 #include "KXLogger.h"
@@ -84,4 +85,18 @@ void KXPhotoFunController::setAssistantRunning(bool running)
         return;
     myAssistantRunning = running;
     emit assistantIsRunning(running);
+}
+
+void KXPhotoFunController::fotoEdited(const KXFoto&)
+{
+}
+
+void KXPhotoFunController::checkUndoState()
+{
+    emit undoStateChanged();
+}
+
+void KXPhotoFunController::showPriceList()
+{
+    KXPriceListDialogController::instance()->showPriceList();
 }

@@ -49,8 +49,14 @@ public:
     void selectAllAreas();
     void restoreUIStatesForSelectedObjects();
 
+public slots:
+    void fotoEdited(const KXFoto& foto);
+    void checkUndoState();
+    void showPriceList();
+
 signals:
     void modelChanged(KXModel* model);
+    void undoStateChanged();
     void assistantIsRunning(bool running);
     void updateEditorLayout();
     void allAreasSelected();

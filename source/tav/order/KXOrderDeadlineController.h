@@ -15,6 +15,8 @@ public:
     // Key of the delivery-deadline page in the server address registry.
     static const QString KEY_XMAS;
 
+    // A delivery deadline page is known to the server address registry.
+    bool checkDeadlines() const;
     void enterEditor() { myEditorShown = true; }
     void leaveEditor() { myEditorShown = false; }
     bool isEditorShown() const { return myEditorShown; }

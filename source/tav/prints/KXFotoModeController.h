@@ -14,6 +14,11 @@ public:
     void setArticleClass(const KXFotoModeStartParameter& parameter) { myParameter = parameter; }
     KXFotoModeStartParameter startParameter() const { return myParameter; }
 
+public slots:
+    void fotoEdited(const KXFoto& foto) { (void)foto; }
+
+public:
+
 private:
     KXFotoModeController() : KXController(nullptr, "KXFotoModeController") {}
     KXFotoModeStartParameter myParameter;

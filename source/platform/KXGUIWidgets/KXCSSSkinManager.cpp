@@ -1,0 +1,20 @@
+#include "KXCSSSkinManager.h"
+
+void KXCSSSkinManager::setAutomation(bool on)
+{
+    if (on == myAutomation)
+        return;
+    myAutomation = on;
+    emit automationChanged(on);
+}
+
+void KXCSSSkinManager::autoSelectSkins(QSize size)
+{
+    if (!myAutomation)
+        return;
+    const QString wanted = size.width() < 1280 || size.height() < 800 ? QStringLiteral("small") : QStringLiteral("normal");
+    if (wanted == mySkin)
+        return;
+    mySkin = wanted;
+    emit skinChanged();
+}

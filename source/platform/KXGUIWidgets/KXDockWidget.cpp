@@ -1,0 +1,52 @@
+#include "KXDockWidget.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+
+KXDockWidget::KXDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+
+KXDockWidget* KXDockWidget::createToolBoxDockWidget(const QString& title, QWidget* parent)
+{
+    auto* dock = new KXDockWidget(title, parent);
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setTitleBarWidget(new QWidget(dock));
+    return dock;
+}
+
+KXDockWidget* KXDockWidget::createLeftDockWidgetContainer(QMainWindow* window)
+{
+    auto* dock = new KXDockWidget(QString(), window);
+    dock->setObjectName(QStringLiteral("LeftDockWidgetContainer"));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setTitleBarWidget(new QWidget(dock));
+    if (window)
+        window->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    return dock;
+}
+
+KXDockWidget* KXDockWidget::createLeftDockWidget(const QString& title, QMainWindow* window)
+{
+    auto* dock = new KXDockWidget(title, window);
+    dock->setObjectName(QStringLiteral("LeftDockWidget"));
+    dock->setFeatures(QDockWidget::DockWidgetClosable);
+    return dock;
+}
+
+void KXDockWidget::onTabRaised(int tabType)
+{
+    myRaisedTab = tabType;
+    if (!isVisible())
+        emit widgetHasBeenExpanded();
+}
+
+void KXDockWidget::unSetClosable(bool unset)
+{
+    myClosable = !unset;
+    setFeatures(myClosable ? QDockWidget::DockWidgetClosable : QDockWidget::NoDockWidgetFeatures);
+}
+
+void KXDockWidget::closeEvent(QCloseEvent* event)
+{
+    QDockWidget::closeEvent(event);
+    emit dockWidgetClosed();
+}

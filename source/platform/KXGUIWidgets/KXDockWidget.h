@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDockWidget>
+
+class QMainWindow;
+
+// The program's docks: the tool box at the top, the left dock and its
+// container. A dock reports when it is expanded or closed by the user.
+class KXDockWidget : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KXDockWidget(const QString& title, QWidget* parent = nullptr);
+    static KXDockWidget* createToolBoxDockWidget(const QString& title, QWidget* parent);
+    static KXDockWidget* createLeftDockWidgetContainer(QMainWindow* window);
+    static KXDockWidget* createLeftDockWidget(const QString& title, QMainWindow* window);
+    bool isClosableByUser() const { return myClosable; }
+    int raisedTab() const { return myRaisedTab; }
+
+public slots:
+    void onTabRaised(int tabType);
+    void prepareToPangeStateChange() {}
+    void onPangeStateChanged() { adjustSize(); }
+    void unSetClosable(bool unset);
+
+signals:
+    void widgetHasBeenExpanded();
+    void dockWidgetClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool myClosable = true;
+    int myRaisedTab = 0;
+};

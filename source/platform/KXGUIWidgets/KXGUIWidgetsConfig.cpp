@@ -1,0 +1,25 @@
+#include "KXGUIWidgetsConfig.h"
+
+#include "KXActionRegistry.h"
+#include "KXDirectoryConfig.h"
+
+#include <QFileInfo>
+#include <QMenu>
+
+QMenu* KXGUIWidgetsConfig::createHelpMenu(const QList<int>& actionTypes)
+{
+    auto* menu = new QMenu();
+    menu->setObjectName(QStringLiteral("helpMenu"));
+    KXActionRegistry::instance()->addActionsToMenu(actionTypes, menu);
+    return menu;
+}
+
+QIcon KXGUIWidgetsConfig::loadIconById(const QString& id)
+{
+    for (const QString& suffix : {QStringLiteral(".svg"), QStringLiteral(".png")}) {
+        const QString path = KXDirectoryConfig::resource(QStringLiteral("icons/") + id + suffix);
+        if (QFileInfo::exists(path))
+            return QIcon(path);
+    }
+    return QIcon();
+}

@@ -1,0 +1,9 @@
+#include "KXMyAccountDialogController.h"
+
+#include "KXActionRegistry.h"
+#include "KXOrderingDetails.h"
+
+void KXMyAccountDialogController::updateMyAccountAction()
+{
+    KXActionRegistry::instance()->setActionEnabled(322, KXOrderingDetails::instance()->canModifyAccountData());
+}
