@@ -27,3 +27,21 @@ void KXRequestDiskAccess::warnFotoVBK()
     warning(attentionString(), tr("Diese Datei enthält eine Fotoauswahl und kein Fotoprodukt. Sie kann nicht als "
                                   "Projekt geöffnet werden."));
 }
+
+QString KXRequestDiskAccess::getSaveFileName(int mode, const QString& filter, const QString& caption,
+                                             const QString& proposed)
+{
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::Dialog;
+    prompt.title = caption;
+    prompt.text = proposed;
+    prompt.objectName = QStringLiteral("getSaveFileName:%1").arg(mode);
+    QString chosen;
+    const KXPromptAnswer answer = ask(prompt, [&] {
+        chosen = QFileDialog::getSaveFileName(nullptr, caption, proposed, filter);
+        return chosen.isEmpty() ? KXPromptAnswer::cancelled() : KXPromptAnswer::acceptedDialog();
+    });
+    if (!answer.text.isNull())
+        return answer.text;
+    return answer.accepted ? chosen : QString();
+}

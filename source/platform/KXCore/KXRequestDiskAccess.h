@@ -12,6 +12,8 @@ class KXRequestDiskAccess : public KXRequest, public KXSingleton<KXRequestDiskAc
 public:
     // Asks for a file to open; empty when cancelled. Mode 2 opens projects.
     QString getOpenFileName(int mode, const QString& proposedName, const QString& caption, const QString& filter);
+    // Asks for a file to save to; empty when cancelled.
+    QString getSaveFileName(int mode, const QString& filter, const QString& caption, const QString& proposed);
     void warnFotoVBK();
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // A spot colour printed with its own ink ("gold", "silver", "white");
@@ -17,3 +18,4 @@ public:
 private:
     QString myName;
 };
+Q_DECLARE_METATYPE(KXSpotColor)

@@ -3,6 +3,7 @@
 #include "KXArticleVariants.h"
 #include "KXMoney.h"
 
+#include <QMetaType>
 #include <QString>
 
 // A layout or content template as configured for a product: its id, the
@@ -31,3 +32,5 @@ private:
 };
 
 using KXTemplateList = QList<KXConfiguredTemplate>;
+Q_DECLARE_METATYPE(KXConfiguredTemplate)
+Q_DECLARE_METATYPE(KXTemplateList)

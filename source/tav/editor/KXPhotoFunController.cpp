@@ -6,6 +6,12 @@
 #include "KXPageNavigationController.h"
 #include "KXTemplateController.h"
 #include "KXLogger.h"
+#include "KXMainWindow.h"
+#include "KXModelSaver.h"
+#include "KXRequestDiskAccess.h"
+
+#include <QDir>
+#include <QStandardPaths>
 #include "KXModel.h"
 #include "KXProject.h"
 #include "KXScene.h"
@@ -99,4 +105,38 @@ void KXPhotoFunController::checkUndoState()
 void KXPhotoFunController::showPriceList()
 {
     KXPriceListDialogController::instance()->showPriceList();
+}
+
+bool KXPhotoFunController::save()
+{
+    if (!myModel)
+        return false;
+    if (myModel->file().isEmpty())
+        return saveAs();
+    QString error;
+    if (!KXModelSaver::save(*myModel, myModel->file(), &error)) {
+        KXRequest request;
+        request.warning(KXRequest::attentionString(),
+                        tr("Das Projekt konnte nicht gespeichert werden:\n%1").arg(error));
+        return false;
+    }
+    myModel->setModified(false);
+    KXMainWindow::instance()->setWindowModified(false);
+    return true;
+}
+
+bool KXPhotoFunController::saveAs()
+{
+    if (!myModel)
+        return false;
+    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                 .filePath(myModel->title() + QStringLiteral(".vbk"));
+    QString path = KXRequestDiskAccess::instance()->getSaveFileName(0, tr("Projekte (*.vbk)"),
+                                                                      tr("Projekt speichern"), proposed);
+    if (path.isEmpty())
+        return false;
+    if (!path.toLower().endsWith(QLatin1String(".vbk")))
+        path += QStringLiteral(".vbk");
+    myModel->setFile(path);
+    return save();
 }

@@ -50,6 +50,9 @@ public:
     void restoreUIStatesForSelectedObjects();
 
 public slots:
+    // Saves the product to its project file; without one, asks for a name.
+    bool save();
+    bool saveAs();
     void fotoEdited(const KXFoto& foto);
     void checkUndoState();
     void showPriceList();

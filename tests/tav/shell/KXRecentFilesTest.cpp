@@ -1,0 +1,97 @@
+#include "KXBasisSettings.h"
+#include "KXDiskAccessSettings.h"
+#include "KXMenu.h"
+#include "KXRecentFilesManager.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class RecentProjects : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Missing files below the home folder would be hidden from the menu;
+        // the projects of these tests exist.
+        for (int i = 0; i < 7; ++i) {
+            QFile file(dir.filePath(QStringLiteral("p%1.vbk").arg(i)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QString project(int i) const { return QFileInfo(dir.filePath(QStringLiteral("p%1.vbk").arg(i))).absoluteFilePath(); }
+    QString key(int i) const { return KXRecentFilesManager::myRegeditPrefix + QString::number(i); }
+    QStringList stored() const
+    {
+        QStringList values;
+        for (int i = 0; i < 5; ++i)
+            values << KXDiskAccessSettings::instance()->value(key(i)).toString();
+        return values;
+    }
+
+    QTemporaryDir dir;
+    KXRecentFilesManager* manager = KXRecentFilesManager::instance();
+};
+
+TEST_F(RecentProjects, TheSameProjectTwiceWritesNothingTheSecondTime)
+{
+    manager->registerRecentFile(QFileInfo(project(0)));
+    KXDiskAccessSettings::instance()->writeEntry(key(0), QStringLiteral("marker"));
+    manager->registerRecentFile(QFileInfo(project(0)));
+    EXPECT_EQ(KXDiskAccessSettings::instance()->value(key(0)).toString(), QStringLiteral("marker"));
+}
+
+TEST_F(RecentProjects, AThirdEntryMovesToTheHeadAndOthersKeepTheirOrder)
+{
+    for (int i = 0; i < 3; ++i)
+        manager->registerRecentFile(QFileInfo(project(i)));
+    manager->registerRecentFile(QFileInfo(project(0)));
+    EXPECT_EQ(manager->recentFiles(), (QStringList{project(0), project(2), project(1)}));
+    EXPECT_EQ(stored(), (QStringList{project(0), project(2), project(1), QString(), QString()}));
+    EXPECT_FALSE(KXDiskAccessSettings::instance()->doesEntryExist(key(3)));
+}
+
+TEST_F(RecentProjects, ASixthDropsTheOldestAndRewritesTheFiveKeys)
+{
+    for (int i = 0; i < 6; ++i)
+        manager->registerRecentFile(QFileInfo(project(i)));
+    EXPECT_EQ(stored(), (QStringList{project(5), project(4), project(3), project(2), project(1)}));
+}
+
+TEST_F(RecentProjects, ProjectsOfTheTemporaryFolderAreNeverRemembered)
+{
+    const QString temporary = QDir(KXBasisSettings::instance()->temporaryDirectory()).filePath(QStringLiteral("x.vbk"));
+    manager->registerRecentFile(QFileInfo(temporary));
+    EXPECT_FALSE(manager->recentFiles().contains(QFileInfo(temporary).absoluteFilePath()));
+}
+
+TEST_F(RecentProjects, MenuShowsEveryProjectThenTheFileActions)
+{
+    manager->registerRecentFile(QFileInfo(project(1)));
+    manager->registerRecentFile(QFileInfo(project(2)));
+    QList<QAction*> entries;
+    for (QAction* action : manager->menu()->actions())
+        if (action->data().type() == QVariant::String)
+            entries << action;
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries.at(0)->data().toString(), project(2));
+    EXPECT_EQ(manager->menu()->objectName(), QStringLiteral("recentFilesManagerMenu"));
+}
+
+TEST_F(RecentProjects, VisibleNameOfABundleIsItsFolderAndDocumentsAreRelative)
+{
+    EXPECT_EQ(manager->createVisibleName(QStringLiteral("/media/usb/Urlaub.xvbk/data.vbk")),
+              QStringLiteral("/media/usb/Urlaub.xvbk"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(manager->createVisibleName(documents + QStringLiteral("/Buch.vbk")), QStringLiteral("Buch.vbk"));
+}
+
+TEST_F(RecentProjects, MissingProjectsUnderHiddenPrefixesDisappearFromTheMenuOnly)
+{
+    EXPECT_FALSE(manager->fileShouldBeShown(QDir::homePath() + QStringLiteral("/gone/away.vbk")));
+    EXPECT_TRUE(manager->fileShouldBeShown(QStringLiteral("/media/unmounted/stick/book.vbk")));
+    EXPECT_TRUE(manager->fileShouldBeShown(project(0)));
+}

@@ -1,0 +1,170 @@
+#include "KXActionFactoryTAV.h"
+#include "KXActionRegistry.h"
+#include "KXApplicationController.h"
+#include "KXApplicationFactory.h"
+#include "KXContentControllerRegistry.h"
+#include "KXCrashRecoveryController.h"
+#include "KXEditorStartParameter.h"
+#include "KXFotoSelectionController.h"
+#include "KXMainWindow.h"
+#include "KXModel.h"
+#include "KXModelSaver.h"
+#include "KXPhotoFunController.h"
+#include "KXPrestartMode.h"
+#include "KXProgramStartHandler.h"
+#include "KXProgramUpdateJobScheduler.h"
+#include "KXPromptScript.h"
+#include "KXRecentFilesManager.h"
+#include "KXMenu.h"
+#include "KXStartScreenConfig.h"
+#include "KXStartScreenHtmlController.h"
+#include "KXWelcomeWizardController.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+class StartHandler : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXProgramStartHandler::deleteInstance();
+        QDir(dir.path()).mkpath(QStringLiteral("bundle.xvbk"));
+        QDir(dir.path()).mkpath(QStringLiteral("photos"));
+        for (const char* name : {"a.vbk", "B.VBK", "c.pbf", "d.jpg", "file.xvbk"}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QString path(const char* name) const { return QFileInfo(dir.filePath(QString::fromLatin1(name))).absoluteFilePath(); }
+
+    QTemporaryDir dir;
+};
+
+struct ArgumentCase
+{
+    QStringList arguments;
+    const char* project;   // relative to the folder; nullptr none
+    const char* directory; // relative to the folder; nullptr none
+};
+
+class StartArguments : public StartHandler, public ::testing::WithParamInterface<ArgumentCase> {};
+
+TEST_P(StartArguments, AreSortedIntoProjectAndPhotoFolder)
+{
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments)
+        arguments << (argument.isEmpty() ? argument : dir.filePath(argument));
+    KXProgramStartHandler* handler = KXProgramStartHandler::instance();
+    handler->addStartupFiles(arguments);
+    EXPECT_EQ(handler->projectToLoad(), GetParam().project ? path(GetParam().project) : QString());
+    EXPECT_EQ(handler->directoryToOpen(), GetParam().directory ? path(GetParam().directory) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartArguments,
+    ::testing::Values(ArgumentCase{{"B.VBK"}, "B.VBK", nullptr},
+                      ArgumentCase{{"bundle.xvbk"}, "bundle.xvbk/data.vbk", nullptr},
+                      ArgumentCase{{"file.xvbk"}, nullptr, nullptr}, ArgumentCase{{"d.jpg"}, nullptr, nullptr},
+                      ArgumentCase{{"missing.vbk"}, nullptr, nullptr}, ArgumentCase{{""}, nullptr, nullptr},
+                      ArgumentCase{{"a.vbk", "c.pbf"}, "c.pbf", nullptr},
+                      ArgumentCase{{"a.vbk", "photos"}, "a.vbk", "photos"}));
+
+TEST_F(StartHandler, ProgramAddressesGoToTheApplicationControllerAtOnce)
+{
+    KXStartScreenHtmlController* startPage = KXStartScreenHtmlController::instance();
+    const int before = startPage->startedActions().size();
+    KXProgramStartHandler::instance()->addStartupFiles({QStringLiteral("TAV-app://open/tav-start?x=1")});
+    ASSERT_EQ(startPage->startedActions().size(), before + 1);
+    EXPECT_EQ(startPage->startedActions().last().scheme(), QStringLiteral("tav-start"));
+    EXPECT_TRUE(KXProgramStartHandler::instance()->projectToLoad().isEmpty());
+}
+
+TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
+{
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+        registry->addActionFactory(new KXActionFactoryTAV());
+    KXApplicationFactory().createMainWindow();
+    KXModel product;
+    product.setArticleId(1001);
+    product.setTitle(QStringLiteral("Start"));
+    ASSERT_TRUE(KXModelSaver::save(product, path("start.vbk")));
+
+    QStringList order;
+    QObject::connect(KXCrashRecoveryController::instance(), &KXCrashRecoveryController::recoverableFilesChecked,
+                     [&order] { order << QStringLiteral("crash"); });
+    QObject::connect(KXWelcomeWizardController::instance(), &KXWelcomeWizardController::welcomeWizardRequested,
+                     [&order] { order << QStringLiteral("welcome"); });
+    QObject::connect(KXPhotoFunController::instance(), &KXPhotoFunController::modelChanged,
+                     [&order] { order << QStringLiteral("project"); });
+    QObject::connect(KXContentControllerRegistry::fotoSelectionController(), &KXFotoSelectionController::nodeSelected,
+                     [&order] { order << QStringLiteral("folder"); });
+    QObject::connect(KXProgramUpdateJobScheduler::instance(), &KXProgramUpdateJobScheduler::startupUpdateJobScheduled,
+                     [&order] { order << QStringLiteral("update"); });
+
+    KXProgramStartHandler* handler = KXProgramStartHandler::instance();
+    handler->addStartupFiles({path("start.vbk"), path("photos")});
+    KXPrestartMode::instance()->setHolding(true);
+    handler->scheduleProgramStart();
+    EXPECT_EQ(handler->startTimer()->interval(), 500);
+    handler->onTimeout();
+    EXPECT_TRUE(order.isEmpty());
+    EXPECT_TRUE(handler->startTimer()->isActive());
+
+    KXPrestartMode::instance()->setHolding(false);
+    handler->onTimeout();
+    EXPECT_EQ(order, (QStringList{"crash", "welcome", "project", "folder", "update"}));
+    EXPECT_TRUE(KXMainWindow::instance()->isVisible());
+    EXPECT_EQ(KXPhotoFunController::instance()->model()->title(), QStringLiteral("Start"));
+}
+
+TEST_F(StartHandler, EasyStartPageSchedulesNoUpdateJob)
+{
+    KXStartScreenConfig::instance()->setType(KXStartScreenEasy);
+    QSignalSpy scheduled(KXProgramUpdateJobScheduler::instance(), &KXProgramUpdateJobScheduler::startupUpdateJobScheduled);
+    KXProgramStartHandler::instance()->onTimeout();
+    EXPECT_EQ(scheduled.count(), 0);
+    KXStartScreenConfig::instance()->setType(KXStartScreenHtml);
+}
+
+TEST(ProductJourney, ChooseAProductSaveItAndReopenItFromTheRecentList)
+{
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+        registry->addActionFactory(new KXActionFactoryTAV());
+    KXApplicationFactory().createMainWindow();
+    KXRecentFilesManager::instance();
+    QTemporaryDir dir;
+
+    KXStartScreenHtmlController::instance()->startAction(QUrl(QStringLiteral("tav-start:editor?article=2001")));
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    ASSERT_TRUE(editor->model());
+    EXPECT_EQ(editor->model()->articleId(), 2001);
+    EXPECT_EQ(KXApplicationController::instance()->currentModeID(), KXProgramModeEditor);
+
+    const QString file = dir.filePath(QStringLiteral("Kalender"));
+    KXRequest::queueAnswer(KXPromptAnswer::entered(file));
+    ASSERT_TRUE(editor->saveAs());
+    const QString saved = QFileInfo(file + QStringLiteral(".vbk")).absoluteFilePath();
+    EXPECT_EQ(KXRecentFilesManager::instance()->recentFiles().value(0), saved);
+
+    KXApplicationController::instance()->raiseHomePage();
+    editor->setModel(nullptr);
+    QAction* entry = nullptr;
+    for (QAction* action : KXRecentFilesManager::instance()->menu()->actions())
+        if (action->data().toString() == saved)
+            entry = action;
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor->model());
+    EXPECT_EQ(editor->model()->articleId(), 2001);
+    EXPECT_EQ(editor->model()->file(), saved);
+    KXPromptScript::reset();
+}
