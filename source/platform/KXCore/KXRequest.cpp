@@ -118,62 +118,52 @@ KXPromptAnswer KXRequest::showBox(const KXPrompt& prompt, QWidget* parent)
     return KXPromptAnswer::pressed(box.standardButton(box.clickedButton()));
 }
 
-void KXRequest::warning(const QString& title, const QString& text, const QString& details, QWidget* parent,
-                        const QString& objectName)
+KXPrompt KXRequest::box(KXPrompt::Kind kind, const QString& title, const QString& text, const QString& details,
+                        QMessageBox::Icon icon, const QList<QMessageBox::StandardButton>& buttons,
+                        QMessageBox::StandardButton defaultButton, const QString& objectName)
 {
     KXPrompt prompt;
-    prompt.kind = KXPrompt::Warning;
+    prompt.kind = kind;
     prompt.title = title;
     prompt.text = text;
     prompt.details = details;
     prompt.objectName = objectName;
-    prompt.icon = QMessageBox::Warning;
-    prompt.buttons = {QMessageBox::Ok};
-    prompt.defaultButton = QMessageBox::Ok;
+    prompt.icon = icon;
+    prompt.buttons = buttons;
+    prompt.defaultButton = defaultButton;
+    return prompt;
+}
+
+void KXRequest::warning(const QString& title, const QString& text, const QString& details, QWidget* parent,
+                        const QString& objectName)
+{
+    const KXPrompt prompt = box(KXPrompt::Warning, title, text, details, QMessageBox::Warning, {QMessageBox::Ok},
+                                QMessageBox::Ok, objectName);
     ask(prompt, [&] { return showBox(prompt, parent); });
 }
 
 void KXRequest::information(const QString& title, const QString& text, const QString& details)
 {
-    KXPrompt prompt;
-    prompt.kind = KXPrompt::Information;
-    prompt.title = title;
-    prompt.text = text;
-    prompt.details = details;
-    prompt.icon = QMessageBox::Information;
-    prompt.buttons = {QMessageBox::Ok};
-    prompt.defaultButton = QMessageBox::Ok;
+    const KXPrompt prompt = box(KXPrompt::Information, title, text, details, QMessageBox::Information,
+                                {QMessageBox::Ok}, QMessageBox::Ok, QString());
     ask(prompt, [&] { return showBox(prompt, nullptr); });
 }
 
 bool KXRequest::informationOC(const QString& title, const QString& text, const QString& details,
                               const QString& objectName)
 {
-    KXPrompt prompt;
-    prompt.kind = KXPrompt::InformationOC;
-    prompt.title = title;
-    prompt.text = text;
-    prompt.details = details;
-    prompt.objectName = objectName;
-    prompt.icon = QMessageBox::Information;
-    prompt.buttons = {QMessageBox::Ok, QMessageBox::Cancel};
-    prompt.defaultButton = QMessageBox::Ok;
+    const KXPrompt prompt = box(KXPrompt::InformationOC, title, text, details, QMessageBox::Information,
+                                {QMessageBox::Ok, QMessageBox::Cancel}, QMessageBox::Ok, objectName);
     return ask(prompt, [&] { return showBox(prompt, nullptr); }).button == QMessageBox::Ok;
 }
 
 bool KXRequest::yesNoQuestion(const QString& title, const QString& text, const QString& details,
                               bool yesIsDefault, const QString& objectName)
 {
-    KXPrompt prompt;
-    prompt.kind = KXPrompt::YesNoQuestion;
-    prompt.title = title;
-    prompt.text = text;
-    prompt.details = details;
-    prompt.objectName = objectName;
-    prompt.icon = QMessageBox::Question;
-    prompt.buttons = {QMessageBox::Yes, QMessageBox::No};
+    KXPrompt prompt = box(KXPrompt::YesNoQuestion, title, text, details, QMessageBox::Question,
+                          {QMessageBox::Yes, QMessageBox::No}, yesIsDefault ? QMessageBox::Yes : QMessageBox::No,
+                          objectName);
     prompt.buttonLabels = QStringList{tr("Ja"), tr("Nein")};
-    prompt.defaultButton = yesIsDefault ? QMessageBox::Yes : QMessageBox::No;
     return ask(prompt, [&] { return showBox(prompt, nullptr); }).button == QMessageBox::Yes;
 }
 

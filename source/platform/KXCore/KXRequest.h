@@ -54,4 +54,7 @@ public:
 
 private:
     static KXPromptAnswer showBox(const KXPrompt& prompt, QWidget* parent);
+    static KXPrompt box(KXPrompt::Kind kind, const QString& title, const QString& text, const QString& details,
+                        QMessageBox::Icon icon, const QList<QMessageBox::StandardButton>& buttons,
+                        QMessageBox::StandardButton defaultButton, const QString& objectName);
 };

@@ -2,24 +2,32 @@
 
 #include <QFileDialog>
 
-QString KXRequestDiskAccess::getOpenFileName(int mode, const QString& proposedName, const QString& caption,
-                                             const QString& filter)
+QString KXRequestDiskAccess::askForFile(const QString& objectName, const QString& caption, const QString& proposed,
+                                        const std::function<QString()>& fileDialog)
 {
     KXPrompt prompt;
     prompt.kind = KXPrompt::Dialog;
     prompt.title = caption;
-    prompt.text = proposedName;
-    prompt.objectName = QStringLiteral("getOpenFileName:%1").arg(mode);
+    prompt.text = proposed;
+    prompt.objectName = objectName;
     QString chosen;
     const KXPromptAnswer answer = ask(prompt, [&] {
-        chosen = QFileDialog::getOpenFileName(nullptr, caption, proposedName,
-                                              filter.isEmpty() ? tr("Projekte (*.vbk *.pbf *.vbc *.vbg *.xvbk)") : filter);
+        chosen = fileDialog();
         return chosen.isEmpty() ? KXPromptAnswer::cancelled() : KXPromptAnswer::acceptedDialog();
     });
     // An answerer gives the chosen path as the answer's text.
     if (!answer.text.isNull())
         return answer.text;
     return answer.accepted ? chosen : QString();
+}
+
+QString KXRequestDiskAccess::getOpenFileName(int mode, const QString& proposedName, const QString& caption,
+                                             const QString& filter)
+{
+    return askForFile(QStringLiteral("getOpenFileName:%1").arg(mode), caption, proposedName, [&] {
+        return QFileDialog::getOpenFileName(nullptr, caption, proposedName,
+                                            filter.isEmpty() ? tr("Projekte (*.vbk *.pbf *.vbc *.vbg *.xvbk)") : filter);
+    });
 }
 
 void KXRequestDiskAccess::warnFotoVBK()
@@ -31,17 +39,6 @@ void KXRequestDiskAccess::warnFotoVBK()
 QString KXRequestDiskAccess::getSaveFileName(int mode, const QString& filter, const QString& caption,
                                              const QString& proposed)
 {
-    KXPrompt prompt;
-    prompt.kind = KXPrompt::Dialog;
-    prompt.title = caption;
-    prompt.text = proposed;
-    prompt.objectName = QStringLiteral("getSaveFileName:%1").arg(mode);
-    QString chosen;
-    const KXPromptAnswer answer = ask(prompt, [&] {
-        chosen = QFileDialog::getSaveFileName(nullptr, caption, proposed, filter);
-        return chosen.isEmpty() ? KXPromptAnswer::cancelled() : KXPromptAnswer::acceptedDialog();
-    });
-    if (!answer.text.isNull())
-        return answer.text;
-    return answer.accepted ? chosen : QString();
+    return askForFile(QStringLiteral("getSaveFileName:%1").arg(mode), caption, proposed,
+                      [&] { return QFileDialog::getSaveFileName(nullptr, caption, proposed, filter); });
 }

@@ -3,6 +3,8 @@
 #include "KXRequest.h"
 #include "KXSingleton.h"
 
+#include <functional>
+
 // Prompts around files and folders.
 class KXRequestDiskAccess : public KXRequest, public KXSingleton<KXRequestDiskAccess>
 {
@@ -18,4 +20,7 @@ public:
 
 private:
     KXRequestDiskAccess() = default;
+    // Runs a file dialog through the prompt routing; empty when cancelled.
+    QString askForFile(const QString& objectName, const QString& caption, const QString& proposed,
+                       const std::function<QString()>& fileDialog);
 };

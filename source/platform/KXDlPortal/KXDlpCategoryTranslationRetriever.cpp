@@ -1,6 +1,7 @@
 #include "KXDlpCategoryTranslationRetriever.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXDownload.h"
 #include "KXServerAddress.h"
 
 #include <QNetworkAccessManager>
@@ -17,15 +18,7 @@ bool KXDlpCategoryTranslationRetriever::retrieveTranslations()
     const QUrl source = KXServerAddress::url(QStringLiteral("categories.json"));
     if (source.isEmpty())
         return false;
-    QNetworkReply* reply = myNetwork->get(QNetworkRequest(source));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        bool success = reply->error() == QNetworkReply::NoError;
-        if (success) {
-            QSaveFile file(KXDirectoryConfig::resource(QStringLiteral("categories.json"), true));
-            success = file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) >= 0 && file.commit();
-        }
-        emit translationsRetrieved(success);
-    });
+    KXDownload::toFile(myNetwork, source, KXDirectoryConfig::resource(QStringLiteral("categories.json"), true), this,
+                       [this](bool success) { emit translationsRetrieved(success); });
     return true;
 }

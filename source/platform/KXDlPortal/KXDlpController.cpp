@@ -1,6 +1,7 @@
 #include "KXDlpController.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXDownload.h"
 #include "KXServerAddress.h"
 
 #include <QNetworkAccessManager>
@@ -22,16 +23,8 @@ bool KXDlpController::downloadStyleJSON(const QSet<KXDesignElementID>& ids)
     source.setQuery(query);
     if (!myNetwork)
         myNetwork = new QNetworkAccessManager(this);
-    QNetworkReply* reply = myNetwork->get(QNetworkRequest(source));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        bool success = reply->error() == QNetworkReply::NoError;
-        if (success) {
-            QSaveFile file(KXDirectoryConfig::resource(QStringLiteral("styles.json"), true));
-            success = file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) >= 0 && file.commit();
-        }
-        emit styleJSONDownloaded(success);
-    });
+    KXDownload::toFile(myNetwork, source, KXDirectoryConfig::resource(QStringLiteral("styles.json"), true), this,
+                       [this](bool success) { emit styleJSONDownloaded(success); });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "KXProgramUpdateJobScheduler.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXDownload.h"
 #include "KXServerAddress.h"
 
 #include <QCoreApplication>
@@ -19,18 +20,8 @@ void KXProgramUpdateJobScheduler::scheduleAutomaticUpdateJob()
     }
     if (!myNetwork)
         myNetwork = new QNetworkAccessManager(this);
-    QNetworkReply* reply = myNetwork->get(QNetworkRequest(source));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            qWarning() << "automatic update failed:" << reply->errorString();
-            finish(false);
-            return;
-        }
-        QSaveFile file(KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json"));
-        const bool written = file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) >= 0 && file.commit();
-        finish(written);
-    });
+    KXDownload::toFile(myNetwork, source, KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json"), this,
+                       [this](bool success) { finish(success); });
 }
 
 void KXProgramUpdateJobScheduler::finish(bool success)
