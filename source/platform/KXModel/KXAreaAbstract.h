@@ -1,11 +1,16 @@
 #pragma once
 
+#include "KXAreaType.h"
+
 #include <QObject>
 #include <QRectF>
 
-// A design area of a page: its kind (photo 2, text 32, clipart 256, ...),
-// its place in page units, its angle in whole degrees and its content
-// (a photo's path, a text, a clipart id).
+class KXModel;
+class KXPage;
+
+// A design area of a page: its kind (KXAreaType), its place in page units,
+// its angle in whole degrees and its content (a photo's path, a text, a
+// clipart id). Changes made inside a macro of the product are undoable.
 class KXAreaAbstract : public QObject
 {
     Q_OBJECT
@@ -13,12 +18,20 @@ class KXAreaAbstract : public QObject
 public:
     explicit KXAreaAbstract(int areaType, QObject* parent = nullptr) : QObject(parent), myAreaType(areaType) {}
     int areaType() const { return myAreaType; }
+    bool isOfType(int typeMask) const { return (myAreaType & typeMask) != 0; }
     QRectF rect() const { return myRect; }
-    void setRect(const QRectF& rect) { myRect = rect; }
+    void setRect(const QRectF& rect);
     int angle() const { return myAngle; }
-    void setAngle(int angle) { myAngle = angle; }
+    void setAngle(int angle);
     QString content() const { return myContent; }
-    void setContent(const QString& content) { myContent = content; }
+    void setContent(const QString& content);
+    bool hasContent() const { return !myContent.isEmpty(); }
+
+    KXPage* page() const;
+    KXModel* model() const;
+
+signals:
+    void areaChanged();
 
 private:
     int myAreaType;

@@ -5,10 +5,17 @@
 
 class KXAreaAbstract;
 
-// A list of areas.
+// A list of areas, filtered by kind and content.
 class KXAreaAbstractList : public QList<KXAreaAbstract*>
 {
 public:
     using QList<KXAreaAbstract*>::QList;
+    KXAreaAbstractList(const QList<KXAreaAbstract*>& other) : QList<KXAreaAbstract*>(other) {}
+
+    // With keep true the areas of one of the kinds in the mask, with keep
+    // false those of none of them.
+    KXAreaAbstractList filter(int typeMask, bool keep = true) const;
+    KXAreaAbstractList withoutContent() const;
+    KXAreaAbstractList withContent() const;
 };
 Q_DECLARE_METATYPE(KXAreaAbstractList)

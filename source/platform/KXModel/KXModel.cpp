@@ -1,6 +1,7 @@
 #include "KXModel.h"
 
 #include "KXScene.h"
+#include "KXUndoController.h"
 
 void KXModel::setTitle(const QString& title)
 {
@@ -31,4 +32,17 @@ void KXModel::applyDesignElementId(const KXDesignElementID& id, const QString& c
 {
     myDesignElement = id;
     myDesignColor = color;
+}
+
+void KXModel::setChanged()
+{
+    myModified = true;
+    emit modelChanged();
+}
+
+KXUndoController* KXModel::undoController()
+{
+    if (!myUndoController)
+        myUndoController = new KXUndoController(this);
+    return myUndoController;
 }

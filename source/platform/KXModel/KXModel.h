@@ -10,6 +10,7 @@
 #include <QObject>
 
 class KXScene;
+class KXUndoController;
 
 // A designed product: its article, title and double pages. It owns its
 // double pages. KXModelSaver and KXModelLoadController write and read it.
@@ -42,7 +43,9 @@ public:
     QList<KXScene*> allScenes() const { return myScenes; }
     KXScene* firstScene() const { return myScenes.isEmpty() ? nullptr : myScenes.first(); }
     // Marks the product as changed (unsaved).
-    virtual void setChanged() { myModified = true; }
+    virtual void setChanged();
+    // The product's undo history, created on first use.
+    KXUndoController* undoController();
     QString title() const { return myTitle; }
     void setTitle(const QString& title);
     QString projectId() const { return myProjectId; }
@@ -57,6 +60,7 @@ public:
 
 signals:
     void windowTitleChanged(const QString& title);
+    void modelChanged();
 
 private:
     int myArticleId = 0;
@@ -71,4 +75,5 @@ private:
     QList<KXAbstractAddOn> myAddOns;
     KXDesignElementID myDesignElement;
     QString myDesignColor;
+    KXUndoController* myUndoController = nullptr;
 };

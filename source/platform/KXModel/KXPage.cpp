@@ -1,10 +1,75 @@
 #include "KXPage.h"
 
 #include "KXAreaAbstract.h"
+#include "KXModel.h"
+#include "KXScene.h"
+#include "KXUndoCommandFunModel.h"
+#include "KXUndoController.h"
+
+#include <QPointer>
+
+KXScene* KXPage::scene() const
+{
+    return qobject_cast<KXScene*>(parent());
+}
+
+KXModel* KXPage::model() const
+{
+    KXScene* owner = scene();
+    return owner ? owner->model() : nullptr;
+}
+
+void KXPage::insertArea(int index, KXAreaAbstract* area)
+{
+    area->setParent(this);
+    myAreas.insert(qBound(0, index, myAreas.size()), area);
+    emit areasChanged();
+}
+
+void KXPage::takeArea(KXAreaAbstract* area)
+{
+    if (myAreas.removeAll(area) > 0) {
+        area->setParent(nullptr);
+        emit areasChanged();
+    }
+}
 
 KXAreaAbstract* KXPage::addArea(int areaType)
 {
-    auto* area = new KXAreaAbstract(areaType, this);
-    myAreas.append(area);
+    auto* area = new KXAreaAbstract(areaType);
+    KXModel* owner = model();
+    if (!owner) {
+        insertArea(myAreas.size(), area);
+        return area;
+    }
+    // The command keeps the area alive while it is undone (off the page).
+    QPointer<KXPage> self(this);
+    const int index = myAreas.size();
+    owner->undoController()->record(new KXActionCommand(
+        owner, [self, area, index] { if (self) self->insertArea(index, area); },
+        [self, area] {
+            if (self)
+                self->takeArea(area);
+        }));
     return area;
+}
+
+void KXPage::removeArea(KXAreaAbstract* area)
+{
+    const int index = myAreas.indexOf(area);
+    if (index < 0)
+        return;
+    KXModel* owner = model();
+    if (!owner) {
+        takeArea(area);
+        area->deleteLater();
+        return;
+    }
+    QPointer<KXPage> self(this);
+    owner->undoController()->record(new KXActionCommand(
+        owner, [self, area] { if (self) self->takeArea(area); },
+        [self, area, index] {
+            if (self)
+                self->insertArea(index, area);
+        }));
 }

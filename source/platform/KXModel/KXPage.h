@@ -4,7 +4,11 @@
 
 #include <QObject>
 
-// A page of a double page; it owns its areas.
+class KXModel;
+class KXScene;
+
+// A page of a double page; it owns its areas. Adding and removing areas
+// inside a macro of the product is undoable.
 class KXPage : public QObject
 {
     Q_OBJECT
@@ -14,8 +18,19 @@ public:
     int pageType() const { return myPageType; }
     KXAreaAbstractList areas() const { return myAreas; }
     KXAreaAbstract* addArea(int areaType);
+    // Takes the area off the page; undoing puts it back in its place.
+    void removeArea(KXAreaAbstract* area);
+
+    KXScene* scene() const;
+    KXModel* model() const;
+
+signals:
+    void areasChanged();
 
 private:
+    void insertArea(int index, KXAreaAbstract* area);
+    void takeArea(KXAreaAbstract* area);
+
     int myPageType;
     KXAreaAbstractList myAreas;
 };

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 
+class KXModel;
 class KXPage;
 
 // A double page of a product; it owns its pages.
@@ -14,6 +15,8 @@ public:
     explicit KXScene(QObject* parent = nullptr) : QObject(parent) {}
     QList<KXPage*> pages() const { return myPages; }
     KXPage* addPage(int pageType);
+    KXModel* model() const;
+    int index() const;
     // Double pages may be shown tilted (upright frames, custom sizes).
     void toggleTilt() { myTilted = !myTilted; }
     bool isTilted() const { return myTilted; }

@@ -1,24 +1,15 @@
 #include "KXUndoControllerManager.h"
 
 #include "KXModel.h"
+#include "KXUndoController.h"
 
-#include <QUndoStack>
-
-QUndoStack* KXUndoControllerManager::undoStack(KXModel* model)
+KXUndoController* KXUndoControllerManager::controller(KXModel* model)
 {
-    if (!model)
-        return nullptr;
-    QUndoStack* stack = myStacks.value(model);
-    if (!stack) {
-        stack = new QUndoStack(model);
-        myStacks.insert(model, stack);
-        QObject::connect(model, &QObject::destroyed, [this, model] { myStacks.remove(model); });
-    }
-    return stack;
+    return model ? model->undoController() : nullptr;
 }
 
 void KXUndoControllerManager::clearUndoStack(KXModel* model)
 {
-    if (QUndoStack* stack = undoStack(model))
-        stack->clear();
+    if (KXUndoController* undo = controller(model))
+        undo->clearUndoStack();
 }

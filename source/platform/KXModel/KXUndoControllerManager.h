@@ -2,21 +2,19 @@
 
 #include "KXSingleton.h"
 
-#include <QHash>
-
 class KXModel;
-class QUndoStack;
+class KXUndoController;
 
-// One undo stack per product.
+// Gives each product its undo controller (created on first request, owned
+// by the product).
 class KXUndoControllerManager : public KXSingleton<KXUndoControllerManager>
 {
     friend class KXSingleton<KXUndoControllerManager>;
 
 public:
-    QUndoStack* undoStack(KXModel* model);
+    static KXUndoController* controller(KXModel* model);
     void clearUndoStack(KXModel* model);
 
 private:
     KXUndoControllerManager() = default;
-    QHash<KXModel*, QUndoStack*> myStacks;
 };

@@ -1,0 +1,85 @@
+#include "KXUndoController.h"
+
+#include "KXModel.h"
+
+#include <QUndoCommand>
+
+namespace {
+QPointer<KXUndoController>& tavInstance()
+{
+    static QPointer<KXUndoController> controller;
+    return controller;
+}
+}
+
+KXUndoController::KXUndoController(KXModel* model) : QObject(model), myModel(model)
+{
+    connect(&myStack, &QUndoStack::canUndoChanged, this, &KXUndoController::canUndoChanged);
+    connect(&myStack, &QUndoStack::canRedoChanged, this, &KXUndoController::canRedoChanged);
+}
+
+void KXUndoController::beginMacro(const QString& text)
+{
+    myStack.beginMacro(text);
+    ++myDepth;
+}
+
+void KXUndoController::endMacro()
+{
+    if (myDepth == 0)
+        return;
+    --myDepth;
+    myStack.endMacro();
+    if (myDepth == 0 && myModel)
+        myModel->setChanged();
+}
+
+void KXUndoController::record(QUndoCommand* command)
+{
+    if (myDepth > 0) {
+        myStack.push(command);
+        return;
+    }
+    command->redo();
+    delete command;
+}
+
+void KXUndoController::setInstanceForTav()
+{
+    tavInstance() = this;
+}
+
+KXUndoController* KXUndoController::instanceForTav()
+{
+    return tavInstance();
+}
+
+void KXUndoController::undo()
+{
+    if (myDepth == 0 && myStack.canUndo()) {
+        myStack.undo();
+        if (myModel)
+            myModel->setChanged();
+    }
+}
+
+void KXUndoController::redo()
+{
+    if (myDepth == 0 && myStack.canRedo()) {
+        myStack.redo();
+        if (myModel)
+            myModel->setChanged();
+    }
+}
+
+void KXUndoController::clearUndoStack()
+{
+    myStack.clear();
+    checkState();
+}
+
+void KXUndoController::checkState()
+{
+    emit canUndoChanged(myStack.canUndo());
+    emit canRedoChanged(myStack.canRedo());
+}

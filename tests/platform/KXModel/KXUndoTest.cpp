@@ -1,0 +1,148 @@
+#include "KXAreaAbstract.h"
+#include "KXAreaAbstractList.h"
+#include "KXMacroListOfCommands.h"
+#include "KXMacroModel.h"
+#include "KXModel.h"
+#include "KXModelSaver.h"
+#include "KXPage.h"
+#include "KXScene.h"
+#include "KXUndoCommandFunModel.h"
+#include "KXUndoController.h"
+#include "KXUndoControllerManager.h"
+
+#include <QSignalSpy>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+class FunctionMacro : public KXMacroModel
+{
+public:
+    FunctionMacro(KXModel* model, std::function<bool()> action) : KXMacroModel(model), myAction(std::move(action)) {}
+
+protected:
+    bool doCoreAction() override { return myAction(); }
+
+private:
+    std::function<bool()> myAction;
+};
+
+QByteArray saved(const KXModel& model)
+{
+    return KXModelSaver::toDocument(model).toByteArray();
+}
+}
+
+class UndoableEditing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        model.setArticleId(1001);
+        page = model.addScene()->addPage(2);
+        area = page->addArea(KXAreaPhoto);
+        area->setRect(QRectF(0, 0, 100, 100));
+    }
+    KXUndoController* undo() { return KXUndoControllerManager::controller(&model); }
+
+    KXModel model;
+    KXPage* page = nullptr;
+    KXAreaAbstract* area = nullptr;
+};
+
+TEST_F(UndoableEditing, ChangesOutsideAMacroAreNotUndoable)
+{
+    EXPECT_EQ(undo()->steps(), 0);
+    EXPECT_FALSE(undo()->canUndo());
+}
+
+TEST_F(UndoableEditing, NestedMacrosAreOneUndoStepAndUndoRedoRestoresTheSavedFile)
+{
+    const QByteArray before = saved(model);
+    FunctionMacro outer(&model, [this] {
+        area->setRect(QRectF(10, 10, 50, 50));
+        FunctionMacro inner(&model, [this] {
+            area->setAngle(15);
+            page->addArea(KXAreaText)->setContent(QStringLiteral("Hallo"));
+            return true;
+        });
+        return inner.execute();
+    });
+    EXPECT_TRUE(outer.execute());
+    const QByteArray after = saved(model);
+    EXPECT_EQ(undo()->steps(), 1);
+    EXPECT_EQ(page->areas().size(), 2);
+
+    undo()->undo();
+    EXPECT_EQ(saved(model), before);
+    EXPECT_EQ(page->areas().size(), 1);
+    undo()->redo();
+    EXPECT_EQ(saved(model), after);
+}
+
+TEST_F(UndoableEditing, AFailedMacroStillPushesExactlyOneStepThatCanBeUndone)
+{
+    const QByteArray before = saved(model);
+    FunctionMacro failing(&model, [this] {
+        area->setContent(QStringLiteral("/fotos/a.jpg"));
+        return false;
+    });
+    EXPECT_FALSE(failing.execute());
+    EXPECT_EQ(undo()->steps(), 1);
+    undo()->undo();
+    EXPECT_EQ(saved(model), before);
+
+    FunctionMacro empty(&model, [] { return false; });
+    EXPECT_FALSE(empty.execute());
+    EXPECT_EQ(undo()->steps(), 1);
+}
+
+TEST_F(UndoableEditing, ListOfCommandsAndCompoundMacroFormOneStep)
+{
+    KXMacroListOfCommands compound(&model);
+    compound.beginMacro();
+    KXMacroListOfCommands first(&model);
+    first.add(new KXActionCommand(&model, [this] { area->setAngle(5); }, [] {}));
+    first.execute();
+    area->setContent(QStringLiteral("x"));
+    compound.endMacro();
+    EXPECT_EQ(undo()->steps(), 1);
+}
+
+TEST_F(UndoableEditing, RemovedAreaComesBackInItsPlaceOnUndo)
+{
+    KXAreaAbstract* second = page->addArea(KXAreaClipart);
+    FunctionMacro remove(&model, [this] {
+        page->removeArea(area);
+        return true;
+    });
+    remove.execute();
+    EXPECT_EQ(page->areas(), KXAreaAbstractList{second});
+    undo()->undo();
+    EXPECT_EQ(page->areas(), (KXAreaAbstractList{area, second}));
+    EXPECT_EQ(area->model(), &model);
+}
+
+TEST_F(UndoableEditing, UndoStateIsAnnounced)
+{
+    QSignalSpy canUndo(undo(), &KXUndoController::canUndoChanged);
+    FunctionMacro change(&model, [this] {
+        area->setAngle(90);
+        return true;
+    });
+    change.execute();
+    ASSERT_FALSE(canUndo.isEmpty());
+    EXPECT_TRUE(canUndo.last().at(0).toBool());
+    EXPECT_TRUE(model.isModified());
+}
+
+TEST(AreaList, FilterKeepsOrDropsTheKinds)
+{
+    KXAreaAbstract photo(KXAreaPhoto), text(KXAreaText), text2(KXAreaText2), clipart(KXAreaClipart);
+    photo.setContent(QStringLiteral("a.jpg"));
+    const KXAreaAbstractList all{&photo, &text, &text2, &clipart};
+    EXPECT_EQ(all.filter(KXAreaText | KXAreaText2), (KXAreaAbstractList{&text, &text2}));
+    EXPECT_EQ(all.filter(KXAreaPhoto, false), (KXAreaAbstractList{&text, &text2, &clipart}));
+    EXPECT_EQ(all.filter(KXAreaPhoto).withContent(), KXAreaAbstractList{&photo});
+    EXPECT_EQ(all.withoutContent().size(), 3);
+}
