@@ -1,6 +1,7 @@
 #include "KXAreaAbstractList.h"
 
 #include "KXAreaAbstract.h"
+#include "KXFoto.h"
 
 KXAreaAbstractList KXAreaAbstractList::filter(int typeMask, bool keep) const
 {
@@ -27,6 +28,16 @@ KXAreaAbstractList KXAreaAbstractList::withContent() const
     KXAreaAbstractList result;
     for (KXAreaAbstract* area : *this) {
         if (area && area->hasContent())
+            result << area;
+    }
+    return result;
+}
+
+KXAreaAbstractList KXAreaAbstractList::filter(const KXFoto& foto) const
+{
+    KXAreaAbstractList result;
+    for (KXAreaAbstract* area : *this) {
+        if (area && area->isOfType(KXAreaPhoto | KXAreaPhotoBackground) && KXFoto(area->content()) == foto)
             result << area;
     }
     return result;

@@ -17,5 +17,7 @@ public:
     KXAreaAbstractList filter(int typeMask, bool keep = true) const;
     KXAreaAbstractList withoutContent() const;
     KXAreaAbstractList withContent() const;
+    // The areas that show the photo.
+    KXAreaAbstractList filter(const class KXFoto& foto) const;
 };
 Q_DECLARE_METATYPE(KXAreaAbstractList)

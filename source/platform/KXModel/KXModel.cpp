@@ -1,7 +1,11 @@
 #include "KXModel.h"
 
+#include "KXPage.h"
 #include "KXScene.h"
+#include "KXUndoCommandFunModel.h"
 #include "KXUndoController.h"
+
+#include <QPointer>
 
 void KXModel::setTitle(const QString& title)
 {
@@ -45,4 +49,70 @@ KXUndoController* KXModel::undoController()
     if (!myUndoController)
         myUndoController = new KXUndoController(this);
     return myUndoController;
+}
+
+bool KXModel::hasCover() const
+{
+    const KXScene* first = firstScene();
+    return myScenes.size() > 1 && first && first->pages().size() == 1 && first->pages().first()->pageType() == 1;
+}
+
+int KXModel::editorStartSceneIndex() const
+{
+    return hasCover() ? 1 : 0;
+}
+
+KXScene* KXModel::editorStartScene() const
+{
+    return myScenes.value(editorStartSceneIndex());
+}
+
+void KXModel::appendDoublePage()
+{
+    auto* scene = new KXScene();
+    const KXScene* last = myScenes.isEmpty() ? nullptr : myScenes.last();
+    if (last && !last->pages().isEmpty() && last->pages().first()->pageType() != 1) {
+        for (const KXPage* page : last->pages())
+            scene->addPage(page->pageType());
+    } else {
+        scene->addPage(2);
+        scene->addPage(4);
+    }
+    QPointer<KXModel> self(this);
+    undoController()->record(new KXActionCommand(
+        this,
+        [self, scene] {
+            if (!self)
+                return;
+            scene->setParent(self);
+            self->myScenes.append(scene);
+        },
+        [self, scene] {
+            if (!self)
+                return;
+            self->myScenes.removeAll(scene);
+            scene->setParent(nullptr);
+        }));
+}
+
+void KXModel::removeLastScene()
+{
+    if (myScenes.isEmpty())
+        return;
+    KXScene* scene = myScenes.last();
+    QPointer<KXModel> self(this);
+    undoController()->record(new KXActionCommand(
+        this,
+        [self, scene] {
+            if (!self)
+                return;
+            self->myScenes.removeAll(scene);
+            scene->setParent(nullptr);
+        },
+        [self, scene] {
+            if (!self)
+                return;
+            scene->setParent(self);
+            self->myScenes.append(scene);
+        }));
 }

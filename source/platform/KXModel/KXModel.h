@@ -41,6 +41,14 @@ public:
     QString designColor() const { return myDesignColor; }
     void applyDesignElementId(const KXDesignElementID& id, const QString& color);
     QList<KXScene*> allScenes() const { return myScenes; }
+    int sceneNumber(const KXScene* scene) const { return myScenes.indexOf(const_cast<KXScene*>(scene)); }
+    // A product with a cover starts on its first inner double page.
+    bool hasCover() const;
+    KXScene* editorStartScene() const;
+    int editorStartSceneIndex() const;
+    // Products made of cards show their cards and the sub-pages of one card.
+    virtual bool useTwoStoryBoards() const { return false; }
+    virtual int subPagesPerCard() const { return 1; }
     KXScene* firstScene() const { return myScenes.isEmpty() ? nullptr : myScenes.first(); }
     // Marks the product as changed (unsaved).
     virtual void setChanged();
@@ -52,6 +60,10 @@ public:
     void setProjectId(const QString& projectId) { myProjectId = projectId; }
     QList<KXScene*> scenes() const { return myScenes; }
     KXScene* addScene();
+    // Undoable inside a macro: a double page like the last one at the end,
+    // or the last double page off.
+    void appendDoublePage();
+    void removeLastScene();
     // The project file the product was loaded from or saved to.
     QString file() const { return myFile; }
     void setFile(const QString& file) { myFile = file; }
@@ -60,6 +72,9 @@ public:
 
 signals:
     void windowTitleChanged(const QString& title);
+    void modelAboutToBeReset();
+    void modelReset();
+    void sceneMoved(KXScene* scene);
     void modelChanged();
 
 private:

@@ -1,5 +1,6 @@
 #include "KXScene.h"
 
+#include "KXAreaAbstract.h"
 #include "KXModel.h"
 #include "KXPage.h"
 
@@ -19,4 +20,22 @@ int KXScene::index() const
 {
     KXModel* owner = model();
     return owner ? owner->scenes().indexOf(const_cast<KXScene*>(this)) : -1;
+}
+
+KXAreaAbstractList KXScene::areas() const
+{
+    KXAreaAbstractList result;
+    for (const KXPage* page : myPages)
+        result += page->areas();
+    return result;
+}
+
+KXAreaAbstractList KXScene::qrCodeAreas(const KXFoto& foto) const
+{
+    KXAreaAbstractList result;
+    for (KXAreaAbstract* area : areas().filter(KXAreaQRCode)) {
+        if (KXFoto(area->content()) == foto)
+            result << area;
+    }
+    return result;
 }

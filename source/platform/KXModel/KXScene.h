@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KXAreaAbstractList.h"
+#include "KXFoto.h"
+
 #include <QList>
 #include <QObject>
 
@@ -16,6 +19,11 @@ public:
     QList<KXPage*> pages() const { return myPages; }
     KXPage* addPage(int pageType);
     KXModel* model() const;
+    KXPage* leftPage() const { return myPages.value(0); }
+    KXPage* rightPage() const { return myPages.size() > 1 ? myPages.at(1) : nullptr; }
+    KXAreaAbstractList areas() const;
+    // The QR-code areas that stand for a video of the photo.
+    KXAreaAbstractList qrCodeAreas(const KXFoto& foto) const;
     int index() const;
     // Double pages may be shown tilted (upright frames, custom sizes).
     void toggleTilt() { myTilted = !myTilted; }

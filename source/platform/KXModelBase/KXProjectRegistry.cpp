@@ -54,3 +54,14 @@ int KXProjectRegistry::openedCounter(const QString& projectId) const
 {
     return readNumEntry(QStringLiteral("opened/") + projectId, 0);
 }
+
+int KXProjectRegistry::lastKnownPageIndexWorkedOn(const QString& projectId) const
+{
+    return projectId.isEmpty() ? 0 : readNumEntry(QStringLiteral("lastpage/") + projectId, 0);
+}
+
+void KXProjectRegistry::setLastPage(const QString& projectId, int index)
+{
+    if (!projectId.isEmpty())
+        writeEntry(QStringLiteral("lastpage/") + projectId, index);
+}

@@ -26,6 +26,9 @@ public:
     void setProductName(const QString& projectId, const QString& name);
     void setArticleIdForProject(const QString& projectId, int articleId);
     void increaseOpenedCounter(const QString& projectId);
+    // The double page the user worked on last; 0 when unknown.
+    int lastKnownPageIndexWorkedOn(const QString& projectId) const;
+    void setLastPage(const QString& projectId, int index);
     int openedCounter(const QString& projectId) const;
     QUrl externalURLForThisSession() const { return myExternalUrl; }
 

@@ -15,6 +15,8 @@ public:
     void disable() { myEnabled = false; }
     bool isEnabled() const { return myEnabled; }
     void checkAndDisplay();
+    // A page change may bring a page with videos into view.
+    void checkOnPageChange(int previousRow, int currentRow) { (void)previousRow; (void)currentRow; }
 
 signals:
     void displayed();

@@ -18,7 +18,7 @@
 
 KXPhotoFunController::KXPhotoFunController()
     : KXController(nullptr, "KXPhotoFunController"), myDialogController(new KXDialogController(this)),
-      myPageNavigation(new KXPageNavigationController(this)), myTemplateController(new KXTemplateController(this)),
+      myPageNavigation(new KXPageNavigationController(nullptr, this)), myTemplateController(new KXTemplateController(this)),
       myAutoBookController(new KXAutoBookController(this))
 {
     connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
@@ -37,6 +37,7 @@ void KXPhotoFunController::setModel(KXModel* model)
     if (model)
         model->setParent(this);
     myProject = model ? std::make_unique<KXProject>(model) : nullptr;
+    myPageNavigation->setModel(model);
     emit modelChanged(model);
 }
 

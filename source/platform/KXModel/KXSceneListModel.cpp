@@ -1,0 +1,84 @@
+#include "KXSceneListModel.h"
+
+#include "KXModel.h"
+#include "KXScene.h"
+
+#include <algorithm>
+
+KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractListModel(parent), myModel(model) {}
+
+void KXSceneListModel::setModel(KXModel* model)
+{
+    beginResetModel();
+    myModel = model;
+    mySelectedCard = 0;
+    endResetModel();
+}
+
+int KXSceneListModel::sceneCount() const
+{
+    return myModel ? myModel->scenes().size() : 0;
+}
+
+int KXSceneListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : sceneCount();
+}
+
+QVariant KXSceneListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return QVariant();
+    const int scene = row2sceneIndex(index.row());
+    return scene == 0 && sceneAt(0) && myModel && myModel->hasCover() ? tr("Einband")
+                                                                        : tr("Seite %1").arg(scene);
+}
+
+int KXSceneListModel::row2sceneIndex(int row) const
+{
+    return row;
+}
+
+KXScene* KXSceneListModel::sceneAt(int index) const
+{
+    return myModel ? myModel->scenes().value(index) : nullptr;
+}
+
+void KXSceneListModel::selectCard(int card)
+{
+    const int cards = myModel ? std::max(1, sceneCount() / std::max(1, subPageCount())) : 1;
+    mySelectedCard = card < 0 ? cards - 1 : std::min(card, cards - 1);
+    beginResetModel();
+    endResetModel();
+}
+
+int KXSceneListModel::subPageCount() const
+{
+    return myModel && myModel->useTwoStoryBoards() ? std::max(1, myModel->subPagesPerCard()) : 1;
+}
+
+int KXSceneListModelStoryBoard::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return myModel && myModel->useTwoStoryBoards() ? subPageCount() : sceneCount();
+}
+
+int KXSceneListModelStoryBoard::row2sceneIndex(int row) const
+{
+    if (row < 0)
+        return -1;
+    return myModel && myModel->useTwoStoryBoards() ? mySelectedCard * subPageCount() + row : row;
+}
+
+int KXSceneListModelSuperStoryBoard::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !myModel)
+        return 0;
+    return myModel->useTwoStoryBoards() ? sceneCount() / subPageCount() : 0;
+}
+
+int KXSceneListModelSuperStoryBoard::row2sceneIndex(int row) const
+{
+    return row < 0 ? -1 : row * subPageCount();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "KXFoto.h"
+
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QPointer>
+
+class KXModel;
+class KXScene;
+
+// The double pages of a product as a list, for a storyboard. For products
+// made of cards the normal storyboard shows the sub-pages of the selected
+// card and the super storyboard one entry per card.
+class KXSceneListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    explicit KXSceneListModel(KXModel* model, QObject* parent = nullptr);
+
+    virtual void setModel(KXModel* model);
+    KXModel* model() const { return myModel; }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    virtual int row2sceneIndex(int row) const;
+    virtual KXScene* sceneAt(int index) const;
+    virtual int sceneCount() const;
+    // Cards: the selected one and how many sub-pages each has.
+    virtual void selectCard(int card);
+    int selectedCardIndex() const { return mySelectedCard; }
+    int subPageCount() const;
+    bool hasSubPages() const { return subPageCount() > 1; }
+
+signals:
+    void droppingFotos(const KXFotoList& fotos, KXScene* target);
+
+protected:
+    QPointer<KXModel> myModel;
+    int mySelectedCard = 0;
+};
+
+// The normal storyboard: every double page, or the sub-pages of the card.
+class KXSceneListModelStoryBoard : public KXSceneListModel
+{
+    Q_OBJECT
+
+public:
+    using KXSceneListModel::KXSceneListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int row2sceneIndex(int row) const override;
+};
+
+// The super storyboard: one entry per card.
+class KXSceneListModelSuperStoryBoard : public KXSceneListModel
+{
+    Q_OBJECT
+
+public:
+    using KXSceneListModel::KXSceneListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int row2sceneIndex(int row) const override;
+};
+
+// A storyboard's list model and its selection.
+struct KXStoryBoardData
+{
+    KXSceneListModel* model = nullptr;
+    QItemSelectionModel* selectionModel = nullptr;
+};
