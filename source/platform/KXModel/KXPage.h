@@ -3,6 +3,7 @@
 #include "KXAreaAbstractList.h"
 
 #include <QObject>
+#include <QSizeF>
 
 class KXModel;
 class KXScene;
@@ -16,6 +17,9 @@ class KXPage : public QObject
 public:
     explicit KXPage(int pageType, QObject* parent = nullptr) : QObject(parent), myPageType(pageType) {}
     int pageType() const { return myPageType; }
+    // Size in page units (tenths of a millimetre).
+    QSizeF size() const { return mySize; }
+    void setSize(const QSizeF& size) { mySize = size; }
     KXAreaAbstractList areas() const { return myAreas; }
     KXAreaAbstract* addArea(int areaType);
     // Takes the area off the page; undoing puts it back in its place.
@@ -32,5 +36,6 @@ private:
     void takeArea(KXAreaAbstract* area);
 
     int myPageType;
+    QSizeF mySize{2100, 2970};
     KXAreaAbstractList myAreas;
 };

@@ -2,6 +2,11 @@
 
 #include "KXAutoBookController.h"
 #include "KXDialogController.h"
+#include "KXGraphicsPagesView.h"
+#include "KXModelNull.h"
+#include "KXUndoController.h"
+#include "KXUndoControllerManager.h"
+#include "KXWidgetNamingManager.h"
 #include "KXPriceListDialogController.h"
 #include "KXPageNavigationController.h"
 #include "KXTemplateController.h"
@@ -17,12 +22,78 @@
 #include "KXScene.h"
 
 KXPhotoFunController::KXPhotoFunController()
-    : KXController(nullptr, "KXPhotoFunController"), myDialogController(new KXDialogController(this)),
+    : KXController(nullptr, "KXPhotoFunController"), myNullModel(new KXModelNull(this)),
+      myGraphicsPagesView(new KXGraphicsPagesView()), myDialogController(new KXDialogController(this)),
       myPageNavigation(new KXPageNavigationController(nullptr, this)), myTemplateController(new KXTemplateController(this)),
       myAutoBookController(new KXAutoBookController(this))
 {
     connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
             &KXPhotoFunController::setAssistantRunning);
+    setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
+    KXWidgetNamingManager::markWithATypeName(myGraphicsPagesView, 7);
+    connect(myPageNavigation, &KXPageNavigationController::selectAreas, this, &KXPhotoFunController::selectAreas);
+    connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, myGraphicsPagesView,
+            &KXGraphicsPagesView::setPageBundle);
+}
+
+KXModel* KXPhotoFunController::model() const
+{
+    return myModel ? myModel.data() : myNullModel;
+}
+
+bool KXPhotoFunController::hasProduct() const
+{
+    return !myModel.isNull();
+}
+
+KXAreaAbstract* KXPhotoFunController::activeArea() const
+{
+    return myGraphicsPagesView->activeArea();
+}
+
+KXPage* KXPhotoFunController::activePage() const
+{
+    return myGraphicsPagesView->activePage();
+}
+
+KXAreaAbstractList KXPhotoFunController::selectedAreas() const
+{
+    return myGraphicsPagesView->selectedAreas();
+}
+
+QList<KXPage*> KXPhotoFunController::visiblePages() const
+{
+    return myGraphicsPagesView->visiblePages();
+}
+
+KXUndoController* KXPhotoFunController::currentUndoController() const
+{
+    return KXUndoControllerManager::controller(model());
+}
+
+void KXPhotoFunController::undo()
+{
+    currentUndoController()->undo();
+}
+
+void KXPhotoFunController::redo()
+{
+    currentUndoController()->redo();
+}
+
+void KXPhotoFunController::clearUndoStack()
+{
+    currentUndoController()->clearUndoStack();
+}
+
+void KXPhotoFunController::selectAreas(const KXAreaAbstractList& theAreas)
+{
+    myGraphicsPagesView->selectAreas(theAreas);
+}
+
+void KXPhotoFunController::updateGraphicsPagesView()
+{
+    myGraphicsPagesView->rebuild();
 }
 
 KXPhotoFunController::~KXPhotoFunController() = default;
@@ -31,14 +102,21 @@ void KXPhotoFunController::setModel(KXModel* model)
 {
     if (myModel == model)
         return;
+    if (KXUndoController* old = currentUndoController())
+        disconnect(old, nullptr, this, nullptr);
     if (myModel)
         myModel->deleteLater();
     myModel = model;
     if (model)
         model->setParent(this);
     myProject = model ? std::make_unique<KXProject>(model) : nullptr;
-    myPageNavigation->setModel(model);
+    KXUndoController* undo = currentUndoController();
+    undo->setInstanceForTav();
+    connect(undo, &KXUndoController::canUndoChanged, this, &KXPhotoFunController::canUndoChanged);
+    connect(undo, &KXUndoController::canRedoChanged, this, &KXPhotoFunController::canRedoChanged);
+    myPageNavigation->setModel(this->model());
     emit modelChanged(model);
+    undo->checkState();
 }
 
 KXScene* KXPhotoFunController::currentScene() const
@@ -100,6 +178,7 @@ void KXPhotoFunController::fotoEdited(const KXFoto&)
 
 void KXPhotoFunController::checkUndoState()
 {
+    currentUndoController()->checkState();
     emit undoStateChanged();
 }
 
@@ -110,7 +189,7 @@ void KXPhotoFunController::showPriceList()
 
 bool KXPhotoFunController::save()
 {
-    if (!myModel)
+    if (!hasProduct())
         return false;
     if (myModel->file().isEmpty())
         return saveAs();
@@ -128,7 +207,7 @@ bool KXPhotoFunController::save()
 
 bool KXPhotoFunController::saveAs()
 {
-    if (!myModel)
+    if (!hasProduct())
         return false;
     const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                  .filePath(myModel->title() + QStringLiteral(".vbk"));

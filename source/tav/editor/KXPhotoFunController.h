@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXAreaAbstract.h"
+#include "KXAreaAbstractList.h"
 #include "KXController.h"
 #include "KXModel.h"
 #include "KXProject.h"
@@ -9,6 +11,9 @@
 #include <memory>
 
 class KXAutoBookController;
+class KXGraphicsPagesView;
+class KXPage;
+class KXUndoController;
 class KXDialogController;
 class KXPageNavigationController;
 class KXTemplateController;
@@ -22,9 +27,21 @@ class KXPhotoFunController : public KXController, public KXSingleton<KXPhotoFunC
     friend class KXSingleton<KXPhotoFunController>;
 
 public:
-    KXModel* model() const { return myModel; }
-    // Takes the product into the editor; the editor owns it from now on.
+    // The edited product; a null product (no article, no pages) while none is open.
+    KXModel* model() const;
+    bool hasProduct() const;
+    // Takes the product into the editor, which owns it from now on; none
+    // goes back to the null product.
     void setModel(KXModel* model);
+    KXGraphicsPagesView* graphicsPagesView() const { return myGraphicsPagesView; }
+    KXAreaAbstract* activeArea() const;
+    KXPage* activePage() const;
+    KXAreaAbstractList selectedAreas() const;
+    QList<KXPage*> visiblePages() const;
+    KXUndoController* currentUndoController() const;
+    bool isDirty() const { return myDirty; }
+    void undo() override;
+    void redo() override;
     KXScene* currentScene() const;
     KXProject* project() const override;
     KXFotoSafeContainer* currentSafeContainer() const override;
@@ -50,6 +67,9 @@ public:
     void restoreUIStatesForSelectedObjects();
 
 public slots:
+    void selectAreas(const KXAreaAbstractList& theAreas);
+    void updateGraphicsPagesView();
+    void clearUndoStack();
     // Saves the product to its project file; without one, asks for a name.
     bool save();
     bool saveAs();
@@ -63,13 +83,18 @@ signals:
     void assistantIsRunning(bool running);
     void updateEditorLayout();
     void allAreasSelected();
+    void canUndoChanged(bool canUndo);
+    void canRedoChanged(bool canRedo);
     void takeATourOffered();
 
 private:
     KXPhotoFunController();
     ~KXPhotoFunController() override;
 
+    KXModel* myNullModel;
     QPointer<KXModel> myModel;
+    KXGraphicsPagesView* myGraphicsPagesView;
+    bool myDirty = false;
     std::unique_ptr<KXProject> myProject;
     KXDialogController* myDialogController;
     KXPageNavigationController* myPageNavigation;

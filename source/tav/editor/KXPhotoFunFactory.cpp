@@ -2,7 +2,10 @@
 
 #include "KXProgramMode.h"
 
-#include <QLabel>
+#include "KXGraphicsPagesView.h"
+#include "KXPhotoFunController.h"
+
+#include <QVBoxLayout>
 #include <QStackedWidget>
 
 namespace {
@@ -16,9 +19,14 @@ void KXPhotoFunFactory::createMode()
 
 QWidget* KXPhotoFunFactory::buildCentralWidget()
 {
-    auto* widget = new QLabel(QObject::tr("Produkt-Editor"), mainEditorStack());
+    auto* widget = new QWidget(mainEditorStack());
     widget->setObjectName(QStringLiteral("EditorMainWidget"));
-    widget->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The page canvas moves into the editor's widget.
+    KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    canvas->setParent(widget);
+    layout->addWidget(canvas);
     return installCentralWidget(KXProgramModeEditor, widget);
 }
 

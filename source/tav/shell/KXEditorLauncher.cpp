@@ -319,7 +319,7 @@ void KXEditorLauncher::enterEditorMode(KXModel* model, KXProgressDialogControlle
     step(progress);
 
     KXPhotoFunController* editor = KXPhotoFunController::instance();
-    const bool otherModelBefore = editor->model() && editor->model() != model;
+    const bool otherModelBefore = editor->hasProduct() && editor->model() != model;
     if (otherModelBefore)
         setSceneViewsVisible(editor->currentScene(), false);
     editor->setModel(model);

@@ -127,7 +127,7 @@ TEST_F(EditorLauncher, NewPhotoBookOpensTheEditorAndTheDesignSelection)
     launcher->enterEditorMode(parameter);
 
     EXPECT_EQ(KXApplicationController::instance()->currentModeID(), KXProgramModeEditor);
-    ASSERT_TRUE(editor->model());
+    ASSERT_TRUE(editor->hasProduct());
     EXPECT_EQ(editor->model()->articleId(), 1001);
     EXPECT_EQ(editor->model()->allScenes().size(), 13);
     EXPECT_FALSE(editor->model()->isModified());

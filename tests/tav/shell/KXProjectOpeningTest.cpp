@@ -86,7 +86,7 @@ TEST_F(ProjectOpening, CancelledChoiceLoadsNothing)
 {
     KXRequest::queueAnswer(KXPromptAnswer::cancelled());
     application->loadProjectFromFile();
-    EXPECT_EQ(KXPhotoFunController::instance()->model(), nullptr);
+    EXPECT_FALSE(KXPhotoFunController::instance()->hasProduct());
 }
 
 TEST_F(ProjectOpening, PhotoListFileOnlyWarns)
@@ -134,7 +134,7 @@ TEST_F(ProjectOpening, DeclinedBackupLeavesBothFilesUntouched)
     EXPECT_FALSE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
     EXPECT_EQ(read(path), QByteArray("<product"));
     EXPECT_EQ(read(backup), backupBytes);
-    EXPECT_EQ(KXPhotoFunController::instance()->model(), nullptr);
+    EXPECT_FALSE(KXPhotoFunController::instance()->hasProduct());
 }
 
 TEST_F(ProjectOpening, AcceptedBackupReplacesTheFileAndLoadsItOnceAsRestoredCopy)

@@ -144,7 +144,7 @@ TEST(ProductJourney, ChooseAProductSaveItAndReopenItFromTheRecentList)
 
     KXStartScreenHtmlController::instance()->startAction(QUrl(QStringLiteral("tav-start:editor?article=2001")));
     KXPhotoFunController* editor = KXPhotoFunController::instance();
-    ASSERT_TRUE(editor->model());
+    ASSERT_TRUE(editor->hasProduct());
     EXPECT_EQ(editor->model()->articleId(), 2001);
     EXPECT_EQ(KXApplicationController::instance()->currentModeID(), KXProgramModeEditor);
 
@@ -163,7 +163,7 @@ TEST(ProductJourney, ChooseAProductSaveItAndReopenItFromTheRecentList)
     ASSERT_TRUE(entry);
     entry->trigger();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(editor->model());
+    ASSERT_TRUE(editor->hasProduct());
     EXPECT_EQ(editor->model()->articleId(), 2001);
     EXPECT_EQ(editor->model()->file(), saved);
     KXPromptScript::reset();

@@ -1,0 +1,136 @@
+#include "KXGraphicsPagesView.h"
+
+#include "KXAreaAbstract.h"
+#include "KXPage.h"
+#include "KXScene.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+
+namespace {
+const qreal PAGE_GAP = 0;
+const qreal MIN_ZOOM = 10;
+const qreal MAX_ZOOM = 800;
+// Page units (tenths of a millimetre) shown at 100 % on a screen pixel.
+const qreal UNITS_PER_PIXEL = 3.0;
+}
+
+KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent)
+{
+    setObjectName(QStringLiteral("GraphicsPagesView"));
+    setScene(&myGraphics);
+    setBackgroundBrush(QColor(0x9a, 0x9a, 0x9a));
+    setRenderHint(QPainter::Antialiasing);
+    setDragMode(QGraphicsView::RubberBandDrag);
+    connect(&myGraphics, &QGraphicsScene::selectionChanged, this, &KXGraphicsPagesView::onSelectionChanged);
+    setZoomFactor(100);
+}
+
+void KXGraphicsPagesView::setPageBundle(KXScene* scene)
+{
+    if (myScene)
+        disconnect(myScene, nullptr, this, nullptr);
+    myScene = scene;
+    if (scene) {
+        for (KXPage* page : scene->pages())
+            connect(page, &KXPage::areasChanged, this, &KXGraphicsPagesView::rebuild, Qt::UniqueConnection);
+    }
+    rebuild();
+}
+
+void KXGraphicsPagesView::rebuild()
+{
+    const KXAreaAbstractList selected = selectedAreas();
+    myRebuilding = true;
+    myGraphics.clear();
+    myAreaItems.clear();
+    qreal x = 0;
+    if (myScene) {
+        for (KXPage* page : myScene->pages()) {
+            auto* pageItem = myGraphics.addRect(QRectF(QPointF(x, 0), page->size()), QPen(Qt::NoPen), QBrush(Qt::white));
+            pageItem->setZValue(-1);
+            for (KXAreaAbstract* area : page->areas()) {
+                const QRectF rect = area->rect().translated(x, 0);
+                auto* item = myGraphics.addRect(QRectF(0, 0, rect.width(), rect.height()), QPen(QColor(0x33, 0x66, 0x99), 4),
+                                                area->isOfType(KXAreaPhoto) ? QBrush(QColor(0xdd, 0xe8, 0xf3)) : QBrush(Qt::NoBrush));
+                item->setPos(rect.topLeft());
+                item->setTransformOriginPoint(rect.width() / 2, rect.height() / 2);
+                item->setRotation(area->angle());
+                item->setFlag(QGraphicsItem::ItemIsSelectable);
+                if (area->isOfType(KXAreaText | KXAreaText2) && area->hasContent()) {
+                    auto* text = new QGraphicsSimpleTextItem(area->content(), item);
+                    text->setScale(6);
+                    text->setPos(10, 10);
+                }
+                myAreaItems.insert(item, area);
+                if (selected.contains(area))
+                    item->setSelected(true);
+            }
+            x += page->size().width() + PAGE_GAP;
+        }
+    }
+    myGraphics.setSceneRect(myGraphics.itemsBoundingRect().adjusted(-100, -100, 100, 100));
+    myRebuilding = false;
+    onSelectionChanged();
+}
+
+KXAreaAbstractList KXGraphicsPagesView::selectedAreas() const
+{
+    KXAreaAbstractList result;
+    if (!myScene)
+        return result;
+    // In page order, and within a page in the areas' order.
+    for (KXAreaAbstract* area : myScene->areas()) {
+        const QGraphicsItem* item = myAreaItems.key(area);
+        if (item && item->isSelected())
+            result << area;
+    }
+    return result;
+}
+
+void KXGraphicsPagesView::selectAreas(const KXAreaAbstractList& areas)
+{
+    myRebuilding = true;
+    for (auto it = myAreaItems.cbegin(); it != myAreaItems.cend(); ++it)
+        it.key()->setSelected(areas.contains(it.value()));
+    myRebuilding = false;
+    onSelectionChanged();
+}
+
+void KXGraphicsPagesView::selectAllAreas()
+{
+    selectAreas(myScene ? myScene->areas() : KXAreaAbstractList());
+}
+
+void KXGraphicsPagesView::onSelectionChanged()
+{
+    if (myRebuilding)
+        return;
+    const KXAreaAbstractList selected = selectedAreas();
+    myActiveArea = selected.isEmpty() ? nullptr : selected.last();
+    if (myActiveArea)
+        myActivePage = myActiveArea->page();
+    emit selectedAreasChanged(selected);
+}
+
+KXPage* KXGraphicsPagesView::activePage() const
+{
+    if (myActivePage && myScene && myScene->pages().contains(myActivePage))
+        return myActivePage;
+    return myScene ? myScene->leftPage() : nullptr;
+}
+
+QList<KXPage*> KXGraphicsPagesView::visiblePages() const
+{
+    return myScene ? myScene->pages() : QList<KXPage*>();
+}
+
+void KXGraphicsPagesView::setZoomFactor(int percent)
+{
+    const int bounded = int(qBound(MIN_ZOOM, qreal(percent), MAX_ZOOM));
+    const bool changed = bounded != myZoom;
+    myZoom = bounded;
+    setTransform(QTransform::fromScale(bounded / 100.0 / UNITS_PER_PIXEL, bounded / 100.0 / UNITS_PER_PIXEL));
+    if (changed)
+        emit zoomChanged(bounded);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "KXAreaAbstract.h"
+#include "KXAreaAbstractList.h"
+#include "KXPage.h"
+#include "KXScene.h"
+
+#include <QGraphicsView>
+#include <QHash>
+#include <QPointer>
+
+class KXPage;
+class KXScene;
+class QGraphicsRectItem;
+
+// The page canvas: shows the pages of one double page side by side with
+// their areas, keeps the selection of areas, the active area and page, and
+// the zoom in per cent.
+class KXGraphicsPagesView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    explicit KXGraphicsPagesView(QWidget* parent = nullptr);
+
+    KXScene* currentScene() const { return myScene; }
+    void setPageBundle(KXScene* scene);
+    KXAreaAbstractList selectedAreas() const;
+    KXAreaAbstract* activeArea() const { return myActiveArea; }
+    KXPage* activePage() const;
+    // The pages shown, in page order.
+    QList<KXPage*> visiblePages() const;
+    int zoomFactor() const { return myZoom; }
+
+public slots:
+    void selectAreas(const KXAreaAbstractList& areas);
+    void selectAllAreas();
+    void setZoomFactor(int percent);
+    void rebuild();
+    void setShowGoldenSection(bool show) { myGoldenSection = show; viewport()->update(); }
+
+signals:
+    void selectedAreasChanged(const KXAreaAbstractList& areas);
+    void zoomChanged(int percent);
+
+private:
+    void onSelectionChanged();
+
+    QGraphicsScene myGraphics;
+    QPointer<KXScene> myScene;
+    QHash<QGraphicsItem*, KXAreaAbstract*> myAreaItems;
+    QPointer<KXAreaAbstract> myActiveArea;
+    QPointer<KXPage> myActivePage;
+    int myZoom = 100;
+    bool myGoldenSection = false;
+    bool myRebuilding = false;
+};

@@ -1,0 +1,105 @@
+#include "KXAreaAbstract.h"
+#include "KXGraphicsPagesView.h"
+#include "KXMacroModel.h"
+#include "KXModel.h"
+#include "KXModelNull.h"
+#include "KXPage.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoFunController.h"
+#include "KXScene.h"
+
+#include <QSignalSpy>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+class Change : public KXMacroModel
+{
+public:
+    Change(KXModel* model, std::function<void()> action) : KXMacroModel(model), myAction(std::move(action)) {}
+
+protected:
+    bool doCoreAction() override
+    {
+        myAction();
+        return true;
+    }
+
+private:
+    std::function<void()> myAction;
+};
+
+KXModel* productWithPhotoAreas()
+{
+    auto* model = new KXModel();
+    for (int i = 0; i < 3; ++i) {
+        KXScene* scene = model->addScene();
+        KXPage* page = scene->addPage(2);
+        page->addArea(KXAreaPhoto)->setRect(QRectF(100, 100, 800, 600));
+        page->addArea(KXAreaText)->setRect(QRectF(100, 900, 800, 200));
+        scene->addPage(4);
+    }
+    return model;
+}
+}
+
+TEST(EditorController, BeforeAnyProductTheNullProductIsHeldAndNothingIsDirty)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    EXPECT_FALSE(editor->hasProduct());
+    EXPECT_TRUE(qobject_cast<KXModelNull*>(editor->model()));
+    EXPECT_FALSE(editor->isDirty());
+    EXPECT_TRUE(editor->model()->scenes().isEmpty());
+    EXPECT_EQ(editor->currentScene(), nullptr);
+    EXPECT_EQ(editor->objectName(), QStringLiteral("KXPhotoFunControllerInstance"));
+}
+
+TEST(EditorController, TheCanvasShowsTheCurrentDoublePageAndItsSelection)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModel* product = productWithPhotoAreas();
+    editor->setModel(product);
+    editor->pageNavigationController()->gotoSceneAtIndex(1);
+    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    EXPECT_EQ(canvas->currentScene(), product->scenes().at(1));
+    EXPECT_EQ(canvas->visiblePages(), product->scenes().at(1)->pages());
+
+    QSignalSpy selection(canvas, &KXGraphicsPagesView::selectedAreasChanged);
+    const KXAreaAbstractList areas = product->scenes().at(1)->areas();
+    editor->selectAreas({areas.at(1)});
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{areas.at(1)});
+    EXPECT_EQ(editor->activeArea(), areas.at(1));
+    EXPECT_EQ(editor->activePage(), product->scenes().at(1)->leftPage());
+    canvas->selectAllAreas();
+    EXPECT_EQ(editor->selectedAreas(), areas);
+    EXPECT_FALSE(selection.isEmpty());
+    editor->setModel(nullptr);
+}
+
+TEST(EditorController, UndoAndRedoReachTheProductsHistory)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModel* product = productWithPhotoAreas();
+    editor->setModel(product);
+    QSignalSpy canUndo(editor, &KXPhotoFunController::canUndoChanged);
+    KXAreaAbstract* area = product->scenes().at(0)->areas().first();
+    Change(product, [area] { area->setAngle(30); }).execute();
+    ASSERT_FALSE(canUndo.isEmpty());
+    EXPECT_TRUE(canUndo.last().at(0).toBool());
+    editor->undo();
+    EXPECT_EQ(area->angle(), 0);
+    editor->redo();
+    EXPECT_EQ(area->angle(), 30);
+    editor->setModel(nullptr);
+}
+
+TEST(Canvas, ZoomIsBoundedAndAnnounced)
+{
+    KXGraphicsPagesView canvas;
+    QSignalSpy zoom(&canvas, &KXGraphicsPagesView::zoomChanged);
+    canvas.setZoomFactor(250);
+    canvas.setZoomFactor(5000);
+    EXPECT_EQ(canvas.zoomFactor(), 800);
+    ASSERT_EQ(zoom.count(), 2);
+    EXPECT_EQ(zoom.at(0).at(0).toInt(), 250);
+}
