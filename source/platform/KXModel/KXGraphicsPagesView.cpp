@@ -12,7 +12,7 @@ const qreal PAGE_GAP = 0;
 const qreal MIN_ZOOM = 10;
 const qreal MAX_ZOOM = 800;
 // Page units (tenths of a millimetre) shown at 100 % on a screen pixel.
-const qreal UNITS_PER_PIXEL = 3.0;
+const qreal UNITS_PER_PIXEL = 6.0;
 }
 
 KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent)
