@@ -6,7 +6,9 @@
 // Looked up under the read lock, created under the write lock, then set up
 // with setupInstance(). While the creating thread runs the constructor and
 // setupInstance() it already holds the write lock, so its own calls of
-// instance() return the object without locking again.
+// instance() return the object without locking again. The object is known
+// only once its constructor has returned: a constructor must not ask for its
+// own instance (setupInstance() may).
 template <class T>
 class KXSingleton
 {
