@@ -3,6 +3,8 @@
 #include "KXSettings.h"
 #include "KXSingleton.h"
 
+#include "KXStoryboardLocation.h"
+
 #include <QObject>
 
 // Settings of the editor: guides, 3D surrounding, disclosed panels.
@@ -17,8 +19,26 @@ public:
     bool isWidgetDisclosed(const QString& key) const { return value(QStringLiteral("disclosed/") + key, false).toBool(); }
     void setWidgetDisclosed(const QString& key, bool disclosed) { writeEntry(QStringLiteral("disclosed/") + key, disclosed); }
 
+    KXStoryboardLocation storyboardLocation() const
+    {
+        return KXStoryboardLocation::fromValue(value(QStringLiteral("storyboardLocation"), 4).toLongLong());
+    }
+    void setStoryboardLocation(const KXStoryboardLocation& location)
+    {
+        writeEntry(QStringLiteral("storyboardLocation"), location.value());
+        emit storyBoardLocationChanged(location);
+    }
+
+signals:
+    void storyBoardLocationChanged(const KXStoryboardLocation& location);
+    void enableGoldenSection(bool show);
+
 public slots:
-    void setShowGoldenSection(bool show) { writeEntry(QStringLiteral("showGoldenSection"), show); }
+    void setShowGoldenSection(bool show)
+    {
+        writeEntry(QStringLiteral("showGoldenSection"), show);
+        emit enableGoldenSection(show);
+    }
     void setShow3dSurrounding(bool show) { writeEntry(QStringLiteral("show3dSurrounding"), show); }
 
 private:

@@ -6,7 +6,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 
-class KXModel;
+#include "KXModel.h"
 class KXScene;
 
 // The double pages of a product as a list, for a storyboard. For products

@@ -1,0 +1,33 @@
+#include "KXSceneListView.h"
+
+KXSceneListView::KXSceneListView(bool editable, const QString& name, QWidget* parent)
+    : QListView(parent), myEditable(editable)
+{
+    setObjectName(name);
+    setDragEnabled(editable);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void KXSceneListView::init(const KXStoryBoardData& data)
+{
+    setModel(data.model);
+    if (data.selectionModel)
+        setSelectionModel(data.selectionModel);
+    // The current double page stays in view when the editor moves on.
+    if (data.selectionModel)
+        connect(data.selectionModel, &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& current) { scrollTo(current); });
+}
+
+void KXSceneListView::configureHorizontal()
+{
+    setFlow(QListView::LeftToRight);
+    setWrapping(false);
+    setViewMode(QListView::IconMode);
+    setMovement(QListView::Static);
+    setGridSize(QSize(110, 56));
+    setFixedHeight(76);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "KXSceneListModel.h"
+
+#include <QListView>
+
+// A storyboard: the double pages of a storyboard model with its selection.
+class KXSceneListView : public QListView
+{
+    Q_OBJECT
+
+public:
+    KXSceneListView(bool editable, const QString& name, QWidget* parent = nullptr);
+    void init(const KXStoryBoardData& data);
+    void configureHorizontal();
+    bool isEditable() const { return myEditable; }
+
+private:
+    bool myEditable;
+};
