@@ -305,7 +305,7 @@ TEST_F(TableDeathTest, ABlankIdentifierAbortsWithItsMessage)
 
 TEST_F(TableDeathTest, AnEntryOfALaterClassAbortsAsNotImplemented)
 {
-    EXPECT_DEATH(t.SmartSelection_new(), "NotImplementedError: An operation is not implemented: Not implemented yet!");
+    EXPECT_DEATH(t.SmartPhotoDistributor_new(), "NotImplementedError: An operation is not implemented: Not implemented yet!");
 }
 
 TEST_F(TableDeathTest, ListIndexOutsideTheListAborts)

@@ -1,0 +1,67 @@
+#include "selection/ClusteredMediaItem.h"
+
+#include "runtime/Error.h"
+#include "selection/MediaScore.h"
+#include "text/Fields.h"
+#include "text/TextForm.h"
+
+namespace tessel {
+
+namespace {
+
+const TypeRecord clusteredMediaItemType{"de.brix.tessel.selection.data.ClusteredMediaItem", nullptr, nullptr, 0};
+
+} // namespace
+
+ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId,
+                                       Ref<SeriesId> seriesId, bool representsSeries)
+    : value_(std::move(value)), momentId_(std::move(momentId)), sceneId_(std::move(sceneId)),
+      seriesId_(std::move(seriesId)), representsSeries_(representsSeries),
+      score_(value_ ? MediaScore::mediaScore(*value_) : 0.0f)
+{
+    if (!value_ || !momentId_ || !sceneId_)
+        throw NullPointerError("A clustered media item requires its item, moment and scene");
+    freeze();
+}
+
+void ClusteredMediaItem::freezeReferences()
+{
+    value_->freeze();
+}
+
+const TypeRecord& ClusteredMediaItem::type() const
+{
+    return clusteredMediaItemType;
+}
+
+bool ClusteredMediaItem::equals(const Object* other) const
+{
+    if (other == this)
+        return true;
+    const auto* item = dynamic_cast<const ClusteredMediaItem*>(other);
+    return item && representsSeries_ == item->representsSeries_ && Fields::same(value_.get(), item->value_.get())
+        && Fields::same(momentId_.get(), item->momentId_.get()) && Fields::same(sceneId_.get(), item->sceneId_.get())
+        && Fields::same(seriesId_.get(), item->seriesId_.get());
+}
+
+int32_t ClusteredMediaItem::hashCode() const
+{
+    int32_t h = Fields::hash(value_.get());
+    h = Fields::combine(h, Fields::hash(momentId_.get()));
+    h = Fields::combine(h, Fields::hash(sceneId_.get()));
+    h = Fields::combine(h, Fields::hash(seriesId_.get()));
+    return Fields::combine(h, Fields::hash(representsSeries_));
+}
+
+std::u16string ClusteredMediaItem::toString() const
+{
+    return TextForm("ClusteredMediaItem")
+        .field("value", value_.get())
+        .field("momentId", momentId_.get())
+        .field("sceneId", sceneId_.get())
+        .field("seriesId", seriesId_.get())
+        .field("representsSeries", representsSeries_)
+        .text();
+}
+
+} // namespace tessel

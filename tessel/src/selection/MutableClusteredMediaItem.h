@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/TypedIdentifier.h"
+#include "media/MediaItem.h"
+#include "runtime/Ref.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tessel {
+
+// The working record of one photo while the preprocessing fills in its
+// moment, scene and series; it never leaves the preprocessing.
+struct MutableClusteredMediaItem {
+    Ref<MediaItem> value;
+    Ref<MomentId> momentId;
+    Ref<SceneId> sceneId;
+    Ref<SeriesId> seriesId;
+    bool representsSeries = true;
+
+    bool equals(const MutableClusteredMediaItem& other) const;
+    int32_t hashCode() const;
+    std::u16string toString() const;
+};
+
+} // namespace tessel
