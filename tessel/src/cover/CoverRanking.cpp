@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tessel {
@@ -81,7 +82,7 @@ void CoverRanking::applyMediaRank(std::vector<CoverRankingItem>& records)
     const auto ranking = make<MediaRanking>(constants().coverStrategy);
     const auto order = ranking->rankedOrder(items);
     // A later result for the same id wins.
-    std::unordered_map<std::u16string, int32_t> rankOf;
+    std::unordered_map<std::u16string_view, int32_t> rankOf;
     rankOf.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         rankOf[order[i]->value()->id()->value()] = static_cast<int32_t>(i);

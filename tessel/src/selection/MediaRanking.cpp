@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tessel {
@@ -36,7 +37,7 @@ float convenienceConfidence(const ClusteredMediaItem* item)
 Items bestOfEachScene(const Items& candidates, SortStrategyLeaf sort)
 {
     Items best;
-    std::unordered_map<std::u16string, std::size_t> sceneIndex;
+    std::unordered_map<std::u16string_view, std::size_t> sceneIndex;
     for (const ClusteredMediaItem* item : candidates) {
         const auto [entry, added] = sceneIndex.emplace(item->sceneId()->value(), best.size());
         if (added)
@@ -51,7 +52,7 @@ Items bestOfEachScene(const Items& candidates, SortStrategyLeaf sort)
 // equal media ids, so only those are compared.
 Items withoutFirstPass(const Items& candidates, const Items& firstPass)
 {
-    std::unordered_map<std::u16string, Items> picked;
+    std::unordered_map<std::u16string_view, Items> picked;
     for (const ClusteredMediaItem* item : firstPass)
         picked[item->value()->id()->value()].push_back(item);
     Items rest;

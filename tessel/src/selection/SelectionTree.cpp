@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -112,7 +113,7 @@ NodePtr sceneNode(Items photos, const PhotoSelectionStrategy& strategy, float we
     node->pick = SelectionNode::Pick::MediaScore;
     node->weight = weight;
     // Equal photos have equal media ids, so only those are compared.
-    std::unordered_map<std::u16string, std::vector<int32_t>> byId;
+    std::unordered_map<std::u16string_view, std::vector<int32_t>> byId;
     node->firstEqualPhoto.resize(node->photos.size());
     for (std::size_t i = 0; i < node->photos.size(); ++i) {
         auto& same = byId[node->photos[i]->value()->id()->value()];
@@ -190,7 +191,7 @@ std::unique_ptr<SelectionNode> SelectionTree::buildRoot(const Items& items, cons
 {
     auto root = std::make_unique<SelectionNode>();
     root->pick = pickOf(strategy.pickStrategyDays);
-    const auto moments = groupBy<std::u16string>(items, [](const ClusteredMediaItem* item) {
+    const auto moments = groupBy<std::u16string_view>(items, [](const ClusteredMediaItem* item) {
         return item->momentId()->value();
     });
     auto days = groupMoments(moments, DaytimeKeys::dayOf);
@@ -208,7 +209,7 @@ std::unique_ptr<SelectionNode> SelectionTree::buildRoot(const Items& items, cons
                 auto moment = std::make_unique<SelectionNode>();
                 moment->pick = pickOf(strategy.pickStrategyScenes);
                 moment->weight = share(momentItems.size(), periodCount);
-                for (auto& scene : groupBy<std::u16string>(momentItems, [](const ClusteredMediaItem* item) {
+                for (auto& scene : groupBy<std::u16string_view>(momentItems, [](const ClusteredMediaItem* item) {
                          return item->sceneId()->value();
                      })) {
                     const float weight = share(scene.size(), momentItems.size());

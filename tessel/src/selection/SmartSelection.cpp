@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -40,7 +41,7 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
     const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
     const auto order = ranking->rankedOrder(clustered);
     // A later entry for the same id wins.
-    std::unordered_map<std::u16string, int32_t> rankOf;
+    std::unordered_map<std::u16string_view, int32_t> rankOf;
     rankOf.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         rankOf[order[i]->value()->id()->value()] = static_cast<int32_t>(i);
@@ -61,7 +62,7 @@ int32_t SmartSelection::computeRecommendedCount(const std::vector<Ref<ClusteredM
 {
     const auto n = clustered.size();
     const auto lower = static_cast<int32_t>(n < 27 ? n : minRecommendedCount);
-    std::unordered_set<std::u16string> scenes;
+    std::unordered_set<std::u16string_view> scenes;
     for (const auto& item : clustered)
         if (MediaScore::isCandidate(*item->value(), item->representsSeries()))
             scenes.insert(item->sceneId()->value());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tessel {
@@ -78,7 +79,7 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
         items.push_back(record.value.get());
     const auto clusterer = make<MomentClusterer>();
     // A later moment holding the same id wins.
-    std::unordered_map<std::u16string, Ref<MomentId>> momentOf;
+    std::unordered_map<std::u16string_view, Ref<MomentId>> momentOf;
     for (const auto& moment : clusterer->cluster(std::move(items)))
         for (const MediaItem* item : moment->items())
             momentOf[item->id()->value()] = moment->id();
@@ -114,7 +115,7 @@ void SmartSelectionPreprocessor::applyRepresentsSeries(WorkingList& records)
 {
     // Series in order of first appearance, members in list order.
     std::vector<std::vector<Record>> groups;
-    std::unordered_map<std::u16string, std::size_t> groupOf;
+    std::unordered_map<std::u16string_view, std::size_t> groupOf;
     for (auto& record : records) {
         if (!record.seriesId)
             continue;

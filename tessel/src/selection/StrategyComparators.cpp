@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tessel {
@@ -128,7 +129,7 @@ int32_t StrategyComparators::nearDuplicateSize(const std::vector<const Clustered
     struct Span {
         int64_t earliest, latest;
     };
-    std::unordered_map<std::u16string, Span> spans;
+    std::unordered_map<std::u16string_view, Span> spans;
     for (const ClusteredMediaItem* item : items) {
         if (!item->seriesId())
             continue;

@@ -3,7 +3,12 @@
 #include "vision/FeaturePrintSimilarity.h"
 #include "vision/MobileNetFeaturePrint.h"
 
+#include <algorithm>
 #include <cmath>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace tessel {
 
@@ -15,6 +20,9 @@ constexpr std::size_t blocks = size / blockSize;
 static_assert(size % blockSize == 0, "prints split into whole blocks");
 // The bound is first tested after this many blocks: earlier it rarely prunes.
 constexpr std::size_t firstTestedBlock = 2;
+constexpr std::size_t headValues = firstTestedBlock * blockSize;
+// The head's values, the norm of the values after them, padding.
+constexpr std::size_t headSize = headValues + 4;
 constexpr double threshold = 0.862;
 // Far above the rounding of the single-precision bound (about 1e-5), far
 // below any difference that matters.
@@ -33,14 +41,55 @@ bool isWellScaled(const std::vector<float>& values)
     return true;
 }
 
+// The products of one block, summed in a fixed order (four lanes, then the
+// lanes pairwise), so the bound is the same on every run.
+float blockDot(const float* a, const float* b)
+{
+#if defined(__SSE__)
+    __m128 sum = _mm_mul_ps(_mm_loadu_ps(a), _mm_loadu_ps(b));
+    for (std::size_t i = 4; i < blockSize; i += 4)
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, sum);
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+#else
+    float lanes[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (std::size_t i = 0; i < blockSize; i += 4)
+        for (std::size_t lane = 0; lane < 4; ++lane)
+            lanes[lane] += a[i + lane] * b[i + lane];
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+#endif
+}
+
+float headDot(const float* a, const float* b)
+{
+    float sum = 0.0f;
+    for (std::size_t block = 0; block < firstTestedBlock; ++block)
+        sum += blockDot(a + block * blockSize, b + block * blockSize);
+    return sum;
+}
+
+bool headAllows(float sum, const float* headA, const float* headB)
+{
+    const double bound = static_cast<double>(sum)
+        + static_cast<double>(headA[headValues]) * static_cast<double>(headB[headValues]);
+    return !(bound < threshold - margin);
+}
+
 } // namespace
 
 PrintPrefilter::PrintPrefilter(std::vector<const FeaturePrint*> prints)
-    : prints_(std::move(prints)), kinds_(prints_.size(), Kind::Absent), units_(prints_.size() * size),
-      tailNorms_(prints_.size() * (blocks + 1))
+    : prints_(std::move(prints)), kinds_(prints_.size(), Kind::Unprepared), slots_(prints_.size(), 0)
 {
-    for (std::size_t p = 0; p < prints_.size(); ++p) {
+    for (std::size_t p = 0; p < prints_.size(); ++p)
         if (!prints_[p])
+            kinds_[p] = Kind::Absent;
+}
+
+void PrintPrefilter::prepare(std::size_t first, std::size_t last)
+{
+    for (std::size_t p = first; p < last; ++p) {
+        if (kinds_[p] != Kind::Unprepared)
             continue;
         const auto* print = dynamic_cast<const MobileNetFeaturePrint*>(prints_[p]);
         const double squaredNorm = print ? print->squaredNorm() : 0.0;
@@ -49,11 +98,17 @@ PrintPrefilter::PrintPrefilter(std::vector<const FeaturePrint*> prints)
             continue;
         }
         kinds_[p] = Kind::Bounded;
-        const double norm = std::sqrt(squaredNorm);
-        float* unit = &units_[p * size];
+        const std::size_t slot = units_.size() / size;
+        slots_[p] = slot;
+        units_.resize(units_.size() + size);
+        heads_.resize(heads_.size() + headSize);
+        tailNorms_.resize(tailNorms_.size() + blocks + 1);
+        const double inverseNorm = 1.0 / std::sqrt(squaredNorm);
+        float* unit = &units_[slot * size];
         for (std::size_t i = 0; i < size; ++i)
-            unit[i] = static_cast<float>(static_cast<double>(print->feature()[i]) / norm);
-        float* tails = &tailNorms_[p * (blocks + 1)];
+            unit[i] = static_cast<float>(static_cast<double>(print->feature()[i]) * inverseNorm);
+        std::copy(unit, unit + headValues, &heads_[slot * headSize]);
+        float* tails = &tailNorms_[slot * (blocks + 1)];
         double tail = 0;
         tails[blocks] = 0.0f;
         for (std::size_t block = blocks; block-- > 0;) {
@@ -61,34 +116,48 @@ PrintPrefilter::PrintPrefilter(std::vector<const FeaturePrint*> prints)
                 tail += static_cast<double>(unit[i]) * static_cast<double>(unit[i]);
             tails[block] = static_cast<float>(std::sqrt(tail));
         }
+        heads_[slot * headSize + headValues] = tails[firstTestedBlock];
     }
 }
 
 bool PrintPrefilter::maybeSimilar(std::size_t a, std::size_t b) const
 {
-    const float* ua = &units_[a * size];
-    const float* ub = &units_[b * size];
-    const float* ta = &tailNorms_[a * (blocks + 1)];
-    const float* tb = &tailNorms_[b * (blocks + 1)];
-    float sum = 0.0f;
-    for (std::size_t block = 0; block < blocks; ++block) {
-        // Four independent sums keep the loop short of a long dependency chain.
-        float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
-        for (std::size_t i = block * blockSize; i < (block + 1) * blockSize; i += 4) {
-            s0 += ua[i] * ub[i];
-            s1 += ua[i + 1] * ub[i + 1];
-            s2 += ua[i + 2] * ub[i + 2];
-            s3 += ua[i + 3] * ub[i + 3];
-        }
-        sum += (s0 + s1) + (s2 + s3);
-        if (block + 1 >= firstTestedBlock) {
-            const double bound = static_cast<double>(sum)
-                + static_cast<double>(ta[block + 1]) * static_cast<double>(tb[block + 1]);
-            if (bound < threshold - margin)
-                return false;
-        }
+    const float* ha = &heads_[slots_[a] * headSize];
+    const float* hb = &heads_[slots_[b] * headSize];
+    float sum = headDot(ha, hb);
+    if (!headAllows(sum, ha, hb))
+        return false;
+    const float* ua = &units_[slots_[a] * size];
+    const float* ub = &units_[slots_[b] * size];
+    const float* ta = &tailNorms_[slots_[a] * (blocks + 1)];
+    const float* tb = &tailNorms_[slots_[b] * (blocks + 1)];
+    for (std::size_t block = firstTestedBlock; block < blocks; ++block) {
+        sum += blockDot(ua + block * blockSize, ub + block * blockSize);
+        const double bound = static_cast<double>(sum)
+            + static_cast<double>(ta[block + 1]) * static_cast<double>(tb[block + 1]);
+        if (bound < threshold - margin)
+            return false;
     }
     return true;
+}
+
+void PrintPrefilter::appendSimilar(std::size_t a, std::size_t first, std::size_t last,
+                                   std::vector<std::size_t>& partners) const
+{
+    const bool bounded = kinds_[a] == Kind::Bounded;
+    if (kinds_[a] == Kind::Absent)
+        return;
+    const float* ha = bounded ? &heads_[slots_[a] * headSize] : nullptr;
+    for (std::size_t b = first; b < last; ++b) {
+        if (bounded && kinds_[b] == Kind::Bounded) {
+            // The head test inline: it decides nearly every pair.
+            const float* hb = &heads_[slots_[b] * headSize];
+            if (!headAllows(headDot(ha, hb), ha, hb))
+                continue;
+        }
+        if (isSimilar(a, b))
+            partners.push_back(b);
+    }
 }
 
 bool PrintPrefilter::isSimilar(std::size_t a, std::size_t b) const

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -111,7 +112,7 @@ public:
             second->seriesId = std::move(id);
         });
         std::vector<Series<T>> series;
-        std::unordered_map<std::u16string, std::size_t> indexOf;
+        std::unordered_map<std::u16string_view, std::size_t> indexOf;
         for (const auto& item : items) {
             if (!item.seriesId)
                 continue;
@@ -151,19 +152,27 @@ public:
         std::vector<const FeaturePrint*> prints(order.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             prints[i] = featurePrintSelector_(items[order[i]].value);
-        const PrintPrefilter prefilter(std::move(prints));
+        PrintPrefilter prefilter(std::move(prints));
         const auto emit = [&](std::size_t i, std::size_t j) { visit(&items[order[i]], &items[order[j]]); };
 
+        // Small windows compare directly; the bound pays off where a print
+        // meets many others.
+        for (std::size_t g = 0; g + 1 < groups; ++g)
+            if (groupStarts[g + 2] - groupStarts[g] > boundedWindowSize)
+                prefilter.prepare(groupStarts[g], groupStarts[g + 2]);
+
         SimilarInGroup earlier = similarInGroup(prefilter, groupStarts[0], groupStarts[1]);
+        std::vector<std::size_t> crossPartners;
         for (std::size_t g = 0; g + 1 < groups; ++g) {
             const std::size_t begin = groupStarts[g], middle = groupStarts[g + 1], end = groupStarts[g + 2];
             SimilarInGroup later = similarInGroup(prefilter, middle, end);
             for (std::size_t i = begin; i < middle; ++i) {
                 for (std::size_t k = earlier.offsets[i - begin]; k < earlier.offsets[i - begin + 1]; ++k)
                     emit(i, earlier.partners[k]);
-                for (std::size_t j = middle; j < end; ++j)
-                    if (prefilter.isSimilar(i, j))
-                        emit(i, j);
+                crossPartners.clear();
+                prefilter.appendSimilar(i, middle, end, crossPartners);
+                for (std::size_t j : crossPartners)
+                    emit(i, j);
             }
             for (std::size_t i = middle; i < end; ++i)
                 for (std::size_t k = later.offsets[i - middle]; k < later.offsets[i - middle + 1]; ++k)
@@ -173,6 +182,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t boundedWindowSize = 16;
+
     // The similar pairs (i, j), i < j, of the sorted positions begin..end,
     // as partner lists per i.
     struct SimilarInGroup {
@@ -180,15 +191,26 @@ private:
         std::vector<std::size_t> partners;
     };
 
+    // Compared tile by tile, so that a tile of prints stays in cache while
+    // it meets the next; each position still collects its partners in
+    // ascending order.
     static SimilarInGroup similarInGroup(const PrintPrefilter& prefilter, std::size_t begin, std::size_t end)
     {
+        constexpr std::size_t tile = 64;
+        std::vector<std::vector<std::size_t>> partners(end - begin);
+        for (std::size_t iTile = begin; iTile < end; iTile += tile) {
+            const std::size_t iEnd = std::min(iTile + tile, end);
+            for (std::size_t jTile = iTile; jTile < end; jTile += tile) {
+                const std::size_t jEnd = std::min(jTile + tile, end);
+                for (std::size_t i = iTile; i < iEnd; ++i)
+                    prefilter.appendSimilar(i, std::max(jTile, i + 1), jEnd, partners[i - begin]);
+            }
+        }
         SimilarInGroup similar;
         similar.offsets.reserve(end - begin + 1);
-        for (std::size_t i = begin; i < end; ++i) {
+        for (const auto& list : partners) {
             similar.offsets.push_back(similar.partners.size());
-            for (std::size_t j = i + 1; j < end; ++j)
-                if (prefilter.isSimilar(i, j))
-                    similar.partners.push_back(j);
+            similar.partners.insert(similar.partners.end(), list.begin(), list.end());
         }
         similar.offsets.push_back(similar.partners.size());
         return similar;
