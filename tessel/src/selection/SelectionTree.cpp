@@ -35,7 +35,8 @@ std::vector<Items> groupBy(const Items& items, KeyOf&& keyOf)
     std::vector<Items> groups;
     std::unordered_map<Key, std::size_t> indexOf;
     for (const ClusteredMediaItem* item : items) {
-        const auto [entry, added] = indexOf.emplace(keyOf(item), groups.size());
+        const Key key = keyOf(item);
+        const auto [entry, added] = indexOf.emplace(key, groups.size());
         if (added)
             groups.emplace_back();
         groups[entry->second].push_back(item);
@@ -191,7 +192,7 @@ std::unique_ptr<SelectionNode> SelectionTree::buildRoot(const Items& items, cons
 {
     auto root = std::make_unique<SelectionNode>();
     root->pick = pickOf(strategy.pickStrategyDays);
-    const auto moments = groupBy<std::u16string_view>(items, [](const ClusteredMediaItem* item) {
+    const auto moments = groupBy<std::u16string_view>(items, [](const ClusteredMediaItem* item) -> std::u16string_view {
         return item->momentId()->value();
     });
     auto days = groupMoments(moments, DaytimeKeys::dayOf);
@@ -209,7 +210,7 @@ std::unique_ptr<SelectionNode> SelectionTree::buildRoot(const Items& items, cons
                 auto moment = std::make_unique<SelectionNode>();
                 moment->pick = pickOf(strategy.pickStrategyScenes);
                 moment->weight = share(momentItems.size(), periodCount);
-                for (auto& scene : groupBy<std::u16string_view>(momentItems, [](const ClusteredMediaItem* item) {
+                for (auto& scene : groupBy<std::u16string_view>(momentItems, [](const ClusteredMediaItem* item) -> std::u16string_view {
                          return item->sceneId()->value();
                      })) {
                     const float weight = share(scene.size(), momentItems.size());
