@@ -383,7 +383,7 @@ SelectionNode nodeOf(const std::vector<Ref<ClusteredMediaItem>>& items)
 {
     SelectionNode node;
     for (const auto& item : items)
-        node.mediaItems.push_back(item.get());
+        node.photos.push_back(item.get());
     return node;
 }
 
@@ -407,7 +407,7 @@ TEST(StrategyComparators, InterestingContentNeedsBothValuesAboveSevenTenths)
     Shot atBound = counted;
     atBound.interesting = 0.7f;
     const auto items = preprocess(build({counted, noScore, atBound, unanalysed(counted)}));
-    EXPECT_EQ(StrategyComparators::interestContent(nodeOf(items).mediaItems), 1);
+    EXPECT_EQ(StrategyComparators::interestContent(nodeOf(items).mediaItems()), 1);
 }
 
 TEST(StrategyComparators, ASeriesCountsAsNearDuplicatesWhenItLastsLongerThan200Ms)
@@ -423,14 +423,14 @@ TEST(StrategyComparators, ASeriesCountsAsNearDuplicatesWhenItLastsLongerThan200M
             shots.push_back(shot);
         }
     const auto items = preprocess(build(shots));
-    EXPECT_EQ(StrategyComparators::nearDuplicateSize(nodeOf(items).mediaItems), 1);
-    EXPECT_EQ(StrategyComparators::timePeriod(nodeOf(items).mediaItems), 1000200 - 1000);
+    EXPECT_EQ(StrategyComparators::nearDuplicateSize(nodeOf(items).mediaItems()), 1);
+    EXPECT_EQ(StrategyComparators::timePeriod(nodeOf(items).mediaItems()), 1000200 - 1000);
 }
 
 TEST(StrategyComparators, TimePeriodIgnoresOrder)
 {
     const auto items = preprocess(build({shotAt(u"a", 1000), shotAt(u"b", 400), shotAt(u"c", 2500)}));
-    EXPECT_EQ(StrategyComparators::timePeriod(nodeOf(items).mediaItems), 2100);
+    EXPECT_EQ(StrategyComparators::timePeriod(nodeOf(items).mediaItems()), 2100);
 }
 
 TEST(StrategyComparators, MaxScoreFavouriteBeforeRatedFour)

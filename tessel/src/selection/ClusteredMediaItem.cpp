@@ -1,5 +1,6 @@
 #include "selection/ClusteredMediaItem.h"
 
+#include "media/MediaClassification.h"
 #include "runtime/Error.h"
 #include "selection/MediaScore.h"
 #include "text/Fields.h"
@@ -15,13 +16,40 @@ const TypeRecord clusteredMediaItemType{"de.brix.tessel.selection.data.Clustered
 
 ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId,
                                        Ref<SeriesId> seriesId, bool representsSeries)
+    : ClusteredMediaItem(value, std::move(momentId), std::move(sceneId), std::move(seriesId), representsSeries,
+                         value ? MediaScore::mediaScore(*value) : 0.0f)
+{
+}
+
+ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId,
+                                       Ref<SeriesId> seriesId, bool representsSeries, float score)
     : value_(std::move(value)), momentId_(std::move(momentId)), sceneId_(std::move(sceneId)),
-      seriesId_(std::move(seriesId)), representsSeries_(representsSeries),
-      score_(value_ ? MediaScore::mediaScore(*value_) : 0.0f)
+      seriesId_(std::move(seriesId)), representsSeries_(representsSeries), score_(score),
+      timestamp_(value_ ? value_->metadata()->timestamp() : 0), traits_(traitsOf(value_.get(), representsSeries))
 {
     if (!value_ || !momentId_ || !sceneId_)
         throw NullPointerError("A clustered media item requires its item, moment and scene");
     freeze();
+}
+
+ClusteredMediaItem::Traits ClusteredMediaItem::traitsOf(const MediaItem* value, bool representsSeries)
+{
+    Traits traits;
+    if (!value)
+        return traits;
+    traits.screenshot = value->metadata()->screenshot();
+    traits.lowResolution = MediaClassification::isLowResolution(*value);
+    traits.convenience = MediaClassification::isConvenience(*value);
+    traits.candidate = MediaScore::isCandidate(*value, representsSeries);
+    if (const VisionAttributes* attributes = value->visionAttributes().get()) {
+        if (attributes->convenienceClassification())
+            traits.convenienceConfidence = attributes->convenienceClassification()->confidence();
+        // Widened to double: a stored single-precision 0.7 lies below 0.7.
+        traits.interesting = attributes->aestheticsAttributes() && attributes->aestheticsScore()
+            && static_cast<double>(attributes->aestheticsAttributes()->interestingContent()) > 0.7
+            && static_cast<double>(*attributes->aestheticsScore()) > 0.7;
+    }
+    return traits;
 }
 
 void ClusteredMediaItem::freezeReferences()

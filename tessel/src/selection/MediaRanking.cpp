@@ -1,8 +1,7 @@
 #include "selection/MediaRanking.h"
 
-#include "media/MediaClassification.h"
 #include "runtime/Error.h"
-#include "selection/MediaScore.h"
+#include "selection/IdentifierGroups.h"
 #include "selection/SelectionTree.h"
 #include "selection/StrategyComparators.h"
 #include "statistics/TotalOrder.h"
@@ -20,30 +19,17 @@ using Items = std::vector<const ClusteredMediaItem*>;
 
 const TypeRecord mediaRankingType{"de.brix.tessel.selection.internal.MediaRanking", nullptr, nullptr, 0};
 
-int64_t timestampOf(const ClusteredMediaItem* item)
-{
-    return item->value()->metadata()->timestamp();
-}
-
-float convenienceConfidence(const ClusteredMediaItem* item)
-{
-    const VisionAttributes* attributes = item->value()->visionAttributes().get();
-    if (!attributes || !attributes->convenienceClassification())
-        return 0.0f;
-    return attributes->convenienceClassification()->confidence();
-}
-
 // The best photo of each scene: the first of the highest score.
 Items bestOfEachScene(const Items& candidates, SortStrategyLeaf sort)
 {
     Items best;
-    std::unordered_map<std::u16string_view, std::size_t> sceneIndex;
+    IdentifierGroups scenes;
     for (const ClusteredMediaItem* item : candidates) {
-        const auto [entry, added] = sceneIndex.emplace(item->sceneId()->value(), best.size());
+        const auto [scene, added] = scenes.groupOf(*item->sceneId());
         if (added)
             best.push_back(item);
-        else if (StrategyComparators::compareByScore(sort, *item, *best[entry->second]) < 0)
-            best[entry->second] = item;
+        else if (StrategyComparators::compareByScore(sort, *item, *best[scene]) < 0)
+            best[scene] = item;
     }
     return best;
 }
@@ -82,7 +68,7 @@ std::vector<const ClusteredMediaItem*> MediaRanking::rankedOrder(const std::vect
     for (const auto& item : items)
         sorted.push_back(item.get());
     std::stable_sort(sorted.begin(), sorted.end(), [](const ClusteredMediaItem* a, const ClusteredMediaItem* b) {
-        const int64_t ta = timestampOf(a), tb = timestampOf(b);
+        const int64_t ta = a->timestamp(), tb = b->timestamp();
         if (ta != tb)
             return ta < tb;
         return a->value()->id()->compareTo(*b->value()->id()) < 0;
@@ -90,14 +76,13 @@ std::vector<const ClusteredMediaItem*> MediaRanking::rankedOrder(const std::vect
 
     Items screenshots, lowResolution, candidates, keptRejects, plainRejects;
     for (const ClusteredMediaItem* item : sorted) {
-        const MediaItem& value = *item->value();
-        if (value.metadata()->screenshot())
+        if (item->isScreenshot())
             screenshots.push_back(item);
-        else if (MediaClassification::isLowResolution(value))
+        else if (item->isLowResolution())
             lowResolution.push_back(item);
-        else if (MediaScore::isCandidate(value, item->representsSeries()))
+        else if (item->isCandidate())
             candidates.push_back(item);
-        else if (MediaClassification::isConvenience(value) || item->representsSeries())
+        else if (item->isConvenience() || item->representsSeries())
             keptRejects.push_back(item);
         else
             plainRejects.push_back(item);
@@ -108,7 +93,7 @@ std::vector<const ClusteredMediaItem*> MediaRanking::rankedOrder(const std::vect
     order.insert(order.end(), secondPass.begin(), secondPass.end());
     // Rejects least likely to be a convenience shot first.
     std::stable_sort(keptRejects.begin(), keptRejects.end(), [](const ClusteredMediaItem* a, const ClusteredMediaItem* b) {
-        return TotalOrder::less(convenienceConfidence(a), convenienceConfidence(b));
+        return TotalOrder::less(a->convenienceConfidence(), b->convenienceConfidence());
     });
     order.insert(order.end(), keptRejects.begin(), keptRejects.end());
     for (const Items* rest : {&plainRejects, &lowResolution, &screenshots}) {

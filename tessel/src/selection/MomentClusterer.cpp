@@ -36,13 +36,18 @@ const TypeRecord& MomentClusterer::type() const
 
 std::vector<Ref<Moment>> MomentClusterer::cluster(std::vector<const MediaItem*> items) const
 {
-    std::stable_sort(items.begin(), items.end(), [](const MediaItem* a, const MediaItem* b) {
-        const int64_t ta = a->metadata()->timestamp();
-        const int64_t tb = b->metadata()->timestamp();
-        if (ta != tb)
-            return ta < tb;
-        return a->id()->compareTo(*b->id()) < 0;
+    // Sorted by keys taken once, not read through every item per comparison.
+    std::vector<std::pair<int64_t, const MediaItem*>> keyed;
+    keyed.reserve(items.size());
+    for (const MediaItem* item : items)
+        keyed.emplace_back(item->metadata()->timestamp(), item);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second->id()->compareTo(*b.second->id()) < 0;
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        items[i] = keyed[i].second;
     const WeightedDistanceModel model(items);
     const double timeRate = model.timeDistribution()->rate();
     const double locationRate = model.locationDistribution()->rate();

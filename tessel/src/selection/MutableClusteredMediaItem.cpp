@@ -1,9 +1,21 @@
 #include "selection/MutableClusteredMediaItem.h"
 
+#include "selection/MediaScore.h"
 #include "text/Fields.h"
 #include "text/TextForm.h"
 
 namespace tessel {
+
+MutableClusteredMediaItem MutableClusteredMediaItem::of(Ref<MediaItem> value)
+{
+    MutableClusteredMediaItem record;
+    record.timestamp = value->metadata()->timestamp();
+    const VisionAttributes* attributes = value->visionAttributes().get();
+    record.print = attributes ? attributes->featurePrint().get() : nullptr;
+    record.score = MediaScore::mediaScore(*value);
+    record.value = std::move(value);
+    return record;
+}
 
 bool MutableClusteredMediaItem::equals(const MutableClusteredMediaItem& other) const
 {

@@ -3,6 +3,7 @@
 #include "data/TypedIdentifier.h"
 #include "media/MediaItem.h"
 #include "runtime/Ref.h"
+#include "vision/FeaturePrint.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,14 @@ struct MutableClusteredMediaItem {
     Ref<SceneId> sceneId;
     Ref<SeriesId> seriesId;
     bool representsSeries = true;
+
+    // What the steps read of the value again and again, taken once when the
+    // record is made; not fields of the record.
+    int64_t timestamp = 0;
+    const FeaturePrint* print = nullptr;
+    float score = 0.0f;
+
+    static MutableClusteredMediaItem of(Ref<MediaItem> value);
 
     bool equals(const MutableClusteredMediaItem& other) const;
     int32_t hashCode() const;

@@ -16,12 +16,14 @@ struct SelectionNode {
     enum class Pick { RoundRobin, EqualDistribution, MediaScore };
 
     std::vector<std::unique_ptr<SelectionNode>> childNodes;
-    // A scene node's photos, sorted; they are also its mediaItems.
+    // A scene node's photos, sorted; they are also its media items.
     std::vector<const ClusteredMediaItem*> photos;
     // For each photo, the index of the first photo equal to it: the cursor
     // goes to the first equal child, which differs only for duplicates.
+    // Empty when the scene holds none.
     std::vector<int32_t> firstEqualPhoto;
-    std::vector<const ClusteredMediaItem*> mediaItems;
+    // An inner node's media items: those of its children in their order.
+    std::vector<const ClusteredMediaItem*> innerItems;
     Pick pick = Pick::EqualDistribution;
     float weight = 1.0f;
     int32_t pickedCount = 0;
@@ -36,7 +38,8 @@ struct SelectionNode {
     mutable std::optional<std::optional<float>> maxMediaScoreKey;
 
     bool isScene() const { return childNodes.empty(); }
-    int32_t size() const { return static_cast<int32_t>(mediaItems.size()); }
+    const std::vector<const ClusteredMediaItem*>& mediaItems() const { return isScene() ? photos : innerItems; }
+    int32_t size() const { return static_cast<int32_t>(mediaItems().size()); }
     int32_t childCount() const
     {
         return static_cast<int32_t>(isScene() ? photos.size() : childNodes.size());

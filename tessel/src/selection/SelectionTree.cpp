@@ -1,6 +1,7 @@
 #include "selection/SelectionTree.h"
 
 #include "selection/DaytimeKeys.h"
+#include "selection/IdentifierGroups.h"
 #include "selection/StrategyComparators.h"
 #include "text/Fields.h"
 
@@ -29,17 +30,16 @@ float share(std::size_t part, std::size_t whole)
 }
 
 // Groups in order of first appearance, members in list order.
-template <class Key, class KeyOf>
-std::vector<Items> groupBy(const Items& items, KeyOf&& keyOf)
+template <class IdOf>
+std::vector<Items> groupBy(const Items& items, IdOf&& idOf)
 {
     std::vector<Items> groups;
-    std::unordered_map<Key, std::size_t> indexOf;
+    IdentifierGroups indexOf;
     for (const ClusteredMediaItem* item : items) {
-        const Key key = keyOf(item);
-        const auto [entry, added] = indexOf.emplace(key, groups.size());
+        const auto [group, added] = indexOf.groupOf(idOf(item));
         if (added)
             groups.emplace_back();
-        groups[entry->second].push_back(item);
+        groups[group].push_back(item);
     }
     return groups;
 }
@@ -69,7 +69,7 @@ std::vector<std::vector<Items>> groupMoments(std::vector<Items> moments, RangeOf
     std::vector<std::vector<Items>> groups;
     std::unordered_map<RangeKey, std::size_t, RangeKeyHash> indexOf;
     for (auto& moment : moments) {
-        const RangeKey key = keyOf(rangeOf(moment.front()->value()->metadata()->timestamp()));
+        const RangeKey key = keyOf(rangeOf(moment.front()->timestamp()));
         const auto [entry, added] = indexOf.emplace(key, groups.size());
         if (added)
             groups.emplace_back();
@@ -93,10 +93,10 @@ void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
     });
     std::size_t total = 0;
     for (const auto& child : node.childNodes)
-        total += child->mediaItems.size();
-    node.mediaItems.reserve(total);
+        total += child->mediaItems().size();
+    node.innerItems.reserve(total);
     for (const auto& child : node.childNodes)
-        node.mediaItems.insert(node.mediaItems.end(), child->mediaItems.begin(), child->mediaItems.end());
+        node.innerItems.insert(node.innerItems.end(), child->mediaItems().begin(), child->mediaItems().end());
     node.nextAvailable.resize(node.childNodes.size() + 1);
     for (std::size_t i = 0; i < node.nextAvailable.size(); ++i)
         node.nextAvailable[i] = static_cast<int32_t>(i);
@@ -110,23 +110,38 @@ NodePtr sceneNode(Items photos, const PhotoSelectionStrategy& strategy, float we
         return StrategyComparators::compareByScore(sort, *a, *b) < 0;
     });
     node->photos = std::move(photos);
-    node->mediaItems = node->photos;
     node->pick = SelectionNode::Pick::MediaScore;
     node->weight = weight;
     // Equal photos have equal media ids, so only those are compared.
-    std::unordered_map<std::u16string_view, std::vector<int32_t>> byId;
-    node->firstEqualPhoto.resize(node->photos.size());
-    for (std::size_t i = 0; i < node->photos.size(); ++i) {
-        auto& same = byId[node->photos[i]->value()->id()->value()];
-        auto index = static_cast<int32_t>(i);
-        for (int32_t earlier : same)
-            if (node->photos[static_cast<std::size_t>(earlier)]->equals(node->photos[i])) {
-                index = earlier;
-                break;
+    const auto& sorted = node->photos;
+    std::vector<int32_t> firstEqual(sorted.size());
+    bool duplicates = false;
+    const auto firstEqualTo = [&](std::size_t i, const std::vector<int32_t>& earlier) {
+        for (int32_t candidate : earlier) {
+            const ClusteredMediaItem* photo = sorted[static_cast<std::size_t>(candidate)];
+            if (photo->value()->id()->value() == sorted[i]->value()->id()->value() && photo->equals(sorted[i])) {
+                duplicates = true;
+                return candidate;
             }
-        node->firstEqualPhoto[i] = index;
-        same.push_back(static_cast<int32_t>(i));
+        }
+        return static_cast<int32_t>(i);
+    };
+    if (sorted.size() <= 16) {
+        std::vector<int32_t> earlier;
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            firstEqual[i] = firstEqualTo(i, earlier);
+            earlier.push_back(static_cast<int32_t>(i));
+        }
+    } else {
+        std::unordered_map<std::u16string_view, std::vector<int32_t>> byId;
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            auto& same = byId[sorted[i]->value()->id()->value()];
+            firstEqual[i] = firstEqualTo(i, same);
+            same.push_back(static_cast<int32_t>(i));
+        }
     }
+    if (duplicates)
+        node->firstEqualPhoto = std::move(firstEqual);
     return node;
 }
 
@@ -192,8 +207,8 @@ std::unique_ptr<SelectionNode> SelectionTree::buildRoot(const Items& items, cons
 {
     auto root = std::make_unique<SelectionNode>();
     root->pick = pickOf(strategy.pickStrategyDays);
-    const auto moments = groupBy<std::u16string_view>(items, [](const ClusteredMediaItem* item) -> std::u16string_view {
-        return item->momentId()->value();
+    const auto moments = groupBy(items, [](const ClusteredMediaItem* item) -> const Identifier& {
+        return *item->momentId();
     });
     auto days = groupMoments(moments, DaytimeKeys::dayOf);
     for (auto& dayMoments : days) {
@@ -210,8 +225,8 @@ std::unique_ptr<SelectionNode> SelectionTree::buildRoot(const Items& items, cons
                 auto moment = std::make_unique<SelectionNode>();
                 moment->pick = pickOf(strategy.pickStrategyScenes);
                 moment->weight = share(momentItems.size(), periodCount);
-                for (auto& scene : groupBy<std::u16string_view>(momentItems, [](const ClusteredMediaItem* item) -> std::u16string_view {
-                         return item->sceneId()->value();
+                for (auto& scene : groupBy(momentItems, [](const ClusteredMediaItem* item) -> const Identifier& {
+                         return *item->sceneId();
                      })) {
                     const float weight = share(scene.size(), momentItems.size());
                     moment->childNodes.push_back(sceneNode(std::move(scene), strategy, weight));
@@ -248,7 +263,9 @@ const ClusteredMediaItem* SelectionTree::pickNext(SelectionNode& node)
         switch (node.pick) {
         case SelectionNode::Pick::MediaScore:
             // The scene's photos leave in their sorted order.
-            node.cursor = node.firstEqualPhoto[static_cast<std::size_t>(node.pickedCount)];
+            node.cursor = node.firstEqualPhoto.empty()
+                ? node.pickedCount
+                : node.firstEqualPhoto[static_cast<std::size_t>(node.pickedCount)];
             break;
         case SelectionNode::Pick::RoundRobin:
             node.cursor = pickByRoundRobin(node);

@@ -3,6 +3,7 @@
 #include "runtime/Error.h"
 #include "runtime/TypeRecords.h"
 #include "selection/AnalysedValue.h"
+#include "selection/IdentifierGroups.h"
 #include "selection/MediaRanking.h"
 #include "selection/MediaScore.h"
 #include "selection/SmartSelectionPreprocessor.h"
@@ -12,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace tessel {
 
@@ -62,10 +62,10 @@ int32_t SmartSelection::computeRecommendedCount(const std::vector<Ref<ClusteredM
 {
     const auto n = clustered.size();
     const auto lower = static_cast<int32_t>(n < 27 ? n : minRecommendedCount);
-    std::unordered_set<std::u16string_view> scenes;
+    IdentifierGroups scenes;
     for (const auto& item : clustered)
-        if (MediaScore::isCandidate(*item->value(), item->representsSeries()))
-            scenes.insert(item->sceneId()->value());
+        if (item->isCandidate())
+            scenes.groupOf(*item->sceneId());
     const auto k = static_cast<int32_t>(std::min<std::size_t>(scenes.size(), maxRecommendedCount));
     return std::clamp(k, lower, maxRecommendedCount);
 }

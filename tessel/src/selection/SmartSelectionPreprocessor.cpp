@@ -25,13 +25,12 @@ const MediaId* idOf(const Record& record)
 
 int64_t timestampOf(const Record& record)
 {
-    return record->value->metadata()->timestamp();
+    return record->timestamp;
 }
 
 const FeaturePrint* printOf(const Record& record)
 {
-    const VisionAttributes* attributes = record->value->visionAttributes().get();
-    return attributes ? attributes->featurePrint().get() : nullptr;
+    return record->print;
 }
 
 std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
@@ -49,11 +48,8 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const s
 {
     WorkingList records;
     records.reserve(mediaItems.size());
-    for (const MediaItem* item : mediaItems) {
-        MutableClusteredMediaItem record;
-        record.value = Ref<MediaItem>(const_cast<MediaItem*>(item));
-        records.push_back(std::move(record));
-    }
+    for (const MediaItem* item : mediaItems)
+        records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
     applyMomentIds(records);
     applySceneIds(records);
     applySeriesIds(records);
@@ -66,7 +62,7 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const s
             throw IllegalStateError("Required value was null.");
         clustered.push_back(make<ClusteredMediaItem>(std::move(record.value), std::move(record.momentId),
                                                      std::move(record.sceneId), std::move(record.seriesId),
-                                                     record.representsSeries));
+                                                     record.representsSeries, record.score));
     }
     return clustered;
 }
@@ -128,7 +124,7 @@ void SmartSelectionPreprocessor::applyRepresentsSeries(WorkingList& records)
         std::vector<std::pair<float, Record>> scored;
         scored.reserve(group.size());
         for (Record record : group)
-            scored.emplace_back(MediaScore::mediaScore(*record->value), record);
+            scored.emplace_back(record->score, record);
         // Highest score first; NaN above every number, first in list order on ties.
         std::stable_sort(scored.begin(), scored.end(),
                          [](const auto& a, const auto& b) { return TotalOrder::less(b.first, a.first); });

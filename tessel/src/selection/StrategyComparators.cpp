@@ -1,5 +1,6 @@
 #include "selection/StrategyComparators.h"
 
+#include "selection/IdentifierGroups.h"
 #include "statistics/TotalOrder.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace {
 
 // A series counts as near-duplicates only when it lasts longer than this.
 constexpr int64_t shortestSeriesMillis = 201;
-constexpr double interestingBound = 0.7;
 
 template <class Key>
 int descending(const Key& a, const Key& b)
@@ -29,21 +29,21 @@ int descendingFloat(float a, float b)
 int32_t interestKey(const SelectionNode& node)
 {
     if (!node.interestContentKey)
-        node.interestContentKey = StrategyComparators::interestContent(node.mediaItems);
+        node.interestContentKey = StrategyComparators::interestContent(node.mediaItems());
     return *node.interestContentKey;
 }
 
 int32_t nearDuplicateKey(const SelectionNode& node)
 {
     if (!node.nearDuplicateKey)
-        node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(node.mediaItems);
+        node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(node.mediaItems());
     return *node.nearDuplicateKey;
 }
 
 std::optional<float> maxScoreKey(const SelectionNode& node)
 {
     if (!node.maxMediaScoreKey)
-        node.maxMediaScoreKey = StrategyComparators::maxMediaScore(node.mediaItems);
+        node.maxMediaScoreKey = StrategyComparators::maxMediaScore(node.mediaItems());
     return *node.maxMediaScoreKey;
 }
 
@@ -99,10 +99,10 @@ int StrategyComparators::compareByNearDuplicateSize(const SelectionNode& a, cons
 
 int64_t StrategyComparators::timePeriod(const std::vector<const ClusteredMediaItem*>& items)
 {
-    int64_t earliest = items.front()->value()->metadata()->timestamp();
+    int64_t earliest = items.front()->timestamp();
     int64_t latest = earliest;
     for (const ClusteredMediaItem* item : items) {
-        const int64_t timestamp = item->value()->metadata()->timestamp();
+        const int64_t timestamp = item->timestamp();
         earliest = std::min(earliest, timestamp);
         latest = std::max(latest, timestamp);
     }
@@ -112,15 +112,9 @@ int64_t StrategyComparators::timePeriod(const std::vector<const ClusteredMediaIt
 int32_t StrategyComparators::interestContent(const std::vector<const ClusteredMediaItem*>& items)
 {
     int32_t count = 0;
-    for (const ClusteredMediaItem* item : items) {
-        const VisionAttributes* attributes = item->value()->visionAttributes().get();
-        if (!attributes || !attributes->aestheticsAttributes() || !attributes->aestheticsScore())
-            continue;
-        // Widened to double: a stored single-precision 0.7 lies below 0.7.
-        if (static_cast<double>(attributes->aestheticsAttributes()->interestingContent()) > interestingBound
-            && static_cast<double>(*attributes->aestheticsScore()) > interestingBound)
+    for (const ClusteredMediaItem* item : items)
+        if (item->isInteresting())
             ++count;
-    }
     return count;
 }
 
@@ -129,19 +123,22 @@ int32_t StrategyComparators::nearDuplicateSize(const std::vector<const Clustered
     struct Span {
         int64_t earliest, latest;
     };
-    std::unordered_map<std::u16string_view, Span> spans;
+    std::vector<Span> spans;
+    IdentifierGroups series;
     for (const ClusteredMediaItem* item : items) {
         if (!item->seriesId())
             continue;
-        const int64_t timestamp = item->value()->metadata()->timestamp();
-        const auto [entry, added] = spans.emplace(item->seriesId()->value(), Span{timestamp, timestamp});
-        if (!added) {
-            entry->second.earliest = std::min(entry->second.earliest, timestamp);
-            entry->second.latest = std::max(entry->second.latest, timestamp);
+        const int64_t timestamp = item->timestamp();
+        const auto [group, added] = series.groupOf(*item->seriesId());
+        if (added) {
+            spans.push_back(Span{timestamp, timestamp});
+        } else {
+            spans[group].earliest = std::min(spans[group].earliest, timestamp);
+            spans[group].latest = std::max(spans[group].latest, timestamp);
         }
     }
     int32_t count = 0;
-    for (const auto& [id, span] : spans)
+    for (const Span& span : spans)
         if (span.latest - span.earliest >= shortestSeriesMillis)
             ++count;
     return count;
