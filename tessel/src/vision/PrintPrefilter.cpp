@@ -61,19 +61,33 @@ float blockDot(const float* a, const float* b)
 #endif
 }
 
-float headDot(const float* a, const float* b)
+// The products of the head in a fixed order: two four-lane sums over
+// alternate quarters, then the lanes pairwise.
+[[gnu::always_inline]] inline float headDot(const float* a, const float* b)
 {
+#if defined(__SSE__)
+    static_assert(headValues % 8 == 0, "the head splits into pairs of quarters");
+    __m128 even = _mm_mul_ps(_mm_loadu_ps(a), _mm_loadu_ps(b));
+    __m128 odd = _mm_mul_ps(_mm_loadu_ps(a + 4), _mm_loadu_ps(b + 4));
+    for (std::size_t i = 8; i < headValues; i += 8) {
+        even = _mm_add_ps(even, _mm_mul_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
+        odd = _mm_add_ps(odd, _mm_mul_ps(_mm_loadu_ps(a + i + 4), _mm_loadu_ps(b + i + 4)));
+    }
+    const __m128 sum = _mm_add_ps(even, odd);
+    const __m128 halves = _mm_add_ps(sum, _mm_movehl_ps(sum, sum));
+    return _mm_cvtss_f32(_mm_add_ss(halves, _mm_shuffle_ps(halves, halves, 1)));
+#else
     float sum = 0.0f;
     for (std::size_t block = 0; block < firstTestedBlock; ++block)
         sum += blockDot(a + block * blockSize, b + block * blockSize);
     return sum;
+#endif
 }
 
-bool headAllows(float sum, const float* headA, const float* headB)
+[[gnu::always_inline]] inline bool headAllows(float sum, const float* headA, const float* headB)
 {
-    const double bound = static_cast<double>(sum)
-        + static_cast<double>(headA[headValues]) * static_cast<double>(headB[headValues]);
-    return !(bound < threshold - margin);
+    // In single precision the bound is off by far less than the margin.
+    return !(sum + headA[headValues] * headB[headValues] < static_cast<float>(threshold - margin));
 }
 
 } // namespace
