@@ -9,6 +9,7 @@
 #include "cover/CoverRanking.h"
 #include "media/MediaItem.h"
 #include "selection/SmartSelection.h"
+#include "vision/SeriesDetector.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +83,33 @@ void Rank(benchmark::State& state)
     reportMemory(state, start);
 }
 
+// Series pairing as the selection runs it: only the similar candidate
+// pairs are visited, each compared once.
+void SelectSeriesPairs(benchmark::State& state)
+{
+    const SelectCollection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
+    const SeriesDetector<const MediaItem*> detector(
+        [](const MediaItem* item) { return item->id().get(); },
+        [](const MediaItem* item) { return item->metadata()->timestamp(); },
+        [](const MediaItem* item) {
+            return item->visionAttributes() ? item->visionAttributes()->featurePrint().get() : nullptr;
+        });
+    MemoryMeter::resetPeak();
+    const std::size_t start = MemoryMeter::current();
+    std::size_t similar = 0;
+    for (auto _ : state) {
+        std::vector<ClusterItem<const MediaItem*>> items;
+        items.reserve(c.items.size());
+        for (const MediaItem* item : c.items)
+            items.push_back({item, nullptr});
+        similar = 0;
+        detector.forEachSimilarPair(items, [&](auto*, auto*) { ++similar; });
+        benchmark::DoNotOptimize(similar);
+    }
+    reportMemory(state, start);
+    state.counters["similar"] = static_cast<double>(similar);
+}
+
 double secondsOfSelect(const std::vector<const MediaItem*>& items)
 {
     const auto selection = make<SmartSelection>();
@@ -118,6 +146,7 @@ void sizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(Select)->Apply(sizes);
 BENCHMARK(Rank)->Apply(sizes);
+BENCHMARK(SelectSeriesPairs)->Apply(sizes);
 BENCHMARK(SelectGrowth)
     ->Args({0, 0})
     ->Args({0, 1})
