@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -305,6 +307,14 @@ TEST(DaytimeKeys, TheNightUpToFiveBelongsToTheDayBefore)
     EXPECT_EQ(period.endDate(), static_cast<double>(may2 + 5 * hour) - 0.1);
     EXPECT_EQ(text(period.toString()),
               "DateRange(startDate=2023-05-01T21:00:00.000000Z, endDate=2023-05-02T04:59:59.999900Z)");
+}
+
+TEST(DaytimeKeys, TheLatestTimestampStillHasKeys)
+{
+    const int64_t latest = INT64_MAX;
+    const DateRange day = DaytimeKeys::dayOf(latest);
+    EXPECT_LE(day.startDate(), static_cast<double>(latest));
+    EXPECT_EQ(text(DateRange(1.0e18, NAN).toString()), "DateRange(startDate=1000000000000000000.000000, endDate=nan)");
 }
 
 TEST(DaytimeKeys, LateEveningAndTheFollowingNightAreDifferentPeriodsOfOneDay)
@@ -603,6 +613,14 @@ TEST(SmartSelection, OnePhotoIsRankedFirstAndStandsForItself)
     EXPECT_FALSE(value.seriesId());
     EXPECT_TRUE(value.representsSeries());
     EXPECT_NE(text(value.toString()).find(", seriesId=null, representsSeries=true)"), std::string::npos);
+}
+
+TEST(SmartSelection, TheEarliestAndLatestTimestampsAreSelected)
+{
+    const auto items = build({shotAt(u"first", 1), shotAt(u"last", INT64_MAX), shotAt(u"late", INT64_MAX - 1)});
+    const auto result = make<SmartSelection>()->select(pointers(items));
+    EXPECT_EQ(result->values()->size(), 3);
+    EXPECT_EQ(result->recommendedCount(), 3);
 }
 
 TEST(SmartSelection, PhotosSharingAnIdBothGetTheLaterRank)

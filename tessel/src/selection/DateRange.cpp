@@ -20,7 +20,11 @@ int32_t foldBits(double value)
 
 std::u16string dateText(double millis)
 {
-    if (!std::isfinite(millis) || std::fabs(millis) > 8.0e15)
+    // The calendar covers years 1 to 9999; other values are written as
+    // plain milliseconds.
+    constexpr double firstMillis = -62135596800000.0;
+    constexpr double lastMillis = 253402300799999.0;
+    if (!(millis >= firstMillis && millis <= lastMillis))
         return Utf8::decode(std::to_string(millis));
     const auto micros = std::chrono::microseconds(static_cast<int64_t>(std::llround(millis * 1000.0)));
     const date::sys_time<std::chrono::microseconds> time(micros);

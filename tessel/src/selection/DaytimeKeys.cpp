@@ -24,8 +24,11 @@ struct DateAndHour {
 
 DateAndHour dateAndHourOf(int64_t timestamp)
 {
+    // Days counted in 64 bits: the library's own day type holds 32, too few
+    // for the latest timestamps.
+    using Days = std::chrono::duration<int64_t, date::days::period>;
     const date::sys_time<Millis> time{Millis(timestamp)};
-    const auto midnight = date::floor<date::days>(time);
+    const auto midnight = date::floor<Days>(time);
     const auto hour = std::chrono::duration_cast<std::chrono::hours>(time - midnight).count();
     return {static_cast<double>(std::chrono::time_point_cast<Millis>(midnight).time_since_epoch().count()), hour};
 }
