@@ -255,6 +255,7 @@ TEST(Preprocessing, OnePhotoHasItsOwnMomentAndSceneAndNoSeries)
     EXPECT_EQ(clustered[0]->value().get(), items[0].get());
     EXPECT_FALSE(clustered[0]->seriesId());
     EXPECT_TRUE(clustered[0]->representsSeries());
+    EXPECT_TRUE(clustered[0]->momentId()->equals(Moment::create(items)->id().get()));
     EXPECT_TRUE(preprocess({}).empty());
 }
 

@@ -36,6 +36,19 @@ const TypeRecord& MomentClusterer::type() const
 
 std::vector<Ref<Moment>> MomentClusterer::cluster(std::vector<const MediaItem*> items) const
 {
+    std::vector<Ref<Moment>> moments;
+    for (const auto& run : clusterRuns(std::move(items))) {
+        std::vector<Ref<MediaItem>> members;
+        members.reserve(run.size());
+        for (const MediaItem* item : run)
+            members.emplace_back(const_cast<MediaItem*>(item));
+        moments.push_back(Moment::create(members));
+    }
+    return moments;
+}
+
+std::vector<std::vector<const MediaItem*>> MomentClusterer::clusterRuns(std::vector<const MediaItem*> items) const
+{
     // Sorted by keys taken once, not read through every item per comparison.
     std::vector<std::pair<int64_t, const MediaItem*>> keyed;
     keyed.reserve(items.size());
@@ -55,7 +68,7 @@ std::vector<Ref<Moment>> MomentClusterer::cluster(std::vector<const MediaItem*> 
     const double y = 1.0 - std::exp(-referenceKilometres * locationRate);
     const double placedBase = 0.6 * TotalOrder::min(x, y) + 0.4 * TotalOrder::max(x, y);
 
-    const auto runs = NeighbourSplit::splitByNeighbourDistances(
+    return NeighbourSplit::splitByNeighbourDistances(
         items, windowRadius, [&](const MediaItem* a, const MediaItem* b) { return model.distance(*a, *b); },
         [&](double d, const std::vector<double>& window, const MediaItem* previous, const MediaItem* current) {
             double sum = 0;
@@ -69,17 +82,6 @@ std::vector<Ref<Moment>> MomentClusterer::cluster(std::vector<const MediaItem*> 
             return std::llabs(current->metadata()->timestamp() - previous->metadata()->timestamp())
                 > longestGapMillis;
         });
-
-    std::vector<Ref<Moment>> moments;
-    moments.reserve(runs.size());
-    for (const auto& run : runs) {
-        std::vector<Ref<MediaItem>> members;
-        members.reserve(run.size());
-        for (const MediaItem* item : run)
-            members.emplace_back(const_cast<MediaItem*>(item));
-        moments.push_back(Moment::create(members));
-    }
-    return moments;
 }
 
 } // namespace tessel

@@ -19,6 +19,9 @@ public:
     // Every item lies in exactly one moment; moments and their items come in
     // time order, equal times ordered by media id.
     std::vector<Ref<Moment>> cluster(std::vector<const MediaItem*> items) const;
+    // The same grouping as runs of items, for callers that need only each
+    // moment's items and id (MomentId generated from the run's ids).
+    std::vector<std::vector<const MediaItem*>> clusterRuns(std::vector<const MediaItem*> items) const;
 
     const TypeRecord& type() const override;
 };

@@ -1,5 +1,6 @@
 #include "selection/SmartSelectionPreprocessor.h"
 
+#include "data/IdentifierDigest.h"
 #include "selection/IllegalStateError.h"
 #include "selection/MediaScore.h"
 #include "selection/MomentClusterer.h"
@@ -74,11 +75,19 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
     for (const auto& record : records)
         items.push_back(record.value.get());
     const auto clusterer = make<MomentClusterer>();
-    // A later moment holding the same id wins.
+    // A later moment holding the same id wins. Only the moments' ids are
+    // needed here: the same ids Moment::create would give them.
     std::unordered_map<std::u16string_view, Ref<MomentId>> momentOf;
-    for (const auto& moment : clusterer->cluster(std::move(items)))
-        for (const MediaItem* item : moment->items())
-            momentOf[item->id()->value()] = moment->id();
+    momentOf.reserve(items.size());
+    for (const auto& run : clusterer->clusterRuns(std::move(items))) {
+        std::vector<const MediaId*> ids;
+        ids.reserve(run.size());
+        for (const MediaItem* item : run)
+            ids.push_back(item->id().get());
+        const auto momentId = make<MomentId>(IdentifierDigest::generateId(std::move(ids)));
+        for (const MediaItem* item : run)
+            momentOf[item->id()->value()] = momentId;
+    }
     for (auto& record : records) {
         const auto found = momentOf.find(record.value->id()->value());
         record.momentId = found == momentOf.end() ? nullptr : found->second;
