@@ -6,6 +6,9 @@
 #include "text/Fields.h"
 #include "text/TextForm.h"
 
+#include <functional>
+#include <string_view>
+
 namespace tessel {
 
 namespace {
@@ -25,7 +28,8 @@ ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momen
                                        Ref<SeriesId> seriesId, bool representsSeries, float score)
     : value_(std::move(value)), momentId_(std::move(momentId)), sceneId_(std::move(sceneId)),
       seriesId_(std::move(seriesId)), representsSeries_(representsSeries), score_(score),
-      timestamp_(value_ ? value_->metadata()->timestamp() : 0), traits_(traitsOf(value_.get(), representsSeries))
+      timestamp_(value_ ? value_->metadata()->timestamp() : 0), traits_(traitsOf(value_.get(), representsSeries)),
+      idHash_(value_ ? std::hash<std::u16string_view>()(value_->id()->value()) : 0)
 {
     if (!value_ || !momentId_ || !sceneId_)
         throw NullPointerError("A clustered media item requires its item, moment and scene");

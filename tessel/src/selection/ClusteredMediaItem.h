@@ -36,6 +36,9 @@ public:
     bool isInteresting() const { return traits_.interesting; }
     // 0 without a convenience classification.
     float convenienceConfidence() const { return traits_.convenienceConfidence; }
+    // A hash of the value's media id: photos with different hashes are
+    // never equal, and telling that needs no look at the photos.
+    std::size_t idHash() const { return idHash_; }
 
     const TypeRecord& type() const override;
     bool equals(const Object* other) const override;
@@ -64,6 +67,7 @@ private:
     const float score_;
     const int64_t timestamp_;
     const Traits traits_;
+    const std::size_t idHash_;
 };
 
 } // namespace tessel

@@ -38,13 +38,13 @@ Items bestOfEachScene(const Items& candidates, SortStrategyLeaf sort)
 // equal media ids, so only those are compared.
 Items withoutFirstPass(const Items& candidates, const Items& firstPass)
 {
-    std::unordered_map<std::u16string_view, Items> picked;
+    std::unordered_map<std::size_t, Items> picked;
     for (const ClusteredMediaItem* item : firstPass)
-        picked[item->value()->id()->value()].push_back(item);
+        picked[item->idHash()].push_back(item);
     Items rest;
     rest.reserve(candidates.size());
     for (const ClusteredMediaItem* item : candidates) {
-        const auto found = picked.find(item->value()->id()->value());
+        const auto found = picked.find(item->idHash());
         const bool taken = found != picked.end()
             && std::any_of(found->second.begin(), found->second.end(),
                            [item](const ClusteredMediaItem* earlier) { return earlier->equals(item); });
@@ -63,16 +63,20 @@ const TypeRecord& MediaRanking::type() const
 
 std::vector<const ClusteredMediaItem*> MediaRanking::rankedOrder(const std::vector<Ref<ClusteredMediaItem>>& items) const
 {
-    Items sorted;
-    sorted.reserve(items.size());
+    // Sorted by keys taken once, not read through every item per comparison.
+    std::vector<std::pair<int64_t, const ClusteredMediaItem*>> keyed;
+    keyed.reserve(items.size());
     for (const auto& item : items)
-        sorted.push_back(item.get());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const ClusteredMediaItem* a, const ClusteredMediaItem* b) {
-        const int64_t ta = a->timestamp(), tb = b->timestamp();
-        if (ta != tb)
-            return ta < tb;
-        return a->value()->id()->compareTo(*b->value()->id()) < 0;
+        keyed.emplace_back(item->timestamp(), item.get());
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second->value()->id()->compareTo(*b.second->value()->id()) < 0;
     });
+    Items sorted;
+    sorted.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        sorted.push_back(entry.second);
 
     Items screenshots, lowResolution, candidates, keptRejects, plainRejects;
     for (const ClusteredMediaItem* item : sorted) {

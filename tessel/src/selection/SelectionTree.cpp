@@ -119,7 +119,7 @@ NodePtr sceneNode(Items photos, const PhotoSelectionStrategy& strategy, float we
     const auto firstEqualTo = [&](std::size_t i, const std::vector<int32_t>& earlier) {
         for (int32_t candidate : earlier) {
             const ClusteredMediaItem* photo = sorted[static_cast<std::size_t>(candidate)];
-            if (photo->value()->id()->value() == sorted[i]->value()->id()->value() && photo->equals(sorted[i])) {
+            if (photo->idHash() == sorted[i]->idHash() && photo->equals(sorted[i])) {
                 duplicates = true;
                 return candidate;
             }

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace tessel {
 
@@ -40,21 +39,38 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
     const auto clustered = SmartSelectionPreprocessor::process(mediaItems);
     const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
     const auto order = ranking->rankedOrder(clustered);
-    // A later entry for the same id wins.
-    std::unordered_map<std::u16string_view, int32_t> rankOf;
-    rankOf.reserve(order.size());
+    // The rank of a photo is that of the last ranked photo with its id. The
+    // ranked photos are looked up by the hash of their id, kept beside each
+    // photo, so only photos whose hashes agree are looked at.
+    struct Ranked {
+        std::size_t idHash;
+        const ClusteredMediaItem* item;
+        int32_t rank;
+    };
+    std::vector<Ranked> byHash;
+    byHash.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
-        rankOf[order[i]->value()->id()->value()] = static_cast<int32_t>(i);
+        byHash.push_back({order[i]->idHash(), order[i], static_cast<int32_t>(i)});
+    std::sort(byHash.begin(), byHash.end(), [](const Ranked& a, const Ranked& b) {
+        return a.idHash != b.idHash ? a.idHash < b.idHash : a.rank < b.rank;
+    });
+    const auto rankOf = [&](const ClusteredMediaItem& item) {
+        auto at = std::lower_bound(byHash.begin(), byHash.end(), item.idHash(),
+                                   [](const Ranked& entry, std::size_t hash) { return entry.idHash < hash; });
+        int32_t rank = -1;
+        for (; at != byHash.end() && at->idHash == item.idHash(); ++at)
+            if (at->item == &item || at->item->value()->id()->value() == item.value()->id()->value())
+                rank = at->rank;
+        if (rank < 0)
+            throw MissingKeyError("Key " + Utf8::encode(item.value()->id()->toString()) + " is missing in the map.");
+        return rank;
+    };
 
     std::vector<Ref<Object>> values;
     values.reserve(clustered.size());
-    for (const auto& item : clustered) {
-        const auto found = rankOf.find(item->value()->id()->value());
-        if (found == rankOf.end())
-            throw MissingKeyError("Key " + Utf8::encode(item->value()->id()->toString()) + " is missing in the map.");
-        values.push_back(make<AnalysedValue>(item->value(), found->second, item->momentId(), item->sceneId(),
+    for (const auto& item : clustered)
+        values.push_back(make<AnalysedValue>(item->value(), rankOf(*item), item->momentId(), item->sceneId(),
                                              item->seriesId(), item->representsSeries()));
-    }
     return make<SmartSelectionResult>(ObjectList::readOnly(std::move(values)), computeRecommendedCount(clustered));
 }
 
