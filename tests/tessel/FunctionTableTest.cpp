@@ -303,11 +303,6 @@ TEST_F(TableDeathTest, ABlankIdentifierAbortsWithItsMessage)
     EXPECT_DEATH(t.MediaId_new(" \t"), "ArgumentError: Requires a non blank String as identifier");
 }
 
-TEST_F(TableDeathTest, AnEntryOfALaterClassAbortsAsNotImplemented)
-{
-    EXPECT_DEATH(t.SmartSelection_new(), "NotImplementedError: An operation is not implemented: Not implemented yet!");
-}
-
 TEST_F(TableDeathTest, ListIndexOutsideTheListAborts)
 {
     HandleGuard lists(t.ListUtils_instance());

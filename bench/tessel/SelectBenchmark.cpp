@@ -1,0 +1,157 @@
+// Smart selection and cover ranking over the synthetic collections, with
+// peak memory, and the growth of selection time from 1,000 to 50,000
+// photos measured in one run.
+
+#include "MemoryMeter.h"
+#include "SyntheticCollection.h"
+#include "TableCollection.h"
+
+#include "cover/CoverRanking.h"
+#include "media/MediaItem.h"
+#include "selection/SmartSelection.h"
+#include "vision/SeriesDetector.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+
+using namespace tessel;
+
+namespace {
+
+using Variant = SyntheticCollection::Variant;
+
+struct SelectCollection {
+    std::unique_ptr<TableCollection> built;
+    std::vector<const MediaItem*> items;
+};
+
+// Built once per size and variant and kept for the benchmarks after it.
+const SelectCollection& collection(std::size_t size, Variant variant)
+{
+    static std::map<std::pair<std::size_t, Variant>, SelectCollection> built;
+    SelectCollection& entry = built[{size, variant}];
+    if (!entry.built) {
+        entry.built = std::make_unique<TableCollection>(SyntheticCollection::generate(size, variant));
+        for (tessel_handle handle : entry.built->items())
+            entry.items.push_back(dynamic_cast<const MediaItem*>(static_cast<Object*>(handle.object)));
+    }
+    return entry;
+}
+
+Variant variantOf(const benchmark::State& state)
+{
+    return state.range(1) == 0 ? Variant::Typical : Variant::SharedTimestamp;
+}
+
+void reportMemory(benchmark::State& state, std::size_t startBytes)
+{
+    state.counters["peak_MB"] = static_cast<double>(MemoryMeter::peak() - startBytes) / 1e6;
+    state.counters["maxRSS_MB"] = static_cast<double>(MemoryMeter::maxResident()) / 1e6;
+    state.counters["items"] = static_cast<double>(state.range(0));
+}
+
+void Select(benchmark::State& state)
+{
+    const SelectCollection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
+    const auto selection = make<SmartSelection>();
+    MemoryMeter::resetPeak();
+    const std::size_t start = MemoryMeter::current();
+    int32_t recommended = 0;
+    for (auto _ : state) {
+        const auto result = selection->select(c.items);
+        recommended = result->recommendedCount();
+        benchmark::DoNotOptimize(result.get());
+    }
+    reportMemory(state, start);
+    state.counters["recommended"] = recommended;
+}
+
+void Rank(benchmark::State& state)
+{
+    const SelectCollection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
+    const auto ranking = make<CoverRanking>();
+    MemoryMeter::resetPeak();
+    const std::size_t start = MemoryMeter::current();
+    for (auto _ : state) {
+        const auto ranked = ranking->rank(c.items);
+        benchmark::DoNotOptimize(ranked.get());
+    }
+    reportMemory(state, start);
+}
+
+// Series pairing as the selection runs it: only the similar candidate
+// pairs are visited, each compared once.
+void SelectSeriesPairs(benchmark::State& state)
+{
+    const SelectCollection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
+    const SeriesDetector<const MediaItem*> detector(
+        [](const MediaItem* item) { return item->id().get(); },
+        [](const MediaItem* item) { return item->metadata()->timestamp(); },
+        [](const MediaItem* item) {
+            return item->visionAttributes() ? item->visionAttributes()->featurePrint().get() : nullptr;
+        });
+    MemoryMeter::resetPeak();
+    const std::size_t start = MemoryMeter::current();
+    std::size_t similar = 0;
+    for (auto _ : state) {
+        std::vector<ClusterItem<const MediaItem*>> items;
+        items.reserve(c.items.size());
+        for (const MediaItem* item : c.items)
+            items.push_back({item, nullptr});
+        similar = 0;
+        detector.forEachSimilarPair(items, [&](auto*, auto*) { ++similar; });
+        benchmark::DoNotOptimize(similar);
+    }
+    reportMemory(state, start);
+    state.counters["similar"] = static_cast<double>(similar);
+}
+
+double secondsOfSelect(const std::vector<const MediaItem*>& items)
+{
+    const auto selection = make<SmartSelection>();
+    // The best of three runs, so one slow run does not decide.
+    double best = INFINITY;
+    for (int run = 0; run < 3; ++run) {
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(selection->select(items).get());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    return best;
+}
+
+// growth: time at 50,000 over time at 1,000; bound: the same ratio of
+// n log n (78.3). growth below bound means the cost grows no faster.
+void SelectGrowth(benchmark::State& state)
+{
+    const auto& small = collection(1000, variantOf(state)).items;
+    const auto& large = collection(50000, variantOf(state)).items;
+    double growth = 0;
+    for (auto _ : state)
+        growth = secondsOfSelect(large) / secondsOfSelect(small);
+    state.counters["growth"] = growth;
+    state.counters["bound"] = (50000.0 * std::log(50000.0)) / (1000.0 * std::log(1000.0));
+}
+
+void sizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (int64_t variant : {0, 1})
+        for (int64_t size : {1000, 5000, 20000, 50000})
+            benchmark->Args({size, variant});
+    benchmark->ArgNames({"photos", "sharedTimestamp"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Select)->Apply(sizes);
+BENCHMARK(Rank)->Apply(sizes);
+BENCHMARK(SelectSeriesPairs)->Apply(sizes);
+BENCHMARK(SelectGrowth)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->ArgNames({"", "sharedTimestamp"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "cover/CoverLabelScore.h"
+
+#include "cover/Apriori.h"
+#include "cover/CoverRanking.h"
+#include "runtime/Cast.h"
+#include "selection/MediaScore.h"
+#include "statistics/TotalOrder.h"
+#include "vision/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace tessel {
+
+namespace {
+
+const ObjectList* labelsOf(const CoverRankingItem& record)
+{
+    const VisionAttributes* attributes = record.mediaItem->value()->visionAttributes().get();
+    return attributes ? attributes->labels().get() : nullptr;
+}
+
+std::optional<float> aestheticsOf(const CoverRankingItem* record)
+{
+    return record->mediaItem->value()->visionAttributes()->aestheticsScore();
+}
+
+bool showsAll(const CoverRankingItem& record, const ItemSet& best)
+{
+    // Every label of the photo counts here, whatever its confidence.
+    std::vector<std::u16string> texts;
+    for (const auto& element : labelsOf(record)->elements())
+        texts.push_back(as<Label>(element.get(), "A label").label());
+    return std::all_of(best.items().begin(), best.items().end(), [&](const std::u16string& label) {
+        return std::find(texts.begin(), texts.end(), label) != texts.end();
+    });
+}
+
+} // namespace
+
+void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
+{
+    const CoverRankingConstants& constants = CoverRanking::constants();
+    std::vector<CoverRankingItem*> candidates;
+    for (auto& record : records) {
+        const ObjectList* labels = labelsOf(record);
+        if (!labels || labels->size() == 0)
+            continue;
+        if (MediaScore::isCandidate(*record.mediaItem->value(), record.mediaItem->representsSeries()))
+            candidates.push_back(&record);
+    }
+    if (candidates.empty())
+        return;
+
+    std::vector<std::vector<std::u16string>> transactions;
+    transactions.reserve(candidates.size());
+    std::unordered_map<std::u16string, int64_t> occurrences;
+    int64_t texts = 0;
+    for (const CoverRankingItem* candidate : candidates) {
+        std::vector<std::u16string> transaction;
+        for (const auto& element : labelsOf(*candidate)->elements()) {
+            const Label& label = as<Label>(element.get(), "A label");
+            if (label.confidence() > constants.minLabelConfidence && !constants.isExcluded(label.label())) {
+                transaction.push_back(label.label());
+                ++occurrences[label.label()];
+                ++texts;
+            }
+        }
+        transactions.push_back(std::move(transaction));
+    }
+    // The mean number of photos per label, less one, as a share of all.
+    const double meanCount =
+        occurrences.empty() ? NAN : static_cast<double>(texts) / static_cast<double>(occurrences.size());
+    const float x = (static_cast<float>(meanCount) - 1.0f) / static_cast<float>(transactions.size());
+    const float minSupport = std::isnan(x) ? x : std::max(constants.minSupportFloor, x);
+
+    const auto sets = Apriori().findItemSets(transactions, minSupport);
+    if (sets.empty())
+        return;
+    const ItemSet& best = sets.front();
+
+    std::vector<CoverRankingItem*> matching;
+    for (CoverRankingItem* candidate : candidates)
+        if (showsAll(*candidate, best))
+            matching.push_back(candidate);
+    if (matching.empty())
+        return;
+    std::stable_sort(matching.begin(), matching.end(), [](const CoverRankingItem* a, const CoverRankingItem* b) {
+        const bool wideA = a->landscape && !a->panorama;
+        const bool wideB = b->landscape && !b->panorama;
+        if (wideA != wideB)
+            return wideA;
+        const auto scoreA = aestheticsOf(a);
+        const auto scoreB = aestheticsOf(b);
+        if (!scoreA || !scoreB)
+            return scoreA.has_value() && !scoreB.has_value();
+        return TotalOrder::less(*scoreB, *scoreA);
+    });
+    matching.front()->labelScore = 1;
+}
+
+} // namespace tessel

@@ -1,0 +1,96 @@
+#include "cover/CoverRanking.h"
+
+#include "cover/CoverLabelScore.h"
+#include "runtime/Error.h"
+#include "runtime/TypeRecords.h"
+#include "selection/MediaRanking.h"
+#include "selection/RankedValue.h"
+#include "selection/SmartSelectionPreprocessor.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace tessel {
+
+const CoverRankingConstants& CoverRanking::constants()
+{
+    static const CoverRankingConstants made = CoverRankingConstants::make();
+    return made;
+}
+
+const TypeRecord& CoverRanking::type() const
+{
+    return types::CoverRanking;
+}
+
+Ref<ObjectList> CoverRanking::rank(const std::vector<const MediaItem*>& mediaItems) const
+{
+    return rank(mediaItems, static_cast<int32_t>(std::min<std::size_t>(mediaItems.size(), INT32_MAX)));
+}
+
+Ref<ObjectList> CoverRanking::rank(const std::vector<const MediaItem*>& mediaItems, int32_t count) const
+{
+    if (count < 0)
+        throw ArgumentError("Requested element count " + std::to_string(count) + " is less than zero.");
+    if (mediaItems.empty() || count == 0)
+        return ObjectList::readOnly({});
+    if (static_cast<std::size_t>(count) > mediaItems.size())
+        throw ArgumentError("Can't request items above the given list size of `mediaItems`.");
+    const auto records = internalRank(mediaItems);
+    std::vector<Ref<Object>> ranked;
+    ranked.reserve(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count) && i < records.size(); ++i)
+        ranked.push_back(make<RankedValue>(static_cast<int32_t>(i), records[i].mediaItem->value()));
+    return ObjectList::readOnly(std::move(ranked));
+}
+
+std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const MediaItem*>& mediaItems)
+{
+    std::vector<CoverRankingItem> records;
+    records.reserve(mediaItems.size());
+    for (auto& clustered : SmartSelectionPreprocessor::process(mediaItems))
+        records.push_back(CoverRankingItem::of(std::move(clustered)));
+    applyMediaRank(records);
+    CoverLabelScore::applyLabelScore(records);
+
+    const int32_t goodRating = constants().goodRating;
+    std::stable_sort(records.begin(), records.end(), [goodRating](const CoverRankingItem& a, const CoverRankingItem& b) {
+        if (a.labelScore != b.labelScore)
+            return a.labelScore > b.labelScore;
+        const bool goodA = a.rating >= goodRating, goodB = b.rating >= goodRating;
+        if (goodA != goodB)
+            return goodA;
+        if (a.lowRes != b.lowRes)
+            return !a.lowRes;
+        if (a.landscape != b.landscape)
+            return a.landscape;
+        if (a.panorama != b.panorama)
+            return !a.panorama;
+        return a.mediaRank < b.mediaRank;
+    });
+    return records;
+}
+
+void CoverRanking::applyMediaRank(std::vector<CoverRankingItem>& records)
+{
+    std::vector<Ref<ClusteredMediaItem>> items;
+    items.reserve(records.size());
+    for (const auto& record : records)
+        items.push_back(record.mediaItem);
+    const auto ranking = make<MediaRanking>(constants().coverStrategy);
+    const auto order = ranking->rankedOrder(items);
+    // A later result for the same id wins.
+    std::unordered_map<std::u16string_view, int32_t> rankOf;
+    rankOf.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        rankOf[order[i]->value()->id()->value()] = static_cast<int32_t>(i);
+    for (auto& record : records) {
+        const auto found = rankOf.find(record.mediaItem->value()->id()->value());
+        if (found != rankOf.end())
+            record.mediaRank = found->second;
+    }
+}
+
+} // namespace tessel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/Ref.h"
+#include "selection/ClusteredMediaItem.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tessel {
+
+// The working record of one photo during one cover ranking.
+struct CoverRankingItem {
+    Ref<ClusteredMediaItem> mediaItem;
+    int32_t labelScore = 0;
+    int32_t mediaRank = 0;
+    bool lowRes = false;
+    bool landscape = false;
+    // The longer side more than 2.35 times the shorter.
+    bool panorama = false;
+    int32_t rating = 0;
+
+    static CoverRankingItem of(Ref<ClusteredMediaItem> item);
+
+    bool equals(const CoverRankingItem& other) const;
+    int32_t hashCode() const;
+    std::u16string toString() const;
+};
+
+} // namespace tessel

@@ -1,0 +1,47 @@
+#include "selection/MutableClusteredMediaItem.h"
+
+#include "selection/MediaScore.h"
+#include "text/Fields.h"
+#include "text/TextForm.h"
+
+namespace tessel {
+
+MutableClusteredMediaItem MutableClusteredMediaItem::of(Ref<MediaItem> value)
+{
+    MutableClusteredMediaItem record;
+    record.timestamp = value->metadata()->timestamp();
+    const VisionAttributes* attributes = value->visionAttributes().get();
+    record.print = attributes ? attributes->featurePrint().get() : nullptr;
+    record.score = MediaScore::mediaScore(*value);
+    record.value = std::move(value);
+    return record;
+}
+
+bool MutableClusteredMediaItem::equals(const MutableClusteredMediaItem& other) const
+{
+    return representsSeries == other.representsSeries && Fields::same(value.get(), other.value.get())
+        && Fields::same(momentId.get(), other.momentId.get()) && Fields::same(sceneId.get(), other.sceneId.get())
+        && Fields::same(seriesId.get(), other.seriesId.get());
+}
+
+int32_t MutableClusteredMediaItem::hashCode() const
+{
+    int32_t h = Fields::hash(value.get());
+    h = Fields::combine(h, Fields::hash(momentId.get()));
+    h = Fields::combine(h, Fields::hash(sceneId.get()));
+    h = Fields::combine(h, Fields::hash(seriesId.get()));
+    return Fields::combine(h, Fields::hash(representsSeries));
+}
+
+std::u16string MutableClusteredMediaItem::toString() const
+{
+    return TextForm("MutableClusteredMediaItem")
+        .field("value", value.get())
+        .field("momentId", momentId.get())
+        .field("sceneId", sceneId.get())
+        .field("seriesId", seriesId.get())
+        .field("representsSeries", representsSeries)
+        .text();
+}
+
+} // namespace tessel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "selection/ClusteredMediaItem.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tessel {
+
+// One node of the selection tree: the root, a day, a period of a day, a
+// moment or a scene. Inner nodes hold child nodes, a scene node holds its
+// photos. Lives only inside one pickByTree call; compared by identity.
+struct SelectionNode {
+    enum class Pick { RoundRobin, EqualDistribution, MediaScore };
+
+    std::vector<std::unique_ptr<SelectionNode>> childNodes;
+    // A scene node's photos, sorted; they are also its media items.
+    std::vector<const ClusteredMediaItem*> photos;
+    // For each photo, the index of the first photo equal to it: the cursor
+    // goes to the first equal child, which differs only for duplicates.
+    // Empty when the scene holds none.
+    std::vector<int32_t> firstEqualPhoto;
+    // An inner node's media items: those of its children in their order.
+    std::vector<const ClusteredMediaItem*> innerItems;
+    Pick pick = Pick::EqualDistribution;
+    float weight = 1.0f;
+    int32_t pickedCount = 0;
+    int32_t cursor = 0;
+    // Children with photos left, as "next available index >= i" links with
+    // path compression; the entry at childCount() is a sentinel.
+    std::vector<int32_t> nextAvailable;
+
+    // Sort keys, worked out on first use.
+    mutable std::optional<int32_t> interestContentKey;
+    mutable std::optional<int32_t> nearDuplicateKey;
+    mutable std::optional<std::optional<float>> maxMediaScoreKey;
+
+    bool isScene() const { return childNodes.empty(); }
+    const std::vector<const ClusteredMediaItem*>& mediaItems() const { return isScene() ? photos : innerItems; }
+    int32_t size() const { return static_cast<int32_t>(mediaItems().size()); }
+    int32_t childCount() const
+    {
+        return static_cast<int32_t>(isScene() ? photos.size() : childNodes.size());
+    }
+    bool hasPhotosLeft() const { return pickedCount < size(); }
+};
+
+} // namespace tessel

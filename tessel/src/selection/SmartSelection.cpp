@@ -1,0 +1,89 @@
+#include "selection/SmartSelection.h"
+
+#include "runtime/Error.h"
+#include "runtime/TypeRecords.h"
+#include "selection/AnalysedValue.h"
+#include "selection/IdentifierGroups.h"
+#include "selection/MediaRanking.h"
+#include "selection/MediaScore.h"
+#include "selection/SmartSelectionPreprocessor.h"
+#include "text/Utf8.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+namespace {
+
+// A rank the ranking did not give: a fault of the ranking, never caught.
+struct MissingKeyError : Error {
+    explicit MissingKeyError(const std::string& message) : Error("MissingKeyError", message) {}
+};
+
+} // namespace
+
+const TypeRecord& SmartSelection::type() const
+{
+    return types::SmartSelection;
+}
+
+const TypeRecord& SmartSelectionClass::type() const
+{
+    return types::SmartSelection_Class;
+}
+
+Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaItem*>& mediaItems) const
+{
+    const auto clustered = SmartSelectionPreprocessor::process(mediaItems);
+    const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
+    const auto order = ranking->rankedOrder(clustered);
+    // The rank of a photo is that of the last ranked photo with its id. The
+    // ranked photos are looked up by the hash of their id, kept beside each
+    // photo, so only photos whose hashes agree are looked at.
+    struct Ranked {
+        std::size_t idHash;
+        const ClusteredMediaItem* item;
+        int32_t rank;
+    };
+    std::vector<Ranked> byHash;
+    byHash.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        byHash.push_back({order[i]->idHash(), order[i], static_cast<int32_t>(i)});
+    std::sort(byHash.begin(), byHash.end(), [](const Ranked& a, const Ranked& b) {
+        return a.idHash != b.idHash ? a.idHash < b.idHash : a.rank < b.rank;
+    });
+    const auto rankOf = [&](const ClusteredMediaItem& item) {
+        auto at = std::lower_bound(byHash.begin(), byHash.end(), item.idHash(),
+                                   [](const Ranked& entry, std::size_t hash) { return entry.idHash < hash; });
+        int32_t rank = -1;
+        for (; at != byHash.end() && at->idHash == item.idHash(); ++at)
+            if (at->item == &item || at->item->value()->id()->value() == item.value()->id()->value())
+                rank = at->rank;
+        if (rank < 0)
+            throw MissingKeyError("Key " + Utf8::encode(item.value()->id()->toString()) + " is missing in the map.");
+        return rank;
+    };
+
+    std::vector<Ref<Object>> values;
+    values.reserve(clustered.size());
+    for (const auto& item : clustered)
+        values.push_back(make<AnalysedValue>(item->value(), rankOf(*item), item->momentId(), item->sceneId(),
+                                             item->seriesId(), item->representsSeries()));
+    return make<SmartSelectionResult>(ObjectList::readOnly(std::move(values)), computeRecommendedCount(clustered));
+}
+
+int32_t SmartSelection::computeRecommendedCount(const std::vector<Ref<ClusteredMediaItem>>& clustered)
+{
+    const auto n = clustered.size();
+    const auto lower = static_cast<int32_t>(n < 27 ? n : minRecommendedCount);
+    IdentifierGroups scenes;
+    for (const auto& item : clustered)
+        if (item->isCandidate())
+            scenes.groupOf(*item->sceneId());
+    const auto k = static_cast<int32_t>(std::min<std::size_t>(scenes.size(), maxRecommendedCount));
+    return std::clamp(k, lower, maxRecommendedCount);
+}
+
+} // namespace tessel

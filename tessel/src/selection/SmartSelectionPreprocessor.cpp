@@ -1,0 +1,145 @@
+#include "selection/SmartSelectionPreprocessor.h"
+
+#include "data/IdentifierDigest.h"
+#include "selection/IllegalStateError.h"
+#include "selection/MediaScore.h"
+#include "selection/MomentClusterer.h"
+#include "statistics/TotalOrder.h"
+#include "vision/SceneDetector.h"
+#include "vision/SeriesDetector.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace tessel {
+
+namespace {
+
+using Record = MutableClusteredMediaItem*;
+
+const MediaId* idOf(const Record& record)
+{
+    return record->value->id().get();
+}
+
+int64_t timestampOf(const Record& record)
+{
+    return record->timestamp;
+}
+
+const FeaturePrint* printOf(const Record& record)
+{
+    return record->print;
+}
+
+std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
+{
+    std::vector<Record> pointers;
+    pointers.reserve(records.size());
+    for (auto& record : records)
+        pointers.push_back(&record);
+    return pointers;
+}
+
+} // namespace
+
+std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const std::vector<const MediaItem*>& mediaItems)
+{
+    WorkingList records;
+    records.reserve(mediaItems.size());
+    for (const MediaItem* item : mediaItems)
+        records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
+    applyMomentIds(records);
+    applySceneIds(records);
+    applySeriesIds(records);
+    applyRepresentsSeries(records);
+
+    std::vector<Ref<ClusteredMediaItem>> clustered;
+    clustered.reserve(records.size());
+    for (auto& record : records) {
+        if (!record.momentId || !record.sceneId)
+            throw IllegalStateError("Required value was null.");
+        clustered.push_back(make<ClusteredMediaItem>(std::move(record.value), std::move(record.momentId),
+                                                     std::move(record.sceneId), std::move(record.seriesId),
+                                                     record.representsSeries, record.score));
+    }
+    return clustered;
+}
+
+void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
+{
+    std::vector<const MediaItem*> items;
+    items.reserve(records.size());
+    for (const auto& record : records)
+        items.push_back(record.value.get());
+    const auto clusterer = make<MomentClusterer>();
+    // A later moment holding the same id wins. Only the moments' ids are
+    // needed here: the same ids Moment::create would give them.
+    std::unordered_map<std::u16string_view, Ref<MomentId>> momentOf;
+    momentOf.reserve(items.size());
+    for (const auto& run : clusterer->clusterRuns(std::move(items))) {
+        std::vector<const MediaId*> ids;
+        ids.reserve(run.size());
+        for (const MediaItem* item : run)
+            ids.push_back(item->id().get());
+        const auto momentId = make<MomentId>(IdentifierDigest::generateId(std::move(ids)));
+        for (const MediaItem* item : run)
+            momentOf[item->id()->value()] = momentId;
+    }
+    for (auto& record : records) {
+        const auto found = momentOf.find(record.value->id()->value());
+        record.momentId = found == momentOf.end() ? nullptr : found->second;
+    }
+}
+
+void SmartSelectionPreprocessor::applySceneIds(WorkingList& records)
+{
+    const SceneDetector<Record> detector(idOf, timestampOf,
+                                         [](const Record& record) -> const Object* {
+                                             if (!record->momentId)
+                                                 throw NullPointerError("Required value was null.");
+                                             return record->momentId.get();
+                                         },
+                                         printOf);
+    for (const auto& scene : detector.process(pointersTo(records)))
+        for (Record record : scene.values)
+            record->sceneId = scene.id;
+}
+
+void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records)
+{
+    const SeriesDetector<Record> detector(idOf, timestampOf, printOf);
+    for (const auto& series : detector.process(pointersTo(records)))
+        for (Record record : series.values)
+            record->seriesId = series.id;
+}
+
+void SmartSelectionPreprocessor::applyRepresentsSeries(WorkingList& records)
+{
+    // Series in order of first appearance, members in list order.
+    std::vector<std::vector<Record>> groups;
+    std::unordered_map<std::u16string_view, std::size_t> groupOf;
+    for (auto& record : records) {
+        if (!record.seriesId)
+            continue;
+        const auto [entry, added] = groupOf.emplace(record.seriesId->value(), groups.size());
+        if (added)
+            groups.emplace_back();
+        groups[entry->second].push_back(&record);
+    }
+    for (auto& group : groups) {
+        std::vector<std::pair<float, Record>> scored;
+        scored.reserve(group.size());
+        for (Record record : group)
+            scored.emplace_back(record->score, record);
+        // Highest score first; NaN above every number, first in list order on ties.
+        std::stable_sort(scored.begin(), scored.end(),
+                         [](const auto& a, const auto& b) { return TotalOrder::less(b.first, a.first); });
+        for (std::size_t i = 0; i < scored.size(); ++i)
+            scored[i].second->representsSeries = i == 0;
+    }
+}
+
+} // namespace tessel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "media/MediaItem.h"
+#include "runtime/Ref.h"
+#include "selection/ClusteredMediaItem.h"
+#include "selection/MutableClusteredMediaItem.h"
+
+#include <vector>
+
+namespace tessel {
+
+// Gives every photo of a collection its moment, scene and near-duplicate
+// series and tells which photo stands for each series. The steps run in a
+// fixed order: scenes read the moments, representatives the series.
+class SmartSelectionPreprocessor {
+public:
+    // One record per item, in input order, holding the same item objects.
+    static std::vector<Ref<ClusteredMediaItem>> process(const std::vector<const MediaItem*>& mediaItems);
+
+    using WorkingList = std::vector<MutableClusteredMediaItem>;
+    static void applyMomentIds(WorkingList& records);
+    static void applySceneIds(WorkingList& records);
+    static void applySeriesIds(WorkingList& records);
+    static void applyRepresentsSeries(WorkingList& records);
+};
+
+} // namespace tessel

@@ -1,0 +1,188 @@
+#include "vision/PrintPrefilter.h"
+
+#include "vision/FeaturePrintSimilarity.h"
+#include "vision/MobileNetFeaturePrint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
+namespace tessel {
+
+namespace {
+
+constexpr std::size_t size = MobileNetFeaturePrint::featureSize;
+constexpr std::size_t blockSize = 16;
+constexpr std::size_t blocks = size / blockSize;
+static_assert(size % blockSize == 0, "prints split into whole blocks");
+// The bound is first tested after this many blocks: earlier it rarely prunes.
+constexpr std::size_t firstTestedBlock = 2;
+constexpr std::size_t headValues = firstTestedBlock * blockSize;
+// The head's values, the norm of the values after them, padding.
+constexpr std::size_t headSize = headValues + 4;
+constexpr double threshold = 0.862;
+// Far above the rounding of the single-precision bound (about 1e-5), far
+// below any difference that matters.
+constexpr double margin = 1e-3;
+
+// Products of such values neither overflow nor leave the normal range in
+// single precision, so the exact cosine stays within rounding of the true
+// one and the bound holds for it too.
+bool isWellScaled(const std::vector<float>& values)
+{
+    for (float value : values) {
+        const float magnitude = std::fabs(value);
+        if (value != 0.0f && !(magnitude >= 1e-18f && magnitude <= 1e18f))
+            return false;
+    }
+    return true;
+}
+
+// The products of one block, summed in a fixed order (four lanes, then the
+// lanes pairwise), so the bound is the same on every run.
+float blockDot(const float* a, const float* b)
+{
+#if defined(__SSE__)
+    __m128 sum = _mm_mul_ps(_mm_loadu_ps(a), _mm_loadu_ps(b));
+    for (std::size_t i = 4; i < blockSize; i += 4)
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, sum);
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+#else
+    float lanes[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (std::size_t i = 0; i < blockSize; i += 4)
+        for (std::size_t lane = 0; lane < 4; ++lane)
+            lanes[lane] += a[i + lane] * b[i + lane];
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+#endif
+}
+
+// The products of the head in a fixed order: two four-lane sums over
+// alternate quarters, then the lanes pairwise.
+[[gnu::always_inline]] inline float headDot(const float* a, const float* b)
+{
+#if defined(__SSE__)
+    static_assert(headValues % 8 == 0, "the head splits into pairs of quarters");
+    __m128 even = _mm_mul_ps(_mm_loadu_ps(a), _mm_loadu_ps(b));
+    __m128 odd = _mm_mul_ps(_mm_loadu_ps(a + 4), _mm_loadu_ps(b + 4));
+    for (std::size_t i = 8; i < headValues; i += 8) {
+        even = _mm_add_ps(even, _mm_mul_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
+        odd = _mm_add_ps(odd, _mm_mul_ps(_mm_loadu_ps(a + i + 4), _mm_loadu_ps(b + i + 4)));
+    }
+    const __m128 sum = _mm_add_ps(even, odd);
+    const __m128 halves = _mm_add_ps(sum, _mm_movehl_ps(sum, sum));
+    return _mm_cvtss_f32(_mm_add_ss(halves, _mm_shuffle_ps(halves, halves, 1)));
+#else
+    float sum = 0.0f;
+    for (std::size_t block = 0; block < firstTestedBlock; ++block)
+        sum += blockDot(a + block * blockSize, b + block * blockSize);
+    return sum;
+#endif
+}
+
+[[gnu::always_inline]] inline bool headAllows(float sum, const float* headA, const float* headB)
+{
+    // In single precision the bound is off by far less than the margin.
+    return !(sum + headA[headValues] * headB[headValues] < static_cast<float>(threshold - margin));
+}
+
+} // namespace
+
+PrintPrefilter::PrintPrefilter(std::vector<const FeaturePrint*> prints)
+    : prints_(std::move(prints)), kinds_(prints_.size(), Kind::Unprepared), slots_(prints_.size(), 0)
+{
+    for (std::size_t p = 0; p < prints_.size(); ++p)
+        if (!prints_[p])
+            kinds_[p] = Kind::Absent;
+}
+
+void PrintPrefilter::prepare(std::size_t first, std::size_t last)
+{
+    for (std::size_t p = first; p < last; ++p) {
+        if (kinds_[p] != Kind::Unprepared)
+            continue;
+        const auto* print = dynamic_cast<const MobileNetFeaturePrint*>(prints_[p]);
+        const double squaredNorm = print ? print->squaredNorm() : 0.0;
+        if (!print || !(squaredNorm > 0.0) || !std::isfinite(squaredNorm) || !isWellScaled(print->feature())) {
+            kinds_[p] = Kind::ExactOnly;
+            continue;
+        }
+        kinds_[p] = Kind::Bounded;
+        const std::size_t slot = units_.size() / size;
+        slots_[p] = slot;
+        units_.resize(units_.size() + size);
+        heads_.resize(heads_.size() + headSize);
+        tailNorms_.resize(tailNorms_.size() + blocks + 1);
+        const double inverseNorm = 1.0 / std::sqrt(squaredNorm);
+        float* unit = &units_[slot * size];
+        for (std::size_t i = 0; i < size; ++i)
+            unit[i] = static_cast<float>(static_cast<double>(print->feature()[i]) * inverseNorm);
+        std::copy(unit, unit + headValues, &heads_[slot * headSize]);
+        float* tails = &tailNorms_[slot * (blocks + 1)];
+        double tail = 0;
+        tails[blocks] = 0.0f;
+        for (std::size_t block = blocks; block-- > 0;) {
+            for (std::size_t i = block * blockSize; i < (block + 1) * blockSize; ++i)
+                tail += static_cast<double>(unit[i]) * static_cast<double>(unit[i]);
+            tails[block] = static_cast<float>(std::sqrt(tail));
+        }
+        heads_[slot * headSize + headValues] = tails[firstTestedBlock];
+    }
+}
+
+bool PrintPrefilter::maybeSimilar(std::size_t a, std::size_t b) const
+{
+    const float* ha = &heads_[slots_[a] * headSize];
+    const float* hb = &heads_[slots_[b] * headSize];
+    float sum = headDot(ha, hb);
+    if (!headAllows(sum, ha, hb))
+        return false;
+    const float* ua = &units_[slots_[a] * size];
+    const float* ub = &units_[slots_[b] * size];
+    const float* ta = &tailNorms_[slots_[a] * (blocks + 1)];
+    const float* tb = &tailNorms_[slots_[b] * (blocks + 1)];
+    for (std::size_t block = firstTestedBlock; block < blocks; ++block) {
+        sum += blockDot(ua + block * blockSize, ub + block * blockSize);
+        const double bound = static_cast<double>(sum)
+            + static_cast<double>(ta[block + 1]) * static_cast<double>(tb[block + 1]);
+        if (bound < threshold - margin)
+            return false;
+    }
+    return true;
+}
+
+void PrintPrefilter::appendSimilar(std::size_t a, std::size_t first, std::size_t last,
+                                   std::vector<std::size_t>& partners) const
+{
+    const bool bounded = kinds_[a] == Kind::Bounded;
+    if (kinds_[a] == Kind::Absent)
+        return;
+    const float* ha = bounded ? &heads_[slots_[a] * headSize] : nullptr;
+    for (std::size_t b = first; b < last; ++b) {
+        if (bounded && kinds_[b] == Kind::Bounded) {
+            // The head test inline: it decides nearly every pair.
+            const float* hb = &heads_[slots_[b] * headSize];
+            if (!headAllows(headDot(ha, hb), ha, hb))
+                continue;
+        }
+        if (isSimilar(a, b))
+            partners.push_back(b);
+    }
+}
+
+bool PrintPrefilter::isSimilar(std::size_t a, std::size_t b) const
+{
+    const Kind ka = kinds_[a];
+    const Kind kb = kinds_[b];
+    if (ka == Kind::Absent || kb == Kind::Absent)
+        return false;
+    if (ka == Kind::Bounded && kb == Kind::Bounded && !maybeSimilar(a, b))
+        return false;
+    return FeaturePrintSimilarity::isSimilar(prints_[a], prints_[b]);
+}
+
+} // namespace tessel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "vision/FeaturePrint.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tessel {
+
+// Answers isSimilar for pairs of a fixed list of prints, ruling out most
+// dissimilar pairs early: the prints are kept normalised in single
+// precision, and after each block of products the cosine is bounded by the
+// partial sum plus the product of the two remaining norms (Cauchy-Schwarz).
+// Only when that bound stays near the similarity threshold is the exact
+// comparison run, so every answer equals FeaturePrintSimilarity::isSimilar.
+class PrintPrefilter {
+public:
+    explicit PrintPrefilter(std::vector<const FeaturePrint*> prints);
+
+    // Prepares the bound for the prints first..last - 1; worth it only where
+    // a print meets many others (a large timestamp group).
+    void prepare(std::size_t first, std::size_t last);
+
+    bool isSimilar(std::size_t a, std::size_t b) const;
+    // Appends to partners every j of first..last - 1, ascending, whose print
+    // is similar to print a's.
+    void appendSimilar(std::size_t a, std::size_t first, std::size_t last, std::vector<std::size_t>& partners) const;
+
+private:
+    enum class Kind : uint8_t { Absent, Unprepared, Bounded, ExactOnly };
+
+    bool maybeSimilar(std::size_t a, std::size_t b) const;
+
+    std::vector<const FeaturePrint*> prints_;
+    std::vector<Kind> kinds_;
+    // Per prepared print (slot): 160 normalised values, and per block the
+    // norm of the values from that block on.
+    std::vector<std::size_t> slots_;
+    // The first blocks of every prepared print again, packed closely with
+    // the norm of the rest: most pairs are decided there, so a large
+    // group's heads stay in cache.
+    std::vector<float> heads_;
+    std::vector<float> units_;
+    std::vector<float> tailNorms_;
+};
+
+} // namespace tessel

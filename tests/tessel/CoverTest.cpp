@@ -1,0 +1,276 @@
+#include "SelectionPhotos.h"
+
+#include "cover/Apriori.h"
+#include "cover/CoverRanking.h"
+#include "cover/CoverRankingItem.h"
+#include "cover/UsefulLabel.h"
+#include "runtime/Error.h"
+#include "selection/RankedValue.h"
+#include "selection/SmartSelectionPreprocessor.h"
+#include "text/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace tessel;
+
+namespace {
+
+using Transactions = std::vector<std::vector<std::u16string>>;
+
+std::vector<std::string> describe(const std::vector<ItemSet>& sets)
+{
+    std::vector<std::string> texts;
+    for (const ItemSet& set : sets) {
+        std::string text;
+        for (const auto& item : set.items())
+            text += Utf8::encode(item);
+        texts.push_back(text + " " + std::to_string(set.support()) + " " + std::to_string(set.confidence()));
+    }
+    return texts;
+}
+
+// Frequent label sets
+
+TEST(Apriori, KeepsOnlySetsOfTwoOrMoreThatReachTheMinimumSupport)
+{
+    const auto sets = Apriori().findItemSets({{u"a", u"b"}, {u"a", u"b", u"c"}, {u"c"}}, 0.5f);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_TRUE(sets[0].equals(std::unordered_set<std::u16string>{u"b", u"a"}));
+    EXPECT_EQ(sets[0].support(), 2.0f / 3.0f);
+    EXPECT_EQ(sets[0].confidence(), 1.0f);
+}
+
+TEST(Apriori, NothingForEmptyTransactionsNaNOrASingleFrequentLabel)
+{
+    EXPECT_TRUE(Apriori().findItemSets({{}, {}}, 0.1f).empty());
+    EXPECT_TRUE(Apriori().findItemSets({{u"a", u"b"}}, NAN).empty());
+    EXPECT_TRUE(Apriori().findItemSets({{u"a", u"b"}, {u"a"}, {u"a"}}, 0.6f).empty());
+    EXPECT_TRUE(Apriori().findItemSets({}, 0.1f).empty());
+}
+
+TEST(Apriori, EmptyTransactionsCountAndRepeatsCountOnce)
+{
+    const auto sets = Apriori().findItemSets({{u"a", u"b", u"a"}, {}}, 0.5f);
+    EXPECT_EQ(describe(sets), (std::vector<std::string>{"ab 0.500000 1.000000"}));
+}
+
+TEST(Apriori, LargestFirstThenSupportThenConfidenceThenGenerationOrder)
+{
+    const Transactions transactions{{u"a", u"b", u"c"}, {u"a", u"b", u"c"}, {u"a", u"b"}, {u"a", u"d"},
+                                    {u"a", u"d"},      {u"c", u"d"},      {u"b", u"d"}, {u"b"}};
+    EXPECT_EQ(describe(Apriori().findItemSets(transactions, 0.2f)),
+              (std::vector<std::string>{"abc 0.250000 0.666667", "ab 0.375000 0.600000", "ac 0.250000 0.666667",
+                                        "bc 0.250000 0.666667", "ad 0.250000 0.500000"}));
+}
+
+TEST(Apriori, ASetFormedTwiceIsKeptOnce)
+{
+    const auto sets = Apriori().findItemSets({{u"b", u"a"}, {u"a", u"b"}}, 0.5f);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(Utf8::encode(sets[0].items()[0] + sets[0].items()[1]), "ba");
+}
+
+TEST(Apriori, LabelsInEveryPhotoGiveEverySubset)
+{
+    Transactions transactions(500, {u"a", u"b", u"c", u"d", u"e", u"f"});
+    transactions.push_back({u"g"});
+    const auto sets = Apriori().findItemSets(transactions, 0.1f);
+    EXPECT_EQ(sets.size(), 64u - 6u - 1u);
+    EXPECT_EQ(sets.front().size(), 6);
+}
+
+TEST(ItemSet, EqualToAnySetOfTheSameLabels)
+{
+    const ItemSet xy({u"x", u"y"}, 0.5f, 1.0f);
+    EXPECT_TRUE(xy.equals(ItemSet({u"y", u"x"}, 0.2f, 0.3f)));
+    EXPECT_TRUE(xy.equals(std::unordered_set<std::u16string>{u"y", u"x"}));
+    EXPECT_FALSE(xy.equals(ItemSet({u"x"}, 0.5f, 1.0f)));
+    EXPECT_EQ(xy.hashCode(), ItemSet({u"y", u"x"}, 0.1f, 0.1f).hashCode());
+    EXPECT_TRUE(xy.containsAll({u"y"}));
+}
+
+TEST(UsefulLabel, TwentyThreeEntriesWithTheirTexts)
+{
+    EXPECT_EQ(UsefulLabel::entries().size(), 23u);
+    EXPECT_EQ(Utf8::encode(UsefulLabel::text(UsefulLabel::BLEEDED_FACE)), "Bleeded Face");
+    EXPECT_STREQ(UsefulLabel::name(UsefulLabel::ROOM), "ROOM");
+    EXPECT_EQ(CoverRanking::constants().excludedLabelTexts.size(), 22u);
+    EXPECT_FALSE(CoverRanking::constants().isExcluded(u"Crowd"));
+    EXPECT_TRUE(CoverRanking::constants().isExcluded(u"Eyes open"));
+}
+
+// Cover ranking
+
+std::vector<std::string> coverOrder(const std::vector<Shot>& shots, int32_t count = -2)
+{
+    const auto items = build(shots);
+    const auto ranking = make<CoverRanking>();
+    const auto ranked = count == -2 ? ranking->rank(pointers(items)) : ranking->rank(pointers(items), count);
+    std::vector<std::string> ids;
+    for (int32_t i = 0; i < ranked->size(); ++i) {
+        const auto& value = static_cast<const RankedValue&>(*ranked->at(i));
+        EXPECT_EQ(value.rank(), i);
+        ids.push_back(Utf8::encode(static_cast<const MediaItem&>(*value.value()).id()->value()));
+    }
+    return ids;
+}
+
+Shot sized(std::u16string id, int64_t timestamp, int32_t width, int32_t height)
+{
+    Shot shot = shotAt(std::move(id), timestamp);
+    shot.width = width;
+    shot.height = height;
+    return shot;
+}
+
+std::string errorOf(const std::vector<Shot>& shots, int32_t count)
+{
+    try {
+        coverOrder(shots, count);
+    } catch (const ArgumentError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(CoverRanking, CountErrorsAndEmptyResults)
+{
+    const std::vector<Shot> three{shotAt(u"a", 1), shotAt(u"b", 2), shotAt(u"c", 3)};
+    EXPECT_TRUE(coverOrder({}).empty());
+    EXPECT_TRUE(coverOrder({}, 5).empty());
+    EXPECT_TRUE(coverOrder(three, 0).empty());
+    EXPECT_EQ(errorOf({}, -1), "Requested element count -1 is less than zero.");
+    EXPECT_EQ(errorOf(three, 4), "Can't request items above the given list size of `mediaItems`.");
+    EXPECT_EQ(coverOrder(three, 3).size(), 3u);
+    EXPECT_EQ(coverOrder(three, 2).size(), 2u);
+}
+
+struct ShapeCase {
+    const char* name;
+    int32_t width, height;
+    bool landscape, panorama;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShapeCase& c)
+{
+    return out << c.name;
+}
+
+class CoverShape : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(CoverShape, LandscapeAndPanoramaBySides)
+{
+    const auto clustered = SmartSelectionPreprocessor::process(pointers(build({sized(u"a", 1, GetParam().width,
+                                                                                      GetParam().height)})));
+    const CoverRankingItem record = CoverRankingItem::of(clustered[0]);
+    EXPECT_EQ(record.landscape, GetParam().landscape);
+    EXPECT_EQ(record.panorama, GetParam().panorama);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, CoverShape,
+                         testing::Values(ShapeCase{"Square", 3000, 3000, false, false},
+                                         ShapeCase{"RatioExactly235", 235, 100, true, false},
+                                         ShapeCase{"WidePanorama", 2351, 1000, true, true},
+                                         ShapeCase{"TallPanorama", 100, 300, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CoverRanking, GoodRatingThenResolutionThenLandscapeThenNoPanorama)
+{
+    Shot tallPanorama = sized(u"tallPanorama", 1, 2000, 6000);
+    Shot portrait = sized(u"portrait", 2, 3000, 4000);
+    Shot smallLandscape = sized(u"smallLandscape", 3, 1600, 1200);
+    Shot landscape = sized(u"landscape", 4, 4000, 3000);
+    Shot ratedFive = sized(u"ratedFive", 5, 3000, 4000);
+    ratedFive.rating = 5;
+    Shot ratedFour = sized(u"ratedFour", 6, 3000, 4000);
+    ratedFour.rating = 4;
+    const auto order = coverOrder({tallPanorama, portrait, smallLandscape, landscape, ratedFive, ratedFour});
+    EXPECT_EQ(order, (std::vector<std::string>{"ratedFive", "ratedFour", "landscape", "portrait", "tallPanorama",
+                                               "smallLandscape"}));
+}
+
+std::vector<std::pair<std::u16string, float>> labels(std::initializer_list<const char16_t*> texts, float confidence = 0.9f)
+{
+    std::vector<std::pair<std::u16string, float>> result;
+    for (const char16_t* text : texts)
+        result.emplace_back(text, confidence);
+    return result;
+}
+
+Shot labelled(std::u16string id, int64_t timestamp, std::vector<std::pair<std::u16string, float>> texts)
+{
+    Shot shot = sized(std::move(id), timestamp, 3000, 4000);
+    shot.labels = std::move(texts);
+    return shot;
+}
+
+TEST(CoverLabelScore, TheLandscapePhotoShowingTheBestSetComesFirst)
+{
+    Shot first = labelled(u"first", 1000, labels({u"Beach", u"Sea"}));
+    Shot second = labelled(u"second", 2000, labels({u"Beach", u"Sea"}));
+    second.width = 4000;
+    second.height = 3000;
+    Shot beach = labelled(u"beach", 3000, labels({u"Beach"}));
+    beach.width = 4000;
+    beach.height = 3000;
+    Shot dog = labelled(u"dog", 4000, labels({u"Dog"}));
+    EXPECT_EQ(coverOrder({first, second, beach, dog}).front(), "second");
+    // Without the landscape, the higher aesthetics score decides.
+    second.width = 3000;
+    second.height = 4000;
+    first.aesthetics = 0.2f;
+    second.aesthetics = 0.3f;
+    EXPECT_EQ(coverOrder({first, second, beach, dog}).front(), "second");
+    second.aesthetics.reset();
+    EXPECT_EQ(coverOrder({first, second, beach, dog}).front(), "first");
+}
+
+TEST(CoverLabelScore, NoSetOfTwoLabelsNoLabelScore)
+{
+    std::vector<Shot> shots;
+    for (int i = 0; i < 10; ++i)
+        shots.push_back(labelled(u"p" + Utf8::decode(std::to_string(i)), 1000 * i,
+                                 {{u"label" + Utf8::decode(std::to_string(i)), 0.9f}}));
+    shots[9].width = 4000;
+    shots[9].height = 3000;
+    // Keys 2 to 6 alone decide: the only landscape first.
+    EXPECT_EQ(coverOrder(shots).front(), "p9");
+}
+
+TEST(CoverLabelScore, ExcludedLabelsNeverFormASetButCrowdDoes)
+{
+    Shot excluded = labelled(u"excluded", 1000, labels({u"Face", u"Sky"}));
+    Shot alsoExcluded = labelled(u"alsoExcluded", 2000, labels({u"Face", u"Sky"}));
+    Shot landscape = sized(u"landscape", 3000, 4000, 3000);
+    EXPECT_EQ(coverOrder({excluded, alsoExcluded, landscape}).front(), "landscape");
+    Shot crowd = labelled(u"crowd", 1000, labels({u"Crowd", u"Party"}));
+    Shot alsoCrowd = labelled(u"alsoCrowd", 2000, labels({u"Crowd", u"Party"}));
+    EXPECT_EQ(coverOrder({crowd, alsoCrowd, landscape}).front(), "crowd");
+}
+
+TEST(CoverLabelScore, ConfidenceOfExactlySixTenthsStaysOutOfTransactionsButMatches)
+{
+    // The weak photo adds an empty transaction yet may win the score.
+    Shot strong = labelled(u"strong", 1000, labels({u"Beach", u"Sea"}));
+    Shot weak = labelled(u"weak", 2000, labels({u"Beach", u"Sea"}, 0.6f));
+    weak.width = 4000;
+    weak.height = 3000;
+    Shot other = labelled(u"other", 3000, labels({u"Beach", u"Sea"}));
+    EXPECT_EQ(coverOrder({strong, weak, other}).front(), "weak");
+}
+
+TEST(CoverLabelScore, NonCandidatesNeitherVoteNorWin)
+{
+    Shot rejected = labelled(u"rejected", 1000, labels({u"Beach", u"Sea"}));
+    rejected.rating = -1;
+    rejected.width = 4000;
+    rejected.height = 3000;
+    Shot a = labelled(u"a", 2000, labels({u"Beach", u"Sea"}));
+    Shot b = labelled(u"b", 3000, labels({u"Beach", u"Sea"}));
+    EXPECT_EQ(coverOrder({rejected, a, b}).front(), "a");
+}
+
+} // namespace

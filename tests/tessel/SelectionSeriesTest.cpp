@@ -1,0 +1,152 @@
+#include "data/IdentifierDigest.h"
+#include "data/TypedIdentifier.h"
+#include "vision/FeaturePrintSimilarity.h"
+#include "vision/MobileNetFeaturePrint.h"
+#include "vision/SeriesDetector.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace tessel;
+
+namespace {
+
+struct Photo {
+    Ref<MediaId> id;
+    int64_t timestamp;
+    Ref<FeaturePrint> print;
+};
+
+using Detector = SeriesDetector<const Photo*>;
+
+Detector detector()
+{
+    return Detector([](const Photo* p) { return p->id.get(); }, [](const Photo* p) { return p->timestamp; },
+                    [](const Photo* p) { return p->print.get(); });
+}
+
+// Series detection done the plain way: every candidate pair compared, in
+// order, joined as the rule says.
+std::vector<std::vector<std::u16string>> plainSeries(const std::vector<const Photo*>& photos)
+{
+    std::vector<ClusterItem<const Photo*>> items;
+    for (const Photo* photo : photos)
+        items.push_back({photo, nullptr});
+    for (const auto& [a, b] : detector().generateNeighboursByTimestamp(items)) {
+        if (!FeaturePrintSimilarity::isSimilar(a->value->print.get(), b->value->print.get()))
+            continue;
+        Ref<SeriesId> id = a->seriesId ? a->seriesId : b->seriesId;
+        if (!id)
+            id = make<SeriesId>(IdentifierDigest::generateId({a->value->id.get(), b->value->id.get()}));
+        a->seriesId = id;
+        b->seriesId = id;
+    }
+    std::vector<std::u16string> keys;
+    std::vector<std::vector<std::u16string>> series;
+    for (const auto& item : items) {
+        if (!item.seriesId)
+            continue;
+        const auto at = std::find(keys.begin(), keys.end(), item.seriesId->value());
+        if (at == keys.end()) {
+            keys.push_back(item.seriesId->value());
+            series.push_back({item.seriesId->value()});
+        }
+        series[static_cast<std::size_t>(std::find(keys.begin(), keys.end(), item.seriesId->value()) - keys.begin())]
+            .push_back(item.value->id->value());
+    }
+    return series;
+}
+
+std::vector<std::vector<std::u16string>> detectedSeries(const std::vector<const Photo*>& photos)
+{
+    std::vector<std::vector<std::u16string>> series;
+    for (const auto& found : detector().process(photos)) {
+        series.push_back({found.id->value()});
+        for (const Photo* photo : found.values)
+            series.back().push_back(photo->id->value());
+    }
+    return series;
+}
+
+// A collection whose timestamps fall into few groups, one of them large,
+// with prints around a few directions so that similarity is near its
+// threshold for many pairs; some prints are absent or zero.
+std::vector<Photo> collection(uint32_t seed, std::size_t count)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::vector<std::vector<float>> directions(6, std::vector<float>(MobileNetFeaturePrint::featureSize));
+    for (auto& direction : directions)
+        for (float& value : direction)
+            value = unit(random);
+    std::vector<Photo> photos;
+    for (std::size_t i = 0; i < count; ++i) {
+        Photo photo;
+        photo.id = make<MediaId>(u"p" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                                 std::u16string(1, static_cast<char16_t>(0x100 + i)));
+        photo.timestamp = random() % 3 == 0 ? 500 : static_cast<int64_t>(random() % 12) * 100;
+        const auto kind = random() % 20;
+        if (kind == 0) {
+            photo.print = nullptr;
+        } else if (kind == 1) {
+            photo.print = make<MobileNetFeaturePrint>(std::vector<float>(MobileNetFeaturePrint::featureSize, 0.0f));
+        } else {
+            const auto& direction = directions[random() % directions.size()];
+            const float noise = 0.2f + 0.6f * static_cast<float>(random() % 100) / 100.0f;
+            std::vector<float> values(direction);
+            for (float& value : values)
+                value += noise * unit(random);
+            photo.print = make<MobileNetFeaturePrint>(std::move(values));
+        }
+        photos.push_back(std::move(photo));
+    }
+    return photos;
+}
+
+class SeriesDetection : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(SeriesDetection, EqualsComparingEveryCandidatePairInOrder)
+{
+    const auto photos = collection(GetParam(), 240);
+    std::vector<const Photo*> pointers;
+    for (const Photo& photo : photos)
+        pointers.push_back(&photo);
+    const auto expected = plainSeries(pointers);
+    EXPECT_GT(expected.size(), 3u);
+    EXPECT_EQ(detectedSeries(pointers), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeriesDetection, testing::Values(1u, 2u, 3u));
+
+TEST(SeriesDetection, SimilarPairsInTheirCandidateOrder)
+{
+    const auto photos = collection(7, 120);
+    std::vector<ClusterItem<const Photo*>> items;
+    for (const Photo& photo : photos)
+        items.push_back({&photo, nullptr});
+    std::vector<std::pair<const void*, const void*>> expected, found;
+    detector().forEachNeighbourPair(items, [&](auto* a, auto* b) {
+        if (FeaturePrintSimilarity::isSimilar(a->value->print.get(), b->value->print.get()))
+            expected.emplace_back(a, b);
+    });
+    detector().forEachSimilarPair(items, [&](auto* a, auto* b) { found.emplace_back(a, b); });
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(found, expected);
+}
+
+TEST(SeriesDetection, OneTimestampGivesNoSeriesEvenForEqualPrints)
+{
+    std::vector<float> values(MobileNetFeaturePrint::featureSize, 1.0f);
+    const auto print = make<MobileNetFeaturePrint>(values);
+    const Photo a{make<MediaId>(u"a"), 5, print}, b{make<MediaId>(u"b"), 5, print};
+    EXPECT_TRUE(detector().process({&a, &b}).empty());
+    const Photo c{make<MediaId>(u"c"), 6, print};
+    const auto series = detector().process({&a, &c});
+    ASSERT_EQ(series.size(), 1u);
+    EXPECT_EQ(series[0].id->value(), IdentifierDigest::generateId({c.id.get(), a.id.get()}));
+}
+
+} // namespace
