@@ -9,8 +9,7 @@
 
 void KXLogger::legacyLog(const QString& line)
 {
-    write(line);
-    emit newLoggedLine(line);
+    log(line);
 }
 
 void KXLogger::log(const QString& line)

@@ -13,13 +13,13 @@ std::unique_ptr<QSettings>& theStore()
     return store;
 }
 
-// Caller holds KXSettingsLock.
+// Caller holds KXSettingsLock. The file is found once; reopenStore() looks
+// for it again.
 QSettings& store()
 {
     auto& current = theStore();
-    const QString path = KXSettings::storeFile();
-    if (!current || current->fileName() != path)
-        current = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (!current)
+        current = std::make_unique<QSettings>(KXSettings::storeFile(), QSettings::IniFormat);
     return *current;
 }
 }

@@ -35,6 +35,8 @@ public:
 
     static bool exists()
     {
+        if (creatingThread())
+            return object() != nullptr;
         QReadLocker readLocker(&lock());
         return object() != nullptr;
     }
@@ -43,6 +45,8 @@ public:
     // and as the reset seam of the tests.
     static void deleteInstance()
     {
+        if (creatingThread())
+            return;
         QWriteLocker writeLocker(&lock());
         T* old = object();
         object() = nullptr;

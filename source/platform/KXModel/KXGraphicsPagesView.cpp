@@ -6,6 +6,7 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QPainter>
 
 namespace {
 const qreal PAGE_GAP = 0;
@@ -26,16 +27,47 @@ KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent
     setZoomFactor(100);
 }
 
+KXGraphicsPagesView::~KXGraphicsPagesView()
+{
+    // The scene's items go after this object's members: their removal must
+    // not reach the selection handling any more.
+    disconnect(&myGraphics, nullptr, this, nullptr);
+}
+
 void KXGraphicsPagesView::setPageBundle(KXScene* scene)
 {
-    if (myScene)
-        disconnect(myScene, nullptr, this, nullptr);
+    for (const QPointer<KXPage>& page : qAsConst(myWatchedPages)) {
+        if (page)
+            disconnect(page, nullptr, this, nullptr);
+    }
+    myWatchedPages.clear();
     myScene = scene;
     if (scene) {
-        for (KXPage* page : scene->pages())
-            connect(page, &KXPage::areasChanged, this, &KXGraphicsPagesView::rebuild, Qt::UniqueConnection);
+        for (KXPage* page : scene->pages()) {
+            connect(page, &KXPage::areasChanged, this, &KXGraphicsPagesView::rebuild);
+            myWatchedPages << page;
+        }
     }
     rebuild();
+}
+
+void KXGraphicsPagesView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (!myGoldenSection || !myScene)
+        return;
+    // Golden-section guides on every page.
+    const qreal ratio = 0.381966;
+    painter->setPen(QPen(QColor(0xd0, 0x8a, 0x00), 0));
+    qreal x = 0;
+    for (const KXPage* page : myScene->pages()) {
+        const QSizeF size = page->size();
+        for (qreal fraction : {ratio, 1 - ratio}) {
+            painter->drawLine(QPointF(x + size.width() * fraction, 0), QPointF(x + size.width() * fraction, size.height()));
+            painter->drawLine(QPointF(x, size.height() * fraction), QPointF(x + size.width(), size.height() * fraction));
+        }
+        x += size.width() + PAGE_GAP;
+    }
 }
 
 void KXGraphicsPagesView::rebuild()
@@ -44,6 +76,7 @@ void KXGraphicsPagesView::rebuild()
     myRebuilding = true;
     myGraphics.clear();
     myAreaItems.clear();
+    myItemsOfAreas.clear();
     qreal x = 0;
     if (myScene) {
         for (KXPage* page : myScene->pages()) {
@@ -63,6 +96,7 @@ void KXGraphicsPagesView::rebuild()
                     text->setPos(10, 10);
                 }
                 myAreaItems.insert(item, area);
+                myItemsOfAreas.insert(area, item);
                 if (selected.contains(area))
                     item->setSelected(true);
             }
@@ -81,7 +115,7 @@ KXAreaAbstractList KXGraphicsPagesView::selectedAreas() const
         return result;
     // In page order, and within a page in the areas' order.
     for (KXAreaAbstract* area : myScene->areas()) {
-        const QGraphicsItem* item = myAreaItems.key(area);
+        const QGraphicsItem* item = myItemsOfAreas.value(area);
         if (item && item->isSelected())
             result << area;
     }

@@ -22,6 +22,7 @@ class KXGraphicsPagesView : public QGraphicsView
 
 public:
     explicit KXGraphicsPagesView(QWidget* parent = nullptr);
+    ~KXGraphicsPagesView() override;
 
     KXScene* currentScene() const { return myScene; }
     void setPageBundle(KXScene* scene);
@@ -45,10 +46,13 @@ signals:
 
 private:
     void onSelectionChanged();
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
     QGraphicsScene myGraphics;
     QPointer<KXScene> myScene;
     QHash<QGraphicsItem*, KXAreaAbstract*> myAreaItems;
+    QHash<KXAreaAbstract*, QGraphicsItem*> myItemsOfAreas;
+    QList<QPointer<KXPage>> myWatchedPages;
     QPointer<KXAreaAbstract> myActiveArea;
     QPointer<KXPage> myActivePage;
     int myZoom = 100;

@@ -22,8 +22,9 @@ void KXMacro::beginMacro()
 
 void KXMacro::endMacro()
 {
-    if (!myModel || myOpen == 0)
+    if (myOpen == 0)
         return;
     --myOpen;
-    myModel->undoController()->endMacro();
+    if (myModel)
+        myModel->undoController()->endMacro();
 }

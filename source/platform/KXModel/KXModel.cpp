@@ -81,18 +81,24 @@ void KXModel::appendDoublePage()
     QPointer<KXModel> self(this);
     undoController()->record(new KXActionCommand(
         this,
-        [self, scene] {
-            if (!self)
-                return;
-            scene->setParent(self);
-            self->myScenes.append(scene);
-        },
-        [self, scene] {
-            if (!self)
-                return;
-            self->myScenes.removeAll(scene);
-            scene->setParent(nullptr);
-        }));
+        [self, scene] { if (self) self->insertScene(scene); }, [self, scene] { if (self) self->takeScene(scene); },
+        scene));
+}
+
+void KXModel::insertScene(KXScene* scene)
+{
+    emit modelAboutToBeReset();
+    scene->setParent(this);
+    myScenes.append(scene);
+    emit modelReset();
+}
+
+void KXModel::takeScene(KXScene* scene)
+{
+    emit modelAboutToBeReset();
+    myScenes.removeAll(scene);
+    scene->setParent(nullptr);
+    emit modelReset();
 }
 
 void KXModel::removeLastScene()
@@ -103,16 +109,6 @@ void KXModel::removeLastScene()
     QPointer<KXModel> self(this);
     undoController()->record(new KXActionCommand(
         this,
-        [self, scene] {
-            if (!self)
-                return;
-            self->myScenes.removeAll(scene);
-            scene->setParent(nullptr);
-        },
-        [self, scene] {
-            if (!self)
-                return;
-            scene->setParent(self);
-            self->myScenes.append(scene);
-        }));
+        [self, scene] { if (self) self->takeScene(scene); }, [self, scene] { if (self) self->insertScene(scene); },
+        scene));
 }

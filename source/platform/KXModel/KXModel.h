@@ -49,6 +49,8 @@ public:
     // Products made of cards show their cards and the sub-pages of one card.
     virtual bool useTwoStoryBoards() const { return false; }
     virtual int subPagesPerCard() const { return 1; }
+    // Products whose pages cannot all be shown at once.
+    virtual bool forbidsFullStoryboard() const { return false; }
     KXScene* firstScene() const { return myScenes.isEmpty() ? nullptr : myScenes.first(); }
     // Marks the product as changed (unsaved).
     virtual void setChanged();
@@ -91,4 +93,6 @@ private:
     KXDesignElementID myDesignElement;
     QString myDesignColor;
     KXUndoController* myUndoController = nullptr;
+    void insertScene(KXScene* scene);
+    void takeScene(KXScene* scene);
 };

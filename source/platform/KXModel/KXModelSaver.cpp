@@ -6,6 +6,7 @@
 #include "KXPage.h"
 #include "KXScene.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 QDomDocument KXModelSaver::toDocument(const KXModel& model)
@@ -62,6 +63,13 @@ bool KXModelSaver::save(const KXModel& model, const QString& path, QString* erro
         return false;
     }
     file.write(toDocument(model).toByteArray(2));
+    // The file as it was stays as the backup copy "<file>~", from which a
+    // damaged project can be recovered.
+    if (QFile::exists(path)) {
+        const QString backup = path + QLatin1Char('~');
+        QFile::remove(backup);
+        QFile::copy(path, backup);
+    }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();

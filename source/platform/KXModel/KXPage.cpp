@@ -50,7 +50,8 @@ KXAreaAbstract* KXPage::addArea(int areaType)
         [self, area] {
             if (self)
                 self->takeArea(area);
-        }));
+        },
+        area));
     return area;
 }
 
@@ -71,5 +72,6 @@ void KXPage::removeArea(KXAreaAbstract* area)
         [self, area, index] {
             if (self)
                 self->insertArea(index, area);
-        }));
+        },
+        area));
 }

@@ -10,8 +10,14 @@ KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractL
 void KXSceneListModel::setModel(KXModel* model)
 {
     beginResetModel();
+    if (myModel)
+        disconnect(myModel, nullptr, this, nullptr);
     myModel = model;
     mySelectedCard = 0;
+    if (model) {
+        connect(model, &KXModel::modelAboutToBeReset, this, &KXSceneListModel::beginResetModel);
+        connect(model, &KXModel::modelReset, this, &KXSceneListModel::endResetModel);
+    }
     endResetModel();
 }
 
@@ -30,8 +36,11 @@ QVariant KXSceneListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || role != Qt::DisplayRole)
         return QVariant();
     const int scene = row2sceneIndex(index.row());
-    return scene == 0 && sceneAt(0) && myModel && myModel->hasCover() ? tr("Einband")
-                                                                        : tr("Seite %1").arg(scene);
+    if (!myModel)
+        return QVariant();
+    if (myModel->hasCover())
+        return scene == 0 ? tr("Einband") : tr("Seite %1").arg(scene);
+    return tr("Seite %1").arg(scene + 1);
 }
 
 int KXSceneListModel::row2sceneIndex(int row) const

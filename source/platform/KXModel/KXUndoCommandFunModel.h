@@ -33,16 +33,25 @@ private:
     std::function<void(const T&)> myApply;
 };
 
-// A change given as two actions (do and undo), for structural changes.
+// A change given as two actions (do and undo), for structural changes. An
+// object the change adds or removes is held: when the command goes while
+// the object belongs to nothing (removed, or its addition undone), the
+// command deletes it.
 class KXActionCommand : public KXUndoCommandFunModel
 {
 public:
-    KXActionCommand(KXModel* model, std::function<void()> doIt, std::function<void()> undoIt)
-        : KXUndoCommandFunModel(model), myDo(std::move(doIt)), myUndo(std::move(undoIt)) {}
+    KXActionCommand(KXModel* model, std::function<void()> doIt, std::function<void()> undoIt, QObject* held = nullptr)
+        : KXUndoCommandFunModel(model), myDo(std::move(doIt)), myUndo(std::move(undoIt)), myHeld(held) {}
+    ~KXActionCommand() override
+    {
+        if (myHeld && !myHeld->parent())
+            delete myHeld.data();
+    }
     void redo() override { myDo(); }
     void undo() override { myUndo(); }
 
 private:
     std::function<void()> myDo;
     std::function<void()> myUndo;
+    QPointer<QObject> myHeld;
 };

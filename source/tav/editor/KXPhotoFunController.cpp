@@ -2,6 +2,8 @@
 
 #include "KXAutoBookController.h"
 #include "KXDialogController.h"
+#include "KXEditorSettings.h"
+#include "KXStoryboardDockWidgetManager.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModelNull.h"
 #include "KXUndoController.h"
@@ -30,10 +32,18 @@ KXPhotoFunController::KXPhotoFunController()
     connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
             &KXPhotoFunController::setAssistantRunning);
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
-    KXWidgetNamingManager::markWithATypeName(myGraphicsPagesView, 7);
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    KXWidgetNamingManager::markWithATypeName(canvas, 7);
     connect(myPageNavigation, &KXPageNavigationController::selectAreas, this, &KXPhotoFunController::selectAreas);
-    connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, myGraphicsPagesView,
+    connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
+    connect(KXEditorSettings::instance(), &KXEditorSettings::enableGoldenSection, canvas,
+            &KXGraphicsPagesView::setShowGoldenSection);
+}
+
+KXGraphicsPagesView* KXPhotoFunController::graphicsPagesView() const
+{
+    return qobject_cast<KXGraphicsPagesView*>(myGraphicsPagesView.data());
 }
 
 KXModel* KXPhotoFunController::model() const
@@ -48,22 +58,26 @@ bool KXPhotoFunController::hasProduct() const
 
 KXAreaAbstract* KXPhotoFunController::activeArea() const
 {
-    return myGraphicsPagesView->activeArea();
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas ? canvas->activeArea() : nullptr;
 }
 
 KXPage* KXPhotoFunController::activePage() const
 {
-    return myGraphicsPagesView->activePage();
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas ? canvas->activePage() : nullptr;
 }
 
 KXAreaAbstractList KXPhotoFunController::selectedAreas() const
 {
-    return myGraphicsPagesView->selectedAreas();
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas ? canvas->selectedAreas() : KXAreaAbstractList();
 }
 
 QList<KXPage*> KXPhotoFunController::visiblePages() const
 {
-    return myGraphicsPagesView->visiblePages();
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas ? canvas->visiblePages() : QList<KXPage*>();
 }
 
 KXUndoController* KXPhotoFunController::currentUndoController() const
@@ -88,12 +102,38 @@ void KXPhotoFunController::clearUndoStack()
 
 void KXPhotoFunController::selectAreas(const KXAreaAbstractList& theAreas)
 {
-    myGraphicsPagesView->selectAreas(theAreas);
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->selectAreas(theAreas);
 }
 
 void KXPhotoFunController::updateGraphicsPagesView()
 {
-    myGraphicsPagesView->rebuild();
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->rebuild();
+}
+
+bool KXPhotoFunController::checkLeaveCondition(KXProgramModeAbstract*)
+{
+    // Changes must not be lost without the user's word.
+    if (!hasProduct() || !model()->isModified())
+        return true;
+    KXRequest request;
+    const QMessageBox::StandardButton answer = request.messageBox(
+        KXRequest::attentionString(), tr("Möchten Sie die Änderungen an „%1“ speichern?").arg(model()->title()),
+        QString(), QMessageBox::Question, QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel,
+        QMessageBox::Save, nullptr, tr("Speichern"), tr("Nicht speichern"), tr("Abbrechen"),
+        QStringLiteral("DlgSaveChanges"));
+    if (answer == QMessageBox::Save)
+        return save();
+    return answer == QMessageBox::Discard;
+}
+
+void KXPhotoFunController::prepareModus()
+{
+    KXStoryboardDockWidgetManager* storyboard = KXStoryboardDockWidgetManager::instance();
+    storyboard->setVisible(true);
+    storyboard->setStoryboardVisible(model()->scenes().size() > 1, model()->useTwoStoryBoards());
+    storyboard->setLeaveEditorWidgetVisible(true);
 }
 
 KXPhotoFunController::~KXPhotoFunController() = default;
@@ -115,6 +155,12 @@ void KXPhotoFunController::setModel(KXModel* model)
     connect(undo, &KXUndoController::canUndoChanged, this, &KXPhotoFunController::canUndoChanged);
     connect(undo, &KXUndoController::canRedoChanged, this, &KXPhotoFunController::canRedoChanged);
     myPageNavigation->setModel(this->model());
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->setPageBundle(currentScene());
+    connect(this->model(), &KXModel::modelChanged, this, [this] {
+        if (KXMainWindow::exists())
+            KXMainWindow::instance()->setWindowModified(this->model()->isModified());
+    });
     emit modelChanged(model);
     undo->checkState();
 }
@@ -152,6 +198,8 @@ void KXPhotoFunController::startAssistantFromEditor()
 
 void KXPhotoFunController::selectAllAreas()
 {
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->selectAllAreas();
     emit allAreasSelected();
 }
 

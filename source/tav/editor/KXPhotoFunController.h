@@ -33,13 +33,14 @@ public:
     // Takes the product into the editor, which owns it from now on; none
     // goes back to the null product.
     void setModel(KXModel* model);
-    KXGraphicsPagesView* graphicsPagesView() const { return myGraphicsPagesView; }
+    KXGraphicsPagesView* graphicsPagesView() const;
     KXAreaAbstract* activeArea() const;
     KXPage* activePage() const;
     KXAreaAbstractList selectedAreas() const;
     QList<KXPage*> visiblePages() const;
     KXUndoController* currentUndoController() const;
-    bool isDirty() const { return myDirty; }
+    bool checkLeaveCondition(KXProgramModeAbstract* newMode) override;
+    void prepareModus() override;
     void undo() override;
     void redo() override;
     KXScene* currentScene() const;
@@ -93,8 +94,8 @@ private:
 
     KXModel* myNullModel;
     QPointer<KXModel> myModel;
-    KXGraphicsPagesView* myGraphicsPagesView;
-    bool myDirty = false;
+    // The canvas moves into the editor's widget, which may go first.
+    QPointer<QObject> myGraphicsPagesView;
     std::unique_ptr<KXProject> myProject;
     KXDialogController* myDialogController;
     KXPageNavigationController* myPageNavigation;

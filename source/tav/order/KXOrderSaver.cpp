@@ -90,6 +90,8 @@ void KXOrderSaver::restoreRecentOrder()
         return;
     }
     KXApplicationController::instance()->loadStuff();
+    // The cart file holds the whole cart: what is in memory is replaced.
+    KXOrderGroup::instance()->clear();
     if (!readPositions(document.documentElement())) {
         KXRequestCommon::instance()->showRestoreCartFailedWarning();
         myRestoreFailed = true;

@@ -590,7 +590,12 @@ void KXApplicationController::loadProjectFromFile(const QString& path)
         return;
     }
     qWarning().noquote() << "loading soon: " + path;
-    emit queueFileOpenRequest(path);
+    // Retried once the first mode is entered, not by spinning the event loop.
+    QObject* waiting = new QObject(this);
+    connect(this, &KXApplicationController::programModeChanged, waiting, [this, path, waiting] {
+        waiting->deleteLater();
+        emit queueFileOpenRequest(path);
+    });
 }
 
 QFileInfo KXApplicationController::findRealProjectFileInfo(const QFileInfo& file) const

@@ -93,6 +93,8 @@ void KXRecentFilesManager::updateRecentFiles()
 
 void KXRecentFilesManager::updateMenu()
 {
+    // clear() takes the actions off but leaves a sub-menu alive.
+    delete myDebugMenu;
     myMenu->clear();
     addLocalFilesOptions();
     addPicVaultsActions();
@@ -143,10 +145,10 @@ void KXRecentFilesManager::addLocalFilesOptions()
 {
     KXActionRegistry* registry = KXActionRegistry::instance();
     const QList<QAction*> actions = createRecentFilesOpenActions();
-    if (!actions.isEmpty()) {
-        registry->setRecentFilesOpenActions(actions);
+    // The registry never keeps the actions of an earlier, cleared menu.
+    registry->setRecentFilesOpenActions(actions);
+    if (!actions.isEmpty())
         addRecentFilesOpenActionsToMenu(actions);
-    }
     registry->addActionsToMenu({112, 0, 29, 30}, myMenu);
 }
 
@@ -161,6 +163,7 @@ void KXRecentFilesManager::addDebugActionsToMenu()
         return;
     myMenu->addSeparator();
     QMenu* debug = myMenu->addMenu(QStringLiteral("debug"));
+    myDebugMenu = debug;
     debug->addAction(tr("Konvertiert Log-File"), this, &KXRecentFilesManager::convertLogFile);
     debug->addAction(KXActionRegistry::instance()->action(225));
 }

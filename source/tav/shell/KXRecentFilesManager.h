@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+
+class QMenu;
 #include <QStringList>
 
 class KXDiskAccessSettings;
@@ -48,5 +51,6 @@ private:
     ~KXRecentFilesManager() override;
 
     KXMenu* myMenu;
+    QPointer<QMenu> myDebugMenu;
     QStringList myRecentFiles;
 };

@@ -87,3 +87,19 @@ TEST(ProjectFile, FailedSaveKeepsTheOldFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFile::exists(path));
 }
+
+TEST(ProjectFile, SavingKeepsThePreviousFileAsBackupCopy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.vbk"));
+    KXModel model;
+    model.setTitle(QStringLiteral("erste"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("~")));
+    model.setTitle(QStringLiteral("zweite"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+    std::unique_ptr<KXModel> backup(
+        KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path + QStringLiteral("~")))));
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(backup->title(), QStringLiteral("erste"));
+}

@@ -146,3 +146,30 @@ TEST(AreaList, FilterKeepsOrDropsTheKinds)
     EXPECT_EQ(all.filter(KXAreaPhoto).withContent(), KXAreaAbstractList{&photo});
     EXPECT_EQ(all.withoutContent().size(), 3);
 }
+
+TEST(UndoableEditingSafety, AMacroLeftOpenOnADeletedProductEndsQuietly)
+{
+    auto* model = new KXModel();
+    {
+        KXMacroListOfCommands open(model);
+        open.beginMacro();
+        delete model;
+    }
+    SUCCEED();
+}
+
+TEST_F(UndoableEditing, UndoingAPageCountChangeResetsTheDoublePageList)
+{
+    int resets = 0;
+    QObject::connect(&model, &KXModel::modelReset, [&resets] { ++resets; });
+    FunctionMacro grow(&model, [this] {
+        model.appendDoublePage();
+        model.appendDoublePage();
+        return true;
+    });
+    grow.execute();
+    EXPECT_EQ(model.scenes().size(), 3);
+    undo()->undo();
+    EXPECT_EQ(model.scenes().size(), 1);
+    EXPECT_EQ(resets, 4);
+}

@@ -48,7 +48,7 @@ TEST(EditorController, BeforeAnyProductTheNullProductIsHeldAndNothingIsDirty)
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     EXPECT_FALSE(editor->hasProduct());
     EXPECT_TRUE(qobject_cast<KXModelNull*>(editor->model()));
-    EXPECT_FALSE(editor->isDirty());
+    EXPECT_FALSE(editor->model()->isModified());
     EXPECT_TRUE(editor->model()->scenes().isEmpty());
     EXPECT_EQ(editor->currentScene(), nullptr);
     EXPECT_EQ(editor->objectName(), QStringLiteral("KXPhotoFunControllerInstance"));

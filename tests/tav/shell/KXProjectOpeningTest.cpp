@@ -167,3 +167,13 @@ TEST_F(ProjectOpening, FileOpenRequestBeforeAnyModeIsRetriedUntilOneExists)
     application->loadProjectFromFile(path);
     EXPECT_EQ(openedTitle(), QStringLiteral("Direkt"));
 }
+
+TEST_F(ProjectOpening, RestoringTheCartTwiceKeepsEachPositionOnce)
+{
+    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(5001), 2));
+    ASSERT_TRUE(KXOrderSaver::saveAll());
+    KXOrderSaver::restoreRecentOrder();
+    KXOrderSaver::restoreRecentOrder();
+    EXPECT_EQ(KXOrderGroup::instance()->items().size(), 1);
+    KXOrderGroup::instance()->clear();
+}

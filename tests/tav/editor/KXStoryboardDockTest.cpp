@@ -1,0 +1,115 @@
+#include "KXEditorSettings.h"
+#include "KXLeaveEditorWidget.h"
+#include "KXLogger.h"
+#include "KXMainWindow.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXPromptScript.h"
+#include "KXScene.h"
+#include "KXStoryboardDockWidgetManager.h"
+#include "KXStoryboardLocationConfigurator.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class StoryboardDock : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manager->createWidget(KXMainWindow::instance());
+        KXMainWindow::instance()->show();
+        manager->setVisible(true);
+    }
+    KXStoryboardDockWidgetManager* manager = KXStoryboardDockWidgetManager::instance();
+};
+
+struct VisibilityCase
+{
+    bool visible;
+    bool withSecond;
+    bool storyboard;
+    bool second;
+};
+
+class StoryboardVisibility : public StoryboardDock, public ::testing::WithParamInterface<VisibilityCase> {};
+
+TEST_P(StoryboardVisibility, SecondStoryboardOnlyWithTheFirst)
+{
+    manager->setStoryboardVisible(GetParam().visible, GetParam().withSecond);
+    EXPECT_EQ(manager->storyboard()->isVisible(), GetParam().storyboard);
+    EXPECT_EQ(manager->secondStoryboard()->isVisible(), GetParam().second);
+    EXPECT_EQ(manager->secondStoryboardLabel()->isVisible(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoryboardVisibility,
+                         ::testing::Values(VisibilityCase{true, false, true, false}, VisibilityCase{false, true, false, false},
+                                           VisibilityCase{true, true, true, true}));
+
+TEST_F(StoryboardDock, AutoLayoutFlagAnswersItsPreviousValue)
+{
+    manager->setAutoLayoutDisabled(false);
+    EXPECT_FALSE(manager->setAutoLayoutDisabled(true));
+    EXPECT_TRUE(manager->setAutoLayoutDisabled(true));
+    manager->setAutoLayoutDisabled(false);
+}
+
+TEST(StoryboardLocation, PickingWritesTheSettingAndAUsageLineFollowingDoesNot)
+{
+    KXStoryboardLocationConfigurator configurator;
+    QAction* right = configurator.findAction(KXStoryboardLocation(KXStoryboardLocationEnum::Right));
+    ASSERT_TRUE(right);
+    QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+    right->trigger();
+    EXPECT_EQ(KXEditorSettings::instance()->storyboardLocation(), KXStoryboardLocation(KXStoryboardLocationEnum::Right));
+    ASSERT_EQ(logged.count(), 1);
+    EXPECT_EQ(logged.at(0).at(0).toString(), QStringLiteral("TAV ACTION:setStoryBoard VALUE:right"));
+
+    KXEditorSettings::instance()->setStoryboardLocation(KXStoryboardLocation(KXStoryboardLocationEnum::Bottom));
+    EXPECT_TRUE(configurator.findAction(KXStoryboardLocation(KXStoryboardLocationEnum::Bottom))->isChecked());
+    EXPECT_EQ(logged.count(), 1);
+}
+
+TEST(StoryboardLocation, HiddenForAProductOfOneDoublePage)
+{
+    KXStoryboardLocationConfigurator configurator;
+    configurator.show();
+    KXModel single;
+    single.addScene()->addPage(8);
+    configurator.configure(&single);
+    EXPECT_FALSE(configurator.isVisible());
+    KXModel book;
+    book.addScene();
+    book.addScene();
+    configurator.configure(&book);
+    EXPECT_TRUE(configurator.isVisible());
+}
+
+TEST(LeavingTheEditor, ChangedProductIsNotLostWithoutTheUsersWord)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    auto* product = new KXModel();
+    product->setTitle(QStringLiteral("Buch"));
+    product->addScene();
+    editor->setModel(product);
+    EXPECT_TRUE(editor->checkLeaveCondition(nullptr));
+
+    product->setChanged();
+    KXPromptScript::reset();
+    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Cancel));
+    EXPECT_FALSE(editor->checkLeaveCondition(nullptr));
+    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Discard));
+    EXPECT_TRUE(editor->checkLeaveCondition(nullptr));
+
+    QTemporaryDir dir;
+    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Save));
+    KXRequest::queueAnswer(KXPromptAnswer::entered(dir.filePath(QStringLiteral("buch.vbk"))));
+    EXPECT_TRUE(editor->checkLeaveCondition(nullptr));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("buch.vbk"))));
+    EXPECT_FALSE(product->isModified());
+    KXPromptScript::reset();
+    editor->setModel(nullptr);
+}
