@@ -13,6 +13,7 @@
 #include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoSettings.h"
+#include "KXGraphicsPagesView.h"
 #include "KXGUISettings.h"
 #include "KXHeadlineController.h"
 #include "KXInfoWindowVideoDialogController.h"
@@ -37,8 +38,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <climits>
 
 namespace {
@@ -292,11 +291,10 @@ void KXEditorLauncher::changeThemeToMatchProduct()
 
 void KXEditorLauncher::setSceneViewsVisible(KXScene* scene, bool visible) const
 {
-    auto* graphics = qobject_cast<QGraphicsScene*>(static_cast<QObject*>(scene));
-    if (!graphics)
-        return;
-    for (QGraphicsView* view : graphics->views())
-        view->setVisible(visible);
+    // The page canvas is the one view of a double page.
+    KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    if (scene && canvas && canvas->currentScene() == scene)
+        canvas->setVisible(visible);
 }
 
 void KXEditorLauncher::enterEditorMode(KXModel* model, KXProgressDialogController* progress,
