@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXBackgroundTask.h"
 #include "KXSingleton.h"
 
 #include <QThreadPool>
@@ -12,6 +13,18 @@ class KXBackgroundJobManager : public KXSingleton<KXBackgroundJobManager>
 
 public:
     QThreadPool* pool() { return &myPool; }
+    // Runs the task's jobs in order on a pool thread; a higher priority
+    // starts earlier. Ignored once the manager shuts down.
+    void schedule(const KXBackgroundTask& task, int priority)
+    {
+        if (myShuttingDown || task.isEmpty())
+            return;
+        const auto jobs = task.jobs();
+        myPool.start([jobs] {
+            for (const auto& job : jobs)
+                job->doStuff();
+        }, priority);
+    }
     bool waitUntilIdle(int milliseconds) { return myPool.waitForDone(milliseconds); }
     // No new jobs start after this; the running ones are awaited.
     static void prepareShutdown()

@@ -1,5 +1,7 @@
 #include "KXModel.h"
 
+#include "KXLogger.h"
+
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
@@ -42,6 +44,17 @@ void KXModel::setChanged()
 {
     myModified = true;
     emit modelChanged();
+    emit modelIsDirty(true);
+}
+
+void KXModel::setModified(bool modified)
+{
+    if (modified) {
+        setChanged();
+        return;
+    }
+    myModified = false;
+    emit modelIsDirty(false);
 }
 
 KXUndoController* KXModel::undoController()
@@ -111,4 +124,13 @@ void KXModel::removeLastScene()
         this,
         [self, scene] { if (self) self->takeScene(scene); }, [self, scene] { if (self) self->insertScene(scene); },
         scene));
+}
+
+void KXModel::logFillLevel() const
+{
+    int areas = 0;
+    for (const KXScene* scene : myScenes)
+        areas += scene->areas().size();
+    KXLogger::instance()->legacyLog(
+        QStringLiteral("FILL LEVEL scenes:%1 areas:%2").arg(myScenes.size()).arg(areas));
 }

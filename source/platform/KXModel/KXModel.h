@@ -70,7 +70,23 @@ public:
     QString file() const { return myFile; }
     void setFile(const QString& file) { myFile = file; }
     bool isModified() const { return myModified; }
-    void setModified(bool modified) { myModified = modified; }
+    // Saving clears the mark; the product then announces that it is clean.
+    void setModified(bool modified);
+    // Empties what the product derives from its content; the pages and
+    // their areas are left to the caller's undoable removal.
+    virtual void reset() {}
+    // A product that was given up (closed without saving) is not restored.
+    void setHasBeenAbandoned(bool abandoned) { myAbandoned = abandoned; }
+    bool hasBeenAbandoned() const { return myAbandoned; }
+    bool isAssistantRunning() const { return myAssistantRunning; }
+    // Writes how full the product is (double pages, areas) to the log.
+    void logFillLevel() const;
+
+public slots:
+    // The photo book assistant works on the product; its changes are its own.
+    void setAssistantRunningState(bool running) { myAssistantRunning = running; }
+    // Called for every logged line; the plain product keeps no record of it.
+    virtual void somethingHappened() {}
 
 signals:
     void windowTitleChanged(const QString& title);
@@ -78,6 +94,9 @@ signals:
     void modelReset();
     void sceneMoved(KXScene* scene);
     void modelChanged();
+    // true after every change, false when the product was saved.
+    void modelIsDirty(bool isDirty);
+    void priceMayHaveChanged();
 
 private:
     int myArticleId = 0;
@@ -85,6 +104,8 @@ private:
     QString myProjectId;
     QList<KXScene*> myScenes;
     bool myModified = false;
+    bool myAbandoned = false;
+    bool myAssistantRunning = false;
     QString myFile;
     KXSpotColor mySpotColor;
     bool mySpotColorOnTexts = false;

@@ -6,8 +6,14 @@
 #include "KXPage.h"
 #include "KXScene.h"
 
+#include "KXDirectoryConfig.h"
+#include "KXModelSaver.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QSaveFile>
 
 QDomElement KXModelLoadController::parseVbkFile(const QFileInfo& file)
 {
@@ -77,4 +83,42 @@ KXModel* KXModelLoadController::loadComplexProduct(const QFileInfo& file, const 
     if (announceFile)
         emit registerRecentFile(file);
     return model;
+}
+
+QString KXModelLoadController::autoRestoreFile(const KXModel& model)
+{
+    const QString folder = QDir(KXDirectoryConfig::temporaryDirectory())
+                               .filePath(QStringLiteral("autorestore_%1").arg(QCoreApplication::applicationPid()));
+    QString name = QFileInfo(model.file()).completeBaseName();
+    if (name.isEmpty())
+        name = model.projectId().isEmpty() ? QStringLiteral("unsaved") : model.projectId();
+    return QDir(folder).filePath(name + QStringLiteral(".vbk"));
+}
+
+bool KXModelLoadController::saveAsAutoRestore(KXModel* model, QStringList* errorHistory)
+{
+    if (!model)
+        return false;
+    return saveAsAutoRestore(KXModelSaver::toDocument(*model).toByteArray(), autoRestoreFile(*model), errorHistory);
+}
+
+bool KXModelLoadController::saveAsAutoRestore(const QByteArray& content, const QString& path,
+                                              QStringList* errorHistory)
+{
+    const auto fail = [errorHistory](const QString& reason) {
+        if (errorHistory)
+            errorHistory->append(reason);
+        return false;
+    };
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return fail(QStringLiteral("cannot create the folder of ") + path);
+    // Written aside and renamed, so a crash during the write keeps the last copy.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(content) != content.size())
+        return fail(file.errorString());
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }

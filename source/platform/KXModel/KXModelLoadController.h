@@ -27,6 +27,15 @@ public:
     // none when the element holds no product.
     KXModel* loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode, bool announce);
     void announce(const QFileInfo& file) { emit registerRecentFile(file); }
+    // Where the product's auto-restore copy goes: a folder of this run in
+    // the temporary folder, so that the crash recovery finds it after a
+    // crash and leaves it alone while this run lives.
+    static QString autoRestoreFile(const KXModel& model);
+    // Writes the product's auto-restore copy; on failure the reason is
+    // appended to the error history (when one is given).
+    static bool saveAsAutoRestore(KXModel* model, QStringList* errorHistory);
+    // The same for a copy already taken as file content.
+    static bool saveAsAutoRestore(const QByteArray& content, const QString& path, QStringList* errorHistory);
 
 signals:
     void registerRecentFile(QFileInfo file);

@@ -32,6 +32,7 @@ signals:
     void areasChanged();
 
 private:
+    friend class KXUndoCommandPageRemoveArea;
     void insertArea(int index, KXAreaAbstract* area);
     void takeArea(KXAreaAbstract* area);
 

@@ -13,3 +13,8 @@ void KXUndoControllerManager::clearUndoStack(KXModel* model)
     if (KXUndoController* undo = controller(model))
         undo->clearUndoStack();
 }
+
+bool KXUndoControllerManager::isInsideMacro(KXModel* model)
+{
+    return model && controller(model)->isRecording();
+}

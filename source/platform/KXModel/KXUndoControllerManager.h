@@ -14,6 +14,8 @@ class KXUndoControllerManager : public KXSingleton<KXUndoControllerManager>
 public:
     static KXUndoController* controller(KXModel* model);
     void clearUndoStack(KXModel* model);
+    // An editing step of the product is half done.
+    static bool isInsideMacro(KXModel* model);
 
 private:
     KXUndoControllerManager() = default;

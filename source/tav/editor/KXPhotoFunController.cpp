@@ -16,6 +16,16 @@
 #include "KXMainWindow.h"
 #include "KXModelSaver.h"
 #include "KXRequestDiskAccess.h"
+#include "KXActionRegistry.h"
+#include "KXApplicationController.h"
+#include "KXMacroListOfCommands.h"
+#include "KXMacroRemoveContent.h"
+#include "KXPage.h"
+#include "KXSaveInBackground.h"
+#include "KXUndoCommandPageRemoveArea.h"
+
+#include <QAction>
+#include <QGraphicsScene>
 
 #include <QDir>
 #include <QStandardPaths>
@@ -128,8 +138,16 @@ bool KXPhotoFunController::checkLeaveCondition(KXProgramModeAbstract*)
     return answer == QMessageBox::Discard;
 }
 
+void KXPhotoFunController::setupInstance()
+{
+    connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, this,
+            &KXPhotoFunController::initEditor);
+}
+
 void KXPhotoFunController::prepareModus()
 {
+    KXController::prepareModus();
+    setupEditor();
     KXStoryboardDockWidgetManager* storyboard = KXStoryboardDockWidgetManager::instance();
     storyboard->setVisible(true);
     storyboard->setStoryboardVisible(model()->scenes().size() > 1, model()->useTwoStoryBoards());
@@ -138,31 +156,165 @@ void KXPhotoFunController::prepareModus()
 
 KXPhotoFunController::~KXPhotoFunController() = default;
 
-void KXPhotoFunController::setModel(KXModel* model)
+void KXPhotoFunController::setModel(KXModel* product)
 {
-    if (myModel == model)
-        return;
-    if (KXUndoController* old = currentUndoController())
-        disconnect(old, nullptr, this, nullptr);
-    if (myModel)
-        myModel->deleteLater();
-    myModel = model;
-    if (model)
-        model->setParent(this);
-    myProject = model ? std::make_unique<KXProject>(model) : nullptr;
+    KXModel* old = myModel;
+    if (old)
+        connectOrDisconnect(old, this, false);
+    if (old && old != product)
+        old->deleteLater();
+    myModel = product;
+    if (product) {
+        product->setParent(this);
+        if (old != product)
+            myProject = std::make_unique<KXProject>(product);
+    } else {
+        myProject.reset();
+    }
     KXUndoController* undo = currentUndoController();
     undo->setInstanceForTav();
-    connect(undo, &KXUndoController::canUndoChanged, this, &KXPhotoFunController::canUndoChanged);
-    connect(undo, &KXUndoController::canRedoChanged, this, &KXPhotoFunController::canRedoChanged);
-    myPageNavigation->setModel(this->model());
+    myPageNavigation->setModel(model());
     if (KXGraphicsPagesView* canvas = graphicsPagesView())
         canvas->setPageBundle(currentScene());
-    connect(this->model(), &KXModel::modelChanged, this, [this] {
-        if (KXMainWindow::exists())
-            KXMainWindow::instance()->setWindowModified(this->model()->isModified());
-    });
-    emit modelChanged(model);
+    emit spotColorChanged(model()->spotColor());
+    // New products offer to copy the title to the spine.
+    if (QAction* titleToSpine = KXActionRegistry::instance()->action(520))
+        titleToSpine->setChecked(true);
+    connectOrDisconnect(model(), this, true);
+    emit modelChanged(product);
     undo->checkState();
+}
+
+void KXPhotoFunController::wireModelToController(KXModel* model, KXPhotoFunController* controller) const
+{
+    connectOrDisconnect(model, controller, true);
+}
+
+void KXPhotoFunController::unwireModelAndController(KXModel* model, KXPhotoFunController* controller) const
+{
+    connectOrDisconnect(model, controller, false);
+}
+
+void KXPhotoFunController::connectOrDisconnect(const QObject* sender, const QMetaMethod& signal,
+                                               const QObject* receiver, const QMetaMethod& method, bool doConnect,
+                                               Qt::ConnectionType type) const
+{
+    if (!sender || !receiver || !signal.isValid() || !method.isValid())
+        return;
+    if (doConnect)
+        QObject::connect(sender, signal, receiver, method, type);
+    else
+        QObject::disconnect(sender, signal, receiver, method);
+}
+
+namespace {
+QMetaMethod slotOf(const QObject* receiver, const char* signature)
+{
+    const QMetaObject* meta = receiver->metaObject();
+    return meta->method(meta->indexOfMethod(QMetaObject::normalizedSignature(signature).constData()));
+}
+}
+
+void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPageNavigationController* navigation,
+                                               bool doConnect) const
+{
+    connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::modelReset), navigation,
+                        slotOf(navigation, "emitLayoutAndBackgroundPageTypeChanged()"), doConnect);
+}
+
+void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunController* controller,
+                                               bool doConnect) const
+{
+    if (!product || !controller)
+        return;
+    if (KXMainWindow::exists())
+        connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::windowTitleChanged),
+                            KXMainWindow::instance(), slotOf(KXMainWindow::instance(), "updateWindowTitle(QString)"),
+                            doConnect);
+    connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::modelReset), controller,
+                        slotOf(controller, "handleModelReset()"), doConnect);
+    connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::priceMayHaveChanged), controller,
+                        QMetaMethod::fromSignal(&KXPhotoFunController::priceMayHaveChanged), doConnect);
+    connectOrDisconnect(product, controller->pageNavigationController(), doConnect);
+    connectOrDisconnect(KXLogger::instance(), QMetaMethod::fromSignal(&KXLogger::newLoggedLine), product,
+                        slotOf(product, "somethingHappened()"), doConnect);
+    connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::modelIsDirty), controller,
+                        slotOf(controller, "setModelDirty(bool)"), doConnect);
+    // The undo controller of the product held now: on disconnecting that is
+    // still the old product.
+    KXUndoController* undo = controller->currentUndoController();
+    connectOrDisconnect(undo, QMetaMethod::fromSignal(&KXUndoController::canRedoChanged), controller,
+                        QMetaMethod::fromSignal(&KXPhotoFunController::canRedoChanged), doConnect);
+    connectOrDisconnect(undo, QMetaMethod::fromSignal(&KXUndoController::canUndoChanged), controller,
+                        QMetaMethod::fromSignal(&KXPhotoFunController::canUndoChanged), doConnect);
+    connectOrDisconnect(controller->autoBookController(),
+                        QMetaMethod::fromSignal(&KXAutoBookController::assistantRunning), product,
+                        slotOf(product, "setAssistantRunningState(bool)"), doConnect);
+}
+
+void KXPhotoFunController::setupEditor()
+{
+    handleModelReset();
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->setZoomFactor(98);
+    emit photoFunModelChanged(model());
+    setModelDirty(false);
+}
+
+void KXPhotoFunController::handleModelReset()
+{
+    emit articleChanged(model()->article());
+    emit priceMayHaveChanged();
+    KXScene* scene = currentScene();
+    if (scene && !scene->areas().isEmpty()) {
+        if (KXGraphicsPagesView* canvas = graphicsPagesView()) {
+            canvas->scene()->invalidate(QRectF(), QGraphicsScene::AllLayers);
+            canvas->viewport()->repaint();
+        }
+    }
+}
+
+void KXPhotoFunController::initEditor(KXProgramModeID theProgramMode)
+{
+    if (theProgramMode != KXProgramModeEditor)
+        return;
+    currentUndoController()->clearUndoStack();
+}
+
+void KXPhotoFunController::resetModel()
+{
+    KXModel* product = model();
+    product->reset();
+    QList<KXPage*> pages;
+    for (KXScene* scene : product->scenes())
+        pages << scene->pages();
+    KXMacroListOfCommands macro(product);
+    macro.add(new KXUndoCommandPageRemoveArea(product, pages, 0x7F7F, 4, true));
+    for (KXPage* page : pages)
+        macro.add(new KXMacroRemoveContent(page, 0x7D, true, 23));
+    macro.execute();
+    setModelDirty(false);
+}
+
+void KXPhotoFunController::setModelDirty(bool dirty)
+{
+    if (!dirty) {
+        myDirty = false;
+        if (KXMainWindow::exists())
+            KXMainWindow::instance()->setWindowModified(false);
+        return;
+    }
+    if (KXApplicationController::instance()->currentModeID() == KXProgramModeEditor) {
+        myDirty = true;
+        if (KXMainWindow::exists())
+            KXMainWindow::instance()->setWindowModified(true);
+    }
+    KXSaveInBackground::instance()->updateState();
+}
+
+void KXPhotoFunController::setModelHasBenAbandoned(bool abandoned)
+{
+    model()->setHasBeenAbandoned(abandoned);
 }
 
 KXScene* KXPhotoFunController::currentScene() const
@@ -249,7 +401,6 @@ bool KXPhotoFunController::save()
         return false;
     }
     myModel->setModified(false);
-    KXMainWindow::instance()->setWindowModified(false);
     return true;
 }
 

@@ -4,9 +4,11 @@
 #include "KXAreaAbstractList.h"
 #include "KXController.h"
 #include "KXModel.h"
+#include "KXProgramModeID.h"
 #include "KXProject.h"
 #include "KXSingleton.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <memory>
 
@@ -31,8 +33,24 @@ public:
     KXModel* model() const;
     bool hasProduct() const;
     // Takes the product into the editor, which owns it from now on; none
-    // goes back to the null product.
-    void setModel(KXModel* model);
+    // goes back to the null product. The product held before is let go
+    // (disconnected; deleted unless it is the same product again).
+    virtual void setModel(KXModel* model);
+    // Readies the editor for the product when the editor mode is entered.
+    void setupEditor();
+    // Empties the product (areas and template content off every page) as
+    // one undoable step and marks it clean.
+    void resetModel();
+    void setModelHasBenAbandoned(bool abandoned);
+
+    // The product's connections to the editor, made (true) or removed (false).
+    void connectOrDisconnect(KXModel* model, KXPhotoFunController* controller, bool doConnect) const;
+    void connectOrDisconnect(KXModel* model, KXPageNavigationController* navigation, bool doConnect) const;
+    void connectOrDisconnect(const QObject* sender, const QMetaMethod& signal, const QObject* receiver,
+                             const QMetaMethod& method, bool doConnect,
+                             Qt::ConnectionType type = Qt::AutoConnection) const;
+    void wireModelToController(KXModel* model, KXPhotoFunController* controller) const;
+    void unwireModelAndController(KXModel* model, KXPhotoFunController* controller) const;
     KXGraphicsPagesView* graphicsPagesView() const;
     KXAreaAbstract* activeArea() const;
     KXPage* activePage() const;
@@ -68,6 +86,11 @@ public:
     void restoreUIStatesForSelectedObjects();
 
 public slots:
+    void handleModelReset();
+    // Runs after the mode change was announced; only the editor mode counts.
+    void initEditor(KXProgramModeID theProgramMode);
+    void setModelDirty(bool isDirty);
+    bool isDirty() const { return myDirty; }
     void selectAreas(const KXAreaAbstractList& theAreas);
     void updateGraphicsPagesView();
     void clearUndoStack();
@@ -80,6 +103,11 @@ public slots:
 
 signals:
     void modelChanged(KXModel* model);
+    // The set-up editor works on this product now.
+    void photoFunModelChanged(KXModel* model);
+    void articleChanged(const KXArticle& article);
+    void priceMayHaveChanged();
+    void spotColorChanged(const KXSpotColor& color);
     void undoStateChanged();
     void assistantIsRunning(bool running);
     void updateEditorLayout();
@@ -91,6 +119,7 @@ signals:
 private:
     KXPhotoFunController();
     ~KXPhotoFunController() override;
+    void setupInstance() override;
 
     KXModel* myNullModel;
     QPointer<KXModel> myModel;
@@ -102,5 +131,6 @@ private:
     KXTemplateController* myTemplateController;
     KXAutoBookController* myAutoBookController;
     bool myAssistantRunning = false;
+    bool myDirty = false;
     int myLastRaisedTabType = 0;
 };

@@ -41,6 +41,11 @@ QString KXOrderSaver::cartFile()
 
 bool KXOrderSaver::saveAll()
 {
+    return writeCart(cartContent());
+}
+
+QByteArray KXOrderSaver::cartContent()
+{
     QDomDocument document;
     QDomElement root = document.createElement(STR_SHOPCART);
     root.setAttribute(STR_VERSION, STR_VERSION20);
@@ -53,11 +58,15 @@ bool KXOrderSaver::saveAll()
         element.setAttribute(QStringLiteral("articleid"), item->article().articleId());
         root.appendChild(element);
     }
+    return document.toByteArray(2);
+}
+
+bool KXOrderSaver::writeCart(const QByteArray& content)
+{
     QDir().mkpath(KXDirectoryConfig::shopCartPath());
     QSaveFile file(cartFile());
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return false;
-    file.write(document.toByteArray(2));
     return file.commit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDomElement>
 #include <QString>
 
@@ -14,6 +15,10 @@ public:
     static QString cartFile();
     // Writes the whole cart; false when the file could not be written.
     static bool saveAll();
+    // The cart file's content as the cart is now (GUI thread), and writing
+    // such content (any thread).
+    static QByteArray cartContent();
+    static bool writeCart(const QByteArray& content);
     // Restores the cart of the last run and shows it (mode 4).
     static void restoreRecentOrder();
     // At program end: keep the cart for the next start, or empty it and

@@ -1,3 +1,57 @@
 #include "KXBackgroundJobSavePhotoFunModel.h"
 
+#include "KXFileHandler.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXModelSaver.h"
+#include "KXUndoControllerManager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
 QRecursiveMutex KXBackgroundJobSavePhotoFunModel::myMutex;
+
+KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* model) : myModel(model)
+{
+    determineResources();
+    myInsideMacro = KXUndoControllerManager::isInsideMacro(model);
+    if (model && !myInsideMacro) {
+        myContent = KXModelSaver::toDocument(*model).toByteArray();
+        myTarget = KXModelLoadController::autoRestoreFile(*model);
+    }
+}
+
+void KXBackgroundJobSavePhotoFunModel::determineResources()
+{
+    myResources.clear();
+    if (myModel)
+        myResources.insert(KXResourceID(QFileInfo(myModel->file()).fileName(), 0));
+}
+
+bool KXBackgroundJobSavePhotoFunModel::doStuff() const
+{
+    if (myInsideMacro)
+        return true;
+    if (myTarget.isEmpty())
+        return false;
+    QMutexLocker locker(&myMutex);
+    QElapsedTimer timer;
+    timer.start();
+    const bool saved = KXModelLoadController::saveAsAutoRestore(myContent, myTarget, nullptr);
+    qWarning() << "autosaving (" << timer.elapsed() << "msecs)";
+    return saved;
+}
+
+bool KXBackgroundJobSavePhotoFunModel::operator==(const KXBackgroundJob& other) const
+{
+    const auto* job = dynamic_cast<const KXBackgroundJobSavePhotoFunModel*>(&other);
+    return job && job->myModel == myModel;
+}
+
+bool KXBackgroundJobSavePhotoFunModel::moveDir(const QString& from, const QString& to)
+{
+    KXFileHandler::recursiveRemove(to);
+    return QDir().rename(from, to);
+}

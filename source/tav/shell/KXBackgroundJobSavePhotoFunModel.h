@@ -1,11 +1,42 @@
 #pragma once
 
-#include <QMutex>
+#include "KXBackgroundJob.h"
 
-// Background job that writes the edited product's auto-restore copy.
-class KXBackgroundJobSavePhotoFunModel
+#include <QByteArray>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+
+class KXModel;
+
+// Background job that writes the edited product's auto-restore copy. The
+// product is turned into file content when the job is made (in the GUI
+// thread), so the worker never reads a product that is being edited or
+// has gone in the meantime.
+class KXBackgroundJobSavePhotoFunModel : public KXBackgroundJob
 {
 public:
+    explicit KXBackgroundJobSavePhotoFunModel(KXModel* model);
+
+    KXBackgroundJob* clone() const override { return new KXBackgroundJobSavePhotoFunModel(*this); }
+    KXResourceIDSet resources() const override { return myResources; }
+    bool doStuff() const override;
+    bool operator==(const KXBackgroundJob& other) const override;
+    int hash() const override { return 2; }
+
+    // Removes the folder to with all it holds and renames from to to.
+    static bool moveDir(const QString& from, const QString& to);
+
     // Serialises the runs of all jobs of this class.
     static QRecursiveMutex myMutex;
+
+private:
+    void determineResources();
+
+    QPointer<KXModel> myModel;
+    KXResourceIDSet myResources;
+    // Taken while an editing step was half done: nothing is saved.
+    bool myInsideMacro = false;
+    QByteArray myContent;
+    QString myTarget;
 };

@@ -1,3 +1,13 @@
 #include "KXBackgroundJobSaveShoppingCart.h"
 
+#include "KXOrderSaver.h"
+
 QRecursiveMutex KXBackgroundJobSaveShoppingCart::myMutex;
+
+KXBackgroundJobSaveShoppingCart::KXBackgroundJobSaveShoppingCart() : myContent(KXOrderSaver::cartContent()) {}
+
+bool KXBackgroundJobSaveShoppingCart::doStuff() const
+{
+    QMutexLocker locker(&myMutex);
+    return KXOrderSaver::writeCart(myContent);
+}

@@ -1,0 +1,46 @@
+#include "KXUndoCommandPageRemoveArea.h"
+
+#include "KXAreaAbstract.h"
+#include "KXPage.h"
+
+KXUndoCommandPageRemoveArea::KXUndoCommandPageRemoveArea(KXModel* model, const QList<KXPage*>& pages,
+                                                         int areaTypeMask, int intersection, bool keepLayout)
+    : KXUndoCommandFunModel(model), myMask(areaTypeMask)
+{
+    // Areas here carry no layout of their own: every area of a matching
+    // kind goes, whatever the intersection mode and the layout flag say.
+    Q_UNUSED(intersection)
+    Q_UNUSED(keepLayout)
+    for (KXPage* page : pages)
+        myPages << page;
+}
+
+KXUndoCommandPageRemoveArea::~KXUndoCommandPageRemoveArea()
+{
+    for (const Removed& removed : myRemoved)
+        if (!removed.area->parent())
+            delete removed.area;
+}
+
+void KXUndoCommandPageRemoveArea::redo()
+{
+    myRemoved.clear();
+    for (const QPointer<KXPage>& page : myPages) {
+        if (!page)
+            continue;
+        for (KXAreaAbstract* area : page->areas()) {
+            if (!(area->areaType() & myMask))
+                continue;
+            myRemoved << Removed{page, page->areas().indexOf(area), area};
+            page->takeArea(area);
+        }
+    }
+}
+
+void KXUndoCommandPageRemoveArea::undo()
+{
+    for (auto it = myRemoved.crbegin(); it != myRemoved.crend(); ++it)
+        if (it->page)
+            it->page->insertArea(it->index, it->area);
+    myRemoved.clear();
+}

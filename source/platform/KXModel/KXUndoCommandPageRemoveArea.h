@@ -1,0 +1,32 @@
+#pragma once
+
+#include "KXUndoCommandFunModel.h"
+
+#include <QList>
+#include <QPointer>
+
+class KXAreaAbstract;
+class KXPage;
+
+// Takes the areas of the given kinds (an OR of KXAreaType) off the pages;
+// undoing puts each back in its place. The command holds the areas while
+// they are off their pages.
+class KXUndoCommandPageRemoveArea : public KXUndoCommandFunModel
+{
+public:
+    KXUndoCommandPageRemoveArea(KXModel* model, const QList<KXPage*>& pages, int areaTypeMask, int intersection,
+                                bool keepLayout);
+    ~KXUndoCommandPageRemoveArea() override;
+    void redo() override;
+    void undo() override;
+
+private:
+    struct Removed {
+        QPointer<KXPage> page;
+        int index;
+        KXAreaAbstract* area;
+    };
+    QList<QPointer<KXPage>> myPages;
+    int myMask;
+    QList<Removed> myRemoved;
+};
