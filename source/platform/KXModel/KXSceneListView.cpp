@@ -31,3 +31,14 @@ void KXSceneListView::configureHorizontal()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
+
+void KXSceneListView::ensureCurrentItemVisible()
+{
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+void KXSceneListView::scrollToEnd()
+{
+    scrollToBottom();
+}

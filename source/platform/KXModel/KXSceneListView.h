@@ -15,6 +15,10 @@ public:
     void configureHorizontal();
     bool isEditable() const { return myEditable; }
 
+public slots:
+    void ensureCurrentItemVisible();
+    void scrollToEnd();
+
 private:
     bool myEditable;
 };

@@ -2,15 +2,35 @@
 
 #include "KXModeFactory.h"
 
-// Creates the editor mode (2) and builds its central widget.
+class KXAutoBookController;
+class KXEditorMainWidget;
+class KXLeaveEditorWidget;
+class KXNavBar;
+class KXPhotoFunController;
+class KXSceneListView;
+
+// Creates the editor mode (2) and builds its central widget. It keeps no
+// state, so other classes use a short-lived factory to build single pieces
+// of the editor (storyboards, the leave-editor line) the same way.
 class KXPhotoFunFactory : public KXModeFactory
 {
 public:
-    explicit KXPhotoFunFactory(KXController* mainController) : KXModeFactory(mainController) {}
+    KXPhotoFunFactory();
     void createMode() override;
     QWidget* buildCentralWidget() override;
+    virtual KXEditorMainWidget* createMainWidget(QWidget* parent);
+    virtual KXPhotoFunController* controller() const;
 
-    // Loads the editor's decoration data (borders, corners, shadows) once.
+    QWidget* createWidget();
+    QWidget* createGraphicsDisplay(QWidget* parent);
+    QWidget* createBottomTools(QWidget* parent);
+    KXNavBar* createNavBar(QWidget* parent) const;
+    KXSceneListView* createStoryBoard(QWidget* parent, bool editable, const char* name) const;
+    KXLeaveEditorWidget* createLeaveEditorWidget(QWidget* parent);
+    KXAutoBookController* autoBookController() const;
+
+    // Loads the editor's decoration data (borders, corners, shadows); may
+    // run more than once.
     static void loadDecoStuff();
     static bool decoStuffLoaded();
 };

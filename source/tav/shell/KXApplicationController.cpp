@@ -543,7 +543,6 @@ KXArticleClass KXApplicationController::checkProductCanBeOrdered(const KXArticle
 
 void KXApplicationController::loadStuff()
 {
-    KXPhotoFunFactory factory(KXPhotoFunController::instance());
     KXPhotoFunFactory::loadDecoStuff();
 }
 

@@ -372,7 +372,7 @@ void KXApplicationFactory::addProgramModes()
 
 void KXApplicationFactory::addPhotoFunMode()
 {
-    KXPhotoFunFactory(KXPhotoFunController::instance()).createMode();
+    KXPhotoFunFactory().createMode();
 }
 
 void KXApplicationFactory::addFotoMode()

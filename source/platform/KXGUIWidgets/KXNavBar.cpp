@@ -1,0 +1,93 @@
+#include "KXNavBar.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+
+KXNavBar::KXNavBar(QWidget* parent, int buttons)
+    : QWidget(parent), myLayout(new QHBoxLayout(this)), mySlider(new QSlider(Qt::Horizontal, this)),
+      myPercent(new QLabel(this))
+{
+    setObjectName(QStringLiteral("KXNavBar"));
+    myLayout->setContentsMargins(4, 2, 4, 2);
+    mySlider->setObjectName(QStringLiteral("ZoomSlider"));
+    mySlider->setMinimumWidth(120);
+    mySlider->setVisible(buttons & ZoomButtons);
+    myPercent->setVisible(buttons & ZoomButtons);
+    myPercent->setMinimumWidth(40);
+    connect(mySlider, &QSlider::valueChanged, this, [this](int value) {
+        showPercent(value);
+        emit zoomChanged(value);
+    });
+    configureZoom(KXIntRange(10, 400), 100, 10);
+}
+
+QLabel* KXNavBar::addChangePageLabel()
+{
+    if (!myChangePageLabel) {
+        myChangePageLabel = new QLabel(this);
+        myChangePageLabel->setObjectName(QStringLiteral("ChangePageLabel"));
+        myLayout->addWidget(myChangePageLabel);
+    }
+    return myChangePageLabel;
+}
+
+void KXNavBar::addAction(QAction* action)
+{
+    if (!action) {
+        auto* line = new QFrame(this);
+        line->setFrameShape(QFrame::VLine);
+        myLayout->addWidget(line);
+        return;
+    }
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    myLayout->addWidget(button);
+}
+
+void KXNavBar::configureZoom(const KXIntRange& range, int start, int step)
+{
+    // The slider stays after the buttons and labels added so far.
+    myLayout->removeWidget(mySlider);
+    myLayout->removeWidget(myPercent);
+    myLayout->addWidget(mySlider);
+    myLayout->addWidget(myPercent);
+    const QSignalBlocker blocker(mySlider);
+    mySlider->setRange(range.first(), range.last());
+    mySlider->setSingleStep(step);
+    mySlider->setPageStep(step * 5);
+    mySlider->setValue(start);
+    showPercent(mySlider->value());
+}
+
+int KXNavBar::zoom() const
+{
+    return mySlider->value();
+}
+
+void KXNavBar::setZoom(int percent)
+{
+    const QSignalBlocker blocker(mySlider);
+    mySlider->setValue(percent);
+    showPercent(mySlider->value());
+}
+
+void KXNavBar::setChangePageText(const QString& text)
+{
+    addChangePageLabel()->setText(text);
+}
+
+void KXNavBar::onAssistantRunning(bool running)
+{
+    mySlider->setEnabled(!running);
+}
+
+void KXNavBar::showPercent(int percent)
+{
+    myPercent->setText(QStringLiteral("%1 %").arg(percent));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "KXRange.h"
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QSlider;
+
+// The editor's navigation bar: the current double page, actions as buttons
+// and the zoom slider with its percentage.
+class KXNavBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Button { ZoomButtons = 1 };
+    static int buttonsZoomOnly() { return ZoomButtons; }
+
+    KXNavBar(QWidget* parent, int buttons);
+    // The label telling which double page is shown.
+    QLabel* addChangePageLabel();
+    // A button for the action; none adds a separator.
+    void addAction(QAction* action);
+    void configureZoom(const KXIntRange& range, int start, int step);
+    int zoom() const;
+    QSlider* zoomSlider() const { return mySlider; }
+
+public slots:
+    // Shows the zoom without announcing it again.
+    void setZoom(int percent);
+    void setChangePageText(const QString& text);
+    // The assistant's book is not zoomed here.
+    void onAssistantRunning(bool running);
+
+signals:
+    void zoomChanged(int percent);
+
+private:
+    void showPercent(int percent);
+
+    QHBoxLayout* myLayout;
+    QLabel* myChangePageLabel = nullptr;
+    QSlider* mySlider;
+    QLabel* myPercent;
+};

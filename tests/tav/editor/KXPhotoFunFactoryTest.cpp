@@ -1,0 +1,113 @@
+#include "KXActionFactoryTAV.h"
+#include "KXActionRegistry.h"
+#include "KXApplicationController.h"
+#include "KXBottomToolBar.h"
+#include "KXEditorMainWidget.h"
+#include "KXGraphicsPagesView.h"
+#include "KXLeaveEditorWidget.h"
+#include "KXMainWindow.h"
+#include "KXModel.h"
+#include "KXNavBar.h"
+#include "KXPhotoFunController.h"
+#include "KXPhotoFunFactory.h"
+#include "KXProgramMode.h"
+#include "KXSceneListView.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+#include <QStackedWidget>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct StoryboardCase {
+    bool editable;
+    int widgetKind;
+};
+
+class StoryboardBuilder : public ::testing::TestWithParam<StoryboardCase>
+{
+};
+
+TEST_P(StoryboardBuilder, OnlyAnEditableStoryboardTakesDropsAndStartsDrags)
+{
+    QWidget parent;
+    KXSceneListView* view = KXPhotoFunFactory().createStoryBoard(&parent, GetParam().editable, "StoryBoardUnderTest");
+    EXPECT_EQ(view->parent(), &parent);
+    EXPECT_EQ(view->objectName(), QStringLiteral("StoryBoardUnderTest"));
+    EXPECT_EQ(view->acceptDrops(), GetParam().editable);
+    EXPECT_EQ(view->dragEnabled(), GetParam().editable);
+    EXPECT_EQ(view->property("widgetKind").toInt(), GetParam().widgetKind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoryboardBuilder,
+                         ::testing::Values(StoryboardCase{true, 2}, StoryboardCase{false, 3}));
+
+class EditorCentralWidget : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXActionRegistry* registry = KXActionRegistry::instance();
+        if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+            registry->addActionFactory(new KXActionFactoryTAV());
+        application->setMainWidgets(KXMainWindow::instance(), &stack);
+        KXPhotoFunFactory().createMode();
+        central = application->programMode(KXProgramModeEditor)->centralWidget();
+    }
+    void TearDown() override
+    {
+        // The canvas belongs to the editor controller; it outlives this widget.
+        editor->graphicsPagesView()->setParent(nullptr);
+        KXApplicationController::deleteInstance();
+    }
+
+    QStackedWidget stack;
+    KXApplicationController* application = KXApplicationController::instance();
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    QWidget* central = nullptr;
+};
+
+TEST_F(EditorCentralWidget, HoldsTheCanvasOverTheNavigationBarAndTheDeleteAction)
+{
+    auto* main = qobject_cast<KXEditorMainWidget*>(central);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(stack.indexOf(main), stack.count() - 1);
+    EXPECT_EQ(main->mainDisplay(), editor->graphicsPagesView());
+    EXPECT_EQ(editor->graphicsPagesView()->parentWidget(), main);
+    ASSERT_TRUE(qobject_cast<KXBottomToolBar*>(main->bottomTools()));
+    EXPECT_NE(main->bottomTools()->findChild<KXNavBar*>(), nullptr);
+    ASSERT_NE(main->superStoryboard(), nullptr);
+    EXPECT_FALSE(main->superStoryboard()->isEditable());
+    EXPECT_TRUE(KXPhotoFunFactory::decoStuffLoaded());
+    EXPECT_TRUE(KXMainWindow::instance()->actions().contains(KXActionRegistry::instance()->action(28)));
+}
+
+TEST_F(EditorCentralWidget, NavigationBarAndCanvasShareTheZoomWithoutEchoes)
+{
+    auto* bar = central->findChild<KXNavBar*>();
+    ASSERT_NE(bar, nullptr);
+    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    QSignalSpy barZoom(bar, &KXNavBar::zoomChanged);
+    bar->zoomSlider()->setValue(150);
+    EXPECT_EQ(canvas->zoomFactor(), 150);
+    canvas->setZoomFactor(60);
+    EXPECT_EQ(bar->zoom(), 60);
+    EXPECT_EQ(barZoom.count(), 1) << "the canvas's own change must not come back from the bar";
+    bar->zoomSlider()->setValue(2000);
+    EXPECT_EQ(canvas->zoomFactor(), 405) << "the bar's range bounds the zoom";
+}
+
+TEST(LeaveEditorWidgetBuilder, FollowsTheProductTheEditorIsSetUpWith)
+{
+    QWidget parent;
+    KXLeaveEditorWidget* widget = KXPhotoFunFactory().createLeaveEditorWidget(&parent);
+    EXPECT_EQ(widget->property("widgetKind").toInt(), 6);
+    KXModel product;
+    product.setArticleId(1001);
+    const QString before = widget->productInfo();
+    emit KXPhotoFunController::instance()->photoFunModelChanged(&product);
+    // The line is rewritten a moment later, once for a burst of changes.
+    QTRY_VERIFY_WITH_TIMEOUT(widget->productInfo() != before, 5000);
+}
