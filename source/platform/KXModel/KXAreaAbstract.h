@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAreaDecoration.h"
 #include "KXAreaType.h"
 
 #include <QObject>
@@ -9,8 +10,9 @@ class KXModel;
 class KXPage;
 
 // A design area of a page: its kind (KXAreaType), its place in page units,
-// its angle in whole degrees and its content (a photo's path, a text, a
-// clipart id). Changes made inside a macro of the product are undoable.
+// its angle in whole degrees, its content (a photo's path, a text, a
+// clipart id) and its decoration. Changes made inside a macro of the
+// product are undoable.
 class KXAreaAbstract : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,11 @@ public:
     QString content() const { return myContent; }
     void setContent(const QString& content);
     bool hasContent() const { return !myContent.isEmpty(); }
+    KXAreaDecoration decoration() const { return myDecoration; }
+    void setDecoration(const KXAreaDecoration& decoration);
+    // A decoration chosen for several areas: values marked as differing
+    // keep this area's own.
+    void applyDecoration(const KXAreaDecoration& decoration) { setDecoration(decoration.appliedTo(myDecoration)); }
 
     KXPage* page() const;
     KXModel* model() const;
@@ -38,4 +45,5 @@ private:
     QRectF myRect;
     int myAngle = 0;
     QString myContent;
+    KXAreaDecoration myDecoration;
 };

@@ -26,6 +26,32 @@ QDomElement KXModelLoadController::parseVbkFile(const QFileInfo& file)
     return document.documentElement();
 }
 
+namespace {
+KXAreaDecoration readDecoration(const QDomElement& element)
+{
+    const QDomElement borderElement = element.firstChildElement(QStringLiteral("border"));
+    KXBorderConfig border;
+    border.setEnabled(borderElement.attribute(QStringLiteral("enabled")) == QLatin1String("1"));
+    border.setNominalWidth(borderElement.attribute(QStringLiteral("width"), QString::number(border.nominalWidth())).toInt());
+    border.setGap(borderElement.attribute(QStringLiteral("gap")).toInt());
+    const int position = borderElement.attribute(QStringLiteral("position"), QStringLiteral("1")).toInt();
+    border.setBorderPosition(position > 0 ? KXBorderPosition(position) : KXBorderPositionInside);
+    const QColor color(borderElement.attribute(QStringLiteral("color")));
+    if (color.isValid())
+        border.setColor(color);
+    const QDomElement shadowElement = element.firstChildElement(QStringLiteral("shadow"));
+    KXShadowConfig shadow;
+    shadow.setEnabled(shadowElement.attribute(QStringLiteral("enabled")) == QLatin1String("1"));
+    shadow.setDistance(shadowElement.attribute(QStringLiteral("distance"), QStringLiteral("20")).toInt());
+    shadow.setBlur(shadowElement.attribute(QStringLiteral("blur"), QString::number(shadow.blur())).toInt());
+    shadow.setIntensityInPercent(qBound(0, shadowElement.attribute(QStringLiteral("intensity"), QStringLiteral("50")).toInt(), 100));
+    shadow.setAngle(shadowElement.attribute(QStringLiteral("angle"), QString::number(shadow.angle())).toInt());
+    bool alphaOk = false;
+    const double alpha = element.attribute(QStringLiteral("alpha")).toDouble(&alphaOk);
+    return KXAreaDecoration(border, shadow, alphaOk ? qBound(0.0, alpha, 1.0) : 1.0);
+}
+}
+
 KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* parent)
 {
     if (root.isNull() || root.tagName() != QLatin1String("product"))
@@ -48,9 +74,16 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     for (QDomElement sceneElement = root.firstChildElement(QStringLiteral("scene")); !sceneElement.isNull();
          sceneElement = sceneElement.nextSiblingElement(QStringLiteral("scene"))) {
         KXScene* scene = model->addScene();
+        scene->setTilted(sceneElement.attribute(QStringLiteral("tilted")) == QLatin1String("1"));
+        scene->setTiltAngle(sceneElement.attribute(QStringLiteral("tiltangle")).toInt());
+        scene->setSpotColorOnly(sceneElement.attribute(QStringLiteral("spotcoloronly")) == QLatin1String("1"));
         for (QDomElement pageElement = sceneElement.firstChildElement(QStringLiteral("page")); !pageElement.isNull();
              pageElement = pageElement.nextSiblingElement(QStringLiteral("page"))) {
             KXPage* page = scene->addPage(pageElement.attribute(QStringLiteral("type")).toInt());
+            // Files of earlier versions give no size: the page keeps its default.
+            if (pageElement.hasAttribute(QStringLiteral("width")) && pageElement.hasAttribute(QStringLiteral("height")))
+                page->setSize(QSizeF(pageElement.attribute(QStringLiteral("width")).toDouble(),
+                                     pageElement.attribute(QStringLiteral("height")).toDouble()));
             for (QDomElement areaElement = pageElement.firstChildElement(QStringLiteral("area")); !areaElement.isNull();
                  areaElement = areaElement.nextSiblingElement(QStringLiteral("area"))) {
                 KXAreaAbstract* area = page->addArea(areaElement.attribute(QStringLiteral("type")).toInt());
@@ -60,6 +93,9 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                                      areaElement.attribute(QStringLiteral("height")).toDouble()));
                 area->setAngle(areaElement.attribute(QStringLiteral("angle")).toInt());
                 area->setContent(areaElement.text());
+                const QDomElement decoration = areaElement.firstChildElement(QStringLiteral("decoration"));
+                if (!decoration.isNull())
+                    area->setDecoration(readDecoration(decoration));
             }
         }
     }

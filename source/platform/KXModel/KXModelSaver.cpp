@@ -9,6 +9,31 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace {
+QDomElement decorationElement(QDomDocument& document, const KXAreaDecoration& decoration)
+{
+    QDomElement element = document.createElement(QStringLiteral("decoration"));
+    element.setAttribute(QStringLiteral("alpha"), QString::number(decoration.alpha(), 'g', 17));
+    const KXBorderConfig border = decoration.borderConfig();
+    QDomElement borderElement = document.createElement(QStringLiteral("border"));
+    borderElement.setAttribute(QStringLiteral("enabled"), border.isEnabled() ? 1 : 0);
+    borderElement.setAttribute(QStringLiteral("width"), border.nominalWidth());
+    borderElement.setAttribute(QStringLiteral("gap"), border.gap());
+    borderElement.setAttribute(QStringLiteral("position"), int(border.borderPosition()));
+    borderElement.setAttribute(QStringLiteral("color"), border.color().name(QColor::HexArgb));
+    element.appendChild(borderElement);
+    const KXShadowConfig shadow = decoration.shadowConfig();
+    QDomElement shadowElement = document.createElement(QStringLiteral("shadow"));
+    shadowElement.setAttribute(QStringLiteral("enabled"), shadow.enabled() ? 1 : 0);
+    shadowElement.setAttribute(QStringLiteral("distance"), shadow.distance().value_or(0));
+    shadowElement.setAttribute(QStringLiteral("blur"), shadow.blur());
+    shadowElement.setAttribute(QStringLiteral("intensity"), shadow.intensityInPercent());
+    shadowElement.setAttribute(QStringLiteral("angle"), shadow.angle());
+    element.appendChild(shadowElement);
+    return element;
+}
+}
+
 QDomDocument KXModelSaver::toDocument(const KXModel& model)
 {
     QDomDocument document;
@@ -33,10 +58,15 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
     document.appendChild(root);
     for (const KXScene* scene : model.scenes()) {
         QDomElement sceneElement = document.createElement(QStringLiteral("scene"));
+        sceneElement.setAttribute(QStringLiteral("tilted"), scene->isTilted() ? 1 : 0);
+        sceneElement.setAttribute(QStringLiteral("tiltangle"), scene->tiltAngle());
+        sceneElement.setAttribute(QStringLiteral("spotcoloronly"), scene->isSpotColorOnly() ? 1 : 0);
         root.appendChild(sceneElement);
         for (const KXPage* page : scene->pages()) {
             QDomElement pageElement = document.createElement(QStringLiteral("page"));
             pageElement.setAttribute(QStringLiteral("type"), page->pageType());
+            pageElement.setAttribute(QStringLiteral("width"), QString::number(page->size().width(), 'g', 17));
+            pageElement.setAttribute(QStringLiteral("height"), QString::number(page->size().height(), 'g', 17));
             sceneElement.appendChild(pageElement);
             for (const KXAreaAbstract* area : page->areas()) {
                 QDomElement areaElement = document.createElement(QStringLiteral("area"));
@@ -47,6 +77,8 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
                 areaElement.setAttribute(QStringLiteral("height"), QString::number(area->rect().height(), 'g', 17));
                 areaElement.setAttribute(QStringLiteral("angle"), area->angle());
                 areaElement.appendChild(document.createTextNode(area->content()));
+                if (area->decoration() != KXAreaDecoration())
+                    areaElement.appendChild(decorationElement(document, area->decoration()));
                 pageElement.appendChild(areaElement);
             }
         }

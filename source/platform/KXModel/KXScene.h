@@ -27,6 +27,7 @@ public:
     int index() const;
     // Double pages may be shown tilted (upright frames, custom sizes).
     void toggleTilt() { myTilted = !myTilted; }
+    void setTilted(bool tilted) { myTilted = tilted; }
     bool isTilted() const { return myTilted; }
     void applySceneRotation() { myRotationApplied = myTilted; }
     bool rotationApplied() const { return myRotationApplied; }

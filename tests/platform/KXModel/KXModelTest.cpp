@@ -5,10 +5,12 @@
 #include "KXPage.h"
 #include "KXScene.h"
 
+#include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace {
 void expectEqualProducts(const KXModel& a, const KXModel& b)
@@ -51,6 +53,21 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     photo->setContent(QStringLiteral("/fotos/bild ä.jpg"));
     KXAreaAbstract* text = left->addArea(32);
     text->setContent(QStringLiteral("Zeile 1\nZeile 2  mit Leerzeichen"));
+    KXBorderConfig border;
+    border.setEnabled(true);
+    border.setNominalWidth(25);
+    border.setGap(5);
+    border.setBorderPosition(KXBorderPositionOutside);
+    border.setColor(QColor(10, 20, 30, 128));
+    KXShadowConfig shadow;
+    shadow.setEnabled(true);
+    shadow.setDistance(35);
+    shadow.setIntensityInPercent(80);
+    text->setDecoration(KXAreaDecoration(border, shadow, 0.75));
+    left->setSize(QSizeF(2150.5, 3050));
+    scene->toggleTilt();
+    scene->setTiltAngle(-4);
+    scene->setSpotColorOnly(true);
     model.addScene()->addPage(4);
 
     QTemporaryDir dir;
@@ -59,6 +76,54 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     std::unique_ptr<KXModel> loaded(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path))));
     ASSERT_TRUE(loaded);
     expectEqualProducts(model, *loaded);
+    const KXAreaAbstract* loadedText = loaded->scenes().at(0)->leftPage()->areas().at(1);
+    EXPECT_EQ(loadedText->decoration(), text->decoration());
+    EXPECT_EQ(loaded->scenes().at(0)->leftPage()->size(), QSizeF(2150.5, 3050));
+    EXPECT_TRUE(loaded->scenes().at(0)->isTilted());
+    // Whatever the product holds survives a second round unchanged.
+    EXPECT_EQ(KXModelSaver::toDocument(*loaded).toByteArray(), KXModelSaver::toDocument(model).toByteArray());
+}
+
+TEST(AreaDecoration, ValuesMarkedAsDifferingKeepEachAreasOwn)
+{
+    KXBorderConfig redInside;
+    redInside.setColor(Qt::red);
+    redInside.setBorderPosition(KXBorderPositionInside);
+    KXShadowConfig near;
+    near.setDistance(10);
+    near.setIntensityInPercent(30);
+    KXBorderConfig blueOutside;
+    blueOutside.setColor(Qt::blue);
+    blueOutside.setBorderPosition(KXBorderPositionOutside);
+    KXShadowConfig far;
+    far.setDistance(90);
+    far.setIntensityInPercent(70);
+    KXAreaAbstract first(KXAreaPhoto), second(KXAreaPhoto);
+    first.setDecoration(KXAreaDecoration(redInside, near, 1.0));
+    second.setDecoration(KXAreaDecoration(blueOutside, far, 1.0));
+
+    // A width chosen for both, everything else shown as "differing".
+    KXBorderConfig mixedBorder;
+    mixedBorder.setEnabled(true);
+    mixedBorder.setNominalWidth(40);
+    mixedBorder.setBorderPosition(KXBorderPositionMixed);
+    mixedBorder.setColor(QColor());
+    KXShadowConfig mixedShadow;
+    mixedShadow.clearDistance();
+    mixedShadow.setIntensityInPercent(-1);
+    const KXAreaDecoration mixed(mixedBorder, mixedShadow, 0.5);
+    first.applyDecoration(mixed);
+    second.applyDecoration(mixed);
+
+    for (auto [area, border, shadow] : {std::tuple{&first, redInside, near}, std::tuple{&second, blueOutside, far}}) {
+        EXPECT_EQ(area->decoration().borderConfig().nominalWidth(), 40);
+        EXPECT_TRUE(area->decoration().borderConfig().isEnabled());
+        EXPECT_EQ(area->decoration().alpha(), 0.5);
+        EXPECT_EQ(area->decoration().borderConfig().color(), border.color());
+        EXPECT_EQ(area->decoration().borderConfig().borderPosition(), border.borderPosition());
+        EXPECT_EQ(area->decoration().shadowConfig().distance(), shadow.distance());
+        EXPECT_EQ(area->decoration().shadowConfig().intensityInPercent(), shadow.intensityInPercent());
+    }
 }
 
 TEST(ProjectFile, UnreadableFilesAndOtherRootsGiveNoProduct)

@@ -63,6 +63,9 @@ TEST_F(UndoableEditing, NestedMacrosAreOneUndoStepAndUndoRedoRestoresTheSavedFil
         area->setRect(QRectF(10, 10, 50, 50));
         FunctionMacro inner(&model, [this] {
             area->setAngle(15);
+            KXBorderConfig border;
+            border.setEnabled(true);
+            area->setDecoration(KXAreaDecoration(border, KXShadowConfig(), 0.8));
             page->addArea(KXAreaText)->setContent(QStringLiteral("Hallo"));
             return true;
         });

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "KXBorderConfig.h"
+#include "KXShadowConfig.h"
+
+// How an area is dressed: border, shadow and opacity (1.0 opaque).
+class KXAreaDecoration
+{
+public:
+    KXAreaDecoration() = default;
+    KXAreaDecoration(const KXBorderConfig& border, const KXShadowConfig& shadow, double alpha)
+        : myBorder(border), myShadow(shadow), myAlpha(alpha) {}
+
+    KXBorderConfig borderConfig() const { return myBorder; }
+    void setBorderConfig(const KXBorderConfig& border) { myBorder = border; }
+    KXShadowConfig shadowConfig() const { return myShadow; }
+    void setShadowConfig(const KXShadowConfig& shadow) { myShadow = shadow; }
+    double alpha() const { return myAlpha; }
+    void setAlpha(double alpha) { myAlpha = alpha; }
+
+    // This decoration applied to an area that has the given one: where a
+    // value is marked as differing between areas (border position 0, no
+    // shadow distance, an invalid colour, shadow intensity -1) the area
+    // keeps its own value.
+    KXAreaDecoration appliedTo(const KXAreaDecoration& own) const;
+
+    bool operator==(const KXAreaDecoration& other) const
+    {
+        return myBorder == other.myBorder && myShadow == other.myShadow && qFuzzyCompare(myAlpha, other.myAlpha);
+    }
+    bool operator!=(const KXAreaDecoration& other) const { return !(*this == other); }
+
+private:
+    KXBorderConfig myBorder;
+    KXShadowConfig myShadow;
+    double myAlpha = 1.0;
+};
+
+inline KXAreaDecoration KXAreaDecoration::appliedTo(const KXAreaDecoration& own) const
+{
+    KXAreaDecoration result = *this;
+    KXBorderConfig border = myBorder;
+    if (border.borderPosition() == KXBorderPositionMixed)
+        border.setBorderPosition(own.myBorder.borderPosition());
+    if (!border.color().isValid())
+        border.setColor(own.myBorder.color());
+    KXShadowConfig shadow = myShadow;
+    if (!shadow.distance())
+        shadow.setDistance(own.myShadow.distance());
+    if (shadow.intensityInPercent() == -1)
+        shadow.setIntensityInPercent(own.myShadow.intensityInPercent());
+    result.myBorder = border;
+    result.myShadow = shadow;
+    return result;
+}
