@@ -19,7 +19,6 @@ class Page : public KXDetailsWidgetAbstract
 {
 public:
     Page() : KXDetailsWidgetAbstract(nullptr) {}
-    using KXDetailsWidgetAbstract::addAction;
 };
 
 class DetailsWidget : public ::testing::Test
