@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
+#include <QWidgetAction>
 
 void KXActionRegistry::setupInstance()
 {
@@ -55,6 +56,11 @@ QAction* KXActionRegistry::action(int actionType)
     }
     myActions.insert(actionType, built);
     return built;
+}
+
+QWidgetAction* KXActionRegistry::widgetAction(int actionType)
+{
+    return qobject_cast<QWidgetAction*>(action(actionType));
 }
 
 QList<int> KXActionRegistry::group(int groupNumber) const

@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QToolBar;
+class QWidgetAction;
 class QWidget;
 
 // The application's actions: one QAction per action type, built on first
@@ -27,6 +28,8 @@ public:
     KXActionFactoryAbstract* factoryFor(int actionType) const;
 
     QAction* action(int actionType);
+    // The action as a widget action; null when the type has none.
+    QWidgetAction* widgetAction(int actionType);
     bool hasAction(int actionType) const { return myActions.contains(actionType); }
     // The action types of a group (0 a separator), as the factories answer.
     QList<int> group(int groupNumber) const;

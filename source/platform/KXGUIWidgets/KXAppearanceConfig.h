@@ -3,6 +3,8 @@
 #include "KXSettings.h"
 #include "KXSingleton.h"
 
+#include <QColor>
+
 // How the program looks for this delivery: whether the menu bar and the
 // headline bar are shown and whether it runs as a white-label product.
 // Stored in the settings group "Appearance" (defaults: menu and headline
@@ -15,6 +17,12 @@ public:
     bool showMenu() const { return value(QStringLiteral("showMenu"), true).toBool(); }
     bool showHeadline() const { return value(QStringLiteral("showHeadline"), true).toBool(); }
     bool isWhiteLabelTAV() const { return value(QStringLiteral("whiteLabel"), false).toBool(); }
+    // A colour of the skin by its role bit (0x100000000 links); an unset
+    // role gives the skin's link blue.
+    QColor color(qint64 role) const
+    {
+        return QColor(value(QStringLiteral("color_%1").arg(role, 0, 16), QStringLiteral("#1a6fb5")).toString());
+    }
     void setShowMenu(bool show) { writeEntry(QStringLiteral("showMenu"), show); }
     void setShowHeadline(bool show) { writeEntry(QStringLiteral("showHeadline"), show); }
     void setWhiteLabelTAV(bool whiteLabel) { writeEntry(QStringLiteral("whiteLabel"), whiteLabel); }

@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QMainWindow>
 
-KXDockWidget::KXDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+KXDockWidget::KXDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent)
+{
+    connect(this, &KXDockWidget::widgetHasBeenExpanded, this, [this] { myExpandedOnce = true; });
+}
 
 KXDockWidget* KXDockWidget::createToolBoxDockWidget(const QString& title, QWidget* parent)
 {

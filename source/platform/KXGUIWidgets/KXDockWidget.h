@@ -17,6 +17,11 @@ public:
     static KXDockWidget* createLeftDockWidget(const QString& title, QMainWindow* window);
     bool isClosableByUser() const { return myClosable; }
     int raisedTab() const { return myRaisedTab; }
+    // Whether the user has ever expanded the dock (widgetHasBeenExpanded).
+    bool hasBeenExpandedOnce() const { return myExpandedOnce; }
+    // A dock squeezed to its narrow strip shows no content.
+    bool isShrunkWidth() const { return myShrunkWidth; }
+    void setShrunkWidth(bool shrunk) { myShrunkWidth = shrunk; }
 
 public slots:
     void onTabRaised(int tabType);
@@ -34,4 +39,6 @@ protected:
 private:
     bool myClosable = true;
     int myRaisedTab = 0;
+    bool myExpandedOnce = false;
+    bool myShrunkWidth = false;
 };

@@ -42,3 +42,13 @@ KXAreaAbstractList KXAreaAbstractList::filter(const KXFoto& foto) const
     }
     return result;
 }
+
+QSet<int> KXAreaAbstractList::containedAreaTypes() const
+{
+    QSet<int> types;
+    for (KXAreaAbstract* area : *this) {
+        if (area)
+            types.insert(area->areaType());
+    }
+    return types;
+}

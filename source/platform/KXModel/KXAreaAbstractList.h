@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QSet>
 
 class KXAreaAbstract;
 
@@ -17,6 +18,10 @@ public:
     KXAreaAbstractList filter(int typeMask, bool keep = true) const;
     KXAreaAbstractList withoutContent() const;
     KXAreaAbstractList withContent() const;
+    // The kinds of the areas in the list, each once.
+    QSet<int> containedAreaTypes() const;
+    // True for an empty list too.
+    bool allAreasAreEmpty() const { return withContent().isEmpty(); }
     // The areas that show the photo.
     KXAreaAbstractList filter(const class KXFoto& foto) const;
 };

@@ -33,6 +33,8 @@ public:
     bool rotationApplied() const { return myRotationApplied; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
     int tiltAngle() const { return myTiltAngle; }
+    bool isSpotColorAllowed() const { return mySpotColorAllowed; }
+    void setSpotColorAllowed(bool allowed) { mySpotColorAllowed = allowed; }
     bool isSpotColorOnly() const { return mySpotColorOnly; }
     void setSpotColorOnly(bool only) { mySpotColorOnly = only; }
 
@@ -41,5 +43,6 @@ private:
     bool myTilted = false;
     bool myRotationApplied = false;
     int myTiltAngle = 0;
+    bool mySpotColorAllowed = false;
     bool mySpotColorOnly = false;
 };

@@ -21,6 +21,8 @@
 #include <typeinfo>
 #include <unistd.h>
 
+namespace {
+// Kept to this file: another test of this program has a case type of the same name.
 struct VariantCase
 {
     int runOption;
@@ -28,6 +30,7 @@ struct VariantCase
 };
 
 class StartVariantByRunOption : public ::testing::TestWithParam<VariantCase> {};
+}
 
 TEST_P(StartVariantByRunOption, PicksTheVariantOfTheRunOption)
 {

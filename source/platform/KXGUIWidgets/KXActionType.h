@@ -1,0 +1,4 @@
+#pragma once
+
+// The number of an action of the registry; 0 stands for a separator in lists.
+using KXActionType = int;

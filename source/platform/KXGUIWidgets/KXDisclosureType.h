@@ -1,0 +1,68 @@
+#pragma once
+
+#include "KXEnumWrapper.h"
+
+#include <QString>
+
+// The collapsible sections of the panels, one bit each. A section's name is
+// the key of its remembered open state, so one value means the same section
+// wherever it is used.
+enum KXDisclosureTypeValue : qint64 {
+    KXDisclosureNone = 0,
+    KXDisclosureAutoDecoration = 0x10,
+    KXDisclosurePageNumbering = 0x20,
+    KXDisclosurePageNumberingGeneral = 0x40,
+    KXDisclosurePageNumberingPosition = 0x80,
+    KXDisclosurePageNumberingText = 0x100,
+    KXDisclosurePersonalEntries = 0x200,
+    KXDisclosureColumnHeaders = 0x400,
+    KXDisclosureCalendarColors = 0x800,
+    KXDisclosureCalendarFonts = 0x1000,
+    KXDisclosureHolidays = 0x2000,
+    KXDisclosureMaskedFrame = 0x4000,
+    KXDisclosureFindTemplate = 0x8000,
+    KXDisclosureFindClipart = 0x10000,
+    KXDisclosureClipartColors = 0x20000,
+    KXDisclosureAlignObjects = 0x40000,
+    KXDisclosureDistributeObjects = 0x80000,
+    KXDisclosureStackingOrder = 0x100000,
+    KXDisclosurePages = 0x200000,
+    KXDisclosureAutoLayout = 0x400000,
+    KXDisclosureHelpLines = 0x800000,
+    KXDisclosureLayoutRotation = 0x1000000,
+    KXDisclosurePositionAndSize = 0x2000000,
+    KXDisclosureZoom = 0x4000000,
+    KXDisclosureFotoRotation = 0x8000000,
+    KXDisclosureFotoBackground = 0x10000000,
+    KXDisclosureQuality = 0x20000000,
+    KXDisclosureFinding = 0x40000000,
+    KXDisclosurePins = 0x80000000LL,
+    KXDisclosureStartEditor = 0x100000000LL,
+    KXDisclosureMapRoute = 0x200000000LL,
+    KXDisclosureMapStyle = 0x400000000LL,
+    KXDisclosureMapMarkers = 0x800000000LL,
+    KXDisclosureMapLegend = 0x2000000000LL,
+    KXDisclosureMapSection = 0x4000000000LL,
+    KXDisclosureMapLabels = 0x8000000000LL,
+    KXDisclosureFont = 0x10000000000LL,
+    KXDisclosureTextColors = 0x20000000000LL,
+    KXDisclosureTextAlignment = 0x40000000000LL,
+    KXDisclosureSpineTitle = 0x80000000000LL,
+    KXDisclosureMask = 0x1000000000000000LL,
+    KXDisclosureMapTiles = 0x2000000000000000LL
+};
+
+template <>
+struct KXEnumNames<KXDisclosureTypeValue>
+{
+    static void fill(KXEnumToStringTable<KXDisclosureTypeValue>& table);
+};
+
+class KXDisclosureType : public KXEnumWrapper<KXDisclosureTypeValue>
+{
+public:
+    KXDisclosureType(KXDisclosureTypeValue value = KXDisclosureNone) : KXEnumWrapper(value) {}
+    KXDisclosureType(const KXEnumWrapper<KXDisclosureTypeValue>& other) : KXEnumWrapper(other) {}
+    // From the section's name; an unknown name gives no section.
+    explicit KXDisclosureType(const QString& name) : KXEnumWrapper(decode(name)) {}
+};

@@ -1,0 +1,7 @@
+#include "KXDetailsWidgetOsm.h"
+
+KXDetailsWidgetOsm::KXDetailsWidgetOsm(QWidget* parent) : KXDetailsWidgetAbstract(parent)
+{
+    addStretch();
+    setObjectName(QStringLiteral("detailsWidgetOsm"));
+}

@@ -1,0 +1,341 @@
+#include "KXDetailsDockWidget.h"
+
+#include "KXActionRegistry.h"
+#include "KXAppearanceConfig.h"
+#include "KXAreaAbstract.h"
+#include "KXCSSSkinManager.h"
+#include "KXDetailsWidgetCalendarium.h"
+#include "KXDetailsWidgetClipart.h"
+#include "KXDetailsWidgetDecoration.h"
+#include "KXDetailsWidgetFoto.h"
+#include "KXDetailsWidgetLayout.h"
+#include "KXDetailsWidgetMaps.h"
+#include "KXDetailsWidgetOsm.h"
+#include "KXDetailsWidgetScene.h"
+#include "KXDetailsWidgetSceneBook.h"
+#include "KXDetailsWidgetSceneCalendar.h"
+#include "KXDetailsWidgetText.h"
+#include "KXDisclosureType.h"
+#include "KXModel.h"
+#include "KXPhotoFunController.h"
+#include "KXPlatformIndependent.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHash>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const qint64 PHOTO_BOOK_CLASS = 1;
+const qint64 CALENDAR_CLASS = 2;
+const qint64 LINK_COLOR_ROLE = 0x100000000LL;
+const int OSM_SPACING = 8;
+const char* const OSM_COPYRIGHT_URL = "https://www.openstreetmap.org/copyright";
+}
+
+class KXDetailsDockWidget::Private
+{
+public:
+    QStackedWidget* stack = nullptr;
+    QHash<int, QWidget*> widgets;
+    QHash<int, QString> titles;
+    StackItem mostRecentContent = SceneDetail;
+    QLabel* osmLabel = nullptr;
+};
+
+KXDetailsDockWidget::KXDetailsDockWidget(QWidget* parent) : KXDockWidget(QString(), parent), d(new Private)
+{
+    d->stack = new QStackedWidget(this);
+    d->stack->setMinimumHeight(200);
+    d->stack->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    setWidget(d->stack);
+
+    addStackItem(LayoutDetail, new KXDetailsWidgetLayout(d->stack), tr("Anordnen"));
+    addStackItem(SceneDetail, new KXDetailsWidgetScene(d->stack), tr("Allgemeines"));
+    addStackItem(SceneCalendarDetail, new KXDetailsWidgetSceneCalendar(d->stack), tr("Einträge bearbeiten"));
+    addStackItem(SceneBookDetail, new KXDetailsWidgetSceneBook(d->stack), tr("Eigenschaften bearbeiten"));
+    addStackItem(TextDetail, new KXDetailsWidgetText(d->stack), tr("Text bearbeiten"));
+    addStackItem(DecorationDetail, new KXDetailsWidgetDecoration(d->stack), tr("Dekorieren"));
+    addStackItem(FotoDetail, new KXDetailsWidgetFoto(d->stack), tr("Foto & Video bearbeiten"));
+    addStackItem(MapsDetail, new KXDetailsWidgetMaps(d->stack), tr("Landkarte bearbeiten"));
+    addStackItem(OsmDetail, createOsmPage(d->stack), tr("Landkarte bearbeiten"));
+    addStackItem(ClipartDetail, new KXDetailsWidgetClipart(d->stack), tr("Clipart bearbeiten"));
+    addStackItem(CalendariumDetail, new KXDetailsWidgetCalendarium(d->stack), tr("Kalendarium bearbeiten"));
+
+    setMinimumWidth(200);
+    setMinimumHeight(100);
+    setFeatures(QDockWidget::DockWidgetClosable);
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    setObjectName(QStringLiteral("detailsDockWidget"));
+    setWindowTitle(windowTitle(LayoutDetail));
+}
+
+KXDetailsDockWidget::~KXDetailsDockWidget() = default;
+
+QWidget* KXDetailsDockWidget::createOsmPage(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setProperty("cssstyle", QStringLiteral("DockWidgetBackgroundStyle"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new KXDetailsWidgetOsm(page), 1);
+    layout->addSpacing(OSM_SPACING);
+    d->osmLabel = new QLabel(page);
+    d->osmLabel->setProperty("cssstyle", QStringLiteral("copyrightStyle"));
+    d->osmLabel->setAlignment(Qt::AlignCenter);
+    d->osmLabel->setTextFormat(Qt::RichText);
+    layout->addWidget(d->osmLabel);
+    layout->addSpacing(OSM_SPACING);
+    connect(d->osmLabel, &QLabel::linkActivated, this, [](const QString& link) {
+        KXPlatformIndependent::instance()->openUrlInSystemBrowser(QUrl(link, QUrl::TolerantMode).toString());
+    });
+    connect(KXCSSSkinManager::instance(), &KXCSSSkinManager::skinChanged, this, &KXDetailsDockWidget::updateOsmText);
+    updateOsmText();
+    return page;
+}
+
+void KXDetailsDockWidget::updateOsmText()
+{
+    const QString color = KXAppearanceConfig::instance()->color(LINK_COLOR_ROLE).name();
+    d->osmLabel->setText(QStringLiteral("\u00A9\u00A0<a href=\"%1\" style=\"color:%2\">OpenStreetMap</a>%3")
+                             .arg(QString::fromLatin1(OSM_COPYRIGHT_URL), color,
+                                  //: Use "© OpenStreetMap contributors" in other languages.
+                                  tr("-Mitwirkende")));
+}
+
+QLabel* KXDetailsDockWidget::osmAttributionLabel() const
+{
+    return d->osmLabel;
+}
+
+void KXDetailsDockWidget::addStackItem(StackItem item, QWidget* widget, const QString& title)
+{
+    if (QWidget* old = d->widgets.value(item))
+        d->stack->removeWidget(old);
+    d->widgets.insert(item, widget);
+    d->titles.insert(item, title);
+    d->stack->addWidget(widget);
+}
+
+QStackedWidget* KXDetailsDockWidget::stackedWidget() const
+{
+    return d->stack;
+}
+
+KXDetailsDockWidget::StackItem KXDetailsDockWidget::sceneDetail() const
+{
+    KXModel* model = KXPhotoFunController::instance()->model();
+    const qint64 articleClass = model ? model->articleClass().mask() : 0;
+    if (articleClass == PHOTO_BOOK_CLASS)
+        return SceneBookDetail;
+    if (articleClass == CALENDAR_CLASS)
+        return SceneCalendarDetail;
+    return SceneDetail;
+}
+
+KXDetailsDockWidget::StackItem KXDetailsDockWidget::stackItemFor(const KXAreaType& areaType) const
+{
+    switch (areaType) {
+    case KXAreaPhoto:
+    case KXAreaPhotoBackground:
+        return FotoDetail;
+    case KXAreaLegacyMap:
+    case KXAreaLegacyMapBackground:
+        return MapsDetail;
+    case KXAreaText:
+    case KXAreaText2:
+        return TextDetail;
+    case KXAreaCalendarium:
+        return CalendariumDetail;
+    case KXAreaClipart:
+        return ClipartDetail;
+    case KXAreaTileMap:
+        return OsmDetail;
+    default:
+        return sceneDetail();
+    }
+}
+
+KXDetailsDockWidget::StackItem KXDetailsDockWidget::appropriateStackItem(const KXAreaAbstractList& areas) const
+{
+    const QSet<int> types = areas.containedAreaTypes();
+    if (types.size() != 1)
+        return sceneDetail();
+    return stackItemFor(static_cast<KXAreaType>(*types.begin()));
+}
+
+KXDetailsDockWidget::StackItem KXDetailsDockWidget::currentStackItem() const
+{
+    return typeOf(d->stack->currentWidget());
+}
+
+QWidget* KXDetailsDockWidget::stackWidget(StackItem item) const
+{
+    return d->widgets.value(item);
+}
+
+QString KXDetailsDockWidget::windowTitle(StackItem item) const
+{
+    return d->titles.value(item);
+}
+
+KXDetailsDockWidget::StackItem KXDetailsDockWidget::typeOf(QWidget* widget) const
+{
+    if (!widget)
+        return NoDetail;
+    for (auto it = d->widgets.cbegin(); it != d->widgets.cend(); ++it) {
+        if (it.value() == widget)
+            return static_cast<StackItem>(it.key());
+    }
+    return NoDetail;
+}
+
+KXDetailsDockWidget::StackItem KXDetailsDockWidget::mostRecentContentDetail() const
+{
+    return d->mostRecentContent;
+}
+
+int KXDetailsDockWidget::actionForCurrentStackItem() const
+{
+    switch (currentStackItem()) {
+    case LayoutDetail:
+        return LAYOUT_ACTION;
+    case DecorationDetail:
+        return DECORATION_ACTION;
+    default:
+        return CONTENT_ACTION;
+    }
+}
+
+void KXDetailsDockWidget::checkCurrentStackItemControl()
+{
+    // The three actions are one choice: only the visible page's stays checked.
+    const int current = actionForCurrentStackItem();
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    for (int type : {CONTENT_ACTION, LAYOUT_ACTION, DECORATION_ACTION}) {
+        if (type != current)
+            registry->checkAction(type, false);
+    }
+    registry->checkAction(current, true);
+}
+
+void KXDetailsDockWidget::raise(StackItem item)
+{
+    if (item == currentStackItem())
+        return;
+    d->stack->setCurrentWidget(stackWidget(item));
+    // A hidden dock checks its page's action when it is shown again.
+    if (!testAttribute(Qt::WA_WState_Hidden) && !isShrunkWidth())
+        checkCurrentStackItemControl();
+    recordMostRecentContent(item);
+    setWindowTitle(windowTitle(item));
+}
+
+void KXDetailsDockWidget::hardRaiseAppropriateDetail(const KXAreaType& areaType)
+{
+    raise(stackItemFor(areaType));
+}
+
+void KXDetailsDockWidget::softRaiseAppropriateDetail(const KXAreaAbstractList& areas)
+{
+    const StackItem fitting = appropriateStackItem(areas);
+    if (isContentDetail(currentStackItem()))
+        raise(fitting);
+    else
+        recordMostRecentContent(fitting);
+}
+
+void KXDetailsDockWidget::showAndRaiseIfNecessary(const KXAreaAbstractList& areas)
+{
+    const StackItem fitting = appropriateStackItem(areas);
+    if (!(fitting & AUTOMATICALLY_OPENED_DETAILS))
+        return;
+    if (hasBeenExpandedOnce())
+        return;
+    if (!itIsNotDangerousToOpen(areas))
+        return;
+    raise(fitting);
+    show();
+    checkCurrentStackItemControl();
+}
+
+void KXDetailsDockWidget::showAndRaiseUnconditionally()
+{
+    raise(sceneDetail());
+    show();
+    checkCurrentStackItemControl();
+}
+
+void KXDetailsDockWidget::raiseLayoutDetail()
+{
+    raise(LayoutDetail);
+    show();
+    // Triggering the checked action of the current page unchecks it.
+    checkCurrentStackItemControl();
+}
+
+void KXDetailsDockWidget::raiseDecorationDetail()
+{
+    raise(DecorationDetail);
+    show();
+    checkCurrentStackItemControl();
+}
+
+void KXDetailsDockWidget::raiseContentDetail()
+{
+    raise(d->mostRecentContent);
+    show();
+    checkCurrentStackItemControl();
+    expandDisclosureForDetail();
+}
+
+bool KXDetailsDockWidget::isContentDetail(StackItem item) const
+{
+    return (item & CONTENT_DETAILS) != 0;
+}
+
+void KXDetailsDockWidget::recordMostRecentContent(StackItem item)
+{
+    if (isContentDetail(item))
+        d->mostRecentContent = item;
+}
+
+bool KXDetailsDockWidget::itIsNotDangerousToOpen(const KXAreaAbstractList& areas) const
+{
+    return areas.isEmpty() || areas.allAreasAreEmpty();
+}
+
+void KXDetailsDockWidget::uncheckAllDetailsActions()
+{
+    for (QAction* detailsAction : KXActionRegistry::instance()->actions(DETAILS_ACTION_GROUP))
+        detailsAction->setChecked(false);
+}
+
+void KXDetailsDockWidget::expandDisclosureForDetail() const
+{
+    // Groups that must be open when their page is asked for through the
+    // content action: the clipart colours, which the user otherwise misses.
+    static const QHash<int, QString> groupToOpen{
+        {ClipartDetail, KXDisclosureType(KXDisclosureClipartColors).encode()}};
+    const QString name = groupToOpen.value(d->mostRecentContent);
+    if (name.isEmpty())
+        return;
+    if (auto* page = qobject_cast<KXDetailsWidgetAbstract*>(stackWidget(d->mostRecentContent)))
+        emit page->expandDisclosureGroup(true, name);
+}
+
+bool KXDetailsDockWidget::event(QEvent* event)
+{
+    const bool result = KXDockWidget::event(event);
+    if (event->type() == QEvent::Show) {
+        if (!isShrunkWidth())
+            checkCurrentStackItemControl();
+    } else if (event->type() == QEvent::Close) {
+        uncheckAllDetailsActions();
+    }
+    return result;
+}

@@ -1,0 +1,7 @@
+#include "KXDetailsWidgetCalendarium.h"
+
+KXDetailsWidgetCalendarium::KXDetailsWidgetCalendarium(QWidget* parent) : KXDetailsWidgetAbstract(parent)
+{
+    addStretch();
+    setObjectName(QStringLiteral("detailsWidgetCalendarium"));
+}

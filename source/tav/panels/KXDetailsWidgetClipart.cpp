@@ -1,0 +1,7 @@
+#include "KXDetailsWidgetClipart.h"
+
+KXDetailsWidgetClipart::KXDetailsWidgetClipart(QWidget* parent) : KXDetailsWidgetAbstract(parent)
+{
+    addStretch();
+    setObjectName(QStringLiteral("detailsWidgetClipart"));
+}

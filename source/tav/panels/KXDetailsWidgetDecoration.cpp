@@ -1,0 +1,7 @@
+#include "KXDetailsWidgetDecoration.h"
+
+KXDetailsWidgetDecoration::KXDetailsWidgetDecoration(QWidget* parent) : KXDetailsWidgetAbstract(parent)
+{
+    addStretch();
+    setObjectName(QStringLiteral("detailsWidgetDecoration"));
+}

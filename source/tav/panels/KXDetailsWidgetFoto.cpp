@@ -1,0 +1,7 @@
+#include "KXDetailsWidgetFoto.h"
+
+KXDetailsWidgetFoto::KXDetailsWidgetFoto(QWidget* parent) : KXDetailsWidgetAbstract(parent)
+{
+    addStretch();
+    setObjectName(QStringLiteral("detailsWidgetFoto"));
+}

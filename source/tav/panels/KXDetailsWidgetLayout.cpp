@@ -1,0 +1,7 @@
+#include "KXDetailsWidgetLayout.h"
+
+KXDetailsWidgetLayout::KXDetailsWidgetLayout(QWidget* parent) : KXDetailsWidgetAbstract(parent)
+{
+    addStretch();
+    setObjectName(QStringLiteral("detailsWidgetLayout"));
+}

@@ -1,0 +1,7 @@
+#include "KXDetailsWidgetText.h"
+
+KXDetailsWidgetText::KXDetailsWidgetText(QWidget* parent) : KXDetailsWidgetAbstract(parent)
+{
+    addStretch();
+    setObjectName(QStringLiteral("detailsWidgetText"));
+}
