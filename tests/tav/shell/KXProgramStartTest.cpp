@@ -21,11 +21,13 @@
 #include <typeinfo>
 #include <unistd.h>
 
+namespace {
 struct VariantCase
 {
     int runOption;
     const std::type_info* variant;
 };
+} // namespace
 
 class StartVariantByRunOption : public ::testing::TestWithParam<VariantCase> {};
 
