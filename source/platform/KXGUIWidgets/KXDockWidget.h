@@ -17,6 +17,7 @@ public:
     static KXDockWidget* createLeftDockWidget(const QString& title, QMainWindow* window);
     bool isClosableByUser() const { return myClosable; }
     int raisedTab() const { return myRaisedTab; }
+    void setTitleBarText(const QString& text) { setWindowTitle(text); }
 
 public slots:
     void onTabRaised(int tabType);
