@@ -87,6 +87,9 @@ void KXDockWidgetManager::hideDockWidgets()
 {
     for (DockWidgetType type : myDockWidgets.keys())
         setDockWidgetVisible(type, false);
+    // Leaving the editor hides the docks of the other managers as well.
+    for (QDockWidget* dock : dockWidgets())
+        dock->hide();
 }
 
 void KXDockWidgetManager::showDockWidgets(const QSet<DockWidgetType>& types)

@@ -34,7 +34,8 @@ public:
     // 2 is never registered.
     enum DockWidgetType { LeftDockContainer = 0, LeftDock = 1, Reserved = 2, ToolBox = 3 };
 
-    // Docks with managers of their own, listed for the whole window.
+    // Docks with managers of their own, listed for the whole window; they
+    // are hidden with the others but shown by their managers.
     void registerDockWidget(QDockWidget* dock);
     QList<QDockWidget*> dockWidgets() const;
 

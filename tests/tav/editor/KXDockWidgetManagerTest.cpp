@@ -238,8 +238,12 @@ TEST_F(DockWidgetManager, DocksAreShownHiddenAndRestoredByType)
 
     manager->showDockWidgets({KXDockWidgetManager::LeftDockContainer, KXDockWidgetManager::LeftDock});
     EXPECT_FALSE(toolBox.isVisible());
+    QDockWidget details;
+    manager->registerDockWidget(&details);
+    details.show();
     manager->hideDockWidgets();
     EXPECT_TRUE(manager->visibleDockWidgets().isEmpty());
+    EXPECT_FALSE(details.isVisible());
     manager->showDockWidgets(editorDocks);
     EXPECT_TRUE(manager->isDockWidgetVisible(KXDockWidgetManager::ToolBox));
 
