@@ -3,6 +3,7 @@
 #include "KXArticle.h"
 #include "KXDesignElementID.h"
 #include "KXSingleton.h"
+#include "KXTabWidgetType.h"
 
 #include <QObject>
 #include <QSet>
@@ -23,6 +24,8 @@ public:
 
 signals:
     void styleJSONDownloaded(bool success);
+    // The portal was closed on a choice that belongs to a left-dock tab.
+    void raiseComponentsTab(const KXTabWidgetType& theTabWidgetType);
 
 private:
     KXDlpController() = default;

@@ -22,6 +22,7 @@ public:
     // A dock squeezed to its narrow strip shows no content.
     bool isShrunkWidth() const { return myShrunkWidth; }
     void setShrunkWidth(bool shrunk) { myShrunkWidth = shrunk; }
+    void setTitleBarText(const QString& text) { setWindowTitle(text); }
 
 public slots:
     void onTabRaised(int tabType);

@@ -64,6 +64,13 @@ KXUndoController* KXModel::undoController()
     return myUndoController;
 }
 
+KXJigType KXModel::enabledSubtabs(KXScene* scene) const
+{
+    // Every kind of content, on any double page of the plain product.
+    Q_UNUSED(scene)
+    return ~0;
+}
+
 bool KXModel::hasCover() const
 {
     const KXScene* first = firstScene();

@@ -4,6 +4,7 @@
 #include "KXArticle.h"
 #include "KXArticleVariants.h"
 #include "KXDesignElementID.h"
+#include "KXJigType.h"
 #include "KXSpotColor.h"
 
 #include <QList>
@@ -51,6 +52,8 @@ public:
     virtual int subPagesPerCard() const { return 1; }
     // Products whose pages cannot all be shown at once.
     virtual bool forbidsFullStoryboard() const { return false; }
+    // The kinds of content the left dock offers for a double page.
+    virtual KXJigType enabledSubtabs(KXScene* scene) const;
     KXScene* firstScene() const { return myScenes.isEmpty() ? nullptr : myScenes.first(); }
     // Marks the product as changed (unsaved).
     virtual void setChanged();

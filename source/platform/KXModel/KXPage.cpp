@@ -19,11 +19,29 @@ KXModel* KXPage::model() const
     return owner ? owner->model() : nullptr;
 }
 
+int KXPage::pageIndex() const
+{
+    KXScene* owner = scene();
+    if (!owner)
+        return 0;
+    KXModel* product = owner->model();
+    if (!product)
+        return owner->pages().indexOf(const_cast<KXPage*>(this));
+    int index = 0;
+    for (const KXScene* doublePage : product->scenes()) {
+        if (doublePage == owner)
+            return index + owner->pages().indexOf(const_cast<KXPage*>(this));
+        index += doublePage->pages().size();
+    }
+    return index;
+}
+
 void KXPage::insertArea(int index, KXAreaAbstract* area)
 {
     area->setParent(this);
     myAreas.insert(qBound(0, index, myAreas.size()), area);
     emit areasChanged();
+    emit areasContentsChanged(this, KXAreaAbstractList{area});
 }
 
 void KXPage::takeArea(KXAreaAbstract* area)
@@ -31,6 +49,7 @@ void KXPage::takeArea(KXAreaAbstract* area)
     if (myAreas.removeAll(area) > 0) {
         area->setParent(nullptr);
         emit areasChanged();
+        emit areasContentsChanged(this, KXAreaAbstractList{area});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaAbstractList.h"
+#include "KXConfiguredTemplate.h"
 
 #include <QObject>
 #include <QSizeF>
@@ -26,10 +27,20 @@ public:
     void removeArea(KXAreaAbstract* area);
 
     KXScene* scene() const;
+    // The page's place among all pages of the product, counted from 0
+    // (within its double page when it belongs to no product).
+    int pageIndex() const;
+    // The frame add-on's templates chosen for the page (invalid when none).
+    KXConfiguredTemplate templateFrame() const { return myTemplateFrame; }
+    void setTemplateFrame(const KXConfiguredTemplate& frame) { myTemplateFrame = frame; }
+    KXConfiguredTemplate templateFrameGlass() const { return myTemplateFrameGlass; }
+    void setTemplateFrameGlass(const KXConfiguredTemplate& glass) { myTemplateFrameGlass = glass; }
     KXModel* model() const;
 
 signals:
     void areasChanged();
+    // The areas that were put on or taken off the page.
+    void areasContentsChanged(KXPage* thePage, KXAreaAbstractList theAreaList);
 
 private:
     friend class KXUndoCommandPageRemoveArea;
@@ -39,4 +50,6 @@ private:
     int myPageType;
     QSizeF mySize{2100, 2970};
     KXAreaAbstractList myAreas;
+    KXConfiguredTemplate myTemplateFrame;
+    KXConfiguredTemplate myTemplateFrameGlass;
 };

@@ -16,6 +16,19 @@ KXModel* KXScene::model() const
     return qobject_cast<KXModel*>(parent());
 }
 
+KXArticle KXScene::article() const
+{
+    KXModel* owner = model();
+    return owner ? owner->article() : KXArticle::null();
+}
+
+void KXScene::setContentAllowed(bool masks, bool cliparts, bool backgrounds)
+{
+    myMasksAllowed = masks;
+    myClipartsAllowed = cliparts;
+    myBackgroundsAllowed = backgrounds;
+}
+
 int KXScene::index() const
 {
     KXModel* owner = model();

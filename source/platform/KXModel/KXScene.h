@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaAbstractList.h"
+#include "KXArticle.h"
 #include "KXFoto.h"
 
 #include <QList>
@@ -37,6 +38,18 @@ public:
     void setSpotColorAllowed(bool allowed) { mySpotColorAllowed = allowed; }
     bool isSpotColorOnly() const { return mySpotColorOnly; }
     void setSpotColorOnly(bool only) { mySpotColorOnly = only; }
+    // The product's article; the null article without product.
+    KXArticle article() const;
+    // A double page without pages.
+    bool isEmpty() const { return myPages.isEmpty(); }
+    // Which content the double page takes.
+    bool masksAllowed() const { return myMasksAllowed; }
+    bool clipartsAllowed() const { return myClipartsAllowed; }
+    bool backgroundsAllowed() const { return myBackgroundsAllowed; }
+    void setContentAllowed(bool masks, bool cliparts, bool backgrounds);
+    // The second page of a regular advent calendar keeps the first page's layout.
+    bool layoutsAreForbiddenBecauseThisIsTheSecondPageOfARegularAdventcalendar() const { return myLayoutsForbidden; }
+    void setLayoutsForbidden(bool forbidden) { myLayoutsForbidden = forbidden; }
 
 private:
     QList<KXPage*> myPages;
@@ -45,4 +58,8 @@ private:
     int myTiltAngle = 0;
     bool mySpotColorAllowed = false;
     bool mySpotColorOnly = false;
+    bool myMasksAllowed = true;
+    bool myClipartsAllowed = true;
+    bool myBackgroundsAllowed = true;
+    bool myLayoutsForbidden = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAPMArticleConditions.h"
 #include "KXArticleClass.h"
 #include "KXArticleVariants.h"
 #include "KXMoney.h"
@@ -46,6 +47,8 @@ public:
     // Angle in whole degrees by which custom sizes start tilted.
     int tiltAngle() const { return myTiltAngle; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
+    KXAPMArticleConditions furtherConditions() const { return myFurtherConditions; }
+    void setFurtherConditions(const KXAPMArticleConditions& conditions) { myFurtherConditions = conditions; }
 
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
@@ -61,4 +64,5 @@ private:
     QList<int> myRequiredAddOns;
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
+    KXAPMArticleConditions myFurtherConditions;
 };

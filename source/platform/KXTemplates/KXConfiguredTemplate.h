@@ -8,10 +8,13 @@
 
 // A layout or content template as configured for a product: its id, the
 // price class of the add-on it belongs to, its variants and, for frames,
-// whether its material stands upright.
+// whether its material stands upright. Frame add-ons are made of a frame,
+// a glass and a passe-partout; their templates say which part they are.
 class KXConfiguredTemplate
 {
 public:
+    enum FramePart { NoFramePart, Frame, Glass, Passepartout };
+
     KXConfiguredTemplate() = default;
     KXConfiguredTemplate(const QString& id, const QString& priceClass,
                          const KXArticleVariants& variants = KXArticleVariants(), bool uprightFrame = false)
@@ -22,6 +25,11 @@ public:
     QString priceClass() const { return myPriceClass; }
     KXArticleVariants articleVariants() const { return myVariants; }
     bool frameMaterialIsUpright() const { return myUpright; }
+    FramePart framePart() const { return myFramePart; }
+    void setFramePart(FramePart part) { myFramePart = part; }
+    bool isFrame() const { return myFramePart == Frame; }
+    bool isGlass() const { return myFramePart == Glass; }
+    bool isPassepartout() const { return myFramePart == Passepartout; }
     bool operator==(const KXConfiguredTemplate& other) const { return myId == other.myId && myVariants == other.myVariants; }
 
 private:
@@ -29,6 +37,7 @@ private:
     QString myPriceClass;
     KXArticleVariants myVariants;
     bool myUpright = false;
+    FramePart myFramePart = NoFramePart;
 };
 
 using KXTemplateList = QList<KXConfiguredTemplate>;

@@ -92,3 +92,28 @@ bool KXTemplateRegistry::productHasJigType(const KXArticle&, int) const
 {
     return false;
 }
+
+namespace {
+bool hasFramePartFor(const QList<KXConfiguredTemplate>& templates, KXConfiguredTemplate::FramePart part,
+                     const QStringList& priceClasses)
+{
+    for (const KXConfiguredTemplate& configured : templates) {
+        if (configured.framePart() == part && priceClasses.contains(configured.priceClass()))
+            return true;
+    }
+    return false;
+}
+}
+
+// The registry's templates belong to the loaded articles already, so the
+// context does not narrow them further.
+bool KXTemplateRegistry::hasFrameGlassesCategories(const KXTemplateContext&, const QStringList& priceClasses) const
+{
+    return hasFramePartFor(myTemplates, KXConfiguredTemplate::Glass, priceClasses);
+}
+
+bool KXTemplateRegistry::hasFramePassepartoutCategories(const KXTemplateContext&,
+                                                        const QStringList& priceClasses) const
+{
+    return hasFramePartFor(myTemplates, KXConfiguredTemplate::Passepartout, priceClasses);
+}

@@ -3,6 +3,7 @@
 #include "KXArticle.h"
 #include "KXConfiguredTemplate.h"
 #include "KXSingleton.h"
+#include "KXTemplateContext.h"
 
 #include <QList>
 
@@ -33,6 +34,10 @@ public:
     KXConfiguredTemplate findVariantTemplate(const KXArticle& article, const KXArticleVariants& variants) const;
     bool hasFrameCategories(const KXArticle& article) const;
     bool hasWallholderCategories(const KXArticle& article) const;
+    // Whether glasses or passe-partouts are offered for the frame
+    // constructions of those price classes.
+    bool hasFrameGlassesCategories(const KXTemplateContext& context, const QStringList& priceClasses) const;
+    bool hasFramePassepartoutCategories(const KXTemplateContext& context, const QStringList& priceClasses) const;
     bool productHasJigType(const KXArticle& article, int jigType) const;
 
 protected:

@@ -1,41 +1,21 @@
 #include "KXComponentSelectionWidget.h"
 
-#include <QLabel>
 #include <QVariant>
 #include <QTabBar>
 #include <QVBoxLayout>
 
-KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent) : QTabWidget(parent)
+KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent) : KXOutlookTabWidget(parent)
 {
     setObjectName(QStringLiteral("LeftDockTab"));
-    connect(this, &QTabWidget::currentChanged, this, [this] { emit raised(currentTabType()); });
-    const struct { int type; const char* title; } tabs[] = {
-        {6, "Fotos"}, {1, "Layouts"}, {3, "Hintergründe"}, {5, "Cliparts"}, {4, "Themen"}, {2, "Masken"},
-    };
-    for (const auto& tab : tabs)
-        addComponentTab(tab.type, new QLabel(tr(tab.title), this), tr(tab.title));
-}
-
-void KXComponentSelectionWidget::addComponentTab(int tabType, QWidget* page, const QString& title)
-{
-    page->setProperty("tabWidgetType", tabType);
-    addTab(page, title);
-}
-
-int KXComponentSelectionWidget::currentTabType() const
-{
-    QWidget* page = currentWidget();
-    return page ? page->property("tabWidgetType").toInt() : 0;
-}
-
-void KXComponentSelectionWidget::raiseTab(int tabType)
-{
-    for (int index = 0; index < count(); ++index) {
-        if (widget(index)->property("tabWidgetType").toInt() == tabType) {
-            setCurrentIndex(index);
-            return;
-        }
+    connect(this, &QTabWidget::currentChanged, this, [this] { emit raised(currentTabWidgetType().value()); });
+    // The tabs' contents are filled in by their content controllers.
+    for (int type : {6, 10, 7, 8, 9, 19, 4, 11, 18, 1, 20, 21, 3, 5, 2}) {
+        const KXTabWidgetType tab(type);
+        addTypedTab(tab, new QWidget(this), tab.headerTitle());
     }
+    // Page count and map options serve the book assistant only.
+    setTabVisible(KXTabWidgetType(20), false);
+    setTabVisible(KXTabWidgetType(21), false);
 }
 
 void KXComponentSelectionWidget::reparentComponentSelectionNaviPane(QWidget* holder)

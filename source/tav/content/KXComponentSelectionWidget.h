@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QPointer>
-#include <QTabWidget>
+#include "KXOutlookTabWidget.h"
 
-// The left dock's tab widget: one tab per kind of content (tab types 1
-// layouts, 2 masks, 3 backgrounds, 4 themes, 5 cliparts, 6 photos, ...).
-class KXComponentSelectionWidget : public QTabWidget
+#include <QPointer>
+
+// The left dock's tab widget: one tab per kind of content, in the order
+// photos, wallholder, frames, frame glasses, passe-partouts, variant
+// templates, themes, design styles, book templates, layouts, page count,
+// map options, backgrounds, cliparts, masks.
+class KXComponentSelectionWidget : public KXOutlookTabWidget
 {
     Q_OBJECT
 
 public:
     explicit KXComponentSelectionWidget(QWidget* parent = nullptr);
-    void addComponentTab(int tabType, QWidget* page, const QString& title);
-    int currentTabType() const;
-    void raiseTab(int tabType);
     // Moves the navigation pane (the tab bar's edge buttons) into a holder.
     void reparentComponentSelectionNaviPane(QWidget* holder);
     bool edgeButtonsCollapsed() const { return myCollapsed; }

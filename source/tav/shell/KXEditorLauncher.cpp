@@ -104,7 +104,7 @@ void KXEditorLauncher::enterEditorMode(const KXEditorStartParameter& parameter)
         editor->setInitialTilt(model->article().tiltAngle());
 
     step(&progress);
-    KXDockWidgetManager::instance()->raiseComponentsTab(parameter.tabWidgetType());
+    KXDockWidgetManager::instance()->raiseComponentsTab(KXTabWidgetType(parameter.tabWidgetType()));
     progress.closeProgress(1);
 
     if (parameter.showDlp() && !model->hasArticleClass(KXArticleClass(2)))
@@ -276,7 +276,7 @@ void KXEditorLauncher::configurePhotoFunTabSelection(KXModel* model)
                   : (registry->hasWallholderCategories(model->article()) ? TAB_WALLHOLDERS : 0);
     else if (registry->productHasJigType(model->article(), JIG_VARIANT_TEMPLATES))
         tab = TAB_VARIANT_TEMPLATES;
-    KXDockWidgetManager::instance()->raiseComponentsTab(tab);
+    KXDockWidgetManager::instance()->raiseComponentsTab(KXTabWidgetType(tab));
 }
 
 void KXEditorLauncher::startDLP(const KXEditorStartParameter& parameter) const

@@ -28,12 +28,14 @@ protected:
     KXEditorLauncher* launcher = KXEditorLauncher::instance();
 };
 
+namespace {
 struct VariantCase
 {
     const char* variant;
     const char* spotColor;
     const char* variants;
 };
+} // namespace
 
 class ProductVariant : public EditorLauncher, public ::testing::WithParamInterface<VariantCase> {};
 
