@@ -1,7 +1,9 @@
 #include "KXPhotoFunController.h"
 
 #include "KXAutoBookController.h"
+#include "KXDetailsDockWidgetManager.h"
 #include "KXDialogController.h"
+#include "KXDockWidgetManager.h"
 #include "KXEditorSettings.h"
 #include "KXStoryboardDockWidgetManager.h"
 #include "KXGraphicsPagesView.h"
@@ -49,6 +51,22 @@ KXPhotoFunController::KXPhotoFunController()
             &KXGraphicsPagesView::setPageBundle);
     connect(KXEditorSettings::instance(), &KXEditorSettings::enableGoldenSection, canvas,
             &KXGraphicsPagesView::setShowGoldenSection);
+
+    KXDockWidgetManager* docks = KXDockWidgetManager::instance();
+    connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, docks,
+            &KXDockWidgetManager::handleSceneChanged);
+    connect(this, &KXPhotoFunController::assistantIsRunning, docks, &KXDockWidgetManager::setAssistantRunning);
+    connect(docks, &KXDockWidgetManager::tabRaised, this,
+            [this](const KXTabWidgetType& tab) { setLastRaisedTabType(tab.value()); });
+
+    // The details dock follows the selection and the shown double page.
+    KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
+    connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, details, [details](const KXAreaAbstractList& areas) {
+        details->changeDetailViewTo(areas);
+        details->showAndRaiseIfNecessary(areas);
+    });
+    connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, details,
+            &KXDetailsDockWidgetManager::changeSceneTo);
 }
 
 KXGraphicsPagesView* KXPhotoFunController::graphicsPagesView() const
@@ -148,6 +166,7 @@ void KXPhotoFunController::prepareModus()
 {
     KXController::prepareModus();
     setupEditor();
+    KXDockWidgetManager::instance()->updateTabs(model(), true);
     KXStoryboardDockWidgetManager* storyboard = KXStoryboardDockWidgetManager::instance();
     storyboard->setVisible(true);
     storyboard->setStoryboardVisible(model()->scenes().size() > 1, model()->useTwoStoryBoards());
@@ -259,6 +278,7 @@ void KXPhotoFunController::setupEditor()
         canvas->setZoomFactor(98);
     emit photoFunModelChanged(model());
     setModelDirty(false);
+    KXDetailsDockWidgetManager::instance()->showAndRaiseUnconditionally();
 }
 
 void KXPhotoFunController::handleModelReset()
