@@ -312,9 +312,11 @@ QWidget* KXApplicationFactory::createToolBox(QWidget* parent)
     setStyleName(normal, "topToolbarWidget");
     auto* layout = new QHBoxLayout(normal);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    layout->addWidget(createAndFillToolBar(normal, {29, 112, 41, 0, 5, 6, 0, 3, 4, 2, 28, 0, 26, 27, 206, 521, 335}));
-    layout->addStretch(1);
+    // The tool bars fold what does not fit into their extension menus
+    // rather than widen the window beyond the screen.
+    QToolBar* first = createAndFillToolBar(normal, {29, 112, 41, 0, 5, 6, 0, 3, 4, 2, 28, 0, 26, 27, 206, 521, 335});
+    first->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(first, 1);
     QToolBar* second = createToolBar(normal);
     for (QAction* action : registry->actions(54))
         second->addAction(action);
