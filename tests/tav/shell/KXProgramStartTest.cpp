@@ -21,11 +21,14 @@
 #include <typeinfo>
 #include <unistd.h>
 
+namespace {
+// Another test of this program has a case type of the same name.
 struct VariantCase
 {
     int runOption;
     const std::type_info* variant;
 };
+}
 
 class StartVariantByRunOption : public ::testing::TestWithParam<VariantCase> {};
 
