@@ -41,6 +41,9 @@ public:
     QString designColor() const { return myDesignColor; }
     void applyDesignElementId(const KXDesignElementID& id, const QString& color);
     QList<KXScene*> allScenes() const { return myScenes; }
+    // Videos of products that allow QR codes print as QR codes.
+    bool qrCodeAllowed() const { return myQrCodeAllowed; }
+    void setQrCodeAllowed(bool allowed) { myQrCodeAllowed = allowed; }
     int sceneNumber(const KXScene* scene) const { return myScenes.indexOf(const_cast<KXScene*>(scene)); }
     // A product with a cover starts on its first inner double page.
     bool hasCover() const;
@@ -106,6 +109,7 @@ private:
     bool myModified = false;
     bool myAbandoned = false;
     bool myAssistantRunning = false;
+    bool myQrCodeAllowed = false;
     QString myFile;
     KXSpotColor mySpotColor;
     bool mySpotColorOnTexts = false;
