@@ -1,0 +1,98 @@
+#include "KXFotoListDropController.h"
+
+#include "KXAreaAbstract.h"
+#include "KXAreaCreationController.h"
+#include "KXAutoLayoutController.h"
+#include "KXDialogController.h"
+#include "KXFotoChecker.h"
+#include "KXFotoSafeContainer.h"
+#include "KXMacroFillEmptyFotoAreas.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoFunController.h"
+#include "KXRequestEditor.h"
+#include "KXScene.h"
+
+KXFotoListDropController::KXFotoListDropController(const KXFotoList& fotos) : myFotos(fotos) {}
+
+KXFotoListDropController::~KXFotoListDropController() = default;
+
+KXModel* KXFotoListDropController::targetModel() const
+{
+    return KXPhotoFunController::instance()->model();
+}
+
+void KXFotoListDropController::run()
+{
+    if (myFotos.isEmpty() || !targetPage())
+        return;
+    preDropTask();
+    drop();
+    postDropTask();
+}
+
+void KXFotoListDropController::preDropTask()
+{
+    if (targetModel()->qrCodeAllowed())
+        myFoto = KXRequestEditor::instance()->warnVideosToLong(myFotos);
+    else
+        myFoto = myFotos.filterVideos(true).value(0);
+    KXFotoSafeContainer* safe = KXPhotoFunController::instance()->currentSafeContainer();
+    if (safe)
+        myFotos = safe->excludeSafeChildren(myFotos);
+    myFotos = KXFotoChecker::checkVariousThingsAbout(myFotos, safe, nullptr);
+}
+
+void KXFotoListDropController::postDropTask()
+{
+    if (!myFoto.isValid())
+        return;
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    for (KXScene* scene : targetModel()->allScenes()) {
+        const KXAreaAbstractList showing = scene->areas().filter(myFoto);
+        if (showing.isEmpty())
+            continue;
+        editor->pageNavigationController()->gotoScene(scene);
+        editor->dialogController()->editContent(showing.first());
+        return;
+    }
+}
+
+void KXFotoListDropController::fillExistingAreas(KXAreaAbstract* first)
+{
+    // Photos that did not pass the checks leave nothing to fill, and no
+    // empty step in the undo history.
+    if (myFotos.isEmpty())
+        return;
+    KXMacroFillEmptyFotoAreas(true, targetPage(), first, myFotos).execute();
+}
+
+void KXFotoListDropController::fireAutoLayout()
+{
+    if (KXPage* page = targetPage(); page && isAutolayoutActive() && !myFotos.isEmpty())
+        autoLayoutController()->fire(page, QString(), nullptr, true);
+}
+
+void KXFotoListDropController::selectArea(KXAreaAbstract* area)
+{
+    if (area)
+        KXPhotoFunController::instance()->selectAreas(KXAreaAbstractList{area});
+}
+
+bool KXFotoListDropController::isAutolayoutActive() const
+{
+    const KXAutoLayoutController* layout = autoLayoutController();
+    return layout && layout->isActive();
+}
+
+KXAutoLayoutController* KXFotoListDropController::autoLayoutController() const
+{
+    return qobject_cast<KXAutoLayoutController*>(KXPhotoFunController::instance()->subController("autoLayoutController"));
+}
+
+KXAreaCreationController* KXFotoListDropController::areaCreationController() const
+{
+    return qobject_cast<KXAreaCreationController*>(
+        KXPhotoFunController::instance()->subController("areaCreationController"));
+}

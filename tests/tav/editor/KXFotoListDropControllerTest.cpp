@@ -1,0 +1,329 @@
+#include "KXActionRegistry.h"
+#include "KXArticleCatalogue.h"
+#include "KXAreaAbstract.h"
+#include "KXAreaCreationController.h"
+#include "KXAutoLayoutController.h"
+#include "KXDialogController.h"
+#include "KXFotoListDropControllerOffArea.h"
+#include "KXFotoListDropControllerOnArea.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoFunController.h"
+#include "KXPromptScript.h"
+#include "KXScene.h"
+#include "KXUndoController.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const int BOOK_ARTICLE = 9301;
+const int POSTER_ARTICLE = 9302;
+
+// A product of one article with double pages of two pages each.
+KXModel* product(int articleId, int doublePages, const QSizeF& pageSize)
+{
+    auto* model = new KXModel();
+    model->setArticleId(articleId);
+    for (int i = 0; i < doublePages; ++i) {
+        KXScene* scene = model->addScene();
+        scene->addPage(2)->setSize(pageSize);
+        scene->addPage(2)->setSize(pageSize);
+    }
+    return model;
+}
+
+KXAreaAbstract* addPhotoArea(KXPage* page, const QString& content = QString())
+{
+    KXAreaAbstract* area = page->addArea(KXAreaPhoto);
+    area->setRect(QRectF(10, 10, 100, 100));
+    area->setContent(content);
+    return area;
+}
+}
+
+class FotoListDrop : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qRegisterMetaType<KXPage*>();
+        qRegisterMetaType<KXAreaAbstract*>();
+        KXArticleCatalogue::instance()->add(KXArticle(BOOK_ARTICLE, QStringLiteral("Buch"), KXArticleClass(1), 1));
+        KXArticleCatalogue::instance()->add(KXArticle(POSTER_ARTICLE, QStringLiteral("Poster"), KXArticleClass(0x10), 1));
+    }
+
+    void SetUp() override
+    {
+        KXPromptScript::reset();
+        if (!editor->subController("areaCreationController"))
+            new KXAreaCreationController(editor);
+        if (!editor->subController("autoLayoutController"))
+            new KXAutoLayoutController(editor);
+        layout()->setActive(true);
+    }
+
+    void TearDown() override
+    {
+        editor->setModel(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KXPromptScript::reset();
+    }
+
+    KXAutoLayoutController* layout() const
+    {
+        return qobject_cast<KXAutoLayoutController*>(editor->subController("autoLayoutController"));
+    }
+
+    KXModel* open(KXModel* model)
+    {
+        editor->setModel(model);
+        return model;
+    }
+
+    // Existing files, as the photo checks keep only those.
+    KXFotoList fotos(int count, const QString& suffix = QStringLiteral("jpg"))
+    {
+        KXFotoList result;
+        for (int i = 0; i < count; ++i) {
+            const QString path = QDir(folder.path()).filePath(QStringLiteral("%1-%2.%3").arg(suffix).arg(i).arg(suffix));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            result << KXFoto(path);
+        }
+        return result;
+    }
+
+    static QList<KXPrompt> promptsNamed(const QString& objectName)
+    {
+        QList<KXPrompt> result;
+        for (const KXPrompt& prompt : KXRequest::recordedPrompts()) {
+            if (prompt.objectName == objectName)
+                result << prompt;
+        }
+        return result;
+    }
+
+    QTemporaryDir folder;
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    QSignalSpy followUp{KXActionRegistry::instance()->action(1176), &QAction::triggered};
+};
+
+namespace {
+struct LimitCase
+{
+    QSizeF pageSize;
+    int limit;
+};
+}
+
+class DropLimit : public FotoListDrop, public ::testing::WithParamInterface<LimitCase>
+{
+};
+
+TEST_P(DropLimit, IsTenPerFullTwoMillionOfTheUsableSizeAndAtLeastThree)
+{
+    KXModel* model = open(product(POSTER_ARTICLE, 1, GetParam().pageSize));
+    const KXFotoListDropControllerOffArea drop(fotos(1), KXPhotoFunPosition(model->firstScene()->leftPage(), {}));
+    EXPECT_EQ(drop.maximumMeaningfulFotosOnOnePage(), GetParam().limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DropLimit,
+                         ::testing::Values(LimitCase{{1500, 2000}, 30}, LimitCase{{750, 1000}, 3},
+                                           LimitCase{{1999, 1000}, 10}, LimitCase{{1000, 999}, 3},
+                                           LimitCase{{0, 0}, 3}));
+
+namespace {
+struct FewFotosCase
+{
+    const char* name;
+    bool autoLayout;
+    int emptyAreas;
+    bool filled;
+};
+}
+
+class FewFotosOffArea : public FotoListDrop, public ::testing::WithParamInterface<FewFotosCase>
+{
+};
+
+TEST_P(FewFotosOffArea, FillEmptyAreasOrCreateNewOnesInOneUndoStep)
+{
+    const FewFotosCase& c = GetParam();
+    layout()->setActive(c.autoLayout);
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXPage* page = model->firstScene()->leftPage();
+    addPhotoArea(page, fotos(1, QStringLiteral("png")).first().path());
+    for (int i = 0; i < c.emptyAreas; ++i)
+        addPhotoArea(page);
+    open(model);
+    const int stepsBefore = model->undoController()->steps();
+    QSignalSpy laidOut(layout(), &KXAutoLayoutController::layoutFired);
+    const KXFotoList dropped = fotos(4);
+
+    KXFotoListDropControllerOffArea(dropped, KXPhotoFunPosition(page, {300, 400})).run();
+
+    const KXAreaAbstractList areas = page->areas();
+    EXPECT_EQ(model->undoController()->steps(), stepsBefore + 1);
+    EXPECT_EQ(followUp.count(), 1);
+    if (c.filled) {
+        ASSERT_EQ(areas.size(), 1 + c.emptyAreas);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(areas.at(1 + i)->content(), dropped.at(i).path());
+        EXPECT_TRUE(editor->selectedAreas().isEmpty());
+        EXPECT_EQ(laidOut.count(), 0);
+        return;
+    }
+    ASSERT_EQ(areas.size(), 1 + c.emptyAreas + 4);
+    const KXAreaAbstractList created = areas.mid(1 + c.emptyAreas);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(created.at(i)->content(), dropped.at(i).path());
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{created.last()});
+    EXPECT_EQ(laidOut.count(), c.autoLayout ? 1 : 0);
+    model->undoController()->undo();
+    EXPECT_EQ(page->areas().size(), 1 + c.emptyAreas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FewFotosOffArea,
+                         ::testing::Values(FewFotosCase{"FourEmptyAreas", true, 4, true},
+                                           FewFotosCase{"ThreeEmptyAreas", true, 3, false},
+                                           FewFotosCase{"AutoLayoutOff", false, 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FotoListDrop, FivePhotosOnAPhotoBookAlwaysAskForTheTargetPages)
+{
+    for (const QSizeF& size : {QSizeF(100, 100), QSizeF(3000, 3000)}) {
+        KXRequest::clearRecording();
+        KXModel* model = open(product(BOOK_ARTICLE, 2, size));
+        KXPage* page = model->firstScene()->leftPage();
+
+        KXFotoListDropControllerOffArea(fotos(5), KXPhotoFunPosition(page, {})).run();
+
+        const QList<KXPrompt> asked = promptsNamed(QStringLiteral("ManyFotosTargetSelectionDialog"));
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.first().title, QStringLiteral("5 Fotos verteilen"));
+        EXPECT_TRUE(page->areas().isEmpty());
+    }
+    EXPECT_EQ(followUp.count(), 2);
+}
+
+TEST_F(FotoListDrop, TooManyPhotosForOnePageAreRefusedWithAWarning)
+{
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    KXPage* page = model->firstScene()->leftPage();
+    const int stepsBefore = model->undoController()->steps();
+
+    KXFotoListDropControllerOffArea(fotos(31), KXPhotoFunPosition(page, {})).run();
+
+    ASSERT_EQ(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).size(), 1);
+    EXPECT_TRUE(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).first().text.contains(QStringLiteral("30")));
+    EXPECT_TRUE(page->areas().isEmpty());
+    EXPECT_EQ(model->undoController()->steps(), stepsBefore);
+    EXPECT_EQ(followUp.count(), 1);
+
+    KXRequest::clearRecording();
+    KXFotoListDropControllerOffArea(fotos(30), KXPhotoFunPosition(page, {})).run();
+    EXPECT_TRUE(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).isEmpty());
+    EXPECT_EQ(followUp.count(), 2);
+}
+
+TEST_F(FotoListDrop, NoPhotosOrNoTargetPageDoNothing)
+{
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    KXFotoListDropControllerOffArea(KXFotoList(), KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
+    KXFotoListDropControllerOffArea(fotos(2), KXPhotoFunPosition()).run();
+    KXFotoListDropControllerOnArea(fotos(2), nullptr).run();
+    EXPECT_EQ(followUp.count(), 0);
+    EXPECT_TRUE(model->firstScene()->areas().isEmpty());
+}
+
+TEST_F(FotoListDrop, PhotosThatFailTheChecksLeaveNoUndoStepBehind)
+{
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    const KXFotoList missing{KXFoto(QDir(folder.path()).filePath(QStringLiteral("gone.jpg")))};
+    layout()->setActive(false);
+
+    KXFotoListDropControllerOffArea(missing, KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
+
+    EXPECT_EQ(model->undoController()->steps(), 0);
+    EXPECT_FALSE(model->isModified());
+    EXPECT_EQ(followUp.count(), 1);
+}
+
+TEST_F(FotoListDrop, ADroppedVideoHasItsAreaEditedOnItsDoublePage)
+{
+    layout()->setActive(false);
+    KXModel* model = open(product(POSTER_ARTICLE, 2, {1500, 2000}));
+    KXScene* second = model->allScenes().at(1);
+    QSignalSpy edited(editor->dialogController(), &KXDialogController::contentEditRequested);
+
+    KXFotoList dropped = fotos(1);
+    dropped << fotos(1, QStringLiteral("mp4"));
+    KXFotoListDropControllerOffArea(dropped, KXPhotoFunPosition(second->rightPage(), {})).run();
+
+    EXPECT_EQ(editor->currentScene(), second);
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited.at(0).at(0).value<KXAreaAbstract*>(), second->rightPage()->areas().last());
+}
+
+TEST_F(FotoListDrop, WithQRCodesTheVideoIsEditedOnlyWhenTheUserWantsTo)
+{
+    layout()->setActive(false);
+    for (const bool wanted : {true, false}) {
+        KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+        model->setQrCodeAllowed(true);
+        QSignalSpy edited(editor->dialogController(), &KXDialogController::contentEditRequested);
+        KXRequest::queueAnswer(KXPromptAnswer::pressed(wanted ? QMessageBox::Yes : QMessageBox::No));
+
+        KXFotoListDropControllerOffArea(fotos(1, QStringLiteral("mp4")),
+                                        KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
+
+        EXPECT_EQ(promptsNamed(QStringLiteral("DlgVideosToLong")).size(), wanted ? 1 : 2);
+        EXPECT_EQ(edited.count(), wanted ? 1 : 0);
+    }
+}
+
+TEST_F(FotoListDrop, OnAreaDropFillsTheAreaAndTheEmptyOnesAfterIt)
+{
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXPage* page = model->firstScene()->leftPage();
+    KXAreaAbstract* before = addPhotoArea(page);
+    KXAreaAbstract* target = addPhotoArea(page);
+    KXAreaAbstract* after = addPhotoArea(page);
+    open(model);
+    QSignalSpy laidOut(layout(), &KXAutoLayoutController::layoutFired);
+    const KXFotoList dropped = fotos(2);
+
+    KXFotoListDropControllerOnArea(dropped, target).run();
+
+    EXPECT_EQ(target->content(), dropped.at(0).path());
+    EXPECT_EQ(after->content(), dropped.at(1).path());
+    EXPECT_FALSE(before->hasContent());
+    EXPECT_EQ(laidOut.count(), 1);
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{target});
+    EXPECT_EQ(model->undoController()->steps(), 1);
+    EXPECT_EQ(followUp.count(), 0);
+}
+
+TEST_F(FotoListDrop, OnAreaDropOnAFilledAreaReplacesItsPhotoWithoutALayout)
+{
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXPage* page = model->firstScene()->leftPage();
+    KXAreaAbstract* target = addPhotoArea(page, fotos(1, QStringLiteral("png")).first().path());
+    addPhotoArea(page);
+    open(model);
+    QSignalSpy laidOut(layout(), &KXAutoLayoutController::layoutFired);
+    const KXFotoList dropped = fotos(1);
+
+    KXFotoListDropControllerOnArea(dropped, target).run();
+
+    EXPECT_EQ(target->content(), dropped.first().path());
+    EXPECT_EQ(laidOut.count(), 0);
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{target});
+}
