@@ -67,3 +67,14 @@ void KXAreaAbstract::setContent(const QString& content)
         }
     });
 }
+
+void KXAreaAbstract::setDecoration(const KXAreaDecoration& decoration)
+{
+    QPointer<KXAreaAbstract> self(this);
+    change<KXAreaDecoration>(this, myDecoration, decoration, [self](const KXAreaDecoration& value) {
+        if (self) {
+            self->myDecoration = value;
+            emit self->areaChanged();
+        }
+    });
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAreaDecoration.h"
 #include "KXAreaType.h"
 
 #include <QObject>
@@ -26,6 +27,8 @@ public:
     QString content() const { return myContent; }
     void setContent(const QString& content);
     bool hasContent() const { return !myContent.isEmpty(); }
+    KXAreaDecoration decoration() const { return myDecoration; }
+    void setDecoration(const KXAreaDecoration& decoration);
 
     KXPage* page() const;
     KXModel* model() const;
@@ -38,4 +41,5 @@ private:
     QRectF myRect;
     int myAngle = 0;
     QString myContent;
+    KXAreaDecoration myDecoration;
 };

@@ -4,8 +4,10 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
 #include "KXManyFotosTargetSelectionDialog.h"
+#include "KXMacroAdaptDecorations.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
+#include "KXModelBaseSettings.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXRequestEditor.h"
@@ -18,6 +20,8 @@ const int MANY_FOTOS = 5;
 const int MIN_MEANINGFUL_FOTOS = 3;
 const int PHOTO_BOOK_CLASS = 1;
 const int FOTOS_DROPPED_OFF_AREA_ACTION = 1176;
+const int DEFAULT_DECORATION = 2;
+const int ADAPTED_DECORATION = 4;
 }
 
 KXFotoListDropControllerOffArea::KXFotoListDropControllerOffArea(const KXFotoList& fotos,
@@ -63,12 +67,50 @@ void KXFotoListDropControllerOffArea::createAreasOnCurrentPage(const KXPhotoFunP
         return;
     KXMacroListOfCommands macro(page->model());
     macro.beginMacro();
+    const KXAreaAbstractList existing = findSomeFotoAreas();
     KXAreaAbstractList created;
     if (KXAreaCreationController* creation = areaCreationController())
         created = creation->createAndFill(fotos(), position);
+    rescueDecorations(existing, created);
     fireAutoLayout();
     macro.endMacro();
     selectArea(created.isEmpty() ? nullptr : created.last());
+}
+
+void KXFotoListDropControllerOffArea::rescueDecorations(const KXAreaAbstractList& existing,
+                                                        const KXAreaAbstractList& created)
+{
+    KXModelBaseSettings* settings = KXModelBaseSettings::instance();
+    switch (settings->currentAutoDecorationConfig()) {
+    case DEFAULT_DECORATION:
+        applyDecoration(settings->defaultAreaDecoration(), created);
+        break;
+    case ADAPTED_DECORATION:
+        KXMacroAdaptDecorations(existing, created).execute();
+        break;
+    default:
+        applyDecoration(KXAreaDecoration(), created);
+        break;
+    }
+}
+
+void KXFotoListDropControllerOffArea::applyDecoration(const KXAreaDecoration& decoration,
+                                                      const KXAreaAbstractList& areas)
+{
+    if (areas.isEmpty())
+        return;
+    KXMacroListOfCommands macro(areas.first()->model());
+    macro.beginMacro();
+    for (KXAreaAbstract* area : areas)
+        area->setDecoration(decoration);
+    macro.endMacro();
+}
+
+KXAreaAbstractList KXFotoListDropControllerOffArea::findSomeFotoAreas() const
+{
+    // Pins are no design areas of their own here, so none need leaving out.
+    KXPage* page = targetPage();
+    return page ? page->findSomeAreas(KXAreaPhoto) : KXAreaAbstractList();
 }
 
 KXAreaAbstractList KXFotoListDropControllerOffArea::emptyFotoAreasOnPage() const

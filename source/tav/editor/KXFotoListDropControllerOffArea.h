@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaAbstractList.h"
+#include "KXAreaDecoration.h"
 #include "KXFotoListDropController.h"
 #include "KXPhotoFunPosition.h"
 
@@ -24,6 +25,11 @@ public:
 
 private:
     void createAreasOnCurrentPage(const KXPhotoFunPosition& position);
+    // New areas are decorated as the settings say: by default, like the
+    // existing ones, or not at all.
+    void rescueDecorations(const KXAreaAbstractList& existing, const KXAreaAbstractList& created);
+    void applyDecoration(const KXAreaDecoration& decoration, const KXAreaAbstractList& areas);
+    KXAreaAbstractList findSomeFotoAreas() const;
     KXAreaAbstractList emptyFotoAreasOnPage() const;
     void dropManyFotosApplyingStyle();
     void makeCollage();

@@ -7,6 +7,7 @@
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXFotoListDropControllerOnArea.h"
 #include "KXModel.h"
+#include "KXModelBaseSettings.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
@@ -327,3 +328,50 @@ TEST_F(FotoListDrop, OnAreaDropOnAFilledAreaReplacesItsPhotoWithoutALayout)
     EXPECT_EQ(laidOut.count(), 0);
     EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{target});
 }
+
+namespace {
+struct DecorationCase
+{
+    const char* name;
+    int config;
+    KXAreaDecoration expected;
+};
+
+const KXAreaDecoration EXISTING_DECORATION(30, 0xFF336699, true);
+const KXAreaDecoration DEFAULT_DECORATION(12, 0xFFFFFFFF, false);
+}
+
+class NewAreaDecoration : public FotoListDrop, public ::testing::WithParamInterface<DecorationCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXModelBaseSettings::instance()->setCurrentAutoDecorationConfig(4);
+        FotoListDrop::TearDown();
+    }
+};
+
+TEST_P(NewAreaDecoration, FollowsTheAutoDecorationSettingWithinTheDropsUndoStep)
+{
+    KXModelBaseSettings::instance()->setCurrentAutoDecorationConfig(GetParam().config);
+    KXModelBaseSettings::instance()->setDefaultAreaDecoration(DEFAULT_DECORATION);
+    layout()->setActive(false);
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXPage* page = model->firstScene()->leftPage();
+    addPhotoArea(page, fotos(1, QStringLiteral("png")).first().path())->setDecoration(EXISTING_DECORATION);
+    open(model);
+
+    KXFotoListDropControllerOffArea(fotos(2), KXPhotoFunPosition(page, {})).run();
+
+    const KXAreaAbstractList created = page->areas().mid(1);
+    ASSERT_EQ(created.size(), 2);
+    for (const KXAreaAbstract* area : created)
+        EXPECT_EQ(area->decoration(), GetParam().expected);
+    EXPECT_EQ(model->undoController()->steps(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewAreaDecoration,
+                         ::testing::Values(DecorationCase{"Default", 2, DEFAULT_DECORATION},
+                                           DecorationCase{"LikeTheExistingAreas", 4, EXISTING_DECORATION},
+                                           DecorationCase{"None", 0, KXAreaDecoration()}),
+                         [](const auto& info) { return std::string(info.param.name); });
