@@ -44,6 +44,8 @@ public:
     // Videos of products that allow QR codes print as QR codes.
     bool qrCodeAllowed() const { return myQrCodeAllowed; }
     void setQrCodeAllowed(bool allowed) { myQrCodeAllowed = allowed; }
+    bool geoMapsAllowed() const { return myGeoMapsAllowed; }
+    void setGeoMapsAllowed(bool allowed) { myGeoMapsAllowed = allowed; }
     int sceneNumber(const KXScene* scene) const { return myScenes.indexOf(const_cast<KXScene*>(scene)); }
     // A product with a cover starts on its first inner double page.
     bool hasCover() const;
@@ -110,6 +112,7 @@ private:
     bool myAbandoned = false;
     bool myAssistantRunning = false;
     bool myQrCodeAllowed = false;
+    bool myGeoMapsAllowed = false;
     QString myFile;
     KXSpotColor mySpotColor;
     bool mySpotColorOnTexts = false;

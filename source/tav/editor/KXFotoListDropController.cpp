@@ -1,9 +1,11 @@
 #include "KXFotoListDropController.h"
 
+#include "KXActionRegistry.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
 #include "KXAutoLayoutController.h"
 #include "KXDialogController.h"
+#include "KXFotoAccess.h"
 #include "KXFotoChecker.h"
 #include "KXFotoSafeContainer.h"
 #include "KXMacroFillEmptyFotoAreas.h"
@@ -11,8 +13,17 @@
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
+#include "KXProactiveHelpController.h"
 #include "KXRequestEditor.h"
 #include "KXScene.h"
+
+#include <QAction>
+
+namespace {
+const int GEO_LOOKUP_PRIORITY = 4;
+const int MAPS_ADVICE = 23;
+const int MAPS_HELP_ACTION = 1177;
+}
 
 KXFotoListDropController::KXFotoListDropController(const KXFotoList& fotos) : myFotos(fotos) {}
 
@@ -66,6 +77,27 @@ void KXFotoListDropController::fillExistingAreas(KXAreaAbstract* first)
     if (myFotos.isEmpty())
         return;
     KXMacroFillEmptyFotoAreas(true, targetPage(), first, myFotos).execute();
+}
+
+void KXFotoListDropController::handleOptionalGeoMapStuff()
+{
+    if (myFotos.size() != 1 || !targetPage() || !targetModel()->geoMapsAllowed())
+        return;
+    const KXFoto& foto = myFotos.first();
+    if (KXFotoAccess::isVideo(foto) || !foto.isValid())
+        return;
+    const KXGeoPosition position = KXFotoAccess::geoPosition(foto, GEO_LOOKUP_PRIORITY, false);
+    if (position.isValid())
+        optionallyShowProactiveHelpForGeoMaps(position);
+}
+
+void KXFotoListDropController::optionallyShowProactiveHelpForGeoMaps(const KXGeoPosition& position)
+{
+    const QString text = QStringLiteral("%1").arg(position.toString(true));
+    KXProactiveHelpController::instance()->updatePlaceHolderText(MAPS_ADVICE, QStringLiteral("####GEO_COORDS####"),
+                                                                 text);
+    if (QAction* help = KXActionRegistry::instance()->action(MAPS_HELP_ACTION))
+        emit help->triggered(true);
 }
 
 void KXFotoListDropController::fireAutoLayout()

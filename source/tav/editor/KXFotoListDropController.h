@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXFoto.h"
+#include "KXGeoPosition.h"
 
 class KXAreaAbstract;
 class KXAreaCreationController;
@@ -35,6 +36,10 @@ protected:
     // Fills the empty photo areas of the target page, beginning with the
     // given one; one undo step.
     void fillExistingAreas(KXAreaAbstract* first);
+    // One photo with a known place, dropped on a product that may hold
+    // maps, offers the help for maps with that place.
+    void handleOptionalGeoMapStuff();
+    void optionallyShowProactiveHelpForGeoMaps(const KXGeoPosition& position);
     void fireAutoLayout();
     void selectArea(KXAreaAbstract* area);
     bool isAutolayoutActive() const;

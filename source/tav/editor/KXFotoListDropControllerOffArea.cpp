@@ -72,6 +72,7 @@ void KXFotoListDropControllerOffArea::createAreasOnCurrentPage(const KXPhotoFunP
     if (KXAreaCreationController* creation = areaCreationController())
         created = creation->createAndFill(fotos(), position);
     rescueDecorations(existing, created);
+    handleOptionalGeoMapStuff();
     fireAutoLayout();
     macro.endMacro();
     selectArea(created.isEmpty() ? nullptr : created.last());

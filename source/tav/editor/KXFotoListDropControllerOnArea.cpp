@@ -24,6 +24,7 @@ void KXFotoListDropControllerOnArea::drop()
     macro.beginMacro();
     const int emptyBefore = countFotoAreasOnThisPage();
     fillExistingAreas(myArea && myArea->isOfType(KXAreaPhoto) ? myArea.data() : nullptr);
+    handleOptionalGeoMapStuff();
     // Only a page that got photos into its empty areas is laid out anew.
     if (countFotoAreasOnThisPage() < emptyBefore)
         fireAutoLayout();

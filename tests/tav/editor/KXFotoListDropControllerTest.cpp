@@ -4,6 +4,7 @@
 #include "KXAreaCreationController.h"
 #include "KXAutoLayoutController.h"
 #include "KXDialogController.h"
+#include "KXFotoAccess.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXFotoListDropControllerOnArea.h"
 #include "KXModel.h"
@@ -11,6 +12,7 @@
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
+#include "KXProactiveHelpController.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
 #include "KXUndoController.h"
@@ -374,4 +376,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewAreaDecoration,
                          ::testing::Values(DecorationCase{"Default", 2, DEFAULT_DECORATION},
                                            DecorationCase{"LikeTheExistingAreas", 4, EXISTING_DECORATION},
                                            DecorationCase{"None", 0, KXAreaDecoration()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct GeoHelpCase
+{
+    const char* name;
+    int photos;
+    const char* suffix;
+    bool located;
+    bool mapsAllowed;
+    bool helped;
+};
+}
+
+class GeoMapsHelp : public FotoListDrop, public ::testing::WithParamInterface<GeoHelpCase>
+{
+};
+
+TEST_P(GeoMapsHelp, IsOfferedForOneLocatedPhotoOnAProductWithMaps)
+{
+    const GeoHelpCase& c = GetParam();
+    layout()->setActive(false);
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    model->setGeoMapsAllowed(c.mapsAllowed);
+    const KXFotoList dropped = fotos(c.photos, QString::fromLatin1(c.suffix));
+    for (const KXFoto& foto : dropped)
+        KXFotoAccess::setGeoPosition(foto, c.located ? KXGeoPosition(50.9413, -6.9583) : KXGeoPosition());
+    const QString placeHolder = QStringLiteral("####GEO_COORDS####");
+    KXProactiveHelpController::instance()->updatePlaceHolderText(23, placeHolder, QString());
+    QSignalSpy helped(KXActionRegistry::instance()->action(1177), &QAction::triggered);
+
+    KXFotoListDropControllerOffArea(dropped, KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
+
+    ASSERT_EQ(helped.count(), c.helped ? 1 : 0);
+    if (!c.helped)
+        return;
+    EXPECT_TRUE(helped.first().first().toBool());
+    EXPECT_EQ(KXProactiveHelpController::instance()->placeHolderText(23, placeHolder),
+              QStringLiteral("50.94130° N, 6.95830° W"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeoMapsHelp,
+                         ::testing::Values(GeoHelpCase{"OneLocatedPhoto", 1, "jpg", true, true, true},
+                                           GeoHelpCase{"MapsNotAllowed", 1, "jpg", true, false, false},
+                                           GeoHelpCase{"Video", 1, "mov", true, true, false},
+                                           GeoHelpCase{"NoPosition", 1, "jpg", false, true, false},
+                                           GeoHelpCase{"TwoPhotos", 2, "jpg", true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
