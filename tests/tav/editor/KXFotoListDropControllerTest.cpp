@@ -4,9 +4,11 @@
 #include "KXAreaCreationController.h"
 #include "KXAutoLayoutController.h"
 #include "KXDialogController.h"
+#include "KXDragAndDropController.h"
 #include "KXFotoAccess.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXFotoListDropControllerOnArea.h"
+#include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXModelBaseSettings.h"
 #include "KXPage.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -424,3 +427,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, GeoMapsHelp,
                                            GeoHelpCase{"NoPosition", 1, "jpg", false, true, false},
                                            GeoHelpCase{"TwoPhotos", 2, "jpg", true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FotoListDrop, FilesDroppedOnTheCanvasBecomePhotoAreasInOneUndoStep)
+{
+    layout()->setActive(false);
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    KXPage* right = model->firstScene()->rightPage();
+    KXGraphicsPagesView canvas;
+    canvas.setPageBundle(model->firstScene());
+    KXDragAndDropController dragAndDrop(&canvas);
+    QList<QUrl> urls;
+    for (const KXFoto& foto : fotos(3))
+        urls << QUrl::fromLocalFile(foto.path());
+
+    EXPECT_FALSE(canvas.dropFotos(urls, QPointF(-50, 100)));
+    EXPECT_FALSE(canvas.dropFotos({QUrl(QStringLiteral("https://example.org/a.jpg"))}, QPointF(1700, 100)));
+    ASSERT_TRUE(canvas.dropFotos(urls, QPointF(1700, 100)));
+
+    ASSERT_EQ(right->areas().size(), 3);
+    EXPECT_EQ(right->areas().first()->rect().topLeft(), QPointF(200, 100));
+    EXPECT_EQ(model->undoController()->steps(), 1);
+    model->undoController()->undo();
+    EXPECT_TRUE(right->areas().isEmpty());
+}
+
+TEST_F(FotoListDrop, FilesDroppedOnAPhotoAreaOfTheCanvasFillIt)
+{
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXAreaAbstract* area = addPhotoArea(model->firstScene()->rightPage());
+    open(model);
+    KXGraphicsPagesView canvas;
+    canvas.setPageBundle(model->firstScene());
+    KXDragAndDropController dragAndDrop(&canvas);
+    const KXFoto foto = fotos(1).first();
+
+    ASSERT_TRUE(canvas.dropFotos({QUrl::fromLocalFile(foto.path())}, QPointF(1500 + 50, 50)));
+
+    EXPECT_EQ(area->content(), foto.path());
+    EXPECT_EQ(model->firstScene()->areas().size(), 1);
+}
