@@ -72,11 +72,10 @@ void KXFotoListDropController::postDropTask()
 
 void KXFotoListDropController::fillExistingAreas(KXAreaAbstract* first)
 {
-    // Photos that did not pass the checks leave nothing to fill, and no
-    // empty step in the undo history.
-    if (myFotos.isEmpty())
-        return;
-    KXMacroFillEmptyFotoAreas(true, targetPage(), first, myFotos).execute();
+    // Nothing to fill leaves no empty step in the undo history.
+    KXMacroFillEmptyFotoAreas fill(true, targetPage(), first, myFotos);
+    if (!myFotos.isEmpty() && !fill.targetAreas().isEmpty())
+        fill.execute();
 }
 
 void KXFotoListDropController::handleOptionalGeoMapStuff()

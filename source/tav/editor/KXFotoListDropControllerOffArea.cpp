@@ -63,14 +63,14 @@ int KXFotoListDropControllerOffArea::maximumMeaningfulFotosOnOnePage() const
 void KXFotoListDropControllerOffArea::createAreasOnCurrentPage(const KXPhotoFunPosition& position)
 {
     KXPage* page = targetPage();
-    if (fotos().isEmpty() || !page)
+    KXAreaCreationController* creation = areaCreationController();
+    // Nothing to place leaves no empty step in the undo history.
+    if (fotos().isEmpty() || !page || !creation)
         return;
     KXMacroListOfCommands macro(page->model());
     macro.beginMacro();
     const KXAreaAbstractList existing = findSomeFotoAreas();
-    KXAreaAbstractList created;
-    if (KXAreaCreationController* creation = areaCreationController())
-        created = creation->createAndFill(fotos(), position);
+    const KXAreaAbstractList created = creation->createAndFill(fotos(), position);
     rescueDecorations(existing, created);
     handleOptionalGeoMapStuff();
     fireAutoLayout();

@@ -19,6 +19,13 @@ KXPage* KXFotoListDropControllerOnArea::targetPage() const
 
 void KXFotoListDropControllerOnArea::drop()
 {
+    if (!fotos().isEmpty())
+        fillAndLayOut();
+    selectArea(myArea);
+}
+
+void KXFotoListDropControllerOnArea::fillAndLayOut()
+{
     // Filling and the layout that follows are one step for the user.
     KXMacroListOfCommands macro(targetPage()->model());
     macro.beginMacro();
@@ -29,7 +36,6 @@ void KXFotoListDropControllerOnArea::drop()
     if (countFotoAreasOnThisPage() < emptyBefore)
         fireAutoLayout();
     macro.endMacro();
-    selectArea(myArea);
 }
 
 int KXFotoListDropControllerOnArea::countFotoAreasOnThisPage() const

@@ -17,6 +17,7 @@ public:
     KXPage* targetPage() const override;
 
 private:
+    void fillAndLayOut();
     int countFotoAreasOnThisPage() const;
 
     QPointer<KXAreaAbstract> myArea;

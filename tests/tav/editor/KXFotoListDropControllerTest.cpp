@@ -251,15 +251,22 @@ TEST_F(FotoListDrop, NoPhotosOrNoTargetPageDoNothing)
 
 TEST_F(FotoListDrop, PhotosThatFailTheChecksLeaveNoUndoStepBehind)
 {
-    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXAreaAbstract* area = addPhotoArea(model->firstScene()->rightPage());
+    open(model);
     const KXFotoList missing{KXFoto(QDir(folder.path()).filePath(QStringLiteral("gone.jpg")))};
-    layout()->setActive(false);
+    const KXPhotoFunPosition position(model->firstScene()->leftPage(), {});
 
-    KXFotoListDropControllerOffArea(missing, KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
+    for (const bool autoLayout : {false, true}) {
+        layout()->setActive(autoLayout);
+        KXFotoListDropControllerOffArea(missing, position).run();
+        KXFotoListDropControllerOnArea(missing, area).run();
+    }
 
     EXPECT_EQ(model->undoController()->steps(), 0);
     EXPECT_FALSE(model->isModified());
-    EXPECT_EQ(followUp.count(), 1);
+    EXPECT_TRUE(model->firstScene()->leftPage()->areas().isEmpty());
+    EXPECT_EQ(followUp.count(), 2);
 }
 
 TEST_F(FotoListDrop, ADroppedVideoHasItsAreaEditedOnItsDoublePage)
