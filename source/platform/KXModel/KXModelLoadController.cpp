@@ -59,6 +59,7 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                                      areaElement.attribute(QStringLiteral("width")).toDouble(),
                                      areaElement.attribute(QStringLiteral("height")).toDouble()));
                 area->setAngle(areaElement.attribute(QStringLiteral("angle")).toInt());
+                area->setDecoration(KXAreaDecoration::fromString(areaElement.attribute(QStringLiteral("decoration"))));
                 area->setContent(areaElement.text());
             }
         }

@@ -46,6 +46,8 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
                 areaElement.setAttribute(QStringLiteral("width"), QString::number(area->rect().width(), 'g', 17));
                 areaElement.setAttribute(QStringLiteral("height"), QString::number(area->rect().height(), 'g', 17));
                 areaElement.setAttribute(QStringLiteral("angle"), area->angle());
+                if (!area->decoration().isEmpty())
+                    areaElement.setAttribute(QStringLiteral("decoration"), area->decoration().toString());
                 areaElement.appendChild(document.createTextNode(area->content()));
                 pageElement.appendChild(areaElement);
             }

@@ -31,6 +31,7 @@ void expectEqualProducts(const KXModel& a, const KXModel& b)
                 EXPECT_EQ(areasA.at(i)->rect(), areasB.at(i)->rect());
                 EXPECT_EQ(areasA.at(i)->angle(), areasB.at(i)->angle());
                 EXPECT_EQ(areasA.at(i)->content(), areasB.at(i)->content());
+                EXPECT_EQ(areasA.at(i)->decoration(), areasB.at(i)->decoration());
             }
         }
     }
@@ -49,6 +50,7 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     photo->setRect(QRectF(10.125, 20.5, 300.0 / 7.0, 1e-3));
     photo->setAngle(-15);
     photo->setContent(QStringLiteral("/fotos/bild ä.jpg"));
+    photo->setDecoration(KXAreaDecoration(25, 0x80FF0000, true));
     KXAreaAbstract* text = left->addArea(32);
     text->setContent(QStringLiteral("Zeile 1\nZeile 2  mit Leerzeichen"));
     model.addScene()->addPage(4);
