@@ -9,6 +9,16 @@ bool KXFoto::isVideo() const
     return videoSuffixes.contains(QFileInfo(myPath).suffix().toLower());
 }
 
+KXFotoList KXFotoList::filterVideos(bool videos) const
+{
+    KXFotoList result;
+    for (const KXFoto& foto : *this) {
+        if (foto.isVideo() == videos)
+            result << foto;
+    }
+    return result;
+}
+
 bool KXFotoList::isSuitableForVideoInfoWindow() const
 {
     for (const KXFoto& foto : *this) {

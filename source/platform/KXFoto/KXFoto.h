@@ -32,6 +32,8 @@ public:
     using QList<KXFoto>::QList;
     // Whether the list holds a video, so that the video hint may be shown.
     bool isSuitableForVideoInfoWindow() const;
+    // The videos of the list (true) or its photos (false), in order.
+    KXFotoList filterVideos(bool videos) const;
 };
 
 Q_DECLARE_METATYPE(KXFoto)

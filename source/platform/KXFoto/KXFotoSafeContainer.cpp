@@ -17,6 +17,19 @@ KXFotoSafeContainer::~KXFotoSafeContainer()
     ourContainers.removeAll(this);
 }
 
+KXFotoList KXFotoSafeContainer::excludeSafeChildren(const KXFotoList& fotos) const
+{
+    if (myFolder.isEmpty())
+        return fotos;
+    const QString prefix = QDir(myFolder).absolutePath() + QLatin1Char('/');
+    KXFotoList result;
+    for (const KXFoto& foto : fotos) {
+        if (!foto.path().startsWith(prefix))
+            result << foto;
+    }
+    return result;
+}
+
 bool KXFotoSafeContainer::cleanUpTemporaryFolder()
 {
     return myFolder.isEmpty() || KXFileHandler::recursiveRemove(myFolder, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXFoto.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,6 +14,8 @@ public:
     ~KXFotoSafeContainer();
 
     QString folder() const { return myFolder; }
+    // The list without the photos that are this container's own copies.
+    KXFotoList excludeSafeChildren(const KXFotoList& fotos) const;
     // Empties the folder and removes it.
     bool cleanUpTemporaryFolder();
     // Cleans the folders of every container of this process.

@@ -13,6 +13,33 @@ KXAreaAbstractList KXAreaAbstractList::filter(int typeMask, bool keep) const
     return result;
 }
 
+namespace {
+bool hasStatus(const KXAreaAbstract* area, int contentStatus)
+{
+    return (contentStatus & (area->hasContent() ? 2 : 1)) != 0;
+}
+}
+
+KXAreaAbstractList KXAreaAbstractList::filter(int typeMask, int contentStatus, bool keep) const
+{
+    KXAreaAbstractList result;
+    for (KXAreaAbstract* area : *this) {
+        if (area && (area->isOfType(typeMask) && hasStatus(area, contentStatus)) == keep)
+            result << area;
+    }
+    return result;
+}
+
+int KXAreaAbstractList::countAreas(int contentStatus) const
+{
+    int count = 0;
+    for (const KXAreaAbstract* area : *this) {
+        if (area && hasStatus(area, contentStatus))
+            ++count;
+    }
+    return count;
+}
+
 KXAreaAbstractList KXAreaAbstractList::withoutContent() const
 {
     KXAreaAbstractList result;

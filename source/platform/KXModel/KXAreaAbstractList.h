@@ -22,6 +22,11 @@ public:
     QSet<int> containedAreaTypes() const;
     // True for an empty list too.
     bool allAreasAreEmpty() const { return withContent().isEmpty(); }
+    // Content status: 1 empty areas, 2 areas with content (both for 3).
+    // With keep true the areas of one of the kinds that have the status,
+    // with keep false the others.
+    KXAreaAbstractList filter(int typeMask, int contentStatus, bool keep) const;
+    int countAreas(int contentStatus) const;
     // The areas that show the photo.
     KXAreaAbstractList filter(const class KXFoto& foto) const;
 };

@@ -4,7 +4,10 @@
 #include "KXPage.h"
 #include "KXScene.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGraphicsRectItem>
+#include <QMimeData>
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
 
@@ -25,6 +28,7 @@ KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent
     setDragMode(QGraphicsView::RubberBandDrag);
     connect(&myGraphics, &QGraphicsScene::selectionChanged, this, &KXGraphicsPagesView::onSelectionChanged);
     setZoomFactor(100);
+    setAcceptDrops(true);
 }
 
 KXGraphicsPagesView::~KXGraphicsPagesView()
@@ -167,4 +171,90 @@ void KXGraphicsPagesView::setZoomFactor(int percent)
     setTransform(QTransform::fromScale(bounded / 100.0 / UNITS_PER_PIXEL, bounded / 100.0 / UNITS_PER_PIXEL));
     if (changed)
         emit zoomChanged(bounded);
+}
+
+namespace {
+KXFotoList localFotos(const QList<QUrl>& urls)
+{
+    KXFotoList fotos;
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            fotos << KXFoto(url.toLocalFile());
+    }
+    return fotos;
+}
+
+bool carriesFiles(const QMimeData* data)
+{
+    return data && !localFotos(data->urls()).isEmpty();
+}
+}
+
+KXPage* KXGraphicsPagesView::pageAt(const QPointF& scenePoint, QPointF* pointOnPage) const
+{
+    if (!myScene)
+        return nullptr;
+    qreal x = 0;
+    for (KXPage* page : myScene->pages()) {
+        const QRectF pageRect(QPointF(x, 0), page->size());
+        if (pageRect.contains(scenePoint)) {
+            if (pointOnPage)
+                *pointOnPage = scenePoint - pageRect.topLeft();
+            return page;
+        }
+        x += page->size().width() + PAGE_GAP;
+    }
+    return nullptr;
+}
+
+KXAreaAbstract* KXGraphicsPagesView::fotoAreaAt(const QPointF& scenePoint) const
+{
+    // Items come topmost first.
+    for (QGraphicsItem* item : myGraphics.items(scenePoint)) {
+        KXAreaAbstract* area = myAreaItems.value(item);
+        if (area && area->isOfType(KXAreaPhoto))
+            return area;
+    }
+    return nullptr;
+}
+
+bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint)
+{
+    const KXFotoList fotos = localFotos(urls);
+    if (fotos.isEmpty())
+        return false;
+    if (KXAreaAbstract* area = fotoAreaAt(scenePoint)) {
+        emit fotosDroppedOnArea(fotos, area);
+        return true;
+    }
+    QPointF point;
+    KXPage* page = pageAt(scenePoint, &point);
+    if (!page)
+        return false;
+    emit fotosDroppedOnPage(fotos, page, point);
+    return true;
+}
+
+void KXGraphicsPagesView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (carriesFiles(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        QGraphicsView::dragEnterEvent(event);
+}
+
+void KXGraphicsPagesView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (carriesFiles(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        QGraphicsView::dragMoveEvent(event);
+}
+
+void KXGraphicsPagesView::dropEvent(QDropEvent* event)
+{
+    if (dropFotos(event->mimeData() ? event->mimeData()->urls() : QList<QUrl>(), mapToScene(event->pos())))
+        event->acceptProposedAction();
+    else
+        QGraphicsView::dropEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaAbstract.h"
+#include "KXFoto.h"
 #include "KXAreaAbstractList.h"
 #include "KXPage.h"
 #include "KXScene.h"
@@ -32,6 +33,13 @@ public:
     // The pages shown, in page order.
     QList<KXPage*> visiblePages() const;
     int zoomFactor() const { return myZoom; }
+    // The page under a point of the canvas, and the point on that page.
+    KXPage* pageAt(const QPointF& scenePoint, QPointF* pointOnPage) const;
+    // The topmost photo area under a point of the canvas.
+    KXAreaAbstract* fotoAreaAt(const QPointF& scenePoint) const;
+    // Photo files dropped at a point of the canvas: on a photo area or on a
+    // free place of a page. Answers whether the drop was taken.
+    bool dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint);
 
 public slots:
     void selectAreas(const KXAreaAbstractList& areas);
@@ -43,6 +51,13 @@ public slots:
 signals:
     void selectedAreasChanged(const KXAreaAbstractList& areas);
     void zoomChanged(int percent);
+    void fotosDroppedOnArea(const KXFotoList& theFotos, KXAreaAbstract* theArea);
+    void fotosDroppedOnPage(const KXFotoList& theFotos, KXPage* thePage, const QPointF& thePoint);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void onSelectionChanged();

@@ -42,6 +42,11 @@ public:
     QString designColor() const { return myDesignColor; }
     void applyDesignElementId(const KXDesignElementID& id, const QString& color);
     QList<KXScene*> allScenes() const { return myScenes; }
+    // Videos of products that allow QR codes print as QR codes.
+    bool qrCodeAllowed() const { return myQrCodeAllowed; }
+    void setQrCodeAllowed(bool allowed) { myQrCodeAllowed = allowed; }
+    bool geoMapsAllowed() const { return myGeoMapsAllowed; }
+    void setGeoMapsAllowed(bool allowed) { myGeoMapsAllowed = allowed; }
     int sceneNumber(const KXScene* scene) const { return myScenes.indexOf(const_cast<KXScene*>(scene)); }
     // A product with a cover starts on its first inner double page.
     bool hasCover() const;
@@ -109,6 +114,8 @@ private:
     bool myModified = false;
     bool myAbandoned = false;
     bool myAssistantRunning = false;
+    bool myQrCodeAllowed = false;
+    bool myGeoMapsAllowed = false;
     QString myFile;
     KXSpotColor mySpotColor;
     bool mySpotColorOnTexts = false;

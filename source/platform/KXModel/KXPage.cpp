@@ -53,6 +53,12 @@ void KXPage::takeArea(KXAreaAbstract* area)
     }
 }
 
+KXAreaAbstractList KXPage::intersectingAreas(int intersect, int typeMask) const
+{
+    Q_UNUSED(intersect)
+    return findSomeAreas(typeMask);
+}
+
 KXAreaAbstract* KXPage::addArea(int areaType)
 {
     auto* area = new KXAreaAbstract(areaType);

@@ -23,6 +23,11 @@ public:
     void setSize(const QSizeF& size) { mySize = size; }
     KXAreaAbstractList areas() const { return myAreas; }
     KXAreaAbstract* addArea(int areaType);
+    // The page's areas of the kinds in the mask.
+    KXAreaAbstractList findSomeAreas(int typeMask) const { return myAreas.filter(typeMask); }
+    // The areas of the kinds that intersect the page. Areas belong to the
+    // page they lie on, so every intersection mode finds the page's own.
+    KXAreaAbstractList intersectingAreas(int intersect, int typeMask) const;
     // Takes the area off the page; undoing puts it back in its place.
     void removeArea(KXAreaAbstract* area);
 

@@ -35,6 +35,17 @@ int KXScene::index() const
     return owner ? owner->scenes().indexOf(const_cast<KXScene*>(this)) : -1;
 }
 
+QSize KXScene::usableSize() const
+{
+    qreal width = 0;
+    qreal height = 0;
+    for (const KXPage* page : myPages) {
+        width += page->size().width();
+        height = qMax(height, page->size().height());
+    }
+    return QSizeF(width, height).toSize();
+}
+
 KXAreaAbstractList KXScene::areas() const
 {
     KXAreaAbstractList result;

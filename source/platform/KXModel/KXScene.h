@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 
 class KXModel;
 class KXPage;
@@ -23,6 +24,8 @@ public:
     KXPage* leftPage() const { return myPages.value(0); }
     KXPage* rightPage() const { return myPages.size() > 1 ? myPages.at(1) : nullptr; }
     KXAreaAbstractList areas() const;
+    // The size that can be designed: the pages side by side, in page units.
+    QSize usableSize() const;
     // The QR-code areas that stand for a video of the photo.
     KXAreaAbstractList qrCodeAreas(const KXFoto& foto) const;
     int index() const;

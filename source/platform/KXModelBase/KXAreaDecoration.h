@@ -3,6 +3,8 @@
 #include "KXBorderConfig.h"
 #include "KXShadowConfig.h"
 
+#include <QString>
+
 // How an area is dressed: border, shadow and opacity (1.0 opaque).
 class KXAreaDecoration
 {
@@ -23,6 +25,13 @@ public:
     // shadow distance, an invalid colour, shadow intensity -1) the area
     // keeps its own value.
     KXAreaDecoration appliedTo(const KXAreaDecoration& own) const;
+    // No border, no shadow, opaque.
+    bool isEmpty() const { return !myBorder.isEnabled() && !myShadow.enabled() && qFuzzyCompare(myAlpha, 1.0); }
+
+    // One line, as the settings keep it; an unreadable text gives the
+    // empty decoration.
+    QString toString() const;
+    static KXAreaDecoration fromString(const QString& text);
 
     bool operator==(const KXAreaDecoration& other) const
     {

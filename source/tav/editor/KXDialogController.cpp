@@ -14,3 +14,9 @@ void KXDialogController::startStartDesignSelectionDialog(const KXSpotColor& spot
 {
     emit designSelectionRequested(spotColor);
 }
+
+void KXDialogController::editContent(KXAreaAbstract* area)
+{
+    if (area)
+        emit contentEditRequested(area);
+}

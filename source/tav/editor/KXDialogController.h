@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+class KXAreaAbstract;
+
 // Starts the editor's dialogs.
 class KXDialogController : public QObject
 {
@@ -22,9 +24,12 @@ public:
     void startAssistant(const KXDesignElementID& designStyle);
     // Opens the design selection of a new photo book.
     void startStartDesignSelectionDialog(const KXSpotColor& spotColor);
+    // Opens the editing of the area's content (a photo's cut, a video's frame).
+    void editContent(KXAreaAbstract* area);
 
 signals:
     void vbkAssistantRequested(const QStringList& productIds);
     void assistantRequested(const KXDesignElementID& designStyle);
     void designSelectionRequested(const KXSpotColor& spotColor);
+    void contentEditRequested(KXAreaAbstract* theArea);
 };

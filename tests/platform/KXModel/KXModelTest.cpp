@@ -33,6 +33,7 @@ void expectEqualProducts(const KXModel& a, const KXModel& b)
                 EXPECT_EQ(areasA.at(i)->rect(), areasB.at(i)->rect());
                 EXPECT_EQ(areasA.at(i)->angle(), areasB.at(i)->angle());
                 EXPECT_EQ(areasA.at(i)->content(), areasB.at(i)->content());
+                EXPECT_EQ(areasA.at(i)->decoration(), areasB.at(i)->decoration());
             }
         }
     }

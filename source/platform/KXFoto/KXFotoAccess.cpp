@@ -1,0 +1,21 @@
+#include "KXFotoAccess.h"
+
+QReadWriteLock KXFotoAccess::ourLock;
+QHash<QString, KXGeoPosition> KXFotoAccess::ourPositions;
+
+KXGeoPosition KXFotoAccess::geoPosition(const KXFoto& foto, int priority, bool wait)
+{
+    Q_UNUSED(priority)
+    Q_UNUSED(wait)
+    QReadLocker locker(&ourLock);
+    return ourPositions.value(foto.path());
+}
+
+void KXFotoAccess::setGeoPosition(const KXFoto& foto, const KXGeoPosition& position)
+{
+    QWriteLocker locker(&ourLock);
+    if (position.isValid())
+        ourPositions.insert(foto.path(), position);
+    else
+        ourPositions.remove(foto.path());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "KXFoto.h"
+#include "KXGeoPosition.h"
+
+#include <QHash>
+#include <QReadWriteLock>
+
+// What is known about a photo's file beyond its path. The positions come
+// from the photo's metadata as the photo explorer reads it and reports it
+// here.
+class KXFotoAccess
+{
+public:
+    static bool isVideo(const KXFoto& foto) { return foto.isVideo(); }
+    // The place where the photo was taken; invalid when unknown. The
+    // priority and the wait flag are those of a look-up in the background.
+    static KXGeoPosition geoPosition(const KXFoto& foto, int priority, bool wait);
+    static void setGeoPosition(const KXFoto& foto, const KXGeoPosition& position);
+
+private:
+    static QReadWriteLock ourLock;
+    static QHash<QString, KXGeoPosition> ourPositions;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// A place on earth in decimal degrees (north and east positive).
+class KXGeoPosition
+{
+public:
+    KXGeoPosition() = default;
+    KXGeoPosition(double latitude, double longitude) : myLatitude(latitude), myLongitude(longitude), myValid(true) {}
+
+    bool isValid() const { return myValid && qAbs(myLatitude) <= 90.0 && qAbs(myLongitude) <= 180.0; }
+    double latitude() const { return myLatitude; }
+    double longitude() const { return myLongitude; }
+    // "50.94130, 6.95830"; for people "50.94130° N, 6.95830° O".
+    QString toString(bool readable) const;
+
+private:
+    double myLatitude = 0.0;
+    double myLongitude = 0.0;
+    bool myValid = false;
+};

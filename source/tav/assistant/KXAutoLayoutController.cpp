@@ -1,0 +1,39 @@
+#include "KXAutoLayoutController.h"
+
+#include "KXAreaAbstract.h"
+#include "KXMacroListOfCommands.h"
+#include "KXPage.h"
+
+#include <QtMath>
+
+KXAutoLayoutController::KXAutoLayoutController(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("autoLayoutController"));
+}
+
+bool KXAutoLayoutController::fire(KXPage* page, const QString& layoutName, KXMacroListOfCommands* macro,
+                                  bool keepOrder)
+{
+    Q_UNUSED(layoutName)
+    Q_UNUSED(keepOrder)
+    if (!page || !page->model())
+        return false;
+    const KXAreaAbstractList areas = page->findSomeAreas(KXAreaPhoto);
+    if (areas.isEmpty())
+        return false;
+    KXMacroListOfCommands ownMacro(page->model());
+    KXMacro* step = macro ? static_cast<KXMacro*>(macro) : &ownMacro;
+    step->beginMacro();
+    const int columns = qCeil(qSqrt(areas.size()));
+    const int rows = qCeil(areas.size() / qreal(columns));
+    const QSizeF cell(page->size().width() / columns, page->size().height() / rows);
+    // A tenth of each cell stays free around the photo.
+    const QSizeF margin = cell * 0.05;
+    for (int i = 0; i < areas.size(); ++i) {
+        const QPointF topLeft((i % columns) * cell.width(), (i / columns) * cell.height());
+        areas.at(i)->setRect(QRectF(topLeft + QPointF(margin.width(), margin.height()), cell - margin * 2));
+    }
+    step->endMacro();
+    emit layoutFired(page);
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "KXFoto.h"
+#include "KXRequest.h"
+#include "KXSingleton.h"
+
+// Prompts of the product editor.
+class KXRequestEditor : public KXRequest, public KXSingleton<KXRequestEditor>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXRequestEditor>;
+
+public:
+    // Videos of products that print them as QR codes are played from the
+    // start only for a short time. With videos in the list, offers to edit
+    // the first one; answers that video when the user wants to, else none.
+    KXFoto warnVideosToLong(const KXFotoList& fotos);
+    // More photos were dropped than one page can meaningfully hold.
+    void warnToManyFotosInDropEvent(int limit, const KXFotoList& fotos);
+
+private:
+    KXRequestEditor() = default;
+};

@@ -1,0 +1,486 @@
+#include "KXActionRegistry.h"
+#include "KXArticleCatalogue.h"
+#include "KXAreaAbstract.h"
+#include "KXAreaCreationController.h"
+#include "KXAutoLayoutController.h"
+#include "KXDialogController.h"
+#include "KXDragAndDropController.h"
+#include "KXFotoAccess.h"
+#include "KXFotoListDropControllerOffArea.h"
+#include "KXFotoListDropControllerOnArea.h"
+#include "KXGraphicsPagesView.h"
+#include "KXModel.h"
+#include "KXModelBaseSettings.h"
+#include "KXPage.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoFunController.h"
+#include "KXProactiveHelpController.h"
+#include "KXPromptScript.h"
+#include "KXScene.h"
+#include "KXUndoController.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+const int BOOK_ARTICLE = 9301;
+const int POSTER_ARTICLE = 9302;
+
+// A product of one article with double pages of two pages each.
+KXModel* product(int articleId, int doublePages, const QSizeF& pageSize)
+{
+    auto* model = new KXModel();
+    model->setArticleId(articleId);
+    for (int i = 0; i < doublePages; ++i) {
+        KXScene* scene = model->addScene();
+        scene->addPage(2)->setSize(pageSize);
+        scene->addPage(2)->setSize(pageSize);
+    }
+    return model;
+}
+
+KXAreaAbstract* addPhotoArea(KXPage* page, const QString& content = QString())
+{
+    KXAreaAbstract* area = page->addArea(KXAreaPhoto);
+    area->setRect(QRectF(10, 10, 100, 100));
+    area->setContent(content);
+    return area;
+}
+}
+
+class FotoListDrop : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qRegisterMetaType<KXPage*>();
+        qRegisterMetaType<KXAreaAbstract*>();
+        KXArticleCatalogue::instance()->add(KXArticle(BOOK_ARTICLE, QStringLiteral("Buch"), KXArticleClass(1), 1));
+        KXArticleCatalogue::instance()->add(KXArticle(POSTER_ARTICLE, QStringLiteral("Poster"), KXArticleClass(0x10), 1));
+    }
+
+    void SetUp() override
+    {
+        KXPromptScript::reset();
+        if (!editor->subController("areaCreationController"))
+            new KXAreaCreationController(editor);
+        if (!editor->subController("autoLayoutController"))
+            new KXAutoLayoutController(editor);
+        layout()->setActive(true);
+    }
+
+    void TearDown() override
+    {
+        editor->setModel(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KXPromptScript::reset();
+    }
+
+    KXAutoLayoutController* layout() const
+    {
+        return qobject_cast<KXAutoLayoutController*>(editor->subController("autoLayoutController"));
+    }
+
+    KXModel* open(KXModel* model)
+    {
+        editor->setModel(model);
+        return model;
+    }
+
+    // Existing files, as the photo checks keep only those.
+    KXFotoList fotos(int count, const QString& suffix = QStringLiteral("jpg"))
+    {
+        KXFotoList result;
+        for (int i = 0; i < count; ++i) {
+            const QString path = QDir(folder.path()).filePath(QStringLiteral("%1-%2.%3").arg(suffix).arg(i).arg(suffix));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            result << KXFoto(path);
+        }
+        return result;
+    }
+
+    static QList<KXPrompt> promptsNamed(const QString& objectName)
+    {
+        QList<KXPrompt> result;
+        for (const KXPrompt& prompt : KXRequest::recordedPrompts()) {
+            if (prompt.objectName == objectName)
+                result << prompt;
+        }
+        return result;
+    }
+
+    QTemporaryDir folder;
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    QSignalSpy followUp{KXActionRegistry::instance()->action(1176), &QAction::triggered};
+};
+
+namespace {
+struct LimitCase
+{
+    QSizeF pageSize;
+    int limit;
+};
+}
+
+class DropLimit : public FotoListDrop, public ::testing::WithParamInterface<LimitCase>
+{
+};
+
+TEST_P(DropLimit, IsTenPerFullTwoMillionOfTheUsableSizeAndAtLeastThree)
+{
+    KXModel* model = open(product(POSTER_ARTICLE, 1, GetParam().pageSize));
+    const KXFotoListDropControllerOffArea drop(fotos(1), KXPhotoFunPosition(model->firstScene()->leftPage(), {}));
+    EXPECT_EQ(drop.maximumMeaningfulFotosOnOnePage(), GetParam().limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DropLimit,
+                         ::testing::Values(LimitCase{{1500, 2000}, 30}, LimitCase{{750, 1000}, 3},
+                                           LimitCase{{1999, 1000}, 10}, LimitCase{{1000, 999}, 3},
+                                           LimitCase{{0, 0}, 3}));
+
+namespace {
+struct FewFotosCase
+{
+    const char* name;
+    bool autoLayout;
+    int emptyAreas;
+    bool filled;
+};
+}
+
+class FewFotosOffArea : public FotoListDrop, public ::testing::WithParamInterface<FewFotosCase>
+{
+};
+
+TEST_P(FewFotosOffArea, FillEmptyAreasOrCreateNewOnesInOneUndoStep)
+{
+    const FewFotosCase& c = GetParam();
+    layout()->setActive(c.autoLayout);
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXPage* page = model->firstScene()->leftPage();
+    addPhotoArea(page, fotos(1, QStringLiteral("png")).first().path());
+    for (int i = 0; i < c.emptyAreas; ++i)
+        addPhotoArea(page);
+    open(model);
+    const int stepsBefore = model->undoController()->steps();
+    QSignalSpy laidOut(layout(), &KXAutoLayoutController::layoutFired);
+    const KXFotoList dropped = fotos(4);
+
+    KXFotoListDropControllerOffArea(dropped, KXPhotoFunPosition(page, {300, 400})).run();
+
+    const KXAreaAbstractList areas = page->areas();
+    EXPECT_EQ(model->undoController()->steps(), stepsBefore + 1);
+    EXPECT_EQ(followUp.count(), 1);
+    if (c.filled) {
+        ASSERT_EQ(areas.size(), 1 + c.emptyAreas);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(areas.at(1 + i)->content(), dropped.at(i).path());
+        EXPECT_TRUE(editor->selectedAreas().isEmpty());
+        EXPECT_EQ(laidOut.count(), 0);
+        return;
+    }
+    ASSERT_EQ(areas.size(), 1 + c.emptyAreas + 4);
+    const KXAreaAbstractList created = areas.mid(1 + c.emptyAreas);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(created.at(i)->content(), dropped.at(i).path());
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{created.last()});
+    EXPECT_EQ(laidOut.count(), c.autoLayout ? 1 : 0);
+    model->undoController()->undo();
+    EXPECT_EQ(page->areas().size(), 1 + c.emptyAreas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FewFotosOffArea,
+                         ::testing::Values(FewFotosCase{"FourEmptyAreas", true, 4, true},
+                                           FewFotosCase{"ThreeEmptyAreas", true, 3, false},
+                                           FewFotosCase{"AutoLayoutOff", false, 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FotoListDrop, FivePhotosOnAPhotoBookAlwaysAskForTheTargetPages)
+{
+    for (const QSizeF& size : {QSizeF(100, 100), QSizeF(3000, 3000)}) {
+        KXRequest::clearRecording();
+        KXModel* model = open(product(BOOK_ARTICLE, 2, size));
+        KXPage* page = model->firstScene()->leftPage();
+
+        KXFotoListDropControllerOffArea(fotos(5), KXPhotoFunPosition(page, {})).run();
+
+        const QList<KXPrompt> asked = promptsNamed(QStringLiteral("ManyFotosTargetSelectionDialog"));
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.first().title, QStringLiteral("5 Fotos verteilen"));
+        EXPECT_TRUE(page->areas().isEmpty());
+    }
+    EXPECT_EQ(followUp.count(), 2);
+}
+
+TEST_F(FotoListDrop, TooManyPhotosForOnePageAreRefusedWithAWarning)
+{
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    KXPage* page = model->firstScene()->leftPage();
+    const int stepsBefore = model->undoController()->steps();
+
+    KXFotoListDropControllerOffArea(fotos(31), KXPhotoFunPosition(page, {})).run();
+
+    ASSERT_EQ(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).size(), 1);
+    EXPECT_TRUE(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).first().text.contains(QStringLiteral("30")));
+    EXPECT_TRUE(page->areas().isEmpty());
+    EXPECT_EQ(model->undoController()->steps(), stepsBefore);
+    EXPECT_EQ(followUp.count(), 1);
+
+    KXRequest::clearRecording();
+    KXFotoListDropControllerOffArea(fotos(30), KXPhotoFunPosition(page, {})).run();
+    EXPECT_TRUE(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).isEmpty());
+    EXPECT_EQ(followUp.count(), 2);
+}
+
+TEST_F(FotoListDrop, NoPhotosOrNoTargetPageDoNothing)
+{
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    KXFotoListDropControllerOffArea(KXFotoList(), KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
+    KXFotoListDropControllerOffArea(fotos(2), KXPhotoFunPosition()).run();
+    KXFotoListDropControllerOnArea(fotos(2), nullptr).run();
+    EXPECT_EQ(followUp.count(), 0);
+    EXPECT_TRUE(model->firstScene()->areas().isEmpty());
+}
+
+TEST_F(FotoListDrop, PhotosThatFailTheChecksLeaveNoUndoStepBehind)
+{
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXAreaAbstract* area = addPhotoArea(model->firstScene()->rightPage());
+    open(model);
+    const KXFotoList missing{KXFoto(QDir(folder.path()).filePath(QStringLiteral("gone.jpg")))};
+    const KXPhotoFunPosition position(model->firstScene()->leftPage(), {});
+
+    for (const bool autoLayout : {false, true}) {
+        layout()->setActive(autoLayout);
+        KXFotoListDropControllerOffArea(missing, position).run();
+        KXFotoListDropControllerOnArea(missing, area).run();
+    }
+
+    EXPECT_EQ(model->undoController()->steps(), 0);
+    EXPECT_FALSE(model->isModified());
+    EXPECT_TRUE(model->firstScene()->leftPage()->areas().isEmpty());
+    EXPECT_EQ(followUp.count(), 2);
+}
+
+TEST_F(FotoListDrop, ADroppedVideoHasItsAreaEditedOnItsDoublePage)
+{
+    layout()->setActive(false);
+    KXModel* model = open(product(POSTER_ARTICLE, 2, {1500, 2000}));
+    KXScene* second = model->allScenes().at(1);
+    QSignalSpy edited(editor->dialogController(), &KXDialogController::contentEditRequested);
+
+    KXFotoList dropped = fotos(1);
+    dropped << fotos(1, QStringLiteral("mp4"));
+    KXFotoListDropControllerOffArea(dropped, KXPhotoFunPosition(second->rightPage(), {})).run();
+
+    EXPECT_EQ(editor->currentScene(), second);
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited.at(0).at(0).value<KXAreaAbstract*>(), second->rightPage()->areas().last());
+}
+
+TEST_F(FotoListDrop, WithQRCodesTheVideoIsEditedOnlyWhenTheUserWantsTo)
+{
+    layout()->setActive(false);
+    for (const bool wanted : {true, false}) {
+        KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+        model->setQrCodeAllowed(true);
+        QSignalSpy edited(editor->dialogController(), &KXDialogController::contentEditRequested);
+        KXRequest::queueAnswer(KXPromptAnswer::pressed(wanted ? QMessageBox::Yes : QMessageBox::No));
+
+        KXFotoListDropControllerOffArea(fotos(1, QStringLiteral("mp4")),
+                                        KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
+
+        EXPECT_EQ(promptsNamed(QStringLiteral("DlgVideosToLong")).size(), wanted ? 1 : 2);
+        EXPECT_EQ(edited.count(), wanted ? 1 : 0);
+    }
+}
+
+TEST_F(FotoListDrop, OnAreaDropFillsTheAreaAndTheEmptyOnesAfterIt)
+{
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXPage* page = model->firstScene()->leftPage();
+    KXAreaAbstract* before = addPhotoArea(page);
+    KXAreaAbstract* target = addPhotoArea(page);
+    KXAreaAbstract* after = addPhotoArea(page);
+    open(model);
+    QSignalSpy laidOut(layout(), &KXAutoLayoutController::layoutFired);
+    const KXFotoList dropped = fotos(2);
+
+    KXFotoListDropControllerOnArea(dropped, target).run();
+
+    EXPECT_EQ(target->content(), dropped.at(0).path());
+    EXPECT_EQ(after->content(), dropped.at(1).path());
+    EXPECT_FALSE(before->hasContent());
+    EXPECT_EQ(laidOut.count(), 1);
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{target});
+    EXPECT_EQ(model->undoController()->steps(), 1);
+    EXPECT_EQ(followUp.count(), 0);
+}
+
+TEST_F(FotoListDrop, OnAreaDropOnAFilledAreaReplacesItsPhotoWithoutALayout)
+{
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXPage* page = model->firstScene()->leftPage();
+    KXAreaAbstract* target = addPhotoArea(page, fotos(1, QStringLiteral("png")).first().path());
+    addPhotoArea(page);
+    open(model);
+    QSignalSpy laidOut(layout(), &KXAutoLayoutController::layoutFired);
+    const KXFotoList dropped = fotos(1);
+
+    KXFotoListDropControllerOnArea(dropped, target).run();
+
+    EXPECT_EQ(target->content(), dropped.first().path());
+    EXPECT_EQ(laidOut.count(), 0);
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{target});
+}
+
+namespace {
+struct DecorationCase
+{
+    const char* name;
+    int config;
+    KXAreaDecoration expected;
+};
+
+KXAreaDecoration decoration(int borderWidth, QRgb borderColor, bool shadow)
+{
+    KXBorderConfig border;
+    border.setEnabled(borderWidth > 0);
+    border.setNominalWidth(borderWidth);
+    border.setColor(QColor::fromRgba(borderColor));
+    KXShadowConfig shadowConfig;
+    shadowConfig.setEnabled(shadow);
+    return KXAreaDecoration(border, shadowConfig, 1.0);
+}
+
+const KXAreaDecoration EXISTING_DECORATION = decoration(30, 0xFF336699, true);
+const KXAreaDecoration DEFAULT_DECORATION = decoration(12, 0xFFFFFFFF, false);
+}
+
+class NewAreaDecoration : public FotoListDrop, public ::testing::WithParamInterface<DecorationCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXModelBaseSettings::instance()->setCurrentAutoDecorationConfig(4);
+        FotoListDrop::TearDown();
+    }
+};
+
+TEST_P(NewAreaDecoration, FollowsTheAutoDecorationSettingWithinTheDropsUndoStep)
+{
+    KXModelBaseSettings::instance()->setCurrentAutoDecorationConfig(GetParam().config);
+    KXModelBaseSettings::instance()->setDefaultAreaDecoration(DEFAULT_DECORATION);
+    layout()->setActive(false);
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXPage* page = model->firstScene()->leftPage();
+    addPhotoArea(page, fotos(1, QStringLiteral("png")).first().path())->setDecoration(EXISTING_DECORATION);
+    open(model);
+
+    KXFotoListDropControllerOffArea(fotos(2), KXPhotoFunPosition(page, {})).run();
+
+    const KXAreaAbstractList created = page->areas().mid(1);
+    ASSERT_EQ(created.size(), 2);
+    for (const KXAreaAbstract* area : created)
+        EXPECT_EQ(area->decoration(), GetParam().expected);
+    EXPECT_EQ(model->undoController()->steps(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewAreaDecoration,
+                         ::testing::Values(DecorationCase{"Default", 2, DEFAULT_DECORATION},
+                                           DecorationCase{"LikeTheExistingAreas", 4, EXISTING_DECORATION},
+                                           DecorationCase{"None", 0, KXAreaDecoration()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct GeoHelpCase
+{
+    const char* name;
+    int photos;
+    const char* suffix;
+    bool located;
+    bool mapsAllowed;
+    bool helped;
+};
+}
+
+class GeoMapsHelp : public FotoListDrop, public ::testing::WithParamInterface<GeoHelpCase>
+{
+};
+
+TEST_P(GeoMapsHelp, IsOfferedForOneLocatedPhotoOnAProductWithMaps)
+{
+    const GeoHelpCase& c = GetParam();
+    layout()->setActive(false);
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    model->setGeoMapsAllowed(c.mapsAllowed);
+    const KXFotoList dropped = fotos(c.photos, QString::fromLatin1(c.suffix));
+    for (const KXFoto& foto : dropped)
+        KXFotoAccess::setGeoPosition(foto, c.located ? KXGeoPosition(50.9413, -6.9583) : KXGeoPosition());
+    const QString placeHolder = QStringLiteral("####GEO_COORDS####");
+    KXProactiveHelpController::instance()->updatePlaceHolderText(23, placeHolder, QString());
+    QSignalSpy helped(KXActionRegistry::instance()->action(1177), &QAction::triggered);
+
+    KXFotoListDropControllerOffArea(dropped, KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
+
+    ASSERT_EQ(helped.count(), c.helped ? 1 : 0);
+    if (!c.helped)
+        return;
+    EXPECT_TRUE(helped.first().first().toBool());
+    EXPECT_EQ(KXProactiveHelpController::instance()->placeHolderText(23, placeHolder),
+              QStringLiteral("50.94130° N, 6.95830° W"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeoMapsHelp,
+                         ::testing::Values(GeoHelpCase{"OneLocatedPhoto", 1, "jpg", true, true, true},
+                                           GeoHelpCase{"MapsNotAllowed", 1, "jpg", true, false, false},
+                                           GeoHelpCase{"Video", 1, "mov", true, true, false},
+                                           GeoHelpCase{"NoPosition", 1, "jpg", false, true, false},
+                                           GeoHelpCase{"TwoPhotos", 2, "jpg", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FotoListDrop, FilesDroppedOnTheCanvasBecomePhotoAreasInOneUndoStep)
+{
+    layout()->setActive(false);
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    KXPage* right = model->firstScene()->rightPage();
+    KXGraphicsPagesView canvas;
+    canvas.setPageBundle(model->firstScene());
+    KXDragAndDropController dragAndDrop(&canvas);
+    QList<QUrl> urls;
+    for (const KXFoto& foto : fotos(3))
+        urls << QUrl::fromLocalFile(foto.path());
+
+    EXPECT_FALSE(canvas.dropFotos(urls, QPointF(-50, 100)));
+    EXPECT_FALSE(canvas.dropFotos({QUrl(QStringLiteral("https://example.org/a.jpg"))}, QPointF(1700, 100)));
+    ASSERT_TRUE(canvas.dropFotos(urls, QPointF(1700, 100)));
+
+    ASSERT_EQ(right->areas().size(), 3);
+    EXPECT_EQ(right->areas().first()->rect().topLeft(), QPointF(200, 100));
+    EXPECT_EQ(model->undoController()->steps(), 1);
+    model->undoController()->undo();
+    EXPECT_TRUE(right->areas().isEmpty());
+}
+
+TEST_F(FotoListDrop, FilesDroppedOnAPhotoAreaOfTheCanvasFillIt)
+{
+    KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});
+    KXAreaAbstract* area = addPhotoArea(model->firstScene()->rightPage());
+    open(model);
+    KXGraphicsPagesView canvas;
+    canvas.setPageBundle(model->firstScene());
+    KXDragAndDropController dragAndDrop(&canvas);
+    const KXFoto foto = fotos(1).first();
+
+    ASSERT_TRUE(canvas.dropFotos({QUrl::fromLocalFile(foto.path())}, QPointF(1500 + 50, 50)));
+
+    EXPECT_EQ(area->content(), foto.path());
+    EXPECT_EQ(model->firstScene()->areas().size(), 1);
+}
