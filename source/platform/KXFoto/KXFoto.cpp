@@ -1,5 +1,7 @@
 #include "KXFoto.h"
 
+#include <QUrl>
+
 #include <QStringList>
 
 bool KXFoto::isVideo() const
@@ -25,5 +27,17 @@ bool KXFotoList::isSuitableForVideoInfoWindow() const
         if (foto.isVideo())
             return true;
     }
+    return false;
+}
+
+bool KXFotoList::containsFotos(const QMimeData* mimeData)
+{
+    if (!mimeData)
+        return false;
+    if (mimeData->hasFormat(mimeType()))
+        return true;
+    for (const QUrl& url : mimeData->urls())
+        if (url.isLocalFile())
+            return true;
     return false;
 }

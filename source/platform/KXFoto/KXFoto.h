@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMimeData>
+
 #include <QFileInfo>
 #include <QList>
 #include <QMetaType>
@@ -34,6 +36,11 @@ public:
     bool isSuitableForVideoInfoWindow() const;
     // The videos of the list (true) or its photos (false), in order.
     KXFotoList filterVideos(bool videos) const;
+    // The mime type of a photo list that the program itself puts on the
+    // clipboard or drags.
+    static QString mimeType() { return QStringLiteral("brix/foto-list"); }
+    // Whether the mime data carries photos: our own list or local files.
+    static bool containsFotos(const QMimeData* mimeData);
 };
 
 Q_DECLARE_METATYPE(KXFoto)

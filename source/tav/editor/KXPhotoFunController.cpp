@@ -1,11 +1,15 @@
 #include "KXPhotoFunController.h"
 
+#include "KXAreaCreationController.h"
 #include "KXAutoBookController.h"
+#include "KXAutoLayoutController.h"
+#include "KXDragAndDropController.h"
 #include "KXDetailsDockWidgetManager.h"
 #include "KXDialogController.h"
 #include "KXDockWidgetManager.h"
 #include "KXEditorSettings.h"
 #include "KXStoryboardDockWidgetManager.h"
+#include "KXStoryboardLocation.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModelNull.h"
 #include "KXUndoController.h"
@@ -27,6 +31,9 @@
 #include "KXUndoCommandPageRemoveArea.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QGraphicsScene>
 
 #include <QDir>
@@ -46,6 +53,9 @@ KXPhotoFunController::KXPhotoFunController()
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
     KXGraphicsPagesView* canvas = graphicsPagesView();
     KXWidgetNamingManager::markWithATypeName(canvas, 7);
+    new KXAreaCreationController(this);
+    new KXAutoLayoutController(this);
+    new KXDragAndDropController(canvas, this);
     connect(myPageNavigation, &KXPageNavigationController::selectAreas, this, &KXPhotoFunController::selectAreas);
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
@@ -58,6 +68,11 @@ KXPhotoFunController::KXPhotoFunController()
     connect(this, &KXPhotoFunController::assistantIsRunning, docks, &KXDockWidgetManager::setAssistantRunning);
     connect(docks, &KXDockWidgetManager::tabRaised, this,
             [this](const KXTabWidgetType& tab) { setLastRaisedTabType(tab.value()); });
+
+    // The queued relay copies the location, so its type must be known by name.
+    qRegisterMetaType<KXStoryboardLocation>("KXStoryboardLocation");
+    connect(KXEditorSettings::instance(), &KXEditorSettings::storyBoardLocationChanged, this,
+            &KXPhotoFunController::storyBoardViewChanged, Qt::QueuedConnection);
 
     // The details dock follows the selection and the shown double page.
     KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
@@ -160,6 +175,40 @@ void KXPhotoFunController::setupInstance()
 {
     connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, this,
             &KXPhotoFunController::initEditor);
+}
+
+void KXPhotoFunController::clipboardContentChanged(QClipboard::Mode mode)
+{
+    // The selection and find buffers of X11 are no source for pasting.
+    if (mode != QClipboard::Clipboard)
+        return;
+    KXActionRegistry::instance()->setActionEnabled(4, clipboardHasPasteableContent());
+}
+
+bool KXPhotoFunController::clipboardHasPasteableContent()
+{
+    const QMimeData* mimeData = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!mimeData)
+        return false;
+    if (mimeData->hasText())
+        return true;
+    if (mimeData->hasFormat(QStringLiteral("clipboard/template")))
+        return true;
+    return KXFotoList::containsFotos(mimeData);
+}
+
+void KXPhotoFunController::onAreasAddedNotified(const KXAreaAbstractList& theAreasList)
+{
+    if (!myLastAddedAreas.isSharedWith(theAreasList))
+        myLastAddedAreas = theAreasList;
+}
+
+void KXPhotoFunController::selectLastAddedAreas()
+{
+    if (myLastAddedAreas.isEmpty())
+        return;
+    selectAreas(myLastAddedAreas);
+    myLastAddedAreas.clear();
 }
 
 void KXPhotoFunController::prepareModus()

@@ -8,6 +8,7 @@
 #include "KXProject.h"
 #include "KXSingleton.h"
 
+#include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
 #include <memory>
@@ -57,7 +58,28 @@ public:
     KXAreaAbstractList selectedAreas() const;
     QList<KXPage*> visiblePages() const;
     KXUndoController* currentUndoController() const;
+    KXArticle article() const { return model()->article(); }
+    KXArticleClass articleClass() const { return model()->articleClass(); }
+    bool isCurrentArticleClass(const KXArticleClass& articleClass) const
+    {
+        return article().hasArticleClass(articleClass);
+    }
+    KXScene* coverScene() const { return model()->editorStartScene(); }
+    // Text, a layout template or photos on the application clipboard.
+    static bool clipboardHasPasteableContent();
+    // Every key of the first hash has the same value in the second (a
+    // missing key counts as an empty value); keys only in the second do
+    // not count.
+    template <class K, class V>
+    static bool areValuesEqual(const QHash<K, V>& first, const QHash<K, V>& second)
+    {
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            if (second.value(it.key()) != it.value())
+                return false;
+        return true;
+    }
     bool checkLeaveCondition(KXProgramModeAbstract* newMode) override;
+    void clipboardContentChanged(QClipboard::Mode mode) override;
     void prepareModus() override;
     void undo() override;
     void redo() override;
@@ -86,6 +108,9 @@ public:
     void restoreUIStatesForSelectedObjects();
 
 public slots:
+    // Remembers the areas the product reported as added last.
+    void onAreasAddedNotified(const KXAreaAbstractList& theAreasList);
+    void selectLastAddedAreas();
     void handleModelReset();
     // Runs after the mode change was announced; only the editor mode counts.
     void initEditor(KXProgramModeID theProgramMode);
@@ -105,6 +130,8 @@ signals:
     void modelChanged(KXModel* model);
     // The set-up editor works on this product now.
     void photoFunModelChanged(KXModel* model);
+    // The storyboard location changed.
+    void storyBoardViewChanged();
     void articleChanged(const KXArticle& article);
     void priceMayHaveChanged();
     void spotColorChanged(const KXSpotColor& color);
@@ -132,5 +159,6 @@ private:
     KXAutoBookController* myAutoBookController;
     bool myAssistantRunning = false;
     bool myDirty = false;
+    KXAreaAbstractList myLastAddedAreas;
     int myLastRaisedTabType = 0;
 };

@@ -8,6 +8,12 @@
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
 
+#include "KXActionRegistry.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -102,4 +108,77 @@ TEST(Canvas, ZoomIsBoundedAndAnnounced)
     EXPECT_EQ(canvas.zoomFactor(), 800);
     ASSERT_EQ(zoom.count(), 2);
     EXPECT_EQ(zoom.at(0).at(0).toInt(), 250);
+}
+
+namespace {
+struct ClipboardCase {
+    const char* name;
+    QClipboard::Mode mode;
+    std::function<QMimeData*()> content;
+    bool pasteEnabled;
+};
+
+QMimeData* withText()
+{
+    auto* data = new QMimeData();
+    data->setText(QStringLiteral("Hallo"));
+    return data;
+}
+
+QMimeData* withFormat(const char* format)
+{
+    auto* data = new QMimeData();
+    data->setData(QString::fromLatin1(format), "x");
+    return data;
+}
+}
+
+class ClipboardChange : public ::testing::TestWithParam<ClipboardCase>
+{
+};
+
+TEST_P(ClipboardChange, PasteFollowsTheApplicationClipboardOnly)
+{
+    QAction* paste = KXActionRegistry::instance()->action(4);
+    paste->setEnabled(false);
+    QGuiApplication::clipboard()->setMimeData(GetParam().content(), QClipboard::Clipboard);
+    KXPhotoFunController::instance()->clipboardContentChanged(GetParam().mode);
+    EXPECT_EQ(paste->isEnabled(), GetParam().pasteEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipboardChange,
+    ::testing::Values(ClipboardCase{"PlainText", QClipboard::Clipboard, withText, true},
+                      ClipboardCase{"Template", QClipboard::Clipboard, [] { return withFormat("clipboard/template"); }, true},
+                      ClipboardCase{"PhotoList", QClipboard::Clipboard, [] { return withFormat("brix/foto-list"); }, true},
+                      ClipboardCase{"SomethingElse", QClipboard::Clipboard, [] { return withFormat("image/x-other"); }, false},
+                      ClipboardCase{"SelectionBuffer", QClipboard::Selection, withText, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditorController, LastAddedAreasAreSelectedOnceAndOnlyWhenThereAreSome)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModel* product = productWithPhotoAreas();
+    editor->setModel(product);
+    const KXAreaAbstractList areas = product->scenes().at(0)->areas();
+    editor->selectAreas({areas.at(1)});
+    editor->selectLastAddedAreas();
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{areas.at(1)}) << "nothing remembered";
+
+    editor->onAreasAddedNotified({areas.at(0)});
+    editor->selectLastAddedAreas();
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{areas.at(0)});
+    editor->selectAreas({areas.at(1)});
+    editor->selectLastAddedAreas();
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{areas.at(1)}) << "already used";
+    editor->setModel(nullptr);
+}
+
+TEST(EditorController, ValuesAreEqualWhenTheFirstHashsValuesAllMatch)
+{
+    const QHash<QString, int> first{{QStringLiteral("a"), 1}, {QStringLiteral("b"), 0}};
+    EXPECT_TRUE(KXPhotoFunController::areValuesEqual(first, QHash<QString, int>{{QStringLiteral("a"), 1}, {QStringLiteral("c"), 7}}))
+        << "a missing key counts as an empty value; extra keys do not count";
+    EXPECT_FALSE(KXPhotoFunController::areValuesEqual(first, QHash<QString, int>{{QStringLiteral("a"), 2}}));
+    EXPECT_TRUE(KXPhotoFunController::areValuesEqual(QHash<QString, int>(), first));
 }
