@@ -26,32 +26,6 @@ QDomElement KXModelLoadController::parseVbkFile(const QFileInfo& file)
     return document.documentElement();
 }
 
-namespace {
-KXAreaDecoration readDecoration(const QDomElement& element)
-{
-    const QDomElement borderElement = element.firstChildElement(QStringLiteral("border"));
-    KXBorderConfig border;
-    border.setEnabled(borderElement.attribute(QStringLiteral("enabled")) == QLatin1String("1"));
-    border.setNominalWidth(borderElement.attribute(QStringLiteral("width"), QString::number(border.nominalWidth())).toInt());
-    border.setGap(borderElement.attribute(QStringLiteral("gap")).toInt());
-    const int position = borderElement.attribute(QStringLiteral("position"), QStringLiteral("1")).toInt();
-    border.setBorderPosition(position > 0 ? KXBorderPosition(position) : KXBorderPositionInside);
-    const QColor color(borderElement.attribute(QStringLiteral("color")));
-    if (color.isValid())
-        border.setColor(color);
-    const QDomElement shadowElement = element.firstChildElement(QStringLiteral("shadow"));
-    KXShadowConfig shadow;
-    shadow.setEnabled(shadowElement.attribute(QStringLiteral("enabled")) == QLatin1String("1"));
-    shadow.setDistance(shadowElement.attribute(QStringLiteral("distance"), QStringLiteral("20")).toInt());
-    shadow.setBlur(shadowElement.attribute(QStringLiteral("blur"), QString::number(shadow.blur())).toInt());
-    shadow.setIntensityInPercent(qBound(0, shadowElement.attribute(QStringLiteral("intensity"), QStringLiteral("50")).toInt(), 100));
-    shadow.setAngle(shadowElement.attribute(QStringLiteral("angle"), QString::number(shadow.angle())).toInt());
-    bool alphaOk = false;
-    const double alpha = element.attribute(QStringLiteral("alpha")).toDouble(&alphaOk);
-    return KXAreaDecoration(border, shadow, alphaOk ? qBound(0.0, alpha, 1.0) : 1.0);
-}
-}
-
 KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* parent)
 {
     if (root.isNull() || root.tagName() != QLatin1String("product"))
@@ -93,9 +67,8 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                                      areaElement.attribute(QStringLiteral("height")).toDouble()));
                 area->setAngle(areaElement.attribute(QStringLiteral("angle")).toInt());
                 area->setContent(areaElement.text());
-                const QDomElement decoration = areaElement.firstChildElement(QStringLiteral("decoration"));
-                if (!decoration.isNull())
-                    area->setDecoration(readDecoration(decoration));
+                if (areaElement.hasAttribute(QStringLiteral("decoration")))
+                    area->setDecoration(KXAreaDecoration::fromString(areaElement.attribute(QStringLiteral("decoration"))));
             }
         }
     }

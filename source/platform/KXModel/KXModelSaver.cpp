@@ -9,31 +9,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace {
-QDomElement decorationElement(QDomDocument& document, const KXAreaDecoration& decoration)
-{
-    QDomElement element = document.createElement(QStringLiteral("decoration"));
-    element.setAttribute(QStringLiteral("alpha"), QString::number(decoration.alpha(), 'g', 17));
-    const KXBorderConfig border = decoration.borderConfig();
-    QDomElement borderElement = document.createElement(QStringLiteral("border"));
-    borderElement.setAttribute(QStringLiteral("enabled"), border.isEnabled() ? 1 : 0);
-    borderElement.setAttribute(QStringLiteral("width"), border.nominalWidth());
-    borderElement.setAttribute(QStringLiteral("gap"), border.gap());
-    borderElement.setAttribute(QStringLiteral("position"), int(border.borderPosition()));
-    borderElement.setAttribute(QStringLiteral("color"), border.color().name(QColor::HexArgb));
-    element.appendChild(borderElement);
-    const KXShadowConfig shadow = decoration.shadowConfig();
-    QDomElement shadowElement = document.createElement(QStringLiteral("shadow"));
-    shadowElement.setAttribute(QStringLiteral("enabled"), shadow.enabled() ? 1 : 0);
-    shadowElement.setAttribute(QStringLiteral("distance"), shadow.distance().value_or(0));
-    shadowElement.setAttribute(QStringLiteral("blur"), shadow.blur());
-    shadowElement.setAttribute(QStringLiteral("intensity"), shadow.intensityInPercent());
-    shadowElement.setAttribute(QStringLiteral("angle"), shadow.angle());
-    element.appendChild(shadowElement);
-    return element;
-}
-}
-
 QDomDocument KXModelSaver::toDocument(const KXModel& model)
 {
     QDomDocument document;
@@ -76,9 +51,9 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
                 areaElement.setAttribute(QStringLiteral("width"), QString::number(area->rect().width(), 'g', 17));
                 areaElement.setAttribute(QStringLiteral("height"), QString::number(area->rect().height(), 'g', 17));
                 areaElement.setAttribute(QStringLiteral("angle"), area->angle());
-                areaElement.appendChild(document.createTextNode(area->content()));
                 if (area->decoration() != KXAreaDecoration())
-                    areaElement.appendChild(decorationElement(document, area->decoration()));
+                    areaElement.setAttribute(QStringLiteral("decoration"), area->decoration().toString());
+                areaElement.appendChild(document.createTextNode(area->content()));
                 pageElement.appendChild(areaElement);
             }
         }
