@@ -1,5 +1,6 @@
 #include "KXRequest.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QMutex>
 #include <QQueue>
@@ -48,6 +49,20 @@ QString KXRequest::attentionString()
 QString KXRequest::hintString()
 {
     return tr("Hinweis");
+}
+
+bool KXRequest::execDialog(QDialog* dialog, KXPrompt prompt)
+{
+    prompt.kind = KXPrompt::Dialog;
+    if (prompt.title.isEmpty())
+        prompt.title = dialog->windowTitle();
+    if (prompt.objectName.isEmpty())
+        prompt.objectName = dialog->objectName();
+    prompt.dialog = dialog;
+    return ask(prompt, [dialog] {
+               return dialog->exec() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog()
+                                                          : KXPromptAnswer::cancelled();
+           }).accepted;
 }
 
 KXPromptAnswer KXRequest::ask(const KXPrompt& prompt, const RealPrompt& showReal)

@@ -3,6 +3,8 @@
 #include "KXPrompt.h"
 
 #include <QObject>
+
+class QDialog;
 #include <functional>
 
 // Base of the prompt catalogues. Every box, question and modal dialog of
@@ -44,6 +46,10 @@ public:
     static QString hintString();
 
     static KXPromptAnswer ask(const KXPrompt& prompt, const RealPrompt& showReal);
+    // Shows the dialog as a recorded prompt of kind Dialog (title and object
+    // name taken from the dialog where the prompt gives none); true when
+    // it was accepted.
+    static bool execDialog(QDialog* dialog, KXPrompt prompt = KXPrompt());
 
     // Test and automation seams.
     static void setAnswerer(Answerer answerer);

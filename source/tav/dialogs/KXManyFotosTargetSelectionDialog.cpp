@@ -27,13 +27,5 @@ KXManyFotosTargetSelectionDialog::KXManyFotosTargetSelectionDialog(QWidget* pare
 
 int KXManyFotosTargetSelectionDialog::execDialog()
 {
-    KXPrompt prompt;
-    prompt.kind = KXPrompt::Dialog;
-    prompt.title = windowTitle();
-    prompt.objectName = objectName();
-    prompt.dialog = this;
-    const KXPromptAnswer answer = KXRequest::ask(prompt, [this] {
-        return exec() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog() : KXPromptAnswer::cancelled();
-    });
-    return answer.accepted ? QDialog::Accepted : QDialog::Rejected;
+    return KXRequest::execDialog(this) ? QDialog::Accepted : QDialog::Rejected;
 }

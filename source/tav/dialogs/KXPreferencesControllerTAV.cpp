@@ -35,15 +35,9 @@ int KXPreferencesControllerTAV::exec(int type, bool)
     layout->addWidget(buttons);
 
     KXPrompt prompt;
-    prompt.kind = KXPrompt::Dialog;
-    prompt.title = dialog.windowTitle();
-    prompt.objectName = dialog.objectName();
     prompt.options = type;
-    prompt.dialog = &dialog;
-    const KXPromptAnswer answer = KXRequest::ask(prompt, [&dialog] {
-        return dialog.exec() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog() : KXPromptAnswer::cancelled();
-    });
-    if (answer.accepted && server->text() != KXServerAddress::baseUrl().toString())
+    const bool accepted = KXRequest::execDialog(&dialog, prompt);
+    if (accepted && server->text() != KXServerAddress::baseUrl().toString())
         KXServerAddress::setBaseUrl(QUrl(server->text().trimmed()));
-    return answer.accepted ? QDialog::Accepted : QDialog::Rejected;
+    return accepted ? QDialog::Accepted : QDialog::Rejected;
 }

@@ -20,13 +20,8 @@ bool KXPreviewPrinter::print(KXScene* scene)
     QPrinter printer;
     QPrintDialog dialog(&printer, myParent);
     KXPrompt prompt;
-    prompt.kind = KXPrompt::Dialog;
     prompt.title = tr("Drucken");
-    prompt.dialog = &dialog;
-    const KXPromptAnswer answer = KXRequest::ask(prompt, [&dialog] {
-        return dialog.exec() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog() : KXPromptAnswer::cancelled();
-    });
-    if (!answer.accepted)
+    if (!KXRequest::execDialog(&dialog, prompt))
         return false;
     QPainter painter(&printer);
     if (!painter.isActive())

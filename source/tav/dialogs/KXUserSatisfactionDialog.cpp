@@ -71,14 +71,6 @@ void KXUserSatisfactionDialog::setRequestAnswerFromSupport(bool request)
 
 int KXUserSatisfactionDialog::execDialog()
 {
-    KXPrompt prompt;
-    prompt.kind = KXPrompt::Dialog;
-    prompt.title = windowTitle();
-    prompt.objectName = objectName();
-    prompt.dialog = this;
-    const KXPromptAnswer answer = KXRequest::ask(prompt, [this] {
-        return exec() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog() : KXPromptAnswer::cancelled();
-    });
-    setResult(answer.accepted ? QDialog::Accepted : QDialog::Rejected);
+    setResult(KXRequest::execDialog(this) ? QDialog::Accepted : QDialog::Rejected);
     return result();
 }

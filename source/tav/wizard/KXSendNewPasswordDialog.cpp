@@ -30,13 +30,6 @@ QString KXSendNewPasswordDialog::eMail() const
 int KXSendNewPasswordDialog::execDialog()
 {
     KXPrompt prompt;
-    prompt.kind = KXPrompt::Dialog;
-    prompt.title = windowTitle();
-    prompt.objectName = objectName();
     prompt.text = eMail();
-    prompt.dialog = this;
-    const KXPromptAnswer answer = KXRequest::ask(prompt, [this] {
-        return exec() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog() : KXPromptAnswer::cancelled();
-    });
-    return answer.accepted ? QDialog::Accepted : QDialog::Rejected;
+    return KXRequest::execDialog(this, prompt) ? QDialog::Accepted : QDialog::Rejected;
 }
