@@ -117,6 +117,21 @@ char* toStringEntry(tessel_handle self)
     return guarded([&] { return string(object<T>(self).toString()); });
 }
 
+// The three value entries of a class whose entries carry its own name.
+#define TESSEL_VALUE_MEMBERS(Class)                                                       \
+    tessel_bool Class##_equals(tessel_handle self, tessel_handle other)                   \
+    {                                                                                     \
+        return equalsEntry<Class>(self, other);                                           \
+    }                                                                                     \
+    int32_t Class##_hashCode(tessel_handle self)                                          \
+    {                                                                                     \
+        return hashCodeEntry<Class>(self);                                                \
+    }                                                                                     \
+    char* Class##_toString(tessel_handle self)                                            \
+    {                                                                                     \
+        return toStringEntry<Class>(self);                                                \
+    }
+
 // A getter: reads one value of the object and converts it for the caller.
 template <class T, class Read>
 auto get(tessel_handle self, Read&& read)

@@ -13,19 +13,6 @@ namespace tessel::entries {
 
 using namespace boundary;
 
-#define TESSEL_VALUE_MEMBERS(Class)                                                       \
-    tessel_bool Class##_equals(tessel_handle self, tessel_handle other)                   \
-    {                                                                                     \
-        return equalsEntry<Class>(self, other);                                           \
-    }                                                                                     \
-    int32_t Class##_hashCode(tessel_handle self)                                          \
-    {                                                                                     \
-        return hashCodeEntry<Class>(self);                                                \
-    }                                                                                     \
-    char* Class##_toString(tessel_handle self)                                            \
-    {                                                                                     \
-        return toStringEntry<Class>(self);                                                \
-    }
 
 // SmartPhotoDistributor
 

@@ -106,20 +106,7 @@ tessel_handle Event_copy(tessel_handle self, tessel_handle id, tessel_handle mom
     return Event_new(id, moments);
 }
 
-tessel_bool Event_equals(tessel_handle self, tessel_handle other)
-{
-    return equalsEntry<Event>(self, other);
-}
-
-int32_t Event_hashCode(tessel_handle self)
-{
-    return hashCodeEntry<Event>(self);
-}
-
-char* Event_toString(tessel_handle self)
-{
-    return toStringEntry<Event>(self);
-}
+TESSEL_VALUE_MEMBERS(Event)
 
 tessel_handle Event_Class_instance(void)
 {
@@ -189,20 +176,7 @@ tessel_handle Moment_copy(tessel_handle self, tessel_handle id, tessel_handle me
     return Moment_new(id, mediaItems);
 }
 
-tessel_bool Moment_equals(tessel_handle self, tessel_handle other)
-{
-    return equalsEntry<Moment>(self, other);
-}
-
-int32_t Moment_hashCode(tessel_handle self)
-{
-    return hashCodeEntry<Moment>(self);
-}
-
-char* Moment_toString(tessel_handle self)
-{
-    return toStringEntry<Moment>(self);
-}
+TESSEL_VALUE_MEMBERS(Moment)
 
 tessel_handle Moment_Class_instance(void)
 {

@@ -106,20 +106,7 @@ tessel_handle MobileNetFeaturePrint_copy(tessel_handle self, tessel_handle featu
     return MobileNetFeaturePrint_new(feature);
 }
 
-tessel_bool MobileNetFeaturePrint_equals(tessel_handle self, tessel_handle other)
-{
-    return equalsEntry<MobileNetFeaturePrint>(self, other);
-}
-
-int32_t MobileNetFeaturePrint_hashCode(tessel_handle self)
-{
-    return hashCodeEntry<MobileNetFeaturePrint>(self);
-}
-
-char* MobileNetFeaturePrint_toString(tessel_handle self)
-{
-    return toStringEntry<MobileNetFeaturePrint>(self);
-}
+TESSEL_VALUE_MEMBERS(MobileNetFeaturePrint)
 
 // The serializer object of MobileNetFeaturePrint
 

@@ -75,20 +75,7 @@ tessel_handle Coordinate_copy(tessel_handle self, double lat, double lon)
     return get<Coordinate>(self, [&](const Coordinate&) { return handle(make<Coordinate>(lat, lon)); });
 }
 
-tessel_bool Coordinate_equals(tessel_handle self, tessel_handle other)
-{
-    return equalsEntry<Coordinate>(self, other);
-}
-
-int32_t Coordinate_hashCode(tessel_handle self)
-{
-    return hashCodeEntry<Coordinate>(self);
-}
-
-char* Coordinate_toString(tessel_handle self)
-{
-    return toStringEntry<Coordinate>(self);
-}
+TESSEL_VALUE_MEMBERS(Coordinate)
 
 tessel_handle Coordinate_Class_instance(void)
 {

@@ -65,20 +65,7 @@ tessel_handle MediaItem_copy(tessel_handle self, tessel_handle id, tessel_handle
     return MediaItem_new(id, metadata, visionAttributes);
 }
 
-tessel_bool MediaItem_equals(tessel_handle self, tessel_handle other)
-{
-    return equalsEntry<MediaItem>(self, other);
-}
-
-int32_t MediaItem_hashCode(tessel_handle self)
-{
-    return hashCodeEntry<MediaItem>(self);
-}
-
-char* MediaItem_toString(tessel_handle self)
-{
-    return toStringEntry<MediaItem>(self);
-}
+TESSEL_VALUE_MEMBERS(MediaItem)
 
 // MediaItem.Builder
 
@@ -241,20 +228,7 @@ tessel_handle MediaMetadata_copy(tessel_handle self, int32_t width, int32_t heig
                              digitalZoomRatio);
 }
 
-tessel_bool MediaMetadata_equals(tessel_handle self, tessel_handle other)
-{
-    return equalsEntry<MediaMetadata>(self, other);
-}
-
-int32_t MediaMetadata_hashCode(tessel_handle self)
-{
-    return hashCodeEntry<MediaMetadata>(self);
-}
-
-char* MediaMetadata_toString(tessel_handle self)
-{
-    return toStringEntry<MediaMetadata>(self);
-}
+TESSEL_VALUE_MEMBERS(MediaMetadata)
 
 using MediaMetadataClass = PlainSingleObject<types::MediaMetadata_Class>;
 

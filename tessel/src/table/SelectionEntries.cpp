@@ -99,20 +99,7 @@ tessel_handle AnalysedValue_copy(tessel_handle self, tessel_handle value, int32_
     return AnalysedValue_new(value, rank, momentId, sceneId, seriesId, representsSeries);
 }
 
-tessel_bool AnalysedValue_equals(tessel_handle self, tessel_handle other)
-{
-    return equalsEntry<AnalysedValue>(self, other);
-}
-
-int32_t AnalysedValue_hashCode(tessel_handle self)
-{
-    return hashCodeEntry<AnalysedValue>(self);
-}
-
-char* AnalysedValue_toString(tessel_handle self)
-{
-    return toStringEntry<AnalysedValue>(self);
-}
+TESSEL_VALUE_MEMBERS(AnalysedValue)
 
 // SmartSelection
 
@@ -182,20 +169,7 @@ tessel_handle SmartSelectionResult_copy(tessel_handle self, tessel_handle values
     return SmartSelectionResult_new(values, recommendedCount);
 }
 
-tessel_bool SmartSelectionResult_equals(tessel_handle self, tessel_handle other)
-{
-    return equalsEntry<SmartSelectionResult>(self, other);
-}
-
-int32_t SmartSelectionResult_hashCode(tessel_handle self)
-{
-    return hashCodeEntry<SmartSelectionResult>(self);
-}
-
-char* SmartSelectionResult_toString(tessel_handle self)
-{
-    return toStringEntry<SmartSelectionResult>(self);
-}
+TESSEL_VALUE_MEMBERS(SmartSelectionResult)
 
 // The media score of one photo.
 
