@@ -49,18 +49,7 @@ WeightedDistanceModel::WeightedDistanceModel(const ObjectList& mediaItems) : Wei
 
 WeightedDistanceModel::WeightedDistanceModel(std::vector<const MediaItem*> items)
 {
-    // Capture times copied beside the items: comparisons stay in one array.
-    std::vector<std::pair<int64_t, const MediaItem*>> keyed;
-    keyed.reserve(items.size());
-    for (const MediaItem* item : items)
-        keyed.emplace_back(item->metadata()->timestamp(), item);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return a.second->id()->compareTo(*b.second->id()) < 0;
-    });
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        items[i] = keyed[i].second;
+    sortByCaptureTime(items);
 
     std::vector<double> gaps;
     std::vector<double> steps;

@@ -5,6 +5,8 @@
 #include "text/Fields.h"
 #include "text/TextForm.h"
 
+#include <algorithm>
+
 namespace tessel {
 
 MediaItem::MediaItem(Ref<MediaId> id, Ref<MediaMetadata> metadata, Ref<VisionAttributes> visionAttributes)
@@ -48,6 +50,29 @@ std::u16string MediaItem::toString() const
         .field("metadata", metadata_.get())
         .field("visionAttributes", visionAttributes_.get())
         .text();
+}
+
+void sortByCaptureTime(std::vector<const MediaItem*>& items)
+{
+    const auto earlier = [](int64_t timeA, const MediaItem* a, int64_t timeB, const MediaItem* b) {
+        if (timeA != timeB)
+            return timeA < timeB;
+        return a->id()->compareTo(*b->id()) < 0;
+    };
+    const bool sorted = std::is_sorted(items.begin(), items.end(), [&](const MediaItem* a, const MediaItem* b) {
+        return earlier(a->metadata()->timestamp(), a, b->metadata()->timestamp(), b);
+    });
+    if (sorted)
+        return;
+    // Capture times copied beside the items: comparisons stay in one array.
+    std::vector<std::pair<int64_t, const MediaItem*>> keyed;
+    keyed.reserve(items.size());
+    for (const MediaItem* item : items)
+        keyed.emplace_back(item->metadata()->timestamp(), item);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&](const auto& a, const auto& b) { return earlier(a.first, a.second, b.first, b.second); });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        items[i] = keyed[i].second;
 }
 
 } // namespace tessel

@@ -6,6 +6,8 @@
 #include "runtime/Ref.h"
 #include "vision/VisionAttributes.h"
 
+#include <vector>
+
 namespace tessel {
 
 // One photo as the library sees it. Building an item freezes its metadata.
@@ -30,5 +32,9 @@ private:
     const Ref<MediaMetadata> metadata_;
     const Ref<VisionAttributes> visionAttributes_;
 };
+
+// Orders items by capture time, equal times by identifier; a list that is
+// already in this order is left as it is.
+void sortByCaptureTime(std::vector<const MediaItem*>& items);
 
 } // namespace tessel

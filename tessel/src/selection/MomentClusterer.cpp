@@ -49,18 +49,7 @@ std::vector<Ref<Moment>> MomentClusterer::cluster(std::vector<const MediaItem*> 
 
 std::vector<std::vector<const MediaItem*>> MomentClusterer::clusterRuns(std::vector<const MediaItem*> items) const
 {
-    // Sorted by keys taken once, not read through every item per comparison.
-    std::vector<std::pair<int64_t, const MediaItem*>> keyed;
-    keyed.reserve(items.size());
-    for (const MediaItem* item : items)
-        keyed.emplace_back(item->metadata()->timestamp(), item);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return a.second->id()->compareTo(*b.second->id()) < 0;
-    });
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        items[i] = keyed[i].second;
+    sortByCaptureTime(items);
     const WeightedDistanceModel model(items);
     const double timeRate = model.timeDistribution()->rate();
     const double locationRate = model.locationDistribution()->rate();
