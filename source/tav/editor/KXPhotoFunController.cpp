@@ -2,6 +2,7 @@
 
 #include "KXAreaCreationController.h"
 #include "KXAutoBookController.h"
+#include "KXAutoCollageGenerator.h"
 #include "KXAutoLayoutController.h"
 #include "KXDragAndDropController.h"
 #include "KXDetailsDockWidgetManager.h"
@@ -487,4 +488,19 @@ bool KXPhotoFunController::saveAs()
         path += QStringLiteral(".vbk");
     myModel->setFile(path);
     return save();
+}
+
+void KXPhotoFunController::makeCollage(const KXFotoList& fotos, KXPage* page, bool wholeScene)
+{
+    if (!page || fotos.isEmpty())
+        return;
+    KXAutoCollageGenerator generator(fotos, page, wholeScene);
+    const QList<KXPageModification> modifications = generator.createCollage();
+    KXMacroListOfCommands macro(page->model());
+    macro.beginMacro();
+    KXAreaAbstractList created;
+    for (const KXPageModification& modification : modifications)
+        created << modification.apply();
+    macro.endMacro();
+    selectAreas(created);
 }

@@ -3,6 +3,7 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaAbstractList.h"
 #include "KXController.h"
+#include "KXFoto.h"
 #include "KXModel.h"
 #include "KXProgramModeID.h"
 #include "KXProject.h"
@@ -125,6 +126,9 @@ public slots:
     void fotoEdited(const KXFoto& foto);
     void checkUndoState();
     void showPriceList();
+    // Replaces the photo areas of the page (or of its whole double page) by
+    // a collage of the photos, as one undo step.
+    void makeCollage(const KXFotoList& fotos, KXPage* page, bool wholeScene);
 
 signals:
     void modelChanged(KXModel* model);

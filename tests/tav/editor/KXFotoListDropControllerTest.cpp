@@ -234,9 +234,27 @@ TEST_F(FotoListDrop, TooManyPhotosForOnePageAreRefusedWithAWarning)
     EXPECT_EQ(followUp.count(), 1);
 
     KXRequest::clearRecording();
-    KXFotoListDropControllerOffArea(fotos(30), KXPhotoFunPosition(page, {})).run();
+    const KXFotoList thirty = fotos(30);
+    KXFotoListDropControllerOffArea(thirty, KXPhotoFunPosition(page, {})).run();
     EXPECT_TRUE(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).isEmpty());
     EXPECT_EQ(followUp.count(), 2);
+
+    // One collage over the double page, every photo once, inside its page.
+    QStringList placed;
+    for (KXPage* each : model->firstScene()->pages())
+        for (KXAreaAbstract* area : each->areas()) {
+            placed << area->content();
+            EXPECT_TRUE(QRectF(QPointF(), each->size()).contains(area->rect()));
+        }
+    QStringList expected;
+    for (const KXFoto& foto : thirty)
+        expected << foto.path();
+    placed.sort();
+    expected.sort();
+    EXPECT_EQ(placed, expected);
+    EXPECT_EQ(model->undoController()->steps(), stepsBefore + 1);
+    model->undoController()->undo();
+    EXPECT_TRUE(model->firstScene()->areas().isEmpty());
 }
 
 TEST_F(FotoListDrop, NoPhotosOrNoTargetPageDoNothing)
