@@ -1,6 +1,7 @@
 #include "KXGraphicsPagesView.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaGraphicsItem.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -8,7 +9,6 @@
 #include <QDropEvent>
 #include <QGraphicsRectItem>
 #include <QMimeData>
-#include <QGraphicsSimpleTextItem>
 #include <QPainter>
 
 namespace {
@@ -88,17 +88,12 @@ void KXGraphicsPagesView::rebuild()
             pageItem->setZValue(-1);
             for (KXAreaAbstract* area : page->areas()) {
                 const QRectF rect = area->rect().translated(x, 0);
-                auto* item = myGraphics.addRect(QRectF(0, 0, rect.width(), rect.height()), QPen(QColor(0x33, 0x66, 0x99), 4),
-                                                area->isOfType(KXAreaPhoto) ? QBrush(QColor(0xdd, 0xe8, 0xf3)) : QBrush(Qt::NoBrush));
+                auto* item = new KXAreaGraphicsItem(area, QRectF(0, 0, rect.width(), rect.height()));
+                myGraphics.addItem(item);
                 item->setPos(rect.topLeft());
                 item->setTransformOriginPoint(rect.width() / 2, rect.height() / 2);
                 item->setRotation(area->angle());
                 item->setFlag(QGraphicsItem::ItemIsSelectable);
-                if (area->isOfType(KXAreaText | KXAreaText2) && area->hasContent()) {
-                    auto* text = new QGraphicsSimpleTextItem(area->content(), item);
-                    text->setScale(6);
-                    text->setPos(10, 10);
-                }
                 myAreaItems.insert(item, area);
                 myItemsOfAreas.insert(area, item);
                 if (selected.contains(area))

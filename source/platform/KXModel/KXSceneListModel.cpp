@@ -2,10 +2,17 @@
 
 #include "KXModel.h"
 #include "KXScene.h"
+#include "KXSceneRenderer.h"
+
+#include <QIcon>
 
 #include <algorithm>
 
-KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractListModel(parent), myModel(model) {}
+KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractListModel(parent), myModel(model)
+{
+    if (model)
+        connect(model, &KXModel::modelChanged, this, &KXSceneListModel::refreshThumbnails);
+}
 
 void KXSceneListModel::setModel(KXModel* model)
 {
@@ -17,7 +24,9 @@ void KXSceneListModel::setModel(KXModel* model)
     if (model) {
         connect(model, &KXModel::modelAboutToBeReset, this, &KXSceneListModel::beginResetModel);
         connect(model, &KXModel::modelReset, this, &KXSceneListModel::endResetModel);
+        connect(model, &KXModel::modelChanged, this, &KXSceneListModel::refreshThumbnails);
     }
+    myThumbnails.clear();
     endResetModel();
 }
 
@@ -33,11 +42,13 @@ int KXSceneListModel::rowCount(const QModelIndex& parent) const
 
 QVariant KXSceneListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::DecorationRole))
         return QVariant();
     const int scene = row2sceneIndex(index.row());
     if (!myModel)
         return QVariant();
+    if (role == Qt::DecorationRole)
+        return QIcon(thumbnail(sceneAt(scene)));
     if (myModel->hasCover())
         return scene == 0 ? tr("Einband") : tr("Seite %1").arg(scene);
     return tr("Seite %1").arg(scene + 1);
@@ -90,4 +101,24 @@ int KXSceneListModelSuperStoryBoard::rowCount(const QModelIndex& parent) const
 int KXSceneListModelSuperStoryBoard::row2sceneIndex(int row) const
 {
     return row < 0 ? -1 : row * subPageCount();
+}
+
+QPixmap KXSceneListModel::thumbnail(KXScene* scene) const
+{
+    if (!scene)
+        return QPixmap();
+    auto cached = myThumbnails.constFind(scene);
+    if (cached != myThumbnails.constEnd())
+        return *cached;
+    const QPixmap pixmap = QPixmap::fromImage(KXSceneRenderer::renderIntoImage(scene, THUMBNAIL_SIZE));
+    myThumbnails.insert(scene, pixmap);
+    return pixmap;
+}
+
+void KXSceneListModel::refreshThumbnails()
+{
+    // Any change may show on any double page (moved areas, new order).
+    myThumbnails.clear();
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
 }

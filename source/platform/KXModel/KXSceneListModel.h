@@ -3,6 +3,8 @@
 #include "KXFoto.h"
 
 #include <QAbstractListModel>
+#include <QHash>
+#include <QPixmap>
 #include <QItemSelectionModel>
 #include <QPointer>
 
@@ -33,12 +35,21 @@ public:
     int subPageCount() const;
     bool hasSubPages() const { return subPageCount() > 1; }
 
+    // The drawn double page shown beside its name.
+    QPixmap thumbnail(KXScene* scene) const;
+    static constexpr QSize THUMBNAIL_SIZE{200, 80};
+
 signals:
     void droppingFotos(const KXFotoList& fotos, KXScene* target);
 
 protected:
     QPointer<KXModel> myModel;
     int mySelectedCard = 0;
+
+private:
+    void refreshThumbnails();
+    // Drawn once per change of the product.
+    mutable QHash<KXScene*, QPixmap> myThumbnails;
 };
 
 // The normal storyboard: every double page, or the sub-pages of the card.

@@ -1,5 +1,7 @@
 #include "KXSceneListView.h"
 
+#include <QPalette>
+
 KXSceneListView::KXSceneListView(bool editable, const QString& name, QWidget* parent)
     : QListView(parent), myEditable(editable)
 {
@@ -7,6 +9,11 @@ KXSceneListView::KXSceneListView(bool editable, const QString& name, QWidget* pa
     setDragEnabled(editable);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(120, 48));
+    // White pages stand out on a grey ground.
+    QPalette ground = palette();
+    ground.setColor(QPalette::Base, QColor(0xe4, 0xe4, 0xe4));
+    setPalette(ground);
 }
 
 void KXSceneListView::init(const KXStoryBoardData& data)
@@ -26,8 +33,9 @@ void KXSceneListView::configureHorizontal()
     setWrapping(false);
     setViewMode(QListView::IconMode);
     setMovement(QListView::Static);
-    setGridSize(QSize(110, 56));
-    setFixedHeight(76);
+    setGridSize(QSize(130, 80));
+    setIconSize(QSize(120, 48));
+    setFixedHeight(100);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -1,0 +1,95 @@
+#include "KXSceneRenderer.h"
+
+#include "KXAreaAbstract.h"
+#include "KXAreaType.h"
+#include "KXPage.h"
+#include "KXScene.h"
+#include "KXThumbnailCache.h"
+
+#include <QPainter>
+
+QRectF KXSceneRenderer::coverSource(const QSizeF& imageSize, const QSizeF& frame)
+{
+    if (imageSize.isEmpty() || frame.isEmpty())
+        return QRectF(QPointF(), imageSize);
+    const QSizeF cut = frame.scaled(imageSize, Qt::KeepAspectRatio);
+    return QRectF(QPointF((imageSize.width() - cut.width()) / 2, (imageSize.height() - cut.height()) / 2), cut);
+}
+
+void KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect)
+{
+    painter.save();
+    painter.setOpacity(painter.opacity() * area->decoration().alpha());
+    if (area->isOfType(KXAreaPhoto | KXAreaPhotoBackground) && area->hasContent()) {
+        const QImage image = KXThumbnailCache::instance()->thumbnail(area->content());
+        if (!image.isNull())
+            painter.drawImage(rect, image, coverSource(image.size(), rect.size()));
+        else
+            painter.fillRect(rect, QColor(0xdd, 0xe8, 0xf3));
+    } else if (area->isOfType(KXAreaText | KXAreaText2) && area->hasContent()) {
+        QFont font = painter.font();
+        // Text size follows the area, as a text frame does in print.
+        font.setPixelSize(qMax(1, int(qMin(rect.height() / 3, rect.width() / 8))));
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, area->content());
+    }
+    const KXBorderConfig border = area->decoration().borderConfig();
+    if (border.isEnabled() && border.nominalWidth() > 0) {
+        const qreal width = border.nominalWidth();
+        painter.setPen(QPen(border.color().isValid() ? border.color() : QColor(Qt::white), width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
+    painter.restore();
+}
+
+void KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft)
+{
+    painter.fillRect(QRectF(topLeft, page->size()), Qt::white);
+    for (const KXAreaAbstract* area : page->areas()) {
+        const QRectF rect = area->rect().translated(topLeft);
+        painter.save();
+        painter.translate(rect.center());
+        painter.rotate(area->angle());
+        paintArea(painter, area, QRectF(-rect.width() / 2, -rect.height() / 2, rect.width(), rect.height()));
+        painter.restore();
+    }
+}
+
+QImage KXSceneRenderer::renderPages(const QList<KXPage*>& pages, const QSize& size)
+{
+    if (size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSizeF total;
+    for (const KXPage* page : pages) {
+        total.rwidth() += page->size().width();
+        total.rheight() = qMax(total.height(), page->size().height());
+    }
+    if (total.isEmpty())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    const qreal scale = qMin(size.width() / total.width(), size.height() / total.height());
+    painter.translate((size.width() - total.width() * scale) / 2, (size.height() - total.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(QPointF(), total));
+    qreal x = 0;
+    for (const KXPage* page : pages) {
+        paintPage(painter, page, QPointF(x, 0));
+        x += page->size().width();
+    }
+    return image;
+}
+
+QImage KXSceneRenderer::renderIntoImage(const KXScene* scene, const QSize& size)
+{
+    return scene ? renderPages(scene->pages(), size) : QImage();
+}
+
+QImage KXSceneRenderer::renderPageIntoImage(const KXPage* page, const QSize& size)
+{
+    return page ? renderPages({const_cast<KXPage*>(page)}, size) : QImage();
+}

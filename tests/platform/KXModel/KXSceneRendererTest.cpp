@@ -1,0 +1,80 @@
+#include "KXAreaAbstract.h"
+#include "KXAreaType.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXScene.h"
+#include "KXSceneListModel.h"
+#include "KXSceneRenderer.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct CoverCase
+{
+    QSizeF image;
+    QSizeF frame;
+    QRectF source;
+};
+}
+
+class CoverSource : public ::testing::TestWithParam<CoverCase>
+{
+};
+
+TEST_P(CoverSource, CutsWhatSticksOutOfTheFrameEvenlyOnBothSides)
+{
+    EXPECT_EQ(KXSceneRenderer::coverSource(GetParam().image, GetParam().frame), GetParam().source);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoverSource,
+                         ::testing::Values(CoverCase{{400, 300}, {100, 100}, {50, 0, 300, 300}},
+                                           CoverCase{{300, 400}, {200, 100}, {0, 125, 300, 150}},
+                                           CoverCase{{400, 200}, {40, 20}, {0, 0, 400, 200}},
+                                           CoverCase{{400, 200}, {0, 20}, {0, 0, 400, 200}}));
+
+TEST(SceneRenderer, DrawsPagesWhiteAndPhotosInTheirAreasAndLeavesTheRestTransparent)
+{
+    QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("red.png"));
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(photo));
+
+    KXModel model;
+    KXScene* scene = model.addScene();
+    KXPage* left = scene->addPage(2);
+    KXPage* right = scene->addPage(2);
+    left->setSize({1000, 1000});
+    right->setSize({1000, 1000});
+    KXAreaAbstract* area = right->addArea(KXAreaPhoto);
+    area->setRect({100, 100, 400, 400});
+    area->setContent(photo);
+
+    // 2000 × 1000 units into 400 × 300 pixels: scale 0.2, 50 pixels above and below.
+    const QImage image = KXSceneRenderer::renderIntoImage(scene, {400, 300});
+    ASSERT_EQ(image.size(), QSize(400, 300));
+    EXPECT_EQ(qAlpha(image.pixel(200, 10)), 0);
+    EXPECT_EQ(QColor(image.pixel(100, 150)), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(200 + 60, 50 + 60)), QColor(Qt::red));
+
+    const QImage page = KXSceneRenderer::renderPageIntoImage(right, {100, 100});
+    EXPECT_EQ(QColor(page.pixel(30, 30)), QColor(Qt::red));
+    EXPECT_EQ(QColor(page.pixel(80, 80)), QColor(Qt::white));
+}
+
+TEST(SceneRenderer, StoryboardThumbnailsFollowChangesOfTheProduct)
+{
+    KXModel model;
+    KXScene* scene = model.addScene();
+    scene->addPage(2)->setSize({1000, 1000});
+    KXSceneListModel list(&model);
+    const QImage before = list.thumbnail(scene).toImage();
+    KXAreaAbstract* area = scene->leftPage()->addArea(KXAreaText);
+    area->setRect({0, 0, 1000, 1000});
+    area->setContent(QStringLiteral("Urlaub"));
+    EXPECT_EQ(list.thumbnail(scene).toImage(), before);
+    model.setModified(true);
+    EXPECT_NE(list.thumbnail(scene).toImage(), before);
+}
