@@ -21,3 +21,9 @@ void KXAutoBookController::onTabClosed()
 void KXAutoBookController::onTabVisibilityChange(bool)
 {
 }
+
+void KXAutoBookController::onUserPageCountApply(int count)
+{
+    if (myRunning && count > 0)
+        myRequestedPageCount = count;
+}

@@ -25,8 +25,13 @@ public:
     // Builds a book proposal from the photos of the configured folders.
     void createProposal(const KXAutoBookProposalConfig& config);
 
+    // The page count the user chose last while the assistant ran (0: none).
+    int requestedPageCount() const { return myRequestedPageCount; }
+
 public slots:
     void onTabClosed();
+    // A page count chosen while the assistant runs becomes its book's.
+    void onUserPageCountApply(int count);
     void onTabVisibilityChange(bool visible);
 
 signals:
@@ -40,4 +45,5 @@ signals:
 private:
     KXAutoBookNavigationBar* myNavigationBar = nullptr;
     bool myRunning = false;
+    int myRequestedPageCount = 0;
 };

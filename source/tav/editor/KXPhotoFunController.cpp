@@ -17,7 +17,9 @@
 #include "KXUndoControllerManager.h"
 #include "KXWidgetNamingManager.h"
 #include "KXPriceListDialogController.h"
+#include "KXPageController.h"
 #include "KXPageNavigationController.h"
+#include "KXPageNumberingController.h"
 #include "KXTemplateController.h"
 #include "KXLogger.h"
 #include "KXMainWindow.h"
@@ -46,9 +48,12 @@
 KXPhotoFunController::KXPhotoFunController()
     : KXController(nullptr, "KXPhotoFunController"), myNullModel(new KXModelNull(this)),
       myGraphicsPagesView(new KXGraphicsPagesView()), myDialogController(new KXDialogController(this)),
-      myPageNavigation(new KXPageNavigationController(nullptr, this)), myTemplateController(new KXTemplateController(this)),
+      myPageNavigation(new KXPageNavigationController(nullptr, this)), myPageController(new KXPageController(this)),
+      myPageNumberingController(new KXPageNumberingController(this)), myTemplateController(new KXTemplateController(this)),
       myAutoBookController(new KXAutoBookController(this))
 {
+    connect(this, &KXPhotoFunController::photoFunModelChanged, myPageNumberingController,
+            &KXPageNumberingController::setModel);
     connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
             &KXPhotoFunController::setAssistantRunning);
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));

@@ -19,7 +19,9 @@ class KXGraphicsPagesView;
 class KXPage;
 class KXUndoController;
 class KXDialogController;
+class KXPageController;
 class KXPageNavigationController;
+class KXPageNumberingController;
 class KXTemplateController;
 class KXScene;
 class KXFotoSafeContainer;
@@ -89,6 +91,8 @@ public:
     KXFotoSafeContainer* currentSafeContainer() const override;
     KXDialogController* dialogController() const { return myDialogController; }
     KXPageNavigationController* pageNavigationController() const { return myPageNavigation; }
+    KXPageController* pageController() const { return myPageController; }
+    KXPageNumberingController* pageNumberingController() const { return myPageNumberingController; }
     KXTemplateController* templateController() const { return myTemplateController; }
     KXAutoBookController* autoBookController() const { return myAutoBookController; }
     // The double page the editor starts with is tilted by this angle.
@@ -159,6 +163,8 @@ private:
     std::unique_ptr<KXProject> myProject;
     KXDialogController* myDialogController;
     KXPageNavigationController* myPageNavigation;
+    KXPageController* myPageController;
+    KXPageNumberingController* myPageNumberingController;
     KXTemplateController* myTemplateController;
     KXAutoBookController* myAutoBookController;
     bool myAssistantRunning = false;

@@ -10,6 +10,7 @@
 #include "KXMainWindow.h"
 #include "KXModel.h"
 #include "KXNavBar.h"
+#include "KXPageController.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
 #include "KXProgramMode.h"
@@ -140,6 +141,8 @@ KXSceneListView* KXPhotoFunFactory::createStoryBoard(QWidget* parent, bool edita
 {
     auto* view = new KXSceneListView(editable, QString::fromLatin1(name), parent);
     view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    QObject::connect(controller()->pageController(), &KXPageController::pageChunkAppended, view,
+                     &KXSceneListView::scrollToEnd);
     QObject::connect(controller()->pageNavigationController(), &KXPageNavigationController::indexChanged, view,
                      &KXSceneListView::ensureCurrentItemVisible);
     view->setAcceptDrops(editable);

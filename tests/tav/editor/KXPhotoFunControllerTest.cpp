@@ -4,6 +4,7 @@
 #include "KXModel.h"
 #include "KXModelNull.h"
 #include "KXPage.h"
+#include "KXPageController.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
@@ -181,4 +182,27 @@ TEST(EditorController, ValuesAreEqualWhenTheFirstHashsValuesAllMatch)
         << "a missing key counts as an empty value; extra keys do not count";
     EXPECT_FALSE(KXPhotoFunController::areValuesEqual(first, QHash<QString, int>{{QStringLiteral("a"), 2}}));
     EXPECT_TRUE(KXPhotoFunController::areValuesEqual(QHash<QString, int>(), first));
+}
+
+TEST(EditorController, APageChunkIsOneDoublePageMoreOrLessInOneUndoStepEach)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModel* model = productWithPhotoAreas();
+    editor->setModel(model);
+    QSignalSpy appended(editor->pageController(), &KXPageController::pageChunkAppended);
+
+    editor->pageController()->appendPageChunk();
+    EXPECT_EQ(model->scenes().size(), 4);
+    EXPECT_EQ(appended.count(), 1);
+    editor->pageController()->removeLastPageChunk();
+    editor->pageController()->removeLastPageChunk();
+    EXPECT_EQ(model->scenes().size(), 2);
+    EXPECT_EQ(appended.count(), 1);
+
+    editor->undo();
+    editor->undo();
+    EXPECT_EQ(model->scenes().size(), 4);
+    editor->undo();
+    EXPECT_EQ(model->scenes().size(), 3);
+    editor->setModel(nullptr);
 }
