@@ -1,6 +1,8 @@
 #include "KXAutoBookController.h"
 
+#include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookProposalConfig.h"
+#include "KXAutoBookScreenImages.h"
 
 const KXRealRange KXAutoBookController::myFotosPerPageRange(1.0, 8.0);
 
@@ -26,4 +28,31 @@ void KXAutoBookController::onUserPageCountApply(int count)
 {
     if (myRunning && count > 0)
         myRequestedPageCount = count;
+}
+
+void KXAutoBookController::run()
+{
+    myHasRun = true;
+}
+
+void KXAutoBookController::setCentralWidget(KXAutoBookCentralWidget* widget)
+{
+    myCentralWidget = widget;
+}
+
+void KXAutoBookController::setScreenImages(KXAutoBookScreenImages* screen)
+{
+    myScreenImages = screen;
+}
+
+void KXAutoBookController::updateSmallPrintedText()
+{
+    if (myCentralWidget)
+        myCentralWidget->setSmallPrint(
+            tr("Alle Preise inkl. MwSt., zzgl. <a href=\"pricelist\" style=\"text-decoration:none;\">Versandkosten</a>"));
+}
+
+void KXAutoBookController::onTriedToAddZeroFotoList()
+{
+    emit zeroFotosAdded();
 }

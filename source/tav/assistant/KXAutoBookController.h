@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QStringList>
 
+class KXAutoBookCentralWidget;
 class KXAutoBookNavigationBar;
 class KXAutoBookProposalConfig;
+class KXAutoBookScreenImages;
 
 // The book assistant's controller, owned by the editor controller.
 class KXAutoBookController : public QObject
@@ -25,6 +27,15 @@ public:
     // Builds a book proposal from the photos of the configured folders.
     void createProposal(const KXAutoBookProposalConfig& config);
 
+    // Starts the controller once, when the editor's widget is built.
+    void run();
+    bool hasRun() const { return myHasRun; }
+    void setCentralWidget(KXAutoBookCentralWidget* widget);
+    KXAutoBookCentralWidget* centralWidget() const { return myCentralWidget; }
+    void setScreenImages(KXAutoBookScreenImages* screen);
+    KXAutoBookScreenImages* screenImages() const { return myScreenImages; }
+    // The price-list hint under the assistant's preview.
+    void updateSmallPrintedText();
     // The page count the user chose last while the assistant ran (0: none).
     int requestedPageCount() const { return myRequestedPageCount; }
 
@@ -32,6 +43,8 @@ public slots:
     void onTabClosed();
     // A page count chosen while the assistant runs becomes its book's.
     void onUserPageCountApply(int count);
+    // Nothing was added: the screen says why instead of silently doing nothing.
+    void onTriedToAddZeroFotoList();
     void onTabVisibilityChange(bool visible);
 
 signals:
@@ -41,9 +54,17 @@ signals:
     void assistantTabFotosActive(bool active);
     void assistantRunning(bool running);
     void proposalRequested(const QStringList& sourcePaths);
+    void fotosTabFotosVisibilityChanged(bool visible);
+    void usedFotosCountUpdatedOrIncreased(int used, int available);
+    void usedVideosCountChanged(int used, int available, int maximum, const QString& hint);
+    void userWantsGeoMapInFotoBook(bool wanted);
+    void zeroFotosAdded();
 
 private:
     KXAutoBookNavigationBar* myNavigationBar = nullptr;
     bool myRunning = false;
     int myRequestedPageCount = 0;
+    bool myHasRun = false;
+    KXAutoBookCentralWidget* myCentralWidget = nullptr;
+    KXAutoBookScreenImages* myScreenImages = nullptr;
 };

@@ -9,3 +9,8 @@ void KXInfoWindowVideoDialogController::checkAndDisplay()
     KXLogger::instance()->legacyLog(QStringLiteral("VDIOV"));
     emit displayed();
 }
+
+void KXInfoWindowVideoDialogController::displayForAssistant()
+{
+    emit displayed();
+}

@@ -15,6 +15,8 @@ public:
     void disable() { myEnabled = false; }
     bool isEnabled() const { return myEnabled; }
     void checkAndDisplay();
+    // Asked for from the assistant's photo screen: shown even when disabled.
+    void displayForAssistant();
     // A page change may bring a page with videos into view.
     void checkOnPageChange(int previousRow, int currentRow) { (void)previousRow; (void)currentRow; }
 

@@ -12,6 +12,7 @@
 #include "KXStoryboardDockWidgetManager.h"
 #include "KXStoryboardLocation.h"
 #include "KXGraphicsPagesView.h"
+#include "KXInfoWindowVideoDialogController.h"
 #include "KXModelNull.h"
 #include "KXUndoController.h"
 #include "KXUndoControllerManager.h"
@@ -508,4 +509,9 @@ void KXPhotoFunController::makeCollage(const KXFotoList& fotos, KXPage* page, bo
         created << modification.apply();
     macro.endMacro();
     selectAreas(created);
+}
+
+void KXPhotoFunController::onRequestVideoAdvertisingDialog()
+{
+    KXInfoWindowVideoDialogController::instance()->displayForAssistant();
 }

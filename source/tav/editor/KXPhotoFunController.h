@@ -130,6 +130,8 @@ public slots:
     void fotoEdited(const KXFoto& foto);
     void checkUndoState();
     void showPriceList();
+    // The assistant's photo screen asks for the video information.
+    void onRequestVideoAdvertisingDialog();
     // Replaces the photo areas of the page (or of its whole double page) by
     // a collage of the photos, as one undo step.
     void makeCollage(const KXFotoList& fotos, KXPage* page, bool wholeScene);

@@ -1,6 +1,14 @@
 #include "KXPhotoFunFactory.h"
 
 #include "KXActionCatalogue.h"
+#include "KXAutoBookCentralWidget.h"
+#include "KXAutoBookScreenImages.h"
+#include "KXAutoBookScreenImagesController.h"
+#include "KXDockWidget.h"
+#include "KXDockWidgetManager.h"
+#include "KXFloatingWidget.h"
+#include "KXItemTransportWidget.h"
+#include "KXProductPreviewWidget.h"
 #include "KXActionRegistry.h"
 #include "KXAutoBookController.h"
 #include "KXBottomToolBar.h"
@@ -18,7 +26,10 @@
 #include "KXSceneListView.h"
 #include "KXWidgetNamingManager.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QStackedWidget>
 
@@ -75,12 +86,14 @@ KXEditorMainWidget* KXPhotoFunFactory::createMainWidget(QWidget* parent)
     main->setMainDisplay(createGraphicsDisplay(main));
     main->setBottomTools(createBottomTools(main));
     main->setSuperStoryboard(createStoryBoard(main, false, "StoryBoardSecondPageListView"));
+    main->setAutoBookCentralWidget(createAutoBookCentralWidget(main));
     main->updateLayout();
     for (int group : {34, 7, 3, 4, 5})
         KXActionRegistry::instance()->createInvisibleActions(group, main);
     KXPhotoFunController* editor = controller();
     QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, main, &KXEditorMainWidget::updateLayout);
     QObject::connect(editor, &KXPhotoFunController::updateEditorLayout, main, &KXEditorMainWidget::updateLayout);
+    autoBookController()->run();
     return main;
 }
 
@@ -169,4 +182,98 @@ void KXPhotoFunFactory::loadDecoStuff()
 bool KXPhotoFunFactory::decoStuffLoaded()
 {
     return theDecoStuffLoaded;
+}
+
+KXAutoBookCentralWidget* KXPhotoFunFactory::createAutoBookCentralWidget(QWidget* parent)
+{
+    KXPhotoFunController* editor = controller();
+    KXAutoBookController* assistant = autoBookController();
+    KXPageNavigationController* navigation = editor->pageNavigationController();
+
+    auto* preview = new KXProductPreviewWidget(parent);
+    preview->setProperty("cssstyle", QStringLiteral("KXAssistant_KXProductPreviewWidget"));
+    QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, preview, &KXProductPreviewWidget::onModelChanged);
+    QObject::connect(navigation, &KXPageNavigationController::currentSceneChanged, preview,
+                     &KXProductPreviewWidget::onSceneChanged, Qt::QueuedConnection);
+
+    KXSceneListView* storyboard = createStoryBoard(parent, false, "KXStoryBoardForAssistant");
+    storyboard->setProperty("cssstyle", QStringLiteral("KXStoryBoardForAssistant"));
+    storyboard->init(navigation->permanentStoryBoardData());
+    storyboard->configureHorizontal();
+    storyboard->setMaximumHeight(110);
+    KXWidgetNamingManager::markWithATypeName(storyboard, 26);
+
+    KXDockWidget* dock = createAutoBookScreenImages(parent);
+    auto* central = new KXAutoBookCentralWidget(dock, preview, storyboard, parent);
+    central->hide();
+
+    QObject::connect(central, &KXAutoBookCentralWidget::requestStoryBordOneStepScroll, central, [](bool forward) {
+        if (QAction* step = actionOf(forward ? 33 : 34))
+            step->activate(QAction::Trigger);
+    });
+    QObject::connect(central, &KXAutoBookCentralWidget::requestCoverFrontBackToggle, preview,
+                     &KXProductPreviewWidget::onCoverFrontBackToggleRequested);
+    QObject::connect(central, &KXAutoBookCentralWidget::requestShowPriceListInfo, editor,
+                     [editor](const QString&) { editor->showPriceList(); });
+    QObject::connect(preview, &KXProductPreviewWidget::productRectSizeChanged, central,
+                     &KXAutoBookCentralWidget::onProductRectSizeChanged, Qt::QueuedConnection);
+    if (QItemSelectionModel* selection = storyboard->selectionModel())
+        QObject::connect(selection, &QItemSelectionModel::currentChanged, central,
+                         [central](const QModelIndex& current) { central->onPageChanged(current.row() <= 0); });
+    QObject::connect(assistant, &KXAutoBookController::userWantsGeoMapInFotoBook, storyboard, [storyboard](bool wanted) {
+        if (!wanted || !storyboard->model())
+            return;
+        storyboard->setCurrentIndex(storyboard->model()->index(1, 0));
+        storyboard->ensureCurrentItemVisible();
+    });
+    assistant->setCentralWidget(central);
+    assistant->updateSmallPrintedText();
+    return central;
+}
+
+KXDockWidget* KXPhotoFunFactory::createAutoBookScreenImages(QWidget* parent)
+{
+    auto* dock = new KXDockWidget(QStringLiteral("   ") + QCoreApplication::translate("KXPhotoFunFactory", "Auswahl für Ihr BRIX FOTOBUCH"),
+                                  parent);
+    dock->setObjectName(QStringLiteral("smartPhotoSelectionDockWidget"));
+    dock->setProperty("cssstyle", QStringLiteral("AutoPhotoSelectionWidgetContainer"));
+    dock->setFeatures(QDockWidget::DockWidgetClosable);
+    dock->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    dock->setContextMenuPolicy(Qt::PreventContextMenu);
+    dock->hide();
+    auto* screen = new KXAutoBookScreenImages(parent);
+    dock->setWidget(screen);
+    new KXAutoBookScreenImagesController(screen);
+
+    KXAutoBookController* assistant = autoBookController();
+    assistant->setScreenImages(screen);
+    QObject::connect(dock, &KXDockWidget::dockWidgetClosed, assistant, &KXAutoBookController::screenImagesViewClosed);
+    QObject::connect(assistant, &KXAutoBookController::fotoSourceDockExpanded, dock, &QWidget::show);
+    QObject::connect(assistant, &KXAutoBookController::usedVideosCountChanged, screen,
+                     &KXAutoBookScreenImages::setVideoCount);
+    QObject::connect(assistant, &KXAutoBookController::assistantRunning, screen, [screen] { screen->restoreFilterTo(127); });
+    QObject::connect(assistant, &KXAutoBookController::usedFotosCountUpdatedOrIncreased, screen,
+                     [screen] { screen->restoreFilterTo(127); });
+    QObject::connect(screen, &KXAutoBookScreenImages::requestVideoAdvertisingDialog, controller(),
+                     &KXPhotoFunController::onRequestVideoAdvertisingDialog);
+    QObject::connect(screen, &KXAutoBookScreenImages::triedToAddZeroFotoList, assistant,
+                     &KXAutoBookController::onTriedToAddZeroFotoList);
+    createItemTransformFloatingWidget(dock);
+    return dock;
+}
+
+void KXPhotoFunFactory::createItemTransformFloatingWidget(QWidget* parent)
+{
+    QMainWindow* window = KXMainWindow::exists() ? KXMainWindow::instance() : nullptr;
+    auto* button = new KXFloatingWidget(parent, window);
+    button->watch(KXDockWidgetManager::instance()->dockWidgetByType(KXDockWidgetManager::DockWidgetType(1)));
+    button->setProperty("cssstyle", QStringLiteral("KXAutoBookAddToBook"));
+    button->setToolTip(QCoreApplication::translate("KXPhotoFunFactory", "Zur Auswahl hinzufügen"));
+    button->setButtonSize(QSize(66, 58));
+    button->hide();
+    KXItemTransportWidget* transport = KXItemTransportWidget::smartFotoSelection(nullptr, nullptr, nullptr);
+    QObject::connect(button, &QToolButton::clicked, transport, &KXItemTransportWidget::pleaseDoTransport);
+    QObject::connect(transport, &KXItemTransportWidget::canDoTransport, button, &QWidget::setEnabled);
+    QObject::connect(autoBookController(), &KXAutoBookController::fotosTabFotosVisibilityChanged, button,
+                     &QWidget::setVisible);
 }

@@ -2,7 +2,9 @@
 
 #include "KXModeFactory.h"
 
+class KXAutoBookCentralWidget;
 class KXAutoBookController;
+class KXDockWidget;
 class KXEditorMainWidget;
 class KXLeaveEditorWidget;
 class KXNavBar;
@@ -27,6 +29,11 @@ public:
     KXNavBar* createNavBar(QWidget* parent) const;
     KXSceneListView* createStoryBoard(QWidget* parent, bool editable, const char* name) const;
     KXLeaveEditorWidget* createLeaveEditorWidget(QWidget* parent);
+    // The book assistant's screen: its preview with storyboard and its photo
+    // selection; hidden until the assistant runs.
+    KXAutoBookCentralWidget* createAutoBookCentralWidget(QWidget* parent);
+    KXDockWidget* createAutoBookScreenImages(QWidget* parent);
+    void createItemTransformFloatingWidget(QWidget* parent);
     KXAutoBookController* autoBookController() const;
 
     // Loads the editor's decoration data (borders, corners, shadows); may
