@@ -21,3 +21,9 @@ void KXAutoBookController::onTabClosed()
 void KXAutoBookController::onTabVisibilityChange(bool)
 {
 }
+
+void KXAutoBookController::addAutoBookStateListener(KXAutoBookStateListenerAbstract* listener)
+{
+    if (listener && !myStateListeners.contains(listener))
+        myStateListeners << listener;
+}

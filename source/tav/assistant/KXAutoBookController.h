@@ -7,6 +7,7 @@
 
 class KXAutoBookNavigationBar;
 class KXAutoBookProposalConfig;
+class KXAutoBookStateListenerAbstract;
 
 // The book assistant's controller, owned by the editor controller.
 class KXAutoBookController : public QObject
@@ -24,6 +25,10 @@ public:
     bool isRunning() const { return myRunning; }
     // Builds a book proposal from the photos of the configured folders.
     void createProposal(const KXAutoBookProposalConfig& config);
+    // Listeners follow the assistant's screens; a listener that goes first takes itself off.
+    void addAutoBookStateListener(KXAutoBookStateListenerAbstract* listener);
+    void removeAutoBookStateListener(KXAutoBookStateListenerAbstract* listener) { myStateListeners.removeAll(listener); }
+    QList<KXAutoBookStateListenerAbstract*> autoBookStateListeners() const { return myStateListeners; }
 
 public slots:
     void onTabClosed();
@@ -40,4 +45,5 @@ signals:
 private:
     KXAutoBookNavigationBar* myNavigationBar = nullptr;
     bool myRunning = false;
+    QList<KXAutoBookStateListenerAbstract*> myStateListeners;
 };

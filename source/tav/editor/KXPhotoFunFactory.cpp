@@ -75,11 +75,13 @@ KXEditorMainWidget* KXPhotoFunFactory::createMainWidget(QWidget* parent)
     main->setBottomTools(createBottomTools(main));
     main->setSuperStoryboard(createStoryBoard(main, false, "StoryBoardSecondPageListView"));
     main->updateLayout();
-    for (int group : {34, 7, 3, 4, 5})
-        KXActionRegistry::instance()->createInvisibleActions(group, main);
     KXPhotoFunController* editor = controller();
     QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, main, &KXEditorMainWidget::updateLayout);
+    QObject::connect(editor, &KXPhotoFunController::storyBoardViewChanged, main, &KXEditorMainWidget::updateLayout);
     QObject::connect(editor, &KXPhotoFunController::updateEditorLayout, main, &KXEditorMainWidget::updateLayout);
+    autoBookController()->addAutoBookStateListener(main);
+    for (int group : {34, 7, 3, 4, 5})
+        KXActionRegistry::instance()->createInvisibleActions(group, main);
     return main;
 }
 
