@@ -3,6 +3,9 @@
 #include "KXAppearanceConfig.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaType.h"
+#include "KXColorListWidgetAction.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoFunController.h"
 #include "KXBasisSettings.h"
 #include "KXMenuFactory.h"
 #include "KXModel.h"
@@ -300,3 +303,59 @@ TEST_F(ContextMenu, ClipartsDroppedOnAMapAreOfferedAsPinOrOnTheMap)
     const std::unique_ptr<QMenu> menu(KXMenuFactory::instance()->createMenuForDragDropClipart(nullptr));
     EXPECT_EQ(entriesOf(menu.get()), (QStringList{"367", "368"}));
 }
+
+namespace {
+// Stands in for the editor's area setting controller, found by its name.
+class AreaSettingsProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AreaSettingsProbe(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("areaSettingController")); }
+    QList<QColor> colors;
+
+public slots:
+    void setCustomColor(const QColor& color) { colors << color; }
+};
+
+struct ColorMenuCase
+{
+    QString clipart;
+    bool offered;
+};
+
+class AdditionalMenus : public ::testing::TestWithParam<ColorMenuCase>
+{
+protected:
+    void TearDown() override { editor->setModel(nullptr); }
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+};
+}
+
+TEST_P(AdditionalMenus, AnSVGClipartOnTheDoublePageOffersTheDesignColourForTheAreaSettings)
+{
+    registryWithProgramFactory();
+    auto* product = new KXModel();
+    product->setArticleId(CARD);
+    product->addScene()->addPage(2)->addArea(KXAreaClipart)->setContent(GetParam().clipart);
+    editor->setModel(product);
+    editor->pageNavigationController()->gotoSceneAtIndex(0);
+    AreaSettingsProbe probe(editor);
+    QWidget parent;
+
+    const QList<QMenu*> menus = KXMenuFactory::instance()->createAdditionalContextMenus(&parent, nullptr);
+    ASSERT_EQ(menus.isEmpty(), !GetParam().offered);
+    if (menus.isEmpty())
+        return;
+    EXPECT_EQ(menus.first()->title(), QStringLiteral("Designgrundfarbe ändern"));
+    auto* colors = qobject_cast<KXColorListWidgetAction*>(menus.first()->actions().value(0));
+    ASSERT_NE(colors, nullptr);
+    emit colors->selectedColorChanged(Qt::red);
+    EXPECT_EQ(probe.colors, QList<QColor>{QColor(Qt::red)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdditionalMenus,
+                         ::testing::Values(ColorMenuCase{QStringLiteral("herz.svg"), true},
+                                           ColorMenuCase{QStringLiteral("herz.png"), false}));
+
+#include "KXMenuFactoryTest.moc"
