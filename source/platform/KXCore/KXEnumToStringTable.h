@@ -73,6 +73,8 @@ public:
     }
 
     QString toLogString(qint64 value) const { return encodeAsList(value).join(QStringLiteral(", ")); }
+    // The named values in ascending order.
+    QList<qint64> values() const { return myNames.keys(); }
 
 private:
     QMap<qint64, QString> myNames;

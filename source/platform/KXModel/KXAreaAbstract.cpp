@@ -78,3 +78,14 @@ void KXAreaAbstract::setDecoration(const KXAreaDecoration& decoration)
         }
     });
 }
+
+void KXAreaAbstract::setTextType(int textType)
+{
+    QPointer<KXAreaAbstract> self(this);
+    change<int>(this, myTextType, textType, [self](const int& value) {
+        if (self) {
+            self->myTextType = value;
+            emit self->areaChanged();
+        }
+    });
+}

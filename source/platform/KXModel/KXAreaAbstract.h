@@ -36,6 +36,9 @@ public:
 
     KXPage* page() const;
     KXModel* model() const;
+    // The role of a text area's text (KXAreaTextType); 0 for other kinds.
+    int textType() const { return myTextType; }
+    void setTextType(int textType);
 
 signals:
     void areaChanged();
@@ -46,4 +49,5 @@ private:
     int myAngle = 0;
     QString myContent;
     KXAreaDecoration myDecoration;
+    int myTextType = 0;
 };

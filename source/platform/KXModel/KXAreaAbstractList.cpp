@@ -79,3 +79,21 @@ QSet<int> KXAreaAbstractList::containedAreaTypes() const
     }
     return types;
 }
+
+bool KXAreaAbstractList::allAreasHaveSameType() const
+{
+    for (KXAreaAbstract* area : *this) {
+        if (area && first() && area->areaType() != first()->areaType())
+            return false;
+    }
+    return true;
+}
+
+KXAreaAbstract* KXAreaAbstractList::firstSVGWithCustomColor() const
+{
+    for (KXAreaAbstract* area : *this) {
+        if (area && area->isOfType(256) && area->content().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+            return area;
+    }
+    return nullptr;
+}

@@ -29,5 +29,10 @@ public:
     int countAreas(int contentStatus) const;
     // The areas that show the photo.
     KXAreaAbstractList filter(const class KXFoto& foto) const;
+    bool containsAreaOfType(int typeMask) const { return !filter(typeMask).isEmpty(); }
+    // True for an empty list too.
+    bool allAreasHaveSameType() const;
+    // The first SVG clipart; such cliparts take the product's custom colour.
+    KXAreaAbstract* firstSVGWithCustomColor() const;
 };
 Q_DECLARE_METATYPE(KXAreaAbstractList)

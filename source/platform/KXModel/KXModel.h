@@ -89,6 +89,8 @@ public:
     bool isAssistantRunning() const { return myAssistantRunning; }
     // Writes how full the product is (double pages, areas) to the log.
     void logFillLevel() const;
+    // One double page needs no storyboard to move between pages.
+    bool needsStoryboard() const { return myScenes.size() > 1; }
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.

@@ -50,3 +50,20 @@ void KXSceneListView::scrollToEnd()
 {
     scrollToBottom();
 }
+
+void KXSceneListView::configureVertical()
+{
+    setFlow(QListView::TopToBottom);
+    setWrapping(false);
+    setViewMode(QListView::IconMode);
+    setMovement(QListView::Static);
+    setGridSize(QSize(110, 76));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void KXSceneListView::setIconZoom(int percent)
+{
+    myIconZoom = percent;
+    setIconSize(QSize(100, 50) * percent / 100);
+}

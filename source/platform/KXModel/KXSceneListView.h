@@ -14,11 +14,16 @@ public:
     void init(const KXStoryBoardData& data);
     void configureHorizontal();
     bool isEditable() const { return myEditable; }
+    void configureVertical();
+    int iconZoom() const { return myIconZoom; }
 
 public slots:
     void ensureCurrentItemVisible();
     void scrollToEnd();
+    // Icon size in percent of the normal size.
+    void setIconZoom(int percent);
 
 private:
     bool myEditable;
+    int myIconZoom = 100;
 };

@@ -50,6 +50,9 @@ public:
     KXAPMArticleConditions furtherConditions() const { return myFurtherConditions; }
     void setFurtherConditions(const KXAPMArticleConditions& conditions) { myFurtherConditions = conditions; }
 
+    // Photo books grow and shrink by double pages in the editor.
+    bool hasAddOrRemoveScenesButtons() const { return hasArticleClass(KXArticleClass(1)); }
+
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
 

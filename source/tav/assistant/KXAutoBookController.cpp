@@ -56,3 +56,9 @@ void KXAutoBookController::onTriedToAddZeroFotoList()
 {
     emit zeroFotosAdded();
 }
+
+void KXAutoBookController::addAutoBookStateListener(KXAutoBookStateListenerAbstract* listener)
+{
+    if (listener && !myStateListeners.contains(listener))
+        myStateListeners << listener;
+}

@@ -9,6 +9,7 @@ class KXAutoBookCentralWidget;
 class KXAutoBookNavigationBar;
 class KXAutoBookProposalConfig;
 class KXAutoBookScreenImages;
+class KXAutoBookStateListenerAbstract;
 
 // The book assistant's controller, owned by the editor controller.
 class KXAutoBookController : public QObject
@@ -26,6 +27,10 @@ public:
     bool isRunning() const { return myRunning; }
     // Builds a book proposal from the photos of the configured folders.
     void createProposal(const KXAutoBookProposalConfig& config);
+    // Listeners follow the assistant's screens; a listener that goes first takes itself off.
+    void addAutoBookStateListener(KXAutoBookStateListenerAbstract* listener);
+    void removeAutoBookStateListener(KXAutoBookStateListenerAbstract* listener) { myStateListeners.removeAll(listener); }
+    QList<KXAutoBookStateListenerAbstract*> autoBookStateListeners() const { return myStateListeners; }
 
     // Starts the controller once, when the editor's widget is built.
     void run();
@@ -67,4 +72,5 @@ private:
     bool myHasRun = false;
     KXAutoBookCentralWidget* myCentralWidget = nullptr;
     KXAutoBookScreenImages* myScreenImages = nullptr;
+    QList<KXAutoBookStateListenerAbstract*> myStateListeners;
 };

@@ -19,3 +19,8 @@ KXConfiguredTemplate KXTemplateController::findUsedThemeTemplate() const
 {
     return KXConfiguredTemplate();
 }
+
+void KXTemplateController::showTemplate(bool firstPage, int templateLayerType)
+{
+    emit templateShown(firstPage, templateLayerType);
+}

@@ -17,8 +17,12 @@ public:
     void setTemplateToFirstPage(KXModel* model, const KXConfiguredTemplate& configured, int insertionStrategy);
     void addTemplatesToAllPages(const KXTemplateList& templates);
     KXConfiguredTemplate findUsedThemeTemplate() const;
+    // Raises the left dock tab of the template layer at the template used on
+    // the first (true) or last visible page.
+    void showTemplate(bool firstPage, int templateLayerType);
 
 signals:
     void templateSetToFirstPage(KXModel* model, const KXConfiguredTemplate& configured);
     void templatesAddedToAllPages(const KXTemplateList& templates);
+    void templateShown(bool firstPage, int templateLayerType);
 };

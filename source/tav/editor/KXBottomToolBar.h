@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QFrame>
-#include <QVariant>
+#include <QWidget>
 
-// The bar under the page canvas that holds the navigation bar.
-class KXBottomToolBar : public QFrame
+// The plain container of the editor's bottom tools under the page canvas.
+class KXBottomToolBar : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit KXBottomToolBar(QWidget* parent = nullptr) : QFrame(parent)
-    {
-        setObjectName(QStringLiteral("KXBottomToolBar"));
-        setProperty("cssstyle", QStringLiteral("KXBottomToolBar"));
-    }
+    explicit KXBottomToolBar(QWidget* parent = nullptr);
 };

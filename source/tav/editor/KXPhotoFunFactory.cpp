@@ -92,7 +92,9 @@ KXEditorMainWidget* KXPhotoFunFactory::createMainWidget(QWidget* parent)
         KXActionRegistry::instance()->createInvisibleActions(group, main);
     KXPhotoFunController* editor = controller();
     QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, main, &KXEditorMainWidget::updateLayout);
+    QObject::connect(editor, &KXPhotoFunController::storyBoardViewChanged, main, &KXEditorMainWidget::updateLayout);
     QObject::connect(editor, &KXPhotoFunController::updateEditorLayout, main, &KXEditorMainWidget::updateLayout);
+    autoBookController()->addAutoBookStateListener(main);
     autoBookController()->run();
     return main;
 }

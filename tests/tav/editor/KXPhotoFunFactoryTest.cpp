@@ -1,6 +1,7 @@
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
+#include "KXAutoBookController.h"
 #include "KXBottomToolBar.h"
 #include "KXEditorMainWidget.h"
 #include "KXGraphicsPagesView.h"
@@ -74,8 +75,9 @@ TEST_F(EditorCentralWidget, HoldsTheCanvasOverTheNavigationBarAndTheDeleteAction
     auto* main = qobject_cast<KXEditorMainWidget*>(central);
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(stack.indexOf(main), stack.count() - 1);
-    EXPECT_EQ(main->mainDisplay(), editor->graphicsPagesView());
-    EXPECT_EQ(editor->graphicsPagesView()->parentWidget(), main);
+    EXPECT_EQ(main->pageCanvas(), editor->graphicsPagesView());
+    EXPECT_EQ(editor->graphicsPagesView()->parentWidget(), main->mainDisplay());
+    EXPECT_TRUE(editor->autoBookController()->autoBookStateListeners().contains(main));
     ASSERT_TRUE(qobject_cast<KXBottomToolBar*>(main->bottomTools()));
     EXPECT_NE(main->bottomTools()->findChild<KXNavBar*>(), nullptr);
     ASSERT_NE(main->superStoryboard(), nullptr);

@@ -1,0 +1,361 @@
+#include "KXActionFactoryTAV.h"
+#include "KXActionRegistry.h"
+#include "KXAppearanceConfig.h"
+#include "KXAreaAbstract.h"
+#include "KXAreaType.h"
+#include "KXColorListWidgetAction.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoFunController.h"
+#include "KXBasisSettings.h"
+#include "KXMenuFactory.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPhotoFunPosition.h"
+#include "KXScene.h"
+#include "KXUndoController.h"
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+const int PHOTO_BOOK = 1001;
+const int CARD = 3001;
+
+KXActionRegistry* registryWithProgramFactory()
+{
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+        registry->addActionFactory(new KXActionFactoryTAV());
+    return registry;
+}
+
+// A menu as text: action types, "-" for separators, "[title]" for sub-menus.
+QStringList entriesOf(const QMenu* menu)
+{
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            entries << QStringLiteral("-");
+        else if (action->menu())
+            entries << QStringLiteral("[%1]").arg(action->menu()->title());
+        else
+            entries << action->data().toString();
+    }
+    return entries;
+}
+
+QMenu* subMenu(const QMenu* menu, const QString& title)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu() && action->menu()->title() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+const QStringList COMMON{"[Neu]", "-", "5", "6"};
+const QStringList TRAILING{"-", "41", "272", "324", "37", "-", "[Vorlage finden]", "307"};
+const QStringList EDIT_GROUP{"2", "3", "4", "28"};
+const QStringList BACKGROUND{"-", "66", "518", "519", "[Hintergrund]", "-", "[Seite löschen]", "[Seite hinzufügen]",
+                             "[Seite duplizieren]", "276"};
+const QString ALIGN = QStringLiteral("[Objekte ausrichten und angleichen]");
+
+class ContextMenu : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registryWithProgramFactory();
+        product.setArticleId(PHOTO_BOOK);
+        for (int i = 0; i < 2; ++i) {
+            KXScene* scene = product.addScene();
+            scene->addPage(2);
+            scene->addPage(4);
+        }
+        page = product.scenes().first()->leftPage();
+    }
+    void TearDown() override
+    {
+        KXBasisSettings::instance()->setRunOption(0);
+        KXAppearanceConfig::instance()->setWhiteLabelTAV(false);
+    }
+    KXAreaAbstractList areasOfTypes(const QList<int>& types)
+    {
+        KXAreaAbstractList areas;
+        for (int type : types)
+            areas << page->addArea(type);
+        return areas;
+    }
+    std::unique_ptr<QMenu> menuFor(const KXAreaAbstractList& areas)
+    {
+        return std::unique_ptr<QMenu>(
+            KXMenuFactory::instance()->createContextMenu(nullptr, product.article(), areas, page));
+    }
+
+    KXModel product;
+    KXPage* page = nullptr;
+};
+}
+
+TEST_F(ContextMenu, OnAnEmptyPageHoldsTheBackgroundPartAndEndsWithTheFramesAction)
+{
+    const auto menu = menuFor({});
+    EXPECT_EQ(entriesOf(menu.get()), COMMON + BACKGROUND + TRAILING);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("graphicsSceneContextMenu"));
+    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Neu"))), (QStringList{"26", "27", "206", "521"}));
+}
+
+TEST_F(ContextMenu, ACardOfOnePageOffersNoDuplicationAndACardOfMoreSaysKarte)
+{
+    product.setArticleId(CARD);
+    const auto twoPages = menuFor({});
+    EXPECT_NE(subMenu(twoPages.get(), QStringLiteral("Karte duplizieren")), nullptr);
+
+    KXModel single;
+    single.setArticleId(CARD);
+    KXPage* only = single.addScene()->addPage(2);
+    const std::unique_ptr<QMenu> onePage(KXMenuFactory::instance()->createContextMenu(nullptr, single.article(), {}, only));
+    EXPECT_EQ(subMenu(onePage.get(), QStringLiteral("Karte duplizieren")), nullptr);
+    EXPECT_EQ(subMenu(onePage.get(), QStringLiteral("Seite duplizieren")), nullptr);
+}
+
+struct SelectionCase
+{
+    const char* name;
+    QList<int> areaTypes;
+    QStringList part;
+};
+
+class ContextMenuForSelection : public ContextMenu, public ::testing::WithParamInterface<SelectionCase>
+{
+};
+
+TEST_P(ContextMenuForSelection, HoldsThePartOfTheSelectedKind)
+{
+    const auto menu = menuFor(areasOfTypes(GetParam().areaTypes));
+    EXPECT_EQ(entriesOf(menu.get()), COMMON + GetParam().part + TRAILING);
+}
+
+const QStringList PHOTO_TAIL{"369", "-", "44", "[Extras]", "-", "11", "12", "517", "-", "[Als Hintergrund]"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ContextMenuForSelection,
+    ::testing::Values(
+        SelectionCase{"OnePhoto", {KXAreaPhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL},
+        SelectionCase{"TwoPhotos", {KXAreaPhoto, KXAreaPhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + QStringList{ALIGN, "45"} + PHOTO_TAIL},
+        SelectionCase{"PhotoBackground", {KXAreaPhotoBackground}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL + BACKGROUND},
+        SelectionCase{"Text", {KXAreaText2}, QStringList{"-"} + EDIT_GROUP + QStringList{"17", "18", "19", "308", "309", "[Absatz]"}},
+        SelectionCase{"TwoCalendariums", {KXAreaCalendarium, KXAreaCalendarium}, QStringList{"-"} + EDIT_GROUP + QStringList{ALIGN}},
+        SelectionCase{"Clipart", {KXAreaClipart}, QStringList{"-"} + EDIT_GROUP + QStringList{"-", "516", "523"}},
+        SelectionCase{"LegacyMapBackground", {KXAreaLegacyMapBackground}, QStringList{"-"} + EDIT_GROUP + QStringList{"44", "-", "362", "-", "517", "-"} + BACKGROUND},
+        SelectionCase{"TileMap", {KXAreaTileMap}, QStringList{"-"} + EDIT_GROUP + QStringList{"362", "-", "517", "-"}},
+        SelectionCase{"QRCode", {KXAreaQRCode}, QStringList{"-", "44", "-", "11"}},
+        SelectionCase{"TextAndPhoto", {KXAreaText, KXAreaPhoto}, QStringList{"-", "7", "8", "-", ALIGN}},
+        SelectionCase{"SpineLogo", {KXAreaSpineLogo}, QStringList{}}),
+    [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ContextMenu, DropsDisabledActionsAndEmptySubMenusButKeepsProtectedOnesAndTheFramesAction)
+{
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    const QList<int> disabled{66, 220, 221, 237, 41, 26, 5, 307};
+    for (int type : disabled)
+        registry->setActionEnabled(type, false);
+    const auto menu = menuFor({});
+    for (int type : disabled)
+        registry->setActionEnabled(type, true);
+
+    const QStringList entries = entriesOf(menu.get());
+    EXPECT_FALSE(entries.contains("66"));
+    EXPECT_FALSE(entries.contains("[Seite löschen]"));
+    EXPECT_TRUE(entries.contains("41"));
+    EXPECT_TRUE(entries.contains("5"));
+    EXPECT_TRUE(entriesOf(subMenu(menu.get(), QStringLiteral("Neu"))).contains("26"));
+    EXPECT_EQ(entries.last(), QStringLiteral("307"));
+}
+
+TEST_F(ContextMenu, AnAlignmentSubMenuOfOnlySeparatorsIsLeftOut)
+{
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    const QList<int> alignment = registry->group(40);
+    for (int type : alignment)
+        if (type != 0)
+            registry->setActionEnabled(type, false);
+    const auto menu = menuFor(areasOfTypes({KXAreaText, KXAreaPhoto}));
+    for (int type : alignment)
+        if (type != 0)
+            registry->setActionEnabled(type, true);
+    EXPECT_FALSE(entriesOf(menu.get()).contains(ALIGN));
+}
+
+struct ProgramCase
+{
+    bool whiteLabel;
+    bool master;
+};
+
+class ContextMenuOfProgram : public ContextMenu, public ::testing::WithParamInterface<ProgramCase>
+{
+};
+
+TEST_P(ContextMenuOfProgram, OffersTheAssistantUnlessWhiteLabelledAndTheMasterEntriesOnlyInMasterMode)
+{
+    KXAppearanceConfig::instance()->setWhiteLabelTAV(GetParam().whiteLabel);
+    KXBasisSettings::instance()->setRunOption(GetParam().master ? 8 : 0);
+    const auto menu = menuFor(areasOfTypes({KXAreaText}));
+    const QStringList entries = entriesOf(menu.get());
+    EXPECT_EQ(entries.contains("41"), !GetParam().whiteLabel);
+    EXPECT_EQ(entries.contains("104"), GetParam().master);
+    EXPECT_EQ(entries.contains("125"), GetParam().master);
+    EXPECT_EQ(entries.contains("[Texttyp]"), GetParam().master);
+    EXPECT_EQ(entries.last(), QStringLiteral("307"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContextMenuOfProgram,
+                         ::testing::Values(ProgramCase{false, false}, ProgramCase{true, false}, ProgramCase{false, true},
+                                           ProgramCase{true, true}));
+
+namespace {
+QStringList checkedEntries(const QMenu* menu)
+{
+    QStringList checked;
+    for (QAction* action : menu->actions()) {
+        if (action->isChecked())
+            checked << action->text();
+    }
+    return checked;
+}
+
+QAction* entryNamed(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+}
+
+TEST_F(ContextMenu, TextTypesAreCheckedOnlyForASingleSelectedTextArea)
+{
+    const KXAreaAbstractList texts = areasOfTypes({KXAreaText, KXAreaText2});
+    texts.at(0)->setTextType(2);
+    texts.at(1)->setTextType(2);
+    KXMenuFactory* factory = KXMenuFactory::instance();
+
+    const std::unique_ptr<QMenu> single(factory->createContextMenuTextTypes({texts.at(0)}));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->title(), QStringLiteral("Texttyp"));
+    EXPECT_EQ(checkedEntries(single.get()), QStringList{QStringLiteral("Untertitel")});
+    EXPECT_EQ(entryNamed(single.get(), QStringLiteral("Ohne")), nullptr) << "the value 0 is no choice";
+
+    const std::unique_ptr<QMenu> both(factory->createContextMenuTextTypes(texts));
+    EXPECT_TRUE(checkedEntries(both.get()).isEmpty());
+    EXPECT_EQ(factory->createContextMenuTextTypes(areasOfTypes({KXAreaPhoto})), nullptr);
+}
+
+TEST_F(ContextMenu, ChoosingATextTypeSetsItOnEveryTextAreaAsOneUndoStep)
+{
+    const KXAreaAbstractList texts = areasOfTypes({KXAreaText, KXAreaText2});
+    const KXAreaAbstractList selection = texts + areasOfTypes({KXAreaPhoto});
+    const std::unique_ptr<QMenu> menu(KXMenuFactory::instance()->createContextMenuTextTypes(selection));
+    KXUndoController* undo = product.undoController();
+    const int steps = undo->steps();
+
+    QAction* title = entryNamed(menu.get(), QStringLiteral("Titel"));
+    ASSERT_NE(title, nullptr);
+    title->trigger();
+    EXPECT_EQ(texts.at(0)->textType(), 1);
+    EXPECT_EQ(texts.at(1)->textType(), 1);
+    EXPECT_EQ(selection.last()->textType(), 0) << "a photo takes no text type";
+    EXPECT_EQ(undo->steps(), steps + 1);
+    undo->undo();
+    EXPECT_EQ(texts.at(0)->textType(), 0);
+    EXPECT_EQ(texts.at(1)->textType(), 0);
+}
+
+struct DropCase
+{
+    int areaType;
+    QStringList entries;
+};
+
+class DropMenu : public ContextMenu, public ::testing::WithParamInterface<DropCase>
+{
+};
+
+TEST_P(DropMenu, OffersMapChoicesOnlyOnMaps)
+{
+    KXAreaAbstract* area = page->addArea(GetParam().areaType);
+    const std::unique_ptr<QMenu> menu(
+        KXMenuFactory::instance()->createMenuForDragDrop(nullptr, area, KXPhotoFunPosition(page, QPointF(10, 10))));
+    EXPECT_EQ(entriesOf(menu.get()), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DropMenu,
+                         ::testing::Values(DropCase{KXAreaPhoto, {"-"}},
+                                           DropCase{KXAreaLegacyMap, {"-", "364", "365", "366", "-"}},
+                                           DropCase{KXAreaTileMap, {"-", "364", "365", "366", "-"}}));
+
+TEST_F(ContextMenu, ClipartsDroppedOnAMapAreOfferedAsPinOrOnTheMap)
+{
+    const std::unique_ptr<QMenu> menu(KXMenuFactory::instance()->createMenuForDragDropClipart(nullptr));
+    EXPECT_EQ(entriesOf(menu.get()), (QStringList{"367", "368"}));
+}
+
+namespace {
+// Stands in for the editor's area setting controller, found by its name.
+class AreaSettingsProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AreaSettingsProbe(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("areaSettingController")); }
+    QList<QColor> colors;
+
+public slots:
+    void setCustomColor(const QColor& color) { colors << color; }
+};
+
+struct ColorMenuCase
+{
+    QString clipart;
+    bool offered;
+};
+
+class AdditionalMenus : public ::testing::TestWithParam<ColorMenuCase>
+{
+protected:
+    void TearDown() override { editor->setModel(nullptr); }
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+};
+}
+
+TEST_P(AdditionalMenus, AnSVGClipartOnTheDoublePageOffersTheDesignColourForTheAreaSettings)
+{
+    registryWithProgramFactory();
+    auto* product = new KXModel();
+    product->setArticleId(CARD);
+    product->addScene()->addPage(2)->addArea(KXAreaClipart)->setContent(GetParam().clipart);
+    editor->setModel(product);
+    editor->pageNavigationController()->gotoSceneAtIndex(0);
+    AreaSettingsProbe probe(editor);
+    QWidget parent;
+
+    const QList<QMenu*> menus = KXMenuFactory::instance()->createAdditionalContextMenus(&parent, nullptr);
+    ASSERT_EQ(menus.isEmpty(), !GetParam().offered);
+    if (menus.isEmpty())
+        return;
+    EXPECT_EQ(menus.first()->title(), QStringLiteral("Designgrundfarbe ändern"));
+    auto* colors = qobject_cast<KXColorListWidgetAction*>(menus.first()->actions().value(0));
+    ASSERT_NE(colors, nullptr);
+    emit colors->selectedColorChanged(Qt::red);
+    EXPECT_EQ(probe.colors, QList<QColor>{QColor(Qt::red)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdditionalMenus,
+                         ::testing::Values(ColorMenuCase{QStringLiteral("herz.svg"), true},
+                                           ColorMenuCase{QStringLiteral("herz.png"), false}));
+
+#include "KXMenuFactoryTest.moc"
