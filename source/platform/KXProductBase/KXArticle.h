@@ -49,6 +49,9 @@ public:
     void setTiltAngle(int angle) { myTiltAngle = angle; }
     KXAPMArticleConditions furtherConditions() const { return myFurtherConditions; }
     void setFurtherConditions(const KXAPMArticleConditions& conditions) { myFurtherConditions = conditions; }
+    // Both pages of a double page are printed as one sheet (a duplex product).
+    bool isDuplex() const { return myDuplex; }
+    void setDuplex(bool duplex) { myDuplex = duplex; }
 
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
@@ -65,4 +68,5 @@ private:
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
     KXAPMArticleConditions myFurtherConditions;
+    bool myDuplex = false;
 };
