@@ -104,6 +104,9 @@ void KXGraphicsPagesView::rebuild()
                     text->setScale(6);
                     text->setPos(10, 10);
                 }
+                // Frames moved by undo commands show after the change is done.
+                connect(area, &KXAreaAbstract::areaChanged, this, &KXGraphicsPagesView::rebuild,
+                        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
                 myAreaItems.insert(item, area);
                 myItemsOfAreas.insert(area, item);
                 if (selected.contains(area))

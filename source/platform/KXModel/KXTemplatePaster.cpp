@@ -28,7 +28,10 @@ void configureContentView(KXAreaAbstract* area, const QDomElement& definition)
 
 bool isKnownAreaType(int type)
 {
-    return type > 0 && (type & (type - 1)) == 0;
+    static const QList<int> known = {KXAreaPhoto, KXAreaPhotoBackground, KXAreaLegacyMap, KXAreaLegacyMapBackground,
+                                     KXAreaText, KXAreaCalendarium, KXAreaClipart, KXAreaSpineLogo,
+                                     KXAreaQRCode, KXAreaText2, KXAreaTileMap};
+    return known.contains(type);
 }
 }
 

@@ -278,3 +278,16 @@ TEST_F(CutAndPaste, AreasPastedOnAPageWithoutDesignGoToTheFirstUsablePage)
     EXPECT_EQ(front->areas().first()->rect(), QRectF(10, 10, 50, 50));
     EXPECT_EQ(spine->areas().size(), 1);
 }
+
+TEST_F(CutAndPaste, UnreadableOrForeignTemplatesPasteNothingAndLeaveNoUndoStep)
+{
+    for (const char* document : {"<template><area type=", "<template><area type=\"12345\" width=\"9\"/></template>",
+                                 "<other><area type=\"2\"/></other>"}) {
+        auto* data = new QMimeData();
+        data->setData(QStringLiteral("clipboard/template"), QByteArray(document));
+        clipboard()->setMimeData(data);
+        controller->clipboardPaste();
+        EXPECT_TRUE(scene->areas().isEmpty()) << document;
+    }
+    EXPECT_EQ(undoSteps(), 0);
+}
