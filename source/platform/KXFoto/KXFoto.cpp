@@ -1,5 +1,8 @@
 #include "KXFoto.h"
 
+#include "KXFotoSafeContainer.h"
+
+#include <QDir>
 #include <QUrl>
 
 #include <QStringList>
@@ -40,4 +43,24 @@ bool KXFotoList::containsFotos(const QMimeData* mimeData)
         if (url.isLocalFile())
             return true;
     return false;
+}
+
+KXFotoList::KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* safeContainer)
+{
+    if (!mimeData)
+        return;
+    if (mimeData->hasFormat(mimeType())) {
+        const QDir base(safeContainer ? safeContainer->folder() : QString());
+        const QStringList lines = QString::fromUtf8(mimeData->data(mimeType())).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            const QString path = line.trimmed();
+            if (!path.isEmpty())
+                append(KXFoto(QDir::isAbsolutePath(path) || !safeContainer ? path : base.filePath(path)));
+        }
+        return;
+    }
+    for (const QUrl& url : mimeData->urls()) {
+        if (url.isLocalFile())
+            append(KXFoto(url.toLocalFile()));
+    }
 }

@@ -28,6 +28,8 @@ private:
     QString myPath;
 };
 
+class KXFotoSafeContainer;
+
 class KXFotoList : public QList<KXFoto>
 {
 public:
@@ -41,6 +43,10 @@ public:
     static QString mimeType() { return QStringLiteral("brix/foto-list"); }
     // Whether the mime data carries photos: our own list or local files.
     static bool containsFotos(const QMimeData* mimeData);
+    // The photos of mime data: our own list (UTF-8, one path a line;
+    // relative paths lie in the safe container's folder), else the local
+    // files among the URLs.
+    KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* safeContainer);
 };
 
 Q_DECLARE_METATYPE(KXFoto)

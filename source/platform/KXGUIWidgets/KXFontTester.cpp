@@ -1,5 +1,8 @@
 #include "KXFontTester.h"
 
+#include <QFont>
+#include <QGuiApplication>
+
 #include <QFontDatabase>
 
 void KXFontTester::markFontBad(const QString& family)
@@ -36,4 +39,13 @@ void KXFontTester::updateFonts()
 void KXFontTester::setInternalUseOnlyFonts(const QSet<QString>& families)
 {
     myInternalOnly = families;
+}
+
+QString KXFontTester::replaceMSShell(const QString& text) const
+{
+    QString result = text;
+    const QString family = QGuiApplication::font().family();
+    result.replace(QStringLiteral("MS Shell Dlg 2"), family);
+    result.replace(QStringLiteral("MS Shell Dlg"), family);
+    return result;
 }

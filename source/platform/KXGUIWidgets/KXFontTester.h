@@ -28,6 +28,9 @@ public:
     void markFontBad(const QString& family);
     QStringList badFonts() const;
     bool isBad(const QString& family) const { return badFonts().contains(family, Qt::CaseInsensitive); }
+    // Text taken from other programs may name the system's dialog font,
+    // which prints nowhere: it becomes the application's font.
+    QString replaceMSShell(const QString& text) const;
 
 private:
     KXFontTester() : KXSettings(QStringLiteral("Fonts")) {}

@@ -2,6 +2,7 @@
 
 #include "KXModel.h"
 #include "KXPage.h"
+#include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
 #include "KXUndoController.h"
 
@@ -88,4 +89,34 @@ void KXAreaAbstract::setTextType(int textType)
             emit self->areaChanged();
         }
     });
+}
+
+QRectF KXAreaAbstract::rectInModel() const
+{
+    KXPage* owner = page();
+    KXScene* doublePage = owner ? owner->scene() : nullptr;
+    if (!doublePage)
+        return myRect;
+    return myRect.translated(doublePage->offsetBetween(doublePage->leftPage(), owner));
+}
+
+void KXAreaAbstract::applyGeometry(const QRectF& rect, int angle)
+{
+    if (rect == myRect && angle == myAngle)
+        return;
+    myRect = rect;
+    myAngle = angle;
+    emit areaChanged();
+}
+
+void KXAreaAbstract::applyContentZoom(double levels)
+{
+    myContentZoom = levels;
+    emit areaChanged();
+}
+
+void KXAreaAbstract::applyContentRotation(int degrees)
+{
+    myContentRotation = KXAngle(degrees).degrees();
+    emit areaChanged();
 }

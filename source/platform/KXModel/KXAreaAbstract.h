@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAngle.h"
 #include "KXAreaDecoration.h"
 #include "KXAreaType.h"
 
@@ -40,6 +41,25 @@ public:
     int textType() const { return myTextType; }
     void setTextType(int textType);
 
+    // The place within the double page: the pages lie side by side.
+    QRectF rectInModel() const;
+    KXAngle rotation() const { return KXAngle(myAngle); }
+    // Ability bits: 16 may be rotated, 0x40 may be cut, 0x80 may be copied.
+    int abilities() const { return myAbilities; }
+    void setAbilities(int abilities) { myAbilities = abilities; }
+    // Zoom of the content within the frame, in levels (0 fits the frame),
+    // and the content's own turn in degrees.
+    double contentZoom() const { return myContentZoom; }
+    int contentRotation() const { return myContentRotation; }
+    // The part of a text area's text that is marked while it is edited.
+    QString selectedText() const { return mySelectedText; }
+    void setSelectedText(const QString& text) { mySelectedText = text; }
+    // For undo commands, which keep the old values themselves: the values
+    // are set without being recorded.
+    void applyGeometry(const QRectF& rect, int angle);
+    void applyContentZoom(double levels);
+    void applyContentRotation(int degrees);
+
 signals:
     void areaChanged();
 
@@ -50,4 +70,8 @@ private:
     QString myContent;
     KXAreaDecoration myDecoration;
     int myTextType = 0;
+    int myAbilities = 0x27BFFF;
+    double myContentZoom = 0;
+    int myContentRotation = 0;
+    QString mySelectedText;
 };

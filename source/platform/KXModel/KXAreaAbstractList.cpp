@@ -3,6 +3,9 @@
 #include "KXAreaAbstract.h"
 #include "KXFoto.h"
 
+#include <QTransform>
+#include <algorithm>
+
 KXAreaAbstractList KXAreaAbstractList::filter(int typeMask, bool keep) const
 {
     KXAreaAbstractList result;
@@ -96,4 +99,59 @@ KXAreaAbstract* KXAreaAbstractList::firstSVGWithCustomColor() const
             return area;
     }
     return nullptr;
+}
+
+QRectF KXAreaAbstractList::boundingRect(bool rotated) const
+{
+    QRectF result;
+    for (const KXAreaAbstract* area : *this) {
+        if (!area)
+            continue;
+        QRectF rect = area->rectInModel();
+        if (rotated && area->angle() != 0) {
+            QTransform turn;
+            turn.translate(rect.center().x(), rect.center().y());
+            turn.rotate(area->angle());
+            turn.translate(-rect.center().x(), -rect.center().y());
+            rect = turn.mapRect(rect);
+        }
+        result = result.isNull() ? rect : result.united(rect);
+    }
+    return result;
+}
+
+int KXAreaAbstractList::combinedAbilities() const
+{
+    if (isEmpty())
+        return 0;
+    int abilities = ~0;
+    for (const KXAreaAbstract* area : *this)
+        abilities &= area ? area->abilities() : 0;
+    return abilities;
+}
+
+namespace {
+KXAreaAbstractList sortedBy(const KXAreaAbstractList& areas, qreal (*key)(const KXAreaAbstract*))
+{
+    KXAreaAbstractList result = areas;
+    result.removeAll(nullptr);
+    std::stable_sort(result.begin(), result.end(),
+                     [key](const KXAreaAbstract* a, const KXAreaAbstract* b) { return key(a) < key(b); });
+    return result;
+}
+}
+
+KXAreaAbstractList KXAreaAbstractList::sortedByCenterX() const
+{
+    return sortedBy(*this, [](const KXAreaAbstract* area) { return area->rectInModel().center().x(); });
+}
+
+KXAreaAbstractList KXAreaAbstractList::sortedByCenterY() const
+{
+    return sortedBy(*this, [](const KXAreaAbstract* area) { return area->rectInModel().center().y(); });
+}
+
+bool KXAreaAbstractList::listIsOneTextAreaWithSelectedText() const
+{
+    return size() == 1 && first() && first()->isOfType(KXAreaText | KXAreaText2) && !first()->selectedText().isEmpty();
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QRectF>
 #include <QSet>
 
 class KXAreaAbstract;
@@ -34,5 +35,15 @@ public:
     bool allAreasHaveSameType() const;
     // The first SVG clipart; such cliparts take the product's custom colour.
     KXAreaAbstract* firstSVGWithCustomColor() const;
+    // The rectangle around the areas' places within the double page; with
+    // rotated true around their turned frames.
+    QRectF boundingRect(bool rotated) const;
+    // The ability bits all areas have; none for an empty list.
+    int combinedAbilities() const;
+    // By the centres' x (y), the list's order kept among equal centres.
+    KXAreaAbstractList sortedByCenterX() const;
+    KXAreaAbstractList sortedByCenterY() const;
+    // One text area with marked text.
+    bool listIsOneTextAreaWithSelectedText() const;
 };
 Q_DECLARE_METATYPE(KXAreaAbstractList)

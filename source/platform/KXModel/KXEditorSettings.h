@@ -41,6 +41,12 @@ public slots:
     }
     void setShow3dSurrounding(bool show) { writeEntry(QStringLiteral("show3dSurrounding"), show); }
 
+public:
+    // While an operation places areas exactly, the object catcher leaves them be.
+    void setObjectCaptureOverrideInAction(bool override) { myObjectCaptureOverride = override; }
+    bool objectCaptureOverrideInAction() const { return myObjectCaptureOverride; }
+
 private:
     KXEditorSettings() : KXSettings(QStringLiteral("Editor")) {}
+    bool myObjectCaptureOverride = false;
 };

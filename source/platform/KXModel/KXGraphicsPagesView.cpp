@@ -2,10 +2,15 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaGraphicsItem.h"
+#include "KXModel.h"
 #include "KXPage.h"
+#include "KXUndoController.h"
 #include "KXScene.h"
 
+#include <QClipboard>
 #include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QDropEvent>
 #include <QGraphicsRectItem>
 #include <QMimeData>
@@ -94,6 +99,9 @@ void KXGraphicsPagesView::rebuild()
                 item->setTransformOriginPoint(rect.width() / 2, rect.height() / 2);
                 item->setRotation(area->angle());
                 item->setFlag(QGraphicsItem::ItemIsSelectable);
+                // Frames moved by undo commands show after the change is done.
+                connect(area, &KXAreaAbstract::areaChanged, this, &KXGraphicsPagesView::rebuild,
+                        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
                 myAreaItems.insert(item, area);
                 myItemsOfAreas.insert(area, item);
                 if (selected.contains(area))
@@ -252,4 +260,40 @@ void KXGraphicsPagesView::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
     else
         QGraphicsView::dropEvent(event);
+}
+
+bool KXGraphicsPagesView::selectedAreaIsSpineArea() const
+{
+    const KXAreaAbstractList selected = selectedAreas();
+    if (selected.size() != 1 || !myScene || myScene->spineRect().isEmpty())
+        return false;
+    return QRectF(myScene->spineRect()).contains(selected.first()->rectInModel().center());
+}
+
+void KXGraphicsPagesView::sendQKeySequenceToSingleActiveTextArea(const QKeySequence& keys)
+{
+    const KXAreaAbstractList selected = selectedAreas();
+    if (!selected.listIsOneTextAreaWithSelectedText())
+        return;
+    KXAreaAbstract* area = selected.first();
+    const bool cut = keys == QKeySequence(Qt::CTRL + Qt::Key_X);
+    if (!cut && keys != QKeySequence(Qt::CTRL + Qt::Key_C))
+        return;
+    const QString marked = area->selectedText();
+    QGuiApplication::clipboard()->setText(marked, QClipboard::Clipboard);
+    if (!cut)
+        return;
+    QString text = area->content();
+    const int at = text.indexOf(marked);
+    if (at < 0)
+        return;
+    text.remove(at, marked.size());
+    area->setSelectedText(QString());
+    if (KXModel* product = area->model()) {
+        product->undoController()->beginMacro();
+        area->setContent(text);
+        product->undoController()->endMacro();
+    } else {
+        area->setContent(text);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaAbstract.h"
+#include "KXAreaMovementInstruction.h"
 #include "KXFoto.h"
 #include "KXAreaAbstractList.h"
 #include "KXPage.h"
@@ -40,6 +41,11 @@ public:
     // Photo files dropped at a point of the canvas: on a photo area or on a
     // free place of a page. Answers whether the drop was taken.
     bool dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint);
+    // The one selected area lies on the spine.
+    bool selectedAreaIsSpineArea() const;
+    // Hands a cut or copy shortcut to the one selected text area, which
+    // puts its marked text on the clipboard (and takes it out for a cut).
+    void sendQKeySequenceToSingleActiveTextArea(const QKeySequence& keys);
 
 public slots:
     void selectAreas(const KXAreaAbstractList& areas);
@@ -53,6 +59,10 @@ signals:
     void zoomChanged(int percent);
     void fotosDroppedOnArea(const KXFotoList& theFotos, KXAreaAbstract* theArea);
     void fotosDroppedOnPage(const KXFotoList& theFotos, KXPage* thePage, const QPointF& thePoint);
+    // The wheel asks to zoom the content of the areas (120 steps a level).
+    void changeZoom(const QPointF& position, int zoomSteps);
+    // Moves the canvas computed itself (handles dragged).
+    void applyMovementInstructions(const QList<KXAreaMovementInstruction>& instructions);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

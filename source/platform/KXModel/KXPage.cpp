@@ -100,3 +100,24 @@ void KXPage::removeArea(KXAreaAbstract* area)
         },
         area));
 }
+
+void KXPage::moveAreaToIndex(KXAreaAbstract* area, int index)
+{
+    const int from = myAreas.indexOf(area);
+    const int to = qBound(0, index, myAreas.size() - 1);
+    if (from < 0 || from == to)
+        return;
+    QPointer<KXPage> self(this);
+    auto move = [self, area](int target) {
+        if (!self || !self->myAreas.removeOne(area))
+            return;
+        self->myAreas.insert(target, area);
+        emit self->areasChanged();
+    };
+    KXModel* owner = model();
+    if (!owner) {
+        move(to);
+        return;
+    }
+    owner->undoController()->record(new KXActionCommand(owner, [move, to] { move(to); }, [move, from] { move(from); }));
+}

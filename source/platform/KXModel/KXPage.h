@@ -41,6 +41,13 @@ public:
     KXConfiguredTemplate templateFrameGlass() const { return myTemplateFrameGlass; }
     void setTemplateFrameGlass(const KXConfiguredTemplate& glass) { myTemplateFrameGlass = glass; }
     KXModel* model() const;
+    // A locked page keeps its layout: areas can only be filled there.
+    bool isLocked() const { return myLocked; }
+    void setLocked(bool locked) { myLocked = locked; }
+    // Pages of type 1 take no design of their own.
+    bool isUsable() const { return myPageType != 1; }
+    // Puts the area at the index of the page's z order (0 lowest); undoable.
+    void moveAreaToIndex(KXAreaAbstract* area, int index);
 
 signals:
     void areasChanged();
@@ -57,4 +64,5 @@ private:
     KXAreaAbstractList myAreas;
     KXConfiguredTemplate myTemplateFrame;
     KXConfiguredTemplate myTemplateFrameGlass;
+    bool myLocked = false;
 };

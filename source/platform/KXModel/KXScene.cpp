@@ -1,6 +1,7 @@
 #include "KXScene.h"
 
 #include "KXAreaAbstract.h"
+#include "KXGraphicsAdorner.h"
 #include "KXModel.h"
 #include "KXPage.h"
 
@@ -62,4 +63,72 @@ KXAreaAbstractList KXScene::qrCodeAreas(const KXFoto& foto) const
             result << area;
     }
     return result;
+}
+
+QRect KXScene::safeOutRect() const
+{
+    if (mySafeOutRect.isValid())
+        return mySafeOutRect;
+    return QRect(QPoint(0, 0), usableSize());
+}
+
+int KXScene::scenePageAlignment(const KXPage* page) const
+{
+    const int index = myPages.indexOf(const_cast<KXPage*>(page));
+    if (index < 0)
+        return 0;
+    if (myHorizontal)
+        return index == 0 ? 1 : 3;
+    return index == 0 ? 4 : 6;
+}
+
+QPointF KXScene::offsetBetween(const KXPage* from, const KXPage* to) const
+{
+    // The canvas lays the pages side by side.
+    auto offsetOf = [this](const KXPage* page) {
+        qreal x = 0;
+        for (const KXPage* each : myPages) {
+            if (each == page)
+                break;
+            x += each->size().width();
+        }
+        return x;
+    };
+    return QPointF(offsetOf(to) - offsetOf(from), 0);
+}
+
+KXGraphicsAdorner* KXScene::graphicsAdorner()
+{
+    if (!myAdorner)
+        myAdorner = new KXGraphicsAdorner(this);
+    return myAdorner;
+}
+
+bool KXScene::hasLockedPages() const
+{
+    for (const KXPage* page : myPages) {
+        if (page->isLocked())
+            return true;
+    }
+    return false;
+}
+
+QList<KXPage*> KXScene::usableAndUnlockedPages() const
+{
+    QList<KXPage*> result;
+    for (KXPage* page : myPages) {
+        if (page->isUsable() && !page->isLocked())
+            result << page;
+    }
+    return result;
+}
+
+KXPage* KXScene::firstUsableAndUnlockedPage() const
+{
+    return usableAndUnlockedPages().value(0);
+}
+
+bool KXScene::hasArea(int typeMask, int contentStatus) const
+{
+    return !areas().filter(typeMask, contentStatus, true).isEmpty();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "KXAngle.h"
 #include "KXAreaAbstractList.h"
 #include "KXArticle.h"
 #include "KXFoto.h"
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 
+class KXGraphicsAdorner;
 class KXModel;
 class KXPage;
 
@@ -54,6 +57,34 @@ public:
     bool layoutsAreForbiddenBecauseThisIsTheSecondPageOfARegularAdventcalendar() const { return myLayoutsForbidden; }
     void setLayoutsForbidden(bool forbidden) { myLayoutsForbidden = forbidden; }
 
+    // The tilt in which the double page is shown.
+    KXAngle tilt() const { return KXAngle(myTiltAngle); }
+    // The double page's rectangle in its own coordinates.
+    QRectF sceneRect() const { return QRectF(QPointF(0, 0), QSizeF(usableSize())); }
+    // Pages side by side (true) or one above the other.
+    bool isHorizontal() const { return myHorizontal; }
+    void setHorizontal(bool horizontal) { myHorizontal = horizontal; }
+    // The spine between the pages (empty without spine) and the rectangle
+    // within which content is safe from the cut; both with inclusive edges.
+    QRect spineRect() const { return mySpineRect; }
+    void setSpineRect(const QRect& rect) { mySpineRect = rect; }
+    QRect safeOutRect() const;
+    void setSafeOutRect(const QRect& rect) { mySafeOutRect = rect; }
+    // Where the page lies: 1 left, 3 right (side by side), 4 top, 6 bottom.
+    int scenePageAlignment(const KXPage* page) const;
+    // How far the second page lies from the first one.
+    QPointF offsetBetween(const KXPage* from, const KXPage* to) const;
+    // Moves areas on the canvas; created on first use, owned by the double page.
+    KXGraphicsAdorner* graphicsAdorner();
+    bool hasLockedPages() const;
+    QList<KXPage*> usableAndUnlockedPages() const;
+    KXPage* firstUsableAndUnlockedPage() const;
+    // Areas of one of the kinds with the content status (1 empty, 2 filled).
+    bool hasArea(int typeMask, int contentStatus) const;
+    // The double page was built from a design template.
+    bool containsDesignTemplate() const { return myDesignTemplate; }
+    void setContainsDesignTemplate(bool contains) { myDesignTemplate = contains; }
+
 private:
     QList<KXPage*> myPages;
     bool myTilted = false;
@@ -65,4 +96,9 @@ private:
     bool myClipartsAllowed = true;
     bool myBackgroundsAllowed = true;
     bool myLayoutsForbidden = false;
+    bool myHorizontal = true;
+    QRect mySpineRect;
+    QRect mySafeOutRect;
+    KXGraphicsAdorner* myAdorner = nullptr;
+    bool myDesignTemplate = false;
 };

@@ -49,6 +49,9 @@ public:
     void setTiltAngle(int angle) { myTiltAngle = angle; }
     KXAPMArticleConditions furtherConditions() const { return myFurtherConditions; }
     void setFurtherConditions(const KXAPMArticleConditions& conditions) { myFurtherConditions = conditions; }
+    // Both pages of a double page are printed as one sheet (a duplex product).
+    bool isDuplex() const { return myDuplex; }
+    void setDuplex(bool duplex) { myDuplex = duplex; }
 
     // Photo books grow and shrink by double pages in the editor.
     bool hasAddOrRemoveScenesButtons() const { return hasArticleClass(KXArticleClass(1)); }
@@ -68,4 +71,5 @@ private:
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
     KXAPMArticleConditions myFurtherConditions;
+    bool myDuplex = false;
 };

@@ -23,3 +23,19 @@ void KXRequestEditor::warnToManyFotosInDropEvent(int limit, const KXFotoList& fo
                 .arg(limit),
             QString(), nullptr, QStringLiteral("DlgToManyFotosInDropEvent"));
 }
+
+void KXRequestEditor::showClipboardCutNotPossibleDueToLockedPages()
+{
+    warning(attentionString(),
+            tr("Die ausgewählten Elemente gehören zu einem fest vorgegebenen Layout. Sie können nicht "
+               "ausgeschnitten oder kopiert werden."),
+            QString(), nullptr, QStringLiteral("DlgClipboardCutNotPossible"));
+}
+
+void KXRequestEditor::showClipboardPasteNotPossibleDueToLockedPages()
+{
+    warning(attentionString(),
+            tr("Das Layout dieser Doppelseite ist fest vorgegeben. Der Inhalt der Zwischenablage kann hier nicht "
+               "eingefügt werden."),
+            QString(), nullptr, QStringLiteral("DlgClipboardPasteNotPossible"));
+}

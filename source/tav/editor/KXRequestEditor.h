@@ -17,6 +17,10 @@ public:
     KXFoto warnVideosToLong(const KXFotoList& fotos);
     // More photos were dropped than one page can meaningfully hold.
     void warnToManyFotosInDropEvent(int limit, const KXFotoList& fotos);
+    // The selected areas belong to a fixed layout and cannot go to the clipboard.
+    void showClipboardCutNotPossibleDueToLockedPages();
+    // The clipboard's areas cannot be put on this double page.
+    void showClipboardPasteNotPossibleDueToLockedPages();
 
 private:
     KXRequestEditor() = default;

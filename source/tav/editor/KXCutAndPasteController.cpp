@@ -1,0 +1,353 @@
+#include "KXCutAndPasteController.h"
+
+#include "KXAreaAbstract.h"
+#include "KXFontTester.h"
+#include "KXFoto.h"
+#include "KXFotoSafeContainer.h"
+#include "KXGraphicsPagesView.h"
+#include "KXHtmlFilter.h"
+#include "KXMacroListOfCommands.h"
+#include "KXMacroPasteAreasFromClipboard.h"
+#include "KXMacroPasteClipboard.h"
+#include "KXMimeDataBuilder.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXRequestEditor.h"
+#include "KXScene.h"
+#include "KXTemplatePaster.h"
+#include "KXUndoController.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QtDebug>
+
+namespace {
+const int ABILITY_COPY = 0x80;
+const int ABILITY_CUT = 0x40;
+const int CLIPBOARD_BUILDING_RULES = 0x803;
+const int PAGE_TYPE_WITHOUT_DESIGN = 1;
+const qreal CASCADE_STEP = 85;
+// A paste whose centre would leave the double page starts the cascade two
+// steps up-left of the copied place.
+const int CASCADE_RESTART = -2;
+// New areas for photos take a quarter of the page's shorter side and step
+// along the diagonal, so that none hides the one before.
+const qreal FOTO_AREA_SHARE = 0.25;
+const qreal FOTO_STEP_SHARE = 0.1;
+
+KXPhotoFunController* editor()
+{
+    return KXPhotoFunController::instance();
+}
+
+QClipboard* clipboard()
+{
+    return QGuiApplication::clipboard();
+}
+
+QRectF pageRectInScene(const KXPage* page)
+{
+    KXScene* scene = page->scene();
+    const QPointF offset = scene ? scene->offsetBetween(scene->leftPage(), page) : QPointF();
+    return QRectF(offset, page->size());
+}
+
+// Photos go into the selected photo areas and the empty ones of the double
+// page; what is left gets new photo areas on the page, unless the double
+// page keeps the layout of a design template.
+void addFotos(const KXFotoList& fotos, KXScene* scene, KXPage* page, const KXAreaAbstractList& selectedAreas)
+{
+    KXAreaAbstractList targets = selectedAreas.filter(KXAreaPhoto);
+    for (KXAreaAbstract* area : scene->areas().filter(KXAreaPhoto, 1, true)) {
+        if (!targets.contains(area))
+            targets << area;
+    }
+    int next = 0;
+    for (KXAreaAbstract* area : qAsConst(targets)) {
+        if (next == fotos.size())
+            return;
+        area->setContent(fotos.at(next++).path());
+    }
+    if (scene->containsDesignTemplate() || !page)
+        return;
+    const QSizeF size = page->size();
+    const qreal side = qMin(size.width(), size.height()) * FOTO_AREA_SHARE;
+    const qreal step = side * FOTO_STEP_SHARE;
+    QPointF topLeft((size.width() - side) / 2, (size.height() - side) / 2);
+    for (; next < fotos.size(); ++next) {
+        KXAreaAbstract* area = page->addArea(KXAreaPhoto);
+        area->setRect(QRectF(topLeft, QSizeF(side, side)));
+        area->setContent(fotos.at(next).path());
+        topLeft += QPointF(step, step);
+        if (topLeft.x() + side > size.width() || topLeft.y() + side > size.height())
+            topLeft = QPointF(0, 0);
+    }
+}
+}
+
+KXCutAndPasteController::KXCutAndPasteController(QObject* parent)
+    : QObject(parent),
+      mySafeContainer(new KXFotoSafeContainer(QDir::temp().filePath(QStringLiteral("tav-clipboard"))))
+{
+    setObjectName(QStringLiteral("cutAndPasteController"));
+}
+
+KXCutAndPasteController::~KXCutAndPasteController()
+{
+    delete mySafeContainer;
+}
+
+bool KXCutAndPasteController::layoutIsFixed() const
+{
+    KXScene* scene = editor()->currentScene();
+    return scene && scene->hasLockedPages();
+}
+
+void KXCutAndPasteController::clipboardCut()
+{
+    clipboardCutOrCopyInternal(true);
+}
+
+void KXCutAndPasteController::clipboardCopy()
+{
+    clipboardCutOrCopyInternal(false);
+}
+
+void KXCutAndPasteController::clipboardCutOrCopyInternal(bool cut)
+{
+    const KXAreaAbstractList selected = editor()->selectedAreas();
+    if (selected.listIsOneTextAreaWithSelectedText()) {
+        // The text area puts its marked text on the clipboard itself.
+        if (KXGraphicsPagesView* view = editor()->graphicsPagesView())
+            view->sendQKeySequenceToSingleActiveTextArea(QKeySequence(Qt::CTRL + (cut ? Qt::Key_X : Qt::Key_C)));
+        return;
+    }
+    const int needed = cut ? ABILITY_COPY | ABILITY_CUT : ABILITY_COPY;
+    if ((selected.combinedAbilities() & needed) != needed) {
+        if (!selected.isEmpty())
+            KXRequestEditor::instance()->showClipboardCutNotPossibleDueToLockedPages();
+        return;
+    }
+    auto* mimeData = new QMimeData();
+    KXMimeDataBuilder::templateMimeData(mimeData, selected, CLIPBOARD_BUILDING_RULES);
+    clipboard()->setMimeData(mimeData, QClipboard::Clipboard);
+    if (!cut)
+        return;
+    KXMacroListOfCommands bracket(selected.first()->model());
+    bracket.beginMacro();
+    const bool fixed = layoutIsFixed();
+    for (KXAreaAbstract* area : selected) {
+        // A fixed layout keeps its photo frames; only their photos go.
+        if (fixed && area->areaType() == KXAreaPhoto)
+            area->setContent(QString());
+        else if (area->page())
+            area->page()->removeArea(area);
+    }
+    bracket.endMacro();
+}
+
+void KXCutAndPasteController::clipboardPaste()
+{
+    const QMimeData* mimeData = clipboard()->mimeData(QClipboard::Clipboard);
+    if (!mimeData)
+        return;
+    if (mimeData->hasFormat(KXMimeDataBuilder::mimeType()))
+        pasteTemplate(mimeData);
+    else if (KXFotoList::containsFotos(mimeData))
+        pasteFotos(editor()->selectedAreas(), mimeData);
+    else
+        pasteText(mimeData);
+}
+
+void KXCutAndPasteController::resetPagesToInsertationTimesMap()
+{
+    myPagesToInsertationTimes.clear();
+    for (KXAreaAbstract* area : editor()->selectedAreas()) {
+        if (area && area->page())
+            myPagesToInsertationTimes.insert(area->page(), 0);
+    }
+    myLastPastedTextArea = nullptr;
+}
+
+void KXCutAndPasteController::pasteTemplate(const QMimeData* mimeData)
+{
+    const QString templateXml = QString::fromUtf8(mimeData->data(KXMimeDataBuilder::mimeType()));
+    qDebug().noquote() << "clipboard template:" << templateXml;
+    if (layoutIsFixed()) {
+        copyContentOfTemplateIntoExistingAreas(templateXml);
+        return;
+    }
+    if (!pasteTemplateOntoPage(templateXml))
+        editor()->onAreasAddedNotified(KXAreaAbstractList());
+}
+
+void KXCutAndPasteController::copyContentOfTemplateIntoExistingAreas(const QString& templateXml)
+{
+    KXMacroPasteAreasFromClipboard macro(editor()->activePage(), editor()->selectedAreas(), templateXml);
+    // Nothing to copy leaves no empty step in the undo history.
+    if (!macro.changesSomething() || !macro.execute())
+        KXRequestEditor::instance()->showClipboardPasteNotPossibleDueToLockedPages();
+}
+
+bool KXCutAndPasteController::pasteTemplateAllowed(const QString& templateXml) const
+{
+    KXScene* scene = editor()->currentScene();
+    if (scene && !scene->usableAndUnlockedPages().isEmpty())
+        return true;
+    return KXTemplatePaster::hasOnlyTextAreas(KXTemplatePaster::areaDefinitions(templateXml));
+}
+
+bool KXCutAndPasteController::pasteTemplateOntoPage(const QString& templateXml)
+{
+    KXScene* scene = editor()->currentScene();
+    if (!scene)
+        return false;
+    if (!pasteTemplateAllowed(templateXml)) {
+        KXRequestEditor::instance()->showClipboardPasteNotPossibleDueToLockedPages();
+        return false;
+    }
+    KXPage* page = editor()->activePage();
+    if (!page || page->pageType() == PAGE_TYPE_WITHOUT_DESIGN)
+        page = scene->firstUsableAndUnlockedPage();
+    // Unreadable clipboard content pastes nothing and leaves no undo step.
+    if (!page || KXTemplatePaster::areaDefinitions(templateXml).isEmpty())
+        return false;
+    const QPointF offset = calculateTranslationForAreasToBePasted(page, areaListOfClipboardTemplate(page, templateXml));
+    KXMacroListOfCommands bracket(scene->model());
+    bracket.beginMacro();
+    KXMacroPasteClipboard paste(scene, page, templateXml, offset);
+    const bool pasted = paste.execute();
+    bracket.endMacro();
+    if (!pasted)
+        return false;
+    editor()->onAreasAddedNotified(paste.pastedAreas());
+    editor()->selectLastAddedAreas();
+    return true;
+}
+
+QList<QRectF> KXCutAndPasteController::areaListOfClipboardTemplate(KXPage* page, const QString& templateXml) const
+{
+    QList<QRectF> frames;
+    KXScene* scene = editor()->currentScene();
+    if (!scene)
+        return frames;
+    const KXMacroPasteClipboard measure(scene, page, templateXml, QPointF());
+    for (const auto& entry : measure.calculateTemplate2PageMapping()) {
+        const QPointF offset = pageRectInScene(entry.first).topLeft();
+        const KXAreaAbstractList areas = KXTemplatePaster::instance()->buildAreas(entry.second);
+        for (const KXAreaAbstract* area : areas)
+            frames << area->rect().translated(offset);
+        qDeleteAll(areas);
+    }
+    return frames;
+}
+
+QPointF KXCutAndPasteController::calculateTranslationForAreasToBePasted(KXPage* page,
+                                                                        const QList<QRectF>& areasInScene)
+{
+    if (!myPagesToInsertationTimes.contains(page)) {
+        myPagesToInsertationTimes.insert(page, 0);
+        return QPointF(0, 0);
+    }
+    const int times = myPagesToInsertationTimes.value(page);
+    const qreal step = (times + 1) * CASCADE_STEP;
+    if (centerOfEveryToBePastedAreaIsAboveTheSceneBottomRight(page->scene(), areasInScene, QPointF(step, step))) {
+        myPagesToInsertationTimes.insert(page, times + 1);
+        return QPointF(step, step);
+    }
+    myPagesToInsertationTimes.insert(page, CASCADE_RESTART);
+    return QPointF(CASCADE_RESTART * CASCADE_STEP, CASCADE_RESTART * CASCADE_STEP);
+}
+
+bool KXCutAndPasteController::centerOfEveryToBePastedAreaIsAboveTheSceneBottomRight(
+    const KXScene* scene, const QList<QRectF>& areasInScene, const QPointF& offset) const
+{
+    if (!scene)
+        return true;
+    const QRectF bounds = scene->sceneRect();
+    for (const QRectF& frame : areasInScene) {
+        const QPointF centre = frame.center() + offset;
+        if (centre.x() >= bounds.right() || centre.y() >= bounds.bottom())
+            return false;
+    }
+    return true;
+}
+
+void KXCutAndPasteController::pasteFotos(const KXAreaAbstractList& selectedAreas, const QMimeData* mimeData)
+{
+    const KXFotoList fotos(mimeData, mySafeContainer);
+    KXScene* scene = editor()->currentScene();
+    if (fotos.isEmpty() || !scene)
+        return;
+    const bool ownList = mimeData->hasFormat(KXFotoList::mimeType());
+    if (scene->containsDesignTemplate() && !scene->hasArea(KXAreaPhoto, 1)
+        && selectedAreas.filter(KXAreaPhoto).isEmpty())
+        return;
+    KXMacroListOfCommands bracket(scene->model());
+    bracket.beginMacro();
+    KXAreaAbstractList keep = selectedAreas;
+    // Photos from other programs replace the selection; our own list fills it.
+    if (!scene->containsDesignTemplate() && !ownList) {
+        for (KXAreaAbstract* area : selectedAreas) {
+            if (area->page())
+                area->page()->removeArea(area);
+        }
+        keep.clear();
+    }
+    KXPage* page = editor()->activePage();
+    if (!page || page->pageType() == PAGE_TYPE_WITHOUT_DESIGN || page->isLocked() || page->scene() != scene)
+        page = scene->firstUsableAndUnlockedPage();
+    addFotos(fotos, scene, page, keep);
+    bracket.endMacro();
+}
+
+QString KXCutAndPasteController::decodeText(const QMimeData* mimeData)
+{
+    if (mimeData->hasHtml())
+        return KXHtmlFilter::filterClipboardText(mimeData->html().simplified());
+    if (mimeData->hasText())
+        return KXFontTester::instance()->replaceMSShell(mimeData->text().simplified());
+    return QString();
+}
+
+void KXCutAndPasteController::pasteText(const QMimeData* mimeData)
+{
+    const QString text = decodeText(mimeData);
+    if (text.isEmpty())
+        return;
+    KXAreaAbstract* active = editor()->activeArea();
+    if (active && active->isOfType(KXAreaText | KXAreaText2)) {
+        KXMacroListOfCommands bracket(active->model());
+        bracket.beginMacro();
+        active->setContent(active->content() + text);
+        bracket.endMacro();
+        return;
+    }
+    KXPage* page = editor()->activePage();
+    if (!page || !page->model())
+        return;
+    const QRectF frame = calculatePosititonForNewAreaTextOfClipBoardTextContent(page);
+    KXMacroListOfCommands bracket(page->model());
+    bracket.beginMacro();
+    KXAreaAbstract* area = page->addArea(KXAreaText);
+    area->setRect(frame);
+    area->setContent(text);
+    bracket.endMacro();
+    myLastPastedTextArea = area;
+}
+
+QRectF KXCutAndPasteController::calculatePosititonForNewAreaTextOfClipBoardTextContent(KXPage* page)
+{
+    // A wide, low frame in the upper middle of the page.
+    const QSizeF size = page->size();
+    const QRectF standard(size.width() * 0.2, size.height() * 0.1, size.width() * 0.6, size.height() * 0.1);
+    QList<QRectF> measured;
+    if (myLastPastedTextArea && myLastPastedTextArea->page() == page)
+        measured << myLastPastedTextArea->rect().translated(pageRectInScene(page).topLeft());
+    const QRectF moved = standard.translated(calculateTranslationForAreasToBePasted(page, measured));
+    return moved.intersects(QRectF(QPointF(0, 0), size)) ? moved : standard;
+}

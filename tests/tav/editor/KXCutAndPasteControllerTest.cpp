@@ -1,0 +1,293 @@
+#include "KXCutAndPasteController.h"
+
+#include "KXEditorAreaFixture.h"
+#include "KXFoto.h"
+#include "KXMimeDataBuilder.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class CutAndPaste : public KXEditorAreaFixture
+{
+protected:
+    void SetUp() override
+    {
+        KXEditorAreaFixture::SetUp();
+        clipboard()->clear(QClipboard::Clipboard);
+        controller = new KXCutAndPasteController(editor);
+        // As the editor does on every change of the application clipboard.
+        connect = QObject::connect(clipboard(), &QClipboard::changed, controller, [this](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard)
+                controller->resetPagesToInsertationTimesMap();
+        });
+    }
+
+    void TearDown() override
+    {
+        QObject::disconnect(connect);
+        delete controller;
+        KXEditorAreaFixture::TearDown();
+    }
+
+    static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
+
+    // The areas a paste added to the page, as they follow the old ones.
+    static KXAreaAbstractList added(KXPage* page, int before) { return page->areas().mid(before); }
+
+    static int prompts(const QString& objectName)
+    {
+        int count = 0;
+        for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+            count += prompt.objectName == objectName ? 1 : 0;
+        return count;
+    }
+
+    KXFotoList files(int count)
+    {
+        KXFotoList fotos;
+        for (int i = 0; i < count; ++i) {
+            const QString path = QDir(folder.path()).filePath(QStringLiteral("foto-%1.jpg").arg(i));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            fotos << KXFoto(path);
+        }
+        return fotos;
+    }
+
+    KXCutAndPasteController* controller = nullptr;
+    QMetaObject::Connection connect;
+    QTemporaryDir folder;
+};
+
+TEST_F(CutAndPaste, RepeatedPastesOnThePageOfTheCopyCascadeAndStartOverBeforeLeavingTheDoublePage)
+{
+    KXAreaAbstract* original = area(left, {560, 560, 100, 100}, KXAreaPhoto, QStringLiteral("a.jpg"));
+    select({original});
+    controller->clipboardCopy();
+    ASSERT_TRUE(clipboard()->mimeData()->hasFormat(QStringLiteral("clipboard/template")));
+
+    QList<qreal> offsets;
+    for (int i = 0; i < 8; ++i) {
+        const int before = left->areas().size();
+        const int steps = undoSteps();
+        controller->clipboardPaste();
+        const KXAreaAbstractList pasted = added(left, before);
+        ASSERT_EQ(pasted.size(), 1);
+        EXPECT_EQ(editor->selectedAreas(), pasted) << "the pasted areas are selected";
+        EXPECT_EQ(undoSteps(), steps + 1);
+        const QPointF offset = pasted.first()->rect().topLeft() - original->rect().topLeft();
+        EXPECT_EQ(offset.x(), offset.y());
+        offsets << offset.x();
+    }
+    EXPECT_EQ(offsets, QList<qreal>({85, 170, 255, 340, -170, -85, 0, 85}));
+}
+
+TEST_F(CutAndPaste, CopyAndPasteThroughTheSystemClipboardReproduceTheAreasOnAnotherPage)
+{
+    KXAreaAbstract* photo = area(left, {100, 200, 300, 400}, KXAreaPhoto, QStringLiteral("/fotos/a.jpg"));
+    photo->setAngle(30);
+    KXAreaAbstract* text = area(left, {50, 700, 800, 100}, KXAreaText, QStringLiteral("Sommer <b>am</b> Meer"));
+    KXAreaAbstract* target = area(right, {0, 0, 10, 10}, KXAreaClipart);
+    select({photo, text});
+    controller->clipboardCopy();
+
+    select({target});
+    controller->clipboardPaste();
+    const KXAreaAbstractList pasted = added(right, 1);
+    ASSERT_EQ(pasted.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const KXAreaAbstract* source = i == 0 ? photo : text;
+        EXPECT_EQ(pasted.at(i)->areaType(), source->areaType());
+        EXPECT_EQ(pasted.at(i)->rect(), source->rect()) << "the first paste on another page keeps the place";
+        EXPECT_EQ(pasted.at(i)->angle(), source->angle());
+        EXPECT_EQ(pasted.at(i)->content(), source->content());
+    }
+    EXPECT_EQ(undoSteps(), 1);
+    undo();
+    EXPECT_EQ(right->areas(), KXAreaAbstractList({target}));
+}
+
+TEST_F(CutAndPaste, NewClipboardContentStartsTheCascadeAgain)
+{
+    KXAreaAbstract* original = area(left, {100, 100, 100, 100});
+    select({original});
+    controller->clipboardCopy();
+    controller->clipboardPaste();
+    controller->clipboardPaste();
+    EXPECT_EQ(left->areas().last()->rect().topLeft(), QPointF(270, 270));
+
+    select({original});
+    controller->clipboardCopy();
+    controller->clipboardPaste();
+    EXPECT_EQ(left->areas().last()->rect().topLeft(), QPointF(185, 185));
+}
+
+struct CopyRefusal {
+    const char* name;
+    bool cut;
+    int abilities;
+    bool prompt;
+};
+
+class CopyRefused : public CutAndPaste, public ::testing::WithParamInterface<CopyRefusal>
+{
+};
+
+TEST_P(CopyRefused, AreasWithoutTheAbilityStayOffTheClipboard)
+{
+    clipboard()->setText(QStringLiteral("vorher"));
+    KXAreaAbstract* a = area(left, {100, 100, 100, 100});
+    a->setAbilities(GetParam().abilities);
+    if (GetParam().abilities >= 0)
+        select({a});
+    GetParam().cut ? controller->clipboardCut() : controller->clipboardCopy();
+    EXPECT_EQ(clipboard()->text(), QStringLiteral("vorher"));
+    EXPECT_EQ(prompts(QStringLiteral("DlgClipboardCutNotPossible")), GetParam().prompt ? 1 : 0);
+    EXPECT_EQ(left->areas().size(), 1);
+    EXPECT_EQ(undoSteps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyRefused,
+                         ::testing::Values(CopyRefusal{"NothingSelected", false, -1, false},
+                                           CopyRefusal{"CopyWithoutCopyAbility", false, 0x40, true},
+                                           CopyRefusal{"CutWithoutCutAbility", true, 0x80, true}),
+                         [](const ::testing::TestParamInfo<CopyRefusal>& info) { return info.param.name; });
+
+TEST_F(CutAndPaste, CutTakesTheAreasOffAsOneStepAndALockedLayoutKeepsItsPhotoFrames)
+{
+    KXAreaAbstract* photo = area(left, {100, 100, 100, 100}, KXAreaPhoto, QStringLiteral("a.jpg"));
+    KXAreaAbstract* text = area(left, {100, 300, 100, 100}, KXAreaText, QStringLiteral("Hallo"));
+    select({photo, text});
+    controller->clipboardCut();
+    EXPECT_TRUE(left->areas().isEmpty());
+    EXPECT_EQ(undoSteps(), 1);
+    undo();
+    EXPECT_EQ(left->areas(), KXAreaAbstractList({photo, text}));
+
+    right->setLocked(true);
+    select({photo, text});
+    controller->clipboardCut();
+    EXPECT_EQ(left->areas(), KXAreaAbstractList({photo}));
+    EXPECT_FALSE(photo->hasContent());
+    controller->clipboardPaste();
+    EXPECT_EQ(photo->content(), QStringLiteral("a.jpg")) << "a locked layout takes the contents into the selection";
+    controller->clipboardPaste();
+    EXPECT_EQ(prompts(QStringLiteral("DlgClipboardPasteNotPossible")), 1) << "nothing left to change";
+    EXPECT_EQ(undoSteps(), 2);
+}
+
+TEST_F(CutAndPaste, CopyWhileEditingTextCopiesTheMarkedText)
+{
+    KXAreaAbstract* text = area(left, {100, 100, 500, 100}, KXAreaText, QStringLiteral("Sommer am Meer"));
+    text->setSelectedText(QStringLiteral("am Meer"));
+    select({text});
+    controller->clipboardCopy();
+    EXPECT_EQ(clipboard()->text(), QStringLiteral("am Meer"));
+    EXPECT_FALSE(clipboard()->mimeData()->hasFormat(QStringLiteral("clipboard/template")));
+}
+
+struct FotoPaste {
+    const char* name;
+    bool ownList;
+    bool selectionKept;
+};
+
+class FotosPasted : public CutAndPaste, public ::testing::WithParamInterface<FotoPaste>
+{
+};
+
+TEST_P(FotosPasted, ForeignPhotosReplaceTheSelectionOurOwnListKeepsIt)
+{
+    KXAreaAbstract* text = area(left, {100, 100, 100, 100}, KXAreaText, QStringLiteral("Hallo"));
+    select({text});
+    const KXFotoList fotos = files(2);
+    auto* data = new QMimeData();
+    if (GetParam().ownList)
+        data->setData(KXFotoList::mimeType(), (fotos.at(0).path() + '\n' + fotos.at(1).path()).toUtf8());
+    else
+        data->setUrls({QUrl::fromLocalFile(fotos.at(0).path()), QUrl::fromLocalFile(fotos.at(1).path())});
+    clipboard()->setMimeData(data);
+    controller->clipboardPaste();
+
+    EXPECT_EQ(left->areas().contains(text), GetParam().selectionKept);
+    QStringList contents;
+    for (KXAreaAbstract* photo : scene->areas().filter(KXAreaPhoto))
+        contents << photo->content();
+    EXPECT_EQ(contents, QStringList({fotos.at(0).path(), fotos.at(1).path()}));
+    EXPECT_EQ(undoSteps(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FotosPasted,
+                         ::testing::Values(FotoPaste{"OtherPhotoFormat", false, false},
+                                           FotoPaste{"OwnPhotoList", true, true}),
+                         [](const ::testing::TestParamInfo<FotoPaste>& info) { return info.param.name; });
+
+TEST_F(CutAndPaste, DesignTemplateWithoutEmptyPhotoAreaTakesNoPhotos)
+{
+    scene->setContainsDesignTemplate(true);
+    KXAreaAbstract* filled = area(left, {100, 100, 100, 100}, KXAreaPhoto, QStringLiteral("a.jpg"));
+    auto* data = new QMimeData();
+    data->setUrls({QUrl::fromLocalFile(files(1).first().path())});
+    clipboard()->setMimeData(data);
+    controller->clipboardPaste();
+    EXPECT_EQ(scene->areas(), KXAreaAbstractList({filled}));
+    EXPECT_EQ(filled->content(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(undoSteps(), 0);
+}
+
+TEST_F(CutAndPaste, HtmlTextBecomesANewTextAreaWithTheFilteredHtml)
+{
+    auto* data = new QMimeData();
+    data->setHtml(QStringLiteral("<html><head><style>p{}</style></head><body><!--StartFragment-->"
+                                 "<p onclick=\"x()\">Hallo  <b>Welt</b></p><script>alert(1)</script></body></html>"));
+    clipboard()->setMimeData(data);
+    controller->clipboardPaste();
+    const KXAreaAbstractList texts = left->areas().filter(KXAreaText);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.first()->content(), QStringLiteral("<p>Hallo <b>Welt</b></p>"));
+    EXPECT_EQ(undoSteps(), 1);
+
+    select(texts);
+    clipboard()->setText(QStringLiteral(" und   mehr"));
+    controller->clipboardPaste();
+    EXPECT_EQ(texts.first()->content(), QStringLiteral("<p>Hallo <b>Welt</b></p>und mehr"))
+        << "text goes into the active text area";
+}
+
+TEST_F(CutAndPaste, AreasPastedOnAPageWithoutDesignGoToTheFirstUsablePage)
+{
+    auto* model = new KXModel();
+    model->setArticleId(ARTICLE);
+    KXScene* cover = model->addScene();
+    KXPage* spine = cover->addPage(1);
+    KXPage* front = cover->addPage(2);
+    KXAreaAbstract* onSpine = spine->addArea(KXAreaText);
+    onSpine->setRect(QRectF(10, 10, 50, 50));
+    editor->setModel(model);
+    auto* data = new QMimeData();
+    KXMimeDataBuilder::templateMimeData(data, {onSpine}, 0x803);
+    clipboard()->setMimeData(data);
+    select({onSpine});
+    controller->clipboardPaste();
+    ASSERT_EQ(front->areas().size(), 1);
+    EXPECT_EQ(front->areas().first()->rect(), QRectF(10, 10, 50, 50));
+    EXPECT_EQ(spine->areas().size(), 1);
+}
+
+TEST_F(CutAndPaste, UnreadableOrForeignTemplatesPasteNothingAndLeaveNoUndoStep)
+{
+    for (const char* document : {"<template><area type=", "<template><area type=\"12345\" width=\"9\"/></template>",
+                                 "<other><area type=\"2\"/></other>"}) {
+        auto* data = new QMimeData();
+        data->setData(QStringLiteral("clipboard/template"), QByteArray(document));
+        clipboard()->setMimeData(data);
+        controller->clipboardPaste();
+        EXPECT_TRUE(scene->areas().isEmpty()) << document;
+    }
+    EXPECT_EQ(undoSteps(), 0);
+}
