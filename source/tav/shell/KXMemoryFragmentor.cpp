@@ -2,6 +2,7 @@
 
 #include "KXMemoryUsageLog.h"
 
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -19,13 +20,14 @@ void KXMemoryFragmentor::doExplicitFragmentation(int theLargestAmountOfBytesAvai
         return;
     KXMemoryUsageLog* log = KXMemoryUsageLog::instance();
     const size_t blockSize = size_t(theLargestAmountOfBytesAvailable);
+    const int recordedSize = theLargestAmountOfBytesAvailable < INT_MAX ? theLargestAmountOfBytesAvailable + 1
+                                                                        : INT_MAX;
     for (int i = 0; i < MAXIMUM_BLOCKS_PER_CALL; ++i) {
         void* block = std::malloc(i == 0 ? blockSize + 1 : blockSize);
         if (!block)
             break;
         myBlocks.append(block);
-        log->insert(USAGE_LOG_ID, reinterpret_cast<unsigned long>(block), theLargestAmountOfBytesAvailable + 1,
-                    Qt::darkBlue);
+        log->insert(USAGE_LOG_ID, reinterpret_cast<unsigned long>(block), recordedSize, Qt::darkBlue);
     }
     log->deleteWithId(USAGE_LOG_ID);
     // The one-byte remainders stay; the holes between them are the fragmentation.

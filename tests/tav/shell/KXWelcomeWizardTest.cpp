@@ -1,9 +1,13 @@
 #include "KXApplicationConfig.h"
+#include "KXApplicationController.h"
+#include "KXApplicationFactory.h"
 #include "KXBugFixSettings.h"
 #include "KXGeneralSettings.h"
 #include "KXGenericKeyAccountController.h"
 #include "KXKeyAccount.h"
+#include "KXFotoModeStartParameter.h"
 #include "KXLogger.h"
+#include "KXProgramStartHandler.h"
 #include "KXPromptScript.h"
 #include "KXWelcomeWizard.h"
 #include "KXWelcomeWizardController.h"
@@ -180,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConsentCase{"otherAccount", 0, 0, false, "999", true, true},
                       ConsentCase{"genericAllowedAccount", 0, 0, true, "10422", true, true},
                       ConsentCase{"genericOtherAccount", 0, 0, true, "999", true, false},
-                      ConsentCase{"genericCaseMatters", 0, 0, true, "6822 ", true, false},
+                      ConsentCase{"genericExactMatchOnly", 0, 0, true, "6822 ", true, false},
                       ConsentCase{"loggingNotAllowed", 0, 0, false, "6822", false, false}),
     [](const ::testing::TestParamInfo<ConsentCase>& info) { return std::string(info.param.name); });
 
@@ -215,6 +219,18 @@ TEST_F(WelcomeWizard, FailedPartnerChoiceWarnsAndStillRunsWithoutLoggingAllowed)
 
     start();
     EXPECT_EQ(promptsNamed(PARTNER_CHOICE), 2);
+}
+
+TEST_F(WelcomeWizard, StartOfTheEditorAsksAndEnteringPhotoPrintsLaterDoesNot)
+{
+    KXApplicationFactory().createMainWindow();
+    answer(false);
+    KXProgramStartHandler::instance()->run();
+    EXPECT_EQ(promptsNamed(WIZARD), 1);
+
+    KXApplicationController::instance()->gotoFotoMode(KXFotoModeStartParameter());
+    EXPECT_EQ(promptsNamed(WIZARD), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("showing")), QStringList{QStringLiteral("TAV LOGDECISION:showing SHOWNCOUNTER:1")});
 }
 
 TEST(WelcomeWizardData, ConsentPageCarriesTheTexts)
