@@ -22,9 +22,10 @@ void KXFotoAccess::setGeoPosition(const KXFoto& foto, const KXGeoPosition& posit
         ourPositions.remove(foto.path());
 }
 
-QSize KXFotoAccess::preferredSize(const KXFoto& foto, int priority, bool wait)
+QSizeF KXFotoAccess::preferredSize(const KXFoto& foto, int priority, bool wait)
 {
     Q_UNUSED(priority)
     Q_UNUSED(wait)
-    return QImageReader(foto.path()).size();
+    const QSize pixels = foto.isValid() ? QImageReader(foto.path()).size() : QSize();
+    return pixels.isValid() && !pixels.isEmpty() ? QSizeF(pixels) : QSizeF(1500, 1000);
 }

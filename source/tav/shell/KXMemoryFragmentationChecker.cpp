@@ -34,10 +34,10 @@ quint64 KXMemoryFragmentationChecker::neededSizeForBiggestPictureInCart() const
     }
     if (!biggest.isValid())
         return 0;
-    const QSize size = KXFotoAccess::preferredSize(biggest, 4, false);
+    const QSizeF size = KXFotoAccess::preferredSize(biggest, 4, false);
     if (size.width() <= 0 || size.height() <= 0)
         return 0;
-    return quint64(size.width()) * quint64(size.height()) * 4;
+    return quint64(qRound64(size.width())) * quint64(qRound64(size.height())) * 4;
 }
 
 bool KXMemoryFragmentationChecker::fragmentationIsCritical(quint64 size, int count)
