@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -157,6 +158,16 @@ TEST(MemoryUsageLog, SameLowAddressBitsReplaceTheEntryButBothSizesCount)
     EXPECT_TRUE(log->entries().isEmpty());
     EXPECT_EQ(log->total(255), 6144);
     EXPECT_EQ(log->total(254), 1024);
+}
+
+TEST(MemoryUsageLog, TotalsPassTwoGigabytes)
+{
+    // The fragmentor alone records hundreds of 10 MiB blocks.
+    KXMemoryUsageLog* log = KXMemoryUsageLog::instance();
+    log->insert(9, 0x1000UL, INT_MAX, Qt::red);
+    log->insert(9, 0x2000UL, INT_MAX, Qt::red);
+    log->deleteWithId(9);
+    EXPECT_EQ(log->total(9), 2 * qint64(INT_MAX));
 }
 
 TEST(MemoryUsageLog, BlockIsDrawnInTheBarOfItsAddress)
