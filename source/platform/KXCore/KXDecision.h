@@ -18,3 +18,19 @@ public:
 private:
     int myValue;
 };
+
+#include "KXEnumWrapper.h"
+
+// The decision's values as an enum, so that log lines can name them.
+enum class KXDecisionEnum : qint64 { NotDecided = 0, Yes = 1, No = 2 };
+
+template <>
+struct KXEnumNames<KXDecisionEnum>
+{
+    static void fill(KXEnumToStringTable<KXDecisionEnum>& table)
+    {
+        table.add(1, QStringLiteral("yes"));
+        table.add(2, QStringLiteral("no"));
+        table.setDefault(0, QStringLiteral("notDecided"));
+    }
+};

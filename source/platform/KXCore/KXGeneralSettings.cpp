@@ -13,6 +13,7 @@ void KXGeneralSettings::loadSettings()
     myUserSatisfaction.load(*this);
     myUserSatisfactionAsked.load(*this);
     myUseExtendedTooltips.load(*this);
+    loadKADependentUsageLogging();
 }
 
 void KXGeneralSettings::saveSettings()
@@ -23,6 +24,8 @@ void KXGeneralSettings::saveSettings()
     myDeveloperFont.save(*this);
     myUserSatisfaction.save(*this);
     myUserSatisfactionAsked.save(*this);
+    myWelcomeWizardCounter.save(*this);
+    mySendLogDecision.save(*this);
     syncSettings();
 }
 
@@ -83,4 +86,33 @@ void KXGeneralSettings::clearAllSettings()
     myUserSatisfaction.reset();
     myUserSatisfactionAsked.reset();
     myUseExtendedTooltips.reset();
+    myWelcomeWizardCounter.reset();
+    mySendLogDecision.reset();
+}
+
+void KXGeneralSettings::incrementUserHasSeenWelcomeWizardCounter()
+{
+    myWelcomeWizardCounter.setValue(myWelcomeWizardCounter.value() + 1);
+    myWelcomeWizardCounter.save(*this);
+    syncSettings();
+}
+
+void KXGeneralSettings::resetWelcomeWizardScreenSettings()
+{
+    myWelcomeWizardCounter.reset();
+    myWelcomeWizardCounter.save(*this);
+    syncSettings();
+}
+
+void KXGeneralSettings::setSendTrackingDataToBrix(bool send)
+{
+    mySendLogDecision.setValue(KXDecision::fromBool(send).value());
+    mySendLogDecision.save(*this);
+    syncSettings();
+}
+
+void KXGeneralSettings::loadKADependentUsageLogging()
+{
+    myWelcomeWizardCounter.load(*this);
+    mySendLogDecision.load(*this);
 }

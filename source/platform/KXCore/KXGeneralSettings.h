@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXConfigItem.h"
+#include "KXDecision.h"
 #include "KXSingleton.h"
 
 #include <QFileInfo>
@@ -41,6 +42,17 @@ public:
     void loadSettings() override;
     void saveSettings() override;
 
+    // How often the consent page of the welcome wizard was shown.
+    int userHasSeenWelcomeWizardCounter() const { return myWelcomeWizardCounter.value(); }
+    void incrementUserHasSeenWelcomeWizardCounter();
+    void resetWelcomeWizardScreenSettings();
+    // The user's answer to the usage-data question (1 yes).
+    KXDecision sendLogOnShutDownDecision() const { return KXDecision(mySendLogDecision.value()); }
+    bool sendTrackingDataToBrix() const { return mySendLogDecision.value() == 1; }
+    void setSendTrackingDataToBrix(bool send);
+    // Re-reads the usage-logging values, which belong to the key account.
+    void loadKADependentUsageLogging();
+
 protected:
     void setupInstance() override { loadSettings(); }
 
@@ -55,4 +67,6 @@ private:
     KXConfigItem<int> myUserSatisfactionAsked{QStringLiteral("userSatisfactionAsked"), 0};
     KXConfigItem<bool> myUseExtendedTooltips{QStringLiteral("useExtendedTooltips"), true};
     bool mySuppressLoadWarnings = false;
+    KXConfigItem<int> myWelcomeWizardCounter{QStringLiteral("userHasSeenWelcomeWizardCounter"), 0};
+    KXConfigItem<int> mySendLogDecision{QStringLiteral("sendLogOnShutDownDecision"), 0};
 };

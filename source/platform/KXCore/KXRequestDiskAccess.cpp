@@ -42,3 +42,11 @@ QString KXRequestDiskAccess::getSaveFileName(int mode, const QString& filter, co
     return askForFile(QStringLiteral("getSaveFileName:%1").arg(mode), caption, proposed,
                       [&] { return QFileDialog::getSaveFileName(nullptr, caption, proposed, filter); });
 }
+
+void KXRequestDiskAccess::warnMemoryIsFragmented()
+{
+    warning(attentionString(),
+            tr("Der Arbeitsspeicher des Programms ist stark zerstückelt. Große Bilder können eventuell nicht mehr "
+               "geladen werden. Bitte speichern Sie Ihre Arbeit und starten Sie das Programm neu."),
+            QString(), nullptr, QStringLiteral("warnMemoryIsFragmented"));
+}

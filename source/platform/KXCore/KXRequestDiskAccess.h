@@ -17,6 +17,7 @@ public:
     // Asks for a file to save to; empty when cancelled.
     QString getSaveFileName(int mode, const QString& filter, const QString& caption, const QString& proposed);
     void warnFotoVBK();
+    void warnMemoryIsFragmented();
 
 private:
     KXRequestDiskAccess() = default;

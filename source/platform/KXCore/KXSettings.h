@@ -31,6 +31,10 @@ public:
     // (after the data folder changed).
     static void reopenStore();
 
+    // A numbered start-up correction of this group's stored values; most
+    // groups have nothing to correct.
+    virtual void applyStartupRuleInternal(int rule) { Q_UNUSED(rule) }
+
 private:
     QString fullKey(const QString& key) const;
     QString myGroup;

@@ -14,3 +14,8 @@ bool KXVersionConfig::isAppStoreVersion()
 {
     return false;
 }
+
+KXProgramVersion KXVersionConfig::currentVersion()
+{
+    return KXProgramVersion::decode(versionString());
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXProgramVersion.h"
+
 #include <QString>
 
 // Version of the running program, set by the build.
@@ -9,4 +11,5 @@ public:
     static QString versionString();
     static QString creatorVersion();
     static bool isAppStoreVersion();
+    static KXProgramVersion currentVersion();
 };

@@ -14,6 +14,8 @@ void KXKeyAccount::setupInstance()
     const QJsonObject account = QJsonDocument::fromJson(file.readAll()).object();
     set(account.value(QStringLiteral("id")).toString(), account.value(QStringLiteral("storeId")).toString(),
         QUrl(account.value(QStringLiteral("storeReviewUrl")).toString()));
+    setGeneric(account.value(QStringLiteral("generic")).toBool(),
+               account.value(QStringLiteral("showPartnerSelectionAtStartup")).toBool());
 }
 
 void KXKeyAccount::set(const QString& id, const QString& storeId, const QUrl& storeReviewUrl)
@@ -21,4 +23,10 @@ void KXKeyAccount::set(const QString& id, const QString& storeId, const QUrl& st
     myId = id;
     myStoreId = storeId;
     myStoreReviewUrl = storeReviewUrl;
+}
+
+void KXKeyAccount::setGeneric(bool generic, bool showPartnerSelectionAtStartup)
+{
+    myGeneric = generic;
+    myShowPartnerSelection = showPartnerSelectionAtStartup;
 }

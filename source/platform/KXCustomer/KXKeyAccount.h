@@ -6,7 +6,8 @@
 #include <QUrl>
 
 // The key account (partner) this installation belongs to. Read from the
-// bundled "keyaccount.json" (keys: id, storeId, storeReviewUrl).
+// bundled "keyaccount.json" (keys: id, storeId, storeReviewUrl, generic,
+// showPartnerSelectionAtStartup).
 class KXKeyAccount : public KXSingleton<KXKeyAccount>
 {
     friend class KXSingleton<KXKeyAccount>;
@@ -16,6 +17,10 @@ public:
     QString storeId() const { return myStoreId; }
     QUrl storeReviewUrl() const { return myStoreReviewUrl; }
     void set(const QString& id, const QString& storeId, const QUrl& storeReviewUrl);
+    // A generic installation serves several partners; the user may pick one at start.
+    bool isGeneric() const { return myGeneric; }
+    bool showPartnerSelctionAtStartup() const { return myShowPartnerSelection; }
+    void setGeneric(bool generic, bool showPartnerSelectionAtStartup);
 
 protected:
     void setupInstance() override;
@@ -25,4 +30,6 @@ private:
     QString myId;
     QString myStoreId;
     QUrl myStoreReviewUrl;
+    bool myGeneric = false;
+    bool myShowPartnerSelection = false;
 };

@@ -19,6 +19,7 @@ public:
     QString fileName() const { return QFileInfo(myPath).fileName(); }
     bool exists() const { return isValid() && QFileInfo(myPath).isFile(); }
     bool isVideo() const;
+    QFileInfo localFileInfo() const { return QFileInfo(myPath); }
 
     bool operator==(const KXFoto& other) const { return myPath == other.myPath; }
     bool operator!=(const KXFoto& other) const { return myPath != other.myPath; }

@@ -2,10 +2,17 @@
 
 #include <QtGlobal>
 
+class KXMonitoredCache;
+
 // Bounds the memory of cached photo images.
 class KXFotoCacheManager
 {
 public:
     static void setMaximumCacheSize(qint64 bytes);
     static qint64 maximumCacheSize();
+    // The three photo caches as a diagnostic view watches them; the
+    // drawable cache is the one the maximum above bounds.
+    static KXMonitoredCache* fotoCacheDrawableMonitor();
+    static KXMonitoredCache* retrieverCacheMonitor();
+    static KXMonitoredCache* fotoMetaDataCacheMonitor();
 };

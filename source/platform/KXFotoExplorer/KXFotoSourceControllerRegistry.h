@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class KXFotoSourceControllerFaces;
+
 // The photo browser's sources (folders, devices, services).
 class KXFotoSourceControllerRegistry : public QObject, public KXSingleton<KXFotoSourceControllerRegistry>
 {
@@ -13,6 +15,9 @@ class KXFotoSourceControllerRegistry : public QObject, public KXSingleton<KXFoto
 public:
     void reloadControllers();
     int reloadCount() const { return myReloads; }
+    // The source of recognised faces; null when face recognition is not set up.
+    KXFotoSourceControllerFaces* facesController() const { return myFacesController; }
+    void setFacesController(KXFotoSourceControllerFaces* controller) { myFacesController = controller; }
 
 signals:
     void controllersReloaded();
@@ -20,4 +25,5 @@ signals:
 private:
     KXFotoSourceControllerRegistry() = default;
     int myReloads = 0;
+    KXFotoSourceControllerFaces* myFacesController = nullptr;
 };

@@ -23,3 +23,13 @@ QIcon KXGUIWidgetsConfig::loadIconById(const QString& id)
     }
     return QIcon();
 }
+
+QPixmap KXGUIWidgetsConfig::loadPixmapById(const QString& id, char)
+{
+    for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".svg")}) {
+        const QString path = KXDirectoryConfig::resource(QStringLiteral("icons/") + id + suffix);
+        if (QFileInfo::exists(path))
+            return QPixmap(path);
+    }
+    return QPixmap();
+}

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPixmap>
 
 class QMenu;
 
@@ -12,4 +13,7 @@ class KXGUIWidgetsConfig
 public:
     static QMenu* createHelpMenu(const QList<int>& actionTypes);
     static QIcon loadIconById(const QString& id);
+    // The bundled picture "icons/<id>"; the variant letter picks the skin
+    // ('a' the application's), which this delivery does not vary.
+    static QPixmap loadPixmapById(const QString& id, char variant);
 };

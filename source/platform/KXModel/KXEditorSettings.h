@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXDecision.h"
 #include "KXSettings.h"
 #include "KXSingleton.h"
 
@@ -27,6 +28,16 @@ public:
     {
         writeEntry(QStringLiteral("storyboardLocation"), location.value());
         emit storyBoardLocationChanged(location);
+    }
+
+    // Whether areas of a type snap to the object catcher (decision per area type).
+    KXDecision objectCatcherOption(int areaType) const
+    {
+        return KXDecision(readNumEntry(QStringLiteral("objectCatcher/%1").arg(areaType), 0, true));
+    }
+    void setObjectCatcherOption(int areaType, const KXDecision& decision)
+    {
+        writeEntry(QStringLiteral("objectCatcher/%1").arg(areaType), decision.value(), true);
     }
 
 signals:

@@ -10,12 +10,29 @@ QPointer<KXUndoController>& tavInstance()
     static QPointer<KXUndoController> controller;
     return controller;
 }
+
+QList<QPointer<KXUndoController>>& liveControllers()
+{
+    static QList<QPointer<KXUndoController>> controllers;
+    return controllers;
+}
 }
 
 KXUndoController::KXUndoController(KXModel* model) : QObject(model), myModel(model)
 {
     connect(&myStack, &QUndoStack::canUndoChanged, this, &KXUndoController::canUndoChanged);
     connect(&myStack, &QUndoStack::canRedoChanged, this, &KXUndoController::canRedoChanged);
+    liveControllers().append(this);
+}
+
+QList<KXUndoController*> KXUndoController::allControllers()
+{
+    QList<KXUndoController*> result;
+    QList<QPointer<KXUndoController>>& controllers = liveControllers();
+    controllers.removeAll(QPointer<KXUndoController>());
+    for (const QPointer<KXUndoController>& controller : qAsConst(controllers))
+        result << controller.data();
+    return result;
 }
 
 void KXUndoController::beginMacro(const QString& text)

@@ -33,6 +33,8 @@ public:
     // The controller of the product shown in the editor.
     void setInstanceForTav();
     static KXUndoController* instanceForTav();
+    // Every undo controller that exists, oldest first.
+    static QList<KXUndoController*> allControllers();
 
 public slots:
     void undo();

@@ -18,3 +18,9 @@ bool KXUndoControllerManager::isInsideMacro(KXModel* model)
 {
     return model && controller(model)->isRecording();
 }
+
+void KXUndoControllerManager::clearAllUndoStacks()
+{
+    for (KXUndoController* undo : KXUndoController::allControllers())
+        undo->clearUndoStack();
+}

@@ -16,6 +16,7 @@ public:
     void clearUndoStack(KXModel* model);
     // An editing step of the product is half done.
     static bool isInsideMacro(KXModel* model);
+    void clearAllUndoStacks();
 
 private:
     KXUndoControllerManager() = default;

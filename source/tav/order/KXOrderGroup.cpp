@@ -62,3 +62,11 @@ void KXOrderGroup::downgradePremiumFotosToStandardFotos()
 {
     changeArticleClass(0x10000, 0x8000);
 }
+
+KXFotoList KXOrderGroup::fotos(const KXArticleClass& mask) const
+{
+    KXFotoList result;
+    for (KXOrderItem* item : orderItemsForArticleClass(mask))
+        result << item->fotos();
+    return result;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXArticleClass.h"
+#include "KXFoto.h"
 #include "KXSingleton.h"
 
 #include <QList>
@@ -28,6 +29,8 @@ public:
     // ordered together: these move all prints of one kind to the other.
     void upgradeStandardFotosToPremiumFotos();
     void downgradePremiumFotosToStandardFotos();
+    // The photos of all positions whose article has a class within the mask, in cart order.
+    KXFotoList fotos(const KXArticleClass& mask) const;
 
 signals:
     void orderItemChanged(KXOrderItem* item);

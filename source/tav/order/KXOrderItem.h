@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXArticle.h"
+#include "KXFoto.h"
 #include "KXImageCacheSizeDescription.h"
 
 #include <QObject>
@@ -18,6 +19,8 @@ public:
     KXArticle article() const { return myArticle; }
     void setArticle(const KXArticle& article);
     int amount() const { return myAmount; }
+    // The photos the position prints; none for a position without photos.
+    virtual KXFotoList fotos() const { return KXFotoList(); }
 
     // Photo cache sizes; the position's preview picture uses the 500 x 500 one.
     static const KXImageCacheSizeDescription FOTO_CACHE_SIZE_THUMB;

@@ -4,7 +4,13 @@
 
 #include <QObject>
 
-// The welcome wizard shown at the first starts.
+class KXGenericKeyAccountController;
+class KXKeyAccount;
+class KXWelcomeWizard;
+
+// Runs when the editor becomes usable: lets a generic installation pick its
+// partner, and asks at most twice, over all starts, for consent to the
+// evaluation of usage data.
 class KXWelcomeWizardController : public QObject, public KXSingleton<KXWelcomeWizardController>
 {
     Q_OBJECT
@@ -12,10 +18,19 @@ class KXWelcomeWizardController : public QObject, public KXSingleton<KXWelcomeWi
 
 public:
     void showWelcomeWizard();
+    void selectPartnerIfNeeded(KXKeyAccount* keyAccount, bool isGeneric, KXGenericKeyAccountController* controller);
+    bool determineIfLoggingRequestDialogShouldBeShown(bool isGeneric) const;
+    void runLoggingRequestDialog();
+    void recordUserLoggingDecision(bool accepted);
+    void hideStartScreen() {}
+    void showStartScreen() {}
 
 signals:
     void welcomeWizardRequested();
 
 private:
     KXWelcomeWizardController() = default;
+
+    KXWelcomeWizard* myWizard = nullptr;
+    bool myLoggingRequestRun = false;
 };

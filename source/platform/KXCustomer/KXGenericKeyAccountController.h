@@ -1,0 +1,25 @@
+#pragma once
+
+#include "KXSettings.h"
+#include "KXSingleton.h"
+
+#include <QObject>
+
+// A generic installation belongs to no partner until the user picks one.
+// The pick is a prompt whose answer text is the partner's key-account id;
+// the chosen id is kept in the settings and becomes the current key account.
+class KXGenericKeyAccountController : public QObject, public KXSettings, public KXSingleton<KXGenericKeyAccountController>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXGenericKeyAccountController>;
+
+public:
+    bool hasBeenConfiguredToKeyAccount() const { return !configuredKeyAccountId().isEmpty(); }
+    QString configuredKeyAccountId() const { return value(QStringLiteral("configuredKeyAccount")).toString(); }
+    // Lets the user choose the partner and loads its key account; false
+    // when nothing was chosen or the account could not be loaded.
+    bool selectKeyAccount();
+
+private:
+    KXGenericKeyAccountController() : KXSettings(QStringLiteral("GenericKeyAccount")) {}
+};

@@ -1,0 +1,6 @@
+#include "KXFotoSourceControllerFaces.h"
+
+void KXFotoSourceControllerFaces::retainFaceRecognitionSearchRootFolder()
+{
+    writeEntry(QStringLiteral("retainedSearchRootFolder"), searchRootFolder(), true);
+}

@@ -1,0 +1,62 @@
+#include "KXMemoryFragmentationChecker.h"
+
+#include "KXFotoAccess.h"
+#include "KXOrderGroup.h"
+#include "KXRequestDiskAccess.h"
+
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace {
+// Every article class there is.
+const qint64 ALL_ARTICLE_CLASSES = 0x1FFFFFFFFFLL;
+}
+
+void KXMemoryFragmentationChecker::checkFragmentationInCart()
+{
+    if (fragmentationIsCritical(neededSizeForBiggestPictureInCart(), 2))
+        KXRequestDiskAccess::instance()->warnMemoryIsFragmented();
+}
+
+quint64 KXMemoryFragmentationChecker::neededSizeForBiggestPictureInCart() const
+{
+    const KXFotoList fotos = KXOrderGroup::instance()->fotos(KXArticleClass(ALL_ARTICLE_CLASSES));
+    KXFoto biggest;
+    qint64 biggestFileSize = 0;
+    for (const KXFoto& foto : fotos) {
+        const qint64 fileSize = foto.localFileInfo().size();
+        // Only a strictly larger file wins: the first of equal sizes counts.
+        if (fileSize > biggestFileSize) {
+            biggestFileSize = fileSize;
+            biggest = foto;
+        }
+    }
+    if (!biggest.isValid())
+        return 0;
+    const QSizeF size = KXFotoAccess::preferredSize(biggest, 4, false);
+    if (size.width() <= 0 || size.height() <= 0)
+        return 0;
+    return quint64(qRound64(size.width())) * quint64(qRound64(size.height())) * 4;
+}
+
+bool KXMemoryFragmentationChecker::fragmentationIsCritical(quint64 size, int count)
+{
+    if (size == 0 || count < 1)
+        return false;
+    if (size > std::numeric_limits<size_t>::max())
+        return true;
+    std::vector<void*> blocks;
+    bool failed = false;
+    for (int i = 0; i < count; ++i) {
+        void* block = std::malloc(size_t(size));
+        if (!block) {
+            failed = true;
+            break;
+        }
+        blocks.push_back(block);
+    }
+    for (void* block : blocks)
+        std::free(block);
+    return failed;
+}
