@@ -78,3 +78,20 @@ void KXAreaAbstract::setDecoration(const KXAreaDecoration& decoration)
         }
     });
 }
+
+uint KXAreaAbstract::nextAreaId()
+{
+    static uint lastId = 0;
+    return ++lastId;
+}
+
+void KXAreaAbstract::applySetting(const QString& name, const QVariant& value)
+{
+    if (mySettings.value(name) == value && mySettings.contains(name) == value.isValid())
+        return;
+    if (value.isValid())
+        mySettings.insert(name, value);
+    else
+        mySettings.remove(name);
+    emit areaChanged();
+}

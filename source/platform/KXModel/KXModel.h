@@ -5,11 +5,13 @@
 #include "KXArticleVariants.h"
 #include "KXDesignElementID.h"
 #include "KXJigType.h"
+#include "KXPageList.h"
 #include "KXSpotColor.h"
 
 #include <QList>
 #include <QObject>
 
+class KXAreaAbstract;
 class KXScene;
 class KXUndoController;
 
@@ -89,6 +91,15 @@ public:
     bool isAssistantRunning() const { return myAssistantRunning; }
     // Writes how full the product is (double pages, areas) to the log.
     void logFillLevel() const;
+    // All pages of all double pages, in order.
+    KXPageList pages() const;
+    // The photo area (either kind) with the number; null when there is none.
+    KXAreaAbstract* findFotoAreaWithId(uint areaId) const;
+    // KXPageNamingStyle of card products (0x800 Skat and poker, 0x10000
+    // Doppelkopf, 0x2000 quartet, 0x4000 numbered).
+    int pageNamingStyle() const { return myPageNamingStyle; }
+    // Undoable inside a macro.
+    void setPageNamingStyle(int style);
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -124,6 +135,7 @@ private:
     KXDesignElementID myDesignElement;
     QString myDesignColor;
     KXUndoController* myUndoController = nullptr;
+    int myPageNamingStyle = 0x4000;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
 };

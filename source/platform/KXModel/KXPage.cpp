@@ -1,6 +1,7 @@
 #include "KXPage.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaBackground.h"
 #include "KXModel.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
@@ -99,4 +100,20 @@ void KXPage::removeArea(KXAreaAbstract* area)
                 self->insertArea(index, area);
         },
         area));
+}
+
+KXAreaBackground* KXPage::backgroundArea() const
+{
+    if (!myBackground)
+        myBackground = new KXAreaBackground(const_cast<KXPage*>(this));
+    return myBackground;
+}
+
+int KXPage::pageAlignment() const
+{
+    const QList<KXPage*> pages = scene() ? scene()->pages() : QList<KXPage*>();
+    const int index = pages.indexOf(const_cast<KXPage*>(this));
+    if (index <= 0)
+        return 0x01;
+    return index == pages.size() - 1 ? 0x02 : 0x04;
 }

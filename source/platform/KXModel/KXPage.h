@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSizeF>
 
+class KXAreaBackground;
 class KXModel;
 class KXScene;
 
@@ -41,6 +42,15 @@ public:
     KXConfiguredTemplate templateFrameGlass() const { return myTemplateFrameGlass; }
     void setTemplateFrameGlass(const KXConfiguredTemplate& glass) { myTemplateFrameGlass = glass; }
     KXModel* model() const;
+    // The page's background, created on first use.
+    KXAreaBackground* backgroundArea() const;
+    // Some pages (a spine, a cover flap) take no background photo.
+    bool canAcceptBackgroundImage() const { return myAcceptsBackgroundImage; }
+    void setCanAcceptBackgroundImage(bool accepts) { myAcceptsBackgroundImage = accepts; }
+    // KXPageAlignment of the page within its double page: 0x01 left-hand,
+    // 0x02 right-hand (the last page of a double page of several), 0x04 a
+    // page between them; masks 0x11 and 0x22 find the left and right ones.
+    int pageAlignment() const;
 
 signals:
     void areasChanged();
@@ -57,4 +67,6 @@ private:
     KXAreaAbstractList myAreas;
     KXConfiguredTemplate myTemplateFrame;
     KXConfiguredTemplate myTemplateFrameGlass;
+    mutable KXAreaBackground* myBackground = nullptr;
+    bool myAcceptsBackgroundImage = true;
 };
