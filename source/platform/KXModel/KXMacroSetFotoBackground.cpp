@@ -23,7 +23,8 @@ bool KXMacroSetFotoBackground::doCoreAction()
     if (!myPage || !myFoto.isValid() || !myPage->canAcceptBackgroundImage())
         return false;
     QList<KXPage*> pages{myPage.data()};
-    if (myPosition == DOUBLE_PAGE && myPage->scene())
+    // The double page of a vario product shows separate parts.
+    if (myPosition == DOUBLE_PAGE && myPage->scene() && !model()->isVarioProduct())
         pages = myPage->scene()->pages();
     for (KXPage* page : pages) {
         QPointer<KXAreaBackground> background = page->backgroundArea();

@@ -100,6 +100,10 @@ public:
     int pageNamingStyle() const { return myPageNamingStyle; }
     // Undoable inside a macro.
     void setPageNamingStyle(int style);
+    // A product made of several parts (panels) whose double pages each
+    // show every part; a page's part is its offset in the vario product.
+    bool isVarioProduct() const { return myVarioProduct; }
+    void setVarioProduct(bool vario) { myVarioProduct = vario; }
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -136,6 +140,7 @@ private:
     QString myDesignColor;
     KXUndoController* myUndoController = nullptr;
     int myPageNamingStyle = 0x4000;
+    bool myVarioProduct = false;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
 };

@@ -117,3 +117,14 @@ int KXPage::pageAlignment() const
         return 0x01;
     return index == pages.size() - 1 ? 0x02 : 0x04;
 }
+
+bool KXPage::isUsableAndUnlocked() const
+{
+    // Every page type that holds design content (KXPageType mask 0xF03F9).
+    return !myLocked && (myPageType & 0xF03F9);
+}
+
+int KXPage::offsetInVarioProduct() const
+{
+    return scene() ? scene()->pages().indexOf(const_cast<KXPage*>(this)) : 0;
+}

@@ -51,6 +51,14 @@ public:
     // 0x02 right-hand (the last page of a double page of several), 0x04 a
     // page between them; masks 0x11 and 0x22 find the left and right ones.
     int pageAlignment() const;
+    // A locked page takes no design changes.
+    bool isLocked() const { return myLocked; }
+    void setLocked(bool locked) { myLocked = locked; }
+    // A page of a product part that can be designed, and is not locked.
+    bool isUsableAndUnlocked() const;
+    // In a vario product, which part of it the page shows: its place in
+    // its double page.
+    int offsetInVarioProduct() const;
 
 signals:
     void areasChanged();
@@ -69,4 +77,5 @@ private:
     KXConfiguredTemplate myTemplateFrameGlass;
     mutable KXAreaBackground* myBackground = nullptr;
     bool myAcceptsBackgroundImage = true;
+    bool myLocked = false;
 };

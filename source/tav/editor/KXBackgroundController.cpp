@@ -10,6 +10,7 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXScene.h"
 #include "KXSelectBackgroundTargetDialogController.h"
 
 #include <QDebug>
@@ -102,6 +103,23 @@ KXPageList KXBackgroundController::targetPages(int position) const
     if (!model())
         return KXPageList();
     const KXPageList candidates = model()->pages().filter(NORMAL_PAGES, true);
+    if (model()->isVarioProduct()) {
+        // Every double page shows all parts; the photo goes on the part
+        // that is being designed, whatever the position.
+        const KXPage* reference = nullptr;
+        for (const KXPage* page : currentScene() ? currentScene()->pages() : QList<KXPage*>()) {
+            if (page->isUsableAndUnlocked()) {
+                reference = page;
+                break;
+            }
+        }
+        KXPageList samePart;
+        for (KXPage* page : candidates) {
+            if (reference && page->offsetInVarioProduct() == reference->offsetInVarioProduct())
+                samePart << page;
+        }
+        return samePart;
+    }
     switch (position) {
     case LEFT_PAGE:
         return candidates.filterAlignment(LEFT_HAND_PAGES);
@@ -120,7 +138,7 @@ void KXBackgroundController::setBackgroundFotoToAllPages(const KXFoto& foto, int
     if (!checked.isValid())
         return;
     KXPageList pages = KXSelectBackgroundTargetDialogController().askOverwriteExistingBackgrounds(targetPages(position));
-    if (position == PAGE_BUNDLE)
+    if (position == PAGE_BUNDLE && !model()->isVarioProduct())
         pages = pages.filterAwayHalfScenes();
     QList<KXPage*> accepting;
     for (KXPage* page : pages) {

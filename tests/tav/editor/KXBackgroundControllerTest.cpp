@@ -355,3 +355,27 @@ TEST_F(BackgroundController, ThemeContentRemovalIsOneStepAndAnnouncesChangedTemp
     EXPECT_EQ(visible().first()->areas().size(), 1);
     EXPECT_EQ(visible().first()->backgroundArea()->templateId(), QStringLiteral("thema"));
 }
+
+class VarioProduct : public BackgroundController,
+                     public ::testing::WithParamInterface<void (KXBackgroundController::*)(KXFoto)>
+{
+};
+
+TEST_P(VarioProduct, EveryAllPagesCommandSetsThePartOfTheFirstUnlockedPage)
+{
+    model->setVarioProduct(true);
+    visible().first()->setLocked(true);
+
+    (controller->*GetParam())(foto());
+
+    QList<KXPage*> rightParts;
+    for (KXScene* scene : model->allScenes())
+        rightParts << scene->rightPage();
+    EXPECT_EQ(pagesWithFoto(model->pages()), rightParts);
+    EXPECT_EQ(steps(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, VarioProduct,
+                         ::testing::Values(&KXBackgroundController::setBackgroundFotoAllLeftPages,
+                                           &KXBackgroundController::setBackgroundFotoAllRightPages,
+                                           &KXBackgroundController::setBackgroundFotoAllPageBundle));
