@@ -4,6 +4,8 @@
 #include "KXModel.h"
 #include "KXPage.h"
 
+#include <QPainter>
+
 KXPage* KXScene::addPage(int pageType)
 {
     auto* page = new KXPage(pageType, this);
@@ -62,4 +64,25 @@ KXAreaAbstractList KXScene::qrCodeAreas(const KXFoto& foto) const
             result << area;
     }
     return result;
+}
+
+QImage KXScene::renderIntoImage(const QSize& size, int renderingRule) const
+{
+    Q_UNUSED(renderingRule)
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QSize whole = usableSize();
+    if (whole.isEmpty())
+        return image;
+    QPainter painter(&image);
+    painter.scale(qreal(size.width()) / whole.width(), qreal(size.height()) / whole.height());
+    qreal left = 0;
+    for (const KXPage* page : myPages) {
+        for (const KXAreaAbstract* area : page->areas()) {
+            const QColor color = area->customColor().isValid() ? area->customColor() : QColor(Qt::gray);
+            painter.fillRect(area->rect().translated(left, 0), color);
+        }
+        left += page->size().width();
+    }
+    return image;
 }

@@ -3,6 +3,7 @@
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
+#include "KXDirectoryConfig.h"
 #include "KXExclusiveChoiceDialog.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
@@ -11,9 +12,15 @@
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
 #include "KXPriceListDialogController.h"
+#include "KXScene.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
 #include <QPixmap>
+#include <QUrl>
 
 namespace {
 // The first panel action of the details dock.
@@ -25,6 +32,11 @@ const int POKER_NAMES = 0x800;
 const int DOPPELKOPF_NAMES = 0x10000;
 const int QUARTET_NAMES = 0x2000;
 const int NUMBERED_NAMES = 0x4000;
+// The card game's deck: cards of 202 x 315 pixels, 13 to a row.
+const int CARD_WIDTH = 202;
+const int CARD_HEIGHT = 315;
+const int CARDS_PER_ROW = 13;
+const int CARD_RENDERING = 8851840;
 
 // Set only while an assistant is being started, for the whole process.
 bool assistantStarting = false;
@@ -162,4 +174,28 @@ void KXDialogController::choosePlayingcardsNamingStyle()
     macro.beginMacro();
     product->setPageNamingStyle(result.value());
     macro.endMacro();
+}
+
+void KXDialogController::startPlayingCardDemo()
+{
+    const KXModel* product = model();
+    if (!product)
+        return;
+    const QList<KXScene*> cards = product->allScenes();
+    const int count = cards.size();
+    QImage deck(2633, 1575, QImage::Format_ARGB32_Premultiplied);
+    deck.fill(Qt::transparent);
+    QPainter painter(&deck);
+    for (int k = 0; k < count; ++k) {
+        const QImage card = cards.at((2 * k) % count)->renderIntoImage(QSize(CARD_WIDTH, CARD_HEIGHT), CARD_RENDERING);
+        painter.drawImage((k % CARDS_PER_ROW) * CARD_WIDTH, (k / CARDS_PER_ROW) * CARD_HEIGHT, card);
+    }
+    painter.end();
+    const QString deckFile = KXDirectoryConfig::resource(QStringLiteral("freecell/plumaveri.png"), false);
+    QDir().mkpath(QFileInfo(deckFile).absolutePath());
+    // Without its cards the game page would show an old or no deck.
+    if (!deck.save(deckFile, "PNG"))
+        return;
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("file://") + KXDirectoryConfig::resource(QStringLiteral("freecell/index.html"), false)));
 }

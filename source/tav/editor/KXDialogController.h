@@ -37,6 +37,8 @@ public slots:
     // Offers the ready-made project files of the given products.
     void startVBKAssistant(QStringList theProductIDs);
     void choosePlayingcardsNamingStyle();
+    // Deals the product's cards into the card game page and opens it.
+    void startPlayingCardDemo();
 
 signals:
     void startFotoBookAssistant(KXDesignElementID dId);

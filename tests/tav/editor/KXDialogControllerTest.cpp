@@ -13,7 +13,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,3 +204,50 @@ TEST_P(CardNaming, TheChosenNamingBecomesTheProductsAsOneStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CardNaming, ::testing::Values(QStringLiteral("Quartett"), QStringLiteral("Abbrechen")));
+
+namespace {
+// Catches the addresses the program would hand to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+}
+
+TEST_F(DialogController, TheCardDemoDealsEverySecondCardThirteenToARow)
+{
+    QTemporaryDir resources;
+    qputenv("TAV_RESOURCE_DIR", resources.path().toUtf8());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    model = new KXModel();
+    const int cards = 55;
+    for (int i = 0; i < cards; ++i) {
+        KXPage* card = model->addScene()->addPage(8);
+        KXAreaAbstract* face = card->addArea(KXAreaClipart);
+        face->setRect(QRectF(QPointF(0, 0), card->size()));
+        face->applySetting(QStringLiteral("customColor"), QColor(i, 100, 200));
+    }
+    editor->setModel(model);
+
+    controller()->startPlayingCardDemo();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    qunsetenv("TAV_RESOURCE_DIR");
+
+    const QImage deck(QDir(resources.path()).filePath(QStringLiteral("freecell/plumaveri.png")));
+    ASSERT_EQ(deck.size(), QSize(2633, 1575));
+    for (int k = 0; k < cards; ++k) {
+        const QPoint inCell((k % 13) * 202 + 101, (k / 13) * 315 + 157);
+        EXPECT_EQ(deck.pixelColor(inCell), QColor((2 * k) % cards, 100, 200)) << "cell " << k;
+    }
+    EXPECT_EQ(deck.pixelColor(QPoint(3 * 202 + 101, 4 * 315 + 157)).alpha(), 0);
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.first().toLocalFile(), QDir(resources.path()).filePath(QStringLiteral("freecell/index.html")));
+}
+
+#include "KXDialogControllerTest.moc"
