@@ -1,8 +1,7 @@
 #pragma once
 
+#include "KXOnlineHelpConfigRetriever.h"
 #include "KXSingleton.h"
-
-class KXOnlineHelpConfigRetriever;
 
 // Holds the program's online-help address provider for the rest of the process.
 class KXOnlineHelpConfig : public KXSingleton<KXOnlineHelpConfig>
@@ -12,6 +11,9 @@ class KXOnlineHelpConfig : public KXSingleton<KXOnlineHelpConfig>
 public:
     void setRetriever(KXOnlineHelpConfigRetriever* retriever) { myRetriever = retriever; }
     KXOnlineHelpConfigRetriever* retriever() const { return myRetriever; }
+    // The address of a content page of the maker's site by its key; empty
+    // while no program has supplied its addresses.
+    QUrl copsContentUrl(const QString& key) const { return myRetriever ? myRetriever->helpUrl(key) : QUrl(); }
 
 private:
     KXOnlineHelpConfig() = default;

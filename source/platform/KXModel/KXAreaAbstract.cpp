@@ -120,3 +120,20 @@ void KXAreaAbstract::applyContentRotation(int degrees)
     myContentRotation = KXAngle(degrees).degrees();
     emit areaChanged();
 }
+
+uint KXAreaAbstract::nextAreaId()
+{
+    static uint lastId = 0;
+    return ++lastId;
+}
+
+void KXAreaAbstract::applySetting(const QString& name, const QVariant& value)
+{
+    if (mySettings.value(name) == value && mySettings.contains(name) == value.isValid())
+        return;
+    if (value.isValid())
+        mySettings.insert(name, value);
+    else
+        mySettings.remove(name);
+    emit areaChanged();
+}

@@ -5,7 +5,9 @@
 #include "KXAreaType.h"
 
 #include <QObject>
+#include <QColor>
 #include <QRectF>
+#include <QVariantMap>
 
 class KXModel;
 class KXPage;
@@ -60,6 +62,30 @@ public:
     void applyContentZoom(double levels);
     void applyContentRotation(int degrees);
 
+    // Number of the area, unique in the running program.
+    uint areaId() const { return myAreaId; }
+    // Settings beyond place, content and decoration, by name. applySetting
+    // changes at once and is not recorded; undo commands and view settings
+    // use it.
+    QVariant setting(const QString& name, const QVariant& defaultValue = QVariant()) const
+    {
+        return mySettings.value(name, defaultValue);
+    }
+    void applySetting(const QString& name, const QVariant& value);
+    // Photo areas: automatic image correction, and the flags of the
+    // automatic optimisations (KXABOUsageIndicator) the photo uses.
+    bool abkEnabled() const { return setting(QStringLiteral("abk"), false).toBool(); }
+    int determineKXABOUsage() const { return setting(QStringLiteral("aboUsage"), 0).toInt(); }
+    void setABOUsage(int usage) { applySetting(QStringLiteral("aboUsage"), usage); }
+    bool hasValidFoto() const { return isOfType(KXAreaPhoto | KXAreaPhotoBackground) && hasContent(); }
+    // Text areas: spell-check highlighting, a view setting.
+    bool syntaxHighlightingEnabled() const { return setting(QStringLiteral("syntaxHighlighting"), true).toBool(); }
+    void setSyntaxHighlightingEnabled(bool on) { applySetting(QStringLiteral("syntaxHighlighting"), on); }
+    // The design's custom colour; invalid when none is set.
+    QColor customColor() const { return setting(QStringLiteral("customColor")).value<QColor>(); }
+    // Text areas print in the product's spot colour.
+    bool spotColorApplied() const { return setting(QStringLiteral("applySpotColor"), false).toBool(); }
+
 signals:
     void areaChanged();
 
@@ -74,4 +100,7 @@ private:
     double myContentZoom = 0;
     int myContentRotation = 0;
     QString mySelectedText;
+    uint myAreaId = nextAreaId();
+    QVariantMap mySettings;
+    static uint nextAreaId();
 };

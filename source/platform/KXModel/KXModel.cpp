@@ -2,6 +2,7 @@
 
 #include "KXLogger.h"
 
+#include "KXAreaAbstract.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
@@ -140,4 +141,34 @@ void KXModel::logFillLevel() const
         areas += scene->areas().size();
     KXLogger::instance()->legacyLog(
         QStringLiteral("FILL LEVEL scenes:%1 areas:%2").arg(myScenes.size()).arg(areas));
+}
+
+KXPageList KXModel::pages() const
+{
+    KXPageList result;
+    for (const KXScene* scene : myScenes)
+        result << scene->pages();
+    return result;
+}
+
+KXAreaAbstract* KXModel::findFotoAreaWithId(uint areaId) const
+{
+    for (const KXPage* page : pages()) {
+        for (KXAreaAbstract* area : page->findSomeAreas(KXAreaPhoto | KXAreaPhotoBackground)) {
+            if (area->areaId() == areaId)
+                return area;
+        }
+    }
+    return nullptr;
+}
+
+void KXModel::setPageNamingStyle(int style)
+{
+    if (style == myPageNamingStyle)
+        return;
+    QPointer<KXModel> self(this);
+    undoController()->record(new KXPropertyCommand<int>(this, myPageNamingStyle, style, [self](const int& value) {
+        if (self)
+            self->myPageNamingStyle = value;
+    }));
 }

@@ -5,11 +5,13 @@
 #include "KXArticleVariants.h"
 #include "KXDesignElementID.h"
 #include "KXJigType.h"
+#include "KXPageList.h"
 #include "KXSpotColor.h"
 
 #include <QList>
 #include <QObject>
 
+class KXAreaAbstract;
 class KXScene;
 class KXUndoController;
 
@@ -91,6 +93,19 @@ public:
     void logFillLevel() const;
     // One double page needs no storyboard to move between pages.
     bool needsStoryboard() const { return myScenes.size() > 1; }
+    // All pages of all double pages, in order.
+    KXPageList pages() const;
+    // The photo area (either kind) with the number; null when there is none.
+    KXAreaAbstract* findFotoAreaWithId(uint areaId) const;
+    // KXPageNamingStyle of card products (0x800 Skat and poker, 0x10000
+    // Doppelkopf, 0x2000 quartet, 0x4000 numbered).
+    int pageNamingStyle() const { return myPageNamingStyle; }
+    // Undoable inside a macro.
+    void setPageNamingStyle(int style);
+    // A product made of several parts (panels) whose double pages each
+    // show every part; a page's part is its offset in the vario product.
+    bool isVarioProduct() const { return myVarioProduct; }
+    void setVarioProduct(bool vario) { myVarioProduct = vario; }
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -126,6 +141,8 @@ private:
     KXDesignElementID myDesignElement;
     QString myDesignColor;
     KXUndoController* myUndoController = nullptr;
+    int myPageNamingStyle = 0x4000;
+    bool myVarioProduct = false;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
 };

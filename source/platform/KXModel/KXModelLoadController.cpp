@@ -1,6 +1,7 @@
 #include "KXModelLoadController.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaBackground.h"
 #include "KXModel.h"
 #include "KXOnlineProjectManager.h"
 #include "KXPage.h"
@@ -69,6 +70,24 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                 area->setContent(areaElement.text());
                 if (areaElement.hasAttribute(QStringLiteral("decoration")))
                     area->setDecoration(KXAreaDecoration::fromString(areaElement.attribute(QStringLiteral("decoration"))));
+                if (areaElement.attribute(QStringLiteral("abk")) == QLatin1String("1"))
+                    area->applySetting(QStringLiteral("abk"), true);
+                if (areaElement.hasAttribute(QStringLiteral("abousage")))
+                    area->setABOUsage(areaElement.attribute(QStringLiteral("abousage")).toInt());
+                const QColor customColor(areaElement.attribute(QStringLiteral("customcolor")));
+                if (customColor.isValid())
+                    area->applySetting(QStringLiteral("customColor"), customColor);
+                if (areaElement.attribute(QStringLiteral("spotcolor")) == QLatin1String("1"))
+                    area->applySetting(QStringLiteral("applySpotColor"), true);
+            }
+            const QDomElement backgroundElement = pageElement.firstChildElement(QStringLiteral("background"));
+            if (!backgroundElement.isNull()) {
+                KXAreaBackground* background = page->backgroundArea();
+                background->setBackgroundRotation(backgroundElement.attribute(QStringLiteral("rotation")).toInt());
+                background->setAlignment(backgroundElement.attribute(QStringLiteral("alignment"), QStringLiteral("2")).toInt());
+                background->setTemplateId(backgroundElement.attribute(QStringLiteral("template")));
+                background->setFoto(KXFoto(backgroundElement.text()),
+                                    backgroundElement.attribute(QStringLiteral("position")).toInt());
             }
         }
     }

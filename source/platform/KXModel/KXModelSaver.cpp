@@ -1,6 +1,7 @@
 #include "KXModelSaver.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaBackground.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXPage.h"
@@ -43,6 +44,17 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
             pageElement.setAttribute(QStringLiteral("width"), QString::number(page->size().width(), 'g', 17));
             pageElement.setAttribute(QStringLiteral("height"), QString::number(page->size().height(), 'g', 17));
             sceneElement.appendChild(pageElement);
+            const KXAreaBackground* background = page->backgroundArea();
+            if (background->hasFoto() || background->backgroundRotation() != 0 || background->alignment() != 2 ||
+                !background->templateId().isEmpty()) {
+                QDomElement backgroundElement = document.createElement(QStringLiteral("background"));
+                backgroundElement.setAttribute(QStringLiteral("rotation"), background->backgroundRotation());
+                backgroundElement.setAttribute(QStringLiteral("alignment"), background->alignment());
+                backgroundElement.setAttribute(QStringLiteral("template"), background->templateId());
+                backgroundElement.setAttribute(QStringLiteral("position"), background->fotoPosition());
+                backgroundElement.appendChild(document.createTextNode(background->foto().path()));
+                pageElement.appendChild(backgroundElement);
+            }
             for (const KXAreaAbstract* area : page->areas()) {
                 QDomElement areaElement = document.createElement(QStringLiteral("area"));
                 areaElement.setAttribute(QStringLiteral("type"), area->areaType());
@@ -53,6 +65,14 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
                 areaElement.setAttribute(QStringLiteral("angle"), area->angle());
                 if (area->decoration() != KXAreaDecoration())
                     areaElement.setAttribute(QStringLiteral("decoration"), area->decoration().toString());
+                if (area->abkEnabled())
+                    areaElement.setAttribute(QStringLiteral("abk"), 1);
+                if (area->determineKXABOUsage())
+                    areaElement.setAttribute(QStringLiteral("abousage"), area->determineKXABOUsage());
+                if (area->customColor().isValid())
+                    areaElement.setAttribute(QStringLiteral("customcolor"), area->customColor().name(QColor::HexArgb));
+                if (area->spotColorApplied())
+                    areaElement.setAttribute(QStringLiteral("spotcolor"), 1);
                 areaElement.appendChild(document.createTextNode(area->content()));
                 pageElement.appendChild(areaElement);
             }

@@ -1,6 +1,7 @@
 #include "KXPage.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaBackground.h"
 #include "KXModel.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
@@ -120,4 +121,31 @@ void KXPage::moveAreaToIndex(KXAreaAbstract* area, int index)
         return;
     }
     owner->undoController()->record(new KXActionCommand(owner, [move, to] { move(to); }, [move, from] { move(from); }));
+}
+
+KXAreaBackground* KXPage::backgroundArea() const
+{
+    if (!myBackground)
+        myBackground = new KXAreaBackground(const_cast<KXPage*>(this));
+    return myBackground;
+}
+
+int KXPage::pageAlignment() const
+{
+    const QList<KXPage*> pages = scene() ? scene()->pages() : QList<KXPage*>();
+    const int index = pages.indexOf(const_cast<KXPage*>(this));
+    if (index <= 0)
+        return 0x01;
+    return index == pages.size() - 1 ? 0x02 : 0x04;
+}
+
+bool KXPage::isUsableAndUnlocked() const
+{
+    // Every page type that holds design content (KXPageType mask 0xF03F9).
+    return !myLocked && (myPageType & 0xF03F9);
+}
+
+int KXPage::offsetInVarioProduct() const
+{
+    return scene() ? scene()->pages().indexOf(const_cast<KXPage*>(this)) : 0;
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSizeF>
 
+class KXAreaBackground;
 class KXModel;
 class KXScene;
 
@@ -48,6 +49,20 @@ public:
     bool isUsable() const { return myPageType != 1; }
     // Puts the area at the index of the page's z order (0 lowest); undoable.
     void moveAreaToIndex(KXAreaAbstract* area, int index);
+    // The page's background, created on first use.
+    KXAreaBackground* backgroundArea() const;
+    // Some pages (a spine, a cover flap) take no background photo.
+    bool canAcceptBackgroundImage() const { return myAcceptsBackgroundImage; }
+    void setCanAcceptBackgroundImage(bool accepts) { myAcceptsBackgroundImage = accepts; }
+    // KXPageAlignment of the page within its double page: 0x01 left-hand,
+    // 0x02 right-hand (the last page of a double page of several), 0x04 a
+    // page between them; masks 0x11 and 0x22 find the left and right ones.
+    int pageAlignment() const;
+    // A page of a product part that can be designed, and is not locked.
+    bool isUsableAndUnlocked() const;
+    // In a vario product, which part of it the page shows: its place in
+    // its double page.
+    int offsetInVarioProduct() const;
 
 signals:
     void areasChanged();
@@ -64,5 +79,7 @@ private:
     KXAreaAbstractList myAreas;
     KXConfiguredTemplate myTemplateFrame;
     KXConfiguredTemplate myTemplateFrameGlass;
+    mutable KXAreaBackground* myBackground = nullptr;
+    bool myAcceptsBackgroundImage = true;
     bool myLocked = false;
 };

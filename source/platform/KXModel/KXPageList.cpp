@@ -1,6 +1,12 @@
 #include "KXPageList.h"
 
 #include "KXPage.h"
+#include "KXScene.h"
+
+namespace {
+// The page type of a book's spine.
+const int SPINE_PAGE_TYPE = 4;
+}
 
 bool KXPageList::containsPageType(int pageTypeMask) const
 {
@@ -20,4 +26,48 @@ QStringList KXPageList::frameConstructionPriceClasses() const
             priceClasses << priceClass;
     }
     return priceClasses;
+}
+
+KXPageList KXPageList::filter(int pageTypeMask, bool keep) const
+{
+    KXPageList result;
+    for (KXPage* page : *this) {
+        if (page && ((page->pageType() & pageTypeMask) != 0) == keep)
+            result << page;
+    }
+    return result;
+}
+
+KXPageList KXPageList::filterAlignment(int alignmentMask) const
+{
+    KXPageList result;
+    for (KXPage* page : *this) {
+        if (page && (page->pageAlignment() & alignmentMask))
+            result << page;
+    }
+    return result;
+}
+
+KXPageList KXPageList::filterAwayHalfScenes() const
+{
+    KXPageList result;
+    for (KXPage* page : *this) {
+        if (!page || !page->scene())
+            continue;
+        bool whole = true;
+        for (KXPage* sibling : page->scene()->pages())
+            whole = whole && contains(sibling);
+        if (whole)
+            result << page;
+    }
+    return result;
+}
+
+KXPage* KXPageList::lastIgnoreSpine() const
+{
+    for (int i = size() - 1; i >= 0; --i) {
+        if (at(i) && at(i)->pageType() != SPINE_PAGE_TYPE)
+            return at(i);
+    }
+    return nullptr;
 }

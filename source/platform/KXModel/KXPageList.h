@@ -16,4 +16,13 @@ public:
     bool containsPageType(int pageTypeMask) const;
     // The price classes of the pages' frames, each once.
     QStringList frameConstructionPriceClasses() const;
+    // With keep true the pages of one of the types in the mask, with keep
+    // false the others.
+    KXPageList filter(int pageTypeMask, bool keep) const;
+    // The pages whose KXPageAlignment shares a flag with the mask.
+    KXPageList filterAlignment(int alignmentMask) const;
+    // Only the pages whose double page lies in the list with all its pages.
+    KXPageList filterAwayHalfScenes() const;
+    // The last page that is not a spine; null when there is none.
+    KXPage* lastIgnoreSpine() const;
 };

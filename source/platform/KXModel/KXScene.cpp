@@ -4,6 +4,9 @@
 #include "KXGraphicsAdorner.h"
 #include "KXModel.h"
 #include "KXPage.h"
+#include "KXSceneRenderer.h"
+
+#include <QPainter>
 
 KXPage* KXScene::addPage(int pageType)
 {
@@ -131,4 +134,10 @@ KXPage* KXScene::firstUsableAndUnlockedPage() const
 bool KXScene::hasArea(int typeMask, int contentStatus) const
 {
     return !areas().filter(typeMask, contentStatus, true).isEmpty();
+}
+
+QImage KXScene::renderIntoImage(const QSize& size, int renderingRule) const
+{
+    Q_UNUSED(renderingRule)
+    return KXSceneRenderer::renderIntoImage(this, size);
 }

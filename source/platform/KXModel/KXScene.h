@@ -5,6 +5,7 @@
 #include "KXArticle.h"
 #include "KXFoto.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -56,6 +57,10 @@ public:
     // The second page of a regular advent calendar keeps the first page's layout.
     bool layoutsAreForbiddenBecauseThisIsTheSecondPageOfARegularAdventcalendar() const { return myLayoutsForbidden; }
     void setLayoutsForbidden(bool forbidden) { myLayoutsForbidden = forbidden; }
+    // The double page drawn to fill an image of the size: white pages, and
+    // their areas as rectangles in the area's custom colour (grey without
+    // one). The rendering rule (what to draw) makes no difference here.
+    QImage renderIntoImage(const QSize& size, int renderingRule) const;
 
     // The tilt in which the double page is shown.
     KXAngle tilt() const { return KXAngle(myTiltAngle); }

@@ -26,6 +26,13 @@ void KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
             painter.drawImage(rect, image, coverSource(image.size(), rect.size()));
         else
             painter.fillRect(rect, QColor(0xdd, 0xe8, 0xf3));
+    } else if (area->isOfType(KXAreaClipart)) {
+        // A clipart shows its picture when it has one, else its colour.
+        const QImage image = KXThumbnailCache::instance()->thumbnail(area->content());
+        if (!image.isNull())
+            painter.drawImage(rect, image, QRectF(QPointF(), image.size()));
+        else if (area->customColor().isValid())
+            painter.fillRect(rect, area->customColor());
     } else if (area->isOfType(KXAreaText | KXAreaText2) && area->hasContent()) {
         QFont font = painter.font();
         // Text size follows the area, as a text frame does in print.

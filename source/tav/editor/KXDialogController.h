@@ -1,35 +1,54 @@
 #pragma once
 
 #include "KXDesignElementID.h"
+#include "KXPhotoFunSubController.h"
 #include "KXSpotColor.h"
 
-#include <QObject>
 #include <QStringList>
 
 class KXAreaAbstract;
 
-// Starts the editor's dialogs.
-class KXDialogController : public QObject
+// Opens the editor's content editors, dialogs and assistants.
+class KXDialogController : public KXPhotoFunSubController
 {
     Q_OBJECT
 
 public:
-    explicit KXDialogController(QObject* parent = nullptr) : QObject(parent)
-    {
-        setObjectName(QStringLiteral("dialogController"));
-    }
-    // Offers the ready-made project files of the given products.
-    void startVBKAssistant(const QStringList& productIds);
-    // Starts the book assistant, with a design style when one is given.
-    void startAssistant(const KXDesignElementID& designStyle);
+    explicit KXDialogController(QObject* parent = nullptr);
+
+public slots:
+    // Opens the editor of the area's content (the active area's without
+    // one): photo, photo background and QR-code areas, legacy maps and
+    // the calendarium have one; other areas nothing.
+    void editContent();
+    void editContent(KXAreaAbstract* theArea);
+    // The product asks to edit an area: the details panel comes up, and
+    // the content editor opens where the area has one.
+    void showEditActions(KXAreaAbstract* theArea);
+    void showPriceList();
+    void showPriceCalculator();
+    void startUserProductExamplesDialog();
+    // Starts the photo-book assistant or the calendar design selection,
+    // by the product's kind, with autosave held off meanwhile.
+    void startAssistant(KXDesignElementID dId);
+    void selectDifferentTemplateCategoryGroupForCalendar(bool hideSplitPage = true);
     // Opens the design selection of a new photo book.
-    void startStartDesignSelectionDialog(const KXSpotColor& spotColor);
-    // Opens the editing of the area's content (a photo's cut, a video's frame).
-    void editContent(KXAreaAbstract* area);
+    void startStartDesignSelectionDialog(KXSpotColor theSpotColor);
+    // Offers the ready-made project files of the given products.
+    void startVBKAssistant(QStringList theProductIDs);
+    void choosePlayingcardsNamingStyle();
+    // Deals the product's cards into the card game page and opens it.
+    void startPlayingCardDemo();
 
 signals:
+    void startFotoBookAssistant(KXDesignElementID dId);
+    void startFotoBookTemplateSelection(KXSpotColor theSpotcolor);
+    // To the calendar design selection, which the editor creates on first use.
+    void calendarDesignSelectionRequested(bool hideSplitPage);
     void vbkAssistantRequested(const QStringList& productIds);
-    void assistantRequested(const KXDesignElementID& designStyle);
-    void designSelectionRequested(const KXSpotColor& spotColor);
+    // To the content editor of the area's kind.
     void contentEditRequested(KXAreaAbstract* theArea);
+
+private:
+    void startCalendarAssistant(bool hideSplitPage);
 };

@@ -144,7 +144,10 @@ QMenu* KXMenuFactory::createMenuForDragDropClipart(QWidget* parent)
 
 KXColorListWidgetAction* KXMenuFactory::createCustomColorWidgetAction(QWidget* parent, bool flag)
 {
-    auto* action = new KXColorListWidgetAction(parent, KXCustomCardColorConfig::colors(), flag);
+    QList<QColor> colors;
+    for (const auto& named : KXCustomCardColorConfig::instance()->colors())
+        colors << named.second;
+    auto* action = new KXColorListWidgetAction(parent, colors, flag);
     QObject* target = areaSettingController();
     if (target && target->metaObject()->indexOfSlot("setCustomColor(QColor)") >= 0)
         connect(action, SIGNAL(selectedColorChanged(QColor)), target, SLOT(setCustomColor(QColor)));

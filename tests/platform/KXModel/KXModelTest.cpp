@@ -1,4 +1,5 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaBackground.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
@@ -70,6 +71,12 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     scene->setTiltAngle(-4);
     scene->setSpotColorOnly(true);
     model.addScene()->addPage(4);
+    left->backgroundArea()->setFoto(KXFoto(QStringLiteral("/fotos/hintergrund.jpg")), 8);
+    left->backgroundArea()->setBackgroundRotation(270);
+    photo->applySetting(QStringLiteral("abk"), true);
+    photo->setABOUsage(3);
+    text->applySetting(QStringLiteral("customColor"), QColor(1, 2, 3));
+    text->applySetting(QStringLiteral("applySpotColor"), true);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.vbk"));
@@ -81,6 +88,11 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     EXPECT_EQ(loadedText->decoration(), text->decoration());
     EXPECT_EQ(loaded->scenes().at(0)->leftPage()->size(), QSizeF(2150.5, 3050));
     EXPECT_TRUE(loaded->scenes().at(0)->isTilted());
+    const KXAreaBackground* background = loaded->scenes().at(0)->leftPage()->backgroundArea();
+    EXPECT_EQ(background->foto(), KXFoto(QStringLiteral("/fotos/hintergrund.jpg")));
+    EXPECT_EQ(background->backgroundRotation(), 270);
+    EXPECT_TRUE(loaded->scenes().at(0)->leftPage()->areas().at(0)->abkEnabled());
+    EXPECT_TRUE(loadedText->spotColorApplied());
     // Whatever the product holds survives a second round unchanged.
     EXPECT_EQ(KXModelSaver::toDocument(*loaded).toByteArray(), KXModelSaver::toDocument(model).toByteArray());
 }

@@ -122,7 +122,7 @@ TEST_F(EditorLauncher, NewPhotoBookOpensTheEditorAndTheDesignSelection)
         registry->addActionFactory(new KXActionFactoryTAV());
     KXApplicationFactory().createMainWindow();
     KXPhotoFunController* editor = KXPhotoFunController::instance();
-    QSignalSpy designSelection(editor->dialogController(), &KXDialogController::designSelectionRequested);
+    QSignalSpy designSelection(editor->dialogController(), &KXDialogController::startFotoBookTemplateSelection);
     KXEditorStartParameter parameter;
     parameter.setSelectedArticle(KXArticle::createFromArticleId(1001));
     parameter.setVariant(QStringLiteral("gold"));

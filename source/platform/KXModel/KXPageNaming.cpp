@@ -1,0 +1,41 @@
+#include "KXPageNaming.h"
+
+namespace {
+QStringList suits()
+{
+    return {KXPageNaming::tr("Kreuz"), KXPageNaming::tr("Pik"), KXPageNaming::tr("Herz"), KXPageNaming::tr("Karo")};
+}
+
+QStringList cardsOf(const QStringList& ranks)
+{
+    QStringList cards;
+    for (const QString& suit : suits()) {
+        for (const QString& rank : ranks)
+            cards << suit + QLatin1Char(' ') + rank;
+    }
+    return cards;
+}
+}
+
+QStringList KXPageNaming::pokerSuits() const
+{
+    return cardsOf({tr("Ass"), tr("König"), tr("Dame"), tr("Bube"), QStringLiteral("10"), QStringLiteral("9"),
+                    QStringLiteral("8"), QStringLiteral("7"), QStringLiteral("6"), QStringLiteral("5"),
+                    QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2")});
+}
+
+QStringList KXPageNaming::sheepsheadSuits() const
+{
+    const QStringList once = cardsOf({tr("Ass"), QStringLiteral("10"), tr("König"), tr("Dame"), tr("Bube")});
+    return once + once;
+}
+
+QStringList KXPageNaming::quartetSuits() const
+{
+    QStringList cards;
+    for (int group = 1; group <= 8; ++group) {
+        for (const QChar letter : QStringLiteral("ABCD"))
+            cards << QString::number(group) + letter;
+    }
+    return cards;
+}

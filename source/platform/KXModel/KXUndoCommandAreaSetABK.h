@@ -1,0 +1,12 @@
+#pragma once
+
+#include "KXAreaAbstractList.h"
+#include "KXUndoCommandAreaSettings.h"
+
+// Automatic image correction on or off; of the given areas only the photo
+// areas (either kind) change.
+class KXUndoCommandAreaSetABK : public KXUndoCommandAreaSettings
+{
+public:
+    KXUndoCommandAreaSetABK(const KXAreaAbstractList& areas, bool status);
+};

@@ -1,0 +1,381 @@
+#include "KXAreaAbstract.h"
+#include "KXAreaBackground.h"
+#include "KXBackgroundController.h"
+#include "KXGraphicsPagesView.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXPromptScript.h"
+#include "KXScene.h"
+#include "KXUndoController.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const int NORMAL_PAGE = 8;
+
+QStringList& warnings()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        warnings() << message;
+}
+}
+
+class BackgroundController : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXPromptScript::reset();
+        model = new KXModel();
+        for (int i = 0; i < 3; ++i) {
+            KXScene* scene = model->addScene();
+            scene->addPage(NORMAL_PAGE);
+            scene->addPage(NORMAL_PAGE);
+        }
+        controller = new KXBackgroundController(editor);
+        editor->setModel(model);
+        show(model->allScenes().at(1));
+    }
+
+    void TearDown() override
+    {
+        delete controller;
+        editor->setModel(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KXPromptScript::reset();
+    }
+
+    void show(KXScene* scene) { editor->graphicsPagesView()->setPageBundle(scene); }
+    QList<KXPage*> visible() const { return editor->graphicsPagesView()->visiblePages(); }
+    int steps() const { return model->undoController()->steps(); }
+    void undo() { model->undoController()->undo(); }
+
+    // An existing file, as the photo checks keep only those.
+    KXFoto foto(const QString& name = QStringLiteral("strand.jpg"))
+    {
+        const QString path = QDir(folder.path()).filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        return KXFoto(path);
+    }
+
+    KXAreaAbstract* activePhotoArea(KXPage* page)
+    {
+        KXAreaAbstract* area = page->addArea(KXAreaPhoto);
+        area->setRect(QRectF(10, 10, 100, 100));
+        area->setContent(foto(QStringLiteral("bild.jpg")).path());
+        model->undoController()->clearUndoStack();
+        show(page->scene());
+        editor->graphicsPagesView()->selectAreas({area});
+        return area;
+    }
+
+    static QList<KXPage*> pagesWithFoto(const QList<KXPage*>& pages)
+    {
+        QList<KXPage*> result;
+        for (KXPage* page : pages)
+            if (page->backgroundArea()->hasFoto())
+                result << page;
+        return result;
+    }
+
+    QTemporaryDir folder;
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModel* model = nullptr;
+    KXBackgroundController* controller = nullptr;
+};
+
+TEST_F(BackgroundController, TwoTurnsEachWayGiveBackTheRotationEachTurnOneStep)
+{
+    KXPage* page = visible().first();
+    KXAreaBackground* background = page->backgroundArea();
+    controller->setCurrentlyClickedPage(page);
+
+    controller->rotateBackgroundCCW();
+    EXPECT_EQ(background->backgroundRotation(), 270);
+    controller->rotateBackgroundCW();
+    controller->rotateBackgroundCW();
+    EXPECT_EQ(background->backgroundRotation(), 90);
+    controller->rotateBackgroundCCW();
+    controller->rotateBackgroundCCW();
+    EXPECT_EQ(background->backgroundRotation(), 270);
+    EXPECT_EQ(steps(), 5);
+
+    undo();
+    EXPECT_EQ(background->backgroundRotation(), 0);
+    EXPECT_EQ(visible().last()->backgroundArea()->backgroundRotation(), 0);
+}
+
+TEST_F(BackgroundController, WithoutClickedPageTurningAndAligningChangeNothing)
+{
+    warnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    controller->rotateBackgroundCW();
+    controller->alignBackgroundLeft();
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(warnings(), QStringList{QStringLiteral("Keine Seite getroffen.")});
+    EXPECT_EQ(steps(), 0);
+    for (KXPage* page : visible()) {
+        EXPECT_EQ(page->backgroundArea()->backgroundRotation(), 0);
+        EXPECT_EQ(page->backgroundArea()->alignment(), 2);
+    }
+}
+
+namespace {
+struct AlignCase
+{
+    void (KXBackgroundController::*align)();
+    int alignment;
+};
+}
+
+class BackgroundAlignment : public BackgroundController, public ::testing::WithParamInterface<AlignCase>
+{
+};
+
+TEST_P(BackgroundAlignment, AlignsTheClickedPageOnlyAsOneStep)
+{
+    KXPage* clicked = visible().last();
+    controller->setCurrentlyClickedPage(clicked);
+    (controller->*GetParam().align)();
+    (controller->*GetParam().align)();
+
+    EXPECT_EQ(clicked->backgroundArea()->alignment(), GetParam().alignment);
+    EXPECT_EQ(visible().first()->backgroundArea()->alignment(), 2);
+    EXPECT_EQ(steps(), GetParam().alignment == 2 ? 0 : 1);
+    undo();
+    EXPECT_EQ(clicked->backgroundArea()->alignment(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, BackgroundAlignment,
+                         ::testing::Values(AlignCase{&KXBackgroundController::alignBackgroundCenter, 2},
+                                           AlignCase{&KXBackgroundController::alignBackgroundRight, 3},
+                                           AlignCase{&KXBackgroundController::alignBackgroundLeft, 1}));
+
+namespace {
+struct CurrentPageCase
+{
+    void (KXBackgroundController::*set)(KXFoto);
+    QList<int> pages;
+    int position;
+};
+}
+
+class FotoOnCurrentPages : public BackgroundController, public ::testing::WithParamInterface<CurrentPageCase>
+{
+};
+
+TEST_P(FotoOnCurrentPages, GoesOnTheVisiblePagesOfItsPositionAsOneStep)
+{
+    const KXFoto photo = foto();
+    (controller->*GetParam().set)(photo);
+
+    QList<KXPage*> expected;
+    for (const int index : GetParam().pages)
+        expected << visible().at(index);
+    EXPECT_EQ(pagesWithFoto(model->pages()), expected);
+    for (KXPage* page : expected) {
+        EXPECT_EQ(page->backgroundArea()->foto(), photo);
+        EXPECT_EQ(page->backgroundArea()->fotoPosition(), GetParam().position);
+    }
+    EXPECT_EQ(steps(), 1);
+    undo();
+    EXPECT_TRUE(pagesWithFoto(model->pages()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, FotoOnCurrentPages,
+    ::testing::Values(CurrentPageCase{&KXBackgroundController::setBackgroundFotoCurrentLeftPage, {0}, 1},
+                      CurrentPageCase{&KXBackgroundController::setBackgroundFotoCurrentRightPage, {1}, 4},
+                      CurrentPageCase{&KXBackgroundController::setBackgroundFotoCurrentPageBundle, {0, 1}, 8}));
+
+TEST_F(BackgroundController, AMissingPhotoFileSetsNoBackground)
+{
+    controller->setBackgroundFotoCurrentLeftPage(KXFoto(QDir(folder.path()).filePath(QStringLiteral("fehlt.jpg"))));
+    controller->setBackgroundFotoAllPageBundle(KXFoto(QDir(folder.path()).filePath(QStringLiteral("fehlt.jpg"))));
+    EXPECT_TRUE(pagesWithFoto(model->pages()).isEmpty());
+    EXPECT_EQ(steps(), 0);
+}
+
+class FotoOnAllDoublePages : public BackgroundController, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FotoOnAllDoublePages, SkipsHalfDoublePagesAndPagesTheUserKeeps)
+{
+    const bool overwrite = GetParam();
+    KXPage* own = model->allScenes().at(0)->rightPage();
+    own->backgroundArea()->setTemplateId(QStringLiteral("holz"));
+    KXRequest::queueAnswer(KXPromptAnswer::pressed(overwrite ? QMessageBox::Yes : QMessageBox::No));
+
+    controller->setBackgroundFotoAllPageBundle(foto());
+
+    ASSERT_EQ(KXRequest::recordedPrompts().size(), 1);
+    EXPECT_EQ(KXRequest::recordedPrompts().first().objectName, QStringLiteral("DlgOverwriteBackgrounds"));
+    const QList<KXPage*> all = model->pages();
+    EXPECT_EQ(pagesWithFoto(all), overwrite ? all : all.mid(2));
+    EXPECT_EQ(steps(), 1);
+    undo();
+    EXPECT_TRUE(pagesWithFoto(all).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FotoOnAllDoublePages, ::testing::Bool());
+
+TEST_F(BackgroundController, AllLeftAndAllRightPagesReachEveryNormalPageOfThatSide)
+{
+    controller->setBackgroundFotoAllLeftPages(foto());
+    QList<KXPage*> left;
+    for (KXScene* scene : model->allScenes())
+        left << scene->leftPage();
+    EXPECT_EQ(pagesWithFoto(model->pages()), left);
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
+
+    controller->setBackgroundFotoAllRightPages(foto());
+    EXPECT_EQ(pagesWithFoto(model->pages()), model->pages());
+    EXPECT_EQ(steps(), 2);
+}
+
+TEST_F(BackgroundController, AnImageMovedToTheBackgroundLeavesItsPageInOneStep)
+{
+    KXPage* page = visible().last();
+    KXAreaAbstract* area = activePhotoArea(page);
+    const KXFoto photo(area->content());
+
+    controller->currentImage2BackgroundBoth();
+
+    EXPECT_TRUE(page->areas().isEmpty());
+    EXPECT_EQ(pagesWithFoto(model->pages()), visible());
+    EXPECT_EQ(visible().first()->backgroundArea()->foto(), photo);
+    EXPECT_EQ(steps(), 1);
+    undo();
+    EXPECT_EQ(page->areas(), KXAreaAbstractList{area});
+    EXPECT_TRUE(pagesWithFoto(model->pages()).isEmpty());
+}
+
+namespace {
+struct RefusingCase
+{
+    void (KXBackgroundController::*move)();
+    int refusingPage;
+};
+}
+
+class ImageToRefusingBackground : public BackgroundController, public ::testing::WithParamInterface<RefusingCase>
+{
+};
+
+// Taking the image off its page when the background cannot take it
+// would lose the image.
+TEST_P(ImageToRefusingBackground, KeepsTheImageWhereItIs)
+{
+    KXAreaAbstract* area = activePhotoArea(visible().first());
+    visible().at(GetParam().refusingPage)->setCanAcceptBackgroundImage(false);
+
+    (controller->*GetParam().move)();
+
+    EXPECT_EQ(visible().first()->areas(), KXAreaAbstractList{area});
+    EXPECT_TRUE(pagesWithFoto(model->pages()).isEmpty());
+    EXPECT_EQ(steps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, ImageToRefusingBackground,
+                         ::testing::Values(RefusingCase{&KXBackgroundController::currentImage2BackgroundBoth, 1},
+                                           RefusingCase{&KXBackgroundController::currentImage2BackgroundLeft, 0},
+                                           RefusingCase{&KXBackgroundController::currentImage2BackgroundRight, 1}));
+
+TEST_F(BackgroundController, OnlyAnAreaWithAPhotoGoesToTheBackground)
+{
+    KXPage* page = visible().first();
+    KXAreaAbstract* text = page->addArea(KXAreaText);
+    text->setContent(QStringLiteral("Hallo"));
+    editor->graphicsPagesView()->selectAreas({text});
+    model->undoController()->clearUndoStack();
+
+    controller->currentImage2BackgroundLeft();
+
+    EXPECT_EQ(page->areas(), KXAreaAbstractList{text});
+    EXPECT_EQ(steps(), 0);
+}
+
+class BackgroundTemplateRemoval : public BackgroundController, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(BackgroundTemplateRemoval, ResetsTheClickedPageElseEveryVisiblePage)
+{
+    const bool fromContextMenu = GetParam();
+    for (KXPage* page : model->pages())
+        page->backgroundArea()->setTemplateId(QStringLiteral("holz"));
+    if (fromContextMenu)
+        controller->setCurrentlyClickedPage(visible().last());
+
+    controller->removeBackgroundTemplateOnVisiblePages();
+
+    QList<KXPage*> reset;
+    for (KXPage* page : model->pages())
+        if (page->backgroundArea()->templateId().isEmpty())
+            reset << page;
+    EXPECT_EQ(reset, fromContextMenu ? visible().mid(1) : visible());
+    EXPECT_EQ(steps(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, BackgroundTemplateRemoval, ::testing::Bool());
+
+TEST_F(BackgroundController, ThemeContentRemovalIsOneStepAndAnnouncesChangedTemplates)
+{
+    for (KXPage* page : visible()) {
+        page->addArea(KXAreaClipart);
+        page->backgroundArea()->setTemplateId(QStringLiteral("thema"));
+    }
+    model->undoController()->clearUndoStack();
+    QSignalSpy changed(controller, &KXBackgroundController::templatesInBookChanged);
+
+    controller->removeThemeFullPageContentOnVisiblePages();
+
+    EXPECT_EQ(changed.count(), 1);
+    for (KXPage* page : visible()) {
+        EXPECT_TRUE(page->areas().isEmpty());
+        EXPECT_TRUE(page->backgroundArea()->templateId().isEmpty());
+    }
+    EXPECT_EQ(steps(), 1);
+    undo();
+    EXPECT_EQ(visible().first()->areas().size(), 1);
+    EXPECT_EQ(visible().first()->backgroundArea()->templateId(), QStringLiteral("thema"));
+}
+
+class VarioProduct : public BackgroundController,
+                     public ::testing::WithParamInterface<void (KXBackgroundController::*)(KXFoto)>
+{
+};
+
+TEST_P(VarioProduct, EveryAllPagesCommandSetsThePartOfTheFirstUnlockedPage)
+{
+    model->setVarioProduct(true);
+    visible().first()->setLocked(true);
+
+    (controller->*GetParam())(foto());
+
+    QList<KXPage*> rightParts;
+    for (KXScene* scene : model->allScenes())
+        rightParts << scene->rightPage();
+    EXPECT_EQ(pagesWithFoto(model->pages()), rightParts);
+    EXPECT_EQ(steps(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, VarioProduct,
+                         ::testing::Values(&KXBackgroundController::setBackgroundFotoAllLeftPages,
+                                           &KXBackgroundController::setBackgroundFotoAllRightPages,
+                                           &KXBackgroundController::setBackgroundFotoAllPageBundle));
