@@ -41,6 +41,13 @@ public:
     void loadSettings() override;
     void saveSettings() override;
 
+    // Crash logs that still wait to be sent (paths), and the time of the
+    // last crash-log check in seconds since the epoch.
+    QStringList crashLogsYetToSend() const;
+    void setCrashLogsYetToSend(const QList<QFileInfo>& logs);
+    int lastCrashLogCheck() const;
+    void setLastCrashLogCheck(int secondsSinceEpoch);
+
 protected:
     void setupInstance() override { loadSettings(); }
 

@@ -16,6 +16,8 @@ public:
     QString storeId() const { return myStoreId; }
     QUrl storeReviewUrl() const { return myStoreReviewUrl; }
     void set(const QString& id, const QString& storeId, const QUrl& storeReviewUrl);
+    // Test installations carry a key account id beginning with "TEST".
+    bool isTestClient() const { return myId.startsWith(QLatin1String("TEST"), Qt::CaseInsensitive); }
 
 protected:
     void setupInstance() override;

@@ -1,9 +1,12 @@
 #include "KXBackgroundJobSavePhotoFunModel.h"
 
+#include "KXAreaAbstract.h"
 #include "KXFileHandler.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
+#include "KXPage.h"
+#include "KXScene.h"
 #include "KXUndoControllerManager.h"
 
 #include <QDebug>
@@ -26,8 +29,18 @@ KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* mode
 void KXBackgroundJobSavePhotoFunModel::determineResources()
 {
     myResources.clear();
-    if (myModel)
-        myResources.insert(KXResourceID(QFileInfo(myModel->file()).fileName(), 0));
+    if (!myModel)
+        return;
+    myResources.insert(KXResourceID(QFileInfo(myModel->file()).fileName(), 0));
+    // The photos of photo areas, photo backgrounds and legacy maps.
+    for (const KXScene* scene : myModel->scenes()) {
+        for (const KXPage* page : scene->pages()) {
+            for (const KXAreaAbstract* area : page->findSomeAreas(PHOTO_AREA_TYPES)) {
+                if (!area->content().isEmpty())
+                    myResources.insert(KXResourceID(area->content(), 0));
+            }
+        }
+    }
 }
 
 bool KXBackgroundJobSavePhotoFunModel::doStuff() const
@@ -36,6 +49,9 @@ bool KXBackgroundJobSavePhotoFunModel::doStuff() const
         return true;
     if (myTarget.isEmpty())
         return false;
+    // A product closed since the job was made is not written back.
+    if (myModel.isNull())
+        return true;
     QMutexLocker locker(&myMutex);
     QElapsedTimer timer;
     timer.start();
