@@ -32,6 +32,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 class PlainModeFactory : public KXModeFactory
@@ -73,7 +74,7 @@ std::unique_ptr<KXModel> readCopy(const QString& path)
 }
 }
 
-class Autosave : public ::testing::Test
+class BackgroundSave : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -122,7 +123,7 @@ protected:
     QString copy;
 };
 
-TEST_F(Autosave, TenChangesWithinTheDelayGiveOneProductSaveAfterTheFirstChange)
+TEST_F(BackgroundSave, TenChangesWithinTheDelayGiveOneProductSaveAfterTheFirstChange)
 {
     ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
     QTimer* timer = KXSaveInBackground::instance()->timer();
@@ -160,7 +161,12 @@ struct ModeCase
     bool cartSaved;
 };
 
-class AutosaveByMode : public Autosave, public ::testing::WithParamInterface<ModeCase> {};
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    *os << "mode " << c.mode << (c.autosaveEnabled ? ", autosave on" : ", autosave off");
+}
+
+class AutosaveByMode : public BackgroundSave, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(AutosaveByMode, SavesWhatTheModeAndTheSwitchAllow)
 {
@@ -180,9 +186,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutosaveByMode,
                                            ModeCase{KXProgramModeEditor, false, false, false},
                                            ModeCase{KXProgramModeCart, false, false, true},
                                            ModeCase{KXProgramModeFotos, false, false, true},
-                                           ModeCase{KXProgramModeStartPage, true, false, false}));
+                                           ModeCase{KXProgramModeStartPage, true, false, false}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return "Mode" + std::to_string(info.param.mode)
+                                    + (info.param.autosaveEnabled ? "AutosaveOn" : "AutosaveOff");
+                         });
 
-TEST_F(Autosave, TheJobWritesTheProductAsScheduledAndNothingOnceItIsClosed)
+TEST_F(BackgroundSave, TheJobWritesTheProductAsScheduledAndNothingOnceItIsClosed)
 {
     product->setTitle(QStringLiteral("geplant"));
     KXBackgroundJobSavePhotoFunModel job(product);

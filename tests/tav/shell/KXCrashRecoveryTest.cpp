@@ -24,7 +24,10 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -101,6 +104,22 @@ bool recoveryFailureWarned()
             return true;
     }
     return false;
+}
+
+// "the project does not open" -> "theProjectDoesNotOpen"
+std::string testName(const char* description)
+{
+    std::string name;
+    bool upper = false;
+    for (const char* c = description; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
 }
 
 QString editedTitle()
@@ -209,6 +228,11 @@ struct FailedRestoreCase
     std::function<std::function<void()>(const KXCrashRecoveryEntry&)> spoil;
 };
 
+void PrintTo(const FailedRestoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FailedRestore : public CrashRecovery, public ::testing::WithParamInterface<FailedRestoreCase> {};
 
 TEST_P(FailedRestore, WarnsAndKeepsTheProjectOfferedWithItsFolder)
@@ -249,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                               const QString aside = QFileInfo(copy).absolutePath() + QStringLiteral("/../aside.vbk");
                               QFile::rename(copy, aside);
                               return [copy, aside] { QFile::rename(aside, copy); };
-                          }}));
+                          }}),
+    [](const ::testing::TestParamInfo<FailedRestoreCase>& info) { return testName(info.param.name); });
 
 struct CrashLogCase
 {
@@ -264,6 +289,11 @@ struct CrashLogCase
     const char* comment;
     bool deleted;
 };
+
+void PrintTo(const CrashLogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CrashLogs : public CrashRecovery, public ::testing::WithParamInterface<CrashLogCase>
 {
@@ -343,7 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashLogCase{"question closed", 0, 0, false, 60, false, "", false},
                       CrashLogCase{"test client, fresh log", 1, 0, true, 3600, true, "Absturz beim Drucken", false},
                       CrashLogCase{"test client, two hours", 1, 0, true, 7200, true, "", false},
-                      CrashLogCase{"other client, fresh log", 1, 0, false, 60, true, "", false}));
+                      CrashLogCase{"other client, fresh log", 1, 0, false, 60, true, "", false}),
+    [](const ::testing::TestParamInfo<CrashLogCase>& info) { return testName(info.param.name); });
 
 TEST_F(CrashLogs, WaitingLogsGoAgainWhileTheyExistAndNewOnesOnlyWithAnAddress)
 {
