@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -21,7 +22,11 @@ KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* mode
     determineResources();
     myInsideMacro = KXUndoControllerManager::isInsideMacro(model);
     if (model && !myInsideMacro) {
-        myContent = KXModelSaver::toDocument(*model).toByteArray();
+        QDomDocument document = KXModelSaver::toDocument(*model);
+        // The copy lies in the temporary folder: a restored product must
+        // get its own project file back, or saving it would write there.
+        document.documentElement().setAttribute(PROJECT_FILE_ATTRIBUTE, model->file());
+        myContent = document.toByteArray();
         myTarget = KXModelLoadController::autoRestoreFile(*model);
     }
 }

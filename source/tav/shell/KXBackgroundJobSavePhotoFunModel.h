@@ -28,6 +28,8 @@ public:
     // Area kinds whose photos the job declares: photo areas, photo
     // backgrounds and the two legacy map kinds.
     static constexpr int PHOTO_AREA_TYPES = 2 | 4 | 8 | 16;
+    // Attribute of the copy's root that names the product's project file.
+    static constexpr const char* PROJECT_FILE_ATTRIBUTE = "projectfile";
 
     // Removes the folder to with all it holds and renames from to to.
     static bool moveDir(const QString& from, const QString& to);

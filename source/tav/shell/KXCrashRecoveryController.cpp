@@ -1,6 +1,7 @@
 #include "KXCrashRecoveryController.h"
 
 #include "KXApplicationController.h"
+#include "KXBackgroundJobSavePhotoFunModel.h"
 #include "KXBasisSettings.h"
 #include "KXCrashDetector.h"
 #include "KXCrashRecoveryDialog.h"
@@ -9,6 +10,9 @@
 #include "KXGUISettings.h"
 #include "KXGeneralSettings.h"
 #include "KXKeyAccount.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
 #include "KXReloadableResourcesManager.h"
 #include "KXRequest.h"
@@ -179,8 +183,16 @@ QDir KXCrashRecoveryController::renameDirectoryToCurrentProcessId(const KXCrashR
 bool KXCrashRecoveryController::openProject(const QDir& folder, const KXCrashRecoveryEntry& entry)
 {
     const QFileInfo file(folder, entry.filenameHint());
-    return KXApplicationController::instance()->loadProjectFromFile(QFileInfo(file.absoluteFilePath()),
-                                                                   KXModelLoadRestored);
+    const QString projectFile = KXModelLoadController::parseVbkFile(file).attribute(
+        QString::fromLatin1(KXBackgroundJobSavePhotoFunModel::PROJECT_FILE_ATTRIBUTE));
+    if (!KXApplicationController::instance()->loadProjectFromFile(QFileInfo(file.absoluteFilePath()),
+                                                                 KXModelLoadRestored))
+        return false;
+    // Saving the restored product goes to its own project file (or asks
+    // for one), not into the safe region.
+    if (KXModel* product = KXPhotoFunController::instance()->model())
+        product->setFile(projectFile);
+    return true;
 }
 
 void KXCrashRecoveryController::resolveIssue(const KXCrashRecoveryEntry& entry)

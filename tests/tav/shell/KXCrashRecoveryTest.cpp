@@ -1,5 +1,6 @@
 #include "KXApplicationController.h"
 #include "KXApplicationFactory.h"
+#include "KXBackgroundJobSavePhotoFunModel.h"
 #include "KXCrashDetector.h"
 #include "KXCrashRecoveryController.h"
 #include "KXCrashRecoveryDialog.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <cctype>
 #include <functional>
@@ -137,6 +139,9 @@ protected:
         KXApplicationFactory().createMainWindow();
         KXPromptScript::reset();
         clearTemporaryFolder();
+        // A product restored by an earlier test would ask to be saved first.
+        if (KXModel* restored = KXPhotoFunController::instance()->model())
+            restored->setModified(false);
     }
     void TearDown() override
     {
@@ -219,6 +224,29 @@ TEST_F(CrashRecovery, DeletingTheSelectedEntryMovesTheSelectionAndStartRestoresT
     EXPECT_TRUE(QFileInfo::exists(currentRegion() + QStringLiteral("/unsaved.vbk"))) << "now this run's region";
     EXPECT_TRUE(recovery->createRecoverableFilesList().isEmpty());
     EXPECT_FALSE(recoveryFailureWarned());
+}
+
+TEST_F(CrashRecovery, TheRestoredProductSavesToItsOwnProjectFile)
+{
+    QTemporaryDir projects;
+    const QString projectFile = projects.filePath(QStringLiteral("urlaub.vbk"));
+    {
+        KXModel product;
+        product.setArticleId(1001);
+        product.setTitle(QStringLiteral("Urlaub"));
+        product.addScene();
+        product.setFile(projectFile);
+        ASSERT_TRUE(KXBackgroundJobSavePhotoFunModel(&product).doStuff());
+    }
+    // This run's region as a crashed run leaves it.
+    ASSERT_TRUE(QDir().rename(currentRegion(), region(QStringLiteral("SafeRegion_%1").arg(FIRST_DEAD_PID))));
+    touch(runMarker(FIRST_DEAD_PID));
+    answerRecoveryDialog([](KXCrashRecoveryDialog* dialog) { dialog->startRecoverButton()->click(); });
+
+    recovery->checkForRecoverableFiles();
+
+    ASSERT_EQ(editedTitle(), QStringLiteral("Urlaub"));
+    EXPECT_EQ(KXPhotoFunController::instance()->model()->file(), projectFile);
 }
 
 struct FailedRestoreCase
