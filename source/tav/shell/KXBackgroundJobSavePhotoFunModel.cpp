@@ -13,9 +13,17 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QHash>
+#include <atomic>
 #include <QFileInfo>
 
 QRecursiveMutex KXBackgroundJobSavePhotoFunModel::myMutex;
+
+namespace {
+std::atomic<quint64> theLastSnapshot{0};
+// Per copy, the newest snapshot written; guarded by the class mutex.
+QHash<QString, quint64> theWrittenSnapshots;
+}
 
 KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* model) : myModel(model)
 {
@@ -27,6 +35,7 @@ KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* mode
         // get its own project file back, or saving it would write there.
         document.documentElement().setAttribute(PROJECT_FILE_ATTRIBUTE, model->file());
         myContent = document.toByteArray();
+        mySnapshot = ++theLastSnapshot;
         myTarget = KXModelLoadController::autoRestoreFile(*model);
     }
 }
@@ -54,14 +63,21 @@ bool KXBackgroundJobSavePhotoFunModel::doStuff() const
         return true;
     if (myTarget.isEmpty())
         return false;
-    // A product closed since the job was made is not written back.
+    QMutexLocker locker(&myMutex);
+    // A product closed since the job was made (or while it waited for an
+    // earlier save) is not written back.
     if (myModel.isNull())
         return true;
-    QMutexLocker locker(&myMutex);
+    // The pool may start jobs out of order: an older state never replaces
+    // a newer one.
+    if (theWrittenSnapshots.value(myTarget) > mySnapshot)
+        return true;
     QElapsedTimer timer;
     timer.start();
     const bool saved = KXModelLoadController::saveAsAutoRestore(myContent, myTarget, nullptr);
     qWarning() << "autosaving (" << timer.elapsed() << "msecs)";
+    if (saved)
+        theWrittenSnapshots.insert(myTarget, mySnapshot);
     return saved;
 }
 

@@ -46,4 +46,6 @@ private:
     bool myInsideMacro = false;
     QByteArray myContent;
     QString myTarget;
+    // Order of the states taken, across all jobs of this class.
+    quint64 mySnapshot = 0;
 };

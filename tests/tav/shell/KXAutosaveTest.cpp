@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutosaveByMode,
                                     + (info.param.autosaveEnabled ? "AutosaveOn" : "AutosaveOff");
                          });
 
-TEST_F(BackgroundSave, TheJobWritesTheProductAsScheduledAndNothingOnceItIsClosed)
+TEST_F(BackgroundSave, TheJobWritesTheStateItWasMadeWithNeverAnOlderOneAndNothingOnceClosed)
 {
     product->setTitle(QStringLiteral("geplant"));
     KXBackgroundJobSavePhotoFunModel job(product);
@@ -202,6 +202,16 @@ TEST_F(BackgroundSave, TheJobWritesTheProductAsScheduledAndNothingOnceItIsClosed
     ASSERT_TRUE(written);
     EXPECT_EQ(written->title(), QStringLiteral("geplant"));
     EXPECT_TRUE(job.resources().contains(KXResourceID(QStringLiteral("/photos/a.jpg"), 0)));
+
+    // Started out of order, the older state does not replace the newer.
+    const KXBackgroundJobSavePhotoFunModel older(product);
+    product->setTitle(QStringLiteral("neuer"));
+    const KXBackgroundJobSavePhotoFunModel newer(product);
+    ASSERT_TRUE(newer.doStuff());
+    ASSERT_TRUE(older.doStuff());
+    written = readCopy(copy);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->title(), QStringLiteral("neuer"));
 
     QFile::remove(copy);
     KXBackgroundJobSavePhotoFunModel closedMeanwhile(product);
