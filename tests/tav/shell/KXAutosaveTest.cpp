@@ -84,6 +84,8 @@ protected:
             QMutexLocker locker(&theLogMutex);
             theAutosaveLines.clear();
         }
+        // A fresh job manager: a quitting test may have shut the shared one down.
+        KXBackgroundJobManager::deleteInstance();
         application->setMainWidgets(nullptr, &stack);
         for (KXProgramModeID id : {KXProgramModeStartPage, KXProgramModeEditor, KXProgramModeCart, KXProgramModeFotos})
             PlainModeFactory(&modeController, id).createMode();
