@@ -18,6 +18,14 @@ qint64 currentProcessId()
 {
     return static_cast<qint64>(::getpid());
 }
+
+// The process id a safe region's name ends in; -1 for other folders.
+qint64 regionProcessId(const QString& folderName)
+{
+    static const QRegularExpression processSuffix(QStringLiteral("_(\\d+)$"));
+    const QRegularExpressionMatch match = processSuffix.match(folderName);
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
 }
 
 QString KXCrashDetector::runsDirectory()
@@ -69,19 +77,68 @@ void KXCrashDetector::markAsReported(qint64 processId)
 
 QFileInfoList KXCrashDetector::findDeletableDirectories(const QString& folder) const
 {
-    static const QRegularExpression processSuffix(QStringLiteral("_(\\d+)$"));
     QFileInfoList deletable;
     const QFileInfoList folders = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& candidate : folders) {
-        const QRegularExpressionMatch match = processSuffix.match(candidate.fileName());
-        if (!match.hasMatch())
+        const qint64 processId = regionProcessId(candidate.fileName());
+        if (processId < 0)
             continue;
-        const qint64 processId = match.captured(1).toLongLong();
-        // A crashed run's region stays for the recovery until it is reported.
-        const bool crashedUnreported = QFileInfo::exists(markerFile(processId, QStringLiteral("run")))
-                                       && !QFileInfo::exists(markerFile(processId, QStringLiteral("reported")));
-        if (!processIsAlive(processId) && !crashedUnreported)
+        // A crashed run's region stays for the recovery until it is
+        // resolved; reporting the crash at start-up comes first.
+        const bool crashedUnresolved = QFileInfo::exists(markerFile(processId, QStringLiteral("run")));
+        if (!processIsAlive(processId) && !crashedUnresolved)
             deletable << candidate;
     }
     return deletable;
+}
+
+QList<KXCrashDetectorEntry> KXCrashDetector::findRecoverableDirectories() const
+{
+    QList<KXCrashDetectorEntry> recoverable;
+    const QFileInfoList folders = QDir(KXDirectoryConfig::temporaryDirectory())
+                                      .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& folder : folders) {
+        const qint64 processId = regionProcessId(folder.fileName());
+        if (processId < 0 || processIsAlive(processId))
+            continue;
+        const QFileInfo marker(markerFile(processId, QStringLiteral("run")));
+        if (marker.exists())
+            recoverable << KXCrashDetectorEntry(processId, marker.lastModified(), folder.absoluteFilePath());
+    }
+    return recoverable;
+}
+
+void KXCrashDetector::markAsResolved(const KXCrashDetectorEntry& entry)
+{
+    if (entry.isEmpty() || entry.processId() == currentProcessId())
+        return;
+    QFile::remove(markerFile(entry.processId(), QStringLiteral("run")));
+    QFile::remove(markerFile(entry.processId(), QStringLiteral("reported")));
+}
+
+QDir KXCrashDetector::renameDirToCurrentDirectoryPraefix(const QDir& folder, bool* ok)
+{
+    const auto result = [ok](bool success) {
+        if (ok)
+            *ok = success;
+    };
+    const QString name = folder.dirName();
+    const qint64 processId = regionProcessId(name);
+    if (processId < 0 || !folder.exists()) {
+        result(false);
+        return folder;
+    }
+    const QString renamedName = name.left(name.lastIndexOf(QLatin1Char('_')) + 1) + QString::number(currentProcessId());
+    QDir parent(folder.absolutePath());
+    parent.cdUp();
+    const QString renamed = parent.absoluteFilePath(renamedName);
+    if (renamed == folder.absolutePath()) {
+        result(true);
+        return folder;
+    }
+    // An empty region of this run (nothing autosaved yet) gives way.
+    parent.rmdir(renamedName);
+    const bool renamedOk = parent.rename(name, renamedName);
+    result(renamedOk);
+    return renamedOk ? QDir(renamed) : folder;
 }

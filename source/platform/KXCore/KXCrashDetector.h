@@ -3,6 +3,7 @@
 #include "KXCrashDetectorEntry.h"
 #include "KXSingleton.h"
 
+#include <QDir>
 #include <QFileInfoList>
 #include <QList>
 
@@ -13,7 +14,8 @@
 // that was already reported. Safe regions are folders of the temporary
 // folder whose name ends in "_<pid>"; a safe region of a dead process that
 // has not been resolved is left to the recovery, one of this process or of
-// a living one is in use.
+// a living one is in use. Resolving a crash removes its markers, so its
+// region counts as one of an ended run from then on.
 class KXCrashDetector : public KXSingleton<KXCrashDetector>
 {
     friend class KXSingleton<KXCrashDetector>;
@@ -28,6 +30,16 @@ public:
     QFileInfoList findDeletableDirectories(const QString& folder) const;
 
     static QString runsDirectory();
+
+    // Safe regions in the temporary folder of runs that crashed and are
+    // not resolved yet, in name order.
+    QList<KXCrashDetectorEntry> findRecoverableDirectories() const;
+    // The crash is not offered again.
+    void markAsResolved(const KXCrashDetectorEntry& entry);
+    // Renames a safe region "<name>_<pid>" to "<name>_<this pid>" and
+    // returns the renamed folder; ok is false (and the folder unchanged)
+    // when that fails.
+    QDir renameDirToCurrentDirectoryPraefix(const QDir& folder, bool* ok);
     static bool processIsAlive(qint64 processId);
 
 private:

@@ -116,3 +116,26 @@ void KXGeneralSettings::loadKADependentUsageLogging()
     myWelcomeWizardCounter.load(*this);
     mySendLogDecision.load(*this);
 }
+
+QStringList KXGeneralSettings::crashLogsYetToSend() const
+{
+    return value(QStringLiteral("crashLogsYetToSend")).toStringList();
+}
+
+void KXGeneralSettings::setCrashLogsYetToSend(const QList<QFileInfo>& logs)
+{
+    QStringList paths;
+    for (const QFileInfo& log : logs)
+        paths << log.absoluteFilePath();
+    writeEntry(QStringLiteral("crashLogsYetToSend"), paths, true);
+}
+
+int KXGeneralSettings::lastCrashLogCheck() const
+{
+    return value(QStringLiteral("lastCrashLogCheck"), 0).toInt();
+}
+
+void KXGeneralSettings::setLastCrashLogCheck(int secondsSinceEpoch)
+{
+    writeEntry(QStringLiteral("lastCrashLogCheck"), secondsSinceEpoch, true);
+}

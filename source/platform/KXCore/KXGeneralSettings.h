@@ -52,6 +52,12 @@ public:
     void setSendTrackingDataToBrix(bool send);
     // Re-reads the usage-logging values, which belong to the key account.
     void loadKADependentUsageLogging();
+    // Crash logs that still wait to be sent (paths), and the time of the
+    // last crash-log check in seconds since the epoch.
+    QStringList crashLogsYetToSend() const;
+    void setCrashLogsYetToSend(const QList<QFileInfo>& logs);
+    int lastCrashLogCheck() const;
+    void setLastCrashLogCheck(int secondsSinceEpoch);
 
 protected:
     void setupInstance() override { loadSettings(); }

@@ -1,5 +1,8 @@
 #include "KXPlatformIndependent.h"
 
+#include "KXDirectoryConfig.h"
+
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -52,4 +55,20 @@ bool KXPlatformIndependent::cloneProgram()
 bool KXPlatformIndependent::startDetached(const QString& program, const QStringList& arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+QString KXPlatformIndependent::crashLogDirectory()
+{
+    return KXDirectoryConfig::dataHome() + QStringLiteral("/crashlogs");
+}
+
+QList<QFileInfo> KXPlatformIndependent::crashLogsSince(qint64 secondsSinceEpoch) const
+{
+    QList<QFileInfo> logs;
+    const QFileInfoList files = QDir(crashLogDirectory()).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& file : files) {
+        if (file.lastModified().toSecsSinceEpoch() > secondsSinceEpoch)
+            logs << file;
+    }
+    return logs;
 }

@@ -2,6 +2,8 @@
 
 #include "KXSingleton.h"
 
+#include <QFileInfo>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,16 @@ public:
     QString osType() const { return QStringLiteral("linux"); }
     // Opens the address in the system browser; emits linkCouldNotBeOpened when that fails.
     bool openUrlInSystemBrowser(const QString& url);
+
+    // Crash logs. Here they are the files of the folder "crashlogs" of the
+    // data folder (the system's crash handler is pointed there); a log
+    // goes alone, without further files.
+    bool handlesCrashLogs() const { return true; }
+    static QString crashLogDirectory();
+    // The logs written after the given time (seconds since the epoch).
+    QList<QFileInfo> crashLogsSince(qint64 secondsSinceEpoch) const;
+    bool mayDeleteCrashLogs() const { return true; }
+    QList<QFileInfo> crashLogFilesToSend(const QList<QFileInfo>& logs) const { return logs; }
 
 signals:
     void linkCouldNotBeOpened(const QString& url);

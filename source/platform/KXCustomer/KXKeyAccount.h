@@ -21,6 +21,8 @@ public:
     bool isGeneric() const { return myGeneric; }
     bool showPartnerSelctionAtStartup() const { return myShowPartnerSelection; }
     void setGeneric(bool generic, bool showPartnerSelectionAtStartup);
+    // Test installations carry a key account id beginning with "TEST".
+    bool isTestClient() const { return myId.startsWith(QLatin1String("TEST"), Qt::CaseInsensitive); }
 
 protected:
     void setupInstance() override;

@@ -116,7 +116,7 @@ KXModel* KXModelLoadController::loadComplexProduct(const QFileInfo& file, const 
 QString KXModelLoadController::autoRestoreFile(const KXModel& model)
 {
     const QString folder = QDir(KXDirectoryConfig::temporaryDirectory())
-                               .filePath(QStringLiteral("autorestore_%1").arg(QCoreApplication::applicationPid()));
+                               .filePath(QStringLiteral("SafeRegion_%1").arg(QCoreApplication::applicationPid()));
     QString name = QFileInfo(model.file()).completeBaseName();
     if (name.isEmpty())
         name = model.projectId().isEmpty() ? QStringLiteral("unsaved") : model.projectId();

@@ -27,9 +27,10 @@ public:
     // none when the element holds no product.
     KXModel* loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode, bool announce);
     void announce(const QFileInfo& file) { emit registerRecentFile(file); }
-    // Where the product's auto-restore copy goes: a folder of this run in
-    // the temporary folder, so that the crash recovery finds it after a
-    // crash and leaves it alone while this run lives.
+    // Where the product's auto-restore copy goes: the safe region of this
+    // run in the temporary folder ("SafeRegion_<pid>"), so that the crash
+    // recovery finds it after a crash and leaves it alone while this run
+    // lives.
     static QString autoRestoreFile(const KXModel& model);
     // Writes the product's auto-restore copy; on failure the reason is
     // appended to the error history (when one is given).

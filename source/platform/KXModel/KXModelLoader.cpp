@@ -1,5 +1,10 @@
 #include "KXModelLoader.h"
 
+#include "KXModel.h"
+#include "KXModelLoadController.h"
+
+#include <memory>
+
 QDir KXModelLoader::getImageDir(const QFileInfo& projectFile)
 {
     const QString path = projectFile.absoluteFilePath();
@@ -12,4 +17,14 @@ QDir KXModelLoader::getImageDir(const QFileInfo& projectFile)
 
 void KXModelLoader::setThumbnailForRegistry(KXModel*)
 {
+}
+
+bool KXModelLoader::checkRecoverability(const QFileInfo& file, KXArticle& article, QDateTime& timestamp)
+{
+    const std::unique_ptr<KXModel> product(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(file)));
+    if (!product)
+        return false;
+    article = product->article();
+    timestamp = file.lastModified();
+    return true;
 }

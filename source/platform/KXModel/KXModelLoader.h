@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+class KXArticle;
 
 // Where a project keeps its images.
 class KXModelLoader
@@ -14,4 +17,7 @@ public:
     static bool isContentModified() { return false; }
     // Hands the product's preview to the project registry.
     static void setThumbnailForRegistry(class KXModel* model);
+    // Whether the auto-save copy can be restored: it reads as a product.
+    // Fills the product's article and the time the copy was written.
+    static bool checkRecoverability(const QFileInfo& file, KXArticle& article, QDateTime& timestamp);
 };

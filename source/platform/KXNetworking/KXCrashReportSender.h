@@ -2,7 +2,10 @@
 
 #include "KXSingleton.h"
 
+#include <QFileInfo>
+#include <QList>
 #include <QObject>
+#include <QStringList>
 
 class QNetworkAccessManager;
 
@@ -15,9 +18,15 @@ class KXCrashReportSender : public QObject, public KXSingleton<KXCrashReportSend
 
 public:
     bool sendTextErrorToServer(const QString& text);
+    // Posts each crash log with the comment to the crash-log collection
+    // address. The logs wait in the general settings until the service has
+    // taken them, so a log that could not be sent goes again at the next
+    // start. False when no collection address is configured.
+    bool sendCrashLogsToServer(const QList<QFileInfo>& files, const QString& comment);
 
 signals:
     void reportSent(bool success);
+    void sendingCrashLogs(const QStringList& paths, const QString& comment);
 
 private:
     KXCrashReportSender() = default;

@@ -2,6 +2,7 @@
 
 #include "KXSingleton.h"
 
+#include <QUrl>
 #include <QVariantMap>
 
 // Resources the servers may replace between releases (logos, addresses).
@@ -15,6 +16,9 @@ public:
     void loadResources();
     bool isLoaded() const { return myLoaded; }
     QVariant resource(const QString& key) const { return myResources.value(key); }
+    // Where crash logs are collected; invalid when none is configured.
+    QUrl crashLogCollectURL() const { return QUrl(resource(QStringLiteral("crashLogCollectURL")).toString()); }
+    void setResource(const QString& key, const QVariant& value) { myResources.insert(key, value); }
 
 private:
     KXReloadableResourcesManager() = default;

@@ -1,24 +1,41 @@
 #include "KXBackgroundJobSavePhotoFunModel.h"
 
+#include "KXAreaAbstract.h"
 #include "KXFileHandler.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
+#include "KXPage.h"
+#include "KXScene.h"
 #include "KXUndoControllerManager.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QDomDocument>
 #include <QElapsedTimer>
+#include <QHash>
+#include <atomic>
 #include <QFileInfo>
 
 QRecursiveMutex KXBackgroundJobSavePhotoFunModel::myMutex;
+
+namespace {
+std::atomic<quint64> theLastSnapshot{0};
+// Per copy, the newest snapshot written; guarded by the class mutex.
+QHash<QString, quint64> theWrittenSnapshots;
+}
 
 KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* model) : myModel(model)
 {
     determineResources();
     myInsideMacro = KXUndoControllerManager::isInsideMacro(model);
     if (model && !myInsideMacro) {
-        myContent = KXModelSaver::toDocument(*model).toByteArray();
+        QDomDocument document = KXModelSaver::toDocument(*model);
+        // The copy lies in the temporary folder: a restored product must
+        // get its own project file back, or saving it would write there.
+        document.documentElement().setAttribute(PROJECT_FILE_ATTRIBUTE, model->file());
+        myContent = document.toByteArray();
+        mySnapshot = ++theLastSnapshot;
         myTarget = KXModelLoadController::autoRestoreFile(*model);
     }
 }
@@ -26,8 +43,18 @@ KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* mode
 void KXBackgroundJobSavePhotoFunModel::determineResources()
 {
     myResources.clear();
-    if (myModel)
-        myResources.insert(KXResourceID(QFileInfo(myModel->file()).fileName(), 0));
+    if (!myModel)
+        return;
+    myResources.insert(KXResourceID(QFileInfo(myModel->file()).fileName(), 0));
+    // The photos of photo areas, photo backgrounds and legacy maps.
+    for (const KXScene* scene : myModel->scenes()) {
+        for (const KXPage* page : scene->pages()) {
+            for (const KXAreaAbstract* area : page->findSomeAreas(PHOTO_AREA_TYPES)) {
+                if (!area->content().isEmpty())
+                    myResources.insert(KXResourceID(area->content(), 0));
+            }
+        }
+    }
 }
 
 bool KXBackgroundJobSavePhotoFunModel::doStuff() const
@@ -37,10 +64,20 @@ bool KXBackgroundJobSavePhotoFunModel::doStuff() const
     if (myTarget.isEmpty())
         return false;
     QMutexLocker locker(&myMutex);
+    // A product closed since the job was made (or while it waited for an
+    // earlier save) is not written back.
+    if (myModel.isNull())
+        return true;
+    // The pool may start jobs out of order: an older state never replaces
+    // a newer one.
+    if (theWrittenSnapshots.value(myTarget) > mySnapshot)
+        return true;
     QElapsedTimer timer;
     timer.start();
     const bool saved = KXModelLoadController::saveAsAutoRestore(myContent, myTarget, nullptr);
     qWarning() << "autosaving (" << timer.elapsed() << "msecs)";
+    if (saved)
+        theWrittenSnapshots.insert(myTarget, mySnapshot);
     return saved;
 }
 

@@ -11,8 +11,9 @@ class KXModel;
 
 // Background job that writes the edited product's auto-restore copy. The
 // product is turned into file content when the job is made (in the GUI
-// thread), so the worker never reads a product that is being edited or
-// has gone in the meantime.
+// thread), so the worker never reads a product that is being edited; the
+// worker writes that content aside and renames it over the copy, and
+// leaves the copy alone when the product has been closed in the meantime.
 class KXBackgroundJobSavePhotoFunModel : public KXBackgroundJob
 {
 public:
@@ -23,6 +24,12 @@ public:
     bool doStuff() const override;
     bool operator==(const KXBackgroundJob& other) const override;
     int hash() const override { return 2; }
+
+    // Area kinds whose photos the job declares: photo areas, photo
+    // backgrounds and the two legacy map kinds.
+    static constexpr int PHOTO_AREA_TYPES = 2 | 4 | 8 | 16;
+    // Attribute of the copy's root that names the product's project file.
+    static constexpr const char* PROJECT_FILE_ATTRIBUTE = "projectfile";
 
     // Removes the folder to with all it holds and renames from to to.
     static bool moveDir(const QString& from, const QString& to);
@@ -39,4 +46,6 @@ private:
     bool myInsideMacro = false;
     QByteArray myContent;
     QString myTarget;
+    // Order of the states taken, across all jobs of this class.
+    quint64 mySnapshot = 0;
 };

@@ -1,16 +1,46 @@
 #pragma once
 
+#include "KXCrashRecoveryEntry.h"
 #include "KXSingleton.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
 #include <QObject>
 
-// Offers to restore the work of a run that ended unexpectedly.
+class KXCrashDetector;
+
+// Runs once at start-up after a run that ended abnormally: sends or deletes
+// its crash logs, offers the projects left in safe regions for restoring,
+// and removes empty safe regions.
 class KXCrashRecoveryController : public QObject, public KXSingleton<KXCrashRecoveryController>
 {
     Q_OBJECT
     friend class KXSingleton<KXCrashRecoveryController>;
 
 public:
+    // Crash logs.
+    void resendOldCrashLogs();
+    void handleCrashReports();
+    void removeCrashLogs(const QList<QFileInfo>& logs);
+    QString collectCrashLogComments();
+    bool isTestClient() const;
+
+    // Recovery.
+    KXCrashRecoveryEntryList createRecoverableFilesList();
+    // True when the entry's project was opened.
+    bool recover(const KXCrashRecoveryEntry& entry);
+    QDir renameDirectoryToCurrentProcessId(const KXCrashRecoveryEntry& entry, bool* ok);
+    bool openProject(const QDir& folder, const KXCrashRecoveryEntry& entry);
+    void resolveIssue(const KXCrashRecoveryEntry& entry);
+    void warnRecoveryFailed();
+    void cleanUp();
+
+    KXCrashDetector* detector() const;
+    bool maySendLogMessages() const;
+    bool sendCrashLogsToServer(const QList<QFileInfo>& files, const QString& comment);
+
+public slots:
     void checkForRecoverableFiles();
 
 signals:

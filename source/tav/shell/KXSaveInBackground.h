@@ -18,6 +18,7 @@ class KXSaveInBackground : public QObject, public KXSingleton<KXSaveInBackground
 public:
     static constexpr int AUTOSAVE_INTERVAL = 15000;
     bool isArmed() const { return myTimer.isActive(); }
+    QTimer* timer() { return &myTimer; }
     void saveModel();
     void saveShoppingCart();
 

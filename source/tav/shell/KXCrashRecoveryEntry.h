@@ -1,0 +1,42 @@
+#pragma once
+
+#include "KXArticle.h"
+#include "KXCrashDetectorEntry.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+
+// One project that a crashed run left in its safe region.
+class KXCrashRecoveryEntry
+{
+public:
+    KXCrashRecoveryEntry() = default;
+    // Asks the project loader whether the region's auto-save copy can be
+    // restored, and reads the article and the time of the saved state.
+    explicit KXCrashRecoveryEntry(const KXCrashDetectorEntry& detectorEntry);
+    virtual ~KXCrashRecoveryEntry() = default;
+
+    // The absolute path of the auto-save copy: the entry's key.
+    QString id() const { return myFile.absoluteFilePath(); }
+    QString description() const { return myArticle.name(); }
+    QString describeTimestamp() const;
+    QString filenameHint() const { return myFile.fileName(); }
+    QString dir() const { return myFile.absolutePath(); }
+    QFileInfo fileInfo() const { return myFile; }
+    KXCrashDetectorEntry crashDetectorEntry() const { return myDetectorEntry; }
+    bool isValid() const { return myValid; }
+
+    bool operator==(const KXCrashRecoveryEntry& other) const { return myFile == other.myFile; }
+    bool operator!=(const KXCrashRecoveryEntry& other) const { return !(*this == other); }
+
+private:
+    bool myValid = false;
+    KXCrashDetectorEntry myDetectorEntry;
+    QFileInfo myFile;
+    KXArticle myArticle;
+    QDateTime myTimestamp;
+};
+
+using KXCrashRecoveryEntryList = QList<KXCrashRecoveryEntry>;

@@ -1,0 +1,286 @@
+#include "KXApplicationController.h"
+#include "KXAreaAbstract.h"
+#include "KXBackgroundJobManager.h"
+#include "KXBackgroundJobSavePhotoFunModel.h"
+#include "KXBackgroundJobSaveShoppingCart.h"
+#include "KXController.h"
+#include "KXCrashDetector.h"
+#include "KXCrashRecoveryController.h"
+#include "KXDirectoryConfig.h"
+#include "KXFileHandler.h"
+#include "KXMainWindow.h"
+#include "KXModeFactory.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXOrderGroup.h"
+#include "KXOrderItem.h"
+#include "KXOrderSaver.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXProgramInitializerInteractiveApplication.h"
+#include "KXSaveInBackground.h"
+#include "KXScene.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMutex>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+namespace {
+class PlainModeFactory : public KXModeFactory
+{
+public:
+    PlainModeFactory(KXController* controller, KXProgramModeID id) : KXModeFactory(controller), myId(id) {}
+    void createMode() override { createModeWith(myId, new PlainModeFactory(mainController(), myId)); }
+    QWidget* buildCentralWidget() override { return installCentralWidget(myId, new QLabel(mainEditorStack())); }
+
+private:
+    KXProgramModeID myId;
+};
+
+// Counts the autosave log lines; the jobs write them from worker threads.
+QMutex theLogMutex;
+QStringList theAutosaveLines;
+QtMessageHandler thePreviousHandler = nullptr;
+
+void catchAutosaveLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("autosaving"))) {
+        QMutexLocker locker(&theLogMutex);
+        theAutosaveLines << message;
+    }
+    if (thePreviousHandler)
+        thePreviousHandler(type, context, message);
+}
+
+int autosaveLineCount()
+{
+    QMutexLocker locker(&theLogMutex);
+    return theAutosaveLines.size();
+}
+
+std::unique_ptr<KXModel> readCopy(const QString& path)
+{
+    return std::unique_ptr<KXModel>(
+        KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path))));
+}
+}
+
+class BackgroundSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        thePreviousHandler = qInstallMessageHandler(catchAutosaveLines);
+        {
+            QMutexLocker locker(&theLogMutex);
+            theAutosaveLines.clear();
+        }
+        // A fresh job manager: a quitting test may have shut the shared one down.
+        KXBackgroundJobManager::deleteInstance();
+        application->setMainWidgets(nullptr, &stack);
+        for (KXProgramModeID id : {KXProgramModeStartPage, KXProgramModeEditor, KXProgramModeCart, KXProgramModeFotos})
+            PlainModeFactory(&modeController, id).createMode();
+        ASSERT_TRUE(application->changeTo(KXProgramModeStartPage));
+        product = new KXModel();
+        product->setArticleId(1001);
+        product->addScene()->addPage(2)->addArea(2)->setContent(QStringLiteral("/photos/a.jpg"));
+        editor->setModel(product);
+        copy = KXModelLoadController::autoRestoreFile(*product);
+        QFile::remove(copy);
+        QFile::remove(KXOrderSaver::cartFile());
+    }
+    void TearDown() override
+    {
+        KXBackgroundJobManager::instance()->waitUntilIdle(10000);
+        editor->setModel(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KXOrderGroup::instance()->clear();
+        KXSaveInBackground::deleteInstance();
+        KXApplicationController::deleteInstance();
+        QFile::remove(copy);
+        qInstallMessageHandler(thePreviousHandler);
+    }
+    void fire()
+    {
+        KXSaveInBackground* autosave = KXSaveInBackground::instance();
+        autosave->timer()->stop();
+        autosave->onTimeout();
+        KXBackgroundJobManager::instance()->waitUntilIdle(10000);
+    }
+
+    QStackedWidget stack;
+    KXController modeController{nullptr, "plain"};
+    KXApplicationController* application = KXApplicationController::instance();
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModel* product = nullptr;
+    QString copy;
+};
+
+TEST_F(BackgroundSave, TenChangesWithinTheDelayGiveOneProductSaveAfterTheFirstChange)
+{
+    ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
+    QTimer* timer = KXSaveInBackground::instance()->timer();
+    product->setChanged();
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 15000);
+    // A re-arming scheduler would set the delay again: mark the running timer.
+    timer->setInterval(3600000);
+    for (int i = 0; i < 9; ++i)
+        product->setChanged();
+    EXPECT_EQ(timer->interval(), 3600000) << "a later change postponed the save";
+    EXPECT_EQ(autosaveLineCount(), 0) << "saved at the change itself";
+
+    fire();
+    EXPECT_EQ(autosaveLineCount(), 1);
+    EXPECT_TRUE(QFile::exists(copy));
+    {
+        QMutexLocker locker(&theLogMutex);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^autosaving \\( \\d+ msecs\\)$"))
+                        .match(theAutosaveLines.value(0))
+                        .hasMatch())
+            << theAutosaveLines.value(0).toStdString();
+    }
+    product->setChanged();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 15000);
+}
+
+struct ModeCase
+{
+    KXProgramModeID mode;
+    bool autosaveEnabled;
+    bool productSaved;
+    bool cartSaved;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    *os << "mode " << c.mode << (c.autosaveEnabled ? ", autosave on" : ", autosave off");
+}
+
+class AutosaveByMode : public BackgroundSave, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(AutosaveByMode, SavesWhatTheModeAndTheSwitchAllow)
+{
+    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(1001), 2));
+    ASSERT_TRUE(application->changeTo(GetParam().mode));
+    application->setAutosaveEnabled(GetParam().autosaveEnabled);
+    QFile::remove(KXOrderSaver::cartFile());
+    KXSaveInBackground::instance()->updateState();
+    fire();
+    EXPECT_EQ(QFile::exists(copy), GetParam().productSaved);
+    EXPECT_EQ(autosaveLineCount(), GetParam().productSaved ? 1 : 0);
+    EXPECT_EQ(QFile::exists(KXOrderSaver::cartFile()), GetParam().cartSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AutosaveByMode,
+                         ::testing::Values(ModeCase{KXProgramModeEditor, true, true, false},
+                                           ModeCase{KXProgramModeEditor, false, false, false},
+                                           ModeCase{KXProgramModeCart, false, false, true},
+                                           ModeCase{KXProgramModeFotos, false, false, true},
+                                           ModeCase{KXProgramModeStartPage, true, false, false}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return "Mode" + std::to_string(info.param.mode)
+                                    + (info.param.autosaveEnabled ? "AutosaveOn" : "AutosaveOff");
+                         });
+
+TEST_F(BackgroundSave, TheJobWritesTheStateItWasMadeWithNeverAnOlderOneAndNothingOnceClosed)
+{
+    product->setTitle(QStringLiteral("geplant"));
+    KXBackgroundJobSavePhotoFunModel job(product);
+    product->setTitle(QStringLiteral("später"));
+    ASSERT_TRUE(job.doStuff());
+    std::unique_ptr<KXModel> written = readCopy(copy);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->title(), QStringLiteral("geplant"));
+    EXPECT_TRUE(job.resources().contains(KXResourceID(QStringLiteral("/photos/a.jpg"), 0)));
+
+    // Started out of order, the older state does not replace the newer.
+    const KXBackgroundJobSavePhotoFunModel older(product);
+    product->setTitle(QStringLiteral("neuer"));
+    const KXBackgroundJobSavePhotoFunModel newer(product);
+    ASSERT_TRUE(newer.doStuff());
+    ASSERT_TRUE(older.doStuff());
+    written = readCopy(copy);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->title(), QStringLiteral("neuer"));
+
+    QFile::remove(copy);
+    KXBackgroundJobSavePhotoFunModel closedMeanwhile(product);
+    editor->setModel(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closedMeanwhile.doStuff());
+    EXPECT_FALSE(QFile::exists(copy));
+}
+
+TEST(AutosaveJobs, CartJobsAreAllEqualProductJobsOnlyForTheSameProduct)
+{
+    KXModel first;
+    KXModel second;
+    EXPECT_TRUE(KXBackgroundJobSaveShoppingCart() == KXBackgroundJobSaveShoppingCart());
+    EXPECT_TRUE(KXBackgroundJobSavePhotoFunModel(&first) == KXBackgroundJobSavePhotoFunModel(&first));
+    EXPECT_FALSE(KXBackgroundJobSavePhotoFunModel(&first) == KXBackgroundJobSavePhotoFunModel(&second));
+    EXPECT_FALSE(KXBackgroundJobSavePhotoFunModel(&first) == KXBackgroundJobSaveShoppingCart());
+}
+
+// A process that autosaves in a loop is killed at random moments: its copy
+// is always a complete version, and the next start offers it.
+TEST(AutosaveKill, TheCopyIsNeverPartialAndTheNextStartOffersIt)
+{
+    KXProgramInitializerInteractiveApplication startUp;
+    QRandomGenerator random(20261212);
+    for (int round = 0; round < 20; ++round) {
+        QProcess child;
+        child.start(QStringLiteral(AUTOSAVE_KILL_HELPER), QStringList());
+        ASSERT_TRUE(child.waitForStarted(5000));
+        ASSERT_TRUE(child.waitForReadyRead(5000));
+        const QString path = QString::fromUtf8(child.readLine()).trimmed();
+        const qint64 childId = child.processId();
+        // Kill during or just after a random write, once a first copy stands.
+        const QByteArray killedSaving = "saving " + QByteArray::number(random.bounded(2, 6)) + '\n';
+        QByteArray printed;
+        while (!printed.contains(killedSaving) && child.state() == QProcess::Running) {
+            child.waitForReadyRead(5000);
+            printed += child.readAll();
+        }
+        QThread::usleep(random.bounded(2000));
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(5000));
+        printed += child.readAll();
+        int lastPrinted = 0;
+        for (const QByteArray& line : printed.split('\n')) {
+            if (!line.isEmpty() && !line.startsWith("saving"))
+                lastPrinted = line.toInt();
+        }
+
+        std::unique_ptr<KXModel> written = readCopy(path);
+        ASSERT_TRUE(written) << "round " << round << ": partial copy";
+        // The version last reported, or the next one if the kill came
+        // between its commit and its report.
+        const int version = written->title().mid(1).toInt();
+        EXPECT_TRUE(version == lastPrinted || version == lastPrinted + 1)
+            << "round " << round << ": " << version << " after " << lastPrinted;
+        EXPECT_EQ(written->scenes().size(), 40);
+
+        // The next start: the crash is reported, stale regions go, the
+        // product is offered.
+        startUp.recordCrashFiles();
+        startUp.removeSuperfluousSafeRegions();
+        const KXCrashRecoveryEntryList offered = KXCrashRecoveryController::instance()->createRecoverableFilesList();
+        ASSERT_EQ(offered.size(), 1) << "round " << round;
+        EXPECT_EQ(offered.first().id(), QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(offered.first().crashDetectorEntry().processId(), childId);
+        KXCrashDetector::instance()->markAsResolved(offered.first().crashDetectorEntry());
+        KXFileHandler::recursiveRemove(offered.first().dir(), false);
+    }
+}

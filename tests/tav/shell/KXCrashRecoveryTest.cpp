@@ -1,0 +1,423 @@
+#include "KXApplicationController.h"
+#include "KXApplicationFactory.h"
+#include "KXBackgroundJobSavePhotoFunModel.h"
+#include "KXCrashDetector.h"
+#include "KXCrashRecoveryController.h"
+#include "KXCrashRecoveryDialog.h"
+#include "KXCrashReportSender.h"
+#include "KXDirectoryConfig.h"
+#include "KXFileHandler.h"
+#include "KXGUISettings.h"
+#include "KXGeneralSettings.h"
+#include "KXKeyAccount.h"
+#include "KXModel.h"
+#include "KXModelSaver.h"
+#include "KXPhotoFunController.h"
+#include "KXPlatformIndependent.h"
+#include "KXPromptScript.h"
+#include "KXReloadableResourcesManager.h"
+#include "KXRequest.h"
+#include "KXScene.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+// Process ids no process has: above the kernel's maximum.
+const qint64 FIRST_DEAD_PID = 4194305 + 1000;
+
+QString runMarker(qint64 processId)
+{
+    return KXCrashDetector::runsDirectory() + QStringLiteral("/%1.run").arg(processId);
+}
+
+QString region(const QString& name)
+{
+    return QDir(KXDirectoryConfig::temporaryDirectory()).filePath(name);
+}
+
+void touch(const QString& path, const QByteArray& content = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// A run that crashed while editing a product with this title; its copy
+// lies in the region of that run.
+QString crashedRun(qint64 processId, const QString& title, const QString& regionName = QStringLiteral("SafeRegion"))
+{
+    touch(runMarker(processId));
+    const QString folder = region(QStringLiteral("%1_%2").arg(regionName).arg(processId));
+    QDir().mkpath(folder);
+    KXModel product;
+    product.setArticleId(1001);
+    product.setTitle(title);
+    product.addScene();
+    EXPECT_TRUE(KXModelSaver::save(product, folder + QStringLiteral("/unsaved.vbk")));
+    return folder;
+}
+
+QString currentRegion()
+{
+    return region(QStringLiteral("SafeRegion_%1").arg(::getpid()));
+}
+
+// Answers the recovery dialog by running the given steps on it; the
+// dialog's own result decides, as when it is shown.
+void answerRecoveryDialog(const std::function<void(KXCrashRecoveryDialog*)>& steps)
+{
+    KXRequest::setAnswerer([steps](const KXPrompt& prompt) {
+        auto* dialog = qobject_cast<KXCrashRecoveryDialog*>(prompt.dialog);
+        if (!dialog)
+            return KXPromptAnswer::pressed(QMessageBox::Ok);
+        steps(dialog);
+        return dialog->result() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog()
+                                                     : KXPromptAnswer::cancelled();
+    });
+}
+
+bool recoveryDialogShown()
+{
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts()) {
+        if (prompt.objectName == QLatin1String("KXCrashRecoveryDialog"))
+            return true;
+    }
+    return false;
+}
+
+bool recoveryFailureWarned()
+{
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts()) {
+        if (prompt.title == QLatin1String("Automatisches Wiederherstellen")
+            && prompt.text == QLatin1String("Die automatische Wiederherstellung ist fehlgeschlagen."))
+            return true;
+    }
+    return false;
+}
+
+// "the project does not open" -> "theProjectDoesNotOpen"
+std::string testName(const char* description)
+{
+    std::string name;
+    bool upper = false;
+    for (const char* c = description; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
+}
+
+QString editedTitle()
+{
+    KXModel* model = KXPhotoFunController::instance()->model();
+    return model ? model->title() : QString();
+}
+}
+
+class CrashRecovery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXApplicationFactory().createMainWindow();
+        KXPromptScript::reset();
+        clearTemporaryFolder();
+        // A product restored by an earlier test would ask to be saved first.
+        if (KXModel* restored = KXPhotoFunController::instance()->model())
+            restored->setModified(false);
+    }
+    void TearDown() override
+    {
+        KXPromptScript::reset();
+        clearTemporaryFolder();
+        for (qint64 pid = FIRST_DEAD_PID; pid < FIRST_DEAD_PID + 5; ++pid)
+            QFile::remove(runMarker(pid));
+    }
+    static void clearTemporaryFolder()
+    {
+        KXFileHandler::recursiveRemove(KXDirectoryConfig::temporaryDirectory(), true);
+    }
+
+    KXCrashRecoveryController* recovery = KXCrashRecoveryController::instance();
+};
+
+TEST_F(CrashRecovery, WithoutRecoverableProjectsNoDialogAndOnlyEmptyRegionsGo)
+{
+    QDir().mkpath(region(QStringLiteral("SafeRegion_1")));
+    QDir().mkpath(region(QStringLiteral("oldSafeRegion")));
+    touch(region(QStringLiteral("SafeRegion_2/photo.jpg")));
+    // A crashed run whose folder is no safe region is neither offered nor removed.
+    const QString other = crashedRun(FIRST_DEAD_PID, QStringLiteral("fremd"), QStringLiteral("Other"));
+    // A copy that does not read as a product is dropped with its region.
+    touch(runMarker(FIRST_DEAD_PID + 1));
+    touch(region(QStringLiteral("SafeRegion_%1/unsaved.vbk").arg(FIRST_DEAD_PID + 1)), "<product");
+
+    recovery->checkForRecoverableFiles();
+
+    EXPECT_FALSE(recoveryDialogShown());
+    EXPECT_FALSE(QFileInfo::exists(region(QStringLiteral("SafeRegion_1"))));
+    EXPECT_FALSE(QFileInfo::exists(region(QStringLiteral("oldSafeRegion"))));
+    EXPECT_TRUE(QFileInfo::exists(region(QStringLiteral("SafeRegion_2/photo.jpg"))));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_FALSE(QFileInfo::exists(region(QStringLiteral("SafeRegion_%1").arg(FIRST_DEAD_PID + 1))));
+    EXPECT_FALSE(QFileInfo::exists(runMarker(FIRST_DEAD_PID + 1))) << "the unrecoverable crash is resolved";
+}
+
+TEST_F(CrashRecovery, DeletingTheOnlyEntryClosesTheDialogAndRecoversNothing)
+{
+    const QString folder = crashedRun(FIRST_DEAD_PID, QStringLiteral("Einzig"));
+    const QString before = editedTitle();
+    answerRecoveryDialog([](KXCrashRecoveryDialog* dialog) {
+        const KXCrashRecoveryEntry only = dialog->entries().value(0);
+        EXPECT_EQ(dialog->selectedEntry(), only);
+        EXPECT_EQ(only.description(), KXArticle::createFromArticleId(1001).name());
+        EXPECT_TRUE(only.describeTimestamp().startsWith(QLatin1Char('(')));
+        dialog->deleteButton(only.id())->click();
+        EXPECT_TRUE(dialog->okRecoverButton()->isVisibleTo(dialog));
+        EXPECT_FALSE(dialog->startRecoverButton()->isVisibleTo(dialog));
+    });
+
+    recovery->checkForRecoverableFiles();
+
+    EXPECT_TRUE(recoveryDialogShown());
+    EXPECT_EQ(editedTitle(), before);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(QFileInfo::exists(runMarker(FIRST_DEAD_PID)));
+    EXPECT_TRUE(recovery->createRecoverableFilesList().isEmpty());
+}
+
+TEST_F(CrashRecovery, DeletingTheSelectedEntryMovesTheSelectionAndStartRestoresThatOne)
+{
+    const QString first = crashedRun(FIRST_DEAD_PID, QStringLiteral("Erster"));
+    const QString second = crashedRun(FIRST_DEAD_PID + 1, QStringLiteral("Zweiter"));
+    answerRecoveryDialog([&](KXCrashRecoveryDialog* dialog) {
+        ASSERT_EQ(dialog->entries().size(), 2);
+        EXPECT_EQ(dialog->selectedEntry().dir(), first);
+        dialog->deleteButton(dialog->selectedEntry().id())->click();
+        EXPECT_EQ(dialog->selectedEntry().dir(), second);
+        dialog->startRecoverButton()->click();
+    });
+
+    recovery->checkForRecoverableFiles();
+
+    EXPECT_EQ(editedTitle(), QStringLiteral("Zweiter"));
+    EXPECT_TRUE(KXPhotoFunController::instance()->model()->isModified());
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_TRUE(QFileInfo::exists(currentRegion() + QStringLiteral("/unsaved.vbk"))) << "now this run's region";
+    EXPECT_TRUE(recovery->createRecoverableFilesList().isEmpty());
+    EXPECT_FALSE(recoveryFailureWarned());
+}
+
+TEST_F(CrashRecovery, TheRestoredProductSavesToItsOwnProjectFile)
+{
+    QTemporaryDir projects;
+    const QString projectFile = projects.filePath(QStringLiteral("urlaub.vbk"));
+    {
+        KXModel product;
+        product.setArticleId(1001);
+        product.setTitle(QStringLiteral("Urlaub"));
+        product.addScene();
+        product.setFile(projectFile);
+        ASSERT_TRUE(KXBackgroundJobSavePhotoFunModel(&product).doStuff());
+    }
+    // This run's region as a crashed run leaves it.
+    ASSERT_TRUE(QDir().rename(currentRegion(), region(QStringLiteral("SafeRegion_%1").arg(FIRST_DEAD_PID))));
+    touch(runMarker(FIRST_DEAD_PID));
+    answerRecoveryDialog([](KXCrashRecoveryDialog* dialog) { dialog->startRecoverButton()->click(); });
+
+    recovery->checkForRecoverableFiles();
+
+    ASSERT_EQ(editedTitle(), QStringLiteral("Urlaub"));
+    EXPECT_EQ(KXPhotoFunController::instance()->model()->file(), projectFile);
+}
+
+struct FailedRestoreCase
+{
+    const char* name;
+    // Makes the restore of the chosen entry fail; returns what undoes that.
+    std::function<std::function<void()>(const KXCrashRecoveryEntry&)> spoil;
+};
+
+void PrintTo(const FailedRestoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedRestore : public CrashRecovery, public ::testing::WithParamInterface<FailedRestoreCase> {};
+
+TEST_P(FailedRestore, WarnsAndKeepsTheProjectOfferedWithItsFolder)
+{
+    const QString folder = crashedRun(FIRST_DEAD_PID, QStringLiteral("Verloren?"));
+    const QString before = editedTitle();
+    std::function<void()> repair;
+    answerRecoveryDialog([&repair](KXCrashRecoveryDialog* dialog) {
+        repair = GetParam().spoil(dialog->selectedEntry());
+        dialog->startRecoverButton()->click();
+    });
+
+    recovery->checkForRecoverableFiles();
+
+    EXPECT_TRUE(recoveryFailureWarned());
+    EXPECT_EQ(editedTitle(), before);
+    ASSERT_TRUE(repair);
+    repair();
+    const KXCrashRecoveryEntryList offered = recovery->createRecoverableFilesList();
+    ASSERT_EQ(offered.size(), 1) << GetParam().name;
+    EXPECT_EQ(offered.first().dir(), folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedRestore,
+    ::testing::Values(
+        FailedRestoreCase{"the folder cannot be renamed",
+                          [](const KXCrashRecoveryEntry&) -> std::function<void()> {
+                              const QString busy = currentRegion() + QStringLiteral("/busy.jpg");
+                              touch(busy);
+                              return [busy] { QFile::remove(busy); };
+                          }},
+        FailedRestoreCase{"the project does not open",
+                          [](const KXCrashRecoveryEntry& entry) -> std::function<void()> {
+                              const QString copy = entry.fileInfo().absoluteFilePath();
+                              // Keeps the region from counting as empty at the clean-up.
+                              touch(entry.dir() + QStringLiteral("/photo.jpg"));
+                              const QString aside = QFileInfo(copy).absolutePath() + QStringLiteral("/../aside.vbk");
+                              QFile::rename(copy, aside);
+                              return [copy, aside] { QFile::rename(aside, copy); };
+                          }}),
+    [](const ::testing::TestParamInfo<FailedRestoreCase>& info) { return testName(info.param.name); });
+
+struct CrashLogCase
+{
+    const char* name;
+    int storedDecision;
+    // Answer to the question; 0 closes it without a choice.
+    int answer;
+    bool testClient;
+    // Age of the crash log in seconds.
+    int age;
+    bool sent;
+    const char* comment;
+    bool deleted;
+};
+
+void PrintTo(const CrashLogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CrashLogs : public CrashRecovery, public ::testing::WithParamInterface<CrashLogCase>
+{
+protected:
+    void SetUp() override
+    {
+        CrashRecovery::SetUp();
+        KXReloadableResourcesManager::instance()->setResource(QStringLiteral("crashLogCollectURL"),
+                                                              QStringLiteral("http://127.0.0.1:9/crashlogs"));
+        KXGeneralSettings::instance()->setCrashLogsYetToSend({});
+        KXGeneralSettings::instance()->setLastCrashLogCheck(0);
+        KXFileHandler::recursiveRemove(KXPlatformIndependent::crashLogDirectory(), true);
+        keyAccount = KXKeyAccount::instance()->keyAccountId();
+    }
+    void TearDown() override
+    {
+        KXKeyAccount::instance()->set(keyAccount, QString(), QUrl());
+        KXGUISettings::instance()->setSendCrashLogsDecision(KXDecision(0));
+        KXReloadableResourcesManager::instance()->setResource(QStringLiteral("crashLogCollectURL"), QVariant());
+        CrashRecovery::TearDown();
+    }
+    QString crashLog(const QString& name, int age)
+    {
+        const QString path = KXPlatformIndependent::crashLogDirectory() + QLatin1Char('/') + name;
+        touch(path, "Segmentation fault");
+        QFile log(path);
+        EXPECT_TRUE(log.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(log.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+        return path;
+    }
+
+    QString keyAccount;
+};
+
+TEST_P(CrashLogs, AreSentOrDeletedAsDecided)
+{
+    const CrashLogCase& c = GetParam();
+    KXGUISettings::instance()->setSendCrashLogsDecision(KXDecision(c.storedDecision));
+    KXKeyAccount::instance()->set(c.testClient ? QStringLiteral("TEST-4711") : QStringLiteral("4711"), QString(),
+                                  QUrl());
+    const QString log = crashLog(QStringLiteral("tav.crash"), c.age);
+    KXRequest::setAnswerer([&c](const KXPrompt& prompt) {
+        if (prompt.kind == KXPrompt::ExclusiveChoice)
+            return KXPromptAnswer::chose(c.answer);
+        if (prompt.title == QStringLiteral("Feedback zum letzten Absturz für Testclients")) {
+            prompt.dialog->findChild<QTextEdit*>()->setPlainText(QStringLiteral("Absturz beim Drucken"));
+            return KXPromptAnswer::acceptedDialog();
+        }
+        return KXPromptAnswer::cancelled();
+    });
+    QSignalSpy sending(KXCrashReportSender::instance(), &KXCrashReportSender::sendingCrashLogs);
+    const int before = KXGeneralSettings::instance()->lastCrashLogCheck();
+
+    KXCrashRecoveryController::instance()->handleCrashReports();
+
+    bool asked = false;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        asked = asked || prompt.kind == KXPrompt::ExclusiveChoice;
+    EXPECT_EQ(asked, c.storedDecision == 0) << c.name;
+    ASSERT_EQ(sending.size(), c.sent ? 1 : 0) << c.name;
+    if (c.sent) {
+        EXPECT_EQ(sending.first().at(0).toStringList(), QStringList{QFileInfo(log).absoluteFilePath()});
+        EXPECT_EQ(sending.first().at(1).toString(), QString::fromUtf8(c.comment)) << c.name;
+        EXPECT_EQ(KXGeneralSettings::instance()->crashLogsYetToSend(), QStringList{QFileInfo(log).absoluteFilePath()});
+    }
+    EXPECT_EQ(QFile::exists(log), !c.deleted) << c.name;
+    // The check moves on only when the logs were dealt with.
+    EXPECT_EQ(KXGeneralSettings::instance()->lastCrashLogCheck() > before, c.sent || c.deleted) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CrashLogs,
+    ::testing::Values(CrashLogCase{"stored no", 2, 1, false, 60, false, "", true},
+                      CrashLogCase{"stored yes", 1, 2, false, 60, true, "", false},
+                      CrashLogCase{"answered send", 0, 1, false, 60, true, "", false},
+                      CrashLogCase{"answered do not send", 0, 2, false, 60, false, "", true},
+                      CrashLogCase{"question closed", 0, 0, false, 60, false, "", false},
+                      CrashLogCase{"test client, fresh log", 1, 0, true, 3600, true, "Absturz beim Drucken", false},
+                      CrashLogCase{"test client, two hours", 1, 0, true, 7200, true, "", false},
+                      CrashLogCase{"other client, fresh log", 1, 0, false, 60, true, "", false}),
+    [](const ::testing::TestParamInfo<CrashLogCase>& info) { return testName(info.param.name); });
+
+TEST_F(CrashLogs, WaitingLogsGoAgainWhileTheyExistAndNewOnesOnlyWithAnAddress)
+{
+    const QString kept = crashLog(QStringLiteral("old.crash"), 86400);
+    KXGeneralSettings::instance()->setCrashLogsYetToSend({QFileInfo(kept), QFileInfo(QStringLiteral("/gone.crash"))});
+    KXReloadableResourcesManager::instance()->setResource(QStringLiteral("crashLogCollectURL"), QVariant());
+    KXGeneralSettings::instance()->setLastCrashLogCheck(static_cast<int>(QDateTime::currentSecsSinceEpoch()) - 100000);
+    crashLog(QStringLiteral("new.crash"), 60);
+    QSignalSpy sending(KXCrashReportSender::instance(), &KXCrashReportSender::sendingCrashLogs);
+
+    KXCrashRecoveryController::instance()->checkForRecoverableFiles();
+
+    ASSERT_EQ(sending.size(), 1);
+    EXPECT_EQ(sending.first().at(0).toStringList(), QStringList{QFileInfo(kept).absoluteFilePath()});
+    EXPECT_TRUE(sending.first().at(1).toString().isEmpty());
+    EXPECT_EQ(KXGeneralSettings::instance()->crashLogsYetToSend(), QStringList{QFileInfo(kept).absoluteFilePath()});
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty()) << "no question without a collection address";
+}
