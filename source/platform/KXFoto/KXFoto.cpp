@@ -41,3 +41,23 @@ bool KXFotoList::containsFotos(const QMimeData* mimeData)
             return true;
     return false;
 }
+
+KXFotoList KXFotoList::fromMimeData(const QMimeData* mimeData, KXFotoSafeContainer* safeContainer)
+{
+    Q_UNUSED(safeContainer)
+    KXFotoList fotos;
+    if (!mimeData)
+        return fotos;
+    if (mimeData->hasFormat(mimeType())) {
+        const QStringList paths =
+            QString::fromUtf8(mimeData->data(mimeType())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& path : paths)
+            fotos << KXFoto(path.trimmed());
+        return fotos;
+    }
+    for (const QUrl& url : mimeData->urls()) {
+        if (url.isLocalFile())
+            fotos << KXFoto(url.toLocalFile());
+    }
+    return fotos;
+}

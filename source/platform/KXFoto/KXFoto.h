@@ -41,6 +41,9 @@ public:
     static QString mimeType() { return QStringLiteral("brix/foto-list"); }
     // Whether the mime data carries photos: our own list or local files.
     static bool containsFotos(const QMimeData* mimeData);
+    // The photos of the mime data: our own list (one path per line) or the
+    // local files; paths of the safe container's copies are kept as given.
+    static KXFotoList fromMimeData(const QMimeData* mimeData, class KXFotoSafeContainer* safeContainer);
 };
 
 Q_DECLARE_METATYPE(KXFoto)

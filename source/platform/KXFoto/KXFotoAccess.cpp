@@ -1,5 +1,7 @@
 #include "KXFotoAccess.h"
 
+#include <QImageReader>
+
 QReadWriteLock KXFotoAccess::ourLock;
 QHash<QString, KXGeoPosition> KXFotoAccess::ourPositions;
 
@@ -18,4 +20,12 @@ void KXFotoAccess::setGeoPosition(const KXFoto& foto, const KXGeoPosition& posit
         ourPositions.insert(foto.path(), position);
     else
         ourPositions.remove(foto.path());
+}
+
+QSizeF KXFotoAccess::preferredSize(const KXFoto& foto, int priority, bool wait)
+{
+    Q_UNUSED(priority)
+    Q_UNUSED(wait)
+    const QSize pixels = foto.isValid() ? QImageReader(foto.path()).size() : QSize();
+    return pixels.isValid() && !pixels.isEmpty() ? QSizeF(pixels) : QSizeF(1500, 1000);
 }

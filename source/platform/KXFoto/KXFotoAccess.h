@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QReadWriteLock>
+#include <QSizeF>
 
 // What is known about a photo's file beyond its path. The positions come
 // from the photo's metadata as the photo explorer reads it and reports it
@@ -17,6 +18,9 @@ public:
     // priority and the wait flag are those of a look-up in the background.
     static KXGeoPosition geoPosition(const KXFoto& foto, int priority, bool wait);
     static void setGeoPosition(const KXFoto& foto, const KXGeoPosition& position);
+    // The size an area showing the photo should have, in page units: the
+    // image's pixel size, or 1500 x 1000 when the file cannot be read.
+    static QSizeF preferredSize(const KXFoto& foto, int priority, bool wait);
 
 private:
     static QReadWriteLock ourLock;

@@ -78,3 +78,14 @@ void KXAreaAbstract::setDecoration(const KXAreaDecoration& decoration)
         }
     });
 }
+
+void KXAreaAbstract::setMask(const QString& maskId)
+{
+    QPointer<KXAreaAbstract> self(this);
+    change<QString>(this, myMask, maskId, [self](const QString& value) {
+        if (self) {
+            self->myMask = value;
+            emit self->areaChanged();
+        }
+    });
+}

@@ -36,6 +36,12 @@ public:
 
     KXPage* page() const;
     KXModel* model() const;
+    // Photo areas can be cut to the shape of a mask (a mask decoration's id;
+    // empty for none).
+    bool canHaveMask() const { return isOfType(KXAreaPhoto | KXAreaPhotoBackground); }
+    QString mask() const { return myMask; }
+    bool hasMask() const { return !myMask.isEmpty(); }
+    void setMask(const QString& maskId);
 
 signals:
     void areaChanged();
@@ -46,4 +52,5 @@ private:
     int myAngle = 0;
     QString myContent;
     KXAreaDecoration myDecoration;
+    QString myMask;
 };

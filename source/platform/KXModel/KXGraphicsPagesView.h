@@ -40,6 +40,9 @@ public:
     // Photo files dropped at a point of the canvas: on a photo area or on a
     // free place of a page. Answers whether the drop was taken.
     bool dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint);
+    // While on, the next click on a page draws a new text area.
+    bool isInCreateTextAreaMode() const { return myCreateTextAreaMode; }
+    void toggleCreateTextAreaMode(bool on) { myCreateTextAreaMode = on; }
 
 public slots:
     void selectAreas(const KXAreaAbstractList& areas);
@@ -73,4 +76,5 @@ private:
     int myZoom = 100;
     bool myGoldenSection = false;
     bool myRebuilding = false;
+    bool myCreateTextAreaMode = false;
 };

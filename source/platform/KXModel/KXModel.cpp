@@ -141,3 +141,23 @@ void KXModel::logFillLevel() const
     KXLogger::instance()->legacyLog(
         QStringLiteral("FILL LEVEL scenes:%1 areas:%2").arg(myScenes.size()).arg(areas));
 }
+
+int KXModel::pageCount() const
+{
+    int count = 0;
+    for (const KXScene* scene : myScenes)
+        count += scene->pages().size();
+    return count;
+}
+
+KXIntRange KXModel::rangeOfAllNormalPages() const
+{
+    int count = 0;
+    for (const KXScene* scene : myScenes) {
+        for (const KXPage* page : scene->pages()) {
+            if (!(page->pageType() & COVER_PAGE_TYPES))
+                ++count;
+        }
+    }
+    return KXIntRange(1, count);
+}

@@ -5,6 +5,7 @@
 #include "KXArticleVariants.h"
 #include "KXDesignElementID.h"
 #include "KXJigType.h"
+#include "KXRange.h"
 #include "KXSpotColor.h"
 
 #include <QList>
@@ -89,6 +90,15 @@ public:
     bool isAssistantRunning() const { return myAssistantRunning; }
     // Writes how full the product is (double pages, areas) to the log.
     void logFillLevel() const;
+    // Page types of the cover pages; they carry no page number.
+    static const int COVER_PAGE_TYPES = 0x3E1;
+    // All pages of the product, cover pages included.
+    int pageCount() const;
+    // The cover pages as a range of page numbers: they have none, so the
+    // range ends with -1.
+    KXIntRange rangeOfCoverPages() const { return KXIntRange(0, -1); }
+    // The page numbers of all pages that are not cover pages.
+    KXIntRange rangeOfAllNormalPages() const;
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.

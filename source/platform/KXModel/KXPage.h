@@ -2,8 +2,11 @@
 
 #include "KXAreaAbstractList.h"
 #include "KXConfiguredTemplate.h"
+#include "KXDesignElementID.h"
 
 #include <QObject>
+#include <QMarginsF>
+#include <QRectF>
 #include <QSizeF>
 
 class KXModel;
@@ -41,6 +44,29 @@ public:
     KXConfiguredTemplate templateFrameGlass() const { return myTemplateFrameGlass; }
     void setTemplateFrameGlass(const KXConfiguredTemplate& glass) { myTemplateFrameGlass = glass; }
     KXModel* model() const;
+    // Margins along the edges that should stay free of content.
+    QMarginsF safetyMargins() const { return mySafetyMargins; }
+    void setSafetyMargins(const QMarginsF& margins) { mySafetyMargins = margins; }
+    // A locked page permits no modification of its areas.
+    bool isLocked() const { return myLocked; }
+    void setLocked(bool locked) { myLocked = locked; }
+    // Where a new area goes when nothing else decides: a square of a third
+    // of the shorter side, centred.
+    QRectF findRectForNewArea() const;
+    // A size for content of the given size that suits the page: at most a
+    // third of its width and half of its height, keeping the proportions;
+    // smaller content keeps its size.
+    QSizeF reasonableSizeFor(qreal width, qreal height) const;
+    // The design style applied to the page (invalid when none); undoable
+    // inside a macro of the product.
+    KXDesignElementID designStyleID() const { return myDesignStyle; }
+    void setDesignStyleID(const KXDesignElementID& style);
+    // The layout template dropped on the page last (invalid when none);
+    // undoable inside a macro of the product.
+    KXConfiguredTemplate layoutTemplate() const { return myLayoutTemplate; }
+    void setLayoutTemplate(const KXConfiguredTemplate& layout);
+    // The page number printed on the page; 0 for pages without one (covers).
+    int visiblePageNumber() const;
 
 signals:
     void areasChanged();
@@ -57,4 +83,8 @@ private:
     KXAreaAbstractList myAreas;
     KXConfiguredTemplate myTemplateFrame;
     KXConfiguredTemplate myTemplateFrameGlass;
+    QMarginsF mySafetyMargins;
+    bool myLocked = false;
+    KXDesignElementID myDesignStyle;
+    KXConfiguredTemplate myLayoutTemplate;
 };

@@ -63,3 +63,27 @@ KXAreaAbstractList KXScene::qrCodeAreas(const KXFoto& foto) const
     }
     return result;
 }
+
+KXPage* KXScene::firstPageThatCanCreateArea(int areaTypeMask) const
+{
+    if (areaTypeMask == 0)
+        return nullptr;
+    return usableAndUnlockedPages().value(0);
+}
+
+QList<KXPage*> KXScene::usableAndUnlockedPages() const
+{
+    QList<KXPage*> result;
+    for (KXPage* page : myPages) {
+        if (!page->isLocked())
+            result << page;
+    }
+    return result;
+}
+
+QRectF KXScene::usablePageRect(const KXPage* page) const
+{
+    if (!page)
+        return {};
+    return QRectF(QPointF(), page->size()).marginsRemoved(page->safetyMargins());
+}

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QSize>
 
 class KXModel;
@@ -53,6 +54,13 @@ public:
     // The second page of a regular advent calendar keeps the first page's layout.
     bool layoutsAreForbiddenBecauseThisIsTheSecondPageOfARegularAdventcalendar() const { return myLayoutsForbidden; }
     void setLayoutsForbidden(bool forbidden) { myLayoutsForbidden = forbidden; }
+
+    // The first page that takes an area of one of the kinds; locked pages
+    // take none.
+    KXPage* firstPageThatCanCreateArea(int areaTypeMask) const;
+    QList<KXPage*> usableAndUnlockedPages() const;
+    // The part of the page inside its safety margins, in page units.
+    QRectF usablePageRect(const KXPage* page) const;
 
 private:
     QList<KXPage*> myPages;

@@ -23,3 +23,11 @@ void KXRequestEditor::warnToManyFotosInDropEvent(int limit, const KXFotoList& fo
                 .arg(limit),
             QString(), nullptr, QStringLiteral("DlgToManyFotosInDropEvent"));
 }
+
+void KXRequestEditor::warnDeleteQRCode(bool singleArea)
+{
+    const QString text = singleArea
+        ? tr("Sie löschen den einzigen QR-Code dieses Videos. Das Video ist im Produkt danach nicht mehr abrufbar.")
+        : tr("Sie löschen die einzigen QR-Codes dieser Videos. Die Videos sind im Produkt danach nicht mehr abrufbar.");
+    warning(hintString(), text, QString(), nullptr, QStringLiteral("DlgDeleteQRCode"));
+}

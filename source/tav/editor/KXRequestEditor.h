@@ -17,6 +17,8 @@ public:
     KXFoto warnVideosToLong(const KXFotoList& fotos);
     // More photos were dropped than one page can meaningfully hold.
     void warnToManyFotosInDropEvent(int limit, const KXFotoList& fotos);
+    // The QR code areas about to go are the only copies of their codes; only informs.
+    void warnDeleteQRCode(bool singleArea);
 
 private:
     KXRequestEditor() = default;
