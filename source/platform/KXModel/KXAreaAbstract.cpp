@@ -89,3 +89,14 @@ void KXAreaAbstract::setMask(const QString& maskId)
         }
     });
 }
+
+void KXAreaAbstract::setUsesSpotColor(bool uses)
+{
+    QPointer<KXAreaAbstract> self(this);
+    change<bool>(this, myUsesSpotColor, uses, [self](const bool& value) {
+        if (self) {
+            self->myUsesSpotColor = value;
+            emit self->areaChanged();
+        }
+    });
+}

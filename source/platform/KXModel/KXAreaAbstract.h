@@ -42,6 +42,12 @@ public:
     QString mask() const { return myMask; }
     bool hasMask() const { return !myMask.isEmpty(); }
     void setMask(const QString& maskId);
+    // Whether the area prints in the product's spot colour (undoable), and
+    // whether the user switched that off for the element for good.
+    bool usesSpotColor() const { return myUsesSpotColor; }
+    void setUsesSpotColor(bool uses);
+    bool spotColorOnUserElementDisabled() const { return mySpotColorDisabled; }
+    void setSpotColorOnUserElementDisabled(bool disabled) { mySpotColorDisabled = disabled; }
 
 signals:
     void areaChanged();
@@ -53,4 +59,6 @@ private:
     QString myContent;
     KXAreaDecoration myDecoration;
     QString myMask;
+    bool myUsesSpotColor = false;
+    bool mySpotColorDisabled = false;
 };

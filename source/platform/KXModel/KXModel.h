@@ -99,6 +99,9 @@ public:
     KXIntRange rangeOfCoverPages() const { return KXIntRange(0, -1); }
     // The page numbers of all pages that are not cover pages.
     KXIntRange rangeOfAllNormalPages() const;
+    // The spot colour of the product's background template (none when it has none).
+    KXSpotColor backgroundTemplateSpotColor() const { return myBackgroundSpotColor; }
+    void setBackgroundTemplateSpotColor(const KXSpotColor& color) { myBackgroundSpotColor = color; }
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -134,6 +137,7 @@ private:
     KXDesignElementID myDesignElement;
     QString myDesignColor;
     KXUndoController* myUndoController = nullptr;
+    KXSpotColor myBackgroundSpotColor;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
 };

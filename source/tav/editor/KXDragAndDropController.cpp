@@ -4,6 +4,11 @@
 #include "KXAreaCreationController.h"
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
+#include "KXEditorSettings.h"
+#include "KXModelBaseSettings.h"
+#include "KXRequestEditor.h"
+#include "KXUndoCommandFunModel.h"
+#include "KXUndoController.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXFotoListDropControllerOnArea.h"
 #include "KXFotoSafeContainer.h"
@@ -29,6 +34,11 @@ const QSizeF MASK_AREA_SIZE(1500, 1000);
 // Cliparts dropped together step down and to the right by this much.
 const qreal CLIPART_STEP = 100;
 const qreal CLIPART_WIDTH = 100;
+// Spot-colour decisions.
+const int ASK = 0;
+const int KEEP_PRODUCT_SPOT_COLOR = 1;
+const int TAKE_NEW_SPOT_COLOR = 2;
+const int WITHOUT_SPOT_COLOR = 4;
 
 KXPhotoFunController* editor()
 {
@@ -337,15 +347,14 @@ bool KXDragAndDropController::dropMask(const KXPhotoFunPosition& thePosition, co
 void KXDragAndDropController::handleMaskDropEventOnImageArea(KXAreaAbstract* theArea, KXDecorationMask* theMask,
                                                              const KXSpotColor& theSpotColor)
 {
-    Q_UNUSED(theSpotColor)
     if (!theArea || !theMask || !theArea->model())
-        return;
-    // Setting the mask the area already has changes nothing.
-    if (!theArea->canHaveMask() || theArea->mask() == theMask->designElementID().toString())
         return;
     KXMacroListOfCommands macro(theArea->model());
     macro.beginMacro();
-    theArea->setMask(theMask->designElementID().toString());
+    // Setting the mask the area already has changes nothing.
+    if (theArea->canHaveMask() && theArea->mask() != theMask->designElementID().toString())
+        theArea->setMask(theMask->designElementID().toString());
+    adjustSpotColor(theArea, theSpotColor);
     macro.endMacro();
 }
 
@@ -357,9 +366,10 @@ bool KXDragAndDropController::dropCliparts(const KXPhotoFunPosition& thePosition
         return false;
     KXMacroListOfCommands bracket(page->model());
     bracket.beginMacro();
+    const KXSpotColor spotColor = KXSpotColor::readFrom(theMimeData);
     KXPhotoFunPosition position = thePosition;
     for (KXDecorationClipart* clipart : cliparts) {
-        handleClipartDropEventOnPage(position, clipart, clipart->spotColor());
+        handleClipartDropEventOnPage(position, clipart, spotColor);
         position.setRect(position.rect().translated(CLIPART_STEP, CLIPART_STEP));
     }
     bracket.endMacro();
@@ -370,7 +380,6 @@ void KXDragAndDropController::handleClipartDropEventOnPage(const KXPhotoFunPosit
                                                            KXDecorationClipart* theClipart,
                                                            const KXSpotColor& theSpotColor)
 {
-    Q_UNUSED(theSpotColor)
     KXPhotoFunPosition position = thePosition.normalized();
     if (!theClipart || !position.page())
         return;
@@ -381,8 +390,14 @@ void KXDragAndDropController::handleClipartDropEventOnPage(const KXPhotoFunPosit
     position.setRect(QRectF(position.point(), size));
     position.compensateSceneRotation();
     position.moveTopLeftRotatedIntoPage();
+    KXMacroListOfCommands macro(position.page()->model());
+    macro.beginMacro();
     KXMacroCreateAndFillClipartArea create(position, theClipart);
-    if (!create.execute())
+    const bool created = create.execute();
+    if (created)
+        adjustSpotColor(create.createdArea(), theSpotColor);
+    macro.endMacro();
+    if (!created)
         return;
     editor()->selectAreas(KXAreaAbstractList{create.createdArea()});
 }
@@ -409,4 +424,46 @@ void KXDragAndDropController::resetLastDrop()
     myLastTargetArea = nullptr;
     myLastFotoList = KXFotoList();
     myLastClipart = nullptr;
+}
+
+void KXDragAndDropController::adjustSpotColor(KXAreaAbstract* area, const KXSpotColor& dropped)
+{
+    // Only cliparts print in a spot colour of their own.
+    if (!area || !area->isOfType(KXAreaClipart) || !dropped.isValid() || area->spotColorOnUserElementDisabled())
+        return;
+    KXScene* scene = area->page() ? area->page()->scene() : nullptr;
+    if (!scene || !scene->isSpotColorAllowed()) {
+        area->setUsesSpotColor(false);
+        return;
+    }
+    const int decision = decideSpotColorAdaption(area, dropped);
+    area->setUsesSpotColor(decision != WITHOUT_SPOT_COLOR);
+    if (decision != TAKE_NEW_SPOT_COLOR)
+        return;
+    KXModel* product = area->model();
+    product->undoController()->record(new KXPropertyCommand<KXSpotColor>(
+        product, product->spotColor(), dropped,
+        [product = QPointer<KXModel>(product)](const KXSpotColor& color) {
+            if (product)
+                product->setSpotColor(color);
+        }));
+    if (editor()->metaObject()->indexOfMethod("showSpotColorPopUp()") >= 0)
+        QMetaObject::invokeMethod(editor(), "showSpotColorPopUp", Qt::DirectConnection);
+}
+
+int KXDragAndDropController::decideSpotColorAdaption(KXAreaAbstract* area, const KXSpotColor& dropped) const
+{
+    KXModel* product = area->model();
+    const KXSpotColor current = product->spotColor();
+    if (!current.isValid())
+        return TAKE_NEW_SPOT_COLOR;
+    if (current == dropped || KXModelBaseSettings::instance()->releaseArtworkRestrictions())
+        return KEEP_PRODUCT_SPOT_COLOR;
+    const int stored = KXEditorSettings::instance()->changeSpotColorDecision();
+    // Taking the new colour over a background template in another colour needs the user's word.
+    const bool ask = stored == ASK || (stored == TAKE_NEW_SPOT_COLOR && product->backgroundTemplateSpotColor().isValid());
+    if (!ask)
+        return stored;
+    return KXRequestEditor::instance()->askChangeSpotColor(current, dropped, product->backgroundTemplateSpotColor(),
+                                                           area->page()->scene()->isSpotColorOnly());
 }

@@ -72,6 +72,10 @@ private:
     void applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges);
     void logStyleDrop(const KXDesignStyle& style, const QList<KXIntRange>& ranges) const;
     void applyBookTemplatePageTo(const KXDesignStyle& bookTemplate, KXScene* target, const KXSpotColor& spotColor);
+    // A clipart brought its spot colour: the area and, when decided so, the
+    // product follow it.
+    void adjustSpotColor(KXAreaAbstract* area, const KXSpotColor& dropped);
+    int decideSpotColorAdaption(KXAreaAbstract* area, const KXSpotColor& dropped) const;
 
     KXPhotoFunPosition myLastDropPosition;
     QPointer<KXAreaAbstract> myLastTargetArea;

@@ -2,6 +2,7 @@
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
 #include "KXDragAndDropController.h"
+#include "KXEditorSettings.h"
 #include "KXLogger.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -284,3 +285,62 @@ TEST_F(DragAndDrop, TheLastDropIsKeptUntilItIsReset)
     EXPECT_TRUE(dragAndDrop.lastFotoList().isEmpty());
     EXPECT_FALSE(dragAndDrop.lastDropPosition().isValid());
 }
+
+namespace {
+struct SpotColorCase
+{
+    const char* name;
+    const char* product;
+    int stored;
+    bool sceneAllowsSpotColor;
+    // The label of the answer to the question; none when no question may come.
+    const char* answer;
+    const char* productAfter;
+    bool areaUsesSpotColor;
+};
+}
+
+class ClipartSpotColor : public DragAndDrop, public ::testing::WithParamInterface<SpotColorCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXEditorSettings::instance()->setChangeSpotColorDecision(0);
+        DragAndDrop::TearDown();
+    }
+};
+
+TEST_P(ClipartSpotColor, FollowsTheDecisionInOneUndoStep)
+{
+    const SpotColorCase& c = GetParam();
+    model->setSpotColor(KXSpotColor(QString::fromUtf8(c.product)));
+    page()->scene()->setSpotColorAllowed(c.sceneAllowsSpotColor);
+    KXEditorSettings::instance()->setChangeSpotColorDecision(c.stored);
+    KXPromptScript::answerWithChoice(QString::fromUtf8(c.answer));
+    QMimeData mime;
+    KXDecorationRegistry::writeIds({CLIPART}, &mime);
+    KXSpotColor(QStringLiteral("gold")).writeTo(&mime);
+
+    ASSERT_TRUE(dragAndDrop.dropMimeData(&mime, KXPhotoFunPosition(page(), QPointF(400, 300)), false));
+
+    EXPECT_EQ(KXRequest::recordedPrompts().size(), *c.answer ? 1 : 0);
+    EXPECT_EQ(model->spotColor().name(), QString::fromUtf8(c.productAfter));
+    ASSERT_EQ(page()->areas().size(), 1);
+    EXPECT_EQ(page()->areas().first()->usesSpotColor(), c.areaUsesSpotColor);
+    EXPECT_EQ(steps(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(model->spotColor().name(), QString::fromUtf8(c.product));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipartSpotColor,
+    ::testing::Values(SpotColorCase{"ProductWithoutSpotColorAdoptsIt", "", 0, true, "", "gold", true},
+                      SpotColorCase{"SameSpotColorKeepsIt", "gold", 0, true, "", "gold", true},
+                      SpotColorCase{"StoredKeep", "silver", 1, true, "", "silver", true},
+                      SpotColorCase{"StoredWithout", "silver", 4, true, "", "silver", false},
+                      SpotColorCase{"AskedTakesTheNew", "silver", 0, true, "Veredelung des Elements übernehmen",
+                                    "gold", true},
+                      SpotColorCase{"AskedLeavesWithout", "silver", 0, true, "Element ohne Veredelung einfügen",
+                                    "silver", false},
+                      SpotColorCase{"DoublePageWithoutSpotColor", "", 0, false, "", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
