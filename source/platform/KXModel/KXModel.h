@@ -118,6 +118,8 @@ signals:
     // true after every change, false when the product was saved.
     void modelIsDirty(bool isDirty);
     void priceMayHaveChanged();
+    // Content with these spot colours went into the product; the editor decides.
+    void pleaseHandleRecommendedSpotColorsChanged(const QList<KXSpotColor>& colors);
 
 private:
     int myArticleId = 0;

@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
+#include "KXBookTemplateListModel.h"
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
 #include "KXEditorSettings.h"
@@ -140,6 +141,10 @@ bool KXDragAndDropController::dropMimeData(const QMimeData* theMimeData, const K
     }
     if (KXDesignStyleList::containsStyle(theMimeData)) {
         handleStyleDropEventOnPage(thePosition, theMimeData);
+        return true;
+    }
+    if (KXBookTemplateListModel::containsBookTemplate(theMimeData)) {
+        handleBookTemplateDrop(theMimeData);
         return true;
     }
     if (KXDecorationRegistry::instance()->findMask(theMimeData))
@@ -293,10 +298,20 @@ void KXDragAndDropController::applyBookTemplatePage(const KXDesignStyle& theBook
     applyBookTemplatePageTo(theBookTemplate, editor()->currentScene(), theSpotColor);
 }
 
+void KXDragAndDropController::handleBookTemplateDrop(const QMimeData* theMimeData)
+{
+    KXDesignStyle bookTemplate;
+    int doublePageIndex = -1;
+    int alternativeIndex = 0;
+    if (!KXBookTemplateListModel::readMimeData(theMimeData, bookTemplate, doublePageIndex, alternativeIndex))
+        return;
+    // A drop on the canvas goes to the double page shown, wherever it lands.
+    applyBookTemplatePageTo(bookTemplate, editor()->currentScene(), KXSpotColor::readFrom(theMimeData));
+}
+
 void KXDragAndDropController::applyBookTemplatePageTo(const KXDesignStyle& bookTemplate, KXScene* target,
                                                       const KXSpotColor& spotColor)
 {
-    Q_UNUSED(spotColor)
     KXModel* product = model();
     if (!editor()->hasProduct() || !target)
         return;
@@ -316,6 +331,8 @@ void KXDragAndDropController::applyBookTemplatePageTo(const KXDesignStyle& bookT
     application.beginMacro();
     putStyle(bookTemplate, product, range);
     application.endMacro();
+    if (spotColor.isValid())
+        emit product->pleaseHandleRecommendedSpotColorsChanged({spotColor});
 }
 
 bool KXDragAndDropController::dropMask(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData)

@@ -69,6 +69,7 @@ signals:
 private:
     KXModel* model() const;
     void handleStyleDropEventOnPage(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData);
+    void handleBookTemplateDrop(const QMimeData* theMimeData);
     void applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges);
     void logStyleDrop(const KXDesignStyle& style, const QList<KXIntRange>& ranges) const;
     void applyBookTemplatePageTo(const KXDesignStyle& bookTemplate, KXScene* target, const KXSpotColor& spotColor);

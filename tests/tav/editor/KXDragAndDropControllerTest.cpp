@@ -1,4 +1,5 @@
 #include "KXAreaAbstract.h"
+#include "KXBookTemplateListModel.h"
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
 #include "KXDragAndDropController.h"
@@ -88,7 +89,7 @@ protected:
 };
 
 namespace {
-enum Content { Photos = 1, Templates = 2, Style = 4, Mask = 8, Clipart = 16 };
+enum Content { Photos = 1, Templates = 2, Style = 4, Mask = 8, Clipart = 16, BookTemplate = 32 };
 // Outcomes besides an area of a type.
 const int LAYOUT_SET = -1;
 const int STYLE_SET = -2;
@@ -120,6 +121,9 @@ TEST_P(DropPriority, TheFirstKindOfContentInOrderWins)
     if (c.contents & Style)
         KXDesignStyleList{KXDesignStyle(KXDesignElementID(QStringLiteral("4711")), QStringLiteral("Sommer"))}
             .writeTo(&mime);
+    if (c.contents & BookTemplate)
+        KXBookTemplateListModel::writeMimeData(KXDesignStyle(KXDesignElementID(QStringLiteral("815")), QString(), true),
+                                               0, 0, &mime);
     QList<KXDesignElementID> decorations;
     if (c.contents & Mask)
         decorations << MASK;
@@ -132,6 +136,8 @@ TEST_P(DropPriority, TheFirstKindOfContentInOrderWins)
 
     EXPECT_EQ(page()->layoutTemplate().isValid(), c.outcome == LAYOUT_SET);
     EXPECT_EQ(page()->designStyleID().isValid(), c.outcome == STYLE_SET);
+    if (c.outcome == STYLE_SET)
+        EXPECT_EQ(page()->designStyleID().toString(), (c.contents & Style) ? "4711" : "815");
     const KXAreaAbstractList areas = page()->areas();
     if (c.outcome <= 0) {
         EXPECT_TRUE(areas.isEmpty());
@@ -139,7 +145,7 @@ TEST_P(DropPriority, TheFirstKindOfContentInOrderWins)
     }
     ASSERT_EQ(areas.size(), 1);
     EXPECT_EQ(areas.first()->areaType(), c.outcome);
-    EXPECT_EQ(areas.first()->hasMask(), (c.contents & Mask) && !(c.contents & (Templates | Style)));
+    EXPECT_EQ(areas.first()->hasMask(), bool(c.contents & Mask));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    LAYOUT_SET},
                       PriorityCase{"TemplatesBeforeStyles", Templates | Style | Clipart, false, {500, 500}, true,
                                    LAYOUT_SET},
-                      PriorityCase{"StylesBeforeMasks", Style | Mask, false, {500, 500}, true, STYLE_SET},
+                      PriorityCase{"StylesBeforeBookTemplates", Style | BookTemplate, false, {500, 500}, true,
+                                   STYLE_SET},
+                      PriorityCase{"BookTemplatesBeforeMasks", BookTemplate | Mask, false, {500, 500}, true,
+                                   STYLE_SET},
                       PriorityCase{"MasksBeforeCliparts", Mask | Clipart, false, {500, 500}, true, KXAreaPhoto},
                       PriorityCase{"Cliparts", Clipart, false, {500, 500}, true, KXAreaClipart},
                       PriorityCase{"Nothing", 0, false, {500, 500}, false, 0},
@@ -344,3 +353,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     "silver", false},
                       SpotColorCase{"DoublePageWithoutSpotColor", "", 0, false, "", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DragAndDrop, BookTemplatePageDroppedOnTheCanvasGoesToTheShownDoublePageInTwoSteps)
+{
+    QMimeData mime;
+    KXBookTemplateListModel::writeMimeData(KXDesignStyle(KXDesignElementID(QStringLiteral("815")), QString(), true), 3,
+                                           1, &mime);
+    KXSpotColor(QStringLiteral("silver")).writeTo(&mime);
+    QSignalSpy recommended(model, &KXModel::pleaseHandleRecommendedSpotColorsChanged);
+    KXPage* elsewhere = model->scenes().at(2)->rightPage();
+
+    ASSERT_TRUE(dragAndDrop.dropMimeData(&mime, KXPhotoFunPosition(elsewhere, QPointF(10, 10)), false));
+
+    KXScene* shown = model->scenes().at(1);
+    EXPECT_EQ(shown->leftPage()->designStyleID().toString(), QStringLiteral("815"));
+    EXPECT_EQ(shown->rightPage()->designStyleID().toString(), QStringLiteral("815"));
+    EXPECT_FALSE(elsewhere->designStyleID().isValid());
+    EXPECT_EQ(steps(), 2);
+    ASSERT_EQ(recommended.count(), 1);
+    EXPECT_EQ(recommended.first().first().value<QList<KXSpotColor>>(), QList<KXSpotColor>{KXSpotColor(QStringLiteral("silver"))});
+}
