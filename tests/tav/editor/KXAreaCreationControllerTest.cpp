@@ -238,8 +238,9 @@ TEST_P(QRCodeDeletion, WarnsOnlyWhenTheLastCopyGoes)
             warnings << prompt;
     }
     ASSERT_EQ(warnings.size(), GetParam().warnings);
-    if (GetParam().warnings)
+    if (GetParam().warnings) {
         EXPECT_EQ(warnings.first().text.contains(QStringLiteral("den einzigen QR-Code dieses")), GetParam().single);
+    }
     EXPECT_EQ(scene()->areas().size(), GetParam().copies - GetParam().deleted);
 }
 

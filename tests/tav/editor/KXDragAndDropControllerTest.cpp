@@ -136,8 +136,9 @@ TEST_P(DropPriority, TheFirstKindOfContentInOrderWins)
 
     EXPECT_EQ(page()->layoutTemplate().isValid(), c.outcome == LAYOUT_SET);
     EXPECT_EQ(page()->designStyleID().isValid(), c.outcome == STYLE_SET);
-    if (c.outcome == STYLE_SET)
+    if (c.outcome == STYLE_SET) {
         EXPECT_EQ(page()->designStyleID().toString(), (c.contents & Style) ? "4711" : "815");
+    }
     const KXAreaAbstractList areas = page()->areas();
     if (c.outcome <= 0) {
         EXPECT_TRUE(areas.isEmpty());
