@@ -439,3 +439,51 @@ void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& are
     }
     KXRequestEditor::instance()->warnDeleteQRCode(going.size() == 1);
 }
+
+KXAreaAbstract* KXAreaCreationController::findAreaToReplaceByMap(KXPage* targetPage) const
+{
+    const KXAreaAbstractList selected = editor()->selectedAreas().filter(KXAreaPhoto, 1, true);
+    if (!selected.isEmpty())
+        return selected.first();
+    if (!targetPage)
+        return nullptr;
+    return targetPage->findSomeAreas(KXAreaPhoto).filter(KXAreaPhoto, 1, true).value(0);
+}
+
+KXAreaAbstract* KXAreaCreationController::newOsmArea()
+{
+    KXScene* scene = currentScene();
+    KXPage* target = scene ? scene->firstPageThatCanCreateArea(KXAreaTileMap) : nullptr;
+    KXAreaAbstract* replaced = findAreaToReplaceByMap(target);
+    const KXPhotoFunPosition position = replaced ? positionOf(replaced) : createMapPosition(target);
+    if (!position.isValid() || !position.page()->model())
+        return nullptr;
+    KXMacroListOfCommands compound(position.page()->model());
+    compound.beginMacro();
+    KXAreaAbstract* map = buildOsmMap(position, replaced);
+    compound.endMacro();
+    if (map)
+        KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaTileMap, map);
+    return map;
+}
+
+KXAreaAbstract* KXAreaCreationController::buildOsmMap(const KXPhotoFunPosition& here, KXAreaAbstract* theReplacedArea)
+{
+    KXScene* scene = here.page() ? here.page()->scene() : nullptr;
+    if (!scene || !scene->firstPageThatCanCreateArea(KXAreaTileMap))
+        return nullptr;
+    KXMacroCreateArea create(here, KXAreaTileMap, QString());
+    KXAreaAbstract* map = create.execute() ? create.createdArea() : nullptr;
+    if (!map)
+        return nullptr;
+    KXMacroListOfCommands macro(map->model());
+    macro.beginMacro();
+    if (theReplacedArea) {
+        map->setDecoration(theReplacedArea->decoration());
+        if (KXPage* page = theReplacedArea->page())
+            page->removeArea(theReplacedArea);
+    }
+    macro.endMacro();
+    editor()->selectAreas(KXAreaAbstractList{map});
+    return map;
+}

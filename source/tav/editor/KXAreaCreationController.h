@@ -48,6 +48,11 @@ public slots:
     void newImageArea();
     void deleteArea();
     void deleteArea(KXAreaAbstract* theArea);
+    // A tile map in place of the area (when given), which passes on its decoration.
+    KXAreaAbstract* buildOsmMap(const KXPhotoFunPosition& here, KXAreaAbstract* theReplacedArea);
+    // A tile map in place of an empty photo area, else over the whole first
+    // page that takes one; one undo step.
+    KXAreaAbstract* newOsmArea();
     KXAreaAbstract* newArea(int theAreaType, const KXPhotoFunPosition& thePosition,
                             const QString& theText = QString(), KXScene* theTargetScene = nullptr);
 
@@ -62,6 +67,9 @@ private:
     KXAreaAbstract* createArea(int areaType, const KXPhotoFunPosition& position, const QString& text);
     void decorateNewArea(const KXPhotoFunPosition& position, KXAreaAbstract* area);
     void afterCreation(KXAreaAbstract* area);
+    // The empty photo area a new map takes the place of: a selected one,
+    // else one of the page; none when there is none.
+    KXAreaAbstract* findAreaToReplaceByMap(KXPage* targetPage) const;
     KXAreaAbstract* createQRCodeArea(const KXPhotoFunPosition& position, const KXFoto& foto);
     void removeThemeContentOrNothing();
     void fireAutoLayoutFor(const KXAreaAbstractList& areas);

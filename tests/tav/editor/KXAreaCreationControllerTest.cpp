@@ -260,3 +260,35 @@ TEST_F(AreaCreation, DeletingTheActiveAreaIsOneUndoStep)
     EXPECT_TRUE(left()->areas().isEmpty());
     EXPECT_EQ(steps(), 1);
 }
+
+TEST_F(AreaCreation, TileMapTakesThePlaceAndDecorationOfASelectedEmptyPhotoAreaInOneUndoStep)
+{
+    KXAreaAbstract* empty = addArea(right(), KXAreaPhoto, QRectF(100, 200, 800, 600));
+    empty->setDecoration(KXAreaDecoration(KXBorderConfig(), KXShadowConfig(), 0.5));
+    addArea(left(), KXAreaPhoto, QRectF(0, 0, 100, 100), QStringLiteral("voll.jpg"));
+    editor->selectAreas(KXAreaAbstractList{empty});
+    model->undoController()->clearUndoStack();
+
+    KXAreaAbstract* map = creation.newOsmArea();
+
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->areaType(), KXAreaTileMap);
+    EXPECT_EQ(map->page(), right());
+    EXPECT_EQ(map->rect(), QRectF(100, 200, 800, 600));
+    EXPECT_EQ(map->decoration(), empty->decoration());
+    EXPECT_EQ(right()->areas(), KXAreaAbstractList{map});
+    EXPECT_EQ(steps(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(right()->areas(), KXAreaAbstractList{empty});
+}
+
+TEST_F(AreaCreation, TileMapWithoutEmptyPhotoAreaCoversTheFirstPageInsideItsMargins)
+{
+    left()->setSafetyMargins(QMarginsF(10, 20, 30, 40));
+
+    KXAreaAbstract* map = creation.newOsmArea();
+
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->page(), left());
+    EXPECT_EQ(map->rect(), QRectF(10, 20, 2960, 1940));
+}
