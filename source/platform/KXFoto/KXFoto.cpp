@@ -64,3 +64,8 @@ KXFotoList::KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* saf
             append(KXFoto(url.toLocalFile()));
     }
 }
+
+KXFotoList KXFotoList::fromMimeData(const QMimeData* mimeData, KXFotoSafeContainer* safeContainer)
+{
+    return KXFotoList(mimeData, safeContainer);
+}

@@ -48,6 +48,7 @@ public:
     // relative paths lie in the safe container's folder), else the local
     // files among the URLs.
     KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* safeContainer);
+    static KXFotoList fromMimeData(const QMimeData* mimeData, class KXFotoSafeContainer* safeContainer);
 };
 
 Q_DECLARE_METATYPE(KXFoto)

@@ -91,6 +91,17 @@ void KXAreaAbstract::setTextType(int textType)
     });
 }
 
+void KXAreaAbstract::setMask(const QString& maskId)
+{
+    QPointer<KXAreaAbstract> self(this);
+    change<QString>(this, myMask, maskId, [self](const QString& value) {
+        if (self) {
+            self->myMask = value;
+            emit self->areaChanged();
+        }
+    });
+}
+
 QRectF KXAreaAbstract::rectInModel() const
 {
     KXPage* owner = page();
@@ -136,4 +147,15 @@ void KXAreaAbstract::applySetting(const QString& name, const QVariant& value)
     else
         mySettings.remove(name);
     emit areaChanged();
+}
+
+void KXAreaAbstract::setUsesSpotColor(bool uses)
+{
+    QPointer<KXAreaAbstract> self(this);
+    change<bool>(this, myUsesSpotColor, uses, [self](const bool& value) {
+        if (self) {
+            self->myUsesSpotColor = value;
+            emit self->areaChanged();
+        }
+    });
 }

@@ -85,6 +85,18 @@ public:
     QColor customColor() const { return setting(QStringLiteral("customColor")).value<QColor>(); }
     // Text areas print in the product's spot colour.
     bool spotColorApplied() const { return setting(QStringLiteral("applySpotColor"), false).toBool(); }
+    // Photo areas can be cut to the shape of a mask (a mask decoration's id;
+    // empty for none).
+    bool canHaveMask() const { return isOfType(KXAreaPhoto | KXAreaPhotoBackground); }
+    QString mask() const { return myMask; }
+    bool hasMask() const { return !myMask.isEmpty(); }
+    void setMask(const QString& maskId);
+    // Whether the area prints in the product's spot colour (undoable), and
+    // whether the user switched that off for the element for good.
+    bool usesSpotColor() const { return myUsesSpotColor; }
+    void setUsesSpotColor(bool uses);
+    bool spotColorOnUserElementDisabled() const { return mySpotColorDisabled; }
+    void setSpotColorOnUserElementDisabled(bool disabled) { mySpotColorDisabled = disabled; }
 
 signals:
     void areaChanged();
@@ -103,4 +115,7 @@ private:
     uint myAreaId = nextAreaId();
     QVariantMap mySettings;
     static uint nextAreaId();
+    QString myMask;
+    bool myUsesSpotColor = false;
+    bool mySpotColorDisabled = false;
 };

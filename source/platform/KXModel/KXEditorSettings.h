@@ -19,6 +19,11 @@ public:
     bool show3dSurrounding() const { return value(QStringLiteral("show3dSurrounding"), true).toBool(); }
     bool isWidgetDisclosed(const QString& key) const { return value(QStringLiteral("disclosed/") + key, false).toBool(); }
     void setWidgetDisclosed(const QString& key, bool disclosed) { writeEntry(QStringLiteral("disclosed/") + key, disclosed); }
+    // What a dropped element's spot colour does to the product's: 0 ask
+    // each time, 1 keep the product's, 2 take the element's, 4 leave the
+    // element without spot colour.
+    int changeSpotColorDecision() const { return value(QStringLiteral("changeSpotColorDecision"), 0).toInt(); }
+    void setChangeSpotColorDecision(int decision) { writeEntry(QStringLiteral("changeSpotColorDecision"), decision); }
 
     KXStoryboardLocation storyboardLocation() const
     {

@@ -46,6 +46,9 @@ public:
     // Hands a cut or copy shortcut to the one selected text area, which
     // puts its marked text on the clipboard (and takes it out for a cut).
     void sendQKeySequenceToSingleActiveTextArea(const QKeySequence& keys);
+    // While on, the next click on a page draws a new text area.
+    bool isInCreateTextAreaMode() const { return myCreateTextAreaMode; }
+    void toggleCreateTextAreaMode(bool on) { myCreateTextAreaMode = on; }
 
 public slots:
     void selectAreas(const KXAreaAbstractList& areas);
@@ -83,4 +86,5 @@ private:
     int myZoom = 100;
     bool myGoldenSection = false;
     bool myRebuilding = false;
+    bool myCreateTextAreaMode = false;
 };

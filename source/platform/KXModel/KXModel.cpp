@@ -172,3 +172,23 @@ void KXModel::setPageNamingStyle(int style)
             self->myPageNamingStyle = value;
     }));
 }
+
+int KXModel::pageCount() const
+{
+    int count = 0;
+    for (const KXScene* scene : myScenes)
+        count += scene->pages().size();
+    return count;
+}
+
+KXIntRange KXModel::rangeOfAllNormalPages() const
+{
+    int count = 0;
+    for (const KXScene* scene : myScenes) {
+        for (const KXPage* page : scene->pages()) {
+            if (!(page->pageType() & COVER_PAGE_TYPES))
+                ++count;
+        }
+    }
+    return KXIntRange(1, count);
+}

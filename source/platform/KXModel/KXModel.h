@@ -6,6 +6,7 @@
 #include "KXDesignElementID.h"
 #include "KXJigType.h"
 #include "KXPageList.h"
+#include "KXRange.h"
 #include "KXSpotColor.h"
 
 #include <QList>
@@ -106,6 +107,18 @@ public:
     // show every part; a page's part is its offset in the vario product.
     bool isVarioProduct() const { return myVarioProduct; }
     void setVarioProduct(bool vario) { myVarioProduct = vario; }
+    // Page types of the cover pages; they carry no page number.
+    static const int COVER_PAGE_TYPES = 0x3E1;
+    // All pages of the product, cover pages included.
+    int pageCount() const;
+    // The cover pages as a range of page numbers: they have none, so the
+    // range ends with -1.
+    KXIntRange rangeOfCoverPages() const { return KXIntRange(0, -1); }
+    // The page numbers of all pages that are not cover pages.
+    KXIntRange rangeOfAllNormalPages() const;
+    // The spot colour of the product's background template (none when it has none).
+    KXSpotColor backgroundTemplateSpotColor() const { return myBackgroundSpotColor; }
+    void setBackgroundTemplateSpotColor(const KXSpotColor& color) { myBackgroundSpotColor = color; }
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -122,6 +135,8 @@ signals:
     // true after every change, false when the product was saved.
     void modelIsDirty(bool isDirty);
     void priceMayHaveChanged();
+    // Content with these spot colours went into the product; the editor decides.
+    void pleaseHandleRecommendedSpotColorsChanged(const QList<KXSpotColor>& colors);
 
 private:
     int myArticleId = 0;
@@ -143,6 +158,7 @@ private:
     KXUndoController* myUndoController = nullptr;
     int myPageNamingStyle = 0x4000;
     bool myVarioProduct = false;
+    KXSpotColor myBackgroundSpotColor;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
 };

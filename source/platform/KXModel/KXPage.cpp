@@ -149,3 +149,68 @@ int KXPage::offsetInVarioProduct() const
 {
     return scene() ? scene()->pages().indexOf(const_cast<KXPage*>(this)) : 0;
 }
+
+QRectF KXPage::findRectForNewArea() const
+{
+    const qreal side = qMin(mySize.width(), mySize.height()) / 3;
+    return QRectF((mySize.width() - side) / 2, (mySize.height() - side) / 2, side, side);
+}
+
+QSizeF KXPage::reasonableSizeFor(qreal width, qreal height) const
+{
+    if (width <= 0 || height <= 0)
+        return QSizeF(width, height);
+    const qreal factor = qMin<qreal>(1, qMin(mySize.width() / 3 / width, mySize.height() / 2 / height));
+    return QSizeF(width * factor, height * factor);
+}
+
+void KXPage::setDesignStyleID(const KXDesignElementID& style)
+{
+    if (style == myDesignStyle)
+        return;
+    KXModel* owner = model();
+    if (!owner) {
+        myDesignStyle = style;
+        return;
+    }
+    QPointer<KXPage> self(this);
+    owner->undoController()->record(new KXPropertyCommand<KXDesignElementID>(
+        owner, myDesignStyle, style, [self](const KXDesignElementID& value) {
+            if (self)
+                self->myDesignStyle = value;
+        }));
+}
+
+int KXPage::visiblePageNumber() const
+{
+    KXModel* owner = model();
+    if (!owner || (myPageType & KXModel::COVER_PAGE_TYPES))
+        return 0;
+    int number = 0;
+    for (const KXScene* doublePage : owner->scenes()) {
+        for (const KXPage* page : doublePage->pages()) {
+            if (!(page->pageType() & KXModel::COVER_PAGE_TYPES))
+                ++number;
+            if (page == this)
+                return number;
+        }
+    }
+    return 0;
+}
+
+void KXPage::setLayoutTemplate(const KXConfiguredTemplate& layout)
+{
+    if (layout == myLayoutTemplate)
+        return;
+    KXModel* owner = model();
+    if (!owner) {
+        myLayoutTemplate = layout;
+        return;
+    }
+    QPointer<KXPage> self(this);
+    owner->undoController()->record(new KXPropertyCommand<KXConfiguredTemplate>(
+        owner, myLayoutTemplate, layout, [self](const KXConfiguredTemplate& value) {
+            if (self)
+                self->myLayoutTemplate = value;
+        }));
+}

@@ -2,8 +2,11 @@
 
 #include "KXAreaAbstractList.h"
 #include "KXConfiguredTemplate.h"
+#include "KXDesignElementID.h"
 
 #include <QObject>
+#include <QMarginsF>
+#include <QRectF>
 #include <QSizeF>
 
 class KXAreaBackground;
@@ -63,6 +66,26 @@ public:
     // In a vario product, which part of it the page shows: its place in
     // its double page.
     int offsetInVarioProduct() const;
+    // Margins along the edges that should stay free of content.
+    QMarginsF safetyMargins() const { return mySafetyMargins; }
+    void setSafetyMargins(const QMarginsF& margins) { mySafetyMargins = margins; }
+    // Where a new area goes when nothing else decides: a square of a third
+    // of the shorter side, centred.
+    QRectF findRectForNewArea() const;
+    // A size for content of the given size that suits the page: at most a
+    // third of its width and half of its height, keeping the proportions;
+    // smaller content keeps its size.
+    QSizeF reasonableSizeFor(qreal width, qreal height) const;
+    // The design style applied to the page (invalid when none); undoable
+    // inside a macro of the product.
+    KXDesignElementID designStyleID() const { return myDesignStyle; }
+    void setDesignStyleID(const KXDesignElementID& style);
+    // The layout template dropped on the page last (invalid when none);
+    // undoable inside a macro of the product.
+    KXConfiguredTemplate layoutTemplate() const { return myLayoutTemplate; }
+    void setLayoutTemplate(const KXConfiguredTemplate& layout);
+    // The page number printed on the page; 0 for pages without one (covers).
+    int visiblePageNumber() const;
 
 signals:
     void areasChanged();
@@ -82,4 +105,7 @@ private:
     mutable KXAreaBackground* myBackground = nullptr;
     bool myAcceptsBackgroundImage = true;
     bool myLocked = false;
+    QMarginsF mySafetyMargins;
+    KXDesignElementID myDesignStyle;
+    KXConfiguredTemplate myLayoutTemplate;
 };

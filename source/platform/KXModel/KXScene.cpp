@@ -116,6 +116,13 @@ bool KXScene::hasLockedPages() const
     return false;
 }
 
+KXPage* KXScene::firstPageThatCanCreateArea(int areaTypeMask) const
+{
+    if (areaTypeMask == 0)
+        return nullptr;
+    return usableAndUnlockedPages().value(0);
+}
+
 QList<KXPage*> KXScene::usableAndUnlockedPages() const
 {
     QList<KXPage*> result;
@@ -140,4 +147,11 @@ QImage KXScene::renderIntoImage(const QSize& size, int renderingRule) const
 {
     Q_UNUSED(renderingRule)
     return KXSceneRenderer::renderIntoImage(this, size);
+}
+
+QRectF KXScene::usablePageRect(const KXPage* page) const
+{
+    if (!page)
+        return {};
+    return QRectF(QPointF(), page->size()).marginsRemoved(page->safetyMargins());
 }

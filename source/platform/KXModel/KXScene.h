@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 
 class KXGraphicsAdorner;
@@ -89,6 +90,12 @@ public:
     // The double page was built from a design template.
     bool containsDesignTemplate() const { return myDesignTemplate; }
     void setContainsDesignTemplate(bool contains) { myDesignTemplate = contains; }
+
+    // The first page that takes an area of one of the kinds; locked pages
+    // take none.
+    KXPage* firstPageThatCanCreateArea(int areaTypeMask) const;
+    // The part of the page inside its safety margins, in page units.
+    QRectF usablePageRect(const KXPage* page) const;
 
 private:
     QList<KXPage*> myPages;

@@ -23,6 +23,10 @@ public:
         return KXAreaDecoration::fromString(value(QStringLiteral("defaultAreaDecoration")).toString());
     }
 
+    // Designers may mix spot colours freely.
+    bool releaseArtworkRestrictions() const { return value(QStringLiteral("releaseArtworkRestrictions"), false).toBool(); }
+    void setReleaseArtworkRestrictions(bool release) { writeEntry(QStringLiteral("releaseArtworkRestrictions"), release); }
+
 public slots:
     void setShowQualityLight(bool show) { writeEntry(QStringLiteral("showQualityLight"), show); }
     void setCurrentAutoDecorationConfig(int config) { writeEntry(QStringLiteral("autoDecoration"), config); }

@@ -1,5 +1,6 @@
 #include "KXSpotColor.h"
 
+#include <QMimeData>
 #include <QStringList>
 
 KXSpotColor::KXSpotColor(const QString& name)
@@ -8,4 +9,16 @@ KXSpotColor::KXSpotColor(const QString& name)
     const QString normalized = name.trimmed().toLower();
     if (known.contains(normalized))
         myName = normalized;
+}
+
+KXSpotColor KXSpotColor::readFrom(const QMimeData* mimeData)
+{
+    if (!mimeData || !mimeData->hasFormat(mimeType()))
+        return KXSpotColor();
+    return KXSpotColor(QString::fromUtf8(mimeData->data(mimeType())));
+}
+
+void KXSpotColor::writeTo(QMimeData* mimeData) const
+{
+    mimeData->setData(mimeType(), myName.toUtf8());
 }

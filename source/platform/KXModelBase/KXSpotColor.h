@@ -14,6 +14,10 @@ public:
     QString name() const { return myName; }
     bool operator==(const KXSpotColor& other) const { return myName == other.myName; }
     bool operator!=(const KXSpotColor& other) const { return myName != other.myName; }
+    // Drags of decorations carry their spot colour by name under mimeType().
+    static QString mimeType() { return QStringLiteral("application/x-kx-spot-color"); }
+    static KXSpotColor readFrom(const class QMimeData* mimeData);
+    void writeTo(class QMimeData* mimeData) const;
 
 private:
     QString myName;

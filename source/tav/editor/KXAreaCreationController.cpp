@@ -1,50 +1,112 @@
 #include "KXAreaCreationController.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAutoLayoutController.h"
+#include "KXDetailsDockWidgetManager.h"
+#include "KXDockWidgetManager.h"
+#include "KXFotoAccess.h"
+#include "KXGraphicsPagesView.h"
+#include "KXMacroAdaptDecorations.h"
+#include "KXMacroListOfCommands.h"
 #include "KXMacroModel.h"
+#include "KXModel.h"
+#include "KXModelBaseSettings.h"
 #include "KXPage.h"
-#include "KXPhotoFunPosition.h"
+#include "KXPhotoFunController.h"
+#include "KXRequestEditor.h"
+#include "KXScene.h"
+
+#include <QTransform>
 
 namespace {
-// New areas take a quarter of the page's shorter side and step along the
-// diagonal, so that none hides the one before.
-const qreal AREA_SHARE = 0.25;
-const qreal STEP_SHARE = 0.1;
+const int COVER_PAGE = 32;
+const int PHOTOS_TAB = 6;
+const int PREFERRED_SIZE_PRIORITY = 4;
+const int DEFAULT_DECORATION = 2;
+const int ADAPTED_DECORATION = 4;
+// A new area beside a selected one keeps clear of it by this much.
+const qreal NEXT_TO_SELECTION = 100;
+// Cascade steps: at least this far right and down.
+const qreal MIN_STEP_X = 300;
+const qreal MIN_STEP_Y = 200;
 
-class CreateAreasMacro : public KXMacroModel
+class KXMacroCreateArea : public KXMacroModel
 {
 public:
-    CreateAreasMacro(const KXFotoList& fotos, const KXPhotoFunPosition& position)
-        : KXMacroModel(position.page() ? position.page()->model() : nullptr), myFotos(fotos), myPosition(position)
+    KXMacroCreateArea(const KXPhotoFunPosition& position, int areaType, const QString& content)
+        : KXMacroModel(position.page() ? position.page()->model() : nullptr), myPosition(position),
+          myAreaType(areaType), myContent(content)
     {
     }
-    KXAreaAbstractList created;
+    KXAreaAbstract* createdArea() const { return myCreated; }
 
 protected:
     bool doCoreAction() override
     {
         KXPage* page = myPosition.page();
-        const QSizeF pageSize = page->size();
-        const qreal side = qMin(pageSize.width(), pageSize.height()) * AREA_SHARE;
-        const qreal step = side * STEP_SHARE;
-        QPointF topLeft = myPosition.point();
-        for (const KXFoto& foto : myFotos) {
-            // Videos print as their frame in a photo area of this product.
-            KXAreaAbstract* area = page->addArea(KXAreaPhoto);
-            const qreal x = qBound<qreal>(0, topLeft.x(), qMax<qreal>(0, pageSize.width() - side));
-            const qreal y = qBound<qreal>(0, topLeft.y(), qMax<qreal>(0, pageSize.height() - side));
-            area->setRect(QRectF(x, y, side, side));
-            area->setContent(foto.path());
-            created << area;
-            topLeft += QPointF(step, step);
-        }
-        return !created.isEmpty();
+        if (!page)
+            return false;
+        myCreated = page->addArea(myAreaType);
+        myCreated->setRect(myPosition.rect());
+        myCreated->setAngle(myPosition.rotation());
+        myCreated->setContent(myContent);
+        return true;
     }
 
 private:
-    KXFotoList myFotos;
     KXPhotoFunPosition myPosition;
+    int myAreaType;
+    QString myContent;
+    KXAreaAbstract* myCreated = nullptr;
 };
+
+KXPhotoFunController* editor()
+{
+    return KXPhotoFunController::instance();
+}
+
+KXScene* currentScene()
+{
+    return editor()->currentScene();
+}
+
+int tiltOfCurrentScene()
+{
+    KXScene* scene = currentScene();
+    return scene ? scene->tiltAngle() : 0;
+}
+
+KXPhotoFunPosition positionOf(KXAreaAbstract* area)
+{
+    return KXPhotoFunPosition(area->page(), area->rect(), area->angle());
+}
+
+QRectF movedIntoPage(const QRectF& rect, const KXPage* page)
+{
+    const QSizeF size = page->size();
+    const qreal x = qBound<qreal>(0, rect.x(), qMax<qreal>(0, size.width() - rect.width()));
+    const qreal y = qBound<qreal>(0, rect.y(), qMax<qreal>(0, size.height() - rect.height()));
+    return QRectF(QPointF(x, y), rect.size());
+}
+
+QSet<KXPage*> pagesOf(const KXAreaAbstractList& areas)
+{
+    QSet<KXPage*> pages;
+    for (KXAreaAbstract* area : areas) {
+        if (area && area->page())
+            pages.insert(area->page());
+    }
+    return pages;
+}
+
+KXModel* modelOf(const KXAreaAbstractList& areas)
+{
+    for (KXAreaAbstract* area : areas) {
+        if (area && area->model())
+            return area->model();
+    }
+    return nullptr;
+}
 }
 
 KXAreaCreationController::KXAreaCreationController(QObject* parent) : QObject(parent)
@@ -52,13 +114,376 @@ KXAreaCreationController::KXAreaCreationController(QObject* parent) : QObject(pa
     setObjectName(QStringLiteral("areaCreationController"));
 }
 
+int KXAreaCreationController::photoRotationForTilt(int tilt)
+{
+    if (tilt > 0)
+        return 360 - (tilt % 360);
+    return (-tilt) % 360;
+}
+
+KXPhotoFunPosition KXAreaCreationController::findNewAreaPosition(const KXPhotoFunPosition& position, int areaType,
+                                                                 KXScene* scene) const
+{
+    KXScene* target = scene ? scene : currentScene();
+    KXPage* page = target ? target->firstPageThatCanCreateArea(areaType) : nullptr;
+    KXPhotoFunPosition result = position;
+    if (!position.isValid()) {
+        result = areaType == KXAreaLegacyMap ? createMapPosition(page) : findDefaultPosition(page);
+        const int tilt = tiltOfCurrentScene();
+        if (areaType == KXAreaPhoto)
+            result.setRotation(photoRotationForTilt(tilt));
+        else
+            result.applySceneRotation(tilt);
+    }
+    result.clampToPages();
+    return result;
+}
+
+KXPhotoFunPosition KXAreaCreationController::findDefaultPosition(KXPage* page) const
+{
+    if (!page)
+        return {};
+    KXPage* target = page;
+    QRectF rect = page->findRectForNewArea();
+    for (KXAreaAbstract* area : editor()->selectedAreas()) {
+        const KXPhotoFunPosition own = positionOf(area).normalized();
+        KXPage* ownPage = own.page();
+        if (!ownPage || ownPage->isLocked())
+            continue;
+        target = ownPage;
+        rect = movedIntoPage(own.rect(), ownPage).translated(NEXT_TO_SELECTION, NEXT_TO_SELECTION);
+    }
+    return KXPhotoFunPosition(target, rect, 0);
+}
+
+KXPhotoFunPosition KXAreaCreationController::createMapPosition(KXPage* page) const
+{
+    if (!page)
+        return {};
+    return KXPhotoFunPosition(page, QRectF(QPointF(), page->size()).marginsRemoved(page->safetyMargins()), 0);
+}
+
+QSizeF KXAreaCreationController::suggestedSize(const KXPhotoFunPosition& position, const KXFoto& foto) const
+{
+    const QSizeF preferred = KXFotoAccess::preferredSize(foto, PREFERRED_SIZE_PRIORITY, false);
+    QTransform turn;
+    turn.rotate(position.rotation());
+    const QRectF box = turn.mapRect(QRectF(QPointF(), preferred));
+    const QSizeF bounding(qRound(box.width()), qRound(box.height()));
+    KXPage* page = position.page();
+    if (!page || bounding.width() <= 0)
+        return bounding;
+    KXPage* reference = page->scene() ? page->scene()->usableAndUnlockedPages().value(0, page) : page;
+    const qreal factor = reference->reasonableSizeFor(bounding.width(), bounding.height()).width() / bounding.width();
+    return QSizeF(qRound(preferred.width() * factor), qRound(preferred.height() * factor));
+}
+
+KXPhotoFunPosition KXAreaCreationController::nextImageRect(const KXFoto& foto, const KXPhotoFunPosition& position,
+                                                           KXAreaAbstract* createdArea) const
+{
+    KXPage* page = createdArea ? createdArea->page() : nullptr;
+    if (!page || !page->scene())
+        return position;
+    const QRectF r = position.rect();
+    const QRectF usable = page->scene()->usablePageRect(page);
+    const QSizeF size = suggestedSize(position, foto);
+    // Near the usable edge the cascade folds back instead of leaving the page.
+    qreal dx = qMax(r.width() / 3, MIN_STEP_X);
+    if (usable.x() + usable.width() < r.x() + size.width() + dx)
+        dx = (usable.x() + usable.width()) - (r.x() + size.width()) - dx;
+    qreal dy = qMax(r.height() / 2, MIN_STEP_Y);
+    if (usable.y() + usable.height() < r.y() + size.height() + dy)
+        dy = (usable.y() + usable.height()) - (r.y() + size.height()) - dy;
+    return KXPhotoFunPosition(position.page(), QRectF(r.x() + dx, r.y() + dy, size.width(), size.height()),
+                              -page->scene()->tiltAngle());
+}
+
 KXAreaAbstractList KXAreaCreationController::createAndFill(const KXFotoList& fotos,
                                                            const KXPhotoFunPosition& position)
 {
-    const KXPhotoFunPosition target = position.normalized();
-    if (!target.page() || fotos.isEmpty())
+    KXPhotoFunPosition current = position.normalized();
+    if (!current.page())
         return {};
-    CreateAreasMacro macro(fotos, target);
-    macro.execute();
-    return macro.created;
+    KXAreaAbstractList created;
+    for (const KXFoto& foto : fotos) {
+        // Videos print as their frame in a photo area of this product.
+        KXAreaAbstract* area = createAndFillFotoArea(current, foto);
+        if (!area)
+            continue;
+        created << area;
+        current = nextImageRect(foto, current, area);
+    }
+    return created;
+}
+
+KXAreaAbstract* KXAreaCreationController::createAndFillFotoArea(const KXPhotoFunPosition& position,
+                                                                const KXFoto& foto)
+{
+    const QSizeF size = position.isValid() ? suggestedSize(position, foto) : QSizeF(0, 0);
+    KXPhotoFunPosition target =
+        KXPhotoFunPosition(position.page(), QRectF(position.point(), size), position.rotation()).normalized();
+    target.moveTopLeftRotatedIntoPage();
+    KXMacroCreateArea create(target, KXAreaPhoto, foto.path());
+    return create.execute() ? create.createdArea() : nullptr;
+}
+
+KXAreaAbstract* KXAreaCreationController::newArea(int theAreaType, const KXPhotoFunPosition& thePosition,
+                                                  const QString& theText, KXScene* theTargetScene)
+{
+    if (theAreaType == KXAreaText && !thePosition.isValid() && theText.isEmpty())
+        return nullptr;
+    const KXPhotoFunPosition position = findNewAreaPosition(thePosition, theAreaType, theTargetScene);
+    if (!position.isValid())
+        return nullptr;
+    KXAreaAbstract* area = createArea(theAreaType, position, theText);
+    if (area)
+        afterCreation(area);
+    return area;
+}
+
+KXAreaAbstract* KXAreaCreationController::createArea(int areaType, const KXPhotoFunPosition& position,
+                                                     const QString& text)
+{
+    KXMacroListOfCommands compound(position.page()->model());
+    compound.beginMacro();
+    KXMacroCreateArea create(position, areaType, areaType == KXAreaText ? text : QString());
+    KXAreaAbstract* area = create.execute() ? create.createdArea() : nullptr;
+    if (area && areaType != KXAreaLegacyMap)
+        decorateNewArea(position, area);
+    compound.endMacro();
+    return area;
+}
+
+void KXAreaCreationController::decorateNewArea(const KXPhotoFunPosition& position, KXAreaAbstract* area)
+{
+    if (!area)
+        return;
+    KXModelBaseSettings* settings = KXModelBaseSettings::instance();
+    const int config = settings->currentAutoDecorationConfig();
+    if (config == DEFAULT_DECORATION) {
+        KXMacroListOfCommands macro(area->model());
+        macro.beginMacro();
+        area->setDecoration(settings->defaultAreaDecoration());
+        macro.endMacro();
+    } else if (config == ADAPTED_DECORATION) {
+        KXPage* page = position.normalized().page();
+        if (!page || !page->designStyleID().isValid())
+            return;
+        KXAreaAbstractList others = page->findSomeAreas(area->areaType());
+        others.removeAll(area);
+        KXMacroAdaptDecorations(others, KXAreaAbstractList{area}).execute();
+    }
+}
+
+void KXAreaCreationController::afterCreation(KXAreaAbstract* area)
+{
+    editor()->selectAreas(KXAreaAbstractList{area});
+    emit focusToTheEditor();
+    switch (area->areaType()) {
+    case KXAreaPhoto:
+        KXDockWidgetManager::instance()->raiseComponentsTab(KXTabWidgetType(PHOTOS_TAB));
+        break;
+    case KXAreaTileMap:
+        emit priceMayHaveChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+KXAreaAbstract* KXAreaCreationController::createQRCodeArea(const KXPhotoFunPosition& position, const KXFoto& foto)
+{
+    const KXPhotoFunPosition where = findNewAreaPosition(position, KXAreaQRCode);
+    if (!where.isValid() || !where.page()->model() || !where.page()->model()->qrCodeAllowed())
+        return nullptr;
+    KXMacroCreateArea create(where, KXAreaQRCode, foto.path());
+    return create.execute() ? create.createdArea() : nullptr;
+}
+
+void KXAreaCreationController::newImageArea()
+{
+    KXAreaAbstract* area = newArea(KXAreaPhoto, KXPhotoFunPosition());
+    KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaPhoto, area);
+}
+
+void KXAreaCreationController::createTextArea()
+{
+    KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaText, nullptr);
+    if (KXGraphicsPagesView* canvas = editor()->graphicsPagesView())
+        canvas->toggleCreateTextAreaMode(true);
+}
+
+void KXAreaCreationController::clearContent(const KXAreaAbstractList& areas)
+{
+    KXModel* model = modelOf(areas);
+    if (!model)
+        return;
+    KXMacroListOfCommands macro(model);
+    macro.beginMacro();
+    for (KXAreaAbstract* area : areas) {
+        if (area->canHaveMask() && area->hasMask())
+            area->setMask(QString());
+        if (area->hasContent())
+            area->setContent(QString());
+    }
+    macro.endMacro();
+}
+
+void KXAreaCreationController::deleteArea()
+{
+    deleteArea(editor()->activeArea());
+}
+
+void KXAreaCreationController::deleteArea(KXAreaAbstract* theArea)
+{
+    if (!theArea || !theArea->model())
+        return;
+    KXMacroListOfCommands macro(theArea->model());
+    macro.beginMacro();
+    deleteOneArea(theArea);
+    macro.endMacro();
+}
+
+void KXAreaCreationController::deleteOneArea(KXAreaAbstract* area)
+{
+    // The spine logo belongs to the product's spine, not to a page; products
+    // here have no spine to switch it off on, so it stays.
+    if (area->areaType() == KXAreaSpineLogo)
+        return;
+    if (KXPage* page = area->page())
+        page->removeArea(area);
+}
+
+void KXAreaCreationController::clearOrDeleteAreas()
+{
+    clearOrDeleteAreas(editor()->selectedAreas());
+}
+
+void KXAreaCreationController::clearOrDeleteAreas(const KXAreaAbstractList& areas)
+{
+    KXScene* scene = currentScene();
+    if (!scene)
+        return;
+    KXModel* model = modelOf(areas);
+    if (!model) {
+        removeThemeContentOrNothing();
+        return;
+    }
+    KXMacroListOfCommands compound(model);
+    compound.beginMacro();
+    for (KXAreaAbstract* area : areas) {
+        if (area->canHaveMask() && area->hasMask())
+            area->setMask(QString());
+        else
+            deleteOneArea(area);
+    }
+    warnIfLastQRCodesGo(areas, model);
+    fireAutoLayoutFor(areas);
+    compound.endMacro();
+    for (KXPage* page : scene->pages()) {
+        if (page->pageType() == COVER_PAGE) {
+            emit coverAreasClearedOrDeleted();
+            break;
+        }
+    }
+}
+
+void KXAreaCreationController::deleteAreas(const KXAreaAbstractList& areas)
+{
+    KXModel* model = modelOf(areas);
+    if (!model) {
+        removeThemeContentOrNothing();
+        return;
+    }
+    KXMacroListOfCommands compound(model);
+    compound.beginMacro();
+    for (KXAreaAbstract* area : areas)
+        deleteOneArea(area);
+    fireAutoLayoutFor(areas);
+    compound.endMacro();
+}
+
+void KXAreaCreationController::removeThemeContentOrNothing()
+{
+    // Pages here carry no full-page theme content; nothing selected means nothing to do.
+}
+
+void KXAreaCreationController::fireAutoLayoutFor(const KXAreaAbstractList& areas)
+{
+    auto* layout = qobject_cast<KXAutoLayoutController*>(editor()->subController("autoLayoutController"));
+    if (!layout || !layout->isActive())
+        return;
+    for (KXPage* page : pagesOf(areas))
+        layout->fire(page, QString(), nullptr, true);
+}
+
+void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& areas, KXModel* model)
+{
+    const KXAreaAbstractList going = areas.filter(KXAreaQRCode);
+    if (going.isEmpty())
+        return;
+    KXAreaAbstractList staying;
+    for (KXScene* scene : model->scenes()) {
+        for (KXPage* page : scene->pages())
+            staying << page->findSomeAreas(KXAreaQRCode);
+    }
+    for (KXAreaAbstract* area : areas)
+        staying.removeAll(area);
+    // Two QR code areas are copies of one code when they show the same video
+    // with the same frame.
+    for (KXAreaAbstract* qr : going) {
+        for (KXAreaAbstract* other : staying) {
+            if (other->content() == qr->content() && other->decoration() == qr->decoration())
+                return;
+        }
+    }
+    KXRequestEditor::instance()->warnDeleteQRCode(going.size() == 1);
+}
+
+KXAreaAbstract* KXAreaCreationController::findAreaToReplaceByMap(KXPage* targetPage) const
+{
+    const KXAreaAbstractList selected = editor()->selectedAreas().filter(KXAreaPhoto, 1, true);
+    if (!selected.isEmpty())
+        return selected.first();
+    if (!targetPage)
+        return nullptr;
+    return targetPage->findSomeAreas(KXAreaPhoto).filter(KXAreaPhoto, 1, true).value(0);
+}
+
+KXAreaAbstract* KXAreaCreationController::newOsmArea()
+{
+    KXScene* scene = currentScene();
+    KXPage* target = scene ? scene->firstPageThatCanCreateArea(KXAreaTileMap) : nullptr;
+    KXAreaAbstract* replaced = findAreaToReplaceByMap(target);
+    const KXPhotoFunPosition position = replaced ? positionOf(replaced) : createMapPosition(target);
+    if (!position.isValid() || !position.page()->model())
+        return nullptr;
+    KXMacroListOfCommands compound(position.page()->model());
+    compound.beginMacro();
+    KXAreaAbstract* map = buildOsmMap(position, replaced);
+    compound.endMacro();
+    if (map)
+        KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaTileMap, map);
+    return map;
+}
+
+KXAreaAbstract* KXAreaCreationController::buildOsmMap(const KXPhotoFunPosition& here, KXAreaAbstract* theReplacedArea)
+{
+    KXScene* scene = here.page() ? here.page()->scene() : nullptr;
+    if (!scene || !scene->firstPageThatCanCreateArea(KXAreaTileMap))
+        return nullptr;
+    KXMacroCreateArea create(here, KXAreaTileMap, QString());
+    KXAreaAbstract* map = create.execute() ? create.createdArea() : nullptr;
+    if (!map)
+        return nullptr;
+    KXMacroListOfCommands macro(map->model());
+    macro.beginMacro();
+    if (theReplacedArea) {
+        map->setDecoration(theReplacedArea->decoration());
+        if (KXPage* page = theReplacedArea->page())
+            page->removeArea(theReplacedArea);
+    }
+    macro.endMacro();
+    editor()->selectAreas(KXAreaAbstractList{map});
+    return map;
 }

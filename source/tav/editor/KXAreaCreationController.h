@@ -2,13 +2,20 @@
 
 #include "KXAreaAbstractList.h"
 #include "KXFoto.h"
+#include "KXPhotoFunPosition.h"
 
 #include <QObject>
+#include <QSizeF>
 
-class KXPhotoFunPosition;
+class KXAreaAbstract;
+class KXModel;
+class KXPage;
+class KXScene;
 
-// Creates new design areas on the pages of the edited product. Changes
-// join the macro that is open, or form their own undo step.
+// Makes and removes the areas of the edited product: finds where a new
+// area goes, lays several photos out as a cascade, decorates and selects
+// what it made, clears and deletes areas. It keeps no state: every answer
+// comes from the editor, so a temporary instance serves as well.
 class KXAreaCreationController : public QObject
 {
     Q_OBJECT
@@ -16,6 +23,58 @@ class KXAreaCreationController : public QObject
 public:
     explicit KXAreaCreationController(QObject* parent = nullptr);
     // One filled photo area per photo, the first at the position and each
-    // next one at the next free place; the areas in the photos' order.
+    // next one a step further down and to the right; the areas in the
+    // photos' order. Each photo is its own change: callers bracket them.
     KXAreaAbstractList createAndFill(const KXFotoList& fotos, const KXPhotoFunPosition& position);
+    KXAreaAbstract* createAndFillFotoArea(const KXPhotoFunPosition& position, const KXFoto& foto);
+    // Where newArea would put an area of the type; invalid when no page of
+    // the double page (the current one unless given) takes the type.
+    KXPhotoFunPosition findNewAreaPosition(const KXPhotoFunPosition& position, int areaType,
+                                           KXScene* scene = nullptr) const;
+    // The rotation that shows a new photo area upright on a double page
+    // tilted by the angle.
+    static int photoRotationForTilt(int tilt);
+    QSizeF suggestedSize(const KXPhotoFunPosition& position, const KXFoto& foto) const;
+    // Where the photo after this one goes in a cascade.
+    KXPhotoFunPosition nextImageRect(const KXFoto& foto, const KXPhotoFunPosition& position,
+                                     KXAreaAbstract* createdArea) const;
+
+public slots:
+    void clearOrDeleteAreas();
+    void clearOrDeleteAreas(const KXAreaAbstractList& areas);
+    void deleteAreas(const KXAreaAbstractList& areas);
+    void clearContent(const KXAreaAbstractList& areas);
+    void createTextArea();
+    void newImageArea();
+    void deleteArea();
+    void deleteArea(KXAreaAbstract* theArea);
+    // A tile map in place of the area (when given), which passes on its decoration.
+    KXAreaAbstract* buildOsmMap(const KXPhotoFunPosition& here, KXAreaAbstract* theReplacedArea);
+    // A tile map in place of an empty photo area, else over the whole first
+    // page that takes one; one undo step.
+    KXAreaAbstract* newOsmArea();
+    KXAreaAbstract* newArea(int theAreaType, const KXPhotoFunPosition& thePosition,
+                            const QString& theText = QString(), KXScene* theTargetScene = nullptr);
+
+signals:
+    void focusToTheEditor();
+    void priceMayHaveChanged();
+    void coverAreasClearedOrDeleted();
+
+private:
+    KXPhotoFunPosition findDefaultPosition(KXPage* page) const;
+    KXPhotoFunPosition createMapPosition(KXPage* page) const;
+    KXAreaAbstract* createArea(int areaType, const KXPhotoFunPosition& position, const QString& text);
+    void decorateNewArea(const KXPhotoFunPosition& position, KXAreaAbstract* area);
+    void afterCreation(KXAreaAbstract* area);
+    // The empty photo area a new map takes the place of: a selected one,
+    // else one of the page; none when there is none.
+    KXAreaAbstract* findAreaToReplaceByMap(KXPage* targetPage) const;
+    KXAreaAbstract* createQRCodeArea(const KXPhotoFunPosition& position, const KXFoto& foto);
+    void removeThemeContentOrNothing();
+    void fireAutoLayoutFor(const KXAreaAbstractList& areas);
+    // The areas may be off their pages already: the product is given.
+    void warnIfLastQRCodesGo(const KXAreaAbstractList& areas, KXModel* model);
+    // Queues the deletion of the area into the macro that is open.
+    void deleteOneArea(KXAreaAbstract* area);
 };

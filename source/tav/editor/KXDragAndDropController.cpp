@@ -1,8 +1,111 @@
 #include "KXDragAndDropController.h"
 
+#include "KXAreaAbstract.h"
+#include "KXAreaCreationController.h"
+#include "KXBookTemplateListModel.h"
+#include "KXDecorationRegistry.h"
+#include "KXDesignStyleList.h"
+#include "KXEditorSettings.h"
+#include "KXModelBaseSettings.h"
+#include "KXRequestEditor.h"
+#include "KXUndoCommandFunModel.h"
+#include "KXUndoController.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXFotoListDropControllerOnArea.h"
+#include "KXFotoSafeContainer.h"
 #include "KXGraphicsPagesView.h"
+#include "KXLogger.h"
+#include "KXMacroListOfCommands.h"
+#include "KXMacroModel.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXProgressDialogController.h"
+#include "KXScene.h"
+#include "KXTemplateListMimeData.h"
+
+#include <QMimeData>
+
+namespace {
+const int COVER_PAGE = 32;
+// Design styles are never applied by a drop on pages of these types.
+const int NO_STYLE_PAGE_TYPES = 0xF0000;
+// A mask dropped beside areas brings a photo area of this size, centred on the drop point.
+const QSizeF MASK_AREA_SIZE(1500, 1000);
+// Cliparts dropped together step down and to the right by this much.
+const qreal CLIPART_STEP = 100;
+const qreal CLIPART_WIDTH = 100;
+// Spot-colour decisions.
+const int ASK = 0;
+const int KEEP_PRODUCT_SPOT_COLOR = 1;
+const int TAKE_NEW_SPOT_COLOR = 2;
+const int WITHOUT_SPOT_COLOR = 4;
+
+KXPhotoFunController* editor()
+{
+    return KXPhotoFunController::instance();
+}
+
+bool isCoverRange(const KXIntRange& range)
+{
+    return range.last() == -1;
+}
+
+QList<KXPage*> pagesInRange(KXModel* model, const KXIntRange& range)
+{
+    QList<KXPage*> pages;
+    for (KXScene* scene : model->scenes()) {
+        for (KXPage* page : scene->pages()) {
+            const bool cover = page->pageType() & KXModel::COVER_PAGE_TYPES;
+            if (isCoverRange(range) ? cover : (!cover && range.contains(page->visiblePageNumber())))
+                pages << page;
+        }
+    }
+    return pages;
+}
+
+// The style goes off the pages of the range, and on again, as changes of
+// the macro that is open.
+void removeStyle(KXModel* model, const KXIntRange& range, KXProgressDialogController* progress)
+{
+    for (KXPage* page : pagesInRange(model, range)) {
+        page->setDesignStyleID(KXDesignElementID());
+        if (progress)
+            progress->advance();
+    }
+}
+
+void putStyle(const KXDesignStyle& style, KXModel* model, const KXIntRange& range)
+{
+    for (KXPage* page : pagesInRange(model, range))
+        page->setDesignStyleID(style.designElementID());
+}
+
+class KXMacroCreateAndFillClipartArea : public KXMacroModel
+{
+public:
+    KXMacroCreateAndFillClipartArea(const KXPhotoFunPosition& position, KXDecorationClipart* clipart)
+        : KXMacroModel(position.page() ? position.page()->model() : nullptr), myPosition(position), myClipart(clipart)
+    {
+    }
+    KXAreaAbstract* createdArea() const { return myCreated; }
+
+protected:
+    bool doCoreAction() override
+    {
+        myCreated = myPosition.page()->addArea(KXAreaClipart);
+        myCreated->setRect(myPosition.rect());
+        myCreated->setAngle(myPosition.rotation());
+        myCreated->setContent(myClipart->designElementID().toString());
+        return true;
+    }
+
+private:
+    KXPhotoFunPosition myPosition;
+    KXDecorationClipart* myClipart;
+    KXAreaAbstract* myCreated = nullptr;
+};
+}
 
 KXDragAndDropController::KXDragAndDropController(KXGraphicsPagesView* canvas, QObject* parent) : QObject(parent)
 {
@@ -10,18 +113,374 @@ KXDragAndDropController::KXDragAndDropController(KXGraphicsPagesView* canvas, QO
     if (!canvas)
         return;
     connect(canvas, &KXGraphicsPagesView::fotosDroppedOnArea, this,
-            &KXDragAndDropController::handleFotoListDropEventOnArea);
+            qOverload<const KXFotoList&, KXAreaAbstract*>(&KXDragAndDropController::handleFotoListDropEventOnArea));
     connect(canvas, &KXGraphicsPagesView::fotosDroppedOnPage, this,
-            &KXDragAndDropController::handleFotoListDropEventOnPage);
+            qOverload<const KXFotoList&, KXPage*, const QPointF&>(
+                &KXDragAndDropController::handleFotoListDropEventOnPage));
+}
+
+KXModel* KXDragAndDropController::model() const
+{
+    return editor()->model();
+}
+
+bool KXDragAndDropController::dropMimeData(const QMimeData* theMimeData, const KXPhotoFunPosition& thePosition,
+                                           bool comesFromOutside)
+{
+    if (!theMimeData || thePosition.pages().isEmpty())
+        return false;
+    // Photos dragged within the editor are moved by the canvas itself.
+    if (comesFromOutside && KXFotoList::containsFotos(theMimeData)) {
+        handleFotoListDropEventOnPage(thePosition,
+                                      KXFotoList::fromMimeData(theMimeData, editor()->currentSafeContainer()));
+        return true;
+    }
+    if (KXTemplateListMimeData::containsTemplates(theMimeData)) {
+        handleTemplateListDropEventOnPage(thePosition, KXTemplateListMimeData::templatesIn(theMimeData));
+        return true;
+    }
+    if (KXDesignStyleList::containsStyle(theMimeData)) {
+        handleStyleDropEventOnPage(thePosition, theMimeData);
+        return true;
+    }
+    if (KXBookTemplateListModel::containsBookTemplate(theMimeData)) {
+        handleBookTemplateDrop(theMimeData);
+        return true;
+    }
+    if (KXDecorationRegistry::instance()->findMask(theMimeData))
+        return dropMask(thePosition, theMimeData);
+    return dropCliparts(thePosition, theMimeData);
 }
 
 void KXDragAndDropController::handleFotoListDropEventOnArea(const KXFotoList& theFotos, KXAreaAbstract* theArea)
 {
-    KXFotoListDropControllerOnArea(theFotos, theArea).run();
+    handleFotoListDropEventOnArea(theArea, theFotos);
+}
+
+void KXDragAndDropController::handleFotoListDropEventOnArea(KXAreaAbstract* theImageArea, const KXFotoList& theFotos)
+{
+    if (theImageArea)
+        KXFotoListDropControllerOnArea(theFotos, theImageArea).run();
 }
 
 void KXDragAndDropController::handleFotoListDropEventOnPage(const KXFotoList& theFotos, KXPage* thePage,
                                                             const QPointF& thePoint)
 {
-    KXFotoListDropControllerOffArea(theFotos, KXPhotoFunPosition(thePage, thePoint)).run();
+    handleFotoListDropEventOnPage(KXPhotoFunPosition(thePage, thePoint), theFotos);
+}
+
+void KXDragAndDropController::handleFotoListDropEventOnPage(const KXPhotoFunPosition& thePosition,
+                                                            const KXFotoList& theFotos)
+{
+    KXPhotoFunPosition position = thePosition;
+    position.compensateSceneRotation();
+    KXFotoListDropControllerOffArea(theFotos, position).run();
+}
+
+void KXDragAndDropController::handleTemplateListDropEventOnPage(const KXPhotoFunPosition& thePosition,
+                                                                const KXTemplateList& theTemplates)
+{
+    KXPage* page = thePosition.normalized().page();
+    if (theTemplates.isEmpty() || !page || !page->model())
+        return;
+    KXMacroListOfCommands macro(page->model());
+    macro.beginMacro();
+    page->setLayoutTemplate(theTemplates.first());
+    macro.endMacro();
+    emit templatesInBookChanged();
+}
+
+void KXDragAndDropController::handleStyleDropEventOnPage(const KXPhotoFunPosition& thePosition,
+                                                         const QMimeData* theMimeData)
+{
+    const KXDesignStyle style = KXDesignStyleList::firstStyleIn(theMimeData);
+    KXPage* page = thePosition.normalized().page();
+    if (!page || !page->model() || (page->pageType() & NO_STYLE_PAGE_TYPES))
+        return;
+    KXModel* product = page->model();
+    QList<KXIntRange> ranges;
+    if (style.isBookTemplate()) {
+        ranges << product->rangeOfCoverPages() << product->rangeOfAllNormalPages();
+    } else if (page->pageType() & KXModel::COVER_PAGE_TYPES) {
+        ranges << product->rangeOfCoverPages();
+    } else {
+        const QList<KXPage*> pages = page->scene()->pages();
+        int first = pages.first()->visiblePageNumber();
+        int last = pages.last()->visiblePageNumber();
+        if (first == 0)
+            first = last;
+        if (last == 0)
+            last = first;
+        ranges << KXIntRange(first, last);
+    }
+    applyStyle(style, ranges);
+}
+
+void KXDragAndDropController::handleDesignStyleDropEventOnStoryBoard(const KXDesignStyle& theStyle,
+                                                                     const KXSpotColor& theSpotColor, bool theOnCover)
+{
+    Q_UNUSED(theSpotColor)
+    KXModel* product = model();
+    applyStyle(theStyle, {theOnCover ? product->rangeOfCoverPages() : product->rangeOfAllNormalPages()});
+}
+
+void KXDragAndDropController::applyStyleOnEntireProduct(const KXDesignStyle& theStyle,
+                                                        const KXSpotColor& theSpotColor)
+{
+    if (editor()->isAssistantRunning())
+        return;
+    // The editor lets the user choose the pages the style goes to.
+    if (!QMetaObject::invokeMethod(editor(), "applyStylePartially", Qt::DirectConnection,
+                                   Q_ARG(KXDesignStyle, theStyle), Q_ARG(KXSpotColor, theSpotColor)))
+        qWarning("KXDragAndDropController: the editor applies no styles to chosen pages");
+}
+
+void KXDragAndDropController::applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges)
+{
+    KXModel* product = model();
+    if (!product || ranges.isEmpty())
+        return;
+    const QString title = tr("%1 anwenden").arg(style.isBookTemplate() ? tr("Buchvorlage") : tr("Designstil"));
+    auto* progress = new KXProgressDialogController();
+    progress->openProgress(title, product->pageCount(), nullptr, false);
+    progress->removeCancelAndCloseButtons();
+    KXMacroListOfCommands macro(product);
+    macro.beginMacro();
+    for (const KXIntRange& range : ranges) {
+        removeStyle(product, range, progress);
+        putStyle(style, product, range);
+    }
+    macro.endMacro();
+    progress->closeProgress();
+    logStyleDrop(style, ranges);
+    delete progress;
+}
+
+void KXDragAndDropController::logStyleDrop(const KXDesignStyle& style, const QList<KXIntRange>& ranges) const
+{
+    if (!editor()->hasProduct())
+        return;
+    bool cover = false;
+    QStringList others;
+    for (const KXIntRange& range : ranges) {
+        if (isCoverRange(range))
+            cover = true;
+        else
+            others << range.toLogString();
+    }
+    if (others.isEmpty())
+        others << KXIntRange(0, 0).toLogString();
+    KXLogger::instance()->legacyLog(
+        QStringLiteral("ACTION:appyStyle METHOD:droptarget TYPE:%1 COVER:%2 %3 MAXPAGES:%4 DESIGNELEMENTID:%5 NAME:%6")
+            .arg(style.isBookTemplate() ? QStringLiteral("book") : QStringLiteral("style"))
+            .arg(cover ? 1 : 0)
+            .arg(others.join(QLatin1Char(' ')))
+            .arg(model()->pageCount())
+            .arg(style.designElementID().toString(), style.visibleName()));
+}
+
+void KXDragAndDropController::handleBookTemplatePageDropEventOnStoryBoard(const KXDesignStyle& theBookTemplate,
+                                                                          int theDoublePageIndex,
+                                                                          KXScene* theTargetScene,
+                                                                          const KXSpotColor& theSpotColor,
+                                                                          int theDoublePageAlternativeIndex)
+{
+    Q_UNUSED(theDoublePageIndex)
+    Q_UNUSED(theDoublePageAlternativeIndex)
+    applyBookTemplatePageTo(theBookTemplate, theTargetScene, theSpotColor);
+}
+
+void KXDragAndDropController::applyBookTemplatePage(const KXDesignStyle& theBookTemplate, int theDoublePageIndex,
+                                                    const KXSpotColor& theSpotColor, int theDoublePageAlternativeIndex)
+{
+    Q_UNUSED(theDoublePageIndex)
+    Q_UNUSED(theDoublePageAlternativeIndex)
+    applyBookTemplatePageTo(theBookTemplate, editor()->currentScene(), theSpotColor);
+}
+
+void KXDragAndDropController::handleBookTemplateDrop(const QMimeData* theMimeData)
+{
+    KXDesignStyle bookTemplate;
+    int doublePageIndex = -1;
+    int alternativeIndex = 0;
+    if (!KXBookTemplateListModel::readMimeData(theMimeData, bookTemplate, doublePageIndex, alternativeIndex))
+        return;
+    // A drop on the canvas goes to the double page shown, wherever it lands.
+    applyBookTemplatePageTo(bookTemplate, editor()->currentScene(), KXSpotColor::readFrom(theMimeData));
+}
+
+void KXDragAndDropController::applyBookTemplatePageTo(const KXDesignStyle& bookTemplate, KXScene* target,
+                                                      const KXSpotColor& spotColor)
+{
+    KXModel* product = model();
+    if (!editor()->hasProduct() || !target)
+        return;
+    bool cover = false;
+    for (KXPage* page : target->pages())
+        cover = cover || page->pageType() == COVER_PAGE;
+    const QList<KXPage*> usable = target->usableAndUnlockedPages();
+    const KXIntRange range = cover || usable.isEmpty()
+        ? product->rangeOfCoverPages()
+        : KXIntRange(usable.first()->visiblePageNumber(), usable.last()->visiblePageNumber());
+    // Taking the old style off and putting the double page on are two steps.
+    KXMacroListOfCommands removal(product);
+    removal.beginMacro();
+    removeStyle(product, range, nullptr);
+    removal.endMacro();
+    KXMacroListOfCommands application(product);
+    application.beginMacro();
+    putStyle(bookTemplate, product, range);
+    application.endMacro();
+    if (spotColor.isValid())
+        emit product->pleaseHandleRecommendedSpotColorsChanged({spotColor});
+}
+
+bool KXDragAndDropController::dropMask(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData)
+{
+    KXDecorationMask* mask = KXDecorationRegistry::instance()->findMask(theMimeData);
+    if (!mask)
+        return false;
+    KXMacroListOfCommands bracket(model());
+    bracket.beginMacro();
+    KXPhotoFunPosition position = thePosition;
+    position.setRect(QRectF(thePosition.point() - QPointF(MASK_AREA_SIZE.width() / 2, MASK_AREA_SIZE.height() / 2),
+                            MASK_AREA_SIZE));
+    position.compensateSceneRotation();
+    KXAreaCreationController creation;
+    KXAreaAbstract* area = creation.newArea(KXAreaPhoto, position);
+    // Without a new area there is nothing to put the mask on.
+    if (!area) {
+        bracket.endMacro();
+        return false;
+    }
+    KXMacroListOfCommands setMask(area->model());
+    setMask.beginMacro();
+    area->setMask(mask->designElementID().toString());
+    setMask.endMacro();
+    bracket.endMacro();
+    return true;
+}
+
+void KXDragAndDropController::handleMaskDropEventOnImageArea(KXAreaAbstract* theArea, KXDecorationMask* theMask,
+                                                             const KXSpotColor& theSpotColor)
+{
+    if (!theArea || !theMask || !theArea->model())
+        return;
+    KXMacroListOfCommands macro(theArea->model());
+    macro.beginMacro();
+    // Setting the mask the area already has changes nothing.
+    if (theArea->canHaveMask() && theArea->mask() != theMask->designElementID().toString())
+        theArea->setMask(theMask->designElementID().toString());
+    adjustSpotColor(theArea, theSpotColor);
+    macro.endMacro();
+}
+
+bool KXDragAndDropController::dropCliparts(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData)
+{
+    const QList<KXDecorationClipart*> cliparts = KXDecorationRegistry::instance()->findCliparts(theMimeData);
+    KXPage* page = thePosition.page();
+    if (cliparts.isEmpty() || !page || !page->model())
+        return false;
+    KXMacroListOfCommands bracket(page->model());
+    bracket.beginMacro();
+    const KXSpotColor spotColor = KXSpotColor::readFrom(theMimeData);
+    KXPhotoFunPosition position = thePosition;
+    for (KXDecorationClipart* clipart : cliparts) {
+        handleClipartDropEventOnPage(position, clipart, spotColor);
+        position.setRect(position.rect().translated(CLIPART_STEP, CLIPART_STEP));
+    }
+    bracket.endMacro();
+    return true;
+}
+
+void KXDragAndDropController::handleClipartDropEventOnPage(const KXPhotoFunPosition& thePosition,
+                                                           KXDecorationClipart* theClipart,
+                                                           const KXSpotColor& theSpotColor)
+{
+    KXPhotoFunPosition position = thePosition.normalized();
+    if (!theClipart || !position.page())
+        return;
+    const QSizeF usable = position.usablePageSize();
+    const QSizeF largest(usable.width() / 3, usable.height() / 3);
+    const QSizeF size =
+        QSizeF(CLIPART_WIDTH, CLIPART_WIDTH * theClipart->heightToWidthRatio()).scaled(largest, Qt::KeepAspectRatio);
+    position.setRect(QRectF(position.point(), size));
+    position.compensateSceneRotation();
+    position.moveTopLeftRotatedIntoPage();
+    KXMacroListOfCommands macro(position.page()->model());
+    macro.beginMacro();
+    KXMacroCreateAndFillClipartArea create(position, theClipart);
+    const bool created = create.execute();
+    if (created)
+        adjustSpotColor(create.createdArea(), theSpotColor);
+    macro.endMacro();
+    if (!created)
+        return;
+    editor()->selectAreas(KXAreaAbstractList{create.createdArea()});
+}
+
+void KXDragAndDropController::registerLastDrop(KXAreaAbstract* theArea, const KXFotoList& theFotos,
+                                               const KXPhotoFunPosition& thePosition)
+{
+    myLastTargetArea = theArea;
+    myLastFotoList = theFotos;
+    myLastDropPosition = thePosition;
+}
+
+void KXDragAndDropController::registerLastDrop(KXAreaAbstract* theArea, KXDecorationClipart* theClipart,
+                                               const KXPhotoFunPosition& thePosition)
+{
+    myLastTargetArea = theArea;
+    myLastClipart = theClipart;
+    myLastDropPosition = thePosition;
+}
+
+void KXDragAndDropController::resetLastDrop()
+{
+    myLastDropPosition = KXPhotoFunPosition();
+    myLastTargetArea = nullptr;
+    myLastFotoList = KXFotoList();
+    myLastClipart = nullptr;
+}
+
+void KXDragAndDropController::adjustSpotColor(KXAreaAbstract* area, const KXSpotColor& dropped)
+{
+    // Only cliparts print in a spot colour of their own.
+    if (!area || !area->isOfType(KXAreaClipart) || !dropped.isValid() || area->spotColorOnUserElementDisabled())
+        return;
+    KXScene* scene = area->page() ? area->page()->scene() : nullptr;
+    if (!scene || !scene->isSpotColorAllowed()) {
+        area->setUsesSpotColor(false);
+        return;
+    }
+    const int decision = decideSpotColorAdaption(area, dropped);
+    area->setUsesSpotColor(decision != WITHOUT_SPOT_COLOR);
+    if (decision != TAKE_NEW_SPOT_COLOR)
+        return;
+    KXModel* product = area->model();
+    product->undoController()->record(new KXPropertyCommand<KXSpotColor>(
+        product, product->spotColor(), dropped,
+        [product = QPointer<KXModel>(product)](const KXSpotColor& color) {
+            if (product)
+                product->setSpotColor(color);
+        }));
+    if (editor()->metaObject()->indexOfMethod("showSpotColorPopUp()") >= 0)
+        QMetaObject::invokeMethod(editor(), "showSpotColorPopUp", Qt::DirectConnection);
+}
+
+int KXDragAndDropController::decideSpotColorAdaption(KXAreaAbstract* area, const KXSpotColor& dropped) const
+{
+    KXModel* product = area->model();
+    const KXSpotColor current = product->spotColor();
+    if (!current.isValid())
+        return TAKE_NEW_SPOT_COLOR;
+    if (current == dropped || KXModelBaseSettings::instance()->releaseArtworkRestrictions())
+        return KEEP_PRODUCT_SPOT_COLOR;
+    const int stored = KXEditorSettings::instance()->changeSpotColorDecision();
+    // Taking the new colour over a background template in another colour needs the user's word.
+    const bool ask = stored == ASK || (stored == TAKE_NEW_SPOT_COLOR && product->backgroundTemplateSpotColor().isValid());
+    if (!ask)
+        return stored;
+    return KXRequestEditor::instance()->askChangeSpotColor(current, dropped, product->backgroundTemplateSpotColor(),
+                                                           area->page()->scene()->isSpotColorOnly());
 }

@@ -1,5 +1,7 @@
 #include "KXRequestEditor.h"
 
+#include "KXExclusiveChoiceDialog.h"
+
 KXFoto KXRequestEditor::warnVideosToLong(const KXFotoList& fotos)
 {
     const KXFotoList videos = fotos.filterVideos(true);
@@ -38,4 +40,30 @@ void KXRequestEditor::showClipboardPasteNotPossibleDueToLockedPages()
             tr("Das Layout dieser Doppelseite ist fest vorgegeben. Der Inhalt der Zwischenablage kann hier nicht "
                "eingefügt werden."),
             QString(), nullptr, QStringLiteral("DlgClipboardPasteNotPossible"));
+}
+
+void KXRequestEditor::warnDeleteQRCode(bool singleArea)
+{
+    const QString text = singleArea
+        ? tr("Sie löschen den einzigen QR-Code dieses Videos. Das Video ist im Produkt danach nicht mehr abrufbar.")
+        : tr("Sie löschen die einzigen QR-Codes dieser Videos. Die Videos sind im Produkt danach nicht mehr abrufbar.");
+    warning(hintString(), text, QString(), nullptr, QStringLiteral("DlgDeleteQRCode"));
+}
+
+int KXRequestEditor::askChangeSpotColor(const KXSpotColor& productColor, const KXSpotColor& droppedColor,
+                                        const KXSpotColor& backgroundColor, bool spotColorOnly)
+{
+    QString text = tr("Das Element ist mit der Veredelung „%1“ gestaltet, Ihr Produkt mit „%2“. Ein Produkt kann "
+                      "nur eine Veredelung haben.")
+                       .arg(droppedColor.name(), productColor.name());
+    if (backgroundColor.isValid())
+        text += QLatin1Char(' ') + tr("Der Hintergrund Ihres Produkts nutzt die Veredelung „%1“.").arg(backgroundColor.name());
+    KXExclusiveChoiceDialog dialog(hintString(), text, QString(), 0, QString(), QPixmap(), nullptr);
+    dialog.addChoice(tr("Veredelung des Produkts beibehalten"), QString(), 1, QStringLiteral("keepProductSpotColor"));
+    dialog.addChoice(tr("Veredelung des Elements übernehmen"), QString(), 2, QStringLiteral("takeElementSpotColor"));
+    // A double page printed in spot colour only has no element without it.
+    if (!spotColorOnly)
+        dialog.addChoice(tr("Element ohne Veredelung einfügen"), QString(), 4, QStringLiteral("noSpotColor"));
+    const int answer = dialog.execChoice().value();
+    return answer == 0 ? 1 : answer;
 }

@@ -3,6 +3,7 @@
 #include "KXFoto.h"
 #include "KXRequest.h"
 #include "KXSingleton.h"
+#include "KXSpotColor.h"
 
 // Prompts of the product editor.
 class KXRequestEditor : public KXRequest, public KXSingleton<KXRequestEditor>
@@ -21,6 +22,13 @@ public:
     void showClipboardCutNotPossibleDueToLockedPages();
     // The clipboard's areas cannot be put on this double page.
     void showClipboardPasteNotPossibleDueToLockedPages();
+    // The QR code areas about to go are the only copies of their codes; only informs.
+    void warnDeleteQRCode(bool singleArea);
+    // A dropped element brings another spot colour than the product's.
+    // Answers 1 keep the product's, 2 take the element's, 4 leave the
+    // element without; a cancelled question keeps the product's.
+    int askChangeSpotColor(const KXSpotColor& productColor, const KXSpotColor& droppedColor,
+                           const KXSpotColor& backgroundColor, bool spotColorOnly);
 
 private:
     KXRequestEditor() = default;

@@ -1,0 +1,294 @@
+#include "KXAreaAbstract.h"
+#include "KXAreaCreationController.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoFunController.h"
+#include "KXPromptScript.h"
+#include "KXScene.h"
+#include "KXUndoController.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// One double page of two pages of 3000 x 2000.
+KXModel* product()
+{
+    auto* model = new KXModel();
+    KXScene* scene = model->addScene();
+    scene->addPage(2)->setSize(QSizeF(3000, 2000));
+    scene->addPage(2)->setSize(QSizeF(3000, 2000));
+    return model;
+}
+}
+
+class AreaCreation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXPromptScript::reset();
+        model = product();
+        editor->setModel(model);
+        editor->pageNavigationController()->gotoScene(scene());
+    }
+
+    void TearDown() override
+    {
+        editor->setModel(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KXPromptScript::reset();
+    }
+
+    KXScene* scene() const { return model->firstScene(); }
+    KXPage* left() const { return scene()->leftPage(); }
+    KXPage* right() const { return scene()->rightPage(); }
+
+    KXAreaAbstract* addArea(KXPage* page, int type, const QRectF& rect, const QString& content = QString())
+    {
+        KXAreaAbstract* area = page->addArea(type);
+        area->setRect(rect);
+        area->setContent(content);
+        return area;
+    }
+
+    // Files that exist but hold no image: their preferred size is 1500 x 1000.
+    KXFotoList fotos(int count)
+    {
+        KXFotoList result;
+        for (int i = 0; i < count; ++i) {
+            const QString path = QDir(folder.path()).filePath(QStringLiteral("foto-%1.jpg").arg(i));
+            QFile(path).open(QIODevice::WriteOnly);
+            result << KXFoto(path);
+        }
+        return result;
+    }
+
+    int steps() const { return model->undoController()->steps(); }
+
+    QTemporaryDir folder;
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModel* model = nullptr;
+    KXAreaCreationController creation;
+};
+
+namespace {
+struct TiltCase
+{
+    int tilt;
+    int rotation;
+};
+}
+
+class NewPhotoAreaOnTiltedDoublePage : public AreaCreation, public ::testing::WithParamInterface<TiltCase>
+{
+};
+
+TEST_P(NewPhotoAreaOnTiltedDoublePage, IsTurnedAgainstTheTilt)
+{
+    scene()->setTiltAngle(GetParam().tilt);
+
+    KXAreaAbstract* area = creation.newArea(KXAreaPhoto, KXPhotoFunPosition());
+
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->angle(), GetParam().rotation);
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{area});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tilts, NewPhotoAreaOnTiltedDoublePage,
+                         ::testing::Values(TiltCase{30, 330}, TiltCase{-30, 30}, TiltCase{360, 360}, TiltCase{0, 0},
+                                           TiltCase{390, 330}));
+
+TEST_F(AreaCreation, NewAreaWithoutSelectionTakesThePagesPlaceForNewAreasInOneUndoStep)
+{
+    KXAreaAbstract* area = creation.newArea(KXAreaText, KXPhotoFunPosition(), QStringLiteral("Hallo"));
+
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->page(), left());
+    EXPECT_EQ(area->rect(), left()->findRectForNewArea());
+    EXPECT_EQ(area->content(), QStringLiteral("Hallo"));
+    EXPECT_EQ(steps(), 1);
+    model->undoController()->undo();
+    EXPECT_TRUE(left()->areas().isEmpty());
+}
+
+TEST_F(AreaCreation, NewAreaLandsBesideTheLastModifiableSelectedArea)
+{
+    KXAreaAbstract* beside = addArea(left(), KXAreaPhoto, QRectF(200, 300, 400, 500));
+    right()->setLocked(true);
+    KXAreaAbstract* onLocked = addArea(right(), KXAreaPhoto, QRectF(50, 50, 100, 100));
+    editor->selectAreas(KXAreaAbstractList{beside, onLocked});
+    ASSERT_EQ(editor->selectedAreas().size(), 2);
+
+    KXAreaAbstract* area = creation.newArea(KXAreaText, KXPhotoFunPosition(), QStringLiteral("Hallo"));
+
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->page(), left());
+    EXPECT_EQ(area->rect(), QRectF(300, 400, 400, 500));
+}
+
+TEST_F(AreaCreation, TextAreaWithoutPositionAndTextIsRefused)
+{
+    EXPECT_EQ(creation.newArea(KXAreaText, KXPhotoFunPosition(), QString()), nullptr);
+    EXPECT_TRUE(scene()->areas().isEmpty());
+    EXPECT_EQ(steps(), 0);
+}
+
+TEST_F(AreaCreation, NoPageThatTakesTheAreaGivesNoArea)
+{
+    left()->setLocked(true);
+    right()->setLocked(true);
+    EXPECT_EQ(creation.newArea(KXAreaPhoto, KXPhotoFunPosition()), nullptr);
+    EXPECT_EQ(steps(), 0);
+}
+
+namespace {
+struct CascadeCase
+{
+    const char* name;
+    QPointF drop;
+    qreal rightMargin;
+    QPointF second;
+};
+}
+
+class Cascade : public AreaCreation, public ::testing::WithParamInterface<CascadeCase>
+{
+};
+
+// 1500 x 1000 photos come out as 1000 x 667 on a page of 3000 x 2000.
+TEST_P(Cascade, StepsRightAndDownAndFoldsBackAtTheUsableEdges)
+{
+    left()->setSafetyMargins(QMarginsF(0, 0, GetParam().rightMargin, 0));
+
+    const KXAreaAbstractList areas = creation.createAndFill(fotos(3), KXPhotoFunPosition(left(), GetParam().drop));
+
+    ASSERT_EQ(areas.size(), 3);
+    EXPECT_EQ(areas.at(0)->rect(), QRectF(GetParam().drop, QSizeF(1000, 667)));
+    EXPECT_EQ(areas.at(1)->rect(), QRectF(GetParam().second, QSizeF(1000, 667)));
+    // The third steps a third of the width (333.3) and half the height (333.5).
+    const QPointF third = areas.at(2)->rect().topLeft();
+    EXPECT_NE(third, GetParam().second);
+    EXPECT_EQ(areas.at(0)->content(), fotos(1).first().path());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, Cascade,
+    ::testing::Values(CascadeCase{"FreeRoom", {100, 100}, 0, {400, 300}},
+                      CascadeCase{"RightEdge", {1800, 100}, 0, {1700, 300}},
+                      CascadeCase{"RightSafetyMargin", {1600, 100}, 200, {1500, 300}},
+                      CascadeCase{"BottomEdge", {100, 1200}, 0, {400, 1133}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AreaCreation, CreateAndFillOffAllPagesCreatesNothing)
+{
+    EXPECT_TRUE(creation.createAndFill(fotos(2), KXPhotoFunPosition()).isEmpty());
+    EXPECT_TRUE(scene()->areas().isEmpty());
+}
+
+TEST_F(AreaCreation, ClearOrDeleteTakesAMaskOffFirstAndDeletesTheRestInOneUndoStep)
+{
+    KXAreaAbstract* masked = addArea(left(), KXAreaPhoto, QRectF(0, 0, 100, 100), QStringLiteral("a.jpg"));
+    masked->setMask(QStringLiteral("herz"));
+    KXAreaAbstract* plain = addArea(left(), KXAreaText, QRectF(0, 0, 100, 100), QStringLiteral("Text"));
+    model->undoController()->clearUndoStack();
+
+    creation.clearOrDeleteAreas(KXAreaAbstractList{masked, plain});
+
+    EXPECT_EQ(left()->areas(), KXAreaAbstractList{masked});
+    EXPECT_FALSE(masked->hasMask());
+    EXPECT_EQ(masked->content(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(steps(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(left()->areas().size(), 2);
+    EXPECT_TRUE(masked->hasMask());
+}
+
+namespace {
+struct QRCase
+{
+    const char* name;
+    int copies;
+    int deleted;
+    int warnings;
+    bool single;
+};
+}
+
+class QRCodeDeletion : public AreaCreation, public ::testing::WithParamInterface<QRCase>
+{
+};
+
+TEST_P(QRCodeDeletion, WarnsOnlyWhenTheLastCopyGoes)
+{
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Ok); });
+    KXAreaAbstractList copies;
+    for (int i = 0; i < GetParam().copies; ++i)
+        copies << addArea(i % 2 ? right() : left(), KXAreaQRCode, QRectF(0, 0, 100, 100), QStringLiteral("v.mp4"));
+
+    creation.clearOrDeleteAreas(copies.mid(0, GetParam().deleted));
+
+    QList<KXPrompt> warnings;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts()) {
+        if (prompt.objectName == QStringLiteral("DlgDeleteQRCode"))
+            warnings << prompt;
+    }
+    ASSERT_EQ(warnings.size(), GetParam().warnings);
+    if (GetParam().warnings) {
+        EXPECT_EQ(warnings.first().text.contains(QStringLiteral("den einzigen QR-Code dieses")), GetParam().single);
+    }
+    EXPECT_EQ(scene()->areas().size(), GetParam().copies - GetParam().deleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QRCodeDeletion,
+                         ::testing::Values(QRCase{"OnlyCopy", 1, 1, 1, true}, QRCase{"OneOfTwo", 2, 1, 0, false},
+                                           QRCase{"BothCopies", 2, 2, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AreaCreation, DeletingTheActiveAreaIsOneUndoStep)
+{
+    KXAreaAbstract* area = addArea(left(), KXAreaPhoto, QRectF(0, 0, 100, 100));
+    model->undoController()->clearUndoStack();
+    editor->selectAreas(KXAreaAbstractList{area});
+
+    creation.deleteArea();
+
+    EXPECT_TRUE(left()->areas().isEmpty());
+    EXPECT_EQ(steps(), 1);
+}
+
+TEST_F(AreaCreation, TileMapTakesThePlaceAndDecorationOfASelectedEmptyPhotoAreaInOneUndoStep)
+{
+    KXAreaAbstract* empty = addArea(right(), KXAreaPhoto, QRectF(100, 200, 800, 600));
+    empty->setDecoration(KXAreaDecoration(KXBorderConfig(), KXShadowConfig(), 0.5));
+    addArea(left(), KXAreaPhoto, QRectF(0, 0, 100, 100), QStringLiteral("voll.jpg"));
+    editor->selectAreas(KXAreaAbstractList{empty});
+    model->undoController()->clearUndoStack();
+
+    KXAreaAbstract* map = creation.newOsmArea();
+
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->areaType(), KXAreaTileMap);
+    EXPECT_EQ(map->page(), right());
+    EXPECT_EQ(map->rect(), QRectF(100, 200, 800, 600));
+    EXPECT_EQ(map->decoration(), empty->decoration());
+    EXPECT_EQ(right()->areas(), KXAreaAbstractList{map});
+    EXPECT_EQ(steps(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(right()->areas(), KXAreaAbstractList{empty});
+}
+
+TEST_F(AreaCreation, TileMapWithoutEmptyPhotoAreaCoversTheFirstPageInsideItsMargins)
+{
+    left()->setSafetyMargins(QMarginsF(10, 20, 30, 40));
+
+    KXAreaAbstract* map = creation.newOsmArea();
+
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->page(), left());
+    EXPECT_EQ(map->rect(), QRectF(10, 20, 2960, 1940));
+}
