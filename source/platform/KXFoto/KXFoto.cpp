@@ -1,5 +1,7 @@
 #include "KXFoto.h"
 
+#include "KXFotoAccess.h"
+
 #include <QUrl>
 
 #include <QStringList>
@@ -40,4 +42,14 @@ bool KXFotoList::containsFotos(const QMimeData* mimeData)
         if (url.isLocalFile())
             return true;
     return false;
+}
+
+KXFotoList KXFotoList::filterGeoReferenced() const
+{
+    KXFotoList result;
+    for (const KXFoto& foto : *this) {
+        if (KXFotoAccess::geoPosition(foto, 0, false).isValid())
+            result << foto;
+    }
+    return result;
 }

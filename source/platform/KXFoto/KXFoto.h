@@ -41,6 +41,8 @@ public:
     static QString mimeType() { return QStringLiteral("brix/foto-list"); }
     // Whether the mime data carries photos: our own list or local files.
     static bool containsFotos(const QMimeData* mimeData);
+    // The photos whose place of taking is known, in order.
+    KXFotoList filterGeoReferenced() const;
 };
 
 Q_DECLARE_METATYPE(KXFoto)

@@ -41,11 +41,21 @@ public:
     KXConfiguredTemplate templateFrameGlass() const { return myTemplateFrameGlass; }
     void setTemplateFrameGlass(const KXConfiguredTemplate& glass) { myTemplateFrameGlass = glass; }
     KXModel* model() const;
+    bool isType(int pageTypeMask) const { return (myPageType & pageTypeMask) != 0; }
+    // Technical pages (spine, inner cover) cannot be designed; the user may
+    // lock a page against changes.
+    bool isUsable() const { return myUsable; }
+    void setUsable(bool usable) { myUsable = usable; }
+    bool isLocked() const { return myLocked; }
+    void setLocked(bool locked) { myLocked = locked; }
 
 signals:
     void areasChanged();
     // The areas that were put on or taken off the page.
     void areasContentsChanged(KXPage* thePage, KXAreaAbstractList theAreaList);
+    // Areas were raised or lowered on the page.
+    void areasPositionsChanged(KXPage* thePage);
+    void frameChanged(bool hasFrame);
 
 private:
     friend class KXUndoCommandPageRemoveArea;
@@ -57,4 +67,6 @@ private:
     KXAreaAbstractList myAreas;
     KXConfiguredTemplate myTemplateFrame;
     KXConfiguredTemplate myTemplateFrameGlass;
+    bool myUsable = true;
+    bool myLocked = false;
 };

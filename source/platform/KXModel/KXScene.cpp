@@ -63,3 +63,44 @@ KXAreaAbstractList KXScene::qrCodeAreas(const KXFoto& foto) const
     }
     return result;
 }
+
+QList<KXPage*> KXScene::usableAndUnlockedPages() const
+{
+    QList<KXPage*> result;
+    for (KXPage* page : myPages) {
+        if (page->isUsable() && !page->isLocked())
+            result << page;
+    }
+    return result;
+}
+
+bool KXScene::hasUsableAndUnlockedLeftPage() const
+{
+    const KXPage* page = leftPage();
+    return page && page->isUsable() && !page->isLocked();
+}
+
+bool KXScene::hasUsableAndUnlockedRightPage() const
+{
+    const KXPage* page = rightPage();
+    return page && page->isUsable() && !page->isLocked();
+}
+
+bool KXScene::hasLockedPages() const
+{
+    for (KXPage* page : myPages) {
+        if (page->isLocked())
+            return true;
+    }
+    return false;
+}
+
+bool KXScene::containsPage(const KXPage* page) const
+{
+    return page && myPages.contains(const_cast<KXPage*>(page));
+}
+
+bool KXScene::canCreateArea(int areaTypeMask) const
+{
+    return (myCreatableAreaTypes & areaTypeMask) != 0 && !usableAndUnlockedPages().isEmpty();
+}

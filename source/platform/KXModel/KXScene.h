@@ -53,6 +53,18 @@ public:
     // The second page of a regular advent calendar keeps the first page's layout.
     bool layoutsAreForbiddenBecauseThisIsTheSecondPageOfARegularAdventcalendar() const { return myLayoutsForbidden; }
     void setLayoutsForbidden(bool forbidden) { myLayoutsForbidden = forbidden; }
+    // The pages the user may design: usable and not locked.
+    QList<KXPage*> usableAndUnlockedPages() const;
+    bool hasUsableAndUnlockedLeftPage() const;
+    bool hasUsableAndUnlockedRightPage() const;
+    bool hasLockedPages() const;
+    bool containsPage(const KXPage* page) const;
+    // An area of the kinds can be put on a designable page; every kind by default.
+    bool canCreateArea(int areaTypeMask) const;
+    void setCreatableAreaTypes(int areaTypeMask) { myCreatableAreaTypes = areaTypeMask; }
+    // A background that comes with the product and cannot be replaced.
+    bool hasFixedBackground() const { return myFixedBackground; }
+    void setFixedBackground(bool fixed) { myFixedBackground = fixed; }
 
 private:
     QList<KXPage*> myPages;
@@ -65,4 +77,6 @@ private:
     bool myClipartsAllowed = true;
     bool myBackgroundsAllowed = true;
     bool myLayoutsForbidden = false;
+    int myCreatableAreaTypes = ~0;
+    bool myFixedBackground = false;
 };

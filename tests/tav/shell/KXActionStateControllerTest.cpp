@@ -1,0 +1,383 @@
+#include "KXActionRegistry.h"
+#include "KXActionStateController.h"
+#include "KXApplicationController.h"
+#include "KXArticleCatalogue.h"
+#include "KXAreaAbstract.h"
+#include "KXController.h"
+#include "KXFotoAccess.h"
+#include "KXModeFactory.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXProgramMode.h"
+#include "KXScene.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+// The program modes the rules ask for, without their real controllers.
+class PlainModeFactory : public KXModeFactory
+{
+public:
+    PlainModeFactory(KXController* controller, KXProgramModeID id) : KXModeFactory(controller), myId(id) {}
+    void createMode() override { createModeWith(myId, new PlainModeFactory(mainController(), myId)); }
+    QWidget* buildCentralWidget() override { return installCentralWidget(myId, new QLabel(mainEditorStack())); }
+
+private:
+    KXProgramModeID myId;
+};
+
+enum class Shape { LeftRight, TopBottom, OnePage };
+
+const int ARTICLE_ID = 77001;
+
+KXArticle articleOf(Shape shape, qint64 articleClass, bool duplex = false)
+{
+    KXArticle article(ARTICLE_ID, QStringLiteral("Produkt"), KXArticleClass(articleClass), 1);
+    article.setSimplex(shape == Shape::OnePage);
+    article.setHorizontalPages(shape != Shape::TopBottom);
+    article.setDuplex(duplex);
+    return article;
+}
+
+std::set<int> visibleOf(const std::set<int>& types)
+{
+    std::set<int> result;
+    for (int type : types)
+        if (KXActionRegistry::instance()->action(type)->isVisible())
+            result.insert(type);
+    return result;
+}
+
+std::set<int> enabledOf(const std::set<int>& types)
+{
+    std::set<int> result;
+    for (int type : types)
+        if (KXActionRegistry::instance()->action(type)->isEnabled())
+            result.insert(type);
+    return result;
+}
+
+// Every rule that writes the action states starts from a known opposite state.
+void resetActions(const std::set<int>& types)
+{
+    for (int type : types) {
+        KXActionRegistry::instance()->action(type)->setVisible(true);
+        KXActionRegistry::instance()->action(type)->setEnabled(true);
+    }
+}
+}
+
+class ActionStates : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        application->setMainWidgets(nullptr, &stack);
+        for (auto id : {KXProgramModeStartPage, KXProgramModeEditor, KXProgramModeFotos})
+            PlainModeFactory(&modeController, id).createMode();
+        ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
+        KXPhotoFunController::instance()->setAssistantRunning(false);
+        useProduct(Shape::LeftRight, 1, 2);
+    }
+    void TearDown() override
+    {
+        KXArticleCatalogue::instance()->clear();
+        KXApplicationController::deleteInstance();
+    }
+
+    // A product of one double page of the given number of normal pages.
+    void useProduct(Shape shape, qint64 articleClass, int pages, bool duplex = false)
+    {
+        KXArticleCatalogue::instance()->add(articleOf(shape, articleClass, duplex));
+        controller = std::make_unique<KXActionStateController>();
+        model = std::make_unique<KXModel>();
+        model->setArticleId(ARTICLE_ID);
+        scene = model->addScene();
+        for (int i = 0; i < pages; ++i)
+            scene->addPage(8);
+        controller->setModel(model.get());
+        controller->watch(scene);
+    }
+
+    KXAreaAbstract* photoArea(const QString& path)
+    {
+        KXAreaAbstract* area = scene->pages().first()->addArea(KXAreaPhoto);
+        area->setContent(path);
+        return area;
+    }
+
+    QStackedWidget stack;
+    KXController modeController{nullptr, "PlainModeController"};
+    KXApplicationController* application = KXApplicationController::instance();
+    std::unique_ptr<KXModel> model;
+    std::unique_ptr<KXActionStateController> controller;
+    KXScene* scene = nullptr;
+};
+
+// The photo selected in the browser as background of the observed double page.
+struct FotoBackgroundCase {
+    const char* name;
+    Shape shape;
+    bool assistant;
+    QString photo;
+    std::set<int> visible;
+    std::set<int> enabled;
+};
+
+class FotoToBackground : public ActionStates, public ::testing::WithParamInterface<FotoBackgroundCase>
+{
+};
+
+TEST_P(FotoToBackground, FollowsProductShapeAssistantAndPhotoKind)
+{
+    const FotoBackgroundCase& testCase = GetParam();
+    useProduct(testCase.shape, 1, testCase.shape == Shape::OnePage ? 1 : 2);
+    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    const std::set<int> all = {170, 172, 173, 228, 230, 231, 175, 233, 174, 169, 171, 227, 229};
+    resetActions(all);
+
+    controller->configureCurrentLeftSideFotoToBackgroundActions(KXFotoList{KXFoto(testCase.photo)});
+
+    EXPECT_EQ(visibleOf(all), testCase.visible);
+    EXPECT_EQ(enabledOf(all), testCase.enabled);
+    KXPhotoFunController::instance()->setAssistantRunning(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FotoToBackground,
+    ::testing::Values(
+        FotoBackgroundCase{"LeftRightBook", Shape::LeftRight, false, "/fotos/a.jpg",
+                           {170, 172, 173, 228, 230, 231},
+                           {170, 172, 173, 228, 230, 231}},
+        FotoBackgroundCase{"LeftRightVideo", Shape::LeftRight, false, "/fotos/a.mp4",
+                           {170, 172, 173, 228, 230, 231},
+                           {}},
+        FotoBackgroundCase{"LeftRightInAssistant", Shape::LeftRight, true, "/fotos/a.jpg", {228, 230}, {228, 230}},
+        FotoBackgroundCase{"TopBottomVideo", Shape::TopBottom, false, "/fotos/a.mp4",
+                           {174, 169, 171, 227, 229},
+                           {227, 229}},
+        FotoBackgroundCase{"OnePage", Shape::OnePage, false, "/fotos/a.jpg", {175}, {175}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, FotoToAllPagesActionsNameTheBookPages)
+{
+    controller->configureCurrentLeftSideFotoToBackgroundActions(KXFotoList{KXFoto(QStringLiteral("/fotos/a.jpg"))});
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(231)->text(),
+              QStringLiteral("Foto als Hintergrund auf alle Innenseiten legen"));
+    EXPECT_EQ(KXActionRegistry::instance()->action(228)->text(),
+              QStringLiteral("Foto als Hintergrund auf alle linken Innenseiten legen"));
+    EXPECT_EQ(KXActionRegistry::instance()->action(228)->toolTip(),
+              KXActionRegistry::instance()->action(228)->text());
+}
+
+struct PutToAllCase {
+    qint64 articleClass;
+    const char* expected;
+};
+
+class PutToAllText : public ActionStates, public ::testing::WithParamInterface<PutToAllCase>
+{
+};
+
+TEST_P(PutToAllText, NamesThePagesOfTheArticleClass)
+{
+    useProduct(Shape::LeftRight, GetParam().articleClass, 2);
+    EXPECT_EQ(controller->describePutToAllXXX(QStringLiteral("Hintergrund"), QString()),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PutToAllText,
+                         ::testing::Values(PutToAllCase{1, "Hintergrund auf alle Innenseiten legen"},
+                                           PutToAllCase{2, "Hintergrund auf alle Monatsblätter legen"},
+                                           PutToAllCase{4, "Hintergrund auf alle Monatsblätter legen"},
+                                           PutToAllCase{3, "Hintergrund auf alle Seiten legen"}));
+
+// One selected photo area as background of the observed double page.
+struct AreaBackgroundCase {
+    const char* name;
+    Shape shape;
+    int pages;
+    std::set<int> visibleAndEnabled;
+    std::set<int> visible;
+};
+
+class AreaToBackground : public ActionStates, public ::testing::WithParamInterface<AreaBackgroundCase>
+{
+};
+
+TEST_P(AreaToBackground, ShowsOnlyTheActionsOfTheProductShape)
+{
+    const AreaBackgroundCase& testCase = GetParam();
+    useProduct(testCase.shape, 1, testCase.pages);
+    const std::set<int> all = {78, 79, 80, 81, 82, 83, 168};
+    resetActions(all);
+
+    controller->configureCurrentImageToBackgroundActions({photoArea(QStringLiteral("/fotos/a.jpg"))});
+
+    EXPECT_EQ(visibleOf(all), testCase.visible);
+    EXPECT_EQ(enabledOf(all), testCase.visibleAndEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaToBackground,
+    ::testing::Values(AreaBackgroundCase{"LeftRight", Shape::LeftRight, 2, {79, 81, 82}, {79, 81, 82}},
+                      AreaBackgroundCase{"TopBottom", Shape::TopBottom, 2, {78, 80, 168}, {78, 80, 168}},
+                      AreaBackgroundCase{"OnePage", Shape::OnePage, 1, {83}, {83}},
+                      AreaBackgroundCase{"OnePageOfTwoUsablePages", Shape::OnePage, 2, {}, {83}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, AreaOfVideoFrameOrSeveralAreasPutNothingToTheBackground)
+{
+    const std::set<int> leftRight = {79, 81, 82};
+    controller->configureCurrentImageToBackgroundActions({photoArea(QStringLiteral("/fotos/clip.mov"))});
+    EXPECT_EQ(enabledOf(leftRight), std::set<int>{});
+
+    controller->configureCurrentImageToBackgroundActions(
+        {photoArea(QStringLiteral("/fotos/a.jpg")), photoArea(QStringLiteral("/fotos/b.jpg"))});
+    EXPECT_EQ(enabledOf(leftRight), std::set<int>{});
+}
+
+struct DuplicateTextCase {
+    const char* name;
+    Shape shape;
+    qint64 articleClass;
+    bool duplex;
+    const char* toNext;
+    bool productProperties;
+};
+
+class DuplicateText : public ActionStates, public ::testing::WithParamInterface<DuplicateTextCase>
+{
+};
+
+TEST_P(DuplicateText, NamesWhatIsDuplicated)
+{
+    const DuplicateTextCase& testCase = GetParam();
+    useProduct(testCase.shape, testCase.articleClass, 2, testCase.duplex);
+
+    controller->updateDuplicateText(scene);
+
+    QAction* toNext = KXActionRegistry::instance()->action(269);
+    EXPECT_EQ(toNext->text(), QString::fromUtf8(testCase.toNext));
+    EXPECT_EQ(toNext->toolTip(), toNext->text());
+    EXPECT_EQ(KXActionRegistry::instance()->action(276)->isVisible(), testCase.productProperties);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DuplicateText,
+    ::testing::Values(DuplicateTextCase{"Card", Shape::LeftRight, 8, true, "Karte auf nächste leere duplizieren", true},
+                      DuplicateTextCase{"DuplexBook", Shape::LeftRight, 1, true,
+                                        "Doppelseite auf nächste leere duplizieren", false},
+                      DuplicateTextCase{"Simplex", Shape::OnePage, 2, false, "Seite auf nächste leere duplizieren",
+                                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DropCase {
+    const char* name;
+    int geoReferenced;
+    int plain;
+    bool fromOutside;
+    bool mapOfPhotos; // 364
+    bool singleFromInside; // 365
+    bool fromOutsideEnabled; // 366
+};
+
+class DropMenu : public ActionStates, public ::testing::WithParamInterface<DropCase>
+{
+};
+
+TEST_P(DropMenu, EnablesTheDropActionsForTheDroppedPhotos)
+{
+    const DropCase& testCase = GetParam();
+    KXFotoList photos;
+    for (int i = 0; i < testCase.geoReferenced; ++i) {
+        KXFoto foto(QStringLiteral("/fotos/geo%1.jpg").arg(i));
+        KXFotoAccess::setGeoPosition(foto, KXGeoPosition(50.9, 6.9));
+        photos << foto;
+    }
+    for (int i = 0; i < testCase.plain; ++i)
+        photos << KXFoto(QStringLiteral("/fotos/plain%1.jpg").arg(i));
+
+    controller->handleDropEvent(photos, nullptr, testCase.fromOutside);
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(364)->isEnabled(), testCase.mapOfPhotos);
+    EXPECT_EQ(KXActionRegistry::instance()->action(365)->isEnabled(), testCase.singleFromInside);
+    EXPECT_EQ(KXActionRegistry::instance()->action(366)->isEnabled(), testCase.fromOutsideEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DropMenu,
+                         ::testing::Values(DropCase{"FifteenGeoPhotos", 15, 3, false, true, false, false},
+                                           DropCase{"SixteenGeoPhotos", 16, 0, true, false, false, true},
+                                           DropCase{"OnePhotoFromInside", 0, 1, false, true, true, false},
+                                           DropCase{"NothingFromOutside", 0, 0, true, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, TemplateChangesInABurstGiveOneDeferredUpdateWithoutExtendingTheWait)
+{
+    QSignalSpy updates(controller.get(), &KXActionStateController::actionStatesChanged);
+    controller->handleTemplatesChanged();
+    QTest::qWait(100);
+    ASSERT_EQ(updates.count(), 0);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
+    controller->handleTemplatesChanged();
+
+    ASSERT_TRUE(updates.wait(1000));
+    // The second change does not restart the 200 ms.
+    EXPECT_LT(sinceSecond.elapsed(), 180);
+    QTest::qWait(300);
+    EXPECT_EQ(updates.count(), 1);
+}
+
+TEST_F(ActionStates, NoSceneChangesNothing)
+{
+    controller->handleSelectedPageBundleChanged(nullptr);
+    EXPECT_EQ(controller->scene(), scene);
+}
+
+TEST_F(ActionStates, CheckingAnotherModeLeavesTextAreaCreation)
+{
+    QAction* textMode = KXActionRegistry::instance()->action(27);
+    QAction* measurements = KXActionRegistry::instance()->action(323);
+    textMode->setChecked(true);
+    controller->setActionChecked(27, true);
+    EXPECT_TRUE(textMode->isChecked());
+
+    controller->setActionChecked(323, true);
+    EXPECT_FALSE(textMode->isChecked());
+    EXPECT_TRUE(measurements->isChecked());
+}
+
+TEST_F(ActionStates, HiddenActionIsNeverEnabled)
+{
+    controller->configureAction(170, false, true);
+    EXPECT_FALSE(KXActionRegistry::instance()->action(170)->isVisible());
+    EXPECT_FALSE(KXActionRegistry::instance()->action(170)->isEnabled());
+}
+
+TEST_F(ActionStates, AssistantSwitchesMeasurementsOffAndTheUserChoiceReturnsAfterIt)
+{
+    QAction* measurements = KXActionRegistry::instance()->action(323);
+    measurements->setChecked(true);
+    QSignalSpy toggles(measurements, &QAction::triggered);
+
+    KXPhotoFunController::instance()->setAssistantRunning(true);
+    controller->switchOffActionInAssistant(323);
+    EXPECT_FALSE(measurements->isChecked());
+    EXPECT_EQ(toggles.count(), 1);
+
+    KXPhotoFunController::instance()->setAssistantRunning(false);
+    controller->switchOffActionInAssistant(323);
+    EXPECT_TRUE(measurements->isChecked());
+    EXPECT_EQ(toggles.count(), 2);
+}
