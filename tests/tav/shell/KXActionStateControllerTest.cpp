@@ -1,9 +1,12 @@
+#include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXActionStateController.h"
 #include "KXApplicationController.h"
 #include "KXArticleCatalogue.h"
 #include "KXAreaAbstract.h"
+#include "KXContentControllerRegistry.h"
 #include "KXController.h"
+#include "KXFotoSelectionController.h"
 #include "KXFotoAccess.h"
 #include "KXModeFactory.h"
 #include "KXModel.h"
@@ -81,6 +84,9 @@ class ActionStates : public ::testing::Test
 protected:
     void SetUp() override
     {
+        KXActionRegistry* registry = KXActionRegistry::instance();
+        if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+            registry->addActionFactory(new KXActionFactoryTAV());
         application->setMainWidgets(nullptr, &stack);
         for (auto id : {KXProgramModeStartPage, KXProgramModeEditor, KXProgramModeFotos})
             PlainModeFactory(&modeController, id).createMode();
@@ -307,6 +313,7 @@ TEST_P(DropMenu, EnablesTheDropActionsForTheDroppedPhotos)
     }
     for (int i = 0; i < testCase.plain; ++i)
         photos << KXFoto(QStringLiteral("/fotos/plain%1.jpg").arg(i));
+    resetActions({364, 365, 366});
 
     controller->handleDropEvent(photos, nullptr, testCase.fromOutside);
 
@@ -381,3 +388,88 @@ TEST_F(ActionStates, AssistantSwitchesMeasurementsOffAndTheUserChoiceReturnsAfte
     EXPECT_TRUE(measurements->isChecked());
     EXPECT_EQ(toggles.count(), 2);
 }
+
+TEST_F(ActionStates, NewObservedDoublePageReconfiguresThePhotoActionsForItsPages)
+{
+    KXScene* halfLocked = model->addScene();
+    halfLocked->addPage(8);
+    halfLocked->addPage(8)->setLocked(true);
+    KXContentControllerRegistry::fotoSelectionController()->setSelectedFotos({KXFoto(QStringLiteral("/fotos/a.jpg"))});
+
+    controller->handleSelectedPageBundleChanged(halfLocked);
+
+    EXPECT_EQ(controller->scene(), halfLocked);
+    EXPECT_EQ(enabledOf({170, 172, 173, 228, 230, 231}), (std::set<int>{170, 228, 230, 231}));
+    KXContentControllerRegistry::fotoSelectionController()->setSelectedFotos({});
+}
+
+TEST_F(ActionStates, ContentChangeOnTheObservedDoublePageReconfiguresNewAreas)
+{
+    KXScene* other = model->addScene();
+    other->addPage(8);
+    controller->handleModelChanged();
+    scene->setCreatableAreaTypes(~KXAreaText);
+    resetActions({26, 27});
+
+    emit other->pages().first()->areasContentsChanged(other->pages().first(), {});
+    EXPECT_EQ(enabledOf({26, 27}), (std::set<int>{26, 27}));
+
+    emit scene->pages().first()->areasContentsChanged(scene->pages().first(), {});
+    EXPECT_EQ(enabledOf({26, 27}), std::set<int>{26});
+}
+
+struct ModeCase {
+    KXProgramModeID mode;
+    std::set<int> visible;
+};
+
+class ProgramModeActions : public ActionStates, public ::testing::WithParamInterface<ModeCase>
+{
+};
+
+TEST_P(ProgramModeActions, FollowTheModeAfterTheSwitchHasFinished)
+{
+    const std::set<int> all = {73, 29, 30, 1170};
+    resetActions(all);
+    ASSERT_TRUE(application->changeTo(GetParam().mode));
+    // The mode arrives queued, after the application controller has finished.
+    EXPECT_EQ(visibleOf(all), all);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visibleOf(all), GetParam().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramModeActions,
+                         ::testing::Values(ModeCase{KXProgramModeFotos, {73}},
+                                           ModeCase{KXProgramModeStartPage, {}}));
+
+struct CollageCase {
+    const char* name;
+    KXProgramModeID mode;
+    bool assistant;
+    std::set<int> visibleAndEnabled;
+};
+
+class FotoCollage : public ActionStates, public ::testing::WithParamInterface<CollageCase>
+{
+};
+
+TEST_P(FotoCollage, OffersTheCollagesOfTheLeftRightDoublePage)
+{
+    const std::set<int> all = {84, 85, 86, 87, 88, 89};
+    ASSERT_TRUE(application->changeTo(GetParam().mode));
+    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    resetActions(all);
+
+    controller->configureCurrentLeftSideFotoToCollageActions(
+        {KXFoto(QStringLiteral("/fotos/a.jpg")), KXFoto(QStringLiteral("/fotos/b.jpg"))});
+
+    EXPECT_EQ(visibleOf(all), GetParam().visibleAndEnabled);
+    EXPECT_EQ(enabledOf(all), GetParam().visibleAndEnabled);
+    KXPhotoFunController::instance()->setAssistantRunning(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FotoCollage,
+                         ::testing::Values(CollageCase{"Editor", KXProgramModeEditor, false, {86, 87, 89}},
+                                           CollageCase{"PhotoPrints", KXProgramModeFotos, false, {}},
+                                           CollageCase{"Assistant", KXProgramModeEditor, true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
