@@ -36,6 +36,10 @@ public:
 
     KXPage* page() const;
     KXModel* model() const;
+    // What the user may do with the area (KXAreaAbility bits); everything by default.
+    int abilities() const { return myAbilities; }
+    void setAbilities(int abilities) { myAbilities = abilities; }
+    bool allows(int abilityMask) const { return (myAbilities & abilityMask) == abilityMask; }
 
 signals:
     void areaChanged();
@@ -46,4 +50,5 @@ private:
     int myAngle = 0;
     QString myContent;
     KXAreaDecoration myDecoration;
+    int myAbilities = ~0;
 };

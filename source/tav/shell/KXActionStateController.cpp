@@ -38,6 +38,71 @@ bool holdsFoto(const KXAreaAbstract* area)
 {
     return area && area->isOfType(KXAreaPhoto | KXAreaPhotoBackground) && area->hasContent();
 }
+
+int countFilledAreas(const KXAreaAbstractList& list, int typeMask)
+{
+    return list.filter(typeMask, 2, true).size();
+}
+
+bool allAreasHaveType(const KXAreaAbstractList& list, int typeMask)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (!area->isOfType(typeMask))
+            return false;
+    }
+    return true;
+}
+
+int combinedAbilities(const KXAreaAbstractList& list)
+{
+    int abilities = list.isEmpty() ? 0 : ~0;
+    for (const KXAreaAbstract* area : list)
+        abilities &= area->abilities();
+    return abilities;
+}
+
+// Areas on a locked page can be neither emptied nor removed.
+bool canClearOrRemoveAreas(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (area->page() && area->page()->isLocked())
+            return false;
+    }
+    return !list.isEmpty();
+}
+
+// Whether the selected areas differ in width (true) or in height (false).
+bool sizesVary(const KXAreaAbstractList& list, bool widths)
+{
+    if (list.isEmpty())
+        return false;
+    qreal lowest = widths ? list.first()->rect().width() : list.first()->rect().height();
+    qreal highest = lowest;
+    for (const KXAreaAbstract* area : list) {
+        const qreal size = widths ? area->rect().width() : area->rect().height();
+        lowest = qMin(lowest, size);
+        highest = qMax(highest, size);
+    }
+    return lowest < highest;
+}
+
+bool anglesVary(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (area->angle() != list.first()->angle())
+            return true;
+    }
+    return false;
+}
+
+bool containsVideoFrame(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (holdsFoto(area) && KXFoto(area->content()).isVideo())
+            return true;
+    }
+    return false;
+}
 }
 
 KXActionStateController::KXActionStateController(QObject* parent)
@@ -294,10 +359,7 @@ void KXActionStateController::handleTemplatesChangedNow()
 
 void KXActionStateController::handleSelectedAreasChanged(const KXAreaAbstractList& theSelectedAreas)
 {
-    configureCurrentImageToBackgroundActions(theSelectedAreas);
-    armDebounce();
-    configureMapActions(theSelectedAreas);
-    configureAddMapMenuActions();
+    configureAreaLayoutActions();
     KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
     details->changeDetailViewTo(theSelectedAreas);
     details->showAndRaiseIfNecessary(theSelectedAreas);
@@ -333,19 +395,20 @@ void KXActionStateController::handleAreasContentChanged(KXPage* thePage, const K
     if (!myScene || !myScene->containsPage(thePage) || isAssistantRunning())
         return;
     const KXAreaAbstractList selection = graphicsPagesView() ? graphicsPagesView()->selectedAreas() : KXAreaAbstractList();
-    configureCurrentImageToBackgroundActions(selection);
-    configureMapActions(selection);
-    configureAddMapMenuActions();
+    updateContentRelatedActionsForAreaList(selection);
     armDebounce();
     configureNewAreaActions();
     configureAddAndDeletePagesActions();
     configureDuplicatePageActions();
+    configureAreaLayoutActions();
 }
 
 void KXActionStateController::handleAreasPositionsChanged(KXPage* thePage)
 {
-    if (myScene && myScene->containsPage(thePage))
+    if (myScene && myScene->containsPage(thePage)) {
         configureAddAndDeletePagesActions();
+        configureAreaLayoutActions();
+    }
     configureDuplicatePageActions();
     emit actionStatesChanged();
 }
@@ -531,6 +594,72 @@ void KXActionStateController::disconnectPage(KXPage* page)
 }
 
 // ------------------------------------------- rules for areas and pages
+
+bool KXActionStateController::allSelectedAreasCould(int ability) const
+{
+    if (!isFullEditorActive())
+        return false;
+    for (const KXAreaAbstract* area : KXPhotoFunController::instance()->selectedAreas()) {
+        if (!area->allows(ability))
+            return false;
+    }
+    return true;
+}
+
+void KXActionStateController::configureAreaLayoutActions()
+{
+    const KXAreaAbstractList selection = KXPhotoFunController::instance()->selectedAreas();
+    const int k = selection.size();
+    const bool free = !isAssistantRunning();
+    const bool locked = myScene && myScene->hasLockedPages();
+    const bool allVideos = isFullEditorActive() && allAreasHaveType(selection, KXAreaQRCode);
+    const bool canvasSelection = graphicsPagesView() && !graphicsPagesView()->selectedAreas().isEmpty();
+    const bool copy = allSelectedAreasCould(128) && free && (k == 1 || !locked);
+    setActionEnabled(3, copy);
+    setActionEnabled(2, copy && allSelectedAreasCould(64));
+    setActionEnabled(7, allSelectedAreasCould(16) && k > 0);
+    setActionEnabled(8, allSelectedAreasCould(16) && k > 0);
+    setActionEnabled(142, allSelectedAreasCould(8) && k > 0 && canvasSelection && !allVideos);
+    setActionEnabled(28, k > 0 && free && canClearOrRemoveAreas(selection));
+
+    const bool widthsVary = sizesVary(selection, true);
+    const bool heightsVary = sizesVary(selection, false);
+    setActionEnabled(138, anglesVary(selection) && allSelectedAreasCould(16) && k > 1);
+    setActionEnabled(139, allSelectedAreasCould(3) && k > 1 && (widthsVary || heightsVary));
+    setActionEnabled(141, allSelectedAreasCould(3) && k > 1 && widthsVary);
+    setActionEnabled(140, allSelectedAreasCould(3) && k > 1 && heightsVary);
+    setGroupEnabled(41, k > 0);
+    setGroupEnabled(45, allSelectedAreasCould(8) && k > 2);
+    setActionEnabled(45, k > 1 && allAreasHaveType(selection, KXAreaPhoto | KXAreaPhotoBackground));
+
+    updateContentRelatedActionsForAreaList(selection);
+    armDebounce();
+    configureMapActions(selection);
+    configureAddMapMenuActions();
+}
+
+void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list)
+{
+    const int k = list.size();
+    const int photos = countFilledAreas(list, KXAreaPhoto | KXAreaPhotoBackground);
+    const int videos = countFilledAreas(list, KXAreaQRCode);
+    const int cliparts = countFilledAreas(list, KXAreaClipart);
+    const int abilities = combinedAbilities(list);
+    const bool onlyPhotos = k > 0 && photos == k && (abilities & 0x8000);
+    setActionEnabled(9, onlyPhotos);
+    setActionEnabled(10, onlyPhotos);
+    setActionEnabled(12, photos > 0);
+    setActionEnabled(11, k == 1 && (photos == 1 || videos == 1));
+    setActionEnabled(44, k == 1
+                             && (videos == 1 || countFilledAreas(list, KXAreaLegacyMap | KXAreaLegacyMapBackground) == 1
+                                 || cliparts == 1 || list.filter(KXAreaCalendarium).size() == 1));
+    setActionEnabled(28, k > 0 && !isAssistantRunning() && canClearOrRemoveAreas(list));
+    setActionEnabled(69, (abilities & 0x1000) && !containsVideoFrame(list) && photos > 0);
+    configureCurrentImageToBackgroundActions(list);
+    configureMapActions(list);
+    configureAddMapMenuActions();
+    armDebounce();
+}
 
 void KXActionStateController::configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas) const
 {

@@ -77,6 +77,9 @@ public:
     bool weAreOnSpecialCover() const;
 
     // Rules for the selected areas and the observed double page.
+    void configureAreaLayoutActions();
+    void updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list);
+    bool allSelectedAreasCould(int ability) const;
     void configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas) const;
     void configureMapActions(const KXAreaAbstractList& theSelectedAreas);
     void configureAddMapMenuActions() const;

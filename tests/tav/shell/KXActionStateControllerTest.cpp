@@ -8,6 +8,7 @@
 #include "KXController.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoAccess.h"
+#include "KXGraphicsPagesView.h"
 #include "KXModeFactory.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -206,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PutToAllText,
                          ::testing::Values(PutToAllCase{1, "Hintergrund auf alle Innenseiten legen"},
                                            PutToAllCase{2, "Hintergrund auf alle Monatsblätter legen"},
                                            PutToAllCase{4, "Hintergrund auf alle Monatsblätter legen"},
-                                           PutToAllCase{3, "Hintergrund auf alle Seiten legen"}));
+                                           PutToAllCase{3, "Hintergrund auf alle Seiten legen"}),
+                         [](const auto& info) { return "Class" + std::to_string(info.param.articleClass); });
 
 // One selected photo area as background of the observed double page.
 struct AreaBackgroundCase {
@@ -440,7 +442,8 @@ TEST_P(ProgramModeActions, FollowTheModeAfterTheSwitchHasFinished)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramModeActions,
                          ::testing::Values(ModeCase{KXProgramModeFotos, {73}},
-                                           ModeCase{KXProgramModeStartPage, {}}));
+                                           ModeCase{KXProgramModeStartPage, {}}),
+                         [](const auto& info) { return "Mode" + std::to_string(int(info.param.mode)); });
 
 struct CollageCase {
     const char* name;
@@ -473,3 +476,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, FotoCollage,
                                            CollageCase{"PhotoPrints", KXProgramModeFotos, false, {}},
                                            CollageCase{"Assistant", KXProgramModeEditor, true, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Selections on the canvas: sizes, kinds and pages of the selected areas.
+struct SelectionCase {
+    const char* name;
+    QList<QSizeF> photoSizes;
+    bool lockedSecondPage;
+    bool assistant;
+    std::set<int> enabled;
+};
+
+class AreaSelection : public ActionStates, public ::testing::WithParamInterface<SelectionCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
+        KXPhotoFunController::instance()->setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+
+TEST_P(AreaSelection, EnablesArrangingAndContentActionsForTheSelection)
+{
+    const SelectionCase& testCase = GetParam();
+    scene->pages().at(1)->setLocked(testCase.lockedSecondPage);
+    KXAreaAbstractList selection;
+    for (const QSizeF& size : testCase.photoSizes) {
+        KXAreaAbstract* area = photoArea(QStringLiteral("/fotos/a.jpg"));
+        area->setRect(QRectF(QPointF(0, 0), size));
+        selection << area;
+    }
+    KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    canvas->setPageBundle(scene);
+    canvas->selectAreas(selection);
+    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    const std::set<int> all = {2, 3, 9, 11, 12, 28, 45, 139, 140, 141};
+    resetActions(all);
+
+    controller->handleSelectedAreasChanged(selection);
+
+    EXPECT_EQ(enabledOf(all), testCase.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaSelection,
+    ::testing::Values(
+        SelectionCase{"OnePhoto", {{100, 100}}, false, false, {2, 3, 9, 11, 12, 28}},
+        SelectionCase{"ThreeWidthsOneHeight",
+                      {{100, 50}, {200, 50}, {300, 50}},
+                      false,
+                      false,
+                      {2, 3, 9, 12, 28, 45, 139, 141}},
+        SelectionCase{"TwoOnDoublePageWithLockedPage", {{100, 50}, {100, 50}}, true, false, {9, 12, 28, 45}},
+        SelectionCase{"OnePhotoInAssistant", {{100, 100}}, false, true, {9, 11, 12}}),
+    [](const auto& info) { return std::string(info.param.name); });
