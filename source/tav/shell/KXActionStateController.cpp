@@ -16,6 +16,7 @@
 #include "KXPhotoFunController.h"
 #include "KXProgramModeAbstract.h"
 #include "KXScene.h"
+#include "KXTemplateRegistry.h"
 
 #include <QAction>
 #include <QMap>
@@ -332,6 +333,22 @@ bool KXActionStateController::weAreOnSpecialCover() const
     return myScene && !myScene->pages().isEmpty() && myScene->pages().first()->isType(PAGE_TYPE_SPECIAL_COVER);
 }
 
+bool KXActionStateController::showFrames() const
+{
+    return KXTemplateRegistry::instance()->hasFrameCategories(article());
+}
+
+bool KXActionStateController::spotColorApplicable() const
+{
+    const KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas && canvas->currentScene() && canvas->currentScene()->isSpotColorAllowed();
+}
+
+void KXActionStateController::updateSpotColorActions()
+{
+    setActionEnabled(335, spotColorApplicable() && isFullEditorActive());
+}
+
 // ------------------------------------------------------ debounce and chains
 
 void KXActionStateController::armDebounce()
@@ -386,6 +403,7 @@ void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurren
     configureAddAndDeletePagesActions();
     configureDuplicatePageActions();
     armDebounce();
+    updateSpotColorActions();
     KXDetailsDockWidgetManager::instance()->changeSceneTo(theCurrentScene);
 }
 
@@ -434,6 +452,7 @@ void KXActionStateController::handleModelChanged()
     // Pages added since the last connection get theirs, none is doubled.
     disconnectModel(model());
     connectModel(model());
+    setActionVisible(307, isCurrentArticleClass(32) && showFrames());
     triggerActionIfNecessary(323, true);
 }
 
@@ -494,6 +513,7 @@ void KXActionStateController::adjustToAssistantRunning()
     setActionEnabled(105, isFullEditorActive());
     setActionEnabled(306, isFullEditorActive());
     configureNewAreaActions();
+    updateSpotColorActions();
     configureAction(1170, free, true);
     if (!free)
         setActionEnabled(4, false);

@@ -75,6 +75,7 @@ public:
     bool modelIsOkay() const;
     KXFotoList selectedFotos() const;
     bool weAreOnSpecialCover() const;
+    bool showFrames() const;
 
     // Rules for the selected areas and the observed double page.
     void configureAreaLayoutActions();
@@ -112,6 +113,8 @@ public slots:
     void handleLeftSideFotoSelectionChanged(const KXFotoList& theImageList);
     void handleProgramModeChanged(KXProgramModeID newMode);
     void updateOnlineProjectAction();
+    void updateSpotColorActions();
+    bool spotColorApplicable() const;
     void handleTemplatesChanged();
     void handleTemplatesChangedNow();
     void handleModelChanged();

@@ -531,3 +531,39 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"TwoOnDoublePageWithLockedPage", {{100, 50}, {100, 50}}, true, false, {9, 12, 28, 45}},
         SelectionCase{"OnePhotoInAssistant", {{100, 100}}, false, true, {9, 11, 12}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SpotColorCase {
+    const char* name;
+    bool allowedOnScene;
+    bool assistant;
+    bool enabled;
+};
+
+class SpotColorAction : public ActionStates, public ::testing::WithParamInterface<SpotColorCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
+        KXPhotoFunController::instance()->setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+
+TEST_P(SpotColorAction, IsOfferedWhereTheShownDoublePageAllowsSpotColour)
+{
+    scene->setSpotColorAllowed(GetParam().allowedOnScene);
+    KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
+    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    resetActions({335});
+
+    controller->updateSpotColorActions();
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(335)->isEnabled(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpotColorAction,
+                         ::testing::Values(SpotColorCase{"Allowed", true, false, true},
+                                           SpotColorCase{"NotAllowed", false, false, false},
+                                           SpotColorCase{"InAssistant", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
