@@ -8,6 +8,7 @@
 #include "KXController.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoAccess.h"
+#include "KXFotoExplorerWidget.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModeFactory.h"
 #include "KXModel.h"
@@ -567,3 +568,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpotColorAction,
                                            SpotColorCase{"NotAllowed", false, false, false},
                                            SpotColorCase{"InAssistant", true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, OnlyTheCurrentPhotoBrowserReachesThePhotoRules)
+{
+    KXFotoExplorerWidget first;
+    KXFotoExplorerWidget second;
+    QSignalSpy updates(controller.get(), &KXActionStateController::actionStatesChanged);
+    controller->setFotoExplorerWidget(&first);
+    controller->setFotoExplorerWidget(&second);
+    EXPECT_EQ(controller->fotoExplorerWidget(), &second);
+    updates.clear();
+    resetActions({73});
+
+    emit first.fotoSelectionChanged({});
+    EXPECT_TRUE(updates.isEmpty());
+    emit second.fotoSelectionChanged({});
+    EXPECT_FALSE(updates.isEmpty());
+    EXPECT_FALSE(KXActionRegistry::instance()->action(73)->isEnabled());
+}
