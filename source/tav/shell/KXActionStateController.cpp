@@ -143,12 +143,6 @@ void KXActionStateController::checkSaveFunction() const
     setActionEnabled(29, !isAssistantRunning() && modelIsOkay());
 }
 
-void KXActionStateController::pleaseHandleSpotColorOnCurrentElementTriggered(bool on)
-{
-    Q_UNUSED(on)
-    // The spot-colour menu is not built; there is nothing to show yet.
-}
-
 // ---------------------------------------------------------------- registry
 
 void KXActionStateController::setActionEnabled(int type, bool enabled) const
@@ -474,7 +468,6 @@ void KXActionStateController::handleProgramModeChanged(KXProgramModeID newMode)
     configureCurrentLeftSideFotoToBackgroundActions(photos);
     configureCurrentLeftSideFotoToCollageActions(photos);
     configureProgramModeActions(newMode);
-    updateOnlineProjectAction();
     adjustToAssistantRunning();
     emit actionStatesChanged();
 }
@@ -489,11 +482,6 @@ void KXActionStateController::configureProgramModeActions(KXProgramModeID mode) 
     configureAction(29, editor, modelIsOkay());
     configureAction(30, editor, true);
     configureAction(1170, editor, true);
-}
-
-void KXActionStateController::updateOnlineProjectAction()
-{
-    // The cloud projects are not offered by this program's build.
 }
 
 void KXActionStateController::adjustToAssistantRunning()
@@ -517,6 +505,7 @@ void KXActionStateController::adjustToAssistantRunning()
     configureAction(1170, free, true);
     if (!free)
         setActionEnabled(4, false);
+    handleSelectedAreasChanged(KXAreaAbstractList());
     handleLeftSideFotoSelectionChanged(KXFotoList());
     if (myExplorerWidget)
         myExplorerWidget->setAssistantRunning(!free);
@@ -675,13 +664,14 @@ void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAre
                                  || cliparts == 1 || list.filter(KXAreaCalendarium).size() == 1));
     setActionEnabled(28, k > 0 && !isAssistantRunning() && canClearOrRemoveAreas(list));
     setActionEnabled(69, (abilities & 0x1000) && !containsVideoFrame(list) && photos > 0);
+    updateTextRelatedActions(list);
     configureCurrentImageToBackgroundActions(list);
     configureMapActions(list);
     configureAddMapMenuActions();
     armDebounce();
 }
 
-void KXActionStateController::configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas) const
+void KXActionStateController::configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas)
 {
     bool ok = false;
     if (theSelectedAreas.size() == 1 && holdsFoto(theSelectedAreas.first())) {
@@ -701,7 +691,7 @@ void KXActionStateController::configureCurrentImageToBackgroundActions(const KXA
     configureAction(80, topBottom, ok && right);
     configureAction(168, topBottom, ok && n == 2);
     configureAction(83, workingOnOnePageProduct(), ok && n == 1);
-    emit const_cast<KXActionStateController*>(this)->actionStatesChanged();
+    emit actionStatesChanged();
 }
 
 void KXActionStateController::configureMapActions(const KXAreaAbstractList& theSelectedAreas)
@@ -809,6 +799,16 @@ void KXActionStateController::configureDuplicatePageActions() const
     for (int type : {311, 310})
         setActionEnabled(type, multi);
     setActionEnabled(312, multiA);
+}
+
+void KXActionStateController::updateTextRelatedActions(const KXAreaAbstractList& theSelectedAreas)
+{
+    const bool onlyText = !theSelectedAreas.isEmpty() && allAreasHaveType(theSelectedAreas, KXAreaText | KXAreaText2);
+    const KXPage* firstPage = theSelectedAreas.isEmpty() ? nullptr : theSelectedAreas.first()->page();
+    const bool spotOnly = firstPage && firstPage->scene() && firstPage->scene()->isSpotColorOnly();
+    setGroupEnabled(5, onlyText);
+    setActionEnabled(132, onlyText && !spotOnly);
+    emit actionStatesChanged();
 }
 
 // ------------------------------------------- rules for the left dock photos

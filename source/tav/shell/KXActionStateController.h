@@ -41,7 +41,6 @@ public:
     KXActionRegistry* actionRegistry() const { return myRegistry; }
     // Saving makes sense only for a valid product without a running assistant.
     void checkSaveFunction() const;
-    void pleaseHandleSpotColorOnCurrentElementTriggered(bool on);
 
     // Registry operations; a hidden action is always disabled.
     void setActionEnabled(int type, bool enabled) const;
@@ -81,7 +80,7 @@ public:
     void configureAreaLayoutActions();
     void updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list);
     bool allSelectedAreasCould(int ability) const;
-    void configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas) const;
+    void configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas);
     void configureMapActions(const KXAreaAbstractList& theSelectedAreas);
     void configureAddMapMenuActions() const;
     void configureNewAreaActions();
@@ -111,8 +110,8 @@ public slots:
     void handleAreasPositionsChanged(KXPage* thePage);
     void handlePageBundleContentChanged(KXScene* theScene);
     void handleLeftSideFotoSelectionChanged(const KXFotoList& theImageList);
+    void updateTextRelatedActions(const KXAreaAbstractList& theSelectedAreas);
     void handleProgramModeChanged(KXProgramModeID newMode);
-    void updateOnlineProjectAction();
     void updateSpotColorActions();
     bool spotColorApplicable() const;
     void handleTemplatesChanged();

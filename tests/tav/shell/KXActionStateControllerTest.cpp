@@ -586,3 +586,35 @@ TEST_F(ActionStates, OnlyTheCurrentPhotoBrowserReachesThePhotoRules)
     EXPECT_FALSE(updates.isEmpty());
     EXPECT_FALSE(KXActionRegistry::instance()->action(73)->isEnabled());
 }
+
+struct TextSelectionCase {
+    const char* name;
+    QList<int> areaTypes;
+    bool spotColorOnly;
+    bool textActions;
+};
+
+class TextSelection : public ActionStates, public ::testing::WithParamInterface<TextSelectionCase>
+{
+};
+
+TEST_P(TextSelection, OffersTextFormattingForTextOnly)
+{
+    scene->setSpotColorOnly(GetParam().spotColorOnly);
+    KXAreaAbstractList selection;
+    for (int type : GetParam().areaTypes)
+        selection << scene->pages().first()->addArea(type);
+    resetActions({132});
+
+    controller->updateTextRelatedActions(selection);
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(132)->isEnabled(), GetParam().textActions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextSelection,
+    ::testing::Values(TextSelectionCase{"BothTextKinds", {KXAreaText, KXAreaText2}, false, true},
+                      TextSelectionCase{"TextAndPhoto", {KXAreaText, KXAreaPhoto}, false, false},
+                      TextSelectionCase{"Nothing", {}, false, false},
+                      TextSelectionCase{"SpotColourOnlyDoublePage", {KXAreaText}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
