@@ -141,3 +141,41 @@ void KXModel::logFillLevel() const
     KXLogger::instance()->legacyLog(
         QStringLiteral("FILL LEVEL scenes:%1 areas:%2").arg(myScenes.size()).arg(areas));
 }
+
+int KXModel::pageCount() const
+{
+    int pages = 0;
+    for (const KXScene* scene : myScenes)
+        pages += scene->pages().size();
+    return pages;
+}
+
+void KXModel::setPageBounds(int minPages, int maxPages)
+{
+    myMinPages = minPages;
+    myMaxPages = maxPages;
+}
+
+KXPage* KXModel::lastPageOfType(int pageTypeMask) const
+{
+    for (auto scene = myScenes.crbegin(); scene != myScenes.crend(); ++scene) {
+        const QList<KXPage*> pages = (*scene)->pages();
+        for (auto page = pages.crbegin(); page != pages.crend(); ++page) {
+            if ((*page)->isType(pageTypeMask))
+                return *page;
+        }
+    }
+    return nullptr;
+}
+
+KXScene* KXModel::findSceneDuplicationTarget(const KXScene* scene) const
+{
+    const int index = sceneNumber(scene);
+    if (index < 0)
+        return nullptr;
+    for (int i = index + 1; i < myScenes.size(); ++i) {
+        if (myScenes.at(i)->areas().withContent().isEmpty())
+            return myScenes.at(i);
+    }
+    return nullptr;
+}

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 
+class KXPage;
 class KXScene;
 class KXUndoController;
 
@@ -89,6 +90,16 @@ public:
     bool isAssistantRunning() const { return myAssistantRunning; }
     // Writes how full the product is (double pages, areas) to the log.
     void logFillLevel() const;
+    // The pages of all double pages, and the bounds the article sets on
+    // their number (a maximum of 0 sets none).
+    int pageCount() const;
+    int minPages() const { return myMinPages; }
+    int maxPages() const { return myMaxPages; }
+    void setPageBounds(int minPages, int maxPages);
+    bool canAddFurtherPages() const { return myMaxPages <= 0 || pageCount() < myMaxPages; }
+    KXPage* lastPageOfType(int pageTypeMask) const;
+    // Where a double page is duplicated to: the first empty double page after it; none when there is none.
+    KXScene* findSceneDuplicationTarget(const KXScene* scene) const;
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -124,6 +135,8 @@ private:
     KXDesignElementID myDesignElement;
     QString myDesignColor;
     KXUndoController* myUndoController = nullptr;
+    int myMinPages = 0;
+    int myMaxPages = 0;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
 };

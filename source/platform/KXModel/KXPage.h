@@ -48,6 +48,7 @@ public:
     void setUsable(bool usable) { myUsable = usable; }
     bool isLocked() const { return myLocked; }
     void setLocked(bool locked) { myLocked = locked; }
+    bool hasAnyUserDefinedContent() const { return !myAreas.withContent().isEmpty(); }
 
 signals:
     void areasChanged();

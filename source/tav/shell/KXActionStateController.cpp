@@ -284,12 +284,7 @@ int KXActionStateController::countScenes() const
 
 int KXActionStateController::countPages() const
 {
-    int pages = 0;
-    if (model()) {
-        for (const KXScene* each : model()->allScenes())
-            pages += each->pages().size();
-    }
-    return pages;
+    return model() ? model()->pageCount() : 0;
 }
 
 bool KXActionStateController::useTwoStoryBoards() const
@@ -395,6 +390,10 @@ void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurren
     configureCurrentLeftSideFotoToCollageActions(photos);
     configureNewAreaActions();
     configureAddAndDeletePagesActions();
+    if (model()) {
+        setActionEnabled(239, countPages() < model()->maxPages());
+        setActionEnabled(240, model()->minPages() < countPages());
+    }
     configureDuplicatePageActions();
     armDebounce();
     updateSpotColorActions();
@@ -755,10 +754,20 @@ void KXActionStateController::configureAddAndDeletePagesActions() const
         setActionVisible(type, books);
     if (!books)
         return;
+    const KXPage* last = model() ? model()->lastPageOfType(PAGE_TYPE_NORMAL) : nullptr;
+    if (!last)
+        return;
     const bool leftNormal = isNormalPage(myScene->leftPage());
     const bool rightNormal = isNormalPage(myScene->rightPage());
+    const bool room = model()->canAddFurtherPages();
+    // Adding a page moves the content of the last page on, which needs room when there is some.
+    const bool used = last->hasAnyUserDefinedContent() || myScene->containsPage(last);
+    const bool target = model()->findSceneDuplicationTarget(myScene) != nullptr;
     setActionEnabled(220, leftNormal);
     setActionEnabled(221, rightNormal);
+    setActionEnabled(222, leftNormal && (room || !used));
+    setActionEnabled(223, rightNormal && (room || !used));
+    setActionEnabled(238, leftNormal && (room || target));
     setActionEnabled(237, leftNormal && rightNormal);
 }
 
@@ -799,6 +808,13 @@ void KXActionStateController::configureDuplicatePageActions() const
     for (int type : {311, 310})
         setActionEnabled(type, multi);
     setActionEnabled(312, multiA);
+    // A book double page can be copied when both pages are normal and there is somewhere to put the copy.
+    if (isCurrentArticleClass(1) && model()) {
+        const bool can = isNormalPage(myScene->leftPage()) && isNormalPage(myScene->rightPage())
+                         && (model()->findSceneDuplicationTarget(myScene) || model()->canAddFurtherPages());
+        setActionEnabled(269, can && !multi);
+        setActionEnabled(270, can && !multi);
+    }
 }
 
 void KXActionStateController::updateTextRelatedActions(const KXAreaAbstractList& theSelectedAreas)

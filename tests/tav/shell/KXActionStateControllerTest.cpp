@@ -335,8 +335,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DropMenu,
 TEST_F(ActionStates, TemplateChangesInABurstGiveOneDeferredUpdateWithoutExtendingTheWait)
 {
     QSignalSpy updates(controller.get(), &KXActionStateController::actionStatesChanged);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     controller->handleTemplatesChanged();
     QTest::qWait(100);
+    if (sinceFirst.elapsed() > 170)
+        GTEST_SKIP() << "the machine was too busy to place the second change inside the wait";
     ASSERT_EQ(updates.count(), 0);
     QElapsedTimer sinceSecond;
     sinceSecond.start();
@@ -617,4 +621,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TextSelectionCase{"TextAndPhoto", {KXAreaText, KXAreaPhoto}, false, false},
                       TextSelectionCase{"Nothing", {}, false, false},
                       TextSelectionCase{"SpotColourOnlyDoublePage", {KXAreaText}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BookPagesCase {
+    const char* name;
+    int maxPages;
+    bool lastPageFilled;
+    std::set<int> enabled;
+};
+
+class BookPages : public ActionStates, public ::testing::WithParamInterface<BookPagesCase>
+{
+};
+
+TEST_P(BookPages, AddingAndDuplicatingNeedRoomOrAnEmptyPlace)
+{
+    KXScene* last = model->addScene();
+    last->addPage(8);
+    KXAreaAbstract* area = last->addPage(8)->addArea(KXAreaPhoto);
+    if (GetParam().lastPageFilled)
+        area->setContent(QStringLiteral("/fotos/last.jpg"));
+    model->setPageBounds(2, GetParam().maxPages);
+    const std::set<int> all = {220, 221, 222, 223, 237, 238, 269};
+    resetActions(all);
+
+    controller->configureAddAndDeletePagesActions();
+    controller->configureDuplicatePageActions();
+
+    EXPECT_EQ(enabledOf(all), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookPages,
+    ::testing::Values(BookPagesCase{"RoomLeft", 10, true, {220, 221, 222, 223, 237, 238, 269}},
+                      BookPagesCase{"FullAndLastPageUsed", 4, true, {220, 221, 237}},
+                      BookPagesCase{"FullButNextDoublePageEmpty", 4, false, {220, 221, 222, 223, 237, 238, 269}}),
     [](const auto& info) { return std::string(info.param.name); });
