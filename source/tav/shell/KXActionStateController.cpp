@@ -3,6 +3,7 @@
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
+#include "KXBasisSettings.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDetailsDockWidgetManager.h"
 #include "KXEditorSettings.h"
@@ -703,6 +704,8 @@ void KXActionStateController::configureMapActions(const KXAreaAbstractList& theS
     const bool photos = !areas.filter(KXAreaPhoto | KXAreaPhotoBackground, 2, true).isEmpty();
     configureAction(521, shown, isFullEditorActive() && canCreate(KXAreaTileMap));
     configureAction(362, shown, tileMaps && photos);
+    configureAction(206, shown && KXBasisSettings::instance()->runsInMasterMode(),
+                    isFullEditorActive() && canCreate(KXAreaLegacyMap | KXAreaLegacyMapBackground));
     emit actionStatesChanged();
     emit geoMapFunctionsAvailable(allowed);
 }

@@ -657,3 +657,40 @@ INSTANTIATE_TEST_SUITE_P(
                       BookPagesCase{"FullAndLastPageUsed", 4, true, {220, 221, 237}},
                       BookPagesCase{"FullButNextDoublePageEmpty", 4, false, {220, 221, 222, 223, 237, 238, 269}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct MapCase {
+    const char* name;
+    bool allowed;
+    bool tileMapAndPhoto;
+    std::set<int> visible;
+    std::set<int> enabled;
+};
+
+class MapActions : public ActionStates, public ::testing::WithParamInterface<MapCase>
+{
+};
+
+TEST_P(MapActions, FollowTheProductsMapsAndTheMapsOnTheDoublePage)
+{
+    model->setGeoMapsAllowed(GetParam().allowed);
+    if (GetParam().tileMapAndPhoto) {
+        scene->pages().at(1)->addArea(KXAreaTileMap);
+        photoArea(QStringLiteral("/fotos/a.jpg"));
+    }
+    const std::set<int> all = {521, 362};
+    resetActions(all);
+    QSignalSpy available(controller.get(), &KXActionStateController::geoMapFunctionsAvailable);
+
+    controller->configureMapActions({});
+
+    EXPECT_EQ(visibleOf(all), GetParam().visible);
+    EXPECT_EQ(enabledOf(all), GetParam().enabled);
+    ASSERT_EQ(available.count(), 1);
+    EXPECT_EQ(available.first().first().toBool(), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapActions,
+                         ::testing::Values(MapCase{"NotAllowed", false, true, {}, {}},
+                                           MapCase{"AllowedWithoutMaps", true, false, {521, 362}, {521}},
+                                           MapCase{"AllowedWithMapAndPhoto", true, true, {521, 362}, {521, 362}}),
+                         [](const auto& info) { return std::string(info.param.name); });
