@@ -392,7 +392,7 @@ void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurren
     configureNewAreaActions();
     configureAddAndDeletePagesActions();
     if (model()) {
-        setActionEnabled(239, countPages() < model()->maxPages());
+        setActionEnabled(239, model()->canAddFurtherPages());
         setActionEnabled(240, model()->minPages() < countPages());
     }
     configureDuplicatePageActions();
