@@ -3,6 +3,8 @@
 #include "KXFotoSafeContainer.h"
 
 #include <QDir>
+#include "KXFotoAccess.h"
+
 #include <QUrl>
 
 #include <QStringList>
@@ -68,4 +70,14 @@ KXFotoList::KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* saf
 KXFotoList KXFotoList::fromMimeData(const QMimeData* mimeData, KXFotoSafeContainer* safeContainer)
 {
     return KXFotoList(mimeData, safeContainer);
+}
+
+KXFotoList KXFotoList::filterGeoReferenced() const
+{
+    KXFotoList result;
+    for (const KXFoto& foto : *this) {
+        if (KXFotoAccess::geoPosition(foto, 0, false).isValid())
+            result << foto;
+    }
+    return result;
 }

@@ -49,6 +49,8 @@ public:
     // files among the URLs.
     KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* safeContainer);
     static KXFotoList fromMimeData(const QMimeData* mimeData, class KXFotoSafeContainer* safeContainer);
+    // The photos whose place of taking is known, in order.
+    KXFotoList filterGeoReferenced() const;
 };
 
 Q_DECLARE_METATYPE(KXFoto)

@@ -18,12 +18,17 @@ public:
     void setLastLocationToPicturesHome() {}
     void selectExplorerHomeNode() {}
     void gotoHome(bool) {}
+    // While an assistant runs the browser offers only what the assistant takes.
+    void setAssistantRunning(bool running) { myAssistantRunning = running; }
+    bool isAssistantRunning() const { return myAssistantRunning; }
 
 signals:
     void launchFotoEditor(const KXFotoEditPool& pool);
     void addAllClicked(const KXFotoList& fotos);
     void fotosChanged();
+    void fotoSelectionChanged(const KXFotoList& theImageList);
 
 private:
     KXFotoList myFotos;
+    bool myAssistantRunning = false;
 };

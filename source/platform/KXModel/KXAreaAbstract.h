@@ -97,6 +97,7 @@ public:
     void setUsesSpotColor(bool uses);
     bool spotColorOnUserElementDisabled() const { return mySpotColorDisabled; }
     void setSpotColorOnUserElementDisabled(bool disabled) { mySpotColorDisabled = disabled; }
+    bool allows(int abilityMask) const { return (myAbilities & abilityMask) == abilityMask; }
 
 signals:
     void areaChanged();

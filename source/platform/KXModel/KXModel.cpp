@@ -162,6 +162,32 @@ KXAreaAbstract* KXModel::findFotoAreaWithId(uint areaId) const
     return nullptr;
 }
 
+int KXModel::pageCount() const
+{
+    int pages = 0;
+    for (const KXScene* scene : myScenes)
+        pages += scene->pages().size();
+    return pages;
+}
+
+void KXModel::setPageBounds(int minPages, int maxPages)
+{
+    myMinPages = minPages;
+    myMaxPages = maxPages;
+}
+
+KXPage* KXModel::lastPageOfType(int pageTypeMask) const
+{
+    for (auto scene = myScenes.crbegin(); scene != myScenes.crend(); ++scene) {
+        const QList<KXPage*> pages = (*scene)->pages();
+        for (auto page = pages.crbegin(); page != pages.crend(); ++page) {
+            if ((*page)->isType(pageTypeMask))
+                return *page;
+        }
+    }
+    return nullptr;
+}
+
 void KXModel::setPageNamingStyle(int style)
 {
     if (style == myPageNamingStyle)
@@ -171,14 +197,6 @@ void KXModel::setPageNamingStyle(int style)
         if (self)
             self->myPageNamingStyle = value;
     }));
-}
-
-int KXModel::pageCount() const
-{
-    int count = 0;
-    for (const KXScene* scene : myScenes)
-        count += scene->pages().size();
-    return count;
 }
 
 KXIntRange KXModel::rangeOfAllNormalPages() const
@@ -191,4 +209,16 @@ KXIntRange KXModel::rangeOfAllNormalPages() const
         }
     }
     return KXIntRange(1, count);
+}
+
+KXScene* KXModel::findSceneDuplicationTarget(const KXScene* scene) const
+{
+    const int index = sceneNumber(scene);
+    if (index < 0)
+        return nullptr;
+    for (int i = index + 1; i < myScenes.size(); ++i) {
+        if (myScenes.at(i)->areas().withContent().isEmpty())
+            return myScenes.at(i);
+    }
+    return nullptr;
 }

@@ -13,6 +13,7 @@
 #include <QObject>
 
 class KXAreaAbstract;
+class KXPage;
 class KXScene;
 class KXUndoController;
 
@@ -119,6 +120,15 @@ public:
     // The spot colour of the product's background template (none when it has none).
     KXSpotColor backgroundTemplateSpotColor() const { return myBackgroundSpotColor; }
     void setBackgroundTemplateSpotColor(const KXSpotColor& color) { myBackgroundSpotColor = color; }
+    // The bounds the article sets on the number of pages (a maximum of 0
+    // sets none).
+    int minPages() const { return myMinPages; }
+    int maxPages() const { return myMaxPages; }
+    void setPageBounds(int minPages, int maxPages);
+    bool canAddFurtherPages() const { return myMaxPages <= 0 || pageCount() < myMaxPages; }
+    KXPage* lastPageOfType(int pageTypeMask) const;
+    // Where a double page is duplicated to: the first empty double page after it; none when there is none.
+    KXScene* findSceneDuplicationTarget(const KXScene* scene) const;
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -159,6 +169,8 @@ private:
     int myPageNamingStyle = 0x4000;
     bool myVarioProduct = false;
     KXSpotColor myBackgroundSpotColor;
+    int myMinPages = 0;
+    int myMaxPages = 0;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
 };

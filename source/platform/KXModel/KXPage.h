@@ -48,8 +48,8 @@ public:
     // A locked page keeps its layout: areas can only be filled there.
     bool isLocked() const { return myLocked; }
     void setLocked(bool locked) { myLocked = locked; }
-    // Pages of type 1 take no design of their own.
-    bool isUsable() const { return myPageType != 1; }
+    // Pages of type 1 take no design of their own, nor pages made unusable.
+    bool isUsable() const { return myUsable && myPageType != 1; }
     // Puts the area at the index of the page's z order (0 lowest); undoable.
     void moveAreaToIndex(KXAreaAbstract* area, int index);
     // The page's background, created on first use.
@@ -86,11 +86,18 @@ public:
     void setLayoutTemplate(const KXConfiguredTemplate& layout);
     // The page number printed on the page; 0 for pages without one (covers).
     int visiblePageNumber() const;
+    bool isType(int pageTypeMask) const { return (myPageType & pageTypeMask) != 0; }
+    // Technical pages (spine, inner cover) cannot be designed.
+    void setUsable(bool usable) { myUsable = usable; }
+    bool hasAnyUserDefinedContent() const { return !myAreas.withContent().isEmpty(); }
 
 signals:
     void areasChanged();
     // The areas that were put on or taken off the page.
     void areasContentsChanged(KXPage* thePage, KXAreaAbstractList theAreaList);
+    // Areas were raised or lowered on the page.
+    void areasPositionsChanged(KXPage* thePage);
+    void frameChanged(bool hasFrame);
 
 private:
     friend class KXUndoCommandPageRemoveArea;
@@ -108,4 +115,5 @@ private:
     QMarginsF mySafetyMargins;
     KXDesignElementID myDesignStyle;
     KXConfiguredTemplate myLayoutTemplate;
+    bool myUsable = true;
 };

@@ -155,3 +155,25 @@ QRectF KXScene::usablePageRect(const KXPage* page) const
         return {};
     return QRectF(QPointF(), page->size()).marginsRemoved(page->safetyMargins());
 }
+
+bool KXScene::hasUsableAndUnlockedLeftPage() const
+{
+    const KXPage* page = leftPage();
+    return page && page->isUsable() && !page->isLocked();
+}
+
+bool KXScene::hasUsableAndUnlockedRightPage() const
+{
+    const KXPage* page = rightPage();
+    return page && page->isUsable() && !page->isLocked();
+}
+
+bool KXScene::containsPage(const KXPage* page) const
+{
+    return page && myPages.contains(const_cast<KXPage*>(page));
+}
+
+bool KXScene::canCreateArea(int areaTypeMask) const
+{
+    return (myCreatableAreaTypes & areaTypeMask) != 0 && !usableAndUnlockedPages().isEmpty();
+}

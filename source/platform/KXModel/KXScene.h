@@ -96,6 +96,15 @@ public:
     KXPage* firstPageThatCanCreateArea(int areaTypeMask) const;
     // The part of the page inside its safety margins, in page units.
     QRectF usablePageRect(const KXPage* page) const;
+    bool hasUsableAndUnlockedLeftPage() const;
+    bool hasUsableAndUnlockedRightPage() const;
+    bool containsPage(const KXPage* page) const;
+    // An area of the kinds can be put on a designable page; every kind by default.
+    bool canCreateArea(int areaTypeMask) const;
+    void setCreatableAreaTypes(int areaTypeMask) { myCreatableAreaTypes = areaTypeMask; }
+    // A background that comes with the product and cannot be replaced.
+    bool hasFixedBackground() const { return myFixedBackground; }
+    void setFixedBackground(bool fixed) { myFixedBackground = fixed; }
 
 private:
     QList<KXPage*> myPages;
@@ -113,4 +122,6 @@ private:
     QRect mySafeOutRect;
     KXGraphicsAdorner* myAdorner = nullptr;
     bool myDesignTemplate = false;
+    int myCreatableAreaTypes = ~0;
+    bool myFixedBackground = false;
 };

@@ -56,6 +56,14 @@ public:
     // Photo books grow and shrink by double pages in the editor.
     bool hasAddOrRemoveScenesButtons() const { return hasArticleClass(KXArticleClass(1)); }
 
+    // How the pages of a double page lie: one page alone (simplex), side by
+    // side (horizontal) or one above the other; duplex pages are printed on
+    // both sides. A plain article is a book: two pages side by side.
+    bool isSimplex() const { return mySimplex; }
+    void setSimplex(bool simplex) { mySimplex = simplex; }
+    bool hasHorizontalPages() const { return myHorizontalPages; }
+    void setHorizontalPages(bool horizontal) { myHorizontalPages = horizontal; }
+
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
 
@@ -71,5 +79,7 @@ private:
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
     KXAPMArticleConditions myFurtherConditions;
+    bool mySimplex = false;
+    bool myHorizontalPages = true;
     bool myDuplex = false;
 };

@@ -1,0 +1,921 @@
+#include "KXActionStateController.h"
+
+#include "KXActionRegistry.h"
+#include "KXApplicationController.h"
+#include "KXAreaAbstract.h"
+#include "KXBasisSettings.h"
+#include "KXContentControllerRegistry.h"
+#include "KXDetailsDockWidgetManager.h"
+#include "KXEditorSettings.h"
+#include "KXFotoAccess.h"
+#include "KXFotoExplorerWidget.h"
+#include "KXFotoSelectionController.h"
+#include "KXGraphicsPagesView.h"
+#include "KXMainWindow.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXProgramModeAbstract.h"
+#include "KXScene.h"
+#include "KXTemplateRegistry.h"
+
+#include <QAction>
+#include <QMap>
+#include <QMenuBar>
+#include <utility>
+
+namespace {
+const int TEXT_AREA_CREATION = 27;
+const int PAGE_TYPE_NORMAL = 8;
+const int PAGE_TYPE_SPECIAL_COVER = 768;
+
+// Checked states of actions that an assistant switched off, for the time after it.
+QMap<int, bool>& previousActionStates()
+{
+    static QMap<int, bool> states;
+    return states;
+}
+
+bool holdsFoto(const KXAreaAbstract* area)
+{
+    return area && area->isOfType(KXAreaPhoto | KXAreaPhotoBackground) && area->hasContent();
+}
+
+int countFilledAreas(const KXAreaAbstractList& list, int typeMask)
+{
+    return list.filter(typeMask, 2, true).size();
+}
+
+bool allAreasHaveType(const KXAreaAbstractList& list, int typeMask)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (!area->isOfType(typeMask))
+            return false;
+    }
+    return true;
+}
+
+int combinedAbilities(const KXAreaAbstractList& list)
+{
+    int abilities = list.isEmpty() ? 0 : ~0;
+    for (const KXAreaAbstract* area : list)
+        abilities &= area->abilities();
+    return abilities;
+}
+
+// Areas on a locked page can be neither emptied nor removed.
+bool canClearOrRemoveAreas(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (area->page() && area->page()->isLocked())
+            return false;
+    }
+    return !list.isEmpty();
+}
+
+// Whether the selected areas differ in width (true) or in height (false).
+bool sizesVary(const KXAreaAbstractList& list, bool widths)
+{
+    if (list.isEmpty())
+        return false;
+    qreal lowest = widths ? list.first()->rect().width() : list.first()->rect().height();
+    qreal highest = lowest;
+    for (const KXAreaAbstract* area : list) {
+        const qreal size = widths ? area->rect().width() : area->rect().height();
+        lowest = qMin(lowest, size);
+        highest = qMax(highest, size);
+    }
+    return lowest < highest;
+}
+
+bool anglesVary(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (area->angle() != list.first()->angle())
+            return true;
+    }
+    return false;
+}
+
+bool containsVideoFrame(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (holdsFoto(area) && KXFoto(area->content()).isVideo())
+            return true;
+    }
+    return false;
+}
+}
+
+KXActionStateController::KXActionStateController(QObject* parent)
+    : KXPhotoFunSubController(parent), myRegistry(KXActionRegistry::instance())
+{
+    qRegisterMetaType<KXProgramModeID>("KXProgramModeID");
+    // The mode change is handled after the application controller has finished switching.
+    connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, this,
+            &KXActionStateController::handleProgramModeChanged, Qt::QueuedConnection);
+    myDebounceTimer.setSingleShot(true);
+    connect(&myDebounceTimer, &QTimer::timeout, this, &KXActionStateController::handleTemplatesChangedNow);
+}
+
+KXActionStateController::~KXActionStateController() = default;
+
+void KXActionStateController::setModel(KXModel* newModel)
+{
+    disconnectModel(model());
+    KXPhotoFunSubController::setModel(newModel);
+    connectModel(newModel);
+}
+
+void KXActionStateController::setFotoExplorerWidget(KXFotoExplorerWidget* widget)
+{
+    if (myExplorerWidget)
+        disconnect(myExplorerWidget, &KXFotoExplorerWidget::fotoSelectionChanged, this,
+                   &KXActionStateController::handleLeftSideFotoSelectionChanged);
+    myExplorerWidget = widget;
+    if (widget)
+        connect(widget, &KXFotoExplorerWidget::fotoSelectionChanged, this,
+                &KXActionStateController::handleLeftSideFotoSelectionChanged);
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::checkSaveFunction() const
+{
+    setActionEnabled(29, !isAssistantRunning() && modelIsOkay());
+}
+
+// ---------------------------------------------------------------- registry
+
+void KXActionStateController::setActionEnabled(int type, bool enabled) const
+{
+    myRegistry->setActionEnabled(type, enabled);
+}
+
+void KXActionStateController::setActionVisible(int type, bool visible) const
+{
+    myRegistry->setActionVisible(type, visible);
+}
+
+void KXActionStateController::setGroupEnabled(int group, bool enabled) const
+{
+    myRegistry->setGroupEnabled(group, enabled);
+}
+
+void KXActionStateController::configureAction(int type, bool visible, bool enabled) const
+{
+    setActionVisible(type, visible);
+    setActionEnabled(type, visible && enabled);
+}
+
+void KXActionStateController::setActionChecked(int type, bool on) const
+{
+    // Any other checked mode ends the text-area creation mode.
+    if (type != TEXT_AREA_CREATION && on) {
+        KXGraphicsPagesView* canvas = graphicsPagesView();
+        if (canvas && canvas->metaObject()->indexOfMethod("leaveCreateTextAreaMode()") >= 0)
+            QMetaObject::invokeMethod(canvas, "leaveCreateTextAreaMode");
+        myRegistry->checkAction(TEXT_AREA_CREATION, false);
+    }
+    myRegistry->checkAction(type, on);
+}
+
+void KXActionStateController::triggerActionIfNecessary(int type, bool wantedState) const
+{
+    // Triggering runs the action's own toggle slot, so its target follows.
+    QAction* action = myRegistry->action(type);
+    if (action && action->isCheckable() && action->isChecked() != wantedState)
+        action->activate(QAction::Trigger);
+}
+
+void KXActionStateController::renameToolTip(int type, const QString& text) const
+{
+    if (!myRegistry->hasAction(type))
+        return;
+    QAction* action = myRegistry->action(type);
+    action->setText(text);
+    action->setToolTip(text);
+}
+
+QString KXActionStateController::describePutToAllXXX(const QString& what, const QString& where) const
+{
+    const char* disambiguation = "%1 => Hintergrund, Layout; %2 wird zu 'oberen', 'unteren', 'linken', 'rechten'";
+    const qint64 articleClass = article().articleClass().mask();
+    QString format;
+    if (articleClass == 1)
+        format = tr("%1 auf alle %2Innenseiten legen", disambiguation);
+    else if (articleClass == 2 || articleClass == 4)
+        format = tr("%1 auf alle %2Monatsblätter legen", disambiguation);
+    else
+        format = tr("%1 auf alle %2Seiten legen", disambiguation);
+    return format.arg(what, where);
+}
+
+QString KXActionStateController::describeCurrentScene() const
+{
+    if (!useTwoStoryBoards() || !myScene || !model())
+        return QString();
+    // Cards are named by their number in the product.
+    return QStringLiteral("\"%1\"-").arg(model()->sceneNumber(myScene) + 1);
+}
+
+// ----------------------------------------------------------------- queries
+
+bool KXActionStateController::isAssistantRunning() const
+{
+    return KXPhotoFunController::instance()->isAssistantRunning();
+}
+
+bool KXActionStateController::weAreInTheEditor() const
+{
+    const KXProgramModeAbstract* mode = KXApplicationController::instance()->currentMode();
+    return mode && mode->modeID() == KXProgramModeEditor;
+}
+
+bool KXActionStateController::isNotInLargeStoryboardMode() const
+{
+    return (KXEditorSettings::instance()->storyboardLocation().value() & 7) != 0;
+}
+
+bool KXActionStateController::isFullEditorActive() const
+{
+    return !isAssistantRunning() && isNotInLargeStoryboardMode();
+}
+
+bool KXActionStateController::isCurrentArticleClass(const KXArticleClass& articleClass) const
+{
+    return article().hasArticleClass(articleClass);
+}
+
+bool KXActionStateController::workingOnLeftToRightProduct() const
+{
+    const KXArticle current = article();
+    return weAreInTheEditor() && !current.isSimplex() && current.hasHorizontalPages();
+}
+
+bool KXActionStateController::workingOnTopToBottomProduct() const
+{
+    const KXArticle current = article();
+    return weAreInTheEditor() && !current.isSimplex() && !current.hasHorizontalPages();
+}
+
+bool KXActionStateController::workingOnOnePageProduct() const
+{
+    return weAreInTheEditor() && article().isSimplex();
+}
+
+bool KXActionStateController::isLeftPageUsableAndUnlocked() const
+{
+    return myScene && myScene->hasUsableAndUnlockedLeftPage();
+}
+
+bool KXActionStateController::isRightPageUsableAndUnlocked() const
+{
+    return myScene && myScene->hasUsableAndUnlockedRightPage();
+}
+
+int KXActionStateController::countUsableAndUnlockedPages() const
+{
+    return myScene ? myScene->usableAndUnlockedPages().size() : 0;
+}
+
+int KXActionStateController::countScenes() const
+{
+    return model() ? model()->allScenes().size() : 0;
+}
+
+int KXActionStateController::countPages() const
+{
+    return model() ? model()->pageCount() : 0;
+}
+
+bool KXActionStateController::useTwoStoryBoards() const
+{
+    return model() && model()->useTwoStoryBoards();
+}
+
+bool KXActionStateController::isBackgroundFixed() const
+{
+    return myScene && myScene->hasFixedBackground();
+}
+
+bool KXActionStateController::canCreate(int areaType) const
+{
+    return myScene && myScene->canCreateArea(areaType);
+}
+
+bool KXActionStateController::isNormalPage(const KXPage* page)
+{
+    return page && page->isType(PAGE_TYPE_NORMAL);
+}
+
+bool KXActionStateController::modelIsOkay() const
+{
+    return model() && model()->article().isValid();
+}
+
+KXFotoList KXActionStateController::selectedFotos() const
+{
+    return KXContentControllerRegistry::fotoSelectionController()->selectedFotos();
+}
+
+bool KXActionStateController::weAreOnSpecialCover() const
+{
+    return myScene && !myScene->pages().isEmpty() && myScene->pages().first()->isType(PAGE_TYPE_SPECIAL_COVER);
+}
+
+bool KXActionStateController::showFrames() const
+{
+    return KXTemplateRegistry::instance()->hasFrameCategories(article());
+}
+
+bool KXActionStateController::spotColorApplicable() const
+{
+    const KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas && canvas->currentScene() && canvas->currentScene()->isSpotColorAllowed();
+}
+
+void KXActionStateController::updateSpotColorActions()
+{
+    setActionEnabled(335, spotColorApplicable() && isFullEditorActive());
+}
+
+// ------------------------------------------------------ debounce and chains
+
+void KXActionStateController::armDebounce()
+{
+    // A running interval is not extended, so a steady stream still gets an update every 200 ms.
+    if (!myDebounceTimer.isActive())
+        myDebounceTimer.start(200);
+}
+
+void KXActionStateController::handleTemplatesChanged()
+{
+    armDebounce();
+}
+
+void KXActionStateController::handlePageBundleContentChanged(KXScene* theScene)
+{
+    Q_UNUSED(theScene)
+    armDebounce();
+}
+
+void KXActionStateController::handleTemplatesChangedNow()
+{
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::handleSelectedAreasChanged(const KXAreaAbstractList& theSelectedAreas)
+{
+    configureAreaLayoutActions();
+    KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
+    details->changeDetailViewTo(theSelectedAreas);
+    details->showAndRaiseIfNecessary(theSelectedAreas);
+}
+
+void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurrentScene)
+{
+    if (!theCurrentScene)
+        return;
+    myScene = theCurrentScene;
+    KXAreaAbstractList areas = KXPhotoFunController::instance()->selectedAreas();
+    if (areas.isEmpty() || !areas.first()->page() || areas.first()->page()->scene() != theCurrentScene)
+        areas.clear();
+    handleSelectedAreasChanged(areas);
+    armDebounce();
+    configureCurrentImageToBackgroundActions(areas);
+    configureMapActions(areas);
+    configureAddMapMenuActions();
+    const KXFotoList photos = selectedFotos();
+    configureCurrentLeftSideFindActions(photos);
+    configureCurrentLeftSideFotoToBackgroundActions(photos);
+    configureCurrentLeftSideFotoToCollageActions(photos);
+    configureNewAreaActions();
+    configureAddAndDeletePagesActions();
+    if (model()) {
+        setActionEnabled(239, model()->canAddFurtherPages());
+        setActionEnabled(240, model()->minPages() < countPages());
+    }
+    configureDuplicatePageActions();
+    armDebounce();
+    updateSpotColorActions();
+    KXDetailsDockWidgetManager::instance()->changeSceneTo(theCurrentScene);
+}
+
+void KXActionStateController::handleAreasContentChanged(KXPage* thePage, const KXAreaAbstractList& theAreasChanged)
+{
+    Q_UNUSED(theAreasChanged)
+    if (!myScene || !myScene->containsPage(thePage) || isAssistantRunning())
+        return;
+    const KXAreaAbstractList selection = graphicsPagesView() ? graphicsPagesView()->selectedAreas() : KXAreaAbstractList();
+    updateContentRelatedActionsForAreaList(selection);
+    armDebounce();
+    configureNewAreaActions();
+    configureAddAndDeletePagesActions();
+    configureDuplicatePageActions();
+    configureAreaLayoutActions();
+}
+
+void KXActionStateController::handleAreasPositionsChanged(KXPage* thePage)
+{
+    if (myScene && myScene->containsPage(thePage)) {
+        configureAddAndDeletePagesActions();
+        configureAreaLayoutActions();
+    }
+    configureDuplicatePageActions();
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::canRedoChanged(bool canRedo)
+{
+    setActionEnabled(6, canRedo);
+}
+
+void KXActionStateController::canUndoChanged(bool canUndo)
+{
+    setActionEnabled(5, canUndo);
+}
+
+void KXActionStateController::handleFrameChanged(bool hasFrame)
+{
+    if (hasFrame)
+        triggerActionIfNecessary(323, true);
+}
+
+void KXActionStateController::handleModelChanged()
+{
+    // Pages added since the last connection get theirs, none is doubled.
+    disconnectModel(model());
+    connectModel(model());
+    setActionVisible(307, isCurrentArticleClass(32) && showFrames());
+    triggerActionIfNecessary(323, true);
+}
+
+void KXActionStateController::handleDropEvent(const KXFotoList& theFotoList, KXAreaAbstract* theTargetArea,
+                                              bool theListIsFromOutside)
+{
+    Q_UNUSED(theTargetArea)
+    setActionEnabled(364, theFotoList.filterGeoReferenced().size() < 16);
+    setActionEnabled(365, theFotoList.size() == 1 && !theListIsFromOutside);
+    setActionEnabled(366, theListIsFromOutside && !theFotoList.isEmpty());
+}
+
+// ------------------------------------------------- program mode, assistant
+
+void KXActionStateController::handleProgramModeChanged(KXProgramModeID newMode)
+{
+    const KXFotoList photos = selectedFotos();
+    configureCurrentLeftSideFindActions(photos);
+    configureCurrentLeftSideFotoToBackgroundActions(photos);
+    configureCurrentLeftSideFotoToCollageActions(photos);
+    configureProgramModeActions(newMode);
+    adjustToAssistantRunning();
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::configureProgramModeActions(KXProgramModeID mode) const
+{
+    const bool books = isCurrentArticleClass(1);
+    const bool editor = mode == KXProgramModeEditor;
+    configureAction(73, mode == KXProgramModeFotos, true);
+    configureAction(324, books, true);
+    configureAction(306, books, true);
+    configureAction(29, editor, modelIsOkay());
+    configureAction(30, editor, true);
+    configureAction(1170, editor, true);
+}
+
+void KXActionStateController::adjustToAssistantRunning()
+{
+    if (!weAreInTheEditor()) {
+        setActionEnabled(112, true);
+        for (QAction* recent : myRegistry->recentFilesOpenActions())
+            recent->setVisible(true);
+        return;
+    }
+    const bool free = !isAssistantRunning();
+    for (QAction* recent : myRegistry->recentFilesOpenActions())
+        recent->setVisible(free);
+    checkSaveFunction();
+    for (int type : {30, 112, 272, 41})
+        setActionEnabled(type, free);
+    setActionEnabled(105, isFullEditorActive());
+    setActionEnabled(306, isFullEditorActive());
+    configureNewAreaActions();
+    updateSpotColorActions();
+    configureAction(1170, free, true);
+    if (!free)
+        setActionEnabled(4, false);
+    handleSelectedAreasChanged(KXAreaAbstractList());
+    handleLeftSideFotoSelectionChanged(KXFotoList());
+    if (myExplorerWidget)
+        myExplorerWidget->setAssistantRunning(!free);
+    setActionVisible(37, free);
+    setActionVisible(165, free);
+    setActionVisible(323, free);
+}
+
+void KXActionStateController::applyInvokedFromState()
+{
+    adjustToAssistantRunning();
+    switchOffActionInAssistant(323);
+    switchOffActionInAssistant(235);
+}
+
+void KXActionStateController::switchOffActionInAssistant(int type) const
+{
+    QAction* action = myRegistry->action(type);
+    if (!action || !action->isCheckable())
+        return;
+    bool wanted = action->isChecked();
+    if (isAssistantRunning()) {
+        previousActionStates().insert(type, wanted);
+        wanted = false;
+    } else if (previousActionStates().contains(type)) {
+        wanted = previousActionStates().value(type);
+    }
+    triggerActionIfNecessary(type, wanted);
+}
+
+void KXActionStateController::onStoryBoardViewChange()
+{
+    setActionEnabled(323, isNotInLargeStoryboardMode());
+    setActionEnabled(501, isNotInLargeStoryboardMode());
+    adjustToAssistantRunning();
+}
+
+void KXActionStateController::disableEditorSpecficMenus()
+{
+    KXMainWindow::instance()->menuBar()->setEnabled(false);
+}
+
+void KXActionStateController::enableEditorSpecficMenus()
+{
+    KXMainWindow::instance()->menuBar()->setEnabled(true);
+    adjustToAssistantRunning();
+}
+
+// ------------------------------------------------- model and page wiring
+
+void KXActionStateController::connectModel(KXModel* product)
+{
+    if (!product)
+        return;
+    for (KXScene* each : product->allScenes())
+        connectScene(each);
+}
+
+void KXActionStateController::disconnectModel(KXModel* product)
+{
+    if (!product)
+        return;
+    for (KXScene* each : product->allScenes())
+        disconnectScene(each);
+}
+
+void KXActionStateController::connectScene(KXScene* doublePage)
+{
+    if (!doublePage)
+        return;
+    for (KXPage* page : doublePage->pages())
+        connectPage(page);
+}
+
+void KXActionStateController::disconnectScene(KXScene* doublePage)
+{
+    if (!doublePage)
+        return;
+    for (KXPage* page : doublePage->pages())
+        disconnectPage(page);
+}
+
+void KXActionStateController::connectPage(KXPage* page)
+{
+    connect(page, &KXPage::areasContentsChanged, this, &KXActionStateController::handleAreasContentChanged);
+    connect(page, &KXPage::areasPositionsChanged, this, &KXActionStateController::handleAreasPositionsChanged);
+    connect(page, &KXPage::frameChanged, this, &KXActionStateController::handleFrameChanged);
+}
+
+void KXActionStateController::disconnectPage(KXPage* page)
+{
+    disconnect(page, &KXPage::areasContentsChanged, this, &KXActionStateController::handleAreasContentChanged);
+    disconnect(page, &KXPage::areasPositionsChanged, this, &KXActionStateController::handleAreasPositionsChanged);
+    disconnect(page, &KXPage::frameChanged, this, &KXActionStateController::handleFrameChanged);
+}
+
+// ------------------------------------------- rules for areas and pages
+
+bool KXActionStateController::allSelectedAreasCould(int ability) const
+{
+    if (!isFullEditorActive())
+        return false;
+    for (const KXAreaAbstract* area : KXPhotoFunController::instance()->selectedAreas()) {
+        if (!area->allows(ability))
+            return false;
+    }
+    return true;
+}
+
+void KXActionStateController::configureAreaLayoutActions()
+{
+    const KXAreaAbstractList selection = KXPhotoFunController::instance()->selectedAreas();
+    const int k = selection.size();
+    const bool free = !isAssistantRunning();
+    const bool locked = myScene && myScene->hasLockedPages();
+    const bool allVideos = isFullEditorActive() && allAreasHaveType(selection, KXAreaQRCode);
+    const bool canvasSelection = graphicsPagesView() && !graphicsPagesView()->selectedAreas().isEmpty();
+    const bool copy = allSelectedAreasCould(128) && free && (k == 1 || !locked);
+    setActionEnabled(3, copy);
+    setActionEnabled(2, copy && allSelectedAreasCould(64));
+    setActionEnabled(7, allSelectedAreasCould(16) && k > 0);
+    setActionEnabled(8, allSelectedAreasCould(16) && k > 0);
+    setActionEnabled(142, allSelectedAreasCould(8) && k > 0 && canvasSelection && !allVideos);
+    setActionEnabled(28, k > 0 && free && canClearOrRemoveAreas(selection));
+
+    const bool widthsVary = sizesVary(selection, true);
+    const bool heightsVary = sizesVary(selection, false);
+    setActionEnabled(138, anglesVary(selection) && allSelectedAreasCould(16) && k > 1);
+    setActionEnabled(139, allSelectedAreasCould(3) && k > 1 && (widthsVary || heightsVary));
+    setActionEnabled(141, allSelectedAreasCould(3) && k > 1 && widthsVary);
+    setActionEnabled(140, allSelectedAreasCould(3) && k > 1 && heightsVary);
+    setGroupEnabled(41, k > 0);
+    setGroupEnabled(45, allSelectedAreasCould(8) && k > 2);
+    setActionEnabled(45, k > 1 && allAreasHaveType(selection, KXAreaPhoto | KXAreaPhotoBackground));
+
+    updateContentRelatedActionsForAreaList(selection);
+    armDebounce();
+    configureMapActions(selection);
+    configureAddMapMenuActions();
+}
+
+void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list)
+{
+    const int k = list.size();
+    const int photos = countFilledAreas(list, KXAreaPhoto | KXAreaPhotoBackground);
+    const int videos = countFilledAreas(list, KXAreaQRCode);
+    const int cliparts = countFilledAreas(list, KXAreaClipart);
+    const int abilities = combinedAbilities(list);
+    const bool onlyPhotos = k > 0 && photos == k && (abilities & 0x8000);
+    setActionEnabled(9, onlyPhotos);
+    setActionEnabled(10, onlyPhotos);
+    setActionEnabled(12, photos > 0);
+    setActionEnabled(11, k == 1 && (photos == 1 || videos == 1));
+    setActionEnabled(44, k == 1
+                             && (videos == 1 || countFilledAreas(list, KXAreaLegacyMap | KXAreaLegacyMapBackground) == 1
+                                 || cliparts == 1 || list.filter(KXAreaCalendarium).size() == 1));
+    setActionEnabled(28, k > 0 && !isAssistantRunning() && canClearOrRemoveAreas(list));
+    setActionEnabled(69, (abilities & 0x1000) && !containsVideoFrame(list) && photos > 0);
+    updateTextRelatedActions(list);
+    configureCurrentImageToBackgroundActions(list);
+    configureMapActions(list);
+    configureAddMapMenuActions();
+    armDebounce();
+}
+
+void KXActionStateController::configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas)
+{
+    bool ok = false;
+    if (theSelectedAreas.size() == 1 && holdsFoto(theSelectedAreas.first())) {
+        const KXFoto foto(theSelectedAreas.first()->content());
+        ok = foto.isValid() && !foto.isVideo() && canCreate(KXAreaPhoto);
+    }
+    const bool large = isCurrentArticleClass(0x4000);
+    const bool left = isLeftPageUsableAndUnlocked();
+    const bool right = isRightPageUsableAndUnlocked();
+    const int n = countUsableAndUnlockedPages();
+    const bool leftRight = workingOnLeftToRightProduct();
+    const bool topBottom = workingOnTopToBottomProduct();
+    configureAction(79, leftRight, ok && left && !large);
+    configureAction(81, leftRight, ok && right && !large);
+    configureAction(82, leftRight, ok && (n == 2 || (n == 3 && large)));
+    configureAction(78, topBottom, ok && left);
+    configureAction(80, topBottom, ok && right);
+    configureAction(168, topBottom, ok && n == 2);
+    configureAction(83, workingOnOnePageProduct(), ok && n == 1);
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::configureMapActions(const KXAreaAbstractList& theSelectedAreas)
+{
+    Q_UNUSED(theSelectedAreas)
+    const KXAreaAbstractList areas = myScene ? myScene->areas() : KXAreaAbstractList();
+    const bool allowed = model() && model()->geoMapsAllowed();
+    const bool shown = weAreInTheEditor() && allowed;
+    const bool tileMaps = !areas.filter(KXAreaTileMap).isEmpty();
+    const bool photos = !areas.filter(KXAreaPhoto | KXAreaPhotoBackground, 2, true).isEmpty();
+    configureAction(521, shown, isFullEditorActive() && canCreate(KXAreaTileMap));
+    configureAction(362, shown, tileMaps && photos);
+    configureAction(206, shown && KXBasisSettings::instance()->runsInMasterMode(),
+                    isFullEditorActive() && canCreate(KXAreaLegacyMap | KXAreaLegacyMapBackground));
+    emit actionStatesChanged();
+    emit geoMapFunctionsAvailable(allowed);
+}
+
+void KXActionStateController::configureAddMapMenuActions() const
+{
+    bool geo = false;
+    if (myScene && graphicsPagesView()) {
+        for (const KXAreaAbstract* area : graphicsPagesView()->selectedAreas()) {
+            if (holdsFoto(area) && myScene->containsPage(area->page())
+                && KXFotoAccess::geoPosition(KXFoto(area->content()), 0, false).isValid())
+                geo = true;
+        }
+    }
+    const KXScene* current = graphicsPagesView() ? graphicsPagesView()->currentScene() : nullptr;
+    const bool maps = current && !current->areas().filter(KXAreaTileMap | KXAreaLegacyMap).isEmpty();
+    const bool allowed = model() && model()->geoMapsAllowed();
+    const bool full = isFullEditorActive();
+    for (int type : {361, 370}) {
+        setActionVisible(type, allowed);
+        setActionEnabled(type, geo && full);
+    }
+    setActionVisible(364, allowed);
+    setActionEnabled(364, geo && maps && full);
+    setActionVisible(275, false);
+}
+
+void KXActionStateController::configureNewAreaActions()
+{
+    if (myScene) {
+        const bool ok = !isAssistantRunning() && isNotInLargeStoryboardMode();
+        setActionEnabled(26, ok && canCreate(KXAreaPhoto));
+        setActionEnabled(27, ok && canCreate(KXAreaText));
+        setActionEnabled(206, ok && canCreate(KXAreaTileMap | KXAreaLegacyMap));
+        for (int type : {601, 602, 603})
+            setActionEnabled(type, ok);
+    }
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::configureAddAndDeletePagesActions() const
+{
+    if (!myScene)
+        return;
+    updateDuplicateText(myScene);
+    setActionVisible(268, countPages() > 1);
+    const bool books = isCurrentArticleClass(1);
+    for (int type : {220, 222, 221, 223, 238, 237})
+        setActionVisible(type, books);
+    if (!books)
+        return;
+    const KXPage* last = model() ? model()->lastPageOfType(PAGE_TYPE_NORMAL) : nullptr;
+    if (!last)
+        return;
+    const bool leftNormal = isNormalPage(myScene->leftPage());
+    const bool rightNormal = isNormalPage(myScene->rightPage());
+    const bool room = model()->canAddFurtherPages();
+    // Adding a page moves the content of the last page on, which needs room when there is some.
+    const bool used = last->hasAnyUserDefinedContent() || myScene->containsPage(last);
+    const bool target = model()->findSceneDuplicationTarget(myScene) != nullptr;
+    setActionEnabled(220, leftNormal);
+    setActionEnabled(221, rightNormal);
+    setActionEnabled(222, leftNormal && (room || !used));
+    setActionEnabled(223, rightNormal && (room || !used));
+    setActionEnabled(238, leftNormal && (room || target));
+    setActionEnabled(237, leftNormal && rightNormal);
+}
+
+void KXActionStateController::updateDuplicateText(KXScene* doublePage) const
+{
+    if (!doublePage)
+        return;
+    const char* disambiguation = "%1 wird zu 'Karte', 'Doppelseite', 'Seite'";
+    const KXArticle current = article();
+    QString word;
+    if (current.hasArticleClass(8))
+        word = tr("Karte");
+    else if (current.isDuplex())
+        word = tr("Doppelseite");
+    else
+        word = tr("Seite");
+    const QString toNext = tr("%1 auf nächste leere duplizieren", disambiguation).arg(word);
+    const QString toAll = tr("%1 auf alle folgenden leeren duplizieren", disambiguation).arg(word);
+    for (const auto& [type, text] : {std::make_pair(269, toNext), std::make_pair(270, toAll)}) {
+        QAction* action = myRegistry->action(type);
+        action->setText(text);
+        action->setToolTip(text);
+    }
+    setActionVisible(276, current.hasArticleClass(8));
+}
+
+void KXActionStateController::configureDuplicatePageActions() const
+{
+    if (!myScene)
+        return;
+    const bool twoStoryboards = useTwoStoryBoards();
+    const bool multiA = isCurrentArticleClass(0x200) && twoStoryboards;
+    const bool multi = multiA || (isCurrentArticleClass(0x40) && twoStoryboards);
+    for (int type : {269, 270, 311, 310, 312, 313}) {
+        const bool own = type == 312 || type == 313 ? multiA : (type == 311 || type == 310 ? multi : !multi);
+        setActionVisible(type, own);
+    }
+    for (int type : {311, 310})
+        setActionEnabled(type, multi);
+    setActionEnabled(312, multiA);
+    // A book double page can be copied when both pages are normal and there is somewhere to put the copy.
+    if (isCurrentArticleClass(1) && model()) {
+        const bool can = isNormalPage(myScene->leftPage()) && isNormalPage(myScene->rightPage())
+                         && (model()->findSceneDuplicationTarget(myScene) || model()->canAddFurtherPages());
+        setActionEnabled(269, can && !multi);
+        setActionEnabled(270, can && !multi);
+    }
+}
+
+void KXActionStateController::updateTextRelatedActions(const KXAreaAbstractList& theSelectedAreas)
+{
+    const bool onlyText = !theSelectedAreas.isEmpty() && allAreasHaveType(theSelectedAreas, KXAreaText | KXAreaText2);
+    const KXPage* firstPage = theSelectedAreas.isEmpty() ? nullptr : theSelectedAreas.first()->page();
+    const bool spotOnly = firstPage && firstPage->scene() && firstPage->scene()->isSpotColorOnly();
+    setGroupEnabled(5, onlyText);
+    setActionEnabled(132, onlyText && !spotOnly);
+    emit actionStatesChanged();
+}
+
+// ------------------------------------------- rules for the left dock photos
+
+void KXActionStateController::handleLeftSideFotoSelectionChanged(const KXFotoList& theImageList)
+{
+    configureCurrentLeftSideFindActions(theImageList);
+    configureCurrentLeftSideFotoToBackgroundActions(theImageList);
+    configureCurrentLeftSideFotoToCollageActions(theImageList);
+    setActionEnabled(73, !theImageList.isEmpty());
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::configureCurrentLeftSideFindActions(const KXFotoList& photos)
+{
+    const bool editor = weAreInTheEditor();
+    if (photos.size() == 1) {
+        setActionEnabled(93, editor && KXApplicationController::instance()->containsFoto(photos.first()));
+        setActionEnabled(94, !KXFotoAccess::isVideo(photos.first()));
+    } else {
+        setActionEnabled(93, false);
+        setActionEnabled(94, false);
+    }
+    setActionVisible(93, editor && !isAssistantRunning());
+    setActionVisible(94, !isAssistantRunning());
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::configureCurrentLeftSideFotoToBackgroundActions(const KXFotoList& photos)
+{
+    const bool ok = canCreate(KXAreaPhotoBackground) && photos.size() == 1 && !photos.first().isVideo();
+    const bool large = isCurrentArticleClass(0x4000);
+    const bool leftRight = workingOnLeftToRightProduct();
+    const bool leftRightFree = leftRight && !isAssistantRunning();
+    const bool topBottom = workingOnTopToBottomProduct();
+    const bool onePage = workingOnOnePageProduct();
+    const bool fixed = isBackgroundFixed();
+    const bool left = isLeftPageUsableAndUnlocked();
+    const bool right = isRightPageUsableAndUnlocked();
+    const int n = countUsableAndUnlockedPages();
+
+    configureAction(170, leftRightFree, ok && left && !large);
+    configureAction(172, leftRightFree, ok && right && !large);
+    configureAction(173, leftRightFree, ok && (n == 2 || (n == 3 && large)));
+    configureAction(228, leftRight, ok);
+    configureAction(230, leftRight, ok);
+    configureAction(231, leftRightFree && !large, ok);
+    configureAction(175, onePage, ok && n < 2 && !fixed);
+    configureAction(233, onePage && countPages() > 1, ok && !fixed);
+    configureAction(174, topBottom, ok && n == 2);
+    configureAction(169, topBottom, ok && left);
+    configureAction(171, topBottom, ok && right);
+    configureAction(227, topBottom, true);
+    configureAction(229, topBottom, true);
+
+    if (weAreInTheEditor()) {
+        const QString what = tr("Foto als Hintergrund");
+        renameToolTip(233, describePutToAllXXX(what, describeCurrentScene()));
+        renameToolTip(231, describePutToAllXXX(what, QString()));
+        const QList<std::pair<int, QString>> positions = {{227, tr("oberen ", "TOOLTIP")},
+                                                          {228, tr("linken ", "TOOLTIP")},
+                                                          {229, tr("unteren ", "TOOLTIP")},
+                                                          {230, tr("rechten ", "TOOLTIP")}};
+        for (const auto& [type, where] : positions)
+            renameToolTip(type, describePutToAllXXX(what, where));
+    }
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::configureCurrentLeftSideFotoToCollageActions(const KXFotoList& photos)
+{
+    const bool more = photos.size() > 1;
+    const KXArticle current = article();
+    const bool leftRight = !current.isSimplex() && current.hasHorizontalPages();
+    const bool topBottom = !current.isSimplex() && !current.hasHorizontalPages();
+    const bool free = !isAssistantRunning();
+    const bool left = isLeftPageUsableAndUnlocked();
+    const bool right = isRightPageUsableAndUnlocked();
+    if (KXApplicationController::instance()->currentModeID() == KXProgramModeFotos) {
+        for (int type : {84, 85, 86, 87, 88, 89})
+            configureAction(type, false, false);
+    } else {
+        configureAction(86, leftRight && left && free, more);
+        configureAction(87, leftRight && right && free, more);
+        configureAction(89, leftRight && left && right && free, more);
+        configureAction(85, topBottom && left, more);
+        configureAction(88, topBottom && right, more);
+        configureAction(84, current.isSimplex() && left, more);
+    }
+    emit actionStatesChanged();
+}

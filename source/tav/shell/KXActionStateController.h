@@ -1,0 +1,142 @@
+#pragma once
+
+#include "KXAreaAbstractList.h"
+#include "KXArticleClass.h"
+#include "KXConfiguredTemplate.h"
+#include "KXFoto.h"
+#include "KXPhotoFunSubController.h"
+#include "KXProgramModeID.h"
+#include "KXQualityScale.h"
+
+#include <QPointer>
+#include <QTimer>
+
+class KXActionRegistry;
+class KXAreaAbstract;
+class KXFotoExplorerWidget;
+class KXModel;
+class KXPage;
+class KXScene;
+
+// Keeps the visible, enabled, checked and text states of the program's
+// actions in step with the editor: program mode, assistant, storyboard, the
+// observed double page, the selected areas and the left dock's selections.
+// Template and content changes come in bursts; their work is merged by a
+// 200 ms single-shot timer, everything else runs at once.
+class KXActionStateController : public KXPhotoFunSubController
+{
+    Q_OBJECT
+
+public:
+    explicit KXActionStateController(QObject* parent = nullptr);
+    ~KXActionStateController() override;
+
+    void setModel(KXModel* model) override;
+
+    void setFotoExplorerWidget(KXFotoExplorerWidget* widget);
+    KXFotoExplorerWidget* fotoExplorerWidget() const { return myExplorerWidget; }
+    // Observes the double page without any reconfiguration.
+    void watch(KXScene* scene) { myScene = scene; }
+    KXScene* scene() const { return myScene; }
+    KXActionRegistry* actionRegistry() const { return myRegistry; }
+    // Saving makes sense only for a valid product without a running assistant.
+    void checkSaveFunction() const;
+
+    // Registry operations; a hidden action is always disabled.
+    void setActionEnabled(int type, bool enabled) const;
+    void setActionVisible(int type, bool visible) const;
+    void setGroupEnabled(int group, bool enabled) const;
+    void configureAction(int type, bool visible, bool enabled) const;
+    void setActionChecked(int type, bool on) const;
+    void triggerActionIfNecessary(int type, bool wantedState) const;
+    void renameToolTip(int type, const QString& text) const;
+    QString describePutToAllXXX(const QString& what, const QString& where) const;
+    QString describeCurrentScene() const;
+
+    // Queries of the rules.
+    bool isAssistantRunning() const;
+    bool weAreInTheEditor() const;
+    bool isNotInLargeStoryboardMode() const;
+    bool isFullEditorActive() const;
+    bool isCurrentArticleClass(const KXArticleClass& articleClass) const;
+    bool workingOnLeftToRightProduct() const;
+    bool workingOnTopToBottomProduct() const;
+    bool workingOnOnePageProduct() const;
+    bool isLeftPageUsableAndUnlocked() const;
+    bool isRightPageUsableAndUnlocked() const;
+    int countUsableAndUnlockedPages() const;
+    int countScenes() const;
+    int countPages() const;
+    bool useTwoStoryBoards() const;
+    bool isBackgroundFixed() const;
+    bool canCreate(int areaType) const;
+    static bool isNormalPage(const KXPage* page);
+    bool modelIsOkay() const;
+    KXFotoList selectedFotos() const;
+    bool weAreOnSpecialCover() const;
+    bool showFrames() const;
+
+    // Rules for the selected areas and the observed double page.
+    void configureAreaLayoutActions();
+    void updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list);
+    bool allSelectedAreasCould(int ability) const;
+    void configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas);
+    void configureMapActions(const KXAreaAbstractList& theSelectedAreas);
+    void configureAddMapMenuActions() const;
+    void configureNewAreaActions();
+    void configureAddAndDeletePagesActions() const;
+    void updateDuplicateText(KXScene* scene) const;
+    void configureDuplicatePageActions() const;
+
+    // Rules for the photos selected in the left dock.
+    void configureCurrentLeftSideFindActions(const KXFotoList& photos);
+    void configureCurrentLeftSideFotoToBackgroundActions(const KXFotoList& photos);
+    void configureCurrentLeftSideFotoToCollageActions(const KXFotoList& photos);
+
+    void switchOffActionInAssistant(int type) const;
+
+signals:
+    void qualityChanged(KXQualityScale theQualityValue);
+    void actionStatesChanged();
+    void geoMapFunctionsAvailable(bool on);
+
+public slots:
+    void handleSelectedAreasChanged(const KXAreaAbstractList& theSelectedAreas);
+    void handleDropEvent(const KXFotoList& theFotoList, KXAreaAbstract* theTargetArea, bool theListIsFromOutside);
+    void handleSelectedPageBundleChanged(KXScene* theCurrentScene);
+    void canRedoChanged(bool canRedo);
+    void canUndoChanged(bool canUndo);
+    void handleAreasContentChanged(KXPage* thePage, const KXAreaAbstractList& theAreasChanged);
+    void handleAreasPositionsChanged(KXPage* thePage);
+    void handlePageBundleContentChanged(KXScene* theScene);
+    void handleLeftSideFotoSelectionChanged(const KXFotoList& theImageList);
+    void updateTextRelatedActions(const KXAreaAbstractList& theSelectedAreas);
+    void handleProgramModeChanged(KXProgramModeID newMode);
+    void updateSpotColorActions();
+    bool spotColorApplicable() const;
+    void handleTemplatesChanged();
+    void handleTemplatesChangedNow();
+    void handleModelChanged();
+    void handleFrameChanged(bool hasFrame);
+    void onStoryBoardViewChange();
+    void disableEditorSpecficMenus();
+    void enableEditorSpecficMenus();
+    void adjustToAssistantRunning();
+    // The assistant started or ended.
+    void applyInvokedFromState();
+
+private:
+    void armDebounce();
+    void connectModel(KXModel* model);
+    void disconnectModel(KXModel* model);
+    void connectScene(KXScene* scene);
+    void disconnectScene(KXScene* scene);
+    void connectPage(KXPage* page);
+    void disconnectPage(KXPage* page);
+    void configureProgramModeActions(KXProgramModeID mode) const;
+
+    KXActionRegistry* myRegistry;
+    QPointer<KXFotoExplorerWidget> myExplorerWidget;
+    QPointer<KXScene> myScene;
+    QTimer myDebounceTimer;
+};

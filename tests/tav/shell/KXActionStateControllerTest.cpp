@@ -1,0 +1,696 @@
+#include "KXActionFactoryTAV.h"
+#include "KXActionRegistry.h"
+#include "KXActionStateController.h"
+#include "KXApplicationController.h"
+#include "KXArticleCatalogue.h"
+#include "KXAreaAbstract.h"
+#include "KXContentControllerRegistry.h"
+#include "KXController.h"
+#include "KXFotoSelectionController.h"
+#include "KXFotoAccess.h"
+#include "KXFotoExplorerWidget.h"
+#include "KXGraphicsPagesView.h"
+#include "KXModeFactory.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXProgramMode.h"
+#include "KXScene.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+// The program modes the rules ask for, without their real controllers.
+class RulePlainModeFactory : public KXModeFactory
+{
+public:
+    RulePlainModeFactory(KXController* controller, KXProgramModeID id) : KXModeFactory(controller), myId(id) {}
+    void createMode() override { createModeWith(myId, new RulePlainModeFactory(mainController(), myId)); }
+    QWidget* buildCentralWidget() override { return installCentralWidget(myId, new QLabel(mainEditorStack())); }
+
+private:
+    KXProgramModeID myId;
+};
+
+enum class Shape { LeftRight, TopBottom, OnePage };
+
+const int ARTICLE_ID = 77001;
+
+KXArticle articleOf(Shape shape, qint64 articleClass, bool duplex = false)
+{
+    KXArticle article(ARTICLE_ID, QStringLiteral("Produkt"), KXArticleClass(articleClass), 1);
+    article.setSimplex(shape == Shape::OnePage);
+    article.setHorizontalPages(shape != Shape::TopBottom);
+    article.setDuplex(duplex);
+    return article;
+}
+
+std::set<int> visibleOf(const std::set<int>& types)
+{
+    std::set<int> result;
+    for (int type : types)
+        if (KXActionRegistry::instance()->action(type)->isVisible())
+            result.insert(type);
+    return result;
+}
+
+std::set<int> enabledOf(const std::set<int>& types)
+{
+    std::set<int> result;
+    for (int type : types)
+        if (KXActionRegistry::instance()->action(type)->isEnabled())
+            result.insert(type);
+    return result;
+}
+
+// Every rule that writes the action states starts from a known opposite state.
+void resetActions(const std::set<int>& types)
+{
+    for (int type : types) {
+        KXActionRegistry::instance()->action(type)->setVisible(true);
+        KXActionRegistry::instance()->action(type)->setEnabled(true);
+    }
+}
+}
+
+class ActionStates : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXActionRegistry* registry = KXActionRegistry::instance();
+        if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+            registry->addActionFactory(new KXActionFactoryTAV());
+        application->setMainWidgets(nullptr, &stack);
+        for (auto id : {KXProgramModeStartPage, KXProgramModeEditor, KXProgramModeFotos})
+            RulePlainModeFactory(&modeController, id).createMode();
+        ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
+        KXPhotoFunController::instance()->setAssistantRunning(false);
+        useProduct(Shape::LeftRight, 1, 2);
+    }
+    void TearDown() override
+    {
+        KXArticleCatalogue::instance()->clear();
+        KXApplicationController::deleteInstance();
+    }
+
+    // A product of one double page of the given number of normal pages.
+    void useProduct(Shape shape, qint64 articleClass, int pages, bool duplex = false)
+    {
+        KXArticleCatalogue::instance()->add(articleOf(shape, articleClass, duplex));
+        controller = std::make_unique<KXActionStateController>();
+        model = std::make_unique<KXModel>();
+        model->setArticleId(ARTICLE_ID);
+        scene = model->addScene();
+        for (int i = 0; i < pages; ++i)
+            scene->addPage(8);
+        controller->setModel(model.get());
+        controller->watch(scene);
+    }
+
+    KXAreaAbstract* photoArea(const QString& path)
+    {
+        KXAreaAbstract* area = scene->pages().first()->addArea(KXAreaPhoto);
+        area->setContent(path);
+        return area;
+    }
+
+    QStackedWidget stack;
+    KXController modeController{nullptr, "PlainModeController"};
+    KXApplicationController* application = KXApplicationController::instance();
+    std::unique_ptr<KXModel> model;
+    std::unique_ptr<KXActionStateController> controller;
+    KXScene* scene = nullptr;
+};
+
+// The photo selected in the browser as background of the observed double page.
+struct FotoBackgroundCase {
+    const char* name;
+    Shape shape;
+    bool assistant;
+    QString photo;
+    std::set<int> visible;
+    std::set<int> enabled;
+};
+
+class FotoToBackground : public ActionStates, public ::testing::WithParamInterface<FotoBackgroundCase>
+{
+};
+
+TEST_P(FotoToBackground, FollowsProductShapeAssistantAndPhotoKind)
+{
+    const FotoBackgroundCase& testCase = GetParam();
+    useProduct(testCase.shape, 1, testCase.shape == Shape::OnePage ? 1 : 2);
+    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    const std::set<int> all = {170, 172, 173, 228, 230, 231, 175, 233, 174, 169, 171, 227, 229};
+    resetActions(all);
+
+    controller->configureCurrentLeftSideFotoToBackgroundActions(KXFotoList{KXFoto(testCase.photo)});
+
+    EXPECT_EQ(visibleOf(all), testCase.visible);
+    EXPECT_EQ(enabledOf(all), testCase.enabled);
+    KXPhotoFunController::instance()->setAssistantRunning(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FotoToBackground,
+    ::testing::Values(
+        FotoBackgroundCase{"LeftRightBook", Shape::LeftRight, false, "/fotos/a.jpg",
+                           {170, 172, 173, 228, 230, 231},
+                           {170, 172, 173, 228, 230, 231}},
+        FotoBackgroundCase{"LeftRightVideo", Shape::LeftRight, false, "/fotos/a.mp4",
+                           {170, 172, 173, 228, 230, 231},
+                           {}},
+        FotoBackgroundCase{"LeftRightInAssistant", Shape::LeftRight, true, "/fotos/a.jpg", {228, 230}, {228, 230}},
+        FotoBackgroundCase{"TopBottomVideo", Shape::TopBottom, false, "/fotos/a.mp4",
+                           {174, 169, 171, 227, 229},
+                           {227, 229}},
+        FotoBackgroundCase{"OnePage", Shape::OnePage, false, "/fotos/a.jpg", {175}, {175}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, FotoToAllPagesActionsNameTheBookPages)
+{
+    controller->configureCurrentLeftSideFotoToBackgroundActions(KXFotoList{KXFoto(QStringLiteral("/fotos/a.jpg"))});
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(231)->text(),
+              QStringLiteral("Foto als Hintergrund auf alle Innenseiten legen"));
+    EXPECT_EQ(KXActionRegistry::instance()->action(228)->text(),
+              QStringLiteral("Foto als Hintergrund auf alle linken Innenseiten legen"));
+    EXPECT_EQ(KXActionRegistry::instance()->action(228)->toolTip(),
+              KXActionRegistry::instance()->action(228)->text());
+}
+
+struct PutToAllCase {
+    qint64 articleClass;
+    const char* expected;
+};
+
+class PutToAllText : public ActionStates, public ::testing::WithParamInterface<PutToAllCase>
+{
+};
+
+TEST_P(PutToAllText, NamesThePagesOfTheArticleClass)
+{
+    useProduct(Shape::LeftRight, GetParam().articleClass, 2);
+    EXPECT_EQ(controller->describePutToAllXXX(QStringLiteral("Hintergrund"), QString()),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PutToAllText,
+                         ::testing::Values(PutToAllCase{1, "Hintergrund auf alle Innenseiten legen"},
+                                           PutToAllCase{2, "Hintergrund auf alle Monatsblätter legen"},
+                                           PutToAllCase{4, "Hintergrund auf alle Monatsblätter legen"},
+                                           PutToAllCase{3, "Hintergrund auf alle Seiten legen"}),
+                         [](const auto& info) { return "Class" + std::to_string(info.param.articleClass); });
+
+// One selected photo area as background of the observed double page.
+struct AreaBackgroundCase {
+    const char* name;
+    Shape shape;
+    int pages;
+    std::set<int> visibleAndEnabled;
+    std::set<int> visible;
+};
+
+class AreaToBackground : public ActionStates, public ::testing::WithParamInterface<AreaBackgroundCase>
+{
+};
+
+TEST_P(AreaToBackground, ShowsOnlyTheActionsOfTheProductShape)
+{
+    const AreaBackgroundCase& testCase = GetParam();
+    useProduct(testCase.shape, 1, testCase.pages);
+    const std::set<int> all = {78, 79, 80, 81, 82, 83, 168};
+    resetActions(all);
+
+    controller->configureCurrentImageToBackgroundActions({photoArea(QStringLiteral("/fotos/a.jpg"))});
+
+    EXPECT_EQ(visibleOf(all), testCase.visible);
+    EXPECT_EQ(enabledOf(all), testCase.visibleAndEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaToBackground,
+    ::testing::Values(AreaBackgroundCase{"LeftRight", Shape::LeftRight, 2, {79, 81, 82}, {79, 81, 82}},
+                      AreaBackgroundCase{"TopBottom", Shape::TopBottom, 2, {78, 80, 168}, {78, 80, 168}},
+                      AreaBackgroundCase{"OnePage", Shape::OnePage, 1, {83}, {83}},
+                      AreaBackgroundCase{"OnePageOfTwoUsablePages", Shape::OnePage, 2, {}, {83}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, AreaOfVideoFrameOrSeveralAreasPutNothingToTheBackground)
+{
+    const std::set<int> leftRight = {79, 81, 82};
+    controller->configureCurrentImageToBackgroundActions({photoArea(QStringLiteral("/fotos/clip.mov"))});
+    EXPECT_EQ(enabledOf(leftRight), std::set<int>{});
+
+    controller->configureCurrentImageToBackgroundActions(
+        {photoArea(QStringLiteral("/fotos/a.jpg")), photoArea(QStringLiteral("/fotos/b.jpg"))});
+    EXPECT_EQ(enabledOf(leftRight), std::set<int>{});
+}
+
+struct DuplicateTextCase {
+    const char* name;
+    Shape shape;
+    qint64 articleClass;
+    bool duplex;
+    const char* toNext;
+    bool productProperties;
+};
+
+class DuplicateText : public ActionStates, public ::testing::WithParamInterface<DuplicateTextCase>
+{
+};
+
+TEST_P(DuplicateText, NamesWhatIsDuplicated)
+{
+    const DuplicateTextCase& testCase = GetParam();
+    useProduct(testCase.shape, testCase.articleClass, 2, testCase.duplex);
+
+    controller->updateDuplicateText(scene);
+
+    QAction* toNext = KXActionRegistry::instance()->action(269);
+    EXPECT_EQ(toNext->text(), QString::fromUtf8(testCase.toNext));
+    EXPECT_EQ(toNext->toolTip(), toNext->text());
+    EXPECT_EQ(KXActionRegistry::instance()->action(276)->isVisible(), testCase.productProperties);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DuplicateText,
+    ::testing::Values(DuplicateTextCase{"Card", Shape::LeftRight, 8, true, "Karte auf nächste leere duplizieren", true},
+                      DuplicateTextCase{"DuplexBook", Shape::LeftRight, 1, true,
+                                        "Doppelseite auf nächste leere duplizieren", false},
+                      DuplicateTextCase{"Simplex", Shape::OnePage, 2, false, "Seite auf nächste leere duplizieren",
+                                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DropRuleCase {
+    const char* name;
+    int geoReferenced;
+    int plain;
+    bool fromOutside;
+    bool mapOfPhotos; // 364
+    bool singleFromInside; // 365
+    bool fromOutsideEnabled; // 366
+};
+
+class DropMenuActions : public ActionStates, public ::testing::WithParamInterface<DropRuleCase>
+{
+};
+
+TEST_P(DropMenuActions, EnablesTheDropActionsForTheDroppedPhotos)
+{
+    const DropRuleCase& testCase = GetParam();
+    KXFotoList photos;
+    for (int i = 0; i < testCase.geoReferenced; ++i) {
+        KXFoto foto(QStringLiteral("/fotos/geo%1.jpg").arg(i));
+        KXFotoAccess::setGeoPosition(foto, KXGeoPosition(50.9, 6.9));
+        photos << foto;
+    }
+    for (int i = 0; i < testCase.plain; ++i)
+        photos << KXFoto(QStringLiteral("/fotos/plain%1.jpg").arg(i));
+    resetActions({364, 365, 366});
+
+    controller->handleDropEvent(photos, nullptr, testCase.fromOutside);
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(364)->isEnabled(), testCase.mapOfPhotos);
+    EXPECT_EQ(KXActionRegistry::instance()->action(365)->isEnabled(), testCase.singleFromInside);
+    EXPECT_EQ(KXActionRegistry::instance()->action(366)->isEnabled(), testCase.fromOutsideEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DropMenuActions,
+                         ::testing::Values(DropRuleCase{"FifteenGeoPhotos", 15, 3, false, true, false, false},
+                                           DropRuleCase{"SixteenGeoPhotos", 16, 0, true, false, false, true},
+                                           DropRuleCase{"OnePhotoFromInside", 0, 1, false, true, true, false},
+                                           DropRuleCase{"NothingFromOutside", 0, 0, true, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, TemplateChangesInABurstGiveOneDeferredUpdateWithoutExtendingTheWait)
+{
+    QSignalSpy updates(controller.get(), &KXActionStateController::actionStatesChanged);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    controller->handleTemplatesChanged();
+    QTest::qWait(100);
+    if (sinceFirst.elapsed() > 170)
+        GTEST_SKIP() << "the machine was too busy to place the second change inside the wait";
+    ASSERT_EQ(updates.count(), 0);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
+    controller->handleTemplatesChanged();
+
+    ASSERT_TRUE(updates.wait(1000));
+    // The second change does not restart the 200 ms.
+    EXPECT_LT(sinceSecond.elapsed(), 180);
+    QTest::qWait(300);
+    EXPECT_EQ(updates.count(), 1);
+}
+
+TEST_F(ActionStates, NoSceneChangesNothing)
+{
+    controller->handleSelectedPageBundleChanged(nullptr);
+    EXPECT_EQ(controller->scene(), scene);
+}
+
+TEST_F(ActionStates, CheckingAnotherModeLeavesTextAreaCreation)
+{
+    QAction* textMode = KXActionRegistry::instance()->action(27);
+    QAction* measurements = KXActionRegistry::instance()->action(323);
+    textMode->setChecked(true);
+    controller->setActionChecked(27, true);
+    EXPECT_TRUE(textMode->isChecked());
+
+    controller->setActionChecked(323, true);
+    EXPECT_FALSE(textMode->isChecked());
+    EXPECT_TRUE(measurements->isChecked());
+}
+
+TEST_F(ActionStates, HiddenActionIsNeverEnabled)
+{
+    controller->configureAction(170, false, true);
+    EXPECT_FALSE(KXActionRegistry::instance()->action(170)->isVisible());
+    EXPECT_FALSE(KXActionRegistry::instance()->action(170)->isEnabled());
+}
+
+TEST_F(ActionStates, AssistantSwitchesMeasurementsOffAndTheUserChoiceReturnsAfterIt)
+{
+    QAction* measurements = KXActionRegistry::instance()->action(323);
+    measurements->setChecked(true);
+    QSignalSpy toggles(measurements, &QAction::triggered);
+
+    KXPhotoFunController::instance()->setAssistantRunning(true);
+    controller->switchOffActionInAssistant(323);
+    EXPECT_FALSE(measurements->isChecked());
+    EXPECT_EQ(toggles.count(), 1);
+
+    KXPhotoFunController::instance()->setAssistantRunning(false);
+    controller->switchOffActionInAssistant(323);
+    EXPECT_TRUE(measurements->isChecked());
+    EXPECT_EQ(toggles.count(), 2);
+}
+
+TEST_F(ActionStates, NewObservedDoublePageReconfiguresThePhotoActionsForItsPages)
+{
+    KXScene* halfLocked = model->addScene();
+    halfLocked->addPage(8);
+    halfLocked->addPage(8)->setLocked(true);
+    KXContentControllerRegistry::fotoSelectionController()->setSelectedFotos({KXFoto(QStringLiteral("/fotos/a.jpg"))});
+
+    controller->handleSelectedPageBundleChanged(halfLocked);
+
+    EXPECT_EQ(controller->scene(), halfLocked);
+    EXPECT_EQ(enabledOf({170, 172, 173, 228, 230, 231}), (std::set<int>{170, 228, 230, 231}));
+    KXContentControllerRegistry::fotoSelectionController()->setSelectedFotos({});
+}
+
+TEST_F(ActionStates, ContentChangeOnTheObservedDoublePageReconfiguresNewAreas)
+{
+    KXScene* other = model->addScene();
+    other->addPage(8);
+    controller->handleModelChanged();
+    scene->setCreatableAreaTypes(~KXAreaText);
+    resetActions({26, 27});
+
+    emit other->pages().first()->areasContentsChanged(other->pages().first(), {});
+    EXPECT_EQ(enabledOf({26, 27}), (std::set<int>{26, 27}));
+
+    emit scene->pages().first()->areasContentsChanged(scene->pages().first(), {});
+    EXPECT_EQ(enabledOf({26, 27}), std::set<int>{26});
+}
+
+struct RuleModeCase {
+    KXProgramModeID mode;
+    std::set<int> visible;
+};
+
+class ProgramModeActions : public ActionStates, public ::testing::WithParamInterface<RuleModeCase>
+{
+};
+
+TEST_P(ProgramModeActions, FollowTheModeAfterTheSwitchHasFinished)
+{
+    const std::set<int> all = {73, 29, 30, 1170};
+    resetActions(all);
+    ASSERT_TRUE(application->changeTo(GetParam().mode));
+    // The mode arrives queued, after the application controller has finished.
+    EXPECT_EQ(visibleOf(all), all);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visibleOf(all), GetParam().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramModeActions,
+                         ::testing::Values(RuleModeCase{KXProgramModeFotos, {73}},
+                                           RuleModeCase{KXProgramModeStartPage, {}}),
+                         [](const auto& info) { return "Mode" + std::to_string(int(info.param.mode)); });
+
+struct CollageCase {
+    const char* name;
+    KXProgramModeID mode;
+    bool assistant;
+    std::set<int> visibleAndEnabled;
+};
+
+class FotoCollage : public ActionStates, public ::testing::WithParamInterface<CollageCase>
+{
+};
+
+TEST_P(FotoCollage, OffersTheCollagesOfTheLeftRightDoublePage)
+{
+    const std::set<int> all = {84, 85, 86, 87, 88, 89};
+    ASSERT_TRUE(application->changeTo(GetParam().mode));
+    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    resetActions(all);
+
+    controller->configureCurrentLeftSideFotoToCollageActions(
+        {KXFoto(QStringLiteral("/fotos/a.jpg")), KXFoto(QStringLiteral("/fotos/b.jpg"))});
+
+    EXPECT_EQ(visibleOf(all), GetParam().visibleAndEnabled);
+    EXPECT_EQ(enabledOf(all), GetParam().visibleAndEnabled);
+    KXPhotoFunController::instance()->setAssistantRunning(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FotoCollage,
+                         ::testing::Values(CollageCase{"Editor", KXProgramModeEditor, false, {86, 87, 89}},
+                                           CollageCase{"PhotoPrints", KXProgramModeFotos, false, {}},
+                                           CollageCase{"Assistant", KXProgramModeEditor, true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Selections on the canvas: sizes, kinds and pages of the selected areas.
+struct RuleSelectionCase {
+    const char* name;
+    QList<QSizeF> photoSizes;
+    bool lockedSecondPage;
+    bool assistant;
+    std::set<int> enabled;
+};
+
+class AreaSelection : public ActionStates, public ::testing::WithParamInterface<RuleSelectionCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
+        KXPhotoFunController::instance()->setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+
+TEST_P(AreaSelection, EnablesArrangingAndContentActionsForTheSelection)
+{
+    const RuleSelectionCase& testCase = GetParam();
+    scene->pages().at(1)->setLocked(testCase.lockedSecondPage);
+    KXAreaAbstractList selection;
+    for (const QSizeF& size : testCase.photoSizes) {
+        KXAreaAbstract* area = photoArea(QStringLiteral("/fotos/a.jpg"));
+        area->setRect(QRectF(QPointF(0, 0), size));
+        selection << area;
+    }
+    KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    canvas->setPageBundle(scene);
+    canvas->selectAreas(selection);
+    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    const std::set<int> all = {2, 3, 9, 11, 12, 28, 45, 139, 140, 141};
+    resetActions(all);
+
+    controller->handleSelectedAreasChanged(selection);
+
+    EXPECT_EQ(enabledOf(all), testCase.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaSelection,
+    ::testing::Values(
+        RuleSelectionCase{"OnePhoto", {{100, 100}}, false, false, {2, 3, 9, 11, 12, 28}},
+        RuleSelectionCase{"ThreeWidthsOneHeight",
+                      {{100, 50}, {200, 50}, {300, 50}},
+                      false,
+                      false,
+                      {2, 3, 9, 12, 28, 45, 139, 141}},
+        RuleSelectionCase{"TwoOnDoublePageWithLockedPage", {{100, 50}, {100, 50}}, true, false, {9, 12, 28, 45}},
+        RuleSelectionCase{"OnePhotoInAssistant", {{100, 100}}, false, true, {9, 11, 12}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SpotColorCase {
+    const char* name;
+    bool allowedOnScene;
+    bool assistant;
+    bool enabled;
+};
+
+class SpotColorAction : public ActionStates, public ::testing::WithParamInterface<SpotColorCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
+        KXPhotoFunController::instance()->setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+
+TEST_P(SpotColorAction, IsOfferedWhereTheShownDoublePageAllowsSpotColour)
+{
+    scene->setSpotColorAllowed(GetParam().allowedOnScene);
+    KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
+    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    resetActions({335});
+
+    controller->updateSpotColorActions();
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(335)->isEnabled(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpotColorAction,
+                         ::testing::Values(SpotColorCase{"Allowed", true, false, true},
+                                           SpotColorCase{"NotAllowed", false, false, false},
+                                           SpotColorCase{"InAssistant", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, OnlyTheCurrentPhotoBrowserReachesThePhotoRules)
+{
+    KXFotoExplorerWidget first;
+    KXFotoExplorerWidget second;
+    QSignalSpy updates(controller.get(), &KXActionStateController::actionStatesChanged);
+    controller->setFotoExplorerWidget(&first);
+    controller->setFotoExplorerWidget(&second);
+    EXPECT_EQ(controller->fotoExplorerWidget(), &second);
+    updates.clear();
+    resetActions({73});
+
+    emit first.fotoSelectionChanged({});
+    EXPECT_TRUE(updates.isEmpty());
+    emit second.fotoSelectionChanged({});
+    EXPECT_FALSE(updates.isEmpty());
+    EXPECT_FALSE(KXActionRegistry::instance()->action(73)->isEnabled());
+}
+
+struct TextSelectionCase {
+    const char* name;
+    QList<int> areaTypes;
+    bool spotColorOnly;
+    bool textActions;
+};
+
+class TextSelection : public ActionStates, public ::testing::WithParamInterface<TextSelectionCase>
+{
+};
+
+TEST_P(TextSelection, OffersTextFormattingForTextOnly)
+{
+    scene->setSpotColorOnly(GetParam().spotColorOnly);
+    KXAreaAbstractList selection;
+    for (int type : GetParam().areaTypes)
+        selection << scene->pages().first()->addArea(type);
+    resetActions({132});
+
+    controller->updateTextRelatedActions(selection);
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(132)->isEnabled(), GetParam().textActions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextSelection,
+    ::testing::Values(TextSelectionCase{"BothTextKinds", {KXAreaText, KXAreaText2}, false, true},
+                      TextSelectionCase{"TextAndPhoto", {KXAreaText, KXAreaPhoto}, false, false},
+                      TextSelectionCase{"Nothing", {}, false, false},
+                      TextSelectionCase{"SpotColourOnlyDoublePage", {KXAreaText}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BookPagesCase {
+    const char* name;
+    int maxPages;
+    bool lastPageFilled;
+    std::set<int> enabled;
+};
+
+class BookPages : public ActionStates, public ::testing::WithParamInterface<BookPagesCase>
+{
+};
+
+TEST_P(BookPages, AddingAndDuplicatingNeedRoomOrAnEmptyPlace)
+{
+    KXScene* last = model->addScene();
+    last->addPage(8);
+    KXAreaAbstract* area = last->addPage(8)->addArea(KXAreaPhoto);
+    if (GetParam().lastPageFilled)
+        area->setContent(QStringLiteral("/fotos/last.jpg"));
+    model->setPageBounds(2, GetParam().maxPages);
+    const std::set<int> all = {220, 221, 222, 223, 237, 238, 269};
+    resetActions(all);
+
+    controller->configureAddAndDeletePagesActions();
+    controller->configureDuplicatePageActions();
+
+    EXPECT_EQ(enabledOf(all), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookPages,
+    ::testing::Values(BookPagesCase{"RoomLeft", 10, true, {220, 221, 222, 223, 237, 238, 269}},
+                      BookPagesCase{"FullAndLastPageUsed", 4, true, {220, 221, 237}},
+                      BookPagesCase{"FullButNextDoublePageEmpty", 4, false, {220, 221, 222, 223, 237, 238, 269}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MapCase {
+    const char* name;
+    bool allowed;
+    bool tileMapAndPhoto;
+    std::set<int> visible;
+    std::set<int> enabled;
+};
+
+class MapActions : public ActionStates, public ::testing::WithParamInterface<MapCase>
+{
+};
+
+TEST_P(MapActions, FollowTheProductsMapsAndTheMapsOnTheDoublePage)
+{
+    model->setGeoMapsAllowed(GetParam().allowed);
+    if (GetParam().tileMapAndPhoto) {
+        scene->pages().at(1)->addArea(KXAreaTileMap);
+        photoArea(QStringLiteral("/fotos/a.jpg"));
+    }
+    const std::set<int> all = {521, 362};
+    resetActions(all);
+    QSignalSpy available(controller.get(), &KXActionStateController::geoMapFunctionsAvailable);
+
+    controller->configureMapActions({});
+
+    EXPECT_EQ(visibleOf(all), GetParam().visible);
+    EXPECT_EQ(enabledOf(all), GetParam().enabled);
+    ASSERT_EQ(available.count(), 1);
+    EXPECT_EQ(available.first().first().toBool(), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapActions,
+                         ::testing::Values(MapCase{"NotAllowed", false, true, {}, {}},
+                                           MapCase{"AllowedWithoutMaps", true, false, {521, 362}, {521}},
+                                           MapCase{"AllowedWithMapAndPhoto", true, true, {521, 362}, {521, 362}}),
+                         [](const auto& info) { return std::string(info.param.name); });
