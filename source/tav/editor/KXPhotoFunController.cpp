@@ -1,6 +1,11 @@
 #include "KXPhotoFunController.h"
 
+#include "KXActionStateController.h"
 #include "KXAreaCreationController.h"
+#include "KXAreaPositionController.h"
+#include "KXAreaSettingController.h"
+#include "KXBackgroundController.h"
+#include "KXCutAndPasteController.h"
 #include "KXAutoBookController.h"
 #include "KXAutoCollageGenerator.h"
 #include "KXAutoLayoutController.h"
@@ -48,22 +53,42 @@
 
 KXPhotoFunController::KXPhotoFunController()
     : KXController(nullptr, "KXPhotoFunController"), myNullModel(new KXModelNull(this)),
-      myGraphicsPagesView(new KXGraphicsPagesView()), myDialogController(new KXDialogController(this)),
-      myPageNavigation(new KXPageNavigationController(nullptr, this)), myPageController(new KXPageController(this)),
-      myPageNumberingController(new KXPageNumberingController(this)), myTemplateController(new KXTemplateController(this)),
-      myAutoBookController(new KXAutoBookController(this))
+      myGraphicsPagesView(new KXGraphicsPagesView())
 {
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    // The sub-controllers, each with its share of the editor's work.
+    myActionStateController = new KXActionStateController(this);
+    myAreaPositionController = new KXAreaPositionController(this);
+    myAreaPositionController->watch(canvas);
+    myBackgroundController = new KXBackgroundController(this);
+    myPageController = new KXPageController(this);
+    myDialogController = new KXDialogController(this);
+    myAreaCreationController = new KXAreaCreationController(this);
+    myDragAndDropController = new KXDragAndDropController(canvas, this);
+    myCutAndPasteController = new KXCutAndPasteController(this);
+    myAreaSettingController = new KXAreaSettingController(this);
+    myAutoBookController = new KXAutoBookController(this);
+    myAutoLayoutController = new KXAutoLayoutController(this);
+    myTemplateController = new KXTemplateController(this);
+    myPageNumberingController = new KXPageNumberingController(this);
+    myPageNavigation = new KXPageNavigationController(nullptr, this);
+    for (KXPhotoFunSubController* sub : {static_cast<KXPhotoFunSubController*>(myActionStateController),
+                                         static_cast<KXPhotoFunSubController*>(myBackgroundController),
+                                         static_cast<KXPhotoFunSubController*>(myDialogController)})
+        sub->setModel(myNullModel);
+
     connect(this, &KXPhotoFunController::photoFunModelChanged, myPageNumberingController,
             &KXPageNumberingController::setModel);
     connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
             &KXPhotoFunController::setAssistantRunning);
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
-    KXGraphicsPagesView* canvas = graphicsPagesView();
     KXWidgetNamingManager::markWithATypeName(canvas, 7);
-    new KXAreaCreationController(this);
-    new KXAutoLayoutController(this);
-    new KXDragAndDropController(canvas, this);
+    connect(myAreaCreationController, &KXAreaCreationController::priceMayHaveChanged, this,
+            &KXPhotoFunController::priceMayHaveChanged);
+    connect(myAreaCreationController, &KXAreaCreationController::focusToTheEditor, canvas,
+            qOverload<>(&QWidget::setFocus));
     connect(myPageNavigation, &KXPageNavigationController::selectAreas, this, &KXPhotoFunController::selectAreas);
+    connectActionStateController();
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
     connect(KXEditorSettings::instance(), &KXEditorSettings::enableGoldenSection, canvas,
@@ -190,6 +215,37 @@ void KXPhotoFunController::clipboardContentChanged(QClipboard::Mode mode)
     if (mode != QClipboard::Clipboard)
         return;
     KXActionRegistry::instance()->setActionEnabled(4, clipboardHasPasteableContent());
+    // New content is pasted where it was copied from again.
+    myCutAndPasteController->resetPagesToInsertationTimesMap();
+}
+
+void KXPhotoFunController::clipboardCut()
+{
+    myCutAndPasteController->clipboardCut();
+}
+
+void KXPhotoFunController::clipboardCopy()
+{
+    myCutAndPasteController->clipboardCopy();
+}
+
+void KXPhotoFunController::clipboardPaste()
+{
+    myCutAndPasteController->clipboardPaste();
+}
+
+void KXPhotoFunController::connectActionStateController()
+{
+    KXActionStateController* states = myActionStateController;
+    connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, states,
+            &KXActionStateController::handleSelectedPageBundleChanged);
+    connect(this, &KXPhotoFunController::canUndoChanged, states, &KXActionStateController::canUndoChanged);
+    connect(this, &KXPhotoFunController::canRedoChanged, states, &KXActionStateController::canRedoChanged);
+    connect(this, &KXPhotoFunController::storyBoardViewChanged, states, &KXActionStateController::onStoryBoardViewChange,
+            Qt::QueuedConnection);
+    connect(this, &KXPhotoFunController::assistantIsRunning, states, &KXActionStateController::applyInvokedFromState);
+    connect(states, &KXActionStateController::actionStatesChanged, this, &KXController::actionStatesChanged);
+    connect(states, &KXActionStateController::qualityChanged, this, &KXController::qualityChanged);
 }
 
 bool KXPhotoFunController::clipboardHasPasteableContent()
@@ -249,6 +305,10 @@ void KXPhotoFunController::setModel(KXModel* product)
     KXUndoController* undo = currentUndoController();
     undo->setInstanceForTav();
     myPageNavigation->setModel(model());
+    myActionStateController->setModel(model());
+    myAreaPositionController->setModel(model());
+    myBackgroundController->setModel(model());
+    myDialogController->setModel(model());
     if (KXGraphicsPagesView* canvas = graphicsPagesView())
         canvas->setPageBundle(currentScene());
     emit spotColorChanged(model()->spotColor());
@@ -334,6 +394,7 @@ void KXPhotoFunController::setupEditor()
         canvas->setZoomFactor(98);
     emit photoFunModelChanged(model());
     setModelDirty(false);
+    myActionStateController->handleModelChanged();
     KXDetailsDockWidgetManager::instance()->showAndRaiseUnconditionally();
 }
 
@@ -460,7 +521,12 @@ void KXPhotoFunController::checkUndoState()
 
 void KXPhotoFunController::showPriceList()
 {
-    KXPriceListDialogController::instance()->showPriceList();
+    myDialogController->showPriceList();
+}
+
+void KXPhotoFunController::enableSpotColor(bool enable)
+{
+    myAreaSettingController->enableSpotColor(enable);
 }
 
 bool KXPhotoFunController::save()
@@ -493,7 +559,9 @@ bool KXPhotoFunController::saveAs()
     if (!path.toLower().endsWith(QLatin1String(".vbk")))
         path += QStringLiteral(".vbk");
     myModel->setFile(path);
-    return save();
+    const bool saved = save();
+    myActionStateController->checkSaveFunction();
+    return saved;
 }
 
 void KXPhotoFunController::makeCollage(const KXFotoList& fotos, KXPage* page, bool wholeScene)

@@ -14,7 +14,15 @@
 #include <QPointer>
 #include <memory>
 
+class KXActionStateController;
+class KXAreaCreationController;
+class KXAreaPositionController;
+class KXAreaSettingController;
 class KXAutoBookController;
+class KXAutoLayoutController;
+class KXBackgroundController;
+class KXCutAndPasteController;
+class KXDragAndDropController;
 class KXGraphicsPagesView;
 class KXPage;
 class KXUndoController;
@@ -83,13 +91,24 @@ public:
     }
     bool checkLeaveCondition(KXProgramModeAbstract* newMode) override;
     void clipboardContentChanged(QClipboard::Mode mode) override;
+    void clipboardCut() override;
+    void clipboardCopy() override;
+    void clipboardPaste() override;
     void prepareModus() override;
     void undo() override;
     void redo() override;
     KXScene* currentScene() const;
     KXProject* project() const override;
     KXFotoSafeContainer* currentSafeContainer() const override;
+    KXActionStateController* actionStateController() const { return myActionStateController; }
+    KXAreaPositionController* areaPositionController() const { return myAreaPositionController; }
+    KXBackgroundController* backgroundController() const { return myBackgroundController; }
     KXDialogController* dialogController() const { return myDialogController; }
+    KXAreaCreationController* areaCreationController() const { return myAreaCreationController; }
+    KXDragAndDropController* dragAndDropController() const { return myDragAndDropController; }
+    KXCutAndPasteController* cutAndPasteController() const { return myCutAndPasteController; }
+    KXAreaSettingController* areaSettingController() const { return myAreaSettingController; }
+    KXAutoLayoutController* autoLayoutController() const { return myAutoLayoutController; }
     KXPageNavigationController* pageNavigationController() const { return myPageNavigation; }
     KXPageController* pageController() const { return myPageController; }
     KXPageNumberingController* pageNumberingController() const { return myPageNumberingController; }
@@ -130,6 +149,8 @@ public slots:
     void fotoEdited(const KXFoto& foto);
     void checkUndoState();
     void showPriceList();
+    // Spot colour for the selected texts (on) or off.
+    void enableSpotColor(bool enable);
     // The assistant's photo screen asks for the video information.
     void onRequestVideoAdvertisingDialog();
     // Replaces the photo areas of the page (or of its whole double page) by
@@ -157,18 +178,27 @@ private:
     KXPhotoFunController();
     ~KXPhotoFunController() override;
     void setupInstance() override;
+    void connectActionStateController();
 
     KXModel* myNullModel;
     QPointer<KXModel> myModel;
     // The canvas moves into the editor's widget, which may go first.
     QPointer<QObject> myGraphicsPagesView;
     std::unique_ptr<KXProject> myProject;
-    KXDialogController* myDialogController;
-    KXPageNavigationController* myPageNavigation;
-    KXPageController* myPageController;
-    KXPageNumberingController* myPageNumberingController;
-    KXTemplateController* myTemplateController;
-    KXAutoBookController* myAutoBookController;
+    KXActionStateController* myActionStateController = nullptr;
+    KXAreaPositionController* myAreaPositionController = nullptr;
+    KXBackgroundController* myBackgroundController = nullptr;
+    KXPageController* myPageController = nullptr;
+    KXDialogController* myDialogController = nullptr;
+    KXAreaCreationController* myAreaCreationController = nullptr;
+    KXDragAndDropController* myDragAndDropController = nullptr;
+    KXCutAndPasteController* myCutAndPasteController = nullptr;
+    KXAreaSettingController* myAreaSettingController = nullptr;
+    KXAutoBookController* myAutoBookController = nullptr;
+    KXAutoLayoutController* myAutoLayoutController = nullptr;
+    KXTemplateController* myTemplateController = nullptr;
+    KXPageNumberingController* myPageNumberingController = nullptr;
+    KXPageNavigationController* myPageNavigation = nullptr;
     bool myAssistantRunning = false;
     bool myDirty = false;
     KXAreaAbstractList myLastAddedAreas;

@@ -528,10 +528,13 @@ void KXActionStateController::switchOffActionInAssistant(int type) const
         return;
     bool wanted = action->isChecked();
     if (isAssistantRunning()) {
-        previousActionStates().insert(type, wanted);
+        // Only the user's choice from before the assistant is kept: a second
+        // call while it runs would otherwise remember "off".
+        if (!previousActionStates().contains(type))
+            previousActionStates().insert(type, wanted);
         wanted = false;
     } else if (previousActionStates().contains(type)) {
-        wanted = previousActionStates().value(type);
+        wanted = previousActionStates().take(type);
     }
     triggerActionIfNecessary(type, wanted);
 }

@@ -218,8 +218,7 @@ TEST_F(AreaPosition, ZoomOfTheWheelLogsTheLevelsAndZoomsTheContentAsOneStep)
     KXAreaAbstract* a = area(left, {100, 100, 100, 100}, KXAreaPhoto, QStringLiteral("a.jpg"));
     select({a});
     QSignalSpy lines(KXLogger::instance(), &KXLogger::newLoggedLine);
-    emit editor->graphicsPagesView()->changeZoom(QPointF(10, 10), 120);
-    position->watch(editor->graphicsPagesView());
+    // The editor's controller watches the canvas's wheel.
     emit editor->graphicsPagesView()->changeZoom(QPointF(10, 10), 120);
     position->changeZoom(QPointF(10, 10), -60);
 

@@ -1,5 +1,8 @@
 #include "KXActionCatalogue.h"
 #include "KXActionFactoryTAV.h"
+#include "KXAreaCreationController.h"
+#include "KXAreaPositionController.h"
+#include "KXPhotoFunController.h"
 #include "KXActionRegistry.h"
 #include "KXActionTrampolinTAV.h"
 #include "KXAppearanceConfig.h"
@@ -71,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{603, [] { return static_cast<QObject*>(KXDetailsDockWidgetManager::instance()); }},
         TargetCase{604, [] { return static_cast<QObject*>(nullptr); }},
         TargetCase{520, [] { return static_cast<QObject*>(nullptr); }},
-        // a part of the editor that is not built yet has no target
-        TargetCase{7, [] { return static_cast<QObject*>(nullptr); }}));
+        TargetCase{7, [] { return static_cast<QObject*>(KXPhotoFunController::instance()->areaPositionController()); }},
+        TargetCase{26, [] { return static_cast<QObject*>(KXPhotoFunController::instance()->areaCreationController()); }}));
 
 class GroupExtras : public ::testing::Test
 {

@@ -387,6 +387,8 @@ TEST_F(ActionStates, AssistantSwitchesMeasurementsOffAndTheUserChoiceReturnsAfte
 
     KXPhotoFunController::instance()->setAssistantRunning(true);
     controller->switchOffActionInAssistant(323);
+    // A second adjustment while the assistant runs keeps the user's choice.
+    controller->switchOffActionInAssistant(323);
     EXPECT_FALSE(measurements->isChecked());
     EXPECT_EQ(toggles.count(), 1);
 

@@ -306,18 +306,6 @@ TEST_F(ContextMenu, ClipartsDroppedOnAMapAreOfferedAsPinOrOnTheMap)
 
 namespace {
 // Stands in for the editor's area setting controller, found by its name.
-class AreaSettingsProbe : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit AreaSettingsProbe(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("areaSettingController")); }
-    QList<QColor> colors;
-
-public slots:
-    void setCustomColor(const QColor& color) { colors << color; }
-};
-
 struct ColorMenuCase
 {
     QString clipart;
@@ -340,7 +328,6 @@ TEST_P(AdditionalMenus, AnSVGClipartOnTheDoublePageOffersTheDesignColourForTheAr
     product->addScene()->addPage(2)->addArea(KXAreaClipart)->setContent(GetParam().clipart);
     editor->setModel(product);
     editor->pageNavigationController()->gotoSceneAtIndex(0);
-    AreaSettingsProbe probe(editor);
     QWidget parent;
 
     const QList<QMenu*> menus = KXMenuFactory::instance()->createAdditionalContextMenus(&parent, nullptr);
@@ -351,7 +338,7 @@ TEST_P(AdditionalMenus, AnSVGClipartOnTheDoublePageOffersTheDesignColourForTheAr
     auto* colors = qobject_cast<KXColorListWidgetAction*>(menus.first()->actions().value(0));
     ASSERT_NE(colors, nullptr);
     emit colors->selectedColorChanged(Qt::red);
-    EXPECT_EQ(probe.colors, QList<QColor>{QColor(Qt::red)});
+    EXPECT_EQ(product->firstScene()->areas().first()->customColor(), QColor(Qt::red));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdditionalMenus,
