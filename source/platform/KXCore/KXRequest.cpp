@@ -1,5 +1,8 @@
 #include "KXRequest.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include <QDialog>
 #include <QPushButton>
 #include <QMutex>
@@ -63,6 +66,37 @@ bool KXRequest::execDialog(QDialog* dialog, KXPrompt prompt)
                return dialog->exec() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog()
                                                           : KXPromptAnswer::cancelled();
            }).accepted;
+}
+
+bool KXRequest::execMenu(QMenu* menu, const QPoint& screenPosition)
+{
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::Dialog;
+    prompt.title = menu->title();
+    prompt.objectName = menu->objectName();
+    bool shown = false;
+    const KXPromptAnswer answer = ask(prompt, [menu, screenPosition, &shown] {
+        shown = true;
+        QAction* chosen = menu->exec(screenPosition);
+        return chosen ? KXPromptAnswer::entered(chosen->text()) : KXPromptAnswer::cancelled();
+    });
+    // A menu that was shown has triggered the chosen action itself.
+    if (shown || !answer.accepted || answer.text.isEmpty())
+        return shown && answer.accepted;
+    // Sub-menus count too: an answer may name any action of the menu.
+    QList<QMenu*> menus{menu};
+    while (!menus.isEmpty()) {
+        QMenu* current = menus.takeFirst();
+        for (QAction* action : current->actions()) {
+            if (action->menu())
+                menus << action->menu();
+            else if (action->text() == answer.text && action->isEnabled()) {
+                action->trigger();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 KXPromptAnswer KXRequest::ask(const KXPrompt& prompt, const RealPrompt& showReal)

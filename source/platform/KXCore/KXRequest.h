@@ -5,6 +5,9 @@
 #include <QObject>
 
 class QDialog;
+class QMenu;
+class QPoint;
+
 #include <functional>
 
 // Base of the prompt catalogues. Every box, question and modal dialog of
@@ -50,6 +53,9 @@ public:
     // name taken from the dialog where the prompt gives none); true when
     // it was accepted.
     static bool execDialog(QDialog* dialog, KXPrompt prompt = KXPrompt());
+    // Shows a pop-up menu at the screen position and triggers the chosen
+    // action; an answer names the action by its text. Answers whether one ran.
+    static bool execMenu(QMenu* menu, const QPoint& screenPosition);
 
     // Test and automation seams.
     static void setAnswerer(Answerer answerer);

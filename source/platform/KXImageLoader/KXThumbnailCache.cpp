@@ -26,7 +26,9 @@ QImage KXThumbnailCache::thumbnail(const QString& path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
-    if (full.isValid() && qMax(full.width(), full.height()) > MAX_SIDE)
+    // Drawings have no pixels of their own: they are drawn at full size.
+    const bool drawing = reader.format() == "svg" || reader.format() == "svgz";
+    if (full.isValid() && (drawing || qMax(full.width(), full.height()) > MAX_SIDE))
         reader.setScaledSize(full.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull())

@@ -1,6 +1,11 @@
 #include "KXDecorationRegistry.h"
 
+#include "KXDirectoryConfig.h"
+
+#include <QDir>
+#include <QImageReader>
 #include <QMimeData>
+#include <algorithm>
 
 void KXDecorationRegistry::add(KXAbstractDecoration* decoration)
 {
@@ -60,4 +65,45 @@ KXDecorationMask* KXDecorationRegistry::findMask(const QMimeData* mimeData) cons
             return found;
     }
     return nullptr;
+}
+
+void KXDecorationRegistry::init()
+{
+    const QDir folder(KXDirectoryConfig::resource(QStringLiteral("cliparts")));
+    const QStringList files = folder.entryList({QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        const KXDesignElementID id(QFileInfo(name).completeBaseName());
+        if (myDecorations.contains(id.toString()))
+            continue;
+        const QString path = folder.filePath(name);
+        const QSize size = QImageReader(path).size();
+        const qreal ratio = size.isValid() && size.width() > 0 ? qreal(size.height()) / size.width() : 1.0;
+        add(new KXDecorationClipart(id, ratio));
+        myImageFiles.insert(id.toString(), path);
+        myReadIds << id;
+    }
+}
+
+QList<KXDesignElementID> KXDecorationRegistry::consumeReadDecorations()
+{
+    QList<KXDesignElementID> read;
+    read.swap(myReadIds);
+    return read;
+}
+
+QList<KXDecorationClipart*> KXDecorationRegistry::cliparts() const
+{
+    QStringList ids = myDecorations.keys();
+    std::sort(ids.begin(), ids.end());
+    QList<KXDecorationClipart*> result;
+    for (const QString& id : ids) {
+        if (auto* found = dynamic_cast<KXDecorationClipart*>(myDecorations.value(id).get()))
+            result << found;
+    }
+    return result;
+}
+
+QString KXDecorationRegistry::imageFile(const KXDesignElementID& id) const
+{
+    return myImageFiles.value(id.toString());
 }

@@ -28,10 +28,23 @@ public:
     KXDecorationMask* findMask(const QMimeData* mimeData) const;
     static void writeIds(const QList<KXDesignElementID>& ids, QMimeData* mimeData);
 
+    // Reads the bundled cliparts (the "cliparts" resource folder: one image
+    // file each, named after its design element id); again only after new
+    // files came.
+    void init();
+    // The ids read by init() since the last call.
+    QList<KXDesignElementID> consumeReadDecorations();
+    // The known cliparts, ordered by id.
+    QList<KXDecorationClipart*> cliparts() const;
+    // The picture of a bundled decoration; empty when it has none.
+    QString imageFile(const KXDesignElementID& id) const;
+
 private:
     KXDecorationRegistry() = default;
     static QList<KXDesignElementID> readIds(const QMimeData* mimeData);
     KXAbstractDecoration* find(const KXDesignElementID& id) const;
 
     QHash<QString, std::shared_ptr<KXAbstractDecoration>> myDecorations;
+    QHash<QString, QString> myImageFiles;
+    QList<KXDesignElementID> myReadIds;
 };

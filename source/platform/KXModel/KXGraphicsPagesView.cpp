@@ -9,6 +9,8 @@
 
 #include <QClipboard>
 #include <QDragEnterEvent>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QDropEvent>
@@ -84,6 +86,7 @@ void KXGraphicsPagesView::rebuild()
     const KXAreaAbstractList selected = selectedAreas();
     myRebuilding = true;
     myGraphics.clear();
+    myPressPositions.clear();
     myAreaItems.clear();
     myItemsOfAreas.clear();
     qreal x = 0;
@@ -99,6 +102,7 @@ void KXGraphicsPagesView::rebuild()
                 item->setTransformOriginPoint(rect.width() / 2, rect.height() / 2);
                 item->setRotation(area->angle());
                 item->setFlag(QGraphicsItem::ItemIsSelectable);
+                item->setFlag(QGraphicsItem::ItemIsMovable);
                 // Frames moved by undo commands show after the change is done.
                 connect(area, &KXAreaAbstract::areaChanged, this, &KXGraphicsPagesView::rebuild,
                         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
@@ -296,4 +300,69 @@ void KXGraphicsPagesView::sendQKeySequenceToSingleActiveTextArea(const QKeySeque
     } else {
         area->setContent(text);
     }
+}
+
+void KXGraphicsPagesView::toggleCreateTextAreaMode(bool on)
+{
+    if (on == myCreateTextAreaMode)
+        return;
+    myCreateTextAreaMode = on;
+    viewport()->setCursor(on ? Qt::IBeamCursor : Qt::ArrowCursor);
+    emit createTextAreaModeChanged(on);
+}
+
+void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
+{
+    if (myCreateTextAreaMode && event->button() == Qt::LeftButton) {
+        QPointF point;
+        if (KXPage* page = pageAt(mapToScene(event->pos()), &point)) {
+            toggleCreateTextAreaMode(false);
+            emit textAreaRequested(page, point);
+            event->accept();
+            return;
+        }
+    }
+    // Where the areas were when the press began: only what the mouse moved
+    // from there counts as moved.
+    myPressPositions.clear();
+    for (auto it = myAreaItems.cbegin(); it != myAreaItems.cend(); ++it)
+        myPressPositions.insert(it.key(), it.key()->pos());
+    QGraphicsView::mousePressEvent(event);
+}
+
+void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    // Areas dragged with the mouse: their new places become one change of
+    // the product; the canvas only shows them until then.
+    QList<KXAreaMovementInstruction> moves;
+    for (auto it = myAreaItems.cbegin(); it != myAreaItems.cend(); ++it) {
+        KXAreaAbstract* area = it.value();
+        const QPointF shown = it.key()->pos();
+        const auto pressed = myPressPositions.constFind(it.key());
+        if (area && pressed != myPressPositions.constEnd() && (shown - *pressed).manhattanLength() > 0.5)
+            moves << KXAreaMovementInstruction(area, area->rectInModel().topLeft() + (shown - *pressed));
+    }
+    myPressPositions.clear();
+    if (!moves.isEmpty())
+        emit applyMovementInstructions(moves);
+}
+
+void KXGraphicsPagesView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QPointF scenePoint = mapToScene(event->pos());
+    // The area under the mouse joins the selection first, as a click would.
+    for (QGraphicsItem* item : myGraphics.items(scenePoint)) {
+        if (myAreaItems.contains(item)) {
+            if (!item->isSelected()) {
+                myGraphics.clearSelection();
+                item->setSelected(true);
+            }
+            break;
+        }
+    }
+    QPointF point;
+    KXPage* page = pageAt(scenePoint, &point);
+    emit contextMenuRequested(event->globalPos(), page, point);
+    event->accept();
 }

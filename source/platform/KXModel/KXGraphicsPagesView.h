@@ -48,7 +48,7 @@ public:
     void sendQKeySequenceToSingleActiveTextArea(const QKeySequence& keys);
     // While on, the next click on a page draws a new text area.
     bool isInCreateTextAreaMode() const { return myCreateTextAreaMode; }
-    void toggleCreateTextAreaMode(bool on) { myCreateTextAreaMode = on; }
+    void toggleCreateTextAreaMode(bool on);
 
 public slots:
     void selectAreas(const KXAreaAbstractList& areas);
@@ -66,8 +66,16 @@ signals:
     void changeZoom(const QPointF& position, int zoomSteps);
     // Moves the canvas computed itself (handles dragged).
     void applyMovementInstructions(const QList<KXAreaMovementInstruction>& instructions);
+    // In text-area mode a click on a page asks for a text area there.
+    void textAreaRequested(KXPage* thePage, const QPointF& thePoint);
+    void createTextAreaModeChanged(bool on);
+    // A context menu is asked for at the screen position, over the page (if any).
+    void contextMenuRequested(const QPoint& theScreenPosition, KXPage* thePage, const QPointF& thePoint);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -80,6 +88,7 @@ private:
     QPointer<KXScene> myScene;
     QHash<QGraphicsItem*, KXAreaAbstract*> myAreaItems;
     QHash<KXAreaAbstract*, QGraphicsItem*> myItemsOfAreas;
+    QHash<QGraphicsItem*, QPointF> myPressPositions;
     QList<QPointer<KXPage>> myWatchedPages;
     QPointer<KXAreaAbstract> myActiveArea;
     QPointer<KXPage> myActivePage;

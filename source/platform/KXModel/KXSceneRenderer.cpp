@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaType.h"
+#include "KXDecorationRegistry.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXThumbnailCache.h"
@@ -28,7 +29,8 @@ void KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
             painter.fillRect(rect, QColor(0xdd, 0xe8, 0xf3));
     } else if (area->isOfType(KXAreaClipart)) {
         // A clipart shows its picture when it has one, else its colour.
-        const QImage image = KXThumbnailCache::instance()->thumbnail(area->content());
+        const QString bundled = KXDecorationRegistry::instance()->imageFile(KXDesignElementID(area->content()));
+        const QImage image = KXThumbnailCache::instance()->thumbnail(bundled.isEmpty() ? area->content() : bundled);
         if (!image.isNull())
             painter.drawImage(rect, image, QRectF(QPointF(), image.size()));
         else if (area->customColor().isValid())

@@ -1,5 +1,7 @@
 #include "KXAreaCreationController.h"
 
+#include "KXDecorationRegistry.h"
+
 #include "KXAreaAbstract.h"
 #include "KXAutoLayoutController.h"
 #include "KXDetailsDockWidgetManager.h"
@@ -311,6 +313,58 @@ void KXAreaCreationController::createTextArea()
     KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaText, nullptr);
     if (KXGraphicsPagesView* canvas = editor()->graphicsPagesView())
         canvas->toggleCreateTextAreaMode(true);
+}
+
+void KXAreaCreationController::setCreateTextAreaMode(bool on)
+{
+    if (on) {
+        createTextArea();
+        return;
+    }
+    if (KXGraphicsPagesView* canvas = editor()->graphicsPagesView())
+        canvas->toggleCreateTextAreaMode(false);
+}
+
+KXAreaAbstract* KXAreaCreationController::createTextAreaAt(KXPage* thePage, const QPointF& thePoint)
+{
+    if (!thePage)
+        return nullptr;
+    // A line of text across a good part of the page, starting where the
+    // click was and kept on the page.
+    const QSizeF page = thePage->size();
+    const QSizeF size(page.width() * 0.5, page.height() * 0.08);
+    QRectF rect(QPointF(thePoint.x() - size.width() / 2, thePoint.y()), size);
+    rect.moveLeft(qBound<qreal>(0, rect.left(), page.width() - size.width()));
+    rect.moveTop(qBound<qreal>(0, rect.top(), page.height() - size.height()));
+    return newArea(KXAreaText, KXPhotoFunPosition(thePage, rect, 0), tr("Ihr Text"));
+}
+
+KXAreaAbstract* KXAreaCreationController::createClipartArea()
+{
+    const QList<KXDecorationClipart*> cliparts = KXDecorationRegistry::instance()->cliparts();
+    KXScene* scene = editor()->currentScene();
+    if (cliparts.isEmpty() || !scene)
+        return nullptr;
+    // Each use offers the next clipart, so that repeated clicks vary.
+    static int next = 0;
+    KXDecorationClipart* clipart = cliparts.at(next++ % cliparts.size());
+    const KXPhotoFunPosition position = findNewAreaPosition(KXPhotoFunPosition(), KXAreaClipart, scene);
+    if (!position.isValid())
+        return nullptr;
+    KXMacroListOfCommands macro(position.page()->model());
+    macro.beginMacro();
+    KXAreaAbstract* area = createArea(KXAreaClipart, position, QString());
+    if (area) {
+        // Cliparts keep their own proportions.
+        QRectF rect = area->rect();
+        rect.setHeight(rect.width() * clipart->heightToWidthRatio());
+        area->setRect(rect);
+        area->setContent(clipart->designElementID().toString());
+    }
+    macro.endMacro();
+    if (area)
+        afterCreation(area);
+    return area;
 }
 
 void KXAreaCreationController::clearContent(const KXAreaAbstractList& areas)

@@ -45,6 +45,12 @@ public slots:
     void deleteAreas(const KXAreaAbstractList& areas);
     void clearContent(const KXAreaAbstractList& areas);
     void createTextArea();
+    // The text-area tool: on, the next click on a page places a text area.
+    void setCreateTextAreaMode(bool on);
+    // A text area where the text-area tool clicked.
+    KXAreaAbstract* createTextAreaAt(KXPage* thePage, const QPointF& thePoint);
+    // The next bundled clipart (in turn) as a new area on the current double page.
+    KXAreaAbstract* createClipartArea();
     void newImageArea();
     void deleteArea();
     void deleteArea(KXAreaAbstract* theArea);

@@ -29,6 +29,7 @@
 #include "KXTemplateController.h"
 #include "KXLogger.h"
 #include "KXMainWindow.h"
+#include "KXMenuFactory.h"
 #include "KXModelSaver.h"
 #include "KXRequestDiskAccess.h"
 #include "KXActionRegistry.h"
@@ -42,6 +43,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QGraphicsScene>
 
@@ -88,6 +90,11 @@ KXPhotoFunController::KXPhotoFunController()
     connect(myAreaCreationController, &KXAreaCreationController::focusToTheEditor, canvas,
             qOverload<>(&QWidget::setFocus));
     connect(myPageNavigation, &KXPageNavigationController::selectAreas, this, &KXPhotoFunController::selectAreas);
+    connect(canvas, &KXGraphicsPagesView::textAreaRequested, myAreaCreationController,
+            &KXAreaCreationController::createTextAreaAt);
+    connect(canvas, &KXGraphicsPagesView::createTextAreaModeChanged, this,
+            [](bool on) { KXActionRegistry::instance()->checkAction(27, on); });
+    connect(canvas, &KXGraphicsPagesView::contextMenuRequested, this, &KXPhotoFunController::showContextMenu);
     connectActionStateController();
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
@@ -582,4 +589,23 @@ void KXPhotoFunController::makeCollage(const KXFotoList& fotos, KXPage* page, bo
 void KXPhotoFunController::onRequestVideoAdvertisingDialog()
 {
     KXInfoWindowVideoDialogController::instance()->displayForAssistant();
+}
+
+void KXPhotoFunController::showContextMenu(const QPoint& theScreenPosition, KXPage* thePage, const QPointF&)
+{
+    KXMenuFactory* menus = KXMenuFactory::instance();
+    std::unique_ptr<QMenu> menu(menus->createContextMenu(graphicsPagesView(), article(), selectedAreas(),
+                                                         thePage ? thePage : activePage()));
+    if (!menu)
+        return;
+    for (QMenu* additional : menus->createAdditionalContextMenus(menu.get(), activeArea()))
+        menu->addMenu(additional);
+    if (QMenu* calendar = menus->createCustomEntriesMenuForCalendar()) {
+        menu->addSeparator();
+        menu->addActions(calendar->actions());
+    }
+    // Background actions work on the page that was clicked.
+    myBackgroundController->setCurrentlyClickedPage(thePage);
+    KXRequest::execMenu(menu.get(), theScreenPosition);
+    myBackgroundController->setCurrentlyClickedPage(nullptr);
 }

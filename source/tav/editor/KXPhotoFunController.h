@@ -151,6 +151,8 @@ public slots:
     void showPriceList();
     // Spot colour for the selected texts (on) or off.
     void enableSpotColor(bool enable);
+    // The canvas's context menu: the one for the selection and the page.
+    void showContextMenu(const QPoint& theScreenPosition, KXPage* thePage, const QPointF& thePoint);
     // The assistant's photo screen asks for the video information.
     void onRequestVideoAdvertisingDialog();
     // Replaces the photo areas of the page (or of its whole double page) by

@@ -4,6 +4,7 @@
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookScreenImages.h"
 #include "KXAutoBookScreenImagesController.h"
+#include "KXDecorationRegistry.h"
 #include "KXDockWidget.h"
 #include "KXDockWidgetManager.h"
 #include "KXFloatingWidget.h"
@@ -178,6 +179,9 @@ KXLeaveEditorWidget* KXPhotoFunFactory::createLeaveEditorWidget(QWidget* parent)
 
 void KXPhotoFunFactory::loadDecoStuff()
 {
+    KXDecorationRegistry* decorations = KXDecorationRegistry::instance();
+    decorations->init();
+    decorations->consumeReadDecorations();
     theDecoStuffLoaded = true;
 }
 

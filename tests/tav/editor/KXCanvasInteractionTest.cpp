@@ -1,0 +1,135 @@
+#include "KXActionFactoryTAV.h"
+#include "KXActionRegistry.h"
+#include "KXAreaAbstract.h"
+#include "KXAreaCreationController.h"
+#include "KXDecorationRegistry.h"
+#include "KXGraphicsPagesView.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoFunController.h"
+#include "KXPhotoFunFactory.h"
+#include "KXPromptScript.h"
+#include "KXScene.h"
+#include "KXUndoController.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// What a person does with the mouse on the page canvas: place a text with
+// the text tool, drag areas, open the context menu, add a clipart.
+class CanvasInteraction : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The program's actions reach the editor's controllers.
+        KXActionRegistry* registry = KXActionRegistry::instance();
+        if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+            registry->addActionFactory(new KXActionFactoryTAV());
+    }
+
+    void SetUp() override
+    {
+        KXPromptScript::reset();
+        product = new KXModel();
+        KXScene* scene = product->addScene();
+        scene->addPage(2)->setSize({1000, 1000});
+        scene->addPage(2)->setSize({1000, 1000});
+        editor->setModel(product);
+        editor->pageNavigationController()->gotoSceneAtIndex(0);
+        canvas = editor->graphicsPagesView();
+        canvas->resize(800, 500);
+        canvas->setZoomFactor(100);
+        canvas->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        canvas->hide();
+        editor->setModel(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KXPromptScript::reset();
+    }
+    // The viewport position of a point of the double page.
+    QPoint onScreen(const QPointF& point) const { return canvas->mapFromScene(point); }
+
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModel* product = nullptr;
+    KXGraphicsPagesView* canvas = nullptr;
+};
+
+TEST_F(CanvasInteraction, TheTextToolPlacesOneTextAreaWhereThePageIsClickedAndEnds)
+{
+    editor->areaCreationController()->setCreateTextAreaMode(true);
+    ASSERT_TRUE(canvas->isInCreateTextAreaMode());
+
+    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {}, onScreen({1500, 300}));
+
+    KXPage* right = product->firstScene()->rightPage();
+    ASSERT_EQ(right->areas().size(), 1);
+    KXAreaAbstract* text = right->areas().first();
+    EXPECT_TRUE(text->isOfType(KXAreaText));
+    EXPECT_FALSE(text->content().isEmpty());
+    EXPECT_TRUE(QRectF(QPointF(), right->size()).contains(text->rect()));
+    EXPECT_FALSE(canvas->isInCreateTextAreaMode());
+    EXPECT_EQ(product->undoController()->steps(), 1);
+    // The next click selects instead of placing another text.
+    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {}, onScreen({500, 500}));
+    EXPECT_EQ(product->firstScene()->areas().size(), 1);
+}
+
+TEST_F(CanvasInteraction, DraggingAnAreaMovesItAsOneUndoStep)
+{
+    KXAreaAbstract* area = product->firstScene()->leftPage()->addArea(KXAreaPhoto);
+    area->setRect({100, 100, 300, 200});
+    canvas->rebuild();
+    const QPoint from = onScreen({250, 200});
+    const QPoint to = onScreen({450, 300});
+
+    QTest::mousePress(canvas->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->viewport(), &move);
+    QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, {}, to);
+    QCoreApplication::processEvents();
+
+    EXPECT_NEAR(area->rect().left(), 300, 6);
+    EXPECT_NEAR(area->rect().top(), 200, 6);
+    EXPECT_EQ(area->rect().size(), QSizeF(300, 200));
+    EXPECT_EQ(product->undoController()->steps(), 1);
+    product->undoController()->undo();
+    EXPECT_EQ(area->rect(), QRectF(100, 100, 300, 200));
+}
+
+TEST_F(CanvasInteraction, TheContextMenuOfAnEmptyPageRunsTheChosenAction)
+{
+    QSignalSpy photoAreas(KXActionRegistry::instance()->action(26), &QAction::triggered);
+    KXRequest::queueAnswer(KXPromptAnswer::entered(KXActionRegistry::instance()->action(26)->text()));
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onScreen({500, 500}), canvas->viewport()->mapToGlobal(onScreen({500, 500})));
+    QCoreApplication::sendEvent(canvas->viewport(), &event);
+
+    ASSERT_FALSE(KXRequest::recordedPrompts().isEmpty());
+    EXPECT_EQ(KXRequest::recordedPrompts().last().objectName, QStringLiteral("graphicsSceneContextMenu"));
+    EXPECT_EQ(photoAreas.count(), 1);
+    EXPECT_EQ(product->firstScene()->areas().filter(KXAreaPhoto).size(), 1);
+}
+
+TEST_F(CanvasInteraction, TheClipartActionAddsTheBundledCliparts)
+{
+    KXPhotoFunFactory::loadDecoStuff();
+    ASSERT_FALSE(KXDecorationRegistry::instance()->cliparts().isEmpty());
+    KXActionRegistry::instance()->action(521)->trigger();
+    KXActionRegistry::instance()->action(521)->trigger();
+
+    const KXAreaAbstractList cliparts = product->firstScene()->areas().filter(KXAreaClipart);
+    ASSERT_EQ(cliparts.size(), 2);
+    EXPECT_NE(cliparts.at(0)->content(), cliparts.at(1)->content());
+    for (KXAreaAbstract* clipart : cliparts)
+        EXPECT_FALSE(KXDecorationRegistry::instance()->imageFile(KXDesignElementID(clipart->content())).isEmpty());
+    EXPECT_EQ(product->undoController()->steps(), 2);
+}
