@@ -242,9 +242,20 @@ bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scen
     return true;
 }
 
+bool KXGraphicsPagesView::takesDrop(const QMimeData* mimeData) const
+{
+    if (!mimeData)
+        return false;
+    for (const QString& format : myDropFormats) {
+        if (mimeData->hasFormat(format))
+            return true;
+    }
+    return false;
+}
+
 void KXGraphicsPagesView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (carriesFiles(event->mimeData()))
+    if (carriesFiles(event->mimeData()) || takesDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         QGraphicsView::dragEnterEvent(event);
@@ -252,7 +263,7 @@ void KXGraphicsPagesView::dragEnterEvent(QDragEnterEvent* event)
 
 void KXGraphicsPagesView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (carriesFiles(event->mimeData()))
+    if (carriesFiles(event->mimeData()) || takesDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         QGraphicsView::dragMoveEvent(event);
@@ -260,6 +271,15 @@ void KXGraphicsPagesView::dragMoveEvent(QDragMoveEvent* event)
 
 void KXGraphicsPagesView::dropEvent(QDropEvent* event)
 {
+    if (takesDrop(event->mimeData())) {
+        QPointF point;
+        KXPage* page = pageAt(mapToScene(event->pos()), &point);
+        if (page) {
+            emit mimeDataDropped(event->mimeData(), page, point, event->source() == nullptr);
+            event->acceptProposedAction();
+            return;
+        }
+    }
     if (dropFotos(event->mimeData() ? event->mimeData()->urls() : QList<QUrl>(), mapToScene(event->pos())))
         event->acceptProposedAction();
     else

@@ -49,6 +49,8 @@ public:
     // While on, the next click on a page draws a new text area.
     bool isInCreateTextAreaMode() const { return myCreateTextAreaMode; }
     void toggleCreateTextAreaMode(bool on);
+    // Drags of these formats (cliparts, masks, styles) are taken and passed on.
+    void setAcceptedDropFormats(const QStringList& formats) { myDropFormats = formats; }
 
 public slots:
     void selectAreas(const KXAreaAbstractList& areas);
@@ -69,6 +71,8 @@ signals:
     // In text-area mode a click on a page asks for a text area there.
     void textAreaRequested(KXPage* thePage, const QPointF& thePoint);
     void createTextAreaModeChanged(bool on);
+    // Something of an accepted format was dropped on a page.
+    void mimeDataDropped(const QMimeData* theMimeData, KXPage* thePage, const QPointF& thePoint, bool fromOutside);
     // A context menu is asked for at the screen position, over the page (if any).
     void contextMenuRequested(const QPoint& theScreenPosition, KXPage* thePage, const QPointF& thePoint);
 
@@ -96,4 +100,6 @@ private:
     bool myGoldenSection = false;
     bool myRebuilding = false;
     bool myCreateTextAreaMode = false;
+    QStringList myDropFormats;
+    bool takesDrop(const QMimeData* mimeData) const;
 };

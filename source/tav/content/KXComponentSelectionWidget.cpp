@@ -1,5 +1,7 @@
 #include "KXComponentSelectionWidget.h"
 
+#include "KXClipartSelectionWidget.h"
+
 #include <QVariant>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -11,7 +13,14 @@ KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent) : KXOutl
     // The tabs' contents are filled in by their content controllers.
     for (int type : {6, 10, 7, 8, 9, 19, 4, 11, 18, 1, 20, 21, 3, 5, 2}) {
         const KXTabWidgetType tab(type);
-        addTypedTab(tab, new QWidget(this), tab.headerTitle());
+        QWidget* page = new QWidget(this);
+        if (type == CLIPARTS_TAB) {
+            auto* column = new QVBoxLayout(page);
+            column->setContentsMargins(0, 0, 0, 0);
+            myCliparts = new KXClipartSelectionWidget(page);
+            column->addWidget(myCliparts);
+        }
+        addTypedTab(tab, page, tab.headerTitle());
     }
     // Page count and map options serve the book assistant only.
     setTabVisible(KXTabWidgetType(20), false);

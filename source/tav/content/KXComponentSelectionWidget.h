@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+class KXClipartSelectionWidget;
+
 // The left dock's tab widget: one tab per kind of content, in the order
 // photos, wallholder, frames, frame glasses, passe-partouts, variant
 // templates, themes, design styles, book templates, layouts, page count,
@@ -17,6 +19,8 @@ public:
     // Moves the navigation pane (the tab bar's edge buttons) into a holder.
     void reparentComponentSelectionNaviPane(QWidget* holder);
     bool edgeButtonsCollapsed() const { return myCollapsed; }
+    KXClipartSelectionWidget* clipartSelection() const { return myCliparts; }
+    static const int CLIPARTS_TAB = 5;
 
 public slots:
     void collapseEdgeButtons(bool collapse);
@@ -30,5 +34,6 @@ signals:
 
 private:
     QPointer<QWidget> myNaviPane;
+    KXClipartSelectionWidget* myCliparts = nullptr;
     bool myCollapsed = false;
 };

@@ -339,34 +339,6 @@ KXAreaAbstract* KXAreaCreationController::createTextAreaAt(KXPage* thePage, cons
     return newArea(KXAreaText, KXPhotoFunPosition(thePage, rect, 0), tr("Ihr Text"));
 }
 
-KXAreaAbstract* KXAreaCreationController::createClipartArea()
-{
-    const QList<KXDecorationClipart*> cliparts = KXDecorationRegistry::instance()->cliparts();
-    KXScene* scene = editor()->currentScene();
-    if (cliparts.isEmpty() || !scene)
-        return nullptr;
-    // Each use offers the next clipart, so that repeated clicks vary.
-    static int next = 0;
-    KXDecorationClipart* clipart = cliparts.at(next++ % cliparts.size());
-    const KXPhotoFunPosition position = findNewAreaPosition(KXPhotoFunPosition(), KXAreaClipart, scene);
-    if (!position.isValid())
-        return nullptr;
-    KXMacroListOfCommands macro(position.page()->model());
-    macro.beginMacro();
-    KXAreaAbstract* area = createArea(KXAreaClipart, position, QString());
-    if (area) {
-        // Cliparts keep their own proportions.
-        QRectF rect = area->rect();
-        rect.setHeight(rect.width() * clipart->heightToWidthRatio());
-        area->setRect(rect);
-        area->setContent(clipart->designElementID().toString());
-    }
-    macro.endMacro();
-    if (area)
-        afterCreation(area);
-    return area;
-}
-
 void KXAreaCreationController::clearContent(const KXAreaAbstractList& areas)
 {
     KXModel* model = modelOf(areas);

@@ -49,8 +49,6 @@ public slots:
     void setCreateTextAreaMode(bool on);
     // A text area where the text-area tool clicked.
     KXAreaAbstract* createTextAreaAt(KXPage* thePage, const QPointF& thePoint);
-    // The next bundled clipart (in turn) as a new area on the current double page.
-    KXAreaAbstract* createClipartArea();
     void newImageArea();
     void deleteArea();
     void deleteArea(KXAreaAbstract* theArea);

@@ -28,7 +28,11 @@
 #include "KXPageNumberingController.h"
 #include "KXTemplateController.h"
 #include "KXLogger.h"
+#include "KXDecorationRegistry.h"
+#include "KXDesignStyleList.h"
 #include "KXMainWindow.h"
+#include "KXPhotoFunPosition.h"
+#include "KXTemplateListMimeData.h"
 #include "KXMenuFactory.h"
 #include "KXModelSaver.h"
 #include "KXRequestDiskAccess.h"
@@ -95,6 +99,15 @@ KXPhotoFunController::KXPhotoFunController()
     connect(canvas, &KXGraphicsPagesView::createTextAreaModeChanged, this,
             [](bool on) { KXActionRegistry::instance()->checkAction(27, on); });
     connect(canvas, &KXGraphicsPagesView::contextMenuRequested, this, &KXPhotoFunController::showContextMenu);
+    // Cliparts, masks, layouts and styles dragged onto a page.
+    canvas->setAcceptedDropFormats({KXDecorationRegistry::mimeType(), KXDesignStyleList::mimeType(),
+                                    KXTemplateListMimeData::mimeType()});
+    connect(canvas, &KXGraphicsPagesView::mimeDataDropped, myDragAndDropController,
+            [this](const QMimeData* data, KXPage* page, const QPointF& point, bool fromOutside) {
+                myDragAndDropController->dropMimeData(data, KXPhotoFunPosition(page, point), fromOutside);
+            });
+    connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, myActionStateController,
+            &KXActionStateController::handleSelectedAreasChanged);
     connectActionStateController();
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
@@ -608,4 +621,16 @@ void KXPhotoFunController::showContextMenu(const QPoint& theScreenPosition, KXPa
     myBackgroundController->setCurrentlyClickedPage(thePage);
     KXRequest::execMenu(menu.get(), theScreenPosition);
     myBackgroundController->setCurrentlyClickedPage(nullptr);
+}
+
+void KXPhotoFunController::addClipart(const QString& designElementId)
+{
+    KXScene* scene = currentScene();
+    KXPage* page = scene ? scene->firstPageThatCanCreateArea(KXAreaClipart) : nullptr;
+    if (!page)
+        return;
+    QMimeData data;
+    KXDecorationRegistry::writeIds({KXDesignElementID(designElementId)}, &data);
+    const QPointF centre(page->size().width() / 2, page->size().height() / 2);
+    myDragAndDropController->dropMimeData(&data, KXPhotoFunPosition(page, centre), false);
 }

@@ -151,6 +151,8 @@ public slots:
     void showPriceList();
     // Spot colour for the selected texts (on) or off.
     void enableSpotColor(bool enable);
+    // A clipart of the cliparts tab onto the middle of the current double page.
+    void addClipart(const QString& designElementId);
     // The canvas's context menu: the one for the selection and the page.
     void showContextMenu(const QPoint& theScreenPosition, KXPage* thePage, const QPointF& thePoint);
     // The assistant's photo screen asks for the video information.

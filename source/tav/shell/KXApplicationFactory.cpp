@@ -8,6 +8,7 @@
 #include "KXAutoBookNavigationBar.h"
 #include "KXBasisSettings.h"
 #include "KXCSSSkinManager.h"
+#include "KXClipartSelectionWidget.h"
 #include "KXComponentSelectionWidget.h"
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
@@ -452,6 +453,8 @@ QWidget* KXApplicationFactory::createLeftDockWidgetContents(KXDockWidget* leftDo
     layout->setSpacing(0);
     auto* componentSelection = new KXComponentSelectionWidget(widget);
     KXDockWidgetManager::instance()->setComponentSelection(componentSelection);
+    QObject::connect(componentSelection->clipartSelection(), &KXClipartSelectionWidget::clipartChosen,
+                     KXPhotoFunController::instance(), &KXPhotoFunController::addClipart);
     layout->addWidget(createSearchField(widget));
     layout->addWidget(componentSelection);
     QObject::connect(leftDock, &KXDockWidget::dockWidgetClosed, componentSelection,

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -119,17 +121,29 @@ TEST_F(CanvasInteraction, TheContextMenuOfAnEmptyPageRunsTheChosenAction)
     EXPECT_EQ(product->firstScene()->areas().filter(KXAreaPhoto).size(), 1);
 }
 
-TEST_F(CanvasInteraction, TheClipartActionAddsTheBundledCliparts)
+TEST_F(CanvasInteraction, BundledClipartsComeByDropAndByDoubleClickEachAsOneStep)
 {
     KXPhotoFunFactory::loadDecoStuff();
-    ASSERT_FALSE(KXDecorationRegistry::instance()->cliparts().isEmpty());
-    KXActionRegistry::instance()->action(521)->trigger();
-    KXActionRegistry::instance()->action(521)->trigger();
+    const QList<KXDecorationClipart*> cliparts = KXDecorationRegistry::instance()->cliparts();
+    ASSERT_GE(cliparts.size(), 2);
+    QMimeData dragged;
+    KXDecorationRegistry::writeIds({cliparts.at(0)->designElementID()}, &dragged);
+    const QPoint target = onScreen({1500, 500});
+    QDragEnterEvent enter(target, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(target, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->viewport(), &drop);
 
-    const KXAreaAbstractList cliparts = product->firstScene()->areas().filter(KXAreaClipart);
-    ASSERT_EQ(cliparts.size(), 2);
-    EXPECT_NE(cliparts.at(0)->content(), cliparts.at(1)->content());
-    for (KXAreaAbstract* clipart : cliparts)
+    KXPage* right = product->firstScene()->rightPage();
+    ASSERT_EQ(right->areas().filter(KXAreaClipart).size(), 1);
+    EXPECT_EQ(right->areas().first()->content(), cliparts.at(0)->designElementID().toString());
+    EXPECT_TRUE(right->areas().first()->rect().contains(QPointF(500, 500)));
+
+    editor->addClipart(cliparts.at(1)->designElementID().toString());
+    const KXAreaAbstractList all = product->firstScene()->areas().filter(KXAreaClipart);
+    ASSERT_EQ(all.size(), 2);
+    for (KXAreaAbstract* clipart : all)
         EXPECT_FALSE(KXDecorationRegistry::instance()->imageFile(KXDesignElementID(clipart->content())).isEmpty());
     EXPECT_EQ(product->undoController()->steps(), 2);
 }
