@@ -23,7 +23,7 @@ QAction* KXActionFactoryCommon::buildAction(int type, QObject*, const char*)
     if (!entry.toolTip.isEmpty())
         action->setToolTip(entry.toolTip);
     if (!entry.shortcut.isEmpty())
-        action->setShortcut(QKeySequence(entry.shortcut));
+        action->setShortcuts(QKeySequence::listFromString(entry.shortcut));
     action->setCheckable(entry.checkable);
     return action;
 }

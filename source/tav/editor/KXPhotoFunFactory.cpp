@@ -108,6 +108,14 @@ QWidget* KXPhotoFunFactory::createGraphicsDisplay(QWidget* parent)
     canvas->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     canvas->setMinimumSize(100, 100);
     canvas->setInteractive(true);
+    // The arrow keys nudge the selected areas while the canvas has the focus,
+    // and stay with the lists and fields elsewhere.
+    for (int type : {127, 128, 129, 130}) {
+        if (QAction* nudge = actionOf(type)) {
+            nudge->setShortcutContext(Qt::WidgetShortcut);
+            canvas->addAction(nudge);
+        }
+    }
     QObject::connect(autoBookController(), &KXAutoBookController::assistantRunning, canvas,
                      [canvas](bool running) { canvas->setEnabled(!running); });
     return canvas;

@@ -19,6 +19,8 @@
 #include <QMimeData>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,4 +148,30 @@ TEST_F(CanvasInteraction, BundledClipartsComeByDropAndByDoubleClickEachAsOneStep
     for (KXAreaAbstract* clipart : all)
         EXPECT_FALSE(KXDecorationRegistry::instance()->imageFile(KXDesignElementID(clipart->content())).isEmpty());
     EXPECT_EQ(product->undoController()->steps(), 2);
+}
+
+TEST_F(CanvasInteraction, ArrowKeysNudgeTheSelectionOnlyWhileTheCanvasHasTheFocus)
+{
+    KXAreaAbstract* area = product->firstScene()->leftPage()->addArea(KXAreaPhoto);
+    area->setRect({100, 100, 300, 200});
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    KXPhotoFunFactory().createGraphicsDisplay(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    editor->selectAreas({area});
+    canvas->setFocus();
+    QCoreApplication::processEvents();
+
+    QTest::keyClick(canvas, Qt::Key_Right);
+    QTest::keyClick(canvas, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(area->rect().topLeft(), QPointF(100 + 1 - 100, 100 + 10));
+    EXPECT_EQ(product->undoController()->steps(), 3);
+
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Right);
+    EXPECT_EQ(area->rect().topLeft(), QPointF(1, 110));
+
+    canvas->setParent(nullptr);
 }
