@@ -1,3 +1,4 @@
+#include "KXPlainModeFactory.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
 #include "KXBackgroundJobManager.h"
@@ -26,18 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A mode with a plain controller, so that tests can make a program mode current.
-class PlainModeFactory : public KXModeFactory
-{
-public:
-    PlainModeFactory(KXController* controller, KXProgramModeID id) : KXModeFactory(controller), myId(id) {}
-    void createMode() override { createModeWith(myId, new PlainModeFactory(mainController(), myId)); }
-    QWidget* buildCentralWidget() override { return installCentralWidget(myId, new QLabel(mainEditorStack())); }
-
-private:
-    KXProgramModeID myId;
-};
-
 KXModel* productWithAreas()
 {
     auto* model = new KXModel();
@@ -64,9 +53,9 @@ protected:
     void SetUp() override
     {
         application->setMainWidgets(nullptr, &stack);
-        PlainModeFactory(&start, KXProgramModeStartPage).createMode();
-        PlainModeFactory(&editorMode, KXProgramModeEditor).createMode();
-        PlainModeFactory(&cartMode, KXProgramModeCart).createMode();
+        KXPlainModeFactory(&start, KXProgramModeStartPage).createMode();
+        KXPlainModeFactory(&editorMode, KXProgramModeEditor).createMode();
+        KXPlainModeFactory(&cartMode, KXProgramModeCart).createMode();
         ASSERT_TRUE(application->changeTo(KXProgramModeStartPage));
         KXMainWindow::instance()->setWindowModified(false);
     }

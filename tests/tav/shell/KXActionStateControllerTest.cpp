@@ -1,3 +1,4 @@
+#include "KXPlainModeFactory.h"
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXActionStateController.h"
@@ -28,18 +29,6 @@
 #include <set>
 
 namespace {
-// The program modes the rules ask for, without their real controllers.
-class RulePlainModeFactory : public KXModeFactory
-{
-public:
-    RulePlainModeFactory(KXController* controller, KXProgramModeID id) : KXModeFactory(controller), myId(id) {}
-    void createMode() override { createModeWith(myId, new RulePlainModeFactory(mainController(), myId)); }
-    QWidget* buildCentralWidget() override { return installCentralWidget(myId, new QLabel(mainEditorStack())); }
-
-private:
-    KXProgramModeID myId;
-};
-
 enum class Shape { LeftRight, TopBottom, OnePage };
 
 const int ARTICLE_ID = 77001;
@@ -91,7 +80,7 @@ protected:
             registry->addActionFactory(new KXActionFactoryTAV());
         application->setMainWidgets(nullptr, &stack);
         for (auto id : {KXProgramModeStartPage, KXProgramModeEditor, KXProgramModeFotos})
-            RulePlainModeFactory(&modeController, id).createMode();
+            KXPlainModeFactory(&modeController, id).createMode();
         ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
         KXPhotoFunController::instance()->setAssistantRunning(false);
         useProduct(Shape::LeftRight, 1, 2);

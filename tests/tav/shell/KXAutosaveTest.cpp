@@ -1,3 +1,4 @@
+#include "KXPlainModeFactory.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
 #include "KXBackgroundJobManager.h"
@@ -35,17 +36,6 @@
 #include <ostream>
 
 namespace {
-class PlainModeFactory : public KXModeFactory
-{
-public:
-    PlainModeFactory(KXController* controller, KXProgramModeID id) : KXModeFactory(controller), myId(id) {}
-    void createMode() override { createModeWith(myId, new PlainModeFactory(mainController(), myId)); }
-    QWidget* buildCentralWidget() override { return installCentralWidget(myId, new QLabel(mainEditorStack())); }
-
-private:
-    KXProgramModeID myId;
-};
-
 // Counts the autosave log lines; the jobs write them from worker threads.
 QMutex theLogMutex;
 QStringList theAutosaveLines;
@@ -88,7 +78,7 @@ protected:
         KXBackgroundJobManager::deleteInstance();
         application->setMainWidgets(nullptr, &stack);
         for (KXProgramModeID id : {KXProgramModeStartPage, KXProgramModeEditor, KXProgramModeCart, KXProgramModeFotos})
-            PlainModeFactory(&modeController, id).createMode();
+            KXPlainModeFactory(&modeController, id).createMode();
         ASSERT_TRUE(application->changeTo(KXProgramModeStartPage));
         product = new KXModel();
         product->setArticleId(1001);
