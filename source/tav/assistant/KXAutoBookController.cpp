@@ -62,3 +62,11 @@ void KXAutoBookController::addAutoBookStateListener(KXAutoBookStateListenerAbstr
     if (listener && !myStateListeners.contains(listener))
         myStateListeners << listener;
 }
+
+void KXAutoBookController::onDesignStyleDropped(const KXDesignStyle& style, const KXSpotColor&)
+{
+    if (!myRunning || !style.isValid() || style.designElementID() == myBookStyle.designElementID())
+        return;
+    myBookStyle = style;
+    emit styleChanged(style.designElementID());
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "KXDesignStyle.h"
 #include "KXRange.h"
+#include "KXSpotColor.h"
 
 #include <QObject>
 #include <QStringList>
@@ -43,6 +45,7 @@ public:
     void updateSmallPrintedText();
     // The page count the user chose last while the assistant ran (0: none).
     int requestedPageCount() const { return myRequestedPageCount; }
+    KXDesignStyle bookDesignStyle() const { return myBookStyle; }
 
 public slots:
     void onTabClosed();
@@ -50,6 +53,8 @@ public slots:
     void onUserPageCountApply(int count);
     // Nothing was added: the screen says why instead of silently doing nothing.
     void onTriedToAddZeroFotoList();
+    // While the assistant runs, the style becomes its book's; otherwise nothing.
+    void onDesignStyleDropped(const KXDesignStyle& style, const KXSpotColor& spotColor);
     void onTabVisibilityChange(bool visible);
 
 signals:
@@ -64,12 +69,14 @@ signals:
     void usedVideosCountChanged(int used, int available, int maximum, const QString& hint);
     void userWantsGeoMapInFotoBook(bool wanted);
     void zeroFotosAdded();
+    void styleChanged(const KXDesignElementID& style);
 
 private:
     KXAutoBookNavigationBar* myNavigationBar = nullptr;
     bool myRunning = false;
     int myRequestedPageCount = 0;
     bool myHasRun = false;
+    KXDesignStyle myBookStyle;
     KXAutoBookCentralWidget* myCentralWidget = nullptr;
     KXAutoBookScreenImages* myScreenImages = nullptr;
     QList<KXAutoBookStateListenerAbstract*> myStateListeners;

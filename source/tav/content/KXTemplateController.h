@@ -22,6 +22,9 @@ public:
     void showTemplate(bool firstPage, int templateLayerType);
 
 signals:
+    // Layout or theme templates of the product changed (relayed from the
+    // editor's controllers that change them).
+    void templatesInBookChanged();
     void templateSetToFirstPage(KXModel* model, const KXConfiguredTemplate& configured);
     void templatesAddedToAllPages(const KXTemplateList& templates);
     void templateShown(bool firstPage, int templateLayerType);

@@ -1,10 +1,13 @@
 #include "KXProductPreviewWidget.h"
 
+#include "KXDesignStyleList.h"
 #include "KXModel.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
@@ -160,4 +163,24 @@ void KXProductPreviewWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     drawShadow(painter, product, isCover(currentScene()));
     painter.drawImage(product, image);
+}
+
+void KXProductPreviewWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Only design styles: the preview cannot be edited.
+    if (KXDesignStyleList::containsStyle(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void KXProductPreviewWidget::dropEvent(QDropEvent* event)
+{
+    const KXDesignStyle style = KXDesignStyleList::firstStyleIn(event->mimeData());
+    if (!style.isValid()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit styleActivated(style, KXSpotColor::readFrom(event->mimeData()));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KXDesignStyle.h"
+#include "KXSpotColor.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -29,10 +32,13 @@ public slots:
     void onSceneChanged(KXScene* scene);
 
 signals:
+    void styleActivated(const KXDesignStyle& style, const KXSpotColor& spotColor) const;
     void productRectSizeChanged(const QSize& size) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     KXScene* currentScene() const;

@@ -94,6 +94,11 @@ KXPhotoFunController::KXPhotoFunController()
     connect(myAreaCreationController, &KXAreaCreationController::focusToTheEditor, canvas,
             qOverload<>(&QWidget::setFocus));
     connect(myPageNavigation, &KXPageNavigationController::selectAreas, this, &KXPhotoFunController::selectAreas);
+    for (QObject* changer : {static_cast<QObject*>(myDragAndDropController), static_cast<QObject*>(myBackgroundController)})
+        connect(changer, SIGNAL(templatesInBookChanged()), myTemplateController, SIGNAL(templatesInBookChanged()),
+                Qt::DirectConnection);
+    connect(myTemplateController, &KXTemplateController::templatesInBookChanged, myActionStateController,
+            &KXActionStateController::handleTemplatesChanged);
     connect(canvas, &KXGraphicsPagesView::textAreaRequested, myAreaCreationController,
             &KXAreaCreationController::createTextAreaAt);
     connect(canvas, &KXGraphicsPagesView::createTextAreaModeChanged, this,

@@ -2,6 +2,7 @@
 
 #include "KXActionCatalogue.h"
 #include "KXAutoBookCentralWidget.h"
+#include "KXAutoBookEditorOverlay.h"
 #include "KXAutoBookScreenImages.h"
 #include "KXAutoBookScreenImagesController.h"
 #include "KXDecorationRegistry.h"
@@ -88,6 +89,7 @@ KXEditorMainWidget* KXPhotoFunFactory::createMainWidget(QWidget* parent)
     main->setBottomTools(createBottomTools(main));
     main->setSuperStoryboard(createStoryBoard(main, false, "StoryBoardSecondPageListView"));
     main->setAutoBookCentralWidget(createAutoBookCentralWidget(main));
+    main->setAutoBookEditorOverlay(createAutoBookEditorOverlay(main));
     main->updateLayout();
     for (int group : {34, 7, 3, 4, 5})
         KXActionRegistry::instance()->createInvisibleActions(group, main);
@@ -209,6 +211,8 @@ KXAutoBookCentralWidget* KXPhotoFunFactory::createAutoBookCentralWidget(QWidget*
     QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, preview, &KXProductPreviewWidget::onModelChanged);
     QObject::connect(navigation, &KXPageNavigationController::currentSceneChanged, preview,
                      &KXProductPreviewWidget::onSceneChanged, Qt::QueuedConnection);
+    QObject::connect(preview, &KXProductPreviewWidget::styleActivated, assistant,
+                     &KXAutoBookController::onDesignStyleDropped);
 
     KXSceneListView* storyboard = createStoryBoard(parent, false, "KXStoryBoardForAssistant");
     storyboard->setProperty("cssstyle", QStringLiteral("KXStoryBoardForAssistant"));
@@ -290,4 +294,12 @@ void KXPhotoFunFactory::createItemTransformFloatingWidget(QWidget* parent)
     QObject::connect(transport, &KXItemTransportWidget::canDoTransport, button, &QWidget::setEnabled);
     QObject::connect(autoBookController(), &KXAutoBookController::fotosTabFotosVisibilityChanged, button,
                      &QWidget::setVisible);
+}
+
+KXAutoBookEditorOverlay* KXPhotoFunFactory::createAutoBookEditorOverlay(QWidget* parent)
+{
+    auto* overlay = new KXAutoBookEditorOverlay(parent);
+    QObject::connect(overlay, &KXAutoBookEditorOverlay::designStyleDropped, autoBookController(),
+                     &KXAutoBookController::onDesignStyleDropped);
+    return overlay;
 }

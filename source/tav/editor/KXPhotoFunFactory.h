@@ -4,6 +4,7 @@
 
 class KXAutoBookCentralWidget;
 class KXAutoBookController;
+class KXAutoBookEditorOverlay;
 class KXDockWidget;
 class KXEditorMainWidget;
 class KXLeaveEditorWidget;
@@ -34,6 +35,7 @@ public:
     KXAutoBookCentralWidget* createAutoBookCentralWidget(QWidget* parent);
     KXDockWidget* createAutoBookScreenImages(QWidget* parent);
     void createItemTransformFloatingWidget(QWidget* parent);
+    KXAutoBookEditorOverlay* createAutoBookEditorOverlay(QWidget* parent);
     KXAutoBookController* autoBookController() const;
 
     // Loads the editor's decoration data (borders, corners, shadows); may

@@ -1,3 +1,8 @@
+#include "KXAutoBookCentralWidget.h"
+#include "KXAutoBookController.h"
+#include "KXAutoBookEditorOverlay.h"
+#include "KXDesignStyleList.h"
+#include "KXProductPreviewWidget.h"
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
@@ -15,7 +20,11 @@
 #include "KXSceneListView.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QUrl>
 #include <QTest>
 #include <QStackedWidget>
 #include <QWidget>
@@ -84,6 +93,37 @@ TEST_F(EditorCentralWidget, HoldsTheCanvasOverTheNavigationBarAndTheDeleteAction
     EXPECT_FALSE(main->superStoryboard()->isEditable());
     EXPECT_TRUE(KXPhotoFunFactory::decoStuffLoaded());
     EXPECT_TRUE(KXMainWindow::instance()->actions().contains(KXActionRegistry::instance()->action(28)));
+}
+
+TEST_F(EditorCentralWidget, HoldsTheAssistantsScreensHiddenAndTheOverlayTakesOnlyDesignStyles)
+{
+    auto* assistantScreen = central->findChild<KXAutoBookCentralWidget*>();
+    ASSERT_NE(assistantScreen, nullptr);
+    EXPECT_FALSE(assistantScreen->isVisibleTo(central));
+    EXPECT_EQ(editor->autoBookController()->centralWidget(), assistantScreen);
+    EXPECT_NE(editor->autoBookController()->screenImages(), nullptr);
+    EXPECT_NE(central->findChild<KXProductPreviewWidget*>(), nullptr);
+    EXPECT_TRUE(editor->autoBookController()->hasRun());
+
+    auto* overlay = central->findChild<KXAutoBookEditorOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    QSignalSpy dropped(overlay, &KXAutoBookEditorOverlay::designStyleDropped);
+    overlay->show();  // as while the assistant runs
+    QMimeData photos;
+    photos.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.jpg"))});
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &photos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(overlay, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    QMimeData styles;
+    KXDesignStyleList{KXDesignStyle(KXDesignElementID(QStringLiteral("4711")), QStringLiteral("Sommer"))}.writeTo(&styles);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &styles, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(overlay, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &styles, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(overlay, &drop);
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_EQ(dropped.at(0).at(0).value<KXDesignStyle>().designElementID().toString(), QStringLiteral("4711"));
 }
 
 TEST_F(EditorCentralWidget, NavigationBarAndCanvasShareTheZoomWithoutEchoes)
