@@ -42,5 +42,11 @@ bool KXActionCatalogue::load(const QString& path)
             types << part.toInt();
         myGroups.insert(element.attribute(QStringLiteral("id")).toInt(), types);
     }
+    for (QDomElement element = root.firstChildElement(QStringLiteral("plural")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("plural"))) {
+        const int type = element.attribute(QStringLiteral("type")).toInt();
+        if (myEntries.contains(type))
+            myEntries[type].pluralText = element.attribute(QStringLiteral("text"));
+    }
     return true;
 }

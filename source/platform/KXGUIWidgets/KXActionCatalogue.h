@@ -14,6 +14,7 @@
 //     <action type="5" text="Rückgängig" slot="undo()" shortcut="Ctrl+Z"
 //             checkable="false" toggleslot="" icon="undo"/>
 //     <group id="25">2 3 4 0 28</group>
+//     <plural type="20" text="Felder links ausrichten"/>
 //   </actions>
 class KXActionCatalogue : public KXSingleton<KXActionCatalogue>
 {
@@ -31,6 +32,8 @@ public:
         QString toggleSlot;
         bool checkable = false;
         bool checked = false;
+        // The text when the action works on several elements; empty when it has one text only.
+        QString pluralText;
     };
 
     bool load(const QString& path);

@@ -90,3 +90,11 @@ QByteArray KXActionFactoryCommon::toggleSlot(int type) const
 {
     return KXActionCatalogue::instance()->entry(type).toggleSlot.toLatin1();
 }
+
+QString KXActionFactoryCommon::text(int type, bool plural)
+{
+    const KXActionCatalogue::Entry entry = KXActionCatalogue::instance()->entry(type);
+    if (plural && !entry.pluralText.isEmpty())
+        return entry.pluralText;
+    return entry.text.isEmpty() ? QStringLiteral("Aktion %1").arg(type) : entry.text;
+}

@@ -25,4 +25,6 @@ public:
     // Connects signal of the action to the receiver's slot (a signature
     // like "undo()" or "setBold(bool)") when the receiver has it.
     static bool connectToSlot(QAction* action, const char* signal, QObject* receiver, const QByteArray& slot);
+    // The action's text for one element, or for several (the singular text where there is no other).
+    static QString text(int type, bool plural);
 };

@@ -64,6 +64,13 @@ public:
     bool hasHorizontalPages() const { return myHorizontalPages; }
     void setHorizontalPages(bool horizontal) { myHorizontalPages = horizontal; }
 
+    // How many products one order of the article holds (cards come in sets).
+    int productCount() const { return myProductCount; }
+    void setProductCount(int count) { myProductCount = count; }
+    // The kinds of design elements (jig types, mask) the article offers; all by default.
+    bool supportsJigType(int jigTypeMask) const { return (mySupportedJigTypes & jigTypeMask) != 0; }
+    void setSupportedJigTypes(int jigTypeMask) { mySupportedJigTypes = jigTypeMask; }
+
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
 
@@ -82,4 +89,6 @@ private:
     bool mySimplex = false;
     bool myHorizontalPages = true;
     bool myDuplex = false;
+    int myProductCount = 1;
+    int mySupportedJigTypes = ~0;
 };

@@ -3,6 +3,7 @@
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
+#include "KXAutoLayoutController.h"
 #include "KXBasisSettings.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDetailsDockWidgetManager.h"
@@ -114,6 +115,25 @@ KXActionStateController::KXActionStateController(QObject* parent)
     // The mode change is handled after the application controller has finished switching.
     connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, this,
             &KXActionStateController::handleProgramModeChanged, Qt::QueuedConnection);
+    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    const std::pair<const char*, std::pair<void (KXActionStateController::*)(), void (KXActionStateController::*)(
+                                                                                     const KXConfiguredTemplate&)>>
+        templatePanes[] = {
+            {"backgroundSelectionController",
+             {&KXActionStateController::backgroundCategoryChanged,
+              &KXActionStateController::handleLeftSideBackgroundSelectionChanged}},
+            {"layoutSelectionController",
+             {&KXActionStateController::layoutCategoryChanged, &KXActionStateController::handleLeftSideLayoutSelectionChanged}},
+            {"themeContentSelectionController",
+             {&KXActionStateController::contentCategoryChanged,
+              &KXActionStateController::handleLeftSideContentSelectionChanged}},
+        };
+    for (const auto& [name, rules] : templatePanes) {
+        if (KXContentController* pane = panes->selectionController(name)) {
+            connect(pane, &KXContentController::pleaseCheckActions, this, rules.first);
+            connect(pane, &KXContentController::selectedChanged, this, rules.second);
+        }
+    }
     myDebounceTimer.setSingleShot(true);
     connect(&myDebounceTimer, &QTimer::timeout, this, &KXActionStateController::handleTemplatesChangedNow);
 }
@@ -389,6 +409,8 @@ void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurren
     configureCurrentLeftSideFindActions(photos);
     configureCurrentLeftSideFotoToBackgroundActions(photos);
     configureCurrentLeftSideFotoToCollageActions(photos);
+    configureTemplatePaneActions();
+    configureAutoLayoutActions();
     configureNewAreaActions();
     configureAddAndDeletePagesActions();
     if (model()) {
@@ -467,6 +489,7 @@ void KXActionStateController::handleProgramModeChanged(KXProgramModeID newMode)
     configureCurrentLeftSideFindActions(photos);
     configureCurrentLeftSideFotoToBackgroundActions(photos);
     configureCurrentLeftSideFotoToCollageActions(photos);
+    configureTemplatePaneActions();
     configureProgramModeActions(newMode);
     adjustToAssistantRunning();
     emit actionStatesChanged();
@@ -733,6 +756,34 @@ void KXActionStateController::configureAddMapMenuActions() const
     setActionVisible(275, false);
 }
 
+void KXActionStateController::configureAutoLayoutActions()
+{
+    const int k = KXPhotoFunController::instance()->selectedAreas().size();
+    const bool jigLayouts = article().supportsJigType(8);
+    auto* layout = qobject_cast<KXAutoLayoutController*>(
+        KXPhotoFunController::instance()->subController("autoLayoutController"));
+    const bool canModel = layout && layout->canWorkOnModel(model());
+    const bool canScene = layout && layout->canWorkOnThisScene(currentScene());
+    const bool on = KXEditorSettings::instance()->autoLayoutEnabled();
+    const bool free = !isAssistantRunning();
+    const bool small = isNotInLargeStoryboardMode();
+    const bool ready = free && small && canScene;
+    const bool editor = weAreInTheEditor();
+
+    configureAction(40, jigLayouts, k > 0 && free && small);
+    configureAction(103, editor && canModel, ready);
+    configureAction(102, editor && canModel, ready);
+    configureAction(509, jigLayouts, ready);
+    configureAction(510, jigLayouts, ready);
+    configureAction(511, model() && model()->hasArticleClass(KXArticleClass(1)), true);
+    configureAction(512, model() && model()->hasArticleClass(KXArticleClass(1)), true);
+    if (canModel && on) {
+        setActionChecked(102, true);
+        layout->activateAutoLayout(true);
+    }
+    emit actionStatesChanged();
+}
+
 void KXActionStateController::configureNewAreaActions()
 {
     if (myScene) {
@@ -918,4 +969,362 @@ void KXActionStateController::configureCurrentLeftSideFotoToCollageActions(const
         configureAction(84, current.isSimplex() && left, more);
     }
     emit actionStatesChanged();
+}
+
+// ------------------------------------------------ rules for the left dock panes
+
+namespace {
+const int TEMPLATE_LAYER_THEME = 124;
+const int PAGE_TYPE_SPECIAL_FIRST = 984033;
+
+KXContentController* templatePane(const char* name)
+{
+    return KXContentControllerRegistry::instance()->selectionController(name);
+}
+
+bool showsRecycleBin(const KXContentController* pane)
+{
+    return pane && pane->weAreShowingTheRecycleBin();
+}
+
+QList<KXContentController::Jig> selectedJigsOf(const KXContentController* pane)
+{
+    return pane ? pane->selectedJigs() : QList<KXContentController::Jig>();
+}
+}
+
+bool KXActionStateController::thereAreFavourites(const QList<KXContentController::Jig>& jigs)
+{
+    for (const KXContentController::Jig& jig : jigs) {
+        if (jig.favourite)
+            return true;
+    }
+    return false;
+}
+
+bool KXActionStateController::thereAreNonFavourites(const QList<KXContentController::Jig>& jigs)
+{
+    for (const KXContentController::Jig& jig : jigs) {
+        if (!jig.favourite)
+            return true;
+    }
+    return false;
+}
+
+bool KXActionStateController::checkIsAgendaMonthPage(const KXScene* doublePage, bool agendaModel) const
+{
+    if (!agendaModel || !doublePage || doublePage->pages().isEmpty() || !model())
+        return false;
+    const KXPageList all = model()->pages();
+    const KXPage* first = doublePage->pages().first();
+    return all.isEmpty() || (first != all.first() && first != all.last());
+}
+
+void KXActionStateController::configureTemplatePaneActions()
+{
+    const KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    configureCurrentLeftSideBackgroundToBackgroundActions(panes->currentBackground());
+    updateLayoutActions(panes->currentLayout());
+    updateContentActions(panes->currentThemeContent());
+}
+
+void KXActionStateController::handleLeftSideBackgroundSelectionChanged(const KXConfiguredTemplate& theSelectedTemplate)
+{
+    configureCurrentLeftSideBackgroundToBackgroundActions(theSelectedTemplate);
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::handleLeftSideLayoutSelectionChanged(const KXConfiguredTemplate& theSelectedTemplate)
+{
+    updateLayoutActions(theSelectedTemplate);
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::handleLeftSideContentSelectionChanged(const KXConfiguredTemplate& theSelectedTemplate)
+{
+    updateContentActions(theSelectedTemplate);
+    emit actionStatesChanged();
+}
+
+// A new category has nothing selected yet.
+void KXActionStateController::backgroundCategoryChanged()
+{
+    configureCurrentLeftSideBackgroundToBackgroundActions(KXConfiguredTemplate());
+}
+
+void KXActionStateController::layoutCategoryChanged()
+{
+    updateLayoutActions(KXConfiguredTemplate());
+}
+
+void KXActionStateController::contentCategoryChanged()
+{
+    updateContentActions(KXConfiguredTemplate());
+}
+
+void KXActionStateController::configureCurrentLeftSideBackgroundToBackgroundActions(const KXConfiguredTemplate& theTemplate)
+{
+    const KXContentController* pane = templatePane("backgroundSelectionController");
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool editor = weAreInTheEditor();
+    const bool shown = editor && !recycle;
+    // Theme content brings its own background.
+    const bool apply = theTemplate.isValid() && !(myScene && myScene->hasThemeContent(TEMPLATE_LAYER_THEME));
+    const bool pageTemplate = theTemplate.isValid() && theTemplate.isPageType(PAGE_TYPE_NORMAL);
+    const bool cards = isCurrentArticleClass(8);
+    const bool multi = !cards && countScenes() > 1;
+    const KXPage* firstUsable = myScene ? myScene->firstUsableAndUnlockedPage() : nullptr;
+    const bool special = firstUsable && firstUsable->isType(PAGE_TYPE_SPECIAL_FIRST);
+    const bool strict = apply && !special;
+    const bool large = isCurrentArticleClass(0x4000);
+    const KXArticle current = article();
+    const bool simplex = current.isSimplex();
+    const bool horizontal = current.hasHorizontalPages();
+    const bool leftRightPane = shown && !simplex && horizontal;
+    const bool topBottomPane = shown && !simplex && !horizontal;
+    const bool onePagePane = shown && simplex;
+    const bool left = isLeftPageUsableAndUnlocked();
+    const bool right = isRightPageUsableAndUnlocked();
+    const int n = countUsableAndUnlockedPages();
+    const bool severalScenes = countScenes() > 1;
+    const bool allPagesShown = severalScenes && editor && (!simplex || cards);
+
+    configureAction(56, leftRightPane, strict && left);
+    configureAction(57, leftRightPane, strict && right);
+    configureAction(60, leftRightPane, apply && (n == 2 || (n == 3 && large)));
+    configureAction(190, leftRightPane && multi, pageTemplate && apply);
+    configureAction(191, leftRightPane && multi, pageTemplate && apply);
+    configureAction(58, topBottomPane, apply && left);
+    configureAction(59, topBottomPane, apply && right);
+    configureAction(176, topBottomPane, apply && n == 2);
+    configureAction(192, topBottomPane && multi, pageTemplate && apply);
+    configureAction(193, topBottomPane && multi, pageTemplate && apply);
+    configureAction(61, allPagesShown && horizontal, apply);
+    configureAction(177, allPagesShown && !horizontal, apply);
+    configureAction(282, shown, thereAreNonFavourites(jigs) && apply);
+    configureAction(283, shown, thereAreFavourites(jigs) && apply);
+    configureAction(280, !recycle, apply);
+    configureAction(281, recycle, apply);
+    configureAction(284, recycle, true);
+    configureAction(178, onePagePane && horizontal, apply && n == 1);
+    configureAction(179, onePagePane && !horizontal, apply && n == 1);
+    configureAction(194, onePagePane && multi && horizontal, apply && n == 1 && severalScenes);
+    configureAction(195, onePagePane && multi && !horizontal, apply && n == 1 && severalScenes);
+
+    if (editor) {
+        const QString what = tr("Hintergrund");
+        const QString scene = describeCurrentScene();
+        for (int type : {177, 194, 61})
+            renameToolTip(type, describePutToAllXXX(what, scene));
+        renameToolTip(195, describePutToAllXXX(what, QString()));
+        renameToolTip(192, describePutToAllXXX(what, tr("oberen ", "TOOLTIP")));
+        renameToolTip(190, describePutToAllXXX(what, tr("linken ", "TOOLTIP")));
+        renameToolTip(193, describePutToAllXXX(what, tr("unteren ", "TOOLTIP")));
+        renameToolTip(191, describePutToAllXXX(what, tr("rechten ", "TOOLTIP")));
+    }
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::updateLayoutActions(const KXConfiguredTemplate& theTemplate)
+{
+    const KXContentController* pane = templatePane("layoutSelectionController");
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool editor = weAreInTheEditor();
+    const bool shown = editor && !recycle;
+    const bool valid = theTemplate.isValid();
+    const bool pageTemplate = valid && theTemplate.isPageType(PAGE_TYPE_NORMAL);
+    const bool severalScenes = countScenes() > 1;
+    const KXArticle current = article();
+    const bool simplex = current.isSimplex();
+    const bool horizontal = current.hasHorizontalPages();
+    const bool leftRightPane = shown && !simplex && horizontal;
+    const bool topBottomPane = shown && !simplex && !horizontal;
+    const bool onePagePane = shown && simplex;
+    const bool left = isLeftPageUsableAndUnlocked();
+    const bool right = isRightPageUsableAndUnlocked();
+    const int n = countUsableAndUnlockedPages();
+
+    setActionEnabled(198, valid && theTemplate.isUserLayout());
+    configureAction(50, leftRightPane, valid && left);
+    configureAction(51, leftRightPane, valid && right);
+    configureAction(54, leftRightPane, valid && n == 2);
+    configureAction(184, leftRightPane && severalScenes, pageTemplate);
+    configureAction(185, leftRightPane && severalScenes, pageTemplate);
+    configureAction(52, topBottomPane, valid && left);
+    configureAction(53, topBottomPane, valid && right);
+    configureAction(180, topBottomPane, valid && n == 2);
+    configureAction(186, topBottomPane && severalScenes, pageTemplate);
+    configureAction(187, topBottomPane && severalScenes, pageTemplate);
+    configureAction(55, leftRightPane && severalScenes, pageTemplate);
+    configureAction(181, topBottomPane && severalScenes, pageTemplate);
+    configureAction(285, !recycle, valid);
+    configureAction(286, recycle, valid);
+    configureAction(289, recycle, true);
+    configureAction(287, shown, thereAreNonFavourites(jigs) && valid);
+    configureAction(288, shown, thereAreFavourites(jigs) && valid);
+    configureAction(182, onePagePane && horizontal, valid && n == 1);
+    configureAction(183, onePagePane && !horizontal, valid && n == 1);
+    configureAction(188, onePagePane && severalScenes && horizontal, valid && n == 1 && pageTemplate);
+    configureAction(189, onePagePane && severalScenes && !horizontal, valid && n == 1 && pageTemplate);
+
+    if (editor) {
+        const QString what = tr("Layout");
+        const QString scene = describeCurrentScene();
+        for (int type : {181, 188, 55})
+            renameToolTip(type, describePutToAllXXX(what, scene));
+        renameToolTip(189, describePutToAllXXX(what, QString()));
+        renameToolTip(186, describePutToAllXXX(what, tr("oberen ", "TOOLTIP")));
+        renameToolTip(184, describePutToAllXXX(what, tr("linken ", "TOOLTIP")));
+        renameToolTip(187, describePutToAllXXX(what, tr("unteren ", "TOOLTIP")));
+        renameToolTip(185, describePutToAllXXX(what, tr("rechten ", "TOOLTIP")));
+    }
+    setActionVisible(198, editor);
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::updateContentActions(const KXConfiguredTemplate& theTemplate)
+{
+    const KXContentController* pane = templatePane("themeContentSelectionController");
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool editor = weAreInTheEditor();
+    const bool shown = editor && !recycle;
+    const bool valid = theTemplate.isValid();
+    const bool pageTemplate = valid && (theTemplate.isPageType(8) || theTemplate.isPageType(12) || theTemplate.isPageType(10));
+    const bool theme = myScene && myScene->hasThemeContent(TEMPLATE_LAYER_THEME);
+    const bool calendar = isCurrentArticleClass(6);
+    const bool c1001 = isCurrentArticleClass(0x1001);
+    const KXArticle current = article();
+    const bool manyCards = isCurrentArticleClass(8) && current.productCount() > 1;
+    const bool c200 = isCurrentArticleClass(0x200);
+    const bool c40 = isCurrentArticleClass(0x40);
+    const bool agendaModel = model() && model()->hasArticleClass(4);
+    const bool agendaMonth = checkIsAgendaMonthPage(myScene, agendaModel);
+    const bool simplex = current.isSimplex();
+    const bool horizontal = current.hasHorizontalPages();
+    const bool leftRightPane = shown && !simplex && horizontal;
+    const bool topBottomPane = shown && !simplex && !horizontal;
+    const bool simplexHorizontal = shown && simplex && horizontal;
+    const bool simplexVertical = shown && simplex && !horizontal;
+    const bool calendars = countScenes() > 1 && calendar;
+    const bool styled = (calendar || c1001) && myScene && c1001;
+
+    configureAction(66, !calendar && !c1001 ? true : agendaModel && !agendaMonth, theme);
+    configureAction(518, styled && myScene->hasStyle(), true);
+    configureAction(519, styled && myScene->hasBookTemplate(), true);
+    configureAction(62, simplexHorizontal && !agendaMonth, valid);
+    configureAction(253, simplexVertical && !agendaMonth, valid);
+    configureAction(258, simplexHorizontal && ((!agendaModel && calendars) || (!agendaMonth && c200)), pageTemplate);
+    configureAction(259, simplexVertical && !agendaModel && calendars, pageTemplate);
+    for (int type : {242, 243, 246})
+        configureAction(type, leftRightPane && calendar, valid);
+    for (int type : {245, 244, 248})
+        configureAction(type, topBottomPane && calendar, valid);
+    for (int type : {254, 255})
+        configureAction(type, leftRightPane && calendars, valid);
+    configureAction(247, c40 || (!agendaModel && leftRightPane && calendars), pageTemplate);
+    for (int type : {256, 257})
+        configureAction(type, topBottomPane && calendars, pageTemplate);
+    configureAction(249, ((topBottomPane && calendars) || manyCards) && !agendaModel, pageTemplate);
+    configureAction(290, !calendar && !recycle, valid);
+    configureAction(291, recycle && !calendar, valid);
+    configureAction(294, recycle && !calendar, true);
+    configureAction(292, !calendar && shown, thereAreNonFavourites(jigs) && valid);
+    configureAction(293, !calendar && shown, thereAreFavourites(jigs) && valid);
+
+    if (editor && c200)
+        renameToolTip(258, describePutToAllXXX(tr("Design"), describeCurrentScene()));
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::observePane(KXContentController* pane, void (KXActionStateController::*rule)())
+{
+    if (!pane)
+        return;
+    connect(pane, &KXContentController::categoryChanged, this, rule);
+    connect(pane, &KXContentController::pleaseCheckActions, this, rule);
+    connect(pane, &KXContentController::somethingSelected, this, rule);
+}
+
+void KXActionStateController::observeClipartSelectionController(KXContentController* pane)
+{
+    myClipartPane = pane;
+    observePane(pane, &KXActionStateController::configureLeftSideClipartActions);
+}
+
+void KXActionStateController::observeMaskController(KXContentController* pane)
+{
+    myMaskPane = pane;
+    observePane(pane, &KXActionStateController::configureLeftSideMaskActions);
+}
+
+void KXActionStateController::observeDesignStyleController(KXContentController* pane)
+{
+    myDesignStylePane = pane;
+    observePane(pane, &KXActionStateController::handleLeftSideDesignStyleV2SelectionChanged);
+}
+
+void KXActionStateController::observeBookTemplateController(KXContentController* pane)
+{
+    myBookTemplatePane = pane;
+    observePane(pane, &KXActionStateController::handleLeftSideBookTemplatesSelectionChanged);
+}
+
+// The recycle-bin and favourite actions of a decoration pane, from the pane's base number.
+void KXActionStateController::configureDecorationPaneActions(const KXContentController* pane, int base,
+                                                              bool withCurrent)
+{
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool current = withCurrent && pane && pane->hasCurrentJig();
+    configureAction(base, !recycle, current);
+    configureAction(base + 2, !recycle, thereAreNonFavourites(jigs));
+    configureAction(base + 3, !recycle, thereAreFavourites(jigs));
+    configureAction(base + 1, recycle, current);
+    configureAction(base + 4, recycle, true);
+}
+
+void KXActionStateController::configureLeftSideClipartActions()
+{
+    configureDecorationPaneActions(myClipartPane, 295, true);
+    configureAction(320, true, true);
+    configureAction(321, true, true);
+}
+
+void KXActionStateController::configureLeftSideMaskActions()
+{
+    configureDecorationPaneActions(myMaskPane, 300, true);
+}
+
+void KXActionStateController::handleLeftSideDesignStyleV2SelectionChanged()
+{
+    const KXContentController* pane = myDesignStylePane;
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool style = pane && pane->hasCurrentJig() && pane->currentJig().designStyle;
+    const bool free = !isAssistantRunning();
+    const bool shown = free && !recycle;
+    configureAction(407, shown, style);
+    configureAction(399, shown, style);
+    configureAction(402, shown, thereAreFavourites(jigs));
+    configureAction(401, shown, thereAreNonFavourites(jigs));
+    configureAction(400, recycle && free, style);
+    configureAction(403, recycle && free, true);
+    configureAction(412, true, style);
+}
+
+void KXActionStateController::handleLeftSideBookTemplatesSelectionChanged()
+{
+    const KXContentController* pane = myBookTemplatePane;
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool style = pane && pane->hasCurrentJig() && pane->currentJig().designStyle;
+    configureAction(502, !recycle, style);
+    configureAction(503, !recycle, thereAreNonFavourites(jigs));
+    configureAction(504, !recycle, thereAreFavourites(jigs));
+    configureAction(505, !recycle, style);
+    configureAction(506, recycle, style);
+    configureAction(507, recycle, true);
 }
