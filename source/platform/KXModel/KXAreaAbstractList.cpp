@@ -155,3 +155,21 @@ bool KXAreaAbstractList::listIsOneTextAreaWithSelectedText() const
 {
     return size() == 1 && first() && first()->isOfType(KXAreaText | KXAreaText2) && !first()->selectedText().isEmpty();
 }
+
+bool KXAreaAbstractList::canZoomIn() const
+{
+    for (const KXAreaAbstract* area : *this) {
+        if (area->hasValidFoto())
+            return true;
+    }
+    return false;
+}
+
+bool KXAreaAbstractList::canZoomOut() const
+{
+    for (const KXAreaAbstract* area : *this) {
+        if (area->hasValidFoto() && area->contentZoom() > 0)
+            return true;
+    }
+    return false;
+}

@@ -45,5 +45,8 @@ public:
     KXAreaAbstractList sortedByCenterY() const;
     // One text area with marked text.
     bool listIsOneTextAreaWithSelectedText() const;
+    // The photo content can be zoomed in (some photo), or out (some photo zoomed beyond its frame).
+    bool canZoomIn() const;
+    bool canZoomOut() const;
 };
 Q_DECLARE_METATYPE(KXAreaAbstractList)

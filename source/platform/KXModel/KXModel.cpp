@@ -222,3 +222,25 @@ KXScene* KXModel::findSceneDuplicationTarget(const KXScene* scene) const
     }
     return nullptr;
 }
+
+KXAreaAbstract* KXModel::spineArea(int pageTypeMask) const
+{
+    if (!mySpineArea || !mySpineArea->page() || !mySpineArea->page()->isType(pageTypeMask))
+        return nullptr;
+    return mySpineArea;
+}
+
+KXAreaAbstract* KXModel::titleArea() const
+{
+    return myTitleArea;
+}
+
+void KXModel::setTitleArea(KXAreaAbstract* area)
+{
+    myTitleArea = area;
+}
+
+void KXModel::setSpineArea(KXAreaAbstract* area)
+{
+    mySpineArea = area;
+}

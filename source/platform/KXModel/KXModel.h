@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class KXAreaAbstract;
 class KXPage;
@@ -129,6 +130,11 @@ public:
     KXPage* lastPageOfType(int pageTypeMask) const;
     // Where a double page is duplicated to: the first empty double page after it; none when there is none.
     KXScene* findSceneDuplicationTarget(const KXScene* scene) const;
+    // The title area of the cover and the spine's text area (on a page of one of the types); none without.
+    KXAreaAbstract* titleArea() const;
+    void setTitleArea(KXAreaAbstract* area);
+    KXAreaAbstract* spineArea(int pageTypeMask) const;
+    void setSpineArea(KXAreaAbstract* area);
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -173,4 +179,6 @@ private:
     int myMaxPages = 0;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
+    QPointer<KXAreaAbstract> myTitleArea;
+    QPointer<KXAreaAbstract> mySpineArea;
 };

@@ -70,6 +70,9 @@ public:
     // The kinds of design elements (jig types, mask) the article offers; all by default.
     bool supportsJigType(int jigTypeMask) const { return (mySupportedJigTypes & jigTypeMask) != 0; }
     void setSupportedJigTypes(int jigTypeMask) { mySupportedJigTypes = jigTypeMask; }
+    // The product is printed in grey tones only (its image effects).
+    bool productImageFXsAreGray() const { return myGray; }
+    void setProductImageFXsGray(bool gray) { myGray = gray; }
 
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
@@ -91,4 +94,5 @@ private:
     bool myDuplex = false;
     int myProductCount = 1;
     int mySupportedJigTypes = ~0;
+    bool myGray = false;
 };

@@ -1,6 +1,7 @@
 #include "KXActionStateController.h"
 
 #include "KXActionRegistry.h"
+#include "KXActionFactoryCommon.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
 #include "KXAutoLayoutController.h"
@@ -11,11 +12,13 @@
 #include "KXFotoAccess.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
+#include "KXFontFamilyAction.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXPlatformIndependent.h"
 #include "KXProgramModeAbstract.h"
 #include "KXScene.h"
 #include "KXTemplateRegistry.h"
@@ -29,6 +32,7 @@ namespace {
 const int TEXT_AREA_CREATION = 27;
 const int PAGE_TYPE_NORMAL = 8;
 const int PAGE_TYPE_SPECIAL_COVER = 768;
+const int PAGE_TYPE_SPECIAL_FIRST = 984033;
 
 // Checked states of actions that an assistant switched off, for the time after it.
 QMap<int, bool>& previousActionStates()
@@ -93,6 +97,25 @@ bool anglesVary(const KXAreaAbstractList& list)
 {
     for (const KXAreaAbstract* area : list) {
         if (area->angle() != list.first()->angle())
+            return true;
+    }
+    return false;
+}
+
+// The automatic image improvement works on photos, not on frames of videos.
+bool canModifyABK(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (!holdsFoto(area) || KXFoto(area->content()).isVideo())
+            return false;
+    }
+    return !list.isEmpty();
+}
+
+bool containsTextAreasWithSpotColor(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (area->isOfType(KXAreaText | KXAreaText2) && area->usesSpotColor())
             return true;
     }
     return false;
@@ -653,6 +676,9 @@ void KXActionStateController::configureAreaLayoutActions()
     setActionEnabled(8, allSelectedAreasCould(16) && k > 0);
     setActionEnabled(142, allSelectedAreasCould(8) && k > 0 && canvasSelection && !allVideos);
     setActionEnabled(28, k > 0 && free && canClearOrRemoveAreas(selection));
+    // Aligning one area aligns it on its page, several areas to each other.
+    for (int type : {20, 21, 22, 23, 25, 24, 138})
+        renameToolTip(type, KXActionFactoryCommon::text(type, k > 1));
 
     const bool widthsVary = sizesVary(selection, true);
     const bool heightsVary = sizesVary(selection, false);
@@ -665,9 +691,16 @@ void KXActionStateController::configureAreaLayoutActions()
     setActionEnabled(45, k > 1 && allAreasHaveType(selection, KXAreaPhoto | KXAreaPhotoBackground));
 
     updateContentRelatedActionsForAreaList(selection);
+    // The cover's title and the spine text have their own action.
+    const bool titleOrSpine = model()
+                              && ((model()->titleArea() && selection.contains(model()->titleArea()))
+                                  || (model()->spineArea(PAGE_TYPE_SPECIAL_FIRST)
+                                      && selection.contains(model()->spineArea(PAGE_TYPE_SPECIAL_FIRST))));
+    configureAction(520, titleOrSpine, true);
     armDebounce();
     configureMapActions(selection);
     configureAddMapMenuActions();
+    configureAutoLayoutActions();
 }
 
 void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list)
@@ -680,13 +713,21 @@ void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAre
     const bool onlyPhotos = k > 0 && photos == k && (abilities & 0x8000);
     setActionEnabled(9, onlyPhotos);
     setActionEnabled(10, onlyPhotos);
+    setActionEnabled(31, list.canZoomIn());
+    setActionEnabled(32, list.canZoomOut());
     setActionEnabled(12, photos > 0);
     setActionEnabled(11, k == 1 && (photos == 1 || videos == 1));
+    const bool fotoEditor = photos == 1 && KXPlatformIndependent::instance()->offersFotoEditor();
     setActionEnabled(44, k == 1
-                             && (videos == 1 || countFilledAreas(list, KXAreaLegacyMap | KXAreaLegacyMapBackground) == 1
+                             && (fotoEditor || videos == 1
+                                 || countFilledAreas(list, KXAreaLegacyMap | KXAreaLegacyMapBackground) == 1
                                  || cliparts == 1 || list.filter(KXAreaCalendarium).size() == 1));
     setActionEnabled(28, k > 0 && !isAssistantRunning() && canClearOrRemoveAreas(list));
     setActionEnabled(69, (abilities & 0x1000) && !containsVideoFrame(list) && photos > 0);
+    const bool improvable = k == 1 && photos > 0 && canModifyABK(list);
+    setActionEnabled(68, improvable && (abilities & 0x800));
+    setActionChecked(68, improvable && list.first()->abkEnabled());
+    configureDecorationActions(list);
     updateTextRelatedActions(list);
     configureCurrentImageToBackgroundActions(list);
     configureMapActions(list);
@@ -876,8 +917,13 @@ void KXActionStateController::updateTextRelatedActions(const KXAreaAbstractList&
     const bool onlyText = !theSelectedAreas.isEmpty() && allAreasHaveType(theSelectedAreas, KXAreaText | KXAreaText2);
     const KXPage* firstPage = theSelectedAreas.isEmpty() ? nullptr : theSelectedAreas.first()->page();
     const bool spotOnly = firstPage && firstPage->scene() && firstPage->scene()->isSpotColorOnly();
+    const bool grey = article().productImageFXsAreGray();
     setGroupEnabled(5, onlyText);
-    setActionEnabled(132, onlyText && !spotOnly);
+    setActionEnabled(132, onlyText && !spotOnly && !grey);
+    if (onlyText) {
+        if (auto* fontFamily = qobject_cast<KXFontFamilyAction*>(myRegistry->action(106)))
+            fontFamily->setSpotColorMode(containsTextAreasWithSpotColor(theSelectedAreas));
+    }
     emit actionStatesChanged();
 }
 
@@ -975,7 +1021,6 @@ void KXActionStateController::configureCurrentLeftSideFotoToCollageActions(const
 
 namespace {
 const int TEMPLATE_LAYER_THEME = 124;
-const int PAGE_TYPE_SPECIAL_FIRST = 984033;
 
 KXContentController* templatePane(const char* name)
 {
@@ -1327,4 +1372,21 @@ void KXActionStateController::handleLeftSideBookTemplatesSelectionChanged()
     configureAction(505, !recycle, style);
     configureAction(506, recycle, style);
     configureAction(507, recycle, true);
+}
+
+void KXActionStateController::configureDecorationActions(const KXAreaAbstractList& list)
+{
+    const KXAreaAbstract* single = list.size() == 1 ? list.first() : nullptr;
+    const bool permitted = single && single->mayBeSavedByUser();
+    setActionEnabled(277, permitted);
+    setActionEnabled(517, permitted);
+    if (single && single->isOfType(KXAreaClipart) && single->hasContent()) {
+        const bool changes = single->clipartConfigurationHasChanges();
+        // Changed colours of a clipart are saved, unless it is the user's own element.
+        configureAction(516, !changes || single->isUserElement(), true);
+        configureAction(523, changes, true);
+    } else {
+        configureAction(516, false, false);
+        configureAction(523, false, false);
+    }
 }

@@ -81,6 +81,7 @@ public:
     void configureAreaLayoutActions();
     void updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list);
     bool allSelectedAreasCould(int ability) const;
+    void configureDecorationActions(const KXAreaAbstractList& list);
     void configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas);
     void configureMapActions(const KXAreaAbstractList& theSelectedAreas);
     void configureAddMapMenuActions() const;

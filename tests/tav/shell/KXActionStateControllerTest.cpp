@@ -17,6 +17,7 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXPlatformIndependent.h"
 #include "KXProgramMode.h"
 #include "KXScene.h"
 
@@ -1063,3 +1064,133 @@ INSTANTIATE_TEST_SUITE_P(
                                      false},
                       AutoLayoutCase{"CardWithAutoLayoutOn", 8, true, false, {40, 509, 510}, {509, 510}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One selected area: its content decides what can be done with it.
+struct SingleAreaCase {
+    const char* name;
+    int areaType;
+    QString content;
+    QMap<QString, QVariant> settings;
+    bool fotoEditor;
+    std::set<int> visible;
+    std::set<int> enabled;
+    bool improvementChecked;
+};
+
+class SingleArea : public ActionStates, public ::testing::WithParamInterface<SingleAreaCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXPlatformIndependent::instance()->setFotoEditorOffered(true);
+        ActionStates::TearDown();
+    }
+};
+
+TEST_P(SingleArea, OffersWhatItsContentAllows)
+{
+    const SingleAreaCase& testCase = GetParam();
+    KXAreaAbstract* area = scene->pages().first()->addArea(testCase.areaType);
+    area->setContent(testCase.content);
+    for (auto it = testCase.settings.cbegin(); it != testCase.settings.cend(); ++it)
+        area->applySetting(it.key(), it.value());
+    KXPlatformIndependent::instance()->setFotoEditorOffered(testCase.fotoEditor);
+    // Whether the improvement shows as checked is the catalogue's choice; the rule sets the state.
+    QAction* improvement = KXActionRegistry::instance()->action(68);
+    improvement->setCheckable(true);
+    improvement->setChecked(!testCase.improvementChecked);
+    const std::set<int> all = {31, 32, 44, 68, 277, 516, 517, 523};
+    resetActions(all);
+
+    controller->updateContentRelatedActionsForAreaList({area});
+
+    EXPECT_EQ(visibleOf(all), testCase.visible);
+    EXPECT_EQ(enabledOf(all), testCase.enabled);
+    EXPECT_EQ(improvement->isChecked(), testCase.improvementChecked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SingleArea,
+    ::testing::Values(
+        SingleAreaCase{"ImprovedZoomedPhoto", KXAreaPhoto, "/fotos/a.jpg",
+                       {{"abk", true}}, true,
+                       {31, 32, 44, 68, 277, 517},
+                       {31, 44, 68, 277, 517},
+                       true},
+        SingleAreaCase{"PhotoWithoutPhotoEditor", KXAreaPhoto, "/fotos/a.jpg", {}, false,
+                       {31, 32, 44, 68, 277, 517},
+                       {31, 68, 277, 517},
+                       false},
+        SingleAreaCase{"FrameOfVideo", KXAreaPhoto, "/fotos/clip.mp4", {{"abk", true}}, true,
+                       {31, 32, 44, 68, 277, 517},
+                       {31, 44, 277, 517},
+                       false},
+        SingleAreaCase{"ChangedClipart", KXAreaClipart, "herz", {{"clipartChanges", true}}, true,
+                       {31, 32, 44, 68, 277, 517, 523},
+                       {44, 277, 517, 523},
+                       false},
+        SingleAreaCase{"ChangedUserClipart", KXAreaClipart, "herz",
+                       {{"clipartChanges", true}, {"userElement", true}}, true,
+                       {31, 32, 44, 68, 277, 516, 517, 523},
+                       {44, 277, 516, 517, 523},
+                       false},
+        SingleAreaCase{"PlainClipart", KXAreaClipart, "herz", {}, true,
+                       {31, 32, 44, 68, 277, 516, 517},
+                       {44, 277, 516, 517},
+                       false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, ZoomedPhotoCanBeZoomedOut)
+{
+    KXAreaAbstract* area = photoArea(QStringLiteral("/fotos/a.jpg"));
+    area->applyContentZoom(2);
+    resetActions({32});
+    controller->updateContentRelatedActionsForAreaList({area});
+    EXPECT_TRUE(KXActionRegistry::instance()->action(32)->isEnabled());
+}
+
+// Selections made on the canvas showing the observed double page.
+class CanvasSelection : public ActionStates
+{
+protected:
+    void SetUp() override
+    {
+        ActionStates::SetUp();
+        KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
+    }
+    void TearDown() override
+    {
+        KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
+        ActionStates::TearDown();
+    }
+};
+
+TEST_F(CanvasSelection, AlignmentTextsFollowTheNumberOfSelectedAreas)
+{
+    KXAreaAbstractList selection = {photoArea(QStringLiteral("/fotos/a.jpg"))};
+    KXPhotoFunController::instance()->selectAreas(selection);
+    controller->configureAreaLayoutActions();
+    EXPECT_EQ(KXActionRegistry::instance()->action(20)->text(), QStringLiteral("Links ausrichten"));
+
+    selection << photoArea(QStringLiteral("/fotos/b.jpg")) << photoArea(QStringLiteral("/fotos/c.jpg"));
+    KXPhotoFunController::instance()->selectAreas(selection);
+    controller->configureAreaLayoutActions();
+    EXPECT_EQ(KXActionRegistry::instance()->action(20)->text(), QStringLiteral("Felder links ausrichten"));
+    EXPECT_EQ(KXActionRegistry::instance()->action(138)->toolTip(), QStringLiteral("Drehung der Felder angleichen"));
+    KXPhotoFunController::instance()->selectAreas({});
+}
+
+TEST_F(CanvasSelection, SelectingTheSpineTextShowsItsAction)
+{
+    KXAreaAbstract* spine = scene->addPage(1)->addArea(KXAreaText);
+    model->setSpineArea(spine);
+    KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
+    KXPhotoFunController::instance()->selectAreas({spine});
+    controller->configureAreaLayoutActions();
+    EXPECT_TRUE(KXActionRegistry::instance()->action(520)->isVisible());
+    EXPECT_TRUE(KXActionRegistry::instance()->action(520)->isEnabled());
+
+    KXPhotoFunController::instance()->selectAreas({});
+    controller->configureAreaLayoutActions();
+    EXPECT_FALSE(KXActionRegistry::instance()->action(520)->isVisible());
+}
