@@ -244,3 +244,13 @@ void KXModel::setSpineArea(KXAreaAbstract* area)
 {
     mySpineArea = area;
 }
+
+QString KXModel::addPageChunkToolTip() const
+{
+    return QStringLiteral("2 Seiten am Ende hinzufügen (höchstens %1 Seiten)").arg(myMaxPages);
+}
+
+QString KXModel::removePageChunkToolTip() const
+{
+    return QStringLiteral("Die letzten 2 Seiten entfernen (mindestens %1 Seiten)").arg(myMinPages);
+}

@@ -135,6 +135,18 @@ public:
     void setTitleArea(KXAreaAbstract* area);
     KXAreaAbstract* spineArea(int pageTypeMask) const;
     void setSpineArea(KXAreaAbstract* area);
+    // The book assistant can make this product.
+    bool hasAssistant() const { return myHasAssistant; }
+    void setHasAssistant(bool has) { myHasAssistant = has; }
+    // The 3D surroundings of the product can be switched off.
+    bool surroundingCanBeHiddenByUser() const { return mySurroundingHideable; }
+    void setSurroundingCanBeHiddenByUser(bool can) { mySurroundingHideable = can; }
+    // Spot colour can be chosen for the product.
+    bool spotColorFeatureAvailable() const { return mySpotColorFeature; }
+    void setSpotColorFeatureAvailable(bool available) { mySpotColorFeature = available; }
+    // Pages are added and removed in chunks of two at the end of the book.
+    QString addPageChunkToolTip() const;
+    QString removePageChunkToolTip() const;
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -181,4 +193,7 @@ private:
     void takeScene(KXScene* scene);
     QPointer<KXAreaAbstract> myTitleArea;
     QPointer<KXAreaAbstract> mySpineArea;
+    bool myHasAssistant = true;
+    bool mySurroundingHideable = false;
+    bool mySpotColorFeature = false;
 };

@@ -113,6 +113,8 @@ public:
     void setHasStyle(bool style) { myStyle = style; }
     bool hasBookTemplate() const { return myBookTemplate; }
     void setHasBookTemplate(bool bookTemplate) { myBookTemplate = bookTemplate; }
+    // Only a double page with a tilt angle can be shown tilted.
+    bool canToggleTilt() const { return myTiltAngle != 0; }
 
 private:
     QList<KXPage*> myPages;

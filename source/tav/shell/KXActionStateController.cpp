@@ -8,6 +8,8 @@
 #include "KXBasisSettings.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDetailsDockWidgetManager.h"
+#include "KXDockWidget.h"
+#include "KXDockWidgetManager.h"
 #include "KXEditorSettings.h"
 #include "KXFotoAccess.h"
 #include "KXFotoExplorerWidget.h"
@@ -19,6 +21,7 @@
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
+#include "KXProActiveHelpSettings.h"
 #include "KXProgramModeAbstract.h"
 #include "KXScene.h"
 #include "KXTemplateRegistry.h"
@@ -440,8 +443,11 @@ void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurren
         setActionEnabled(239, model()->canAddFurtherPages());
         setActionEnabled(240, model()->minPages() < countPages());
     }
+    setActionEnabled(165, theCurrentScene->canToggleTilt());
     configureDuplicatePageActions();
     armDebounce();
+    const KXPage* first = theCurrentScene->pages().value(0);
+    configureAction(323, first && first->surrounding() && isFullEditorActive(), true);
     updateSpotColorActions();
     KXDetailsDockWidgetManager::instance()->changeSceneTo(theCurrentScene);
 }
@@ -491,8 +497,31 @@ void KXActionStateController::handleModelChanged()
     // Pages added since the last connection get theirs, none is doubled.
     disconnectModel(model());
     connectModel(model());
+    configureAutoLayoutActions();
+    configurePageChunkActions();
     setActionVisible(307, isCurrentArticleClass(32) && showFrames());
     triggerActionIfNecessary(323, true);
+    configureAction(501, model() && model()->surroundingCanBeHiddenByUser(), true);
+    triggerActionIfNecessary(501, true);
+}
+
+void KXActionStateController::configurePageChunkActions() const
+{
+    if (!model())
+        return;
+    if (myRegistry->hasAction(239))
+        myRegistry->action(239)->setToolTip(model()->addPageChunkToolTip());
+    if (myRegistry->hasAction(240))
+        myRegistry->action(240)->setToolTip(model()->removePageChunkToolTip());
+}
+
+void KXActionStateController::handleArticleChanged(const KXArticle& pc)
+{
+    Q_UNUSED(pc)
+    const bool available = model() && model()->spotColorFeatureAvailable();
+    setActionVisible(335, available);
+    if (!available)
+        setActionEnabled(335, false);
 }
 
 void KXActionStateController::handleDropEvent(const KXFotoList& theFotoList, KXAreaAbstract* theTargetArea,
@@ -514,6 +543,8 @@ void KXActionStateController::handleProgramModeChanged(KXProgramModeID newMode)
     configureCurrentLeftSideFotoToCollageActions(photos);
     configureTemplatePaneActions();
     configureProgramModeActions(newMode);
+    if (newMode == KXProgramModeEditor)
+        configureAutoLayoutActions();
     adjustToAssistantRunning();
     emit actionStatesChanged();
 }
@@ -528,6 +559,8 @@ void KXActionStateController::configureProgramModeActions(KXProgramModeID mode) 
     configureAction(29, editor, modelIsOkay());
     configureAction(30, editor, true);
     configureAction(1170, editor, true);
+    configureAction(41, editor && model() && model()->hasAssistant() && books, true);
+    configureAction(1169, editor && KXProActiveHelpSettings::instance()->showNews().value() != 2 && books, true);
 }
 
 void KXActionStateController::adjustToAssistantRunning()
@@ -546,18 +579,29 @@ void KXActionStateController::adjustToAssistantRunning()
         setActionEnabled(type, free);
     setActionEnabled(105, isFullEditorActive());
     setActionEnabled(306, isFullEditorActive());
+    configureAutoLayoutActions();
     configureNewAreaActions();
     updateSpotColorActions();
     configureAction(1170, free, true);
+    configureAction(1169,
+                    free && KXProActiveHelpSettings::instance()->showNews().value() != 2 && isCurrentArticleClass(1),
+                    true);
     if (!free)
         setActionEnabled(4, false);
     handleSelectedAreasChanged(KXAreaAbstractList());
     handleLeftSideFotoSelectionChanged(KXFotoList());
     if (myExplorerWidget)
         myExplorerWidget->setAssistantRunning(!free);
+    // The assistant's own screens need the wider left dock.
+    if (!isFullEditorActive()) {
+        KXDockWidget* dock = KXDockWidgetManager::instance()->dockWidgetByType(KXDockWidgetManager::LeftDockContainer);
+        if (dock)
+            KXMainWindow::instance()->resizeDocks({dock}, {free ? 311 : 622}, Qt::Horizontal);
+    }
     setActionVisible(37, free);
     setActionVisible(165, free);
     setActionVisible(323, free);
+    setActionVisible(501, free && model() && model()->surroundingCanBeHiddenByUser());
 }
 
 void KXActionStateController::applyInvokedFromState()
@@ -935,6 +979,8 @@ void KXActionStateController::handleLeftSideFotoSelectionChanged(const KXFotoLis
     configureCurrentLeftSideFotoToBackgroundActions(theImageList);
     configureCurrentLeftSideFotoToCollageActions(theImageList);
     setActionEnabled(73, !theImageList.isEmpty());
+    configureAction(42, KXPlatformIndependent::instance()->offersFotoEditor() && !isAssistantRunning(),
+                    !theImageList.isEmpty() && KXFotoAccess::canPartially(theImageList.first(), 31));
     emit actionStatesChanged();
 }
 

@@ -146,6 +146,7 @@ public slots:
     void handleTemplatesChangedNow();
     void handleModelChanged();
     void handleFrameChanged(bool hasFrame);
+    void handleArticleChanged(const KXArticle& pc);
     void onStoryBoardViewChange();
     void disableEditorSpecficMenus();
     void enableEditorSpecficMenus();
@@ -162,6 +163,7 @@ private:
     void connectPage(KXPage* page);
     void disconnectPage(KXPage* page);
     void configureProgramModeActions(KXProgramModeID mode) const;
+    void configurePageChunkActions() const;
     void observePane(KXContentController* pane, void (KXActionStateController::*rule)());
     void configureDecorationPaneActions(const KXContentController* pane, int base, bool withCurrent);
 

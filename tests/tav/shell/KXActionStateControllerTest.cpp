@@ -18,6 +18,7 @@
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
+#include "KXProActiveHelpSettings.h"
 #include "KXProgramMode.h"
 #include "KXScene.h"
 
@@ -1193,4 +1194,140 @@ TEST_F(CanvasSelection, SelectingTheSpineTextShowsItsAction)
     KXPhotoFunController::instance()->selectAreas({});
     controller->configureAreaLayoutActions();
     EXPECT_FALSE(KXActionRegistry::instance()->action(520)->isVisible());
+}
+
+struct EditorModeCase {
+    const char* name;
+    qint64 articleClass;
+    bool hasAssistant;
+    int showNews;
+    std::set<int> visible;
+};
+
+class EditorModeActions : public ActionStates, public ::testing::WithParamInterface<EditorModeCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXProActiveHelpSettings::instance()->setShowNews(KXDecision(0));
+        ActionStates::TearDown();
+    }
+};
+
+TEST_P(EditorModeActions, OfferTheAssistantAndTheNewsForBooks)
+{
+    const EditorModeCase& testCase = GetParam();
+    useProduct(Shape::LeftRight, testCase.articleClass, 2);
+    model->setHasAssistant(testCase.hasAssistant);
+    KXProActiveHelpSettings::instance()->setShowNews(KXDecision(testCase.showNews));
+    resetActions({41, 1169});
+
+    controller->handleProgramModeChanged(KXProgramModeEditor);
+
+    EXPECT_EQ(visibleOf({41, 1169}), testCase.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditorModeActions,
+                         ::testing::Values(EditorModeCase{"Book", 1, true, 0, {41, 1169}},
+                                           EditorModeCase{"BookWithoutAssistant", 1, false, 1, {1169}},
+                                           EditorModeCase{"BookWithoutNews", 1, true, 2, {41}},
+                                           EditorModeCase{"Card", 8, true, 0, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SurroundingsCase {
+    const char* name;
+    bool assistant;
+    bool hideable;
+    std::set<int> visible;
+};
+
+class AssistantSurroundings : public ActionStates, public ::testing::WithParamInterface<SurroundingsCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXPhotoFunController::instance()->setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+
+TEST_P(AssistantSurroundings, HideTheViewActionsWhileTheAssistantRuns)
+{
+    model->setSurroundingCanBeHiddenByUser(GetParam().hideable);
+    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    const std::set<int> all = {37, 165, 323, 501};
+    resetActions(all);
+
+    controller->adjustToAssistantRunning();
+
+    EXPECT_EQ(visibleOf(all), GetParam().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AssistantSurroundings,
+                         ::testing::Values(SurroundingsCase{"FreeWithSurroundings", false, true, {37, 165, 323, 501}},
+                                           SurroundingsCase{"FreeWithoutSurroundings", false, false, {37, 165, 323}},
+                                           SurroundingsCase{"Assistant", true, true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, NewModelSwitchesItsSurroundingsOnAndNamesThePageChunks)
+{
+    model->setSurroundingCanBeHiddenByUser(true);
+    model->setPageBounds(2, 40);
+    QAction* surroundings = KXActionRegistry::instance()->action(501);
+    surroundings->setChecked(false);
+    KXActionRegistry::instance()->action(239);
+    KXActionRegistry::instance()->action(240);
+
+    controller->handleModelChanged();
+
+    EXPECT_TRUE(surroundings->isVisible());
+    EXPECT_TRUE(surroundings->isEnabled());
+    EXPECT_TRUE(surroundings->isChecked());
+    EXPECT_EQ(KXActionRegistry::instance()->action(239)->toolTip(), model->addPageChunkToolTip());
+    EXPECT_EQ(KXActionRegistry::instance()->action(240)->toolTip(), model->removePageChunkToolTip());
+}
+
+TEST_F(ActionStates, NewDoublePageDecidesTiltAndMeasurements)
+{
+    KXScene* tilted = model->addScene();
+    tilted->addPage(8)->setSurrounding(true);
+    tilted->setTiltAngle(5);
+    resetActions({165});
+    controller->configureAction(323, false, false);
+
+    controller->handleSelectedPageBundleChanged(tilted);
+    EXPECT_TRUE(KXActionRegistry::instance()->action(165)->isEnabled());
+    EXPECT_TRUE(KXActionRegistry::instance()->action(323)->isVisible());
+
+    controller->handleSelectedPageBundleChanged(scene);
+    EXPECT_FALSE(KXActionRegistry::instance()->action(165)->isEnabled());
+    EXPECT_FALSE(KXActionRegistry::instance()->action(323)->isVisible());
+}
+
+TEST_F(ActionStates, SpotColourActionIsShownForProductsWithSpotColour)
+{
+    resetActions({335});
+    controller->handleArticleChanged(model->article());
+    EXPECT_FALSE(KXActionRegistry::instance()->action(335)->isVisible());
+    EXPECT_FALSE(KXActionRegistry::instance()->action(335)->isEnabled());
+
+    model->setSpotColorFeatureAvailable(true);
+    controller->handleArticleChanged(model->article());
+    EXPECT_TRUE(KXActionRegistry::instance()->action(335)->isVisible());
+}
+
+TEST_F(ActionStates, PhotoEditorActionNeedsASelectedPhotoAndNoAssistant)
+{
+    QAction* fotoEditor = KXActionRegistry::instance()->action(42);
+    controller->handleLeftSideFotoSelectionChanged({KXFoto(QStringLiteral("/fotos/a.jpg"))});
+    EXPECT_TRUE(fotoEditor->isVisible());
+    EXPECT_TRUE(fotoEditor->isEnabled());
+
+    controller->handleLeftSideFotoSelectionChanged({});
+    EXPECT_FALSE(fotoEditor->isEnabled());
+
+    KXPhotoFunController::instance()->setAssistantRunning(true);
+    controller->handleLeftSideFotoSelectionChanged({KXFoto(QStringLiteral("/fotos/a.jpg"))});
+    EXPECT_FALSE(fotoEditor->isVisible());
+    KXPhotoFunController::instance()->setAssistantRunning(false);
 }
