@@ -73,6 +73,16 @@ public:
     // The product is printed in grey tones only (its image effects).
     bool productImageFXsAreGray() const { return myGray; }
     void setProductImageFXsGray(bool gray) { myGray = gray; }
+    // What may be done with the backgrounds of the article's pages.
+    bool canAlignBackgrounds() const { return myCanAlignBackgrounds; }
+    bool canRotateBackgrounds() const { return myCanRotateBackgrounds; }
+    bool fullBackgroundOnEachPage() const { return myFullBackgroundOnEachPage; }
+    void setBackgroundAbilities(bool align, bool rotate, bool fullOnEachPage)
+    {
+        myCanAlignBackgrounds = align;
+        myCanRotateBackgrounds = rotate;
+        myFullBackgroundOnEachPage = fullOnEachPage;
+    }
 
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
@@ -95,4 +105,7 @@ private:
     int myProductCount = 1;
     int mySupportedJigTypes = ~0;
     bool myGray = false;
+    bool myCanAlignBackgrounds = true;
+    bool myCanRotateBackgrounds = true;
+    bool myFullBackgroundOnEachPage = false;
 };

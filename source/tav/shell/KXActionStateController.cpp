@@ -36,6 +36,7 @@ const int TEXT_AREA_CREATION = 27;
 const int PAGE_TYPE_NORMAL = 8;
 const int PAGE_TYPE_SPECIAL_COVER = 768;
 const int PAGE_TYPE_SPECIAL_FIRST = 984033;
+const int TEMPLATE_LAYER_THEME = 124;
 
 // Checked states of actions that an assistant switched off, for the time after it.
 QMap<int, bool>& previousActionStates()
@@ -407,6 +408,31 @@ void KXActionStateController::handlePageBundleContentChanged(KXScene* theScene)
 
 void KXActionStateController::handleTemplatesChangedNow()
 {
+    const KXPageList visible = graphicsPagesView() ? KXPageList(graphicsPagesView()->visiblePages()) : KXPageList();
+    const bool design = visible.hasDesignContent(TEMPLATE_LAYER_THEME);
+    const bool image = visible.hasImageBackground();
+    const bool notWhite = !visible.hasOnlyWhiteBackground();
+    const KXArticle current = article();
+    const bool align = current.canAlignBackgrounds() && !current.fullBackgroundOnEachPage()
+                       && !visible.containsPageType(PAGE_TYPE_SPECIAL_FIRST);
+    const bool rotate = current.canRotateBackgrounds();
+
+    setActionEnabled(66, design && !isCurrentArticleClass(6));
+    updateContentActions(KXContentControllerRegistry::instance()->currentThemeContent());
+    setActionEnabled(65, (image || notWhite) && !weAreOnSpecialCover());
+    for (int type : {315, 316, 317})
+        setActionEnabled(type, align && notWhite);
+    for (int type : {318, 319})
+        setActionEnabled(type, notWhite && rotate);
+    if (showFrames()) {
+        bool frames = false;
+        if (model()) {
+            for (const KXPage* page : model()->pages())
+                frames = frames || page->templateFrame().isValid();
+        }
+        setActionEnabled(307, frames);
+    }
+    KXDockWidgetManager::instance()->checkTabs();
     emit actionStatesChanged();
 }
 
@@ -1066,7 +1092,6 @@ void KXActionStateController::configureCurrentLeftSideFotoToCollageActions(const
 // ------------------------------------------------ rules for the left dock panes
 
 namespace {
-const int TEMPLATE_LAYER_THEME = 124;
 
 KXContentController* templatePane(const char* name)
 {
