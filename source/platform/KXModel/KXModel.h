@@ -147,6 +147,9 @@ public:
     // Pages are added and removed in chunks of two at the end of the book.
     QString addPageChunkToolTip() const;
     QString removePageChunkToolTip() const;
+    // The product's id in the cloud store; empty while it has none.
+    QString externalProjectId() const { return myExternalProjectId; }
+    void setExternalProjectId(const QString& id) { myExternalProjectId = id; }
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -196,4 +199,5 @@ private:
     bool myHasAssistant = true;
     bool mySurroundingHideable = false;
     bool mySpotColorFeature = false;
+    QString myExternalProjectId;
 };

@@ -6,6 +6,7 @@
 #include "KXAreaAbstract.h"
 #include "KXAutoLayoutController.h"
 #include "KXBasisSettings.h"
+#include "KXCloudServiceConfig.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDetailsDockWidgetManager.h"
 #include "KXDockWidget.h"
@@ -18,8 +19,11 @@
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXOnlineProjectManager.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXPicVaultDatabase.h"
 #include "KXPlatformIndependent.h"
 #include "KXProActiveHelpSettings.h"
 #include "KXProgramModeAbstract.h"
@@ -163,6 +167,10 @@ KXActionStateController::KXActionStateController(QObject* parent)
     }
     myDebounceTimer.setSingleShot(true);
     connect(&myDebounceTimer, &QTimer::timeout, this, &KXActionStateController::handleTemplatesChangedNow);
+    connect(KXModelLoadController::onlineProjectManager(), &KXOnlineProjectManager::onlineProjectStateChanged, this,
+            &KXActionStateController::updateOnlineProjectAction);
+    connect(KXPicVaultDatabase::instance(), &KXPicVaultDatabase::loginStatusChanged, this,
+            &KXActionStateController::updateOnlineProjectAction);
 }
 
 KXActionStateController::~KXActionStateController() = default;
@@ -569,6 +577,7 @@ void KXActionStateController::handleProgramModeChanged(KXProgramModeID newMode)
     configureCurrentLeftSideFotoToCollageActions(photos);
     configureTemplatePaneActions();
     configureProgramModeActions(newMode);
+    updateOnlineProjectActions(newMode == KXProgramModeEditor);
     if (newMode == KXProgramModeEditor)
         configureAutoLayoutActions();
     adjustToAssistantRunning();
@@ -595,6 +604,7 @@ void KXActionStateController::adjustToAssistantRunning()
         setActionEnabled(112, true);
         for (QAction* recent : myRegistry->recentFilesOpenActions())
             recent->setVisible(true);
+        updateOnlineProjectActions(false);
         return;
     }
     const bool free = !isAssistantRunning();
@@ -608,6 +618,7 @@ void KXActionStateController::adjustToAssistantRunning()
     configureAutoLayoutActions();
     configureNewAreaActions();
     updateSpotColorActions();
+    updateOnlineProjectActions(true);
     configureAction(1170, free, true);
     configureAction(1169,
                     free && KXProActiveHelpSettings::instance()->showNews().value() != 2 && isCurrentArticleClass(1),
@@ -1460,4 +1471,28 @@ void KXActionStateController::configureDecorationActions(const KXAreaAbstractLis
         configureAction(516, false, false);
         configureAction(523, false, false);
     }
+}
+
+void KXActionStateController::updateOnlineProjectAction()
+{
+    updateOnlineProjectActions(KXApplicationController::instance()->currentModeID() == KXProgramModeEditor);
+}
+
+void KXActionStateController::updateOnlineProjectActions(bool isEditor)
+{
+    const KXCloudServiceConfig* cloud = KXCloudServiceConfig::instance();
+    const KXOnlineProjectManager* projects = KXModelLoadController::onlineProjectManager();
+    const bool allowed = cloud->onlineProjectsAllowed();
+    const bool interactive = allowed && projects->allowInteractiveUse();
+    const bool validId = model() && !model()->externalProjectId().isEmpty();
+    const bool hasId = allowed && isEditor && validId;
+    const bool free = !isAssistantRunning();
+    const bool notUploaded = isEditor && free && !projects->isUploadedOrScheduledForUpload(model());
+    configureAction(408, isEditor && interactive, notUploaded);
+    configureAction(409, interactive, !isEditor || free);
+    configureAction(411, hasId, notUploaded && validId);
+    configureAction(413, cloud->useRetusioService(), true);
+    const QString login = KXPicVaultDatabase::instance()->isLoggedIn() ? tr("Bei BRIX picVaults abmelden")
+                                                                       : tr("Bei BRIX picVaults anmelden");
+    myRegistry->action(413)->setText(login);
 }

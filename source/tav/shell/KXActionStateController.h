@@ -147,6 +147,8 @@ public slots:
     void handleModelChanged();
     void handleFrameChanged(bool hasFrame);
     void handleArticleChanged(const KXArticle& pc);
+    void updateOnlineProjectAction();
+    void updateOnlineProjectActions(bool isEditor);
     void onStoryBoardViewChange();
     void disableEditorSpecficMenus();
     void enableEditorSpecficMenus();

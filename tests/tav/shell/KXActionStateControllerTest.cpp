@@ -5,6 +5,7 @@
 #include "KXArticleCatalogue.h"
 #include "KXAreaAbstract.h"
 #include "KXAutoLayoutController.h"
+#include "KXCloudServiceConfig.h"
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
 #include "KXController.h"
@@ -16,8 +17,11 @@
 #include "KXGraphicsPagesView.h"
 #include "KXModeFactory.h"
 #include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXOnlineProjectManager.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXPicVaultDatabase.h"
 #include "KXPlatformIndependent.h"
 #include "KXProActiveHelpSettings.h"
 #include "KXProgramMode.h"
@@ -1369,3 +1373,61 @@ INSTANTIATE_TEST_SUITE_P(
                       DeferredBackgroundCase{"BackgroundPhoto", true, true, {65, 315, 316, 317, 318, 319}},
                       DeferredBackgroundCase{"ArticleWithoutAlignment", true, false, {65, 318, 319}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct CloudCase {
+    const char* name;
+    bool onlineProjects;
+    bool isEditor;
+    bool assistant;
+    bool uploaded;
+    QString externalId;
+    std::set<int> visible;
+    std::set<int> enabled;
+};
+
+class CloudProjectActions : public ActionStates, public ::testing::WithParamInterface<CloudCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXCloudServiceConfig::instance()->setServices(false, false);
+        KXPhotoFunController::instance()->setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+
+TEST_P(CloudProjectActions, OfferUploadOnlyForProductsNotYetUploaded)
+{
+    const CloudCase& testCase = GetParam();
+    KXCloudServiceConfig::instance()->setServices(testCase.onlineProjects, true);
+    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    model->setExternalProjectId(testCase.externalId);
+    if (testCase.uploaded)
+        KXModelLoadController::onlineProjectManager()->scheduleForUpload(model.get());
+    const std::set<int> all = {408, 409, 411, 413};
+    resetActions(all);
+
+    controller->updateOnlineProjectActions(testCase.isEditor);
+
+    EXPECT_EQ(visibleOf(all), testCase.visible);
+    EXPECT_EQ(enabledOf(all), testCase.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloudProjectActions,
+    ::testing::Values(
+        CloudCase{"NotAllowed", false, true, false, false, "p-1", {413}, {413}},
+        CloudCase{"NewProductInEditor", true, true, false, false, "", {408, 409, 413}, {408, 409, 413}},
+        CloudCase{"ProductWithCloudId", true, true, false, false, "p-1", {408, 409, 411, 413}, {408, 409, 411, 413}},
+        CloudCase{"Uploaded", true, true, false, true, "p-1", {408, 409, 411, 413}, {409, 413}},
+        CloudCase{"InAssistant", true, true, true, false, "p-1", {408, 409, 411, 413}, {413}},
+        CloudCase{"OutsideEditor", true, false, false, false, "p-1", {409, 413}, {409, 413}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, CloudLoginActionSaysWhatItWillDo)
+{
+    KXPicVaultDatabase::instance()->setLoggedIn(true);
+    EXPECT_EQ(KXActionRegistry::instance()->action(413)->text(), QStringLiteral("Bei BRIX picVaults abmelden"));
+    KXPicVaultDatabase::instance()->setLoggedIn(false);
+    EXPECT_EQ(KXActionRegistry::instance()->action(413)->text(), QStringLiteral("Bei BRIX picVaults anmelden"));
+}
