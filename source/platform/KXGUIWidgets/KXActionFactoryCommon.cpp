@@ -2,6 +2,7 @@
 
 #include "KXActionCatalogue.h"
 #include "KXFontFamilyAction.h"
+#include "KXGUIWidgetsConfig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,4 +98,10 @@ QString KXActionFactoryCommon::text(int type, bool plural)
     if (plural && !entry.pluralText.isEmpty())
         return entry.pluralText;
     return entry.text.isEmpty() ? QStringLiteral("Aktion %1").arg(type) : entry.text;
+}
+
+QIcon KXActionFactoryCommon::icon(int type)
+{
+    const QString id = KXActionCatalogue::instance()->entry(type).icon;
+    return id.isEmpty() ? QIcon() : KXGUIWidgetsConfig::loadIconById(id);
 }

@@ -13,9 +13,11 @@
 #include "KXDockWidgetManager.h"
 #include "KXEditorSettings.h"
 #include "KXFotoAccess.h"
+#include "KXFotoExplorerSettings.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
 #include "KXFontFamilyAction.h"
+#include "KXGUIWidgetsConfig.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
@@ -639,6 +641,7 @@ void KXActionStateController::adjustToAssistantRunning()
     setActionVisible(165, free);
     setActionVisible(323, free);
     setActionVisible(501, free && model() && model()->surroundingCanBeHiddenByUser());
+    updateSortingOptionsForAssistant();
 }
 
 void KXActionStateController::applyInvokedFromState()
@@ -1015,6 +1018,7 @@ void KXActionStateController::handleLeftSideFotoSelectionChanged(const KXFotoLis
     configureCurrentLeftSideFindActions(theImageList);
     configureCurrentLeftSideFotoToBackgroundActions(theImageList);
     configureCurrentLeftSideFotoToCollageActions(theImageList);
+    configureCurrentLeftSideFotoSortingActions();
     setActionEnabled(73, !theImageList.isEmpty());
     configureAction(42, KXPlatformIndependent::instance()->offersFotoEditor() && !isAssistantRunning(),
                     !theImageList.isEmpty() && KXFotoAccess::canPartially(theImageList.first(), 31));
@@ -1495,4 +1499,74 @@ void KXActionStateController::updateOnlineProjectActions(bool isEditor)
     const QString login = KXPicVaultDatabase::instance()->isLoggedIn() ? tr("Bei BRIX picVaults abmelden")
                                                                        : tr("Bei BRIX picVaults anmelden");
     myRegistry->action(413)->setText(login);
+}
+
+namespace {
+// What the sorting looked like before an assistant started; it sorts by date while it runs.
+struct SortingMemory
+{
+    bool initialised = false;
+    bool assistantWasRunning = false;
+    int savedOption = 0;
+    const QMap<int, int> actionForOption = {{4, 3005}, {2, 3005}, {3, 3006}, {1, 3004}};
+};
+
+SortingMemory& sortingMemory()
+{
+    static SortingMemory memory;
+    return memory;
+}
+
+struct SortIcon
+{
+    int action;
+    const char* iconId;
+};
+
+const QMap<int, SortIcon>& sortIcons()
+{
+    static const QMap<int, SortIcon> icons = {
+        {1, {3004, "ico_sort_name_up"}}, {4, {3005, "ico_sort_date_up"}}, {3, {3006, "ico_sort_rating_up"}}};
+    return icons;
+}
+}
+
+void KXActionStateController::updateSortingOptionsForAssistant()
+{
+    SortingMemory& memory = sortingMemory();
+    KXFotoExplorerSettings* settings = KXFotoExplorerSettings::instance();
+    const bool running = isAssistantRunning();
+    if (!memory.initialised) {
+        memory.initialised = true;
+        memory.assistantWasRunning = running;
+    }
+    if (running && !memory.assistantWasRunning) {
+        memory.savedOption = settings->sortOption();
+        settings->setSortingOrder(4, false);
+        myRegistry->action(3005)->activate(QAction::Trigger);
+    } else if (!running && memory.assistantWasRunning) {
+        settings->setSortOption(memory.savedOption);
+        settings->setSortingOrder(memory.savedOption, memory.savedOption == 0);
+        myRegistry->action(memory.actionForOption.value(memory.savedOption, 0))->activate(QAction::Trigger);
+    }
+    memory.assistantWasRunning = running;
+}
+
+void KXActionStateController::configureCurrentLeftSideFotoSortingActions() const
+{
+    const KXFotoExplorerSettings* settings = KXFotoExplorerSettings::instance();
+    const int option = settings->sortOption();
+    if (!sortIcons().contains(option))
+        return;
+    const SortIcon sort = sortIcons().value(option);
+    // An ascending sort shows its own arrow; a descending one the action's usual icon.
+    const QIcon icon = settings->isAscending(option)
+                           ? KXGUIWidgetsConfig::loadIconById(QString::fromLatin1(sort.iconId))
+                           : KXActionFactoryCommon::icon(sort.action);
+    myRegistry->action(sort.action)->setIcon(icon);
+}
+
+void KXActionStateController::updateIcon()
+{
+    configureCurrentLeftSideFotoSortingActions();
 }

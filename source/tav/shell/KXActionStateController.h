@@ -97,6 +97,11 @@ public:
     void configureCurrentLeftSideFotoToCollageActions(const KXFotoList& photos);
 
     void switchOffActionInAssistant(int type) const;
+    // The photo browser sorts by date while an assistant runs.
+    void updateSortingOptionsForAssistant();
+    void configureCurrentLeftSideFotoSortingActions() const;
+    // The icon set changed.
+    void updateIcon();
 
     // Rules for the template panes of the left dock.
     void configureCurrentLeftSideBackgroundToBackgroundActions(const KXConfiguredTemplate& theTemplate);

@@ -13,6 +13,7 @@
 #include "KXEditorSettings.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoAccess.h"
+#include "KXFotoExplorerSettings.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModeFactory.h"
@@ -1430,4 +1431,25 @@ TEST_F(ActionStates, CloudLoginActionSaysWhatItWillDo)
     EXPECT_EQ(KXActionRegistry::instance()->action(413)->text(), QStringLiteral("Bei BRIX picVaults abmelden"));
     KXPicVaultDatabase::instance()->setLoggedIn(false);
     EXPECT_EQ(KXActionRegistry::instance()->action(413)->text(), QStringLiteral("Bei BRIX picVaults anmelden"));
+}
+
+TEST_F(ActionStates, AssistantSortsThePhotosByDateAndTheUsersSortingReturnsAfterIt)
+{
+    KXFotoExplorerSettings* settings = KXFotoExplorerSettings::instance();
+    settings->setSortingOrder(1, true);
+    QSignalSpy byName(KXActionRegistry::instance()->action(3004), &QAction::triggered);
+    QSignalSpy byDate(KXActionRegistry::instance()->action(3005), &QAction::triggered);
+    controller->updateSortingOptionsForAssistant();
+
+    KXPhotoFunController::instance()->setAssistantRunning(true);
+    controller->updateSortingOptionsForAssistant();
+    EXPECT_EQ(settings->sortOption(), 4);
+    EXPECT_FALSE(settings->isAscending(4));
+    EXPECT_EQ(byDate.count(), 1);
+
+    KXPhotoFunController::instance()->setAssistantRunning(false);
+    controller->updateSortingOptionsForAssistant();
+    EXPECT_EQ(settings->sortOption(), 1);
+    EXPECT_EQ(byName.count(), 1);
+    EXPECT_EQ(byDate.count(), 1);
 }
