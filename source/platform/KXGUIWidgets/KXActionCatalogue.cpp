@@ -48,5 +48,11 @@ bool KXActionCatalogue::load(const QString& path)
         if (myEntries.contains(type))
             myEntries[type].pluralText = element.attribute(QStringLiteral("text"));
     }
+    for (QDomElement element = root.firstChildElement(QStringLiteral("actionclass")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("actionclass"))) {
+        const int type = element.attribute(QStringLiteral("type")).toInt();
+        if (myEntries.contains(type))
+            myEntries[type].actionClass = element.attribute(QStringLiteral("class"));
+    }
     return true;
 }

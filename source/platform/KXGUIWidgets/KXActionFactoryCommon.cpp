@@ -2,6 +2,7 @@
 
 #include "KXActionCatalogue.h"
 #include "KXFontFamilyAction.h"
+#include "KXSpotColorAction.h"
 #include "KXGUIWidgetsConfig.h"
 
 #include <QAction>
@@ -17,7 +18,9 @@ QAction* KXActionFactoryCommon::buildAction(int type, QObject*, const char*)
 {
     const KXActionCatalogue::Entry entry = KXActionCatalogue::instance()->entry(type);
     // The font family choice is an action of its own class.
-    QAction* action = entry.icon == QLatin1String("fontfamily") ? new KXFontFamilyAction() : new QAction();
+    QAction* action = entry.icon == QLatin1String("fontfamily") ? new KXFontFamilyAction() : nullptr;
+    if (!action)
+        action = entry.actionClass == QLatin1String("spotcolor") ? new KXSpotColorAction() : new QAction();
     action->setData(type);
     action->setObjectName(QStringLiteral("action_%1").arg(type));
     action->setText(entry.text.isEmpty() ? QStringLiteral("Aktion %1").arg(type) : entry.text);

@@ -254,3 +254,12 @@ QString KXModel::removePageChunkToolTip() const
 {
     return QStringLiteral("Die letzten 2 Seiten entfernen (mindestens %1 Seiten)").arg(myMinPages);
 }
+
+QList<KXSpotColor> KXModel::allowedSpotColors(bool printable) const
+{
+    Q_UNUSED(printable)
+    if (!mySpotColorFeature)
+        return {};
+    return {KXSpotColor(QStringLiteral("gold")), KXSpotColor(QStringLiteral("silver")),
+            KXSpotColor(QStringLiteral("white"))};
+}

@@ -144,6 +144,9 @@ public:
     // Spot colour can be chosen for the product.
     bool spotColorFeatureAvailable() const { return mySpotColorFeature; }
     void setSpotColorFeatureAvailable(bool available) { mySpotColorFeature = available; }
+    // The spot colours the product can be given (none without the feature); with
+    // printable false only those the printer has in stock today.
+    QList<KXSpotColor> allowedSpotColors(bool printable) const;
     // Pages are added and removed in chunks of two at the end of the book.
     QString addPageChunkToolTip() const;
     QString removePageChunkToolTip() const;

@@ -30,6 +30,7 @@
 #include "KXProActiveHelpSettings.h"
 #include "KXProgramModeAbstract.h"
 #include "KXScene.h"
+#include "KXSpotColorAction.h"
 #include "KXTemplateRegistry.h"
 
 #include <QAction>
@@ -394,6 +395,36 @@ bool KXActionStateController::spotColorApplicable() const
 void KXActionStateController::updateSpotColorActions()
 {
     setActionEnabled(335, spotColorApplicable() && isFullEditorActive());
+    configureAvailableSpotColors();
+}
+
+KXSpotColorAction* KXActionStateController::spotColorAction() const
+{
+    return qobject_cast<KXSpotColorAction*>(myRegistry->action(335));
+}
+
+void KXActionStateController::configureAvailableSpotColors() const
+{
+    KXSpotColorAction* action = spotColorAction();
+    if (!action || !model())
+        return;
+    QStringList colours;
+    for (const KXSpotColor& colour : model()->allowedSpotColors(true))
+        colours << colour.name();
+    action->adjustDescriptions(colours, model()->hasArticleClass(KXArticleClass(0x1001)));
+}
+
+void KXActionStateController::showSpotColorPopUp()
+{
+    if (KXSpotColorAction* action = spotColorAction(); action && !isAssistantRunning())
+        action->showPopUp();
+}
+
+void KXActionStateController::pleaseHandleSpotColorOnCurrentElementTriggered(bool on)
+{
+    // Switching spot colour on without a colour chosen asks for one first.
+    if (on && model() && !model()->spotColor().isValid())
+        showSpotColorPopUp();
 }
 
 // ------------------------------------------------------ debounce and chains
@@ -442,6 +473,7 @@ void KXActionStateController::handleTemplatesChangedNow()
         }
         setActionEnabled(307, frames);
     }
+    configureAvailableSpotColors();
     KXDockWidgetManager::instance()->checkTabs();
     emit actionStatesChanged();
 }

@@ -18,6 +18,7 @@ class KXFotoExplorerWidget;
 class KXModel;
 class KXPage;
 class KXScene;
+class KXSpotColorAction;
 
 // Keeps the visible, enabled, checked and text states of the program's
 // actions in step with the editor: program mode, assistant, storyboard, the
@@ -97,6 +98,10 @@ public:
     void configureCurrentLeftSideFotoToCollageActions(const KXFotoList& photos);
 
     void switchOffActionInAssistant(int type) const;
+    KXSpotColorAction* spotColorAction() const;
+    void configureAvailableSpotColors() const;
+    // Spot colour switched on for the current element.
+    void pleaseHandleSpotColorOnCurrentElementTriggered(bool on);
     // The photo browser sorts by date while an assistant runs.
     void updateSortingOptionsForAssistant();
     void configureCurrentLeftSideFotoSortingActions() const;
@@ -147,6 +152,7 @@ public slots:
     void handleProgramModeChanged(KXProgramModeID newMode);
     void updateSpotColorActions();
     bool spotColorApplicable() const;
+    void showSpotColorPopUp();
     void handleTemplatesChanged();
     void handleTemplatesChangedNow();
     void handleModelChanged();

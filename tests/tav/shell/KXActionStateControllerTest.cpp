@@ -27,6 +27,7 @@
 #include "KXProActiveHelpSettings.h"
 #include "KXProgramMode.h"
 #include "KXScene.h"
+#include "KXSpotColorAction.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -1452,4 +1453,55 @@ TEST_F(ActionStates, AssistantSortsThePhotosByDateAndTheUsersSortingReturnsAfter
     EXPECT_EQ(settings->sortOption(), 1);
     EXPECT_EQ(byName.count(), 1);
     EXPECT_EQ(byDate.count(), 1);
+}
+
+struct SpotColourPopUpCase {
+    const char* name;
+    bool assistant;
+    QString chosenColour;
+    bool popUp;
+};
+
+class SpotColourPopUp : public ActionStates, public ::testing::WithParamInterface<SpotColourPopUpCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXPhotoFunController::instance()->setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+
+TEST_P(SpotColourPopUp, AsksForAColourWhenSpotColourIsSwitchedOnWithoutOne)
+{
+    auto* action = qobject_cast<KXSpotColorAction*>(KXActionRegistry::instance()->action(335));
+    ASSERT_NE(action, nullptr);
+    model->setSpotColorFeatureAvailable(true);
+    model->setSpotColor(KXSpotColor(GetParam().chosenColour));
+    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    QSignalSpy popUps(action, &KXSpotColorAction::popUpRequested);
+
+    controller->pleaseHandleSpotColorOnCurrentElementTriggered(true);
+    controller->pleaseHandleSpotColorOnCurrentElementTriggered(false);
+
+    EXPECT_EQ(popUps.count(), GetParam().popUp ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpotColourPopUp,
+                         ::testing::Values(SpotColourPopUpCase{"NoColourYet", false, "", true},
+                                           SpotColourPopUpCase{"ColourChosen", false, "gold", false},
+                                           SpotColourPopUpCase{"InAssistant", true, "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, SpotColourActionOffersTheProductsColours)
+{
+    auto* action = qobject_cast<KXSpotColorAction*>(KXActionRegistry::instance()->action(335));
+    ASSERT_NE(action, nullptr);
+    model->setSpotColorFeatureAvailable(true);
+    controller->updateSpotColorActions();
+    EXPECT_EQ(action->colours(), (QStringList{"gold", "silver", "white"}));
+
+    model->setSpotColorFeatureAvailable(false);
+    controller->updateSpotColorActions();
+    EXPECT_TRUE(action->colours().isEmpty());
 }
