@@ -531,6 +531,7 @@ void KXActionStateController::handleAreasContentChanged(KXPage* thePage, const K
     configureNewAreaActions();
     configureAddAndDeletePagesActions();
     configureDuplicatePageActions();
+    configureAutoLayoutActions();
     configureAreaLayoutActions();
 }
 
@@ -842,6 +843,7 @@ void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAre
     setActionEnabled(69, (abilities & 0x1000) && !containsVideoFrame(list) && photos > 0);
     const bool improvable = k == 1 && photos > 0 && canModifyABK(list);
     setActionEnabled(68, improvable && (abilities & 0x800));
+    emit qualityChanged(list.quality());
     setActionChecked(68, improvable && list.first()->abkEnabled());
     configureDecorationActions(list);
     updateTextRelatedActions(list);

@@ -1505,3 +1505,37 @@ TEST_F(ActionStates, SpotColourActionOffersTheProductsColours)
     controller->updateSpotColorActions();
     EXPECT_TRUE(action->colours().isEmpty());
 }
+
+struct QualityCase {
+    const char* name;
+    QList<QSizeF> areaSizes; // photos of 1500 x 1000 (unreadable files)
+    KXQualityScale quality;
+};
+
+class PhotoQuality : public ActionStates, public ::testing::WithParamInterface<QualityCase>
+{
+};
+
+TEST_P(PhotoQuality, ReportsTheWorstPhotoOfTheSelection)
+{
+    KXAreaAbstractList selection;
+    for (const QSizeF& size : GetParam().areaSizes) {
+        KXAreaAbstract* area = photoArea(QStringLiteral("/fotos/fehlt.jpg"));
+        area->setRect(QRectF(QPointF(0, 0), size));
+        selection << area;
+    }
+    QSignalSpy quality(controller.get(), &KXActionStateController::qualityChanged);
+
+    controller->updateContentRelatedActionsForAreaList(selection);
+
+    ASSERT_EQ(quality.count(), 1);
+    EXPECT_EQ(quality.first().first().value<KXQualityScale>(), GetParam().quality);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhotoQuality,
+    ::testing::Values(QualityCase{"Nothing", {}, KXQualityScale::Unknown},
+                      QualityCase{"SmallArea", {{1000, 800}}, KXQualityScale::Good},
+                      QualityCase{"WideArea", {{2000, 1000}}, KXQualityScale::Fair},
+                      QualityCase{"OneTooLarge", {{1000, 800}, {4000, 3000}}, KXQualityScale::Bad}),
+    [](const auto& info) { return std::string(info.param.name); });
