@@ -848,7 +848,7 @@ INSTANTIATE_TEST_SUITE_P(
         TemplatePaneCase{"NullTemplateInRecycleBin", Shape::LeftRight, 1, 1, true, false, false, false,
                          {198, 286, 289},
                          {289}},
-        TemplatePaneCase{"OnePageVertical", Shape::TopBottom, 1, 0, false, true, true, false,
+        TemplatePaneCase{"FavouriteOnTopBottom", Shape::TopBottom, 1, 0, false, true, true, false,
                          {198, 52, 53, 180, 285, 287, 288},
                          {198, 52, 53, 180, 285, 288}}),
     [](const auto& info) { return std::string(info.param.name); });
