@@ -57,6 +57,9 @@ public:
     QList<QFileInfo> crashLogsSince(qint64 secondsSinceEpoch) const;
     bool mayDeleteCrashLogs() const { return true; }
     QList<QFileInfo> crashLogFilesToSend(const QList<QFileInfo>& logs) const { return logs; }
+    // Photos can be edited in the program's own photo editor.
+    bool offersFotoEditor() const { return myFotoEditorOffered; }
+    void setFotoEditorOffered(bool offered) { myFotoEditorOffered = offered; }
 
 signals:
     void linkCouldNotBeOpened(const QString& url);
@@ -65,4 +68,5 @@ private:
     KXPlatformIndependent() = default;
     QString myProgramPath;
     std::function<void(int)> myWaitFunction;
+    bool myFotoEditorOffered = true;
 };

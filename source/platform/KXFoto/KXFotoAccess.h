@@ -14,6 +14,9 @@ class KXFotoAccess
 {
 public:
     static bool isVideo(const KXFoto& foto) { return foto.isVideo(); }
+    // Whether the photo's source offers one of the abilities (KXFotoSourceAbilities);
+    // the photos of this build are local files, which offer all of them.
+    static bool canPartially(const KXFoto& foto, int abilities) { return foto.isValid() && abilities != 0; }
     // The place where the photo was taken; invalid when unknown. The
     // priority and the wait flag are those of a look-up in the background.
     static KXGeoPosition geoPosition(const KXFoto& foto, int priority, bool wait);

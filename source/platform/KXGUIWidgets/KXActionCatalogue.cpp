@@ -42,5 +42,17 @@ bool KXActionCatalogue::load(const QString& path)
             types << part.toInt();
         myGroups.insert(element.attribute(QStringLiteral("id")).toInt(), types);
     }
+    for (QDomElement element = root.firstChildElement(QStringLiteral("plural")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("plural"))) {
+        const int type = element.attribute(QStringLiteral("type")).toInt();
+        if (myEntries.contains(type))
+            myEntries[type].pluralText = element.attribute(QStringLiteral("text"));
+    }
+    for (QDomElement element = root.firstChildElement(QStringLiteral("actionclass")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("actionclass"))) {
+        const int type = element.attribute(QStringLiteral("type")).toInt();
+        if (myEntries.contains(type))
+            myEntries[type].actionClass = element.attribute(QStringLiteral("class"));
+    }
     return true;
 }

@@ -14,6 +14,8 @@
 //     <action type="5" text="Rückgängig" slot="undo()" shortcut="Ctrl+Z"
 //             checkable="false" toggleslot="" icon="undo"/>
 //     <group id="25">2 3 4 0 28</group>
+//     <plural type="20" text="Felder links ausrichten"/>
+//     <actionclass type="335" class="spotcolor"/>
 //   </actions>
 class KXActionCatalogue : public KXSingleton<KXActionCatalogue>
 {
@@ -31,6 +33,10 @@ public:
         QString toggleSlot;
         bool checkable = false;
         bool checked = false;
+        // The text when the action works on several elements; empty when it has one text only.
+        QString pluralText;
+        // The action's own class where it is more than a plain action ("spotcolor").
+        QString actionClass;
     };
 
     bool load(const QString& path);

@@ -2,6 +2,8 @@
 
 #include "KXActionCatalogue.h"
 #include "KXFontFamilyAction.h"
+#include "KXSpotColorAction.h"
+#include "KXGUIWidgetsConfig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +18,9 @@ QAction* KXActionFactoryCommon::buildAction(int type, QObject*, const char*)
 {
     const KXActionCatalogue::Entry entry = KXActionCatalogue::instance()->entry(type);
     // The font family choice is an action of its own class.
-    QAction* action = entry.icon == QLatin1String("fontfamily") ? new KXFontFamilyAction() : new QAction();
+    QAction* action = entry.icon == QLatin1String("fontfamily") ? new KXFontFamilyAction() : nullptr;
+    if (!action)
+        action = entry.actionClass == QLatin1String("spotcolor") ? new KXSpotColorAction() : new QAction();
     action->setData(type);
     action->setObjectName(QStringLiteral("action_%1").arg(type));
     action->setText(entry.text.isEmpty() ? QStringLiteral("Aktion %1").arg(type) : entry.text);
@@ -89,4 +93,18 @@ bool KXActionFactoryCommon::isCheckable(int type) const
 QByteArray KXActionFactoryCommon::toggleSlot(int type) const
 {
     return KXActionCatalogue::instance()->entry(type).toggleSlot.toLatin1();
+}
+
+QString KXActionFactoryCommon::text(int type, bool plural)
+{
+    const KXActionCatalogue::Entry entry = KXActionCatalogue::instance()->entry(type);
+    if (plural && !entry.pluralText.isEmpty())
+        return entry.pluralText;
+    return entry.text.isEmpty() ? QStringLiteral("Aktion %1").arg(type) : entry.text;
+}
+
+QIcon KXActionFactoryCommon::icon(int type)
+{
+    const QString id = KXActionCatalogue::instance()->entry(type).icon;
+    return id.isEmpty() ? QIcon() : KXGUIWidgetsConfig::loadIconById(id);
 }

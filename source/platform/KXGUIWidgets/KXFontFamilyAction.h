@@ -16,6 +16,9 @@ public:
     QAbstractItemModel* printableFonts() const { return myPrintable; }
     QAbstractItemModel* spotColorFonts() const { return mySpotColor; }
     void chooseFontFamily(const QString& family) { emit fontFamilyChanged(family); }
+    // Offers the fonts that print in spot colour instead of the printable ones.
+    bool spotColorMode() const { return mySpotColorMode; }
+    void setSpotColorMode(bool on) { mySpotColorMode = on; }
 
 public slots:
     void setFontModels(QAbstractItemModel* printable, QAbstractItemModel* spotColor);
@@ -26,4 +29,5 @@ signals:
 private:
     QPointer<QAbstractItemModel> myPrintable;
     QPointer<QAbstractItemModel> mySpotColor;
+    bool mySpotColorMode = false;
 };

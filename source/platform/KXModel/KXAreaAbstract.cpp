@@ -159,3 +159,8 @@ void KXAreaAbstract::setUsesSpotColor(bool uses)
         }
     });
 }
+
+bool KXAreaAbstract::mayBeSavedByUser() const
+{
+    return !(page() && page()->isLocked());
+}

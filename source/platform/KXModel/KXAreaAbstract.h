@@ -98,6 +98,12 @@ public:
     bool spotColorOnUserElementDisabled() const { return mySpotColorDisabled; }
     void setSpotColorOnUserElementDisabled(bool disabled) { mySpotColorDisabled = disabled; }
     bool allows(int abilityMask) const { return (myAbilities & abilityMask) == abilityMask; }
+    // Whether the user may keep the element for later use: not on a locked page.
+    bool mayBeSavedByUser() const;
+    // Clipart areas: the clipart is one of the user's own elements, and its
+    // colours were changed on the page.
+    bool isUserElement() const { return setting(QStringLiteral("userElement"), false).toBool(); }
+    bool clipartConfigurationHasChanges() const { return setting(QStringLiteral("clipartChanges"), false).toBool(); }
 
 signals:
     void areaChanged();

@@ -1,5 +1,7 @@
 #include "KXAreaAbstractList.h"
 
+#include "KXFotoAccess.h"
+
 #include "KXAreaAbstract.h"
 #include "KXFoto.h"
 
@@ -154,4 +156,39 @@ KXAreaAbstractList KXAreaAbstractList::sortedByCenterY() const
 bool KXAreaAbstractList::listIsOneTextAreaWithSelectedText() const
 {
     return size() == 1 && first() && first()->isOfType(KXAreaText | KXAreaText2) && !first()->selectedText().isEmpty();
+}
+
+bool KXAreaAbstractList::canZoomIn() const
+{
+    for (const KXAreaAbstract* area : *this) {
+        if (area->hasValidFoto())
+            return true;
+    }
+    return false;
+}
+
+bool KXAreaAbstractList::canZoomOut() const
+{
+    for (const KXAreaAbstract* area : *this) {
+        if (area->hasValidFoto() && area->contentZoom() > 0)
+            return true;
+    }
+    return false;
+}
+
+KXQualityScale KXAreaAbstractList::quality() const
+{
+    KXQualityScale worst = KXQualityScale::Unknown;
+    for (const KXAreaAbstract* area : *this) {
+        if (!area->hasValidFoto() || area->rect().isEmpty())
+            continue;
+        const QSizeF photo = KXFotoAccess::preferredSize(KXFoto(area->content()), 0, true);
+        const qreal ratio = qMin(photo.width() / area->rect().width(), photo.height() / area->rect().height());
+        const KXQualityScale own = ratio >= 1 ? KXQualityScale::Good
+                                   : ratio >= 0.5 ? KXQualityScale::Fair
+                                                  : KXQualityScale::Bad;
+        if (worst == KXQualityScale::Unknown || int(own) < int(worst))
+            worst = own;
+    }
+    return worst;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXQualityScale.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QRectF>
@@ -45,5 +47,11 @@ public:
     KXAreaAbstractList sortedByCenterY() const;
     // One text area with marked text.
     bool listIsOneTextAreaWithSelectedText() const;
+    // The photo content can be zoomed in (some photo), or out (some photo zoomed beyond its frame).
+    bool canZoomIn() const;
+    bool canZoomOut() const;
+    // How well the photos suit their areas: the worst of the filled photo
+    // areas (the photo's size against the area's), unknown without one.
+    KXQualityScale quality() const;
 };
 Q_DECLARE_METATYPE(KXAreaAbstractList)

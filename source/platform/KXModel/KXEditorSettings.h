@@ -61,6 +61,9 @@ public:
     // While an operation places areas exactly, the object catcher leaves them be.
     void setObjectCaptureOverrideInAction(bool override) { myObjectCaptureOverride = override; }
     bool objectCaptureOverrideInAction() const { return myObjectCaptureOverride; }
+    // Whether automatic layout starts switched on in a product it can work on.
+    bool autoLayoutEnabled() const { return value(QStringLiteral("autoLayoutEnabled"), false).toBool(); }
+    void setAutoLayoutEnabled(bool enabled) { writeEntry(QStringLiteral("autoLayoutEnabled"), enabled); }
 
 private:
     KXEditorSettings() : KXSettings(QStringLiteral("Editor")) {}

@@ -222,3 +222,44 @@ KXScene* KXModel::findSceneDuplicationTarget(const KXScene* scene) const
     }
     return nullptr;
 }
+
+KXAreaAbstract* KXModel::spineArea(int pageTypeMask) const
+{
+    if (!mySpineArea || !mySpineArea->page() || !mySpineArea->page()->isType(pageTypeMask))
+        return nullptr;
+    return mySpineArea;
+}
+
+KXAreaAbstract* KXModel::titleArea() const
+{
+    return myTitleArea;
+}
+
+void KXModel::setTitleArea(KXAreaAbstract* area)
+{
+    myTitleArea = area;
+}
+
+void KXModel::setSpineArea(KXAreaAbstract* area)
+{
+    mySpineArea = area;
+}
+
+QString KXModel::addPageChunkToolTip() const
+{
+    return QStringLiteral("2 Seiten am Ende hinzufügen (höchstens %1 Seiten)").arg(myMaxPages);
+}
+
+QString KXModel::removePageChunkToolTip() const
+{
+    return QStringLiteral("Die letzten 2 Seiten entfernen (mindestens %1 Seiten)").arg(myMinPages);
+}
+
+QList<KXSpotColor> KXModel::allowedSpotColors(bool printable) const
+{
+    Q_UNUSED(printable)
+    if (!mySpotColorFeature)
+        return {};
+    return {KXSpotColor(QStringLiteral("gold")), KXSpotColor(QStringLiteral("silver")),
+            KXSpotColor(QStringLiteral("white"))};
+}

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class KXAreaAbstract;
 class KXPage;
@@ -129,6 +130,29 @@ public:
     KXPage* lastPageOfType(int pageTypeMask) const;
     // Where a double page is duplicated to: the first empty double page after it; none when there is none.
     KXScene* findSceneDuplicationTarget(const KXScene* scene) const;
+    // The title area of the cover and the spine's text area (on a page of one of the types); none without.
+    KXAreaAbstract* titleArea() const;
+    void setTitleArea(KXAreaAbstract* area);
+    KXAreaAbstract* spineArea(int pageTypeMask) const;
+    void setSpineArea(KXAreaAbstract* area);
+    // The book assistant can make this product.
+    bool hasAssistant() const { return myHasAssistant; }
+    void setHasAssistant(bool has) { myHasAssistant = has; }
+    // The 3D surroundings of the product can be switched off.
+    bool surroundingCanBeHiddenByUser() const { return mySurroundingHideable; }
+    void setSurroundingCanBeHiddenByUser(bool can) { mySurroundingHideable = can; }
+    // Spot colour can be chosen for the product.
+    bool spotColorFeatureAvailable() const { return mySpotColorFeature; }
+    void setSpotColorFeatureAvailable(bool available) { mySpotColorFeature = available; }
+    // The spot colours the product can be given (none without the feature); with
+    // printable false only those the printer has in stock today.
+    QList<KXSpotColor> allowedSpotColors(bool printable) const;
+    // Pages are added and removed in chunks of two at the end of the book.
+    QString addPageChunkToolTip() const;
+    QString removePageChunkToolTip() const;
+    // The product's id in the cloud store; empty while it has none.
+    QString externalProjectId() const { return myExternalProjectId; }
+    void setExternalProjectId(const QString& id) { myExternalProjectId = id; }
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -173,4 +197,10 @@ private:
     int myMaxPages = 0;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
+    QPointer<KXAreaAbstract> myTitleArea;
+    QPointer<KXAreaAbstract> mySpineArea;
+    bool myHasAssistant = true;
+    bool mySurroundingHideable = false;
+    bool mySpotColorFeature = false;
+    QString myExternalProjectId;
 };

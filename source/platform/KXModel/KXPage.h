@@ -90,6 +90,9 @@ public:
     // Technical pages (spine, inner cover) cannot be designed.
     void setUsable(bool usable) { myUsable = usable; }
     bool hasAnyUserDefinedContent() const { return !myAreas.withContent().isEmpty(); }
+    // The page is shown in 3D surroundings (a room, a stand).
+    bool surrounding() const { return mySurrounding; }
+    void setSurrounding(bool shown) { mySurrounding = shown; }
 
 signals:
     void areasChanged();
@@ -116,4 +119,5 @@ private:
     KXDesignElementID myDesignStyle;
     KXConfiguredTemplate myLayoutTemplate;
     bool myUsable = true;
+    bool mySurrounding = false;
 };

@@ -1,5 +1,6 @@
 #include "KXPageList.h"
 
+#include "KXAreaBackground.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -70,4 +71,34 @@ KXPage* KXPageList::lastIgnoreSpine() const
             return at(i);
     }
     return nullptr;
+}
+
+bool KXPageList::hasDesignContent(int templateLayerMask) const
+{
+    if (templateLayerMask == 0)
+        return false;
+    for (const KXPage* page : *this) {
+        if (page->designStyleID().isValid())
+            return true;
+    }
+    return false;
+}
+
+bool KXPageList::hasImageBackground() const
+{
+    for (const KXPage* page : *this) {
+        if (page->backgroundArea()->hasFoto())
+            return true;
+    }
+    return false;
+}
+
+bool KXPageList::hasOnlyWhiteBackground() const
+{
+    for (const KXPage* page : *this) {
+        const KXAreaBackground* background = page->backgroundArea();
+        if (background->hasFoto() || !background->templateId().isEmpty())
+            return false;
+    }
+    return true;
 }

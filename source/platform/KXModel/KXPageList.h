@@ -14,6 +14,11 @@ public:
 
     // Whether a page's type is one of the types in the mask.
     bool containsPageType(int pageTypeMask) const;
+    // What the pages' backgrounds and designs hold: a design style, a
+    // background photo, nothing but white (neither photo nor template).
+    bool hasDesignContent(int templateLayerMask) const;
+    bool hasImageBackground() const;
+    bool hasOnlyWhiteBackground() const;
     // The price classes of the pages' frames, each once.
     QStringList frameConstructionPriceClasses() const;
     // With keep true the pages of one of the types in the mask, with keep

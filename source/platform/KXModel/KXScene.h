@@ -105,6 +105,16 @@ public:
     // A background that comes with the product and cannot be replaced.
     bool hasFixedBackground() const { return myFixedBackground; }
     void setFixedBackground(bool fixed) { myFixedBackground = fixed; }
+    // Theme content placed on the double page, by template layer (mask), and
+    // whether a design style or a book template shapes it.
+    bool hasThemeContent(int templateLayerMask) const { return (myThemeContentLayers & templateLayerMask) != 0; }
+    void setThemeContentLayers(int templateLayerMask) { myThemeContentLayers = templateLayerMask; }
+    bool hasStyle() const { return myStyle; }
+    void setHasStyle(bool style) { myStyle = style; }
+    bool hasBookTemplate() const { return myBookTemplate; }
+    void setHasBookTemplate(bool bookTemplate) { myBookTemplate = bookTemplate; }
+    // Only a double page with a tilt angle can be shown tilted.
+    bool canToggleTilt() const { return myTiltAngle != 0; }
 
 private:
     QList<KXPage*> myPages;
@@ -124,4 +134,7 @@ private:
     bool myDesignTemplate = false;
     int myCreatableAreaTypes = ~0;
     bool myFixedBackground = false;
+    int myThemeContentLayers = 0;
+    bool myStyle = false;
+    bool myBookTemplate = false;
 };

@@ -64,6 +64,26 @@ public:
     bool hasHorizontalPages() const { return myHorizontalPages; }
     void setHorizontalPages(bool horizontal) { myHorizontalPages = horizontal; }
 
+    // How many products one order of the article holds (cards come in sets).
+    int productCount() const { return myProductCount; }
+    void setProductCount(int count) { myProductCount = count; }
+    // The kinds of design elements (jig types, mask) the article offers; all by default.
+    bool supportsJigType(int jigTypeMask) const { return (mySupportedJigTypes & jigTypeMask) != 0; }
+    void setSupportedJigTypes(int jigTypeMask) { mySupportedJigTypes = jigTypeMask; }
+    // The product is printed in grey tones only (its image effects).
+    bool productImageFXsAreGray() const { return myGray; }
+    void setProductImageFXsGray(bool gray) { myGray = gray; }
+    // What may be done with the backgrounds of the article's pages.
+    bool canAlignBackgrounds() const { return myCanAlignBackgrounds; }
+    bool canRotateBackgrounds() const { return myCanRotateBackgrounds; }
+    bool fullBackgroundOnEachPage() const { return myFullBackgroundOnEachPage; }
+    void setBackgroundAbilities(bool align, bool rotate, bool fullOnEachPage)
+    {
+        myCanAlignBackgrounds = align;
+        myCanRotateBackgrounds = rotate;
+        myFullBackgroundOnEachPage = fullOnEachPage;
+    }
+
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
 
@@ -82,4 +102,10 @@ private:
     bool mySimplex = false;
     bool myHorizontalPages = true;
     bool myDuplex = false;
+    int myProductCount = 1;
+    int mySupportedJigTypes = ~0;
+    bool myGray = false;
+    bool myCanAlignBackgrounds = true;
+    bool myCanRotateBackgrounds = true;
+    bool myFullBackgroundOnEachPage = false;
 };

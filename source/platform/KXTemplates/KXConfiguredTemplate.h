@@ -30,6 +30,11 @@ public:
     bool isFrame() const { return myFramePart == Frame; }
     bool isGlass() const { return myFramePart == Glass; }
     bool isPassepartout() const { return myFramePart == Passepartout; }
+    // The page types (mask) the template is made for, and whether the user made it (layouts).
+    bool isPageType(int pageTypeMask) const { return (myPageTypes & pageTypeMask) != 0; }
+    void setPageTypes(int pageTypeMask) { myPageTypes = pageTypeMask; }
+    bool isUserLayout() const { return myUserLayout; }
+    void setUserLayout(bool user) { myUserLayout = user; }
     bool operator==(const KXConfiguredTemplate& other) const { return myId == other.myId && myVariants == other.myVariants; }
 
 private:
@@ -38,6 +43,8 @@ private:
     KXArticleVariants myVariants;
     bool myUpright = false;
     FramePart myFramePart = NoFramePart;
+    int myPageTypes = 0;
+    bool myUserLayout = false;
 };
 
 using KXTemplateList = QList<KXConfiguredTemplate>;

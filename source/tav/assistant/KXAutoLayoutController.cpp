@@ -2,7 +2,9 @@
 
 #include "KXAreaAbstract.h"
 #include "KXMacroListOfCommands.h"
+#include "KXModel.h"
 #include "KXPage.h"
+#include "KXScene.h"
 
 #include <QtMath>
 
@@ -36,4 +38,14 @@ bool KXAutoLayoutController::fire(KXPage* page, const QString& layoutName, KXMac
     step->endMacro();
     emit layoutFired(page);
     return true;
+}
+
+bool KXAutoLayoutController::canWorkOnModel(const KXModel* model) const
+{
+    return model && model->hasArticleClass(KXArticleClass(1));
+}
+
+bool KXAutoLayoutController::canWorkOnThisScene(const KXScene* scene) const
+{
+    return scene && scene->canCreateArea(KXAreaPhoto) && !scene->usableAndUnlockedPages().isEmpty();
 }

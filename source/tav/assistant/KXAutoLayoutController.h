@@ -3,7 +3,9 @@
 #include <QObject>
 
 class KXMacroListOfCommands;
+class KXModel;
 class KXPage;
+class KXScene;
 
 // The automatic layout of pages: while it is on, the photo areas of a
 // page are arranged anew whenever photos are added to it.
@@ -19,6 +21,10 @@ public:
     // joins the given macro, or the one that is open, or is its own step.
     // The text names the layout to prefer; none lets the page decide.
     bool fire(KXPage* page, const QString& layoutName, KXMacroListOfCommands* macro, bool keepOrder);
+    // Automatic layout arranges photo books, on double pages that can take photo areas.
+    bool canWorkOnModel(const KXModel* model) const;
+    bool canWorkOnThisScene(const KXScene* scene) const;
+    void activateAutoLayout(bool on) { myActive = on; }
 
 signals:
     void layoutFired(KXPage* thePage);

@@ -58,3 +58,18 @@ void KXContentControllerRegistry::scrollTo(const KXConfiguredTemplate& configure
 {
     emit scrolledTo(configured);
 }
+
+KXConfiguredTemplate KXContentControllerRegistry::currentBackground() const
+{
+    return selectionController("backgroundSelectionController")->currentTemplate();
+}
+
+KXConfiguredTemplate KXContentControllerRegistry::currentLayout() const
+{
+    return selectionController("layoutSelectionController")->currentTemplate();
+}
+
+KXConfiguredTemplate KXContentControllerRegistry::currentThemeContent() const
+{
+    return selectionController("themeContentSelectionController")->currentTemplate();
+}

@@ -29,6 +29,10 @@ public:
     KXSpotColor selectedSpotColor() const { return mySpotColor; }
     // Scrolls the panes to a template.
     void scrollTo(const KXConfiguredTemplate& configured, const QString& category);
+    // The templates selected in the background, layout and theme-content panes.
+    KXConfiguredTemplate currentBackground() const;
+    KXConfiguredTemplate currentLayout() const;
+    KXConfiguredTemplate currentThemeContent() const;
 
 signals:
     void scrolledTo(const KXConfiguredTemplate& configured);

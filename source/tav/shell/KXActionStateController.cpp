@@ -1,22 +1,36 @@
 #include "KXActionStateController.h"
 
 #include "KXActionRegistry.h"
+#include "KXActionFactoryCommon.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
+#include "KXAutoLayoutController.h"
 #include "KXBasisSettings.h"
+#include "KXCloudServiceConfig.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDetailsDockWidgetManager.h"
+#include "KXDockWidget.h"
+#include "KXDockWidgetManager.h"
 #include "KXEditorSettings.h"
 #include "KXFotoAccess.h"
+#include "KXFotoExplorerSettings.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
+#include "KXFontFamilyAction.h"
+#include "KXGUIWidgetsConfig.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXOnlineProjectManager.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXPicVaultDatabase.h"
+#include "KXPlatformIndependent.h"
+#include "KXProActiveHelpSettings.h"
 #include "KXProgramModeAbstract.h"
 #include "KXScene.h"
+#include "KXSpotColorAction.h"
 #include "KXTemplateRegistry.h"
 
 #include <QAction>
@@ -28,6 +42,8 @@ namespace {
 const int TEXT_AREA_CREATION = 27;
 const int PAGE_TYPE_NORMAL = 8;
 const int PAGE_TYPE_SPECIAL_COVER = 768;
+const int PAGE_TYPE_SPECIAL_FIRST = 984033;
+const int TEMPLATE_LAYER_THEME = 124;
 
 // Checked states of actions that an assistant switched off, for the time after it.
 QMap<int, bool>& previousActionStates()
@@ -97,6 +113,25 @@ bool anglesVary(const KXAreaAbstractList& list)
     return false;
 }
 
+// The automatic image improvement works on photos, not on frames of videos.
+bool canModifyABK(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (!holdsFoto(area) || KXFoto(area->content()).isVideo())
+            return false;
+    }
+    return !list.isEmpty();
+}
+
+bool containsTextAreasWithSpotColor(const KXAreaAbstractList& list)
+{
+    for (const KXAreaAbstract* area : list) {
+        if (area->isOfType(KXAreaText | KXAreaText2) && area->usesSpotColor())
+            return true;
+    }
+    return false;
+}
+
 bool containsVideoFrame(const KXAreaAbstractList& list)
 {
     for (const KXAreaAbstract* area : list) {
@@ -114,8 +149,31 @@ KXActionStateController::KXActionStateController(QObject* parent)
     // The mode change is handled after the application controller has finished switching.
     connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, this,
             &KXActionStateController::handleProgramModeChanged, Qt::QueuedConnection);
+    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    const std::pair<const char*, std::pair<void (KXActionStateController::*)(), void (KXActionStateController::*)(
+                                                                                     const KXConfiguredTemplate&)>>
+        templatePanes[] = {
+            {"backgroundSelectionController",
+             {&KXActionStateController::backgroundCategoryChanged,
+              &KXActionStateController::handleLeftSideBackgroundSelectionChanged}},
+            {"layoutSelectionController",
+             {&KXActionStateController::layoutCategoryChanged, &KXActionStateController::handleLeftSideLayoutSelectionChanged}},
+            {"themeContentSelectionController",
+             {&KXActionStateController::contentCategoryChanged,
+              &KXActionStateController::handleLeftSideContentSelectionChanged}},
+        };
+    for (const auto& [name, rules] : templatePanes) {
+        if (KXContentController* pane = panes->selectionController(name)) {
+            connect(pane, &KXContentController::pleaseCheckActions, this, rules.first);
+            connect(pane, &KXContentController::selectedChanged, this, rules.second);
+        }
+    }
     myDebounceTimer.setSingleShot(true);
     connect(&myDebounceTimer, &QTimer::timeout, this, &KXActionStateController::handleTemplatesChangedNow);
+    connect(KXModelLoadController::onlineProjectManager(), &KXOnlineProjectManager::onlineProjectStateChanged, this,
+            &KXActionStateController::updateOnlineProjectAction);
+    connect(KXPicVaultDatabase::instance(), &KXPicVaultDatabase::loginStatusChanged, this,
+            &KXActionStateController::updateOnlineProjectAction);
 }
 
 KXActionStateController::~KXActionStateController() = default;
@@ -337,6 +395,36 @@ bool KXActionStateController::spotColorApplicable() const
 void KXActionStateController::updateSpotColorActions()
 {
     setActionEnabled(335, spotColorApplicable() && isFullEditorActive());
+    configureAvailableSpotColors();
+}
+
+KXSpotColorAction* KXActionStateController::spotColorAction() const
+{
+    return qobject_cast<KXSpotColorAction*>(myRegistry->action(335));
+}
+
+void KXActionStateController::configureAvailableSpotColors() const
+{
+    KXSpotColorAction* action = spotColorAction();
+    if (!action || !model())
+        return;
+    QStringList colours;
+    for (const KXSpotColor& colour : model()->allowedSpotColors(true))
+        colours << colour.name();
+    action->adjustDescriptions(colours, model()->hasArticleClass(KXArticleClass(0x1001)));
+}
+
+void KXActionStateController::showSpotColorPopUp()
+{
+    if (KXSpotColorAction* action = spotColorAction(); action && !isAssistantRunning())
+        action->showPopUp();
+}
+
+void KXActionStateController::pleaseHandleSpotColorOnCurrentElementTriggered(bool on)
+{
+    // Switching spot colour on without a colour chosen asks for one first.
+    if (on && model() && !model()->spotColor().isValid())
+        showSpotColorPopUp();
 }
 
 // ------------------------------------------------------ debounce and chains
@@ -361,6 +449,32 @@ void KXActionStateController::handlePageBundleContentChanged(KXScene* theScene)
 
 void KXActionStateController::handleTemplatesChangedNow()
 {
+    const KXPageList visible = graphicsPagesView() ? KXPageList(graphicsPagesView()->visiblePages()) : KXPageList();
+    const bool design = visible.hasDesignContent(TEMPLATE_LAYER_THEME);
+    const bool image = visible.hasImageBackground();
+    const bool notWhite = !visible.hasOnlyWhiteBackground();
+    const KXArticle current = article();
+    const bool align = current.canAlignBackgrounds() && !current.fullBackgroundOnEachPage()
+                       && !visible.containsPageType(PAGE_TYPE_SPECIAL_FIRST);
+    const bool rotate = current.canRotateBackgrounds();
+
+    setActionEnabled(66, design && !isCurrentArticleClass(6));
+    updateContentActions(KXContentControllerRegistry::instance()->currentThemeContent());
+    setActionEnabled(65, (image || notWhite) && !weAreOnSpecialCover());
+    for (int type : {315, 316, 317})
+        setActionEnabled(type, align && notWhite);
+    for (int type : {318, 319})
+        setActionEnabled(type, notWhite && rotate);
+    if (showFrames()) {
+        bool frames = false;
+        if (model()) {
+            for (const KXPage* page : model()->pages())
+                frames = frames || page->templateFrame().isValid();
+        }
+        setActionEnabled(307, frames);
+    }
+    configureAvailableSpotColors();
+    KXDockWidgetManager::instance()->checkTabs();
     emit actionStatesChanged();
 }
 
@@ -389,14 +503,19 @@ void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurren
     configureCurrentLeftSideFindActions(photos);
     configureCurrentLeftSideFotoToBackgroundActions(photos);
     configureCurrentLeftSideFotoToCollageActions(photos);
+    configureTemplatePaneActions();
+    configureAutoLayoutActions();
     configureNewAreaActions();
     configureAddAndDeletePagesActions();
     if (model()) {
         setActionEnabled(239, model()->canAddFurtherPages());
         setActionEnabled(240, model()->minPages() < countPages());
     }
+    setActionEnabled(165, theCurrentScene->canToggleTilt());
     configureDuplicatePageActions();
     armDebounce();
+    const KXPage* first = theCurrentScene->pages().value(0);
+    configureAction(323, first && first->surrounding() && isFullEditorActive(), true);
     updateSpotColorActions();
     KXDetailsDockWidgetManager::instance()->changeSceneTo(theCurrentScene);
 }
@@ -412,6 +531,7 @@ void KXActionStateController::handleAreasContentChanged(KXPage* thePage, const K
     configureNewAreaActions();
     configureAddAndDeletePagesActions();
     configureDuplicatePageActions();
+    configureAutoLayoutActions();
     configureAreaLayoutActions();
 }
 
@@ -446,8 +566,31 @@ void KXActionStateController::handleModelChanged()
     // Pages added since the last connection get theirs, none is doubled.
     disconnectModel(model());
     connectModel(model());
+    configureAutoLayoutActions();
+    configurePageChunkActions();
     setActionVisible(307, isCurrentArticleClass(32) && showFrames());
     triggerActionIfNecessary(323, true);
+    configureAction(501, model() && model()->surroundingCanBeHiddenByUser(), true);
+    triggerActionIfNecessary(501, true);
+}
+
+void KXActionStateController::configurePageChunkActions() const
+{
+    if (!model())
+        return;
+    if (myRegistry->hasAction(239))
+        myRegistry->action(239)->setToolTip(model()->addPageChunkToolTip());
+    if (myRegistry->hasAction(240))
+        myRegistry->action(240)->setToolTip(model()->removePageChunkToolTip());
+}
+
+void KXActionStateController::handleArticleChanged(const KXArticle& pc)
+{
+    Q_UNUSED(pc)
+    const bool available = model() && model()->spotColorFeatureAvailable();
+    setActionVisible(335, available);
+    if (!available)
+        setActionEnabled(335, false);
 }
 
 void KXActionStateController::handleDropEvent(const KXFotoList& theFotoList, KXAreaAbstract* theTargetArea,
@@ -467,7 +610,11 @@ void KXActionStateController::handleProgramModeChanged(KXProgramModeID newMode)
     configureCurrentLeftSideFindActions(photos);
     configureCurrentLeftSideFotoToBackgroundActions(photos);
     configureCurrentLeftSideFotoToCollageActions(photos);
+    configureTemplatePaneActions();
     configureProgramModeActions(newMode);
+    updateOnlineProjectActions(newMode == KXProgramModeEditor);
+    if (newMode == KXProgramModeEditor)
+        configureAutoLayoutActions();
     adjustToAssistantRunning();
     emit actionStatesChanged();
 }
@@ -482,6 +629,8 @@ void KXActionStateController::configureProgramModeActions(KXProgramModeID mode) 
     configureAction(29, editor, modelIsOkay());
     configureAction(30, editor, true);
     configureAction(1170, editor, true);
+    configureAction(41, editor && model() && model()->hasAssistant() && books, true);
+    configureAction(1169, editor && KXProActiveHelpSettings::instance()->showNews().value() != 2 && books, true);
 }
 
 void KXActionStateController::adjustToAssistantRunning()
@@ -490,6 +639,7 @@ void KXActionStateController::adjustToAssistantRunning()
         setActionEnabled(112, true);
         for (QAction* recent : myRegistry->recentFilesOpenActions())
             recent->setVisible(true);
+        updateOnlineProjectActions(false);
         return;
     }
     const bool free = !isAssistantRunning();
@@ -500,18 +650,31 @@ void KXActionStateController::adjustToAssistantRunning()
         setActionEnabled(type, free);
     setActionEnabled(105, isFullEditorActive());
     setActionEnabled(306, isFullEditorActive());
+    configureAutoLayoutActions();
     configureNewAreaActions();
     updateSpotColorActions();
+    updateOnlineProjectActions(true);
     configureAction(1170, free, true);
+    configureAction(1169,
+                    free && KXProActiveHelpSettings::instance()->showNews().value() != 2 && isCurrentArticleClass(1),
+                    true);
     if (!free)
         setActionEnabled(4, false);
     handleSelectedAreasChanged(KXAreaAbstractList());
     handleLeftSideFotoSelectionChanged(KXFotoList());
     if (myExplorerWidget)
         myExplorerWidget->setAssistantRunning(!free);
+    // The assistant's own screens need the wider left dock.
+    if (!isFullEditorActive()) {
+        KXDockWidget* dock = KXDockWidgetManager::instance()->dockWidgetByType(KXDockWidgetManager::LeftDockContainer);
+        if (dock)
+            KXMainWindow::instance()->resizeDocks({dock}, {free ? 311 : 622}, Qt::Horizontal);
+    }
     setActionVisible(37, free);
     setActionVisible(165, free);
     setActionVisible(323, free);
+    setActionVisible(501, free && model() && model()->surroundingCanBeHiddenByUser());
+    updateSortingOptionsForAssistant();
 }
 
 void KXActionStateController::applyInvokedFromState()
@@ -633,6 +796,9 @@ void KXActionStateController::configureAreaLayoutActions()
     setActionEnabled(8, allSelectedAreasCould(16) && k > 0);
     setActionEnabled(142, allSelectedAreasCould(8) && k > 0 && canvasSelection && !allVideos);
     setActionEnabled(28, k > 0 && free && canClearOrRemoveAreas(selection));
+    // Aligning one area aligns it on its page, several areas to each other.
+    for (int type : {20, 21, 22, 23, 25, 24, 138})
+        renameToolTip(type, KXActionFactoryCommon::text(type, k > 1));
 
     const bool widthsVary = sizesVary(selection, true);
     const bool heightsVary = sizesVary(selection, false);
@@ -645,9 +811,16 @@ void KXActionStateController::configureAreaLayoutActions()
     setActionEnabled(45, k > 1 && allAreasHaveType(selection, KXAreaPhoto | KXAreaPhotoBackground));
 
     updateContentRelatedActionsForAreaList(selection);
+    // The cover's title and the spine text have their own action.
+    const bool titleOrSpine = model()
+                              && ((model()->titleArea() && selection.contains(model()->titleArea()))
+                                  || (model()->spineArea(PAGE_TYPE_SPECIAL_FIRST)
+                                      && selection.contains(model()->spineArea(PAGE_TYPE_SPECIAL_FIRST))));
+    configureAction(520, titleOrSpine, true);
     armDebounce();
     configureMapActions(selection);
     configureAddMapMenuActions();
+    configureAutoLayoutActions();
 }
 
 void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list)
@@ -660,13 +833,22 @@ void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAre
     const bool onlyPhotos = k > 0 && photos == k && (abilities & 0x8000);
     setActionEnabled(9, onlyPhotos);
     setActionEnabled(10, onlyPhotos);
+    setActionEnabled(31, list.canZoomIn());
+    setActionEnabled(32, list.canZoomOut());
     setActionEnabled(12, photos > 0);
     setActionEnabled(11, k == 1 && (photos == 1 || videos == 1));
+    const bool fotoEditor = photos == 1 && KXPlatformIndependent::instance()->offersFotoEditor();
     setActionEnabled(44, k == 1
-                             && (videos == 1 || countFilledAreas(list, KXAreaLegacyMap | KXAreaLegacyMapBackground) == 1
+                             && (fotoEditor || videos == 1
+                                 || countFilledAreas(list, KXAreaLegacyMap | KXAreaLegacyMapBackground) == 1
                                  || cliparts == 1 || list.filter(KXAreaCalendarium).size() == 1));
     setActionEnabled(28, k > 0 && !isAssistantRunning() && canClearOrRemoveAreas(list));
     setActionEnabled(69, (abilities & 0x1000) && !containsVideoFrame(list) && photos > 0);
+    const bool improvable = k == 1 && photos > 0 && canModifyABK(list);
+    setActionEnabled(68, improvable && (abilities & 0x800));
+    emit qualityChanged(list.quality());
+    setActionChecked(68, improvable && list.first()->abkEnabled());
+    configureDecorationActions(list);
     updateTextRelatedActions(list);
     configureCurrentImageToBackgroundActions(list);
     configureMapActions(list);
@@ -734,6 +916,34 @@ void KXActionStateController::configureAddMapMenuActions() const
     setActionVisible(364, allowed);
     setActionEnabled(364, geo && maps && full);
     setActionVisible(275, false);
+}
+
+void KXActionStateController::configureAutoLayoutActions()
+{
+    const int k = KXPhotoFunController::instance()->selectedAreas().size();
+    const bool jigLayouts = article().supportsJigType(8);
+    auto* layout = qobject_cast<KXAutoLayoutController*>(
+        KXPhotoFunController::instance()->subController("autoLayoutController"));
+    const bool canModel = layout && layout->canWorkOnModel(model());
+    const bool canScene = layout && layout->canWorkOnThisScene(currentScene());
+    const bool on = KXEditorSettings::instance()->autoLayoutEnabled();
+    const bool free = !isAssistantRunning();
+    const bool small = isNotInLargeStoryboardMode();
+    const bool ready = free && small && canScene;
+    const bool editor = weAreInTheEditor();
+
+    configureAction(40, jigLayouts, k > 0 && free && small);
+    configureAction(103, editor && canModel, ready);
+    configureAction(102, editor && canModel, ready);
+    configureAction(509, jigLayouts, ready);
+    configureAction(510, jigLayouts, ready);
+    configureAction(511, model() && model()->hasArticleClass(KXArticleClass(1)), true);
+    configureAction(512, model() && model()->hasArticleClass(KXArticleClass(1)), true);
+    if (canModel && on) {
+        setActionChecked(102, true);
+        layout->activateAutoLayout(true);
+    }
+    emit actionStatesChanged();
 }
 
 void KXActionStateController::configureNewAreaActions()
@@ -828,8 +1038,13 @@ void KXActionStateController::updateTextRelatedActions(const KXAreaAbstractList&
     const bool onlyText = !theSelectedAreas.isEmpty() && allAreasHaveType(theSelectedAreas, KXAreaText | KXAreaText2);
     const KXPage* firstPage = theSelectedAreas.isEmpty() ? nullptr : theSelectedAreas.first()->page();
     const bool spotOnly = firstPage && firstPage->scene() && firstPage->scene()->isSpotColorOnly();
+    const bool grey = article().productImageFXsAreGray();
     setGroupEnabled(5, onlyText);
-    setActionEnabled(132, onlyText && !spotOnly);
+    setActionEnabled(132, onlyText && !spotOnly && !grey);
+    if (onlyText) {
+        if (auto* fontFamily = qobject_cast<KXFontFamilyAction*>(myRegistry->action(106)))
+            fontFamily->setSpotColorMode(containsTextAreasWithSpotColor(theSelectedAreas));
+    }
     emit actionStatesChanged();
 }
 
@@ -840,7 +1055,10 @@ void KXActionStateController::handleLeftSideFotoSelectionChanged(const KXFotoLis
     configureCurrentLeftSideFindActions(theImageList);
     configureCurrentLeftSideFotoToBackgroundActions(theImageList);
     configureCurrentLeftSideFotoToCollageActions(theImageList);
+    configureCurrentLeftSideFotoSortingActions();
     setActionEnabled(73, !theImageList.isEmpty());
+    configureAction(42, KXPlatformIndependent::instance()->offersFotoEditor() && !isAssistantRunning(),
+                    !theImageList.isEmpty() && KXFotoAccess::canPartially(theImageList.first(), 31));
     emit actionStatesChanged();
 }
 
@@ -921,4 +1139,471 @@ void KXActionStateController::configureCurrentLeftSideFotoToCollageActions(const
         configureAction(84, current.isSimplex() && left, more);
     }
     emit actionStatesChanged();
+}
+
+// ------------------------------------------------ rules for the left dock panes
+
+namespace {
+
+KXContentController* templatePane(const char* name)
+{
+    return KXContentControllerRegistry::instance()->selectionController(name);
+}
+
+bool showsRecycleBin(const KXContentController* pane)
+{
+    return pane && pane->weAreShowingTheRecycleBin();
+}
+
+QList<KXContentController::Jig> selectedJigsOf(const KXContentController* pane)
+{
+    return pane ? pane->selectedJigs() : QList<KXContentController::Jig>();
+}
+}
+
+bool KXActionStateController::thereAreFavourites(const QList<KXContentController::Jig>& jigs)
+{
+    for (const KXContentController::Jig& jig : jigs) {
+        if (jig.favourite)
+            return true;
+    }
+    return false;
+}
+
+bool KXActionStateController::thereAreNonFavourites(const QList<KXContentController::Jig>& jigs)
+{
+    for (const KXContentController::Jig& jig : jigs) {
+        if (!jig.favourite)
+            return true;
+    }
+    return false;
+}
+
+bool KXActionStateController::checkIsAgendaMonthPage(const KXScene* doublePage, bool agendaModel) const
+{
+    if (!agendaModel || !doublePage || doublePage->pages().isEmpty() || !model())
+        return false;
+    const KXPageList all = model()->pages();
+    const KXPage* first = doublePage->pages().first();
+    return all.isEmpty() || (first != all.first() && first != all.last());
+}
+
+void KXActionStateController::configureTemplatePaneActions()
+{
+    const KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    configureCurrentLeftSideBackgroundToBackgroundActions(panes->currentBackground());
+    updateLayoutActions(panes->currentLayout());
+    updateContentActions(panes->currentThemeContent());
+}
+
+void KXActionStateController::handleLeftSideBackgroundSelectionChanged(const KXConfiguredTemplate& theSelectedTemplate)
+{
+    configureCurrentLeftSideBackgroundToBackgroundActions(theSelectedTemplate);
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::handleLeftSideLayoutSelectionChanged(const KXConfiguredTemplate& theSelectedTemplate)
+{
+    updateLayoutActions(theSelectedTemplate);
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::handleLeftSideContentSelectionChanged(const KXConfiguredTemplate& theSelectedTemplate)
+{
+    updateContentActions(theSelectedTemplate);
+    emit actionStatesChanged();
+}
+
+// A new category has nothing selected yet.
+void KXActionStateController::backgroundCategoryChanged()
+{
+    configureCurrentLeftSideBackgroundToBackgroundActions(KXConfiguredTemplate());
+}
+
+void KXActionStateController::layoutCategoryChanged()
+{
+    updateLayoutActions(KXConfiguredTemplate());
+}
+
+void KXActionStateController::contentCategoryChanged()
+{
+    updateContentActions(KXConfiguredTemplate());
+}
+
+void KXActionStateController::configureCurrentLeftSideBackgroundToBackgroundActions(const KXConfiguredTemplate& theTemplate)
+{
+    const KXContentController* pane = templatePane("backgroundSelectionController");
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool editor = weAreInTheEditor();
+    const bool shown = editor && !recycle;
+    // Theme content brings its own background.
+    const bool apply = theTemplate.isValid() && !(myScene && myScene->hasThemeContent(TEMPLATE_LAYER_THEME));
+    const bool pageTemplate = theTemplate.isValid() && theTemplate.isPageType(PAGE_TYPE_NORMAL);
+    const bool cards = isCurrentArticleClass(8);
+    const bool multi = !cards && countScenes() > 1;
+    const KXPage* firstUsable = myScene ? myScene->firstUsableAndUnlockedPage() : nullptr;
+    const bool special = firstUsable && firstUsable->isType(PAGE_TYPE_SPECIAL_FIRST);
+    const bool strict = apply && !special;
+    const bool large = isCurrentArticleClass(0x4000);
+    const KXArticle current = article();
+    const bool simplex = current.isSimplex();
+    const bool horizontal = current.hasHorizontalPages();
+    const bool leftRightPane = shown && !simplex && horizontal;
+    const bool topBottomPane = shown && !simplex && !horizontal;
+    const bool onePagePane = shown && simplex;
+    const bool left = isLeftPageUsableAndUnlocked();
+    const bool right = isRightPageUsableAndUnlocked();
+    const int n = countUsableAndUnlockedPages();
+    const bool severalScenes = countScenes() > 1;
+    const bool allPagesShown = severalScenes && editor && (!simplex || cards);
+
+    configureAction(56, leftRightPane, strict && left);
+    configureAction(57, leftRightPane, strict && right);
+    configureAction(60, leftRightPane, apply && (n == 2 || (n == 3 && large)));
+    configureAction(190, leftRightPane && multi, pageTemplate && apply);
+    configureAction(191, leftRightPane && multi, pageTemplate && apply);
+    configureAction(58, topBottomPane, apply && left);
+    configureAction(59, topBottomPane, apply && right);
+    configureAction(176, topBottomPane, apply && n == 2);
+    configureAction(192, topBottomPane && multi, pageTemplate && apply);
+    configureAction(193, topBottomPane && multi, pageTemplate && apply);
+    configureAction(61, allPagesShown && horizontal, apply);
+    configureAction(177, allPagesShown && !horizontal, apply);
+    configureAction(282, shown, thereAreNonFavourites(jigs) && apply);
+    configureAction(283, shown, thereAreFavourites(jigs) && apply);
+    configureAction(280, !recycle, apply);
+    configureAction(281, recycle, apply);
+    configureAction(284, recycle, true);
+    configureAction(178, onePagePane && horizontal, apply && n == 1);
+    configureAction(179, onePagePane && !horizontal, apply && n == 1);
+    configureAction(194, onePagePane && multi && horizontal, apply && n == 1 && severalScenes);
+    configureAction(195, onePagePane && multi && !horizontal, apply && n == 1 && severalScenes);
+
+    if (editor) {
+        const QString what = tr("Hintergrund");
+        const QString scene = describeCurrentScene();
+        for (int type : {177, 194, 61})
+            renameToolTip(type, describePutToAllXXX(what, scene));
+        renameToolTip(195, describePutToAllXXX(what, QString()));
+        renameToolTip(192, describePutToAllXXX(what, tr("oberen ", "TOOLTIP")));
+        renameToolTip(190, describePutToAllXXX(what, tr("linken ", "TOOLTIP")));
+        renameToolTip(193, describePutToAllXXX(what, tr("unteren ", "TOOLTIP")));
+        renameToolTip(191, describePutToAllXXX(what, tr("rechten ", "TOOLTIP")));
+    }
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::updateLayoutActions(const KXConfiguredTemplate& theTemplate)
+{
+    const KXContentController* pane = templatePane("layoutSelectionController");
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool editor = weAreInTheEditor();
+    const bool shown = editor && !recycle;
+    const bool valid = theTemplate.isValid();
+    const bool pageTemplate = valid && theTemplate.isPageType(PAGE_TYPE_NORMAL);
+    const bool severalScenes = countScenes() > 1;
+    const KXArticle current = article();
+    const bool simplex = current.isSimplex();
+    const bool horizontal = current.hasHorizontalPages();
+    const bool leftRightPane = shown && !simplex && horizontal;
+    const bool topBottomPane = shown && !simplex && !horizontal;
+    const bool onePagePane = shown && simplex;
+    const bool left = isLeftPageUsableAndUnlocked();
+    const bool right = isRightPageUsableAndUnlocked();
+    const int n = countUsableAndUnlockedPages();
+
+    setActionEnabled(198, valid && theTemplate.isUserLayout());
+    configureAction(50, leftRightPane, valid && left);
+    configureAction(51, leftRightPane, valid && right);
+    configureAction(54, leftRightPane, valid && n == 2);
+    configureAction(184, leftRightPane && severalScenes, pageTemplate);
+    configureAction(185, leftRightPane && severalScenes, pageTemplate);
+    configureAction(52, topBottomPane, valid && left);
+    configureAction(53, topBottomPane, valid && right);
+    configureAction(180, topBottomPane, valid && n == 2);
+    configureAction(186, topBottomPane && severalScenes, pageTemplate);
+    configureAction(187, topBottomPane && severalScenes, pageTemplate);
+    configureAction(55, leftRightPane && severalScenes, pageTemplate);
+    configureAction(181, topBottomPane && severalScenes, pageTemplate);
+    configureAction(285, !recycle, valid);
+    configureAction(286, recycle, valid);
+    configureAction(289, recycle, true);
+    configureAction(287, shown, thereAreNonFavourites(jigs) && valid);
+    configureAction(288, shown, thereAreFavourites(jigs) && valid);
+    configureAction(182, onePagePane && horizontal, valid && n == 1);
+    configureAction(183, onePagePane && !horizontal, valid && n == 1);
+    configureAction(188, onePagePane && severalScenes && horizontal, valid && n == 1 && pageTemplate);
+    configureAction(189, onePagePane && severalScenes && !horizontal, valid && n == 1 && pageTemplate);
+
+    if (editor) {
+        const QString what = tr("Layout");
+        const QString scene = describeCurrentScene();
+        for (int type : {181, 188, 55})
+            renameToolTip(type, describePutToAllXXX(what, scene));
+        renameToolTip(189, describePutToAllXXX(what, QString()));
+        renameToolTip(186, describePutToAllXXX(what, tr("oberen ", "TOOLTIP")));
+        renameToolTip(184, describePutToAllXXX(what, tr("linken ", "TOOLTIP")));
+        renameToolTip(187, describePutToAllXXX(what, tr("unteren ", "TOOLTIP")));
+        renameToolTip(185, describePutToAllXXX(what, tr("rechten ", "TOOLTIP")));
+    }
+    setActionVisible(198, editor);
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::updateContentActions(const KXConfiguredTemplate& theTemplate)
+{
+    const KXContentController* pane = templatePane("themeContentSelectionController");
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool editor = weAreInTheEditor();
+    const bool shown = editor && !recycle;
+    const bool valid = theTemplate.isValid();
+    const bool pageTemplate = valid && (theTemplate.isPageType(8) || theTemplate.isPageType(12) || theTemplate.isPageType(10));
+    const bool theme = myScene && myScene->hasThemeContent(TEMPLATE_LAYER_THEME);
+    const bool calendar = isCurrentArticleClass(6);
+    const bool c1001 = isCurrentArticleClass(0x1001);
+    const KXArticle current = article();
+    const bool manyCards = isCurrentArticleClass(8) && current.productCount() > 1;
+    const bool c200 = isCurrentArticleClass(0x200);
+    const bool c40 = isCurrentArticleClass(0x40);
+    const bool agendaModel = model() && model()->hasArticleClass(4);
+    const bool agendaMonth = checkIsAgendaMonthPage(myScene, agendaModel);
+    const bool simplex = current.isSimplex();
+    const bool horizontal = current.hasHorizontalPages();
+    const bool leftRightPane = shown && !simplex && horizontal;
+    const bool topBottomPane = shown && !simplex && !horizontal;
+    const bool simplexHorizontal = shown && simplex && horizontal;
+    const bool simplexVertical = shown && simplex && !horizontal;
+    const bool calendars = countScenes() > 1 && calendar;
+    const bool styled = (calendar || c1001) && myScene && c1001;
+
+    configureAction(66, !calendar && !c1001 ? true : agendaModel && !agendaMonth, theme);
+    configureAction(518, styled && myScene->hasStyle(), true);
+    configureAction(519, styled && myScene->hasBookTemplate(), true);
+    configureAction(62, simplexHorizontal && !agendaMonth, valid);
+    configureAction(253, simplexVertical && !agendaMonth, valid);
+    configureAction(258, simplexHorizontal && ((!agendaModel && calendars) || (!agendaMonth && c200)), pageTemplate);
+    configureAction(259, simplexVertical && !agendaModel && calendars, pageTemplate);
+    for (int type : {242, 243, 246})
+        configureAction(type, leftRightPane && calendar, valid);
+    for (int type : {245, 244, 248})
+        configureAction(type, topBottomPane && calendar, valid);
+    for (int type : {254, 255})
+        configureAction(type, leftRightPane && calendars, valid);
+    configureAction(247, c40 || (!agendaModel && leftRightPane && calendars), pageTemplate);
+    for (int type : {256, 257})
+        configureAction(type, topBottomPane && calendars, pageTemplate);
+    configureAction(249, ((topBottomPane && calendars) || manyCards) && !agendaModel, pageTemplate);
+    configureAction(290, !calendar && !recycle, valid);
+    configureAction(291, recycle && !calendar, valid);
+    configureAction(294, recycle && !calendar, true);
+    configureAction(292, !calendar && shown, thereAreNonFavourites(jigs) && valid);
+    configureAction(293, !calendar && shown, thereAreFavourites(jigs) && valid);
+
+    if (editor && c200)
+        renameToolTip(258, describePutToAllXXX(tr("Design"), describeCurrentScene()));
+    emit actionStatesChanged();
+}
+
+void KXActionStateController::observePane(KXContentController* pane, void (KXActionStateController::*rule)())
+{
+    if (!pane)
+        return;
+    connect(pane, &KXContentController::categoryChanged, this, rule);
+    connect(pane, &KXContentController::pleaseCheckActions, this, rule);
+    connect(pane, &KXContentController::somethingSelected, this, rule);
+}
+
+void KXActionStateController::observeClipartSelectionController(KXContentController* pane)
+{
+    myClipartPane = pane;
+    observePane(pane, &KXActionStateController::configureLeftSideClipartActions);
+}
+
+void KXActionStateController::observeMaskController(KXContentController* pane)
+{
+    myMaskPane = pane;
+    observePane(pane, &KXActionStateController::configureLeftSideMaskActions);
+}
+
+void KXActionStateController::observeDesignStyleController(KXContentController* pane)
+{
+    myDesignStylePane = pane;
+    observePane(pane, &KXActionStateController::handleLeftSideDesignStyleV2SelectionChanged);
+}
+
+void KXActionStateController::observeBookTemplateController(KXContentController* pane)
+{
+    myBookTemplatePane = pane;
+    observePane(pane, &KXActionStateController::handleLeftSideBookTemplatesSelectionChanged);
+}
+
+// The recycle-bin and favourite actions of a decoration pane, from the pane's base number.
+void KXActionStateController::configureDecorationPaneActions(const KXContentController* pane, int base,
+                                                              bool withCurrent)
+{
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool current = withCurrent && pane && pane->hasCurrentJig();
+    configureAction(base, !recycle, current);
+    configureAction(base + 2, !recycle, thereAreNonFavourites(jigs));
+    configureAction(base + 3, !recycle, thereAreFavourites(jigs));
+    configureAction(base + 1, recycle, current);
+    configureAction(base + 4, recycle, true);
+}
+
+void KXActionStateController::configureLeftSideClipartActions()
+{
+    configureDecorationPaneActions(myClipartPane, 295, true);
+    configureAction(320, true, true);
+    configureAction(321, true, true);
+}
+
+void KXActionStateController::configureLeftSideMaskActions()
+{
+    configureDecorationPaneActions(myMaskPane, 300, true);
+}
+
+void KXActionStateController::handleLeftSideDesignStyleV2SelectionChanged()
+{
+    const KXContentController* pane = myDesignStylePane;
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool style = pane && pane->hasCurrentJig() && pane->currentJig().designStyle;
+    const bool free = !isAssistantRunning();
+    const bool shown = free && !recycle;
+    configureAction(407, shown, style);
+    configureAction(399, shown, style);
+    configureAction(402, shown, thereAreFavourites(jigs));
+    configureAction(401, shown, thereAreNonFavourites(jigs));
+    configureAction(400, recycle && free, style);
+    configureAction(403, recycle && free, true);
+    configureAction(412, true, style);
+}
+
+void KXActionStateController::handleLeftSideBookTemplatesSelectionChanged()
+{
+    const KXContentController* pane = myBookTemplatePane;
+    const bool recycle = showsRecycleBin(pane);
+    const QList<KXContentController::Jig> jigs = selectedJigsOf(pane);
+    const bool style = pane && pane->hasCurrentJig() && pane->currentJig().designStyle;
+    configureAction(502, !recycle, style);
+    configureAction(503, !recycle, thereAreNonFavourites(jigs));
+    configureAction(504, !recycle, thereAreFavourites(jigs));
+    configureAction(505, !recycle, style);
+    configureAction(506, recycle, style);
+    configureAction(507, recycle, true);
+}
+
+void KXActionStateController::configureDecorationActions(const KXAreaAbstractList& list)
+{
+    const KXAreaAbstract* single = list.size() == 1 ? list.first() : nullptr;
+    const bool permitted = single && single->mayBeSavedByUser();
+    setActionEnabled(277, permitted);
+    setActionEnabled(517, permitted);
+    if (single && single->isOfType(KXAreaClipart) && single->hasContent()) {
+        const bool changes = single->clipartConfigurationHasChanges();
+        // Changed colours of a clipart are saved, unless it is the user's own element.
+        configureAction(516, !changes || single->isUserElement(), true);
+        configureAction(523, changes, true);
+    } else {
+        configureAction(516, false, false);
+        configureAction(523, false, false);
+    }
+}
+
+void KXActionStateController::updateOnlineProjectAction()
+{
+    updateOnlineProjectActions(KXApplicationController::instance()->currentModeID() == KXProgramModeEditor);
+}
+
+void KXActionStateController::updateOnlineProjectActions(bool isEditor)
+{
+    const KXCloudServiceConfig* cloud = KXCloudServiceConfig::instance();
+    const KXOnlineProjectManager* projects = KXModelLoadController::onlineProjectManager();
+    const bool allowed = cloud->onlineProjectsAllowed();
+    const bool interactive = allowed && projects->allowInteractiveUse();
+    const bool validId = model() && !model()->externalProjectId().isEmpty();
+    const bool hasId = allowed && isEditor && validId;
+    const bool free = !isAssistantRunning();
+    const bool notUploaded = isEditor && free && !projects->isUploadedOrScheduledForUpload(model());
+    configureAction(408, isEditor && interactive, notUploaded);
+    configureAction(409, interactive, !isEditor || free);
+    configureAction(411, hasId, notUploaded && validId);
+    configureAction(413, cloud->useRetusioService(), true);
+    const QString login = KXPicVaultDatabase::instance()->isLoggedIn() ? tr("Bei BRIX picVaults abmelden")
+                                                                       : tr("Bei BRIX picVaults anmelden");
+    myRegistry->action(413)->setText(login);
+}
+
+namespace {
+// What the sorting looked like before an assistant started; it sorts by date while it runs.
+struct SortingMemory
+{
+    bool initialised = false;
+    bool assistantWasRunning = false;
+    int savedOption = 0;
+    const QMap<int, int> actionForOption = {{4, 3005}, {2, 3005}, {3, 3006}, {1, 3004}};
+};
+
+SortingMemory& sortingMemory()
+{
+    static SortingMemory memory;
+    return memory;
+}
+
+struct SortIcon
+{
+    int action;
+    const char* iconId;
+};
+
+const QMap<int, SortIcon>& sortIcons()
+{
+    static const QMap<int, SortIcon> icons = {
+        {1, {3004, "ico_sort_name_up"}}, {4, {3005, "ico_sort_date_up"}}, {3, {3006, "ico_sort_rating_up"}}};
+    return icons;
+}
+}
+
+void KXActionStateController::updateSortingOptionsForAssistant()
+{
+    SortingMemory& memory = sortingMemory();
+    KXFotoExplorerSettings* settings = KXFotoExplorerSettings::instance();
+    const bool running = isAssistantRunning();
+    if (!memory.initialised) {
+        memory.initialised = true;
+        memory.assistantWasRunning = running;
+    }
+    if (running && !memory.assistantWasRunning) {
+        memory.savedOption = settings->sortOption();
+        settings->setSortingOrder(4, false);
+        myRegistry->action(3005)->activate(QAction::Trigger);
+    } else if (!running && memory.assistantWasRunning) {
+        settings->setSortOption(memory.savedOption);
+        settings->setSortingOrder(memory.savedOption, memory.savedOption == 0);
+        myRegistry->action(memory.actionForOption.value(memory.savedOption, 0))->activate(QAction::Trigger);
+    }
+    memory.assistantWasRunning = running;
+}
+
+void KXActionStateController::configureCurrentLeftSideFotoSortingActions() const
+{
+    const KXFotoExplorerSettings* settings = KXFotoExplorerSettings::instance();
+    const int option = settings->sortOption();
+    if (!sortIcons().contains(option))
+        return;
+    const SortIcon sort = sortIcons().value(option);
+    // An ascending sort shows its own arrow; a descending one the action's usual icon.
+    const QIcon icon = settings->isAscending(option)
+                           ? KXGUIWidgetsConfig::loadIconById(QString::fromLatin1(sort.iconId))
+                           : KXActionFactoryCommon::icon(sort.action);
+    myRegistry->action(sort.action)->setIcon(icon);
+}
+
+void KXActionStateController::updateIcon()
+{
+    configureCurrentLeftSideFotoSortingActions();
 }

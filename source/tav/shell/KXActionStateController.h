@@ -3,6 +3,7 @@
 #include "KXAreaAbstractList.h"
 #include "KXArticleClass.h"
 #include "KXConfiguredTemplate.h"
+#include "KXContentController.h"
 #include "KXFoto.h"
 #include "KXPhotoFunSubController.h"
 #include "KXProgramModeID.h"
@@ -17,6 +18,7 @@ class KXFotoExplorerWidget;
 class KXModel;
 class KXPage;
 class KXScene;
+class KXSpotColorAction;
 
 // Keeps the visible, enabled, checked and text states of the program's
 // actions in step with the editor: program mode, assistant, storyboard, the
@@ -80,10 +82,12 @@ public:
     void configureAreaLayoutActions();
     void updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list);
     bool allSelectedAreasCould(int ability) const;
+    void configureDecorationActions(const KXAreaAbstractList& list);
     void configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas);
     void configureMapActions(const KXAreaAbstractList& theSelectedAreas);
     void configureAddMapMenuActions() const;
     void configureNewAreaActions();
+    void configureAutoLayoutActions();
     void configureAddAndDeletePagesActions() const;
     void updateDuplicateText(KXScene* scene) const;
     void configureDuplicatePageActions() const;
@@ -94,6 +98,30 @@ public:
     void configureCurrentLeftSideFotoToCollageActions(const KXFotoList& photos);
 
     void switchOffActionInAssistant(int type) const;
+    KXSpotColorAction* spotColorAction() const;
+    void configureAvailableSpotColors() const;
+    // Spot colour switched on for the current element.
+    void pleaseHandleSpotColorOnCurrentElementTriggered(bool on);
+    // The photo browser sorts by date while an assistant runs.
+    void updateSortingOptionsForAssistant();
+    void configureCurrentLeftSideFotoSortingActions() const;
+    // The icon set changed.
+    void updateIcon();
+
+    // Rules for the template panes of the left dock.
+    void configureCurrentLeftSideBackgroundToBackgroundActions(const KXConfiguredTemplate& theTemplate);
+    void updateLayoutActions(const KXConfiguredTemplate& theTemplate);
+    void updateContentActions(const KXConfiguredTemplate& theTemplate);
+    // The three template rules with the panes' current templates.
+    void configureTemplatePaneActions();
+    bool checkIsAgendaMonthPage(const KXScene* doublePage, bool agendaModel) const;
+    static bool thereAreFavourites(const QList<KXContentController::Jig>& jigs);
+    static bool thereAreNonFavourites(const QList<KXContentController::Jig>& jigs);
+    // The element panes whose selections the rules follow.
+    void observeClipartSelectionController(KXContentController* pane);
+    void observeMaskController(KXContentController* pane);
+    void observeDesignStyleController(KXContentController* pane);
+    void observeBookTemplateController(KXContentController* pane);
 
 signals:
     void qualityChanged(KXQualityScale theQualityValue);
@@ -110,14 +138,28 @@ public slots:
     void handleAreasPositionsChanged(KXPage* thePage);
     void handlePageBundleContentChanged(KXScene* theScene);
     void handleLeftSideFotoSelectionChanged(const KXFotoList& theImageList);
+    void handleLeftSideBackgroundSelectionChanged(const KXConfiguredTemplate& theSelectedTemplate);
+    void handleLeftSideLayoutSelectionChanged(const KXConfiguredTemplate& theSelectedTemplate);
+    void handleLeftSideContentSelectionChanged(const KXConfiguredTemplate& theSelectedTemplate);
+    void backgroundCategoryChanged();
+    void layoutCategoryChanged();
+    void contentCategoryChanged();
+    void configureLeftSideClipartActions();
+    void configureLeftSideMaskActions();
+    void handleLeftSideDesignStyleV2SelectionChanged();
+    void handleLeftSideBookTemplatesSelectionChanged();
     void updateTextRelatedActions(const KXAreaAbstractList& theSelectedAreas);
     void handleProgramModeChanged(KXProgramModeID newMode);
     void updateSpotColorActions();
     bool spotColorApplicable() const;
+    void showSpotColorPopUp();
     void handleTemplatesChanged();
     void handleTemplatesChangedNow();
     void handleModelChanged();
     void handleFrameChanged(bool hasFrame);
+    void handleArticleChanged(const KXArticle& pc);
+    void updateOnlineProjectAction();
+    void updateOnlineProjectActions(bool isEditor);
     void onStoryBoardViewChange();
     void disableEditorSpecficMenus();
     void enableEditorSpecficMenus();
@@ -134,9 +176,16 @@ private:
     void connectPage(KXPage* page);
     void disconnectPage(KXPage* page);
     void configureProgramModeActions(KXProgramModeID mode) const;
+    void configurePageChunkActions() const;
+    void observePane(KXContentController* pane, void (KXActionStateController::*rule)());
+    void configureDecorationPaneActions(const KXContentController* pane, int base, bool withCurrent);
 
     KXActionRegistry* myRegistry;
     QPointer<KXFotoExplorerWidget> myExplorerWidget;
     QPointer<KXScene> myScene;
     QTimer myDebounceTimer;
+    QPointer<KXContentController> myClipartPane;
+    QPointer<KXContentController> myMaskPane;
+    QPointer<KXContentController> myDesignStylePane;
+    QPointer<KXContentController> myBookTemplatePane;
 };
