@@ -28,6 +28,7 @@
 #include "KXPageNumberingController.h"
 #include "KXTemplateController.h"
 #include "KXLogger.h"
+#include "KXContentControllerRegistry.h"
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
 #include "KXMainWindow.h"
@@ -269,6 +270,12 @@ void KXPhotoFunController::connectActionStateController()
     connect(this, &KXPhotoFunController::storyBoardViewChanged, states, &KXActionStateController::onStoryBoardViewChange,
             Qt::QueuedConnection);
     connect(this, &KXPhotoFunController::assistantIsRunning, states, &KXActionStateController::applyInvokedFromState);
+    connect(this, &KXPhotoFunController::articleChanged, states, &KXActionStateController::handleArticleChanged);
+    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    states->observeClipartSelectionController(panes->selectionController("clipartSelectionController"));
+    states->observeMaskController(panes->selectionController("passepartoutSelectionController"));
+    states->observeDesignStyleController(panes->selectionController("designStyleSelectionController"));
+    states->observeBookTemplateController(panes->selectionController("bookTemplatesSelectionController"));
     connect(states, &KXActionStateController::actionStatesChanged, this, &KXController::actionStatesChanged);
     connect(states, &KXActionStateController::qualityChanged, this, &KXController::qualityChanged);
 }
