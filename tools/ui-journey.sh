@@ -2,7 +2,7 @@
 # Drives tav like a person would, on a virtual X server: choose a photo book
 # on the start page, add a photo area (tool bar), a text (text tool, click
 # on the page) and a clipart (cliparts tab, double click), save it under a
-# name, quit, open the saved project again and take a picture of it.
+# name, quit (Ctrl+Q), open the saved project again and take a picture of it.
 #   tools/ui-journey.sh <output-folder>
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
 set -euo pipefail
@@ -58,7 +58,12 @@ shot 4-areas
 xdotool key ctrl+s; sleep 2                      # save: the file dialog asks for a name
 xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return; sleep 2
 shot 5-saved
-kill "$tav"; wait "$tav" 2>/dev/null || true
+xdotool key ctrl+q                               # quit: nothing unsaved, so no question
+for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
+if kill -0 "$tav" 2>/dev/null; then
+  shot 5b-not-quit; echo "tav did not quit on Ctrl+Q" >&2; exit 1
+fi
+wait "$tav" 2>/dev/null || true
 # A fresh data folder for the second run: it only knows the saved project.
 rm -rf "$home/data"
 

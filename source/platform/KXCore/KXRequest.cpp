@@ -1,6 +1,8 @@
 #include "KXRequest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QMenu>
 
 #include <QDialog>
@@ -38,6 +40,19 @@ KXPromptAnswer defaultAnswer(const KXPrompt& prompt)
                         ? prompt.defaultButton
                         : (prompt.buttons.isEmpty() ? QMessageBox::Ok : prompt.buttons.first());
     answer.accepted = prompt.kind != KXPrompt::ExclusiveChoice && prompt.kind != KXPrompt::Dialog;
+    return answer;
+}
+
+// Prompts mostly have no parent window, so nothing hands the activation
+// back when they close; without an active window the main window's
+// shortcuts (Ctrl+Q, Ctrl+S, ...) would not reach it any more.
+KXPromptAnswer showAndReactivate(const KXRequest::RealPrompt& showReal)
+{
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    const KXPromptAnswer answer = showReal();
+    const QWidget* activeNow = QApplication::activeWindow();
+    if (activeBefore && activeBefore->isVisible() && (!activeNow || !activeNow->isVisible()))
+        activeBefore->activateWindow();
     return answer;
 }
 }
@@ -114,7 +129,7 @@ KXPromptAnswer KXRequest::ask(const KXPrompt& prompt, const RealPrompt& showReal
     }
     if (answerer)
         return answerer(prompt);
-    return showReal ? showReal() : defaultAnswer(prompt);
+    return showReal ? showAndReactivate(showReal) : defaultAnswer(prompt);
 }
 
 void KXRequest::setAnswerer(Answerer answerer)

@@ -1,5 +1,8 @@
 #include "KXRequest.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class KXRequestRouting : public ::testing::Test
@@ -40,4 +43,35 @@ TEST_F(KXRequestRouting, MessageBoxRecordsButtonsWithTheirLabels)
     const KXPrompt prompt = KXRequest::recordedPrompts().last();
     EXPECT_EQ(prompt.buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Abort}));
     EXPECT_EQ(prompt.buttonLabels.first(), QStringLiteral("Löschen"));
+}
+
+// A prompt without a parent leaves no active window behind when it closes,
+// so the window it was asked from must be activated again: its shortcuts
+// only work while it is active.
+TEST_F(KXRequestRouting, ClosedPromptHandsTheActivationBack)
+{
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    KXRequest::setNonInteractive(false);
+    KXPrompt prompt;
+    prompt.kind = KXPrompt::Dialog;
+    bool shown = false;
+    const KXPromptAnswer answer = KXRequest::ask(prompt, [&shown] {
+        QDialog dialog;
+        dialog.show();
+        dialog.activateWindow();
+        shown = QTest::qWaitForWindowActive(&dialog);
+        dialog.hide();
+        // As on a desktop without a window manager: no window is active.
+        QApplication::setActiveWindow(nullptr);
+        return KXPromptAnswer::cancelled();
+    });
+    KXRequest::setNonInteractive(true);
+
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(answer.accepted);
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }));
 }
