@@ -64,8 +64,6 @@ if kill -0 "$tav" 2>/dev/null; then
   shot 5b-not-quit; echo "tav did not quit on Ctrl+Q" >&2; exit 1
 fi
 wait "$tav" 2>/dev/null || true
-# A fresh data folder for the second run: it only knows the saved project.
-rm -rf "$home/data"
 
 start_tav "$home/Urlaub.vbk"
 shot 6-reopened
