@@ -184,6 +184,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutosaveByMode,
                                     + (info.param.autosaveEnabled ? "AutosaveOn" : "AutosaveOff");
                          });
 
+TEST_F(BackgroundSave, ANewCartPositionArmsTheAutosaveInTheCart)
+{
+    ASSERT_TRUE(application->changeTo(KXProgramModeCart));
+    KXSaveInBackground::instance()->timer()->stop();
+    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(1001), 1));
+    EXPECT_TRUE(KXSaveInBackground::instance()->timer()->isActive());
+}
+
 TEST_F(BackgroundSave, TheJobWritesTheStateItWasMadeWithNeverAnOlderOneAndNothingOnceClosed)
 {
     product->setTitle(QStringLiteral("geplant"));
