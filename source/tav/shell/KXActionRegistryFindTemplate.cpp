@@ -36,25 +36,25 @@ QList<QAction*> KXActionRegistryFindTemplate::actions(const QList<KXJigType>& ji
     QList<QAction*> result;
     for (KXJigType jigType : jigTypes) {
         for (int alignment : pageAlignments()) {
-            const KXFindTemplateSpecification specification(jigType, alignment);
-            if (specification.makesSense())
-                result << action(specification);
+            const KXFindTemplateSpecification wanted(jigType, alignment);
+            if (wanted.makesSense())
+                result << action(wanted);
         }
     }
     return result;
 }
 
-QAction* KXActionRegistryFindTemplate::action(const KXFindTemplateSpecification& specification)
+QAction* KXActionRegistryFindTemplate::action(const KXFindTemplateSpecification& wanted)
 {
     for (auto it = myActions.cbegin(); it != myActions.cend(); ++it) {
-        if (it.value() == specification)
+        if (it.value() == wanted)
             return it.key();
     }
-    QAction* created = specification.createAction();
+    QAction* created = wanted.createAction();
     created->setParent(this);
     myMapper->setMapping(created, created);
     connect(created, &QAction::triggered, myMapper, qOverload<>(&QSignalMapper::map));
-    myActions.insert(created, specification);
+    myActions.insert(created, wanted);
     return created;
 }
 
@@ -78,10 +78,10 @@ void KXActionRegistryFindTemplate::checkActionAvailabilitySoon()
 
 void KXActionRegistryFindTemplate::selectTemplate(QObject* sendingAction)
 {
-    const KXFindTemplateSpecification specification =
+    const KXFindTemplateSpecification wanted =
         myActions.value(qobject_cast<QAction*>(sendingAction), KXFindTemplateSpecification(0, 0));
     if (KXTemplateController* templates = KXPhotoFunController::instance()->templateController())
-        templates->showTemplate(specification.isFirstPage(), specification.templateLayerType());
+        templates->showTemplate(wanted.isFirstPage(), wanted.templateLayerType());
 }
 
 void KXActionRegistryFindTemplate::observeScene(KXScene* theScene)

@@ -29,7 +29,7 @@ public:
     static QList<int> pageAlignments() { return {16, 1, 8, 32, 2}; }
 
     QList<QAction*> actions(const QList<KXJigType>& jigTypes);
-    QAction* action(const KXFindTemplateSpecification& specification);
+    QAction* action(const KXFindTemplateSpecification& wanted);
     KXScene* observedScene() const { return myScene; }
     bool availabilityCheckPending() const;
 
