@@ -180,9 +180,9 @@ KXActionStateController::~KXActionStateController() = default;
 
 void KXActionStateController::setModel(KXModel* newModel)
 {
-    disconnectModel(model());
+    connectModel(model(), false);
     KXPhotoFunSubController::setModel(newModel);
-    connectModel(newModel);
+    connectModel(newModel, true);
 }
 
 void KXActionStateController::setFotoExplorerWidget(KXFotoExplorerWidget* widget)
@@ -564,8 +564,8 @@ void KXActionStateController::handleFrameChanged(bool hasFrame)
 void KXActionStateController::handleModelChanged()
 {
     // Pages added since the last connection get theirs, none is doubled.
-    disconnectModel(model());
-    connectModel(model());
+    connectModel(model(), false);
+    connectModel(model(), true);
     configureAutoLayoutActions();
     configurePageChunkActions();
     setActionVisible(307, isCurrentArticleClass(32) && showFrames());
@@ -722,50 +722,23 @@ void KXActionStateController::enableEditorSpecficMenus()
 
 // ------------------------------------------------- model and page wiring
 
-void KXActionStateController::connectModel(KXModel* product)
+void KXActionStateController::connectModel(KXModel* product, bool doConnect)
 {
     if (!product)
         return;
-    for (KXScene* each : product->allScenes())
-        connectScene(each);
-}
-
-void KXActionStateController::disconnectModel(KXModel* product)
-{
-    if (!product)
-        return;
-    for (KXScene* each : product->allScenes())
-        disconnectScene(each);
-}
-
-void KXActionStateController::connectScene(KXScene* doublePage)
-{
-    if (!doublePage)
-        return;
-    for (KXPage* page : doublePage->pages())
-        connectPage(page);
-}
-
-void KXActionStateController::disconnectScene(KXScene* doublePage)
-{
-    if (!doublePage)
-        return;
-    for (KXPage* page : doublePage->pages())
-        disconnectPage(page);
-}
-
-void KXActionStateController::connectPage(KXPage* page)
-{
-    connect(page, &KXPage::areasContentsChanged, this, &KXActionStateController::handleAreasContentChanged);
-    connect(page, &KXPage::areasPositionsChanged, this, &KXActionStateController::handleAreasPositionsChanged);
-    connect(page, &KXPage::frameChanged, this, &KXActionStateController::handleFrameChanged);
-}
-
-void KXActionStateController::disconnectPage(KXPage* page)
-{
-    disconnect(page, &KXPage::areasContentsChanged, this, &KXActionStateController::handleAreasContentChanged);
-    disconnect(page, &KXPage::areasPositionsChanged, this, &KXActionStateController::handleAreasPositionsChanged);
-    disconnect(page, &KXPage::frameChanged, this, &KXActionStateController::handleFrameChanged);
+    // Every page of the product reports its area changes.
+    for (KXScene* each : product->allScenes()) {
+        for (KXPage* page : each->pages()) {
+            if (doConnect) {
+                connect(page, &KXPage::areasContentsChanged, this, &KXActionStateController::handleAreasContentChanged);
+                connect(page, &KXPage::areasPositionsChanged, this,
+                        &KXActionStateController::handleAreasPositionsChanged);
+                connect(page, &KXPage::frameChanged, this, &KXActionStateController::handleFrameChanged);
+            } else {
+                disconnect(page, nullptr, this, nullptr);
+            }
+        }
+    }
 }
 
 // ------------------------------------------- rules for areas and pages

@@ -169,12 +169,8 @@ public slots:
 
 private:
     void armDebounce();
-    void connectModel(KXModel* model);
-    void disconnectModel(KXModel* model);
-    void connectScene(KXScene* scene);
-    void disconnectScene(KXScene* scene);
-    void connectPage(KXPage* page);
-    void disconnectPage(KXPage* page);
+    // The product's pages' area signals, made (true) or removed (false).
+    void connectModel(KXModel* model, bool doConnect);
     void configureProgramModeActions(KXProgramModeID mode) const;
     void configurePageChunkActions() const;
     void observePane(KXContentController* pane, void (KXActionStateController::*rule)());
