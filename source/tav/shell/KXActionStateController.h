@@ -31,6 +31,8 @@ class KXActionStateController : public KXPhotoFunSubController
 
 public:
     explicit KXActionStateController(QObject* parent = nullptr);
+    // The single-shot timer of the deferred template work (for tests).
+    const QTimer* debounceTimer() const { return &myDebounceTimer; }
     ~KXActionStateController() override;
 
     void setModel(KXModel* model) override;

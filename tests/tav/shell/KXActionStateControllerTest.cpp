@@ -31,7 +31,6 @@
 #include "KXSpotColorAction.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -336,20 +335,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, DropMenuActions,
 TEST_F(ActionStates, TemplateChangesInABurstGiveOneDeferredUpdateWithoutExtendingTheWait)
 {
     QSignalSpy updates(controller.get(), &KXActionStateController::actionStatesChanged);
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
+    const QTimer* debounce = controller->debounceTimer();
     controller->handleTemplatesChanged();
+    ASSERT_TRUE(debounce->isActive());
+    EXPECT_TRUE(debounce->isSingleShot());
+    EXPECT_EQ(debounce->interval(), 200);
+    EXPECT_EQ(updates.count(), 0);
+
     QTest::qWait(100);
-    if (sinceFirst.elapsed() > 170)
-        GTEST_SKIP() << "the machine was too busy to place the second change inside the wait";
     ASSERT_EQ(updates.count(), 0);
-    QElapsedTimer sinceSecond;
-    sinceSecond.start();
     controller->handleTemplatesChanged();
+    // The second change does not restart the 200 ms (a restart would leave about 200).
+    EXPECT_LT(debounce->remainingTime(), 150);
 
     ASSERT_TRUE(updates.wait(1000));
-    // The second change does not restart the 200 ms.
-    EXPECT_LT(sinceSecond.elapsed(), 180);
+    EXPECT_FALSE(debounce->isActive());
     // One deferred run, which may report more than once, and no second one.
     const int afterTheRun = updates.count();
     QTest::qWait(300);
