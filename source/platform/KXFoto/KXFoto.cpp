@@ -67,11 +67,6 @@ KXFotoList::KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* saf
     }
 }
 
-KXFotoList KXFotoList::fromMimeData(const QMimeData* mimeData, KXFotoSafeContainer* safeContainer)
-{
-    return KXFotoList(mimeData, safeContainer);
-}
-
 KXFotoList KXFotoList::filterGeoReferenced() const
 {
     KXFotoList result;

@@ -48,7 +48,6 @@ public:
     // relative paths lie in the safe container's folder), else the local
     // files among the URLs.
     KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* safeContainer);
-    static KXFotoList fromMimeData(const QMimeData* mimeData, class KXFotoSafeContainer* safeContainer);
     // The photos whose place of taking is known, in order.
     KXFotoList filterGeoReferenced() const;
 };

@@ -132,7 +132,7 @@ bool KXDragAndDropController::dropMimeData(const QMimeData* theMimeData, const K
     // Photos dragged within the editor are moved by the canvas itself.
     if (comesFromOutside && KXFotoList::containsFotos(theMimeData)) {
         handleFotoListDropEventOnPage(thePosition,
-                                      KXFotoList::fromMimeData(theMimeData, editor()->currentSafeContainer()));
+                                      KXFotoList(theMimeData, editor()->currentSafeContainer()));
         return true;
     }
     if (KXTemplateListMimeData::containsTemplates(theMimeData)) {

@@ -131,12 +131,8 @@ void KXFotoListDropControllerOffArea::dropManyFotosApplyingStyle()
 
 void KXFotoListDropControllerOffArea::makeCollage()
 {
-    // The editor builds collages; a double page of the drop's page gets one.
-    const bool invoked = QMetaObject::invokeMethod(KXPhotoFunController::instance(), "makeCollage",
-                                                   Qt::DirectConnection, Q_ARG(KXFotoList, fotos()),
-                                                   Q_ARG(KXPage*, targetPage()), Q_ARG(bool, true));
-    if (!invoked)
-        qWarning("KXFotoListDropControllerOffArea: the editor makes no collages");
+    // The whole double page of the drop's page gets the collage.
+    KXPhotoFunController::instance()->makeCollage(fotos(), targetPage(), true);
 }
 
 void KXFotoListDropControllerOffArea::onFotosDroppedOffArea()

@@ -298,7 +298,7 @@ void KXDetailsWidgetAbstract::legacyLog(const QString& line) const
 void KXDetailsWidgetAbstract::spotColorActivated(bool on)
 {
     // The editor carries the switch out for the selection.
-    QMetaObject::invokeMethod(KXPhotoFunController::instance(), "enableSpotColor", Q_ARG(bool, on));
+    KXPhotoFunController::instance()->enableSpotColor(on);
 }
 
 void KXDetailsWidgetAbstract::setCurrentScene(KXScene* theScene)

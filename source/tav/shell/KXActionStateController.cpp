@@ -229,9 +229,8 @@ void KXActionStateController::setActionChecked(int type, bool on) const
 {
     // Any other checked mode ends the text-area creation mode.
     if (type != TEXT_AREA_CREATION && on) {
-        KXGraphicsPagesView* canvas = graphicsPagesView();
-        if (canvas && canvas->metaObject()->indexOfMethod("leaveCreateTextAreaMode()") >= 0)
-            QMetaObject::invokeMethod(canvas, "leaveCreateTextAreaMode");
+        if (KXGraphicsPagesView* canvas = graphicsPagesView())
+            canvas->toggleCreateTextAreaMode(false);
         myRegistry->checkAction(TEXT_AREA_CREATION, false);
     }
     myRegistry->checkAction(type, on);
