@@ -5,6 +5,7 @@
 #include "KXEditorSettings.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
+#include "KXPageController.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
 #include "KXPhotoFunFactory.h"
@@ -81,6 +82,10 @@ void KXEditorMainWidget::createPageButtonsContainer()
     // Without a product the null product's article stands in.
     myPageButtons = new KXStoryBoardPageButtons(editor()->model()->article(), myPageButtonsContainer);
     column->addWidget(myPageButtons);
+    connect(myPageButtons, &KXStoryBoardPageButtons::addPagesClicked, editor()->pageController(),
+            &KXPageController::appendPageChunk);
+    connect(myPageButtons, &KXStoryBoardPageButtons::removePagesClicked, editor()->pageController(),
+            &KXPageController::removeLastPageChunk);
 }
 
 void KXEditorMainWidget::createZoomButtonsContainer()
