@@ -10,6 +10,10 @@
 
 #include <QPointer>
 
+namespace {
+const int SPINE_PAGE = 4;
+}
+
 void KXModel::setTitle(const QString& title)
 {
     if (title == myTitle)
@@ -228,6 +232,33 @@ KXAreaAbstract* KXModel::spineArea(int pageTypeMask) const
     if (!mySpineArea || !mySpineArea->page() || !mySpineArea->page()->isType(pageTypeMask))
         return nullptr;
     return mySpineArea;
+}
+
+bool KXModel::hasSpine() const
+{
+    return lastPageOfType(SPINE_PAGE) != nullptr;
+}
+
+bool KXModel::hasSpineLogo() const
+{
+    for (const KXPage* page : pages()) {
+        if (page->isType(SPINE_PAGE) && !page->findSomeAreas(KXAreaSpineLogo).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void KXModel::setSpineLogo(bool on)
+{
+    KXPage* spine = lastPageOfType(SPINE_PAGE);
+    if (!spine || on == hasSpineLogo())
+        return;
+    if (on) {
+        spine->addArea(KXAreaSpineLogo);
+        return;
+    }
+    for (KXAreaAbstract* logo : spine->findSomeAreas(KXAreaSpineLogo))
+        spine->removeArea(logo);
 }
 
 KXAreaAbstract* KXModel::titleArea() const

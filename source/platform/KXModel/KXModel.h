@@ -135,6 +135,13 @@ public:
     void setTitleArea(KXAreaAbstract* area);
     KXAreaAbstract* spineArea(int pageTypeMask) const;
     void setSpineArea(KXAreaAbstract* area);
+    // A product with a spine page (a bound book) may show the maker's logo
+    // on it, as a spine logo area. Switching the logo is undoable inside a
+    // macro of the product: off takes the logo area off the spine, on puts
+    // one there.
+    bool hasSpine() const;
+    bool hasSpineLogo() const;
+    void setSpineLogo(bool on);
     // The book assistant can make this product.
     bool hasAssistant() const { return myHasAssistant; }
     void setHasAssistant(bool has) { myHasAssistant = has; }

@@ -79,6 +79,7 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                     area->applySetting(QStringLiteral("customColor"), customColor);
                 if (areaElement.attribute(QStringLiteral("spotcolor")) == QLatin1String("1"))
                     area->applySetting(QStringLiteral("applySpotColor"), true);
+                area->setTemplateLayer(areaElement.attribute(QStringLiteral("layer")).toInt());
             }
             const QDomElement backgroundElement = pageElement.firstChildElement(QStringLiteral("background"));
             if (!backgroundElement.isNull()) {

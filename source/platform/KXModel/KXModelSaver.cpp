@@ -73,6 +73,8 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
                     areaElement.setAttribute(QStringLiteral("customcolor"), area->customColor().name(QColor::HexArgb));
                 if (area->spotColorApplied())
                     areaElement.setAttribute(QStringLiteral("spotcolor"), 1);
+                if (area->templateLayer())
+                    areaElement.setAttribute(QStringLiteral("layer"), area->templateLayer());
                 areaElement.appendChild(document.createTextNode(area->content()));
                 pageElement.appendChild(areaElement);
             }
