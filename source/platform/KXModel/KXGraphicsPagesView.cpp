@@ -433,6 +433,9 @@ void KXGraphicsPagesView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown:
         emit nextPageRequested();
         return;
+    case Qt::Key_Delete:
+        emit deleteRequested();
+        return;
     default:
         break;
     }

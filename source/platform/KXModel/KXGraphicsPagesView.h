@@ -79,6 +79,9 @@ signals:
     // Page Up and Page Down ask for the double page before or after this one.
     void previousPageRequested();
     void nextPageRequested();
+    // Delete reached the canvas itself: no action took the key (none is
+    // enabled while nothing is selected).
+    void deleteRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

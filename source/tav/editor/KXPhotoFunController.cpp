@@ -123,6 +123,7 @@ KXPhotoFunController::KXPhotoFunController()
             &KXPageNavigationController::gotoPreviousScene);
     connect(canvas, &KXGraphicsPagesView::nextPageRequested, myPageNavigation,
             &KXPageNavigationController::gotoNextScene);
+    connect(canvas, &KXGraphicsPagesView::deleteRequested, this, &KXPhotoFunController::clearOrDeleteAreas);
     connect(KXEditorSettings::instance(), &KXEditorSettings::enableGoldenSection, canvas,
             &KXGraphicsPagesView::setShowGoldenSection);
 

@@ -202,6 +202,24 @@ TEST_F(CanvasInteraction, PageDownAndPageUpTurnTheDoublePages)
     EXPECT_EQ(canvas->currentScene(), product->scenes().at(1));
 }
 
+TEST_F(CanvasInteraction, DeleteWithNothingSelectedTakesOnlyTheThemeContentOff)
+{
+    const int themeLayer = 4;
+    KXPage* left = product->firstScene()->leftPage();
+    KXAreaAbstract* theme = left->addArea(KXAreaPhotoBackground);
+    theme->setRect({0, 0, 1000, 1000});
+    theme->setTemplateLayer(themeLayer);
+    KXAreaAbstract* photo = left->addArea(KXAreaPhoto);
+    photo->setRect({100, 100, 300, 200});
+    canvas->rebuild();
+    editor->selectAreas({});
+
+    QTest::keyClick(canvas, Qt::Key_Delete);
+
+    EXPECT_EQ(left->areas(), KXAreaAbstractList{photo});
+    EXPECT_EQ(product->undoController()->steps(), 1);
+}
+
 TEST_F(CanvasInteraction, TheContextMenuOfAnEmptyPageRunsTheChosenAction)
 {
     QSignalSpy photoAreas(KXActionRegistry::instance()->action(26), &QAction::triggered);
