@@ -46,7 +46,13 @@ protected:
         if (productBefore)
             productBefore->setModified(false);
     }
-    void TearDown() override { KXPromptScript::reset(); }
+    void TearDown() override
+    {
+        KXPromptScript::reset();
+        // A restored copy opens as changed; later tests must not be asked to save it.
+        if (KXModel* left = KXPhotoFunController::instance()->model())
+            left->setModified(false);
+    }
 
     QString writeProduct(const QString& relativePath, const QString& title)
     {
@@ -466,6 +472,22 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectPhotoCase{"TextUnderAPhotoName", "images/strand.jpg", [] { return QByteArray("kein Foto\n"); }, true},
         ProjectPhotoCase{"Truncated", "images/strand.jpg", [] { return jpeg().left(jpeg().size() / 2); }, true}),
     [](const ::testing::TestParamInfo<ProjectPhotoCase>& info) { return info.param.name; });
+
+TEST_F(ProjectPhotos, ABundleSavedAgainKeepsItsPhotosRelativeSoItCanMove)
+{
+    const QString bundle = dir.filePath(QStringLiteral("reise.xvbk"));
+    const QString data = writeProductShowing(QDir(bundle).filePath(QStringLiteral("data.vbk")),
+                                             QStringLiteral("images/strand.jpg"));
+    const QString outside = dir.filePath(QStringLiteral("anderswo.jpg"));
+    ASSERT_TRUE(application->loadProjectFromFile(QFileInfo(bundle), KXModelLoadNormal));
+    KXModel* product = KXPhotoFunController::instance()->model();
+    product->pages().first()->addArea(KXAreaPhoto)->setContent(outside);
+
+    ASSERT_TRUE(KXModelSaver::save(*product, product->file()));
+    const QByteArray saved = read(data);
+    EXPECT_TRUE(saved.contains(">images/strand.jpg<")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(">" + QFile::encodeName(outside) + "<")) << saved.toStdString();
+}
 
 TEST_F(ProjectPhotos, ManyMissingPhotosAreNamedInOneShortenedMessage)
 {
