@@ -4,12 +4,21 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 bool systemCopy(const QString& from, const QString& to)
 {
     return QFile::copy(from, to);
+}
+
+// The copy must be on the disk before it takes the target's name, or a
+// power cut right after the rename could leave an empty project file.
+bool flushToDisk(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
 }
 
 KXFileReplacer::CopyFunction& copyFunction()
@@ -33,7 +42,7 @@ bool KXFileReplacer::replaceWithCopy(const QString& source, const QString& targe
     if (!keepOldAs.isEmpty() && QFileInfo::exists(keepOldAs))
         return false;
     const QString copy = freeNameBeside(target, QStringLiteral(".replacing"));
-    if (!copyFunction()(source, copy)) {
+    if (!copyFunction()(source, copy) || !flushToDisk(copy)) {
         QFile::remove(copy);
         return false;
     }
