@@ -4,6 +4,7 @@
 #include "KXApplicationFactory.h"
 #include "KXArticleCatalogue.h"
 #include "KXDialogController.h"
+#include "KXDirectoryConfig.h"
 #include "KXEditorLauncher.h"
 #include "KXModel.h"
 #include "KXModelDeco.h"
@@ -25,6 +26,8 @@ protected:
     {
         KXPromptScript::reset();
         KXTemplateRegistry::instance()->clear();
+        // The bundled catalogue, also when an earlier test emptied it.
+        KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
     }
     void TearDown() override { KXTemplateRegistry::instance()->clear(); }
     KXEditorLauncher* launcher = KXEditorLauncher::instance();

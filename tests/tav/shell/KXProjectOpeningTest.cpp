@@ -3,7 +3,9 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaType.h"
 #include "KXArticle.h"
+#include "KXArticleCatalogue.h"
 #include "KXController.h"
+#include "KXDirectoryConfig.h"
 #include "KXFileReplacer.h"
 #include "KXLogger.h"
 #include "KXModel.h"
@@ -38,6 +40,8 @@ class ProjectOpening : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The bundled catalogue, also when an earlier test emptied it.
+        KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
         KXApplicationFactory().createMainWindow();
         KXPromptScript::reset();
         // A product left changed by an earlier test would make leaving the
