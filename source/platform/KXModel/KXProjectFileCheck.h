@@ -6,9 +6,10 @@
 // Checks a project file before its document is built: a damaged or hostile
 // file (deep nesting, a huge size, millions of double pages) would exhaust
 // the stack or the memory while the document is built. The limits lie far
-// above anything a real product reaches: the largest product of the
-// catalogue has 13 double pages in 4 levels (product, double page, page,
-// area) and a few thousand elements in well under a megabyte.
+// above anything a real product reaches: a photo book of the catalogue has
+// 13 double pages in 4 levels (product, double page, page, area); even a
+// book of 200 pages full of photos stays below a few thousand elements and
+// a few megabytes.
 class KXProjectFileCheck
 {
 public:
