@@ -135,6 +135,7 @@ TEST_F(ProjectOpening, PhotoListFileOnlyWarns)
 
 TEST_F(ProjectOpening, CartRootRestoresTheProgramsOwnCartFile)
 {
+    KXOrderGroup::instance()->clear();
     KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(5001), 3));
     ASSERT_TRUE(KXOrderSaver::saveAll());
     KXOrderGroup::instance()->clear();
