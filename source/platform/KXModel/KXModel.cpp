@@ -3,12 +3,14 @@
 #include "KXLogger.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaBackground.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
 #include "KXUndoController.h"
 
 #include <QPointer>
+#include <QSet>
 
 namespace {
 const int SPINE_PAGE = 4;
@@ -152,6 +154,27 @@ KXPageList KXModel::pages() const
     KXPageList result;
     for (const KXScene* scene : myScenes)
         result << scene->pages();
+    return result;
+}
+
+KXFotoList KXModel::fotos(int areaTypeMask) const
+{
+    KXFotoList result;
+    QSet<QString> seen;
+    const auto add = [&result, &seen](const KXFoto& foto) {
+        if (foto.isValid() && !seen.contains(foto.path())) {
+            seen.insert(foto.path());
+            result << foto;
+        }
+    };
+    for (const KXPage* page : pages()) {
+        if ((areaTypeMask & KXAreaPhotoBackground) && page->backgroundArea())
+            add(page->backgroundArea()->foto());
+        for (const KXAreaAbstract* area : page->areas()) {
+            if (area->isOfType(areaTypeMask) && area->hasContent())
+                add(KXFoto(area->content()));
+        }
+    }
     return result;
 }
 

@@ -162,6 +162,19 @@ void KXRequestCommon::warnShipmentAdditionalFieldEmpty()
                                   "füllen Sie das entsprechende Eingabefeld aus."));
 }
 
+void KXRequestCommon::warnUnreadableFotos(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QStringList listed = paths.mid(0, MAX_LISTED_FOTOS);
+    if (paths.size() > MAX_LISTED_FOTOS)
+        listed << tr("… und %1 weitere").arg(paths.size() - MAX_LISTED_FOTOS);
+    warning(tr("Fotos nicht gefunden"),
+            tr("Folgende Fotos dieses Projekts fehlen oder können nicht gelesen werden. Sie erscheinen als leere "
+               "Flächen, bis Sie die Fotos wieder an ihren Platz legen oder ersetzen:\n\n%1")
+                .arg(listed.join(QLatin1Char('\n'))));
+}
+
 void KXRequestCommon::warnNoPaymentMethodSelected()
 {
     warning(attentionString(), tr("Bitte wählen Sie aus, wie Sie bezahlen möchten."));

@@ -77,6 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartHandler, ProgramAddressesGoToTheApplicationControllerAtOnce)
 {
+    // In the editor a start-screen request waits for the start page; at start no editor is shown.
+    KXApplicationController* application = KXApplicationController::instance();
+    if (application->currentModeID() == KXProgramModeEditor) {
+        if (KXModel* product = KXPhotoFunController::instance()->model())
+            product->setModified(false);
+        ASSERT_TRUE(application->changeTo(KXProgramModeStartPage));
+    }
     KXStartScreenHtmlController* startPage = KXStartScreenHtmlController::instance();
     const int before = startPage->startedActions().size();
     KXProgramStartHandler::instance()->addStartupFiles({QStringLiteral("TAV-app://open/tav-start?x=1")});
@@ -97,16 +104,18 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     ASSERT_TRUE(KXModelSaver::save(product, path("start.vbk")));
 
     QStringList order;
+    // The recording ends with the test: later tests emit these signals too.
+    QObject recording;
     QObject::connect(KXCrashRecoveryController::instance(), &KXCrashRecoveryController::recoverableFilesChecked,
-                     [&order] { order << QStringLiteral("crash"); });
+                     &recording, [&order] { order << QStringLiteral("crash"); });
     QObject::connect(KXWelcomeWizardController::instance(), &KXWelcomeWizardController::welcomeWizardRequested,
-                     [&order] { order << QStringLiteral("welcome"); });
-    QObject::connect(KXPhotoFunController::instance(), &KXPhotoFunController::modelChanged,
+                     &recording, [&order] { order << QStringLiteral("welcome"); });
+    QObject::connect(KXPhotoFunController::instance(), &KXPhotoFunController::modelChanged, &recording,
                      [&order] { order << QStringLiteral("project"); });
     QObject::connect(KXContentControllerRegistry::fotoSelectionController(), &KXFotoSelectionController::nodeSelected,
-                     [&order] { order << QStringLiteral("folder"); });
+                     &recording, [&order] { order << QStringLiteral("folder"); });
     QObject::connect(KXProgramUpdateJobScheduler::instance(), &KXProgramUpdateJobScheduler::startupUpdateJobScheduled,
-                     [&order] { order << QStringLiteral("update"); });
+                     &recording, [&order] { order << QStringLiteral("update"); });
 
     KXProgramStartHandler* handler = KXProgramStartHandler::instance();
     handler->addStartupFiles({path("start.vbk"), path("photos")});
