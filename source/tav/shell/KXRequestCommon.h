@@ -43,6 +43,7 @@ public:
     bool settingsHaveBeenReset();
     void askForUserSatisfactionFeedbackIfNecessary(const QString& orderIds, const QString& eMail);
     void warningNoQTPatches();
+    void warnDataFolderNotWritable(const QString& folder);
 
     bool feedbackAsked() const { return myFeedbackAsked; }
     static QStringList generateValidArticleNameList(const QList<int>& articleIds);

@@ -15,6 +15,7 @@
 #include "KXProgramUpdateJobScheduler.h"
 #include "KXPromptScript.h"
 #include "KXRecentFilesManager.h"
+#include "KXRequest.h"
 #include "KXMenu.h"
 #include "KXStartScreenConfig.h"
 #include "KXStartScreenHtmlController.h"
@@ -97,16 +98,18 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     ASSERT_TRUE(KXModelSaver::save(product, path("start.vbk")));
 
     QStringList order;
+    // The singletons outlive the test: the connections end with it.
+    QObject scope;
     QObject::connect(KXCrashRecoveryController::instance(), &KXCrashRecoveryController::recoverableFilesChecked,
-                     [&order] { order << QStringLiteral("crash"); });
+                     &scope, [&order] { order << QStringLiteral("crash"); });
     QObject::connect(KXWelcomeWizardController::instance(), &KXWelcomeWizardController::welcomeWizardRequested,
-                     [&order] { order << QStringLiteral("welcome"); });
-    QObject::connect(KXPhotoFunController::instance(), &KXPhotoFunController::modelChanged,
+                     &scope, [&order] { order << QStringLiteral("welcome"); });
+    QObject::connect(KXPhotoFunController::instance(), &KXPhotoFunController::modelChanged, &scope,
                      [&order] { order << QStringLiteral("project"); });
     QObject::connect(KXContentControllerRegistry::fotoSelectionController(), &KXFotoSelectionController::nodeSelected,
-                     [&order] { order << QStringLiteral("folder"); });
+                     &scope, [&order] { order << QStringLiteral("folder"); });
     QObject::connect(KXProgramUpdateJobScheduler::instance(), &KXProgramUpdateJobScheduler::startupUpdateJobScheduled,
-                     [&order] { order << QStringLiteral("update"); });
+                     &scope, [&order] { order << QStringLiteral("update"); });
 
     KXProgramStartHandler* handler = KXProgramStartHandler::instance();
     handler->addStartupFiles({path("start.vbk"), path("photos")});
@@ -122,6 +125,37 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     EXPECT_EQ(order, (QStringList{"crash", "welcome", "project", "folder", "update"}));
     EXPECT_TRUE(KXMainWindow::instance()->isVisible());
     EXPECT_EQ(KXPhotoFunController::instance()->model()->title(), QStringLiteral("Start"));
+}
+
+TEST_F(StartHandler, AnUnwritableDataFolderIsWarnedInGermanAndLogged)
+{
+    QStringList logged;
+    static QStringList* theLogged = nullptr;
+    theLogged = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) {
+        *theLogged << line;
+    });
+    KXPromptScript::reset();
+    KXProgramStartHandler::instance()->warnIfDataFolderNotWritable();
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty()) << "the test's own data folder is writable";
+
+    // A file where the data folder should be: not even root writes below it.
+    QFile blocker(path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray dataHome = qgetenv("TAV_DATA_HOME");
+    qputenv("TAV_DATA_HOME", (path("blocker") + QStringLiteral("/data")).toUtf8());
+    KXProgramStartHandler::instance()->warnIfDataFolderNotWritable();
+    qputenv("TAV_DATA_HOME", dataHome);
+    qInstallMessageHandler(previous);
+
+    const QList<KXPrompt> prompts = KXRequest::recordedPrompts();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts.first().title, QStringLiteral("Datenordner schreibgeschützt"));
+    EXPECT_TRUE(prompts.first().text.contains(path("blocker") + QStringLiteral("/data")));
+    EXPECT_TRUE(prompts.first().text.contains(QStringLiteral("automatische Speichern")));
+    ASSERT_EQ(logged.filter(QStringLiteral("data folder not writable:")).size(), 1) << logged.join('\n').toStdString();
+    KXPromptScript::reset();
 }
 
 TEST_F(StartHandler, EasyStartPageSchedulesNoUpdateJob)
