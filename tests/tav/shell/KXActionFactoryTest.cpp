@@ -115,6 +115,8 @@ TEST(BuiltActions, EveryActionButTextAreaCreationLeavesThatMode)
     // a checkable action reports both its toggle and its trigger
     registry->action(14)->trigger();
     EXPECT_EQ(left.count(), 3);
+    // The registry outlives the test: the action starts unchecked for the next.
+    registry->checkAction(14, false);
 }
 
 TEST(BuiltActions, StartCheckedAsConfigured)

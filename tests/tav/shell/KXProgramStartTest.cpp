@@ -61,8 +61,10 @@ class ClearAllSettings : public ::testing::TestWithParam<JingleCase> {};
 
 TEST_P(ClearAllSettings, EndsWithExitZeroWithoutMainWindowKeepingInstallationAndJingleRule)
 {
-    // Forked, not re-run: the child must share this test's data folder.
-    GTEST_FLAG_SET(death_test_style, "fast");
+    // Run anew, not merely forked: a forked child of a process whose threads
+    // are gone hangs in the exit handlers of Qt's D-Bus thread. The test
+    // main hands the child this data folder.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     KXKeyAccount::instance()->set(QString::fromLatin1(GetParam().keyAccount), QString(), QUrl());
     KXStartScreenSettings::instance()->setPlayJingle(GetParam().jingleBefore);
     KXStartScreenSettings::instance()->saveSettings();
