@@ -31,8 +31,10 @@ KXRecentFilesManager::KXRecentFilesManager() : myMenu(new KXMenu())
     updateMenu();
     connect(KXModelLoadController::instance(), &KXModelLoadController::registerRecentFile, this,
             &KXRecentFilesManager::registerRecentFile);
-    connect(myMenu, SIGNAL(fileInfoTriggered(QFileInfo)), KXApplicationController::instance(),
-            SLOT(loadProjectFromFile(QFileInfo)));
+    // The controller is asked when an entry is chosen, not bound now.
+    connect(myMenu, &KXMenu::fileInfoTriggered, this, [](const QFileInfo& file) {
+        KXApplicationController::instance()->loadProjectFromFile(file);
+    });
 }
 
 KXRecentFilesManager::~KXRecentFilesManager()
