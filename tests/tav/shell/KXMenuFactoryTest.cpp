@@ -67,14 +67,7 @@ class ContextMenu : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KXActionRegistry* registry = registryWithProgramFactory();
-        // As freshly built: earlier tests may have switched actions off.
-        for (int type = 0; type < 2000; ++type) {
-            if (registry->hasAction(type)) {
-                registry->setActionEnabled(type, true);
-                registry->setActionVisible(type, true);
-            }
-        }
+        registryWithProgramFactory();
         product.setArticleId(PHOTO_BOOK);
         for (int i = 0; i < 2; ++i) {
             KXScene* scene = product.addScene();

@@ -35,6 +35,8 @@ protected:
     void SetUp() override
     {
         KXProgramStartHandler::deleteInstance();
+        // No mode current yet, as at a start.
+        KXApplicationController::deleteInstance();
         QDir(dir.path()).mkpath(QStringLiteral("bundle.xvbk"));
         QDir(dir.path()).mkpath(QStringLiteral("photos"));
         for (const char* name : {"a.vbk", "B.VBK", "c.pbf", "d.jpg", "file.xvbk"}) {
