@@ -66,11 +66,15 @@ void KXProgramStartHandler::scheduleProgramStart()
 
 void KXProgramStartHandler::onTimeout()
 {
+    // The start actions run once, however often this is reached.
+    if (myStarted)
+        return;
     if (!KXPrestartMode::instance()->shouldShowEditorWindow()) {
         myStartTimer.start(POLL_INTERVAL_MS);
         return;
     }
     myStarted = true;
+    myStartTimer.stop();
     KXOrderSaver::restoreRecentOrder();
     KXCrashRecoveryController::instance()->checkForRecoverableFiles();
     QWidget* mainWindow = KXMainWindowHandle::mainWindow();

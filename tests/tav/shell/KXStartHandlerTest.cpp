@@ -125,6 +125,10 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     KXPrestartMode::instance()->setHolding(false);
     handler->onTimeout();
     EXPECT_EQ(order, (QStringList{"crash", "welcome", "project", "folder", "update"}));
+    // Started: the poll ends and the start actions never run again.
+    EXPECT_FALSE(handler->startTimer()->isActive());
+    handler->onTimeout();
+    EXPECT_EQ(order.size(), 5);
     EXPECT_TRUE(KXMainWindow::instance()->isVisible());
     EXPECT_EQ(KXPhotoFunController::instance()->model()->title(), QStringLiteral("Start"));
 }

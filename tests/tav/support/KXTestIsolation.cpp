@@ -8,6 +8,7 @@
 // would stay a blank one for the rest of the run.
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
+#include "KXApplicationController.h"
 #include "KXOrderGroup.h"
 #include "KXPhotoFunController.h"
 #include "KXRequest.h"
@@ -43,6 +44,11 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
                 }
             }
         }
+        // What the test queued reaches its receivers now, not in the next test;
+        // a file-open request that waits for a mode circles no further.
+        QCoreApplication::sendPostedEvents();
+        if (KXApplicationController::exists())
+            QCoreApplication::removePostedEvents(KXApplicationController::instance(), QEvent::MetaCall);
         KXRequest::setAnswerer(nullptr);
         KXRequest::clearRecording();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
