@@ -1,3 +1,4 @@
+#include "KXApplication.h"
 #include "KXBasisSettings.h"
 #include "KXGeneralSettings.h"
 #include "KXInstallationSettings.h"
@@ -13,9 +14,11 @@
 #include "KXSettings.h"
 #include "KXStartScreenSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <typeinfo>
@@ -127,4 +130,15 @@ TEST(ProgramStart, WebEngineFlagsAreReplacedWhateverTheyWereBefore)
     qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     setWebEngineFlags();
     EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--ipc-connection-timeout=60"));
+}
+
+// The standard dialogs and buttons that Qt itself labels are German too.
+TEST(ProgramStart, QtsOwnTextsAreGerman)
+{
+    QTranslator* translator = KXApplication::installGermanQtTranslations();
+    ASSERT_NE(translator, nullptr) << "Qt's translations (qttranslations5-l10n) are not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
