@@ -67,9 +67,15 @@ KXEditorMainWidget::KXEditorMainWidget(QWidget* parent) : QWidget(parent)
 
 KXEditorMainWidget::~KXEditorMainWidget()
 {
-    if (KXPhotoFunController::exists())
-        if (KXAutoBookController* assistant = editor()->autoBookController())
-            assistant->removeAutoBookStateListener(this);
+    if (!KXPhotoFunController::exists())
+        return;
+    if (KXAutoBookController* assistant = editor()->autoBookController())
+        assistant->removeAutoBookStateListener(this);
+    // The canvas belongs to the editor controller, which outlives this
+    // widget: it must not go down with it.
+    KXGraphicsPagesView* canvas = editor()->graphicsPagesView();
+    if (canvas && isAncestorOf(canvas))
+        canvas->setParent(nullptr);
 }
 
 void KXEditorMainWidget::createPageButtonsContainer()

@@ -53,6 +53,7 @@
 #include <QMimeData>
 #include <QGraphicsScene>
 
+#include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
 #include <QtDebug>
@@ -619,9 +620,14 @@ bool KXPhotoFunController::save()
         return saveAs();
     QString error;
     if (!KXModelSaver::save(*myModel, myModel->file(), &error)) {
+        // Qt's reason is English and technical: it goes to the log only.
+        qWarning().noquote() << "saving the project failed:" << myModel->file() << error;
         KXRequest request;
         request.warning(KXRequest::attentionString(),
-                        tr("Das Projekt konnte nicht gespeichert werden:\n%1").arg(error));
+                        tr("Das Projekt konnte nicht unter „%1“ gespeichert werden.\n\nBitte prüfen Sie, ob die "
+                           "Datei schreibgeschützt ist, ob Sie in den Ordner schreiben dürfen und ob genug "
+                           "Speicherplatz frei ist, oder speichern Sie das Projekt unter einem anderen Namen.")
+                            .arg(QDir::toNativeSeparators(myModel->file())));
         return false;
     }
     myModel->setModified(false);

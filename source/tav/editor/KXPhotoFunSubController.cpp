@@ -20,29 +20,32 @@ KXGraphicsPagesView* KXPhotoFunSubController::graphicsPagesView() const
     return KXPhotoFunController::instance()->graphicsPagesView();
 }
 
+// The canvas goes with the main window, while queued checks may still
+// reach a sub-controller: these answer "nothing" without a canvas.
 KXAreaAbstract* KXPhotoFunSubController::activeArea() const
 {
-    return graphicsPagesView()->activeArea();
+    return KXPhotoFunController::instance()->activeArea();
 }
 
 KXPage* KXPhotoFunSubController::activePage() const
 {
-    return graphicsPagesView()->activePage();
+    return KXPhotoFunController::instance()->activePage();
 }
 
 KXAreaAbstractList KXPhotoFunSubController::selectedAreas() const
 {
-    return graphicsPagesView()->selectedAreas();
+    return KXPhotoFunController::instance()->selectedAreas();
 }
 
 QList<KXPage*> KXPhotoFunSubController::visiblePages() const
 {
-    return graphicsPagesView()->visiblePages();
+    return KXPhotoFunController::instance()->visiblePages();
 }
 
 KXScene* KXPhotoFunSubController::currentScene() const
 {
-    return graphicsPagesView()->currentScene();
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas ? canvas->currentScene() : nullptr;
 }
 
 KXArticle KXPhotoFunSubController::article() const

@@ -409,3 +409,14 @@ void KXRequestCommon::askForUserSatisfactionFeedbackIfNecessary(const QString& o
 void KXRequestCommon::warningNoQTPatches()
 {
 }
+
+void KXRequestCommon::warnDataFolderNotWritable(const QString& folder)
+{
+    warning(tr("Datenordner schreibgeschützt"),
+            tr("In den Datenordner „%1“ kann nicht geschrieben werden.\n\nDeshalb sind das automatische Speichern, "
+               "die Wiederherstellung nach einem Absturz und die Liste der zuletzt geöffneten Projekte "
+               "ausgeschaltet, und Einstellungen werden nicht gespeichert. Bitte geben Sie den Ordner frei und "
+               "starten Sie das Programm neu.")
+                .arg(folder),
+            QString(), nullptr, QStringLiteral("DataFolderNotWritable"));
+}

@@ -47,6 +47,7 @@ public:
     // cannot be read (at most MAX_LISTED_FOTOS by name).
     void warnUnreadableFotos(const QStringList& paths);
     static constexpr int MAX_LISTED_FOTOS = 10;
+    void warnDataFolderNotWritable(const QString& folder);
 
     bool feedbackAsked() const { return myFeedbackAsked; }
     static QStringList generateValidArticleNameList(const QList<int>& articleIds);

@@ -237,7 +237,12 @@ TEST_F(CanvasInteraction, TheContextMenuOfAnEmptyPageRunsTheChosenAction)
 TEST_F(CanvasInteraction, BundledClipartsComeByDropAndByDoubleClickEachAsOneStep)
 {
     KXPhotoFunFactory::loadDecoStuff();
-    const QList<KXDecorationClipart*> cliparts = KXDecorationRegistry::instance()->cliparts();
+    // The bundled ones: other tests register cliparts without a picture.
+    QList<KXDecorationClipart*> cliparts;
+    for (KXDecorationClipart* clipart : KXDecorationRegistry::instance()->cliparts()) {
+        if (!KXDecorationRegistry::instance()->imageFile(clipart->designElementID()).isEmpty())
+            cliparts << clipart;
+    }
     ASSERT_GE(cliparts.size(), 2);
     QMimeData dragged;
     KXDecorationRegistry::writeIds({cliparts.at(0)->designElementID()}, &dragged);

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -115,22 +116,31 @@ TEST(BuiltActions, EveryActionButTextAreaCreationLeavesThatMode)
     // a checkable action reports both its toggle and its trigger
     registry->action(14)->trigger();
     EXPECT_EQ(left.count(), 3);
+    // The registry outlives the test: the action starts unchecked for the next.
+    registry->checkAction(14, false);
 }
 
 TEST(BuiltActions, StartCheckedAsConfigured)
 {
     KXModelBaseSettings::instance()->setShowQualityLight(false);
-    KXActionRegistry* registry = registryWithProgramFactory();
-    EXPECT_TRUE(registry->action(13)->isChecked());
-    EXPECT_FALSE(registry->action(105)->isChecked());
-    EXPECT_FALSE(registry->action(14)->isChecked());
+    // What the registry gives an action when it builds it; the actions
+    // themselves may have been built and toggled by earlier tests.
+    KXActionFactoryAbstract* factory = registryWithProgramFactory()->factoryFor(13);
+    EXPECT_TRUE(factory->startupCheckCondition(13));
+    EXPECT_FALSE(factory->startupCheckCondition(105));
+    EXPECT_FALSE(factory->startupCheckCondition(14));
 }
 
 TEST(BuiltActions, ToggleReachesTheTargetsSlot)
 {
     KXActionRegistry* registry = registryWithProgramFactory();
+    QAction* qualityLight = registry->action(105);
+    {
+        const QSignalBlocker quiet(qualityLight);
+        qualityLight->setChecked(false);
+    }
     KXModelBaseSettings::instance()->setShowQualityLight(false);
-    registry->action(105)->setChecked(true);
+    qualityLight->setChecked(true);
     EXPECT_TRUE(KXModelBaseSettings::instance()->showQualityLight());
 }
 

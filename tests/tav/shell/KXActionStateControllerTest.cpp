@@ -4,6 +4,7 @@
 #include "KXActionStateController.h"
 #include "KXApplicationController.h"
 #include "KXArticleCatalogue.h"
+#include "KXDirectoryConfig.h"
 #include "KXAreaAbstract.h"
 #include "KXAutoLayoutController.h"
 #include "KXCloudServiceConfig.h"
@@ -98,7 +99,9 @@ protected:
     }
     void TearDown() override
     {
+        // Back to the bundled catalogue: later tests order its articles.
         KXArticleCatalogue::instance()->clear();
+        KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
         KXApplicationController::deleteInstance();
     }
 
