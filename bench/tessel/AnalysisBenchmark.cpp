@@ -9,6 +9,7 @@
 
 #include "distance/WeightedDistanceModel.h"
 #include "media/MediaItem.h"
+#include "runtime/HandleTable.h"
 #include "vision/FeaturePrintSimilarity.h"
 #include "vision/SceneDetector.h"
 #include "vision/SeriesDetector.h"
@@ -39,7 +40,7 @@ const Collection& collection(std::size_t size, Variant variant)
         entry.photos = SyntheticCollection::generate(size, variant);
         entry.built = std::make_unique<TableCollection>(entry.photos);
         for (tessel_handle handle : entry.built->items())
-            entry.items.push_back(dynamic_cast<const MediaItem*>(static_cast<Object*>(handle.object)));
+            entry.items.push_back(dynamic_cast<const MediaItem*>(HandleTable::find(handle, "An item")));
     }
     return entry;
 }

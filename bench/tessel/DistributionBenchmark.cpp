@@ -10,6 +10,7 @@
 
 #include "distance/WeightedDistanceModel.h"
 #include "media/MediaItem.h"
+#include "runtime/HandleTable.h"
 #include "tessel.h"
 
 #include <benchmark/benchmark.h>
@@ -113,7 +114,7 @@ void DistributionDistanceModel(benchmark::State& state)
     const DistributionCollection& c = collection(size, state.range(1) == 0 ? Variant::Typical : Variant::SharedTimestamp);
     std::vector<const tessel::MediaItem*> items;
     for (tessel_handle handle : c.built->items())
-        items.push_back(dynamic_cast<const tessel::MediaItem*>(static_cast<tessel::Object*>(handle.object)));
+        items.push_back(dynamic_cast<const tessel::MediaItem*>(tessel::HandleTable::find(handle, "An item")));
     for (auto _ : state) {
         const tessel::WeightedDistanceModel model(items);
         benchmark::DoNotOptimize(&model);

@@ -8,6 +8,7 @@
 
 #include "cover/CoverRanking.h"
 #include "media/MediaItem.h"
+#include "runtime/HandleTable.h"
 #include "selection/SmartSelection.h"
 #include "vision/SeriesDetector.h"
 
@@ -37,7 +38,7 @@ const SelectCollection& collection(std::size_t size, Variant variant)
     if (!entry.built) {
         entry.built = std::make_unique<TableCollection>(SyntheticCollection::generate(size, variant));
         for (tessel_handle handle : entry.built->items())
-            entry.items.push_back(dynamic_cast<const MediaItem*>(static_cast<Object*>(handle.object)));
+            entry.items.push_back(dynamic_cast<const MediaItem*>(HandleTable::find(handle, "An item")));
     }
     return entry;
 }

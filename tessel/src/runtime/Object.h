@@ -16,7 +16,7 @@ public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object();
 
     virtual const TypeRecord& type() const = 0;
     // Identity semantics unless a value class says otherwise.
@@ -31,12 +31,18 @@ public:
     // Makes this object and everything it refers to immutable and shareable.
     void freeze();
 
+    // The object's slot in the handle table (0: never handed out); read and
+    // written only under that table's lock.
+    uint32_t handleSlot() const { return handleSlot_; }
+    void setHandleSlot(uint32_t slot) const { handleSlot_ = slot; }
+
 protected:
     virtual void freezeReferences() {}
 
 private:
     mutable std::atomic<int64_t> references_{0};
     std::atomic<bool> frozen_{false};
+    mutable uint32_t handleSlot_ = 0;
 };
 
 } // namespace tessel
