@@ -10,6 +10,8 @@
 #include "media/MediaItem.h"
 #include "runtime/HandleTable.h"
 #include "selection/SmartSelection.h"
+#include "text/Utf8.h"
+#include "vision/MobileNetFeaturePrint.h"
 #include "vision/SeriesDetector.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +20,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
+#include <string>
 
 using namespace tessel;
 
@@ -111,6 +115,43 @@ void SelectSeriesPairs(benchmark::State& state)
     state.counters["similar"] = static_cast<double>(similar);
 }
 
+// Series of one large group of nearly identical photos at one timestamp,
+// between one photo before and one after: each pair of the group is a
+// candidate twice, yet the nearest similar partners decide every id.
+void SeriesOfAlikeGroup(benchmark::State& state)
+{
+    struct Photo {
+        Ref<MediaId> id;
+        int64_t timestamp;
+        Ref<FeaturePrint> print;
+    };
+    const auto size = static_cast<std::size_t>(state.range(0));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::vector<float> burst(MobileNetFeaturePrint::featureSize);
+    for (float& value : burst)
+        value = unit(random);
+    std::vector<Photo> photos;
+    for (std::size_t i = 0; i < size + 2; ++i) {
+        std::vector<float> values = burst;
+        for (float& value : values)
+            value += 0.05f * unit(random);
+        const int64_t timestamp = i == 0 ? 0 : (i == size + 1 ? 2 : 1);
+        photos.push_back({make<MediaId>(u"p" + Utf8::decode(std::to_string(i))), timestamp,
+                          make<MobileNetFeaturePrint>(std::move(values))});
+    }
+    std::vector<const Photo*> pointers;
+    for (const Photo& photo : photos)
+        pointers.push_back(&photo);
+    const SeriesDetector<const Photo*> detector([](const Photo* p) { return p->id.get(); },
+                                                [](const Photo* p) { return p->timestamp; },
+                                                [](const Photo* p) { return p->print.get(); });
+    std::size_t series = 0;
+    for (auto _ : state)
+        series = detector.process(pointers).size();
+    state.counters["series"] = static_cast<double>(series);
+}
+
 double secondsOfSelect(const std::vector<const MediaItem*>& items)
 {
     const auto selection = make<SmartSelection>();
@@ -148,6 +189,7 @@ void sizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(Select)->Apply(sizes);
 BENCHMARK(Rank)->Apply(sizes);
 BENCHMARK(SelectSeriesPairs)->Apply(sizes);
+BENCHMARK(SeriesOfAlikeGroup)->Arg(8000)->Arg(16000)->ArgName("alike")->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectGrowth)
     ->Args({0, 0})
     ->Args({0, 1})

@@ -23,6 +23,8 @@ public:
     void prepare(std::size_t first, std::size_t last);
 
     bool isSimilar(std::size_t a, std::size_t b) const;
+    // False for an absent print, which is similar to none.
+    bool hasPrint(std::size_t a) const { return prints_[a] != nullptr; }
     // Appends to partners every j of first..last - 1, ascending, whose print
     // is similar to print a's.
     void appendSimilar(std::size_t a, std::size_t first, std::size_t last, std::vector<std::size_t>& partners) const;
