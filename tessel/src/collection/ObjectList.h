@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace tessel {
@@ -20,12 +21,26 @@ public:
 
     static Ref<ObjectList> readOnly(std::vector<Ref<Object>> elements);
     static Ref<ObjectList> changeable(std::size_t capacity);
+    // A read-only list of Float values kept as one plain buffer: prints
+    // arrive this way by the thousand, and most are never read as objects.
+    // The elements are boxed on the first read of them as objects.
+    static Ref<ObjectList> readOnlyFloats(std::vector<float> values);
     // The one shared read-only empty list, frozen from load.
     static ObjectList& sharedEmpty();
 
     bool isChangeable() const { return kind_ == Kind::Changeable; }
-    int32_t size() const { return static_cast<int32_t>(elements_.size()); }
-    const std::vector<Ref<Object>>& elements() const { return elements_; }
+    int32_t size() const
+    {
+        return static_cast<int32_t>(unboxed_ ? floats_.size() : elements_.size());
+    }
+    const std::vector<Ref<Object>>& elements() const
+    {
+        if (unboxed_)
+            boxFloats();
+        return elements_;
+    }
+    // The values of a list made by readOnlyFloats; nullptr for other lists.
+    const std::vector<float>* floats() const { return unboxed_ ? &floats_ : nullptr; }
     // Throws IndexError outside 0..size-1.
     const Ref<Object>& at(int32_t index) const;
 
@@ -42,9 +57,14 @@ protected:
 
 private:
     void checkChangeable() const;
+    void boxFloats() const;
 
     const Kind kind_;
-    std::vector<Ref<Object>> elements_;
+    // Boxed once from floats_ for a list of unboxed floats.
+    mutable std::vector<Ref<Object>> elements_;
+    std::vector<float> floats_;
+    bool unboxed_ = false;
+    mutable std::once_flag boxed_;
 };
 
 } // namespace tessel

@@ -25,6 +25,8 @@ constexpr int chunkBits = 14;
 constexpr uint32_t chunkSize = 1u << chunkBits;
 constexpr uint32_t chunkCount = 1u << (slotBits - chunkBits);
 constexpr uint32_t noSlot = 0;
+// Marks a single object's slot: kept for good, so its handle never changes.
+constexpr uint32_t pinnedBit = 1u << 31;
 
 struct Slot {
     std::atomic<Object*> object{nullptr};
@@ -41,11 +43,11 @@ public:
     tessel_handle add(Object* object)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        uint32_t index = object->handleSlot();
+        uint32_t index = object->handleSlot() & slotMask;
         if (index == noSlot) {
             index = take();
             at(index).object.store(object, std::memory_order_release);
-            object->setHandleSlot(index);
+            object->setHandleSlot(index | (object->handleSlot() & pinnedBit));
         }
         Slot& slot = at(index);
         slot.handles.store(slot.handles.load(std::memory_order_relaxed) + 1, std::memory_order_release);
@@ -72,21 +74,10 @@ public:
             if (!object || handles == 0)
                 throw released("The handle");
             slot.handles.store(handles - 1, std::memory_order_release);
+            if (handles == 1 && !(object->handleSlot() & pinnedBit))
+                retire(slot, indexOf(handle), *object);
         }
         object->release();
-    }
-
-    // The object ends: its handles, all released by now, go stale.
-    void retire(uint32_t index)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        Slot& slot = at(index);
-        slot.object.store(nullptr, std::memory_order_release);
-        slot.handles.store(0, std::memory_order_release);
-        const uint32_t next = (slot.generation.load(std::memory_order_relaxed) + 1) & generationMask;
-        slot.generation.store(next == 0 ? 1 : next, std::memory_order_release);
-        slot.nextFree = freeHead_;
-        freeHead_ = index + 1;
     }
 
 private:
@@ -122,6 +113,18 @@ private:
         if (slot.generation.load(std::memory_order_acquire) != (bits & generationMask))
             throw released(what);
         return slot;
+    }
+
+    // The last handle is gone: the slot's generation moves on, so the
+    // object's old handles are stale even while the object lives on.
+    void retire(Slot& slot, uint32_t index, Object& object)
+    {
+        slot.object.store(nullptr, std::memory_order_release);
+        const uint32_t next = (slot.generation.load(std::memory_order_relaxed) + 1) & generationMask;
+        slot.generation.store(next == 0 ? 1 : next, std::memory_order_release);
+        object.setHandleSlot(noSlot);
+        slot.nextFree = freeHead_;
+        freeHead_ = index + 1;
     }
 
     // A free slot; slot 0 stays unused so that no handle reads as "no slot".
@@ -186,9 +189,9 @@ void HandleTable::release(tessel_handle handle)
         table().release(handle);
 }
 
-void HandleTable::retire(const Object& object)
+void HandleTable::pin(const Object& object)
 {
-    table().retire(object.handleSlot());
+    object.setHandleSlot(pinnedBit);
 }
 
 } // namespace tessel

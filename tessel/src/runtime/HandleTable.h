@@ -11,11 +11,12 @@ namespace tessel {
 // released, or was never made here, fails one lookup with a typed error
 // instead of being followed into freed or foreign memory.
 //
-// An object keeps its slot from its first handle to its end, so all its
-// handles are one value the caller may compare. The slot counts the handles
-// held: a release beyond them, or a use after the last, is caught while the
-// object lives on in a list; when the object ends the slot's generation
-// moves on, so its old handles stay stale after the slot is reused.
+// All handles held at once on one object share its slot, so they are one
+// value the caller may compare. The slot counts them; with the last one
+// released the slot's generation moves on, so a use after release or a
+// second release is caught even while the object lives on in a list, and
+// after the slot is reused. Single objects keep their slot for good: their
+// handle is the same value on every request.
 class HandleTable {
 public:
     // A new handle that takes over one reference the caller counted.
@@ -24,8 +25,9 @@ public:
     static Object* find(tessel_handle handle, const char* what);
     // Gives back the handle's reference. Throws InvalidHandleError.
     static void release(tessel_handle handle);
-    // Called by an ending object that had a handle.
-    static void retire(const Object& object);
+    // Gives a single object one handle value for the life of the process.
+    // Call before any handle to it is made.
+    static void pin(const Object& object);
 };
 
 } // namespace tessel

@@ -1,17 +1,10 @@
 #include "runtime/Object.h"
 
-#include "runtime/HandleTable.h"
 #include "text/Utf8.h"
 
 #include <cstdio>
 
 namespace tessel {
-
-Object::~Object()
-{
-    if (handleSlot_ != 0)
-        HandleTable::retire(*this);
-}
 
 bool Object::equals(const Object* other) const
 {

@@ -16,7 +16,7 @@ public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object();
+    virtual ~Object() = default;
 
     virtual const TypeRecord& type() const = 0;
     // Identity semantics unless a value class says otherwise.
@@ -31,8 +31,8 @@ public:
     // Makes this object and everything it refers to immutable and shareable.
     void freeze();
 
-    // The object's slot in the handle table (0: never handed out); read and
-    // written only under that table's lock.
+    // The object's slot in the handle table (0: no handle held) and a mark
+    // for single objects; read and written only by that table.
     uint32_t handleSlot() const { return handleSlot_; }
     void setHandleSlot(uint32_t slot) const { handleSlot_ = slot; }
 
