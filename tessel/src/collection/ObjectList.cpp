@@ -35,16 +35,16 @@ Ref<ObjectList> ObjectList::changeable(std::size_t capacity)
 Ref<ObjectList> ObjectList::readOnlyFloats(std::vector<float> values)
 {
     auto list = make<ObjectList>(Kind::ReadOnly, std::vector<Ref<Object>>{});
-    list->floats_ = std::move(values);
-    list->unboxed_ = true;
+    list->unboxed_ = std::make_unique<Unboxed>();
+    list->unboxed_->values = std::move(values);
     return list;
 }
 
 void ObjectList::boxFloats() const
 {
-    std::call_once(boxed_, [this] {
-        elements_.reserve(floats_.size());
-        for (float value : floats_)
+    std::call_once(unboxed_->boxed, [this] {
+        elements_.reserve(unboxed_->values.size());
+        for (float value : unboxed_->values)
             elements_.push_back(make<BoxedFloat>(value));
         // Elements of a frozen list are frozen, whenever they are made.
         if (isFrozen())

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     bool isChangeable() const { return kind_ == Kind::Changeable; }
     int32_t size() const
     {
-        return static_cast<int32_t>(unboxed_ ? floats_.size() : elements_.size());
+        return static_cast<int32_t>(unboxed_ ? unboxed_->values.size() : elements_.size());
     }
     const std::vector<Ref<Object>>& elements() const
     {
@@ -40,7 +41,7 @@ public:
         return elements_;
     }
     // The values of a list made by readOnlyFloats; nullptr for other lists.
-    const std::vector<float>* floats() const { return unboxed_ ? &floats_ : nullptr; }
+    const std::vector<float>* floats() const { return unboxed_ ? &unboxed_->values : nullptr; }
     // Throws IndexError outside 0..size-1.
     const Ref<Object>& at(int32_t index) const;
 
@@ -60,11 +61,15 @@ private:
     void boxFloats() const;
 
     const Kind kind_;
-    // Boxed once from floats_ for a list of unboxed floats.
+    struct Unboxed {
+        std::vector<float> values;
+        std::once_flag boxed;
+    };
+
+    // For a list of unboxed floats, boxed once from unboxed_ when read.
     mutable std::vector<Ref<Object>> elements_;
-    std::vector<float> floats_;
-    bool unboxed_ = false;
-    mutable std::once_flag boxed_;
+    // Apart, so that other lists pay one pointer for it.
+    std::unique_ptr<Unboxed> unboxed_;
 };
 
 } // namespace tessel
