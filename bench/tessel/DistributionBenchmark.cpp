@@ -4,6 +4,7 @@
 // The items are built before timing; each iteration distributes them and
 // releases the result.
 
+#include "Floor.h"
 #include "MemoryMeter.h"
 #include "SyntheticCollection.h"
 #include "TableCollection.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -34,6 +36,7 @@ constexpr int64_t momentGapMillis = 3600000;
 using Variant = SyntheticCollection::Variant;
 
 struct DistributionCollection {
+    std::vector<SyntheticPhoto> photos;
     std::unique_ptr<TableCollection> built;
     tessel_handle items{nullptr};
 
@@ -71,9 +74,9 @@ const DistributionCollection& collection(std::size_t size, Variant variant)
     static std::map<std::pair<std::size_t, Variant>, DistributionCollection> cache;
     DistributionCollection& entry = cache[{size, variant}];
     if (!entry.built) {
-        const auto photos = SyntheticCollection::generate(size, variant);
-        entry.built = std::make_unique<TableCollection>(photos);
-        entry.items = distributionItems(photos, *entry.built);
+        entry.photos = SyntheticCollection::generate(size, variant);
+        entry.built = std::make_unique<TableCollection>(entry.photos);
+        entry.items = distributionItems(entry.photos, *entry.built);
     }
     return entry;
 }
@@ -85,14 +88,19 @@ void DistributeOverHundredDoublePages(benchmark::State& state)
     tessel_handle distributor = table.SmartPhotoDistributor_new();
     tessel_handle constraints = table.PageConstraints_new(pagesForHundredDoublePages, itemsPerPage);
     tessel_handle lists = table.ListUtils_instance();
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     int32_t doublePages = 0;
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         tessel_handle result = table.SmartPhotoDistributor_distribute(distributor, c.items, constraints);
         doublePages = table.ListUtils_size(lists, result);
         table.releaseHandle(result);
     }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    floor.measureMs();
+    floor.report(state, "x_floor", ms / static_cast<double>(state.iterations()));
     state.counters["peak_MB"] = static_cast<double>(MemoryMeter::peak() - start) / 1e6;
     state.counters["maxRSS_MB"] = static_cast<double>(MemoryMeter::maxResident()) / 1e6;
     state.counters["items"] = static_cast<double>(size);

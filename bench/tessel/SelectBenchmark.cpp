@@ -2,6 +2,7 @@
 // peak memory, and the growth of selection time from 1,000 to 50,000
 // photos measured in one run.
 
+#include "Floor.h"
 #include "MemoryMeter.h"
 #include "SyntheticCollection.h"
 #include "TableCollection.h"
@@ -30,6 +31,7 @@ namespace {
 using Variant = SyntheticCollection::Variant;
 
 struct SelectCollection {
+    std::vector<SyntheticPhoto> photos;
     std::unique_ptr<TableCollection> built;
     std::vector<const MediaItem*> items;
 };
@@ -40,7 +42,8 @@ const SelectCollection& collection(std::size_t size, Variant variant)
     static std::map<std::pair<std::size_t, Variant>, SelectCollection> built;
     SelectCollection& entry = built[{size, variant}];
     if (!entry.built) {
-        entry.built = std::make_unique<TableCollection>(SyntheticCollection::generate(size, variant));
+        entry.photos = SyntheticCollection::generate(size, variant);
+        entry.built = std::make_unique<TableCollection>(entry.photos);
         for (tessel_handle handle : entry.built->items())
             entry.items.push_back(dynamic_cast<const MediaItem*>(HandleTable::find(handle, "An item")));
     }
@@ -59,19 +62,30 @@ void reportMemory(benchmark::State& state, std::size_t startBytes)
     state.counters["items"] = static_cast<double>(state.range(0));
 }
 
+double millisPerIteration(const benchmark::State& state, std::chrono::steady_clock::time_point begin)
+{
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    return ms / static_cast<double>(state.iterations());
+}
+
 void Select(benchmark::State& state)
 {
     const SelectCollection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
     const auto selection = make<SmartSelection>();
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     int32_t recommended = 0;
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const auto result = selection->select(c.items);
         recommended = result->recommendedCount();
         benchmark::DoNotOptimize(result.get());
     }
+    const double ms = millisPerIteration(state, begin);
     reportMemory(state, start);
+    floor.measureMs();
+    floor.report(state, "x_floor", ms);
     state.counters["recommended"] = recommended;
 }
 
@@ -79,13 +93,18 @@ void Rank(benchmark::State& state)
 {
     const SelectCollection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
     const auto ranking = make<CoverRanking>();
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const auto ranked = ranking->rank(c.items);
         benchmark::DoNotOptimize(ranked.get());
     }
+    const double ms = millisPerIteration(state, begin);
     reportMemory(state, start);
+    floor.measureMs();
+    floor.report(state, "x_floor", ms);
 }
 
 // Series pairing as the selection runs it: only the similar candidate
