@@ -92,14 +92,15 @@ void DistributeOverHundredDoublePages(benchmark::State& state)
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     int32_t doublePages = 0;
-    const auto begin = std::chrono::steady_clock::now();
+    double ms = 0;
     for (auto _ : state) {
+        floor.measureBetween(state);
+        const auto begin = std::chrono::steady_clock::now();
         tessel_handle result = table.SmartPhotoDistributor_distribute(distributor, c.items, constraints);
         doublePages = table.ListUtils_size(lists, result);
         table.releaseHandle(result);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    floor.measureMs();
     floor.report(state, "x_floor", ms / static_cast<double>(state.iterations()));
     state.counters["peak_MB"] = static_cast<double>(MemoryMeter::peak() - start) / 1e6;
     state.counters["maxRSS_MB"] = static_cast<double>(MemoryMeter::maxResident()) / 1e6;

@@ -55,6 +55,7 @@ void EndToEnd(benchmark::State& state)
     double totalMs = 0, buildMs = 0, selectMs = 0, rankMs = 0, distributeMs = 0;
     int32_t selected = 0, recommended = 0, covers = 0, doublePages = 0;
     for (auto _ : state) {
+        floor.measureBetween(state);
         const auto iterationBegin = Clock::now();
         auto begin = Clock::now();
         std::optional<TableCollection> built(std::in_place, collection);
@@ -111,7 +112,6 @@ void EndToEnd(benchmark::State& state)
     state.counters["select_ms"] = perIteration(selectMs);
     state.counters["rank_ms"] = perIteration(rankMs);
     state.counters["distribute_ms"] = perIteration(distributeMs);
-    floor.measureMs();
     floor.report(state, "x_floor", perIteration(totalMs));
     floor.report(state, "x_floor_build", perIteration(buildMs));
     floor.report(state, "x_floor_select", perIteration(selectMs));

@@ -15,7 +15,7 @@ Floor::Floor(const std::vector<SyntheticPhoto>& photos) : photos_(photos), byTim
     for (const SyntheticPhoto& photo : photos)
         floats += photo.print.size();
     copied_.resize(floats);
-    measureMs();
+    measureMs(5);
 }
 
 double Floor::onceMs()
@@ -51,11 +51,18 @@ double Floor::onceMs()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
 
-double Floor::measureMs()
+double Floor::measureMs(int runs)
 {
-    for (int run = 0; run < 5; ++run)
+    for (int run = 0; run < runs; ++run)
         runsMs_.push_back(onceMs());
     return medianMs();
+}
+
+void Floor::measureBetween(benchmark::State& state)
+{
+    state.PauseTiming();
+    measureMs(1);
+    state.ResumeTiming();
 }
 
 double Floor::medianMs() const

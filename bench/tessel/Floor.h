@@ -11,15 +11,17 @@
 // bytes the caller hands in (the 160-float prints of all photos, copied)
 // plus one cosine per pair of time neighbours. The machines are shared and
 // noisy, so every benchmark reports its time as a multiple of this floor,
-// measured in the same run on the same data, before and after the timed
-// loop.
+// measured in the same run on the same data: before the timed loop and
+// between its iterations (timing paused), so both see the same load.
 class Floor {
 public:
     explicit Floor(const std::vector<SyntheticPhoto>& photos);
 
-    // The median of a few runs, in milliseconds; adds to the runs kept.
-    double measureMs();
+    // Adds a few runs to those kept; returns the median of all, in ms.
+    double measureMs(int runs = 3);
     double medianMs() const;
+    // Between two iterations of a benchmark, with its timing paused.
+    void measureBetween(benchmark::State& state);
 
     // Sets floor_ms and, for each named time (ms per iteration), its ratio.
     void report(benchmark::State& state, const char* ratioName, double milliseconds);

@@ -62,10 +62,9 @@ void reportMemory(benchmark::State& state, std::size_t startBytes)
     state.counters["items"] = static_cast<double>(state.range(0));
 }
 
-double millisPerIteration(const benchmark::State& state, std::chrono::steady_clock::time_point begin)
+double millisSince(std::chrono::steady_clock::time_point begin)
 {
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    return ms / static_cast<double>(state.iterations());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
 
 void Select(benchmark::State& state)
@@ -76,15 +75,17 @@ void Select(benchmark::State& state)
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     int32_t recommended = 0;
-    const auto begin = std::chrono::steady_clock::now();
+    double ms = 0;
     for (auto _ : state) {
+        floor.measureBetween(state);
+        const auto begin = std::chrono::steady_clock::now();
         const auto result = selection->select(c.items);
         recommended = result->recommendedCount();
         benchmark::DoNotOptimize(result.get());
+        ms += millisSince(begin);
     }
-    const double ms = millisPerIteration(state, begin);
+    ms /= static_cast<double>(state.iterations());
     reportMemory(state, start);
-    floor.measureMs();
     floor.report(state, "x_floor", ms);
     state.counters["recommended"] = recommended;
 }
@@ -96,14 +97,16 @@ void Rank(benchmark::State& state)
     Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
-    const auto begin = std::chrono::steady_clock::now();
+    double ms = 0;
     for (auto _ : state) {
+        floor.measureBetween(state);
+        const auto begin = std::chrono::steady_clock::now();
         const auto ranked = ranking->rank(c.items);
         benchmark::DoNotOptimize(ranked.get());
+        ms += millisSince(begin);
     }
-    const double ms = millisPerIteration(state, begin);
+    ms /= static_cast<double>(state.iterations());
     reportMemory(state, start);
-    floor.measureMs();
     floor.report(state, "x_floor", ms);
 }
 
