@@ -17,7 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -92,16 +91,11 @@ void DistributeOverHundredDoublePages(benchmark::State& state)
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     int32_t doublePages = 0;
-    double ms = 0;
-    for (auto _ : state) {
-        floor.measureBetween(state);
-        const auto begin = std::chrono::steady_clock::now();
+    floor.run(state, [&] {
         tessel_handle result = table.SmartPhotoDistributor_distribute(distributor, c.items, constraints);
         doublePages = table.ListUtils_size(lists, result);
         table.releaseHandle(result);
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    }
-    floor.report(state, "x_floor", ms / static_cast<double>(state.iterations()));
+    });
     state.counters["peak_MB"] = static_cast<double>(MemoryMeter::peak() - start) / 1e6;
     state.counters["maxRSS_MB"] = static_cast<double>(MemoryMeter::maxResident()) / 1e6;
     state.counters["items"] = static_cast<double>(size);
@@ -124,10 +118,11 @@ void DistributionDistanceModel(benchmark::State& state)
     std::vector<const tessel::MediaItem*> items;
     for (tessel_handle handle : c.built->items())
         items.push_back(dynamic_cast<const tessel::MediaItem*>(tessel::HandleTable::find(handle, "An item")));
-    for (auto _ : state) {
+    Floor floor(c.photos);
+    floor.run(state, [&] {
         const tessel::WeightedDistanceModel model(items);
         benchmark::DoNotOptimize(&model);
-    }
+    });
     state.counters["ns_per_nlogn"] = benchmark::Counter(
         static_cast<double>(size) * std::log2(static_cast<double>(size)),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstddef>
 #include <vector>
 
@@ -25,6 +26,21 @@ public:
 
     // Sets floor_ms and, for each named time (ms per iteration), its ratio.
     void report(benchmark::State& state, const char* ratioName, double milliseconds);
+
+    // The benchmark loop: body once per iteration, the floor between
+    // iterations, x_floor from the time of the bodies alone.
+    template <class Body>
+    void run(benchmark::State& state, Body&& body)
+    {
+        double ms = 0;
+        for (auto _ : state) {
+            measureBetween(state);
+            const auto begin = std::chrono::steady_clock::now();
+            body();
+            ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        }
+        report(state, "x_floor", ms / static_cast<double>(state.iterations()));
+    }
 
 private:
     double onceMs();

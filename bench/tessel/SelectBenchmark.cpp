@@ -62,11 +62,6 @@ void reportMemory(benchmark::State& state, std::size_t startBytes)
     state.counters["items"] = static_cast<double>(state.range(0));
 }
 
-double millisSince(std::chrono::steady_clock::time_point begin)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-}
-
 void Select(benchmark::State& state)
 {
     const SelectCollection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
@@ -75,18 +70,12 @@ void Select(benchmark::State& state)
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     int32_t recommended = 0;
-    double ms = 0;
-    for (auto _ : state) {
-        floor.measureBetween(state);
-        const auto begin = std::chrono::steady_clock::now();
+    floor.run(state, [&] {
         const auto result = selection->select(c.items);
         recommended = result->recommendedCount();
         benchmark::DoNotOptimize(result.get());
-        ms += millisSince(begin);
-    }
-    ms /= static_cast<double>(state.iterations());
+    });
     reportMemory(state, start);
-    floor.report(state, "x_floor", ms);
     state.counters["recommended"] = recommended;
 }
 
@@ -97,17 +86,11 @@ void Rank(benchmark::State& state)
     Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
-    double ms = 0;
-    for (auto _ : state) {
-        floor.measureBetween(state);
-        const auto begin = std::chrono::steady_clock::now();
+    floor.run(state, [&] {
         const auto ranked = ranking->rank(c.items);
         benchmark::DoNotOptimize(ranked.get());
-        ms += millisSince(begin);
-    }
-    ms /= static_cast<double>(state.iterations());
+    });
     reportMemory(state, start);
-    floor.report(state, "x_floor", ms);
 }
 
 // Series pairing as the selection runs it: only the similar candidate
@@ -121,10 +104,11 @@ void SelectSeriesPairs(benchmark::State& state)
         [](const MediaItem* item) {
             return item->visionAttributes() ? item->visionAttributes()->featurePrint().get() : nullptr;
         });
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     std::size_t similar = 0;
-    for (auto _ : state) {
+    floor.run(state, [&] {
         std::vector<ClusterItem<const MediaItem*>> items;
         items.reserve(c.items.size());
         for (const MediaItem* item : c.items)
@@ -132,7 +116,7 @@ void SelectSeriesPairs(benchmark::State& state)
         similar = 0;
         detector.forEachSimilarPair(items, [&](auto*, auto*) { ++similar; });
         benchmark::DoNotOptimize(similar);
-    }
+    });
     reportMemory(state, start);
     state.counters["similar"] = static_cast<double>(similar);
 }
