@@ -53,6 +53,8 @@ double Floor::onceMs()
 
 double Floor::measureMs(int runs)
 {
+    // Warm, as the caller's bytes are when handed in: one pass untimed.
+    onceMs();
     for (int run = 0; run < runs; ++run)
         runsMs_.push_back(onceMs());
     return medianMs();

@@ -21,21 +21,23 @@ constexpr int slotBits = 24;
 constexpr int generationBits = 24;
 constexpr uint32_t generationMask = (1u << generationBits) - 1;
 constexpr uint32_t slotMask = (1u << slotBits) - 1;
-constexpr int chunkBits = 14;
+// Small chunks: the table grows with the handles held, in steps of 16 kB.
+constexpr int chunkBits = 10;
 constexpr uint32_t chunkSize = 1u << chunkBits;
 constexpr uint32_t chunkCount = 1u << (slotBits - chunkBits);
 constexpr uint32_t noSlot = 0;
 // Marks a single object's slot: kept for good, so its handle never changes.
 constexpr uint32_t pinnedBit = 1u << 31;
 
+// 16 bytes per handed-out object.
 struct Slot {
     std::atomic<Object*> object{nullptr};
     std::atomic<uint32_t> generation{1};
-    // Handles the caller holds on the object.
+    // Handles the caller holds on the object; while the slot is free (no
+    // object), the next free slot + 1.
     std::atomic<uint32_t> handles{0};
-    // The next free slot + 1 while free.
-    uint32_t nextFree = 0;
 };
+static_assert(sizeof(Slot) == 16, "a slot stays small: there is one per handed-out object");
 
 // Chunks never move or go away, so a lookup needs no lock.
 class Table {
@@ -123,7 +125,7 @@ private:
         const uint32_t next = (slot.generation.load(std::memory_order_relaxed) + 1) & generationMask;
         slot.generation.store(next == 0 ? 1 : next, std::memory_order_release);
         object.setHandleSlot(noSlot);
-        slot.nextFree = freeHead_;
+        slot.handles.store(freeHead_, std::memory_order_relaxed);
         freeHead_ = index + 1;
     }
 
@@ -132,7 +134,9 @@ private:
     {
         if (freeHead_ != 0) {
             const uint32_t index = freeHead_ - 1;
-            freeHead_ = at(index).nextFree;
+            Slot& slot = at(index);
+            freeHead_ = slot.handles.load(std::memory_order_relaxed);
+            slot.handles.store(0, std::memory_order_relaxed);
             return index;
         }
         if (used_ == 0)
