@@ -16,9 +16,16 @@ const bool sharedEmptyListFrozen = (sharedEmptyList.get().freeze(), true);
 } // namespace
 
 ObjectList::ObjectList(Kind kind, std::vector<Ref<Object>> elements)
-    : kind_(kind), elements_(std::move(elements))
+    : elements_(std::move(elements)), extra_(kind == Kind::Changeable ? &changeableMark_ : nullptr)
 {
 }
+
+ObjectList::~ObjectList()
+{
+    delete unboxed();
+}
+
+ObjectList::Unboxed ObjectList::changeableMark_;
 
 Ref<ObjectList> ObjectList::readOnly(std::vector<Ref<Object>> elements)
 {
@@ -35,16 +42,15 @@ Ref<ObjectList> ObjectList::changeable(std::size_t capacity)
 Ref<ObjectList> ObjectList::readOnlyFloats(std::vector<float> values)
 {
     auto list = make<ObjectList>(Kind::ReadOnly, std::vector<Ref<Object>>{});
-    list->unboxed_ = std::make_unique<Unboxed>();
-    list->unboxed_->values = std::move(values);
+    list->extra_ = new Unboxed{std::move(values), {}};
     return list;
 }
 
 void ObjectList::boxFloats() const
 {
-    std::call_once(unboxed_->boxed, [this] {
-        elements_.reserve(unboxed_->values.size());
-        for (float value : unboxed_->values)
+    std::call_once(unboxed()->boxed, [this] {
+        elements_.reserve(unboxed()->values.size());
+        for (float value : unboxed()->values)
             elements_.push_back(make<BoxedFloat>(value));
         // Elements of a frozen list are frozen, whenever they are made.
         if (isFrozen())

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +18,7 @@ public:
     enum class Kind { ReadOnly, Changeable };
 
     ObjectList(Kind kind, std::vector<Ref<Object>> elements);
+    ~ObjectList() override;
 
     static Ref<ObjectList> readOnly(std::vector<Ref<Object>> elements);
     static Ref<ObjectList> changeable(std::size_t capacity);
@@ -29,19 +29,19 @@ public:
     // The one shared read-only empty list, frozen from load.
     static ObjectList& sharedEmpty();
 
-    bool isChangeable() const { return kind_ == Kind::Changeable; }
+    bool isChangeable() const { return extra_ == &changeableMark_; }
     int32_t size() const
     {
-        return static_cast<int32_t>(unboxed_ ? unboxed_->values.size() : elements_.size());
+        return static_cast<int32_t>(unboxed() ? unboxed()->values.size() : elements_.size());
     }
     const std::vector<Ref<Object>>& elements() const
     {
-        if (unboxed_)
+        if (unboxed())
             boxFloats();
         return elements_;
     }
     // The values of a list made by readOnlyFloats; nullptr for other lists.
-    const std::vector<float>* floats() const { return unboxed_ ? &unboxed_->values : nullptr; }
+    const std::vector<float>* floats() const { return unboxed() ? &unboxed()->values : nullptr; }
     // Throws IndexError outside 0..size-1.
     const Ref<Object>& at(int32_t index) const;
 
@@ -60,16 +60,20 @@ private:
     void checkChangeable() const;
     void boxFloats() const;
 
-    const Kind kind_;
     struct Unboxed {
         std::vector<float> values;
         std::once_flag boxed;
     };
 
-    // For a list of unboxed floats, boxed once from unboxed_ when read.
+    Unboxed* unboxed() const { return extra_ != &changeableMark_ ? extra_ : nullptr; }
+
+    // For a list of unboxed floats, boxed once from its values when read.
     mutable std::vector<Ref<Object>> elements_;
-    // Apart, so that other lists pay one pointer for it.
-    std::unique_ptr<Unboxed> unboxed_;
+    // One pointer tells the three kinds of list apart, so a list is no
+    // larger for the floats: nullptr read-only, &changeableMark_
+    // changeable, else the owned values of a list of unboxed floats.
+    Unboxed* extra_ = nullptr;
+    static Unboxed changeableMark_;
 };
 
 } // namespace tessel
