@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -125,34 +126,14 @@ public:
     template <class Visit>
     void forEachSimilarPair(std::vector<ClusterItem<T>>& items, Visit&& visit) const
     {
-        std::vector<std::size_t> order(items.size());
-        std::vector<int64_t> timestamps(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            order[i] = i;
-            timestamps[i] = timestampSelector_(items[i].value);
-        }
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return timestamps[a] < timestamps[b]; });
-        std::vector<std::size_t> groupStarts;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            if (i == 0 || timestamps[order[i]] != timestamps[order[i - 1]])
-                groupStarts.push_back(i);
-        groupStarts.push_back(order.size());
-        const std::size_t groups = groupStarts.size() - 1;
-        if (groups < 2)
+        std::optional<Windows> windows = windowsOf(items);
+        if (!windows)
             return;
-
-        std::vector<const FeaturePrint*> prints(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            prints[i] = featurePrintSelector_(items[order[i]].value);
-        PrintPrefilter prefilter(std::move(prints));
+        const std::vector<std::size_t>& order = windows->order;
+        const std::vector<std::size_t>& groupStarts = windows->groupStarts;
+        const PrintPrefilter& prefilter = windows->prefilter;
+        const std::size_t groups = groupStarts.size() - 1;
         const auto emit = [&](std::size_t i, std::size_t j) { visit(&items[order[i]], &items[order[j]]); };
-
-        // Small windows compare directly; the bound pays off where a print
-        // meets many others.
-        for (std::size_t g = 0; g + 1 < groups; ++g)
-            if (groupStarts[g + 2] - groupStarts[g] > boundedWindowSize)
-                prefilter.prepare(groupStarts[g], groupStarts[g + 2]);
 
         SimilarInGroup earlier = similarInGroup(prefilter, groupStarts[0], groupStarts[1]);
         std::vector<std::size_t> crossPartners;
@@ -181,30 +162,13 @@ public:
     // photos are rare, or a small one, is joined pair by pair.
     void joinSimilarNeighbours(std::vector<ClusterItem<T>>& items) const
     {
-        std::vector<std::size_t> order(items.size());
-        std::vector<int64_t> timestamps(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            order[i] = i;
-            timestamps[i] = timestampSelector_(items[i].value);
-        }
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return timestamps[a] < timestamps[b]; });
-        std::vector<std::size_t> groupStarts;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            if (i == 0 || timestamps[order[i]] != timestamps[order[i - 1]])
-                groupStarts.push_back(i);
-        groupStarts.push_back(order.size());
-        const std::size_t groups = groupStarts.size() - 1;
-        if (groups < 2)
+        std::optional<Windows> windows = windowsOf(items);
+        if (!windows)
             return;
-
-        std::vector<const FeaturePrint*> prints(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            prints[i] = featurePrintSelector_(items[order[i]].value);
-        PrintPrefilter prefilter(std::move(prints));
-        for (std::size_t g = 0; g + 1 < groups; ++g)
-            if (groupStarts[g + 2] - groupStarts[g] > boundedWindowSize)
-                prefilter.prepare(groupStarts[g], groupStarts[g + 2]);
+        const std::vector<std::size_t>& order = windows->order;
+        const std::vector<std::size_t>& groupStarts = windows->groupStarts;
+        const PrintPrefilter& prefilter = windows->prefilter;
+        const std::size_t groups = groupStarts.size() - 1;
 
         Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size())};
         for (std::size_t g = 0; g + 1 < groups; ++g) {
@@ -218,6 +182,44 @@ public:
 
 private:
     static constexpr std::size_t boundedWindowSize = 16;
+
+    // The items in stable timestamp order, the start of every group of equal
+    // timestamps (and the end), and their prints ready to compare: bounded
+    // where a window is large, as small windows compare directly.
+    struct Windows {
+        std::vector<std::size_t> order;
+        std::vector<std::size_t> groupStarts;
+        PrintPrefilter prefilter;
+    };
+
+    // None below two timestamp groups: then no pair is a candidate.
+    std::optional<Windows> windowsOf(const std::vector<ClusterItem<T>>& items) const
+    {
+        std::vector<std::size_t> order(items.size());
+        std::vector<int64_t> timestamps(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            order[i] = i;
+            timestamps[i] = timestampSelector_(items[i].value);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return timestamps[a] < timestamps[b]; });
+        std::vector<std::size_t> groupStarts;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (i == 0 || timestamps[order[i]] != timestamps[order[i - 1]])
+                groupStarts.push_back(i);
+        groupStarts.push_back(order.size());
+        if (groupStarts.size() < 3)
+            return std::nullopt;
+
+        std::vector<const FeaturePrint*> prints(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            prints[i] = featurePrintSelector_(items[order[i]].value);
+        PrintPrefilter prefilter(std::move(prints));
+        for (std::size_t g = 0; g + 2 < groupStarts.size(); ++g)
+            if (groupStarts[g + 2] - groupStarts[g] > boundedWindowSize)
+                prefilter.prepare(groupStarts[g], groupStarts[g + 2]);
+        return Windows{std::move(order), std::move(groupStarts), std::move(prefilter)};
+    }
 
     // The similar pairs (i, j), i < j, of the sorted positions begin..end,
     // as partner lists per i.
