@@ -100,19 +100,15 @@ PrintPrefilter::PrintPrefilter(std::vector<const FeaturePrint*> prints)
             kinds_[p] = Kind::Absent;
 }
 
+void PrintPrefilter::reserve(std::size_t prints)
+{
+    units_.reserve(prints * size);
+    heads_.reserve(prints * headSize);
+    tailNorms_.reserve(prints * (blocks + 1));
+}
+
 void PrintPrefilter::prepare(std::size_t first, std::size_t last)
 {
-    // Room for the whole range at once, growing at least twofold: growing
-    // print by print moved and cleared the buffers again and again in a
-    // large group.
-    const std::size_t most = (units_.size() / size) + (last - first);
-    const auto makeRoom = [](std::vector<float>& values, std::size_t needed) {
-        if (values.capacity() < needed)
-            values.reserve(std::max(needed, 2 * values.capacity()));
-    };
-    makeRoom(units_, most * size);
-    makeRoom(heads_, most * headSize);
-    makeRoom(tailNorms_, most * (blocks + 1));
     for (std::size_t p = first; p < last; ++p) {
         if (kinds_[p] != Kind::Unprepared)
             continue;

@@ -215,8 +215,17 @@ private:
         for (std::size_t i = 0; i < order.size(); ++i)
             prints[i] = featurePrintSelector_(items[order[i]].value);
         PrintPrefilter prefilter(std::move(prints));
+        const auto isLarge = [&](std::size_t g) { return groupStarts[g + 2] - groupStarts[g] > boundedWindowSize; };
+        // Windows overlap by a group: each print counted once.
+        std::size_t covered = 0, prepared = 0;
         for (std::size_t g = 0; g + 2 < groupStarts.size(); ++g)
-            if (groupStarts[g + 2] - groupStarts[g] > boundedWindowSize)
+            if (isLarge(g)) {
+                prepared += groupStarts[g + 2] - std::max(groupStarts[g], covered);
+                covered = groupStarts[g + 2];
+            }
+        prefilter.reserve(prepared);
+        for (std::size_t g = 0; g + 2 < groupStarts.size(); ++g)
+            if (isLarge(g))
                 prefilter.prepare(groupStarts[g], groupStarts[g + 2]);
         return Windows{std::move(order), std::move(groupStarts), std::move(prefilter)};
     }
