@@ -3,12 +3,14 @@
 // benchmark reports peak_MB: the most memory held through operator new
 // during it, above the level it started from.
 
+#include "Floor.h"
 #include "MemoryMeter.h"
 #include "SyntheticCollection.h"
 #include "TableCollection.h"
 
 #include "distance/WeightedDistanceModel.h"
 #include "media/MediaItem.h"
+#include "runtime/HandleTable.h"
 #include "vision/FeaturePrintSimilarity.h"
 #include "vision/SceneDetector.h"
 #include "vision/SeriesDetector.h"
@@ -39,7 +41,7 @@ const Collection& collection(std::size_t size, Variant variant)
         entry.photos = SyntheticCollection::generate(size, variant);
         entry.built = std::make_unique<TableCollection>(entry.photos);
         for (tessel_handle handle : entry.built->items())
-            entry.items.push_back(dynamic_cast<const MediaItem*>(static_cast<Object*>(handle.object)));
+            entry.items.push_back(dynamic_cast<const MediaItem*>(HandleTable::find(handle, "An item")));
     }
     return entry;
 }
@@ -64,28 +66,30 @@ const FeaturePrint* printOf(const MediaItem* item)
 void BuildItemsThroughTable(benchmark::State& state)
 {
     const auto photos = SyntheticCollection::generate(static_cast<std::size_t>(state.range(0)), variantOf(state));
+    Floor floor(photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
-    for (auto _ : state) {
+    floor.run(state, [&] {
         TableCollection built(photos);
         benchmark::DoNotOptimize(built.items().data());
-    }
+    });
     reportMemory(state, start);
 }
 
 void DistanceModel(benchmark::State& state)
 {
     const Collection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
-    for (auto _ : state) {
+    floor.run(state, [&] {
         const WeightedDistanceModel model(c.items);
         // One query per neighbouring pair, as a clustering pass makes them.
         double sum = 0;
         for (std::size_t i = 0; i + 1 < c.items.size(); ++i)
             sum += model.distance(*c.items[i], *c.items[i + 1]);
         benchmark::DoNotOptimize(sum);
-    }
+    });
     reportMemory(state, start);
 }
 
@@ -107,14 +111,15 @@ void SceneDetection(benchmark::State& state)
         [](const MediaItem* item) { return item->id().get(); },
         [](const MediaItem* item) { return item->metadata()->timestamp(); },
         [&](const MediaItem* item) { return dayOf.at(item->metadata()->timestamp() / 86400000); }, printOf);
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     std::size_t scenes = 0;
-    for (auto _ : state) {
+    floor.run(state, [&] {
         const auto result = detector.process(c.items);
         scenes = result.size();
         benchmark::DoNotOptimize(result.data());
-    }
+    });
     reportMemory(state, start);
     state.counters["scenes"] = static_cast<double>(scenes);
 }
@@ -125,10 +130,11 @@ void SeriesPairing(benchmark::State& state)
     const SeriesDetector<const MediaItem*> detector([](const MediaItem* item) { return item->id().get(); },
                                                     [](const MediaItem* item) { return item->metadata()->timestamp(); },
                                                     printOf);
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     std::size_t pairs = 0, similar = 0;
-    for (auto _ : state) {
+    floor.run(state, [&] {
         std::vector<ClusterItem<const MediaItem*>> items;
         items.reserve(c.items.size());
         for (const MediaItem* item : c.items)
@@ -141,7 +147,7 @@ void SeriesPairing(benchmark::State& state)
                 ++similar;
         });
         benchmark::DoNotOptimize(similar);
-    }
+    });
     reportMemory(state, start);
     state.counters["pairs"] = static_cast<double>(pairs);
     state.counters["similar"] = static_cast<double>(similar);

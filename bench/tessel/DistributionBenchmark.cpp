@@ -4,12 +4,14 @@
 // The items are built before timing; each iteration distributes them and
 // releases the result.
 
+#include "Floor.h"
 #include "MemoryMeter.h"
 #include "SyntheticCollection.h"
 #include "TableCollection.h"
 
 #include "distance/WeightedDistanceModel.h"
 #include "media/MediaItem.h"
+#include "runtime/HandleTable.h"
 #include "tessel.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +35,7 @@ constexpr int64_t momentGapMillis = 3600000;
 using Variant = SyntheticCollection::Variant;
 
 struct DistributionCollection {
+    std::vector<SyntheticPhoto> photos;
     std::unique_ptr<TableCollection> built;
     tessel_handle items{nullptr};
 
@@ -70,9 +73,9 @@ const DistributionCollection& collection(std::size_t size, Variant variant)
     static std::map<std::pair<std::size_t, Variant>, DistributionCollection> cache;
     DistributionCollection& entry = cache[{size, variant}];
     if (!entry.built) {
-        const auto photos = SyntheticCollection::generate(size, variant);
-        entry.built = std::make_unique<TableCollection>(photos);
-        entry.items = distributionItems(photos, *entry.built);
+        entry.photos = SyntheticCollection::generate(size, variant);
+        entry.built = std::make_unique<TableCollection>(entry.photos);
+        entry.items = distributionItems(entry.photos, *entry.built);
     }
     return entry;
 }
@@ -84,14 +87,15 @@ void DistributeOverHundredDoublePages(benchmark::State& state)
     tessel_handle distributor = table.SmartPhotoDistributor_new();
     tessel_handle constraints = table.PageConstraints_new(pagesForHundredDoublePages, itemsPerPage);
     tessel_handle lists = table.ListUtils_instance();
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     int32_t doublePages = 0;
-    for (auto _ : state) {
+    floor.run(state, [&] {
         tessel_handle result = table.SmartPhotoDistributor_distribute(distributor, c.items, constraints);
         doublePages = table.ListUtils_size(lists, result);
         table.releaseHandle(result);
-    }
+    });
     state.counters["peak_MB"] = static_cast<double>(MemoryMeter::peak() - start) / 1e6;
     state.counters["maxRSS_MB"] = static_cast<double>(MemoryMeter::maxResident()) / 1e6;
     state.counters["items"] = static_cast<double>(size);
@@ -113,11 +117,12 @@ void DistributionDistanceModel(benchmark::State& state)
     const DistributionCollection& c = collection(size, state.range(1) == 0 ? Variant::Typical : Variant::SharedTimestamp);
     std::vector<const tessel::MediaItem*> items;
     for (tessel_handle handle : c.built->items())
-        items.push_back(dynamic_cast<const tessel::MediaItem*>(static_cast<tessel::Object*>(handle.object)));
-    for (auto _ : state) {
+        items.push_back(dynamic_cast<const tessel::MediaItem*>(tessel::HandleTable::find(handle, "An item")));
+    Floor floor(c.photos);
+    floor.run(state, [&] {
         const tessel::WeightedDistanceModel model(items);
         benchmark::DoNotOptimize(&model);
-    }
+    });
     state.counters["ns_per_nlogn"] = benchmark::Counter(
         static_cast<double>(size) * std::log2(static_cast<double>(size)),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -4,6 +4,7 @@
 // the selection gave it. One iteration does all of it and releases every
 // handle; only the plain synthetic data is made beforehand.
 
+#include "Floor.h"
 #include "MemoryMeter.h"
 #include "SyntheticCollection.h"
 #include "TableCollection.h"
@@ -48,11 +49,14 @@ void EndToEnd(benchmark::State& state)
     const auto& collection = photos(size, state.range(1) == 0 ? Variant::Typical : Variant::SharedTimestamp);
     tessel_handle lists = table.ListUtils_instance();
     tessel_handle changeable = table.MutableListUtils_instance();
+    Floor floor(collection);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
-    double buildMs = 0, selectMs = 0, rankMs = 0, distributeMs = 0;
+    double totalMs = 0, buildMs = 0, selectMs = 0, rankMs = 0, distributeMs = 0;
     int32_t selected = 0, recommended = 0, covers = 0, doublePages = 0;
     for (auto _ : state) {
+        floor.measureBetween(state);
+        const auto iterationBegin = Clock::now();
         auto begin = Clock::now();
         std::optional<TableCollection> built(std::in_place, collection);
         tessel_handle items = table.MutableListUtils_create(changeable);
@@ -101,12 +105,18 @@ void EndToEnd(benchmark::State& state)
                                      result, selection, items})
             table.releaseHandle(handle);
         built.reset();
+        totalMs += millisSince(iterationBegin);
     }
     const auto perIteration = [&](double totalMs) { return totalMs / static_cast<double>(state.iterations()); };
     state.counters["build_ms"] = perIteration(buildMs);
     state.counters["select_ms"] = perIteration(selectMs);
     state.counters["rank_ms"] = perIteration(rankMs);
     state.counters["distribute_ms"] = perIteration(distributeMs);
+    floor.report(state, "x_floor", perIteration(totalMs));
+    floor.report(state, "x_floor_build", perIteration(buildMs));
+    floor.report(state, "x_floor_select", perIteration(selectMs));
+    floor.report(state, "x_floor_rank", perIteration(rankMs));
+    floor.report(state, "x_floor_distribute", perIteration(distributeMs));
     state.counters["peak_MB"] = static_cast<double>(MemoryMeter::peak() - start) / 1e6;
     state.counters["maxRSS_MB"] = static_cast<double>(MemoryMeter::maxResident()) / 1e6;
     state.counters["items"] = static_cast<double>(size);

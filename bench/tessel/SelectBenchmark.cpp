@@ -2,13 +2,17 @@
 // peak memory, and the growth of selection time from 1,000 to 50,000
 // photos measured in one run.
 
+#include "Floor.h"
 #include "MemoryMeter.h"
 #include "SyntheticCollection.h"
 #include "TableCollection.h"
 
 #include "cover/CoverRanking.h"
 #include "media/MediaItem.h"
+#include "runtime/HandleTable.h"
 #include "selection/SmartSelection.h"
+#include "text/Utf8.h"
+#include "vision/MobileNetFeaturePrint.h"
 #include "vision/SeriesDetector.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +21,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
+#include <string>
 
 using namespace tessel;
 
@@ -25,6 +31,7 @@ namespace {
 using Variant = SyntheticCollection::Variant;
 
 struct SelectCollection {
+    std::vector<SyntheticPhoto> photos;
     std::unique_ptr<TableCollection> built;
     std::vector<const MediaItem*> items;
 };
@@ -35,9 +42,10 @@ const SelectCollection& collection(std::size_t size, Variant variant)
     static std::map<std::pair<std::size_t, Variant>, SelectCollection> built;
     SelectCollection& entry = built[{size, variant}];
     if (!entry.built) {
-        entry.built = std::make_unique<TableCollection>(SyntheticCollection::generate(size, variant));
+        entry.photos = SyntheticCollection::generate(size, variant);
+        entry.built = std::make_unique<TableCollection>(entry.photos);
         for (tessel_handle handle : entry.built->items())
-            entry.items.push_back(dynamic_cast<const MediaItem*>(static_cast<Object*>(handle.object)));
+            entry.items.push_back(dynamic_cast<const MediaItem*>(HandleTable::find(handle, "An item")));
     }
     return entry;
 }
@@ -58,14 +66,15 @@ void Select(benchmark::State& state)
 {
     const SelectCollection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
     const auto selection = make<SmartSelection>();
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     int32_t recommended = 0;
-    for (auto _ : state) {
+    floor.run(state, [&] {
         const auto result = selection->select(c.items);
         recommended = result->recommendedCount();
         benchmark::DoNotOptimize(result.get());
-    }
+    });
     reportMemory(state, start);
     state.counters["recommended"] = recommended;
 }
@@ -74,12 +83,13 @@ void Rank(benchmark::State& state)
 {
     const SelectCollection& c = collection(static_cast<std::size_t>(state.range(0)), variantOf(state));
     const auto ranking = make<CoverRanking>();
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
-    for (auto _ : state) {
+    floor.run(state, [&] {
         const auto ranked = ranking->rank(c.items);
         benchmark::DoNotOptimize(ranked.get());
-    }
+    });
     reportMemory(state, start);
 }
 
@@ -94,10 +104,11 @@ void SelectSeriesPairs(benchmark::State& state)
         [](const MediaItem* item) {
             return item->visionAttributes() ? item->visionAttributes()->featurePrint().get() : nullptr;
         });
+    Floor floor(c.photos);
     MemoryMeter::resetPeak();
     const std::size_t start = MemoryMeter::current();
     std::size_t similar = 0;
-    for (auto _ : state) {
+    floor.run(state, [&] {
         std::vector<ClusterItem<const MediaItem*>> items;
         items.reserve(c.items.size());
         for (const MediaItem* item : c.items)
@@ -105,9 +116,46 @@ void SelectSeriesPairs(benchmark::State& state)
         similar = 0;
         detector.forEachSimilarPair(items, [&](auto*, auto*) { ++similar; });
         benchmark::DoNotOptimize(similar);
-    }
+    });
     reportMemory(state, start);
     state.counters["similar"] = static_cast<double>(similar);
+}
+
+// Series of one large group of nearly identical photos at one timestamp,
+// between one photo before and one after: each pair of the group is a
+// candidate twice, yet the nearest similar partners decide every id.
+void SeriesOfAlikeGroup(benchmark::State& state)
+{
+    struct Photo {
+        Ref<MediaId> id;
+        int64_t timestamp;
+        Ref<FeaturePrint> print;
+    };
+    const auto size = static_cast<std::size_t>(state.range(0));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::vector<float> burst(MobileNetFeaturePrint::featureSize);
+    for (float& value : burst)
+        value = unit(random);
+    std::vector<Photo> photos;
+    for (std::size_t i = 0; i < size + 2; ++i) {
+        std::vector<float> values = burst;
+        for (float& value : values)
+            value += 0.05f * unit(random);
+        const int64_t timestamp = i == 0 ? 0 : (i == size + 1 ? 2 : 1);
+        photos.push_back({make<MediaId>(u"p" + Utf8::decode(std::to_string(i))), timestamp,
+                          make<MobileNetFeaturePrint>(std::move(values))});
+    }
+    std::vector<const Photo*> pointers;
+    for (const Photo& photo : photos)
+        pointers.push_back(&photo);
+    const SeriesDetector<const Photo*> detector([](const Photo* p) { return p->id.get(); },
+                                                [](const Photo* p) { return p->timestamp; },
+                                                [](const Photo* p) { return p->print.get(); });
+    std::size_t series = 0;
+    for (auto _ : state)
+        series = detector.process(pointers).size();
+    state.counters["series"] = static_cast<double>(series);
 }
 
 double secondsOfSelect(const std::vector<const MediaItem*>& items)
@@ -147,6 +195,7 @@ void sizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(Select)->Apply(sizes);
 BENCHMARK(Rank)->Apply(sizes);
 BENCHMARK(SelectSeriesPairs)->Apply(sizes);
+BENCHMARK(SeriesOfAlikeGroup)->Arg(8000)->Arg(16000)->ArgName("alike")->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectGrowth)
     ->Args({0, 0})
     ->Args({0, 1})

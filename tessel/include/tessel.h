@@ -7,6 +7,11 @@
  * - Objects cross as tessel_handle (one pointer; NULL pointer = absent). A
  *   returned handle holds one reference: release it exactly once with
  *   releaseHandle (entry 0). Handles given as arguments are borrowed.
+ *   Every handle is checked: one whose object's handles were all released,
+ *   one released once too often, or a pointer the library never returned
+ *   is an "InvalidHandleError", reported like a NULL or wrong-class handle.
+ *   Handles held at the same time on one object are the same value, and a
+ *   single object's handle is the same value on every request.
  * - Strings are NUL-terminated UTF-8 both ways; malformed input sequences
  *   become U+FFFD. A returned string is the caller's: free it with
  *   releaseString (entry 1). NULL stands for an absent string.

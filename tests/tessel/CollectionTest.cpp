@@ -56,6 +56,23 @@ TEST(ListUtils, FloatArrayWithoutCountNeverReadsThePointer)
     EXPECT_THROW(ListUtils::instance().fromFloatArray(nullptr, 1), NullPointerError);
 }
 
+TEST(ListUtils, FloatArrayIsAListOfBoxedFloatsToEveryReader)
+{
+    const float values[] = {0.5f, -2.0f, 1e-3f};
+    const auto floats = ListUtils::instance().fromFloatArray(values, 3);
+    const auto boxed = ObjectList::readOnly({make<BoxedFloat>(0.5f), make<BoxedFloat>(-2.0f), make<BoxedFloat>(1e-3f)});
+    EXPECT_EQ(floats->size(), 3);
+    EXPECT_TRUE(floats->equals(boxed.get()));
+    EXPECT_TRUE(boxed->equals(floats.get()));
+    EXPECT_EQ(floats->hashCode(), boxed->hashCode());
+    EXPECT_EQ(floats->toString(), boxed->toString());
+    EXPECT_THROW(floats->add(make<BoxedFloat>(1.0f)), MutationError);
+    floats->freeze();
+    ASSERT_TRUE(floats->at(1));
+    EXPECT_EQ(static_cast<const BoxedFloat&>(*floats->at(1)).value(), -2.0f);
+    EXPECT_TRUE(floats->at(1)->isFrozen());
+}
+
 TEST(NullableUtils, AbsentValuesRaiseTheirMessages)
 {
     const auto& utils = NullableUtils::instance();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -327,6 +328,95 @@ TEST_F(TableDeathTest, ANullFloatArrayWithACountAborts)
 {
     HandleGuard lists(t.ListUtils_instance());
     EXPECT_DEATH(t.ListUtils_fromFloatArray(lists, nullptr, 2), "NullPointerError: ");
+}
+
+TEST_F(TableDeathTest, ANullArgumentIsNamed)
+{
+    HandleGuard aesthetics(t.AestheticsAttributes_new(0, 0, 0, 0, 0, 0));
+    HandleGuard print(newPrint());
+    EXPECT_DEATH(t.AiAttributes_new(1.5f, none(), aesthetics, print),
+                 "NullPointerError: The convenience classification is null");
+}
+
+// How a caller may get a handle wrong; each must end in the typed error, not
+// in a crash or in silence, whichever entry receives it.
+enum class Misuse { Released, ReleasedAndSlotReused, ZeroedBlock };
+
+struct Entry {
+    const char* name;
+    std::function<void(tessel_handle)> call;
+};
+
+tessel_handle misused(Misuse misuse)
+{
+    if (misuse == Misuse::ZeroedBlock) {
+        static const void* zeroed[8] = {};
+        return tessel_handle{const_cast<void**>(zeroed)};
+    }
+    const tessel_handle id = t.MediaId_new("photo");
+    t.releaseHandle(id);
+    if (misuse == Misuse::ReleasedAndSlotReused)
+        t.MediaId_new("other"); // Kept on purpose: it takes the freed slot.
+    return id;
+}
+
+class BadHandleDeathTest : public testing::TestWithParam<std::tuple<Misuse, Entry>> {};
+
+TEST_P(BadHandleDeathTest, EndsInTheTypedError)
+{
+    const auto& [misuse, entry] = GetParam();
+    EXPECT_DEATH(entry.call(misused(misuse)), "InvalidHandleError: ");
+}
+
+// Entries that receive the bad handle in different places: alone, as the
+// object, as a later argument, as a list.
+std::vector<Entry> entriesTakingAHandle()
+{
+    return {
+        {"releaseHandle", [](tessel_handle h) { t.releaseHandle(h); }},
+        {"isInstanceOf", [](tessel_handle h) { t.isInstanceOf(h, t.MediaId_type()); }},
+        {"MediaId_value", [](tessel_handle h) { t.releaseString(t.MediaId_value(h)); }},
+        {"MediaId_equals_other",
+         [](tessel_handle h) {
+             HandleGuard id(t.MediaId_new("photo"));
+             t.MediaId_equals(id, h);
+         }},
+        {"MediaItem_new_id",
+         [](tessel_handle h) {
+             HandleGuard metadata(newMetadata());
+             t.releaseHandle(t.MediaItem_new(h, metadata, none()));
+         }},
+        {"ListUtils_size_list",
+         [](tessel_handle h) {
+             HandleGuard lists(t.ListUtils_instance());
+             t.ListUtils_size(lists, h);
+         }},
+    };
+}
+
+std::string badHandleCaseName(const testing::TestParamInfo<std::tuple<Misuse, Entry>>& info)
+{
+    static const char* const misuses[] = {"Released", "ReleasedAndSlotReused", "ZeroedBlock"};
+    return std::string(misuses[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BadHandleDeathTest,
+    testing::Combine(testing::Values(Misuse::Released, Misuse::ReleasedAndSlotReused, Misuse::ZeroedBlock),
+                     testing::ValuesIn(entriesTakingAHandle())),
+    badHandleCaseName);
+
+TEST_F(TableDeathTest, HandlesOfOneObjectAreCountedOneByOne)
+{
+    HandleGuard lists(t.ListUtils_instance());
+    HandleGuard list(TableCaller::list({HandleGuard(t.MediaId_new("photo"))}));
+    const tessel_handle first = t.ListUtils_get(lists, list, 0);
+    const tessel_handle second = t.ListUtils_get(lists, list, 0);
+    ASSERT_EQ(first.object, second.object);
+    t.releaseHandle(first);
+    EXPECT_EQ(TableCaller::take(t.MediaId_value(second)), "photo");
+    t.releaseHandle(second);
+    EXPECT_DEATH(t.releaseHandle(second), "InvalidHandleError: The handle was already released");
 }
 
 } // namespace

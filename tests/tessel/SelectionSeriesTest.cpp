@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace tessel;
@@ -120,6 +122,73 @@ TEST_P(SeriesDetection, EqualsComparingEveryCandidatePairInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeriesDetection, testing::Values(1u, 2u, 3u));
+
+// Timestamp groups of given sizes whose photos are, with the given share,
+// slight variations of a few burst prints (alike) and otherwise prints of
+// their own; a few have no print. Input order is shuffled across groups.
+struct Groups {
+    std::vector<std::size_t> sizes;
+    double alikeShare;
+};
+
+std::vector<Photo> groupedCollection(uint32_t seed, const Groups& groups)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    const auto randomValues = [&] {
+        std::vector<float> values(MobileNetFeaturePrint::featureSize);
+        for (float& value : values)
+            value = unit(random);
+        return values;
+    };
+    const std::vector<std::vector<float>> bursts{randomValues(), randomValues(), randomValues()};
+    std::vector<Photo> photos;
+    for (std::size_t g = 0; g < groups.sizes.size(); ++g) {
+        for (std::size_t i = 0; i < groups.sizes[g]; ++i) {
+            Photo photo;
+            photo.id = make<MediaId>(u"g" + std::u16string(1, static_cast<char16_t>(u'a' + g)) + u"-" +
+                                     std::u16string(1, static_cast<char16_t>(0x100 + i)));
+            photo.timestamp = static_cast<int64_t>(g) * 1000;
+            if (random() % 40 == 0) {
+                photo.print = nullptr;
+            } else if (chance(random) < groups.alikeShare) {
+                std::vector<float> values = bursts[random() % (g % 2 == 0 ? 1 : bursts.size())];
+                const float noise = 0.02f + 0.5f * static_cast<float>(chance(random) * chance(random));
+                for (float& value : values)
+                    value += noise * unit(random);
+                photo.print = make<MobileNetFeaturePrint>(std::move(values));
+            } else {
+                photo.print = make<MobileNetFeaturePrint>(randomValues());
+            }
+            photos.push_back(std::move(photo));
+        }
+    }
+    std::shuffle(photos.begin(), photos.end(), random);
+    return photos;
+}
+
+class SeriesOfGroups : public testing::TestWithParam<std::tuple<uint32_t, Groups>> {};
+
+// Large windows of alike photos are joined from nearest partners, others
+// pair by pair; the series, their ids and members must not tell which.
+TEST_P(SeriesOfGroups, EqualJoiningEveryCandidatePairInOrder)
+{
+    const auto& [seed, groups] = GetParam();
+    const auto photos = groupedCollection(seed, groups);
+    std::vector<const Photo*> pointers;
+    for (const Photo& photo : photos)
+        pointers.push_back(&photo);
+    EXPECT_EQ(detectedSeries(pointers), plainSeries(pointers));
+}
+
+INSTANTIATE_TEST_SUITE_P(Randomised, SeriesOfGroups,
+                         testing::Combine(testing::Values(11u, 12u, 13u, 14u),
+                                          testing::Values(Groups{{1, 300, 1}, 1.0}, Groups{{40, 150, 30, 90}, 0.95},
+                                                          Groups{{120, 120, 120}, 0.6},
+                                                          Groups{{60, 4, 200, 3, 70}, 0.98},
+                                                          Groups{{100, 100}, 0.1}, Groups{{17, 18, 200}, 0.8},
+                                                          Groups{{40, 50, 60, 45, 55}, 0.97})));
 
 TEST(SeriesDetection, SimilarPairsInTheirCandidateOrder)
 {

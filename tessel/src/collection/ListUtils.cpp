@@ -29,12 +29,11 @@ Ref<ObjectList> ListUtils::emptyList() const
 
 Ref<ObjectList> ListUtils::fromFloatArray(const float* array, int32_t count) const
 {
-    auto list = ObjectList::changeable(10);
     if (count > 0 && !array)
         throw NullPointerError("The float array is null");
-    for (int32_t i = 0; i < count; ++i)
-        list->add(make<BoxedFloat>(array[i]));
-    return MutableListUtils::instance().toList(*list);
+    if (count <= 0)
+        return refTo(&ObjectList::sharedEmpty());
+    return ObjectList::readOnlyFloats(std::vector<float>(array, array + count));
 }
 
 Ref<Object> ListUtils::get(const ObjectList& list, int32_t index) const

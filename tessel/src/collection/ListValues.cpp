@@ -21,6 +21,8 @@ std::vector<Value> unbox(const ObjectList& list, const char* what)
 
 std::vector<float> ListValues::floats(const ObjectList& list)
 {
+    if (const std::vector<float>* values = list.floats())
+        return *values;
     return unbox<BoxedFloat, float>(list, "A Float element");
 }
 
@@ -46,11 +48,7 @@ std::vector<bool> ListValues::booleans(const ObjectList& list)
 
 Ref<ObjectList> ListValues::boxedFloats(const std::vector<float>& values)
 {
-    std::vector<Ref<Object>> boxes;
-    boxes.reserve(values.size());
-    for (float value : values)
-        boxes.push_back(make<BoxedFloat>(value));
-    return ObjectList::readOnly(std::move(boxes));
+    return ObjectList::readOnlyFloats(values);
 }
 
 } // namespace tessel

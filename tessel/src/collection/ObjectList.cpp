@@ -1,5 +1,6 @@
 #include "collection/ObjectList.h"
 
+#include "runtime/Boxed.h"
 #include "runtime/Error.h"
 #include "runtime/Immortal.h"
 #include "runtime/TypeRecords.h"
@@ -15,9 +16,16 @@ const bool sharedEmptyListFrozen = (sharedEmptyList.get().freeze(), true);
 } // namespace
 
 ObjectList::ObjectList(Kind kind, std::vector<Ref<Object>> elements)
-    : kind_(kind), elements_(std::move(elements))
+    : elements_(std::move(elements)), extra_(kind == Kind::Changeable ? &changeableMark_ : nullptr)
 {
 }
+
+ObjectList::~ObjectList()
+{
+    delete unboxed();
+}
+
+ObjectList::Unboxed ObjectList::changeableMark_;
 
 Ref<ObjectList> ObjectList::readOnly(std::vector<Ref<Object>> elements)
 {
@@ -31,6 +39,26 @@ Ref<ObjectList> ObjectList::changeable(std::size_t capacity)
     return list;
 }
 
+Ref<ObjectList> ObjectList::readOnlyFloats(std::vector<float> values)
+{
+    auto list = make<ObjectList>(Kind::ReadOnly, std::vector<Ref<Object>>{});
+    list->extra_ = new Unboxed{std::move(values), {}};
+    return list;
+}
+
+void ObjectList::boxFloats() const
+{
+    std::call_once(unboxed()->boxed, [this] {
+        elements_.reserve(unboxed()->values.size());
+        for (float value : unboxed()->values)
+            elements_.push_back(make<BoxedFloat>(value));
+        // Elements of a frozen list are frozen, whenever they are made.
+        if (isFrozen())
+            for (const auto& element : elements_)
+                element->freeze();
+    });
+}
+
 ObjectList& ObjectList::sharedEmpty()
 {
     return sharedEmptyList.get();
@@ -40,7 +68,7 @@ const Ref<Object>& ObjectList::at(int32_t index) const
 {
     if (index < 0 || index >= size())
         throw IndexError("Index " + std::to_string(index) + " is outside the list of size " + std::to_string(size()));
-    return elements_[static_cast<std::size_t>(index)];
+    return elements()[static_cast<std::size_t>(index)];
 }
 
 void ObjectList::checkChangeable() const
@@ -75,10 +103,12 @@ bool ObjectList::equals(const Object* other) const
         return false;
     if (list == this)
         return true;
-    if (list->elements_.size() != elements_.size())
+    if (list->size() != size())
         return false;
-    for (std::size_t i = 0; i < elements_.size(); ++i)
-        if (!Fields::same(elements_[i].get(), list->elements_[i].get()))
+    const auto& mine = elements();
+    const auto& theirs = list->elements();
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        if (!Fields::same(mine[i].get(), theirs[i].get()))
             return false;
     return true;
 }
@@ -86,7 +116,7 @@ bool ObjectList::equals(const Object* other) const
 int32_t ObjectList::hashCode() const
 {
     int32_t h = 1;
-    for (const auto& element : elements_)
+    for (const auto& element : elements())
         h = Fields::combine(h, Fields::hash(element.get()));
     return h;
 }
@@ -94,16 +124,18 @@ int32_t ObjectList::hashCode() const
 std::u16string ObjectList::toString() const
 {
     std::u16string text = u"[";
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
+    const auto& all = elements();
+    for (std::size_t i = 0; i < all.size(); ++i) {
         if (i > 0)
             text += u", ";
-        text += elements_[i] ? elements_[i]->toString() : u"null";
+        text += all[i] ? all[i]->toString() : u"null";
     }
     return text + u"]";
 }
 
 void ObjectList::freezeReferences()
 {
+    // Unboxed floats have no elements yet; boxes made later are frozen then.
     for (const auto& element : elements_)
         if (element)
             element->freeze();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace tessel {
@@ -17,15 +18,30 @@ public:
     enum class Kind { ReadOnly, Changeable };
 
     ObjectList(Kind kind, std::vector<Ref<Object>> elements);
+    ~ObjectList() override;
 
     static Ref<ObjectList> readOnly(std::vector<Ref<Object>> elements);
     static Ref<ObjectList> changeable(std::size_t capacity);
+    // A read-only list of Float values kept as one plain buffer: prints
+    // arrive this way by the thousand, and most are never read as objects.
+    // The elements are boxed on the first read of them as objects.
+    static Ref<ObjectList> readOnlyFloats(std::vector<float> values);
     // The one shared read-only empty list, frozen from load.
     static ObjectList& sharedEmpty();
 
-    bool isChangeable() const { return kind_ == Kind::Changeable; }
-    int32_t size() const { return static_cast<int32_t>(elements_.size()); }
-    const std::vector<Ref<Object>>& elements() const { return elements_; }
+    bool isChangeable() const { return extra_ == &changeableMark_; }
+    int32_t size() const
+    {
+        return static_cast<int32_t>(unboxed() ? unboxed()->values.size() : elements_.size());
+    }
+    const std::vector<Ref<Object>>& elements() const
+    {
+        if (unboxed())
+            boxFloats();
+        return elements_;
+    }
+    // The values of a list made by readOnlyFloats; nullptr for other lists.
+    const std::vector<float>* floats() const { return unboxed() ? &unboxed()->values : nullptr; }
     // Throws IndexError outside 0..size-1.
     const Ref<Object>& at(int32_t index) const;
 
@@ -42,9 +58,22 @@ protected:
 
 private:
     void checkChangeable() const;
+    void boxFloats() const;
 
-    const Kind kind_;
-    std::vector<Ref<Object>> elements_;
+    struct Unboxed {
+        std::vector<float> values;
+        std::once_flag boxed;
+    };
+
+    Unboxed* unboxed() const { return extra_ != &changeableMark_ ? extra_ : nullptr; }
+
+    // For a list of unboxed floats, boxed once from its values when read.
+    mutable std::vector<Ref<Object>> elements_;
+    // One pointer tells the three kinds of list apart, so a list is no
+    // larger for the floats: nullptr read-only, &changeableMark_
+    // changeable, else the owned values of a list of unboxed floats.
+    Unboxed* extra_ = nullptr;
+    static Unboxed changeableMark_;
 };
 
 } // namespace tessel

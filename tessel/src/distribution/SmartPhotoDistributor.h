@@ -20,7 +20,8 @@ public:
     SmartPhotoDistributor();
 
     // items: distribution items, any order. Returns a new list of double
-    // pages, first double page first.
+    // pages, first double page first. A budget of 1 or 2 pages still gives
+    // 2 double pages: the first and the last double page are always made.
     Ref<ObjectList> distribute(const ObjectList& items, const PageConstraints& constraints) const;
     std::vector<Ref<DoublePage>> distribute(const std::vector<const DistributionItem*>& items,
                                             const PageConstraints& constraints) const;

@@ -30,7 +30,9 @@ public:
 
     // Mean of the items' coordinates; null when none has one.
     const Ref<Coordinate>& coordinate() const { return coordinate_; }
-    // Smallest, largest and median capture time; 0 without items.
+    // Smallest, largest and median capture time; 0 without items. The median
+    // of two timestamps near the top of the 64-bit range is their true
+    // median: their sum is halved in 128 bits and never wraps around.
     int64_t startTimestamp() const { return startTimestamp_; }
     int64_t endTimestamp() const { return endTimestamp_; }
     int64_t keyTimestamp() const { return keyTimestamp_; }

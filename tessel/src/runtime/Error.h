@@ -25,6 +25,10 @@ struct IndexError : Error {
 struct NullPointerError : Error {
     explicit NullPointerError(const std::string& message) : Error("NullPointerError", message) {}
 };
+// A handle that was released, or that this library never returned.
+struct InvalidHandleError : Error {
+    explicit InvalidHandleError(const std::string& message) : Error("InvalidHandleError", message) {}
+};
 struct MutationError : Error {
     explicit MutationError(const std::string& message) : Error("MutationError", message) {}
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/HandleTable.h"
+
 #include <new>
 #include <utility>
 
@@ -8,7 +10,7 @@ namespace tessel {
 // Storage for a single object that is never destroyed: threads may still hold
 // handles on it while the process exits, so it must outlive static
 // destruction. It keeps one reference of its own, so releasing handles never
-// frees it.
+// frees it, and one handle value for good.
 template <class T>
 class Immortal {
 public:
@@ -17,6 +19,7 @@ public:
     {
         object_ = new (storage_) T(std::forward<Args>(args)...);
         object_->retain();
+        HandleTable::pin(*object_);
     }
     T& get() { return *object_; }
 

@@ -31,12 +31,18 @@ public:
     // Makes this object and everything it refers to immutable and shareable.
     void freeze();
 
+    // The object's slot in the handle table (0: no handle held) and a mark
+    // for single objects; read and written only by that table.
+    uint32_t handleSlot() const { return handleSlot_; }
+    void setHandleSlot(uint32_t slot) const { handleSlot_ = slot; }
+
 protected:
     virtual void freezeReferences() {}
 
 private:
     mutable std::atomic<int64_t> references_{0};
     std::atomic<bool> frozen_{false};
+    mutable uint32_t handleSlot_ = 0;
 };
 
 } // namespace tessel

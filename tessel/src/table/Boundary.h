@@ -10,6 +10,7 @@
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 #include "runtime/Runtime.h"
+#include "runtime/HandleTable.h"
 
 #include <new>
 #include <optional>
@@ -20,6 +21,18 @@ namespace tessel::boundary {
 // The table has no error channel: report "<kind>: <message>" and abort.
 [[noreturn]] void abortWith(const char* kind, const char* message);
 [[noreturn]] void notImplemented();
+
+// For the entries that do not attach the thread: a typed error still ends
+// the process by the boundary rule.
+template <class Body>
+auto unattached(Body&& body) noexcept -> decltype(body())
+{
+    try {
+        return body();
+    } catch (const Error& error) {
+        abortWith(error.kind(), error.what());
+    }
+}
 
 // Runs an entry's body on an attached thread; any error ends the process.
 template <class Body>
@@ -37,16 +50,18 @@ auto guarded(Body&& body) noexcept -> decltype(body())
     }
 }
 
-inline Object* objectOf(tessel_handle handle)
+// The object behind a handle, checked by one lookup: NULL gives nullptr, a
+// released or foreign handle an InvalidHandleError.
+inline Object* objectOf(tessel_handle handle, const char* what = "An argument")
 {
-    return static_cast<Object*>(handle.object);
+    return HandleTable::find(handle, what);
 }
 
 // A required object argument of class T.
 template <class T>
 T& object(tessel_handle handle, const char* what = "An argument")
 {
-    return const_cast<T&>(as<T>(objectOf(handle), what));
+    return const_cast<T&>(as<T>(objectOf(handle, what), what));
 }
 
 // An optional object argument of class T (NULL handle = absent).
@@ -68,7 +83,7 @@ Ref<T> required(tessel_handle handle, const char* what = "An argument")
 template <class T>
 tessel_handle handle(Ref<T> ref)
 {
-    return tessel_handle{static_cast<Object*>(ref.detach())};
+    return HandleTable::add(ref.detach());
 }
 
 template <class T>
@@ -102,19 +117,19 @@ tessel_handle boxedOrNull(std::optional<float> value);
 template <class T>
 tessel_bool equalsEntry(tessel_handle self, tessel_handle other)
 {
-    return guarded([&] { return toFlag(object<T>(self).equals(objectOf(other))); });
+    return guarded([&] { return toFlag(object<T>(self, "The object").equals(objectOf(other, "The other object"))); });
 }
 
 template <class T>
 int32_t hashCodeEntry(tessel_handle self)
 {
-    return guarded([&] { return object<T>(self).hashCode(); });
+    return guarded([&] { return object<T>(self, "The object").hashCode(); });
 }
 
 template <class T>
 char* toStringEntry(tessel_handle self)
 {
-    return guarded([&] { return string(object<T>(self).toString()); });
+    return guarded([&] { return string(object<T>(self, "The object").toString()); });
 }
 
 // The three value entries of a class whose entries carry its own name.
@@ -136,7 +151,7 @@ char* toStringEntry(tessel_handle self)
 template <class T, class Read>
 auto get(tessel_handle self, Read&& read)
 {
-    return guarded([&] { return read(object<T>(self)); });
+    return guarded([&] { return read(object<T>(self, "The object")); });
 }
 
 } // namespace tessel::boundary

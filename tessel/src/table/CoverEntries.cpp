@@ -61,7 +61,7 @@ tessel_handle RankedCoverValue_component2(tessel_handle self)
 
 tessel_handle RankedCoverValue_copy(tessel_handle self, int32_t rank, tessel_handle value)
 {
-    guarded([&] { object<RankedValue>(self); });
+    guarded([&] { object<RankedValue>(self, "The object"); });
     return RankedCoverValue_new(rank, value);
 }
 

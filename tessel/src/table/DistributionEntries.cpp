@@ -61,7 +61,7 @@ tessel_handle DistributionItem_component2(tessel_handle self)
 
 tessel_handle DistributionItem_copy(tessel_handle self, tessel_handle mediaItem, tessel_handle momentId)
 {
-    guarded([&] { object<DistributionItem>(self); });
+    guarded([&] { object<DistributionItem>(self, "The object"); });
     return DistributionItem_new(mediaItem, momentId);
 }
 
@@ -99,7 +99,7 @@ tessel_handle DoublePage_component2(tessel_handle self)
 
 tessel_handle DoublePage_copy(tessel_handle self, tessel_handle leftPage, tessel_handle rightPage)
 {
-    guarded([&] { object<DoublePage>(self); });
+    guarded([&] { object<DoublePage>(self, "The object"); });
     return DoublePage_new(leftPage, rightPage);
 }
 
@@ -124,7 +124,7 @@ tessel_handle Page_component1(tessel_handle self)
 
 tessel_handle Page_copy(tessel_handle self, tessel_handle mediaItems)
 {
-    guarded([&] { object<Page>(self); });
+    guarded([&] { object<Page>(self, "The object"); });
     return Page_new(mediaItems);
 }
 
@@ -160,7 +160,7 @@ int32_t PageConstraints_component2(tessel_handle self)
 
 tessel_handle PageConstraints_copy(tessel_handle self, int32_t countOfPages, int32_t maxMediaItemsPerPage)
 {
-    guarded([&] { object<PageConstraints>(self); });
+    guarded([&] { object<PageConstraints>(self, "The object"); });
     return PageConstraints_new(countOfPages, maxMediaItemsPerPage);
 }
 

@@ -24,30 +24,30 @@ Immortal<EventClass> eventClass;
 
 tessel_bool hasCoordinate_event(tessel_handle event)
 {
-    return guarded([&] { return toFlag(EventFunctions::hasCoordinate(object<Event>(event))); });
+    return guarded([&] { return toFlag(EventFunctions::hasCoordinate(object<Event>(event, "The event"))); });
 }
 
 tessel_bool hasCoordinate_moment(tessel_handle moment)
 {
-    return guarded([&] { return toFlag(EventFunctions::hasCoordinate(object<Moment>(moment))); });
+    return guarded([&] { return toFlag(EventFunctions::hasCoordinate(object<Moment>(moment, "The moment"))); });
 }
 
 tessel_bool isCloseTo(tessel_handle event, tessel_handle coordinate)
 {
     return guarded([&] {
-        return toFlag(EventFunctions::isCloseTo(object<Event>(event), optional<Coordinate>(coordinate).get()));
+        return toFlag(EventFunctions::isCloseTo(object<Event>(event, "The event"), optional<Coordinate>(coordinate, "The coordinate").get()));
     });
 }
 
 tessel_bool isMajorEvent(tessel_handle event)
 {
-    return guarded([&] { return toFlag(EventFunctions::isMajorEvent(object<Event>(event))); });
+    return guarded([&] { return toFlag(EventFunctions::isMajorEvent(object<Event>(event, "The event"))); });
 }
 
 tessel_bool isNear(tessel_handle event, tessel_handle coordinate)
 {
     return guarded([&] {
-        return toFlag(EventFunctions::isNear(object<Event>(event), optional<Coordinate>(coordinate).get()));
+        return toFlag(EventFunctions::isNear(object<Event>(event, "The event"), optional<Coordinate>(coordinate, "The coordinate").get()));
     });
 }
 
@@ -102,7 +102,7 @@ tessel_handle Event_component2(tessel_handle self)
 
 tessel_handle Event_copy(tessel_handle self, tessel_handle id, tessel_handle moments)
 {
-    guarded([&] { object<Event>(self); });
+    guarded([&] { object<Event>(self, "The object"); });
     return Event_new(id, moments);
 }
 
@@ -172,7 +172,7 @@ tessel_handle Moment_component2(tessel_handle self)
 
 tessel_handle Moment_copy(tessel_handle self, tessel_handle id, tessel_handle mediaItems)
 {
-    guarded([&] { object<Moment>(self); });
+    guarded([&] { object<Moment>(self, "The object"); });
     return Moment_new(id, mediaItems);
 }
 

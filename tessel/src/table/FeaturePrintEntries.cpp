@@ -39,15 +39,15 @@ Ref<MobileNetFeaturePrint> printOf(ObjectList& feature)
 tessel_bool isSimilar(tessel_handle a, tessel_handle b)
 {
     return guarded([&] {
-        return toFlag(FeaturePrintSimilarity::isSimilar(optional<FeaturePrint>(a).get(), optional<FeaturePrint>(b).get()));
+        return toFlag(FeaturePrintSimilarity::isSimilar(optional<FeaturePrint>(a, "The first print").get(), optional<FeaturePrint>(b, "The second print").get()));
     });
 }
 
 double similarityDistance(tessel_handle a, tessel_handle b)
 {
     return guarded([&] {
-        return FeaturePrintSimilarity::similarityDistance(optional<FeaturePrint>(a).get(),
-                                                          optional<FeaturePrint>(b).get());
+        return FeaturePrintSimilarity::similarityDistance(optional<FeaturePrint>(a, "The first print").get(),
+                                                          optional<FeaturePrint>(b, "The second print").get());
     });
 }
 
@@ -102,7 +102,7 @@ tessel_handle MobileNetFeaturePrint_component1(tessel_handle self)
 
 tessel_handle MobileNetFeaturePrint_copy(tessel_handle self, tessel_handle feature)
 {
-    guarded([&] { object<MobileNetFeaturePrint>(self); });
+    guarded([&] { object<MobileNetFeaturePrint>(self, "The object"); });
     return MobileNetFeaturePrint_new(feature);
 }
 

@@ -16,14 +16,14 @@ using namespace boundary;
 
 double distanceTo_coordinates(tessel_handle from, tessel_handle to)
 {
-    return guarded([&] { return GeoDistance::haversine(object<Coordinate>(from), object<Coordinate>(to)); });
+    return guarded([&] { return GeoDistance::haversine(object<Coordinate>(from, "The from"), object<Coordinate>(to, "The to")); });
 }
 
 tessel_handle distanceTo_optionalCoordinate(tessel_handle from, tessel_handle to)
 {
     return guarded([&] {
-        const auto& start = object<Coordinate>(from);
-        const auto end = optional<Coordinate>(to);
+        const auto& start = object<Coordinate>(from, "The from");
+        const auto end = optional<Coordinate>(to, "The to");
         return end ? handle(make<BoxedDouble>(GeoDistance::haversine(start, *end))) : tessel_handle{nullptr};
     });
 }

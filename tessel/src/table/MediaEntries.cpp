@@ -16,22 +16,22 @@ using namespace boundary;
 
 tessel_bool isConvenience_mediaItem(tessel_handle mediaItem)
 {
-    return guarded([&] { return toFlag(MediaClassification::isConvenience(object<MediaItem>(mediaItem))); });
+    return guarded([&] { return toFlag(MediaClassification::isConvenience(object<MediaItem>(mediaItem, "The media item"))); });
 }
 
 tessel_bool isLandscape(tessel_handle mediaItem)
 {
-    return guarded([&] { return toFlag(MediaClassification::isLandscape(object<MediaItem>(mediaItem))); });
+    return guarded([&] { return toFlag(MediaClassification::isLandscape(object<MediaItem>(mediaItem, "The media item"))); });
 }
 
 tessel_bool isLowResolution(tessel_handle mediaItem)
 {
-    return guarded([&] { return toFlag(MediaClassification::isLowResolution(object<MediaItem>(mediaItem))); });
+    return guarded([&] { return toFlag(MediaClassification::isLowResolution(object<MediaItem>(mediaItem, "The media item"))); });
 }
 
 tessel_bool isPortrait(tessel_handle mediaItem)
 {
-    return guarded([&] { return toFlag(MediaClassification::isPortrait(object<MediaItem>(mediaItem))); });
+    return guarded([&] { return toFlag(MediaClassification::isPortrait(object<MediaItem>(mediaItem, "The media item"))); });
 }
 
 // MediaItem
@@ -41,7 +41,7 @@ tessel_handle MediaItem_new(tessel_handle id, tessel_handle metadata, tessel_han
     return guarded([&] {
         return handle(make<MediaItem>(required<MediaId>(id, "The media id"),
                                       required<MediaMetadata>(metadata, "The metadata"),
-                                      optional<VisionAttributes>(visionAttributes)));
+                                      optional<VisionAttributes>(visionAttributes, "The vision attributes")));
     });
 }
 
@@ -61,7 +61,7 @@ TESSEL_ITEM_GETTER(component3, visionAttributes)
 tessel_handle MediaItem_copy(tessel_handle self, tessel_handle id, tessel_handle metadata,
                              tessel_handle visionAttributes)
 {
-    guarded([&] { object<MediaItem>(self); });
+    guarded([&] { object<MediaItem>(self, "The object"); });
     return MediaItem_new(id, metadata, visionAttributes);
 }
 
@@ -71,7 +71,7 @@ TESSEL_VALUE_MEMBERS(MediaItem)
 
 tessel_handle MediaItem_Builder_new_fromItem(tessel_handle mediaItem)
 {
-    return guarded([&] { return handle(make<MediaItemBuilder>(object<MediaItem>(mediaItem))); });
+    return guarded([&] { return handle(make<MediaItemBuilder>(object<MediaItem>(mediaItem, "The media item"))); });
 }
 
 tessel_handle MediaItem_Builder_new(tessel_handle id, int32_t width, int32_t height)
@@ -90,12 +90,12 @@ tessel_handle MediaItem_Builder_new(tessel_handle id, int32_t width, int32_t hei
     }                                                                                                 \
     void MediaItem_Builder_set##Property(tessel_handle self, cType value)                             \
     {                                                                                                 \
-        guarded([&] { object<MediaItemBuilder>(self).set##Property(fromCaller(value)); });           \
+        guarded([&] { object<MediaItemBuilder>(self, "The object").set##Property(fromCaller(value)); });           \
     }                                                                                                 \
     tessel_handle MediaItem_Builder_with##Property(tessel_handle self, cType value)                   \
     {                                                                                                 \
         return guarded([&] {                                                                          \
-            auto& builder = object<MediaItemBuilder>(self);                                           \
+            auto& builder = object<MediaItemBuilder>(self, "The object");                                           \
             builder.set##Property(fromCaller(value));                                                 \
             return handleTo(builder);                                                                 \
         });                                                                                           \
@@ -114,11 +114,11 @@ tessel_handle objectToCaller(const Ref<T>& value)
 }
 Ref<Coordinate> coordinateFromCaller(tessel_handle value)
 {
-    return optional<Coordinate>(value);
+    return optional<Coordinate>(value, "The value");
 }
 Ref<VisionAttributes> visionAttributesFromCaller(tessel_handle value)
 {
-    return optional<VisionAttributes>(value);
+    return optional<VisionAttributes>(value, "The value");
 }
 tessel_handle zoomToCaller(std::optional<double> value)
 {
@@ -177,7 +177,7 @@ tessel_handle MediaItem_Class_createOrNull(tessel_handle self, const char* id, i
 {
     return get<MediaItemFactory>(self, [&](const MediaItemFactory& factory) {
         return handle(factory.createOrNull(optionalText(id).value_or(std::u16string()), timestamp, width, height,
-                                           optional<Coordinate>(coordinate), flag(screenshot), rating, flag(favorite)));
+                                           optional<Coordinate>(coordinate, "The coordinate"), flag(screenshot), rating, flag(favorite)));
     });
 }
 
@@ -188,7 +188,7 @@ tessel_handle MediaMetadata_new(int32_t width, int32_t height, int64_t timestamp
                                 tessel_handle digitalZoomRatio)
 {
     return guarded([&] {
-        return handle(make<MediaMetadata>(width, height, timestamp, optional<Coordinate>(coordinate), flag(screenshot),
+        return handle(make<MediaMetadata>(width, height, timestamp, optional<Coordinate>(coordinate, "The coordinate"), flag(screenshot),
                                           rating, flag(favorite), optionalText(filename),
                                           optionalDouble(digitalZoomRatio)));
     });
@@ -223,7 +223,7 @@ tessel_handle MediaMetadata_copy(tessel_handle self, int32_t width, int32_t heig
                                  tessel_handle coordinate, tessel_bool screenshot, int32_t rating,
                                  tessel_bool favorite, const char* filename, tessel_handle digitalZoomRatio)
 {
-    guarded([&] { object<MediaMetadata>(self); });
+    guarded([&] { object<MediaMetadata>(self, "The object"); });
     return MediaMetadata_new(width, height, timestamp, coordinate, screenshot, rating, favorite, filename,
                              digitalZoomRatio);
 }

@@ -95,7 +95,7 @@ tessel_bool AnalysedValue_component6(tessel_handle self)
 tessel_handle AnalysedValue_copy(tessel_handle self, tessel_handle value, int32_t rank, tessel_handle momentId,
                                  tessel_handle sceneId, tessel_handle seriesId, tessel_bool representsSeries)
 {
-    guarded([&] { object<AnalysedValue>(self); });
+    guarded([&] { object<AnalysedValue>(self, "The object"); });
     return AnalysedValue_new(value, rank, momentId, sceneId, seriesId, representsSeries);
 }
 
@@ -165,7 +165,7 @@ int32_t SmartSelectionResult_component2(tessel_handle self)
 
 tessel_handle SmartSelectionResult_copy(tessel_handle self, tessel_handle values, int32_t recommendedCount)
 {
-    guarded([&] { object<SmartSelectionResult>(self); });
+    guarded([&] { object<SmartSelectionResult>(self, "The object"); });
     return SmartSelectionResult_new(values, recommendedCount);
 }
 
@@ -175,7 +175,7 @@ TESSEL_VALUE_MEMBERS(SmartSelectionResult)
 
 float mediaScore(tessel_handle mediaItem)
 {
-    return guarded([&] { return MediaScore::mediaScore(object<MediaItem>(mediaItem)); });
+    return guarded([&] { return MediaScore::mediaScore(object<MediaItem>(mediaItem, "The media item")); });
 }
 
 } // namespace tessel::entries

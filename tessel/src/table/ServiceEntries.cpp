@@ -17,8 +17,7 @@ using namespace boundary;
 
 void releaseHandle(tessel_handle handle)
 {
-    if (Object* object = objectOf(handle))
-        object->release();
+    unattached([&] { HandleTable::release(handle); });
 }
 
 void releaseString(char* string)
@@ -28,8 +27,10 @@ void releaseString(char* string)
 
 tessel_bool isInstanceOf(tessel_handle object, tessel_type type)
 {
-    const Object* instance = objectOf(object);
-    return toFlag(instance && type && instance->type().isSameOrDerivedFrom(*type));
+    return unattached([&] {
+        const Object* instance = objectOf(object, "The object");
+        return toFlag(instance && type && instance->type().isSameOrDerivedFrom(*type));
+    });
 }
 
 tessel_handle boxByte(int8_t value)
@@ -97,12 +98,12 @@ tessel_handle NullableUtils_instance(void)
 
 double NullableUtils_doubleValue(tessel_handle self, tessel_handle value)
 {
-    return get<NullableUtils>(self, [&](const NullableUtils& utils) { return utils.doubleValue(objectOf(value)); });
+    return get<NullableUtils>(self, [&](const NullableUtils& utils) { return utils.doubleValue(objectOf(value, "The value")); });
 }
 
 float NullableUtils_floatValue(tessel_handle self, tessel_handle value)
 {
-    return get<NullableUtils>(self, [&](const NullableUtils& utils) { return utils.floatValue(objectOf(value)); });
+    return get<NullableUtils>(self, [&](const NullableUtils& utils) { return utils.floatValue(objectOf(value, "The value")); });
 }
 
 tessel_handle ListUtils_instance(void)
@@ -147,7 +148,7 @@ tessel_handle MutableListUtils_instance(void)
 tessel_bool MutableListUtils_add(tessel_handle self, tessel_handle list, tessel_handle element)
 {
     return get<MutableListUtils>(self, [&](const MutableListUtils& utils) {
-        return toFlag(utils.add(object<ObjectList>(list, "The list"), Ref<Object>(objectOf(element))));
+        return toFlag(utils.add(object<ObjectList>(list, "The list"), Ref<Object>(objectOf(element, "The element"))));
     });
 }
 

@@ -39,7 +39,7 @@ using namespace boundary;
 
 tessel_bool areEyesOpen(tessel_handle face)
 {
-    return guarded([&] { return toFlag(VisionFunctions::areEyesOpen(object<Face>(face))); });
+    return guarded([&] { return toFlag(VisionFunctions::areEyesOpen(object<Face>(face, "The face"))); });
 }
 
 float averageCaptureQuality(tessel_handle faces)
@@ -49,45 +49,45 @@ float averageCaptureQuality(tessel_handle faces)
 
 tessel_bool canSeeLeftEye(tessel_handle face)
 {
-    return guarded([&] { return toFlag(VisionFunctions::canSeeLeftEye(object<Face>(face))); });
+    return guarded([&] { return toFlag(VisionFunctions::canSeeLeftEye(object<Face>(face, "The face"))); });
 }
 
 tessel_bool canSeeMostOfFace(tessel_handle face)
 {
-    return guarded([&] { return toFlag(VisionFunctions::canSeeMostOfFace(object<Face>(face))); });
+    return guarded([&] { return toFlag(VisionFunctions::canSeeMostOfFace(object<Face>(face, "The face"))); });
 }
 
 tessel_bool canSeeRightEye(tessel_handle face)
 {
-    return guarded([&] { return toFlag(VisionFunctions::canSeeRightEye(object<Face>(face))); });
+    return guarded([&] { return toFlag(VisionFunctions::canSeeRightEye(object<Face>(face, "The face"))); });
 }
 
 tessel_handle combineVisionAttributes(tessel_handle mediaItem, tessel_handle visionAttributes)
 {
     return guarded([&] {
-        const auto attributes = optional<VisionAttributes>(visionAttributes);
-        return handle(VisionFunctions::combineVisionAttributes(object<MediaItem>(mediaItem), attributes.get()));
+        const auto attributes = optional<VisionAttributes>(visionAttributes, "The vision attributes");
+        return handle(VisionFunctions::combineVisionAttributes(object<MediaItem>(mediaItem, "The media item"), attributes.get()));
     });
 }
 
 float distanceTo_rects(tessel_handle a, tessel_handle b)
 {
-    return guarded([&] { return VisionFunctions::distanceTo(object<Rect>(a), object<Rect>(b)); });
+    return guarded([&] { return VisionFunctions::distanceTo(object<Rect>(a, "The first rectangle"), object<Rect>(b, "The second rectangle")); });
 }
 
 tessel_bool isConvenience_classification(tessel_handle classification)
 {
-    return guarded([&] { return toFlag(object<ConvenienceClassification>(classification).isConvenience()); });
+    return guarded([&] { return toFlag(object<ConvenienceClassification>(classification, "The classification").isConvenience()); });
 }
 
 tessel_bool isSmiling(tessel_handle face)
 {
-    return guarded([&] { return toFlag(VisionFunctions::isSmiling(object<Face>(face))); });
+    return guarded([&] { return toFlag(VisionFunctions::isSmiling(object<Face>(face, "The face"))); });
 }
 
 tessel_handle toRelative(tessel_handle rect, int32_t width, int32_t height)
 {
-    return guarded([&] { return handle(VisionFunctions::toRelative(object<Rect>(rect), width, height)); });
+    return guarded([&] { return handle(VisionFunctions::toRelative(object<Rect>(rect, "The rect"), width, height)); });
 }
 
 // AestheticsAttributes
@@ -117,7 +117,7 @@ TESSEL_PLAIN_GETTER(AestheticsAttributes, component6, float, vividColors)
 tessel_handle AestheticsAttributes_copy(tessel_handle self, float colorHarmony, float depthOfField, float goodLighting,
                                         float interestingContent, float objectEmphasis, float vividColors)
 {
-    guarded([&] { object<AestheticsAttributes>(self); });
+    guarded([&] { object<AestheticsAttributes>(self, "The object"); });
     return AestheticsAttributes_new(colorHarmony, depthOfField, goodLighting, interestingContent, objectEmphasis,
                                     vividColors);
 }
@@ -131,9 +131,9 @@ tessel_handle AiAttributes_new(float aestheticsScore, tessel_handle convenienceC
 {
     return guarded([&] {
         return handle(make<AiAttributes>(aestheticsScore,
-                                         required<ConvenienceClassification>(convenienceClassification),
-                                         required<AestheticsAttributes>(aestheticsAttributes),
-                                         required<FeaturePrint>(featurePrint)));
+                                         required<ConvenienceClassification>(convenienceClassification, "The convenience classification"),
+                                         required<AestheticsAttributes>(aestheticsAttributes, "The aesthetics attributes"),
+                                         required<FeaturePrint>(featurePrint, "The feature print")));
     });
 }
 
@@ -149,7 +149,7 @@ TESSEL_OBJECT_GETTER(AiAttributes, component4, featurePrint)
 tessel_handle AiAttributes_copy(tessel_handle self, float aestheticsScore, tessel_handle convenienceClassification,
                                 tessel_handle aestheticsAttributes, tessel_handle featurePrint)
 {
-    guarded([&] { object<AiAttributes>(self); });
+    guarded([&] { object<AiAttributes>(self, "The object"); });
     return AiAttributes_new(aestheticsScore, convenienceClassification, aestheticsAttributes, featurePrint);
 }
 
@@ -175,7 +175,7 @@ TESSEL_PLAIN_GETTER(ConvenienceClassification, component1, float, confidence)
 
 tessel_handle ConvenienceClassification_copy(tessel_handle self, float confidence)
 {
-    guarded([&] { object<ConvenienceClassification>(self); });
+    guarded([&] { object<ConvenienceClassification>(self, "The object"); });
     return ConvenienceClassification_new(confidence);
 }
 
@@ -223,7 +223,7 @@ tessel_handle Face_copy(tessel_handle self, tessel_handle boundingBox, float smi
                         float leftEyeOpenProbability, float rightEyeOpenProbability, float eulerY,
                         float positionQuality, float sizeQuality, float captureQuality)
 {
-    guarded([&] { object<Face>(self); });
+    guarded([&] { object<Face>(self, "The object"); });
     return Face_new(boundingBox, smilingProbability, leftEyeOpenProbability, rightEyeOpenProbability, eulerY,
                     positionQuality, sizeQuality, captureQuality);
 }
@@ -289,7 +289,7 @@ float Label_component2(tessel_handle self)
 
 tessel_handle Label_copy(tessel_handle self, const char* label, float confidence)
 {
-    guarded([&] { object<Label>(self); });
+    guarded([&] { object<Label>(self, "The object"); });
     return Label_new(label, confidence);
 }
 
@@ -318,7 +318,7 @@ TESSEL_PLAIN_GETTER(Rect, component4, float, height)
 
 tessel_handle Rect_copy(tessel_handle self, float left, float top, float width, float height)
 {
-    guarded([&] { object<Rect>(self); });
+    guarded([&] { object<Rect>(self, "The object"); });
     return Rect_new(left, top, width, height);
 }
 
@@ -332,8 +332,8 @@ tessel_handle VisionAttributes_new(tessel_handle aestheticsScore, tessel_handle 
 {
     return guarded([&] {
         return handle(make<VisionAttributes>(
-            optionalFloat(aestheticsScore), optional<AestheticsAttributes>(aestheticsAttributes),
-            optional<ConvenienceClassification>(convenienceClassification), optional<FeaturePrint>(featurePrint),
+            optionalFloat(aestheticsScore), optional<AestheticsAttributes>(aestheticsAttributes, "The aesthetics attributes"),
+            optional<ConvenienceClassification>(convenienceClassification, "The convenience classification"), optional<FeaturePrint>(featurePrint, "The feature print"),
             optional<ObjectList>(faces, "The faces"), optional<ObjectList>(labels, "The labels")));
     });
 }
@@ -364,7 +364,7 @@ tessel_handle VisionAttributes_copy(tessel_handle self, tessel_handle aesthetics
                                     tessel_handle aestheticsAttributes, tessel_handle convenienceClassification,
                                     tessel_handle featurePrint, tessel_handle faces, tessel_handle labels)
 {
-    guarded([&] { object<VisionAttributes>(self); });
+    guarded([&] { object<VisionAttributes>(self, "The object"); });
     return VisionAttributes_new(aestheticsScore, aestheticsAttributes, convenienceClassification, featurePrint, faces,
                                 labels);
 }

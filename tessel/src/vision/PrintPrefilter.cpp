@@ -100,6 +100,13 @@ PrintPrefilter::PrintPrefilter(std::vector<const FeaturePrint*> prints)
             kinds_[p] = Kind::Absent;
 }
 
+void PrintPrefilter::reserve(std::size_t prints)
+{
+    units_.reserve(prints * size);
+    heads_.reserve(prints * headSize);
+    tailNorms_.reserve(prints * (blocks + 1));
+}
+
 void PrintPrefilter::prepare(std::size_t first, std::size_t last)
 {
     for (std::size_t p = first; p < last; ++p) {

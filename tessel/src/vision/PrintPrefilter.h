@@ -21,8 +21,13 @@ public:
     // Prepares the bound for the prints first..last - 1; worth it only where
     // a print meets many others (a large timestamp group).
     void prepare(std::size_t first, std::size_t last);
+    // Room for that many prepared prints at once: grown print by print, the
+    // buffers of a large group were moved and cleared again and again.
+    void reserve(std::size_t prints);
 
     bool isSimilar(std::size_t a, std::size_t b) const;
+    // False for an absent print, which is similar to none.
+    bool hasPrint(std::size_t a) const { return prints_[a] != nullptr; }
     // Appends to partners every j of first..last - 1, ascending, whose print
     // is similar to print a's.
     void appendSimilar(std::size_t a, std::size_t first, std::size_t last, std::vector<std::size_t>& partners) const;

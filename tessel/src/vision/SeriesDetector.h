@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,14 +104,7 @@ public:
         items.reserve(values.size());
         for (const T& value : values)
             items.push_back({value, nullptr});
-        forEachSimilarPair(items, [this](ClusterItem<T>* first, ClusterItem<T>* second) {
-            Ref<SeriesId> id = first->seriesId ? first->seriesId : second->seriesId;
-            if (!id)
-                id = make<SeriesId>(
-                    IdentifierDigest::generateId({idSelector_(first->value), idSelector_(second->value)}));
-            first->seriesId = id;
-            second->seriesId = std::move(id);
-        });
+        joinSimilarNeighbours(items);
         std::vector<Series<T>> series;
         std::unordered_map<std::u16string_view, std::size_t> indexOf;
         for (const auto& item : items) {
@@ -132,34 +126,14 @@ public:
     template <class Visit>
     void forEachSimilarPair(std::vector<ClusterItem<T>>& items, Visit&& visit) const
     {
-        std::vector<std::size_t> order(items.size());
-        std::vector<int64_t> timestamps(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            order[i] = i;
-            timestamps[i] = timestampSelector_(items[i].value);
-        }
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return timestamps[a] < timestamps[b]; });
-        std::vector<std::size_t> groupStarts;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            if (i == 0 || timestamps[order[i]] != timestamps[order[i - 1]])
-                groupStarts.push_back(i);
-        groupStarts.push_back(order.size());
-        const std::size_t groups = groupStarts.size() - 1;
-        if (groups < 2)
+        std::optional<Windows> windows = windowsOf(items);
+        if (!windows)
             return;
-
-        std::vector<const FeaturePrint*> prints(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            prints[i] = featurePrintSelector_(items[order[i]].value);
-        PrintPrefilter prefilter(std::move(prints));
+        const std::vector<std::size_t>& order = windows->order;
+        const std::vector<std::size_t>& groupStarts = windows->groupStarts;
+        const PrintPrefilter& prefilter = windows->prefilter;
+        const std::size_t groups = groupStarts.size() - 1;
         const auto emit = [&](std::size_t i, std::size_t j) { visit(&items[order[i]], &items[order[j]]); };
-
-        // Small windows compare directly; the bound pays off where a print
-        // meets many others.
-        for (std::size_t g = 0; g + 1 < groups; ++g)
-            if (groupStarts[g + 2] - groupStarts[g] > boundedWindowSize)
-                prefilter.prepare(groupStarts[g], groupStarts[g + 2]);
 
         SimilarInGroup earlier = similarInGroup(prefilter, groupStarts[0], groupStarts[1]);
         std::vector<std::size_t> crossPartners;
@@ -181,8 +155,80 @@ public:
         }
     }
 
+    // Gives every item the series id that joining the similar candidate pairs
+    // in order (as process describes) leaves it with. A window of alike
+    // photos is joined from each photo's nearest similar partners, with
+    // O(k) comparisons instead of one per pair; a window where similar
+    // photos are rare, or a small one, is joined pair by pair.
+    void joinSimilarNeighbours(std::vector<ClusterItem<T>>& items) const
+    {
+        std::optional<Windows> windows = windowsOf(items);
+        if (!windows)
+            return;
+        const std::vector<std::size_t>& order = windows->order;
+        const std::vector<std::size_t>& groupStarts = windows->groupStarts;
+        const PrintPrefilter& prefilter = windows->prefilter;
+        const std::size_t groups = groupStarts.size() - 1;
+
+        Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size())};
+        for (std::size_t g = 0; g + 1 < groups; ++g) {
+            const std::size_t begin = groupStarts[g], middle = groupStarts[g + 1], end = groupStarts[g + 2];
+            if (end - begin <= boundedWindowSize || !joiner.joinByNearestPartners(begin, end))
+                joiner.joinPairByPair(g, begin, middle, end);
+        }
+        for (std::size_t i = 0; i < order.size(); ++i)
+            items[order[i]].seriesId = std::move(joiner.ids[i]);
+    }
+
 private:
     static constexpr std::size_t boundedWindowSize = 16;
+
+    // The items in stable timestamp order, the start of every group of equal
+    // timestamps (and the end), and their prints ready to compare: bounded
+    // where a window is large, as small windows compare directly.
+    struct Windows {
+        std::vector<std::size_t> order;
+        std::vector<std::size_t> groupStarts;
+        PrintPrefilter prefilter;
+    };
+
+    // None below two timestamp groups: then no pair is a candidate.
+    std::optional<Windows> windowsOf(const std::vector<ClusterItem<T>>& items) const
+    {
+        std::vector<std::size_t> order(items.size());
+        std::vector<int64_t> timestamps(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            order[i] = i;
+            timestamps[i] = timestampSelector_(items[i].value);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return timestamps[a] < timestamps[b]; });
+        std::vector<std::size_t> groupStarts;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (i == 0 || timestamps[order[i]] != timestamps[order[i - 1]])
+                groupStarts.push_back(i);
+        groupStarts.push_back(order.size());
+        if (groupStarts.size() < 3)
+            return std::nullopt;
+
+        std::vector<const FeaturePrint*> prints(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            prints[i] = featurePrintSelector_(items[order[i]].value);
+        PrintPrefilter prefilter(std::move(prints));
+        const auto isLarge = [&](std::size_t g) { return groupStarts[g + 2] - groupStarts[g] > boundedWindowSize; };
+        // Windows overlap by a group: each print counted once.
+        std::size_t covered = 0, prepared = 0;
+        for (std::size_t g = 0; g + 2 < groupStarts.size(); ++g)
+            if (isLarge(g)) {
+                prepared += groupStarts[g + 2] - std::max(groupStarts[g], covered);
+                covered = groupStarts[g + 2];
+            }
+        prefilter.reserve(prepared);
+        for (std::size_t g = 0; g + 2 < groupStarts.size(); ++g)
+            if (isLarge(g))
+                prefilter.prepare(groupStarts[g], groupStarts[g + 2]);
+        return Windows{std::move(order), std::move(groupStarts), std::move(prefilter)};
+    }
 
     // The similar pairs (i, j), i < j, of the sorted positions begin..end,
     // as partner lists per i.
@@ -190,6 +236,123 @@ private:
         std::vector<std::size_t> offsets;
         std::vector<std::size_t> partners;
     };
+
+    // Series ids by sorted position while the windows are joined in turn.
+    struct Joiner {
+        const SeriesDetector& detector;
+        std::vector<ClusterItem<T>>& items;
+        const std::vector<std::size_t>& order;
+        const PrintPrefilter& prefilter;
+        std::vector<Ref<SeriesId>> ids;
+        // The in-group pairs of the last window's later group, for the next.
+        std::size_t cachedGroup = SIZE_MAX;
+        SimilarInGroup cached;
+
+        Ref<SeriesId> newId(std::size_t a, std::size_t b) const
+        {
+            return make<SeriesId>(IdentifierDigest::generateId(
+                {detector.idSelector_(items[order[a]].value), detector.idSelector_(items[order[b]].value)}));
+        }
+
+        void join(std::size_t a, std::size_t b)
+        {
+            Ref<SeriesId> id = ids[a] ? ids[a] : ids[b];
+            if (!id)
+                id = newId(a, b);
+            ids[a] = id;
+            ids[b] = std::move(id);
+        }
+
+        // Every similar pair of the window, in candidate order.
+        void joinPairByPair(std::size_t g, std::size_t begin, std::size_t middle, std::size_t end)
+        {
+            SimilarInGroup earlier = cachedGroup == g ? std::move(cached) : similarInGroup(prefilter, begin, middle);
+            SimilarInGroup later = similarInGroup(prefilter, middle, end);
+            std::vector<std::size_t> crossPartners;
+            for (std::size_t i = begin; i < middle; ++i) {
+                for (std::size_t k = earlier.offsets[i - begin]; k < earlier.offsets[i - begin + 1]; ++k)
+                    join(i, earlier.partners[k]);
+                crossPartners.clear();
+                prefilter.appendSimilar(i, middle, end, crossPartners);
+                for (std::size_t j : crossPartners)
+                    join(i, j);
+            }
+            for (std::size_t i = middle; i < end; ++i)
+                for (std::size_t k = later.offsets[i - middle]; k < later.offsets[i - middle + 1]; ++k)
+                    join(i, later.partners[k]);
+            cached = std::move(later);
+            cachedGroup = g + 1;
+        }
+
+        // The pairs of a window come row by row: (i, j) for ascending i, then
+        // ascending j > i. Row i gives i and all its later similar photos
+        // one id X(i): i's id at that moment, else that of its first later
+        // similar photo j, else a new one from i and j. i's id at row i is
+        // X(h) of its last earlier similar photo h (else the id it came
+        // with); j's likewise, of the last photo before i similar to j. So
+        // three outward scans, each ending at the first similar photo, give
+        // every id. Gives up (false, nothing changed) once the scans cost
+        // more comparisons than a few per photo: similar photos are rare.
+        bool joinByNearestPartners(std::size_t begin, std::size_t end)
+        {
+            // Photos without a print are similar to none: they keep their id
+            // and are left out of the scans.
+            std::vector<std::size_t> printed;
+            for (std::size_t p = begin; p < end; ++p)
+                if (prefilter.hasPrint(p))
+                    printed.push_back(p);
+            const std::size_t size = printed.size();
+            // Beyond about an eighth of the pairs, the pair-by-pair pass is
+            // the cheaper one.
+            std::size_t budget = std::max(8 * size, size * size / 8) + 64;
+            const auto similar = [&](std::size_t a, std::size_t b) {
+                if (budget == 0)
+                    throw OutOfBudget{};
+                --budget;
+                return prefilter.isSimilar(a, b);
+            };
+            // The last photo before printed[before] similar to photo to.
+            const auto lastEarlierSimilar = [&](std::size_t to, std::size_t before) {
+                for (std::size_t k = before; k-- > 0;)
+                    if (similar(printed[k], to))
+                        return printed[k];
+                return end;
+            };
+            std::vector<Ref<SeriesId>> rowIds(end - begin);
+            std::vector<Ref<SeriesId>> joined(end - begin);
+            try {
+                for (std::size_t k = 0; k < size; ++k) {
+                    const std::size_t i = printed[k];
+                    const std::size_t h = lastEarlierSimilar(i, k);
+                    Ref<SeriesId> id = h == end ? ids[i] : rowIds[h - begin];
+                    std::size_t next = k + 1;
+                    while (next < size && !similar(i, printed[next]))
+                        ++next;
+                    if (next == size) {
+                        joined[i - begin] = std::move(id);
+                        continue;
+                    }
+                    const std::size_t first = printed[next];
+                    if (!id) {
+                        const std::size_t before = lastEarlierSimilar(first, k);
+                        id = before == end ? ids[first] : rowIds[before - begin];
+                        if (!id)
+                            id = newId(i, first);
+                    }
+                    rowIds[i - begin] = id;
+                    joined[i - begin] = std::move(id);
+                }
+            } catch (const OutOfBudget&) {
+                return false;
+            }
+            for (std::size_t i : printed)
+                ids[i] = std::move(joined[i - begin]);
+            return true;
+        }
+    };
+
+    struct OutOfBudget {};
+
 
     // Compared tile by tile, so that a tile of prints stays in cache while
     // it meets the next; each position still collects its partners in
