@@ -170,7 +170,7 @@ public:
         const PrintPrefilter& prefilter = windows->prefilter;
         const std::size_t groups = groupStarts.size() - 1;
 
-        Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size())};
+        Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size()), SIZE_MAX, {}};
         for (std::size_t g = 0; g + 1 < groups; ++g) {
             const std::size_t begin = groupStarts[g], middle = groupStarts[g + 1], end = groupStarts[g + 2];
             if (end - begin <= boundedWindowSize || !joiner.joinByNearestPartners(begin, end))
