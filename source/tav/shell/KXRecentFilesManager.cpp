@@ -31,8 +31,8 @@ KXRecentFilesManager::KXRecentFilesManager() : myMenu(new KXMenu())
     updateMenu();
     connect(KXModelLoadController::instance(), &KXModelLoadController::registerRecentFile, this,
             &KXRecentFilesManager::registerRecentFile);
-    connect(myMenu, SIGNAL(fileInfoTriggered(QFileInfo)), KXApplicationController::instance(),
-            SLOT(loadProjectFromFile(QFileInfo)));
+    connect(myMenu, &KXMenu::fileInfoTriggered, KXApplicationController::instance(),
+            qOverload<const QFileInfo&>(&KXApplicationController::loadProjectFromFile));
 }
 
 KXRecentFilesManager::~KXRecentFilesManager()
