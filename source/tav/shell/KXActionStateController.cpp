@@ -906,8 +906,7 @@ void KXActionStateController::configureAutoLayoutActions()
 {
     const int k = KXPhotoFunController::instance()->selectedAreas().size();
     const bool jigLayouts = article().supportsJigType(8);
-    auto* layout = qobject_cast<KXAutoLayoutController*>(
-        KXPhotoFunController::instance()->subController("autoLayoutController"));
+    KXAutoLayoutController* layout = KXPhotoFunController::instance()->autoLayoutController();
     const bool canModel = layout && layout->canWorkOnModel(model());
     const bool canScene = layout && layout->canWorkOnThisScene(currentScene());
     const bool on = KXEditorSettings::instance()->autoLayoutEnabled();
