@@ -20,29 +20,35 @@ KXGraphicsPagesView* KXPhotoFunSubController::graphicsPagesView() const
     return KXPhotoFunController::instance()->graphicsPagesView();
 }
 
+// Without a page canvas (it went with the editor's widgets) nothing is selected or shown.
 KXAreaAbstract* KXPhotoFunSubController::activeArea() const
 {
-    return graphicsPagesView()->activeArea();
+    KXGraphicsPagesView* view = graphicsPagesView();
+    return view ? view->activeArea() : nullptr;
 }
 
 KXPage* KXPhotoFunSubController::activePage() const
 {
-    return graphicsPagesView()->activePage();
+    KXGraphicsPagesView* view = graphicsPagesView();
+    return view ? view->activePage() : nullptr;
 }
 
 KXAreaAbstractList KXPhotoFunSubController::selectedAreas() const
 {
-    return graphicsPagesView()->selectedAreas();
+    KXGraphicsPagesView* view = graphicsPagesView();
+    return view ? view->selectedAreas() : KXAreaAbstractList();
 }
 
 QList<KXPage*> KXPhotoFunSubController::visiblePages() const
 {
-    return graphicsPagesView()->visiblePages();
+    KXGraphicsPagesView* view = graphicsPagesView();
+    return view ? view->visiblePages() : QList<KXPage*>();
 }
 
 KXScene* KXPhotoFunSubController::currentScene() const
 {
-    return graphicsPagesView()->currentScene();
+    KXGraphicsPagesView* view = graphicsPagesView();
+    return view ? view->currentScene() : nullptr;
 }
 
 KXArticle KXPhotoFunSubController::article() const
