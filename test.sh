@@ -11,6 +11,9 @@ ctest --test-dir build --output-on-failure -j"$jobs" -LE xvfb || status=1
 if ctest --test-dir build -N -L xvfb | grep -q "Total Tests: [1-9]"; then
   QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a ctest --test-dir build --output-on-failure -L xvfb || status=1
 fi
+# Every test program once more whole and in a shuffled order: CTest runs
+# one test a process, which hides state that leaks from test to test.
+tools/run-tests-whole.sh build || status=1
 # The photo-selection library once more under the sanitizers.
 tools/build.sh build-asan -DKX_ONLY_TESSEL=ON -DKX_BUILD_BENCHMARKS=OFF -DKX_SANITIZE=address,undefined
 ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1

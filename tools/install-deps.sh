@@ -8,6 +8,7 @@ PACKAGES=(
   zlib1g-dev libssl-dev libhowardhinnant-date-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool
+  qttranslations5-l10n
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <atomic>
 
 namespace {
@@ -78,4 +79,17 @@ void KXDirectoryConfig::setUseWriteableResourceDir(bool use)
 bool KXDirectoryConfig::useWriteableResourceDir()
 {
     return theUseWriteableResourceDir;
+}
+
+QString KXDirectoryConfig::unwritableFolder(QString* reason)
+{
+    for (const QString& folder : {dataHome(), temporaryDirectory()}) {
+        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-probe-XXXXXX")));
+        if (!probe.open()) {
+            if (reason)
+                *reason = probe.errorString();
+            return folder;
+        }
+    }
+    return QString();
 }

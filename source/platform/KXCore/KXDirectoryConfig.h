@@ -22,5 +22,9 @@ public:
     static QString resourceDirectory();
     static QString resource(const QString& name, bool writable = false);
     static void setUseWriteableResourceDir(bool use);
+    // Tries to write a file into the data folder and its temporary folder,
+    // which autosave, crash recovery and the settings need. Empty when both
+    // take a file; otherwise the folder that refused, and in reason why.
+    static QString unwritableFolder(QString* reason = nullptr);
     static bool useWriteableResourceDir();
 };

@@ -32,8 +32,9 @@ PromptRouting& routing()
     (void)fromEnvironment;
     return theRouting;
 }
+}
 
-KXPromptAnswer defaultAnswer(const KXPrompt& prompt)
+KXPromptAnswer KXRequest::defaultAnswer(const KXPrompt& prompt)
 {
     KXPromptAnswer answer;
     answer.button = prompt.defaultButton != QMessageBox::NoButton
@@ -43,6 +44,7 @@ KXPromptAnswer defaultAnswer(const KXPrompt& prompt)
     return answer;
 }
 
+namespace {
 // Prompts mostly have no parent window, so nothing hands the activation
 // back when they close; without an active window the main window's
 // shortcuts (Ctrl+Q, Ctrl+S, ...) would not reach it any more.

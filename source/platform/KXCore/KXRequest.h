@@ -62,6 +62,9 @@ public:
     static void queueAnswer(const KXPromptAnswer& answer);
     static void setNonInteractive(bool nonInteractive);
     static QList<KXPrompt> recordedPrompts();
+    // What a non-interactive run answers: the default button; dialogs and
+    // choices are declined.
+    static KXPromptAnswer defaultAnswer(const KXPrompt& prompt);
     static void clearRecording();
 
 private:

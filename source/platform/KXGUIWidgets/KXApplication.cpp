@@ -1,11 +1,31 @@
 #include "KXApplication.h"
 
+#include <QDebug>
 #include <QFileOpenEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 KXApplication::KXApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("tav"));
     setOrganizationName(QStringLiteral("tav"));
+    installGermanQtTranslations();
+}
+
+QTranslator* KXApplication::installGermanQtTranslations()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    // "qt_de" names the catalogues of Qt's modules it depends on.
+    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"), QStringLiteral("_"),
+                          folder)
+        || !QCoreApplication::installTranslator(translator)) {
+        qWarning().noquote() << "Qt's German translations not found in" << folder;
+        delete translator;
+        return nullptr;
+    }
+    return translator;
 }
 
 void KXApplication::executeDeepLink()

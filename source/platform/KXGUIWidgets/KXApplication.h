@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QUrl>
 
+class QTranslator;
+
 // The program's application object. Besides QApplication it takes file-open
 // requests and deep links ("tav-" addresses) and hands them on.
 class KXApplication : public QApplication
@@ -16,6 +18,10 @@ public:
     QUrl deepLink() const { return myDeepLink; }
     // Hands a pending deep link to whoever listens, once.
     void executeDeepLink();
+    // Qt's own texts (standard dialogs, buttons, error texts) in German, from
+    // the system's Qt translations; owned by the application object. Null,
+    // and logged, when they are not installed.
+    static QTranslator* installGermanQtTranslations();
 
 signals:
     void fileOpenRequest(QString path);

@@ -164,3 +164,16 @@ bool KXAreaAbstract::mayBeSavedByUser() const
 {
     return !(page() && page()->isLocked());
 }
+
+bool KXAreaAbstract::mayBeDeletedNow() const
+{
+    return !(page() && page()->isLocked());
+}
+
+void KXAreaAbstract::insertText(const QString& text)
+{
+    const QString now = content();
+    const int at = myTextCursor < 0 ? now.size() : qMin(myTextCursor, now.size());
+    setContent(now.left(at) + text + now.mid(at));
+    myTextCursor = at + text.size();
+}

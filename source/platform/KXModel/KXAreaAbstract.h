@@ -56,6 +56,13 @@ public:
     // The part of a text area's text that is marked while it is edited.
     QString selectedText() const { return mySelectedText; }
     void setSelectedText(const QString& text) { mySelectedText = text; }
+    // Where a text area's cursor stands while it is edited, as a character
+    // index; -1 when no cursor is placed (text then goes at the end).
+    int textCursor() const { return myTextCursor; }
+    void setTextCursor(int position) { myTextCursor = position; }
+    // Puts the text in at the cursor, which then stands behind it;
+    // undoable inside a macro of the product.
+    void insertText(const QString& text);
     // For undo commands, which keep the old values themselves: the values
     // are set without being recorded.
     void applyGeometry(const QRectF& rect, int angle);
@@ -98,6 +105,14 @@ public:
     bool spotColorOnUserElementDisabled() const { return mySpotColorDisabled; }
     void setSpotColorOnUserElementDisabled(bool disabled) { mySpotColorDisabled = disabled; }
     bool allows(int abilityMask) const { return (myAbilities & abilityMask) == abilityMask; }
+    // The template layers (KXTemplateLayerType bits) of the template that put
+    // the area on its page; 0 for what the user made. Theme content lies on
+    // layers that can be taken off the pages as a whole.
+    int templateLayer() const { return myTemplateLayer; }
+    void setTemplateLayer(int layerMask) { myTemplateLayer = layerMask; }
+    bool isOnTemplateLayer(int layerMask) const { return (myTemplateLayer & layerMask) != 0; }
+    // A locked page keeps its layout: its areas may be emptied, not taken off.
+    bool mayBeDeletedNow() const;
     // Whether the user may keep the element for later use: not on a locked page.
     bool mayBeSavedByUser() const;
     // Clipart areas: the clipart is one of the user's own elements, and its
@@ -119,10 +134,12 @@ private:
     double myContentZoom = 0;
     int myContentRotation = 0;
     QString mySelectedText;
+    int myTextCursor = -1;
     uint myAreaId = nextAreaId();
     QVariantMap mySettings;
     static uint nextAreaId();
     QString myMask;
     bool myUsesSpotColor = false;
     bool mySpotColorDisabled = false;
+    int myTemplateLayer = 0;
 };

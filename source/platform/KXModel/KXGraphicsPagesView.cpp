@@ -12,16 +12,21 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QDropEvent>
 #include <QGraphicsRectItem>
 #include <QMimeData>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace {
 const qreal PAGE_GAP = 0;
 const qreal MIN_ZOOM = 10;
 const qreal MAX_ZOOM = 800;
+// Per wheel notch or key press, in per cent.
+const int ZOOM_STEP = 10;
+const int NORMAL_ZOOM = 100;
 // Page units (tenths of a millimetre) shown at 100 % on a screen pixel.
 const qreal UNITS_PER_PIXEL = 6.0;
 }
@@ -300,12 +305,14 @@ void KXGraphicsPagesView::sendQKeySequenceToSingleActiveTextArea(const QKeySeque
     if (!selected.listIsOneTextAreaWithSelectedText())
         return;
     KXAreaAbstract* area = selected.first();
+    const bool erase = keys == QKeySequence(Qt::Key_Delete);
     const bool cut = keys == QKeySequence(Qt::CTRL + Qt::Key_X);
-    if (!cut && keys != QKeySequence(Qt::CTRL + Qt::Key_C))
+    if (!erase && !cut && keys != QKeySequence(Qt::CTRL + Qt::Key_C))
         return;
     const QString marked = area->selectedText();
-    QGuiApplication::clipboard()->setText(marked, QClipboard::Clipboard);
-    if (!cut)
+    if (!erase)
+        QGuiApplication::clipboard()->setText(marked, QClipboard::Clipboard);
+    if (!cut && !erase)
         return;
     QString text = area->content();
     const int at = text.indexOf(marked);
@@ -385,4 +392,52 @@ void KXGraphicsPagesView::contextMenuEvent(QContextMenuEvent* event)
     KXPage* page = pageAt(scenePoint, &point);
     emit contextMenuRequested(event->globalPos(), page, point);
     event->accept();
+}
+
+void KXGraphicsPagesView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    // A notch is 120; touch pads send parts of one.
+    const int notches = event->angleDelta().y() / 120;
+    if (notches != 0)
+        setZoomFactor(myZoom + notches * ZOOM_STEP);
+    event->accept();
+}
+
+void KXGraphicsPagesView::keyPressEvent(QKeyEvent* event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (!control)
+            break;
+        setZoomFactor(myZoom + ZOOM_STEP);
+        return;
+    case Qt::Key_Minus:
+        if (!control)
+            break;
+        setZoomFactor(myZoom - ZOOM_STEP);
+        return;
+    case Qt::Key_0:
+        if (!control)
+            break;
+        setZoomFactor(NORMAL_ZOOM);
+        return;
+    case Qt::Key_PageUp:
+        emit previousPageRequested();
+        return;
+    case Qt::Key_PageDown:
+        emit nextPageRequested();
+        return;
+    case Qt::Key_Delete:
+        emit deleteRequested();
+        return;
+    default:
+        break;
+    }
+    QGraphicsView::keyPressEvent(event);
 }

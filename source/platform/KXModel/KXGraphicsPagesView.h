@@ -44,7 +44,8 @@ public:
     // The one selected area lies on the spine.
     bool selectedAreaIsSpineArea() const;
     // Hands a cut or copy shortcut to the one selected text area, which
-    // puts its marked text on the clipboard (and takes it out for a cut).
+    // puts its marked text on the clipboard (and takes it out for a cut);
+    // Delete takes the marked text out only.
     void sendQKeySequenceToSingleActiveTextArea(const QKeySequence& keys);
     // While on, the next click on a page draws a new text area.
     bool isInCreateTextAreaMode() const { return myCreateTextAreaMode; }
@@ -75,6 +76,12 @@ signals:
     void mimeDataDropped(const QMimeData* theMimeData, KXPage* thePage, const QPointF& thePoint, bool fromOutside);
     // A context menu is asked for at the screen position, over the page (if any).
     void contextMenuRequested(const QPoint& theScreenPosition, KXPage* thePage, const QPointF& thePoint);
+    // Page Up and Page Down ask for the double page before or after this one.
+    void previousPageRequested();
+    void nextPageRequested();
+    // Delete reached the canvas itself: no action took the key (none is
+    // enabled while nothing is selected).
+    void deleteRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -83,6 +90,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Ctrl with the wheel, Ctrl and plus, minus or 0 zoom the canvas.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onSelectionChanged();

@@ -1,9 +1,15 @@
 #include "KXMacroRemoveContent.h"
 
+#include "KXAreaAbstract.h"
 #include "KXPage.h"
 
 KXMacroRemoveContent::KXMacroRemoveContent(KXPage* page, int templateLayerMask, bool keepLayout, int intersection)
-    : KXUndoCommandPageRemoveArea(page ? page->model() : nullptr, {page}, ~0, intersection, keepLayout)
+    : KXUndoCommandPageRemoveArea(page ? page->model() : nullptr, {page}, ~0, intersection, keepLayout),
+      myLayerMask(templateLayerMask)
 {
-    Q_UNUSED(templateLayerMask)
+}
+
+bool KXMacroRemoveContent::removes(const KXAreaAbstract* area) const
+{
+    return area->isOnTemplateLayer(myLayerMask);
 }

@@ -2,11 +2,16 @@
 
 #include "KXUndoCommandPageRemoveArea.h"
 
-// Removes what the page's layout template put on it, on the template
-// layers of the mask. Here all design content is held as areas, so the
-// page is left empty.
+// Removes what templates put on the page on the template layers of the
+// mask (theme content, for example); the user's own areas stay.
 class KXMacroRemoveContent : public KXUndoCommandPageRemoveArea
 {
 public:
     KXMacroRemoveContent(KXPage* page, int templateLayerMask, bool keepLayout, int intersection);
+
+protected:
+    bool removes(const KXAreaAbstract* area) const override;
+
+private:
+    int myLayerMask;
 };

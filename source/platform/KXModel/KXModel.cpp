@@ -3,12 +3,18 @@
 #include "KXLogger.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaBackground.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
 #include "KXUndoController.h"
 
 #include <QPointer>
+#include <QSet>
+
+namespace {
+const int SPINE_PAGE = 4;
+}
 
 void KXModel::setTitle(const QString& title)
 {
@@ -151,6 +157,27 @@ KXPageList KXModel::pages() const
     return result;
 }
 
+KXFotoList KXModel::fotos(int areaTypeMask) const
+{
+    KXFotoList result;
+    QSet<QString> seen;
+    const auto add = [&result, &seen](const KXFoto& foto) {
+        if (foto.isValid() && !seen.contains(foto.path())) {
+            seen.insert(foto.path());
+            result << foto;
+        }
+    };
+    for (const KXPage* page : pages()) {
+        if ((areaTypeMask & KXAreaPhotoBackground) && page->backgroundArea())
+            add(page->backgroundArea()->foto());
+        for (const KXAreaAbstract* area : page->areas()) {
+            if (area->isOfType(areaTypeMask) && area->hasContent())
+                add(KXFoto(area->content()));
+        }
+    }
+    return result;
+}
+
 KXAreaAbstract* KXModel::findFotoAreaWithId(uint areaId) const
 {
     for (const KXPage* page : pages()) {
@@ -228,6 +255,33 @@ KXAreaAbstract* KXModel::spineArea(int pageTypeMask) const
     if (!mySpineArea || !mySpineArea->page() || !mySpineArea->page()->isType(pageTypeMask))
         return nullptr;
     return mySpineArea;
+}
+
+bool KXModel::hasSpine() const
+{
+    return lastPageOfType(SPINE_PAGE) != nullptr;
+}
+
+bool KXModel::hasSpineLogo() const
+{
+    for (const KXPage* page : pages()) {
+        if (page->isType(SPINE_PAGE) && !page->findSomeAreas(KXAreaSpineLogo).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void KXModel::setSpineLogo(bool on)
+{
+    KXPage* spine = lastPageOfType(SPINE_PAGE);
+    if (!spine || on == hasSpineLogo())
+        return;
+    if (on) {
+        spine->addArea(KXAreaSpineLogo);
+        return;
+    }
+    for (KXAreaAbstract* logo : spine->findSomeAreas(KXAreaSpineLogo))
+        spine->removeArea(logo);
 }
 
 KXAreaAbstract* KXModel::titleArea() const

@@ -4,6 +4,7 @@
 #include "KXArticle.h"
 #include "KXArticleVariants.h"
 #include "KXDesignElementID.h"
+#include "KXFoto.h"
 #include "KXJigType.h"
 #include "KXPageList.h"
 #include "KXRange.h"
@@ -98,6 +99,10 @@ public:
     bool needsStoryboard() const { return myScenes.size() > 1; }
     // All pages of all double pages, in order.
     KXPageList pages() const;
+    // The photos of the areas of the kinds (KXAreaType mask), each once, in
+    // page order; with the photo-background kind also the pages' background
+    // photos.
+    KXFotoList fotos(int areaTypeMask) const;
     // The photo area (either kind) with the number; null when there is none.
     KXAreaAbstract* findFotoAreaWithId(uint areaId) const;
     // KXPageNamingStyle of card products (0x800 Skat and poker, 0x10000
@@ -135,6 +140,13 @@ public:
     void setTitleArea(KXAreaAbstract* area);
     KXAreaAbstract* spineArea(int pageTypeMask) const;
     void setSpineArea(KXAreaAbstract* area);
+    // A product with a spine page (a bound book) may show the maker's logo
+    // on it, as a spine logo area. Switching the logo is undoable inside a
+    // macro of the product: off takes the logo area off the spine, on puts
+    // one there.
+    bool hasSpine() const;
+    bool hasSpineLogo() const;
+    void setSpineLogo(bool on);
     // The book assistant can make this product.
     bool hasAssistant() const { return myHasAssistant; }
     void setHasAssistant(bool has) { myHasAssistant = has; }

@@ -1,10 +1,13 @@
 #include "KXModelFactory.h"
 
 #include "KXModel.h"
+#include "KXModelDeco.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
 namespace {
+const qint64 WALL_DECOR_CLASS = 0x10;
+
 // Page types: 1 cover, 2 left page, 4 right page, 8 single page.
 void addDoublePage(KXModel* model)
 {
@@ -16,10 +19,10 @@ void addDoublePage(KXModel* model)
 
 KXModel* KXModelFactory::createFullModel(const KXArticle& article, bool)
 {
-    auto* model = new KXModel();
+    const qint64 articleClass = article.articleClass().mask();
+    KXModel* model = (articleClass & WALL_DECOR_CLASS) ? new KXModelDeco() : new KXModel();
     model->setArticle(article, false);
     model->setTitle(article.editorName());
-    const qint64 articleClass = article.articleClass().mask();
     if (articleClass & 0x1) {
         model->addScene()->addPage(1);
         for (int i = 0; i < 12; ++i)

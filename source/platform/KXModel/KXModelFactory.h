@@ -6,7 +6,7 @@ class KXModel;
 // Builds a new, complete product for an article with its double pages:
 // a photo book a cover and 12 double pages of two pages, a calendar a cover
 // and 12 monthly pages, a card one double page of two pages, every other
-// product one page.
+// product one page. Wall decor (class 16) is a KXModelDeco.
 class KXModelFactory
 {
 public:

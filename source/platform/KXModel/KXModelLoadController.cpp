@@ -9,8 +9,10 @@
 
 #include "KXDirectoryConfig.h"
 #include "KXModelSaver.h"
+#include "KXProjectFileCheck.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -21,13 +23,38 @@ QDomElement KXModelLoadController::parseVbkFile(const QFileInfo& file)
     QFile input(file.absoluteFilePath());
     if (!file.isFile() || !input.open(QIODevice::ReadOnly))
         return QDomElement();
+    const auto refuse = [&file](KXProjectFileCheck::Verdict verdict) {
+        qWarning().noquote() << "project file refused:" << file.absoluteFilePath()
+                             << KXProjectFileCheck::describe(verdict);
+        return QDomElement();
+    };
+    KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::checkSize(input.size());
+    if (verdict != KXProjectFileCheck::Acceptable)
+        return refuse(verdict);
+    // Read once and checked as read: the document is built from exactly the
+    // bytes that passed, even when the file changes meanwhile.
+    const QByteArray content = input.read(KXProjectFileCheck::MAX_FILE_SIZE + 1);
+    verdict = KXProjectFileCheck::checkContent(content);
+    if (verdict != KXProjectFileCheck::Acceptable)
+        return refuse(verdict);
     QDomDocument document;
-    if (!document.setContent(&input))
+    if (!document.setContent(content))
         return QDomElement();
     return document.documentElement();
 }
 
-KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* parent)
+namespace {
+
+QString photoPathIn(const QString& projectFolder, const QString& path)
+{
+    if (path.isEmpty() || projectFolder.isEmpty() || !QDir::isRelativePath(path))
+        return path;
+    return QDir::cleanPath(QDir(projectFolder).absoluteFilePath(path));
+}
+
+}
+
+KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* parent, const QString& projectFolder)
 {
     if (root.isNull() || root.tagName() != QLatin1String("product"))
         return nullptr;
@@ -67,7 +94,8 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                                      areaElement.attribute(QStringLiteral("width")).toDouble(),
                                      areaElement.attribute(QStringLiteral("height")).toDouble()));
                 area->setAngle(areaElement.attribute(QStringLiteral("angle")).toInt());
-                area->setContent(areaElement.text());
+                const bool photo = area->isOfType(KXAreaPhoto | KXAreaPhotoBackground);
+                area->setContent(photo ? photoPathIn(projectFolder, areaElement.text()) : areaElement.text());
                 if (areaElement.hasAttribute(QStringLiteral("decoration")))
                     area->setDecoration(KXAreaDecoration::fromString(areaElement.attribute(QStringLiteral("decoration"))));
                 if (areaElement.attribute(QStringLiteral("abk")) == QLatin1String("1"))
@@ -79,6 +107,7 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                     area->applySetting(QStringLiteral("customColor"), customColor);
                 if (areaElement.attribute(QStringLiteral("spotcolor")) == QLatin1String("1"))
                     area->applySetting(QStringLiteral("applySpotColor"), true);
+                area->setTemplateLayer(areaElement.attribute(QStringLiteral("layer")).toInt());
             }
             const QDomElement backgroundElement = pageElement.firstChildElement(QStringLiteral("background"));
             if (!backgroundElement.isNull()) {
@@ -86,7 +115,7 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                 background->setBackgroundRotation(backgroundElement.attribute(QStringLiteral("rotation")).toInt());
                 background->setAlignment(backgroundElement.attribute(QStringLiteral("alignment"), QStringLiteral("2")).toInt());
                 background->setTemplateId(backgroundElement.attribute(QStringLiteral("template")));
-                background->setFoto(KXFoto(backgroundElement.text()),
+                background->setFoto(KXFoto(photoPathIn(projectFolder, backgroundElement.text())),
                                     backgroundElement.attribute(QStringLiteral("position")).toInt());
             }
         }
@@ -102,7 +131,7 @@ KXOnlineProjectManager* KXModelLoadController::onlineProjectManager()
 KXModel* KXModelLoadController::loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode,
                                                    bool announceFile)
 {
-    KXModel* model = createModel(root);
+    KXModel* model = createModel(root, nullptr, file.absolutePath());
     if (!model)
         return nullptr;
     model->setFile(file.absoluteFilePath());

@@ -17,11 +17,14 @@ class KXModelLoadController : public QObject, public KXSingleton<KXModelLoadCont
     friend class KXSingleton<KXModelLoadController>;
 
 public:
-    // The root element of the file; a null element when it cannot be read.
+    // The root element of the file; a null element when it cannot be read
+    // or goes beyond what a project file can be (KXProjectFileCheck).
     static QDomElement parseVbkFile(const QFileInfo& file);
     // Builds a product from a root element written by KXModelSaver; null
-    // when the element is no product.
-    static KXModel* createModel(const QDomElement& root, QObject* parent = nullptr);
+    // when the element is no product. Relative photo paths (as a bundle
+    // folder holds them) lie in the project's folder.
+    static KXModel* createModel(const QDomElement& root, QObject* parent = nullptr,
+                                const QString& projectFolder = QString());
     static KXOnlineProjectManager* onlineProjectManager();
     // Reads the product of a parsed project file and announces the file;
     // none when the element holds no product.

@@ -8,9 +8,21 @@
 #include "KXScene.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
-QDomDocument KXModelSaver::toDocument(const KXModel& model)
+namespace {
+
+QString storedPhotoPath(const QString& path, const QString& bundleFolder)
+{
+    if (bundleFolder.isEmpty() || !path.startsWith(bundleFolder + QLatin1Char('/')))
+        return path;
+    return path.mid(bundleFolder.size() + 1);
+}
+
+}
+
+QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundleFolder)
 {
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
@@ -52,7 +64,8 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
                 backgroundElement.setAttribute(QStringLiteral("alignment"), background->alignment());
                 backgroundElement.setAttribute(QStringLiteral("template"), background->templateId());
                 backgroundElement.setAttribute(QStringLiteral("position"), background->fotoPosition());
-                backgroundElement.appendChild(document.createTextNode(background->foto().path()));
+                backgroundElement.appendChild(
+                    document.createTextNode(storedPhotoPath(background->foto().path(), bundleFolder)));
                 pageElement.appendChild(backgroundElement);
             }
             for (const KXAreaAbstract* area : page->areas()) {
@@ -73,7 +86,11 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model)
                     areaElement.setAttribute(QStringLiteral("customcolor"), area->customColor().name(QColor::HexArgb));
                 if (area->spotColorApplied())
                     areaElement.setAttribute(QStringLiteral("spotcolor"), 1);
-                areaElement.appendChild(document.createTextNode(area->content()));
+                if (area->templateLayer())
+                    areaElement.setAttribute(QStringLiteral("layer"), area->templateLayer());
+                const bool photo = area->isOfType(KXAreaPhoto | KXAreaPhotoBackground);
+                areaElement.appendChild(document.createTextNode(
+                    photo ? storedPhotoPath(area->content(), bundleFolder) : area->content()));
                 pageElement.appendChild(areaElement);
             }
         }
@@ -89,7 +106,9 @@ bool KXModelSaver::save(const KXModel& model, const QString& path, QString* erro
             *error = file.errorString();
         return false;
     }
-    file.write(toDocument(model).toByteArray(2));
+    const QFileInfo target(path);
+    const bool inBundle = target.absoluteFilePath().endsWith(QLatin1String(".xvbk/data.vbk"));
+    file.write(toDocument(model, inBundle ? target.absolutePath() : QString()).toByteArray(2));
     // The file as it was stays as the backup copy "<file>~", from which a
     // damaged project can be recovered.
     if (QFile::exists(path)) {

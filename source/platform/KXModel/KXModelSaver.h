@@ -14,9 +14,12 @@ class KXModel;
 //   </product>
 // The file is written atomically: a failed save leaves the old file. A
 // saved file is announced like a loaded one (recent projects).
+// Inside a bundle folder ("<name>.xvbk/data.vbk") the photos the bundle
+// holds are written relative to it, so the bundle can move as a whole.
 class KXModelSaver
 {
 public:
-    static QDomDocument toDocument(const KXModel& model);
+    // With bundleFolder, photo paths below it are written relative to it.
+    static QDomDocument toDocument(const KXModel& model, const QString& bundleFolder = QString());
     static bool save(const KXModel& model, const QString& path, QString* error = nullptr);
 };

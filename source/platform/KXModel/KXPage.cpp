@@ -102,6 +102,19 @@ void KXPage::removeArea(KXAreaAbstract* area)
         area));
 }
 
+void KXPage::transferArea(KXAreaAbstract* area, KXPage* target, int index)
+{
+    if (!target || target == this || !myAreas.removeOne(area))
+        return;
+    // The area never belongs to no page in between, so the canvas keeps it selected.
+    area->setParent(target);
+    target->myAreas.insert(qBound(0, index, target->myAreas.size()), area);
+    emit areasChanged();
+    emit areasContentsChanged(this, KXAreaAbstractList{area});
+    emit target->areasChanged();
+    emit target->areasContentsChanged(target, KXAreaAbstractList{area});
+}
+
 void KXPage::moveAreaToIndex(KXAreaAbstract* area, int index)
 {
     const int from = myAreas.indexOf(area);

@@ -52,6 +52,10 @@ public:
     bool isUsable() const { return myUsable && myPageType != 1; }
     // Puts the area at the index of the page's z order (0 lowest); undoable.
     void moveAreaToIndex(KXAreaAbstract* area, int index);
+    // Hands the area to another page at the index of its z order, not
+    // recorded: for undo commands, which keep the old place themselves.
+    void transferArea(KXAreaAbstract* area, KXPage* target, int index);
+    int indexOfArea(const KXAreaAbstract* area) const { return myAreas.indexOf(const_cast<KXAreaAbstract*>(area)); }
     // The page's background, created on first use.
     KXAreaBackground* backgroundArea() const;
     // Some pages (a spine, a cover flap) take no background photo.

@@ -58,6 +58,17 @@ KXAreaAbstractList KXScene::areas() const
     return result;
 }
 
+bool KXScene::hasThemeContent(int templateLayerMask) const
+{
+    if (myThemeContentLayers & templateLayerMask)
+        return true;
+    for (const KXAreaAbstract* area : areas()) {
+        if (area->isOnTemplateLayer(templateLayerMask))
+            return true;
+    }
+    return false;
+}
+
 KXAreaAbstractList KXScene::qrCodeAreas(const KXFoto& foto) const
 {
     KXAreaAbstractList result;

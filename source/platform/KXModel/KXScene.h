@@ -105,9 +105,10 @@ public:
     // A background that comes with the product and cannot be replaced.
     bool hasFixedBackground() const { return myFixedBackground; }
     void setFixedBackground(bool fixed) { myFixedBackground = fixed; }
-    // Theme content placed on the double page, by template layer (mask), and
+    // Theme content placed on the double page, by template layer (mask): set
+    // for the double page, or areas of its pages on such a layer. And
     // whether a design style or a book template shapes it.
-    bool hasThemeContent(int templateLayerMask) const { return (myThemeContentLayers & templateLayerMask) != 0; }
+    bool hasThemeContent(int templateLayerMask) const;
     void setThemeContentLayers(int templateLayerMask) { myThemeContentLayers = templateLayerMask; }
     bool hasStyle() const { return myStyle; }
     void setHasStyle(bool style) { myStyle = style; }

@@ -6,9 +6,13 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+class KXPage;
+
 // Applies movement instructions to their areas; undoing puts the frames
 // back. The frames are taken when the command is built, so instructions
-// for one area apply one after the other.
+// for one area apply one after the other. An area belongs to the page that
+// holds its centre after the move: moved across the fold, it goes over to
+// the other page, on top of that page's areas.
 class KXUndoCommandAreaMovement : public QUndoCommand
 {
 public:
@@ -28,7 +32,12 @@ private:
         QPointer<KXAreaAbstract> area;
         Frame before;
         Frame after;
+        QPointer<KXPage> pageBefore;
+        QPointer<KXPage> pageAfter;
+        int indexBefore = 0;
     };
+    // The page of the area's double page under the centre of its new frame.
+    static void findPageAfter(Change& change);
     QList<Change> myChanges;
     bool myInteractive;
 };

@@ -29,7 +29,7 @@ void KXUndoCommandPageRemoveArea::redo()
         if (!page)
             continue;
         for (KXAreaAbstract* area : page->areas()) {
-            if (!(area->areaType() & myMask))
+            if (!removes(area))
                 continue;
             myRemoved << Removed{page, page->areas().indexOf(area), area};
             page->takeArea(area);
@@ -43,4 +43,9 @@ void KXUndoCommandPageRemoveArea::undo()
         if (it->page)
             it->page->insertArea(it->index, it->area);
     myRemoved.clear();
+}
+
+bool KXUndoCommandPageRemoveArea::removes(const KXAreaAbstract* area) const
+{
+    return (area->areaType() & myMask) != 0;
 }

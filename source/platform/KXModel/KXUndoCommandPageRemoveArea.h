@@ -20,6 +20,10 @@ public:
     void redo() override;
     void undo() override;
 
+protected:
+    // Whether the area goes; by default every area of the kinds.
+    virtual bool removes(const KXAreaAbstract* area) const;
+
 private:
     struct Removed {
         QPointer<KXPage> page;

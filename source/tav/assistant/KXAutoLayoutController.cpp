@@ -1,6 +1,7 @@
 #include "KXAutoLayoutController.h"
 
 #include "KXAreaAbstract.h"
+#include "KXEditorSettings.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -11,6 +12,12 @@
 KXAutoLayoutController::KXAutoLayoutController(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("autoLayoutController"));
+}
+
+void KXAutoLayoutController::activateAutoLayout(bool on)
+{
+    myActive = on;
+    KXEditorSettings::instance()->setAutoLayoutEnabled(on);
 }
 
 bool KXAutoLayoutController::fire(KXPage* page, const QString& layoutName, KXMacroListOfCommands* macro,

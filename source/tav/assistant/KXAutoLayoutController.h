@@ -24,11 +24,13 @@ public:
     // Automatic layout arranges photo books, on double pages that can take photo areas.
     bool canWorkOnModel(const KXModel* model) const;
     bool canWorkOnThisScene(const KXScene* scene) const;
-    void activateAutoLayout(bool on) { myActive = on; }
+    // Switches automatic layout and keeps the choice in the editor settings.
+    void activateAutoLayout(bool on);
 
 signals:
     void layoutFired(KXPage* thePage);
 
 private:
-    bool myActive = true;
+    // Off until the editor switches it on: a drop only fills the user's frames.
+    bool myActive = false;
 };

@@ -60,7 +60,9 @@ void KXProductPreviewWidget::onCoverFrontBackToggleRequested()
 
 void KXProductPreviewWidget::onSceneChanged(KXScene* scene)
 {
-    if (isCover(scene))
+    // Queued: the scene may have gone with its product since; only the
+    // editor's current one is looked into.
+    if (scene == currentScene() && isCover(scene))
         myShowFront = true;
     update();
 }

@@ -4,6 +4,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAutoLayoutController.h"
+#include "KXBackgroundController.h"
 #include "KXDetailsDockWidgetManager.h"
 #include "KXDockWidgetManager.h"
 #include "KXFotoAccess.h"
@@ -18,10 +19,13 @@
 #include "KXRequestEditor.h"
 #include "KXScene.h"
 
+#include <QKeySequence>
 #include <QTransform>
 
 namespace {
 const int COVER_PAGE = 32;
+// Template layers of theme content.
+const int THEME_LAYERS = 124;
 const int PHOTOS_TAB = 6;
 const int PREFERRED_SIZE_PRIORITY = 4;
 const int DEFAULT_DECORATION = 2;
@@ -372,10 +376,12 @@ void KXAreaCreationController::deleteArea(KXAreaAbstract* theArea)
 
 void KXAreaCreationController::deleteOneArea(KXAreaAbstract* area)
 {
-    // The spine logo belongs to the product's spine, not to a page; products
-    // here have no spine to switch it off on, so it stays.
-    if (area->areaType() == KXAreaSpineLogo)
+    // The spine logo belongs to the product's spine: deleting it switches it off.
+    if (area->areaType() == KXAreaSpineLogo) {
+        if (KXModel* model = area->model(); model && model->hasSpine())
+            model->setSpineLogo(false);
         return;
+    }
     if (KXPage* page = area->page())
         page->removeArea(area);
 }
@@ -390,6 +396,12 @@ void KXAreaCreationController::clearOrDeleteAreas(const KXAreaAbstractList& area
     KXScene* scene = currentScene();
     if (!scene)
         return;
+    // While text is marked in a text area, Delete is meant for that text.
+    KXGraphicsPagesView* canvas = editor()->graphicsPagesView();
+    if (canvas && editor()->selectedAreas().listIsOneTextAreaWithSelectedText()) {
+        canvas->sendQKeySequenceToSingleActiveTextArea(QKeySequence(Qt::Key_Delete));
+        return;
+    }
     KXModel* model = modelOf(areas);
     if (!model) {
         removeThemeContentOrNothing();
@@ -400,8 +412,10 @@ void KXAreaCreationController::clearOrDeleteAreas(const KXAreaAbstractList& area
     for (KXAreaAbstract* area : areas) {
         if (area->canHaveMask() && area->hasMask())
             area->setMask(QString());
-        else
+        else if (area->mayBeDeletedNow())
             deleteOneArea(area);
+        else if (area->hasContent())
+            area->setContent(QString());
     }
     warnIfLastQRCodesGo(areas, model);
     fireAutoLayoutFor(areas);
@@ -431,7 +445,9 @@ void KXAreaCreationController::deleteAreas(const KXAreaAbstractList& areas)
 
 void KXAreaCreationController::removeThemeContentOrNothing()
 {
-    // Pages here carry no full-page theme content; nothing selected means nothing to do.
+    KXScene* scene = currentScene();
+    if (scene && scene->hasThemeContent(THEME_LAYERS))
+        editor()->backgroundController()->removeThemeFullPageContentOnVisiblePages(false);
 }
 
 void KXAreaCreationController::fireAutoLayoutFor(const KXAreaAbstractList& areas)

@@ -1,6 +1,8 @@
 #include "KXCutAndPasteController.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaCreationController.h"
+#include "KXDirectoryConfig.h"
 #include "KXFontTester.h"
 #include "KXFoto.h"
 #include "KXFotoSafeContainer.h"
@@ -34,10 +36,8 @@ const qreal CASCADE_STEP = 85;
 // A paste whose centre would leave the double page starts the cascade two
 // steps up-left of the copied place.
 const int CASCADE_RESTART = -2;
-// New areas for photos take a quarter of the page's shorter side and step
-// along the diagonal, so that none hides the one before.
-const qreal FOTO_AREA_SHARE = 0.25;
-const qreal FOTO_STEP_SHARE = 0.1;
+// The text area kinds, for the place of a new text area.
+const int TEXT_AREA_KINDS = 0x2020;
 
 KXPhotoFunController* editor()
 {
@@ -56,42 +56,11 @@ QRectF pageRectInScene(const KXPage* page)
     return QRectF(offset, page->size());
 }
 
-// Photos go into the selected photo areas and the empty ones of the double
-// page; what is left gets new photo areas on the page, unless the double
-// page keeps the layout of a design template.
-void addFotos(const KXFotoList& fotos, KXScene* scene, KXPage* page, const KXAreaAbstractList& selectedAreas)
-{
-    KXAreaAbstractList targets = selectedAreas.filter(KXAreaPhoto);
-    for (KXAreaAbstract* area : scene->areas().filter(KXAreaPhoto, 1, true)) {
-        if (!targets.contains(area))
-            targets << area;
-    }
-    int next = 0;
-    for (KXAreaAbstract* area : qAsConst(targets)) {
-        if (next == fotos.size())
-            return;
-        area->setContent(fotos.at(next++).path());
-    }
-    if (scene->containsDesignTemplate() || !page)
-        return;
-    const QSizeF size = page->size();
-    const qreal side = qMin(size.width(), size.height()) * FOTO_AREA_SHARE;
-    const qreal step = side * FOTO_STEP_SHARE;
-    QPointF topLeft((size.width() - side) / 2, (size.height() - side) / 2);
-    for (; next < fotos.size(); ++next) {
-        KXAreaAbstract* area = page->addArea(KXAreaPhoto);
-        area->setRect(QRectF(topLeft, QSizeF(side, side)));
-        area->setContent(fotos.at(next).path());
-        topLeft += QPointF(step, step);
-        if (topLeft.x() + side > size.width() || topLeft.y() + side > size.height())
-            topLeft = QPointF(0, 0);
-    }
-}
 }
 
 KXCutAndPasteController::KXCutAndPasteController(QObject* parent)
     : QObject(parent),
-      mySafeContainer(new KXFotoSafeContainer(QDir::temp().filePath(QStringLiteral("tav-clipboard"))))
+      mySafeContainer(new KXFotoSafeContainer(QDir(KXDirectoryConfig::dataHome()).filePath(QStringLiteral("clipboard"))))
 {
     setObjectName(QStringLiteral("cutAndPasteController"));
 }
@@ -289,19 +258,11 @@ void KXCutAndPasteController::pasteFotos(const KXAreaAbstractList& selectedAreas
         return;
     KXMacroListOfCommands bracket(scene->model());
     bracket.beginMacro();
-    KXAreaAbstractList keep = selectedAreas;
-    // Photos from other programs replace the selection; our own list fills it.
-    if (!scene->containsDesignTemplate() && !ownList) {
-        for (KXAreaAbstract* area : selectedAreas) {
-            if (area->page())
-                area->page()->removeArea(area);
-        }
-        keep.clear();
-    }
-    KXPage* page = editor()->activePage();
-    if (!page || page->pageType() == PAGE_TYPE_WITHOUT_DESIGN || page->isLocked() || page->scene() != scene)
-        page = scene->firstUsableAndUnlockedPage();
-    addFotos(fotos, scene, page, keep);
+    // Photos from other programs replace the selection; our own list fills
+    // it. Deleting nothing would take the theme content off instead.
+    if (!scene->containsDesignTemplate() && !ownList && !selectedAreas.isEmpty())
+        editor()->areaCreationController()->deleteAreas(selectedAreas);
+    editor()->addFotos(fotos);
     bracket.endMacro();
 }
 
@@ -323,31 +284,32 @@ void KXCutAndPasteController::pasteText(const QMimeData* mimeData)
     if (active && active->isOfType(KXAreaText | KXAreaText2)) {
         KXMacroListOfCommands bracket(active->model());
         bracket.beginMacro();
-        active->setContent(active->content() + text);
+        active->insertText(text);
         bracket.endMacro();
         return;
     }
-    KXPage* page = editor()->activePage();
-    if (!page || !page->model())
-        return;
-    const QRectF frame = calculatePosititonForNewAreaTextOfClipBoardTextContent(page);
-    KXMacroListOfCommands bracket(page->model());
-    bracket.beginMacro();
-    KXAreaAbstract* area = page->addArea(KXAreaText);
-    area->setRect(frame);
-    area->setContent(text);
-    bracket.endMacro();
-    myLastPastedTextArea = area;
+    // Without a place of its own the text goes where a new area goes.
+    KXAreaAbstract* area = editor()->areaCreationController()->newArea(
+        KXAreaText, calculatePosititonForNewAreaTextOfClipBoardTextContent(), text);
+    if (area)
+        myLastPastedTextArea = area;
 }
 
-QRectF KXCutAndPasteController::calculatePosititonForNewAreaTextOfClipBoardTextContent(KXPage* page)
+KXPhotoFunPosition KXCutAndPasteController::calculatePosititonForNewAreaTextOfClipBoardTextContent()
 {
-    // A wide, low frame in the upper middle of the page.
-    const QSizeF size = page->size();
-    const QRectF standard(size.width() * 0.2, size.height() * 0.1, size.width() * 0.6, size.height() * 0.1);
+    KXPhotoFunPosition position =
+        editor()->areaCreationController()->findNewAreaPosition(KXPhotoFunPosition(), TEXT_AREA_KINDS);
+    KXPage* page = editor()->activePage();
+    if (!page)
+        page = position.page();
+    if (!page)
+        return {};
     QList<QRectF> measured;
-    if (myLastPastedTextArea && myLastPastedTextArea->page() == page)
-        measured << myLastPastedTextArea->rect().translated(pageRectInScene(page).topLeft());
-    const QRectF moved = standard.translated(calculateTranslationForAreasToBePasted(page, measured));
-    return moved.intersects(QRectF(QPointF(0, 0), size)) ? moved : standard;
+    if (myLastPastedTextArea && myLastPastedTextArea->page())
+        measured << myLastPastedTextArea->rectInModel();
+    position.setRect(position.rect().translated(calculateTranslationForAreasToBePasted(page, measured)));
+    // A place beside every page falls back to where a new area goes anyway.
+    if (position.pages().isEmpty())
+        return {};
+    return position;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaAbstractList.h"
+#include "KXPhotoFunPosition.h"
 
 #include <QHash>
 #include <QList>
@@ -50,8 +51,10 @@ private:
     void pasteFotos(const KXAreaAbstractList& selectedAreas, const QMimeData* mimeData);
     void pasteText(const QMimeData* mimeData);
     static QString decodeText(const QMimeData* mimeData);
-    // The frame on the active page for a new text area.
-    QRectF calculatePosititonForNewAreaTextOfClipBoardTextContent(KXPage* page);
+    // Where a new text area for pasted text goes: the place for a new area,
+    // moved by the cascade of the active page; invalid when that lies
+    // beside every page.
+    KXPhotoFunPosition calculatePosititonForNewAreaTextOfClipBoardTextContent();
 
     QHash<KXPage*, int> myPagesToInsertationTimes;
     QPointer<KXAreaAbstract> myLastPastedTextArea;

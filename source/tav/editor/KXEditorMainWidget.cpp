@@ -5,6 +5,7 @@
 #include "KXEditorSettings.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
+#include "KXPageController.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
 #include "KXPhotoFunFactory.h"
@@ -66,9 +67,15 @@ KXEditorMainWidget::KXEditorMainWidget(QWidget* parent) : QWidget(parent)
 
 KXEditorMainWidget::~KXEditorMainWidget()
 {
-    if (KXPhotoFunController::exists())
-        if (KXAutoBookController* assistant = editor()->autoBookController())
-            assistant->removeAutoBookStateListener(this);
+    if (!KXPhotoFunController::exists())
+        return;
+    if (KXAutoBookController* assistant = editor()->autoBookController())
+        assistant->removeAutoBookStateListener(this);
+    // The canvas belongs to the editor controller, which outlives this
+    // widget: it must not go down with it.
+    KXGraphicsPagesView* canvas = editor()->graphicsPagesView();
+    if (canvas && isAncestorOf(canvas))
+        canvas->setParent(nullptr);
 }
 
 void KXEditorMainWidget::createPageButtonsContainer()
@@ -81,6 +88,10 @@ void KXEditorMainWidget::createPageButtonsContainer()
     // Without a product the null product's article stands in.
     myPageButtons = new KXStoryBoardPageButtons(editor()->model()->article(), myPageButtonsContainer);
     column->addWidget(myPageButtons);
+    connect(myPageButtons, &KXStoryBoardPageButtons::addPagesClicked, editor()->pageController(),
+            &KXPageController::appendPageChunk);
+    connect(myPageButtons, &KXStoryBoardPageButtons::removePagesClicked, editor()->pageController(),
+            &KXPageController::removeLastPageChunk);
 }
 
 void KXEditorMainWidget::createZoomButtonsContainer()

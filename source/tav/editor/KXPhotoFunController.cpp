@@ -39,6 +39,7 @@
 #include "KXRequestDiskAccess.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
+#include "KXMacroFillEmptyFotoAreas.h"
 #include "KXMacroListOfCommands.h"
 #include "KXMacroRemoveContent.h"
 #include "KXPage.h"
@@ -52,8 +53,10 @@
 #include <QMimeData>
 #include <QGraphicsScene>
 
+#include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
+#include <QtDebug>
 #include "KXModel.h"
 #include "KXProject.h"
 #include "KXScene.h"
@@ -118,6 +121,11 @@ KXPhotoFunController::KXPhotoFunController()
     connectActionStateController();
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
+    connect(canvas, &KXGraphicsPagesView::previousPageRequested, myPageNavigation,
+            &KXPageNavigationController::gotoPreviousScene);
+    connect(canvas, &KXGraphicsPagesView::nextPageRequested, myPageNavigation,
+            &KXPageNavigationController::gotoNextScene);
+    connect(canvas, &KXGraphicsPagesView::deleteRequested, this, &KXPhotoFunController::clearOrDeleteAreas);
     connect(KXEditorSettings::instance(), &KXEditorSettings::enableGoldenSection, canvas,
             &KXGraphicsPagesView::setShowGoldenSection);
 
@@ -244,6 +252,49 @@ void KXPhotoFunController::clipboardContentChanged(QClipboard::Mode mode)
     KXActionRegistry::instance()->setActionEnabled(4, clipboardHasPasteableContent());
     // New content is pasted where it was copied from again.
     myCutAndPasteController->resetPagesToInsertationTimesMap();
+}
+
+void KXPhotoFunController::removeCurrentlySelected()
+{
+    clearOrDeleteAreas();
+}
+
+void KXPhotoFunController::clearOrDeleteAreas()
+{
+    // The assistant's photo screen has no photos to remove here: while it
+    // runs, the pages belong to the assistant.
+    if (isAssistantRunning())
+        return;
+    myAreaCreationController->clearOrDeleteAreas();
+}
+
+void KXPhotoFunController::addFotos(const KXFotoList& list)
+{
+    KXScene* scene = currentScene();
+    if (list.isEmpty() || isAssistantRunning() || !scene)
+        return;
+    KXAreaAbstract* target = guessTargetArea(KXAreaPhoto);
+    if (target && (list.size() != 1 || selectedAreas().contains(target) || scene->containsDesignTemplate())) {
+        // The target's page: a page finds only its own areas to fill.
+        KXMacroFillEmptyFotoAreas(true, target->page(), target, list).execute();
+        selectAreas(KXAreaAbstractList{target});
+        return;
+    }
+    KXPage* page = scene->firstUsableAndUnlockedPage();
+    if (!page) {
+        qWarning().noquote() << "Keine geeignete Seite zum Einfügen gefunden.";
+        return;
+    }
+    myDragAndDropController->handleFotoListDropEventOnPage(KXPhotoFunPosition(page, QPointF()), list);
+}
+
+KXAreaAbstract* KXPhotoFunController::guessTargetArea(int areaType) const
+{
+    const KXAreaAbstractList selected = selectedAreas().filter(areaType);
+    if (!selected.isEmpty())
+        return selected.first();
+    KXScene* scene = currentScene();
+    return scene ? scene->areas().filter(areaType).value(0) : nullptr;
 }
 
 void KXPhotoFunController::clipboardCut()
@@ -579,9 +630,14 @@ bool KXPhotoFunController::save()
         return saveAs();
     QString error;
     if (!KXModelSaver::save(*myModel, myModel->file(), &error)) {
+        // Qt's reason is English and technical: it goes to the log only.
+        qWarning().noquote() << "saving the project failed:" << myModel->file() << error;
         KXRequest request;
         request.warning(KXRequest::attentionString(),
-                        tr("Das Projekt konnte nicht gespeichert werden:\n%1").arg(error));
+                        tr("Das Projekt konnte nicht unter „%1“ gespeichert werden.\n\nBitte prüfen Sie, ob die "
+                           "Datei schreibgeschützt ist, ob Sie in den Ordner schreiben dürfen und ob genug "
+                           "Speicherplatz frei ist, oder speichern Sie das Projekt unter einem anderen Namen.")
+                            .arg(QDir::toNativeSeparators(myModel->file())));
         return false;
     }
     myModel->setModified(false);

@@ -95,6 +95,14 @@ public:
     void clipboardCopy() override;
     void clipboardPaste() override;
     void prepareModus() override;
+    // Delete: the same as clearOrDeleteAreas().
+    void removeCurrentlySelected() override;
+    // Photos to add: into the photo areas of the pages in view, or like a
+    // drop on the current double page. The assistant keeps its own photos.
+    void addFotos(const KXFotoList& list) override;
+    // The first selected area of the type, else the first of the current
+    // double page; none without.
+    KXAreaAbstract* guessTargetArea(int areaType) const;
     void undo() override;
     void redo() override;
     KXScene* currentScene() const;
@@ -132,6 +140,9 @@ public:
     void restoreUIStatesForSelectedObjects();
 
 public slots:
+    // Clears or deletes the selected areas; with nothing selected, takes the
+    // theme content off the pages in view. The assistant keeps its photos.
+    void clearOrDeleteAreas();
     // Remembers the areas the product reported as added last.
     void onAreasAddedNotified(const KXAreaAbstractList& theAreasList);
     void selectLastAddedAreas();

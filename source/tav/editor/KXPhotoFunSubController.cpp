@@ -20,35 +20,32 @@ KXGraphicsPagesView* KXPhotoFunSubController::graphicsPagesView() const
     return KXPhotoFunController::instance()->graphicsPagesView();
 }
 
-// Without a page canvas (it went with the editor's widgets) nothing is selected or shown.
+// The canvas goes with the main window, while queued checks may still
+// reach a sub-controller: these answer "nothing" without a canvas.
 KXAreaAbstract* KXPhotoFunSubController::activeArea() const
 {
-    KXGraphicsPagesView* view = graphicsPagesView();
-    return view ? view->activeArea() : nullptr;
+    return KXPhotoFunController::instance()->activeArea();
 }
 
 KXPage* KXPhotoFunSubController::activePage() const
 {
-    KXGraphicsPagesView* view = graphicsPagesView();
-    return view ? view->activePage() : nullptr;
+    return KXPhotoFunController::instance()->activePage();
 }
 
 KXAreaAbstractList KXPhotoFunSubController::selectedAreas() const
 {
-    KXGraphicsPagesView* view = graphicsPagesView();
-    return view ? view->selectedAreas() : KXAreaAbstractList();
+    return KXPhotoFunController::instance()->selectedAreas();
 }
 
 QList<KXPage*> KXPhotoFunSubController::visiblePages() const
 {
-    KXGraphicsPagesView* view = graphicsPagesView();
-    return view ? view->visiblePages() : QList<KXPage*>();
+    return KXPhotoFunController::instance()->visiblePages();
 }
 
 KXScene* KXPhotoFunSubController::currentScene() const
 {
-    KXGraphicsPagesView* view = graphicsPagesView();
-    return view ? view->currentScene() : nullptr;
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas ? canvas->currentScene() : nullptr;
 }
 
 KXArticle KXPhotoFunSubController::article() const

@@ -33,6 +33,8 @@ KXDetailsDockWidget* KXDetailsDockWidgetManager::createWidget(QMainWindow* windo
     KXWidgetNamingManager::markWithATypeName(myDock, DETAILS_DOCK_KIND);
     KXDockWidgetManager::instance()->registerDockWidget(myDock);
     myDock->close();
+    // The user's expanding belongs to a dock: a new one, closed, may open itself.
+    myAutomaticOpeningAllowed = true;
     connect(myDock, &KXDockWidget::widgetHasBeenExpanded, this, &KXDetailsDockWidgetManager::onWidgetExpanded);
     return myDock;
 }

@@ -95,9 +95,10 @@ bool KXApplicationConfig::acceptNewsLetter() const
     return getBoolAttributeOfNode(QStringLiteral("acceptNewsLetter"), QStringLiteral("on"), false);
 }
 
-QString KXApplicationConfig::defaultCropType() const
+KXCropType KXApplicationConfig::defaultCropType() const
 {
-    return getAttributeOfNode(QStringLiteral("imageordering"), QStringLiteral("defaultCropping"), QStringLiteral("noCrop"));
+    return KXCropType(
+        getAttributeOfNode(QStringLiteral("imageordering"), QStringLiteral("defaultCropping"), QStringLiteral("noCrop")));
 }
 
 int KXApplicationConfig::findArticleId(const QString& name, int defaultValue) const

@@ -2,6 +2,7 @@
 
 #include "KXArticle.h"
 #include "KXArticleClass.h"
+#include "KXCropType.h"
 #include "KXSingleton.h"
 #include "KXXMLConfig.h"
 
@@ -31,8 +32,8 @@ public:
     QString windowTitle() const;
     bool hidePricesForCDOrders() const;
     bool acceptNewsLetter() const;
-    // The name of the default cropping of photo prints ("noCrop", ...).
-    QString defaultCropType() const;
+    // The default cropping of photo prints, configured by its name.
+    KXCropType defaultCropType() const;
     int defaultPriceListProductArtId() const;
     int defaultArticleIdStandardFoto() const;
     int defaultArticleIdPremiumFoto() const;

@@ -10,6 +10,7 @@
 #include "KXDialogController.h"
 #include "KXDiskSpaceChecker.h"
 #include "KXEditorLauncher.h"
+#include "KXFileReplacer.h"
 #include "KXFotoCacheManager.h"
 #include "KXFotoChecker.h"
 #include "KXFotoEditorInterface.h"
@@ -549,6 +550,26 @@ void KXApplicationController::loadStuff()
 
 // ---- project files ----------------------------------------------------------
 
+namespace {
+
+bool isProjectFileRoot(const QDomElement& root)
+{
+    const QString tag = root.tagName();
+    return tag == QLatin1String("product") || tag == QLatin1String("foto") || tag == QLatin1String("shopcart");
+}
+
+void warnDamagedProjectFile(const QString& path)
+{
+    KXRequest request;
+    request.warning(QCoreApplication::translate("KXApplicationController", "Projektdatei defekt"),
+                    QCoreApplication::translate("KXApplicationController",
+                                                "Die Projektdatei %1 ist defekt und kann nicht gelesen werden.")
+                        .arg(path),
+                    QString(), nullptr, QString());
+}
+
+}
+
 void KXApplicationController::loadProjectFromFile()
 {
     const QString chosen = KXRequestDiskAccess::instance()->getOpenFileName(
@@ -617,7 +638,11 @@ bool KXApplicationController::loadProjectFromFile(const QFileInfo& file, KXModel
         return false;
 
     bool loaded = false;
-    const QDomElement root = KXModelLoadController::parseVbkFile(realFile);
+    QDomElement root = KXModelLoadController::parseVbkFile(realFile);
+    // Well-formed XML of another kind (an image, a document) is as unreadable
+    // as a damaged project.
+    if (!isProjectFileRoot(root))
+        root = QDomElement();
     if (!root.isNull()) {
         if (root.tagName() == QLatin1String("foto")) {
             KXRequestDiskAccess::instance()->warnFotoVBK();
@@ -644,28 +669,21 @@ void KXApplicationController::tryToRecoverTheBackupFile(const QFileInfo& file)
     qWarning().noquote() << "project file could not be read:" << path;
     const QFileInfo backup(path + QLatin1Char('~'));
     if (!backup.exists() || !backup.isFile()) {
-        KXRequest request;
-        request.warning(tr("Projektdatei defekt"),
-                        tr("Die Projektdatei %1 ist defekt und kann nicht gelesen werden.").arg(path), QString(),
-                        nullptr, QString());
+        warnDamagedProjectFile(path);
         return;
     }
     if (!KXRequestModel::instance()->shouldWeLoadTheBackupFile(file, backup))
         return;
-    // Copy first, then replace: the damaged file goes only once a complete
-    // copy of the backup stands beside it, and the backup always stays.
-    const QString copy = path + QStringLiteral(".restoring");
-    QFile::remove(copy);
-    const bool restored = QFile::copy(backup.absoluteFilePath(), copy)
-                          && (!QFile::exists(path) || QFile::remove(path)) && QFile::rename(copy, path);
-    if (!restored) {
-        QFile::remove(copy);
-        KXRequest request;
-        request.warning(tr("Projektdatei defekt"),
-                        tr("Die Projektdatei %1 ist defekt und kann nicht gelesen werden.").arg(path), QString(),
-                        nullptr, QString());
+    // One atomic replace: the project file never vanishes, the damaged one
+    // stays beside it under a new name, and on any failure both files are
+    // as they were.
+    const QString damagedCopy = KXFileReplacer::freeNameBeside(path, QStringLiteral(".defekt"));
+    if (!KXFileReplacer::replaceWithCopy(backup.absoluteFilePath(), path, damagedCopy)) {
+        qWarning().noquote() << "backup could not replace the project file:" << path;
+        warnDamagedProjectFile(path);
         return;
     }
+    qWarning().noquote() << "damaged project file kept as:" << damagedCopy;
     loadProjectFromFile(QFileInfo(path), KXModelLoadRestored);
 }
 

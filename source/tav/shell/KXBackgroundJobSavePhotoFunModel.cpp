@@ -74,11 +74,15 @@ bool KXBackgroundJobSavePhotoFunModel::doStuff() const
         return true;
     QElapsedTimer timer;
     timer.start();
-    const bool saved = KXModelLoadController::saveAsAutoRestore(myContent, myTarget, nullptr);
+    QStringList errors;
+    if (!KXModelLoadController::saveAsAutoRestore(myContent, myTarget, &errors)) {
+        // No "autosaving" line for a copy that was not written.
+        qWarning().noquote() << "autosave failed:" << myTarget << errors.join(QStringLiteral("; "));
+        return false;
+    }
     qWarning() << "autosaving (" << timer.elapsed() << "msecs)";
-    if (saved)
-        theWrittenSnapshots.insert(myTarget, mySnapshot);
-    return saved;
+    theWrittenSnapshots.insert(myTarget, mySnapshot);
+    return true;
 }
 
 bool KXBackgroundJobSavePhotoFunModel::operator==(const KXBackgroundJob& other) const

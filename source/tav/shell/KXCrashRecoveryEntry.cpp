@@ -12,5 +12,8 @@ KXCrashRecoveryEntry::KXCrashRecoveryEntry(const KXCrashDetectorEntry& detectorE
 
 QString KXCrashRecoveryEntry::describeTimestamp() const
 {
-    return QStringLiteral("(%1)").arg(QLocale::system().toString(myTimestamp, QLocale::LongFormat));
+    // German like the rest of the dialog, whatever the system's locale, and
+    // in the user's time, not in the time zone the file system reports.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    return QStringLiteral("(%1)").arg(german.toString(myTimestamp.toLocalTime(), QLocale::LongFormat));
 }

@@ -1,6 +1,7 @@
 #include "KXEditorLauncher.h"
 
 #include "KXAPMDataBase.h"
+#include "KXAreaType.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXBasisSettings.h"
@@ -10,15 +11,18 @@
 #include "KXDlpProcessor.h"
 #include "KXDockWidgetManager.h"
 #include "KXFileSystemWatcher.h"
+#include "KXFotoChecker.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoSettings.h"
 #include "KXGraphicsPagesView.h"
 #include "KXGUISettings.h"
+#include "KXGeneralSettings.h"
 #include "KXHeadlineController.h"
 #include "KXInfoWindowVideoDialogController.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
+#include "KXModelDeco.h"
 #include "KXModelFactory.h"
 #include "KXModelLoadController.h"
 #include "KXModelLoader.h"
@@ -29,6 +33,7 @@
 #include "KXProgressDialogController.h"
 #include "KXProjectIdentifier.h"
 #include "KXProjectRegistry.h"
+#include "KXRequestCommon.h"
 #include "KXScene.h"
 #include "KXStoryboardDockWidgetManager.h"
 #include "KXTemplateController.h"
@@ -38,6 +43,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <climits>
 
 namespace {
@@ -54,6 +60,24 @@ void step(KXProgressDialogController* progress)
 {
     progress->advance();
     QCoreApplication::processEvents();
+}
+
+// A start parameter without a chosen size carries (-1, -1).
+bool hasCustomSize(const QSize& size)
+{
+    return size.width() >= 0 && size.height() >= 0;
+}
+
+// Missing photos would otherwise show as empty or grey areas without a word.
+// A start that asked to suppress load warnings gets none.
+void warnAboutUnreadableFotos(const KXModel& product)
+{
+    if (KXGeneralSettings::instance()->suppressLoadWarnings())
+        return;
+    QStringList paths;
+    for (const KXFoto& foto : KXFotoChecker::unreadable(product.fotos(KXAreaPhoto | KXAreaPhotoBackground)))
+        paths << QDir::toNativeSeparators(foto.path());
+    KXRequestCommon::instance()->warnUnreadableFotos(paths);
 }
 }
 
@@ -138,6 +162,11 @@ void KXEditorLauncher::enterEditorMode(const KXEditorStartParameter& parameter)
 KXModel* KXEditorLauncher::createModel(const KXEditorStartParameter& parameter)
 {
     KXModel* model = KXModelFactory::createFullModel(parameter.selectedArticle(), false);
+    const QSize customSize = parameter.effectiveCustomSize();
+    if (auto* deco = qobject_cast<KXModelDeco*>(model); deco && hasCustomSize(customSize)) {
+        applyCustomSize(deco, customSize);
+        model->setArticle(parameter.selectedArticle(), false);
+    }
     applyProductVariant(model, parameter.variant());
     if (parameter.designElementID().isValid()) {
         KXApplicationController::instance()->loadStuff();
@@ -150,6 +179,12 @@ KXModel* KXEditorLauncher::createModel(const KXEditorStartParameter& parameter)
             model->applyDesignElementId(parameter.designElementID(), parameter.color());
     }
     return model;
+}
+
+void KXEditorLauncher::applyCustomSize(KXModelDeco* model, const QSize& size)
+{
+    if (model && hasCustomSize(size))
+        model->setCustomSize(size);
 }
 
 void KXEditorLauncher::applyProductVariant(KXModel* model, const QString& variant)
@@ -368,6 +403,8 @@ void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomEleme
     registry->setArticleIdForProject(product->projectId(), product->articleId());
     registry->increaseOpenedCounter(product->projectId());
     KXModelLoader::setThumbnailForRegistry(product);
+    product->logFillLevel();
+    warnAboutUnreadableFotos(*product);
 
     if (mode == KXModelLoadRestored || KXModelLoader::isContentModified()) {
         product->setChanged();
@@ -378,7 +415,8 @@ void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomEleme
     if (basis->hasRunOption(KXProgramOption::MasterMode)) {
         actions->action(508)->trigger();
         actions->action(154)->trigger();
-    } else if (basis->hasRunOption(KXProgramOption::DeveloperMode)) {
+    }
+    if (basis->hasRunOption(KXProgramOption::DeveloperMode)) {
         actions->action(29)->trigger();
         actions->action(154)->trigger();
     }

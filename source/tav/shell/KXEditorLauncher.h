@@ -11,6 +11,7 @@
 #include <QObject>
 
 class KXModel;
+class KXModelDeco;
 class KXProgressDialogController;
 class KXScene;
 
@@ -28,6 +29,8 @@ public:
 
     KXModel* createModel(const KXEditorStartParameter& parameter);
     void applyProductVariant(KXModel* model, const QString& variant);
+    // Sets the size of a wall-decor product when both sides are 0 or more.
+    void applyCustomSize(KXModelDeco* model, const QSize& size);
     void applyVariantTemplate(KXModel* model);
     KXConfiguredTemplate findValidFrameTemplate(const KXEditorStartParameter& parameter) const;
     void applyTemplates(KXModel* model, const KXEditorStartParameter& parameter) const;

@@ -20,6 +20,9 @@ KXProgramMode::~KXProgramMode() = default;
 void KXProgramMode::setFactory(KXModeFactory* factory)
 {
     myFactory.reset(factory);
+    // A new factory (a main window built anew) builds a new widget: the
+    // old one may lie in another window's stack.
+    myCentralWidget = nullptr;
 }
 
 KXController* KXProgramMode::controller() const

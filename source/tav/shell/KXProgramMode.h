@@ -5,11 +5,12 @@
 
 #include <QClipboard>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 class KXController;
 class KXModeFactory;
-class QWidget;
 
 // One program mode: its controller, its central widget (built on first use
 // by its factory) and its window title.
@@ -54,7 +55,8 @@ signals:
     void aboutToShow();
 
 private:
-    QWidget* myCentralWidget = nullptr;
+    // Owned by the main window's stack, which may go first.
+    QPointer<QWidget> myCentralWidget;
     QString myWindowTitle;
     std::unique_ptr<KXModeFactory> myFactory;
     bool myReentering = false;

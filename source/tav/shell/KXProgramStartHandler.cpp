@@ -6,6 +6,7 @@
 #include "KXAutoBookProposalConfig.h"
 #include "KXContentControllerRegistry.h"
 #include "KXCrashRecoveryController.h"
+#include "KXDirectoryConfig.h"
 #include "KXEditorLauncher.h"
 #include "KXFotoSelectionController.h"
 #include "KXGUISettings.h"
@@ -14,11 +15,13 @@
 #include "KXOrderSaver.h"
 #include "KXPhotoFunController.h"
 #include "KXPrestartMode.h"
+#include "KXRequestCommon.h"
 #include "KXProgramUpdateJobScheduler.h"
 #include "KXSplashScreenController.h"
 #include "KXStartScreenConfig.h"
 #include "KXWelcomeWizardController.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -63,21 +66,38 @@ void KXProgramStartHandler::scheduleProgramStart()
 
 void KXProgramStartHandler::onTimeout()
 {
+    // The start actions run once, however often this is reached.
+    if (myStarted)
+        return;
     if (!KXPrestartMode::instance()->shouldShowEditorWindow()) {
         myStartTimer.start(POLL_INTERVAL_MS);
         return;
     }
     myStarted = true;
+    myStartTimer.stop();
     KXOrderSaver::restoreRecentOrder();
     KXCrashRecoveryController::instance()->checkForRecoverableFiles();
     QWidget* mainWindow = KXMainWindowHandle::mainWindow();
     if (mainWindow && !mainWindow->isVisible())
         KXGUISettings::instance()->restoreWindowGeometry(mainWindow);
+    warnIfDataFolderNotWritable();
     run();
     if (KXStartScreenConfig::instance()->type() != KXStartScreenEasy)
         KXProgramUpdateJobScheduler::instance()->scheduleStartupUpdateJob();
     if (auto* application = qobject_cast<KXApplication*>(QCoreApplication::instance()))
         application->executeDeepLink();
+}
+
+void KXProgramStartHandler::warnIfDataFolderNotWritable() const
+{
+    // Autosave, crash recovery and the recent list fail silently without
+    // their folder: say so once per start.
+    QString reason;
+    const QString folder = KXDirectoryConfig::unwritableFolder(&reason);
+    if (folder.isEmpty())
+        return;
+    qWarning().noquote() << "data folder not writable:" << folder << reason;
+    KXRequestCommon::instance()->warnDataFolderNotWritable(folder);
 }
 
 void KXProgramStartHandler::run()

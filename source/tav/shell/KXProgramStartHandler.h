@@ -31,6 +31,7 @@ public:
     bool openSelectedProject();
     bool openSelectedDir();
     void createBookProposal() const;
+    void warnIfDataFolderNotWritable() const;
     QTimer* startTimer() { return &myStartTimer; }
     bool started() const { return myStarted; }
 

@@ -31,8 +31,10 @@ KXRecentFilesManager::KXRecentFilesManager() : myMenu(new KXMenu())
     updateMenu();
     connect(KXModelLoadController::instance(), &KXModelLoadController::registerRecentFile, this,
             &KXRecentFilesManager::registerRecentFile);
-    connect(myMenu, &KXMenu::fileInfoTriggered, KXApplicationController::instance(),
-            qOverload<const QFileInfo&>(&KXApplicationController::loadProjectFromFile));
+    // The controller is looked up when an entry is chosen, not bound now:
+    // the menu outlives a controller that is replaced.
+    connect(myMenu, &KXMenu::fileInfoTriggered, this,
+            [](const QFileInfo& file) { KXApplicationController::instance()->loadProjectFromFile(file); });
 }
 
 KXRecentFilesManager::~KXRecentFilesManager()

@@ -162,6 +162,19 @@ void KXRequestCommon::warnShipmentAdditionalFieldEmpty()
                                   "füllen Sie das entsprechende Eingabefeld aus."));
 }
 
+void KXRequestCommon::warnUnreadableFotos(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QStringList listed = paths.mid(0, MAX_LISTED_FOTOS);
+    if (paths.size() > MAX_LISTED_FOTOS)
+        listed << tr("… und %1 weitere").arg(paths.size() - MAX_LISTED_FOTOS);
+    warning(tr("Fotos nicht gefunden"),
+            tr("Folgende Fotos dieses Projekts fehlen oder können nicht gelesen werden. Sie erscheinen als leere "
+               "Flächen, bis Sie die Fotos wieder an ihren Platz legen oder ersetzen:\n\n%1")
+                .arg(listed.join(QLatin1Char('\n'))));
+}
+
 void KXRequestCommon::warnNoPaymentMethodSelected()
 {
     warning(attentionString(), tr("Bitte wählen Sie aus, wie Sie bezahlen möchten."));
@@ -395,4 +408,15 @@ void KXRequestCommon::askForUserSatisfactionFeedbackIfNecessary(const QString& o
 
 void KXRequestCommon::warningNoQTPatches()
 {
+}
+
+void KXRequestCommon::warnDataFolderNotWritable(const QString& folder)
+{
+    warning(tr("Datenordner schreibgeschützt"),
+            tr("In den Datenordner „%1“ kann nicht geschrieben werden.\n\nDeshalb sind das automatische Speichern, "
+               "die Wiederherstellung nach einem Absturz und die Liste der zuletzt geöffneten Projekte "
+               "ausgeschaltet, und Einstellungen werden nicht gespeichert. Bitte geben Sie den Ordner frei und "
+               "starten Sie das Programm neu.")
+                .arg(folder),
+            QString(), nullptr, QStringLiteral("DataFolderNotWritable"));
 }

@@ -43,6 +43,11 @@ public:
     bool settingsHaveBeenReset();
     void askForUserSatisfactionFeedbackIfNecessary(const QString& orderIds, const QString& eMail);
     void warningNoQTPatches();
+    // Once per opened project: the photos it uses that are missing or
+    // cannot be read (at most MAX_LISTED_FOTOS by name).
+    void warnUnreadableFotos(const QStringList& paths);
+    static constexpr int MAX_LISTED_FOTOS = 10;
+    void warnDataFolderNotWritable(const QString& folder);
 
     bool feedbackAsked() const { return myFeedbackAsked; }
     static QStringList generateValidArticleNameList(const QList<int>& articleIds);

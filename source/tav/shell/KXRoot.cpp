@@ -3,6 +3,7 @@
 #include "KXApplicationFactory.h"
 #include "KXGUISettings.h"
 #include "KXGeneralSettings.h"
+#include "KXMainWindow.h"
 #include "KXSplashScreenController.h"
 
 #include <QApplication>
@@ -17,7 +18,11 @@ void KXRoot::createEverything()
     KXApplicationFactory factory;
     factory.createMainWindow();
 
-    QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit);
+    // The program ends with its main window, not with the last window: a
+    // dialog closed before the main window shows (crash recovery, a question
+    // at start) must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(KXMainWindow::instance(), &KXMainWindow::aboutToCloseApplication, qApp, &QApplication::quit);
     KXSplashScreenController::instance()->setSplashMessage(QObject::tr("Lade Startkonfiguration"));
     KXGUISettings::instance()->mainWindowReady();
 }

@@ -6,13 +6,26 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 class ServerRequests : public ::testing::Test
 {
 protected:
-    void SetUp() override { qputenv("TAV_SERVER_URL", server.baseUrl().toString().toUtf8()); }
-    void TearDown() override { qunsetenv("TAV_SERVER_URL"); }
+    void SetUp() override
+    {
+        qputenv("TAV_SERVER_URL", server.baseUrl().toString().toUtf8());
+        // What an earlier update stored.
+        QFile::remove(KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json"));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TAV_SERVER_URL");
+        // An update job ends the run: Qt's quit flag stays set and would end
+        // every later wait at once. An event loop run to its end clears it.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
     KXTestHttpServer server;
 };
 

@@ -1,5 +1,6 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
+#include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
@@ -206,6 +207,103 @@ TEST_F(AreaCreation, ClearOrDeleteTakesAMaskOffFirstAndDeletesTheRestInOneUndoSt
     model->undoController()->undo();
     EXPECT_EQ(left()->areas().size(), 2);
     EXPECT_TRUE(masked->hasMask());
+}
+
+TEST_F(AreaCreation, DeleteWithNothingSelectedTakesOnlyTheThemeContentOffInOneUndoStep)
+{
+    const int themeLayer = 4;
+    addArea(left(), KXAreaPhotoBackground, QRectF(0, 0, 3000, 2000), QStringLiteral("thema.jpg"))
+        ->setTemplateLayer(themeLayer);
+    addArea(right(), KXAreaClipart, QRectF(0, 0, 500, 500), QStringLiteral("blume"))->setTemplateLayer(themeLayer);
+    KXAreaAbstract* photo = addArea(left(), KXAreaPhoto, QRectF(100, 100, 900, 600), QStringLiteral("urlaub.jpg"));
+    KXAreaAbstract* text = addArea(right(), KXAreaText, QRectF(100, 100, 900, 200), QStringLiteral("Sommer"));
+    editor->graphicsPagesView()->setPageBundle(scene());
+    editor->selectAreas({});
+    model->undoController()->clearUndoStack();
+
+    editor->removeCurrentlySelected();
+
+    EXPECT_EQ(scene()->areas(), (KXAreaAbstractList{photo, text}));
+    EXPECT_EQ(photo->content(), QStringLiteral("urlaub.jpg"));
+    EXPECT_EQ(text->content(), QStringLiteral("Sommer"));
+    EXPECT_FALSE(scene()->hasThemeContent(124));
+    EXPECT_EQ(steps(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(scene()->areas().size(), 4);
+}
+
+TEST_F(AreaCreation, DeleteWithNothingSelectedAndNoThemeContentChangesNothing)
+{
+    addArea(left(), KXAreaPhoto, QRectF(100, 100, 900, 600), QStringLiteral("urlaub.jpg"));
+    editor->graphicsPagesView()->setPageBundle(scene());
+    editor->selectAreas({});
+    model->undoController()->clearUndoStack();
+
+    editor->removeCurrentlySelected();
+
+    EXPECT_EQ(scene()->areas().size(), 1);
+    EXPECT_EQ(steps(), 0);
+}
+
+TEST_F(AreaCreation, DeleteOfSelectedAreasRemovesThemInOneUndoStep)
+{
+    KXAreaAbstract* photo = addArea(left(), KXAreaPhoto, QRectF(100, 100, 900, 600), QStringLiteral("urlaub.jpg"));
+    KXAreaAbstract* text = addArea(right(), KXAreaText, QRectF(100, 100, 900, 200), QStringLiteral("Sommer"));
+    model->undoController()->clearUndoStack();
+    editor->selectAreas(KXAreaAbstractList{photo});
+
+    editor->removeCurrentlySelected();
+
+    EXPECT_EQ(scene()->areas(), KXAreaAbstractList{text});
+    EXPECT_EQ(steps(), 1);
+}
+
+TEST_F(AreaCreation, DeleteWhileTextIsMarkedTakesOnlyThatText)
+{
+    KXAreaAbstract* text = addArea(left(), KXAreaText, QRectF(0, 0, 900, 200), QStringLiteral("Sommer am Meer"));
+    text->setSelectedText(QStringLiteral(" am Meer"));
+    editor->selectAreas(KXAreaAbstractList{text});
+    model->undoController()->clearUndoStack();
+
+    editor->removeCurrentlySelected();
+
+    EXPECT_EQ(left()->areas(), KXAreaAbstractList{text});
+    EXPECT_EQ(text->content(), QStringLiteral("Sommer"));
+    EXPECT_EQ(steps(), 1);
+}
+
+TEST_F(AreaCreation, ClearOrDeleteOnlyEmptiesTheAreasOfALockedPage)
+{
+    KXAreaAbstract* kept = addArea(left(), KXAreaText, QRectF(0, 0, 100, 100), QStringLiteral("Vorlage"));
+    KXAreaAbstract* gone = addArea(right(), KXAreaText, QRectF(0, 0, 100, 100), QStringLiteral("frei"));
+    left()->setLocked(true);
+    model->undoController()->clearUndoStack();
+
+    creation.clearOrDeleteAreas(KXAreaAbstractList{kept, gone});
+
+    EXPECT_EQ(scene()->areas(), KXAreaAbstractList{kept});
+    EXPECT_TRUE(kept->content().isEmpty());
+    EXPECT_EQ(steps(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(kept->content(), QStringLiteral("Vorlage"));
+    EXPECT_EQ(right()->areas(), KXAreaAbstractList{gone});
+}
+
+TEST_F(AreaCreation, DeletingTheSpineLogoSwitchesTheLogoOffInOneUndoStep)
+{
+    const int spinePageType = 4;
+    KXPage* spine = model->addScene()->addPage(spinePageType);
+    KXAreaAbstract* logo = addArea(spine, KXAreaSpineLogo, QRectF(0, 0, 50, 200));
+    model->undoController()->clearUndoStack();
+    ASSERT_TRUE(model->hasSpineLogo());
+
+    creation.clearOrDeleteAreas(KXAreaAbstractList{logo});
+
+    EXPECT_FALSE(model->hasSpineLogo());
+    EXPECT_TRUE(spine->areas().isEmpty());
+    EXPECT_EQ(steps(), 1);
+    model->undoController()->undo();
+    EXPECT_TRUE(model->hasSpineLogo());
 }
 
 namespace {

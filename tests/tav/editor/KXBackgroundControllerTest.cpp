@@ -334,10 +334,14 @@ TEST_P(BackgroundTemplateRemoval, ResetsTheClickedPageElseEveryVisiblePage)
 
 INSTANTIATE_TEST_SUITE_P(Callers, BackgroundTemplateRemoval, ::testing::Bool());
 
-TEST_F(BackgroundController, ThemeContentRemovalIsOneStepAndAnnouncesChangedTemplates)
+TEST_F(BackgroundController, ThemeContentRemovalTakesOnlyThemeContentInOneStepAndAnnouncesChangedTemplates)
 {
+    const int themeLayer = 4;
+    KXAreaAbstractList own;
     for (KXPage* page : visible()) {
-        page->addArea(KXAreaClipart);
+        page->addArea(KXAreaClipart)->setTemplateLayer(themeLayer);
+        page->addArea(KXAreaPhotoBackground)->setTemplateLayer(themeLayer);
+        own << page->addArea(KXAreaPhoto) << page->addArea(KXAreaText);
         page->backgroundArea()->setTemplateId(QStringLiteral("thema"));
     }
     model->undoController()->clearUndoStack();
@@ -346,13 +350,15 @@ TEST_F(BackgroundController, ThemeContentRemovalIsOneStepAndAnnouncesChangedTemp
     controller->removeThemeFullPageContentOnVisiblePages();
 
     EXPECT_EQ(changed.count(), 1);
+    KXAreaAbstractList left;
     for (KXPage* page : visible()) {
-        EXPECT_TRUE(page->areas().isEmpty());
+        left << page->areas();
         EXPECT_TRUE(page->backgroundArea()->templateId().isEmpty());
     }
+    EXPECT_EQ(left, own);
     EXPECT_EQ(steps(), 1);
     undo();
-    EXPECT_EQ(visible().first()->areas().size(), 1);
+    EXPECT_EQ(visible().first()->areas().size(), 4);
     EXPECT_EQ(visible().first()->backgroundArea()->templateId(), QStringLiteral("thema"));
 }
 

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 // What a person does with the mouse on the page canvas: place a text with
@@ -109,6 +110,116 @@ TEST_F(CanvasInteraction, DraggingAnAreaMovesItAsOneUndoStep)
     EXPECT_EQ(area->rect(), QRectF(100, 100, 300, 200));
 }
 
+TEST_F(CanvasInteraction, AnAreaDraggedAcrossTheFoldGoesOverToThePageHoldingItsCentre)
+{
+    KXPage* left = product->firstScene()->leftPage();
+    KXPage* right = product->firstScene()->rightPage();
+    KXAreaAbstract* below = right->addArea(KXAreaPhoto);
+    below->setRect({600, 600, 300, 300});
+    KXAreaAbstract* area = left->addArea(KXAreaPhoto);
+    area->setRect({700, 100, 200, 200});
+    canvas->rebuild();
+
+    QTest::mousePress(canvas->viewport(), Qt::LeftButton, {}, onScreen({800, 200}));
+    QMouseEvent move(QEvent::MouseMove, onScreen({1100, 200}), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->viewport(), &move);
+    QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, {}, onScreen({1100, 200}));
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(left->areas().isEmpty());
+    ASSERT_EQ(right->areas(), (KXAreaAbstractList{below, area})) << "on top of the page it went to";
+    EXPECT_NEAR(area->rect().left(), 0, 6);
+    EXPECT_EQ(area->rect().size(), QSizeF(200, 200));
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{area});
+    EXPECT_EQ(product->undoController()->steps(), 1);
+    product->undoController()->undo();
+    EXPECT_EQ(left->areas(), KXAreaAbstractList{area});
+    EXPECT_EQ(area->rect(), QRectF(700, 100, 200, 200));
+}
+
+namespace {
+struct ZoomKeyCase
+{
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int zoomBefore;
+    int zoomAfter;
+};
+}
+
+class CanvasZoomKeys : public CanvasInteraction, public ::testing::WithParamInterface<ZoomKeyCase>
+{
+};
+
+TEST_P(CanvasZoomKeys, ZoomTheCanvasOnlyWithControl)
+{
+    canvas->setZoomFactor(GetParam().zoomBefore);
+    QSignalSpy announced(canvas, &KXGraphicsPagesView::zoomChanged);
+
+    QTest::keyClick(canvas, Qt::Key(GetParam().key), GetParam().modifiers);
+
+    EXPECT_EQ(canvas->zoomFactor(), GetParam().zoomAfter);
+    EXPECT_EQ(announced.count(), GetParam().zoomBefore == GetParam().zoomAfter ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CanvasZoomKeys,
+                         ::testing::Values(ZoomKeyCase{"ControlPlus", Qt::Key_Plus, Qt::ControlModifier, 100, 110},
+                                           ZoomKeyCase{"ControlEqual", Qt::Key_Equal, Qt::ControlModifier, 100, 110},
+                                           ZoomKeyCase{"ControlMinus", Qt::Key_Minus, Qt::ControlModifier, 100, 90},
+                                           ZoomKeyCase{"ControlZero", Qt::Key_0, Qt::ControlModifier, 150, 100},
+                                           ZoomKeyCase{"PlainPlus", Qt::Key_Plus, Qt::NoModifier, 100, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasInteraction, ControlWheelZoomsTheCanvasAndThePlainWheelDoesNot)
+{
+    auto wheel = [this](Qt::KeyboardModifiers modifiers, int delta) {
+        const QPoint at = onScreen({500, 500});
+        QWheelEvent event(at, canvas->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(canvas->viewport(), &event);
+    };
+
+    wheel(Qt::ControlModifier, 240);
+    EXPECT_EQ(canvas->zoomFactor(), 120);
+    wheel(Qt::ControlModifier, -120);
+    EXPECT_EQ(canvas->zoomFactor(), 110);
+    wheel(Qt::NoModifier, 120);
+    EXPECT_EQ(canvas->zoomFactor(), 110);
+}
+
+TEST_F(CanvasInteraction, PageDownAndPageUpTurnTheDoublePages)
+{
+    product->addScene()->addPage(2);
+    product->addScene()->addPage(2);
+    editor->pageNavigationController()->gotoSceneAtIndex(0);
+
+    QTest::keyClick(canvas, Qt::Key_PageDown);
+    QTest::keyClick(canvas, Qt::Key_PageDown);
+    EXPECT_EQ(editor->currentScene(), product->scenes().at(2));
+    QTest::keyClick(canvas, Qt::Key_PageUp);
+    EXPECT_EQ(editor->currentScene(), product->scenes().at(1));
+    EXPECT_EQ(canvas->currentScene(), product->scenes().at(1));
+}
+
+TEST_F(CanvasInteraction, DeleteWithNothingSelectedTakesOnlyTheThemeContentOff)
+{
+    const int themeLayer = 4;
+    KXPage* left = product->firstScene()->leftPage();
+    KXAreaAbstract* theme = left->addArea(KXAreaPhotoBackground);
+    theme->setRect({0, 0, 1000, 1000});
+    theme->setTemplateLayer(themeLayer);
+    KXAreaAbstract* photo = left->addArea(KXAreaPhoto);
+    photo->setRect({100, 100, 300, 200});
+    canvas->rebuild();
+    editor->selectAreas({});
+
+    QTest::keyClick(canvas, Qt::Key_Delete);
+
+    EXPECT_EQ(left->areas(), KXAreaAbstractList{photo});
+    EXPECT_EQ(product->undoController()->steps(), 1);
+}
+
 TEST_F(CanvasInteraction, TheContextMenuOfAnEmptyPageRunsTheChosenAction)
 {
     QSignalSpy photoAreas(KXActionRegistry::instance()->action(26), &QAction::triggered);
@@ -126,7 +237,12 @@ TEST_F(CanvasInteraction, TheContextMenuOfAnEmptyPageRunsTheChosenAction)
 TEST_F(CanvasInteraction, BundledClipartsComeByDropAndByDoubleClickEachAsOneStep)
 {
     KXPhotoFunFactory::loadDecoStuff();
-    const QList<KXDecorationClipart*> cliparts = KXDecorationRegistry::instance()->cliparts();
+    // The bundled ones: other tests register cliparts without a picture.
+    QList<KXDecorationClipart*> cliparts;
+    for (KXDecorationClipart* clipart : KXDecorationRegistry::instance()->cliparts()) {
+        if (!KXDecorationRegistry::instance()->imageFile(clipart->designElementID()).isEmpty())
+            cliparts << clipart;
+    }
     ASSERT_GE(cliparts.size(), 2);
     QMimeData dragged;
     KXDecorationRegistry::writeIds({cliparts.at(0)->designElementID()}, &dragged);

@@ -259,6 +259,57 @@ TEST_F(CutAndPaste, HtmlTextBecomesANewTextAreaWithTheFilteredHtml)
         << "text goes into the active text area";
 }
 
+TEST_F(CutAndPaste, TextGoesInAtTheCursorOfTheActiveTextArea)
+{
+    KXAreaAbstract* text = area(left, {100, 100, 500, 100}, KXAreaText, QStringLiteral("Sommr am Meer"));
+    text->setTextCursor(4);
+    select({text});
+    clipboard()->setText(QStringLiteral("e"));
+
+    controller->clipboardPaste();
+
+    EXPECT_EQ(text->content(), QStringLiteral("Sommer am Meer"));
+    EXPECT_EQ(text->textCursor(), 5);
+    EXPECT_EQ(undoSteps(), 1);
+}
+
+TEST_F(CutAndPaste, PastedTextWithoutTextAreaIsPlacedLikeANewAreaCascadesAndIsSelected)
+{
+    clipboard()->setText(QStringLiteral("Erster"));
+    controller->clipboardPaste();
+    const KXAreaAbstractList first = scene->areas().filter(KXAreaText);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first.first()->rect(), left->findRectForNewArea());
+    EXPECT_EQ(editor->selectedAreas(), first);
+
+    select({});
+    controller->clipboardPaste();
+
+    const KXAreaAbstractList texts = scene->areas().filter(KXAreaText);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.at(1)->rect(), left->findRectForNewArea().translated(85, 85));
+    EXPECT_EQ(texts.at(1)->content(), QStringLiteral("Erster"));
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{texts.at(1)});
+    EXPECT_EQ(undoSteps(), 2);
+}
+
+TEST_F(CutAndPaste, PastedPhotosOfOurOwnListFillTheSelectedPhotoArea)
+{
+    KXAreaAbstract* frame = area(right, {100, 100, 400, 300});
+    select({frame});
+    const KXFotoList fotos = files(1);
+    auto* data = new QMimeData();
+    data->setData(KXFotoList::mimeType(), fotos.first().path().toUtf8());
+    clipboard()->setMimeData(data);
+
+    controller->clipboardPaste();
+
+    EXPECT_EQ(scene->areas(), KXAreaAbstractList{frame});
+    EXPECT_EQ(frame->content(), fotos.first().path());
+    EXPECT_EQ(frame->rect(), QRectF(100, 100, 400, 300));
+    EXPECT_EQ(undoSteps(), 1);
+}
+
 TEST_F(CutAndPaste, AreasPastedOnAPageWithoutDesignGoToTheFirstUsablePage)
 {
     auto* model = new KXModel();

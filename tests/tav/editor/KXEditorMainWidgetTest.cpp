@@ -17,6 +17,7 @@
 #include <QResizeEvent>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +165,17 @@ TEST_F(EditorMainWidget, AtTheBottomThePageButtonsMoveIntoTheStoryboardDockAndBa
     editProduct(PHOTO_BOOK, 1, 4);
     EXPECT_TRUE(dock->storyboard()->isHidden()) << "one double page needs no storyboard";
     EXPECT_TRUE(buttons->isHidden());
+}
+
+TEST_F(EditorMainWidget, ThePageButtonsAddAndRemoveADoublePageAtTheEnd)
+{
+    editProduct(PHOTO_BOOK, 3, 2);
+
+    main.pageButtons()->addButton()->click();
+    EXPECT_EQ(editor->model()->scenes().size(), 4);
+    main.pageButtons()->removeButton()->click();
+    main.pageButtons()->removeButton()->click();
+    EXPECT_EQ(editor->model()->scenes().size(), 2);
 }
 
 TEST_F(EditorMainWidget, TheAssistantsOwnScreensReplaceTheCanvasOfAPhotoBook)

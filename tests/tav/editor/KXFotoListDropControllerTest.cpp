@@ -342,6 +342,28 @@ TEST_F(FotoListDrop, OnAreaDropFillsTheAreaAndTheEmptyOnesAfterIt)
     EXPECT_EQ(followUp.count(), 0);
 }
 
+TEST_F(FotoListDrop, AutomaticLayoutStartsOffSoThatADropOnAnAreaKeepsTheUsersFrames)
+{
+    EXPECT_FALSE(KXAutoLayoutController().isActive());
+    layout()->setActive(false);
+    KXModel* model = product(BOOK_ARTICLE, 1, {1500, 2000});
+    KXPage* page = model->firstScene()->leftPage();
+    KXAreaAbstract* target = addPhotoArea(page);
+    target->setRect(QRectF(100, 100, 700, 700));
+    KXAreaAbstract* other = addPhotoArea(page, fotos(1, QStringLiteral("png")).first().path());
+    open(model);
+    QSignalSpy laidOut(layout(), &KXAutoLayoutController::layoutFired);
+    const KXFotoList dropped = fotos(1);
+
+    KXFotoListDropControllerOnArea(dropped, target).run();
+
+    EXPECT_EQ(target->content(), dropped.first().path());
+    EXPECT_EQ(target->rect(), QRectF(100, 100, 700, 700));
+    EXPECT_EQ(other->rect(), QRectF(10, 10, 100, 100));
+    EXPECT_EQ(laidOut.count(), 0);
+    EXPECT_EQ(model->undoController()->steps(), 1);
+}
+
 TEST_F(FotoListDrop, OnAreaDropOnAFilledAreaReplacesItsPhotoWithoutALayout)
 {
     KXModel* model = product(POSTER_ARTICLE, 1, {1500, 2000});

@@ -10,12 +10,14 @@
 #include "KXScene.h"
 
 #include "KXActionRegistry.h"
+#include "KXRequest.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -205,4 +207,35 @@ TEST(EditorController, APageChunkIsOneDoublePageMoreOrLessInOneUndoStepEach)
     editor->undo();
     EXPECT_EQ(model->scenes().size(), 3);
     editor->setModel(nullptr);
+}
+
+// Qt's reason is English and technical: the user reads the program's German
+// message, the log gets Qt's text.
+TEST(EditorController, AProjectThatCannotBeWrittenIsReportedInGermanWithQtsReasonOnlyInTheLog)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { logged << line; });
+    QTemporaryDir folder;
+    KXModel* product = productWithPhotoAreas();
+    // A folder where the file should be: not even root writes it.
+    product->setFile(folder.path());
+    KXPhotoFunController::instance()->setModel(product);
+    KXRequest::clearRecording();
+
+    EXPECT_FALSE(KXPhotoFunController::instance()->save());
+    qInstallMessageHandler(previous);
+
+    const QList<KXPrompt> prompts = KXRequest::recordedPrompts();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts.first().text.startsWith(QStringLiteral("Das Projekt konnte nicht unter")))
+        << prompts.first().text.toStdString();
+    EXPECT_TRUE(prompts.first().text.contains(folder.path()));
+    const QStringList failures = logged.filter(QStringLiteral("saving the project failed:"));
+    ASSERT_EQ(failures.size(), 1);
+    // Qt's own words are in the log line, not in the message.
+    const QString reason = failures.first().section(folder.path(), 1).trimmed();
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(prompts.first().text.contains(reason));
 }

@@ -5,6 +5,7 @@
 #include "KXActionStateController.h"
 #include "KXApplicationController.h"
 #include "KXArticleCatalogue.h"
+#include "KXDirectoryConfig.h"
 #include "KXAreaAbstract.h"
 #include "KXAutoLayoutController.h"
 #include "KXCloudServiceConfig.h"
@@ -103,7 +104,7 @@ protected:
     }
     void TearDown() override
     {
-        // Back to the program's own articles, which other tests use.
+        // Back to the bundled catalogue: later tests order its articles.
         KXArticleCatalogue::instance()->clear();
         KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
         KXApplicationController::deleteInstance();

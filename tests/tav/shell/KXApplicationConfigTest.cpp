@@ -39,7 +39,7 @@ TEST_F(ApplicationConfig, MissingFileGivesTheDefaults)
     EXPECT_TRUE(config->windowTitle().isEmpty());
     EXPECT_TRUE(config->hidePricesForCDOrders());
     EXPECT_FALSE(config->acceptNewsLetter());
-    EXPECT_EQ(config->defaultCropType(), QStringLiteral("noCrop"));
+    EXPECT_EQ(config->defaultCropType(), KXCropType(KXCropTypeEnum::NoCrop));
     EXPECT_EQ(config->defaultPriceListProductArtId(), 9141);
     EXPECT_EQ(config->defaultArticleIdStandardFoto(), 7926);
     EXPECT_EQ(config->defaultArticleIdPremiumFoto(), 7927);
@@ -85,5 +85,5 @@ TEST_F(ApplicationConfig, ElementsAndAttributesOfTheFileWin)
     EXPECT_EQ(config->cdromPublisher(), QStringLiteral("P"));
     EXPECT_EQ(config->windowTitle(), QStringLiteral("Mein Titel"));
     EXPECT_FALSE(config->hidePricesForCDOrders());
-    EXPECT_EQ(config->defaultCropType(), QStringLiteral("crop"));
+    EXPECT_EQ(config->defaultCropType(), KXCropType(KXCropTypeEnum::Crop));
 }

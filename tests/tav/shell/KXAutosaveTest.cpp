@@ -30,6 +30,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,7 +44,7 @@ QtMessageHandler thePreviousHandler = nullptr;
 
 void catchAutosaveLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.startsWith(QLatin1String("autosaving"))) {
+    if (message.startsWith(QLatin1String("autosaving")) || message.startsWith(QLatin1String("autosave failed"))) {
         QMutexLocker locker(&theLogMutex);
         theAutosaveLines << message;
     }
@@ -51,10 +52,13 @@ void catchAutosaveLines(QtMsgType type, const QMessageLogContext& context, const
         thePreviousHandler(type, context, message);
 }
 
-int autosaveLineCount()
+int autosaveLineCount(const QString& start = QStringLiteral("autosaving"))
 {
     QMutexLocker locker(&theLogMutex);
-    return theAutosaveLines.size();
+    int count = 0;
+    for (const QString& line : qAsConst(theAutosaveLines))
+        count += line.startsWith(start) ? 1 : 0;
+    return count;
 }
 
 std::unique_ptr<KXModel> readCopy(const QString& path)
@@ -219,6 +223,23 @@ TEST_F(BackgroundSave, TheJobWritesTheStateItWasMadeWithNeverAnOlderOneAndNothin
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closedMeanwhile.doStuff());
     EXPECT_FALSE(QFile::exists(copy));
+}
+
+TEST_F(BackgroundSave, ACopyThatCannotBeWrittenIsLoggedAsFailedNeverAsAutosaving)
+{
+    // A file where the data folder should be: not even root writes below it.
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray dataHome = qgetenv("TAV_DATA_HOME");
+    qputenv("TAV_DATA_HOME", (blocker.fileName() + QStringLiteral("/data")).toUtf8());
+    const KXBackgroundJobSavePhotoFunModel job(product);
+    qputenv("TAV_DATA_HOME", dataHome);
+
+    EXPECT_FALSE(job.doStuff());
+    EXPECT_EQ(autosaveLineCount(), 0);
+    EXPECT_EQ(autosaveLineCount(QStringLiteral("autosave failed")), 1);
 }
 
 TEST(AutosaveJobs, CartJobsAreAllEqualProductJobsOnlyForTheSameProduct)

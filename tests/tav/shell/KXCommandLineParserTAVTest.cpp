@@ -32,7 +32,13 @@ protected:
         warnings.clear();
         previousHandler = qInstallMessageHandler(collectWarnings);
     }
-    void TearDown() override { qInstallMessageHandler(previousHandler); }
+    void TearDown() override
+    {
+        qInstallMessageHandler(previousHandler);
+        // "-easy" must not leave the easy start page to later tests.
+        KXStartScreenConfig::deleteInstance();
+        KXBasisSettings::instance()->setRunInInstallUpdateMode(false);
+    }
 
     // Parses like main: the program's options, then those of every initializer.
     QStringList parse(const QStringList& arguments)

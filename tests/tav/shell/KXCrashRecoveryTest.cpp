@@ -11,9 +11,11 @@
 #include "KXGeneralSettings.h"
 #include "KXKeyAccount.h"
 #include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXModelSaver.h"
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
+#include "KXProgramModeID.h"
 #include "KXPromptScript.h"
 #include "KXReloadableResourcesManager.h"
 #include "KXRequest.h"
@@ -23,11 +25,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <gtest/gtest.h>
@@ -188,7 +193,13 @@ TEST_F(CrashRecovery, DeletingTheOnlyEntryClosesTheDialogAndRecoversNothing)
         const KXCrashRecoveryEntry only = dialog->entries().value(0);
         EXPECT_EQ(dialog->selectedEntry(), only);
         EXPECT_EQ(only.description(), KXArticle::createFromArticleId(1001).name());
+        // German and in local time: the copy's time of day and a German month.
+        const QDateTime written = only.fileInfo().lastModified().toLocalTime();
         EXPECT_TRUE(only.describeTimestamp().startsWith(QLatin1Char('(')));
+        EXPECT_TRUE(only.describeTimestamp().contains(written.toString(QStringLiteral("HH:mm:ss"))))
+            << only.describeTimestamp().toStdString();
+        EXPECT_TRUE(only.describeTimestamp().contains(QLocale(QLocale::German).monthName(written.date().month())))
+            << only.describeTimestamp().toStdString();
         dialog->deleteButton(only.id())->click();
         EXPECT_TRUE(dialog->okRecoverButton()->isVisibleTo(dialog));
         EXPECT_FALSE(dialog->startRecoverButton()->isVisibleTo(dialog));
@@ -420,4 +431,117 @@ TEST_F(CrashLogs, WaitingLogsGoAgainWhileTheyExistAndNewOnesOnlyWithAnAddress)
     EXPECT_TRUE(sending.first().at(1).toString().isEmpty());
     EXPECT_EQ(KXGeneralSettings::instance()->crashLogsYetToSend(), QStringList{QFileInfo(kept).absoluteFilePath()});
     EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty()) << "no question without a collection address";
+}
+
+namespace {
+// The whole program as a child process (see KXCrashRecoveryRunHelper.cpp),
+// in its own data folder.
+class ProgramRun
+{
+public:
+    ProgramRun(const QString& dataHome, const QString& recoveryAnswer)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAV_DATA_HOME"), dataHome);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        myProcess.setProcessEnvironment(environment);
+        myProcess.setStandardErrorFile(dataHome + QStringLiteral("/stderr.txt"), QIODevice::Append);
+        myProcess.start(QStringLiteral(CRASH_RECOVERY_HELPER), {recoveryAnswer});
+    }
+    ~ProgramRun()
+    {
+        if (myProcess.state() != QProcess::NotRunning) {
+            myProcess.kill();
+            myProcess.waitForFinished(10000);
+        }
+    }
+    // The next printed line that starts with the prefix; empty when the
+    // program ends (or stays silent) before printing it.
+    QString lineStartingWith(const QString& prefix)
+    {
+        for (;;) {
+            while (!myProcess.canReadLine()) {
+                if (!myProcess.waitForReadyRead(60000))
+                    return QString();
+            }
+            const QString line = QString::fromUtf8(myProcess.readLine()).trimmed();
+            if (line.startsWith(prefix))
+                return line;
+        }
+    }
+    QString valueOf(const QString& prefix) { return lineStartingWith(prefix + QLatin1Char(' ')).mid(prefix.size() + 1); }
+    void send(const QString& command)
+    {
+        myProcess.write(command.toUtf8() + '\n');
+        myProcess.waitForBytesWritten(10000);
+    }
+    void killHard()
+    {
+        myProcess.kill();
+        myProcess.waitForFinished(10000);
+    }
+    QProcess& process() { return myProcess; }
+
+private:
+    QProcess myProcess;
+};
+
+QString titleIn(const QString& copy)
+{
+    std::unique_ptr<KXModel> product(
+        KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(copy))));
+    return product ? product->title() : QString();
+}
+}
+
+// Killed after its autosave, the program's next start restores the product
+// into the editor and goes on running; the copy lives on in the new run's
+// region until the user saves or discards it, and is offered again after
+// another crash.
+TEST(CrashRecoveryProcess, TheRestoredProductIsOpenTheProgramRunsAndItsCopyStays)
+{
+    QTemporaryDir home;
+    const QString title = QStringLiteral("Urlaub am Meer");
+    QString firstCopy;
+    {
+        ProgramRun first(home.path(), QStringLiteral("cancel"));
+        ASSERT_FALSE(first.lineStartingWith(QStringLiteral("started")).isEmpty());
+        first.send(QStringLiteral("edit ") + title);
+        firstCopy = first.valueOf(QStringLiteral("autosaved"));
+        ASSERT_EQ(titleIn(firstCopy), title);
+        first.killHard();
+    }
+
+    QString restoredCopy;
+    {
+        ProgramRun second(home.path(), QStringLiteral("restore"));
+        EXPECT_EQ(second.valueOf(QStringLiteral("offered")), firstCopy);
+        ASSERT_FALSE(second.lineStartingWith(QStringLiteral("started")).isEmpty())
+            << "the program ended with the recovery dialog";
+        second.send(QStringLiteral("state"));
+        const QString state = second.lineStartingWith(QStringLiteral("state"));
+        ASSERT_FALSE(state.isEmpty()) << "the program ended after the restore";
+        const QString region = state.section(QStringLiteral(" region="), 1);
+        EXPECT_TRUE(state.startsWith(QStringLiteral("state mode=%1 title=%2 ").arg(KXProgramModeEditor).arg(title)))
+            << state.toStdString();
+        EXPECT_EQ(second.process().state(), QProcess::Running);
+        // The copy moved into this run's region; the crashed run's is gone.
+        restoredCopy = QDir(region).filePath(QFileInfo(firstCopy).fileName());
+        EXPECT_EQ(titleIn(restoredCopy), title);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(firstCopy).absolutePath()));
+        second.killHard();
+    }
+
+    ProgramRun third(home.path(), QStringLiteral("cancel"));
+    EXPECT_EQ(third.valueOf(QStringLiteral("offered")), restoredCopy);
+    ASSERT_FALSE(third.lineStartingWith(QStringLiteral("started")).isEmpty());
+    third.send(QStringLiteral("state"));
+    EXPECT_TRUE(third.lineStartingWith(QStringLiteral("state")).startsWith(
+        QStringLiteral("state mode=%1 ").arg(KXProgramModeStartPage)));
+    third.send(QStringLiteral("quit"));
+    ASSERT_TRUE(third.process().waitForFinished(60000));
+    EXPECT_EQ(third.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(third.process().exitCode(), 0);
+    // Declined, not discarded: the copy waits for the next start.
+    EXPECT_EQ(titleIn(restoredCopy), title);
 }

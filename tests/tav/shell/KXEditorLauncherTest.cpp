@@ -4,9 +4,12 @@
 #include "KXApplicationFactory.h"
 #include "KXArticleCatalogue.h"
 #include "KXDialogController.h"
+#include "KXDirectoryConfig.h"
 #include "KXEditorLauncher.h"
 #include "KXModel.h"
+#include "KXModelDeco.h"
 #include "KXModelFactory.h"
+#include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXPromptScript.h"
 #include "KXTemplateController.h"
@@ -23,6 +26,8 @@ protected:
     {
         KXPromptScript::reset();
         KXTemplateRegistry::instance()->clear();
+        // The bundled catalogue, also when an earlier test emptied it.
+        KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
     }
     void TearDown() override { KXTemplateRegistry::instance()->clear(); }
     KXEditorLauncher* launcher = KXEditorLauncher::instance();
@@ -138,3 +143,36 @@ TEST_F(EditorLauncher, NewPhotoBookOpensTheEditorAndTheDesignSelection)
     // the editor starts on the first inner double page of a book with cover
     EXPECT_EQ(editor->currentScene(), editor->model()->allScenes().at(1));
 }
+
+struct CustomSizeCase
+{
+    const char* name;
+    qint64 articleClass;
+    QSize chosen;
+    // The size of the product's page afterwards; invalid: left as created.
+    QSizeF expectedPage;
+};
+
+class CustomSize : public EditorLauncher, public ::testing::WithParamInterface<CustomSizeCase> {};
+
+TEST_P(CustomSize, OnlyWallDecorTakesAChosenSize)
+{
+    KXEditorStartParameter parameter;
+    parameter.setSelectedArticle(KXArticle(9101, QStringLiteral("Wandbild"), KXArticleClass(GetParam().articleClass), 1));
+    parameter.setEffectiveCustomSize(GetParam().chosen);
+    const std::unique_ptr<KXModel> created(KXModelFactory::createFullModel(parameter.selectedArticle(), false));
+    const QSizeF asCreated = created->pages().first()->size();
+
+    const std::unique_ptr<KXModel> model(launcher->createModel(parameter));
+    ASSERT_EQ(model->pages().size(), 1);
+    EXPECT_EQ(model->pages().first()->size(), GetParam().expectedPage.isValid() ? GetParam().expectedPage : asCreated);
+    EXPECT_EQ(model->articleId(), 9101);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CustomSize,
+    ::testing::Values(CustomSizeCase{"WallDecorWithASize", 16, QSize(300, 200), QSizeF(300, 200)},
+                      CustomSizeCase{"WallDecorOfZeroWidth", 16, QSize(0, 200), QSizeF(0, 200)},
+                      CustomSizeCase{"WallDecorWithoutASize", 16, QSize(-1, -1), QSizeF()},
+                      CustomSizeCase{"PosterIgnoresTheSize", 0x20000, QSize(300, 200), QSizeF()}),
+    [](const ::testing::TestParamInfo<CustomSizeCase>& info) { return info.param.name; });

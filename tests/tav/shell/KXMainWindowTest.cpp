@@ -84,17 +84,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainWindow, EveryMoveAndResizeWritesExactlyOneStatisticsLine)
 {
     KXMainWindow* window = KXMainWindow::instance();
-    window->resize(400, 300);
+    // Above the least size of whatever an earlier test built into the window.
+    const QSize first = window->minimumSizeHint().expandedTo(window->minimumSize()).expandedTo(QSize(400, 300));
+    const QSize second = first + QSize(100, 50);
+    window->resize(first);
     window->move(10, 10);
     window->show();
     QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
-    window->resize(500, 350);
+    window->resize(second);
     window->move(40, 50);
     QStringList lines;
     for (const auto& call : logged)
         lines << call.at(0).toString();
     ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("STATISTICS:WINDOW ACTION:RESIZE FROM:400x300 TO:500x350 GLOBAL:")));
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("STATISTICS:WINDOW ACTION:RESIZE FROM:%1x%2 TO:%3x%4 GLOBAL:")
+                                           .arg(first.width())
+                                           .arg(first.height())
+                                           .arg(second.width())
+                                           .arg(second.height())));
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("STATISTICS:WINDOW ACTION:MOVE FROM:10,10 TO:40,50 GLOBAL:")));
 }
 

@@ -60,6 +60,9 @@ class ModeSwitching : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A controller without a current mode, whatever ran before.
+        KXApplicationController::deleteInstance();
+        application = KXApplicationController::instance();
         application->setMainWidgets(nullptr, &stack);
         for (auto& [id, controller] : controllers) {
             CountingFactory(controller, id, &builds[id]).createMode();
@@ -85,7 +88,7 @@ protected:
                                                          {KXProgramModeCart, &cart},
                                                          {KXProgramModeFotos, &fotos}};
     std::map<KXProgramModeID, int> builds;
-    KXApplicationController* application = KXApplicationController::instance();
+    KXApplicationController* application = nullptr;
 };
 
 TEST_F(ModeSwitching, ChangeToTheCurrentModeNeitherLeavesNorEntersButUpdatesTheHeadline)

@@ -1,3 +1,4 @@
+#include "KXApplication.h"
 #include "KXBasisSettings.h"
 #include "KXGeneralSettings.h"
 #include "KXInstallationSettings.h"
@@ -13,9 +14,11 @@
 #include "KXSettings.h"
 #include "KXStartScreenSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <typeinfo>
@@ -61,8 +64,10 @@ class ClearAllSettings : public ::testing::TestWithParam<JingleCase> {};
 
 TEST_P(ClearAllSettings, EndsWithExitZeroWithoutMainWindowKeepingInstallationAndJingleRule)
 {
-    // Forked, not re-run: the child must share this test's data folder.
-    GTEST_FLAG_SET(death_test_style, "fast");
+    // Run anew, not merely forked: a forked child of a process whose threads
+    // are gone hangs in the exit handlers of Qt's D-Bus thread. The test
+    // main hands the child this data folder.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     KXKeyAccount::instance()->set(QString::fromLatin1(GetParam().keyAccount), QString(), QUrl());
     KXStartScreenSettings::instance()->setPlayJingle(GetParam().jingleBefore);
     KXStartScreenSettings::instance()->saveSettings();
@@ -125,4 +130,15 @@ TEST(ProgramStart, WebEngineFlagsAreReplacedWhateverTheyWereBefore)
     qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     setWebEngineFlags();
     EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--ipc-connection-timeout=60"));
+}
+
+// The standard dialogs and buttons that Qt itself labels are German too.
+TEST(ProgramStart, QtsOwnTextsAreGerman)
+{
+    QTranslator* translator = KXApplication::installGermanQtTranslations();
+    ASSERT_NE(translator, nullptr) << "Qt's translations (qttranslations5-l10n) are not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }

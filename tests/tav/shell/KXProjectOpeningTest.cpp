@@ -1,30 +1,62 @@
 #include "KXApplicationController.h"
 #include "KXApplicationFactory.h"
+#include "KXAreaAbstract.h"
+#include "KXAreaType.h"
 #include "KXArticle.h"
+#include "KXArticleCatalogue.h"
+#include "KXController.h"
+#include "KXDirectoryConfig.h"
+#include "KXFileReplacer.h"
+#include "KXLogger.h"
 #include "KXModel.h"
 #include "KXModelSaver.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXOrderSaver.h"
 #include "KXPhotoFunController.h"
+#include "KXProjectFileCheck.h"
+#include "KXPage.h"
+#include "KXPlainModeFactory.h"
 #include "KXPromptScript.h"
 #include "KXRequest.h"
+#include "KXRequestCommon.h"
 #include "KXScene.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/resource.h>
 
 class ProjectOpening : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        // The bundled catalogue, also when an earlier test emptied it.
+        KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
         KXApplicationFactory().createMainWindow();
         KXPromptScript::reset();
+        // A product left changed by an earlier test would make leaving the
+        // editor ask to save.
+        productBefore = KXPhotoFunController::instance()->model();
+        if (productBefore)
+            productBefore->setModified(false);
     }
-    void TearDown() override { KXPromptScript::reset(); }
+    void TearDown() override
+    {
+        KXPromptScript::reset();
+        // A restored copy opens as changed; later tests must not be asked to save it.
+        if (KXModel* left = KXPhotoFunController::instance()->model())
+            left->setModified(false);
+    }
 
     QString writeProduct(const QString& relativePath, const QString& title)
     {
@@ -45,10 +77,12 @@ protected:
         file.write(content);
         return path;
     }
-    static QByteArray read(const QString& path)
+    static QByteArray read(const QString& path, qint64 maximum = -1)
     {
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return maximum < 0 ? file.readAll() : file.read(maximum);
     }
     QString openedTitle() const
     {
@@ -58,6 +92,7 @@ protected:
 
     QTemporaryDir dir;
     KXApplicationController* application = KXApplicationController::instance();
+    KXModel* productBefore = nullptr;
 };
 
 struct ChosenPathCase
@@ -86,7 +121,7 @@ TEST_F(ProjectOpening, CancelledChoiceLoadsNothing)
 {
     KXRequest::queueAnswer(KXPromptAnswer::cancelled());
     application->loadProjectFromFile();
-    EXPECT_FALSE(KXPhotoFunController::instance()->hasProduct());
+    EXPECT_EQ(KXPhotoFunController::instance()->model(), productBefore);
 }
 
 TEST_F(ProjectOpening, PhotoListFileOnlyWarns)
@@ -100,6 +135,7 @@ TEST_F(ProjectOpening, PhotoListFileOnlyWarns)
 
 TEST_F(ProjectOpening, CartRootRestoresTheProgramsOwnCartFile)
 {
+    KXOrderGroup::instance()->clear();
     KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(5001), 3));
     ASSERT_TRUE(KXOrderSaver::saveAll());
     KXOrderGroup::instance()->clear();
@@ -112,6 +148,7 @@ TEST_F(ProjectOpening, CartRootRestoresTheProgramsOwnCartFile)
     EXPECT_EQ(items.first()->article().articleId(), 5001);
     EXPECT_EQ(items.first()->amount(), 3);
     EXPECT_EQ(application->currentModeID(), KXProgramModeCart);
+    KXOrderGroup::instance()->clear();
 }
 
 TEST_F(ProjectOpening, DamagedFileWithoutBackupShowsTheDefectWarning)
@@ -134,7 +171,7 @@ TEST_F(ProjectOpening, DeclinedBackupLeavesBothFilesUntouched)
     EXPECT_FALSE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
     EXPECT_EQ(read(path), QByteArray("<product"));
     EXPECT_EQ(read(backup), backupBytes);
-    EXPECT_FALSE(KXPhotoFunController::instance()->hasProduct());
+    EXPECT_EQ(KXPhotoFunController::instance()->model(), productBefore);
 }
 
 TEST_F(ProjectOpening, AcceptedBackupReplacesTheFileAndLoadsItOnceAsRestoredCopy)
@@ -148,7 +185,332 @@ TEST_F(ProjectOpening, AcceptedBackupReplacesTheFileAndLoadsItOnceAsRestoredCopy
     EXPECT_TRUE(QFile::exists(backup));
     EXPECT_EQ(openedTitle(), QStringLiteral("Sicherung"));
     EXPECT_TRUE(KXPhotoFunController::instance()->model()->isModified());
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".restoring")));
+}
+
+// Which step of taking the backup fails: none, copying the backup beside
+// the project, keeping the damaged file, or the rename over the project.
+enum class FailingStep { None, CopyBackup, KeepDamaged, Rename };
+
+struct BackupRecoveryCase
+{
+    const char* name;
+    FailingStep failing;
+};
+
+class BackupRecovery : public ProjectOpening, public ::testing::WithParamInterface<BackupRecoveryCase>
+{
+protected:
+    void SetUp() override
+    {
+        ProjectOpening::SetUp();
+        copies = 0;
+        failing = GetParam().failing;
+        KXFileReplacer::setFileOperations(&copy, &rename);
+    }
+    void TearDown() override
+    {
+        KXFileReplacer::setFileOperations(nullptr, nullptr);
+        ProjectOpening::TearDown();
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    static bool copy(const QString& from, const QString& to)
+    {
+        ++copies;
+        if ((copies == 1 && failing == FailingStep::CopyBackup) || (copies == 2 && failing == FailingStep::KeepDamaged)) {
+            QFile partial(to);
+            partial.open(QIODevice::WriteOnly);
+            partial.write("<pro");
+            return false;
+        }
+        return QFile::copy(from, to);
+    }
+    static int rename(const char* from, const char* to)
+    {
+        return failing == FailingStep::Rename ? -1 : ::rename(from, to);
+    }
+    static int copies;
+    static FailingStep failing;
+};
+
+int BackupRecovery::copies = 0;
+FailingStep BackupRecovery::failing = FailingStep::None;
+
+TEST_P(BackupRecovery, LeavesTheRecoveredFileOrBothOriginalsNeverNeither)
+{
+    const QString path = writeFile(QStringLiteral("book.vbk"), "<product");
+    const QString backup = writeProduct(QStringLiteral("book.vbk~"), QStringLiteral("Sicherung"));
+    const QByteArray backupBytes = read(backup);
+    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Yes));
+
+    application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
+
+    EXPECT_EQ(read(backup), backupBytes);
+    if (GetParam().failing == FailingStep::None) {
+        EXPECT_EQ(read(path), backupBytes);
+        EXPECT_EQ(read(path + QStringLiteral(".defekt")), QByteArray("<product"));
+        EXPECT_EQ(files(), (QStringList{"book.vbk", "book.vbk.defekt", "book.vbk~"}));
+        EXPECT_EQ(openedTitle(), QStringLiteral("Sicherung"));
+    } else {
+        EXPECT_EQ(read(path), QByteArray("<product"));
+        EXPECT_EQ(files(), (QStringList{"book.vbk", "book.vbk~"}));
+        EXPECT_EQ(KXRequest::recordedPrompts().last().title, QStringLiteral("Projektdatei defekt"));
+        EXPECT_EQ(KXPhotoFunController::instance()->model(), productBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BackupRecovery,
+                         ::testing::Values(BackupRecoveryCase{"RenameSucceeds", FailingStep::None},
+                                           BackupRecoveryCase{"RenameFails", FailingStep::Rename},
+                                           BackupRecoveryCase{"CopyFails", FailingStep::CopyBackup},
+                                           BackupRecoveryCase{"KeepingTheDamagedFileFails", FailingStep::KeepDamaged}),
+                         [](const ::testing::TestParamInfo<BackupRecoveryCase>& info) { return info.param.name; });
+
+TEST_F(ProjectOpening, AnEarlierKeptDamagedFileIsNotOverwritten)
+{
+    const QString path = writeFile(QStringLiteral("book.vbk"), "<product");
+    writeFile(QStringLiteral("book.vbk.defekt"), "earlier");
+    writeProduct(QStringLiteral("book.vbk~"), QStringLiteral("Sicherung"));
+    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Yes));
+
+    application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
+    EXPECT_EQ(read(path + QStringLiteral(".defekt")), QByteArray("earlier"));
+    EXPECT_EQ(read(path + QStringLiteral(".defekt2")), QByteArray("<product"));
+}
+
+// Files that must not crash, freeze or exhaust the program: each is
+// answered with the message for a damaged project and left as it is.
+struct HostileFileCase
+{
+    const char* name;
+    // Writes the file into the folder and answers its path.
+    QString (*write)(const QDir& folder);
+};
+
+namespace {
+
+QString writeBytes(const QDir& folder, const QByteArray& content)
+{
+    const QString path = folder.filePath(QStringLiteral("hostile.vbk"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return path;
+}
+
+QString nestedAreas(const QDir& folder, int depth)
+{
+    return writeBytes(folder, "<product>" + QByteArray("<area>").repeated(depth) +
+                                  QByteArray("</area>").repeated(depth) + "</product>");
+}
+
+long peakMemoryKB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}
+
+class HostileProjectFile : public ProjectOpening, public ::testing::WithParamInterface<HostileFileCase> {};
+
+TEST_P(HostileProjectFile, IsAnsweredAsDamagedWithoutCrashAndStaysUnchanged)
+{
+    const QString path = GetParam().write(QDir(dir.path()));
+    const QFileInfo before(path);
+    const QByteArray head = read(path, 4096);
+    const long memoryBefore = peakMemoryKB();
+
+    EXPECT_FALSE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
+
+    // Building the document of the largest case would take gigabytes.
+    EXPECT_LT(peakMemoryKB() - memoryBefore, 300L * 1024);
+    ASSERT_FALSE(KXRequest::recordedPrompts().isEmpty());
+    EXPECT_EQ(KXRequest::recordedPrompts().last().text,
+              QStringLiteral("Die Projektdatei %1 ist defekt und kann nicht gelesen werden.").arg(before.absoluteFilePath()));
+    const QFileInfo after(path);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    EXPECT_EQ(read(path, 4096), head);
+    EXPECT_NE(application->currentModeID(), KXProgramModeEditor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileProjectFile,
+    ::testing::Values(
+        HostileFileCase{"FiftyThousandNestedElements", [](const QDir& folder) { return nestedAreas(folder, 50000); }},
+        HostileFileCase{"TwoHundredThousandNestedAreas", [](const QDir& folder) { return nestedAreas(folder, 200000); }},
+        HostileFileCase{"NestedJustBeyondTheLimit",
+                        [](const QDir& folder) { return nestedAreas(folder, KXProjectFileCheck::MAX_DEPTH); }},
+        HostileFileCase{"LargerThanAnyProduct",
+                        [](const QDir& folder) {
+                            // Sparse: the size is there without the disk space.
+                            const QString path = writeBytes(folder, "<product>");
+                            QFile(path).resize(KXProjectFileCheck::MAX_FILE_SIZE + 1);
+                            return path;
+                        }},
+        HostileFileCase{"TwoMillionEmptyDoublePages",
+                        [](const QDir& folder) {
+                            return writeBytes(folder, "<product>" + QByteArray("<scene/>").repeated(2000000) + "</product>");
+                        }},
+        HostileFileCase{"TooManyElements",
+                        [](const QDir& folder) {
+                            return writeBytes(folder, "<product><scene><page>" +
+                                                          QByteArray("<area/>").repeated(KXProjectFileCheck::MAX_ELEMENTS) +
+                                                          "</page></scene></product>");
+                        }},
+        HostileFileCase{"EntitiesThatExpandWithoutEnd",
+                        [](const QDir& folder) {
+                            QByteArray declarations = "<!ENTITY e0 \"aaaaaaaaaa\">";
+                            for (int i = 1; i < 10; ++i)
+                                declarations += QStringLiteral("<!ENTITY e%1 \"%2\">")
+                                                    .arg(i)
+                                                    .arg(QStringLiteral("&e%1;").arg(i - 1).repeated(10))
+                                                    .toUtf8();
+                            return writeBytes(folder, "<!DOCTYPE product [" + declarations + "]><product title=\"&e9;\"/>");
+                        }},
+        HostileFileCase{"AnImageInsteadOfAProject",
+                        [](const QDir& folder) {
+                            return writeBytes(folder, "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                                      "width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\"/></svg>");
+                        }}),
+    [](const ::testing::TestParamInfo<HostileFileCase>& info) { return info.param.name; });
+
+TEST_F(ProjectOpening, ProductAtTheLimitsStillOpens)
+{
+    QByteArray scenes;
+    for (int i = 0; i < KXProjectFileCheck::MAX_DOUBLE_PAGES; ++i)
+        scenes += "<scene><page type=\"8\"/></scene>";
+    const QString path = writeFile(QStringLiteral("large.vbk"),
+                                   "<product title=\"Grenzfall\" articleid=\"1001\">" + scenes + "</product>");
+    EXPECT_TRUE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
+    EXPECT_EQ(openedTitle(), QStringLiteral("Grenzfall"));
+    EXPECT_EQ(KXPhotoFunController::instance()->model()->scenes().size(), KXProjectFileCheck::MAX_DOUBLE_PAGES);
+}
+
+// The photos a project refers to: each row writes one photo file (or
+// none) and says whether it must be named as missing.
+struct ProjectPhotoCase
+{
+    const char* name;
+    // The path written into the project, relative to the project's folder
+    // or absolute; and the bytes of the file there (none: no file).
+    const char* storedPath;
+    QByteArray (*content)();
+    bool reportedMissing;
+};
+
+namespace {
+
+QByteArray jpeg()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+}
+
+class ProjectPhotos : public ProjectOpening, public ::testing::WithParamInterface<ProjectPhotoCase>
+{
+protected:
+    // A product with one photo area showing the photo, saved as the given
+    // project file.
+    QString writeProductShowing(const QString& projectPath, const QString& photoPath)
+    {
+        QDir().mkpath(QFileInfo(projectPath).absolutePath());
+        KXModel model;
+        model.setTitle(QStringLiteral("Fotos"));
+        model.setArticleId(1001);
+        model.addScene()->addPage(8)->addArea(KXAreaPhoto)->setContent(photoPath);
+        EXPECT_TRUE(KXModelSaver::save(model, projectPath));
+        return projectPath;
+    }
+    QList<KXPrompt> photoPrompts() const
+    {
+        QList<KXPrompt> prompts;
+        for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+            if (prompt.title == QStringLiteral("Fotos nicht gefunden"))
+                prompts << prompt;
+        return prompts;
+    }
+};
+
+TEST_P(ProjectPhotos, OpensAndNamesOnlyTheMissingOrUnreadableOnes)
+{
+    // A bundle folder as the program writes it: the project and its photos inside.
+    const QString bundle = dir.filePath(QStringLiteral("reise.xvbk"));
+    const QString photo = QDir(bundle).filePath(QString::fromUtf8(GetParam().storedPath));
+    if (GetParam().content) {
+        QDir().mkpath(QFileInfo(photo).absolutePath());
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().content());
+    }
+    writeProductShowing(QDir(bundle).filePath(QStringLiteral("data.vbk")), QString::fromUtf8(GetParam().storedPath));
+
+    EXPECT_TRUE(application->loadProjectFromFile(QFileInfo(bundle), KXModelLoadNormal));
+    EXPECT_EQ(openedTitle(), QStringLiteral("Fotos"));
+    const KXAreaAbstract* area = KXPhotoFunController::instance()->model()->pages().first()->areas().first();
+    EXPECT_EQ(area->content(), QFileInfo(photo).absoluteFilePath());
+    if (GetParam().reportedMissing) {
+        ASSERT_EQ(photoPrompts().size(), 1);
+        EXPECT_TRUE(photoPrompts().first().text.contains(QFileInfo(photo).absoluteFilePath()));
+    } else {
+        EXPECT_TRUE(photoPrompts().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, ProjectPhotos,
+    ::testing::Values(
+        ProjectPhotoCase{"RelativePathInTheBundle", "images/strand.jpg", jpeg, false},
+        ProjectPhotoCase{"Missing", "images/strand.jpg", nullptr, true},
+        ProjectPhotoCase{"Empty", "images/strand.jpg", [] { return QByteArray(); }, true},
+        ProjectPhotoCase{"TextUnderAPhotoName", "images/strand.jpg", [] { return QByteArray("kein Foto\n"); }, true},
+        ProjectPhotoCase{"Truncated", "images/strand.jpg", [] { return jpeg().left(jpeg().size() / 2); }, true}),
+    [](const ::testing::TestParamInfo<ProjectPhotoCase>& info) { return info.param.name; });
+
+TEST_F(ProjectPhotos, ABundleSavedAgainKeepsItsPhotosRelativeSoItCanMove)
+{
+    const QString bundle = dir.filePath(QStringLiteral("reise.xvbk"));
+    const QString data = writeProductShowing(QDir(bundle).filePath(QStringLiteral("data.vbk")),
+                                             QStringLiteral("images/strand.jpg"));
+    const QString outside = dir.filePath(QStringLiteral("anderswo.jpg"));
+    ASSERT_TRUE(application->loadProjectFromFile(QFileInfo(bundle), KXModelLoadNormal));
+    KXModel* product = KXPhotoFunController::instance()->model();
+    product->pages().first()->addArea(KXAreaPhoto)->setContent(outside);
+
+    ASSERT_TRUE(KXModelSaver::save(*product, product->file()));
+    const QByteArray saved = read(data);
+    EXPECT_TRUE(saved.contains(">images/strand.jpg<")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(">" + QFile::encodeName(outside) + "<")) << saved.toStdString();
+}
+
+TEST_F(ProjectPhotos, ManyMissingPhotosAreNamedInOneShortenedMessage)
+{
+    KXModel model;
+    model.setTitle(QStringLiteral("Viele"));
+    model.setArticleId(1001);
+    KXPage* page = model.addScene()->addPage(8);
+    for (int i = 0; i < KXRequestCommon::MAX_LISTED_FOTOS + 3; ++i)
+        page->addArea(KXAreaPhoto)->setContent(dir.filePath(QStringLiteral("fehlt%1.jpg").arg(i)));
+    const QString path = dir.filePath(QStringLiteral("viele.vbk"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+
+    EXPECT_TRUE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
+    ASSERT_EQ(photoPrompts().size(), 1);
+    const QString text = photoPrompts().first().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("fehlt0.jpg")));
+    EXPECT_FALSE(text.contains(QStringLiteral("fehlt%1.jpg").arg(KXRequestCommon::MAX_LISTED_FOTOS)));
+    EXPECT_TRUE(text.contains(QStringLiteral("… und 3 weitere")));
 }
 
 TEST_F(ProjectOpening, DamagedRestoredCopyIsNotRecoveredFurther)
@@ -161,15 +523,52 @@ TEST_F(ProjectOpening, DamagedRestoredCopyIsNotRecoveredFurther)
 
 TEST_F(ProjectOpening, FileOpenRequestBeforeAnyModeIsRetriedUntilOneExists)
 {
-    // A fresh controller state is not available, so check the queued path:
-    // with a current mode the request loads at once.
+    // A photo-list file: its load shows one warning, so the warning tells
+    // when the load happened.
+    const QString path = writeFile(QStringLiteral("list.vbk"), "<foto><item/></foto>");
+    // A controller as at start: no mode has been entered yet.
+    KXApplicationController::deleteInstance();
+    application = KXApplicationController::instance();
+    QStackedWidget stack;
+    KXController startPage(nullptr, "StartPage");
+    application->setMainWidgets(nullptr, &stack);
+    KXPlainModeFactory(&startPage, KXProgramModeStartPage).createMode();
+    ASSERT_EQ(application->currentMode(), nullptr);
+
+    application->loadProjectFromFile(path);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
+
+    ASSERT_TRUE(application->changeTo(KXProgramModeStartPage));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(KXRequest::recordedPrompts().size(), 1);
+    EXPECT_EQ(KXRequest::recordedPrompts().first().kind, KXPrompt::Warning);
+    // The plain modes and the stack end with this test.
+    KXApplicationController::deleteInstance();
+}
+
+TEST_F(ProjectOpening, FileOpenRequestWithAModeLoadsAtOnce)
+{
     const QString path = writeProduct(QStringLiteral("direct.vbk"), QStringLiteral("Direkt"));
     application->loadProjectFromFile(path);
     EXPECT_EQ(openedTitle(), QStringLiteral("Direkt"));
 }
 
+TEST_F(ProjectOpening, OpeningAProjectLogsHowFullItIs)
+{
+    const QString path = writeProduct(QStringLiteral("fill.vbk"), QStringLiteral("Füllstand"));
+    QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+    ASSERT_TRUE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
+    QStringList lines;
+    for (const auto& call : logged)
+        lines << call.at(0).toString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("FILL LEVEL scenes:1 areas:0"))) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ProjectOpening, RestoringTheCartTwiceKeepsEachPositionOnce)
 {
+    KXOrderGroup::instance()->clear();
     KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(5001), 2));
     ASSERT_TRUE(KXOrderSaver::saveAll());
     KXOrderSaver::restoreRecentOrder();

@@ -20,7 +20,15 @@ TEST(Quitting, RunningBackgroundSavesAreAwaitedBeforeTheFinalCartSave)
     EXPECT_TRUE(finished);
 }
 
-TEST(DiskCheck, FullDiskWarnsOnceAndIsNotCheckedAgain)
+// The check stops for good after one warning: each test needs a fresh controller.
+class DiskCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override { KXApplicationController::deleteInstance(); }
+    void TearDown() override { KXApplicationController::deleteInstance(); }
+};
+
+TEST_F(DiskCheck, FullDiskWarnsOnceAndIsNotCheckedAgain)
 {
     KXPromptScript::reset();
     qint64 freeKilobytes = 10;
@@ -37,7 +45,7 @@ TEST(DiskCheck, FullDiskWarnsOnceAndIsNotCheckedAgain)
     KXPromptScript::reset();
 }
 
-TEST(DiskCheck, EnoughSpaceWarnsNothing)
+TEST_F(DiskCheck, EnoughSpaceWarnsNothing)
 {
     KXPromptScript::reset();
     KXDiskSpaceChecker::setFreeSpaceFunction([](const QDir&) { return qint64(699050); });

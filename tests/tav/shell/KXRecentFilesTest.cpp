@@ -15,6 +15,11 @@ class RecentProjects : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // An empty list to begin with, whatever earlier tests opened.
+        for (int i = 0; i < 5; ++i)
+            KXDiskAccessSettings::instance()->deleteEntry(key(i));
+        KXRecentFilesManager::deleteInstance();
+        manager = KXRecentFilesManager::instance();
         // Missing files below the home folder would be hidden from the menu;
         // the projects of these tests exist.
         for (int i = 0; i < 7; ++i) {
@@ -33,7 +38,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    KXRecentFilesManager* manager = KXRecentFilesManager::instance();
+    KXRecentFilesManager* manager = nullptr;
 };
 
 TEST_F(RecentProjects, TheSameProjectTwiceWritesNothingTheSecondTime)

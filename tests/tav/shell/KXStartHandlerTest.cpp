@@ -15,6 +15,7 @@
 #include "KXProgramUpdateJobScheduler.h"
 #include "KXPromptScript.h"
 #include "KXRecentFilesManager.h"
+#include "KXRequest.h"
 #include "KXMenu.h"
 #include "KXStartScreenConfig.h"
 #include "KXStartScreenHtmlController.h"
@@ -34,6 +35,8 @@ protected:
     void SetUp() override
     {
         KXProgramStartHandler::deleteInstance();
+        // No mode current yet, as at a start.
+        KXApplicationController::deleteInstance();
         QDir(dir.path()).mkpath(QStringLiteral("bundle.xvbk"));
         QDir(dir.path()).mkpath(QStringLiteral("photos"));
         for (const char* name : {"a.vbk", "B.VBK", "c.pbf", "d.jpg", "file.xvbk"}) {
@@ -77,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartHandler, ProgramAddressesGoToTheApplicationControllerAtOnce)
 {
+    // In the editor a start-screen request waits for the start page; at start no editor is shown.
+    KXApplicationController* application = KXApplicationController::instance();
+    if (application->currentModeID() == KXProgramModeEditor) {
+        if (KXModel* product = KXPhotoFunController::instance()->model())
+            product->setModified(false);
+        ASSERT_TRUE(application->changeTo(KXProgramModeStartPage));
+    }
     KXStartScreenHtmlController* startPage = KXStartScreenHtmlController::instance();
     const int before = startPage->startedActions().size();
     KXProgramStartHandler::instance()->addStartupFiles({QStringLiteral("TAV-app://open/tav-start?x=1")});
@@ -97,16 +107,18 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     ASSERT_TRUE(KXModelSaver::save(product, path("start.vbk")));
 
     QStringList order;
+    // The recording ends with the test: later tests emit these signals too.
+    QObject recording;
     QObject::connect(KXCrashRecoveryController::instance(), &KXCrashRecoveryController::recoverableFilesChecked,
-                     [&order] { order << QStringLiteral("crash"); });
+                     &recording, [&order] { order << QStringLiteral("crash"); });
     QObject::connect(KXWelcomeWizardController::instance(), &KXWelcomeWizardController::welcomeWizardRequested,
-                     [&order] { order << QStringLiteral("welcome"); });
-    QObject::connect(KXPhotoFunController::instance(), &KXPhotoFunController::modelChanged,
+                     &recording, [&order] { order << QStringLiteral("welcome"); });
+    QObject::connect(KXPhotoFunController::instance(), &KXPhotoFunController::modelChanged, &recording,
                      [&order] { order << QStringLiteral("project"); });
     QObject::connect(KXContentControllerRegistry::fotoSelectionController(), &KXFotoSelectionController::nodeSelected,
-                     [&order] { order << QStringLiteral("folder"); });
+                     &recording, [&order] { order << QStringLiteral("folder"); });
     QObject::connect(KXProgramUpdateJobScheduler::instance(), &KXProgramUpdateJobScheduler::startupUpdateJobScheduled,
-                     [&order] { order << QStringLiteral("update"); });
+                     &recording, [&order] { order << QStringLiteral("update"); });
 
     KXProgramStartHandler* handler = KXProgramStartHandler::instance();
     handler->addStartupFiles({path("start.vbk"), path("photos")});
@@ -120,8 +132,43 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     KXPrestartMode::instance()->setHolding(false);
     handler->onTimeout();
     EXPECT_EQ(order, (QStringList{"crash", "welcome", "project", "folder", "update"}));
+    // Started: the poll ends and the start actions never run again.
+    EXPECT_FALSE(handler->startTimer()->isActive());
+    handler->onTimeout();
+    EXPECT_EQ(order.size(), 5);
     EXPECT_TRUE(KXMainWindow::instance()->isVisible());
     EXPECT_EQ(KXPhotoFunController::instance()->model()->title(), QStringLiteral("Start"));
+}
+
+TEST_F(StartHandler, AnUnwritableDataFolderIsWarnedInGermanAndLogged)
+{
+    QStringList logged;
+    static QStringList* theLogged = nullptr;
+    theLogged = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) {
+        *theLogged << line;
+    });
+    KXPromptScript::reset();
+    KXProgramStartHandler::instance()->warnIfDataFolderNotWritable();
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty()) << "the test's own data folder is writable";
+
+    // A file where the data folder should be: not even root writes below it.
+    QFile blocker(path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray dataHome = qgetenv("TAV_DATA_HOME");
+    qputenv("TAV_DATA_HOME", (path("blocker") + QStringLiteral("/data")).toUtf8());
+    KXProgramStartHandler::instance()->warnIfDataFolderNotWritable();
+    qputenv("TAV_DATA_HOME", dataHome);
+    qInstallMessageHandler(previous);
+
+    const QList<KXPrompt> prompts = KXRequest::recordedPrompts();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts.first().title, QStringLiteral("Datenordner schreibgeschützt"));
+    EXPECT_TRUE(prompts.first().text.contains(path("blocker") + QStringLiteral("/data")));
+    EXPECT_TRUE(prompts.first().text.contains(QStringLiteral("automatische Speichern")));
+    ASSERT_EQ(logged.filter(QStringLiteral("data folder not writable:")).size(), 1) << logged.join('\n').toStdString();
+    KXPromptScript::reset();
 }
 
 TEST_F(StartHandler, EasyStartPageSchedulesNoUpdateJob)

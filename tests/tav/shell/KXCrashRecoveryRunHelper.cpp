@@ -1,0 +1,129 @@
+// Child process of the crash recovery test: the whole interactive program,
+// started as main() starts it, with a prompt answerer instead of a user and
+// commands on standard input instead of clicks.
+//
+// Argument: what to do with the recovery dialog: "restore" presses
+// "Wiederherstellung starten", anything else cancels it. Each offered
+// project is printed as "offered <copy>". Every other prompt gets its
+// default answer.
+//
+// Printed once the start actions are done: "started".
+// Commands, one a line:
+//   edit <title>  opens a new product with that title in the editor, lets
+//                 the autosave timer fire at once and prints
+//                 "autosaved <copy>" when the copy is written;
+//   state         prints "state mode=<mode> title=<title> region=<folder>";
+//   quit          closes the main window as the user does.
+#include "KXApplication.h"
+#include "KXApplicationController.h"
+#include "KXArticle.h"
+#include "KXBackgroundJobManager.h"
+#include "KXCrashRecoveryController.h"
+#include "KXCrashRecoveryDialog.h"
+#include "KXEditorLauncher.h"
+#include "KXEditorStartParameter.h"
+#include "KXMainWindow.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXPhotoFunController.h"
+#include "KXPlatformIndependent.h"
+#include "KXProgramConfig.h"
+#include "KXProgramInitializer.h"
+#include "KXRequest.h"
+#include "KXSaveInBackground.h"
+
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+void say(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void edit(const QString& title)
+{
+    KXEditorStartParameter parameter;
+    parameter.setSelectedArticle(KXArticle::createFromArticleId(1001));
+    KXEditorLauncher::instance()->enterEditorMode(parameter);
+    KXModel* product = KXPhotoFunController::instance()->model();
+    product->setTitle(title);
+    product->setChanged();
+    // What the armed timer does after its delay.
+    KXSaveInBackground* autosave = KXSaveInBackground::instance();
+    autosave->timer()->stop();
+    autosave->onTimeout();
+    KXBackgroundJobManager::instance()->waitUntilIdle(30000);
+    say(QStringLiteral("autosaved ") + KXModelLoadController::autoRestoreFile(*product));
+}
+
+void state()
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    const QString title = editor->hasProduct() ? editor->model()->title() : QString();
+    const QString region =
+        editor->hasProduct() ? QFileInfo(KXModelLoadController::autoRestoreFile(*editor->model())).absolutePath()
+                             : QString();
+    say(QStringLiteral("state mode=%1 title=%2 region=%3")
+            .arg(KXApplicationController::instance()->currentModeID())
+            .arg(title, region));
+}
+
+void runCommand(const QString& line)
+{
+    if (line.startsWith(QLatin1String("edit ")))
+        edit(line.mid(5));
+    else if (line == QLatin1String("state"))
+        state();
+    else if (line == QLatin1String("quit"))
+        KXMainWindow::instance()->close();
+}
+}
+
+int main(int argc, char** argv)
+{
+    const bool restore = argc > 1 && qstrcmp(argv[1], "restore") == 0;
+    KXPlatformIndependent::instance()->setup(QString::fromLocal8Bit(argv[0]));
+    KXPlatformIndependent::instance()->setup();
+    new KXApplication(argc, argv);
+    KXProgramConfig::instance()->setProgramID(KXProgramID(1));
+
+    KXRequest::setAnswerer([restore](const KXPrompt& prompt) {
+        auto* dialog = qobject_cast<KXCrashRecoveryDialog*>(prompt.dialog);
+        if (!dialog)
+            return KXRequest::defaultAnswer(prompt);
+        for (const KXCrashRecoveryEntry& entry : dialog->entries())
+            say(QStringLiteral("offered ") + entry.id());
+        if (!restore)
+            return KXPromptAnswer::cancelled();
+        dialog->startRecoverButton()->click();
+        return KXPromptAnswer::acceptedDialog();
+    });
+    // Queued: "started" comes after the rest of the start actions.
+    QObject::connect(KXCrashRecoveryController::instance(), &KXCrashRecoveryController::recoverableFilesChecked,
+                     [] { QTimer::singleShot(0, [] { say(QStringLiteral("started")); }); });
+
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&commands, &QSocketNotifier::activated, [&pending, &commands] {
+        char buffer[256];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            commands.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, static_cast<int>(count));
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            runCommand(line);
+        }
+    });
+    return createProgramInitializer()->run({});
+}

@@ -1,0 +1,62 @@
+// Every test of the program's test programs starts as a test alone in its
+// process does: CTest runs them so, and a whole run must give the same.
+// After each test the state that the program's singletons would carry into
+// the next goes: the product in the editor, the cart, the prompt answers,
+// and actions switched off or hidden for the last product (they are as
+// freshly built again). Before each test the program's action factory is
+// registered, as the program does at start: an action asked for without it
+// would stay a blank one for the rest of the run.
+#include "KXActionFactoryTAV.h"
+#include "KXActionRegistry.h"
+#include "KXApplicationController.h"
+#include "KXOrderGroup.h"
+#include "KXPhotoFunController.h"
+#include "KXRequest.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+namespace {
+class KXTestIsolation : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        KXActionRegistry* registry = KXActionRegistry::instance();
+        if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+            registry->addActionFactory(new KXActionFactoryTAV());
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (KXPhotoFunController::exists()) {
+            KXPhotoFunController::instance()->setModel(nullptr);
+            KXPhotoFunController::instance()->setModelDirty(false);
+        }
+        if (KXOrderGroup::exists())
+            KXOrderGroup::instance()->clear();
+        {
+            KXActionRegistry* registry = KXActionRegistry::instance();
+            for (int type = 0; type < 2000; ++type) {
+                if (registry->hasAction(type)) {
+                    registry->setActionEnabled(type, true);
+                    registry->setActionVisible(type, true);
+                }
+            }
+        }
+        // What the test queued reaches its receivers now, not in the next test;
+        // a file-open request that waits for a mode circles no further.
+        QCoreApplication::sendPostedEvents();
+        if (KXApplicationController::exists())
+            QCoreApplication::removePostedEvents(KXApplicationController::instance(), QEvent::MetaCall);
+        KXRequest::setAnswerer(nullptr);
+        KXRequest::clearRecording();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+const bool theIsolationInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KXTestIsolation());
+    return true;
+}();
+}

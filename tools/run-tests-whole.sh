@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs every GoogleTest program of a build folder once, whole, with the tests
+# in a shuffled order (the seed is printed), several programs at a time.
+# Programs whose tests CTest runs under Xvfb run under xvfb-run here too.
+# Non-zero when one program fails; its output is printed.
+#   tools/run-tests-whole.sh <build folder>
+set -uo pipefail
+build="${1:?build folder}"
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
+jobs="$(nproc)"
+
+run_one() {
+  local tests_file="$1" log="$2"
+  local program folder
+  program="$(sed -n 's/^add_test(\[=\[[^]]*\]=\] *\([^ ]*\) .*/\1/p' "$tests_file" | head -n 1)"
+  [ -x "$program" ] || return 0
+  folder="$(dirname "$tests_file")"
+  local runner=()
+  if grep -q 'LABELS[^)]*xvfb' "$tests_file"; then
+    runner=(env QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a)
+  fi
+  (cd "$folder" && QT_QPA_PLATFORM=offscreen "${runner[@]}" "$program" --gtest_shuffle) >"$log" 2>&1
+}
+
+status=0
+pids=()
+names=()
+index=0
+while IFS= read -r -d '' tests_file; do
+  log="$logs/$index.log"
+  run_one "$tests_file" "$log" &
+  pids+=($!)
+  names+=("$tests_file")
+  index=$((index + 1))
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+done < <(find "$build" -name '*_tests.cmake' -print0 | sort -z)
+
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    status=1
+    echo "FAILED whole and shuffled: ${names[$i]}"
+    tail -n 60 "$logs/$i.log"
+  fi
+done
+[ $status -eq 0 ] && echo "All ${#pids[@]} test programs passed whole and shuffled."
+exit $status
