@@ -8,37 +8,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-journey}" && cd "${1:-journey}" && pwd)"
-home="$(mktemp -d)"
-display=":$((80 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1440x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-tav=""
-trap 'kill $tav $xvfb 2>/dev/null || true; cp -r "$home/data/log" "$out/" 2>/dev/null || true; rm -rf "$home"' EXIT
-export DISPLAY="$display"
-sleep 1
-
-start_tav() {
-  HOME="$home" TAV_DATA_HOME="$home/data" QTWEBENGINE_DISABLE_SANDBOX=1 \
-    "$root/build/bin/tav" "$@" >"$out/tav.log" 2>&1 &
-  tav=$!
-  sleep 5
-}
-shot() { import -window root "$out/$1.png"; }
-click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
-
-# A folder with two photos for the new book.
-mkdir -p "$home/Bilder"
-python3 - "$home/Bilder" <<'PY'
-import sys
-def photo(path, top, bottom, w=300, h=200):
-    rows = []
-    for y in range(h):
-        t = y / (h - 1)
-        rows.append(bytes(int(top[i] * (1 - t) + bottom[i] * t) for i in range(3)) * w)
-    open(path, "wb").write(b"P6 %d %d 255\n" % (w, h) + b"".join(rows))
-photo(sys.argv[1] + "/strand.ppm", (250, 150, 60), (30, 50, 140))
-photo(sys.argv[1] + "/wald.ppm", (40, 120, 40), (200, 230, 120))
-PY
+source "$root/tools/xvfb-session.sh"
+make_photos
 
 start_tav
 shot 1-start

@@ -32,6 +32,8 @@ bool KXActionCatalogue::load(const QString& path)
         entry.toggleSlot = element.attribute(QStringLiteral("toggleslot"));
         entry.checkable = element.attribute(QStringLiteral("checkable")) == QLatin1String("true");
         entry.checked = element.attribute(QStringLiteral("checked")) == QLatin1String("true");
+        entry.notBuilt = element.attribute(QStringLiteral("notbuilt")) == QLatin1String("true");
+        entry.wiredBy = element.attribute(QStringLiteral("wiredby"));
         myEntries.insert(entry.type, entry);
     }
     for (QDomElement element = root.firstChildElement(QStringLiteral("group")); !element.isNull();

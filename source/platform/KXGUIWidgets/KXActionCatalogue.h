@@ -13,6 +13,8 @@
 //   <actions>
 //     <action type="5" text="Rückgängig" slot="undo()" shortcut="Ctrl+Z"
 //             checkable="false" toggleslot="" icon="undo"/>
+//     <action type="13" text="Fett" toggleslot="toggleTextBold(bool)" notbuilt="true"/>
+//     <action type="1400" text="Suchfeld" wiredby="KXApplicationFactory"/>
 //     <group id="25">2 3 4 0 28</group>
 //     <plural type="20" text="Felder links ausrichten"/>
 //     <actionclass type="335" class="spotcolor"/>
@@ -37,14 +39,21 @@ public:
         QString pluralText;
         // The action's own class where it is more than a plain action ("spotcolor").
         QString actionClass;
+        // The controller behind the action is not there yet: the action stays
+        // disabled instead of looking usable and doing nothing.
+        bool notBuilt = false;
+        // The class that connects the action itself (it has no slot of its own).
+        QString wiredBy;
     };
 
     bool load(const QString& path);
     bool contains(int type) const { return myEntries.contains(type); }
+    QList<int> types() const { return myEntries.keys(); }
     Entry entry(int type) const { return myEntries.value(type); }
     QList<int> group(int id) const { return myGroups.value(id); }
     void setGroup(int id, const QList<int>& types) { myGroups.insert(id, types); }
     void addEntry(const Entry& entry) { myEntries.insert(entry.type, entry); }
+    void removeEntry(int type) { myEntries.remove(type); }
 
 protected:
     void setupInstance() override;

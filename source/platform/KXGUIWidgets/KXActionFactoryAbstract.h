@@ -21,4 +21,7 @@ public:
     virtual QObject* actionTarget(int type) = 0;
     virtual QByteArray slot(int type) = 0;
     virtual bool startupCheckCondition(int type) = 0;
+    // False while the controller behind the action is not built: the
+    // registry then keeps the action disabled and does not connect it.
+    virtual bool isBuilt(int type) { (void)type; return true; }
 };

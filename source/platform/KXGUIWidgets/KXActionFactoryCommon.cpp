@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QMetaMethod>
 
 QList<int> KXActionFactoryCommon::actionsForGroup(int group)
@@ -63,11 +64,23 @@ bool KXActionFactoryCommon::connectToSlot(QAction* action, const char* signal, Q
     return QObject::connect(action, actionMeta->method(signalIndex), receiver, target);
 }
 
+bool KXActionFactoryCommon::connectToSlotOrWarn(int type, QAction* action, const char* signal, QObject* receiver,
+                                                const QByteArray& slot)
+{
+    if (connectToSlot(action, signal, receiver, slot))
+        return true;
+    const QString text = action ? action->text() : QString();
+    const QString target = receiver ? QString::fromLatin1(receiver->metaObject()->className()) : QStringLiteral("none");
+    qWarning().noquote() << QStringLiteral("action %1 \"%2\": %3 does not reach slot %4 of target %5")
+                                .arg(type)
+                                .arg(text, QString::fromLatin1(signal), QString::fromLatin1(slot), target);
+    return false;
+}
+
 void KXActionFactoryCommon::connectAction(int type, QAction* action, QObject* receiver, const char* slot)
 {
     if (slot && *slot)
-        connectToSlot(action, "triggered", receiver, QByteArray(slot));
-    (void)type;
+        connectToSlotOrWarn(type, action, "triggered", receiver, QByteArray(slot));
 }
 
 QObject* KXActionFactoryCommon::actionTarget(int)
@@ -83,6 +96,11 @@ QByteArray KXActionFactoryCommon::slot(int type)
 bool KXActionFactoryCommon::startupCheckCondition(int type)
 {
     return KXActionCatalogue::instance()->entry(type).checked;
+}
+
+bool KXActionFactoryCommon::isBuilt(int type)
+{
+    return !KXActionCatalogue::instance()->entry(type).notBuilt;
 }
 
 bool KXActionFactoryCommon::isCheckable(int type) const

@@ -4,9 +4,9 @@
 
 #include <QIcon>
 
-// The framework's common answers, from the action catalogue. Its connection
-// reaches the target's slot only when the target has that slot, so an
-// action without a (built) controller simply does nothing when triggered.
+// The framework's common answers, from the action catalogue. An action whose
+// target lacks the catalogue's slot is not connected, and a warning naming
+// the action and the slot says so; actions marked as not built stay disabled.
 class KXActionFactoryCommon : public KXActionFactoryAbstract
 {
     Q_OBJECT
@@ -21,12 +21,17 @@ public:
     QObject* actionTarget(int type) override;
     QByteArray slot(int type) override;
     bool startupCheckCondition(int type) override;
+    bool isBuilt(int type) override;
     virtual bool isCheckable(int type) const;
     virtual QByteArray toggleSlot(int type) const;
 
     // Connects signal of the action to the receiver's slot (a signature
     // like "undo()" or "setBold(bool)") when the receiver has it.
     static bool connectToSlot(QAction* action, const char* signal, QObject* receiver, const QByteArray& slot);
+    // connectToSlot, with a warning line naming the action and the slot when
+    // the connection cannot be made.
+    static bool connectToSlotOrWarn(int type, QAction* action, const char* signal, QObject* receiver,
+                                    const QByteArray& slot);
     // The action's text for one element, or for several (the singular text where there is no other).
     static QString text(int type, bool plural);
     // The action's default icon, from the catalogue's icon id.

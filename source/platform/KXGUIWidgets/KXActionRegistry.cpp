@@ -48,7 +48,9 @@ QAction* KXActionRegistry::action(int actionType)
         built = factory->buildAction(actionType, receiver, slot.constData());
         if (built->isCheckable())
             built->setChecked(factory->startupCheckCondition(actionType));
-        factory->connectAction(actionType, built, receiver, slot.constData());
+        keepDisabledWhileNotBuilt(built, factory, actionType);
+        if (factory->isBuilt(actionType))
+            factory->connectAction(actionType, built, receiver, slot.constData());
     } else {
         built = new QAction();
         built->setData(actionType);
@@ -56,6 +58,18 @@ QAction* KXActionRegistry::action(int actionType)
     }
     myActions.insert(actionType, built);
     return built;
+}
+
+void KXActionRegistry::keepDisabledWhileNotBuilt(QAction* action, KXActionFactoryAbstract* factory, int actionType)
+{
+    // The state rules enable actions by what is selected; an action without
+    // its controller must not look usable whatever they decide.
+    const auto disableUnlessBuilt = [action, factory, actionType] {
+        if (action->isEnabled() && !factory->isBuilt(actionType))
+            action->setEnabled(false);
+    };
+    disableUnlessBuilt();
+    QObject::connect(action, &QAction::changed, action, disableUnlessBuilt);
 }
 
 QWidgetAction* KXActionRegistry::widgetAction(int actionType)

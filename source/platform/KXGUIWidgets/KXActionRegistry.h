@@ -56,6 +56,7 @@ protected:
 
 private:
     KXActionRegistry() = default;
+    static void keepDisabledWhileNotBuilt(QAction* action, KXActionFactoryAbstract* factory, int actionType);
     std::vector<std::unique_ptr<KXActionFactoryAbstract>> myFactories;
     QMap<int, QAction*> myActions;
     QList<QAction*> myRecentFilesOpenActions;

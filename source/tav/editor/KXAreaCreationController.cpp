@@ -452,7 +452,7 @@ void KXAreaCreationController::removeThemeContentOrNothing()
 
 void KXAreaCreationController::fireAutoLayoutFor(const KXAreaAbstractList& areas)
 {
-    auto* layout = qobject_cast<KXAutoLayoutController*>(editor()->subController("autoLayoutController"));
+    KXAutoLayoutController* layout = editor()->autoLayoutController();
     if (!layout || !layout->isActive())
         return;
     for (KXPage* page : pagesOf(areas))

@@ -1,8 +1,10 @@
 #include "KXAreaPositionController.h"
 
+#include "KXActionStateController.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaMovementInstructionList.h"
 #include "KXEditorSettings.h"
+#include "KXFotoExplorerWidget.h"
 #include "KXGraphicsAdorner.h"
 #include "KXGraphicsPagesView.h"
 #include "KXLogger.h"
@@ -11,6 +13,7 @@
 #include "KXMacroPushDown.h"
 #include "KXModel.h"
 #include "KXPage.h"
+#include "KXPhotoFunController.h"
 #include "KXScene.h"
 #include "KXUndoCommandAreaMovement.h"
 #include "KXUndoCommandAreaRotateContent.h"
@@ -238,14 +241,24 @@ void KXAreaPositionController::moveAreaRight()
 
 void KXAreaPositionController::moveAreaToFront()
 {
-    if (KXAreaAbstract* area = activeArea())
-        KXMacroPullUp(area).execute();
+    if (KXAreaAbstract* area = activeArea(); area && KXMacroPullUp(area).execute())
+        zOrderChanged(area, QStringLiteral("front"));
 }
 
 void KXAreaPositionController::moveAreaToBack()
 {
-    if (KXAreaAbstract* area = activeArea())
-        KXMacroPushDown(area).execute();
+    if (KXAreaAbstract* area = activeArea(); area && KXMacroPushDown(area).execute())
+        zOrderChanged(area, QStringLiteral("back"));
+}
+
+void KXAreaPositionController::zOrderChanged(KXAreaAbstract* area, const QString& direction)
+{
+    KXPage* page = area->page();
+    KXLogger::instance()->legacyLog(QStringLiteral("ACTION:ZORDER;VALUE=%1;INDEX=%2")
+                                        .arg(direction)
+                                        .arg(page ? page->areas().indexOf(area) : -1));
+    // The front and back actions depend on where the area lies now.
+    KXPhotoFunController::instance()->actionStateController()->handleAreasPositionsChanged(page);
 }
 
 void KXAreaPositionController::alignAreasLeft()

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 
+class KXAreaAbstract;
 class KXGraphicsPagesView;
 
 // Changes where and how the selected areas of the current double page sit:
@@ -59,6 +60,7 @@ public slots:
 
 private:
     void nudge(int dx, int dy);
+    void zOrderChanged(KXAreaAbstract* area, const QString& direction);
     void rotateBy(const KXAngle& angle);
     void hardRotate(int direction);
     void alignSingleArea(int alignment);

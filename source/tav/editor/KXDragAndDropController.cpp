@@ -229,10 +229,10 @@ void KXDragAndDropController::applyStyleOnEntireProduct(const KXDesignStyle& the
 {
     if (editor()->isAssistantRunning())
         return;
-    // The editor lets the user choose the pages the style goes to.
-    if (!QMetaObject::invokeMethod(editor(), "applyStylePartially", Qt::DirectConnection,
-                                   Q_ARG(KXDesignStyle, theStyle), Q_ARG(KXSpotColor, theSpotColor)))
-        qWarning("KXDragAndDropController: the editor applies no styles to chosen pages");
+    // The editor's page-range dialog for styles is not built yet: say so instead of doing nothing silently.
+    Q_UNUSED(theStyle)
+    Q_UNUSED(theSpotColor)
+    qWarning("KXDragAndDropController: the editor applies no styles to chosen pages yet");
 }
 
 void KXDragAndDropController::applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges)
@@ -464,8 +464,7 @@ void KXDragAndDropController::adjustSpotColor(KXAreaAbstract* area, const KXSpot
             if (product)
                 product->setSpotColor(color);
         }));
-    if (editor()->metaObject()->indexOfMethod("showSpotColorPopUp()") >= 0)
-        QMetaObject::invokeMethod(editor(), "showSpotColorPopUp", Qt::DirectConnection);
+    editor()->showSpotColorPopUp();
 }
 
 int KXDragAndDropController::decideSpotColorAdaption(KXAreaAbstract* area, const KXSpotColor& dropped) const

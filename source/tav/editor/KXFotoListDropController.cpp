@@ -119,11 +119,10 @@ bool KXFotoListDropController::isAutolayoutActive() const
 
 KXAutoLayoutController* KXFotoListDropController::autoLayoutController() const
 {
-    return qobject_cast<KXAutoLayoutController*>(KXPhotoFunController::instance()->subController("autoLayoutController"));
+    return KXPhotoFunController::instance()->autoLayoutController();
 }
 
 KXAreaCreationController* KXFotoListDropController::areaCreationController() const
 {
-    return qobject_cast<KXAreaCreationController*>(
-        KXPhotoFunController::instance()->subController("areaCreationController"));
+    return KXPhotoFunController::instance()->areaCreationController();
 }

@@ -98,9 +98,10 @@ KXPhotoFunController::KXPhotoFunController()
     connect(myAreaCreationController, &KXAreaCreationController::focusToTheEditor, canvas,
             qOverload<>(&QWidget::setFocus));
     connect(myPageNavigation, &KXPageNavigationController::selectAreas, this, &KXPhotoFunController::selectAreas);
-    for (QObject* changer : {static_cast<QObject*>(myDragAndDropController), static_cast<QObject*>(myBackgroundController)})
-        connect(changer, SIGNAL(templatesInBookChanged()), myTemplateController, SIGNAL(templatesInBookChanged()),
-                Qt::DirectConnection);
+    connect(myDragAndDropController, &KXDragAndDropController::templatesInBookChanged, myTemplateController,
+            &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
+    connect(myBackgroundController, &KXBackgroundController::templatesInBookChanged, myTemplateController,
+            &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
     connect(myTemplateController, &KXTemplateController::templatesInBookChanged, myActionStateController,
             &KXActionStateController::handleTemplatesChanged);
     connect(canvas, &KXGraphicsPagesView::textAreaRequested, myAreaCreationController,
@@ -426,18 +427,24 @@ void KXPhotoFunController::connectOrDisconnect(const QObject* sender, const QMet
 }
 
 namespace {
-QMetaMethod slotOf(const QObject* receiver, const char* signature)
+// The same connection made or removed, checked by the compiler.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+void connectOrDisconnectSlot(const Sender* sender, Signal signal, const Receiver* receiver, Slot slot, bool doConnect)
 {
-    const QMetaObject* meta = receiver->metaObject();
-    return meta->method(meta->indexOfMethod(QMetaObject::normalizedSignature(signature).constData()));
+    if (!sender || !receiver)
+        return;
+    if (doConnect)
+        QObject::connect(sender, signal, receiver, slot);
+    else
+        QObject::disconnect(sender, signal, receiver, slot);
 }
 }
 
 void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPageNavigationController* navigation,
                                                bool doConnect) const
 {
-    connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::modelReset), navigation,
-                        slotOf(navigation, "emitLayoutAndBackgroundPageTypeChanged()"), doConnect);
+    connectOrDisconnectSlot(product, &KXModel::modelReset, navigation,
+                            &KXPageNavigationController::emitLayoutAndBackgroundPageTypeChanged, doConnect);
 }
 
 void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunController* controller,
@@ -446,18 +453,17 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
     if (!product || !controller)
         return;
     if (KXMainWindow::exists())
-        connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::windowTitleChanged),
-                            KXMainWindow::instance(), slotOf(KXMainWindow::instance(), "updateWindowTitle(QString)"),
+        connectOrDisconnectSlot(product, &KXModel::windowTitleChanged, KXMainWindow::instance(),
+                                &KXMainWindow::updateWindowTitle, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::modelReset, controller, &KXPhotoFunController::handleModelReset,
                             doConnect);
-    connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::modelReset), controller,
-                        slotOf(controller, "handleModelReset()"), doConnect);
     connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::priceMayHaveChanged), controller,
                         QMetaMethod::fromSignal(&KXPhotoFunController::priceMayHaveChanged), doConnect);
     connectOrDisconnect(product, controller->pageNavigationController(), doConnect);
-    connectOrDisconnect(KXLogger::instance(), QMetaMethod::fromSignal(&KXLogger::newLoggedLine), product,
-                        slotOf(product, "somethingHappened()"), doConnect);
-    connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::modelIsDirty), controller,
-                        slotOf(controller, "setModelDirty(bool)"), doConnect);
+    connectOrDisconnectSlot(KXLogger::instance(), &KXLogger::newLoggedLine, product, &KXModel::somethingHappened,
+                            doConnect);
+    connectOrDisconnectSlot(product, &KXModel::modelIsDirty, controller, &KXPhotoFunController::setModelDirty,
+                            doConnect);
     // The undo controller of the product held now: on disconnecting that is
     // still the old product.
     KXUndoController* undo = controller->currentUndoController();
@@ -465,9 +471,8 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
                         QMetaMethod::fromSignal(&KXPhotoFunController::canRedoChanged), doConnect);
     connectOrDisconnect(undo, QMetaMethod::fromSignal(&KXUndoController::canUndoChanged), controller,
                         QMetaMethod::fromSignal(&KXPhotoFunController::canUndoChanged), doConnect);
-    connectOrDisconnect(controller->autoBookController(),
-                        QMetaMethod::fromSignal(&KXAutoBookController::assistantRunning), product,
-                        slotOf(product, "setAssistantRunningState(bool)"), doConnect);
+    connectOrDisconnectSlot(controller->autoBookController(), &KXAutoBookController::assistantRunning, product,
+                            &KXModel::setAssistantRunningState, doConnect);
 }
 
 void KXPhotoFunController::setupEditor()
@@ -594,6 +599,11 @@ void KXPhotoFunController::setAssistantRunning(bool running)
 
 void KXPhotoFunController::fotoEdited(const KXFoto&)
 {
+}
+
+void KXPhotoFunController::showSpotColorPopUp()
+{
+    myActionStateController->showSpotColorPopUp();
 }
 
 void KXPhotoFunController::checkUndoState()

@@ -162,6 +162,8 @@ public slots:
     void showPriceList();
     // Spot colour for the selected texts (on) or off.
     void enableSpotColor(bool enable);
+    // Opens the pop-up of the spot colour action, which the action states own.
+    void showSpotColorPopUp();
     // A clipart of the cliparts tab onto the middle of the current double page.
     void addClipart(const QString& designElementId);
     // The canvas's context menu: the one for the selection and the page.

@@ -3,6 +3,11 @@
 #include "KXActionTrampolinTAV.h"
 #include "KXAppearanceConfig.h"
 #include "KXApplicationController.h"
+#include "KXAreaCreationController.h"
+#include "KXAreaPositionController.h"
+#include "KXAreaSettingController.h"
+#include "KXAutoLayoutController.h"
+#include "KXBackgroundController.h"
 #include "KXBasisSettings.h"
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
@@ -15,20 +20,26 @@
 #include "KXFontTester.h"
 #include "KXFotoEditorInterface.h"
 #include "KXFotoSourceControllerRegistry.h"
+#include "KXGraphicsPagesView.h"
 #include "KXGridSettings.h"
 #include "KXMainWindow.h"
 #include "KXMapPointsOfInterestController.h"
 #include "KXModelBaseSettings.h"
 #include "KXOrderDeadlineController.h"
 #include "KXOrderDisplayController.h"
+#include "KXPageController.h"
+#include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
 #include "KXPhotoFunPreviewController.h"
 #include "KXProductPropertiesDialogController.h"
 #include "KXProgramUpdateJobScheduler.h"
+#include "KXTemplateController.h"
 #include "KXTextFormatController.h"
 #include "KXUserTemplateHandler.h"
 
 #include <QAction>
+#include <QDebug>
+#include <QMetaMethod>
 #include <initializer_list>
 #include <utility>
 
@@ -104,25 +115,25 @@ QObject* KXActionFactoryTAV::actionTarget(int type)
         return KXPhotoFunController::instance();
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     if (AREA_POSITION.contains(type))
-        return editor->subController("areaPositionController");
+        return editor->areaPositionController();
     if (AREA_CREATION.contains(type))
-        return editor->subController("areaCreationController");
+        return editor->areaCreationController();
     if (PAGE_NAVIGATION.contains(type))
-        return editor->subController("pageNavigationController");
+        return editor->pageNavigationController();
     if (DIALOG_CONTROLLER.contains(type))
         return editor->dialogController();
     if (BACKGROUND.contains(type))
-        return editor->subController("backgroundController");
+        return editor->backgroundController();
     if (AREA_SETTING.contains(type))
-        return editor->subController("areaSettingController");
+        return editor->areaSettingController();
     if (AUTO_LAYOUT.contains(type))
-        return editor->subController("autoLayoutController");
+        return editor->autoLayoutController();
     if (PAGE_CONTROLLER.contains(type))
-        return editor->subController("pageController");
+        return editor->pageController();
     if (TEMPLATE_CONTROLLER.contains(type))
-        return editor->subController("templateController");
+        return editor->templateController();
     if (PAGE_CANVAS.contains(type))
-        return editor->subController("graphicsPagesView");
+        return editor->graphicsPagesView();
     if (TEXT_FORMAT.contains(type))
         return KXTextFormatController::instance();
     if (USER_TEMPLATES.contains(type))
@@ -216,8 +227,10 @@ void KXActionFactoryTAV::connectAction(int type, QAction* action, QObject* recei
     }
     const QByteArray toggle = toggleSlot(type);
     if (!toggle.isEmpty() && isCheckable(type))
-        connectToSlot(action, "toggled", receiver, toggle);
-    KXActionFactoryCommon::connectAction(type, action, receiver, slot);
+        connectToSlotOrWarn(type, action, "toggled", receiver, toggle);
+    // The font family's slot takes the chosen family, which only fontFamilyChanged carries.
+    if (type != FONT_FAMILY)
+        KXActionFactoryCommon::connectAction(type, action, receiver, slot);
 }
 
 void KXActionFactoryTAV::updateFontFamilyAction(KXFontTester* fontTester, QAction* fontFamilyAction)
@@ -234,11 +247,17 @@ void KXActionFactoryTAV::connectFontFamilyAction(QObject* receiver, QAction* fon
 {
     if (!fontFamilyAction)
         return;
-    if (receiver && slot && *slot) {
+    auto* fontFamily = qobject_cast<KXFontFamilyAction*>(fontFamilyAction);
+    if (fontFamily && receiver && slot && *slot) {
+        // The slot's name is the catalogue's; the signal is checked by the compiler.
         const QByteArray normalized = QMetaObject::normalizedSignature(slot);
-        if (receiver->metaObject()->indexOfMethod(normalized.constData()) >= 0)
-            connect(fontFamilyAction, SIGNAL(fontFamilyChanged(QString)), receiver,
-                    (QByteArray("1") + normalized).constData());
+        const int index = receiver->metaObject()->indexOfMethod(normalized.constData());
+        if (index < 0 || !connect(fontFamily, QMetaMethod::fromSignal(&KXFontFamilyAction::fontFamilyChanged),
+                                  receiver, receiver->metaObject()->method(index)))
+            qWarning().noquote() << QStringLiteral("action %1: fontFamilyChanged does not reach slot %2 of %3")
+                                        .arg(FONT_FAMILY)
+                                        .arg(QString::fromLatin1(slot),
+                                             QString::fromLatin1(receiver->metaObject()->className()));
     }
     KXFontTester* tester = KXFontTester::instance();
     tester->updateFonts();

@@ -782,6 +782,7 @@ void KXActionStateController::configureAreaLayoutActions()
     setGroupEnabled(45, allSelectedAreasCould(8) && k > 2);
     setActionEnabled(45, k > 1 && allAreasHaveType(selection, KXAreaPhoto | KXAreaPhotoBackground));
 
+    updatePositionRelatedActionsForAreaList(selection);
     updateContentRelatedActionsForAreaList(selection);
     // The cover's title and the spine text have their own action.
     const bool titleOrSpine = model()
@@ -793,6 +794,17 @@ void KXActionStateController::configureAreaLayoutActions()
     configureMapActions(selection);
     configureAddMapMenuActions();
     configureAutoLayoutActions();
+}
+
+void KXActionStateController::updatePositionRelatedActionsForAreaList(const KXAreaAbstractList& list)
+{
+    // One area can go back while something lies below it on its page, and to the front while something lies above.
+    const KXPage* page = list.size() == 1 ? list.first()->page() : nullptr;
+    const int index = page ? page->areas().indexOf(list.first()) : -1;
+    const bool free = !isAssistantRunning() && isNotInLargeStoryboardMode();
+    setActionEnabled(71, free && index > 0);
+    setActionEnabled(70, free && index >= 0 && index < page->areas().size() - 1);
+    emit actionStatesChanged();
 }
 
 void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list)
@@ -894,8 +906,7 @@ void KXActionStateController::configureAutoLayoutActions()
 {
     const int k = KXPhotoFunController::instance()->selectedAreas().size();
     const bool jigLayouts = article().supportsJigType(8);
-    auto* layout = qobject_cast<KXAutoLayoutController*>(
-        KXPhotoFunController::instance()->subController("autoLayoutController"));
+    KXAutoLayoutController* layout = KXPhotoFunController::instance()->autoLayoutController();
     const bool canModel = layout && layout->canWorkOnModel(model());
     const bool canScene = layout && layout->canWorkOnThisScene(currentScene());
     const bool on = KXEditorSettings::instance()->autoLayoutEnabled();

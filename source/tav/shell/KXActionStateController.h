@@ -82,6 +82,7 @@ public:
 
     // Rules for the selected areas and the observed double page.
     void configureAreaLayoutActions();
+    void updatePositionRelatedActionsForAreaList(const KXAreaAbstractList& list);
     void updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list);
     bool allSelectedAreasCould(int ability) const;
     void configureDecorationActions(const KXAreaAbstractList& list);

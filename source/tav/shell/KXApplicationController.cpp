@@ -89,12 +89,13 @@ KXApplicationController::KXApplicationController()
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(application->clipboard(), &QClipboard::changed, this, &KXApplicationController::clipboardContentChanged);
     if (auto* application = qobject_cast<KXApplication*>(QCoreApplication::instance())) {
-        connect(application, SIGNAL(fileOpenRequest(QString)), this, SLOT(loadProjectFromFile(QString)),
-                Qt::QueuedConnection);
+        connect(application, &KXApplication::fileOpenRequest, this,
+                qOverload<const QString&>(&KXApplicationController::loadProjectFromFile), Qt::QueuedConnection);
         connect(application, &KXApplication::externalApplicationRequest, this,
                 &KXApplicationController::handleExternalApplicationRequest);
     }
-    connect(this, SIGNAL(queueFileOpenRequest(QString)), this, SLOT(loadProjectFromFile(QString)), Qt::QueuedConnection);
+    connect(this, &KXApplicationController::queueFileOpenRequest, this,
+            qOverload<const QString&>(&KXApplicationController::loadProjectFromFile), Qt::QueuedConnection);
     connect(KXModelLoadController::onlineProjectManager(), &KXOnlineProjectManager::loadFile, this,
             [this](const QFileInfo& file, KXModelLoadMode mode) { loadProjectFromFile(file, mode); });
     connect(KXPreferencesControllerPictureHome::instance(), &KXPreferencesControllerPictureHome::reloadFotoSourceControllers,

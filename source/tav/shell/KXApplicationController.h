@@ -48,8 +48,6 @@ public:
     bool changeTo(KXProgramModeID id);
     bool enterProgramMode(KXProgramModeID id);
     bool enterProgramMode(KXProgramMode* mode);
-    bool raiseHomePage();
-    bool raiseOrderFinishScreen();
     void raiseWelcomePage();
     KXProgramModeAbstract* currentMode() const;
     KXProgramModeID currentModeID() const;
@@ -96,6 +94,9 @@ public:
 
 public slots:
     bool changeTo(int id);
+    // The start page (mode 1) and the shopping cart (mode 4); false when the switch was refused.
+    bool raiseHomePage();
+    bool raiseOrderFinishScreen();
     void showWidget(QWidget* widget);
     void clipboardCut();
     void clipboardCopy();

@@ -4,6 +4,7 @@
 #include "KXActionRegistryFindTemplate.h"
 #include "KXAppearanceConfig.h"
 #include "KXAreaAbstract.h"
+#include "KXAreaSettingController.h"
 #include "KXAreaTextType.h"
 #include "KXAreaType.h"
 #include "KXBasisSettings.h"
@@ -148,9 +149,8 @@ KXColorListWidgetAction* KXMenuFactory::createCustomColorWidgetAction(QWidget* p
     for (const auto& named : KXCustomCardColorConfig::instance()->colors())
         colors << named.second;
     auto* action = new KXColorListWidgetAction(parent, colors, flag);
-    QObject* target = areaSettingController();
-    if (target && target->metaObject()->indexOfSlot("setCustomColor(QColor)") >= 0)
-        connect(action, SIGNAL(selectedColorChanged(QColor)), target, SLOT(setCustomColor(QColor)));
+    if (KXAreaSettingController* target = KXPhotoFunController::instance()->areaSettingController())
+        connect(action, &KXColorListWidgetAction::selectedColorChanged, target, &KXAreaSettingController::setCustomColor);
     return action;
 }
 
@@ -395,11 +395,6 @@ QList<int> KXMenuFactory::groupTypes(int group) const
     QList<int> types = KXActionRegistry::instance()->group(group);
     types.removeAll(0);
     return types;
-}
-
-QObject* KXMenuFactory::areaSettingController() const
-{
-    return KXPhotoFunController::instance()->subController("areaSettingController");
 }
 
 KXAreaAbstract* KXMenuFactory::firstSVGWithCustomColor() const

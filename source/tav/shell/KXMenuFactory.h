@@ -63,6 +63,5 @@ private:
     void addSubMenu(QMenu* menu, const QList<int>& list, const QString& title);
     // The group's action types without its separators.
     QList<int> groupTypes(int group) const;
-    QObject* areaSettingController() const;
     KXAreaAbstract* firstSVGWithCustomColor() const;
 };

@@ -241,10 +241,18 @@ TEST_F(AreaPosition, ZOrderAndSizesChangeAsOneStepEach)
     KXAreaAbstract* low = area(left, {100, 100, 300, 200});
     KXAreaAbstract* high = area(left, {500, 500, 100, 100});
     select({low});
+    QSignalSpy lines(KXLogger::instance(), &KXLogger::newLoggedLine);
     position->moveAreaToFront();
     EXPECT_EQ(left->areas(), KXAreaAbstractList({high, low}));
     position->moveAreaToBack();
     EXPECT_EQ(left->areas(), KXAreaAbstractList({low, high}));
+    QStringList logged;
+    for (const QList<QVariant>& line : lines) {
+        if (line.first().toString().contains(QLatin1String("ACTION:ZORDER")))
+            logged << line.first().toString();
+    }
+    EXPECT_EQ(logged, QStringList({QStringLiteral("ACTION:ZORDER;VALUE=front;INDEX=1"),
+                                   QStringLiteral("ACTION:ZORDER;VALUE=back;INDEX=0")}));
 
     select({low, high});
     position->matchAreaWidth();

@@ -11,8 +11,10 @@
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDetailsDockWidgetManager.h"
+#include "KXDirectoryConfig.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoSourceControllerRegistry.h"
+#include "KXGridSettings.h"
 #include "KXLoggerView.h"
 #include "KXMainWindow.h"
 #include "KXModelBaseSettings.h"
@@ -24,7 +26,10 @@
 #include <QApplication>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <algorithm>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,10 +119,10 @@ TEST(BuiltActions, EveryActionButTextAreaCreationLeavesThatMode)
     registry->action(73)->trigger();
     EXPECT_EQ(left.count(), 1);
     // a checkable action reports both its toggle and its trigger
-    registry->action(14)->trigger();
+    const bool measurements = KXGridSettings::instance()->measurementsVisible();
+    registry->action(323)->trigger();
     EXPECT_EQ(left.count(), 3);
-    // The registry outlives the test: the action starts unchecked for the next.
-    registry->checkAction(14, false);
+    registry->action(323)->setChecked(measurements);
 }
 
 TEST(BuiltActions, StartCheckedAsConfigured)
@@ -147,7 +152,7 @@ TEST(BuiltActions, ToggleReachesTheTargetsSlot)
 TEST(BuiltActions, WithoutAControllerTheyDoNothing)
 {
     KXActionRegistry* registry = registryWithProgramFactory();
-    QAction* raise = registry->action(7);
+    QAction* raise = registry->action(70);
     EXPECT_EQ(raise->text(), QStringLiteral("Nach vorne"));
     raise->trigger();
 }
@@ -176,4 +181,124 @@ TEST(Trampoline, EveryLoggerDialogIsAFurtherViewOfSevenHundredByFiveHundred)
         }
     }
     EXPECT_EQ(views, 2);
+}
+
+// Every action of the catalogue either reaches an existing slot of its real
+// target, is connected by the class the catalogue names, or is disabled as
+// not built yet. The list of those still waiting for their controller is
+// printed, so that the next pieces of work see what they must enable.
+class Catalogue : public ::testing::Test
+{
+protected:
+    static QStringList signatures(const KXActionCatalogue::Entry& entry)
+    {
+        QStringList result;
+        if (!entry.slot.isEmpty())
+            result << QStringLiteral("triggered -> ") + entry.slot;
+        if (!entry.toggleSlot.isEmpty())
+            result << QStringLiteral("toggled -> ") + entry.toggleSlot;
+        return result;
+    }
+    // Connects a fresh action the way the factory does; an empty answer means it reached every slot.
+    static QStringList missingSlots(int type, const KXActionCatalogue::Entry& entry)
+    {
+        KXActionFactoryAbstract* factory = registryWithProgramFactory()->factoryFor(type);
+        QObject* target = factory ? factory->actionTarget(type) : nullptr;
+        QAction probe;
+        probe.setCheckable(entry.checkable);
+        QStringList missing;
+        if (entry.slot.isEmpty() && entry.toggleSlot.isEmpty())
+            missing << QStringLiteral("no slot at all");
+        if (type == 106 && target) {
+            const QByteArray slot = QMetaObject::normalizedSignature(entry.slot.toLatin1().constData());
+            if (target->metaObject()->indexOfSlot(slot.constData()) < 0)
+                missing << entry.slot;
+            return missing;
+        }
+        if (!entry.slot.isEmpty()
+            && !KXActionFactoryCommon::connectToSlot(&probe, "triggered", target, entry.slot.toLatin1()))
+            missing << entry.slot;
+        if (!entry.toggleSlot.isEmpty()
+            && !KXActionFactoryCommon::connectToSlot(&probe, "toggled", target, entry.toggleSlot.toLatin1()))
+            missing << entry.toggleSlot;
+        return missing;
+    }
+};
+
+TEST_F(Catalogue, EveryActionIsConnectedOrDisabledAsNotBuilt)
+{
+    KXActionCatalogue* catalogue = KXActionCatalogue::instance();
+    ASSERT_TRUE(catalogue->load(KXDirectoryConfig::resource(QStringLiteral("actions.xml"))));
+    QList<int> types = catalogue->types();
+    std::sort(types.begin(), types.end());
+    QStringList waiting;
+    for (int type : types) {
+        const KXActionCatalogue::Entry entry = catalogue->entry(type);
+        const QString name = QStringLiteral("%1 \"%2\"").arg(type).arg(entry.text);
+        if (entry.notBuilt) {
+            EXPECT_FALSE(registryWithProgramFactory()->action(type)->isEnabled()) << name.toStdString();
+            // Once its controller has the slot, the mark must go and the action be connected.
+            EXPECT_FALSE(!signatures(entry).isEmpty() && missingSlots(type, entry).isEmpty())
+                << name.toStdString() << " reaches its slots now: remove notbuilt";
+            waiting << name + QStringLiteral(": ") + signatures(entry).join(QStringLiteral(", "));
+            continue;
+        }
+        if (!entry.wiredBy.isEmpty())
+            continue;
+        EXPECT_EQ(missingSlots(type, entry), QStringList()) << name.toStdString();
+    }
+    std::cout << "Actions disabled until their controller is built (" << waiting.size() << "):\n  "
+              << waiting.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+}
+
+namespace {
+QStringList capturedWarnings;
+void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        capturedWarnings << message;
+}
+}
+
+TEST(CatalogueSlots, AMissingSlotIsAWarningNamingTheActionAndTheSlot)
+{
+    KXActionCatalogue::Entry probe;
+    probe.type = 314;
+    probe.text = QStringLiteral("Probe");
+    probe.slot = QStringLiteral("noSuchSlot()");
+    KXActionCatalogue::instance()->addEntry(probe);
+    KXActionFactoryTAV factory;
+    QObject* target = factory.actionTarget(314);
+    ASSERT_EQ(target, KXApplicationController::instance());
+    std::unique_ptr<QAction> action(factory.buildAction(314, target, "noSuchSlot()"));
+    capturedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+    factory.connectAction(314, action.get(), target, "noSuchSlot()");
+    qInstallMessageHandler(previous);
+    KXActionCatalogue::instance()->removeEntry(314);
+    ASSERT_EQ(capturedWarnings.size(), 1);
+    EXPECT_TRUE(capturedWarnings.first().contains(QStringLiteral("action 314 \"Probe\"")));
+    EXPECT_TRUE(capturedWarnings.first().contains(QStringLiteral("noSuchSlot()")));
+    EXPECT_TRUE(capturedWarnings.first().contains(QStringLiteral("KXApplicationController")));
+}
+
+TEST(CatalogueSlots, AnActionNotBuiltStaysDisabledWhateverTheStateRulesSay)
+{
+    KXActionCatalogue::Entry waiting;
+    waiting.type = 998;
+    waiting.text = QStringLiteral("Wartet");
+    waiting.slot = QStringLiteral("undo()");
+    waiting.notBuilt = true;
+    KXActionCatalogue::instance()->addEntry(waiting);
+    KXActionRegistry* registry = registryWithProgramFactory();
+    QAction* action = registry->action(998);
+    EXPECT_FALSE(action->isEnabled());
+    registry->setActionEnabled(998, true);
+    EXPECT_FALSE(action->isEnabled());
+    action->setEnabled(true);
+    EXPECT_FALSE(action->isEnabled());
+    // once built, the rules decide again
+    KXActionCatalogue::instance()->removeEntry(998);
+    registry->setActionEnabled(998, true);
+    EXPECT_TRUE(action->isEnabled());
 }

@@ -1,3 +1,4 @@
+#include "KXAllActionsBuilt.h"
 #include "KXPlainModeFactory.h"
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
@@ -12,6 +13,7 @@
 #include "KXContentControllerRegistry.h"
 #include "KXController.h"
 #include "KXAreaBackground.h"
+#include "KXDirectoryConfig.h"
 #include "KXEditorSettings.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoAccess.h"
@@ -39,6 +41,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 enum class Shape { LeftRight, TopBottom, OnePage };
@@ -85,6 +88,8 @@ void resetActions(const std::set<int>& types)
 class ActionStates : public ::testing::Test
 {
 protected:
+    // The rules decide also for actions whose controller does not exist yet.
+    KXAllActionsBuilt allBuilt;
     void SetUp() override
     {
         KXActionRegistry* registry = KXActionRegistry::instance();
@@ -1181,6 +1186,26 @@ TEST_F(CanvasSelection, AlignmentTextsFollowTheNumberOfSelectedAreas)
     controller->configureAreaLayoutActions();
     EXPECT_EQ(KXActionRegistry::instance()->action(20)->text(), QStringLiteral("Felder links ausrichten"));
     EXPECT_EQ(KXActionRegistry::instance()->action(138)->toolTip(), QStringLiteral("Drehung der Felder angleichen"));
+    KXPhotoFunController::instance()->selectAreas({});
+}
+
+TEST_F(CanvasSelection, FrontAndBackFollowWhereTheOneSelectedAreaLies)
+{
+    KXAreaAbstract* bottom = photoArea(QStringLiteral("/fotos/a.jpg"));
+    KXAreaAbstract* top = photoArea(QStringLiteral("/fotos/b.jpg"));
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    const auto frontAndBack = [registry] {
+        return std::make_pair(registry->action(70)->isEnabled(), registry->action(71)->isEnabled());
+    };
+    KXPhotoFunController::instance()->selectAreas({bottom});
+    controller->configureAreaLayoutActions();
+    EXPECT_EQ(frontAndBack(), std::make_pair(true, false));
+    KXPhotoFunController::instance()->selectAreas({top});
+    controller->configureAreaLayoutActions();
+    EXPECT_EQ(frontAndBack(), std::make_pair(false, true));
+    KXPhotoFunController::instance()->selectAreas({bottom, top});
+    controller->configureAreaLayoutActions();
+    EXPECT_EQ(frontAndBack(), std::make_pair(false, false));
     KXPhotoFunController::instance()->selectAreas({});
 }
 

@@ -1,5 +1,6 @@
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
+#include "KXAllActionsBuilt.h"
 #include "KXAppearanceConfig.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaType.h"
@@ -65,6 +66,8 @@ const QString ALIGN = QStringLiteral("[Objekte ausrichten und angleichen]");
 class ContextMenu : public ::testing::Test
 {
 protected:
+    // The menus are built from what the rules enable, whether or not an action's controller exists yet.
+    KXAllActionsBuilt allBuilt;
     void SetUp() override
     {
         registryWithProgramFactory();

@@ -1,3 +1,4 @@
+#include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXController.h"
@@ -12,6 +13,7 @@
 #include <QStackedWidget>
 #include <QAction>
 #include <gtest/gtest.h>
+#include <memory>
 #include <new>
 
 namespace {
@@ -114,6 +116,25 @@ TEST_F(ModeSwitching, EnteringLogsRaisesWidgetPreparesAndSignals)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).value<KXProgramModeID>(), KXProgramModeCart);
     EXPECT_EQ(start.leftTowards, application->programMode(KXProgramModeCart));
+}
+
+// "Warenkorb" and "Startseite" of the headline and the menu "Gehe zu", wired as the factory wires them.
+TEST_F(ModeSwitching, CartAndHomePageActionsSwitchTheMode)
+{
+    KXActionFactoryTAV factory;
+    const auto built = [&factory](int type) {
+        QAction* action = factory.buildAction(type, factory.actionTarget(type), factory.slot(type).constData());
+        factory.connectAction(type, action, factory.actionTarget(type), factory.slot(type).constData());
+        return std::unique_ptr<QAction>(action);
+    };
+    const std::unique_ptr<QAction> cartAction = built(39);
+    const std::unique_ptr<QAction> homeAction = built(38);
+    QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+    cartAction->trigger();
+    EXPECT_EQ(application->currentModeID(), KXProgramModeCart);
+    homeAction->trigger();
+    EXPECT_EQ(application->currentModeID(), KXProgramModeStartPage);
+    EXPECT_EQ(modeLines(logged), (QStringList{QStringLiteral("TAV:MODECHANGE TO:4"), QStringLiteral("TAV:MODECHANGE TO:1")}));
 }
 
 TEST_F(ModeSwitching, RefusedEnterKeepsTheOldModeCurrentEnteredAndConnected)
