@@ -2,13 +2,14 @@
 // process does: CTest runs them so, and a whole run must give the same.
 // After each test the state that the program's singletons would carry into
 // the next goes: the product in the editor, the cart, the prompt answers,
-// and actions switched off or hidden for the last product (they are as
+// suppressed load warnings and actions switched off or hidden for the last product (they are as
 // freshly built again). Before each test the program's action factory is
 // registered, as the program does at start: an action asked for without it
 // would stay a blank one for the rest of the run.
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
+#include "KXGeneralSettings.h"
 #include "KXOrderGroup.h"
 #include "KXPhotoFunController.h"
 #include "KXRequest.h"
@@ -35,6 +36,8 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
         }
         if (KXOrderGroup::exists())
             KXOrderGroup::instance()->clear();
+        // A parsed "-suppressLoadWarnings" would silence the next test's warnings.
+        KXGeneralSettings::instance()->setSuppressLoadWarnings(false);
         {
             KXActionRegistry* registry = KXActionRegistry::instance();
             for (int type = 0; type < 2000; ++type) {
