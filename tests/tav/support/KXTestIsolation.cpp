@@ -2,8 +2,8 @@
 // process does: CTest runs them so, and a whole run must give the same.
 // After each test the state that the program's singletons would carry into
 // the next goes: the product in the editor, the cart, the prompt answers,
-// suppressed load warnings and actions switched off or hidden for the last product (they are as
-// freshly built again). Before each test the program's action factory is
+// suppressed load warnings and actions switched off or hidden for the last
+// product (they are as freshly built again). Before each test the program's action factory is
 // registered, as the program does at start: an action asked for without it
 // would stay a blank one for the rest of the run.
 #include "KXActionFactoryTAV.h"
