@@ -27,6 +27,8 @@ KXLeaveEditorWidget::KXLeaveEditorWidget(QWidget* parent)
     KXSquish::setObjectName(myChangeProductButton, QStringLiteral("BottomToolsChangeProductButton"));
     myChangeProductButton->setProperty("CreateButtonClass", QStringLiteral("ChangeProductButton"));
     connect(myChangeProductButton, &QPushButton::clicked, this, &KXLeaveEditorWidget::changeProductButtonClicked);
+    // Nothing changes the product's details yet: the button must not look usable.
+    myChangeProductButton->setEnabled(false);
 
     QAction* addToCart = KXActionRegistry::instance()->action(ADD_TO_CART);
     myAddToCartButton->setText(addToCart->text());
@@ -34,6 +36,10 @@ KXLeaveEditorWidget::KXLeaveEditorWidget(QWidget* parent)
     myAddToCartButton->setProperty("CreateButtonClass", QStringLiteral("AddToCartButton"));
     myAddToCartButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(myAddToCartButton, &QPushButton::clicked, addToCart, &QAction::trigger);
+    // The button stands for its action, so it is usable exactly when the action is.
+    myAddToCartButton->setEnabled(addToCart->isEnabled());
+    connect(addToCart, &QAction::changed, myAddToCartButton,
+            [this, addToCart] { myAddToCartButton->setEnabled(addToCart->isEnabled()); });
 
     myProductInfo->setWordWrap(false);
     KXSquish::setObjectName(myProductInfo, QStringLiteral("productInfoLabel"));

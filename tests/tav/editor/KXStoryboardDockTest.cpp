@@ -1,3 +1,4 @@
+#include "KXActionRegistry.h"
 #include "KXEditorSettings.h"
 #include "KXLeaveEditorWidget.h"
 #include "KXLogger.h"
@@ -11,6 +12,7 @@
 #include "KXStoryboardLocationConfigurator.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -112,4 +114,22 @@ TEST(LeavingTheEditor, ChangedProductIsNotLostWithoutTheUsersWord)
     EXPECT_FALSE(product->isModified());
     KXPromptScript::reset();
     editor->setModel(nullptr);
+}
+
+TEST(LeavingTheEditor, ButtonsWithNothingBuiltBehindThemAreDisabled)
+{
+    KXLeaveEditorWidget widget;
+    QPushButton* changeProduct = nullptr;
+    QPushButton* addToCart = nullptr;
+    for (QPushButton* button : widget.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Produktdetails ändern"))
+            changeProduct = button;
+        if (button->text() == QStringLiteral("In den Warenkorb"))
+            addToCart = button;
+    }
+    ASSERT_TRUE(changeProduct && addToCart);
+    EXPECT_FALSE(changeProduct->isEnabled());
+    // Putting a product into the cart is not built yet: its action and button stay off.
+    EXPECT_FALSE(KXActionRegistry::instance()->action(160)->isEnabled());
+    EXPECT_FALSE(addToCart->isEnabled());
 }
