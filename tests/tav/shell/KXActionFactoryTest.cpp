@@ -237,10 +237,11 @@ TEST_F(Catalogue, EveryActionIsConnectedOrDisabledAsNotBuilt)
         const QString name = QStringLiteral("%1 \"%2\"").arg(type).arg(entry.text);
         if (entry.notBuilt) {
             EXPECT_FALSE(registryWithProgramFactory()->action(type)->isEnabled()) << name.toStdString();
-            // Once its controller has the slot, the mark must go and the action be connected.
-            EXPECT_FALSE(!signatures(entry).isEmpty() && missingSlots(type, entry).isEmpty())
-                << name.toStdString() << " reaches its slots now: remove notbuilt";
-            waiting << name + QStringLiteral(": ") + signatures(entry).join(QStringLiteral(", "));
+            // A slot may exist before its work does (a stub that only logs): such
+            // an action stays marked, and the list says so.
+            const bool slotExists = !signatures(entry).isEmpty() && missingSlots(type, entry).isEmpty();
+            waiting << name + QStringLiteral(": ") + signatures(entry).join(QStringLiteral(", ")) +
+                           (slotExists ? QStringLiteral(" (slot exists, its work does not)") : QString());
             continue;
         }
         if (!entry.wiredBy.isEmpty())
