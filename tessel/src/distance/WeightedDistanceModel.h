@@ -37,6 +37,17 @@ private:
     Ref<ExponentialDistribution> timeDistribution_;
     Ref<ExponentialDistribution> locationDistribution_;
     MediaCoordinates coordinates_;
+    // The collection's own items by address, each with its entry in
+    // coordinates_ (items of one id share it), so that the distance between
+    // two of them hashes no id string. Open addressing, at most half full.
+    struct Entry {
+        const MediaItem* item = nullptr;
+        const Ref<Coordinate>* coordinate = nullptr;
+    };
+    std::vector<Entry> entries_;
+    int entryShift_ = 63;
+    std::size_t slotOf(const MediaItem* item) const;
+    const Coordinate* coordinateOf(const MediaItem& item) const;
 };
 
 } // namespace tessel
