@@ -79,9 +79,11 @@ WeightedDistanceModel::WeightedDistanceModel(std::vector<const MediaItem*> items
     }
     entries_.assign(capacity, Entry{});
     coordinates_.reserve(items.size());
+    ids_.reserve(items.size());
     for (const MediaItem* item : items) {
+        ids_.push_back(item->id());
         // References into an unordered_map stay valid while it grows.
-        Ref<Coordinate>& entry = coordinates_[item->id()->value()];
+        Ref<Coordinate>& entry = coordinates_[std::u16string_view(ids_.back()->value())];
         entry = item->metadata()->coordinate();
         std::size_t index = slotOf(item);
         while (entries_[index].item && entries_[index].item != item)
@@ -90,14 +92,14 @@ WeightedDistanceModel::WeightedDistanceModel(std::vector<const MediaItem*> items
     }
     for (std::size_t i = 0; i < items.size(); ++i)
         if (outliers[i])
-            coordinates_[items[i]->id()->value()] = nullptr;
+            coordinates_[std::u16string_view(ids_[i]->value())] = nullptr;
     timeDistribution_ = make<ExponentialDistribution>(1.0 / meanOf(gaps));
     locationDistribution_ = make<ExponentialDistribution>(1.0 / meanOf(steps));
 }
 
 const Coordinate* WeightedDistanceModel::coordinateOf(const MediaId& id) const
 {
-    const auto found = coordinates_.find(id.value());
+    const auto found = coordinates_.find(std::u16string_view(id.value()));
     return found == coordinates_.end() ? nullptr : found->second.get();
 }
 
