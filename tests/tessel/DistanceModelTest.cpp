@@ -75,6 +75,23 @@ TEST(WeightedDistanceModel, AnOutlierLosesItsPositionButItsStepsStillScale)
     EXPECT_EQ(model.distance(*jump, *back), model.timeDistribution()->cdf(60.0));
 }
 
+TEST(WeightedDistanceModel, ItemsOfOneIdShareItsPosition)
+{
+    // The twin of an outlier loses its position too, and an item built
+    // apart finds the position recorded for its id.
+    const auto home = photo(u"p0", 0).at(0.0, 0.0).build();
+    const auto jump = photo(u"p1", 60000).at(0.45, 0.0).build();
+    const auto back = photo(u"p2", 120000).at(0.001, 0.0).build();
+    const auto after = photo(u"p3", 180000).at(0.002, 0.0).build();
+    const auto twin = photo(u"p1", 240000).at(0.003, 0.0).build();
+    const auto model = modelOf({home, jump, back, after, twin});
+
+    EXPECT_EQ(model.coordinateOf(*twin->id()), nullptr);
+    EXPECT_EQ(model.distance(*twin, *after), model.timeDistribution()->cdf(60.0));
+    const auto apart = photo(u"p3", 0).at(5.0, 5.0).build();
+    EXPECT_DOUBLE_EQ(model.distance(*apart, *after), 0.4 * model.timeDistribution()->cdf(180.0));
+}
+
 TEST(WeightedDistanceModel, WithoutPositionsOnlyTimeCounts)
 {
     const auto placed = photo(u"a", 0).at(1.0, 1.0).build();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tessel {
 
@@ -66,25 +67,65 @@ WeightedDistanceModel::WeightedDistanceModel(std::vector<const MediaItem*> items
                 steps.push_back(step);
         }
     }
-    coordinates_ = GPSOutlierDetector(maxSpeedKmh).filterOutliers(items);
+    // Items are in capture-time order already: the outlier test needs no
+    // sort of its own. As before, a later item of the same id wins its
+    // entry and an outlier clears its id's entry.
+    const std::vector<bool> outliers = GPSOutlierDetector(maxSpeedKmh).outliersOfSorted(items);
+    std::size_t capacity = 2;
+    entryShift_ = 63;
+    while (capacity < 2 * items.size()) {
+        capacity *= 2;
+        --entryShift_;
+    }
+    entries_.assign(capacity, Entry{});
+    coordinates_.reserve(items.size());
+    ids_.reserve(items.size());
+    for (const MediaItem* item : items) {
+        ids_.push_back(item->id());
+        // References into an unordered_map stay valid while it grows.
+        Ref<Coordinate>& entry = coordinates_[std::u16string_view(ids_.back()->value())];
+        entry = item->metadata()->coordinate();
+        std::size_t index = slotOf(item);
+        while (entries_[index].item && entries_[index].item != item)
+            index = (index + 1) & (capacity - 1);
+        entries_[index] = Entry{item, &entry};
+    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (outliers[i])
+            coordinates_[std::u16string_view(ids_[i]->value())] = nullptr;
     timeDistribution_ = make<ExponentialDistribution>(1.0 / meanOf(gaps));
     locationDistribution_ = make<ExponentialDistribution>(1.0 / meanOf(steps));
 }
 
 const Coordinate* WeightedDistanceModel::coordinateOf(const MediaId& id) const
 {
-    const auto found = coordinates_.find(id.value());
+    const auto found = coordinates_.find(std::u16string_view(id.value()));
     return found == coordinates_.end() ? nullptr : found->second.get();
+}
+
+std::size_t WeightedDistanceModel::slotOf(const MediaItem* item) const
+{
+    return static_cast<std::size_t>((reinterpret_cast<uintptr_t>(item) * 0x9e3779b97f4a7c15ull) >> entryShift_);
+}
+
+const Coordinate* WeightedDistanceModel::coordinateOf(const MediaItem& item) const
+{
+    const std::size_t mask = entries_.size() - 1;
+    for (std::size_t index = slotOf(&item); entries_[index].item; index = (index + 1) & mask)
+        if (entries_[index].item == &item)
+            return entries_[index].coordinate->get();
+    // Not one of the collection's items: its id may still name one.
+    return coordinateOf(*item.id());
 }
 
 double WeightedDistanceModel::distance(const MediaItem& a, const MediaItem& b) const
 {
     const double seconds = secondsBetween(a.metadata()->timestamp(), b.metadata()->timestamp());
     const double timeTerm = timeDistribution_->cdf(seconds);
-    const Coordinate* from = coordinateOf(*a.id());
+    const Coordinate* from = coordinateOf(a);
     if (!from)
         return timeTerm;
-    const Coordinate* to = coordinateOf(*b.id());
+    const Coordinate* to = coordinateOf(b);
     if (!to)
         return timeTerm;
     const double locationTerm = locationDistribution_->cdf(GeoDistance::haversine(*from, *to));

@@ -7,6 +7,8 @@
 #include "runtime/Ref.h"
 #include "statistics/ExponentialDistribution.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tessel {
@@ -36,7 +38,21 @@ public:
 private:
     Ref<ExponentialDistribution> timeDistribution_;
     Ref<ExponentialDistribution> locationDistribution_;
-    MediaCoordinates coordinates_;
+    // Each id's position, keyed by views of the ids held in ids_: no copy
+    // of the id strings.
+    std::unordered_map<std::u16string_view, Ref<Coordinate>> coordinates_;
+    std::vector<Ref<MediaId>> ids_;
+    // The collection's own items by address, each with its entry in
+    // coordinates_ (items of one id share it), so that the distance between
+    // two of them hashes no id string. Open addressing, at most half full.
+    struct Entry {
+        const MediaItem* item = nullptr;
+        const Ref<Coordinate>* coordinate = nullptr;
+    };
+    std::vector<Entry> entries_;
+    int entryShift_ = 63;
+    std::size_t slotOf(const MediaItem* item) const;
+    const Coordinate* coordinateOf(const MediaItem& item) const;
 };
 
 } // namespace tessel

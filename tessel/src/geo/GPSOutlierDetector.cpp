@@ -36,8 +36,17 @@ MediaCoordinates GPSOutlierDetector::filterOutliers(std::vector<const MediaItem*
     coordinates.reserve(items.size());
     for (const MediaItem* item : items)
         coordinates[item->id()->value()] = item->metadata()->coordinate();
+    const std::vector<bool> outliers = outliersOfSorted(items);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (outliers[i])
+            coordinates[items[i]->id()->value()] = nullptr;
+    return coordinates;
+}
 
-    // The tests read the items' own positions, never the entries already
+std::vector<bool> GPSOutlierDetector::outliersOfSorted(const std::vector<const MediaItem*>& items) const
+{
+    std::vector<bool> outliers(items.size(), false);
+    // The tests read the items' own positions, never the ones already
     // set aside, so one outlier cannot hide its neighbour.
     for (std::size_t i = 1; i + 1 < items.size(); ++i) {
         const MediaItem* previous = items[i - 1];
@@ -59,11 +68,11 @@ MediaCoordinates GPSOutlierDetector::filterOutliers(std::vector<const MediaItem*
             continue;
         const Coordinate* next = coordinateOf(following);
         if (next && GeoDistance::haversine(*next, *to) > GeoDistance::haversine(*next, *from))
-            coordinates[current->id()->value()] = nullptr;
+            outliers[i] = true;
         else
-            coordinates[previous->id()->value()] = nullptr;
+            outliers[i - 1] = true;
     }
-    return coordinates;
+    return outliers;
 }
 
 } // namespace tessel

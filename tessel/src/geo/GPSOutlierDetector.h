@@ -27,6 +27,10 @@ public:
     // pair the one farther from the next item loses its position.
     MediaCoordinates filterOutliers(std::vector<const MediaItem*> items) const;
 
+    // The same test over items already in capture-time order: whether the
+    // item at each position loses its position (nothing re-sorted, no ids).
+    std::vector<bool> outliersOfSorted(const std::vector<const MediaItem*>& sorted) const;
+
 private:
     const int32_t maxSpeed_;
 };
