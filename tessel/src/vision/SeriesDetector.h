@@ -140,17 +140,7 @@ public:
         for (std::size_t g = 0; g + 1 < groups; ++g) {
             const std::size_t begin = groupStarts[g], middle = groupStarts[g + 1], end = groupStarts[g + 2];
             SimilarInGroup later = similarInGroup(prefilter, middle, end);
-            for (std::size_t i = begin; i < middle; ++i) {
-                for (std::size_t k = earlier.offsets[i - begin]; k < earlier.offsets[i - begin + 1]; ++k)
-                    emit(i, earlier.partners[k]);
-                crossPartners.clear();
-                prefilter.appendSimilar(i, middle, end, crossPartners);
-                for (std::size_t j : crossPartners)
-                    emit(i, j);
-            }
-            for (std::size_t i = middle; i < end; ++i)
-                for (std::size_t k = later.offsets[i - middle]; k < later.offsets[i - middle + 1]; ++k)
-                    emit(i, later.partners[k]);
+            forEachSimilarPairOfWindow(prefilter, earlier, later, begin, middle, end, crossPartners, emit);
             earlier = std::move(later);
         }
     }
@@ -237,6 +227,28 @@ private:
         std::vector<std::size_t> partners;
     };
 
+    // The similar pairs of the window of groups begin..middle and
+    // middle..end in candidate order: row by row for the earlier group (its
+    // own partners, then those in the later group), then the later group's
+    // own pairs. crossPartners is scratch space the caller keeps.
+    template <class Pair>
+    static void forEachSimilarPairOfWindow(const PrintPrefilter& prefilter, const SimilarInGroup& earlier,
+                                           const SimilarInGroup& later, std::size_t begin, std::size_t middle,
+                                           std::size_t end, std::vector<std::size_t>& crossPartners, Pair&& pair)
+    {
+        for (std::size_t i = begin; i < middle; ++i) {
+            for (std::size_t k = earlier.offsets[i - begin]; k < earlier.offsets[i - begin + 1]; ++k)
+                pair(i, earlier.partners[k]);
+            crossPartners.clear();
+            prefilter.appendSimilar(i, middle, end, crossPartners);
+            for (std::size_t j : crossPartners)
+                pair(i, j);
+        }
+        for (std::size_t i = middle; i < end; ++i)
+            for (std::size_t k = later.offsets[i - middle]; k < later.offsets[i - middle + 1]; ++k)
+                pair(i, later.partners[k]);
+    }
+
     // Series ids by sorted position while the windows are joined in turn.
     struct Joiner {
         const SeriesDetector& detector;
@@ -269,17 +281,8 @@ private:
             SimilarInGroup earlier = cachedGroup == g ? std::move(cached) : similarInGroup(prefilter, begin, middle);
             SimilarInGroup later = similarInGroup(prefilter, middle, end);
             std::vector<std::size_t> crossPartners;
-            for (std::size_t i = begin; i < middle; ++i) {
-                for (std::size_t k = earlier.offsets[i - begin]; k < earlier.offsets[i - begin + 1]; ++k)
-                    join(i, earlier.partners[k]);
-                crossPartners.clear();
-                prefilter.appendSimilar(i, middle, end, crossPartners);
-                for (std::size_t j : crossPartners)
-                    join(i, j);
-            }
-            for (std::size_t i = middle; i < end; ++i)
-                for (std::size_t k = later.offsets[i - middle]; k < later.offsets[i - middle + 1]; ++k)
-                    join(i, later.partners[k]);
+            forEachSimilarPairOfWindow(prefilter, earlier, later, begin, middle, end, crossPartners,
+                                       [this](std::size_t a, std::size_t b) { join(a, b); });
             cached = std::move(later);
             cachedGroup = g + 1;
         }
