@@ -35,6 +35,17 @@ public:
 
     void addInt(int64_t number) { add(std::to_string(number)); }
 
+    // The text of every element of a list, in its order.
+    void addTextsOf(tessel_handle lists, tessel_handle list, char* (*toString)(tessel_handle))
+    {
+        const int32_t size = t.ListUtils_size(lists, list);
+        for (int32_t i = 0; i < size; ++i) {
+            const tessel_handle element = t.ListUtils_get(lists, list, i);
+            addText(toString(element));
+            t.releaseHandle(element);
+        }
+    }
+
     uint64_t value() const { return value_; }
 
 private:
@@ -84,23 +95,13 @@ TEST_P(ResultDigest, SelectRankAndDistributeGiveTheRecordedResults)
     const tessel_handle ranking = t.CoverRanking_new();
     const tessel_handle ranked = t.CoverRanking_rank(ranking, candidates);
     Digest covers;
-    const int32_t rankedCount = t.ListUtils_size(lists, ranked);
-    for (int32_t i = 0; i < rankedCount; ++i) {
-        const tessel_handle value = t.ListUtils_get(lists, ranked, i);
-        covers.addText(t.RankedCoverValue_toString(value));
-        t.releaseHandle(value);
-    }
+    covers.addTextsOf(lists, ranked, t.RankedCoverValue_toString);
 
     const tessel_handle distributor = t.SmartPhotoDistributor_new();
     const tessel_handle constraints = t.PageConstraints_new(198, 4);
     const tessel_handle pages = t.SmartPhotoDistributor_distribute(distributor, distributed, constraints);
     Digest layout;
-    const int32_t pageCount = t.ListUtils_size(lists, pages);
-    for (int32_t i = 0; i < pageCount; ++i) {
-        const tessel_handle page = t.ListUtils_get(lists, pages, i);
-        layout.addText(t.DoublePage_toString(page));
-        t.releaseHandle(page);
-    }
+    layout.addTextsOf(lists, pages, t.DoublePage_toString);
 
     for (tessel_handle handle : {pages, constraints, distributor, ranked, ranking, distributed, candidates, values,
              result, selection, items, changeable, lists})
