@@ -6,22 +6,12 @@
 #include "KXUndoCommandFunModel.h"
 #include "KXUndoController.h"
 
-#include <QPointer>
+#include <QDomDocument>
 
 namespace {
-// Records the change with the product's undo history, or applies it at
-// once for an area that belongs to no product.
-template <class T>
-void change(KXAreaAbstract* area, const T& oldValue, const T& newValue, std::function<void(const T&)> apply)
+QString number(double value)
 {
-    if (oldValue == newValue)
-        return;
-    KXModel* model = area->model();
-    if (!model) {
-        apply(newValue);
-        return;
-    }
-    model->undoController()->record(new KXPropertyCommand<T>(model, oldValue, newValue, std::move(apply)));
+    return QString::number(value, 'g', 17);
 }
 }
 
@@ -36,70 +26,60 @@ KXModel* KXAreaAbstract::model() const
     return owner ? owner->model() : nullptr;
 }
 
+void KXAreaAbstract::record(std::function<void()> doIt, std::function<void()> undoIt)
+{
+    KXModel* owner = model();
+    // An area of no product changes at once; a product's undo history
+    // applies the change and, inside a macro, keeps it as part of the step.
+    if (!owner) {
+        doIt();
+        return;
+    }
+    owner->undoController()->record(new KXActionCommand(owner, std::move(doIt), std::move(undoIt)));
+}
+
+void KXAreaAbstract::announceChange()
+{
+    emit areaChanged();
+    emit contentChanged(this);
+}
+
 void KXAreaAbstract::setRect(const QRectF& rect)
 {
+    if (rect == myRect)
+        return;
     QPointer<KXAreaAbstract> self(this);
-    change<QRectF>(this, myRect, rect, [self](const QRectF& value) {
-        if (self) {
-            self->myRect = value;
-            emit self->areaChanged();
-        }
-    });
+    const QRectF old = myRect;
+    record([self, rect] { if (self) self->applyGeometry(rect, self->myAngle); },
+           [self, old] { if (self) self->applyGeometry(old, self->myAngle); });
 }
 
 void KXAreaAbstract::setAngle(int angle)
 {
+    if (angle == myAngle)
+        return;
     QPointer<KXAreaAbstract> self(this);
-    change<int>(this, myAngle, angle, [self](const int& value) {
-        if (self) {
-            self->myAngle = value;
-            emit self->areaChanged();
-        }
-    });
-}
-
-void KXAreaAbstract::setContent(const QString& content)
-{
-    QPointer<KXAreaAbstract> self(this);
-    change<QString>(this, myContent, content, [self](const QString& value) {
-        if (self) {
-            self->myContent = value;
-            emit self->areaChanged();
-        }
-    });
+    const int old = myAngle;
+    record([self, angle] { if (self) self->applyGeometry(self->myRect, angle); },
+           [self, old] { if (self) self->applyGeometry(self->myRect, old); });
 }
 
 void KXAreaAbstract::setDecoration(const KXAreaDecoration& decoration)
 {
-    QPointer<KXAreaAbstract> self(this);
-    change<KXAreaDecoration>(this, myDecoration, decoration, [self](const KXAreaDecoration& value) {
-        if (self) {
-            self->myDecoration = value;
-            emit self->areaChanged();
-        }
-    });
+    changeMember(&KXAreaAbstract::myDecoration, decoration);
 }
 
-void KXAreaAbstract::setTextType(int textType)
+void KXAreaAbstract::setCustomColor(const QColor& color)
 {
-    QPointer<KXAreaAbstract> self(this);
-    change<int>(this, myTextType, textType, [self](const int& value) {
-        if (self) {
-            self->myTextType = value;
-            emit self->areaChanged();
-        }
-    });
+    changeMember(&KXAreaAbstract::myCustomColor, color);
 }
 
-void KXAreaAbstract::setMask(const QString& maskId)
+void KXAreaAbstract::applyCustomColor(const QColor& color)
 {
-    QPointer<KXAreaAbstract> self(this);
-    change<QString>(this, myMask, maskId, [self](const QString& value) {
-        if (self) {
-            self->myMask = value;
-            emit self->areaChanged();
-        }
-    });
+    if (color == myCustomColor)
+        return;
+    myCustomColor = color;
+    announceChange();
 }
 
 QRectF KXAreaAbstract::rectInModel() const
@@ -120,44 +100,10 @@ void KXAreaAbstract::applyGeometry(const QRectF& rect, int angle)
     emit areaChanged();
 }
 
-void KXAreaAbstract::applyContentZoom(double levels)
-{
-    myContentZoom = levels;
-    emit areaChanged();
-}
-
-void KXAreaAbstract::applyContentRotation(int degrees)
-{
-    myContentRotation = KXAngle(degrees).degrees();
-    emit areaChanged();
-}
-
 uint KXAreaAbstract::nextAreaId()
 {
     static uint lastId = 0;
     return ++lastId;
-}
-
-void KXAreaAbstract::applySetting(const QString& name, const QVariant& value)
-{
-    if (mySettings.value(name) == value && mySettings.contains(name) == value.isValid())
-        return;
-    if (value.isValid())
-        mySettings.insert(name, value);
-    else
-        mySettings.remove(name);
-    emit areaChanged();
-}
-
-void KXAreaAbstract::setUsesSpotColor(bool uses)
-{
-    QPointer<KXAreaAbstract> self(this);
-    change<bool>(this, myUsesSpotColor, uses, [self](const bool& value) {
-        if (self) {
-            self->myUsesSpotColor = value;
-            emit self->areaChanged();
-        }
-    });
 }
 
 bool KXAreaAbstract::mayBeSavedByUser() const
@@ -170,10 +116,72 @@ bool KXAreaAbstract::mayBeDeletedNow() const
     return !(page() && page()->isLocked());
 }
 
-void KXAreaAbstract::insertText(const QString& text)
+QDomElement KXAreaAbstract::toElement(QDomDocument& document, const KXAreaFileContext& context) const
 {
-    const QString now = content();
-    const int at = myTextCursor < 0 ? now.size() : qMin(myTextCursor, now.size());
-    setContent(now.left(at) + text + now.mid(at));
-    myTextCursor = at + text.size();
+    QDomElement element = document.createElement(QStringLiteral("area"));
+    element.setAttribute(QStringLiteral("type"), myAreaType);
+    element.setAttribute(QStringLiteral("x"), number(myRect.x()));
+    element.setAttribute(QStringLiteral("y"), number(myRect.y()));
+    element.setAttribute(QStringLiteral("width"), number(myRect.width()));
+    element.setAttribute(QStringLiteral("height"), number(myRect.height()));
+    element.setAttribute(QStringLiteral("angle"), myAngle);
+    if (myDecoration != KXAreaDecoration())
+        element.setAttribute(QStringLiteral("decoration"), myDecoration.toString());
+    if (myCustomColor.isValid())
+        element.setAttribute(QStringLiteral("customcolor"), myCustomColor.name(QColor::HexArgb));
+    if (myTemplateLayer)
+        element.setAttribute(QStringLiteral("layer"), myTemplateLayer);
+    writeContent(element, context);
+    return element;
+}
+
+void KXAreaAbstract::readElement(const QDomElement& element, const KXAreaFileContext& context)
+{
+    setRect(QRectF(element.attribute(QStringLiteral("x")).toDouble(), element.attribute(QStringLiteral("y")).toDouble(),
+                   element.attribute(QStringLiteral("width")).toDouble(),
+                   element.attribute(QStringLiteral("height")).toDouble()));
+    setAngle(element.attribute(QStringLiteral("angle")).toInt());
+    if (element.hasAttribute(QStringLiteral("decoration")))
+        setDecoration(KXAreaDecoration::fromString(element.attribute(QStringLiteral("decoration"))));
+    const QColor color(element.attribute(QStringLiteral("customcolor")));
+    if (color.isValid())
+        setCustomColor(color);
+    if (element.hasAttribute(QStringLiteral("layer")))
+        setTemplateLayer(element.attribute(QStringLiteral("layer")).toInt());
+    readContent(element, context);
+}
+
+namespace {
+QString contentText(const QDomElement& area)
+{
+    QDomDocument document;
+    document.appendChild(document.importNode(area, true));
+    return document.toString(-1);
+}
+}
+
+QDomElement KXAreaAbstract::contentElement(QDomDocument& document) const
+{
+    QDomElement element = document.createElement(QStringLiteral("area"));
+    writeContent(element, KXAreaFileContext());
+    return element;
+}
+
+bool KXAreaAbstract::showsSameContentAs(const KXAreaAbstract& other) const
+{
+    // Both contents as they would be stored: equal elements show the same.
+    QDomDocument document;
+    return other.areaType() == myAreaType &&
+           contentText(contentElement(document)) == contentText(other.contentElement(document));
+}
+
+bool KXAreaAbstract::takeContentOf(const KXAreaAbstract& other)
+{
+    if (other.areaType() != myAreaType || showsSameContentAs(other))
+        return false;
+    QDomDocument document;
+    const QDomElement theirs = other.contentElement(document);
+    clearContent();
+    readContent(theirs, KXAreaFileContext());
+    return true;
 }

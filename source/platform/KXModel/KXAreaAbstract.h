@@ -2,35 +2,37 @@
 
 #include "KXAngle.h"
 #include "KXAreaDecoration.h"
+#include "KXAreaFileContext.h"
 #include "KXAreaType.h"
+#include "KXFoto.h"
 
-#include <QObject>
 #include <QColor>
+#include <QDomElement>
+#include <QObject>
+#include <QPointer>
 #include <QRectF>
-#include <QVariantMap>
+#include <functional>
 
 class KXModel;
 class KXPage;
 
 // A design area of a page: its kind (KXAreaType), its place in page units,
-// its angle in whole degrees, its content (a photo's path, a text, a
-// clipart id) and its decoration. Changes made inside a macro of the
-// product are undoable.
+// its angle in whole degrees and its decoration. What it shows belongs to
+// the class of its kind (KXAreaFoto, KXAreaTypeText, KXAreaTypeClipart, ...),
+// which keeps it in typed members and stores it in an element of its own
+// within the area's element of the project file. Changes made inside a
+// macro of the product are undoable.
 class KXAreaAbstract : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit KXAreaAbstract(int areaType, QObject* parent = nullptr) : QObject(parent), myAreaType(areaType) {}
     int areaType() const { return myAreaType; }
     bool isOfType(int typeMask) const { return (myAreaType & typeMask) != 0; }
     QRectF rect() const { return myRect; }
     void setRect(const QRectF& rect);
     int angle() const { return myAngle; }
     void setAngle(int angle);
-    QString content() const { return myContent; }
-    void setContent(const QString& content);
-    bool hasContent() const { return !myContent.isEmpty(); }
     KXAreaDecoration decoration() const { return myDecoration; }
     void setDecoration(const KXAreaDecoration& decoration);
     // A decoration chosen for several areas: values marked as differing
@@ -39,9 +41,6 @@ public:
 
     KXPage* page() const;
     KXModel* model() const;
-    // The role of a text area's text (KXAreaTextType); 0 for other kinds.
-    int textType() const { return myTextType; }
-    void setTextType(int textType);
 
     // The place within the double page: the pages lie side by side.
     QRectF rectInModel() const;
@@ -49,62 +48,36 @@ public:
     // Ability bits: 16 may be rotated, 0x40 may be cut, 0x80 may be copied.
     int abilities() const { return myAbilities; }
     void setAbilities(int abilities) { myAbilities = abilities; }
-    // Zoom of the content within the frame, in levels (0 fits the frame),
-    // and the content's own turn in degrees.
-    double contentZoom() const { return myContentZoom; }
-    int contentRotation() const { return myContentRotation; }
-    // The part of a text area's text that is marked while it is edited.
-    QString selectedText() const { return mySelectedText; }
-    void setSelectedText(const QString& text) { mySelectedText = text; }
-    // Where a text area's cursor stands while it is edited, as a character
-    // index; -1 when no cursor is placed (text then goes at the end).
-    int textCursor() const { return myTextCursor; }
-    void setTextCursor(int position) { myTextCursor = position; }
-    // Puts the text in at the cursor, which then stands behind it;
-    // undoable inside a macro of the product.
-    void insertText(const QString& text);
+    bool allows(int abilityMask) const { return (myAbilities & abilityMask) == abilityMask; }
     // For undo commands, which keep the old values themselves: the values
     // are set without being recorded.
     void applyGeometry(const QRectF& rect, int angle);
-    void applyContentZoom(double levels);
-    void applyContentRotation(int degrees);
 
     // Number of the area, unique in the running program.
     uint areaId() const { return myAreaId; }
-    // Settings beyond place, content and decoration, by name. applySetting
-    // changes at once and is not recorded; undo commands and view settings
-    // use it.
-    QVariant setting(const QString& name, const QVariant& defaultValue = QVariant()) const
-    {
-        return mySettings.value(name, defaultValue);
-    }
-    void applySetting(const QString& name, const QVariant& value);
-    // Photo areas: automatic image correction, and the flags of the
-    // automatic optimisations (KXABOUsageIndicator) the photo uses.
-    bool abkEnabled() const { return setting(QStringLiteral("abk"), false).toBool(); }
-    int determineKXABOUsage() const { return setting(QStringLiteral("aboUsage"), 0).toInt(); }
-    void setABOUsage(int usage) { applySetting(QStringLiteral("aboUsage"), usage); }
-    bool hasValidFoto() const { return isOfType(KXAreaPhoto | KXAreaPhotoBackground) && hasContent(); }
-    // Text areas: spell-check highlighting, a view setting.
-    bool syntaxHighlightingEnabled() const { return setting(QStringLiteral("syntaxHighlighting"), true).toBool(); }
-    void setSyntaxHighlightingEnabled(bool on) { applySetting(QStringLiteral("syntaxHighlighting"), on); }
-    // The design's custom colour; invalid when none is set.
-    QColor customColor() const { return setting(QStringLiteral("customColor")).value<QColor>(); }
-    // Text areas print in the product's spot colour.
-    bool spotColorApplied() const { return setting(QStringLiteral("applySpotColor"), false).toBool(); }
-    // Photo areas can be cut to the shape of a mask (a mask decoration's id;
-    // empty for none).
-    bool canHaveMask() const { return isOfType(KXAreaPhoto | KXAreaPhotoBackground); }
-    QString mask() const { return myMask; }
-    bool hasMask() const { return !myMask.isEmpty(); }
-    void setMask(const QString& maskId);
-    // Whether the area prints in the product's spot colour (undoable), and
-    // whether the user switched that off for the element for good.
-    bool usesSpotColor() const { return myUsesSpotColor; }
-    void setUsesSpotColor(bool uses);
+
+    // Whether the area shows anything (a photo, a text, a clipart, a map).
+    virtual bool hasContent() const { return false; }
+    // Takes away what the area shows, keeping the frame; undoable.
+    virtual void clearContent() {}
+    // The photo the area shows; invalid for areas without one.
+    virtual KXFoto foto() const { return KXFoto(); }
+    // 1.0 for an opaque area.
+    virtual double opacity() const { return myDecoration.alpha(); }
+    // Automatic image correction; only photo areas have it.
+    virtual bool abkEnabled() const { return false; }
+    // Whether the area prints in the product's spot colour.
+    virtual bool spotColorApplied() const { return false; }
+
+    // The design's custom colour (SVG designs take it); invalid when none
+    // is set. Undoable.
+    QColor customColor() const { return myCustomColor; }
+    void setCustomColor(const QColor& color);
+    // Set without being recorded, for undo commands.
+    void applyCustomColor(const QColor& color);
+    // Whether the user switched the spot colour off for the element for good.
     bool spotColorOnUserElementDisabled() const { return mySpotColorDisabled; }
     void setSpotColorOnUserElementDisabled(bool disabled) { mySpotColorDisabled = disabled; }
-    bool allows(int abilityMask) const { return (myAbilities & abilityMask) == abilityMask; }
     // The template layers (KXTemplateLayerType bits) of the template that put
     // the area on its page; 0 for what the user made. Theme content lies on
     // layers that can be taken off the pages as a whole.
@@ -115,31 +88,72 @@ public:
     bool mayBeDeletedNow() const;
     // Whether the user may keep the element for later use: not on a locked page.
     bool mayBeSavedByUser() const;
-    // Clipart areas: the clipart is one of the user's own elements, and its
-    // colours were changed on the page.
-    bool isUserElement() const { return setting(QStringLiteral("userElement"), false).toBool(); }
-    bool clipartConfigurationHasChanges() const { return setting(QStringLiteral("clipartChanges"), false).toBool(); }
+
+    // The area as an element "area" of the document: kind, place, angle,
+    // decoration, layer and custom colour as attributes, what it shows in
+    // the child element of its class.
+    QDomElement toElement(QDomDocument& document, const KXAreaFileContext& context) const;
+    // Takes place and content from an element written by toElement, or by
+    // an earlier version (content as the element's text and attributes).
+    // Inside a macro of the product the changes are recorded.
+    void readElement(const QDomElement& element, const KXAreaFileContext& context);
+    // Whether another area of the same kind shows the same.
+    bool showsSameContentAs(const KXAreaAbstract& other) const;
+    // Takes what another area of the same kind shows; false when it shows
+    // the same already. Undoable.
+    bool takeContentOf(const KXAreaAbstract& other);
 
 signals:
     void areaChanged();
+    void contentChanged(KXAreaAbstract* theArea);
+
+protected:
+    explicit KXAreaAbstract(int areaType, QObject* parent = nullptr) : QObject(parent), myAreaType(areaType) {}
+
+    // Each class writes what it shows into its own child element, and
+    // reads it back; readContent also takes the forms of earlier files.
+    virtual void writeContent(QDomElement& area, const KXAreaFileContext& context) const = 0;
+    virtual void readContent(const QDomElement& area, const KXAreaFileContext& context) = 0;
+
+    // Sets a member of the concrete class and announces it; inside a macro
+    // of the product the change becomes part of the undo step.
+    template <class Area, class T>
+    void changeMember(T Area::*member, const T& value)
+    {
+        Area* self = static_cast<Area*>(this);
+        if (self->*member == value)
+            return;
+        QPointer<KXAreaAbstract> guard(this);
+        const T oldValue = self->*member;
+        record([guard, self, member, value] {
+                   if (guard) {
+                       self->*member = value;
+                       guard->announceChange();
+                   }
+               },
+               [guard, self, member, oldValue] {
+                   if (guard) {
+                       self->*member = oldValue;
+                       guard->announceChange();
+                   }
+               });
+    }
+    void record(std::function<void()> doIt, std::function<void()> undoIt);
+    void announceChange();
+
+private:
+    // What the area shows, in an element "area" of the document.
+    QDomElement contentElement(QDomDocument& document) const;
 
 private:
     int myAreaType;
     QRectF myRect;
     int myAngle = 0;
-    QString myContent;
     KXAreaDecoration myDecoration;
-    int myTextType = 0;
     int myAbilities = 0x27BFFF;
-    double myContentZoom = 0;
-    int myContentRotation = 0;
-    QString mySelectedText;
-    int myTextCursor = -1;
     uint myAreaId = nextAreaId();
-    QVariantMap mySettings;
     static uint nextAreaId();
-    QString myMask;
-    bool myUsesSpotColor = false;
+    QColor myCustomColor;
     bool mySpotColorDisabled = false;
     int myTemplateLayer = 0;
 };

@@ -1,5 +1,9 @@
 #include "KXAreaAbstractList.h"
 
+#include "KXAreaClipart.h"
+#include "KXAreaFotoAbstract.h"
+#include "KXAreaText.h"
+
 #include "KXFotoAccess.h"
 
 #include "KXAreaAbstract.h"
@@ -19,6 +23,12 @@ KXAreaAbstractList KXAreaAbstractList::filter(int typeMask, bool keep) const
 }
 
 namespace {
+// The two kinds of photo area (a QR code's video is no photo to zoom or rate).
+bool isPhoto(const KXAreaAbstract* area)
+{
+    return area && area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground);
+}
+
 bool hasStatus(const KXAreaAbstract* area, int contentStatus)
 {
     return (contentStatus & (area->hasContent() ? 2 : 1)) != 0;
@@ -69,7 +79,7 @@ KXAreaAbstractList KXAreaAbstractList::filter(const KXFoto& foto) const
 {
     KXAreaAbstractList result;
     for (KXAreaAbstract* area : *this) {
-        if (area && area->isOfType(KXAreaPhoto | KXAreaPhotoBackground) && KXFoto(area->content()) == foto)
+        if (area && area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground) && area->foto() == foto)
             result << area;
     }
     return result;
@@ -97,7 +107,9 @@ bool KXAreaAbstractList::allAreasHaveSameType() const
 KXAreaAbstract* KXAreaAbstractList::firstSVGWithCustomColor() const
 {
     for (KXAreaAbstract* area : *this) {
-        if (area && area->isOfType(256) && area->content().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        const auto* clipart = qobject_cast<const KXAreaClipart*>(area);
+        if (clipart &&
+            clipart->abstractDecorationDesignElementID().toString().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
             return area;
     }
     return nullptr;
@@ -155,13 +167,14 @@ KXAreaAbstractList KXAreaAbstractList::sortedByCenterY() const
 
 bool KXAreaAbstractList::listIsOneTextAreaWithSelectedText() const
 {
-    return size() == 1 && first() && first()->isOfType(KXAreaText | KXAreaText2) && !first()->selectedText().isEmpty();
+    const auto* text = size() == 1 ? qobject_cast<const KXAreaText*>(first()) : nullptr;
+    return text && !text->selectedText().isEmpty();
 }
 
 bool KXAreaAbstractList::canZoomIn() const
 {
     for (const KXAreaAbstract* area : *this) {
-        if (area->hasValidFoto())
+        if (isPhoto(area) && area->foto().isValid())
             return true;
     }
     return false;
@@ -170,7 +183,7 @@ bool KXAreaAbstractList::canZoomIn() const
 bool KXAreaAbstractList::canZoomOut() const
 {
     for (const KXAreaAbstract* area : *this) {
-        if (area->hasValidFoto() && area->contentZoom() > 0)
+        if (isPhoto(area) && area->foto().isValid() && static_cast<const KXAreaFotoAbstract*>(area)->contentZoom() > 0)
             return true;
     }
     return false;
@@ -180,9 +193,9 @@ KXQualityScale KXAreaAbstractList::quality() const
 {
     KXQualityScale worst = KXQualityScale::Unknown;
     for (const KXAreaAbstract* area : *this) {
-        if (!area->hasValidFoto() || area->rect().isEmpty())
+        if (!isPhoto(area) || !area->foto().isValid() || area->rect().isEmpty())
             continue;
-        const QSizeF photo = KXFotoAccess::preferredSize(KXFoto(area->content()), 0, true);
+        const QSizeF photo = KXFotoAccess::preferredSize(area->foto(), 0, true);
         const qreal ratio = qMin(photo.width() / area->rect().width(), photo.height() / area->rect().height());
         const KXQualityScale own = ratio >= 1 ? KXQualityScale::Good
                                    : ratio >= 0.5 ? KXQualityScale::Fair

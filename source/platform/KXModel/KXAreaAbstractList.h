@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QObject>
 #include <QRectF>
 #include <QSet>
 
@@ -19,6 +20,17 @@ public:
     // With keep true the areas of one of the kinds in the mask, with keep
     // false those of none of them.
     KXAreaAbstractList filter(int typeMask, bool keep = true) const;
+    // The areas of the class (and its subclasses), in order.
+    template <class T>
+    QList<T*> filter() const
+    {
+        QList<T*> result;
+        for (KXAreaAbstract* area : *this) {
+            if (T* typed = qobject_cast<T*>(area))
+                result << typed;
+        }
+        return result;
+    }
     KXAreaAbstractList withoutContent() const;
     KXAreaAbstractList withContent() const;
     // The kinds of the areas in the list, each once.

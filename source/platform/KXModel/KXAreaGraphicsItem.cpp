@@ -19,7 +19,7 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     if (!myArea)
         return;
     const QRectF frame = rect();
-    if (myArea->isOfType(KXAreaPhoto) && !myArea->hasContent())
+    if (myArea->isOfType(KXAreaTypePhoto) && !myArea->hasContent())
         painter->fillRect(frame, QColor(0xdd, 0xe8, 0xf3));
     KXSceneRenderer::paintArea(*painter, myArea, frame);
     // The outline is drawn in screen pixels, so it stays thin at every zoom.

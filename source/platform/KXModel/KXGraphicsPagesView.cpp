@@ -1,5 +1,7 @@
 #include "KXGraphicsPagesView.h"
 
+#include "KXAreaText.h"
+
 #include "KXAreaAbstract.h"
 #include "KXAreaGraphicsItem.h"
 #include "KXModel.h"
@@ -224,7 +226,7 @@ KXAreaAbstract* KXGraphicsPagesView::fotoAreaAt(const QPointF& scenePoint) const
     // Items come topmost first.
     for (QGraphicsItem* item : myGraphics.items(scenePoint)) {
         KXAreaAbstract* area = myAreaItems.value(item);
-        if (area && area->isOfType(KXAreaPhoto))
+        if (area && area->isOfType(KXAreaTypePhoto))
             return area;
     }
     return nullptr;
@@ -304,28 +306,22 @@ void KXGraphicsPagesView::sendQKeySequenceToSingleActiveTextArea(const QKeySeque
     const KXAreaAbstractList selected = selectedAreas();
     if (!selected.listIsOneTextAreaWithSelectedText())
         return;
-    KXAreaAbstract* area = selected.first();
+    auto* area = qobject_cast<KXAreaText*>(selected.first());
     const bool erase = keys == QKeySequence(Qt::Key_Delete);
     const bool cut = keys == QKeySequence(Qt::CTRL + Qt::Key_X);
-    if (!erase && !cut && keys != QKeySequence(Qt::CTRL + Qt::Key_C))
+    if (!area || (!erase && !cut && keys != QKeySequence(Qt::CTRL + Qt::Key_C)))
         return;
     const QString marked = area->selectedText();
     if (!erase)
         QGuiApplication::clipboard()->setText(marked, QClipboard::Clipboard);
     if (!cut && !erase)
         return;
-    QString text = area->content();
-    const int at = text.indexOf(marked);
-    if (at < 0)
-        return;
-    text.remove(at, marked.size());
-    area->setSelectedText(QString());
     if (KXModel* product = area->model()) {
         product->undoController()->beginMacro();
-        area->setContent(text);
+        area->removeSelectedText();
         product->undoController()->endMacro();
     } else {
-        area->setContent(text);
+        area->removeSelectedText();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "KXMacroFillEmptyFotoAreas.h"
+#include "KXAreaFotoAbstract.h"
 
 #include "KXAreaAbstract.h"
 #include "KXPage.h"
@@ -15,7 +16,7 @@ QList<KXAreaAbstract*> KXMacroFillEmptyFotoAreas::targetAreas() const
     if (!myPage)
         return {};
     KXAreaAbstractList areas;
-    for (KXAreaAbstract* area : myPage->intersectingAreas(6, KXAreaPhoto)) {
+    for (KXAreaAbstract* area : myPage->intersectingAreas(6, KXAreaTypePhoto)) {
         // The first area takes a photo even when it shows one already: the
         // user dropped the photos on it.
         if (!myOnlyEmptyAreas || !area->hasContent() || area == myFirst)
@@ -33,6 +34,7 @@ bool KXMacroFillEmptyFotoAreas::doCoreAction()
     const QList<KXAreaAbstract*> areas = targetAreas();
     const int count = qMin(areas.size(), myFotos.size());
     for (int i = 0; i < count; ++i)
-        areas.at(i)->setContent(myFotos.at(i).path());
+        if (auto* photo = qobject_cast<KXAreaFotoAbstract*>(areas.at(i)))
+            photo->setFoto(myFotos.at(i));
     return count > 0;
 }

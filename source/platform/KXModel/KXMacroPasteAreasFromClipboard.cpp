@@ -8,21 +8,27 @@ KXMacroPasteAreasFromClipboard::KXMacroPasteAreasFromClipboard(KXPage* page, con
                                                                const QString& templateXml)
     : KXMacroModel(page ? page->model() : nullptr), myPage(page), myAreas(areas), myXml(templateXml)
 {
+    myClipboardAreas = KXTemplatePaster::instance()->buildAreas(KXTemplatePaster::areaDefinitions(myXml));
 }
 
-QList<QPair<KXAreaAbstract*, QString>> KXMacroPasteAreasFromClipboard::contents() const
+KXMacroPasteAreasFromClipboard::~KXMacroPasteAreasFromClipboard()
 {
-    QList<QDomElement> definitions = KXTemplatePaster::areaDefinitions(myXml);
-    QList<QPair<KXAreaAbstract*, QString>> result;
+    qDeleteAll(myClipboardAreas);
+}
+
+QList<QPair<KXAreaAbstract*, KXAreaAbstract*>> KXMacroPasteAreasFromClipboard::contents() const
+{
+    KXAreaAbstractList available = myClipboardAreas;
+    QList<QPair<KXAreaAbstract*, KXAreaAbstract*>> result;
     for (KXAreaAbstract* area : myAreas) {
         if (!area)
             continue;
-        for (int i = 0; i < definitions.size(); ++i) {
-            if (definitions.at(i).attribute(QStringLiteral("type")).toInt() != area->areaType())
+        for (int i = 0; i < available.size(); ++i) {
+            if (available.at(i)->areaType() != area->areaType())
                 continue;
-            const QString content = definitions.takeAt(i).text();
-            if (content != area->content())
-                result.append({area, content});
+            KXAreaAbstract* source = available.takeAt(i);
+            if (!area->showsSameContentAs(*source))
+                result.append(qMakePair(area, source));
             break;
         }
     }
@@ -31,8 +37,8 @@ QList<QPair<KXAreaAbstract*, QString>> KXMacroPasteAreasFromClipboard::contents(
 
 bool KXMacroPasteAreasFromClipboard::doCoreAction()
 {
-    const QList<QPair<KXAreaAbstract*, QString>> changes = contents();
+    const QList<QPair<KXAreaAbstract*, KXAreaAbstract*>> changes = contents();
     for (const auto& change : changes)
-        change.first->setContent(change.second);
+        change.first->takeContentOf(*change.second);
     return !changes.isEmpty();
 }

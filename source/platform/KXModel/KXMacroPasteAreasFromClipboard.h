@@ -16,6 +16,7 @@ class KXMacroPasteAreasFromClipboard : public KXMacroModel
 {
 public:
     KXMacroPasteAreasFromClipboard(KXPage* page, const KXAreaAbstractList& areas, const QString& templateXml);
+    ~KXMacroPasteAreasFromClipboard() override;
     // Whether executing would change any area.
     bool changesSomething() const { return !contents().isEmpty(); }
 
@@ -23,9 +24,13 @@ protected:
     bool doCoreAction() override;
 
 private:
-    QList<QPair<KXAreaAbstract*, QString>> contents() const;
+    // Each area that would change, with the clipboard area it takes its
+    // content from.
+    QList<QPair<KXAreaAbstract*, KXAreaAbstract*>> contents() const;
 
     QPointer<KXPage> myPage;
     KXAreaAbstractList myAreas;
     QString myXml;
+    // The clipboard's areas, built once, belonging to no page.
+    KXAreaAbstractList myClipboardAreas;
 };

@@ -31,19 +31,8 @@ QString KXMimeDataBuilder::templateXml(const KXAreaAbstractList& areas, int buil
     for (const KXAreaAbstract* area : areas) {
         if (!area)
             continue;
-        QDomElement element = document.createElement(QStringLiteral("area"));
-        element.setAttribute(QStringLiteral("type"), area->areaType());
+        QDomElement element = area->toElement(document, KXAreaFileContext());
         element.setAttribute(QStringLiteral("page"), pageIndexInScene(area) - firstPage);
-        element.setAttribute(QStringLiteral("x"), QString::number(area->rect().x(), 'g', 17));
-        element.setAttribute(QStringLiteral("y"), QString::number(area->rect().y(), 'g', 17));
-        element.setAttribute(QStringLiteral("width"), QString::number(area->rect().width(), 'g', 17));
-        element.setAttribute(QStringLiteral("height"), QString::number(area->rect().height(), 'g', 17));
-        element.setAttribute(QStringLiteral("angle"), area->angle());
-        element.setAttribute(QStringLiteral("zoom"), QString::number(area->contentZoom(), 'g', 17));
-        element.setAttribute(QStringLiteral("contentangle"), area->contentRotation());
-        if (area->decoration() != KXAreaDecoration())
-            element.setAttribute(QStringLiteral("decoration"), area->decoration().toString());
-        element.appendChild(document.createTextNode(area->content()));
         root.appendChild(element);
     }
     return document.toString(-1);

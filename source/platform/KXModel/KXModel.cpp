@@ -168,11 +168,11 @@ KXFotoList KXModel::fotos(int areaTypeMask) const
         }
     };
     for (const KXPage* page : pages()) {
-        if ((areaTypeMask & KXAreaPhotoBackground) && page->backgroundArea())
+        if ((areaTypeMask & KXAreaTypePhotoBackground) && page->backgroundArea())
             add(page->backgroundArea()->foto());
         for (const KXAreaAbstract* area : page->areas()) {
             if (area->isOfType(areaTypeMask) && area->hasContent())
-                add(KXFoto(area->content()));
+                add(area->foto());
         }
     }
     return result;
@@ -181,7 +181,7 @@ KXFotoList KXModel::fotos(int areaTypeMask) const
 KXAreaAbstract* KXModel::findFotoAreaWithId(uint areaId) const
 {
     for (const KXPage* page : pages()) {
-        for (KXAreaAbstract* area : page->findSomeAreas(KXAreaPhoto | KXAreaPhotoBackground)) {
+        for (KXAreaAbstract* area : page->findSomeAreas(KXAreaTypePhoto | KXAreaTypePhotoBackground)) {
             if (area->areaId() == areaId)
                 return area;
         }
@@ -265,7 +265,7 @@ bool KXModel::hasSpine() const
 bool KXModel::hasSpineLogo() const
 {
     for (const KXPage* page : pages()) {
-        if (page->isType(SPINE_PAGE) && !page->findSomeAreas(KXAreaSpineLogo).isEmpty())
+        if (page->isType(SPINE_PAGE) && !page->findSomeAreas(KXAreaTypeSpineLogo).isEmpty())
             return true;
     }
     return false;
@@ -277,10 +277,10 @@ void KXModel::setSpineLogo(bool on)
     if (!spine || on == hasSpineLogo())
         return;
     if (on) {
-        spine->addArea(KXAreaSpineLogo);
+        spine->addArea(KXAreaTypeSpineLogo);
         return;
     }
-    for (KXAreaAbstract* logo : spine->findSomeAreas(KXAreaSpineLogo))
+    for (KXAreaAbstract* logo : spine->findSomeAreas(KXAreaTypeSpineLogo))
         spine->removeArea(logo);
 }
 

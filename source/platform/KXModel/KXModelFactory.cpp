@@ -1,5 +1,16 @@
 #include "KXModelFactory.h"
 
+#include "KXAreaCalendarium.h"
+#include "KXAreaClipart.h"
+#include "KXAreaFoto.h"
+#include "KXAreaFotoBackground.h"
+#include "KXAreaLocrMap.h"
+#include "KXAreaLocrMapBackground.h"
+#include "KXAreaOsm.h"
+#include "KXAreaQRCode.h"
+#include "KXAreaSVG.h"
+#include "KXAreaSpineLogo.h"
+#include "KXAreaText.h"
 #include "KXModel.h"
 #include "KXModelDeco.h"
 #include "KXPage.h"
@@ -37,4 +48,55 @@ KXModel* KXModelFactory::createFullModel(const KXArticle& article, bool)
         model->addScene()->addPage(8);
     }
     return model;
+}
+
+KXAreaAbstract* KXModelFactory::createArea(int areaType, QObject* parent)
+{
+    switch (areaType) {
+    case KXAreaTypePhoto:
+        return new KXAreaFoto(parent);
+    case KXAreaTypePhotoBackground:
+        return new KXAreaFotoBackground(parent);
+    case KXAreaTypeLegacyMap:
+        return new KXAreaLocrMap(parent);
+    case KXAreaTypeLegacyMapBackground:
+        return new KXAreaLocrMapBackground(parent);
+    case KXAreaTypeText:
+    case KXAreaTypeText2:
+        return new KXAreaText(areaType, parent);
+    case KXAreaTypeCalendarium:
+        return new KXAreaCalendarium(parent);
+    case KXAreaTypeClipart:
+        return new KXAreaClipart(parent);
+    case KXAreaTypeSpineLogo:
+        return new KXAreaSpineLogo(parent);
+    case KXAreaTypeSVG:
+        return new KXAreaSVG(parent);
+    case KXAreaTypeQRCode:
+        return new KXAreaQRCode(parent);
+    case KXAreaTypeTileMap:
+        return new KXAreaOsm(parent);
+    default:
+        return nullptr;
+    }
+}
+
+bool KXModelFactory::isKnownAreaType(int areaType)
+{
+    switch (areaType) {
+    case KXAreaTypePhoto:
+    case KXAreaTypePhotoBackground:
+    case KXAreaTypeLegacyMap:
+    case KXAreaTypeLegacyMapBackground:
+    case KXAreaTypeText:
+    case KXAreaTypeText2:
+    case KXAreaTypeCalendarium:
+    case KXAreaTypeClipart:
+    case KXAreaTypeSpineLogo:
+    case KXAreaTypeQRCode:
+    case KXAreaTypeTileMap:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 class KXArticle;
+class KXAreaAbstract;
 class KXModel;
+class QObject;
 
 // Builds a new, complete product for an article with its double pages:
 // a photo book a cover and 12 double pages of two pages, a calendar a cover
@@ -11,4 +13,8 @@ class KXModelFactory
 {
 public:
     static KXModel* createFullModel(const KXArticle& article, bool withContent);
+    // A new area of the kind (one KXAreaType bit) as the object of its
+    // class; null for a kind the model does not know.
+    static KXAreaAbstract* createArea(int areaType, QObject* parent = nullptr);
+    static bool isKnownAreaType(int areaType);
 };

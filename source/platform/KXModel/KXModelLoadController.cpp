@@ -43,22 +43,14 @@ QDomElement KXModelLoadController::parseVbkFile(const QFileInfo& file)
     return document.documentElement();
 }
 
-namespace {
-
-QString photoPathIn(const QString& projectFolder, const QString& path)
-{
-    if (path.isEmpty() || projectFolder.isEmpty() || !QDir::isRelativePath(path))
-        return path;
-    return QDir::cleanPath(QDir(projectFolder).absoluteFilePath(path));
-}
-
-}
 
 KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* parent, const QString& projectFolder)
 {
     if (root.isNull() || root.tagName() != QLatin1String("product"))
         return nullptr;
     auto* model = new KXModel(parent);
+    KXAreaFileContext context;
+    context.projectFolder = projectFolder;
     model->setArticleId(root.attribute(QStringLiteral("articleid")).toInt());
     model->setTitle(root.attribute(QStringLiteral("title")));
     model->setProjectId(root.attribute(QStringLiteral("projectid")));
@@ -88,26 +80,9 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                                      pageElement.attribute(QStringLiteral("height")).toDouble()));
             for (QDomElement areaElement = pageElement.firstChildElement(QStringLiteral("area")); !areaElement.isNull();
                  areaElement = areaElement.nextSiblingElement(QStringLiteral("area"))) {
-                KXAreaAbstract* area = page->addArea(areaElement.attribute(QStringLiteral("type")).toInt());
-                area->setRect(QRectF(areaElement.attribute(QStringLiteral("x")).toDouble(),
-                                     areaElement.attribute(QStringLiteral("y")).toDouble(),
-                                     areaElement.attribute(QStringLiteral("width")).toDouble(),
-                                     areaElement.attribute(QStringLiteral("height")).toDouble()));
-                area->setAngle(areaElement.attribute(QStringLiteral("angle")).toInt());
-                const bool photo = area->isOfType(KXAreaPhoto | KXAreaPhotoBackground);
-                area->setContent(photo ? photoPathIn(projectFolder, areaElement.text()) : areaElement.text());
-                if (areaElement.hasAttribute(QStringLiteral("decoration")))
-                    area->setDecoration(KXAreaDecoration::fromString(areaElement.attribute(QStringLiteral("decoration"))));
-                if (areaElement.attribute(QStringLiteral("abk")) == QLatin1String("1"))
-                    area->applySetting(QStringLiteral("abk"), true);
-                if (areaElement.hasAttribute(QStringLiteral("abousage")))
-                    area->setABOUsage(areaElement.attribute(QStringLiteral("abousage")).toInt());
-                const QColor customColor(areaElement.attribute(QStringLiteral("customcolor")));
-                if (customColor.isValid())
-                    area->applySetting(QStringLiteral("customColor"), customColor);
-                if (areaElement.attribute(QStringLiteral("spotcolor")) == QLatin1String("1"))
-                    area->applySetting(QStringLiteral("applySpotColor"), true);
-                area->setTemplateLayer(areaElement.attribute(QStringLiteral("layer")).toInt());
+                // An area of a kind this version does not know is left out.
+                if (KXAreaAbstract* area = page->addArea(areaElement.attribute(QStringLiteral("type")).toInt()))
+                    area->readElement(areaElement, context);
             }
             const QDomElement backgroundElement = pageElement.firstChildElement(QStringLiteral("background"));
             if (!backgroundElement.isNull()) {
@@ -115,7 +90,7 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                 background->setBackgroundRotation(backgroundElement.attribute(QStringLiteral("rotation")).toInt());
                 background->setAlignment(backgroundElement.attribute(QStringLiteral("alignment"), QStringLiteral("2")).toInt());
                 background->setTemplateId(backgroundElement.attribute(QStringLiteral("template")));
-                background->setFoto(KXFoto(photoPathIn(projectFolder, backgroundElement.text())),
+                background->setFoto(KXFoto(context.photoPathFromStore(backgroundElement.text())),
                                     backgroundElement.attribute(QStringLiteral("position")).toInt());
             }
         }

@@ -11,24 +11,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace {
-
-QString storedPhotoPath(const QString& path, const QString& bundleFolder)
-{
-    if (bundleFolder.isEmpty() || !path.startsWith(bundleFolder + QLatin1Char('/')))
-        return path;
-    return path.mid(bundleFolder.size() + 1);
-}
-
-}
 
 QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundleFolder)
 {
+    KXAreaFileContext context;
+    context.bundleFolder = bundleFolder;
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
                                                               QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = document.createElement(QStringLiteral("product"));
-    root.setAttribute(QStringLiteral("version"), 1);
+    root.setAttribute(QStringLiteral("version"), 2);
     root.setAttribute(QStringLiteral("articleid"), model.articleId());
     root.setAttribute(QStringLiteral("title"), model.title());
     root.setAttribute(QStringLiteral("projectid"), model.projectId());
@@ -65,34 +57,11 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
                 backgroundElement.setAttribute(QStringLiteral("template"), background->templateId());
                 backgroundElement.setAttribute(QStringLiteral("position"), background->fotoPosition());
                 backgroundElement.appendChild(
-                    document.createTextNode(storedPhotoPath(background->foto().path(), bundleFolder)));
+                    document.createTextNode(context.photoPathToStore(background->foto().path())));
                 pageElement.appendChild(backgroundElement);
             }
-            for (const KXAreaAbstract* area : page->areas()) {
-                QDomElement areaElement = document.createElement(QStringLiteral("area"));
-                areaElement.setAttribute(QStringLiteral("type"), area->areaType());
-                areaElement.setAttribute(QStringLiteral("x"), QString::number(area->rect().x(), 'g', 17));
-                areaElement.setAttribute(QStringLiteral("y"), QString::number(area->rect().y(), 'g', 17));
-                areaElement.setAttribute(QStringLiteral("width"), QString::number(area->rect().width(), 'g', 17));
-                areaElement.setAttribute(QStringLiteral("height"), QString::number(area->rect().height(), 'g', 17));
-                areaElement.setAttribute(QStringLiteral("angle"), area->angle());
-                if (area->decoration() != KXAreaDecoration())
-                    areaElement.setAttribute(QStringLiteral("decoration"), area->decoration().toString());
-                if (area->abkEnabled())
-                    areaElement.setAttribute(QStringLiteral("abk"), 1);
-                if (area->determineKXABOUsage())
-                    areaElement.setAttribute(QStringLiteral("abousage"), area->determineKXABOUsage());
-                if (area->customColor().isValid())
-                    areaElement.setAttribute(QStringLiteral("customcolor"), area->customColor().name(QColor::HexArgb));
-                if (area->spotColorApplied())
-                    areaElement.setAttribute(QStringLiteral("spotcolor"), 1);
-                if (area->templateLayer())
-                    areaElement.setAttribute(QStringLiteral("layer"), area->templateLayer());
-                const bool photo = area->isOfType(KXAreaPhoto | KXAreaPhotoBackground);
-                areaElement.appendChild(document.createTextNode(
-                    photo ? storedPhotoPath(area->content(), bundleFolder) : area->content()));
-                pageElement.appendChild(areaElement);
-            }
+            for (const KXAreaAbstract* area : page->areas())
+                pageElement.appendChild(area->toElement(document, context));
         }
     }
     return document;

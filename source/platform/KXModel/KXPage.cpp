@@ -3,6 +3,7 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
 #include "KXModel.h"
+#include "KXModelFactory.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
 #include "KXUndoController.h"
@@ -62,7 +63,9 @@ KXAreaAbstractList KXPage::intersectingAreas(int intersect, int typeMask) const
 
 KXAreaAbstract* KXPage::addArea(int areaType)
 {
-    auto* area = new KXAreaAbstract(areaType);
+    KXAreaAbstract* area = KXModelFactory::createArea(areaType);
+    if (!area)
+        return nullptr;
     KXModel* owner = model();
     if (!owner) {
         insertArea(myAreas.size(), area);

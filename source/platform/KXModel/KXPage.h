@@ -26,7 +26,15 @@ public:
     QSizeF size() const { return mySize; }
     void setSize(const QSizeF& size) { mySize = size; }
     KXAreaAbstractList areas() const { return myAreas; }
+    // A new area of the kind (KXAreaType) on top of the page; null for a
+    // kind the model does not know.
     KXAreaAbstract* addArea(int areaType);
+    // The same, as the class of the kind (null when it is not one).
+    template <class T>
+    T* addArea(int areaType)
+    {
+        return qobject_cast<T*>(addArea(areaType));
+    }
     // The page's areas of the kinds in the mask.
     KXAreaAbstractList findSomeAreas(int typeMask) const { return myAreas.filter(typeMask); }
     // The areas of the kinds that intersect the page. Areas belong to the

@@ -19,7 +19,7 @@ int KXProject::countFotoUsages(const KXFoto& foto, bool countAll) const
     for (const KXScene* scene : myModel->scenes()) {
         for (const KXPage* page : scene->pages()) {
             for (const KXAreaAbstract* area : page->areas()) {
-                if (KXFoto(area->content()) == foto) {
+                if (area->foto() == foto) {
                     ++count;
                     if (!countAll)
                         return count;

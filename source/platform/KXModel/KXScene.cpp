@@ -72,8 +72,8 @@ bool KXScene::hasThemeContent(int templateLayerMask) const
 KXAreaAbstractList KXScene::qrCodeAreas(const KXFoto& foto) const
 {
     KXAreaAbstractList result;
-    for (KXAreaAbstract* area : areas().filter(KXAreaQRCode)) {
-        if (KXFoto(area->content()) == foto)
+    for (KXAreaAbstract* area : areas().filter(KXAreaTypeQRCode)) {
+        if (area->foto() == foto)
             result << area;
     }
     return result;

@@ -1,6 +1,8 @@
 #include "KXSceneRenderer.h"
 
-#include "KXAreaAbstract.h"
+#include "KXAreaClipart.h"
+#include "KXAreaFotoAbstract.h"
+#include "KXAreaText.h"
 #include "KXAreaType.h"
 #include "KXDecorationRegistry.h"
 #include "KXPage.h"
@@ -21,27 +23,32 @@ void KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
 {
     painter.save();
     painter.setOpacity(painter.opacity() * area->decoration().alpha());
-    if (area->isOfType(KXAreaPhoto | KXAreaPhotoBackground) && area->hasContent()) {
-        const QImage image = KXThumbnailCache::instance()->thumbnail(area->content());
-        if (!image.isNull())
-            painter.drawImage(rect, image, coverSource(image.size(), rect.size()));
-        else
-            painter.fillRect(rect, QColor(0xdd, 0xe8, 0xf3));
-    } else if (area->isOfType(KXAreaClipart)) {
+    if (const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area)) {
+        if (photo->hasContent() && !photo->isOfType(KXAreaTypeQRCode)) {
+            const QImage image = KXThumbnailCache::instance()->thumbnail(photo->foto().path());
+            if (!image.isNull())
+                painter.drawImage(rect, image, photo->visiblePart(image.size()));
+            else
+                painter.fillRect(rect, QColor(0xdd, 0xe8, 0xf3));
+        }
+    } else if (const auto* clipart = qobject_cast<const KXAreaClipart*>(area)) {
         // A clipart shows its picture when it has one, else its colour.
-        const QString bundled = KXDecorationRegistry::instance()->imageFile(KXDesignElementID(area->content()));
-        const QImage image = KXThumbnailCache::instance()->thumbnail(bundled.isEmpty() ? area->content() : bundled);
+        const QString id = clipart->abstractDecorationDesignElementID().toString();
+        const QString bundled = KXDecorationRegistry::instance()->imageFile(KXDesignElementID(id));
+        const QImage image = KXThumbnailCache::instance()->thumbnail(bundled.isEmpty() ? id : bundled);
         if (!image.isNull())
             painter.drawImage(rect, image, QRectF(QPointF(), image.size()));
         else if (area->customColor().isValid())
             painter.fillRect(rect, area->customColor());
-    } else if (area->isOfType(KXAreaText | KXAreaText2) && area->hasContent()) {
-        QFont font = painter.font();
-        // Text size follows the area, as a text frame does in print.
-        font.setPixelSize(qMax(1, int(qMin(rect.height() / 3, rect.width() / 8))));
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, area->content());
+    } else if (const auto* text = qobject_cast<const KXAreaText*>(area)) {
+        if (text->hasContent()) {
+            QFont font = painter.font();
+            // Text size follows the area, as a text frame does in print.
+            font.setPixelSize(qMax(1, int(qMin(rect.height() / 3, rect.width() / 8))));
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, text->text());
+        }
     }
     const KXBorderConfig border = area->decoration().borderConfig();
     if (border.isEnabled() && border.nominalWidth() > 0) {

@@ -1,37 +1,20 @@
 #include "KXTemplatePaster.h"
 
 #include "KXAreaAbstract.h"
+#include "KXModelFactory.h"
 #include "KXPage.h"
 
 #include <QDomDocument>
 
 namespace {
+// Templates place their areas relative to the target page.
 void configure(KXAreaAbstract* area, const QDomElement& definition, const QPointF& offset)
 {
-    area->setRect(QRectF(definition.attribute(QStringLiteral("x")).toDouble(),
-                         definition.attribute(QStringLiteral("y")).toDouble(),
-                         definition.attribute(QStringLiteral("width")).toDouble(),
-                         definition.attribute(QStringLiteral("height")).toDouble())
-                      .translated(offset));
-    area->setAngle(definition.attribute(QStringLiteral("angle")).toInt());
-    area->setContent(definition.text());
-    if (definition.hasAttribute(QStringLiteral("decoration")))
-        area->setDecoration(KXAreaDecoration::fromString(definition.attribute(QStringLiteral("decoration"))));
-}
-
-void configureContentView(KXAreaAbstract* area, const QDomElement& definition)
-{
-    // The values are set unrecorded, so only for new areas.
-    area->applyContentZoom(definition.attribute(QStringLiteral("zoom")).toDouble());
-    area->applyContentRotation(definition.attribute(QStringLiteral("contentangle")).toInt());
-}
-
-bool isKnownAreaType(int type)
-{
-    static const QList<int> known = {KXAreaPhoto, KXAreaPhotoBackground, KXAreaLegacyMap, KXAreaLegacyMapBackground,
-                                     KXAreaText, KXAreaCalendarium, KXAreaClipart, KXAreaSpineLogo,
-                                     KXAreaQRCode, KXAreaText2, KXAreaTileMap};
-    return known.contains(type);
+    area->readElement(definition, KXAreaFileContext());
+    // What is pasted or placed from a template is the user's own.
+    area->setTemplateLayer(0);
+    if (!offset.isNull())
+        area->setRect(area->rect().translated(offset));
 }
 }
 
@@ -47,7 +30,7 @@ QList<QDomElement> KXTemplatePaster::areaDefinitions(const QString& templateXml)
     for (QDomElement element = root.firstChildElement(QStringLiteral("area")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("area"))) {
         // Foreign or damaged entries must not become areas of unknown kinds.
-        if (isKnownAreaType(element.attribute(QStringLiteral("type")).toInt()))
+        if (KXModelFactory::isKnownAreaType(element.attribute(QStringLiteral("type")).toInt()))
             definitions << element;
     }
     return definitions;
@@ -58,7 +41,7 @@ bool KXTemplatePaster::hasOnlyTextAreas(const QList<QDomElement>& definitions)
     if (definitions.isEmpty())
         return false;
     for (const QDomElement& definition : definitions) {
-        if ((definition.attribute(QStringLiteral("type")).toInt() & (KXAreaText | KXAreaText2)) == 0)
+        if ((definition.attribute(QStringLiteral("type")).toInt() & (KXAreaTypeText | KXAreaTypeText2)) == 0)
             return false;
     }
     return true;
@@ -68,9 +51,10 @@ KXAreaAbstractList KXTemplatePaster::buildAreas(const QList<QDomElement>& defini
 {
     KXAreaAbstractList areas;
     for (const QDomElement& definition : definitions) {
-        auto* area = new KXAreaAbstract(definition.attribute(QStringLiteral("type")).toInt());
+        KXAreaAbstract* area = KXModelFactory::createArea(definition.attribute(QStringLiteral("type")).toInt());
+        if (!area)
+            continue;
         configure(area, definition, QPointF());
-        configureContentView(area, definition);
         areas << area;
     }
     return areas;
@@ -84,9 +68,10 @@ KXAreaAbstractList KXTemplatePaster::pasteAreas(const QList<QDomElement>& defini
         return areas;
     for (const QDomElement& definition : definitions) {
         KXAreaAbstract* area = page->addArea(definition.attribute(QStringLiteral("type")).toInt());
-        configure(area, definition, offset);
+        if (!area)
+            continue;
         // The area is new: undoing takes it off with these values.
-        configureContentView(area, definition);
+        configure(area, definition, offset);
         areas << area;
     }
     return areas;

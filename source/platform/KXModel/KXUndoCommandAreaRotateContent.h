@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QUndoCommand>
 
-class KXAreaAbstract;
+class KXAreaFotoAbstract;
 
 // Turns the content inside the frames a quarter: direction 1 clockwise,
 // 2 counter-clockwise. The frames keep their angle.
@@ -18,6 +18,6 @@ public:
 
 private:
     void turn(int degrees);
-    QList<QPointer<KXAreaAbstract>> myAreas;
+    QList<QPointer<KXAreaFotoAbstract>> myAreas;
     int myQuarter;
 };

@@ -1,10 +1,8 @@
 #include "KXUndoCommandAreaSetABK.h"
 
-#include "KXAreaAbstract.h"
-
 KXUndoCommandAreaSetABK::KXUndoCommandAreaSetABK(const KXAreaAbstractList& areas, bool status)
-    : KXUndoCommandAreaSettings(areas.isEmpty() ? nullptr : areas.first()->model())
+    : KXUndoCommandAreaValue(areas.filter(KXAreaTypePhoto | KXAreaTypePhotoBackground), status,
+                             [](const KXAreaFotoAbstract* area) { return area->abkEnabled(); },
+                             [](KXAreaFotoAbstract* area, const bool& on) { area->applyABK(on); })
 {
-    for (KXAreaAbstract* area : areas.filter(KXAreaPhoto | KXAreaPhotoBackground))
-        add(area, QStringLiteral("abk"), status);
 }

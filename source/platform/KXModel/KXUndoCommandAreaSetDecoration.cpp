@@ -1,13 +1,9 @@
 #include "KXUndoCommandAreaSetDecoration.h"
 
-#include "KXAreaAbstract.h"
-
 KXUndoCommandAreaSetDecoration::KXUndoCommandAreaSetDecoration(const KXAreaAbstractList& areas, int decorationPart,
                                                                bool applySpotColor, int areaTypeFilter)
-    : KXUndoCommandAreaSettings(areas.isEmpty() ? nullptr : areas.first()->model())
+    : KXUndoCommandAreaValue((decorationPart & SPOT_COLOR_PART) ? areas.filter(areaTypeFilter) : KXAreaAbstractList(),
+                             applySpotColor, [](const KXAreaText* area) { return area->spotColorApplied(); },
+                             [](KXAreaText* area, const bool& on) { area->applySpotColor(on); })
 {
-    if (!(decorationPart & SPOT_COLOR_PART))
-        return;
-    for (KXAreaAbstract* area : areas.filter(areaTypeFilter))
-        add(area, QStringLiteral("applySpotColor"), applySpotColor);
 }

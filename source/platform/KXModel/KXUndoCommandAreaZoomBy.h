@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QUndoCommand>
 
-class KXAreaAbstract;
+class KXAreaFotoAbstract;
 
 // Zooms the content of the areas by levels about a point of the double page.
 class KXUndoCommandAreaZoomBy : public QUndoCommand
@@ -20,7 +20,7 @@ public:
 
 private:
     void zoom(double levels);
-    QList<QPointer<KXAreaAbstract>> myAreas;
+    QList<QPointer<KXAreaFotoAbstract>> myAreas;
     QPointF myPoint;
     double myLevels;
 };

@@ -1,10 +1,7 @@
 #include "KXUndoCommandSetCustomCSS.h"
 
-#include "KXAreaAbstract.h"
-
 KXUndoCommandSetCustomCSS::KXUndoCommandSetCustomCSS(const KXAreaAbstractList& areas, const QColor& color)
-    : KXUndoCommandAreaSettings(areas.isEmpty() ? nullptr : areas.first()->model())
+    : KXUndoCommandAreaValue(areas, color, [](const KXAreaAbstract* area) { return area->customColor(); },
+                             [](KXAreaAbstract* area, const QColor& value) { area->applyCustomColor(value); })
 {
-    for (KXAreaAbstract* area : areas)
-        add(area, QStringLiteral("customColor"), color);
 }

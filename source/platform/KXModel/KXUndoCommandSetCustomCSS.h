@@ -1,12 +1,12 @@
 #pragma once
 
-#include "KXAreaAbstractList.h"
+#include "KXAreaAbstract.h"
 #include "KXUndoCommandAreaSettings.h"
 
 #include <QColor>
 
 // The design's custom colour of the given areas.
-class KXUndoCommandSetCustomCSS : public KXUndoCommandAreaSettings
+class KXUndoCommandSetCustomCSS : public KXUndoCommandAreaValue<KXAreaAbstract, QColor>
 {
 public:
     KXUndoCommandSetCustomCSS(const KXAreaAbstractList& areas, const QColor& color);

@@ -27,7 +27,7 @@ bool KXAutoLayoutController::fire(KXPage* page, const QString& layoutName, KXMac
     Q_UNUSED(keepOrder)
     if (!page || !page->model())
         return false;
-    const KXAreaAbstractList areas = page->findSomeAreas(KXAreaPhoto);
+    const KXAreaAbstractList areas = page->findSomeAreas(KXAreaTypePhoto);
     if (areas.isEmpty())
         return false;
     KXMacroListOfCommands ownMacro(page->model());
@@ -54,5 +54,5 @@ bool KXAutoLayoutController::canWorkOnModel(const KXModel* model) const
 
 bool KXAutoLayoutController::canWorkOnThisScene(const KXScene* scene) const
 {
-    return scene && scene->canCreateArea(KXAreaPhoto) && !scene->usableAndUnlockedPages().isEmpty();
+    return scene && scene->canCreateArea(KXAreaTypePhoto) && !scene->usableAndUnlockedPages().isEmpty();
 }

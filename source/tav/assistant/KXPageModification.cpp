@@ -1,6 +1,7 @@
 #include "KXPageModification.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaFoto.h"
 #include "KXAreaType.h"
 
 KXAreaAbstractList KXPageModification::apply() const
@@ -8,13 +9,13 @@ KXAreaAbstractList KXPageModification::apply() const
     KXAreaAbstractList created;
     if (!myPage)
         return created;
-    for (KXAreaAbstract* old : myPage->findSomeAreas(KXAreaPhoto))
+    for (KXAreaAbstract* old : myPage->findSomeAreas(KXAreaTypePhoto))
         myPage->removeArea(old);
     const int count = qMin(myRects.size(), myFotos.size());
     for (int i = 0; i < count; ++i) {
-        KXAreaAbstract* area = myPage->addArea(KXAreaPhoto);
+        auto* area = myPage->addArea<KXAreaFoto>(KXAreaTypePhoto);
         area->setRect(myRects.at(i));
-        area->setContent(myFotos.at(i).path());
+        area->setFoto(myFotos.at(i));
         created << area;
     }
     return created;

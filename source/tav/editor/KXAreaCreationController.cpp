@@ -1,5 +1,8 @@
 #include "KXAreaCreationController.h"
 
+#include "KXAreaFotoAbstract.h"
+#include "KXAreaMaskable.h"
+#include "KXAreaText.h"
 #include "KXDecorationRegistry.h"
 
 #include "KXAreaAbstract.h"
@@ -36,12 +39,23 @@ const qreal NEXT_TO_SELECTION = 100;
 const qreal MIN_STEP_X = 300;
 const qreal MIN_STEP_Y = 200;
 
+// Creates one area at the position; a text area takes the text, a photo
+// area (or QR code) the photo.
 class KXMacroCreateArea : public KXMacroModel
 {
 public:
-    KXMacroCreateArea(const KXPhotoFunPosition& position, int areaType, const QString& content)
-        : KXMacroModel(position.page() ? position.page()->model() : nullptr), myPosition(position),
-          myAreaType(areaType), myContent(content)
+    KXMacroCreateArea(const KXPhotoFunPosition& position, int areaType, const QString& text)
+        : KXMacroCreateArea(position, areaType, [text](KXAreaAbstract* area) {
+              if (auto* textArea = qobject_cast<KXAreaText*>(area))
+                  textArea->setText(text);
+          })
+    {
+    }
+    KXMacroCreateArea(const KXPhotoFunPosition& position, int areaType, const KXFoto& foto)
+        : KXMacroCreateArea(position, areaType, [foto](KXAreaAbstract* area) {
+              if (auto* photo = qobject_cast<KXAreaFotoAbstract*>(area))
+                  photo->setFoto(foto);
+          })
     {
     }
     KXAreaAbstract* createdArea() const { return myCreated; }
@@ -53,16 +67,24 @@ protected:
         if (!page)
             return false;
         myCreated = page->addArea(myAreaType);
+        if (!myCreated)
+            return false;
         myCreated->setRect(myPosition.rect());
         myCreated->setAngle(myPosition.rotation());
-        myCreated->setContent(myContent);
+        myFill(myCreated);
         return true;
     }
 
 private:
+    KXMacroCreateArea(const KXPhotoFunPosition& position, int areaType, std::function<void(KXAreaAbstract*)> fill)
+        : KXMacroModel(position.page() ? position.page()->model() : nullptr), myPosition(position),
+          myAreaType(areaType), myFill(std::move(fill))
+    {
+    }
+
     KXPhotoFunPosition myPosition;
     int myAreaType;
-    QString myContent;
+    std::function<void(KXAreaAbstract*)> myFill;
     KXAreaAbstract* myCreated = nullptr;
 };
 
@@ -134,9 +156,9 @@ KXPhotoFunPosition KXAreaCreationController::findNewAreaPosition(const KXPhotoFu
     KXPage* page = target ? target->firstPageThatCanCreateArea(areaType) : nullptr;
     KXPhotoFunPosition result = position;
     if (!position.isValid()) {
-        result = areaType == KXAreaLegacyMap ? createMapPosition(page) : findDefaultPosition(page);
+        result = areaType == KXAreaTypeLegacyMap ? createMapPosition(page) : findDefaultPosition(page);
         const int tilt = tiltOfCurrentScene();
-        if (areaType == KXAreaPhoto)
+        if (areaType == KXAreaTypePhoto)
             result.setRotation(photoRotationForTilt(tilt));
         else
             result.applySceneRotation(tilt);
@@ -229,14 +251,14 @@ KXAreaAbstract* KXAreaCreationController::createAndFillFotoArea(const KXPhotoFun
     KXPhotoFunPosition target =
         KXPhotoFunPosition(position.page(), QRectF(position.point(), size), position.rotation()).normalized();
     target.moveTopLeftRotatedIntoPage();
-    KXMacroCreateArea create(target, KXAreaPhoto, foto.path());
+    KXMacroCreateArea create(target, KXAreaTypePhoto, foto);
     return create.execute() ? create.createdArea() : nullptr;
 }
 
 KXAreaAbstract* KXAreaCreationController::newArea(int theAreaType, const KXPhotoFunPosition& thePosition,
                                                   const QString& theText, KXScene* theTargetScene)
 {
-    if (theAreaType == KXAreaText && !thePosition.isValid() && theText.isEmpty())
+    if (theAreaType == KXAreaTypeText && !thePosition.isValid() && theText.isEmpty())
         return nullptr;
     const KXPhotoFunPosition position = findNewAreaPosition(thePosition, theAreaType, theTargetScene);
     if (!position.isValid())
@@ -252,9 +274,9 @@ KXAreaAbstract* KXAreaCreationController::createArea(int areaType, const KXPhoto
 {
     KXMacroListOfCommands compound(position.page()->model());
     compound.beginMacro();
-    KXMacroCreateArea create(position, areaType, areaType == KXAreaText ? text : QString());
+    KXMacroCreateArea create(position, areaType, text);
     KXAreaAbstract* area = create.execute() ? create.createdArea() : nullptr;
-    if (area && areaType != KXAreaLegacyMap)
+    if (area && areaType != KXAreaTypeLegacyMap)
         decorateNewArea(position, area);
     compound.endMacro();
     return area;
@@ -286,10 +308,10 @@ void KXAreaCreationController::afterCreation(KXAreaAbstract* area)
     editor()->selectAreas(KXAreaAbstractList{area});
     emit focusToTheEditor();
     switch (area->areaType()) {
-    case KXAreaPhoto:
+    case KXAreaTypePhoto:
         KXDockWidgetManager::instance()->raiseComponentsTab(KXTabWidgetType(PHOTOS_TAB));
         break;
-    case KXAreaTileMap:
+    case KXAreaTypeTileMap:
         emit priceMayHaveChanged();
         break;
     default:
@@ -299,22 +321,22 @@ void KXAreaCreationController::afterCreation(KXAreaAbstract* area)
 
 KXAreaAbstract* KXAreaCreationController::createQRCodeArea(const KXPhotoFunPosition& position, const KXFoto& foto)
 {
-    const KXPhotoFunPosition where = findNewAreaPosition(position, KXAreaQRCode);
+    const KXPhotoFunPosition where = findNewAreaPosition(position, KXAreaTypeQRCode);
     if (!where.isValid() || !where.page()->model() || !where.page()->model()->qrCodeAllowed())
         return nullptr;
-    KXMacroCreateArea create(where, KXAreaQRCode, foto.path());
+    KXMacroCreateArea create(where, KXAreaTypeQRCode, foto);
     return create.execute() ? create.createdArea() : nullptr;
 }
 
 void KXAreaCreationController::newImageArea()
 {
-    KXAreaAbstract* area = newArea(KXAreaPhoto, KXPhotoFunPosition());
-    KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaPhoto, area);
+    KXAreaAbstract* area = newArea(KXAreaTypePhoto, KXPhotoFunPosition());
+    KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaTypePhoto, area);
 }
 
 void KXAreaCreationController::createTextArea()
 {
-    KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaText, nullptr);
+    KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaTypeText, nullptr);
     if (KXGraphicsPagesView* canvas = editor()->graphicsPagesView())
         canvas->toggleCreateTextAreaMode(true);
 }
@@ -340,7 +362,7 @@ KXAreaAbstract* KXAreaCreationController::createTextAreaAt(KXPage* thePage, cons
     QRectF rect(QPointF(thePoint.x() - size.width() / 2, thePoint.y()), size);
     rect.moveLeft(qBound<qreal>(0, rect.left(), page.width() - size.width()));
     rect.moveTop(qBound<qreal>(0, rect.top(), page.height() - size.height()));
-    return newArea(KXAreaText, KXPhotoFunPosition(thePage, rect, 0), tr("Ihr Text"));
+    return newArea(KXAreaTypeText, KXPhotoFunPosition(thePage, rect, 0), tr("Ihr Text"));
 }
 
 void KXAreaCreationController::clearContent(const KXAreaAbstractList& areas)
@@ -351,10 +373,11 @@ void KXAreaCreationController::clearContent(const KXAreaAbstractList& areas)
     KXMacroListOfCommands macro(model);
     macro.beginMacro();
     for (KXAreaAbstract* area : areas) {
-        if (area->canHaveMask() && area->hasMask())
-            area->setMask(QString());
+        auto* maskable = qobject_cast<KXAreaMaskable*>(area);
+        if (maskable && maskable->canHaveMask() && maskable->hasMask())
+            maskable->removeMask();
         if (area->hasContent())
-            area->setContent(QString());
+            area->clearContent();
     }
     macro.endMacro();
 }
@@ -377,7 +400,7 @@ void KXAreaCreationController::deleteArea(KXAreaAbstract* theArea)
 void KXAreaCreationController::deleteOneArea(KXAreaAbstract* area)
 {
     // The spine logo belongs to the product's spine: deleting it switches it off.
-    if (area->areaType() == KXAreaSpineLogo) {
+    if (area->areaType() == KXAreaTypeSpineLogo) {
         if (KXModel* model = area->model(); model && model->hasSpine())
             model->setSpineLogo(false);
         return;
@@ -410,12 +433,13 @@ void KXAreaCreationController::clearOrDeleteAreas(const KXAreaAbstractList& area
     KXMacroListOfCommands compound(model);
     compound.beginMacro();
     for (KXAreaAbstract* area : areas) {
-        if (area->canHaveMask() && area->hasMask())
-            area->setMask(QString());
+        auto* maskable = qobject_cast<KXAreaMaskable*>(area);
+        if (maskable && maskable->canHaveMask() && maskable->hasMask())
+            maskable->removeMask();
         else if (area->mayBeDeletedNow())
             deleteOneArea(area);
         else if (area->hasContent())
-            area->setContent(QString());
+            area->clearContent();
     }
     warnIfLastQRCodesGo(areas, model);
     fireAutoLayoutFor(areas);
@@ -461,13 +485,13 @@ void KXAreaCreationController::fireAutoLayoutFor(const KXAreaAbstractList& areas
 
 void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& areas, KXModel* model)
 {
-    const KXAreaAbstractList going = areas.filter(KXAreaQRCode);
+    const KXAreaAbstractList going = areas.filter(KXAreaTypeQRCode);
     if (going.isEmpty())
         return;
     KXAreaAbstractList staying;
     for (KXScene* scene : model->scenes()) {
         for (KXPage* page : scene->pages())
-            staying << page->findSomeAreas(KXAreaQRCode);
+            staying << page->findSomeAreas(KXAreaTypeQRCode);
     }
     for (KXAreaAbstract* area : areas)
         staying.removeAll(area);
@@ -475,7 +499,7 @@ void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& are
     // with the same frame.
     for (KXAreaAbstract* qr : going) {
         for (KXAreaAbstract* other : staying) {
-            if (other->content() == qr->content() && other->decoration() == qr->decoration())
+            if (other->foto() == qr->foto() && other->decoration() == qr->decoration())
                 return;
         }
     }
@@ -484,18 +508,18 @@ void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& are
 
 KXAreaAbstract* KXAreaCreationController::findAreaToReplaceByMap(KXPage* targetPage) const
 {
-    const KXAreaAbstractList selected = editor()->selectedAreas().filter(KXAreaPhoto, 1, true);
+    const KXAreaAbstractList selected = editor()->selectedAreas().filter(KXAreaTypePhoto, 1, true);
     if (!selected.isEmpty())
         return selected.first();
     if (!targetPage)
         return nullptr;
-    return targetPage->findSomeAreas(KXAreaPhoto).filter(KXAreaPhoto, 1, true).value(0);
+    return targetPage->findSomeAreas(KXAreaTypePhoto).filter(KXAreaTypePhoto, 1, true).value(0);
 }
 
 KXAreaAbstract* KXAreaCreationController::newOsmArea()
 {
     KXScene* scene = currentScene();
-    KXPage* target = scene ? scene->firstPageThatCanCreateArea(KXAreaTileMap) : nullptr;
+    KXPage* target = scene ? scene->firstPageThatCanCreateArea(KXAreaTypeTileMap) : nullptr;
     KXAreaAbstract* replaced = findAreaToReplaceByMap(target);
     const KXPhotoFunPosition position = replaced ? positionOf(replaced) : createMapPosition(target);
     if (!position.isValid() || !position.page()->model())
@@ -505,16 +529,16 @@ KXAreaAbstract* KXAreaCreationController::newOsmArea()
     KXAreaAbstract* map = buildOsmMap(position, replaced);
     compound.endMacro();
     if (map)
-        KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaTileMap, map);
+        KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaTypeTileMap, map);
     return map;
 }
 
 KXAreaAbstract* KXAreaCreationController::buildOsmMap(const KXPhotoFunPosition& here, KXAreaAbstract* theReplacedArea)
 {
     KXScene* scene = here.page() ? here.page()->scene() : nullptr;
-    if (!scene || !scene->firstPageThatCanCreateArea(KXAreaTileMap))
+    if (!scene || !scene->firstPageThatCanCreateArea(KXAreaTypeTileMap))
         return nullptr;
-    KXMacroCreateArea create(here, KXAreaTileMap, QString());
+    KXMacroCreateArea create(here, KXAreaTypeTileMap, QString());
     KXAreaAbstract* map = create.execute() ? create.createdArea() : nullptr;
     if (!map)
         return nullptr;

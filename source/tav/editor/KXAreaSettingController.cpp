@@ -1,6 +1,8 @@
 #include "KXAreaSettingController.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaFotoAbstract.h"
+#include "KXAreaText.h"
 #include "KXCustomCardColorConfig.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
@@ -28,7 +30,7 @@ void runAsOneStep(KXModel* model, KXUndoCommandAreaSettings* command)
 
 // Every page of a product that holds design content.
 const int ALL_PAGES = 0xF03F9;
-const int BOTH_TEXT_KINDS = KXAreaText | KXAreaText2;
+const int BOTH_TEXT_KINDS = KXAreaTypeText | KXAreaTypeText2;
 }
 
 KXAreaSettingController::KXAreaSettingController(QObject* parent) : QObject(parent)
@@ -47,7 +49,7 @@ KXAreaAbstractList KXAreaSettingController::fotoAreas(KXModel* model)
     if (!model)
         return result;
     const KXPageList pages = model->pages().filter(ALL_PAGES, true);
-    for (const int kind : {int(KXAreaPhoto), int(KXAreaPhotoBackground)}) {
+    for (const int kind : {int(KXAreaTypePhoto), int(KXAreaTypePhotoBackground)}) {
         for (const KXPage* page : pages)
             result << page->findSomeAreas(kind);
     }
@@ -58,7 +60,8 @@ KXAreaAbstractList KXAreaSettingController::fotoAreasLike(KXModel* model, int ab
 {
     KXAreaAbstractList result;
     for (KXAreaAbstract* area : fotoAreas(model)) {
-        if (area->hasValidFoto() && (area->determineKXABOUsage() & aboUsageIndicator))
+        const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area);
+        if (photo && photo->hasValidFoto() && (photo->determineKXABOUsage() & aboUsageIndicator))
             result << area;
     }
     return result;
@@ -95,8 +98,10 @@ void KXAreaSettingController::setABOStatusForFotosLike(int theABOUsageIndicator,
 void KXAreaSettingController::setSyntaxHighlightingEnabled(bool on)
 {
     for (const KXPage* page : product()->pages().filter(ALL_PAGES, true)) {
-        for (KXAreaAbstract* area : page->findSomeAreas(BOTH_TEXT_KINDS))
-            area->setSyntaxHighlightingEnabled(on);
+        for (KXAreaAbstract* area : page->findSomeAreas(BOTH_TEXT_KINDS)) {
+            if (auto* text = qobject_cast<KXAreaText*>(area))
+                text->setSyntaxHighlightingEnabled(on);
+        }
     }
 }
 

@@ -34,7 +34,7 @@ const int THEME_FULL_PAGE_INTERSECTION = 23;
 
 bool holdsFoto(const KXAreaAbstract* area)
 {
-    return area && area->hasValidFoto();
+    return area && area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground) && area->foto().isValid();
 }
 }
 
@@ -165,7 +165,7 @@ void KXBackgroundController::moveActiveImageToBackground(KXPage* page, int posit
         if (!needed || !needed->canAcceptBackgroundImage())
             return;
     }
-    const KXFoto foto(area->content());
+    const KXFoto foto = area->foto();
     KXMacroListOfCommands macro(page->model());
     macro.beginMacro();
     area->page()->removeArea(area);

@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
+#include "KXAreaText.h"
 #include "KXDirectoryConfig.h"
 #include "KXFontTester.h"
 #include "KXFoto.h"
@@ -111,8 +112,8 @@ void KXCutAndPasteController::clipboardCutOrCopyInternal(bool cut)
     const bool fixed = layoutIsFixed();
     for (KXAreaAbstract* area : selected) {
         // A fixed layout keeps its photo frames; only their photos go.
-        if (fixed && area->areaType() == KXAreaPhoto)
-            area->setContent(QString());
+        if (fixed && area->areaType() == KXAreaTypePhoto)
+            area->clearContent();
         else if (area->page())
             area->page()->removeArea(area);
     }
@@ -253,8 +254,8 @@ void KXCutAndPasteController::pasteFotos(const KXAreaAbstractList& selectedAreas
     if (fotos.isEmpty() || !scene)
         return;
     const bool ownList = mimeData->hasFormat(KXFotoList::mimeType());
-    if (scene->containsDesignTemplate() && !scene->hasArea(KXAreaPhoto, 1)
-        && selectedAreas.filter(KXAreaPhoto).isEmpty())
+    if (scene->containsDesignTemplate() && !scene->hasArea(KXAreaTypePhoto, 1)
+        && selectedAreas.filter(KXAreaTypePhoto).isEmpty())
         return;
     KXMacroListOfCommands bracket(scene->model());
     bracket.beginMacro();
@@ -280,8 +281,7 @@ void KXCutAndPasteController::pasteText(const QMimeData* mimeData)
     const QString text = decodeText(mimeData);
     if (text.isEmpty())
         return;
-    KXAreaAbstract* active = editor()->activeArea();
-    if (active && active->isOfType(KXAreaText | KXAreaText2)) {
+    if (auto* active = qobject_cast<KXAreaText*>(editor()->activeArea())) {
         KXMacroListOfCommands bracket(active->model());
         bracket.beginMacro();
         active->insertText(text);
@@ -290,7 +290,7 @@ void KXCutAndPasteController::pasteText(const QMimeData* mimeData)
     }
     // Without a place of its own the text goes where a new area goes.
     KXAreaAbstract* area = editor()->areaCreationController()->newArea(
-        KXAreaText, calculatePosititonForNewAreaTextOfClipBoardTextContent(), text);
+        KXAreaTypeText, calculatePosititonForNewAreaTextOfClipBoardTextContent(), text);
     if (area)
         myLastPastedTextArea = area;
 }

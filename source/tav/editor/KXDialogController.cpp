@@ -43,8 +43,8 @@ bool assistantStarting = false;
 
 bool hasContentEditor(const KXAreaAbstract* area)
 {
-    return area->isOfType(KXAreaPhoto | KXAreaPhotoBackground | KXAreaQRCode | KXAreaLegacyMap |
-                          KXAreaLegacyMapBackground | KXAreaCalendarium);
+    return area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground | KXAreaTypeQRCode | KXAreaTypeLegacyMap |
+                          KXAreaTypeLegacyMapBackground | KXAreaTypeCalendarium);
 }
 
 QString namesAt(const QStringList& names, const QList<int>& positions)
@@ -81,8 +81,8 @@ void KXDialogController::showEditActions(KXAreaAbstract* theArea)
     KXAreaAbstract* area = theArea ? theArea : activeArea();
     if (!area)
         return;
-    const bool withEditor = hasContentEditor(area) && !area->isOfType(KXAreaCalendarium);
-    if (!withEditor && !area->isOfType(KXAreaCalendarium | KXAreaClipart))
+    const bool withEditor = hasContentEditor(area) && !area->isOfType(KXAreaTypeCalendarium);
+    if (!withEditor && !area->isOfType(KXAreaTypeCalendarium | KXAreaTypeClipart))
         return;
     if (QAction* details = KXActionRegistry::instance()->action(DETAILS_PANEL_ACTION))
         details->activate(QAction::Trigger);

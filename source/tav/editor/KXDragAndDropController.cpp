@@ -1,7 +1,9 @@
 #include "KXDragAndDropController.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaClipart.h"
 #include "KXAreaCreationController.h"
+#include "KXAreaMaskable.h"
 #include "KXBookTemplateListModel.h"
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
@@ -93,10 +95,11 @@ public:
 protected:
     bool doCoreAction() override
     {
-        myCreated = myPosition.page()->addArea(KXAreaClipart);
+        auto* clipart = myPosition.page()->addArea<KXAreaClipart>(KXAreaTypeClipart);
+        myCreated = clipart;
         myCreated->setRect(myPosition.rect());
         myCreated->setAngle(myPosition.rotation());
-        myCreated->setContent(myClipart->designElementID().toString());
+        clipart->setConfiguredClipart(KXConfiguredDecoration(myClipart->designElementID()));
         return true;
     }
 
@@ -347,7 +350,7 @@ bool KXDragAndDropController::dropMask(const KXPhotoFunPosition& thePosition, co
                             MASK_AREA_SIZE));
     position.compensateSceneRotation();
     KXAreaCreationController creation;
-    KXAreaAbstract* area = creation.newArea(KXAreaPhoto, position);
+    auto* area = qobject_cast<KXAreaMaskable*>(creation.newArea(KXAreaTypePhoto, position));
     // Without a new area there is nothing to put the mask on.
     if (!area) {
         bracket.endMacro();
@@ -355,7 +358,7 @@ bool KXDragAndDropController::dropMask(const KXPhotoFunPosition& thePosition, co
     }
     KXMacroListOfCommands setMask(area->model());
     setMask.beginMacro();
-    area->setMask(mask->designElementID().toString());
+    area->setMask(mask->designElementID());
     setMask.endMacro();
     bracket.endMacro();
     return true;
@@ -369,8 +372,9 @@ void KXDragAndDropController::handleMaskDropEventOnImageArea(KXAreaAbstract* the
     KXMacroListOfCommands macro(theArea->model());
     macro.beginMacro();
     // Setting the mask the area already has changes nothing.
-    if (theArea->canHaveMask() && theArea->mask() != theMask->designElementID().toString())
-        theArea->setMask(theMask->designElementID().toString());
+    auto* maskable = qobject_cast<KXAreaMaskable*>(theArea);
+    if (maskable && maskable->canHaveMask() && maskable->mask() != theMask->designElementID())
+        maskable->setMask(theMask->designElementID());
     adjustSpotColor(theArea, theSpotColor);
     macro.endMacro();
 }
@@ -443,10 +447,11 @@ void KXDragAndDropController::resetLastDrop()
     myLastClipart = nullptr;
 }
 
-void KXDragAndDropController::adjustSpotColor(KXAreaAbstract* area, const KXSpotColor& dropped)
+void KXDragAndDropController::adjustSpotColor(KXAreaAbstract* theArea, const KXSpotColor& dropped)
 {
     // Only cliparts print in a spot colour of their own.
-    if (!area || !area->isOfType(KXAreaClipart) || !dropped.isValid() || area->spotColorOnUserElementDisabled())
+    auto* area = qobject_cast<KXAreaClipart*>(theArea);
+    if (!area || !dropped.isValid() || area->spotColorOnUserElementDisabled())
         return;
     KXScene* scene = area->page() ? area->page()->scene() : nullptr;
     if (!scene || !scene->isSpotColorAllowed()) {

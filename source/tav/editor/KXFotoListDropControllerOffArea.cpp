@@ -111,7 +111,7 @@ KXAreaAbstractList KXFotoListDropControllerOffArea::findSomeFotoAreas() const
 {
     // Pins are no design areas of their own here, so none need leaving out.
     KXPage* page = targetPage();
-    return page ? page->findSomeAreas(KXAreaPhoto) : KXAreaAbstractList();
+    return page ? page->findSomeAreas(KXAreaTypePhoto) : KXAreaAbstractList();
 }
 
 KXAreaAbstractList KXFotoListDropControllerOffArea::emptyFotoAreasOnPage() const
@@ -119,7 +119,7 @@ KXAreaAbstractList KXFotoListDropControllerOffArea::emptyFotoAreasOnPage() const
     KXPage* page = targetPage();
     if (!page)
         return {};
-    return page->intersectingAreas(6, KXAreaPhoto).filter(KXAreaPhoto, 1, true);
+    return page->intersectingAreas(6, KXAreaTypePhoto).filter(KXAreaTypePhoto, 1, true);
 }
 
 void KXFotoListDropControllerOffArea::dropManyFotosApplyingStyle()

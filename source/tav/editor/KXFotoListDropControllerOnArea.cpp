@@ -30,7 +30,7 @@ void KXFotoListDropControllerOnArea::fillAndLayOut()
     KXMacroListOfCommands macro(targetPage()->model());
     macro.beginMacro();
     const int emptyBefore = countFotoAreasOnThisPage();
-    fillExistingAreas(myArea && myArea->isOfType(KXAreaPhoto) ? myArea.data() : nullptr);
+    fillExistingAreas(myArea && myArea->isOfType(KXAreaTypePhoto) ? myArea.data() : nullptr);
     handleOptionalGeoMapStuff();
     // Only a page that got photos into its empty areas is laid out anew.
     if (countFotoAreasOnThisPage() < emptyBefore)
@@ -41,5 +41,5 @@ void KXFotoListDropControllerOnArea::fillAndLayOut()
 int KXFotoListDropControllerOnArea::countFotoAreasOnThisPage() const
 {
     KXPage* page = targetPage();
-    return page ? page->intersectingAreas(22, KXAreaPhoto).countAreas(1) : 0;
+    return page ? page->intersectingAreas(22, KXAreaTypePhoto).countAreas(1) : 0;
 }

@@ -273,7 +273,7 @@ void KXPhotoFunController::addFotos(const KXFotoList& list)
     KXScene* scene = currentScene();
     if (list.isEmpty() || isAssistantRunning() || !scene)
         return;
-    KXAreaAbstract* target = guessTargetArea(KXAreaPhoto);
+    KXAreaAbstract* target = guessTargetArea(KXAreaTypePhoto);
     if (target && (list.size() != 1 || selectedAreas().contains(target) || scene->containsDesignTemplate())) {
         // The target's page: a page finds only its own areas to fill.
         KXMacroFillEmptyFotoAreas(true, target->page(), target, list).execute();
@@ -704,7 +704,7 @@ void KXPhotoFunController::showContextMenu(const QPoint& theScreenPosition, KXPa
 void KXPhotoFunController::addClipart(const QString& designElementId)
 {
     KXScene* scene = currentScene();
-    KXPage* page = scene ? scene->firstPageThatCanCreateArea(KXAreaClipart) : nullptr;
+    KXPage* page = scene ? scene->firstPageThatCanCreateArea(KXAreaTypeClipart) : nullptr;
     if (!page)
         return;
     QMimeData data;

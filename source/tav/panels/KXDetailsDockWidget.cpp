@@ -140,20 +140,20 @@ KXDetailsDockWidget::StackItem KXDetailsDockWidget::sceneDetail() const
 KXDetailsDockWidget::StackItem KXDetailsDockWidget::stackItemFor(const KXAreaType& areaType) const
 {
     switch (areaType) {
-    case KXAreaPhoto:
-    case KXAreaPhotoBackground:
+    case KXAreaTypePhoto:
+    case KXAreaTypePhotoBackground:
         return FotoDetail;
-    case KXAreaLegacyMap:
-    case KXAreaLegacyMapBackground:
+    case KXAreaTypeLegacyMap:
+    case KXAreaTypeLegacyMapBackground:
         return MapsDetail;
-    case KXAreaText:
-    case KXAreaText2:
+    case KXAreaTypeText:
+    case KXAreaTypeText2:
         return TextDetail;
-    case KXAreaCalendarium:
+    case KXAreaTypeCalendarium:
         return CalendariumDetail;
-    case KXAreaClipart:
+    case KXAreaTypeClipart:
         return ClipartDetail;
-    case KXAreaTileMap:
+    case KXAreaTypeTileMap:
         return OsmDetail;
     default:
         return sceneDetail();

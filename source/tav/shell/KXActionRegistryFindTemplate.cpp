@@ -1,5 +1,6 @@
 #include "KXActionRegistryFindTemplate.h"
 
+#include "KXAreaType.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
@@ -13,7 +14,7 @@
 namespace {
 const int AVAILABILITY_DELAY_MS = 200;
 // Content changes of this kind can change which template a page shows.
-const int TEMPLATE_AREA_TYPE = 2048;
+const int TEMPLATE_AREA_TYPE = KXAreaTypeSVG;
 }
 
 KXActionRegistryFindTemplate::KXActionRegistryFindTemplate() : myTimer(new QTimer(this)), myMapper(new QSignalMapper(this))

@@ -4,6 +4,8 @@
 #include "KXActionFactoryCommon.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
+#include "KXAreaClipart.h"
+#include "KXAreaText.h"
 #include "KXAutoLayoutController.h"
 #include "KXBasisSettings.h"
 #include "KXCloudServiceConfig.h"
@@ -54,7 +56,7 @@ QMap<int, bool>& previousActionStates()
 
 bool holdsFoto(const KXAreaAbstract* area)
 {
-    return area && area->isOfType(KXAreaPhoto | KXAreaPhotoBackground) && area->hasContent();
+    return area && area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground) && area->foto().isValid();
 }
 
 int countFilledAreas(const KXAreaAbstractList& list, int typeMask)
@@ -117,7 +119,7 @@ bool anglesVary(const KXAreaAbstractList& list)
 bool canModifyABK(const KXAreaAbstractList& list)
 {
     for (const KXAreaAbstract* area : list) {
-        if (!holdsFoto(area) || KXFoto(area->content()).isVideo())
+        if (!holdsFoto(area) || area->foto().isVideo())
             return false;
     }
     return !list.isEmpty();
@@ -126,7 +128,8 @@ bool canModifyABK(const KXAreaAbstractList& list)
 bool containsTextAreasWithSpotColor(const KXAreaAbstractList& list)
 {
     for (const KXAreaAbstract* area : list) {
-        if (area->isOfType(KXAreaText | KXAreaText2) && area->usesSpotColor())
+        const auto* text = qobject_cast<const KXAreaText*>(area);
+        if (text && text->effectivelyHasSpotColor())
             return true;
     }
     return false;
@@ -135,7 +138,7 @@ bool containsTextAreasWithSpotColor(const KXAreaAbstractList& list)
 bool containsVideoFrame(const KXAreaAbstractList& list)
 {
     for (const KXAreaAbstract* area : list) {
-        if (holdsFoto(area) && KXFoto(area->content()).isVideo())
+        if (holdsFoto(area) && area->foto().isVideo())
             return true;
     }
     return false;
@@ -759,7 +762,7 @@ void KXActionStateController::configureAreaLayoutActions()
     const int k = selection.size();
     const bool free = !isAssistantRunning();
     const bool locked = myScene && myScene->hasLockedPages();
-    const bool allVideos = isFullEditorActive() && allAreasHaveType(selection, KXAreaQRCode);
+    const bool allVideos = isFullEditorActive() && allAreasHaveType(selection, KXAreaTypeQRCode);
     const bool canvasSelection = graphicsPagesView() && !graphicsPagesView()->selectedAreas().isEmpty();
     const bool copy = allSelectedAreasCould(128) && free && (k == 1 || !locked);
     setActionEnabled(3, copy);
@@ -780,7 +783,7 @@ void KXActionStateController::configureAreaLayoutActions()
     setActionEnabled(140, allSelectedAreasCould(3) && k > 1 && heightsVary);
     setGroupEnabled(41, k > 0);
     setGroupEnabled(45, allSelectedAreasCould(8) && k > 2);
-    setActionEnabled(45, k > 1 && allAreasHaveType(selection, KXAreaPhoto | KXAreaPhotoBackground));
+    setActionEnabled(45, k > 1 && allAreasHaveType(selection, KXAreaTypePhoto | KXAreaTypePhotoBackground));
 
     updatePositionRelatedActionsForAreaList(selection);
     updateContentRelatedActionsForAreaList(selection);
@@ -810,9 +813,9 @@ void KXActionStateController::updatePositionRelatedActionsForAreaList(const KXAr
 void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list)
 {
     const int k = list.size();
-    const int photos = countFilledAreas(list, KXAreaPhoto | KXAreaPhotoBackground);
-    const int videos = countFilledAreas(list, KXAreaQRCode);
-    const int cliparts = countFilledAreas(list, KXAreaClipart);
+    const int photos = countFilledAreas(list, KXAreaTypePhoto | KXAreaTypePhotoBackground);
+    const int videos = countFilledAreas(list, KXAreaTypeQRCode);
+    const int cliparts = countFilledAreas(list, KXAreaTypeClipart);
     const int abilities = combinedAbilities(list);
     const bool onlyPhotos = k > 0 && photos == k && (abilities & 0x8000);
     setActionEnabled(9, onlyPhotos);
@@ -824,8 +827,8 @@ void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAre
     const bool fotoEditor = photos == 1 && KXPlatformIndependent::instance()->offersFotoEditor();
     setActionEnabled(44, k == 1
                              && (fotoEditor || videos == 1
-                                 || countFilledAreas(list, KXAreaLegacyMap | KXAreaLegacyMapBackground) == 1
-                                 || cliparts == 1 || list.filter(KXAreaCalendarium).size() == 1));
+                                 || countFilledAreas(list, KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground) == 1
+                                 || cliparts == 1 || list.filter(KXAreaTypeCalendarium).size() == 1));
     setActionEnabled(28, k > 0 && !isAssistantRunning() && canClearOrRemoveAreas(list));
     setActionEnabled(69, (abilities & 0x1000) && !containsVideoFrame(list) && photos > 0);
     const bool improvable = k == 1 && photos > 0 && canModifyABK(list);
@@ -844,8 +847,8 @@ void KXActionStateController::configureCurrentImageToBackgroundActions(const KXA
 {
     bool ok = false;
     if (theSelectedAreas.size() == 1 && holdsFoto(theSelectedAreas.first())) {
-        const KXFoto foto(theSelectedAreas.first()->content());
-        ok = foto.isValid() && !foto.isVideo() && canCreate(KXAreaPhoto);
+        const KXFoto foto = theSelectedAreas.first()->foto();
+        ok = foto.isValid() && !foto.isVideo() && canCreate(KXAreaTypePhoto);
     }
     const bool large = isCurrentArticleClass(0x4000);
     const bool left = isLeftPageUsableAndUnlocked();
@@ -869,12 +872,12 @@ void KXActionStateController::configureMapActions(const KXAreaAbstractList& theS
     const KXAreaAbstractList areas = myScene ? myScene->areas() : KXAreaAbstractList();
     const bool allowed = model() && model()->geoMapsAllowed();
     const bool shown = weAreInTheEditor() && allowed;
-    const bool tileMaps = !areas.filter(KXAreaTileMap).isEmpty();
-    const bool photos = !areas.filter(KXAreaPhoto | KXAreaPhotoBackground, 2, true).isEmpty();
-    configureAction(521, shown, isFullEditorActive() && canCreate(KXAreaTileMap));
+    const bool tileMaps = !areas.filter(KXAreaTypeTileMap).isEmpty();
+    const bool photos = !areas.filter(KXAreaTypePhoto | KXAreaTypePhotoBackground, 2, true).isEmpty();
+    configureAction(521, shown, isFullEditorActive() && canCreate(KXAreaTypeTileMap));
     configureAction(362, shown, tileMaps && photos);
     configureAction(206, shown && KXBasisSettings::instance()->runsInMasterMode(),
-                    isFullEditorActive() && canCreate(KXAreaLegacyMap | KXAreaLegacyMapBackground));
+                    isFullEditorActive() && canCreate(KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground));
     emit actionStatesChanged();
     emit geoMapFunctionsAvailable(allowed);
 }
@@ -885,12 +888,12 @@ void KXActionStateController::configureAddMapMenuActions() const
     if (myScene && graphicsPagesView()) {
         for (const KXAreaAbstract* area : graphicsPagesView()->selectedAreas()) {
             if (holdsFoto(area) && myScene->containsPage(area->page())
-                && KXFotoAccess::geoPosition(KXFoto(area->content()), 0, false).isValid())
+                && KXFotoAccess::geoPosition(area->foto(), 0, false).isValid())
                 geo = true;
         }
     }
     const KXScene* current = graphicsPagesView() ? graphicsPagesView()->currentScene() : nullptr;
-    const bool maps = current && !current->areas().filter(KXAreaTileMap | KXAreaLegacyMap).isEmpty();
+    const bool maps = current && !current->areas().filter(KXAreaTypeTileMap | KXAreaTypeLegacyMap).isEmpty();
     const bool allowed = model() && model()->geoMapsAllowed();
     const bool full = isFullEditorActive();
     for (int type : {361, 370}) {
@@ -933,9 +936,9 @@ void KXActionStateController::configureNewAreaActions()
 {
     if (myScene) {
         const bool ok = !isAssistantRunning() && isNotInLargeStoryboardMode();
-        setActionEnabled(26, ok && canCreate(KXAreaPhoto));
-        setActionEnabled(27, ok && canCreate(KXAreaText));
-        setActionEnabled(206, ok && canCreate(KXAreaTileMap | KXAreaLegacyMap));
+        setActionEnabled(26, ok && canCreate(KXAreaTypePhoto));
+        setActionEnabled(27, ok && canCreate(KXAreaTypeText));
+        setActionEnabled(206, ok && canCreate(KXAreaTypeTileMap | KXAreaTypeLegacyMap));
         for (int type : {601, 602, 603})
             setActionEnabled(type, ok);
     }
@@ -1018,7 +1021,7 @@ void KXActionStateController::configureDuplicatePageActions() const
 
 void KXActionStateController::updateTextRelatedActions(const KXAreaAbstractList& theSelectedAreas)
 {
-    const bool onlyText = !theSelectedAreas.isEmpty() && allAreasHaveType(theSelectedAreas, KXAreaText | KXAreaText2);
+    const bool onlyText = !theSelectedAreas.isEmpty() && allAreasHaveType(theSelectedAreas, KXAreaTypeText | KXAreaTypeText2);
     const KXPage* firstPage = theSelectedAreas.isEmpty() ? nullptr : theSelectedAreas.first()->page();
     const bool spotOnly = firstPage && firstPage->scene() && firstPage->scene()->isSpotColorOnly();
     const bool grey = article().productImageFXsAreGray();
@@ -1062,7 +1065,7 @@ void KXActionStateController::configureCurrentLeftSideFindActions(const KXFotoLi
 
 void KXActionStateController::configureCurrentLeftSideFotoToBackgroundActions(const KXFotoList& photos)
 {
-    const bool ok = canCreate(KXAreaPhotoBackground) && photos.size() == 1 && !photos.first().isVideo();
+    const bool ok = canCreate(KXAreaTypePhotoBackground) && photos.size() == 1 && !photos.first().isVideo();
     const bool large = isCurrentArticleClass(0x4000);
     const bool leftRight = workingOnLeftToRightProduct();
     const bool leftRightFree = leftRight && !isAssistantRunning();
@@ -1486,10 +1489,11 @@ void KXActionStateController::configureDecorationActions(const KXAreaAbstractLis
     const bool permitted = single && single->mayBeSavedByUser();
     setActionEnabled(277, permitted);
     setActionEnabled(517, permitted);
-    if (single && single->isOfType(KXAreaClipart) && single->hasContent()) {
-        const bool changes = single->clipartConfigurationHasChanges();
+    const auto* clipart = qobject_cast<const KXAreaClipart*>(single);
+    if (clipart && clipart->hasContent()) {
+        const bool changes = clipart->clipartConfigurationHasChanges();
         // Changed colours of a clipart are saved, unless it is the user's own element.
-        configureAction(516, !changes || single->isUserElement(), true);
+        configureAction(516, !changes || clipart->isUserElement(), true);
         configureAction(523, changes, true);
     } else {
         configureAction(516, false, false);

@@ -50,8 +50,8 @@ void KXBackgroundJobSavePhotoFunModel::determineResources()
     for (const KXScene* scene : myModel->scenes()) {
         for (const KXPage* page : scene->pages()) {
             for (const KXAreaAbstract* area : page->findSomeAreas(PHOTO_AREA_TYPES)) {
-                if (!area->content().isEmpty())
-                    myResources.insert(KXResourceID(area->content(), 0));
+                if (area->foto().isValid())
+                    myResources.insert(KXResourceID(area->foto().path(), 0));
             }
         }
     }

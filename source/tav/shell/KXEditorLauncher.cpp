@@ -75,7 +75,7 @@ void warnAboutUnreadableFotos(const KXModel& product)
     if (KXGeneralSettings::instance()->suppressLoadWarnings())
         return;
     QStringList paths;
-    for (const KXFoto& foto : KXFotoChecker::unreadable(product.fotos(KXAreaPhoto | KXAreaPhotoBackground)))
+    for (const KXFoto& foto : KXFotoChecker::unreadable(product.fotos(KXAreaTypePhoto | KXAreaTypePhotoBackground)))
         paths << QDir::toNativeSeparators(foto.path());
     KXRequestCommon::instance()->warnUnreadableFotos(paths);
 }

@@ -5,6 +5,7 @@
 #include "KXAppearanceConfig.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaSettingController.h"
+#include "KXAreaText.h"
 #include "KXAreaTextType.h"
 #include "KXAreaType.h"
 #include "KXBasisSettings.h"
@@ -29,8 +30,8 @@ const int GROUP_NEW = 38;
 const int GROUP_EDIT = 39;
 const int GROUP_ALIGN = 40;
 const int FRAMES = 307;
-const int TEXT_AREAS = KXAreaText | KXAreaText2;
-const int MAP_AREAS = KXAreaLegacyMap | KXAreaLegacyMapBackground | KXAreaTileMap;
+const int TEXT_AREAS = KXAreaTypeText | KXAreaTypeText2;
+const int MAP_AREAS = KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground | KXAreaTypeTileMap;
 const qint64 ARTICLE_CLASS_CALENDAR = 2;
 const qint64 ARTICLE_CLASS_CARD = 8;
 
@@ -59,34 +60,34 @@ QMenu* KXMenuFactory::createContextMenu(QWidget* parent, const KXArticle& articl
         createContextMenuBackground(menu, article, page);
     } else if (selectedAreas.allAreasHaveSameType()) {
         switch (selectedAreas.first()->areaType()) {
-        case KXAreaPhoto:
+        case KXAreaTypePhoto:
             createContextMenuFoto(menu, selectedAreas);
             break;
-        case KXAreaPhotoBackground:
+        case KXAreaTypePhotoBackground:
             createContextMenuFoto(menu, selectedAreas);
             createContextMenuBackground(menu, article, page);
             break;
-        case KXAreaLegacyMap:
+        case KXAreaTypeLegacyMap:
             createContextMenuLocrmap(menu, selectedAreas);
             break;
-        case KXAreaLegacyMapBackground:
+        case KXAreaTypeLegacyMapBackground:
             createContextMenuLocrmap(menu, selectedAreas);
             createContextMenuBackground(menu, article, page);
             break;
-        case KXAreaText:
-        case KXAreaText2:
+        case KXAreaTypeText:
+        case KXAreaTypeText2:
             createContextMenuText(menu, selectedAreas);
             break;
-        case KXAreaCalendarium:
+        case KXAreaTypeCalendarium:
             createContextMenuCalendarium(menu, selectedAreas);
             break;
-        case KXAreaClipart:
+        case KXAreaTypeClipart:
             createContextMenuClipart(menu, selectedAreas);
             break;
-        case KXAreaQRCode:
+        case KXAreaTypeQRCode:
             createContextMenuQRCode(menu, selectedAreas);
             break;
-        case KXAreaTileMap:
+        case KXAreaTypeTileMap:
             createContextMenuOsm(menu, selectedAreas);
             break;
         default:
@@ -156,13 +157,13 @@ KXColorListWidgetAction* KXMenuFactory::createCustomColorWidgetAction(QWidget* p
 
 QMenu* KXMenuFactory::createContextMenuTextTypes(const KXAreaAbstractList& areas) const
 {
-    const KXAreaAbstractList textAreas = areas.filter(TEXT_AREAS);
+    const QList<KXAreaText*> textAreas = areas.filter<KXAreaText>();
     if (textAreas.isEmpty())
         return nullptr;
     auto* menu = new QMenu(QStringLiteral("Texttyp"));
     // The entries act on the selection as it was when the menu was built.
     QList<QPointer<KXAreaAbstract>> targets;
-    for (KXAreaAbstract* area : textAreas)
+    for (KXAreaText* area : textAreas)
         targets << area;
     const auto& names = KXEnumToStringTable<KXAreaTextTypeEnum>::table();
     for (qint64 value : names.values()) {

@@ -1,5 +1,8 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaContent.h"
 #include "KXAreaBackground.h"
+#include "KXAreaFoto.h"
+#include "KXAreaText.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
@@ -33,7 +36,7 @@ void expectEqualProducts(const KXModel& a, const KXModel& b)
                 EXPECT_EQ(areasA.at(i)->areaType(), areasB.at(i)->areaType());
                 EXPECT_EQ(areasA.at(i)->rect(), areasB.at(i)->rect());
                 EXPECT_EQ(areasA.at(i)->angle(), areasB.at(i)->angle());
-                EXPECT_EQ(areasA.at(i)->content(), areasB.at(i)->content());
+                EXPECT_EQ(shownContent(areasA.at(i)), shownContent(areasB.at(i)));
                 EXPECT_EQ(areasA.at(i)->decoration(), areasB.at(i)->decoration());
             }
         }
@@ -49,12 +52,12 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     model.setProjectId(QStringLiteral("p-42"));
     KXScene* scene = model.addScene();
     KXPage* left = scene->addPage(2);
-    KXAreaAbstract* photo = left->addArea(2);
+    auto* photo = left->addArea<KXAreaFoto>(2);
     photo->setRect(QRectF(10.125, 20.5, 300.0 / 7.0, 1e-3));
     photo->setAngle(-15);
-    photo->setContent(QStringLiteral("/fotos/bild ä.jpg"));
-    KXAreaAbstract* text = left->addArea(32);
-    text->setContent(QStringLiteral("Zeile 1\nZeile 2  mit Leerzeichen"));
+    setShownContent(photo, QStringLiteral("/fotos/bild ä.jpg"));
+    auto* text = left->addArea<KXAreaText>(32);
+    setShownContent(text, QStringLiteral("Zeile 1\nZeile 2  mit Leerzeichen"));
     KXBorderConfig border;
     border.setEnabled(true);
     border.setNominalWidth(25);
@@ -73,10 +76,10 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     model.addScene()->addPage(4);
     left->backgroundArea()->setFoto(KXFoto(QStringLiteral("/fotos/hintergrund.jpg")), 8);
     left->backgroundArea()->setBackgroundRotation(270);
-    photo->applySetting(QStringLiteral("abk"), true);
+    photo->setABK(true);
     photo->setABOUsage(3);
-    text->applySetting(QStringLiteral("customColor"), QColor(1, 2, 3));
-    text->applySetting(QStringLiteral("applySpotColor"), true);
+    text->setCustomColor(QColor(1, 2, 3));
+    text->setSpotColorApplied(true);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.vbk"));
@@ -111,7 +114,7 @@ TEST(AreaDecoration, ValuesMarkedAsDifferingKeepEachAreasOwn)
     KXShadowConfig far;
     far.setDistance(90);
     far.setIntensityInPercent(70);
-    KXAreaAbstract first(KXAreaPhoto), second(KXAreaPhoto);
+    KXAreaFoto first, second;
     first.setDecoration(KXAreaDecoration(redInside, near, 1.0));
     second.setDecoration(KXAreaDecoration(blueOutside, far, 1.0));
 

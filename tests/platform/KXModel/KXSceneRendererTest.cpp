@@ -1,4 +1,5 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaContent.h"
 #include "KXAreaType.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -48,9 +49,9 @@ TEST(SceneRenderer, DrawsPagesWhiteAndPhotosInTheirAreasAndLeavesTheRestTranspar
     KXPage* right = scene->addPage(2);
     left->setSize({1000, 1000});
     right->setSize({1000, 1000});
-    KXAreaAbstract* area = right->addArea(KXAreaPhoto);
+    KXAreaAbstract* area = right->addArea(KXAreaTypePhoto);
     area->setRect({100, 100, 400, 400});
-    area->setContent(photo);
+    setShownContent(area, photo);
 
     // 2000 × 1000 units into 400 × 300 pixels: scale 0.2, 50 pixels above and below.
     const QImage image = KXSceneRenderer::renderIntoImage(scene, {400, 300});
@@ -71,9 +72,9 @@ TEST(SceneRenderer, StoryboardThumbnailsFollowChangesOfTheProduct)
     scene->addPage(2)->setSize({1000, 1000});
     KXSceneListModel list(&model);
     const QImage before = list.thumbnail(scene).toImage();
-    KXAreaAbstract* area = scene->leftPage()->addArea(KXAreaText);
+    KXAreaAbstract* area = scene->leftPage()->addArea(KXAreaTypeText);
     area->setRect({0, 0, 1000, 1000});
-    area->setContent(QStringLiteral("Urlaub"));
+    setShownContent(area, QStringLiteral("Urlaub"));
     EXPECT_EQ(list.thumbnail(scene).toImage(), before);
     model.setModified(true);
     EXPECT_NE(list.thumbnail(scene).toImage(), before);

@@ -1,5 +1,9 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaClipart.h"
+#include "KXAreaContent.h"
 #include "KXAreaAbstractList.h"
+#include "KXAreaFoto.h"
+#include "KXAreaText.h"
 #include "KXMacroListOfCommands.h"
 #include "KXMacroModel.h"
 #include "KXModel.h"
@@ -40,7 +44,7 @@ protected:
     {
         model.setArticleId(1001);
         page = model.addScene()->addPage(2);
-        area = page->addArea(KXAreaPhoto);
+        area = page->addArea(KXAreaTypePhoto);
         area->setRect(QRectF(0, 0, 100, 100));
     }
     KXUndoController* undo() { return KXUndoControllerManager::controller(&model); }
@@ -66,7 +70,7 @@ TEST_F(UndoableEditing, NestedMacrosAreOneUndoStepAndUndoRedoRestoresTheSavedFil
             KXBorderConfig border;
             border.setEnabled(true);
             area->setDecoration(KXAreaDecoration(border, KXShadowConfig(), 0.8));
-            page->addArea(KXAreaText)->setContent(QStringLiteral("Hallo"));
+            setShownContent(page->addArea(KXAreaTypeText), QStringLiteral("Hallo"));
             return true;
         });
         return inner.execute();
@@ -87,7 +91,7 @@ TEST_F(UndoableEditing, AFailedMacroStillPushesExactlyOneStepThatCanBeUndone)
 {
     const QByteArray before = saved(model);
     FunctionMacro failing(&model, [this] {
-        area->setContent(QStringLiteral("/fotos/a.jpg"));
+        setShownContent(area, QStringLiteral("/fotos/a.jpg"));
         return false;
     });
     EXPECT_FALSE(failing.execute());
@@ -107,14 +111,14 @@ TEST_F(UndoableEditing, ListOfCommandsAndCompoundMacroFormOneStep)
     KXMacroListOfCommands first(&model);
     first.add(new KXActionCommand(&model, [this] { area->setAngle(5); }, [] {}));
     first.execute();
-    area->setContent(QStringLiteral("x"));
+    setShownContent(area, QStringLiteral("x"));
     compound.endMacro();
     EXPECT_EQ(undo()->steps(), 1);
 }
 
 TEST_F(UndoableEditing, RemovedAreaComesBackInItsPlaceOnUndo)
 {
-    KXAreaAbstract* second = page->addArea(KXAreaClipart);
+    KXAreaAbstract* second = page->addArea(KXAreaTypeClipart);
     FunctionMacro remove(&model, [this] {
         page->removeArea(area);
         return true;
@@ -141,12 +145,14 @@ TEST_F(UndoableEditing, UndoStateIsAnnounced)
 
 TEST(AreaList, FilterKeepsOrDropsTheKinds)
 {
-    KXAreaAbstract photo(KXAreaPhoto), text(KXAreaText), text2(KXAreaText2), clipart(KXAreaClipart);
-    photo.setContent(QStringLiteral("a.jpg"));
+    KXAreaFoto photo;
+    KXAreaText text(KXAreaTypeText), text2(KXAreaTypeText2);
+    KXAreaClipart clipart;
+    photo.setFoto(KXFoto(QStringLiteral("a.jpg")));
     const KXAreaAbstractList all{&photo, &text, &text2, &clipart};
-    EXPECT_EQ(all.filter(KXAreaText | KXAreaText2), (KXAreaAbstractList{&text, &text2}));
-    EXPECT_EQ(all.filter(KXAreaPhoto, false), (KXAreaAbstractList{&text, &text2, &clipart}));
-    EXPECT_EQ(all.filter(KXAreaPhoto).withContent(), KXAreaAbstractList{&photo});
+    EXPECT_EQ(all.filter(KXAreaTypeText | KXAreaTypeText2), (KXAreaAbstractList{&text, &text2}));
+    EXPECT_EQ(all.filter(KXAreaTypePhoto, false), (KXAreaAbstractList{&text, &text2, &clipart}));
+    EXPECT_EQ(all.filter(KXAreaTypePhoto).withContent(), KXAreaAbstractList{&photo});
     EXPECT_EQ(all.withoutContent().size(), 3);
 }
 

@@ -1,5 +1,8 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaContent.h"
 #include "KXAreaCreationController.h"
+#include "KXAreaFoto.h"
+#include "KXAreaText.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -53,7 +56,7 @@ protected:
     {
         KXAreaAbstract* area = page->addArea(type);
         area->setRect(rect);
-        area->setContent(content);
+        setShownContent(area, content);
         return area;
     }
 
@@ -93,7 +96,7 @@ TEST_P(NewPhotoAreaOnTiltedDoublePage, IsTurnedAgainstTheTilt)
 {
     scene()->setTiltAngle(GetParam().tilt);
 
-    KXAreaAbstract* area = creation.newArea(KXAreaPhoto, KXPhotoFunPosition());
+    KXAreaAbstract* area = creation.newArea(KXAreaTypePhoto, KXPhotoFunPosition());
 
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->angle(), GetParam().rotation);
@@ -106,12 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Tilts, NewPhotoAreaOnTiltedDoublePage,
 
 TEST_F(AreaCreation, NewAreaWithoutSelectionTakesThePagesPlaceForNewAreasInOneUndoStep)
 {
-    KXAreaAbstract* area = creation.newArea(KXAreaText, KXPhotoFunPosition(), QStringLiteral("Hallo"));
+    KXAreaAbstract* area = creation.newArea(KXAreaTypeText, KXPhotoFunPosition(), QStringLiteral("Hallo"));
 
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->page(), left());
     EXPECT_EQ(area->rect(), left()->findRectForNewArea());
-    EXPECT_EQ(area->content(), QStringLiteral("Hallo"));
+    EXPECT_EQ(shownContent(area), QStringLiteral("Hallo"));
     EXPECT_EQ(steps(), 1);
     model->undoController()->undo();
     EXPECT_TRUE(left()->areas().isEmpty());
@@ -119,13 +122,13 @@ TEST_F(AreaCreation, NewAreaWithoutSelectionTakesThePagesPlaceForNewAreasInOneUn
 
 TEST_F(AreaCreation, NewAreaLandsBesideTheLastModifiableSelectedArea)
 {
-    KXAreaAbstract* beside = addArea(left(), KXAreaPhoto, QRectF(200, 300, 400, 500));
+    KXAreaAbstract* beside = addArea(left(), KXAreaTypePhoto, QRectF(200, 300, 400, 500));
     right()->setLocked(true);
-    KXAreaAbstract* onLocked = addArea(right(), KXAreaPhoto, QRectF(50, 50, 100, 100));
+    KXAreaAbstract* onLocked = addArea(right(), KXAreaTypePhoto, QRectF(50, 50, 100, 100));
     editor->selectAreas(KXAreaAbstractList{beside, onLocked});
     ASSERT_EQ(editor->selectedAreas().size(), 2);
 
-    KXAreaAbstract* area = creation.newArea(KXAreaText, KXPhotoFunPosition(), QStringLiteral("Hallo"));
+    KXAreaAbstract* area = creation.newArea(KXAreaTypeText, KXPhotoFunPosition(), QStringLiteral("Hallo"));
 
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->page(), left());
@@ -134,7 +137,7 @@ TEST_F(AreaCreation, NewAreaLandsBesideTheLastModifiableSelectedArea)
 
 TEST_F(AreaCreation, TextAreaWithoutPositionAndTextIsRefused)
 {
-    EXPECT_EQ(creation.newArea(KXAreaText, KXPhotoFunPosition(), QString()), nullptr);
+    EXPECT_EQ(creation.newArea(KXAreaTypeText, KXPhotoFunPosition(), QString()), nullptr);
     EXPECT_TRUE(scene()->areas().isEmpty());
     EXPECT_EQ(steps(), 0);
 }
@@ -143,7 +146,7 @@ TEST_F(AreaCreation, NoPageThatTakesTheAreaGivesNoArea)
 {
     left()->setLocked(true);
     right()->setLocked(true);
-    EXPECT_EQ(creation.newArea(KXAreaPhoto, KXPhotoFunPosition()), nullptr);
+    EXPECT_EQ(creation.newArea(KXAreaTypePhoto, KXPhotoFunPosition()), nullptr);
     EXPECT_EQ(steps(), 0);
 }
 
@@ -174,7 +177,7 @@ TEST_P(Cascade, StepsRightAndDownAndFoldsBackAtTheUsableEdges)
     // The third steps a third of the width (333.3) and half the height (333.5).
     const QPointF third = areas.at(2)->rect().topLeft();
     EXPECT_NE(third, GetParam().second);
-    EXPECT_EQ(areas.at(0)->content(), fotos(1).first().path());
+    EXPECT_EQ(shownContent(areas.at(0)), fotos(1).first().path());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,16 +196,16 @@ TEST_F(AreaCreation, CreateAndFillOffAllPagesCreatesNothing)
 
 TEST_F(AreaCreation, ClearOrDeleteTakesAMaskOffFirstAndDeletesTheRestInOneUndoStep)
 {
-    KXAreaAbstract* masked = addArea(left(), KXAreaPhoto, QRectF(0, 0, 100, 100), QStringLiteral("a.jpg"));
-    masked->setMask(QStringLiteral("herz"));
-    KXAreaAbstract* plain = addArea(left(), KXAreaText, QRectF(0, 0, 100, 100), QStringLiteral("Text"));
+    auto* masked = qobject_cast<KXAreaFoto*>(addArea(left(), KXAreaTypePhoto, QRectF(0, 0, 100, 100), QStringLiteral("/fotos/a.jpg")));
+    masked->setMask(KXDesignElementID(QStringLiteral("herz")));
+    KXAreaAbstract* plain = addArea(left(), KXAreaTypeText, QRectF(0, 0, 100, 100), QStringLiteral("Text"));
     model->undoController()->clearUndoStack();
 
     creation.clearOrDeleteAreas(KXAreaAbstractList{masked, plain});
 
     EXPECT_EQ(left()->areas(), KXAreaAbstractList{masked});
     EXPECT_FALSE(masked->hasMask());
-    EXPECT_EQ(masked->content(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(shownContent(masked), QStringLiteral("/fotos/a.jpg"));
     EXPECT_EQ(steps(), 1);
     model->undoController()->undo();
     EXPECT_EQ(left()->areas().size(), 2);
@@ -212,11 +215,11 @@ TEST_F(AreaCreation, ClearOrDeleteTakesAMaskOffFirstAndDeletesTheRestInOneUndoSt
 TEST_F(AreaCreation, DeleteWithNothingSelectedTakesOnlyTheThemeContentOffInOneUndoStep)
 {
     const int themeLayer = 4;
-    addArea(left(), KXAreaPhotoBackground, QRectF(0, 0, 3000, 2000), QStringLiteral("thema.jpg"))
+    addArea(left(), KXAreaTypePhotoBackground, QRectF(0, 0, 3000, 2000), QStringLiteral("thema.jpg"))
         ->setTemplateLayer(themeLayer);
-    addArea(right(), KXAreaClipart, QRectF(0, 0, 500, 500), QStringLiteral("blume"))->setTemplateLayer(themeLayer);
-    KXAreaAbstract* photo = addArea(left(), KXAreaPhoto, QRectF(100, 100, 900, 600), QStringLiteral("urlaub.jpg"));
-    KXAreaAbstract* text = addArea(right(), KXAreaText, QRectF(100, 100, 900, 200), QStringLiteral("Sommer"));
+    addArea(right(), KXAreaTypeClipart, QRectF(0, 0, 500, 500), QStringLiteral("blume"))->setTemplateLayer(themeLayer);
+    KXAreaAbstract* photo = addArea(left(), KXAreaTypePhoto, QRectF(100, 100, 900, 600), QStringLiteral("/fotos/urlaub.jpg"));
+    KXAreaAbstract* text = addArea(right(), KXAreaTypeText, QRectF(100, 100, 900, 200), QStringLiteral("Sommer"));
     editor->graphicsPagesView()->setPageBundle(scene());
     editor->selectAreas({});
     model->undoController()->clearUndoStack();
@@ -224,8 +227,8 @@ TEST_F(AreaCreation, DeleteWithNothingSelectedTakesOnlyTheThemeContentOffInOneUn
     editor->removeCurrentlySelected();
 
     EXPECT_EQ(scene()->areas(), (KXAreaAbstractList{photo, text}));
-    EXPECT_EQ(photo->content(), QStringLiteral("urlaub.jpg"));
-    EXPECT_EQ(text->content(), QStringLiteral("Sommer"));
+    EXPECT_EQ(shownContent(photo), QStringLiteral("/fotos/urlaub.jpg"));
+    EXPECT_EQ(shownContent(text), QStringLiteral("Sommer"));
     EXPECT_FALSE(scene()->hasThemeContent(124));
     EXPECT_EQ(steps(), 1);
     model->undoController()->undo();
@@ -234,7 +237,7 @@ TEST_F(AreaCreation, DeleteWithNothingSelectedTakesOnlyTheThemeContentOffInOneUn
 
 TEST_F(AreaCreation, DeleteWithNothingSelectedAndNoThemeContentChangesNothing)
 {
-    addArea(left(), KXAreaPhoto, QRectF(100, 100, 900, 600), QStringLiteral("urlaub.jpg"));
+    addArea(left(), KXAreaTypePhoto, QRectF(100, 100, 900, 600), QStringLiteral("/fotos/urlaub.jpg"));
     editor->graphicsPagesView()->setPageBundle(scene());
     editor->selectAreas({});
     model->undoController()->clearUndoStack();
@@ -247,8 +250,8 @@ TEST_F(AreaCreation, DeleteWithNothingSelectedAndNoThemeContentChangesNothing)
 
 TEST_F(AreaCreation, DeleteOfSelectedAreasRemovesThemInOneUndoStep)
 {
-    KXAreaAbstract* photo = addArea(left(), KXAreaPhoto, QRectF(100, 100, 900, 600), QStringLiteral("urlaub.jpg"));
-    KXAreaAbstract* text = addArea(right(), KXAreaText, QRectF(100, 100, 900, 200), QStringLiteral("Sommer"));
+    KXAreaAbstract* photo = addArea(left(), KXAreaTypePhoto, QRectF(100, 100, 900, 600), QStringLiteral("/fotos/urlaub.jpg"));
+    KXAreaAbstract* text = addArea(right(), KXAreaTypeText, QRectF(100, 100, 900, 200), QStringLiteral("Sommer"));
     model->undoController()->clearUndoStack();
     editor->selectAreas(KXAreaAbstractList{photo});
 
@@ -260,7 +263,7 @@ TEST_F(AreaCreation, DeleteOfSelectedAreasRemovesThemInOneUndoStep)
 
 TEST_F(AreaCreation, DeleteWhileTextIsMarkedTakesOnlyThatText)
 {
-    KXAreaAbstract* text = addArea(left(), KXAreaText, QRectF(0, 0, 900, 200), QStringLiteral("Sommer am Meer"));
+    auto* text = qobject_cast<KXAreaText*>(addArea(left(), KXAreaTypeText, QRectF(0, 0, 900, 200), QStringLiteral("Sommer am Meer")));
     text->setSelectedText(QStringLiteral(" am Meer"));
     editor->selectAreas(KXAreaAbstractList{text});
     model->undoController()->clearUndoStack();
@@ -268,24 +271,24 @@ TEST_F(AreaCreation, DeleteWhileTextIsMarkedTakesOnlyThatText)
     editor->removeCurrentlySelected();
 
     EXPECT_EQ(left()->areas(), KXAreaAbstractList{text});
-    EXPECT_EQ(text->content(), QStringLiteral("Sommer"));
+    EXPECT_EQ(shownContent(text), QStringLiteral("Sommer"));
     EXPECT_EQ(steps(), 1);
 }
 
 TEST_F(AreaCreation, ClearOrDeleteOnlyEmptiesTheAreasOfALockedPage)
 {
-    KXAreaAbstract* kept = addArea(left(), KXAreaText, QRectF(0, 0, 100, 100), QStringLiteral("Vorlage"));
-    KXAreaAbstract* gone = addArea(right(), KXAreaText, QRectF(0, 0, 100, 100), QStringLiteral("frei"));
+    KXAreaAbstract* kept = addArea(left(), KXAreaTypeText, QRectF(0, 0, 100, 100), QStringLiteral("Vorlage"));
+    KXAreaAbstract* gone = addArea(right(), KXAreaTypeText, QRectF(0, 0, 100, 100), QStringLiteral("frei"));
     left()->setLocked(true);
     model->undoController()->clearUndoStack();
 
     creation.clearOrDeleteAreas(KXAreaAbstractList{kept, gone});
 
     EXPECT_EQ(scene()->areas(), KXAreaAbstractList{kept});
-    EXPECT_TRUE(kept->content().isEmpty());
+    EXPECT_TRUE(shownContent(kept).isEmpty());
     EXPECT_EQ(steps(), 1);
     model->undoController()->undo();
-    EXPECT_EQ(kept->content(), QStringLiteral("Vorlage"));
+    EXPECT_EQ(shownContent(kept), QStringLiteral("Vorlage"));
     EXPECT_EQ(right()->areas(), KXAreaAbstractList{gone});
 }
 
@@ -293,7 +296,7 @@ TEST_F(AreaCreation, DeletingTheSpineLogoSwitchesTheLogoOffInOneUndoStep)
 {
     const int spinePageType = 4;
     KXPage* spine = model->addScene()->addPage(spinePageType);
-    KXAreaAbstract* logo = addArea(spine, KXAreaSpineLogo, QRectF(0, 0, 50, 200));
+    KXAreaAbstract* logo = addArea(spine, KXAreaTypeSpineLogo, QRectF(0, 0, 50, 200));
     model->undoController()->clearUndoStack();
     ASSERT_TRUE(model->hasSpineLogo());
 
@@ -326,7 +329,7 @@ TEST_P(QRCodeDeletion, WarnsOnlyWhenTheLastCopyGoes)
     KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Ok); });
     KXAreaAbstractList copies;
     for (int i = 0; i < GetParam().copies; ++i)
-        copies << addArea(i % 2 ? right() : left(), KXAreaQRCode, QRectF(0, 0, 100, 100), QStringLiteral("v.mp4"));
+        copies << addArea(i % 2 ? right() : left(), KXAreaTypeQRCode, QRectF(0, 0, 100, 100), QStringLiteral("v.mp4"));
 
     creation.clearOrDeleteAreas(copies.mid(0, GetParam().deleted));
 
@@ -349,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QRCodeDeletion,
 
 TEST_F(AreaCreation, DeletingTheActiveAreaIsOneUndoStep)
 {
-    KXAreaAbstract* area = addArea(left(), KXAreaPhoto, QRectF(0, 0, 100, 100));
+    KXAreaAbstract* area = addArea(left(), KXAreaTypePhoto, QRectF(0, 0, 100, 100));
     model->undoController()->clearUndoStack();
     editor->selectAreas(KXAreaAbstractList{area});
 
@@ -361,16 +364,16 @@ TEST_F(AreaCreation, DeletingTheActiveAreaIsOneUndoStep)
 
 TEST_F(AreaCreation, TileMapTakesThePlaceAndDecorationOfASelectedEmptyPhotoAreaInOneUndoStep)
 {
-    KXAreaAbstract* empty = addArea(right(), KXAreaPhoto, QRectF(100, 200, 800, 600));
+    KXAreaAbstract* empty = addArea(right(), KXAreaTypePhoto, QRectF(100, 200, 800, 600));
     empty->setDecoration(KXAreaDecoration(KXBorderConfig(), KXShadowConfig(), 0.5));
-    addArea(left(), KXAreaPhoto, QRectF(0, 0, 100, 100), QStringLiteral("voll.jpg"));
+    addArea(left(), KXAreaTypePhoto, QRectF(0, 0, 100, 100), QStringLiteral("voll.jpg"));
     editor->selectAreas(KXAreaAbstractList{empty});
     model->undoController()->clearUndoStack();
 
     KXAreaAbstract* map = creation.newOsmArea();
 
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->areaType(), KXAreaTileMap);
+    EXPECT_EQ(map->areaType(), KXAreaTypeTileMap);
     EXPECT_EQ(map->page(), right());
     EXPECT_EQ(map->rect(), QRectF(100, 200, 800, 600));
     EXPECT_EQ(map->decoration(), empty->decoration());

@@ -1,5 +1,6 @@
 #include "KXAreaPositionController.h"
 
+#include "KXAreaFotoAbstract.h"
 #include "KXEditorAreaFixture.h"
 #include "KXLogger.h"
 
@@ -199,7 +200,7 @@ TEST_F(AreaPosition, QuarterTurnsTurnSeveralAreasAndTheSpineAreaByHalfATurn)
     EXPECT_EQ(undoSteps(), 1);
 
     scene->setSpineRect(QRect(QPoint(950, 0), QPoint(1049, 999)));
-    KXAreaAbstract* spine = area(left, {960, 400, 80, 200}, KXAreaText);
+    KXAreaAbstract* spine = area(left, {960, 400, 80, 200}, KXAreaTypeText);
     select({spine});
     position->rotateCCW();
     EXPECT_EQ(spine->angle(), 180);
@@ -215,7 +216,7 @@ TEST_F(AreaPosition, QuarterTurnsTurnSeveralAreasAndTheSpineAreaByHalfATurn)
 
 TEST_F(AreaPosition, ZoomOfTheWheelLogsTheLevelsAndZoomsTheContentAsOneStep)
 {
-    KXAreaAbstract* a = area(left, {100, 100, 100, 100}, KXAreaPhoto, QStringLiteral("a.jpg"));
+    KXAreaAbstract* a = area(left, {100, 100, 100, 100}, KXAreaTypePhoto, QStringLiteral("a.jpg"));
     select({a});
     QSignalSpy lines(KXLogger::instance(), &KXLogger::newLoggedLine);
     // The editor's controller watches the canvas's wheel.
@@ -228,7 +229,7 @@ TEST_F(AreaPosition, ZoomOfTheWheelLogsTheLevelsAndZoomsTheContentAsOneStep)
             logged << line.first().toString();
     }
     EXPECT_EQ(logged, QStringList({QStringLiteral("ACTION:ZOOM;VALUE=1"), QStringLiteral("ACTION:ZOOM;VALUE=-0.5")}));
-    EXPECT_DOUBLE_EQ(a->contentZoom(), 0.5);
+    EXPECT_DOUBLE_EQ(qobject_cast<KXAreaFotoAbstract*>(a)->contentZoom(), 0.5);
     EXPECT_EQ(undoSteps(), 2);
 
     select({});

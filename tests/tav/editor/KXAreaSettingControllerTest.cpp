@@ -1,5 +1,8 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaContent.h"
+#include "KXAreaFotoAbstract.h"
 #include "KXAreaSettingController.h"
+#include "KXAreaText.h"
 #include "KXCustomCardColorConfig.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -42,11 +45,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    KXAreaAbstract* photo(KXPage* page, int aboUsage, bool withFoto = true, int kind = KXAreaPhoto)
+    KXAreaAbstract* photo(KXPage* page, int aboUsage, bool withFoto = true, int kind = KXAreaTypePhoto)
     {
-        KXAreaAbstract* area = page->addArea(kind);
+        auto* area = page->addArea<KXAreaFotoAbstract>(kind);
         if (withFoto)
-            area->setContent(QStringLiteral("/fotos/%1.jpg").arg(area->areaId()));
+            area->setFoto(KXFoto(QStringLiteral("/fotos/%1.jpg").arg(area->areaId())));
         area->setABOUsage(aboUsage);
         return area;
     }
@@ -70,7 +73,7 @@ protected:
 TEST_F(AreaSettingController, OptimisationForAllPhotosLikeIgnoresAreasWithoutPhoto)
 {
     KXAreaAbstract* faces = photo(first, FACES);
-    KXAreaAbstract* facesAndSky = photo(last, FACES | SKY, true, KXAreaPhotoBackground);
+    KXAreaAbstract* facesAndSky = photo(last, FACES | SKY, true, KXAreaTypePhotoBackground);
     KXAreaAbstract* sky = photo(last, SKY);
     KXAreaAbstract* emptyWithFaces = photo(first, FACES, false);
     model->undoController()->clearUndoStack();
@@ -94,7 +97,7 @@ TEST_F(AreaSettingController, OptimisationForAllPhotosLikeIgnoresAreasWithoutPho
 TEST_F(AreaSettingController, CorrectionOfTheSelectionOrOfOneNumberedAreaChangesOnlyPhotos)
 {
     KXAreaAbstract* selectedPhoto = photo(first, 0);
-    KXAreaAbstract* text = first->addArea(KXAreaText);
+    KXAreaAbstract* text = first->addArea(KXAreaTypeText);
     KXAreaAbstract* other = photo(last, 0);
     showAndSelect(model->allScenes().at(0), {selectedPhoto, text});
 
@@ -118,8 +121,8 @@ TEST_P(CustomColor, ColoursEveryAreaOfTheCurrentDoublePageAsOneStep)
 {
     const QColor chosen = GetParam();
     const QColor expected = chosen.isValid() ? chosen : KXCustomCardColorConfig::instance()->colors().first().second;
-    const KXAreaAbstractList shown{first->addArea(KXAreaClipart), model->allScenes().at(0)->rightPage()->addArea(KXAreaText)};
-    KXAreaAbstract* elsewhere = last->addArea(KXAreaClipart);
+    const KXAreaAbstractList shown{first->addArea(KXAreaTypeClipart), model->allScenes().at(0)->rightPage()->addArea(KXAreaTypeText)};
+    KXAreaAbstract* elsewhere = last->addArea(KXAreaTypeClipart);
     showAndSelect(model->allScenes().at(0), {});
 
     controller.setCustomColor(chosen);
@@ -138,7 +141,7 @@ TEST_F(AreaSettingController, AnInvalidColourWithoutAColourListChangesNothing)
 {
     const KXNamedColorList kept = KXCustomCardColorConfig::instance()->colors();
     KXCustomCardColorConfig::instance()->setColors({});
-    KXAreaAbstract* area = first->addArea(KXAreaClipart);
+    KXAreaAbstract* area = first->addArea(KXAreaTypeClipart);
     showAndSelect(model->allScenes().at(0), {});
 
     controller.setCustomColor(QColor());
@@ -151,9 +154,9 @@ TEST_F(AreaSettingController, AnInvalidColourWithoutAColourListChangesNothing)
 TEST_F(AreaSettingController, SpotColourReachesOnlyTheSelectedTexts)
 {
     KXAreaAbstract* picture = photo(first, 0);
-    KXAreaAbstract* text = first->addArea(KXAreaText);
-    KXAreaAbstract* secondText = first->addArea(KXAreaText2);
-    KXAreaAbstract* unselectedText = first->addArea(KXAreaText);
+    KXAreaAbstract* text = first->addArea(KXAreaTypeText);
+    KXAreaAbstract* secondText = first->addArea(KXAreaTypeText2);
+    KXAreaAbstract* unselectedText = first->addArea(KXAreaTypeText);
     showAndSelect(model->allScenes().at(0), {picture, text, secondText});
     QSignalSpy refreshed(KXTextFormatController::instance(), &KXTextFormatController::textControlsUpdated);
 
@@ -174,12 +177,12 @@ TEST_F(AreaSettingController, SpotColourReachesOnlyTheSelectedTexts)
 
 TEST_F(AreaSettingController, SpellCheckHighlightingReachesEveryPageAndIsNoUndoStep)
 {
-    const KXAreaAbstractList texts{first->addArea(KXAreaText), last->addArea(KXAreaText2)};
+    const QList<KXAreaText*> texts{first->addArea<KXAreaText>(KXAreaTypeText), last->addArea<KXAreaText>(KXAreaTypeText2)};
     showAndSelect(model->allScenes().at(0), {});
 
     controller.setSyntaxHighlightingEnabled(false);
 
-    for (KXAreaAbstract* text : texts)
+    for (KXAreaText* text : texts)
         EXPECT_FALSE(text->syntaxHighlightingEnabled());
     EXPECT_EQ(steps(), 0);
 }

@@ -1,4 +1,5 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaContent.h"
 #include "KXAreaBackground.h"
 #include "KXBackgroundController.h"
 #include "KXGraphicsPagesView.h"
@@ -73,9 +74,9 @@ protected:
 
     KXAreaAbstract* activePhotoArea(KXPage* page)
     {
-        KXAreaAbstract* area = page->addArea(KXAreaPhoto);
+        KXAreaAbstract* area = page->addArea(KXAreaTypePhoto);
         area->setRect(QRectF(10, 10, 100, 100));
-        area->setContent(foto(QStringLiteral("bild.jpg")).path());
+        setShownContent(area, foto(QStringLiteral("bild.jpg")).path());
         model->undoController()->clearUndoStack();
         show(page->scene());
         editor->graphicsPagesView()->selectAreas({area});
@@ -252,7 +253,7 @@ TEST_F(BackgroundController, AnImageMovedToTheBackgroundLeavesItsPageInOneStep)
 {
     KXPage* page = visible().last();
     KXAreaAbstract* area = activePhotoArea(page);
-    const KXFoto photo(area->content());
+    const KXFoto photo(shownContent(area));
 
     controller->currentImage2BackgroundBoth();
 
@@ -299,8 +300,8 @@ INSTANTIATE_TEST_SUITE_P(Slots, ImageToRefusingBackground,
 TEST_F(BackgroundController, OnlyAnAreaWithAPhotoGoesToTheBackground)
 {
     KXPage* page = visible().first();
-    KXAreaAbstract* text = page->addArea(KXAreaText);
-    text->setContent(QStringLiteral("Hallo"));
+    KXAreaAbstract* text = page->addArea(KXAreaTypeText);
+    setShownContent(text, QStringLiteral("Hallo"));
     editor->graphicsPagesView()->selectAreas({text});
     model->undoController()->clearUndoStack();
 
@@ -339,9 +340,9 @@ TEST_F(BackgroundController, ThemeContentRemovalTakesOnlyThemeContentInOneStepAn
     const int themeLayer = 4;
     KXAreaAbstractList own;
     for (KXPage* page : visible()) {
-        page->addArea(KXAreaClipart)->setTemplateLayer(themeLayer);
-        page->addArea(KXAreaPhotoBackground)->setTemplateLayer(themeLayer);
-        own << page->addArea(KXAreaPhoto) << page->addArea(KXAreaText);
+        page->addArea(KXAreaTypeClipart)->setTemplateLayer(themeLayer);
+        page->addArea(KXAreaTypePhotoBackground)->setTemplateLayer(themeLayer);
+        own << page->addArea(KXAreaTypePhoto) << page->addArea(KXAreaTypeText);
         page->backgroundArea()->setTemplateId(QStringLiteral("thema"));
     }
     model->undoController()->clearUndoStack();

@@ -1,4 +1,5 @@
 #include "KXActionFactoryTAV.h"
+#include "KXAreaContent.h"
 #include "KXActionRegistry.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
@@ -78,8 +79,8 @@ TEST_F(CanvasInteraction, TheTextToolPlacesOneTextAreaWhereThePageIsClickedAndEn
     KXPage* right = product->firstScene()->rightPage();
     ASSERT_EQ(right->areas().size(), 1);
     KXAreaAbstract* text = right->areas().first();
-    EXPECT_TRUE(text->isOfType(KXAreaText));
-    EXPECT_FALSE(text->content().isEmpty());
+    EXPECT_TRUE(text->isOfType(KXAreaTypeText));
+    EXPECT_FALSE(shownContent(text).isEmpty());
     EXPECT_TRUE(QRectF(QPointF(), right->size()).contains(text->rect()));
     EXPECT_FALSE(canvas->isInCreateTextAreaMode());
     EXPECT_EQ(product->undoController()->steps(), 1);
@@ -90,7 +91,7 @@ TEST_F(CanvasInteraction, TheTextToolPlacesOneTextAreaWhereThePageIsClickedAndEn
 
 TEST_F(CanvasInteraction, DraggingAnAreaMovesItAsOneUndoStep)
 {
-    KXAreaAbstract* area = product->firstScene()->leftPage()->addArea(KXAreaPhoto);
+    KXAreaAbstract* area = product->firstScene()->leftPage()->addArea(KXAreaTypePhoto);
     area->setRect({100, 100, 300, 200});
     canvas->rebuild();
     const QPoint from = onScreen({250, 200});
@@ -114,9 +115,9 @@ TEST_F(CanvasInteraction, AnAreaDraggedAcrossTheFoldGoesOverToThePageHoldingItsC
 {
     KXPage* left = product->firstScene()->leftPage();
     KXPage* right = product->firstScene()->rightPage();
-    KXAreaAbstract* below = right->addArea(KXAreaPhoto);
+    KXAreaAbstract* below = right->addArea(KXAreaTypePhoto);
     below->setRect({600, 600, 300, 300});
-    KXAreaAbstract* area = left->addArea(KXAreaPhoto);
+    KXAreaAbstract* area = left->addArea(KXAreaTypePhoto);
     area->setRect({700, 100, 200, 200});
     canvas->rebuild();
 
@@ -206,10 +207,10 @@ TEST_F(CanvasInteraction, DeleteWithNothingSelectedTakesOnlyTheThemeContentOff)
 {
     const int themeLayer = 4;
     KXPage* left = product->firstScene()->leftPage();
-    KXAreaAbstract* theme = left->addArea(KXAreaPhotoBackground);
+    KXAreaAbstract* theme = left->addArea(KXAreaTypePhotoBackground);
     theme->setRect({0, 0, 1000, 1000});
     theme->setTemplateLayer(themeLayer);
-    KXAreaAbstract* photo = left->addArea(KXAreaPhoto);
+    KXAreaAbstract* photo = left->addArea(KXAreaTypePhoto);
     photo->setRect({100, 100, 300, 200});
     canvas->rebuild();
     editor->selectAreas({});
@@ -231,7 +232,7 @@ TEST_F(CanvasInteraction, TheContextMenuOfAnEmptyPageRunsTheChosenAction)
     ASSERT_FALSE(KXRequest::recordedPrompts().isEmpty());
     EXPECT_EQ(KXRequest::recordedPrompts().last().objectName, QStringLiteral("graphicsSceneContextMenu"));
     EXPECT_EQ(photoAreas.count(), 1);
-    EXPECT_EQ(product->firstScene()->areas().filter(KXAreaPhoto).size(), 1);
+    EXPECT_EQ(product->firstScene()->areas().filter(KXAreaTypePhoto).size(), 1);
 }
 
 TEST_F(CanvasInteraction, BundledClipartsComeByDropAndByDoubleClickEachAsOneStep)
@@ -254,21 +255,21 @@ TEST_F(CanvasInteraction, BundledClipartsComeByDropAndByDoubleClickEachAsOneStep
     QCoreApplication::sendEvent(canvas->viewport(), &drop);
 
     KXPage* right = product->firstScene()->rightPage();
-    ASSERT_EQ(right->areas().filter(KXAreaClipart).size(), 1);
-    EXPECT_EQ(right->areas().first()->content(), cliparts.at(0)->designElementID().toString());
+    ASSERT_EQ(right->areas().filter(KXAreaTypeClipart).size(), 1);
+    EXPECT_EQ(shownContent(right->areas().first()), cliparts.at(0)->designElementID().toString());
     EXPECT_TRUE(right->areas().first()->rect().contains(QPointF(500, 500)));
 
     editor->addClipart(cliparts.at(1)->designElementID().toString());
-    const KXAreaAbstractList all = product->firstScene()->areas().filter(KXAreaClipart);
+    const KXAreaAbstractList all = product->firstScene()->areas().filter(KXAreaTypeClipart);
     ASSERT_EQ(all.size(), 2);
     for (KXAreaAbstract* clipart : all)
-        EXPECT_FALSE(KXDecorationRegistry::instance()->imageFile(KXDesignElementID(clipart->content())).isEmpty());
+        EXPECT_FALSE(KXDecorationRegistry::instance()->imageFile(KXDesignElementID(shownContent(clipart))).isEmpty());
     EXPECT_EQ(product->undoController()->steps(), 2);
 }
 
 TEST_F(CanvasInteraction, ArrowKeysNudgeTheSelectionOnlyWhileTheCanvasHasTheFocus)
 {
-    KXAreaAbstract* area = product->firstScene()->leftPage()->addArea(KXAreaPhoto);
+    KXAreaAbstract* area = product->firstScene()->leftPage()->addArea(KXAreaTypePhoto);
     area->setRect({100, 100, 300, 200});
     QWidget window;
     auto* field = new QLineEdit(&window);

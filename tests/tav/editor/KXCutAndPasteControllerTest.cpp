@@ -1,5 +1,7 @@
 #include "KXCutAndPasteController.h"
 
+#include "KXAreaContent.h"
+#include "KXAreaText.h"
 #include "KXEditorAreaFixture.h"
 #include "KXFoto.h"
 #include "KXMimeDataBuilder.h"
@@ -66,7 +68,7 @@ protected:
 
 TEST_F(CutAndPaste, RepeatedPastesOnThePageOfTheCopyCascadeAndStartOverBeforeLeavingTheDoublePage)
 {
-    KXAreaAbstract* original = area(left, {560, 560, 100, 100}, KXAreaPhoto, QStringLiteral("a.jpg"));
+    KXAreaAbstract* original = area(left, {560, 560, 100, 100}, KXAreaTypePhoto, QStringLiteral("/fotos/a.jpg"));
     select({original});
     controller->clipboardCopy();
     ASSERT_TRUE(clipboard()->mimeData()->hasFormat(QStringLiteral("clipboard/template")));
@@ -89,10 +91,10 @@ TEST_F(CutAndPaste, RepeatedPastesOnThePageOfTheCopyCascadeAndStartOverBeforeLea
 
 TEST_F(CutAndPaste, CopyAndPasteThroughTheSystemClipboardReproduceTheAreasOnAnotherPage)
 {
-    KXAreaAbstract* photo = area(left, {100, 200, 300, 400}, KXAreaPhoto, QStringLiteral("/fotos/a.jpg"));
+    KXAreaAbstract* photo = area(left, {100, 200, 300, 400}, KXAreaTypePhoto, QStringLiteral("/fotos/a.jpg"));
     photo->setAngle(30);
-    KXAreaAbstract* text = area(left, {50, 700, 800, 100}, KXAreaText, QStringLiteral("Sommer <b>am</b> Meer"));
-    KXAreaAbstract* target = area(right, {0, 0, 10, 10}, KXAreaClipart);
+    KXAreaAbstract* text = area(left, {50, 700, 800, 100}, KXAreaTypeText, QStringLiteral("Sommer <b>am</b> Meer"));
+    KXAreaAbstract* target = area(right, {0, 0, 10, 10}, KXAreaTypeClipart);
     select({photo, text});
     controller->clipboardCopy();
 
@@ -105,7 +107,7 @@ TEST_F(CutAndPaste, CopyAndPasteThroughTheSystemClipboardReproduceTheAreasOnAnot
         EXPECT_EQ(pasted.at(i)->areaType(), source->areaType());
         EXPECT_EQ(pasted.at(i)->rect(), source->rect()) << "the first paste on another page keeps the place";
         EXPECT_EQ(pasted.at(i)->angle(), source->angle());
-        EXPECT_EQ(pasted.at(i)->content(), source->content());
+        EXPECT_EQ(shownContent(pasted.at(i)), shownContent(source));
     }
     EXPECT_EQ(undoSteps(), 1);
     undo();
@@ -160,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyRefused,
 
 TEST_F(CutAndPaste, CutTakesTheAreasOffAsOneStepAndALockedLayoutKeepsItsPhotoFrames)
 {
-    KXAreaAbstract* photo = area(left, {100, 100, 100, 100}, KXAreaPhoto, QStringLiteral("a.jpg"));
-    KXAreaAbstract* text = area(left, {100, 300, 100, 100}, KXAreaText, QStringLiteral("Hallo"));
+    KXAreaAbstract* photo = area(left, {100, 100, 100, 100}, KXAreaTypePhoto, QStringLiteral("/fotos/a.jpg"));
+    KXAreaAbstract* text = area(left, {100, 300, 100, 100}, KXAreaTypeText, QStringLiteral("Hallo"));
     select({photo, text});
     controller->clipboardCut();
     EXPECT_TRUE(left->areas().isEmpty());
@@ -175,7 +177,7 @@ TEST_F(CutAndPaste, CutTakesTheAreasOffAsOneStepAndALockedLayoutKeepsItsPhotoFra
     EXPECT_EQ(left->areas(), KXAreaAbstractList({photo}));
     EXPECT_FALSE(photo->hasContent());
     controller->clipboardPaste();
-    EXPECT_EQ(photo->content(), QStringLiteral("a.jpg")) << "a locked layout takes the contents into the selection";
+    EXPECT_EQ(shownContent(photo), QStringLiteral("/fotos/a.jpg")) << "a locked layout takes the contents into the selection";
     controller->clipboardPaste();
     EXPECT_EQ(prompts(QStringLiteral("DlgClipboardPasteNotPossible")), 1) << "nothing left to change";
     EXPECT_EQ(undoSteps(), 2);
@@ -183,7 +185,7 @@ TEST_F(CutAndPaste, CutTakesTheAreasOffAsOneStepAndALockedLayoutKeepsItsPhotoFra
 
 TEST_F(CutAndPaste, CopyWhileEditingTextCopiesTheMarkedText)
 {
-    KXAreaAbstract* text = area(left, {100, 100, 500, 100}, KXAreaText, QStringLiteral("Sommer am Meer"));
+    auto* text = qobject_cast<KXAreaText*>(area(left, {100, 100, 500, 100}, KXAreaTypeText, QStringLiteral("Sommer am Meer")));
     text->setSelectedText(QStringLiteral("am Meer"));
     select({text});
     controller->clipboardCopy();
@@ -203,7 +205,7 @@ class FotosPasted : public CutAndPaste, public ::testing::WithParamInterface<Fot
 
 TEST_P(FotosPasted, ForeignPhotosReplaceTheSelectionOurOwnListKeepsIt)
 {
-    KXAreaAbstract* text = area(left, {100, 100, 100, 100}, KXAreaText, QStringLiteral("Hallo"));
+    KXAreaAbstract* text = area(left, {100, 100, 100, 100}, KXAreaTypeText, QStringLiteral("Hallo"));
     select({text});
     const KXFotoList fotos = files(2);
     auto* data = new QMimeData();
@@ -216,8 +218,8 @@ TEST_P(FotosPasted, ForeignPhotosReplaceTheSelectionOurOwnListKeepsIt)
 
     EXPECT_EQ(left->areas().contains(text), GetParam().selectionKept);
     QStringList contents;
-    for (KXAreaAbstract* photo : scene->areas().filter(KXAreaPhoto))
-        contents << photo->content();
+    for (KXAreaAbstract* photo : scene->areas().filter(KXAreaTypePhoto))
+        contents << shownContent(photo);
     EXPECT_EQ(contents, QStringList({fotos.at(0).path(), fotos.at(1).path()}));
     EXPECT_EQ(undoSteps(), 1);
 }
@@ -230,13 +232,13 @@ INSTANTIATE_TEST_SUITE_P(Lists, FotosPasted,
 TEST_F(CutAndPaste, DesignTemplateWithoutEmptyPhotoAreaTakesNoPhotos)
 {
     scene->setContainsDesignTemplate(true);
-    KXAreaAbstract* filled = area(left, {100, 100, 100, 100}, KXAreaPhoto, QStringLiteral("a.jpg"));
+    KXAreaAbstract* filled = area(left, {100, 100, 100, 100}, KXAreaTypePhoto, QStringLiteral("/fotos/a.jpg"));
     auto* data = new QMimeData();
     data->setUrls({QUrl::fromLocalFile(files(1).first().path())});
     clipboard()->setMimeData(data);
     controller->clipboardPaste();
     EXPECT_EQ(scene->areas(), KXAreaAbstractList({filled}));
-    EXPECT_EQ(filled->content(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(shownContent(filled), QStringLiteral("/fotos/a.jpg"));
     EXPECT_EQ(undoSteps(), 0);
 }
 
@@ -247,28 +249,28 @@ TEST_F(CutAndPaste, HtmlTextBecomesANewTextAreaWithTheFilteredHtml)
                                  "<p onclick=\"x()\">Hallo  <b>Welt</b></p><script>alert(1)</script></body></html>"));
     clipboard()->setMimeData(data);
     controller->clipboardPaste();
-    const KXAreaAbstractList texts = left->areas().filter(KXAreaText);
+    const KXAreaAbstractList texts = left->areas().filter(KXAreaTypeText);
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts.first()->content(), QStringLiteral("<p>Hallo <b>Welt</b></p>"));
+    EXPECT_EQ(shownContent(texts.first()), QStringLiteral("<p>Hallo <b>Welt</b></p>"));
     EXPECT_EQ(undoSteps(), 1);
 
     select(texts);
     clipboard()->setText(QStringLiteral(" und   mehr"));
     controller->clipboardPaste();
-    EXPECT_EQ(texts.first()->content(), QStringLiteral("<p>Hallo <b>Welt</b></p>und mehr"))
+    EXPECT_EQ(shownContent(texts.first()), QStringLiteral("<p>Hallo <b>Welt</b></p>und mehr"))
         << "text goes into the active text area";
 }
 
 TEST_F(CutAndPaste, TextGoesInAtTheCursorOfTheActiveTextArea)
 {
-    KXAreaAbstract* text = area(left, {100, 100, 500, 100}, KXAreaText, QStringLiteral("Sommr am Meer"));
+    auto* text = qobject_cast<KXAreaText*>(area(left, {100, 100, 500, 100}, KXAreaTypeText, QStringLiteral("Sommr am Meer")));
     text->setTextCursor(4);
     select({text});
     clipboard()->setText(QStringLiteral("e"));
 
     controller->clipboardPaste();
 
-    EXPECT_EQ(text->content(), QStringLiteral("Sommer am Meer"));
+    EXPECT_EQ(shownContent(text), QStringLiteral("Sommer am Meer"));
     EXPECT_EQ(text->textCursor(), 5);
     EXPECT_EQ(undoSteps(), 1);
 }
@@ -277,7 +279,7 @@ TEST_F(CutAndPaste, PastedTextWithoutTextAreaIsPlacedLikeANewAreaCascadesAndIsSe
 {
     clipboard()->setText(QStringLiteral("Erster"));
     controller->clipboardPaste();
-    const KXAreaAbstractList first = scene->areas().filter(KXAreaText);
+    const KXAreaAbstractList first = scene->areas().filter(KXAreaTypeText);
     ASSERT_EQ(first.size(), 1);
     EXPECT_EQ(first.first()->rect(), left->findRectForNewArea());
     EXPECT_EQ(editor->selectedAreas(), first);
@@ -285,10 +287,10 @@ TEST_F(CutAndPaste, PastedTextWithoutTextAreaIsPlacedLikeANewAreaCascadesAndIsSe
     select({});
     controller->clipboardPaste();
 
-    const KXAreaAbstractList texts = scene->areas().filter(KXAreaText);
+    const KXAreaAbstractList texts = scene->areas().filter(KXAreaTypeText);
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts.at(1)->rect(), left->findRectForNewArea().translated(85, 85));
-    EXPECT_EQ(texts.at(1)->content(), QStringLiteral("Erster"));
+    EXPECT_EQ(shownContent(texts.at(1)), QStringLiteral("Erster"));
     EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{texts.at(1)});
     EXPECT_EQ(undoSteps(), 2);
 }
@@ -305,7 +307,7 @@ TEST_F(CutAndPaste, PastedPhotosOfOurOwnListFillTheSelectedPhotoArea)
     controller->clipboardPaste();
 
     EXPECT_EQ(scene->areas(), KXAreaAbstractList{frame});
-    EXPECT_EQ(frame->content(), fotos.first().path());
+    EXPECT_EQ(shownContent(frame), fotos.first().path());
     EXPECT_EQ(frame->rect(), QRectF(100, 100, 400, 300));
     EXPECT_EQ(undoSteps(), 1);
 }
@@ -317,7 +319,7 @@ TEST_F(CutAndPaste, AreasPastedOnAPageWithoutDesignGoToTheFirstUsablePage)
     KXScene* cover = model->addScene();
     KXPage* spine = cover->addPage(1);
     KXPage* front = cover->addPage(2);
-    KXAreaAbstract* onSpine = spine->addArea(KXAreaText);
+    KXAreaAbstract* onSpine = spine->addArea(KXAreaTypeText);
     onSpine->setRect(QRectF(10, 10, 50, 50));
     editor->setModel(model);
     auto* data = new QMimeData();

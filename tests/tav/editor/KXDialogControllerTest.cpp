@@ -99,16 +99,16 @@ TEST_P(EditRequest, ShowsTheDetailsAndOpensTheContentEditorWhereThereIsOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(AreaTypes, EditRequest,
-                         ::testing::Values(EditCase{KXAreaPhoto, true, true}, EditCase{KXAreaPhotoBackground, true, true},
-                                           EditCase{KXAreaQRCode, true, true}, EditCase{KXAreaLegacyMap, true, true},
-                                           EditCase{KXAreaLegacyMapBackground, true, true},
-                                           EditCase{KXAreaCalendarium, true, false},
-                                           EditCase{KXAreaClipart, true, false}, EditCase{KXAreaText, false, false}));
+                         ::testing::Values(EditCase{KXAreaTypePhoto, true, true}, EditCase{KXAreaTypePhotoBackground, true, true},
+                                           EditCase{KXAreaTypeQRCode, true, true}, EditCase{KXAreaTypeLegacyMap, true, true},
+                                           EditCase{KXAreaTypeLegacyMapBackground, true, true},
+                                           EditCase{KXAreaTypeCalendarium, true, false},
+                                           EditCase{KXAreaTypeClipart, true, false}, EditCase{KXAreaTypeText, false, false}));
 
 TEST_F(DialogController, EditContentTakesTheActiveAreaAndLeavesTextsAlone)
 {
-    KXAreaAbstract* calendarium = page()->addArea(KXAreaCalendarium);
-    KXAreaAbstract* text = page()->addArea(KXAreaText);
+    KXAreaAbstract* calendarium = page()->addArea(KXAreaTypeCalendarium);
+    KXAreaAbstract* text = page()->addArea(KXAreaTypeText);
     editor->graphicsPagesView()->setPageBundle(model->firstScene());
     QSignalSpy edited(controller(), &KXDialogController::contentEditRequested);
 
@@ -229,9 +229,9 @@ TEST_F(DialogController, TheCardDemoDealsEverySecondCardThirteenToARow)
     const int cards = 55;
     for (int i = 0; i < cards; ++i) {
         KXPage* card = model->addScene()->addPage(8);
-        KXAreaAbstract* face = card->addArea(KXAreaClipart);
+        KXAreaAbstract* face = card->addArea(KXAreaTypeClipart);
         face->setRect(QRectF(QPointF(0, 0), card->size()));
-        face->applySetting(QStringLiteral("customColor"), QColor(i, 100, 200));
+        face->setCustomColor(QColor(i, 100, 200));
     }
     editor->setModel(model);
 

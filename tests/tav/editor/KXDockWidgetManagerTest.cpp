@@ -1,4 +1,5 @@
 #include "KXArticleCatalogue.h"
+#include "KXAreaType.h"
 #include "KXComponentSelectionController.h"
 #include "KXComponentSelectionWidget.h"
 #include "KXDlpController.h"
@@ -183,13 +184,13 @@ TEST_F(DockWidgetManager, PageContentChangesRecheckMasksAndFrameGlassesOfTheCurr
     ASSERT_TRUE(tabs->isTabVisible(KXTabWidgetType(8)));
 
     current->setContentAllowed(false, true, true);
-    current->leftPage()->addArea(1);
+    current->leftPage()->addArea(KXAreaTypePhoto);
     EXPECT_FALSE(tabs->isTabEnabled(KXTabWidgetType(2)));
     EXPECT_TRUE(tabs->isTabVisible(KXTabWidgetType(8)));
 
     // A page of another double page is no longer watched; asked directly it hides the tab.
     KXPage* other = model->scenes().at(1)->leftPage();
-    other->addArea(1);
+    other->addArea(KXAreaTypePhoto);
     EXPECT_TRUE(tabs->isTabVisible(KXTabWidgetType(8)));
     manager->handlePageContentChanged(other, KXAreaAbstractList());
     EXPECT_FALSE(tabs->isTabVisible(KXTabWidgetType(8)));

@@ -1,4 +1,7 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaClipart.h"
+#include "KXAreaContent.h"
+#include "KXAreaMaskable.h"
 #include "KXBookTemplateListModel.h"
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
@@ -146,12 +149,13 @@ TEST_P(DropPriority, TheFirstKindOfContentInOrderWins)
     }
     ASSERT_EQ(areas.size(), 1);
     EXPECT_EQ(areas.first()->areaType(), c.outcome);
-    EXPECT_EQ(areas.first()->hasMask(), bool(c.contents & Mask));
+    const auto* maskable = qobject_cast<KXAreaMaskable*>(areas.first());
+    EXPECT_EQ(maskable && maskable->hasMask(), bool(c.contents & Mask));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DropPriority,
-    ::testing::Values(PriorityCase{"PhotosFromOutside", Photos | Templates, true, {500, 500}, true, KXAreaPhoto},
+    ::testing::Values(PriorityCase{"PhotosFromOutside", Photos | Templates, true, {500, 500}, true, KXAreaTypePhoto},
                       PriorityCase{"PhotosFromInsideAlone", Photos, false, {500, 500}, false, 0},
                       PriorityCase{"PhotosFromInsideFallThrough", Photos | Templates, false, {500, 500}, true,
                                    LAYOUT_SET},
@@ -161,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    STYLE_SET},
                       PriorityCase{"BookTemplatesBeforeMasks", BookTemplate | Mask, false, {500, 500}, true,
                                    STYLE_SET},
-                      PriorityCase{"MasksBeforeCliparts", Mask | Clipart, false, {500, 500}, true, KXAreaPhoto},
-                      PriorityCase{"Cliparts", Clipart, false, {500, 500}, true, KXAreaClipart},
+                      PriorityCase{"MasksBeforeCliparts", Mask | Clipart, false, {500, 500}, true, KXAreaTypePhoto},
+                      PriorityCase{"Cliparts", Clipart, false, {500, 500}, true, KXAreaTypeClipart},
                       PriorityCase{"Nothing", 0, false, {500, 500}, false, 0},
                       PriorityCase{"BesideThePages", Clipart, false, {500, -50}, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -176,9 +180,9 @@ TEST_F(DragAndDrop, MaskBesideAreasBringsAPhotoAreaCentredOnTheDropPointInOneUnd
 
     ASSERT_EQ(page()->areas().size(), 1);
     KXAreaAbstract* area = page()->areas().first();
-    EXPECT_EQ(area->areaType(), KXAreaPhoto);
+    EXPECT_EQ(area->areaType(), KXAreaTypePhoto);
     EXPECT_EQ(area->rect(), QRectF(250, 500, 1500, 1000));
-    EXPECT_EQ(area->mask(), MASK.toString());
+    EXPECT_EQ(qobject_cast<KXAreaMaskable*>(area)->mask().toString(), MASK.toString());
     EXPECT_EQ(steps(), 1);
     model->undoController()->undo();
     EXPECT_TRUE(page()->areas().isEmpty());
@@ -213,7 +217,7 @@ TEST_F(DragAndDrop, ClipartsDroppedTogetherStepDownTheDiagonalInOneUndoStep)
     // At most a third of the page in each direction, proportions kept.
     EXPECT_EQ(areas.at(0)->rect().size(), QSizeF(2000.0 / 3, 2000.0 / 3));
     EXPECT_EQ(areas.at(1)->rect().size(), QSizeF(1000.0 / 3, 2000.0 / 3));
-    EXPECT_EQ(areas.at(0)->content(), CLIPART.toString());
+    EXPECT_EQ(shownContent(areas.at(0)), CLIPART.toString());
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{areas.last()});
 }
@@ -279,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DragAndDrop, TheLastDropIsKeptUntilItIsReset)
 {
-    KXAreaAbstract* area = page()->addArea(KXAreaPhoto);
+    KXAreaAbstract* area = page()->addArea(KXAreaTypePhoto);
     const KXFotoList fotos{KXFoto(photoFile())};
     KXDecorationClipart* clipart = KXDecorationRegistry::instance()->clipart(CLIPART);
 
@@ -336,7 +340,7 @@ TEST_P(ClipartSpotColor, FollowsTheDecisionInOneUndoStep)
     EXPECT_EQ(KXRequest::recordedPrompts().size(), *c.answer ? 1 : 0);
     EXPECT_EQ(model->spotColor().name(), QString::fromUtf8(c.productAfter));
     ASSERT_EQ(page()->areas().size(), 1);
-    EXPECT_EQ(page()->areas().first()->usesSpotColor(), c.areaUsesSpotColor);
+    EXPECT_EQ(qobject_cast<KXAreaClipart*>(page()->areas().first())->usesSpotColor(), c.areaUsesSpotColor);
     EXPECT_EQ(steps(), 1);
     model->undoController()->undo();
     EXPECT_EQ(model->spotColor().name(), QString::fromUtf8(c.product));

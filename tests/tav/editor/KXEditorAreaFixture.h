@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaAbstract.h"
+#include "KXAreaContent.h"
 #include "KXArticleCatalogue.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -50,11 +51,11 @@ protected:
     }
 
     // Outside any macro, so that building the fixture is no undo step.
-    KXAreaAbstract* area(KXPage* page, const QRectF& rect, int type = KXAreaPhoto, const QString& content = QString())
+    KXAreaAbstract* area(KXPage* page, const QRectF& rect, int type = KXAreaTypePhoto, const QString& content = QString())
     {
         KXAreaAbstract* created = page->addArea(type);
         created->setRect(rect);
-        created->setContent(content);
+        setShownContent(created, content);
         return created;
     }
 

@@ -33,10 +33,10 @@ KXModel* productWithAreas()
     for (int i = 0; i < 2; ++i) {
         KXScene* scene = model->addScene();
         KXPage* page = scene->addPage(2);
-        page->addArea(KXAreaPhoto);
-        page->addArea(KXAreaText);
-        page->addArea(KXAreaClipart);
-        scene->addPage(4)->addArea(KXAreaPhotoBackground);
+        page->addArea(KXAreaTypePhoto);
+        page->addArea(KXAreaTypeText);
+        page->addArea(KXAreaTypeClipart);
+        scene->addPage(4)->addArea(KXAreaTypePhotoBackground);
     }
     return model;
 }
@@ -146,7 +146,7 @@ TEST_F(EditorProductWiring, EmptyingKeepsThePagesRemovesAllAreasAsOneStepAndIsCl
     EXPECT_EQ(editor->currentUndoController()->steps(), 1);
     editor->undo();
     EXPECT_EQ(product->scenes().at(1)->areas().size(), 4);
-    EXPECT_EQ(product->scenes().at(1)->leftPage()->areas().at(2)->areaType(), KXAreaClipart);
+    EXPECT_EQ(product->scenes().at(1)->leftPage()->areas().at(2)->areaType(), KXAreaTypeClipart);
 }
 
 class InitEditor : public EditorProductWiring, public ::testing::WithParamInterface<KXProgramModeID>

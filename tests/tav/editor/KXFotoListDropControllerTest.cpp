@@ -1,4 +1,5 @@
 #include "KXActionRegistry.h"
+#include "KXAreaContent.h"
 #include "KXArticleCatalogue.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
@@ -47,9 +48,9 @@ KXModel* product(int articleId, int doublePages, const QSizeF& pageSize)
 
 KXAreaAbstract* addPhotoArea(KXPage* page, const QString& content = QString())
 {
-    KXAreaAbstract* area = page->addArea(KXAreaPhoto);
+    KXAreaAbstract* area = page->addArea(KXAreaTypePhoto);
     area->setRect(QRectF(10, 10, 100, 100));
-    area->setContent(content);
+    setShownContent(area, content);
     return area;
 }
 }
@@ -181,7 +182,7 @@ TEST_P(FewFotosOffArea, FillEmptyAreasOrCreateNewOnesInOneUndoStep)
     if (c.filled) {
         ASSERT_EQ(areas.size(), 1 + c.emptyAreas);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(areas.at(1 + i)->content(), dropped.at(i).path());
+            EXPECT_EQ(shownContent(areas.at(1 + i)), dropped.at(i).path());
         EXPECT_TRUE(editor->selectedAreas().isEmpty());
         EXPECT_EQ(laidOut.count(), 0);
         return;
@@ -189,7 +190,7 @@ TEST_P(FewFotosOffArea, FillEmptyAreasOrCreateNewOnesInOneUndoStep)
     ASSERT_EQ(areas.size(), 1 + c.emptyAreas + 4);
     const KXAreaAbstractList created = areas.mid(1 + c.emptyAreas);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(created.at(i)->content(), dropped.at(i).path());
+        EXPECT_EQ(shownContent(created.at(i)), dropped.at(i).path());
     EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{created.last()});
     EXPECT_EQ(laidOut.count(), c.autoLayout ? 1 : 0);
     model->undoController()->undo();
@@ -243,7 +244,7 @@ TEST_F(FotoListDrop, TooManyPhotosForOnePageAreRefusedWithAWarning)
     QStringList placed;
     for (KXPage* each : model->firstScene()->pages())
         for (KXAreaAbstract* area : each->areas()) {
-            placed << area->content();
+            placed << shownContent(area);
             EXPECT_TRUE(QRectF(QPointF(), each->size()).contains(area->rect()));
         }
     QStringList expected;
@@ -333,8 +334,8 @@ TEST_F(FotoListDrop, OnAreaDropFillsTheAreaAndTheEmptyOnesAfterIt)
 
     KXFotoListDropControllerOnArea(dropped, target).run();
 
-    EXPECT_EQ(target->content(), dropped.at(0).path());
-    EXPECT_EQ(after->content(), dropped.at(1).path());
+    EXPECT_EQ(shownContent(target), dropped.at(0).path());
+    EXPECT_EQ(shownContent(after), dropped.at(1).path());
     EXPECT_FALSE(before->hasContent());
     EXPECT_EQ(laidOut.count(), 1);
     EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{target});
@@ -357,7 +358,7 @@ TEST_F(FotoListDrop, AutomaticLayoutStartsOffSoThatADropOnAnAreaKeepsTheUsersFra
 
     KXFotoListDropControllerOnArea(dropped, target).run();
 
-    EXPECT_EQ(target->content(), dropped.first().path());
+    EXPECT_EQ(shownContent(target), dropped.first().path());
     EXPECT_EQ(target->rect(), QRectF(100, 100, 700, 700));
     EXPECT_EQ(other->rect(), QRectF(10, 10, 100, 100));
     EXPECT_EQ(laidOut.count(), 0);
@@ -376,7 +377,7 @@ TEST_F(FotoListDrop, OnAreaDropOnAFilledAreaReplacesItsPhotoWithoutALayout)
 
     KXFotoListDropControllerOnArea(dropped, target).run();
 
-    EXPECT_EQ(target->content(), dropped.first().path());
+    EXPECT_EQ(shownContent(target), dropped.first().path());
     EXPECT_EQ(laidOut.count(), 0);
     EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{target});
 }
@@ -521,6 +522,6 @@ TEST_F(FotoListDrop, FilesDroppedOnAPhotoAreaOfTheCanvasFillIt)
 
     ASSERT_TRUE(canvas.dropFotos({QUrl::fromLocalFile(foto.path())}, QPointF(1500 + 50, 50)));
 
-    EXPECT_EQ(area->content(), foto.path());
+    EXPECT_EQ(shownContent(area), foto.path());
     EXPECT_EQ(model->firstScene()->areas().size(), 1);
 }

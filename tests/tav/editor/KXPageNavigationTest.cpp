@@ -1,4 +1,5 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaContent.h"
 #include "KXLogger.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -88,10 +89,10 @@ TEST_F(PageNavigation, ARowAlreadyCurrentStillReportsItsDoublePage)
 
 TEST_F(PageNavigation, PhotoIsSearchedOnTheFollowingDoublePagesOnly)
 {
-    KXAreaAbstract* onCurrent = model.scenes().at(6)->leftPage()->addArea(KXAreaPhoto);
-    onCurrent->setContent(QStringLiteral("/fotos/a.jpg"));
-    KXAreaAbstract* onSecond = model.scenes().at(1)->rightPage()->addArea(KXAreaPhoto);
-    onSecond->setContent(QStringLiteral("/fotos/a.jpg"));
+    KXAreaAbstract* onCurrent = model.scenes().at(6)->leftPage()->addArea(KXAreaTypePhoto);
+    setShownContent(onCurrent, QStringLiteral("/fotos/a.jpg"));
+    KXAreaAbstract* onSecond = model.scenes().at(1)->rightPage()->addArea(KXAreaTypePhoto);
+    setShownContent(onSecond, QStringLiteral("/fotos/a.jpg"));
     navigation.gotoSceneAtIndex(6);
     QSignalSpy selected(&navigation, &KXPageNavigationController::selectAreas);
     navigation.highlightFotoInView(KXFoto(QStringLiteral("/fotos/a.jpg")));
@@ -100,7 +101,7 @@ TEST_F(PageNavigation, PhotoIsSearchedOnTheFollowingDoublePagesOnly)
     EXPECT_EQ(selected.at(0).at(0).value<KXAreaAbstractList>(), KXAreaAbstractList{onSecond});
 
     navigation.gotoSceneAtIndex(6);
-    onSecond->setContent(QString());
+    setShownContent(onSecond, QString());
     navigation.highlightFotoInView(KXFoto(QStringLiteral("/fotos/a.jpg")));
     EXPECT_EQ(navigation.currentIndex(), 6);
 }

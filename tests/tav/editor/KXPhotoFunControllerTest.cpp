@@ -44,8 +44,8 @@ KXModel* productWithPhotoAreas()
     for (int i = 0; i < 3; ++i) {
         KXScene* scene = model->addScene();
         KXPage* page = scene->addPage(2);
-        page->addArea(KXAreaPhoto)->setRect(QRectF(100, 100, 800, 600));
-        page->addArea(KXAreaText)->setRect(QRectF(100, 900, 800, 200));
+        page->addArea(KXAreaTypePhoto)->setRect(QRectF(100, 100, 800, 600));
+        page->addArea(KXAreaTypeText)->setRect(QRectF(100, 900, 800, 200));
         scene->addPage(4);
     }
     return model;

@@ -1,4 +1,5 @@
 #include "KXActionFactoryTAV.h"
+#include "KXAreaContent.h"
 #include "KXActionRegistry.h"
 #include "KXAreaAbstract.h"
 #include "KXArticleCatalogue.h"
@@ -7,6 +8,7 @@
 #include "KXDetailsWidgetAbstract.h"
 #include "KXDisclosureGroup.h"
 #include "KXModel.h"
+#include "KXModelFactory.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
 
@@ -54,8 +56,8 @@ protected:
     {
         KXAreaAbstractList list;
         for (int type : types) {
-            myAreas.push_back(std::make_unique<KXAreaAbstract>(type));
-            myAreas.back()->setContent(content);
+            myAreas.emplace_back(KXModelFactory::createArea(type));
+            setShownContent(myAreas.back().get(), content);
             list << myAreas.back().get();
         }
         return list;
@@ -87,21 +89,21 @@ TEST_P(DetailsPageChoice, SelectionGivesItsPage)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DetailsPageChoice,
-    ::testing::Values(PageChoiceCase{CARD, {KXAreaPhoto, KXAreaPhoto}, KXDetailsDockWidget::FotoDetail},
-                      PageChoiceCase{PHOTO_BOOK, {KXAreaPhoto, KXAreaText}, KXDetailsDockWidget::SceneBookDetail},
-                      PageChoiceCase{CALENDAR, {KXAreaPhoto, KXAreaText}, KXDetailsDockWidget::SceneCalendarDetail},
-                      PageChoiceCase{CARD, {KXAreaPhoto, KXAreaText}, KXDetailsDockWidget::SceneDetail},
+    ::testing::Values(PageChoiceCase{CARD, {KXAreaTypePhoto, KXAreaTypePhoto}, KXDetailsDockWidget::FotoDetail},
+                      PageChoiceCase{PHOTO_BOOK, {KXAreaTypePhoto, KXAreaTypeText}, KXDetailsDockWidget::SceneBookDetail},
+                      PageChoiceCase{CALENDAR, {KXAreaTypePhoto, KXAreaTypeText}, KXDetailsDockWidget::SceneCalendarDetail},
+                      PageChoiceCase{CARD, {KXAreaTypePhoto, KXAreaTypeText}, KXDetailsDockWidget::SceneDetail},
                       PageChoiceCase{PHOTO_BOOK, {}, KXDetailsDockWidget::SceneBookDetail},
-                      PageChoiceCase{CARD, {KXAreaQRCode}, KXDetailsDockWidget::SceneDetail},
-                      PageChoiceCase{CALENDAR, {KXAreaQRCode}, KXDetailsDockWidget::SceneCalendarDetail},
-                      PageChoiceCase{CARD, {KXAreaPhotoBackground}, KXDetailsDockWidget::FotoDetail},
-                      PageChoiceCase{CARD, {KXAreaLegacyMap}, KXDetailsDockWidget::MapsDetail},
-                      PageChoiceCase{CARD, {KXAreaLegacyMapBackground}, KXDetailsDockWidget::MapsDetail},
-                      PageChoiceCase{CARD, {KXAreaText, KXAreaText}, KXDetailsDockWidget::TextDetail},
-                      PageChoiceCase{CARD, {KXAreaText2}, KXDetailsDockWidget::TextDetail},
-                      PageChoiceCase{CALENDAR, {KXAreaCalendarium}, KXDetailsDockWidget::CalendariumDetail},
-                      PageChoiceCase{CARD, {KXAreaClipart}, KXDetailsDockWidget::ClipartDetail},
-                      PageChoiceCase{CARD, {KXAreaTileMap}, KXDetailsDockWidget::OsmDetail}));
+                      PageChoiceCase{CARD, {KXAreaTypeQRCode}, KXDetailsDockWidget::SceneDetail},
+                      PageChoiceCase{CALENDAR, {KXAreaTypeQRCode}, KXDetailsDockWidget::SceneCalendarDetail},
+                      PageChoiceCase{CARD, {KXAreaTypePhotoBackground}, KXDetailsDockWidget::FotoDetail},
+                      PageChoiceCase{CARD, {KXAreaTypeLegacyMap}, KXDetailsDockWidget::MapsDetail},
+                      PageChoiceCase{CARD, {KXAreaTypeLegacyMapBackground}, KXDetailsDockWidget::MapsDetail},
+                      PageChoiceCase{CARD, {KXAreaTypeText, KXAreaTypeText}, KXDetailsDockWidget::TextDetail},
+                      PageChoiceCase{CARD, {KXAreaTypeText2}, KXDetailsDockWidget::TextDetail},
+                      PageChoiceCase{CALENDAR, {KXAreaTypeCalendarium}, KXDetailsDockWidget::CalendariumDetail},
+                      PageChoiceCase{CARD, {KXAreaTypeClipart}, KXDetailsDockWidget::ClipartDetail},
+                      PageChoiceCase{CARD, {KXAreaTypeTileMap}, KXDetailsDockWidget::OsmDetail}));
 
 TEST_F(DetailsDock, StartsHiddenOnTheArrangePageInTheRightDockArea)
 {
@@ -121,7 +123,7 @@ TEST_F(DetailsDock, AGeneralPageSurvivesASelectionAndTheContentActionReturnsToTh
     manager->triggerAction(603);
     ASSERT_EQ(dock->currentStackItem(), KXDetailsDockWidget::DecorationDetail);
 
-    manager->changeDetailViewTo(areas({KXAreaText}));
+    manager->changeDetailViewTo(areas({KXAreaTypeText}));
     EXPECT_EQ(dock->currentStackItem(), KXDetailsDockWidget::DecorationDetail);
     EXPECT_EQ(detailsActionsChecked(), (QList<bool>{false, false, true}));
 
@@ -135,7 +137,7 @@ TEST_F(DetailsDock, AContentPageFollowsTheSelection)
 {
     manager->setVisible(true);
     dock->raise(KXDetailsDockWidget::FotoDetail);
-    manager->changeDetailViewTo(areas({KXAreaClipart}));
+    manager->changeDetailViewTo(areas({KXAreaTypeClipart}));
     EXPECT_EQ(dock->currentStackItem(), KXDetailsDockWidget::ClipartDetail);
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("Clipart bearbeiten"));
 }
@@ -210,30 +212,30 @@ TEST_P(DetailsAutomaticOpening, OnlyFreshContentAreasOpenTheClosedDock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DetailsAutomaticOpening,
-                         ::testing::Values(AutomaticOpeningCase{{KXAreaPhoto}, QString(), true},
-                                           AutomaticOpeningCase{{KXAreaPhoto}, QStringLiteral("a.jpg"), false},
-                                           AutomaticOpeningCase{{KXAreaText}, QString(), true},
+                         ::testing::Values(AutomaticOpeningCase{{KXAreaTypePhoto}, QString(), true},
+                                           AutomaticOpeningCase{{KXAreaTypePhoto}, QStringLiteral("a.jpg"), false},
+                                           AutomaticOpeningCase{{KXAreaTypeText}, QString(), true},
                                            AutomaticOpeningCase{{}, QString(), false},
-                                           AutomaticOpeningCase{{KXAreaQRCode}, QString(), false},
-                                           AutomaticOpeningCase{{KXAreaPhoto, KXAreaText}, QString(), false}));
+                                           AutomaticOpeningCase{{KXAreaTypeQRCode}, QString(), false},
+                                           AutomaticOpeningCase{{KXAreaTypePhoto, KXAreaTypeText}, QString(), false}));
 
 TEST_F(DetailsDock, OnceTheUserExpandedTheDockNewAreasNoLongerOpenItButStillSwitchTheOpenPage)
 {
     emit dock->widgetHasBeenExpanded();
     EXPECT_FALSE(manager->isAutomaticOpeningAllowed());
-    manager->showAndRaiseIfNecessary(areas({KXAreaPhoto}));
+    manager->showAndRaiseIfNecessary(areas({KXAreaTypePhoto}));
     EXPECT_FALSE(manager->isVisible());
 
     manager->setVisible(true);
-    KXAreaAbstractList text = areas({KXAreaText});
+    KXAreaAbstractList text = areas({KXAreaTypeText});
     QSignalSpy selection(manager, &KXDetailsDockWidgetManager::selectedAreasChanged);
     manager->raiseLayoutDetail();
-    manager->changeDetailViewTo(KXAreaText, text.first());
+    manager->changeDetailViewTo(KXAreaTypeText, text.first());
     EXPECT_EQ(dock->currentStackItem(), KXDetailsDockWidget::TextDetail);
     ASSERT_EQ(selection.count(), 1);
     EXPECT_EQ(selection.at(0).at(0).value<KXAreaAbstractList>(), text);
 
-    manager->changeDetailViewTo(KXAreaPhoto, nullptr);
+    manager->changeDetailViewTo(KXAreaTypePhoto, nullptr);
     EXPECT_EQ(dock->currentStackItem(), KXDetailsDockWidget::FotoDetail);
     EXPECT_TRUE(selection.at(1).at(0).value<KXAreaAbstractList>().isEmpty());
 }
@@ -259,11 +261,11 @@ TEST_F(DetailsDock, ContentActionOpensTheClipartColourGroupOnlyOnTheClipartPage)
     KXDisclosureGroup* onFoto = closedGroupOn(KXDetailsDockWidget::FotoDetail);
     KXDisclosureGroup* onClipart = closedGroupOn(KXDetailsDockWidget::ClipartDetail);
 
-    manager->changeDetailViewTo(areas({KXAreaPhoto}));
+    manager->changeDetailViewTo(areas({KXAreaTypePhoto}));
     manager->raiseContentDetail();
     EXPECT_FALSE(onFoto->isDisclosed());
 
-    manager->changeDetailViewTo(areas({KXAreaClipart}));
+    manager->changeDetailViewTo(areas({KXAreaTypeClipart}));
     manager->raiseContentDetail();
     EXPECT_EQ(dock->currentStackItem(), KXDetailsDockWidget::ClipartDetail);
     EXPECT_TRUE(onClipart->isDisclosed());

@@ -1,6 +1,7 @@
 #include "KXActionRegistryFindTemplate.h"
 #include "KXAreaAbstract.h"
 #include "KXMenuFactory.h"
+#include "KXModelFactory.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
@@ -97,8 +98,8 @@ TEST_P(FindTemplateContentChange, OnlyTemplateAreasOfTheObservedDoublePageStartA
     registry->observeScene(&doublePage);
     waitUntilChecked();
     KXScene& changed = GetParam().onObservedDoublePage ? doublePage : otherDoublePage;
-    KXAreaAbstract area(GetParam().areaType);
-    emit changed.leftPage()->areasContentsChanged(changed.leftPage(), {&area});
+    std::unique_ptr<KXAreaAbstract> area(KXModelFactory::createArea(GetParam().areaType));
+    emit changed.leftPage()->areasContentsChanged(changed.leftPage(), {area.get()});
     EXPECT_EQ(registry->availabilityCheckPending(), GetParam().checks);
 }
 
@@ -113,8 +114,8 @@ TEST_F(FindTemplateActions, AFormerDoublePageNoLongerStartsChecks)
     registry->observeScene(&doublePage);
     registry->observeScene(&otherDoublePage);
     waitUntilChecked();
-    KXAreaAbstract area(TEMPLATE_AREA);
-    emit doublePage.leftPage()->areasContentsChanged(doublePage.leftPage(), {&area});
+    std::unique_ptr<KXAreaAbstract> area(KXModelFactory::createArea(TEMPLATE_AREA));
+    emit doublePage.leftPage()->areasContentsChanged(doublePage.leftPage(), {area.get()});
     EXPECT_FALSE(registry->availabilityCheckPending());
 }
 

@@ -1,4 +1,7 @@
 #include "KXAllActionsBuilt.h"
+#include "KXAreaClipart.h"
+#include "KXAreaContent.h"
+#include "KXAreaFotoAbstract.h"
 #include "KXPlainModeFactory.h"
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
@@ -126,8 +129,8 @@ protected:
 
     KXAreaAbstract* photoArea(const QString& path)
     {
-        KXAreaAbstract* area = scene->pages().first()->addArea(KXAreaPhoto);
-        area->setContent(path);
+        KXAreaAbstract* area = scene->pages().first()->addArea(KXAreaTypePhoto);
+        setShownContent(area, path);
         return area;
     }
 
@@ -428,7 +431,7 @@ TEST_F(ActionStates, ContentChangeOnTheObservedDoublePageReconfiguresNewAreas)
     KXScene* other = model->addScene();
     other->addPage(8);
     controller->handleModelChanged();
-    scene->setCreatableAreaTypes(~KXAreaText);
+    scene->setCreatableAreaTypes(~KXAreaTypeText);
     resetActions({26, 27});
 
     emit other->pages().first()->areasContentsChanged(other->pages().first(), {});
@@ -630,10 +633,10 @@ TEST_P(TextSelection, OffersTextFormattingForTextOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextSelection,
-    ::testing::Values(TextSelectionCase{"BothTextKinds", {KXAreaText, KXAreaText2}, false, true},
-                      TextSelectionCase{"TextAndPhoto", {KXAreaText, KXAreaPhoto}, false, false},
+    ::testing::Values(TextSelectionCase{"BothTextKinds", {KXAreaTypeText, KXAreaTypeText2}, false, true},
+                      TextSelectionCase{"TextAndPhoto", {KXAreaTypeText, KXAreaTypePhoto}, false, false},
                       TextSelectionCase{"Nothing", {}, false, false},
-                      TextSelectionCase{"SpotColourOnlyDoublePage", {KXAreaText}, true, false}),
+                      TextSelectionCase{"SpotColourOnlyDoublePage", {KXAreaTypeText}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BookPagesCase {
@@ -651,9 +654,9 @@ TEST_P(BookPages, AddingAndDuplicatingNeedRoomOrAnEmptyPlace)
 {
     KXScene* last = model->addScene();
     last->addPage(8);
-    KXAreaAbstract* area = last->addPage(8)->addArea(KXAreaPhoto);
+    KXAreaAbstract* area = last->addPage(8)->addArea(KXAreaTypePhoto);
     if (GetParam().lastPageFilled)
-        area->setContent(QStringLiteral("/fotos/last.jpg"));
+        setShownContent(area, QStringLiteral("/fotos/last.jpg"));
     model->setPageBounds(2, GetParam().maxPages);
     const std::set<int> all = {220, 221, 222, 223, 237, 238, 269};
     resetActions(all);
@@ -687,7 +690,7 @@ TEST_P(MapActions, FollowTheProductsMapsAndTheMapsOnTheDoublePage)
 {
     model->setGeoMapsAllowed(GetParam().allowed);
     if (GetParam().tileMapAndPhoto) {
-        scene->pages().at(1)->addArea(KXAreaTileMap);
+        scene->pages().at(1)->addArea(KXAreaTypeTileMap);
         photoArea(QStringLiteral("/fotos/a.jpg"));
     }
     const std::set<int> all = {521, 362};
@@ -1075,11 +1078,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // One selected area: its content decides what can be done with it.
+enum SingleAreaExtras { NONE = 0, ABK = 1, CHANGED_COLOURS = 2, USER_ELEMENT = 4 };
 struct SingleAreaCase {
     const char* name;
     int areaType;
     QString content;
-    QMap<QString, QVariant> settings;
+    int extras;
     bool fotoEditor;
     std::set<int> visible;
     std::set<int> enabled;
@@ -1100,9 +1104,16 @@ TEST_P(SingleArea, OffersWhatItsContentAllows)
 {
     const SingleAreaCase& testCase = GetParam();
     KXAreaAbstract* area = scene->pages().first()->addArea(testCase.areaType);
-    area->setContent(testCase.content);
-    for (auto it = testCase.settings.cbegin(); it != testCase.settings.cend(); ++it)
-        area->applySetting(it.key(), it.value());
+    setShownContent(area, testCase.content);
+    if (auto* photo = qobject_cast<KXAreaFotoAbstract*>(area))
+        photo->setABK(testCase.extras & ABK);
+    if (auto* clipart = qobject_cast<KXAreaClipart*>(area)) {
+        KXClipartConfiguration configuration;
+        if (testCase.extras & CHANGED_COLOURS)
+            configuration.setReplacementColor(0, Qt::red);
+        clipart->setConfiguredClipart(
+            KXConfiguredDecoration(clipart->abstractDecorationDesignElementID(), configuration, testCase.extras & USER_ELEMENT));
+    }
     KXPlatformIndependent::instance()->setFotoEditorOffered(testCase.fotoEditor);
     // Whether the improvement shows as checked is the catalogue's choice; the rule sets the state.
     QAction* improvement = KXActionRegistry::instance()->action(68);
@@ -1121,29 +1132,29 @@ TEST_P(SingleArea, OffersWhatItsContentAllows)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleArea,
     ::testing::Values(
-        SingleAreaCase{"ImprovedZoomedPhoto", KXAreaPhoto, "/fotos/a.jpg",
-                       {{"abk", true}}, true,
+        SingleAreaCase{"ImprovedZoomedPhoto", KXAreaTypePhoto, "/fotos/a.jpg",
+                       ABK, true,
                        {31, 32, 44, 68, 277, 517},
                        {31, 44, 68, 277, 517},
                        true},
-        SingleAreaCase{"PhotoWithoutPhotoEditor", KXAreaPhoto, "/fotos/a.jpg", {}, false,
+        SingleAreaCase{"PhotoWithoutPhotoEditor", KXAreaTypePhoto, "/fotos/a.jpg", NONE, false,
                        {31, 32, 44, 68, 277, 517},
                        {31, 68, 277, 517},
                        false},
-        SingleAreaCase{"FrameOfVideo", KXAreaPhoto, "/fotos/clip.mp4", {{"abk", true}}, true,
+        SingleAreaCase{"FrameOfVideo", KXAreaTypePhoto, "/fotos/clip.mp4", ABK, true,
                        {31, 32, 44, 68, 277, 517},
                        {31, 44, 277, 517},
                        false},
-        SingleAreaCase{"ChangedClipart", KXAreaClipart, "herz", {{"clipartChanges", true}}, true,
+        SingleAreaCase{"ChangedClipart", KXAreaTypeClipart, "herz", CHANGED_COLOURS, true,
                        {31, 32, 44, 68, 277, 517, 523},
                        {44, 277, 517, 523},
                        false},
-        SingleAreaCase{"ChangedUserClipart", KXAreaClipart, "herz",
-                       {{"clipartChanges", true}, {"userElement", true}}, true,
+        SingleAreaCase{"ChangedUserClipart", KXAreaTypeClipart, "herz",
+                       CHANGED_COLOURS | USER_ELEMENT, true,
                        {31, 32, 44, 68, 277, 516, 517, 523},
                        {44, 277, 516, 517, 523},
                        false},
-        SingleAreaCase{"PlainClipart", KXAreaClipart, "herz", {}, true,
+        SingleAreaCase{"PlainClipart", KXAreaTypeClipart, "herz", NONE, true,
                        {31, 32, 44, 68, 277, 516, 517},
                        {44, 277, 516, 517},
                        false}),
@@ -1151,7 +1162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ActionStates, ZoomedPhotoCanBeZoomedOut)
 {
-    KXAreaAbstract* area = photoArea(QStringLiteral("/fotos/a.jpg"));
+    auto* area = qobject_cast<KXAreaFotoAbstract*>(photoArea(QStringLiteral("/fotos/a.jpg")));
     area->applyContentZoom(2);
     resetActions({32});
     controller->updateContentRelatedActionsForAreaList({area});
@@ -1211,7 +1222,7 @@ TEST_F(CanvasSelection, FrontAndBackFollowWhereTheOneSelectedAreaLies)
 
 TEST_F(CanvasSelection, SelectingTheSpineTextShowsItsAction)
 {
-    KXAreaAbstract* spine = scene->addPage(1)->addArea(KXAreaText);
+    KXAreaAbstract* spine = scene->addPage(1)->addArea(KXAreaTypeText);
     model->setSpineArea(spine);
     KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
     KXPhotoFunController::instance()->selectAreas({spine});

@@ -4,6 +4,7 @@
 // is made and the version once its copy is written; the test kills it at a
 // random moment after a "saving" line, mostly during the write.
 #include "KXAreaAbstract.h"
+#include "KXAreaText.h"
 #include "KXBackgroundJobSavePhotoFunModel.h"
 #include "KXCrashDetector.h"
 #include "KXModel.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 40; ++i) {
         KXPage* page = product.addScene()->addPage(1);
         for (int j = 0; j < 10; ++j)
-            page->addArea(32)->setContent(text);
+            page->addArea<KXAreaText>(KXAreaTypeText)->setText(text);
     }
     std::printf("%s\n", qPrintable(KXModelLoadController::autoRestoreFile(product)));
     std::fflush(stdout);

@@ -1,4 +1,5 @@
 #include "KXPlainModeFactory.h"
+#include "KXAreaContent.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
 #include "KXBackgroundJobManager.h"
@@ -86,7 +87,7 @@ protected:
         ASSERT_TRUE(application->changeTo(KXProgramModeStartPage));
         product = new KXModel();
         product->setArticleId(1001);
-        product->addScene()->addPage(2)->addArea(2)->setContent(QStringLiteral("/photos/a.jpg"));
+        setShownContent(product->addScene()->addPage(2)->addArea(2), QStringLiteral("/photos/a.jpg"));
         editor->setModel(product);
         copy = KXModelLoadController::autoRestoreFile(*product);
         QFile::remove(copy);

@@ -1,8 +1,10 @@
 #include "KXActionFactoryTAV.h"
+#include "KXAreaContent.h"
 #include "KXActionRegistry.h"
 #include "KXAllActionsBuilt.h"
 #include "KXAppearanceConfig.h"
 #include "KXAreaAbstract.h"
+#include "KXAreaText.h"
 #include "KXAreaType.h"
 #include "KXColorListWidgetAction.h"
 #include "KXPageNavigationController.h"
@@ -146,17 +148,17 @@ const QStringList PHOTO_TAIL{"369", "-", "44", "[Extras]", "-", "11", "12", "517
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ContextMenuForSelection,
     ::testing::Values(
-        SelectionCase{"OnePhoto", {KXAreaPhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL},
-        SelectionCase{"TwoPhotos", {KXAreaPhoto, KXAreaPhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + QStringList{ALIGN, "45"} + PHOTO_TAIL},
-        SelectionCase{"PhotoBackground", {KXAreaPhotoBackground}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL + BACKGROUND},
-        SelectionCase{"Text", {KXAreaText2}, QStringList{"-"} + EDIT_GROUP + QStringList{"17", "18", "19", "308", "309", "[Absatz]"}},
-        SelectionCase{"TwoCalendariums", {KXAreaCalendarium, KXAreaCalendarium}, QStringList{"-"} + EDIT_GROUP + QStringList{ALIGN}},
-        SelectionCase{"Clipart", {KXAreaClipart}, QStringList{"-"} + EDIT_GROUP + QStringList{"-", "516", "523"}},
-        SelectionCase{"LegacyMapBackground", {KXAreaLegacyMapBackground}, QStringList{"-"} + EDIT_GROUP + QStringList{"44", "-", "362", "-", "517", "-"} + BACKGROUND},
-        SelectionCase{"TileMap", {KXAreaTileMap}, QStringList{"-"} + EDIT_GROUP + QStringList{"362", "-", "517", "-"}},
-        SelectionCase{"QRCode", {KXAreaQRCode}, QStringList{"-", "44", "-", "11"}},
-        SelectionCase{"TextAndPhoto", {KXAreaText, KXAreaPhoto}, QStringList{"-", "7", "8", "-", ALIGN}},
-        SelectionCase{"SpineLogo", {KXAreaSpineLogo}, QStringList{}}),
+        SelectionCase{"OnePhoto", {KXAreaTypePhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL},
+        SelectionCase{"TwoPhotos", {KXAreaTypePhoto, KXAreaTypePhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + QStringList{ALIGN, "45"} + PHOTO_TAIL},
+        SelectionCase{"PhotoBackground", {KXAreaTypePhotoBackground}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL + BACKGROUND},
+        SelectionCase{"Text", {KXAreaTypeText2}, QStringList{"-"} + EDIT_GROUP + QStringList{"17", "18", "19", "308", "309", "[Absatz]"}},
+        SelectionCase{"TwoCalendariums", {KXAreaTypeCalendarium, KXAreaTypeCalendarium}, QStringList{"-"} + EDIT_GROUP + QStringList{ALIGN}},
+        SelectionCase{"Clipart", {KXAreaTypeClipart}, QStringList{"-"} + EDIT_GROUP + QStringList{"-", "516", "523"}},
+        SelectionCase{"LegacyMapBackground", {KXAreaTypeLegacyMapBackground}, QStringList{"-"} + EDIT_GROUP + QStringList{"44", "-", "362", "-", "517", "-"} + BACKGROUND},
+        SelectionCase{"TileMap", {KXAreaTypeTileMap}, QStringList{"-"} + EDIT_GROUP + QStringList{"362", "-", "517", "-"}},
+        SelectionCase{"QRCode", {KXAreaTypeQRCode}, QStringList{"-", "44", "-", "11"}},
+        SelectionCase{"TextAndPhoto", {KXAreaTypeText, KXAreaTypePhoto}, QStringList{"-", "7", "8", "-", ALIGN}},
+        SelectionCase{"SpineLogo", {KXAreaTypeSpineLogo}, QStringList{}}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ContextMenu, DropsDisabledActionsAndEmptySubMenusButKeepsProtectedOnesAndTheFramesAction)
@@ -185,7 +187,7 @@ TEST_F(ContextMenu, AnAlignmentSubMenuOfOnlySeparatorsIsLeftOut)
     for (int type : alignment)
         if (type != 0)
             registry->setActionEnabled(type, false);
-    const auto menu = menuFor(areasOfTypes({KXAreaText, KXAreaPhoto}));
+    const auto menu = menuFor(areasOfTypes({KXAreaTypeText, KXAreaTypePhoto}));
     for (int type : alignment)
         if (type != 0)
             registry->setActionEnabled(type, true);
@@ -206,7 +208,7 @@ TEST_P(ContextMenuOfProgram, OffersTheAssistantUnlessWhiteLabelledAndTheMasterEn
 {
     KXAppearanceConfig::instance()->setWhiteLabelTAV(GetParam().whiteLabel);
     KXBasisSettings::instance()->setRunOption(GetParam().master ? 8 : 0);
-    const auto menu = menuFor(areasOfTypes({KXAreaText}));
+    const auto menu = menuFor(areasOfTypes({KXAreaTypeText}));
     const QStringList entries = entriesOf(menu.get());
     EXPECT_EQ(entries.contains("41"), !GetParam().whiteLabel);
     EXPECT_EQ(entries.contains("104"), GetParam().master);
@@ -242,9 +244,9 @@ QAction* entryNamed(const QMenu* menu, const QString& text)
 
 TEST_F(ContextMenu, TextTypesAreCheckedOnlyForASingleSelectedTextArea)
 {
-    const KXAreaAbstractList texts = areasOfTypes({KXAreaText, KXAreaText2});
-    texts.at(0)->setTextType(2);
-    texts.at(1)->setTextType(2);
+    const KXAreaAbstractList texts = areasOfTypes({KXAreaTypeText, KXAreaTypeText2});
+    qobject_cast<KXAreaText*>(texts.at(0))->setTextType(2);
+    qobject_cast<KXAreaText*>(texts.at(1))->setTextType(2);
     KXMenuFactory* factory = KXMenuFactory::instance();
 
     const std::unique_ptr<QMenu> single(factory->createContextMenuTextTypes({texts.at(0)}));
@@ -255,13 +257,13 @@ TEST_F(ContextMenu, TextTypesAreCheckedOnlyForASingleSelectedTextArea)
 
     const std::unique_ptr<QMenu> both(factory->createContextMenuTextTypes(texts));
     EXPECT_TRUE(checkedEntries(both.get()).isEmpty());
-    EXPECT_EQ(factory->createContextMenuTextTypes(areasOfTypes({KXAreaPhoto})), nullptr);
+    EXPECT_EQ(factory->createContextMenuTextTypes(areasOfTypes({KXAreaTypePhoto})), nullptr);
 }
 
 TEST_F(ContextMenu, ChoosingATextTypeSetsItOnEveryTextAreaAsOneUndoStep)
 {
-    const KXAreaAbstractList texts = areasOfTypes({KXAreaText, KXAreaText2});
-    const KXAreaAbstractList selection = texts + areasOfTypes({KXAreaPhoto});
+    const KXAreaAbstractList texts = areasOfTypes({KXAreaTypeText, KXAreaTypeText2});
+    const KXAreaAbstractList selection = texts + areasOfTypes({KXAreaTypePhoto});
     const std::unique_ptr<QMenu> menu(KXMenuFactory::instance()->createContextMenuTextTypes(selection));
     KXUndoController* undo = product.undoController();
     const int steps = undo->steps();
@@ -269,13 +271,13 @@ TEST_F(ContextMenu, ChoosingATextTypeSetsItOnEveryTextAreaAsOneUndoStep)
     QAction* title = entryNamed(menu.get(), QStringLiteral("Titel"));
     ASSERT_NE(title, nullptr);
     title->trigger();
-    EXPECT_EQ(texts.at(0)->textType(), 1);
-    EXPECT_EQ(texts.at(1)->textType(), 1);
-    EXPECT_EQ(selection.last()->textType(), 0) << "a photo takes no text type";
+    EXPECT_EQ(qobject_cast<KXAreaText*>(texts.at(0))->textType(), 1);
+    EXPECT_EQ(qobject_cast<KXAreaText*>(texts.at(1))->textType(), 1);
+    EXPECT_EQ(qobject_cast<KXAreaText*>(selection.last()), nullptr) << "a photo takes no text type";
     EXPECT_EQ(undo->steps(), steps + 1);
     undo->undo();
-    EXPECT_EQ(texts.at(0)->textType(), 0);
-    EXPECT_EQ(texts.at(1)->textType(), 0);
+    EXPECT_EQ(qobject_cast<KXAreaText*>(texts.at(0))->textType(), 0);
+    EXPECT_EQ(qobject_cast<KXAreaText*>(texts.at(1))->textType(), 0);
 }
 
 struct DropCase
@@ -297,9 +299,9 @@ TEST_P(DropMenu, OffersMapChoicesOnlyOnMaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DropMenu,
-                         ::testing::Values(DropCase{KXAreaPhoto, {"-"}},
-                                           DropCase{KXAreaLegacyMap, {"-", "364", "365", "366", "-"}},
-                                           DropCase{KXAreaTileMap, {"-", "364", "365", "366", "-"}}));
+                         ::testing::Values(DropCase{KXAreaTypePhoto, {"-"}},
+                                           DropCase{KXAreaTypeLegacyMap, {"-", "364", "365", "366", "-"}},
+                                           DropCase{KXAreaTypeTileMap, {"-", "364", "365", "366", "-"}}));
 
 TEST_F(ContextMenu, ClipartsDroppedOnAMapAreOfferedAsPinOrOnTheMap)
 {
@@ -328,7 +330,7 @@ TEST_P(AdditionalMenus, AnSVGClipartOnTheDoublePageOffersTheDesignColourForTheAr
     registryWithProgramFactory();
     auto* product = new KXModel();
     product->setArticleId(CARD);
-    product->addScene()->addPage(2)->addArea(KXAreaClipart)->setContent(GetParam().clipart);
+    setShownContent(product->addScene()->addPage(2)->addArea(KXAreaTypeClipart), GetParam().clipart);
     editor->setModel(product);
     editor->pageNavigationController()->gotoSceneAtIndex(0);
     QWidget parent;

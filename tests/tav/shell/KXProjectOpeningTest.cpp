@@ -1,4 +1,5 @@
 #include "KXApplicationController.h"
+#include "KXAreaContent.h"
 #include "KXApplicationFactory.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaType.h"
@@ -423,14 +424,21 @@ class ProjectPhotos : public ProjectOpening, public ::testing::WithParamInterfac
 protected:
     // A product with one photo area showing the photo, saved as the given
     // project file.
+    // A project file as it lies in a bundle: the photo's path as stored,
+    // relative to the bundle when it lies within it.
     QString writeProductShowing(const QString& projectPath, const QString& photoPath)
     {
         QDir().mkpath(QFileInfo(projectPath).absolutePath());
-        KXModel model;
-        model.setTitle(QStringLiteral("Fotos"));
-        model.setArticleId(1001);
-        model.addScene()->addPage(8)->addArea(KXAreaPhoto)->setContent(photoPath);
-        EXPECT_TRUE(KXModelSaver::save(model, projectPath));
+        QFile file(projectPath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        QString path = photoPath.toHtmlEscaped();
+        path.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+        file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<product version=\"2\" articleid=\"1001\" title=\"Fotos\"><scene><page type=\"8\">"
+                                  "<area type=\"2\" x=\"0\" y=\"0\" width=\"0\" height=\"0\" angle=\"0\">"
+                                  "<foto path=\"%1\"/></area></page></scene></product>\n")
+                       .arg(path)
+                       .toUtf8());
         return projectPath;
     }
     QList<KXPrompt> photoPrompts() const
@@ -459,7 +467,7 @@ TEST_P(ProjectPhotos, OpensAndNamesOnlyTheMissingOrUnreadableOnes)
     EXPECT_TRUE(application->loadProjectFromFile(QFileInfo(bundle), KXModelLoadNormal));
     EXPECT_EQ(openedTitle(), QStringLiteral("Fotos"));
     const KXAreaAbstract* area = KXPhotoFunController::instance()->model()->pages().first()->areas().first();
-    EXPECT_EQ(area->content(), QFileInfo(photo).absoluteFilePath());
+    EXPECT_EQ(shownContent(area), QFileInfo(photo).absoluteFilePath());
     if (GetParam().reportedMissing) {
         ASSERT_EQ(photoPrompts().size(), 1);
         EXPECT_TRUE(photoPrompts().first().text.contains(QFileInfo(photo).absoluteFilePath()));
@@ -486,12 +494,12 @@ TEST_F(ProjectPhotos, ABundleSavedAgainKeepsItsPhotosRelativeSoItCanMove)
     const QString outside = dir.filePath(QStringLiteral("anderswo.jpg"));
     ASSERT_TRUE(application->loadProjectFromFile(QFileInfo(bundle), KXModelLoadNormal));
     KXModel* product = KXPhotoFunController::instance()->model();
-    product->pages().first()->addArea(KXAreaPhoto)->setContent(outside);
+    setShownContent(product->pages().first()->addArea(KXAreaTypePhoto), outside);
 
     ASSERT_TRUE(KXModelSaver::save(*product, product->file()));
     const QByteArray saved = read(data);
-    EXPECT_TRUE(saved.contains(">images/strand.jpg<")) << saved.toStdString();
-    EXPECT_TRUE(saved.contains(">" + QFile::encodeName(outside) + "<")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("path=\"images/strand.jpg\"")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("path=\"" + QFile::encodeName(outside) + "\"")) << saved.toStdString();
 }
 
 TEST_F(ProjectPhotos, ManyMissingPhotosAreNamedInOneShortenedMessage)
@@ -501,7 +509,7 @@ TEST_F(ProjectPhotos, ManyMissingPhotosAreNamedInOneShortenedMessage)
     model.setArticleId(1001);
     KXPage* page = model.addScene()->addPage(8);
     for (int i = 0; i < KXRequestCommon::MAX_LISTED_FOTOS + 3; ++i)
-        page->addArea(KXAreaPhoto)->setContent(dir.filePath(QStringLiteral("fehlt%1.jpg").arg(i)));
+        setShownContent(page->addArea(KXAreaTypePhoto), dir.filePath(QStringLiteral("fehlt%1.jpg").arg(i)));
     const QString path = dir.filePath(QStringLiteral("viele.vbk"));
     ASSERT_TRUE(KXModelSaver::save(model, path));
 

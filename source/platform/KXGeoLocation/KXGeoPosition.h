@@ -14,6 +14,14 @@ public:
     double longitude() const { return myLongitude; }
     // "50.94130, 6.95830"; for people "50.94130° N, 6.95830° O".
     QString toString(bool readable) const;
+    // The text of toString(false); an unreadable text gives an invalid position.
+    static KXGeoPosition fromString(const QString& text);
+
+    bool operator==(const KXGeoPosition& other) const
+    {
+        return myValid == other.myValid && myLatitude == other.myLatitude && myLongitude == other.myLongitude;
+    }
+    bool operator!=(const KXGeoPosition& other) const { return !(*this == other); }
 
 private:
     double myLatitude = 0.0;

@@ -1,0 +1,60 @@
+#include "KXAreaCalendarium.h"
+
+#include <QDomDocument>
+
+void KXAreaCalendarium::setMonth(const QDate& month)
+{
+    const QDate first = month.isValid() ? QDate(month.year(), month.month(), 1) : QDate();
+    changeMember(&KXAreaCalendarium::myMonth, first);
+}
+
+void KXAreaCalendarium::setCalendariumType(int type)
+{
+    changeMember(&KXAreaCalendarium::myType, type);
+}
+
+void KXAreaCalendarium::setAppearance(const KXCalendariumAppearance& appearance)
+{
+    changeMember(&KXAreaCalendarium::myAppearance, appearance);
+}
+
+void KXAreaCalendarium::writeContent(QDomElement& area, const KXAreaFileContext&) const
+{
+    QDomDocument document = area.ownerDocument();
+    QDomElement element = document.createElement(QStringLiteral("calendarium"));
+    element.setAttribute(QStringLiteral("type"), myType);
+    if (myMonth.isValid())
+        element.setAttribute(QStringLiteral("month"), myMonth.toString(QStringLiteral("yyyy-MM")));
+    if (!myAppearance.colorSchema().isEmpty())
+        element.setAttribute(QStringLiteral("schema"), myAppearance.colorSchema());
+    if (!myAppearance.fontSettings().isEmpty())
+        element.setAttribute(QStringLiteral("font"), myAppearance.fontSettings());
+    if (myAppearance.showsCalendarWeek())
+        element.setAttribute(QStringLiteral("weeks"), 1);
+    for (const QString& header : myAppearance.columnHeadersList()) {
+        QDomElement headerElement = document.createElement(QStringLiteral("header"));
+        headerElement.appendChild(document.createTextNode(header));
+        element.appendChild(headerElement);
+    }
+    area.appendChild(element);
+}
+
+void KXAreaCalendarium::readContent(const QDomElement& area, const KXAreaFileContext&)
+{
+    // Earlier files kept nothing of a calendar grid: it keeps its defaults.
+    const QDomElement element = area.firstChildElement(QStringLiteral("calendarium"));
+    if (element.isNull())
+        return;
+    setCalendariumType(element.attribute(QStringLiteral("type"), QStringLiteral("1")).toInt());
+    setMonth(QDate::fromString(element.attribute(QStringLiteral("month")), QStringLiteral("yyyy-MM")));
+    KXCalendariumAppearance appearance;
+    appearance.setColorSchema(element.attribute(QStringLiteral("schema")));
+    appearance.setFontSettings(element.attribute(QStringLiteral("font")));
+    appearance.setOverrideShowCalendarWeek(element.attribute(QStringLiteral("weeks")) == QLatin1String("1"));
+    QStringList headers;
+    for (QDomElement header = element.firstChildElement(QStringLiteral("header")); !header.isNull();
+         header = header.nextSiblingElement(QStringLiteral("header")))
+        headers << header.text();
+    appearance.setColumnHeadersList(headers);
+    setAppearance(appearance);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "KXAreaAbstract.h"
+#include "KXCalendariumAppearance.h"
+
+#include <QDate>
+
+// The calendar grid of a calendar page (area type 64): the month it
+// shows, its kind (KXCalendariumType: 1 month grid, 2 month line) and its
+// appearance.
+class KXAreaCalendarium : public KXAreaAbstract
+{
+    Q_OBJECT
+
+public:
+    explicit KXAreaCalendarium(QObject* parent = nullptr) : KXAreaAbstract(KXAreaTypeCalendarium, parent) {}
+
+    QDate month() const { return myMonth; }
+    void setMonth(const QDate& month);
+    int calendariumType() const { return myType; }
+    void setCalendariumType(int type);
+    KXCalendariumAppearance appearance() const { return myAppearance; }
+    void setAppearance(const KXCalendariumAppearance& appearance);
+    bool hasContent() const override { return myMonth.isValid(); }
+
+protected:
+    void writeContent(QDomElement& area, const KXAreaFileContext& context) const override;
+    void readContent(const QDomElement& area, const KXAreaFileContext& context) override;
+
+private:
+    QDate myMonth;
+    int myType = 1;
+    KXCalendariumAppearance myAppearance;
+};

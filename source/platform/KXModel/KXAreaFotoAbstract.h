@@ -1,0 +1,58 @@
+#pragma once
+
+#include "KXAreaFotoContainer.h"
+
+#include <QPointF>
+
+// A photo area of either kind: the photo, where it lies within the frame
+// (its centre moved by a fraction of the frame), its zoom in levels (0
+// fits the frame), its own turn in degrees, the automatic image
+// correction and the automatic optimisations it uses.
+class KXAreaFotoAbstract : public KXAreaFotoContainer
+{
+    Q_OBJECT
+
+public:
+    KXFoto foto() const override { return myFoto; }
+    void setFoto(const KXFoto& foto);
+    bool hasContent() const override { return myFoto.isValid(); }
+    void clearContent() override { setFoto(KXFoto()); }
+
+    QPointF contentOffset() const { return myOffset; }
+    void setContentOffset(const QPointF& offset);
+    double contentZoom() const { return myZoom; }
+    void setContentZoom(double levels);
+    int contentRotation() const { return myRotation; }
+    void setContentRotation(int degrees);
+    // For undo commands, which keep the old values themselves: set without
+    // being recorded.
+    void applyContentZoom(double levels);
+    void applyContentRotation(int degrees);
+
+    bool abkEnabled() const override { return myAbk; }
+    void setABK(bool enabled);
+    void applyABK(bool enabled);
+    // The flags of the automatic optimisations (KXABOUsageIndicator) the
+    // photo uses.
+    int determineKXABOUsage() const { return myAboUsage; }
+    void setABOUsage(int usage);
+    // Whether the photo may be optimised automatically: not a video frame.
+    virtual bool mayUseAutomaticOptimization() const { return !myFoto.isVideo(); }
+
+    QRectF visiblePart(const QSizeF& imageSize) const override;
+
+protected:
+    using KXAreaFotoContainer::KXAreaFotoContainer;
+    // The photo and its place as the child element "foto", mask and frame
+    // beside it.
+    void writeContent(QDomElement& area, const KXAreaFileContext& context) const override;
+    void readContent(const QDomElement& area, const KXAreaFileContext& context) override;
+
+private:
+    KXFoto myFoto;
+    QPointF myOffset;
+    double myZoom = 0;
+    int myRotation = 0;
+    bool myAbk = false;
+    int myAboUsage = 0;
+};

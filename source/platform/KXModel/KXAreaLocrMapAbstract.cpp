@@ -1,0 +1,45 @@
+#include "KXAreaLocrMapAbstract.h"
+
+#include "KXGPXTrackSelectionXml.h"
+
+#include <QDomDocument>
+
+void KXAreaLocrMapAbstract::setMapConfig(const KXLocrMapConfig& config)
+{
+    changeMember(&KXAreaLocrMapAbstract::myConfig, config);
+}
+
+void KXAreaLocrMapAbstract::setTrackSelection(const KXGPXTrackSelection& tracks)
+{
+    changeMember(&KXAreaLocrMapAbstract::myTracks, tracks);
+}
+
+void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileContext&) const
+{
+    if (myConfig.isDefault() && !myTracks.containsAnyMarking() && !myTracks.nominalCroppingOpacity())
+        return;
+    QDomElement element = area.ownerDocument().createElement(QStringLiteral("locrmap"));
+    if (myConfig.boundingBox().isValid())
+        element.setAttribute(QStringLiteral("section"), myConfig.boundingBox().toString(false));
+    if (!myConfig.printSize().isEmpty()) {
+        element.setAttribute(QStringLiteral("width"), QString::number(myConfig.printSize().width(), 'g', 17));
+        element.setAttribute(QStringLiteral("height"), QString::number(myConfig.printSize().height(), 'g', 17));
+    }
+    if (!myConfig.query().isEmpty())
+        element.setAttribute(QStringLiteral("query"), myConfig.query());
+    KXGPXTrackSelectionXml::write(element, myTracks);
+    area.appendChild(element);
+}
+
+void KXAreaLocrMapAbstract::readContent(const QDomElement& area, const KXAreaFileContext&)
+{
+    // Earlier files kept nothing of a legacy map: it keeps its defaults.
+    const QDomElement element = area.firstChildElement(QStringLiteral("locrmap"));
+    if (element.isNull())
+        return;
+    setMapConfig(KXLocrMapConfig(KXGeoPositionRect::fromString(element.attribute(QStringLiteral("section"))),
+                                 QSizeF(element.attribute(QStringLiteral("width")).toDouble(),
+                                        element.attribute(QStringLiteral("height")).toDouble()),
+                                 element.attribute(QStringLiteral("query"))));
+    setTrackSelection(KXGPXTrackSelectionXml::read(element));
+}

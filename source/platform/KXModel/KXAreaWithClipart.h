@@ -1,0 +1,35 @@
+#pragma once
+
+#include "KXAreaAbstract.h"
+#include "KXConfiguredDecoration.h"
+
+// An area that carries a clipart of the decoration registry: a clipart
+// area itself, or the frame of a maskable area. The clipart comes with
+// its configuration (replaced colours, spot colour, mirroring).
+class KXAreaWithClipart : public KXAreaAbstract
+{
+    Q_OBJECT
+
+public:
+    KXConfiguredDecoration configuredClipart() const { return myClipart; }
+    void setConfiguredClipart(const KXConfiguredDecoration& clipart);
+    KXDesignElementID abstractDecorationDesignElementID() const { return myClipart.designElementID(); }
+    // Whether the clipart prints in the product's spot colour; undoable.
+    bool usesSpotColor() const { return myClipart.configuration().spotColorEnabled(); }
+    void setUsesSpotColor(bool uses);
+    bool spotColorApplied() const override { return usesSpotColor(); }
+    bool clipartSpotColorMixAcceptable() const { return true; }
+    // The clipart's colours were changed on the page.
+    bool clipartConfigurationHasChanges() const { return myClipart.configuration().containsChanges(); }
+    bool isUserElement() const { return myClipart.isUserElement(); }
+
+protected:
+    using KXAreaAbstract::KXAreaAbstract;
+    // The clipart as the child element "clipart"; nothing without one.
+    void writeClipart(QDomElement& area) const;
+    // False when the area element has no child element "clipart".
+    bool readClipart(const QDomElement& area);
+
+private:
+    KXConfiguredDecoration myClipart;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How a calendar grid looks: its colour scheme (by name), the font family
+// of its dates, the headers of its columns (weekday names) and whether it
+// shows calendar weeks. Kept with the model's small values, since the
+// model stores it and the calendar library edits it.
+class KXCalendariumAppearance
+{
+public:
+    KXCalendariumAppearance() = default;
+
+    QString colorSchema() const { return myColorSchema; }
+    void setColorSchema(const QString& schema) { myColorSchema = schema; }
+    QString fontSettings() const { return myFontFamily; }
+    void setFontSettings(const QString& family) { myFontFamily = family; }
+    QStringList columnHeadersList() const { return myColumnHeaders; }
+    void setColumnHeadersList(const QStringList& headers) { myColumnHeaders = headers; }
+    bool showsCalendarWeek() const { return myShowCalendarWeek; }
+    void setOverrideShowCalendarWeek(bool show) { myShowCalendarWeek = show; }
+
+    bool operator==(const KXCalendariumAppearance& other) const
+    {
+        return myColorSchema == other.myColorSchema && myFontFamily == other.myFontFamily &&
+               myColumnHeaders == other.myColumnHeaders && myShowCalendarWeek == other.myShowCalendarWeek;
+    }
+    bool operator!=(const KXCalendariumAppearance& other) const { return !(*this == other); }
+
+private:
+    QString myColorSchema;
+    QString myFontFamily;
+    QStringList myColumnHeaders;
+    bool myShowCalendarWeek = false;
+};

@@ -1,0 +1,6 @@
+#include "KXOsmMapStyle.h"
+
+KXOsmMapStyle KXOsmMapStyle::defaultStyle()
+{
+    return KXOsmMapStyle();
+}
