@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAreaAbstract.h"
 #include "KXAreaAbstractList.h"
 #include "KXUndoCommandFunModel.h"
 
