@@ -78,6 +78,8 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
             if (pageElement.hasAttribute(QStringLiteral("width")) && pageElement.hasAttribute(QStringLiteral("height")))
                 page->setSize(QSizeF(pageElement.attribute(QStringLiteral("width")).toDouble(),
                                      pageElement.attribute(QStringLiteral("height")).toDouble()));
+            if (pageElement.hasAttribute(QStringLiteral("designstyle")))
+                page->setDesignStyleID(KXDesignElementID(pageElement.attribute(QStringLiteral("designstyle"))));
             for (QDomElement areaElement = pageElement.firstChildElement(QStringLiteral("area")); !areaElement.isNull();
                  areaElement = areaElement.nextSiblingElement(QStringLiteral("area"))) {
                 // An area of a kind this version does not know is left out.

@@ -47,6 +47,8 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
             pageElement.setAttribute(QStringLiteral("type"), page->pageType());
             pageElement.setAttribute(QStringLiteral("width"), QString::number(page->size().width(), 'g', 17));
             pageElement.setAttribute(QStringLiteral("height"), QString::number(page->size().height(), 'g', 17));
+            if (page->designStyleID().isValid())
+                pageElement.setAttribute(QStringLiteral("designstyle"), page->designStyleID().toString());
             sceneElement.appendChild(pageElement);
             const KXAreaBackground* background = page->backgroundArea();
             if (background->hasFoto() || background->backgroundRotation() != 0 || background->alignment() != 2 ||

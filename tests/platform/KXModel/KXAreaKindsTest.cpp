@@ -280,6 +280,7 @@ TEST(AreaKinds, AProductHoldingEveryKindIsWrittenTheSameAfterARoundTrip)
     // An empty area of each kind, too: nothing it does not hold is invented.
     for (const AreaKindCase& kind : areaKinds())
         scene->rightPage()->addArea(kind.areaType);
+    page->setDesignStyleID(KXDesignElementID(QStringLiteral("stil-7")));
 
     const std::unique_ptr<KXModel> loaded = saveAndLoad(model, dir.filePath(QStringLiteral("alle.vbk")));
     ASSERT_TRUE(loaded);
@@ -290,6 +291,7 @@ TEST(AreaKinds, AProductHoldingEveryKindIsWrittenTheSameAfterARoundTrip)
         expectSameBase(written.at(i), read.at(i));
         areaKinds().at(i % areaKinds().size()).expectSameContent(written.at(i), read.at(i));
     }
+    EXPECT_EQ(loaded->pages().at(0)->designStyleID(), page->designStyleID());
     EXPECT_EQ(bytesOf(*loaded), bytesOf(model));
 }
 
