@@ -16,6 +16,8 @@
 #include "KXPage.h"
 #include "KXScene.h"
 
+#include <memory>
+
 namespace {
 const qint64 WALL_DECOR_CLASS = 0x10;
 
@@ -83,20 +85,6 @@ KXAreaAbstract* KXModelFactory::createArea(int areaType, QObject* parent)
 
 bool KXModelFactory::isKnownAreaType(int areaType)
 {
-    switch (areaType) {
-    case KXAreaTypePhoto:
-    case KXAreaTypePhotoBackground:
-    case KXAreaTypeLegacyMap:
-    case KXAreaTypeLegacyMapBackground:
-    case KXAreaTypeText:
-    case KXAreaTypeText2:
-    case KXAreaTypeCalendarium:
-    case KXAreaTypeClipart:
-    case KXAreaTypeSpineLogo:
-    case KXAreaTypeQRCode:
-    case KXAreaTypeTileMap:
-        return true;
-    default:
-        return false;
-    }
+    // Asked rarely (reading templates): the kinds are listed in one place.
+    return std::unique_ptr<KXAreaAbstract>(createArea(areaType)) != nullptr;
 }
