@@ -2,6 +2,8 @@
 #include "KXAreaClipart.h"
 #include "KXAreaContent.h"
 #include "KXAreaFotoAbstract.h"
+#include "KXAreaText.h"
+#include "KXFontFamilyAction.h"
 #include "KXPlainModeFactory.h"
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
@@ -1353,6 +1355,20 @@ TEST_F(ActionStates, SpotColourActionIsShownForProductsWithSpotColour)
     model->setSpotColorFeatureAvailable(true);
     controller->handleArticleChanged(model->article());
     EXPECT_TRUE(KXActionRegistry::instance()->action(335)->isVisible());
+}
+
+TEST_F(ActionStates, FontChoiceShowsSpotColourFontsExactlyWhileASelectedTextPrintsInTheSpotColour)
+{
+    auto* fontFamily = qobject_cast<KXFontFamilyAction*>(KXActionRegistry::instance()->action(106));
+    ASSERT_NE(fontFamily, nullptr);
+    auto* plain = scene->pages().first()->addArea<KXAreaText>(KXAreaTypeText);
+    auto* spot = scene->pages().first()->addArea<KXAreaText>(KXAreaTypeText2);
+    spot->setSpotColorApplied(true);
+
+    controller->updateTextRelatedActions({plain, spot});
+    EXPECT_TRUE(fontFamily->spotColorMode());
+    controller->updateTextRelatedActions({plain});
+    EXPECT_FALSE(fontFamily->spotColorMode());
 }
 
 TEST_F(ActionStates, PhotoEditorActionNeedsASelectedPhotoAndNoAssistant)
