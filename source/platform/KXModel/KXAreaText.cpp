@@ -34,9 +34,14 @@ void KXAreaText::updateDocument() const
 
 QString KXAreaText::text() const
 {
-    if (myHtml.isEmpty())
-        return QString();
-    return textDocument()->toPlainText();
+    // Kept apart from the shown document, so that any thread may ask.
+    if (myPlainTextOf != myHtml) {
+        QTextDocument document;
+        document.setHtml(myHtml);
+        myPlainText = myHtml.isEmpty() ? QString() : document.toPlainText();
+        myPlainTextOf = myHtml;
+    }
+    return myPlainText;
 }
 
 void KXAreaText::setText(const QString& text)

@@ -65,4 +65,6 @@ private:
     int myTextCursor = -1;
     mutable QTextDocument* myDocument = nullptr;
     mutable QString myDocumentHtml;
+    mutable QString myPlainText;
+    mutable QString myPlainTextOf;
 };
