@@ -4,7 +4,7 @@ BenchCanvas::BenchCanvas(const QElapsedTimer* clock, QWidget* parent) : KXGraphi
 
 bool BenchCanvas::lastPaintComplete() const
 {
-    return true;
+    return !showsPlaceholders();
 }
 
 void BenchCanvas::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXSceneListModel.h"
+#include "KXThumbnailCache.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -80,11 +81,12 @@ BenchWindow::Opening BenchWindow::open(const QString& projectFile)
 
 bool BenchWindow::picturesPending()
 {
-    return false;
+    return !KXThumbnailCache::instance()->isIdle();
 }
 
 void BenchWindow::waitForPictures()
 {
+    KXThumbnailCache::instance()->waitUntilIdle();
     QCoreApplication::processEvents();
 }
 

@@ -3,6 +3,7 @@
 #include "KXModel.h"
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
+#include "KXThumbnailCache.h"
 
 #include <QIcon>
 
@@ -12,6 +13,8 @@ KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractL
 {
     if (model)
         connect(model, &KXModel::modelChanged, this, &KXSceneListModel::refreshThumbnails);
+    connect(KXThumbnailCache::instance(), &KXThumbnailCache::thumbnailReady, this,
+            &KXSceneListModel::redrawIncompleteThumbnails);
 }
 
 void KXSceneListModel::setModel(KXModel* model)
@@ -27,6 +30,7 @@ void KXSceneListModel::setModel(KXModel* model)
         connect(model, &KXModel::modelChanged, this, &KXSceneListModel::refreshThumbnails);
     }
     myThumbnails.clear();
+    myIncomplete.clear();
     endResetModel();
 }
 
@@ -110,8 +114,14 @@ QPixmap KXSceneListModel::thumbnail(KXScene* scene) const
     auto cached = myThumbnails.constFind(scene);
     if (cached != myThumbnails.constEnd())
         return *cached;
-    const QPixmap pixmap = QPixmap::fromImage(KXSceneRenderer::renderIntoImage(scene, THUMBNAIL_SIZE));
+    bool complete = true;
+    const QPixmap pixmap = QPixmap::fromImage(
+        KXSceneRenderer::renderIntoImage(scene, THUMBNAIL_SIZE, KXSceneRenderer::PhotosInBackground, &complete));
     myThumbnails.insert(scene, pixmap);
+    if (complete)
+        myIncomplete.remove(scene);
+    else
+        myIncomplete.insert(scene);
     return pixmap;
 }
 
@@ -119,6 +129,19 @@ void KXSceneListModel::refreshThumbnails()
 {
     // Any change may show on any double page (moved areas, new order).
     myThumbnails.clear();
+    myIncomplete.clear();
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+}
+
+void KXSceneListModel::redrawIncompleteThumbnails()
+{
+    if (myIncomplete.isEmpty())
+        return;
+    // Drawn again when the view asks for them next.
+    for (KXScene* scene : qAsConst(myIncomplete))
+        myThumbnails.remove(scene);
+    myIncomplete.clear();
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
 }
