@@ -2,10 +2,11 @@
 // 50-double-page photo book of 200 twelve-megapixel photos, five times,
 // each figure beside a floor measured in the same run.
 //
-//   editor_bench [--photos <folder>] [--repetitions <n>]
+//   editor_bench [--photos <folder>] [--repetitions <n>] [--project <file>]
 //
 // The photos are written once into the folder (by default in the temporary
-// folder) and reused by later runs.
+// folder) and reused by later runs. With --project the project file stays
+// there afterwards, to be opened in the program.
 
 #include "BenchBook.h"
 #include "BenchWindow.h"
@@ -126,8 +127,11 @@ int main(int argc, char** argv)
                        QStringLiteral("folder"), QDir::temp().filePath(QStringLiteral("tav-editor-bench-photos"))});
     options.addOption({QStringLiteral("repetitions"), QStringLiteral("Runs of every measurement."),
                        QStringLiteral("n"), QStringLiteral("5")});
+    options.addOption({QStringLiteral("project"), QStringLiteral("Where the project file is written and kept."),
+                       QStringLiteral("file")});
     options.process(application);
     QTextStream out(stdout);
+    out.setCodec("UTF-8");
 
     const QString loadBefore = load();
     QElapsedTimer clock;
@@ -147,7 +151,9 @@ int main(int argc, char** argv)
 
     KXDecorationRegistry::instance()->init();
     QTemporaryDir folder;
-    const QString project = folder.filePath(QStringLiteral("fotobuch.vbk"));
+    const QString project = options.isSet(QStringLiteral("project"))
+                                ? QFileInfo(options.value(QStringLiteral("project"))).absoluteFilePath()
+                                : folder.filePath(QStringLiteral("fotobuch.vbk"));
     const QString copy = folder.filePath(QStringLiteral("kopie.vbk"));
     const QString plain = folder.filePath(QStringLiteral("bytes.vbk"));
     {
@@ -178,14 +184,14 @@ int main(int argc, char** argv)
     Figure save(QStringLiteral("save the project file"), QStringLiteral("ms"),
                 QStringLiteral("write the same bytes"));
     Figure memory(QStringLiteral("peak resident memory"), QStringLiteral("MB"),
-                QStringLiteral("resident before opening"));
+                QStringLiteral("resident before the first opening"));
 
     BenchWindow window;
+    ResidentMemory::resetPeak();
+    const double residentBefore = ResidentMemory::currentMB();
     const int repetitions = qMax(1, options.value(QStringLiteral("repetitions")).toInt());
     for (int run = 0; run < repetitions; ++run) {
         window.close();
-        ResidentMemory::resetPeak();
-        const double residentBefore = ResidentMemory::currentMB();
 
         clock.restart();
         const QByteArray bytes = readBytes(project);
@@ -250,7 +256,7 @@ int main(int argc, char** argv)
     out << "\nMachine: " << QThread::idealThreadCount() << " cores ("
         << firstLine(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name")) << "), load " << loadBefore
         << " before and " << load() << " after the run\n";
-    out << "Median (min–max) of " << repetitions << " runs\n\n";
+    out << QStringLiteral("Median (min–max) of %1 runs\n\n").arg(repetitions);
     out << "| Figure | Value | Floor | Floor is | Ratio to floor |\n|---|---|---|---|---|\n";
     for (const Figure* figure : {&open, &block, &firstPage, &allDrawn, &switchPage, &switchPhotos, &render, &save, &memory}) {
         const int decimals = figure->unit == QLatin1String("MB") ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "KXSceneListModel.h"
 
+#include "KXAreaFotoAbstract.h"
 #include "KXModel.h"
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
@@ -134,14 +135,26 @@ void KXSceneListModel::refreshThumbnails()
         emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
 }
 
-void KXSceneListModel::redrawIncompleteThumbnails()
+void KXSceneListModel::redrawIncompleteThumbnails(const QString& path)
 {
-    if (myIncomplete.isEmpty())
+    QSet<KXScene*> arrived;
+    for (KXScene* scene : qAsConst(myIncomplete)) {
+        for (const KXAreaAbstract* area : scene->areas()) {
+            const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area);
+            if (photo && photo->foto().path() == path)
+                arrived.insert(scene);
+        }
+    }
+    if (arrived.isEmpty())
         return;
-    // Drawn again when the view asks for them next.
-    for (KXScene* scene : qAsConst(myIncomplete))
+    // Drawn again when the view asks for them next; only their rows change,
+    // as a view may lay out again every row that changed.
+    for (KXScene* scene : qAsConst(arrived)) {
         myThumbnails.remove(scene);
-    myIncomplete.clear();
-    if (rowCount() > 0)
-        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+        myIncomplete.remove(scene);
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        if (arrived.contains(sceneAt(row2sceneIndex(row))))
+            emit dataChanged(index(row), index(row), {Qt::DecorationRole});
+    }
 }

@@ -50,7 +50,7 @@ protected:
 
 private:
     void refreshThumbnails();
-    void redrawIncompleteThumbnails();
+    void redrawIncompleteThumbnails(const QString& path);
     // Drawn once per change of the product.
     mutable QHash<KXScene*, QPixmap> myThumbnails;
     // Drawn with placeholders: drawn again as photos arrive.
