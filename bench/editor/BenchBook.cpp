@@ -21,7 +21,7 @@ const QRectF LOWER(150, 1500, 1800, 1250);
 KXModel* BenchBook::create(const QStringList& photos)
 {
     auto* model = new KXModel;
-    model->setArticleId(1002);
+    model->setArticleId(1001);
     model->setTitle(QStringLiteral("Benchmark-Fotobuch"));
     int next = 0;
     for (int s = 0; s < DOUBLE_PAGES; ++s) {

@@ -4,7 +4,7 @@
 
 class KXModel;
 
-// The photo book of the benchmark: 50 double pages of two A4 pages, each
+// The photo book of the benchmark (A4 portrait): 50 double pages of two A4 pages, each
 // double page with four photo areas (one photo file each), a caption and a
 // clipart.
 class BenchBook
