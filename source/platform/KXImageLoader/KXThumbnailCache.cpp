@@ -1,41 +1,187 @@
 #include "KXThumbnailCache.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace {
-// Enough for a few hundred thumbnails.
-const int CACHE_KILOBYTES = 200 * 1024;
+// A double page of the canvas and the whole storyboard fit several times.
+const qint64 DEFAULT_MAX_BYTES = 64 * 1024 * 1024;
+
+int roundedUp(int pixels)
+{
+    const int step = KXThumbnailCache::SIZE_STEP;
+    return qMax(1, (pixels + step - 1) / step) * step;
 }
 
-KXThumbnailCache::KXThumbnailCache() : myImages(CACHE_KILOBYTES) {}
+bool isDrawing(const QByteArray& format)
+{
+    return format == "svg" || format == "svgz";
+}
+}
 
-QImage KXThumbnailCache::thumbnail(const QString& path)
+KXThumbnailCache::KXThumbnailCache() : myImages(int(DEFAULT_MAX_BYTES / 1024))
+{
+    // The announcements come on the GUI thread, whichever thread asked first.
+    if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
+        moveToThread(QCoreApplication::instance()->thread());
+    myReaders.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+}
+
+QString KXThumbnailCache::keyOf(const QString& path, const QSize& frame) const
 {
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isFile())
-        return QImage();
-    const QString key = path + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch());
-    {
-        QMutexLocker lock(&myMutex);
-        if (const QImage* cached = myImages.object(key))
-            return *cached;
-    }
+        return QString();
+    const QString size = frame.isEmpty()
+                             ? QStringLiteral("max")
+                             : QStringLiteral("%1x%2").arg(roundedUp(frame.width())).arg(roundedUp(frame.height()));
+    return path + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') + size;
+}
+
+QImage KXThumbnailCache::read(const QString& path, const QSize& frame)
+{
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
-    // Drawings have no pixels of their own: they are drawn at full size.
-    const bool drawing = reader.format() == "svg" || reader.format() == "svgz";
-    if (full.isValid() && (drawing || qMax(full.width(), full.height()) > MAX_SIDE))
-        reader.setScaledSize(full.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio));
+    // Drawings have no pixels of their own: they are drawn at the size asked.
+    const bool drawing = isDrawing(reader.format());
+    if (full.isValid()) {
+        QSize wanted = frame.isEmpty() ? full : full.scaled(QSize(roundedUp(frame.width()), roundedUp(frame.height())),
+                                                            Qt::KeepAspectRatioByExpanding);
+        if (qMax(wanted.width(), wanted.height()) > MAX_SIDE)
+            wanted = full.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio);
+        // Photos are never read bigger than they are.
+        if (drawing || wanted.width() < full.width())
+            reader.setScaledSize(wanted.expandedTo(QSize(1, 1)));
+    }
     QImage image = reader.read();
+    if (!image.isNull() && qMax(image.width(), image.height()) > MAX_SIDE)
+        image = image.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QImage KXThumbnailCache::cached(const QString& key)
+{
+    const QImage* image = myImages.object(key);
+    return image ? *image : QImage();
+}
+
+void KXThumbnailCache::keep(const QString& key, const QString& path, const QImage& image)
+{
+    myImages.insert(key, new QImage(image), qMax(1, int(image.sizeInBytes() / 1024)));
+    myLatestKeys.insert(path, key);
+}
+
+QImage KXThumbnailCache::thumbnail(const QString& path, const QSize& frame)
+{
+    const QString key = keyOf(path, frame);
+    if (key.isEmpty())
+        return QImage();
+    {
+        QMutexLocker lock(&myMutex);
+        const QImage image = cached(key);
+        if (!image.isNull())
+            return image;
+    }
+    const QImage image = read(path, frame);
     if (image.isNull())
         return image;
-    if (qMax(image.width(), image.height()) > MAX_SIDE)
-        image = image.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QMutexLocker lock(&myMutex);
-    myImages.insert(key, new QImage(image), qMax(1, int(image.sizeInBytes() / 1024)));
+    keep(key, path, image);
     return image;
+}
+
+QImage KXThumbnailCache::requestThumbnail(const QString& path, const QSize& frame, bool* pending)
+{
+    if (pending)
+        *pending = false;
+    const QString key = keyOf(path, frame);
+    if (key.isEmpty())
+        return QImage();
+    QMutexLocker lock(&myMutex);
+    const QImage image = cached(key);
+    if (!image.isNull() || myFailed.contains(key))
+        return image;
+    if (pending)
+        *pending = true;
+    if (!myPending.contains(key)) {
+        myPending.insert(key);
+        const int generation = myGeneration;
+        myReaders.start(
+            [this, generation, key, path, frame] {
+                const QImage read = KXThumbnailCache::read(path, frame);
+                QMetaObject::invokeMethod(
+                    this, [this, generation, key, path, read] { takeIn(generation, key, path, read); },
+                    Qt::QueuedConnection);
+            },
+            qMax(frame.width(), frame.height()) / SIZE_STEP);
+    }
+    // Meanwhile the picture kept for another frame stands in, when there is one.
+    return cached(myLatestKeys.value(path));
+}
+
+void KXThumbnailCache::takeIn(int generation, const QString& key, const QString& path, const QImage& image)
+{
+    {
+        QMutexLocker lock(&myMutex);
+        if (generation != myGeneration)
+            return;
+        myPending.remove(key);
+        if (image.isNull())
+            myFailed.insert(key);
+        else
+            keep(key, path, image);
+    }
+    emit thumbnailReady(path);
+}
+
+bool KXThumbnailCache::contains(const QString& path, const QSize& frame) const
+{
+    const QString key = keyOf(path, frame);
+    QMutexLocker lock(&myMutex);
+    return !key.isEmpty() && myImages.contains(key);
+}
+
+bool KXThumbnailCache::isIdle() const
+{
+    QMutexLocker lock(&myMutex);
+    return myPending.isEmpty();
+}
+
+void KXThumbnailCache::waitUntilIdle()
+{
+    myReaders.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+qint64 KXThumbnailCache::maxBytes() const
+{
+    QMutexLocker lock(&myMutex);
+    return qint64(myImages.maxCost()) * 1024;
+}
+
+void KXThumbnailCache::setMaxBytes(qint64 bytes)
+{
+    QMutexLocker lock(&myMutex);
+    myImages.setMaxCost(int(qMax<qint64>(1, bytes / 1024)));
+}
+
+qint64 KXThumbnailCache::cachedBytes() const
+{
+    QMutexLocker lock(&myMutex);
+    return qint64(myImages.totalCost()) * 1024;
+}
+
+void KXThumbnailCache::clear()
+{
+    QMutexLocker lock(&myMutex);
+    ++myGeneration;
+    myImages.clear();
+    myLatestKeys.clear();
+    myPending.clear();
+    myFailed.clear();
 }

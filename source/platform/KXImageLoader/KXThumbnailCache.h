@@ -3,26 +3,86 @@
 #include "KXSingleton.h"
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QSize>
 #include <QString>
+#include <QThreadPool>
 
 // Small, oriented images of photo files for the canvas, the storyboard and
-// previews. Files are read scaled, so even large photos load quickly; an
-// entry is read again when its file changed. Usable from any thread.
-class KXThumbnailCache : public KXSingleton<KXThumbnailCache>
+// previews. Files are read at the size they are shown, so even large photos
+// load quickly and take little memory; an entry is read again when its file
+// changed. The images kept are bounded in bytes: the least recently used go
+// first.
+//
+// Two ways to ask: thumbnail() reads a missing image at once (for callers
+// that need the finished picture: previews, production, tests);
+// requestThumbnail() never reads on the caller's thread but answers what is
+// there and reads the rest in the background, announcing each image read
+// with thumbnailReady() on the thread the cache lives in (the GUI thread).
+class KXThumbnailCache : public QObject, public KXSingleton<KXThumbnailCache>
 {
+    Q_OBJECT
     friend class KXSingleton<KXThumbnailCache>;
 
 public:
     // Longest side of the images kept.
     static const int MAX_SIDE = 640;
-    // The image of the file, or a null image when it cannot be read.
-    QImage thumbnail(const QString& path);
+    // Shown sizes are rounded up to steps of this many pixels, so that a
+    // picture shown at nearly the same size is read once.
+    static const int SIZE_STEP = 64;
+
+    // The image of the file, read now when missing; a null image when the
+    // file cannot be read. With a size, the image is read just big enough
+    // to cover a frame of that size in pixels; without, it fits MAX_SIDE.
+    QImage thumbnail(const QString& path, const QSize& frame = QSize());
+    // The image of the file for the frame when it is kept; else the image
+    // kept for another frame, or a null image, and the file is read in the
+    // background. Reading once more after a failure is not tried until the
+    // file changes.
+    // Bigger frames are read first: the canvas the user works on before
+    // the storyboard's small pictures. pending tells whether the image for
+    // the frame is still to come.
+    QImage requestThumbnail(const QString& path, const QSize& frame, bool* pending = nullptr);
+    // Whether the image for the frame is kept (no stand-in).
+    bool contains(const QString& path, const QSize& frame) const;
+
+    // Images still being read in the background.
+    bool isIdle() const;
+    // Waits for the images being read and takes them in (with
+    // thumbnailReady() emitted); for callers that need everything drawn.
+    // Only on the cache's thread.
+    void waitUntilIdle();
+
+    qint64 maxBytes() const;
+    void setMaxBytes(qint64 bytes);
+    qint64 cachedBytes() const;
+    // Forgets every image; images still being read are not kept.
+    void clear();
+
+signals:
+    // Reading an image of the file in the background ended: it is kept
+    // now, or the file cannot be read.
+    void thumbnailReady(const QString& path);
 
 private:
     KXThumbnailCache();
-    QMutex myMutex;
-    // Keyed by path and modification time; cost in kilobytes.
+    QString keyOf(const QString& path, const QSize& frame) const;
+    QImage cached(const QString& key);
+    void keep(const QString& key, const QString& path, const QImage& image);
+    void takeIn(int generation, const QString& key, const QString& path, const QImage& image);
+    static QImage read(const QString& path, const QSize& frame);
+
+    mutable QMutex myMutex;
+    // Keyed by path, modification time and frame; cost in kilobytes.
     QCache<QString, QImage> myImages;
+    // The last key kept per path: the stand-in for other frames.
+    QHash<QString, QString> myLatestKeys;
+    QSet<QString> myPending;
+    QSet<QString> myFailed;
+    int myGeneration = 0;
+    QThreadPool myReaders;
 };

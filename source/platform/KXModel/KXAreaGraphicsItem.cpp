@@ -16,12 +16,14 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
 {
     Q_UNUSED(option)
     Q_UNUSED(widget)
-    if (!myArea)
+    if (!myArea) {
+        myShowsPlaceholder = false;
         return;
+    }
     const QRectF frame = rect();
     if (myArea->isOfType(KXAreaTypePhoto) && !myArea->hasContent())
         painter->fillRect(frame, QColor(0xdd, 0xe8, 0xf3));
-    KXSceneRenderer::paintArea(*painter, myArea, frame);
+    myShowsPlaceholder = !KXSceneRenderer::paintArea(*painter, myArea, frame, KXSceneRenderer::PhotosInBackground);
     // The outline is drawn in screen pixels, so it stays thin at every zoom.
     const bool selected = isSelected();
     QPen pen(selected ? QColor(0xe0, 0x6c, 0x00) : QColor(0x33, 0x66, 0x99), selected ? 2 : 1);

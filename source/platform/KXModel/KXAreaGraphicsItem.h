@@ -6,13 +6,17 @@
 class KXAreaAbstract;
 
 // An area on the page canvas: drawn as in print, with a thin outline so
-// that empty and white areas can still be found and grabbed.
+// that empty and white areas can still be found and grabbed. Its photo is
+// read in the background; a placeholder shows until it is there.
 class KXAreaGraphicsItem : public QGraphicsRectItem
 {
 public:
     KXAreaGraphicsItem(KXAreaAbstract* area, const QRectF& rect);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // Not drawn yet, or drawn with a placeholder for a photo still being read.
+    bool showsPlaceholder() const { return myShowsPlaceholder; }
 
 private:
     QPointer<KXAreaAbstract> myArea;
+    bool myShowsPlaceholder = true;
 };

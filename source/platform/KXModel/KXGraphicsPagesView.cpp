@@ -8,6 +8,7 @@
 #include "KXPage.h"
 #include "KXUndoController.h"
 #include "KXScene.h"
+#include "KXThumbnailCache.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -43,6 +44,25 @@ KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent
     connect(&myGraphics, &QGraphicsScene::selectionChanged, this, &KXGraphicsPagesView::onSelectionChanged);
     setZoomFactor(100);
     setAcceptDrops(true);
+    connect(KXThumbnailCache::instance(), &KXThumbnailCache::thumbnailReady, this,
+            &KXGraphicsPagesView::updatePlaceholders);
+}
+
+bool KXGraphicsPagesView::showsPlaceholders() const
+{
+    for (QGraphicsItem* item : myAreaItems.keys()) {
+        if (static_cast<KXAreaGraphicsItem*>(item)->showsPlaceholder())
+            return true;
+    }
+    return false;
+}
+
+void KXGraphicsPagesView::updatePlaceholders()
+{
+    for (QGraphicsItem* item : myAreaItems.keys()) {
+        if (static_cast<KXAreaGraphicsItem*>(item)->showsPlaceholder())
+            item->update();
+    }
 }
 
 KXGraphicsPagesView::~KXGraphicsPagesView()

@@ -50,6 +50,8 @@ public:
     // While on, the next click on a page draws a new text area.
     bool isInCreateTextAreaMode() const { return myCreateTextAreaMode; }
     void toggleCreateTextAreaMode(bool on);
+    // An area is not drawn yet or shows a placeholder for its photo.
+    bool showsPlaceholders() const;
     // Drags of these formats (cliparts, masks, styles) are taken and passed on.
     void setAcceptedDropFormats(const QStringList& formats) { myDropFormats = formats; }
 
@@ -96,6 +98,8 @@ protected:
 
 private:
     void onSelectionChanged();
+    // A photo read in the background replaces the placeholders.
+    void updatePlaceholders();
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
     QGraphicsScene myGraphics;

@@ -1,8 +1,10 @@
 #include "KXSceneListModel.h"
 
+#include "KXAreaFotoAbstract.h"
 #include "KXModel.h"
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
+#include "KXThumbnailCache.h"
 
 #include <QIcon>
 
@@ -12,6 +14,8 @@ KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractL
 {
     if (model)
         connect(model, &KXModel::modelChanged, this, &KXSceneListModel::refreshThumbnails);
+    connect(KXThumbnailCache::instance(), &KXThumbnailCache::thumbnailReady, this,
+            &KXSceneListModel::redrawIncompleteThumbnails);
 }
 
 void KXSceneListModel::setModel(KXModel* model)
@@ -27,6 +31,7 @@ void KXSceneListModel::setModel(KXModel* model)
         connect(model, &KXModel::modelChanged, this, &KXSceneListModel::refreshThumbnails);
     }
     myThumbnails.clear();
+    myIncomplete.clear();
     endResetModel();
 }
 
@@ -110,8 +115,14 @@ QPixmap KXSceneListModel::thumbnail(KXScene* scene) const
     auto cached = myThumbnails.constFind(scene);
     if (cached != myThumbnails.constEnd())
         return *cached;
-    const QPixmap pixmap = QPixmap::fromImage(KXSceneRenderer::renderIntoImage(scene, THUMBNAIL_SIZE));
+    bool complete = true;
+    const QPixmap pixmap = QPixmap::fromImage(
+        KXSceneRenderer::renderIntoImage(scene, THUMBNAIL_SIZE, KXSceneRenderer::PhotosInBackground, &complete));
     myThumbnails.insert(scene, pixmap);
+    if (complete)
+        myIncomplete.remove(scene);
+    else
+        myIncomplete.insert(scene);
     return pixmap;
 }
 
@@ -119,6 +130,31 @@ void KXSceneListModel::refreshThumbnails()
 {
     // Any change may show on any double page (moved areas, new order).
     myThumbnails.clear();
+    myIncomplete.clear();
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+}
+
+void KXSceneListModel::redrawIncompleteThumbnails(const QString& path)
+{
+    QSet<KXScene*> arrived;
+    for (KXScene* scene : qAsConst(myIncomplete)) {
+        for (const KXAreaAbstract* area : scene->areas()) {
+            const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area);
+            if (photo && photo->foto().path() == path)
+                arrived.insert(scene);
+        }
+    }
+    if (arrived.isEmpty())
+        return;
+    // Drawn again when the view asks for them next; only their rows change,
+    // as a view may lay out again every row that changed.
+    for (KXScene* scene : qAsConst(arrived)) {
+        myThumbnails.remove(scene);
+        myIncomplete.remove(scene);
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        if (arrived.contains(sceneAt(row2sceneIndex(row))))
+            emit dataChanged(index(row), index(row), {Qt::DecorationRole});
+    }
 }

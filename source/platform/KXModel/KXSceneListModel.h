@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QSet>
 #include <QPixmap>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -35,7 +36,8 @@ public:
     int subPageCount() const;
     bool hasSubPages() const { return subPageCount() > 1; }
 
-    // The drawn double page shown beside its name.
+    // The drawn double page shown beside its name. Photos not read yet show
+    // as placeholders; the entry changes (dataChanged) when they arrive.
     QPixmap thumbnail(KXScene* scene) const;
     static constexpr QSize THUMBNAIL_SIZE{200, 80};
 
@@ -48,8 +50,11 @@ protected:
 
 private:
     void refreshThumbnails();
+    void redrawIncompleteThumbnails(const QString& path);
     // Drawn once per change of the product.
     mutable QHash<KXScene*, QPixmap> myThumbnails;
+    // Drawn with placeholders: drawn again as photos arrive.
+    mutable QSet<KXScene*> myIncomplete;
 };
 
 // The normal storyboard: every double page, or the sub-pages of the card.

@@ -19,13 +19,30 @@ QRectF KXSceneRenderer::coverSource(const QSizeF& imageSize, const QSizeF& frame
     return QRectF(QPointF((imageSize.width() - cut.width()) / 2, (imageSize.height() - cut.height()) / 2), cut);
 }
 
-void KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect)
+namespace {
+// The size in device pixels a rectangle of the painter's units covers.
+QSize pixelSize(const QPainter& painter, const QRectF& rect)
 {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    return (painter.worldTransform().mapRect(rect).size() * ratio).toSize().expandedTo(QSize(1, 1));
+}
+}
+
+bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect, PhotoLoading loading)
+{
+    bool complete = true;
     painter.save();
     painter.setOpacity(painter.opacity() * area->decoration().alpha());
     if (const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area)) {
         if (photo->hasContent() && !photo->isOfType(KXAreaTypeQRCode)) {
-            const QImage image = KXThumbnailCache::instance()->thumbnail(photo->foto().path());
+            KXThumbnailCache* cache = KXThumbnailCache::instance();
+            const QString path = photo->foto().path();
+            const QSize frame = pixelSize(painter, rect);
+            bool pending = false;
+            const QImage image = loading == WaitForPhotos ? cache->thumbnail(path, frame)
+                                                          : cache->requestThumbnail(path, frame, &pending);
+            complete = !pending;
+            // The placeholder of a photo still being read is the one of an unreadable photo.
             if (!image.isNull())
                 painter.drawImage(rect, image, photo->visiblePart(image.size()));
             else
@@ -58,23 +75,30 @@ void KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
         painter.drawRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2));
     }
     painter.restore();
+    return complete;
 }
 
-void KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft)
+bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading)
 {
+    bool complete = true;
     painter.fillRect(QRectF(topLeft, page->size()), Qt::white);
     for (const KXAreaAbstract* area : page->areas()) {
         const QRectF rect = area->rect().translated(topLeft);
         painter.save();
         painter.translate(rect.center());
         painter.rotate(area->angle());
-        paintArea(painter, area, QRectF(-rect.width() / 2, -rect.height() / 2, rect.width(), rect.height()));
+        complete &= paintArea(painter, area, QRectF(-rect.width() / 2, -rect.height() / 2, rect.width(), rect.height()),
+                              loading);
         painter.restore();
     }
+    return complete;
 }
 
-QImage KXSceneRenderer::renderPages(const QList<KXPage*>& pages, const QSize& size)
+QImage KXSceneRenderer::renderPages(const QList<KXPage*>& pages, const QSize& size, PhotoLoading loading,
+                                    bool* complete)
 {
+    if (complete)
+        *complete = true;
     if (size.isEmpty())
         return QImage();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -94,18 +118,22 @@ QImage KXSceneRenderer::renderPages(const QList<KXPage*>& pages, const QSize& si
     painter.setClipRect(QRectF(QPointF(), total));
     qreal x = 0;
     for (const KXPage* page : pages) {
-        paintPage(painter, page, QPointF(x, 0));
+        const bool pageComplete = paintPage(painter, page, QPointF(x, 0), loading);
+        if (complete)
+            *complete &= pageComplete;
         x += page->size().width();
     }
     return image;
 }
 
-QImage KXSceneRenderer::renderIntoImage(const KXScene* scene, const QSize& size)
+QImage KXSceneRenderer::renderIntoImage(const KXScene* scene, const QSize& size, PhotoLoading loading, bool* complete)
 {
-    return scene ? renderPages(scene->pages(), size) : QImage();
+    if (complete)
+        *complete = true;
+    return scene ? renderPages(scene->pages(), size, loading, complete) : QImage();
 }
 
 QImage KXSceneRenderer::renderPageIntoImage(const KXPage* page, const QSize& size)
 {
-    return page ? renderPages({const_cast<KXPage*>(page)}, size) : QImage();
+    return page ? renderPages({const_cast<KXPage*>(page)}, size, WaitForPhotos, nullptr) : QImage();
 }

@@ -12,20 +12,31 @@ class QPainter;
 // Draws double pages, pages and areas as the customer will see them: white
 // pages, photos filling their areas, texts, the border of a decoration and
 // its transparency. The canvas, the storyboards and the previews share it.
+//
+// Photos are read at the size they are drawn. Views on the screen draw
+// with PhotosInBackground: a photo not read yet shows as a placeholder and
+// the thumbnail cache announces when it is there; pictures that leave the
+// program (previews, production) wait for every photo.
 class KXSceneRenderer
 {
 public:
+    enum PhotoLoading { WaitForPhotos, PhotosInBackground };
+
     // The pages of the double page side by side (joined at the spine), scaled to fit the size and
-    // centred; what lies beside the product stays transparent.
-    static QImage renderIntoImage(const KXScene* scene, const QSize& size);
+    // centred; what lies beside the product stays transparent. complete tells whether every photo
+    // was drawn (no placeholder).
+    static QImage renderIntoImage(const KXScene* scene, const QSize& size, PhotoLoading loading = WaitForPhotos,
+                                  bool* complete = nullptr);
     static QImage renderPageIntoImage(const KXPage* page, const QSize& size);
     // One area in page units, into its own rectangle (without its angle).
-    static void paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
+    // False when a placeholder stands in for a photo still being read.
+    static bool paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect,
+                          PhotoLoading loading = WaitForPhotos);
     // The part of the image that fills a frame of the given proportions
     // (centred, cutting off what sticks out).
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);
 
 private:
-    static void paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft);
-    static QImage renderPages(const QList<KXPage*>& pages, const QSize& size);
+    static bool paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading);
+    static QImage renderPages(const QList<KXPage*>& pages, const QSize& size, PhotoLoading loading, bool* complete);
 };

@@ -1,0 +1,144 @@
+#include "KXThumbnailCache.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+// Pictures arrive in a moment; the limit only keeps a broken build from hanging.
+const int DELIVERY_LIMIT_MS = 30000;
+}
+
+class ThumbnailCache : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cache()->clear();
+        myDefaultBound = cache()->maxBytes();
+    }
+    void TearDown() override
+    {
+        cache()->waitUntilIdle();
+        cache()->clear();
+        cache()->setMaxBytes(myDefaultBound);
+    }
+    static KXThumbnailCache* cache() { return KXThumbnailCache::instance(); }
+    // A photo file of the size, in its own colour.
+    QString photo(const QString& name, const QSize& size, const QColor& colour = Qt::red)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = myFolder.filePath(name);
+        EXPECT_TRUE(image.save(path, "JPEG", 90));
+        return path;
+    }
+
+    QTemporaryDir myFolder;
+    qint64 myDefaultBound = 0;
+};
+
+TEST_F(ThumbnailCache, KeepsNoMoreBytesThanItsBoundAndLetsTheLeastRecentlyUsedGo)
+{
+    // 256 × 192 pixels of four bytes: 192 KB a picture, three fit.
+    cache()->setMaxBytes(3 * 192 * 1024 + 1024);
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+        paths << photo(QStringLiteral("bild%1.jpg").arg(i), {256, 192});
+        ASSERT_FALSE(cache()->thumbnail(paths.last()).isNull());
+        EXPECT_LE(cache()->cachedBytes(), cache()->maxBytes());
+    }
+    EXPECT_FALSE(cache()->contains(paths.first(), QSize()));
+    EXPECT_TRUE(cache()->contains(paths.last(), QSize()));
+    EXPECT_GE(cache()->cachedBytes(), 3 * 192 * 1024);
+}
+
+namespace {
+struct ShownSizeCase
+{
+    QSize file;
+    QSize frame;
+    QSize read;
+};
+}
+
+class ReadAtShownSize : public ThumbnailCache, public ::testing::WithParamInterface<ShownSizeCase>
+{
+};
+
+TEST_P(ReadAtShownSize, ReadsThePhotoJustBigEnoughToCoverItsFrame)
+{
+    const QString path = photo(QStringLiteral("gross.jpg"), GetParam().file);
+    EXPECT_EQ(cache()->thumbnail(path, GetParam().frame).size(), GetParam().read);
+    // Read in the background, it has the same size.
+    cache()->clear();
+    cache()->requestThumbnail(path, GetParam().frame);
+    cache()->waitUntilIdle();
+    EXPECT_EQ(cache()->requestThumbnail(path, GetParam().frame).size(), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadAtShownSize,
+    ::testing::Values(ShownSizeCase{{2048, 1536}, {256, 192}, {256, 192}},
+                      ShownSizeCase{{1536, 2048}, {192, 256}, {192, 256}},
+                      // A square frame is covered by the photo's shorter side.
+                      ShownSizeCase{{2048, 1536}, {192, 192}, {256, 192}},
+                      // Never beyond the longest side kept, nor beyond the photo itself.
+                      ShownSizeCase{{2048, 1536}, {1600, 1200}, {640, 480}},
+                      ShownSizeCase{{320, 240}, {1024, 768}, {320, 240}}));
+
+TEST_F(ThumbnailCache, AskedInTheBackgroundAnswersAtOnceAndAnnouncesThePictureOnTheGuiThread)
+{
+    const QString path = photo(QStringLiteral("bild.jpg"), {1024, 768});
+    QThread* announcedOn = nullptr;
+    QObject receiver;
+    QObject::connect(cache(), &KXThumbnailCache::thumbnailReady, &receiver,
+                     [&](const QString&) { announcedOn = QThread::currentThread(); }, Qt::DirectConnection);
+    QSignalSpy ready(cache(), &KXThumbnailCache::thumbnailReady);
+
+    bool pending = false;
+    EXPECT_TRUE(cache()->requestThumbnail(path, {128, 96}, &pending).isNull());
+    EXPECT_TRUE(pending);
+    EXPECT_FALSE(cache()->isIdle());
+    ASSERT_TRUE(ready.wait(DELIVERY_LIMIT_MS));
+
+    EXPECT_EQ(ready.takeFirst().value(0).toString(), path);
+    EXPECT_EQ(announcedOn, QCoreApplication::instance()->thread());
+    EXPECT_TRUE(cache()->isIdle());
+    const QImage image = cache()->requestThumbnail(path, {128, 96}, &pending);
+    EXPECT_FALSE(pending);
+    EXPECT_GT(image.pixelColor(10, 10).red(), 240);
+}
+
+TEST_F(ThumbnailCache, APictureKeptForAnotherFrameStandsInWhileTheRightSizeIsRead)
+{
+    const QString path = photo(QStringLiteral("bild.jpg"), {1024, 768});
+    const QImage small = cache()->thumbnail(path, {64, 48});
+    bool pending = false;
+    EXPECT_EQ(cache()->requestThumbnail(path, {512, 384}, &pending), small);
+    EXPECT_TRUE(pending);
+    cache()->waitUntilIdle();
+    EXPECT_EQ(cache()->requestThumbnail(path, {512, 384}, &pending).size(), QSize(512, 384));
+    EXPECT_FALSE(pending);
+}
+
+TEST_F(ThumbnailCache, AnUnreadableFileIsAnsweredWithoutAPictureAndNotReadAgain)
+{
+    const QString path = myFolder.filePath(QStringLiteral("kaputt.jpg"));
+    QFile broken(path);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("kein Bild");
+    broken.close();
+    QSignalSpy ready(cache(), &KXThumbnailCache::thumbnailReady);
+    cache()->requestThumbnail(path, {128, 96});
+    cache()->waitUntilIdle();
+    EXPECT_EQ(ready.count(), 1);
+    bool pending = true;
+    EXPECT_TRUE(cache()->requestThumbnail(path, {128, 96}, &pending).isNull());
+    EXPECT_FALSE(pending);
+    EXPECT_TRUE(cache()->isIdle());
+}
