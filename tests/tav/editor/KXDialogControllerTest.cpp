@@ -94,8 +94,9 @@ TEST_P(EditRequest, ShowsTheDetailsAndOpensTheContentEditorWhereThereIsOne)
 
     EXPECT_EQ(details.count(), GetParam().detailsShown ? 1 : 0);
     ASSERT_EQ(edited.count(), GetParam().contentEdited ? 1 : 0);
-    if (GetParam().contentEdited)
+    if (GetParam().contentEdited) {
         EXPECT_EQ(edited.first().first().value<KXAreaAbstract*>(), area);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AreaTypes, EditRequest,
@@ -151,8 +152,9 @@ TEST_P(AssistantStart, FollowsTheProductKindWithAutosaveHeldOff)
 
     EXPECT_EQ(book.count(), GetParam().bookAssistants);
     EXPECT_EQ(calendar.count(), GetParam().calendarSelections);
-    if (calendar.count())
+    if (calendar.count()) {
         EXPECT_FALSE(calendar.first().first().toBool());
+    }
     for (const bool enabled : autosaveWhileStarting)
         EXPECT_FALSE(enabled);
     EXPECT_TRUE(application->autosaveEnabled());
