@@ -50,7 +50,8 @@ std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const
 {
     std::vector<CoverRankingItem> records;
     records.reserve(mediaItems.size());
-    for (auto& clustered : SmartSelectionPreprocessor::process(mediaItems))
+    // The records of a selection of the same photos just before, if any.
+    for (auto& clustered : SmartSelectionPreprocessor::processReusingKept(mediaItems))
         records.push_back(CoverRankingItem::of(std::move(clustered)));
     applyMediaRank(records);
     CoverLabelScore::applyLabelScore(records);

@@ -36,7 +36,8 @@ const TypeRecord& SmartSelectionClass::type() const
 
 Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaItem*>& mediaItems) const
 {
-    const auto clustered = SmartSelectionPreprocessor::process(mediaItems);
+    // A cover ranking of the same photos often follows: it reuses the records.
+    const auto clustered = SmartSelectionPreprocessor::processAndKeep(mediaItems);
     const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
     const auto order = ranking->rankedOrder(clustered);
     // The rank of a photo is that of the last ranked photo with its id. The

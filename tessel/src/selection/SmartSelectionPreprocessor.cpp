@@ -4,6 +4,7 @@
 #include "selection/IllegalStateError.h"
 #include "selection/MediaScore.h"
 #include "selection/MomentClusterer.h"
+#include "selection/PreparationMemo.h"
 #include "statistics/TotalOrder.h"
 #include "vision/SceneDetector.h"
 #include "vision/SeriesDetector.h"
@@ -47,6 +48,29 @@ std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 
 std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const std::vector<const MediaItem*>& mediaItems)
 {
+    return clusteredOf(prepare(mediaItems));
+}
+
+std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::processAndKeep(
+    const std::vector<const MediaItem*>& mediaItems)
+{
+    WorkingList records = prepare(mediaItems);
+    auto clustered = clusteredOf(records);
+    PreparationMemo::keep(mediaItems, std::move(records));
+    return clustered;
+}
+
+std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::processReusingKept(
+    const std::vector<const MediaItem*>& mediaItems)
+{
+    if (auto kept = PreparationMemo::take(mediaItems))
+        return clusteredOf(*kept);
+    return process(mediaItems);
+}
+
+SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
+    const std::vector<const MediaItem*>& mediaItems)
+{
     WorkingList records;
     records.reserve(mediaItems.size());
     for (const MediaItem* item : mediaItems)
@@ -55,14 +79,17 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const s
     applySceneIds(records);
     applySeriesIds(records);
     applyRepresentsSeries(records);
+    return records;
+}
 
+std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(const WorkingList& records)
+{
     std::vector<Ref<ClusteredMediaItem>> clustered;
     clustered.reserve(records.size());
-    for (auto& record : records) {
+    for (const auto& record : records) {
         if (!record.momentId || !record.sceneId)
             throw IllegalStateError("Required value was null.");
-        clustered.push_back(make<ClusteredMediaItem>(std::move(record.value), std::move(record.momentId),
-                                                     std::move(record.sceneId), std::move(record.seriesId),
+        clustered.push_back(make<ClusteredMediaItem>(record.value, record.momentId, record.sceneId, record.seriesId,
                                                      record.representsSeries, record.score));
     }
     return clustered;
