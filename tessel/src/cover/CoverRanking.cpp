@@ -5,12 +5,12 @@
 #include "runtime/TypeRecords.h"
 #include "selection/MediaRanking.h"
 #include "selection/RankedValue.h"
+#include "selection/RanksById.h"
 #include "selection/SmartSelectionPreprocessor.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace tessel {
 
@@ -81,17 +81,10 @@ void CoverRanking::applyMediaRank(std::vector<CoverRankingItem>& records)
     for (const auto& record : records)
         items.push_back(record.mediaItem);
     const auto ranking = make<MediaRanking>(constants().coverStrategy);
-    const auto order = ranking->rankedOrder(items);
-    // A later result for the same id wins.
-    std::unordered_map<std::u16string_view, int32_t> rankOf;
-    rankOf.reserve(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        rankOf[order[i]->value()->id()->value()] = static_cast<int32_t>(i);
-    for (auto& record : records) {
-        const auto found = rankOf.find(record.mediaItem->value()->id()->value());
-        if (found != rankOf.end())
-            record.mediaRank = found->second;
-    }
+    const RanksById ranks(ranking->rankedOrder(items));
+    for (auto& record : records)
+        if (const std::optional<int32_t> rank = ranks.rankOf(*record.mediaItem))
+            record.mediaRank = *rank;
 }
 
 } // namespace tessel

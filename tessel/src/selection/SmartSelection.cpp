@@ -6,12 +6,12 @@
 #include "selection/IdentifierGroups.h"
 #include "selection/MediaRanking.h"
 #include "selection/MediaScore.h"
+#include "selection/RanksById.h"
 #include "selection/SmartSelectionPreprocessor.h"
 #include "text/Utf8.h"
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 namespace tessel {
 
@@ -40,31 +40,12 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
     const auto clustered = SmartSelectionPreprocessor::processAndKeep(mediaItems);
     const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
     const auto order = ranking->rankedOrder(clustered);
-    // The rank of a photo is that of the last ranked photo with its id. The
-    // ranked photos are looked up by the hash of their id, kept beside each
-    // photo, so only photos whose hashes agree are looked at.
-    struct Ranked {
-        std::size_t idHash;
-        const ClusteredMediaItem* item;
-        int32_t rank;
-    };
-    std::vector<Ranked> byHash;
-    byHash.reserve(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        byHash.push_back({order[i]->idHash(), order[i], static_cast<int32_t>(i)});
-    std::sort(byHash.begin(), byHash.end(), [](const Ranked& a, const Ranked& b) {
-        return a.idHash != b.idHash ? a.idHash < b.idHash : a.rank < b.rank;
-    });
+    const RanksById ranks(order);
     const auto rankOf = [&](const ClusteredMediaItem& item) {
-        auto at = std::lower_bound(byHash.begin(), byHash.end(), item.idHash(),
-                                   [](const Ranked& entry, std::size_t hash) { return entry.idHash < hash; });
-        int32_t rank = -1;
-        for (; at != byHash.end() && at->idHash == item.idHash(); ++at)
-            if (at->item == &item || at->item->value()->id()->value() == item.value()->id()->value())
-                rank = at->rank;
-        if (rank < 0)
+        const std::optional<int32_t> rank = ranks.rankOf(item);
+        if (!rank)
             throw MissingKeyError("Key " + Utf8::encode(item.value()->id()->toString()) + " is missing in the map.");
-        return rank;
+        return *rank;
     };
 
     std::vector<Ref<Object>> values;
