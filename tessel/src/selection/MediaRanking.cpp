@@ -1,7 +1,7 @@
 #include "selection/MediaRanking.h"
 
 #include "runtime/Error.h"
-#include "selection/IdentifierGroups.h"
+#include "data/IdentifierGroups.h"
 #include "selection/SelectionTree.h"
 #include "selection/StrategyComparators.h"
 #include "statistics/TotalOrder.h"

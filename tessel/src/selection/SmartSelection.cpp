@@ -3,7 +3,7 @@
 #include "runtime/Error.h"
 #include "runtime/TypeRecords.h"
 #include "selection/AnalysedValue.h"
-#include "selection/IdentifierGroups.h"
+#include "data/IdentifierGroups.h"
 #include "selection/MediaRanking.h"
 #include "selection/MediaScore.h"
 #include "selection/RanksById.h"

@@ -1,6 +1,7 @@
 #include "selection/SmartSelectionPreprocessor.h"
 
 #include "data/IdentifierDigest.h"
+#include "data/IdentifierGroups.h"
 #include "selection/IllegalStateError.h"
 #include "selection/MediaScore.h"
 #include "selection/MomentClusterer.h"
@@ -147,14 +148,14 @@ void SmartSelectionPreprocessor::applyRepresentsSeries(WorkingList& records)
 {
     // Series in order of first appearance, members in list order.
     std::vector<std::vector<Record>> groups;
-    std::unordered_map<std::u16string_view, std::size_t> groupOf;
+    IdentifierGroups groupOf;
     for (auto& record : records) {
         if (!record.seriesId)
             continue;
-        const auto [entry, added] = groupOf.emplace(record.seriesId->value(), groups.size());
+        const auto [group, added] = groupOf.groupOf(*record.seriesId);
         if (added)
             groups.emplace_back();
-        groups[entry->second].push_back(&record);
+        groups[group].push_back(&record);
     }
     for (auto& group : groups) {
         std::vector<std::pair<float, Record>> scored;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/IdentifierDigest.h"
+#include "data/IdentifierGroups.h"
 #include "data/TypedIdentifier.h"
 #include "vision/ClusterItem.h"
 #include "vision/FeaturePrint.h"
@@ -13,8 +14,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,14 +105,14 @@ public:
             items.push_back({value, nullptr});
         joinSimilarNeighbours(items);
         std::vector<Series<T>> series;
-        std::unordered_map<std::u16string_view, std::size_t> indexOf;
+        IdentifierGroups indexOf;
         for (const auto& item : items) {
             if (!item.seriesId)
                 continue;
-            const auto [entry, added] = indexOf.emplace(item.seriesId->value(), series.size());
+            const auto [index, added] = indexOf.groupOf(*item.seriesId);
             if (added)
                 series.push_back(Series<T>{item.seriesId, {}});
-            series[entry->second].values.push_back(item.value);
+            series[index].values.push_back(item.value);
         }
         return series;
     }
