@@ -45,7 +45,11 @@ std::u16string IdentifierDigest::generateId(std::vector<const MediaId*> sorted)
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const MediaId* a, const MediaId* b) { return a->compareTo(*b) < 0; });
 
+    std::size_t joinedLength = 0;
+    for (const MediaId* id : sorted)
+        joinedLength += id->value().size();
     std::u16string joined;
+    joined.reserve(joinedLength);
     for (const MediaId* id : sorted)
         joined += id->value();
     const std::string bytes = Utf8::encode(joined);
