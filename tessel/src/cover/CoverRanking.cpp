@@ -1,11 +1,11 @@
 #include "cover/CoverRanking.h"
 
 #include "cover/CoverLabelScore.h"
+#include "data/LastById.h"
 #include "runtime/Error.h"
 #include "runtime/TypeRecords.h"
 #include "selection/MediaRanking.h"
 #include "selection/RankedValue.h"
-#include "selection/RanksById.h"
 #include "selection/SmartSelectionPreprocessor.h"
 
 #include <algorithm>
@@ -81,9 +81,11 @@ void CoverRanking::applyMediaRank(std::vector<CoverRankingItem>& records)
     for (const auto& record : records)
         items.push_back(record.mediaItem);
     const auto ranking = make<MediaRanking>(constants().coverStrategy);
-    const RanksById ranks(ranking->rankedOrder(items));
+    // A later result for the same id wins.
+    const LastById<int32_t> ranks = MediaRanking::ranksById(ranking->rankedOrder(items));
     for (auto& record : records)
-        if (const std::optional<int32_t> rank = ranks.rankOf(*record.mediaItem))
+        if (const std::optional<int32_t> rank =
+                ranks.find(record.mediaItem->idHash(), *record.mediaItem->value()->id()))
             record.mediaRank = *rank;
 }
 

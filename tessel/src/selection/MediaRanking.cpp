@@ -107,6 +107,16 @@ std::vector<const ClusteredMediaItem*> MediaRanking::rankedOrder(const std::vect
     return order;
 }
 
+LastById<int32_t> MediaRanking::ranksById(const std::vector<const ClusteredMediaItem*>& order)
+{
+    LastById<int32_t> ranks;
+    ranks.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        ranks.add(order[i]->idHash(), order[i]->value()->id().get(), static_cast<int32_t>(i));
+    ranks.seal();
+    return ranks;
+}
+
 std::vector<Ref<RankedValue>> MediaRanking::rank(const std::vector<Ref<ClusteredMediaItem>>& items,
                                                  int32_t count) const
 {

@@ -5,6 +5,7 @@
 #include "runtime/Ref.h"
 #include "vision/FeaturePrint.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,7 @@ struct MutableClusteredMediaItem {
     int64_t timestamp = 0;
     const FeaturePrint* print = nullptr;
     float score = 0.0f;
+    std::size_t idHash = 0;
 
     static MutableClusteredMediaItem of(Ref<MediaItem> value);
 

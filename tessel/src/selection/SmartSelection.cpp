@@ -1,12 +1,12 @@
 #include "selection/SmartSelection.h"
 
+#include "data/LastById.h"
 #include "runtime/Error.h"
 #include "runtime/TypeRecords.h"
 #include "selection/AnalysedValue.h"
 #include "data/IdentifierGroups.h"
 #include "selection/MediaRanking.h"
 #include "selection/MediaScore.h"
-#include "selection/RanksById.h"
 #include "selection/SmartSelectionPreprocessor.h"
 #include "text/Utf8.h"
 
@@ -40,9 +40,10 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
     const auto clustered = SmartSelectionPreprocessor::processAndKeep(mediaItems);
     const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
     const auto order = ranking->rankedOrder(clustered);
-    const RanksById ranks(order);
+    // The rank of a photo is that of the last ranked photo with its id.
+    const LastById<int32_t> ranks = MediaRanking::ranksById(order);
     const auto rankOf = [&](const ClusteredMediaItem& item) {
-        const std::optional<int32_t> rank = ranks.rankOf(item);
+        const std::optional<int32_t> rank = ranks.find(item.idHash(), *item.value()->id());
         if (!rank)
             throw MissingKeyError("Key " + Utf8::encode(item.value()->id()->toString()) + " is missing in the map.");
         return *rank;

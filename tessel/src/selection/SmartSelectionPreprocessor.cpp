@@ -2,6 +2,7 @@
 
 #include "data/IdentifierDigest.h"
 #include "data/IdentifierGroups.h"
+#include "data/LastById.h"
 #include "selection/IllegalStateError.h"
 #include "selection/MediaScore.h"
 #include "selection/MomentClusterer.h"
@@ -11,9 +12,8 @@
 #include "vision/SeriesDetector.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace tessel {
 
@@ -91,7 +91,7 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(con
         if (!record.momentId || !record.sceneId)
             throw IllegalStateError("Required value was null.");
         clustered.push_back(make<ClusteredMediaItem>(record.value, record.momentId, record.sceneId, record.seriesId,
-                                                     record.representsSeries, record.score));
+                                                     record.representsSeries, record.score, record.idHash));
     }
     return clustered;
 }
@@ -105,20 +105,22 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
     const auto clusterer = make<MomentClusterer>();
     // A later moment holding the same id wins. Only the moments' ids are
     // needed here: the same ids Moment::create would give them.
-    std::unordered_map<std::u16string_view, Ref<MomentId>> momentOf;
+    std::vector<Ref<MomentId>> momentIds;
+    LastById<std::size_t> momentOf;
     momentOf.reserve(items.size());
     for (const auto& run : clusterer->clusterRuns(std::move(items))) {
         std::vector<const MediaId*> ids;
         ids.reserve(run.size());
         for (const MediaItem* item : run)
             ids.push_back(item->id().get());
-        const auto momentId = make<MomentId>(IdentifierDigest::generateId(std::move(ids)));
-        for (const MediaItem* item : run)
-            momentOf[item->id()->value()] = momentId;
+        momentIds.push_back(make<MomentId>(IdentifierDigest::generateId(ids)));
+        for (const MediaId* id : ids)
+            momentOf.add(idHashOf(*id), id, momentIds.size() - 1);
     }
+    momentOf.seal();
     for (auto& record : records) {
-        const auto found = momentOf.find(record.value->id()->value());
-        record.momentId = found == momentOf.end() ? nullptr : found->second;
+        const std::optional<std::size_t> moment = momentOf.find(record.idHash, *record.value->id());
+        record.momentId = moment ? momentIds[*moment] : nullptr;
     }
 }
 
