@@ -18,6 +18,22 @@ public:
     // The group of id, and whether it is new.
     std::pair<std::size_t, bool> groupOf(const Identifier& id)
     {
+        // Photos in time order mostly follow one another in their group.
+        if (&id == last_)
+            return {lastGroup_, false};
+        const auto found = lookUp(id);
+        last_ = &id;
+        lastGroup_ = found.first;
+        return found;
+    }
+
+    std::size_t size() const { return byValue_.empty() ? few_.size() : byValue_.size(); }
+
+private:
+    static constexpr std::size_t fewGroups = 8;
+
+    std::pair<std::size_t, bool> lookUp(const Identifier& id)
+    {
         // Most lists hold few groups: a short scan beats building maps.
         if (byValue_.empty()) {
             for (std::size_t i = 0; i < few_.size(); ++i)
@@ -40,11 +56,8 @@ public:
         return {entry->second, added};
     }
 
-    std::size_t size() const { return byValue_.empty() ? few_.size() : byValue_.size(); }
-
-private:
-    static constexpr std::size_t fewGroups = 8;
-
+    const Identifier* last_ = nullptr;
+    std::size_t lastGroup_ = 0;
     std::vector<const Identifier*> few_;
     std::unordered_map<const Identifier*, std::size_t> byObject_;
     std::unordered_map<std::u16string_view, std::size_t> byValue_;

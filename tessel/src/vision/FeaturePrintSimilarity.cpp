@@ -1,10 +1,9 @@
 #include "vision/FeaturePrintSimilarity.h"
 
+#include "runtime/Cast.h"
 #include "runtime/Error.h"
 #include "statistics/VectorMeasures.h"
 #include "vision/MobileNetFeaturePrint.h"
-
-#include <typeinfo>
 
 namespace tessel {
 
@@ -16,15 +15,6 @@ double cosineOf(const MobileNetFeaturePrint& a, const MobileNetFeaturePrint& b)
 {
     const double dot = VectorMeasures::dot(a.feature().data(), b.feature().data(), MobileNetFeaturePrint::featureSize);
     return VectorMeasures::cosineFromParts(dot, a.squaredNorm(), b.squaredNorm());
-}
-
-// The print as the one kind that can be compared, else null. The kind is a
-// final class, so comparing the exact type says the same as a dynamic cast
-// without walking the class tree, for each of the many neighbour pairs.
-const MobileNetFeaturePrint* comparable(const FeaturePrint* print)
-{
-    return print && typeid(*print) == typeid(MobileNetFeaturePrint) ? static_cast<const MobileNetFeaturePrint*>(print)
-                                                                      : nullptr;
 }
 
 } // namespace
@@ -39,8 +29,8 @@ bool FeaturePrintSimilarity::isSimilar(const FeaturePrint* a, const FeaturePrint
 {
     if (!a || !b || &a->type() != &b->type())
         return false;
-    const auto* printA = comparable(a);
-    const auto* printB = comparable(b);
+    const auto* printA = tryAs<MobileNetFeaturePrint>(a);
+    const auto* printB = tryAs<MobileNetFeaturePrint>(b);
     if (!printA || !printB)
         throw TypeMismatchError("Feature prints without a kind cannot be compared");
     return isSimilarCosine(cosineOf(*printA, *printB));
@@ -48,8 +38,8 @@ bool FeaturePrintSimilarity::isSimilar(const FeaturePrint* a, const FeaturePrint
 
 double FeaturePrintSimilarity::similarityDistance(const FeaturePrint* a, const FeaturePrint* b)
 {
-    const auto* printA = comparable(a);
-    const auto* printB = comparable(b);
+    const auto* printA = tryAs<MobileNetFeaturePrint>(a);
+    const auto* printB = tryAs<MobileNetFeaturePrint>(b);
     if (!printA || !printB)
         return 1.0;
     return 1.0 - cosineOf(*printA, *printB);

@@ -159,7 +159,7 @@ public:
         const PrintPrefilter& prefilter = windows->prefilter;
         const std::size_t groups = groupStarts.size() - 1;
 
-        Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size()), SIZE_MAX, {}};
+        Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size()), SIZE_MAX, {}, {}};
         for (std::size_t g = 0; g + 1 < groups; ++g) {
             const std::size_t begin = groupStarts[g], middle = groupStarts[g + 1], end = groupStarts[g + 2];
             if (end - begin <= boundedWindowSize || !joiner.joinByNearestPartners(begin, end))
@@ -258,6 +258,8 @@ private:
         // The in-group pairs of the last window's later group, for the next.
         std::size_t cachedGroup = SIZE_MAX;
         SimilarInGroup cached;
+        // Scratch space of the windows joined pair by pair.
+        std::vector<std::size_t> crossPartners;
 
         Ref<SeriesId> newId(std::size_t a, std::size_t b) const
         {
@@ -279,7 +281,6 @@ private:
         {
             SimilarInGroup earlier = cachedGroup == g ? std::move(cached) : similarInGroup(prefilter, begin, middle);
             SimilarInGroup later = similarInGroup(prefilter, middle, end);
-            std::vector<std::size_t> crossPartners;
             forEachSimilarPairOfWindow(prefilter, earlier, later, begin, middle, end, crossPartners,
                                        [this](std::size_t a, std::size_t b) { join(a, b); });
             cached = std::move(later);
@@ -362,6 +363,18 @@ private:
     static SimilarInGroup similarInGroup(const PrintPrefilter& prefilter, std::size_t begin, std::size_t end)
     {
         constexpr std::size_t tile = 64;
+        SimilarInGroup similar;
+        similar.offsets.reserve(end - begin + 1);
+        // A group within one tile, as most are, is compared row by row:
+        // the partners go straight to their place.
+        if (end - begin <= tile) {
+            for (std::size_t i = begin; i < end; ++i) {
+                similar.offsets.push_back(similar.partners.size());
+                prefilter.appendSimilar(i, i + 1, end, similar.partners);
+            }
+            similar.offsets.push_back(similar.partners.size());
+            return similar;
+        }
         std::vector<std::vector<std::size_t>> partners(end - begin);
         for (std::size_t iTile = begin; iTile < end; iTile += tile) {
             const std::size_t iEnd = std::min(iTile + tile, end);
@@ -371,8 +384,6 @@ private:
                     prefilter.appendSimilar(i, std::max(jTile, i + 1), jEnd, partners[i - begin]);
             }
         }
-        SimilarInGroup similar;
-        similar.offsets.reserve(end - begin + 1);
         for (const auto& list : partners) {
             similar.offsets.push_back(similar.partners.size());
             similar.partners.insert(similar.partners.end(), list.begin(), list.end());
