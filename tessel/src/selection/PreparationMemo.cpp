@@ -61,6 +61,11 @@ void PreparationMemo::keep(const std::vector<const MediaItem*>& items, Records r
     exchange(std::move(kept));
 }
 
+void PreparationMemo::forget()
+{
+    exchange(std::nullopt);
+}
+
 std::optional<PreparationMemo::Records> PreparationMemo::take(const std::vector<const MediaItem*>& items)
 {
     std::optional<Kept> kept = exchange(std::nullopt);

@@ -22,6 +22,9 @@ public:
     // Keeps the records of items (one per item, in order) in place of any
     // kept before.
     static void keep(const std::vector<const MediaItem*>& items, Records records);
+    // Empties the memo, so that the records kept last are freed before new
+    // ones are prepared.
+    static void forget();
     // The kept records when they were kept for exactly these items in this
     // order, each holding its item again; none otherwise.
     static std::optional<Records> take(const std::vector<const MediaItem*>& items);

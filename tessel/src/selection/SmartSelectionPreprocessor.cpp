@@ -55,6 +55,7 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const s
 std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::processAndKeep(
     const std::vector<const MediaItem*>& mediaItems)
 {
+    PreparationMemo::forget();
     WorkingList records = prepare(mediaItems);
     auto clustered = clusteredOf(records);
     PreparationMemo::keep(mediaItems, std::move(records));

@@ -307,7 +307,8 @@ private:
             const std::size_t size = printed.size();
             // Beyond about an eighth of the pairs, the pair-by-pair pass is
             // the cheaper one.
-            std::size_t budget = std::max(8 * size, size * size / 8) + 64;
+            const std::size_t fullBudget = std::max(8 * size, size * size / 8) + 64;
+            std::size_t budget = fullBudget;
             const auto similar = [&](std::size_t a, std::size_t b) {
                 if (budget == 0)
                     throw OutOfBudget{};
@@ -325,6 +326,11 @@ private:
             std::vector<Ref<SeriesId>> joined(end - begin);
             try {
                 for (std::size_t k = 0; k < size; ++k) {
+                    // Alike photos cost a few comparisons a row, a photo like
+                    // no other a whole scan: more than two such scans ahead of
+                    // the rows' share, and similar photos are rare here.
+                    if (fullBudget - budget > 16 * k + 2 * size)
+                        return false;
                     const std::size_t i = printed[k];
                     const std::size_t h = lastEarlierSimilar(i, k);
                     Ref<SeriesId> id = h == end ? ids[i] : rowIds[h - begin];
