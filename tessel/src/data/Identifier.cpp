@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace tessel {
 
@@ -21,7 +23,8 @@ bool isWhiteSpace(char16_t unit)
 
 } // namespace
 
-Identifier::Identifier(std::u16string value) : value_(std::move(value))
+Identifier::Identifier(std::u16string value)
+    : value_(std::move(value)), valueHash_(std::hash<std::u16string_view>()(value_))
 {
     if (isBlank(value_))
         throw ArgumentError("Requires a non blank String as identifier");

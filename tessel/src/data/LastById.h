@@ -4,23 +4,15 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace tessel {
 
-// The hash of an id that callers keep beside their entries and photos.
-inline std::size_t idHashOf(const MediaId& id)
-{
-    return std::hash<std::u16string_view>()(id.value());
-}
-
 // Values added in order under media ids, looked up by id: the value of the
-// last entry with that id. Each entry comes with the hash of its id, worked
-// out once by the caller, so only entries whose hashes agree have their ids
-// compared, and no map keyed by id texts is built.
+// last entry with that id. Each entry comes with the hash of its id (its
+// valueHash, or a copy of it the caller keeps), so only entries whose hashes
+// agree have their ids compared, and no map keyed by id texts is built.
 template <class Value>
 class LastById {
 public:

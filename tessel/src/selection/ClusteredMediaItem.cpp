@@ -1,6 +1,5 @@
 #include "selection/ClusteredMediaItem.h"
 
-#include "data/LastById.h"
 #include "media/MediaClassification.h"
 #include "runtime/Error.h"
 #include "selection/MediaScore.h"
@@ -19,7 +18,7 @@ const TypeRecord clusteredMediaItemType{"de.brix.tessel.selection.data.Clustered
 ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId,
                                        Ref<SeriesId> seriesId, bool representsSeries)
     : ClusteredMediaItem(value, std::move(momentId), std::move(sceneId), std::move(seriesId), representsSeries,
-                         value ? MediaScore::mediaScore(*value) : 0.0f, value ? idHashOf(*value->id()) : 0)
+                         value ? MediaScore::mediaScore(*value) : 0.0f, value ? value->id()->valueHash() : 0)
 {
 }
 

@@ -13,7 +13,7 @@ class ClusteredMediaItem final : public Object {
 public:
     ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId, Ref<SeriesId> seriesId,
                        bool representsSeries);
-    // With the value's media score and the hash of its id (idHashOf) worked
+    // With the value's media score and the hash of its id worked
     // out beforehand.
     ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId, Ref<SeriesId> seriesId,
                        bool representsSeries, float score, std::size_t idHash);

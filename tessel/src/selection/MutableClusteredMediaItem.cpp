@@ -1,6 +1,5 @@
 #include "selection/MutableClusteredMediaItem.h"
 
-#include "data/LastById.h"
 #include "selection/MediaScore.h"
 #include "text/Fields.h"
 #include "text/TextForm.h"
@@ -14,7 +13,7 @@ MutableClusteredMediaItem MutableClusteredMediaItem::of(Ref<MediaItem> value)
     const VisionAttributes* attributes = value->visionAttributes().get();
     record.print = attributes ? attributes->featurePrint().get() : nullptr;
     record.score = MediaScore::mediaScore(*value);
-    record.idHash = idHashOf(*value->id());
+    record.idHash = value->id()->valueHash();
     record.value = std::move(value);
     return record;
 }

@@ -116,7 +116,7 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
             ids.push_back(item->id().get());
         momentIds.push_back(make<MomentId>(IdentifierDigest::generateId(ids)));
         for (const MediaId* id : ids)
-            momentOf.add(idHashOf(*id), id, momentIds.size() - 1);
+            momentOf.add(id->valueHash(), id, momentIds.size() - 1);
     }
     momentOf.seal();
     for (auto& record : records) {
