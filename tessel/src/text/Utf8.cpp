@@ -56,8 +56,12 @@ std::u16string Utf8::decode(std::string_view utf8)
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
+            // A run of ASCII, as most ids and labels are, widened in one go.
+            std::size_t end = i + 1;
+            while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
+                ++end;
+            out.append(utf8.begin() + static_cast<std::ptrdiff_t>(i), utf8.begin() + static_cast<std::ptrdiff_t>(end));
+            i = end;
             continue;
         }
         const LeadByte kind = classify(lead);
