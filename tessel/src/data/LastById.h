@@ -2,7 +2,6 @@
 
 #include "data/TypedIdentifier.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -11,41 +10,72 @@ namespace tessel {
 
 // Values added in order under media ids, looked up by id: the value of the
 // last entry with that id. Each entry comes with the hash of its id (its
-// valueHash, or a copy of it the caller keeps), so only entries whose hashes
-// agree have their ids compared, and no map keyed by id texts is built.
+// valueHash, or a copy of it the caller keeps). One flat table with open
+// addressing: no map keyed by id texts, no node per entry, and only entries
+// whose hashes agree have their ids compared.
 template <class Value>
 class LastById {
 public:
-    void reserve(std::size_t entries) { entries_.reserve(entries); }
-
-    void add(std::size_t idHash, const MediaId* id, Value value) { entries_.push_back({idHash, id, std::move(value)}); }
-
-    // Call once after the last add, before any lookup.
-    void seal()
+    // Room for that many distinct ids; call before the first add.
+    void reserve(std::size_t ids)
     {
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [](const Entry& a, const Entry& b) { return a.idHash < b.idHash; });
+        std::size_t capacity = 16;
+        while (capacity < 2 * ids)
+            capacity *= 2;
+        slots_.assign(capacity, Slot{});
+    }
+
+    void add(std::size_t idHash, const MediaId* id, Value value)
+    {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        Slot& slot = slots_[indexOf(idHash, *id)];
+        if (!slot.id) {
+            slot.idHash = idHash;
+            slot.id = id;
+            ++used_;
+        }
+        slot.value = std::move(value);
     }
 
     // None when no entry has id.
     std::optional<Value> find(std::size_t idHash, const MediaId& id) const
     {
-        auto at = std::lower_bound(entries_.begin(), entries_.end(), idHash,
-                                   [](const Entry& entry, std::size_t hash) { return entry.idHash < hash; });
-        std::optional<Value> found;
-        for (; at != entries_.end() && at->idHash == idHash; ++at)
-            if (at->id == &id || at->id->value() == id.value())
-                found = at->value;
-        return found;
+        if (slots_.empty())
+            return std::nullopt;
+        const Slot& slot = slots_[indexOf(idHash, id)];
+        return slot.id ? std::optional<Value>(slot.value) : std::nullopt;
     }
 
 private:
-    struct Entry {
-        std::size_t idHash;
-        const MediaId* id;
-        Value value;
+    struct Slot {
+        std::size_t idHash = 0;
+        const MediaId* id = nullptr;
+        Value value{};
     };
-    std::vector<Entry> entries_;
+
+    // The slot holding id, else the empty slot where it would go.
+    std::size_t indexOf(std::size_t idHash, const MediaId& id) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = idHash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = slots_[at];
+            if (!slot.id || (slot.idHash == idHash && (slot.id == &id || slot.id->value() == id.value())))
+                return at;
+        }
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
+        for (Slot& slot : old)
+            if (slot.id)
+                slots_[indexOf(slot.idHash, *slot.id)] = std::move(slot);
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
 };
 
 } // namespace tessel

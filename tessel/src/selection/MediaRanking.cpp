@@ -113,7 +113,6 @@ LastById<int32_t> MediaRanking::ranksById(const std::vector<const ClusteredMedia
     ranks.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         ranks.add(order[i]->idHash(), order[i]->value()->id().get(), static_cast<int32_t>(i));
-    ranks.seal();
     return ranks;
 }
 

@@ -118,7 +118,6 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
         for (const MediaId* id : ids)
             momentOf.add(id->valueHash(), id, momentIds.size() - 1);
     }
-    momentOf.seal();
     for (auto& record : records) {
         const std::optional<std::size_t> moment = momentOf.find(record.idHash, *record.value->id());
         record.momentId = moment ? momentIds[*moment] : nullptr;
