@@ -3,14 +3,15 @@
 #include "data/TypedIdentifier.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace tessel {
 
 // Values added in order under media ids, looked up by id: the value of the
-// last entry with that id. Each entry comes with the hash of its id (its
-// valueHash, or a copy of it the caller keeps). One flat table with open
+// last entry with that id. Each entry comes with the hash of its id, its
+// valueHash or a copy the caller keeps. One flat table with open
 // addressing: no map keyed by id texts, no node per entry, and only entries
 // whose hashes agree have their ids compared.
 template <class Value>
@@ -31,8 +32,8 @@ public:
             grow();
         Slot& slot = slots_[indexOf(idHash, *id)];
         if (!slot.id) {
-            slot.idHash = idHash;
             slot.id = id;
+            slot.hashTag = tagOf(idHash);
             ++used_;
         }
         slot.value = std::move(value);
@@ -48,11 +49,16 @@ public:
     }
 
 private:
+    // The upper half of the hash beside the id: most other ids in the probe
+    // path are told apart without reading them, in a slot of 16 bytes for
+    // 32-bit values.
     struct Slot {
-        std::size_t idHash = 0;
         const MediaId* id = nullptr;
+        uint32_t hashTag = 0;
         Value value{};
     };
+
+    static uint32_t tagOf(std::size_t idHash) { return static_cast<uint32_t>(static_cast<uint64_t>(idHash) >> 32); }
 
     // The slot holding id, else the empty slot where it would go.
     std::size_t indexOf(std::size_t idHash, const MediaId& id) const
@@ -60,7 +66,7 @@ private:
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = idHash & mask;; at = (at + 1) & mask) {
             const Slot& slot = slots_[at];
-            if (!slot.id || (slot.idHash == idHash && (slot.id == &id || slot.id->value() == id.value())))
+            if (!slot.id || (slot.hashTag == tagOf(idHash) && (slot.id == &id || slot.id->value() == id.value())))
                 return at;
         }
     }
@@ -71,7 +77,7 @@ private:
         slots_.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
         for (Slot& slot : old)
             if (slot.id)
-                slots_[indexOf(slot.idHash, *slot.id)] = std::move(slot);
+                slots_[indexOf(slot.id->valueHash(), *slot.id)] = std::move(slot);
     }
 
     std::vector<Slot> slots_;

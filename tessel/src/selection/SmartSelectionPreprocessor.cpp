@@ -107,7 +107,7 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
     // A later moment holding the same id wins. Only the moments' ids are
     // needed here: the same ids Moment::create would give them.
     std::vector<Ref<MomentId>> momentIds;
-    LastById<std::size_t> momentOf;
+    LastById<uint32_t> momentOf;
     momentOf.reserve(items.size());
     for (const auto& run : clusterer->clusterRuns(std::move(items))) {
         std::vector<const MediaId*> ids;
@@ -116,10 +116,10 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
             ids.push_back(item->id().get());
         momentIds.push_back(make<MomentId>(IdentifierDigest::generateId(ids)));
         for (const MediaId* id : ids)
-            momentOf.add(id->valueHash(), id, momentIds.size() - 1);
+            momentOf.add(id->valueHash(), id, static_cast<uint32_t>(momentIds.size() - 1));
     }
     for (auto& record : records) {
-        const std::optional<std::size_t> moment = momentOf.find(record.idHash, *record.value->id());
+        const std::optional<uint32_t> moment = momentOf.find(record.idHash, *record.value->id());
         record.momentId = moment ? momentIds[*moment] : nullptr;
     }
 }
