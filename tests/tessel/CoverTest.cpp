@@ -6,12 +6,14 @@
 #include "cover/UsefulLabel.h"
 #include "runtime/Error.h"
 #include "selection/RankedValue.h"
+#include "selection/SmartSelection.h"
 #include "selection/SmartSelectionPreprocessor.h"
 #include "text/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using namespace tessel;
@@ -191,6 +193,74 @@ TEST(CoverRanking, GoodRatingThenResolutionThenLandscapeThenNoPanorama)
     EXPECT_EQ(order, (std::vector<std::string>{"ratedFive", "ratedFour", "landscape", "portrait", "tallPanorama",
                                                "smallLandscape"}));
 }
+
+// A cover ranking right after a selection reuses the selection's records
+// only for the very same photos in the same order: any other list is ranked
+// as if no selection came before.
+struct AfterSelectionCase {
+    const char* name;
+    // The photos ranked, from the photos selected before.
+    std::vector<Ref<MediaItem>> (*ranked)(std::vector<Ref<MediaItem>>& selected);
+};
+
+std::ostream& operator<<(std::ostream& out, const AfterSelectionCase& c)
+{
+    return out << c.name;
+}
+
+// One burst of alike photos: their order as covers follows the scores the
+// records hold.
+std::vector<Shot> burstRated(bool reversedRatings)
+{
+    std::vector<Shot> shots;
+    for (int i = 0; i < 6; ++i) {
+        Shot shot = sized(u"p" + Utf8::decode(std::to_string(i)), 1000 + i * 1000, 4000, 3000);
+        shot.rating = reversedRatings ? 5 - i : i;
+        shot.print = axisPrint(0);
+        shots.push_back(shot);
+    }
+    return shots;
+}
+
+std::vector<std::string> idsOf(const ObjectList& ranked)
+{
+    std::vector<std::string> ids;
+    for (int32_t i = 0; i < ranked.size(); ++i)
+        ids.push_back(Utf8::encode(
+            static_cast<const MediaItem&>(*static_cast<const RankedValue&>(*ranked.at(i)).value()).id()->value()));
+    return ids;
+}
+
+class CoverRankingAfterSelection : public testing::TestWithParam<AfterSelectionCase> {};
+
+TEST_P(CoverRankingAfterSelection, RanksAsWithoutTheSelection)
+{
+    std::vector<Ref<MediaItem>> selected = build(burstRated(false));
+    make<SmartSelection>()->select(pointers(selected));
+    const std::vector<Ref<MediaItem>> ranked = GetParam().ranked(selected);
+    const auto ranking = make<CoverRanking>();
+    const auto afterSelection = idsOf(*ranking->rank(pointers(ranked)));
+    EXPECT_EQ(afterSelection, idsOf(*ranking->rank(pointers(ranked))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, CoverRankingAfterSelection,
+    testing::Values(AfterSelectionCase{"TheSamePhotos", [](std::vector<Ref<MediaItem>>& selected) { return selected; }},
+                    AfterSelectionCase{"InReverseOrder",
+                                       [](std::vector<Ref<MediaItem>>& selected) {
+                                           return std::vector<Ref<MediaItem>>(selected.rbegin(), selected.rend());
+                                       }},
+                    AfterSelectionCase{"WithoutTheFirst",
+                                       [](std::vector<Ref<MediaItem>>& selected) {
+                                           return std::vector<Ref<MediaItem>>(selected.begin() + 1, selected.end());
+                                       }},
+                    // Freed first, so that the new photos may take the old ones' addresses.
+                    AfterSelectionCase{"RebuiltWithOtherRatings",
+                                       [](std::vector<Ref<MediaItem>>& selected) {
+                                           selected.clear();
+                                           return build(burstRated(true));
+                                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::pair<std::u16string, float>> labels(std::initializer_list<const char16_t*> texts, float confidence = 0.9f)
 {

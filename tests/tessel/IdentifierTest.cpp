@@ -52,6 +52,12 @@ TEST(Identifier, OrdersByLowByteFirst)
     EXPECT_GT(make<MediaId>(u"ab")->compareTo(*make<MediaId>(u"a")), 0);
     EXPECT_LT(make<MediaId>(u"a")->compareTo(*make<MediaId>(u"b")), 0);
     EXPECT_EQ(make<MediaId>(u"a1")->compareTo(*make<MediaId>(u"a1")), 0);
+    // Long ids differing after a shared prefix of several units.
+    EXPECT_LT(make<MediaId>(u"IMG_100001\u0101")->compareTo(*make<MediaId>(u"IMG_100001a")), 0);
+    EXPECT_LT(make<MediaId>(u"IMG_10000\u0161x")->compareTo(*make<MediaId>(u"IMG_10000\u0261a")), 0);
+    EXPECT_GT(make<MediaId>(u"IMG_100002.jpg")->compareTo(*make<MediaId>(u"IMG_100001.jpg")), 0);
+    EXPECT_GT(make<MediaId>(u"IMG_100001.jpg")->compareTo(*make<MediaId>(u"IMG_100001")), 0);
+    EXPECT_EQ(make<MediaId>(u"IMG_100001.jpg")->compareTo(*make<MediaId>(u"IMG_100001.jpg")), 0);
 }
 
 TEST(Identifier, ClassesWithTheSameValueDifferButHashAlike)

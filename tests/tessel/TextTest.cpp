@@ -44,6 +44,15 @@ TEST(Utf8, LoneSurrogatesEncodeAsReplacementCharacter)
     EXPECT_EQ(Utf8::decode("\xF4\x90\x80\x80"), std::u16string(4, char16_t(0xFFFD)));
 }
 
+TEST(Utf8, AsciiRunsBetweenLongerSequencesConvertBothWays)
+{
+    const std::u16string text = u"ab\u00E9cd\U0001F600e";
+    const std::string bytes = "ab\xC3\xA9" "cd\xF0\x9F\x98\x80" "e";
+    EXPECT_EQ(Utf8::encode(text), bytes);
+    EXPECT_EQ(Utf8::decode(bytes), text);
+    EXPECT_EQ(Utf8::decode("plain"), u"plain");
+}
+
 TEST(Saturate, DoubleToIntNeverOverflows)
 {
     EXPECT_EQ(Saturate::toInt32(std::nan("")), 0);

@@ -1,6 +1,7 @@
 #include "cover/CoverRanking.h"
 
 #include "cover/CoverLabelScore.h"
+#include "data/LastById.h"
 #include "runtime/Error.h"
 #include "runtime/TypeRecords.h"
 #include "selection/MediaRanking.h"
@@ -8,9 +9,8 @@
 #include "selection/SmartSelectionPreprocessor.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace tessel {
 
@@ -50,7 +50,8 @@ std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const
 {
     std::vector<CoverRankingItem> records;
     records.reserve(mediaItems.size());
-    for (auto& clustered : SmartSelectionPreprocessor::process(mediaItems))
+    // The records of a selection of the same photos just before, if any.
+    for (auto& clustered : SmartSelectionPreprocessor::processReusingKept(mediaItems))
         records.push_back(CoverRankingItem::of(std::move(clustered)));
     applyMediaRank(records);
     CoverLabelScore::applyLabelScore(records);
@@ -80,17 +81,12 @@ void CoverRanking::applyMediaRank(std::vector<CoverRankingItem>& records)
     for (const auto& record : records)
         items.push_back(record.mediaItem);
     const auto ranking = make<MediaRanking>(constants().coverStrategy);
-    const auto order = ranking->rankedOrder(items);
     // A later result for the same id wins.
-    std::unordered_map<std::u16string_view, int32_t> rankOf;
-    rankOf.reserve(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        rankOf[order[i]->value()->id()->value()] = static_cast<int32_t>(i);
-    for (auto& record : records) {
-        const auto found = rankOf.find(record.mediaItem->value()->id()->value());
-        if (found != rankOf.end())
-            record.mediaRank = found->second;
-    }
+    const LastById<int32_t> ranks = MediaRanking::ranksById(ranking->rankedOrder(items));
+    for (auto& record : records)
+        if (const std::optional<int32_t> rank =
+                ranks.find(record.mediaItem->idHash(), *record.mediaItem->value()->id()))
+            record.mediaRank = *rank;
 }
 
 } // namespace tessel

@@ -5,6 +5,10 @@
 #include "text/TextForm.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace tessel {
 
@@ -19,7 +23,8 @@ bool isWhiteSpace(char16_t unit)
 
 } // namespace
 
-Identifier::Identifier(std::u16string value) : value_(std::move(value))
+Identifier::Identifier(std::u16string value)
+    : value_(std::move(value)), valueHash_(std::hash<std::u16string_view>()(value_))
 {
     if (isBlank(value_))
         throw ArgumentError("Requires a non blank String as identifier");
@@ -35,13 +40,22 @@ int32_t Identifier::compareTo(const Identifier& other) const
     const std::u16string& a = value_;
     const std::u16string& b = other.value_;
     const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
+    // Equal units compare equal byte by byte: skip them four at a time, then
+    // order the first unequal unit by its low byte, then its high byte.
+    std::size_t i = 0;
+    for (uint64_t x, y; i + 4 <= common; i += 4) {
+        std::memcpy(&x, a.data() + i, sizeof x);
+        std::memcpy(&y, b.data() + i, sizeof y);
+        if (x != y)
+            break;
+    }
+    for (; i < common; ++i) {
+        if (a[i] == b[i])
+            continue;
         const int lowA = a[i] & 0xFF, lowB = b[i] & 0xFF;
         if (lowA != lowB)
             return lowA - lowB;
-        const int highA = a[i] >> 8, highB = b[i] >> 8;
-        if (highA != highB)
-            return highA - highB;
+        return (a[i] >> 8) - (b[i] >> 8);
     }
     if (a.size() == b.size())
         return 0;

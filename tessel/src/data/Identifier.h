@@ -2,6 +2,7 @@
 
 #include "runtime/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace tessel {
 class Identifier : public Object {
 public:
     const std::u16string& value() const { return value_; }
+    // The hash of the value's text, worked out once when the id is made:
+    // large collections look their photos up by id again and again.
+    std::size_t valueHash() const { return valueHash_; }
 
     // Orders the values as little-endian UTF-16 bytes, so U+0101 sorts
     // before "a": its low byte 0x01 is compared first.
@@ -30,6 +34,17 @@ protected:
 
 private:
     const std::u16string value_;
+    const std::size_t valueHash_;
+};
+
+// Hash and equality of identifier objects by their text, for maps keyed by
+// the objects that hash no text again.
+struct IdentifierTextHash {
+    std::size_t operator()(const Identifier* id) const { return id->valueHash(); }
+};
+
+struct IdentifierTextEqual {
+    bool operator()(const Identifier* a, const Identifier* b) const { return a == b || a->value() == b->value(); }
 };
 
 } // namespace tessel

@@ -21,6 +21,26 @@ const EVP_MD* sha256()
     return method;
 }
 
+// One digest context per thread, set up again for every id: making and
+// freeing a context for each cost about as much as the hashing itself.
+class DigestContext {
+public:
+    DigestContext() : context_(EVP_MD_CTX_new()) {}
+    ~DigestContext() { EVP_MD_CTX_free(context_); }
+    DigestContext(const DigestContext&) = delete;
+    DigestContext& operator=(const DigestContext&) = delete;
+
+    bool digest(const std::string& bytes, unsigned char* digest, unsigned int* length)
+    {
+        return context_ && sha256() && EVP_DigestInit_ex2(context_, sha256(), nullptr) == 1
+            && EVP_DigestUpdate(context_, bytes.data(), bytes.size()) == 1
+            && EVP_DigestFinal_ex(context_, digest, length) == 1;
+    }
+
+private:
+    EVP_MD_CTX* const context_;
+};
+
 } // namespace
 
 void IdentifierDigest::warmUp()
@@ -45,14 +65,19 @@ std::u16string IdentifierDigest::generateId(std::vector<const MediaId*> sorted)
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const MediaId* a, const MediaId* b) { return a->compareTo(*b) < 0; });
 
+    std::size_t joinedLength = 0;
+    for (const MediaId* id : sorted)
+        joinedLength += id->value().size();
     std::u16string joined;
+    joined.reserve(joinedLength);
     for (const MediaId* id : sorted)
         joined += id->value();
     const std::string bytes = Utf8::encode(joined);
 
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!sha256() || EVP_Digest(bytes.data(), bytes.size(), digest, &length, sha256(), nullptr) != 1)
+    thread_local DigestContext context;
+    if (!context.digest(bytes, digest, &length))
         throw Error("DigestError", "SHA-256 is not available");
 
     static const char16_t hexDigits[] = u"0123456789abcdef";

@@ -83,7 +83,7 @@ WeightedDistanceModel::WeightedDistanceModel(std::vector<const MediaItem*> items
     for (const MediaItem* item : items) {
         ids_.push_back(item->id());
         // References into an unordered_map stay valid while it grows.
-        Ref<Coordinate>& entry = coordinates_[std::u16string_view(ids_.back()->value())];
+        Ref<Coordinate>& entry = coordinates_[ids_.back().get()];
         entry = item->metadata()->coordinate();
         std::size_t index = slotOf(item);
         while (entries_[index].item && entries_[index].item != item)
@@ -92,14 +92,14 @@ WeightedDistanceModel::WeightedDistanceModel(std::vector<const MediaItem*> items
     }
     for (std::size_t i = 0; i < items.size(); ++i)
         if (outliers[i])
-            coordinates_[std::u16string_view(ids_[i]->value())] = nullptr;
+            coordinates_[ids_[i].get()] = nullptr;
     timeDistribution_ = make<ExponentialDistribution>(1.0 / meanOf(gaps));
     locationDistribution_ = make<ExponentialDistribution>(1.0 / meanOf(steps));
 }
 
 const Coordinate* WeightedDistanceModel::coordinateOf(const MediaId& id) const
 {
-    const auto found = coordinates_.find(std::u16string_view(id.value()));
+    const auto found = coordinates_.find(&id);
     return found == coordinates_.end() ? nullptr : found->second.get();
 }
 

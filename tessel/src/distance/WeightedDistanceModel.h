@@ -7,7 +7,6 @@
 #include "runtime/Ref.h"
 #include "statistics/ExponentialDistribution.h"
 
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,9 +37,9 @@ public:
 private:
     Ref<ExponentialDistribution> timeDistribution_;
     Ref<ExponentialDistribution> locationDistribution_;
-    // Each id's position, keyed by views of the ids held in ids_: no copy
-    // of the id strings.
-    std::unordered_map<std::u16string_view, Ref<Coordinate>> coordinates_;
+    // Each id's position, keyed by the ids held in ids_: no copy of the id
+    // strings, and no hashing of them.
+    std::unordered_map<const MediaId*, Ref<Coordinate>, IdentifierTextHash, IdentifierTextEqual> coordinates_;
     std::vector<Ref<MediaId>> ids_;
     // The collection's own items by address, each with its entry in
     // coordinates_ (items of one id share it), so that the distance between

@@ -46,7 +46,7 @@ void ItemRun::index()
     const std::size_t n = items_.size();
     std::vector<std::pair<std::size_t, int32_t>> byHash(n);
     for (std::size_t i = 0; i < n; ++i)
-        byHash[i] = {std::hash<std::u16string_view>()(items_[i]->mediaItem()->id()->value()), static_cast<int32_t>(i)};
+        byHash[i] = {items_[i]->mediaItem()->id()->valueHash(), static_cast<int32_t>(i)};
     std::sort(byHash.begin(), byHash.end());
     firstIndex_.resize(n);
     for (std::size_t run = 0; run < n;) {

@@ -6,11 +6,19 @@
 #include "text/TextForm.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace tessel {
 
+namespace {
+
+std::atomic<uint64_t> itemsBuilt{0};
+
+} // namespace
+
 MediaItem::MediaItem(Ref<MediaId> id, Ref<MediaMetadata> metadata, Ref<VisionAttributes> visionAttributes)
-    : id_(std::move(id)), metadata_(std::move(metadata)), visionAttributes_(std::move(visionAttributes))
+    : id_(std::move(id)), metadata_(std::move(metadata)), visionAttributes_(std::move(visionAttributes)),
+      serial_(itemsBuilt.fetch_add(1, std::memory_order_relaxed))
 {
     if (!id_ || !metadata_)
         throw NullPointerError("A media item requires an id and metadata");

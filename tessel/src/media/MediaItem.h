@@ -6,6 +6,7 @@
 #include "runtime/Ref.h"
 #include "vision/VisionAttributes.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tessel {
@@ -18,6 +19,10 @@ public:
     const Ref<MediaId>& id() const { return id_; }
     const Ref<MediaMetadata>& metadata() const { return metadata_; }
     const Ref<VisionAttributes>& visionAttributes() const { return visionAttributes_; }
+    // A number no other item of this process gets, not even one built later
+    // at the same address: tells whether a remembered address is still
+    // the item it was.
+    uint64_t serial() const { return serial_; }
 
     const TypeRecord& type() const override;
     bool equals(const Object* other) const override;
@@ -31,6 +36,7 @@ private:
     const Ref<MediaId> id_;
     const Ref<MediaMetadata> metadata_;
     const Ref<VisionAttributes> visionAttributes_;
+    const uint64_t serial_;
 };
 
 // Orders items by capture time, equal times by identifier; a list that is

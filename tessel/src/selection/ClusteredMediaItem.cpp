@@ -6,8 +6,6 @@
 #include "text/Fields.h"
 #include "text/TextForm.h"
 
-#include <functional>
-#include <string_view>
 
 namespace tessel {
 
@@ -20,16 +18,17 @@ const TypeRecord clusteredMediaItemType{"de.brix.tessel.selection.data.Clustered
 ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId,
                                        Ref<SeriesId> seriesId, bool representsSeries)
     : ClusteredMediaItem(value, std::move(momentId), std::move(sceneId), std::move(seriesId), representsSeries,
-                         value ? MediaScore::mediaScore(*value) : 0.0f)
+                         value ? MediaScore::mediaScore(*value) : 0.0f, value ? value->id()->valueHash() : 0)
 {
 }
 
 ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId,
-                                       Ref<SeriesId> seriesId, bool representsSeries, float score)
+                                       Ref<SeriesId> seriesId, bool representsSeries, float score,
+                                       std::size_t idHash)
     : value_(std::move(value)), momentId_(std::move(momentId)), sceneId_(std::move(sceneId)),
       seriesId_(std::move(seriesId)), representsSeries_(representsSeries), score_(score),
       timestamp_(value_ ? value_->metadata()->timestamp() : 0), traits_(traitsOf(value_.get(), representsSeries)),
-      idHash_(value_ ? std::hash<std::u16string_view>()(value_->id()->value()) : 0)
+      idHash_(idHash)
 {
     if (!value_ || !momentId_ || !sceneId_)
         throw NullPointerError("A clustered media item requires its item, moment and scene");

@@ -13,9 +13,10 @@ class ClusteredMediaItem final : public Object {
 public:
     ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId, Ref<SeriesId> seriesId,
                        bool representsSeries);
-    // With the value's media score worked out beforehand.
+    // With the value's media score and the hash of its id worked
+    // out beforehand.
     ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId, Ref<SeriesId> seriesId,
-                       bool representsSeries, float score);
+                       bool representsSeries, float score, std::size_t idHash);
 
     const Ref<MediaItem>& value() const { return value_; }
     const Ref<MomentId>& momentId() const { return momentId_; }

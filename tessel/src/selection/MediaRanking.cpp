@@ -1,7 +1,7 @@
 #include "selection/MediaRanking.h"
 
 #include "runtime/Error.h"
-#include "selection/IdentifierGroups.h"
+#include "data/IdentifierGroups.h"
 #include "selection/SelectionTree.h"
 #include "selection/StrategyComparators.h"
 #include "statistics/TotalOrder.h"
@@ -105,6 +105,15 @@ std::vector<const ClusteredMediaItem*> MediaRanking::rankedOrder(const std::vect
         order.insert(order.end(), picked.begin(), picked.end());
     }
     return order;
+}
+
+LastById<int32_t> MediaRanking::ranksById(const std::vector<const ClusteredMediaItem*>& order)
+{
+    LastById<int32_t> ranks;
+    ranks.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        ranks.add(order[i]->idHash(), order[i]->value()->id().get(), static_cast<int32_t>(i));
+    return ranks;
 }
 
 std::vector<Ref<RankedValue>> MediaRanking::rank(const std::vector<Ref<ClusteredMediaItem>>& items,

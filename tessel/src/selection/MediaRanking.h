@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LastById.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 #include "selection/ClusteredMediaItem.h"
@@ -27,6 +28,10 @@ public:
 
     // The whole ranked order without wrapping; equal items may drop out.
     std::vector<const ClusteredMediaItem*> rankedOrder(const std::vector<Ref<ClusteredMediaItem>>& items) const;
+
+    // The positions in a ranked order by media id: photos sharing an id have
+    // the position of the last of them.
+    static LastById<int32_t> ranksById(const std::vector<const ClusteredMediaItem*>& order);
 
     const TypeRecord& type() const override;
 

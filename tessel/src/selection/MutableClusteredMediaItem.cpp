@@ -13,6 +13,7 @@ MutableClusteredMediaItem MutableClusteredMediaItem::of(Ref<MediaItem> value)
     const VisionAttributes* attributes = value->visionAttributes().get();
     record.print = attributes ? attributes->featurePrint().get() : nullptr;
     record.score = MediaScore::mediaScore(*value);
+    record.idHash = value->id()->valueHash();
     record.value = std::move(value);
     return record;
 }

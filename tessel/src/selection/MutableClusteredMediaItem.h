@@ -5,6 +5,7 @@
 #include "runtime/Ref.h"
 #include "vision/FeaturePrint.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,10 +21,12 @@ struct MutableClusteredMediaItem {
     bool representsSeries = true;
 
     // What the steps read of the value again and again, taken once when the
-    // record is made; not fields of the record.
+    // record is made; not fields of the record. The score fills the gap
+    // behind the flag: twenty thousand records stay 64 bytes each.
+    float score = 0.0f;
     int64_t timestamp = 0;
     const FeaturePrint* print = nullptr;
-    float score = 0.0f;
+    std::size_t idHash = 0;
 
     static MutableClusteredMediaItem of(Ref<MediaItem> value);
 

@@ -1,7 +1,7 @@
 #include "selection/SelectionTree.h"
 
 #include "selection/DaytimeKeys.h"
-#include "selection/IdentifierGroups.h"
+#include "data/IdentifierGroups.h"
 #include "selection/StrategyComparators.h"
 #include "text/Fields.h"
 

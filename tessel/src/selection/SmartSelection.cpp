@@ -1,9 +1,10 @@
 #include "selection/SmartSelection.h"
 
+#include "data/LastById.h"
 #include "runtime/Error.h"
 #include "runtime/TypeRecords.h"
 #include "selection/AnalysedValue.h"
-#include "selection/IdentifierGroups.h"
+#include "data/IdentifierGroups.h"
 #include "selection/MediaRanking.h"
 #include "selection/MediaScore.h"
 #include "selection/SmartSelectionPreprocessor.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 namespace tessel {
 
@@ -36,34 +36,17 @@ const TypeRecord& SmartSelectionClass::type() const
 
 Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaItem*>& mediaItems) const
 {
-    const auto clustered = SmartSelectionPreprocessor::process(mediaItems);
+    // A cover ranking of the same photos often follows: it reuses the records.
+    const auto clustered = SmartSelectionPreprocessor::processAndKeep(mediaItems);
     const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
     const auto order = ranking->rankedOrder(clustered);
-    // The rank of a photo is that of the last ranked photo with its id. The
-    // ranked photos are looked up by the hash of their id, kept beside each
-    // photo, so only photos whose hashes agree are looked at.
-    struct Ranked {
-        std::size_t idHash;
-        const ClusteredMediaItem* item;
-        int32_t rank;
-    };
-    std::vector<Ranked> byHash;
-    byHash.reserve(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        byHash.push_back({order[i]->idHash(), order[i], static_cast<int32_t>(i)});
-    std::sort(byHash.begin(), byHash.end(), [](const Ranked& a, const Ranked& b) {
-        return a.idHash != b.idHash ? a.idHash < b.idHash : a.rank < b.rank;
-    });
+    // The rank of a photo is that of the last ranked photo with its id.
+    const LastById<int32_t> ranks = MediaRanking::ranksById(order);
     const auto rankOf = [&](const ClusteredMediaItem& item) {
-        auto at = std::lower_bound(byHash.begin(), byHash.end(), item.idHash(),
-                                   [](const Ranked& entry, std::size_t hash) { return entry.idHash < hash; });
-        int32_t rank = -1;
-        for (; at != byHash.end() && at->idHash == item.idHash(); ++at)
-            if (at->item == &item || at->item->value()->id()->value() == item.value()->id()->value())
-                rank = at->rank;
-        if (rank < 0)
+        const std::optional<int32_t> rank = ranks.find(item.idHash(), *item.value()->id());
+        if (!rank)
             throw MissingKeyError("Key " + Utf8::encode(item.value()->id()->toString()) + " is missing in the map.");
-        return rank;
+        return *rank;
     };
 
     std::vector<Ref<Object>> values;

@@ -1,17 +1,19 @@
 #include "selection/SmartSelectionPreprocessor.h"
 
 #include "data/IdentifierDigest.h"
+#include "data/IdentifierGroups.h"
+#include "data/LastById.h"
 #include "selection/IllegalStateError.h"
 #include "selection/MediaScore.h"
 #include "selection/MomentClusterer.h"
+#include "selection/PreparationMemo.h"
 #include "statistics/TotalOrder.h"
 #include "vision/SceneDetector.h"
 #include "vision/SeriesDetector.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace tessel {
 
@@ -47,6 +49,30 @@ std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 
 std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const std::vector<const MediaItem*>& mediaItems)
 {
+    return clusteredOf(prepare(mediaItems));
+}
+
+std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::processAndKeep(
+    const std::vector<const MediaItem*>& mediaItems)
+{
+    PreparationMemo::forget();
+    WorkingList records = prepare(mediaItems);
+    auto clustered = clusteredOf(records);
+    PreparationMemo::keep(mediaItems, std::move(records));
+    return clustered;
+}
+
+std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::processReusingKept(
+    const std::vector<const MediaItem*>& mediaItems)
+{
+    if (auto kept = PreparationMemo::take(mediaItems))
+        return clusteredOf(*kept);
+    return process(mediaItems);
+}
+
+SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
+    const std::vector<const MediaItem*>& mediaItems)
+{
     WorkingList records;
     records.reserve(mediaItems.size());
     for (const MediaItem* item : mediaItems)
@@ -55,15 +81,18 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const s
     applySceneIds(records);
     applySeriesIds(records);
     applyRepresentsSeries(records);
+    return records;
+}
 
+std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(const WorkingList& records)
+{
     std::vector<Ref<ClusteredMediaItem>> clustered;
     clustered.reserve(records.size());
-    for (auto& record : records) {
+    for (const auto& record : records) {
         if (!record.momentId || !record.sceneId)
             throw IllegalStateError("Required value was null.");
-        clustered.push_back(make<ClusteredMediaItem>(std::move(record.value), std::move(record.momentId),
-                                                     std::move(record.sceneId), std::move(record.seriesId),
-                                                     record.representsSeries, record.score));
+        clustered.push_back(make<ClusteredMediaItem>(record.value, record.momentId, record.sceneId, record.seriesId,
+                                                     record.representsSeries, record.score, record.idHash));
     }
     return clustered;
 }
@@ -77,20 +106,21 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
     const auto clusterer = make<MomentClusterer>();
     // A later moment holding the same id wins. Only the moments' ids are
     // needed here: the same ids Moment::create would give them.
-    std::unordered_map<std::u16string_view, Ref<MomentId>> momentOf;
+    std::vector<Ref<MomentId>> momentIds;
+    LastById<uint32_t> momentOf;
     momentOf.reserve(items.size());
     for (const auto& run : clusterer->clusterRuns(std::move(items))) {
         std::vector<const MediaId*> ids;
         ids.reserve(run.size());
         for (const MediaItem* item : run)
             ids.push_back(item->id().get());
-        const auto momentId = make<MomentId>(IdentifierDigest::generateId(std::move(ids)));
-        for (const MediaItem* item : run)
-            momentOf[item->id()->value()] = momentId;
+        momentIds.push_back(make<MomentId>(IdentifierDigest::generateId(ids)));
+        for (const MediaId* id : ids)
+            momentOf.add(id->valueHash(), id, static_cast<uint32_t>(momentIds.size() - 1));
     }
     for (auto& record : records) {
-        const auto found = momentOf.find(record.value->id()->value());
-        record.momentId = found == momentOf.end() ? nullptr : found->second;
+        const std::optional<uint32_t> moment = momentOf.find(record.idHash, *record.value->id());
+        record.momentId = moment ? momentIds[*moment] : nullptr;
     }
 }
 
@@ -120,14 +150,14 @@ void SmartSelectionPreprocessor::applyRepresentsSeries(WorkingList& records)
 {
     // Series in order of first appearance, members in list order.
     std::vector<std::vector<Record>> groups;
-    std::unordered_map<std::u16string_view, std::size_t> groupOf;
+    IdentifierGroups groupOf;
     for (auto& record : records) {
         if (!record.seriesId)
             continue;
-        const auto [entry, added] = groupOf.emplace(record.seriesId->value(), groups.size());
+        const auto [group, added] = groupOf.groupOf(*record.seriesId);
         if (added)
             groups.emplace_back();
-        groups[entry->second].push_back(&record);
+        groups[group].push_back(&record);
     }
     for (auto& group : groups) {
         std::vector<std::pair<float, Record>> scored;

@@ -1,6 +1,6 @@
 #include "selection/StrategyComparators.h"
 
-#include "selection/IdentifierGroups.h"
+#include "data/IdentifierGroups.h"
 #include "statistics/TotalOrder.h"
 
 #include <algorithm>

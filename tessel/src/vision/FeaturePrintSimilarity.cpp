@@ -1,5 +1,6 @@
 #include "vision/FeaturePrintSimilarity.h"
 
+#include "runtime/Cast.h"
 #include "runtime/Error.h"
 #include "statistics/VectorMeasures.h"
 #include "vision/MobileNetFeaturePrint.h"
@@ -28,8 +29,8 @@ bool FeaturePrintSimilarity::isSimilar(const FeaturePrint* a, const FeaturePrint
 {
     if (!a || !b || &a->type() != &b->type())
         return false;
-    const auto* printA = dynamic_cast<const MobileNetFeaturePrint*>(a);
-    const auto* printB = dynamic_cast<const MobileNetFeaturePrint*>(b);
+    const auto* printA = tryAs<MobileNetFeaturePrint>(a);
+    const auto* printB = tryAs<MobileNetFeaturePrint>(b);
     if (!printA || !printB)
         throw TypeMismatchError("Feature prints without a kind cannot be compared");
     return isSimilarCosine(cosineOf(*printA, *printB));
@@ -37,8 +38,8 @@ bool FeaturePrintSimilarity::isSimilar(const FeaturePrint* a, const FeaturePrint
 
 double FeaturePrintSimilarity::similarityDistance(const FeaturePrint* a, const FeaturePrint* b)
 {
-    const auto* printA = dynamic_cast<const MobileNetFeaturePrint*>(a);
-    const auto* printB = dynamic_cast<const MobileNetFeaturePrint*>(b);
+    const auto* printA = tryAs<MobileNetFeaturePrint>(a);
+    const auto* printB = tryAs<MobileNetFeaturePrint>(b);
     if (!printA || !printB)
         return 1.0;
     return 1.0 - cosineOf(*printA, *printB);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/IdentifierDigest.h"
+#include "data/IdentifierGroups.h"
 #include "data/TypedIdentifier.h"
 #include "vision/ClusterItem.h"
 #include "vision/FeaturePrint.h"
@@ -13,8 +14,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,14 +105,14 @@ public:
             items.push_back({value, nullptr});
         joinSimilarNeighbours(items);
         std::vector<Series<T>> series;
-        std::unordered_map<std::u16string_view, std::size_t> indexOf;
+        IdentifierGroups indexOf;
         for (const auto& item : items) {
             if (!item.seriesId)
                 continue;
-            const auto [entry, added] = indexOf.emplace(item.seriesId->value(), series.size());
+            const auto [index, added] = indexOf.groupOf(*item.seriesId);
             if (added)
                 series.push_back(Series<T>{item.seriesId, {}});
-            series[entry->second].values.push_back(item.value);
+            series[index].values.push_back(item.value);
         }
         return series;
     }
@@ -160,7 +159,7 @@ public:
         const PrintPrefilter& prefilter = windows->prefilter;
         const std::size_t groups = groupStarts.size() - 1;
 
-        Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size()), SIZE_MAX, {}};
+        Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size()), SIZE_MAX, {}, {}};
         for (std::size_t g = 0; g + 1 < groups; ++g) {
             const std::size_t begin = groupStarts[g], middle = groupStarts[g + 1], end = groupStarts[g + 2];
             if (end - begin <= boundedWindowSize || !joiner.joinByNearestPartners(begin, end))
@@ -259,6 +258,8 @@ private:
         // The in-group pairs of the last window's later group, for the next.
         std::size_t cachedGroup = SIZE_MAX;
         SimilarInGroup cached;
+        // Scratch space of the windows joined pair by pair.
+        std::vector<std::size_t> crossPartners;
 
         Ref<SeriesId> newId(std::size_t a, std::size_t b) const
         {
@@ -280,7 +281,6 @@ private:
         {
             SimilarInGroup earlier = cachedGroup == g ? std::move(cached) : similarInGroup(prefilter, begin, middle);
             SimilarInGroup later = similarInGroup(prefilter, middle, end);
-            std::vector<std::size_t> crossPartners;
             forEachSimilarPairOfWindow(prefilter, earlier, later, begin, middle, end, crossPartners,
                                        [this](std::size_t a, std::size_t b) { join(a, b); });
             cached = std::move(later);
@@ -307,7 +307,8 @@ private:
             const std::size_t size = printed.size();
             // Beyond about an eighth of the pairs, the pair-by-pair pass is
             // the cheaper one.
-            std::size_t budget = std::max(8 * size, size * size / 8) + 64;
+            const std::size_t fullBudget = std::max(8 * size, size * size / 8) + 64;
+            std::size_t budget = fullBudget;
             const auto similar = [&](std::size_t a, std::size_t b) {
                 if (budget == 0)
                     throw OutOfBudget{};
@@ -325,6 +326,11 @@ private:
             std::vector<Ref<SeriesId>> joined(end - begin);
             try {
                 for (std::size_t k = 0; k < size; ++k) {
+                    // Alike photos cost a few comparisons a row, a photo like
+                    // no other a whole scan: more than two such scans ahead of
+                    // the rows' share, and similar photos are rare here.
+                    if (fullBudget - budget > 16 * k + 2 * size)
+                        return false;
                     const std::size_t i = printed[k];
                     const std::size_t h = lastEarlierSimilar(i, k);
                     Ref<SeriesId> id = h == end ? ids[i] : rowIds[h - begin];
@@ -363,6 +369,18 @@ private:
     static SimilarInGroup similarInGroup(const PrintPrefilter& prefilter, std::size_t begin, std::size_t end)
     {
         constexpr std::size_t tile = 64;
+        SimilarInGroup similar;
+        similar.offsets.reserve(end - begin + 1);
+        // A group within one tile, as most are, is compared row by row:
+        // the partners go straight to their place.
+        if (end - begin <= tile) {
+            for (std::size_t i = begin; i < end; ++i) {
+                similar.offsets.push_back(similar.partners.size());
+                prefilter.appendSimilar(i, i + 1, end, similar.partners);
+            }
+            similar.offsets.push_back(similar.partners.size());
+            return similar;
+        }
         std::vector<std::vector<std::size_t>> partners(end - begin);
         for (std::size_t iTile = begin; iTile < end; iTile += tile) {
             const std::size_t iEnd = std::min(iTile + tile, end);
@@ -372,8 +390,6 @@ private:
                     prefilter.appendSimilar(i, std::max(jTile, i + 1), jEnd, partners[i - begin]);
             }
         }
-        SimilarInGroup similar;
-        similar.offsets.reserve(end - begin + 1);
         for (const auto& list : partners) {
             similar.offsets.push_back(similar.partners.size());
             similar.partners.insert(similar.partners.end(), list.begin(), list.end());
