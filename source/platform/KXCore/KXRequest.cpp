@@ -269,9 +269,11 @@ QMessageBox::StandardButton KXRequest::plainWarning(const QString& title, const 
     prompt.title = title;
     prompt.text = text;
     prompt.icon = QMessageBox::Warning;
-    for (int bit = 0; bit < 32; ++bit) {
-        const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
-        if (buttons.testFlag(button) && button >= QMessageBox::FirstButton && button <= QMessageBox::LastButton)
+    // Only bits of real buttons become enum values: bits above the last
+    // button lie outside the enumeration's range.
+    for (uint bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+        const auto button = static_cast<QMessageBox::StandardButton>(bit);
+        if (buttons.testFlag(button))
             prompt.buttons << button;
     }
     prompt.defaultButton = defaultButton;

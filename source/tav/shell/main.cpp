@@ -8,6 +8,7 @@
 #include "KXProgramStartEnvironment.h"
 
 #include <QSurfaceFormat>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -33,5 +34,6 @@ int main(int argc, char** argv)
         startupFiles = parser.processCommandLine();
     }
 
-    return createProgramInitializer()->run(startupFiles);
+    const std::unique_ptr<KXProgramInitializer> initializer(createProgramInitializer());
+    return initializer->run(startupFiles);
 }

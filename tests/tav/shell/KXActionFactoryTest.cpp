@@ -178,6 +178,9 @@ TEST(Trampoline, EveryLoggerDialogIsAFurtherViewOfSevenHundredByFiveHundred)
         if (auto* view = qobject_cast<KXLoggerView*>(widget)) {
             ++views;
             EXPECT_EQ(view->size(), QSize(700, 500));
+            // A window without parent that nobody closes outlives the
+            // application object and leaks.
+            delete view;
         }
     }
     EXPECT_EQ(views, 2);

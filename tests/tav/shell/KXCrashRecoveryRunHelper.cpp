@@ -37,6 +37,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -125,5 +126,6 @@ int main(int argc, char** argv)
             runCommand(line);
         }
     });
-    return createProgramInitializer()->run({});
+    const std::unique_ptr<KXProgramInitializer> initializer(createProgramInitializer());
+    return initializer->run({});
 }
