@@ -82,9 +82,12 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                 page->setDesignStyleID(KXDesignElementID(pageElement.attribute(QStringLiteral("designstyle"))));
             for (QDomElement areaElement = pageElement.firstChildElement(QStringLiteral("area")); !areaElement.isNull();
                  areaElement = areaElement.nextSiblingElement(QStringLiteral("area"))) {
-                // An area of a kind this version does not know is left out.
-                if (KXAreaAbstract* area = page->addArea(areaElement.attribute(QStringLiteral("type")).toInt()))
+                // An area of a kind this version does not know is left out, and said so.
+                const int type = areaElement.attribute(QStringLiteral("type")).toInt();
+                if (KXAreaAbstract* area = page->addArea(type))
                     area->readElement(areaElement, context);
+                else
+                    qWarning().noquote() << "project file: an area of unknown kind" << type << "is left out";
             }
             const QDomElement backgroundElement = pageElement.firstChildElement(QStringLiteral("background"));
             if (!backgroundElement.isNull()) {
