@@ -19,6 +19,7 @@
 #include "KXScene.h"
 #include "KXUndoController.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -540,4 +541,35 @@ TEST(AreaKinds, AFileOfThePreviousFormatOpensWithItsContentAndIsWrittenInTheNewF
     EXPECT_EQ(bytesOf(*again), written);
 }
 
+}
+
+namespace {
+QStringList warnings;
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        warnings << message;
+}
+}
+
+TEST(AreaKinds, AnAreaOfAnUnknownKindIsLeftOutAndNamedWhileTheOthersOpen)
+{
+    const QByteArray file = "<product version=\"2\" articleid=\"1001\"><scene><page type=\"8\">"
+                            "<area type=\"2\" x=\"1\" y=\"2\" width=\"3\" height=\"4\" angle=\"0\"><foto path=\"/fotos/a.jpg\"/></area>"
+                            "<area type=\"65536\" x=\"1\" y=\"2\" width=\"3\" height=\"4\" angle=\"0\"><neu/></area>"
+                            "<area type=\"32\" x=\"1\" y=\"2\" width=\"3\" height=\"4\" angle=\"0\"><text>Hallo</text></area>"
+                            "</page></scene></product>";
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(file));
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    const std::unique_ptr<KXModel> model(KXModelLoadController::createModel(document.documentElement()));
+    qInstallMessageHandler(previous);
+
+    ASSERT_TRUE(model);
+    const KXAreaAbstractList areas = model->pages().first()->areas();
+    ASSERT_EQ(areas.size(), 2);
+    EXPECT_EQ(areas.at(0)->foto(), KXFoto(QStringLiteral("/fotos/a.jpg")));
+    EXPECT_EQ(qobject_cast<KXAreaText*>(areas.at(1))->text(), QStringLiteral("Hallo"));
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("project file: an area of unknown kind 65536 is left out")});
 }
