@@ -18,6 +18,7 @@
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXUndoController.h"
+#include "KXWarningCapture.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -543,15 +544,6 @@ TEST(AreaKinds, AFileOfThePreviousFormatOpensWithItsContentAndIsWrittenInTheNewF
 
 }
 
-namespace {
-QStringList warnings;
-void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg)
-        warnings << message;
-}
-}
-
 TEST(AreaKinds, AnAreaOfAnUnknownKindIsLeftOutAndNamedWhileTheOthersOpen)
 {
     const QByteArray file = "<product version=\"2\" articleid=\"1001\"><scene><page type=\"8\">"
@@ -561,10 +553,13 @@ TEST(AreaKinds, AnAreaOfAnUnknownKindIsLeftOutAndNamedWhileTheOthersOpen)
                             "</page></scene></product>";
     QDomDocument document;
     ASSERT_TRUE(document.setContent(file));
-    warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
-    const std::unique_ptr<KXModel> model(KXModelLoadController::createModel(document.documentElement()));
-    qInstallMessageHandler(previous);
+    std::unique_ptr<KXModel> model;
+    QStringList warnings;
+    {
+        KXWarningCapture capture;
+        model.reset(KXModelLoadController::createModel(document.documentElement()));
+        warnings = capture.warnings();
+    }
 
     ASSERT_TRUE(model);
     const KXAreaAbstractList areas = model->pages().first()->areas();

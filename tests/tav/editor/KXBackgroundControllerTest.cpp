@@ -9,6 +9,7 @@
 #include "KXPromptScript.h"
 #include "KXScene.h"
 #include "KXUndoController.h"
+#include "KXWarningCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,17 +21,6 @@
 namespace {
 const int NORMAL_PAGE = 8;
 
-QStringList& warnings()
-{
-    static QStringList lines;
-    return lines;
-}
-
-void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg)
-        warnings() << message;
-}
 }
 
 class BackgroundController : public ::testing::Test
@@ -121,13 +111,15 @@ TEST_F(BackgroundController, TwoTurnsEachWayGiveBackTheRotationEachTurnOneStep)
 
 TEST_F(BackgroundController, WithoutClickedPageTurningAndAligningChangeNothing)
 {
-    warnings().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
-    controller->rotateBackgroundCW();
-    controller->alignBackgroundLeft();
-    qInstallMessageHandler(previous);
+    QStringList warnings;
+    {
+        KXWarningCapture capture;
+        controller->rotateBackgroundCW();
+        controller->alignBackgroundLeft();
+        warnings = capture.warnings();
+    }
 
-    EXPECT_EQ(warnings(), QStringList{QStringLiteral("Keine Seite getroffen.")});
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("Keine Seite getroffen.")});
     EXPECT_EQ(steps(), 0);
     for (KXPage* page : visible()) {
         EXPECT_EQ(page->backgroundArea()->backgroundRotation(), 0);

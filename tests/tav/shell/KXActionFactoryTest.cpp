@@ -21,6 +21,7 @@
 #include "KXOrderDisplayController.h"
 #include "KXPromptScript.h"
 #include "KXTextFormatController.h"
+#include "KXWarningCapture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -255,15 +256,6 @@ TEST_F(Catalogue, EveryActionIsConnectedOrDisabledAsNotBuilt)
               << waiting.join(QStringLiteral("\n  ")).toStdString() << std::endl;
 }
 
-namespace {
-QStringList capturedWarnings;
-void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg)
-        capturedWarnings << message;
-}
-}
-
 TEST(CatalogueSlots, AMissingSlotIsAWarningNamingTheActionAndTheSlot)
 {
     KXActionCatalogue::Entry probe;
@@ -275,10 +267,12 @@ TEST(CatalogueSlots, AMissingSlotIsAWarningNamingTheActionAndTheSlot)
     QObject* target = factory.actionTarget(314);
     ASSERT_EQ(target, KXApplicationController::instance());
     std::unique_ptr<QAction> action(factory.buildAction(314, target, "noSuchSlot()"));
-    capturedWarnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
-    factory.connectAction(314, action.get(), target, "noSuchSlot()");
-    qInstallMessageHandler(previous);
+    QStringList capturedWarnings;
+    {
+        KXWarningCapture capture;
+        factory.connectAction(314, action.get(), target, "noSuchSlot()");
+        capturedWarnings = capture.warnings();
+    }
     KXActionCatalogue::instance()->removeEntry(314);
     ASSERT_EQ(capturedWarnings.size(), 1);
     EXPECT_TRUE(capturedWarnings.first().contains(QStringLiteral("action 314 \"Probe\"")));

@@ -6,20 +6,11 @@
 #include "KXInitializer.h"
 #include "KXProgramStartHandler.h"
 #include "KXStartScreenConfig.h"
+#include "KXWarningCapture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-QStringList warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg)
-        warnings << message;
-}
-}
 
 class CommandLine : public ::testing::Test
 {
@@ -29,12 +20,9 @@ protected:
         KXProgramStartHandler::deleteInstance();
         KXStartScreenConfig::deleteInstance();
         KXFotoSettings::instance()->setPicturesHome(QString());
-        warnings.clear();
-        previousHandler = qInstallMessageHandler(collectWarnings);
     }
     void TearDown() override
     {
-        qInstallMessageHandler(previousHandler);
         // "-easy" must not leave the easy start page to later tests.
         KXStartScreenConfig::deleteInstance();
         KXBasisSettings::instance()->setRunInInstallUpdateMode(false);
@@ -48,7 +36,7 @@ protected:
         return parser.processCommandLine(QStringList{QStringLiteral("tav")} + arguments);
     }
 
-    QtMessageHandler previousHandler = nullptr;
+    KXWarningCapture capture;
 };
 
 TEST_F(CommandLine, ProjectComesFirstAndTheRelativeStartFolderLastMadeAbsolute)
@@ -71,6 +59,7 @@ TEST_F(CommandLine, MissingStartFolderGivesNoStartupFileAndAWarning)
     const QString missing = base.filePath(QStringLiteral("gone"));
     const QStringList files = parse({QStringLiteral("--startfolder"), missing});
     EXPECT_TRUE(files.isEmpty());
+    const QStringList warnings = capture.warnings();
     EXPECT_TRUE(warnings.contains(QStringLiteral("startfolder \"%1\" does not exists.").arg(missing))) << warnings.join('\n').toStdString();
     EXPECT_TRUE(KXFotoSettings::instance()->picturesHome().isEmpty());
 }
