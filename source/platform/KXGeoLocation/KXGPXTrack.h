@@ -14,7 +14,6 @@ public:
 
     QString name() const { return myName; }
     QList<KXGeoPosition> points() const { return myPoints; }
-    bool isSinglePoint() const { return myPoints.size() == 1; }
 
     bool operator==(const KXGPXTrack& other) const { return myName == other.myName && myPoints == other.myPoints; }
     bool operator!=(const KXGPXTrack& other) const { return !(*this == other); }

@@ -14,12 +14,9 @@ public:
         : myTracks(tracks), myCroppingOpacity(croppingOpacity) {}
 
     QList<KXGPXTrack> tracks() const { return myTracks; }
-    void addTracks(const QList<KXGPXTrack>& tracks) { myTracks << tracks; }
     bool containsAnyMarking() const { return !myTracks.isEmpty(); }
     int nominalCroppingOpacity() const { return myCroppingOpacity; }
     void setNominalCroppingOpacity(int opacity) { myCroppingOpacity = qBound(0, opacity, 255); }
-    // Fading needs a track to fade towards.
-    int effectiveCroppingOpacity() const { return containsAnyMarking() ? myCroppingOpacity : 0; }
 
     bool operator==(const KXGPXTrackSelection& other) const
     {

@@ -15,7 +15,6 @@ public:
         : myBoundingBox(boundingBox), myPrintSize(printSize), myQuery(query) {}
 
     KXGeoPositionRect boundingBox() const { return myBoundingBox; }
-    void setBoundingBox(const KXGeoPositionRect& box) { myBoundingBox = box; }
     QSizeF printSize() const { return myPrintSize; }
     QString query() const { return myQuery; }
     // No section chosen yet.

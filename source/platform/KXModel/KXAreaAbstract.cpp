@@ -7,6 +7,7 @@
 #include "KXUndoController.h"
 
 #include <QDomDocument>
+#include <QTextStream>
 
 namespace {
 QString number(double value)
@@ -154,9 +155,10 @@ void KXAreaAbstract::readElement(const QDomElement& element, const KXAreaFileCon
 namespace {
 QString contentText(const QDomElement& area)
 {
-    QDomDocument document;
-    document.appendChild(document.importNode(area, true));
-    return document.toString(-1);
+    QString text;
+    QTextStream stream(&text);
+    area.save(stream, -1);
+    return text;
 }
 }
 
@@ -175,13 +177,12 @@ bool KXAreaAbstract::showsSameContentAs(const KXAreaAbstract& other) const
            contentText(contentElement(document)) == contentText(other.contentElement(document));
 }
 
-bool KXAreaAbstract::takeContentOf(const KXAreaAbstract& other)
+void KXAreaAbstract::takeContentOf(const KXAreaAbstract& other)
 {
-    if (other.areaType() != myAreaType || showsSameContentAs(other))
-        return false;
+    if (other.areaType() != myAreaType)
+        return;
     QDomDocument document;
     const QDomElement theirs = other.contentElement(document);
     clearContent();
     readContent(theirs, KXAreaFileContext());
-    return true;
 }

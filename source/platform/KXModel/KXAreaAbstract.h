@@ -99,9 +99,8 @@ public:
     void readElement(const QDomElement& element, const KXAreaFileContext& context);
     // Whether another area of the same kind shows the same.
     bool showsSameContentAs(const KXAreaAbstract& other) const;
-    // Takes what another area of the same kind shows; false when it shows
-    // the same already. Undoable.
-    bool takeContentOf(const KXAreaAbstract& other);
+    // Takes what another area of the same kind shows. Undoable.
+    void takeContentOf(const KXAreaAbstract& other);
 
 signals:
     void areaChanged();

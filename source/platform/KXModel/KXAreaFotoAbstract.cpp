@@ -106,25 +106,19 @@ void KXAreaFotoAbstract::writeContent(QDomElement& area, const KXAreaFileContext
 
 void KXAreaFotoAbstract::readContent(const QDomElement& area, const KXAreaFileContext& context)
 {
-    const QDomElement element = area.firstChildElement(QStringLiteral("foto"));
-    if (element.isNull()) {
-        // Earlier files: the path as the element's text, the settings as its
-        // attributes (zoom and turn as the clipboard wrote them).
-        const QString path = context.photoPathFromStore(area.text().trimmed());
-        setFoto(path.isEmpty() ? KXFoto() : KXFoto(path));
-        setContentZoom(area.attribute(QStringLiteral("zoom")).toDouble());
-        setContentRotation(area.attribute(QStringLiteral("contentangle")).toInt());
-        setABK(isSet(area, QStringLiteral("abk")));
-        setABOUsage(area.attribute(QStringLiteral("abousage")).toInt());
-    } else {
-        const QString path = context.photoPathFromStore(element.attribute(QStringLiteral("path")));
-        setFoto(path.isEmpty() ? KXFoto() : KXFoto(path));
-        setContentOffset(QPointF(element.attribute(QStringLiteral("x")).toDouble(),
-                                 element.attribute(QStringLiteral("y")).toDouble()));
-        setContentZoom(element.attribute(QStringLiteral("zoom")).toDouble());
-        setContentRotation(element.attribute(QStringLiteral("rotation")).toInt());
-        setABK(isSet(element, QStringLiteral("abk")));
-        setABOUsage(element.attribute(QStringLiteral("abousage")).toInt());
-    }
+    // Earlier files kept the path as the area element's text and the
+    // settings as its attributes (the turn as the clipboard wrote it), and
+    // no place within the frame.
+    const QDomElement foto = area.firstChildElement(QStringLiteral("foto"));
+    const bool earlier = foto.isNull();
+    const QDomElement values = earlier ? area : foto;
+    const QString path = context.photoPathFromStore(earlier ? area.text().trimmed() : foto.attribute(QStringLiteral("path")));
+    setFoto(path.isEmpty() ? KXFoto() : KXFoto(path));
+    if (!earlier)
+        setContentOffset(QPointF(foto.attribute(QStringLiteral("x")).toDouble(), foto.attribute(QStringLiteral("y")).toDouble()));
+    setContentZoom(values.attribute(QStringLiteral("zoom")).toDouble());
+    setContentRotation(values.attribute(earlier ? QStringLiteral("contentangle") : QStringLiteral("rotation")).toInt());
+    setABK(isSet(values, QStringLiteral("abk")));
+    setABOUsage(values.attribute(QStringLiteral("abousage")).toInt());
     readMaskAndFrame(area);
 }

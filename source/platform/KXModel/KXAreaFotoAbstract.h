@@ -36,8 +36,6 @@ public:
     // photo uses.
     int determineKXABOUsage() const { return myAboUsage; }
     void setABOUsage(int usage);
-    // Whether the photo may be optimised automatically: not a video frame.
-    virtual bool mayUseAutomaticOptimization() const { return !myFoto.isVideo(); }
 
     QRectF visiblePart(const QSizeF& imageSize) const override;
 

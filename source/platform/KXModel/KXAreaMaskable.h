@@ -15,8 +15,6 @@ public:
     // Undoable; an invalid id takes the mask off.
     void setMask(const KXDesignElementID& mask);
     void removeMask() { setMask(KXDesignElementID()); }
-    // The frame carried with a mask (a masked frame) is the area's clipart.
-    bool hasMaskedFrame() const { return hasMask() && configuredClipart().isValid(); }
 
 protected:
     using KXAreaWithClipart::KXAreaWithClipart;

@@ -44,7 +44,7 @@ void KXAreaOsm::readContent(const QDomElement& area, const KXAreaFileContext&)
     if (!element.isNull()) {
         setGeoPositionRect(KXGeoPositionRect::fromString(element.attribute(QStringLiteral("section"))));
         setZoomSelector(KXOsmZoom(element.attribute(QStringLiteral("zoom"), QStringLiteral("12")).toDouble()));
-        setStyling(KXOsmMapStyle(element.attribute(QStringLiteral("style"), KXOsmMapStyle().name()),
+        setStyling(KXOsmMapStyle(element.attribute(QStringLiteral("style"), KXOsmMapStyle::defaultStyle().name()),
                                  element.attribute(QStringLiteral("tilelength"), QStringLiteral("256")).toInt()));
         setTrackSelection(KXGPXTrackSelectionXml::read(element));
     }

@@ -14,5 +14,4 @@ public:
     void setVideo(const KXFoto& video) { setFoto(video); }
     // A code cut to a shape could no longer be read.
     bool canHaveMask() const override { return false; }
-    bool mayUseAutomaticOptimization() const override { return false; }
 };

@@ -22,12 +22,10 @@ QTextDocument* KXAreaText::textDocument() const
 
 void KXAreaText::updateDocument() const
 {
-    if (!myDocument) {
-        myDocument = new QTextDocument(const_cast<KXAreaText*>(this));
-        myDocumentHtml = QStringLiteral("\n");
-    }
-    if (myDocumentHtml == myHtml)
+    if (myDocument && myDocumentHtml == myHtml)
         return;
+    if (!myDocument)
+        myDocument = new QTextDocument(const_cast<KXAreaText*>(this));
     myDocument->setHtml(myHtml);
     myDocumentHtml = myHtml;
 }

@@ -18,7 +18,6 @@ public:
     bool usesSpotColor() const { return myClipart.configuration().spotColorEnabled(); }
     void setUsesSpotColor(bool uses);
     bool spotColorApplied() const override { return usesSpotColor(); }
-    bool clipartSpotColorMixAcceptable() const { return true; }
     // The clipart's colours were changed on the page.
     bool clipartConfigurationHasChanges() const { return myClipart.configuration().containsChanges(); }
     bool isUserElement() const { return myClipart.isUserElement(); }

@@ -32,7 +32,7 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
 {
     bool complete = true;
     painter.save();
-    painter.setOpacity(painter.opacity() * area->decoration().alpha());
+    painter.setOpacity(painter.opacity() * area->opacity());
     if (const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area)) {
         if (photo->hasContent() && !photo->isOfType(KXAreaTypeQRCode)) {
             KXThumbnailCache* cache = KXThumbnailCache::instance();
