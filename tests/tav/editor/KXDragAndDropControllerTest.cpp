@@ -249,8 +249,13 @@ TEST_P(StyleDrop, AppliesToTheRangesOfThePageAndLogsThem)
                                                                     QPointF(10, 10)),
                                          false));
 
-    ASSERT_EQ(logged.count(), 1);
-    EXPECT_EQ(logged.first().first().toString(), c.line);
+    // A slow run may show the progress dialog, which logs lines of its own.
+    QStringList styleLines;
+    for (const QList<QVariant>& line : logged) {
+        if (line.first().toString().startsWith(QLatin1String("ACTION:appyStyle")))
+            styleLines << line.first().toString();
+    }
+    EXPECT_EQ(styleLines, QStringList{c.line});
     QList<int> styled;
     int index = 0;
     for (KXScene* scene : model->scenes()) {
