@@ -42,6 +42,9 @@ for i in "${!pids[@]}"; do
   if ! wait "${pids[$i]}"; then
     status=1
     echo "FAILED whole and shuffled: ${names[$i]}"
+    # The seed, each failed expectation with its place, then the end of the run.
+    grep -m 1 'Randomizing' "$logs/$i.log"
+    grep -B 2 -A 12 ': Failure$' "$logs/$i.log" | head -n 200
     tail -n 60 "$logs/$i.log"
   fi
 done
