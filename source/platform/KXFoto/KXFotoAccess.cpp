@@ -1,5 +1,7 @@
 #include "KXFotoAccess.h"
 
+#include "KXFotoParentChildRelationshipRegistry.h"
+
 #include <QImageReader>
 
 QReadWriteLock KXFotoAccess::ourLock;
@@ -28,4 +30,9 @@ QSizeF KXFotoAccess::preferredSize(const KXFoto& foto, int priority, bool wait)
     Q_UNUSED(wait)
     const QSize pixels = foto.isValid() ? QImageReader(foto.path()).size() : QSize();
     return pixels.isValid() && !pixels.isEmpty() ? QSizeF(pixels) : QSizeF(1500, 1000);
+}
+
+KXFoto KXFotoAccess::source(const KXFoto& foto, KXFotoRelationshipNature nature)
+{
+    return KXFotoParentChildRelationshipRegistry::instance()->source(foto, nature);
 }

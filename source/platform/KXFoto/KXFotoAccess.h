@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXFoto.h"
+#include "KXFotoRelationshipNature.h"
 #include "KXGeoPosition.h"
 
 #include <QHash>
@@ -14,6 +15,10 @@ class KXFotoAccess
 {
 public:
     static bool isVideo(const KXFoto& foto) { return foto.isVideo(); }
+    // The photo this one derives from with the nature; for the root nature
+    // the start of its chain, which is the photo itself when it derives from none.
+    static KXFoto source(const KXFoto& foto, KXFotoRelationshipNature nature);
+    static bool fotoExists(const KXFoto& foto) { return foto.exists(); }
     // Whether the photo's source offers one of the abilities (KXFotoSourceAbilities);
     // the photos of this build are local files, which offer all of them.
     static bool canPartially(const KXFoto& foto, int abilities) { return foto.isValid() && abilities != 0; }

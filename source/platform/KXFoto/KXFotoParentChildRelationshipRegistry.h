@@ -1,22 +1,31 @@
 #pragma once
 
 #include "KXFoto.h"
+#include "KXFotoRelationshipNature.h"
 #include "KXSingleton.h"
 
 #include <QHash>
+#include <QMutex>
+#include <utility>
 
-// Which photo was derived from which (edited copies, video frames).
+// Which photo was derived from which (edited copies, video frames), and how.
+// Locked: the photo copy jobs record relations from their worker threads.
 class KXFotoParentChildRelationshipRegistry : public KXSingleton<KXFotoParentChildRelationshipRegistry>
 {
     friend class KXSingleton<KXFotoParentChildRelationshipRegistry>;
 
 public:
-    void add(const KXFoto& parent, const KXFoto& child) { myParents.insert(child.path(), parent.path()); }
-    KXFoto parent(const KXFoto& child) const { return KXFoto(myParents.value(child.path())); }
-    void removeAll() { myParents.clear(); }
-    bool isEmpty() const { return myParents.isEmpty(); }
+    void add(const KXFoto& parent, const KXFoto& child, KXFotoRelationshipNature nature = KXFotoRelationshipRoot);
+    // The direct parent of the child, whatever the nature; invalid when none.
+    KXFoto parent(const KXFoto& child) const;
+    // The direct parent recorded with this nature; for the root nature the
+    // first photo of the chain (the child itself when it has no parent).
+    KXFoto source(const KXFoto& child, KXFotoRelationshipNature nature) const;
+    void removeAll();
+    bool isEmpty() const;
 
 private:
     KXFotoParentChildRelationshipRegistry() = default;
-    QHash<QString, QString> myParents;
+    mutable QMutex myMutex;
+    QHash<QString, std::pair<QString, KXFotoRelationshipNature>> myParents;
 };

@@ -1,0 +1,60 @@
+#include "KXFotoAccess.h"
+#include "KXFotoEditPool.h"
+#include "KXFotoParentChildRelationshipRegistry.h"
+
+#include <QTemporaryDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+class FotoRelationships : public ::testing::Test
+{
+protected:
+    void TearDown() override { KXFotoParentChildRelationshipRegistry::instance()->removeAll(); }
+    KXFotoParentChildRelationshipRegistry* registry() const { return KXFotoParentChildRelationshipRegistry::instance(); }
+};
+}
+
+TEST_F(FotoRelationships, AVideoFrameReachesItsKitItsVideoAndItsRoot)
+{
+    const KXFoto video("/fotos/film.mp4"), kit("/safe/film.kit"), frame("/safe/film-frame.jpg");
+    registry()->add(video, kit, KXFotoRelationshipVideo);
+    registry()->add(kit, frame, KXFotoRelationshipKit);
+
+    EXPECT_EQ(KXFotoAccess::source(frame, KXFotoRelationshipKit), kit);
+    EXPECT_EQ(KXFotoAccess::source(kit, KXFotoRelationshipVideo), video);
+    EXPECT_EQ(KXFotoAccess::source(frame, KXFotoRelationshipRoot), video);
+    // The frame's direct parent is its kit, not a video.
+    EXPECT_FALSE(KXFotoAccess::source(frame, KXFotoRelationshipVideo).isValid());
+}
+
+TEST_F(FotoRelationships, APhotoWithoutOriginIsItsOwnRootAndALoopEndsWhereItRepeats)
+{
+    const KXFoto a("/fotos/a.jpg"), b("/fotos/b.jpg");
+    EXPECT_EQ(KXFotoAccess::source(a, KXFotoRelationshipRoot), a);
+    registry()->add(a, b);
+    registry()->add(b, a);
+    const KXFoto root = KXFotoAccess::source(a, KXFotoRelationshipRoot);
+    EXPECT_TRUE(root == a || root == b);
+}
+
+TEST(FotoEditPool, UneditableItemsGoAndTheCurrentPhotoStaysCurrent)
+{
+    QTemporaryDir dir;
+    auto write = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write("x");
+        return KXFoto(file.fileName());
+    };
+    const KXFoto a = write("a.jpg"), c = write("c.jpg");
+    const KXFoto missing(dir.filePath("b.jpg")), video = write("d.mp4");
+    KXFotoEditPool pool = KXFotoEditPool::createForEditor(
+        {{a, QUrl("area:1")}, {missing, QUrl("area:2")}, {c, QUrl("area:3")}, {video, QUrl("area:4")}}, 2);
+
+    pool.removeUneditableFotos();
+
+    ASSERT_EQ(pool.count(), 2);
+    EXPECT_EQ(pool.currentFoto(), c);
+    EXPECT_EQ(pool.items().at(1).sourceLocation(), QUrl("area:3"));
+}
