@@ -205,3 +205,14 @@ KXQualityScale KXAreaAbstractList::quality() const
     }
     return worst;
 }
+
+KXFotoList KXAreaAbstractList::fotos() const
+{
+    KXFotoList result;
+    for (KXAreaAbstract* area : *this) {
+        const KXFoto foto = area->foto();
+        if (foto.isValid())
+            result << foto;
+    }
+    return result;
+}

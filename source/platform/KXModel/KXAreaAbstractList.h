@@ -44,6 +44,8 @@ public:
     int countAreas(int contentStatus) const;
     // The areas that show the photo.
     KXAreaAbstractList filter(const class KXFoto& foto) const;
+    // The valid photos the areas show, in the list's order.
+    class KXFotoList fotos() const;
     bool containsAreaOfType(int typeMask) const { return !filter(typeMask).isEmpty(); }
     // True for an empty list too.
     bool allAreasHaveSameType() const;

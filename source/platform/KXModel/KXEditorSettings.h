@@ -35,6 +35,17 @@ public:
         emit storyBoardLocationChanged(location);
     }
 
+    // How photo boxes adapt to their photos (a KXOptimumPositionProcedure;
+    // 0: they keep their shape), one choice per article class.
+    int adjustBoxesToFotos(int articleClass) const
+    {
+        return readNumEntry(QStringLiteral("adjustBoxesToFotos/%1").arg(articleClass), 0, true);
+    }
+    void setAdjustBoxesToFotos(int procedure, int articleClass)
+    {
+        writeEntry(QStringLiteral("adjustBoxesToFotos/%1").arg(articleClass), procedure, true);
+    }
+
     // Whether areas of a type snap to the object catcher (decision per area type).
     KXDecision objectCatcherOption(int areaType) const
     {

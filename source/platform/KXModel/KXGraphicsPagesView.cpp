@@ -11,6 +11,7 @@
 #include "KXThumbnailCache.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -243,26 +244,37 @@ KXPage* KXGraphicsPagesView::pageAt(const QPointF& scenePoint, QPointF* pointOnP
 
 KXAreaAbstract* KXGraphicsPagesView::fotoAreaAt(const QPointF& scenePoint) const
 {
+    return areaAt(scenePoint, KXAreaTypePhoto);
+}
+
+KXAreaAbstract* KXGraphicsPagesView::areaAt(const QPointF& scenePoint, int areaTypes) const
+{
     // Items come topmost first.
     for (QGraphicsItem* item : myGraphics.items(scenePoint)) {
         KXAreaAbstract* area = myAreaItems.value(item);
-        if (area && area->isOfType(KXAreaTypePhoto))
+        if (area && area->isOfType(areaTypes))
             return area;
     }
     return nullptr;
 }
 
-bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint)
+bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint, bool fromOutside)
 {
     const KXFotoList fotos = localFotos(urls);
     if (fotos.isEmpty())
         return false;
-    if (KXAreaAbstract* area = fotoAreaAt(scenePoint)) {
+    QPointF point;
+    KXPage* page = pageAt(scenePoint, &point);
+    const int maps = KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground | KXAreaTypeTileMap;
+    KXAreaAbstract* area = areaAt(scenePoint, KXAreaTypePhoto | maps);
+    if (area && area->isOfType(maps)) {
+        emit menuForDragDropRequested(area, fotos, page, point, QCursor::pos(), fromOutside);
+        return true;
+    }
+    if (area) {
         emit fotosDroppedOnArea(fotos, area);
         return true;
     }
-    QPointF point;
-    KXPage* page = pageAt(scenePoint, &point);
     if (!page)
         return false;
     emit fotosDroppedOnPage(fotos, page, point);
@@ -307,7 +319,8 @@ void KXGraphicsPagesView::dropEvent(QDropEvent* event)
             return;
         }
     }
-    if (dropFotos(event->mimeData() ? event->mimeData()->urls() : QList<QUrl>(), mapToScene(event->pos())))
+    if (dropFotos(event->mimeData() ? event->mimeData()->urls() : QList<QUrl>(), mapToScene(event->pos()),
+                  event->source() == nullptr))
         event->acceptProposedAction();
     else
         QGraphicsView::dropEvent(event);

@@ -38,9 +38,12 @@ public:
     KXPage* pageAt(const QPointF& scenePoint, QPointF* pointOnPage) const;
     // The topmost photo area under a point of the canvas.
     KXAreaAbstract* fotoAreaAt(const QPointF& scenePoint) const;
-    // Photo files dropped at a point of the canvas: on a photo area or on a
-    // free place of a page. Answers whether the drop was taken.
-    bool dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint);
+    // The topmost area of one of the kinds (an OR of KXAreaType) under a point.
+    KXAreaAbstract* areaAt(const QPointF& scenePoint, int areaTypes) const;
+    // Photo files dropped at a point of the canvas: on a photo area, on a
+    // map (which asks what to do with them) or on a free place of a page.
+    // Answers whether the drop was taken.
+    bool dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint, bool fromOutside = true);
     // The one selected area lies on the spine.
     bool selectedAreaIsSpineArea() const;
     // Hands a cut or copy shortcut to the one selected text area, which
@@ -67,6 +70,10 @@ signals:
     void zoomChanged(int percent);
     void fotosDroppedOnArea(const KXFotoList& theFotos, KXAreaAbstract* theArea);
     void fotosDroppedOnPage(const KXFotoList& theFotos, KXPage* thePage, const QPointF& thePoint);
+    // Photos dropped on a map: the editor offers what can be done with them
+    // in a menu at the mouse position.
+    void menuForDragDropRequested(KXAreaAbstract* theTargetArea, const KXFotoList& theFotos, KXPage* thePage,
+                                  const QPointF& thePoint, const QPoint& theMousePosition, bool theListIsFromOutside);
     // The wheel asks to zoom the content of the areas (120 steps a level).
     void changeZoom(const QPointF& position, int zoomSteps);
     // Moves the canvas computed itself (handles dragged).

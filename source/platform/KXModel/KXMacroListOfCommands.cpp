@@ -1,5 +1,7 @@
 #include "KXMacroListOfCommands.h"
 
+#include "KXMacroModel.h"
+
 #include "KXModel.h"
 #include "KXUndoController.h"
 
@@ -7,7 +9,8 @@
 
 KXMacroListOfCommands::~KXMacroListOfCommands()
 {
-    qDeleteAll(myCommands);
+    for (const Step& step : mySteps)
+        delete step.command;
 }
 
 bool KXMacroListOfCommands::execute()
@@ -15,10 +18,14 @@ bool KXMacroListOfCommands::execute()
     if (!model())
         return false;
     beginMacro();
-    const QList<QUndoCommand*> commands = myCommands;
-    myCommands.clear();
-    for (QUndoCommand* command : commands)
-        model()->undoController()->record(command);
+    const QList<Step> steps = mySteps;
+    mySteps.clear();
+    for (const Step& step : steps) {
+        if (step.command)
+            model()->undoController()->record(step.command);
+        else if (step.macro)
+            step.macro->execute();
+    }
     endMacro();
     return true;
 }

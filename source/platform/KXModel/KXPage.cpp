@@ -57,8 +57,21 @@ void KXPage::takeArea(KXAreaAbstract* area)
 
 KXAreaAbstractList KXPage::intersectingAreas(int intersect, int typeMask) const
 {
-    Q_UNUSED(intersect)
-    return findSomeAreas(typeMask);
+    KXAreaAbstractList areas = findSomeAreas(typeMask);
+    // With the "reaching in" bit, areas of the other pages of the double
+    // page that reach into this one count too (an area across the fold
+    // belongs to one page but lies on both).
+    if (!(intersect & INTERSECT_REACHING_IN) || !scene())
+        return areas;
+    const QRectF onDoublePage(QPointF() + scene()->offsetBetween(scene()->leftPage(), this), size());
+    for (KXPage* other : scene()->pages()) {
+        if (other == this)
+            continue;
+        for (KXAreaAbstract* area : other->findSomeAreas(typeMask))
+            if (area->rectInModel().intersects(onDoublePage))
+                areas << area;
+    }
+    return areas;
 }
 
 KXAreaAbstract* KXPage::addArea(int areaType)

@@ -37,9 +37,11 @@ public:
     }
     // The page's areas of the kinds in the mask.
     KXAreaAbstractList findSomeAreas(int typeMask) const { return myAreas.filter(typeMask); }
-    // The areas of the kinds that intersect the page. Areas belong to the
-    // page they lie on, so every intersection mode finds the page's own.
+    // The areas of the kinds that intersect the page: the page's own, and
+    // with an intersection mode holding INTERSECT_REACHING_IN (22, 23) also
+    // those of the double page's other pages that reach into it.
     KXAreaAbstractList intersectingAreas(int intersect, int typeMask) const;
+    static const int INTERSECT_REACHING_IN = 0x10;
     // Takes the area off the page; undoing puts it back in its place.
     void removeArea(KXAreaAbstract* area);
 

@@ -7,6 +7,7 @@
 #include "KXThumbnailCache.h"
 
 #include <QIcon>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -157,4 +158,35 @@ void KXSceneListModel::redrawIncompleteThumbnails(const QString& path)
         if (arrived.contains(sceneAt(row2sceneIndex(row))))
             emit dataChanged(index(row), index(row), {Qt::DecorationRole});
     }
+}
+
+Qt::ItemFlags KXSceneListModel::flags(const QModelIndex& index) const
+{
+    return QAbstractListModel::flags(index) | (index.isValid() ? Qt::ItemIsDropEnabled : Qt::NoItemFlags);
+}
+
+QStringList KXSceneListModel::mimeTypes() const
+{
+    return {KXFotoList::mimeType(), QStringLiteral("text/uri-list")};
+}
+
+bool KXSceneListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
+                                       const QModelIndex& parent) const
+{
+    // Only onto a double page, not between two.
+    return parent.isValid() && row < 0 && KXFotoList::containsFotos(data);
+}
+
+bool KXSceneListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                    const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    KXScene* target = sceneAt(row2sceneIndex(parent.row()));
+    // Photos dragged from the explorer or a file manager carry absolute paths.
+    const KXFotoList fotos(data, nullptr);
+    if (!target || fotos.isEmpty())
+        return false;
+    emit droppingFotos(fotos, target);
+    return true;
 }

@@ -26,6 +26,16 @@ public:
     KXModel* model() const { return myModel; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Photos (the program's photo list or files) may be dropped on a double page.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    // Announces the photos with their double page (droppingFotos); the
+    // model itself does not change.
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
 
     virtual int row2sceneIndex(int row) const;
     virtual KXScene* sceneAt(int index) const;

@@ -7,6 +7,10 @@ KXSceneListView::KXSceneListView(bool editable, const QString& name, QWidget* pa
 {
     setObjectName(name);
     setDragEnabled(editable);
+    // Photos dropped on a double page go onto it.
+    setAcceptDrops(editable);
+    setDropIndicatorShown(editable);
+    setDragDropMode(editable ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(120, 48));

@@ -15,6 +15,14 @@ KXUndoCommandPageRemoveArea::KXUndoCommandPageRemoveArea(KXModel* model, const Q
         myPages << page;
 }
 
+KXUndoCommandPageRemoveArea::KXUndoCommandPageRemoveArea(const KXAreaAbstractList& areas, QUndoCommand* parent)
+    : KXUndoCommandFunModel(areas.isEmpty() ? nullptr : areas.first()->model())
+{
+    Q_UNUSED(parent)
+    for (KXAreaAbstract* area : areas)
+        myOnlyThese << area;
+}
+
 KXUndoCommandPageRemoveArea::~KXUndoCommandPageRemoveArea()
 {
     for (const Removed& removed : myRemoved)
@@ -25,6 +33,16 @@ KXUndoCommandPageRemoveArea::~KXUndoCommandPageRemoveArea()
 void KXUndoCommandPageRemoveArea::redo()
 {
     myRemoved.clear();
+    if (!myOnlyThese.isEmpty()) {
+        for (const QPointer<KXAreaAbstract>& area : myOnlyThese) {
+            KXPage* page = area ? area->page() : nullptr;
+            if (!page)
+                continue;
+            myRemoved << Removed{page, page->areas().indexOf(area), area};
+            page->takeArea(area);
+        }
+        return;
+    }
     for (const QPointer<KXPage>& page : myPages) {
         if (!page)
             continue;

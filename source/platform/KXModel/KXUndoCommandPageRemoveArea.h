@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAreaAbstractList.h"
 #include "KXUndoCommandFunModel.h"
 
 #include <QList>
@@ -16,6 +17,9 @@ class KXUndoCommandPageRemoveArea : public KXUndoCommandFunModel
 public:
     KXUndoCommandPageRemoveArea(KXModel* model, const QList<KXPage*>& pages, int areaTypeMask, int intersection,
                                 bool keepLayout);
+    // Takes exactly these areas off their pages; an area that is on no
+    // page any more when the command runs is left alone.
+    KXUndoCommandPageRemoveArea(const KXAreaAbstractList& areas, QUndoCommand* parent = nullptr);
     ~KXUndoCommandPageRemoveArea() override;
     void redo() override;
     void undo() override;
@@ -31,6 +35,7 @@ private:
         KXAreaAbstract* area;
     };
     QList<QPointer<KXPage>> myPages;
-    int myMask;
+    int myMask = 0;
+    QList<QPointer<KXAreaAbstract>> myOnlyThese;
     QList<Removed> myRemoved;
 };

@@ -3,6 +3,11 @@
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookProposalConfig.h"
 #include "KXAutoBookScreenImages.h"
+#include "KXMacroListOfCommands.h"
+#include "KXPhotoFunController.h"
+#include "KXUndoCommandFunModel.h"
+
+#include <QPointer>
 
 const KXRealRange KXAutoBookController::myFotosPerPageRange(1.0, 8.0);
 
@@ -69,4 +74,24 @@ void KXAutoBookController::onDesignStyleDropped(const KXDesignStyle& style, cons
         return;
     myBookStyle = style;
     emit styleChanged(style.designElementID());
+}
+
+void KXAutoBookController::onAddFotos(const KXFotoList& fotos)
+{
+    KXModel* product = KXPhotoFunController::instance()->model();
+    if (fotos.isEmpty() || !product)
+        return;
+    KXFotoList added = myBookFotos;
+    for (const KXFoto& foto : fotos)
+        if (!added.contains(foto))
+            added << foto;
+    QPointer<KXAutoBookController> self(this);
+    KXMacroListOfCommands macro(product);
+    macro.add(new KXPropertyCommand<KXFotoList>(product, myBookFotos, added, [self](const KXFotoList& list) {
+        if (!self)
+            return;
+        self->myBookFotos = list;
+        emit self->usedFotosCountUpdatedOrIncreased(list.size(), list.size());
+    }));
+    macro.execute();
 }

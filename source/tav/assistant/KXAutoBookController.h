@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXDesignStyle.h"
+#include "KXFoto.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
 
@@ -46,6 +47,9 @@ public:
     // The page count the user chose last while the assistant ran (0: none).
     int requestedPageCount() const { return myRequestedPageCount; }
     KXDesignStyle bookDesignStyle() const { return myBookStyle; }
+    bool isAssistantRunning() const { return myRunning; }
+    // The photos the assistant's book is made of.
+    KXFotoList bookFotos() const { return myBookFotos; }
 
 public slots:
     void onTabClosed();
@@ -56,6 +60,9 @@ public slots:
     // While the assistant runs, the style becomes its book's; otherwise nothing.
     void onDesignStyleDropped(const KXDesignStyle& style, const KXSpotColor& spotColor);
     void onTabVisibilityChange(bool visible);
+    // Photos added while the assistant runs go into its book, as one undo
+    // step of the edited product; an empty list does nothing.
+    void onAddFotos(const KXFotoList& fotos);
 
 signals:
     void fotoSourceDockExpanded();
@@ -80,4 +87,5 @@ private:
     KXAutoBookCentralWidget* myCentralWidget = nullptr;
     KXAutoBookScreenImages* myScreenImages = nullptr;
     QList<KXAutoBookStateListenerAbstract*> myStateListeners;
+    KXFotoList myBookFotos;
 };

@@ -45,6 +45,18 @@
 #include "KXPage.h"
 #include "KXSaveInBackground.h"
 #include "KXUndoCommandPageRemoveArea.h"
+#include "KXAreaFoto.h"
+#include "KXAreaLocrMapAbstract.h"
+#include "KXAreaOsm.h"
+#include "KXExclusiveChoiceDialog.h"
+#include "KXFotoChecker.h"
+#include "KXFotoListDropControllerOffArea.h"
+#include "KXFotoListDropControllerOnArea.h"
+#include "KXFotoSelectionController.h"
+#include "KXMacroDoModifications.h"
+#include "KXMacroSwapImageWithLocr.h"
+#include "KXRequest.h"
+#include "KXRequestEditor.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -60,6 +72,17 @@
 #include "KXModel.h"
 #include "KXProject.h"
 #include "KXScene.h"
+
+namespace {
+const int PHOTO_BOOK_CLASS = 1;
+// While a collage is made, boxes fit their photos this way.
+const int COLLAGE_FITTING = 7;
+const int COLLAGE_TEMPLATE_RULE = 0x100;
+// The choices of the collage side.
+const int COLLAGE_RIGHT = 1;
+const int COLLAGE_LEFT = 2;
+const int COLLAGE_BOTH = 3;
+}
 
 KXPhotoFunController::KXPhotoFunController()
     : KXController(nullptr, "KXPhotoFunController"), myNullModel(new KXModelNull(this)),
@@ -109,6 +132,13 @@ KXPhotoFunController::KXPhotoFunController()
     connect(canvas, &KXGraphicsPagesView::createTextAreaModeChanged, this,
             [](bool on) { KXActionRegistry::instance()->checkAction(27, on); });
     connect(canvas, &KXGraphicsPagesView::contextMenuRequested, this, &KXPhotoFunController::showContextMenu);
+    connect(canvas, &KXGraphicsPagesView::menuForDragDropRequested, this,
+            [this](KXAreaAbstract* area, const KXFotoList& fotos, KXPage* page, const QPointF& point,
+                   const QPoint& mousePosition, bool fromOutside) {
+                showMenuForDragDropEvent(area, fotos, KXPhotoFunPosition(page, point), mousePosition, fromOutside);
+            });
+    connect(myPageNavigation, &KXPageNavigationController::droppingFotos, this,
+            &KXPhotoFunController::handleDropOnStoryboard);
     // Cliparts, masks, layouts and styles dragged onto a page.
     canvas->setAcceptedDropFormats({KXDecorationRegistry::mimeType(), KXDesignStyleList::mimeType(),
                                     KXTemplateListMimeData::mimeType()});
@@ -270,12 +300,18 @@ void KXPhotoFunController::clearOrDeleteAreas()
 
 void KXPhotoFunController::addFotos(const KXFotoList& list)
 {
-    KXScene* scene = currentScene();
-    if (list.isEmpty() || isAssistantRunning() || !scene)
+    if (isAssistantRunning()) {
+        KXRequestEditor::instance()->warnVideosToLongInAssistant(list);
+        myAutoBookController->onAddFotos(list);
         return;
-    KXAreaAbstract* target = guessTargetArea(KXAreaTypePhoto);
+    }
+    KXScene* scene = currentScene();
+    if (list.isEmpty() || !scene)
+        return;
+    auto* target = qobject_cast<KXAreaFoto*>(guessTargetArea(KXAreaTypePhoto));
     if (target && (list.size() != 1 || selectedAreas().contains(target) || scene->containsDesignTemplate())) {
-        // The target's page: a page finds only its own areas to fill.
+        KXRequestEditor::instance()->warnVideosToLongInAssistant(list);
+        // The target's page: the fill macro finds the areas of one page.
         KXMacroFillEmptyFotoAreas(true, target->page(), target, list).execute();
         selectAreas(KXAreaAbstractList{target});
         return;
@@ -285,6 +321,8 @@ void KXPhotoFunController::addFotos(const KXFotoList& list)
         qWarning().noquote() << "Keine geeignete Seite zum Einfügen gefunden.";
         return;
     }
+    // No copy afterwards: the copy action would put the new areas over
+    // whatever the user has on the clipboard (a paste of photos ends here).
     myDragAndDropController->handleFotoListDropEventOnPage(KXPhotoFunPosition(page, QPointF()), list);
 }
 
@@ -664,17 +702,161 @@ bool KXPhotoFunController::saveAs()
 
 void KXPhotoFunController::makeCollage(const KXFotoList& fotos, KXPage* page, bool wholeScene)
 {
-    if (!page || fotos.isEmpty())
+    KXScene* scene = currentScene();
+    if (!page)
         return;
-    KXAutoCollageGenerator generator(fotos, page, wholeScene);
-    const QList<KXPageModification> modifications = generator.createCollage();
-    KXMacroListOfCommands macro(page->model());
-    macro.beginMacro();
-    KXAreaAbstractList created;
-    for (const KXPageModification& modification : modifications)
-        created << modification.apply();
-    macro.endMacro();
-    selectAreas(created);
+    const KXFotoList usable = KXFotoChecker::checkVariousThingsAbout(fotos, currentSafeContainer(), nullptr);
+    KXAutoCollageGenerator generator(usable, page, wholeScene);
+    // Boxes that keep their shape would not follow the collage's cells:
+    // while it is made they fit their photos, then the user's choice is back.
+    KXEditorSettings* settings = KXEditorSettings::instance();
+    const int articleClass = int(model()->articleClass().mask());
+    const int adjustBoxes = settings->adjustBoxesToFotos(articleClass);
+    if (adjustBoxes == 0)
+        settings->setAdjustBoxesToFotos(COLLAGE_FITTING, articleClass);
+    KXMacroDoModifications macro(page, generator.createCollage(), COLLAGE_TEMPLATE_RULE);
+    const KXAreaAbstractList areas = wholeScene && scene ? scene->areas().filter(KXAreaTypePhoto)
+                                                         : page->intersectingAreas(6, KXAreaTypePhoto);
+    removeAreas(&macro, areas);
+    settings->setAdjustBoxesToFotos(adjustBoxes, articleClass);
+    selectAreas(macro.createdAreas());
+}
+
+void KXPhotoFunController::removeAreas(KXMacroModel* macro, const KXAreaAbstractList& areas)
+{
+    KXMacroListOfCommands list(model());
+    list.add(macro);
+    for (KXAreaAbstract* area : areas)
+        list.add(new KXUndoCommandPageRemoveArea(KXAreaAbstractList{area}));
+    list.execute();
+}
+
+void KXPhotoFunController::makeCollageFromSelectedFotos()
+{
+    KXScene* scene = currentScene();
+    if (!scene)
+        return;
+    const KXAreaAbstractList selected = selectedAreas();
+    const KXFotoList fotos = selected.fotos();
+    KXPage* left = scene->leftPage();
+    KXPage* right = scene->rightPage();
+    if (visiblePages().size() < 2 || !right) {
+        makeCollage(fotos, left, false);
+        return;
+    }
+    if (!scene->hasUsableAndUnlockedLeftPage()) {
+        makeCollage(fotos, right, false);
+        return;
+    }
+    if (!scene->hasUsableAndUnlockedRightPage()) {
+        makeCollage(fotos, left, false);
+        return;
+    }
+    const QSet<KXAreaAbstract*> chosen(selected.cbegin(), selected.cend());
+    auto selectedOn = [&chosen](KXPage* page) {
+        const KXAreaAbstractList onPage = page->intersectingAreas(0x17, KXAreaTypePhoto);
+        return QSet<KXAreaAbstract*>(onPage.cbegin(), onPage.cend()).intersect(chosen);
+    };
+    const QSet<KXAreaAbstract*> onLeft = selectedOn(left), onRight = selectedOn(right);
+    if (onLeft.intersects(onRight)) {
+        switch (askCollageSide()) {
+        case COLLAGE_RIGHT:
+            makeCollage(fotos, right, false);
+            break;
+        case COLLAGE_LEFT:
+            makeCollage(fotos, left, false);
+            break;
+        case COLLAGE_BOTH:
+            makeCollage(fotos, left, true);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (onLeft.isEmpty())
+        makeCollage(fotos, right, false);
+    else if (onRight.isEmpty())
+        makeCollage(fotos, left, false);
+    else
+        makeCollage(fotos, left, true);
+}
+
+int KXPhotoFunController::askCollageSide() const
+{
+    KXExclusiveChoiceDialog dialog(tr("Collage erstellen"), tr("Auf welcher Seite soll die Collage erstellt werden?"),
+                                   tr("Klicken Sie auf die gewünschte Vorgehensweise."), 6, QString(), QPixmap(),
+                                   nullptr);
+    dialog.addChoice(tr("auf der rechten Seite"), tr("Die Collage wird auf der rechten Seite erstellt"), COLLAGE_RIGHT);
+    dialog.addChoice(tr("auf der linken Seite"), tr("Die Collage wird auf der linken Seite erstellt"), COLLAGE_LEFT);
+    dialog.addChoice(tr("auf beiden Seiten"), tr("Die Collage wird über beide Seite erstellt"), COLLAGE_BOTH);
+    const KXExclusiveChoiceDialogResult result = dialog.execChoice();
+    return result.isCanceled() ? 0 : result.value();
+}
+
+void KXPhotoFunController::addFotosOnLastDropPosition()
+{
+    const KXFotoList fotos = KXContentControllerRegistry::fotoSelectionController()->selectedFotos();
+    myDragAndDropController->handleFotoListDropEventOnPage(myDragAndDropController->lastDropPosition(), fotos);
+}
+
+void KXPhotoFunController::addClipartOnLastDropPosition()
+{
+    myDragAndDropController->handleClipartDropEventOnPage(myDragAndDropController->lastDropPosition(),
+                                                          myDragAndDropController->lastClipart(), KXSpotColor());
+}
+
+void KXPhotoFunController::swapMapAndFoto()
+{
+    auto* foto = qobject_cast<KXAreaFotoAbstract*>(activeArea());
+    KXAreaAbstract* map = myDragAndDropController->lastTargetArea();
+    if (!foto)
+        return;
+    if (auto* legacy = qobject_cast<KXAreaLocrMapAbstract*>(map)) {
+        clearHighlightedSwapArea();
+        KXMacroSwapImageWithLocr(foto, legacy).execute();
+    }
+    if (auto* tiles = qobject_cast<KXAreaOsm*>(map)) {
+        clearHighlightedSwapArea();
+        KXMacroSwapAreaPositions(foto, tiles).execute();
+    }
+}
+
+void KXPhotoFunController::clearHighlightedSwapArea()
+{
+    // The canvas marks no area as a swap target while photos are dragged,
+    // so there is no mark to take off.
+}
+
+void KXPhotoFunController::showMenuForDragDropEvent(KXAreaAbstract* theTargetArea, const KXFotoList& theList,
+                                                    const KXPhotoFunPosition& thePhotoFunPosition,
+                                                    const QPoint& theMousePosition, bool theListIsFromOutside)
+{
+    myActionStateController->handleDropEvent(theList, theTargetArea, theListIsFromOutside);
+    myDragAndDropController->registerLastDrop(theTargetArea, theList, thePhotoFunPosition);
+    myBackgroundController->setCurrentlyClickedPage(thePhotoFunPosition.page());
+    std::unique_ptr<QMenu> menu(
+        KXMenuFactory::instance()->createMenuForDragDrop(graphicsPagesView(), theTargetArea, thePhotoFunPosition));
+    if (menu)
+        KXRequest::execMenu(menu.get(), theMousePosition);
+    myBackgroundController->setCurrentlyClickedPage(nullptr);
+    myDragAndDropController->resetLastDrop();
+}
+
+void KXPhotoFunController::handleDropOnStoryboard(const KXFotoList& theFotos, KXScene* theTarget)
+{
+    if (!theTarget || theFotos.isEmpty())
+        return;
+    const QList<KXAreaFoto*> empty = theTarget->areas().filter(~0, 1, true).filter<KXAreaFoto>();
+    const bool manyOnABook = theTarget->article().hasArticleClass(KXArticleClass(PHOTO_BOOK_CLASS)) &&
+                             theFotos.size() > KXFotoListDropControllerOffArea::maxMeaningFullDropFotosOnStoryboard();
+    if (!empty.isEmpty() && !manyOnABook) {
+        KXFotoListDropControllerOnArea(theFotos, empty.first()).run();
+        return;
+    }
+    KXPage* page = theTarget->firstUsableAndUnlockedPage();
+    if (page)
+        KXFotoListDropControllerOffArea(theFotos, KXPhotoFunPosition(page, QPointF())).run();
 }
 
 void KXPhotoFunController::onRequestVideoAdvertisingDialog()

@@ -33,6 +33,8 @@ class KXPageNumberingController;
 class KXTemplateController;
 class KXScene;
 class KXFotoSafeContainer;
+class KXMacroModel;
+class KXPhotoFunPosition;
 
 // The editor controller: the product in use and the editor's sub-controllers.
 class KXPhotoFunController : public KXController, public KXSingleton<KXPhotoFunController>
@@ -103,6 +105,9 @@ public:
     // The first selected area of the type, else the first of the current
     // double page; none without.
     KXAreaAbstract* guessTargetArea(int areaType) const;
+    // Runs the macro and takes the areas off their pages, as one undo step.
+    void removeAreas(KXMacroModel* macro, const KXAreaAbstractList& areas);
+    void clearHighlightedSwapArea();
     void undo() override;
     void redo() override;
     KXScene* currentScene() const;
@@ -173,6 +178,19 @@ public slots:
     // Replaces the photo areas of the page (or of its whole double page) by
     // a collage of the photos, as one undo step.
     void makeCollage(const KXFotoList& fotos, KXPage* page, bool wholeScene);
+    // A collage of the photos of the selected areas, on the page that holds
+    // them; a selection across the fold lets the user choose the page.
+    void makeCollageFromSelectedFotos();
+    // The drop menu's replays of the remembered drop.
+    void addFotosOnLastDropPosition();
+    void addClipartOnLastDropPosition();
+    void swapMapAndFoto();
+    // Photos dropped on a map: the menu of what to do with them.
+    void showMenuForDragDropEvent(KXAreaAbstract* theTargetArea, const KXFotoList& theList,
+                                  const KXPhotoFunPosition& thePhotoFunPosition, const QPoint& theMousePosition,
+                                  bool theListIsFromOutside);
+    // Photos dropped on a double page of the storyboard.
+    void handleDropOnStoryboard(const KXFotoList& theFotos, KXScene* theTarget);
 
 signals:
     void modelChanged(KXModel* model);
@@ -196,6 +214,9 @@ private:
     ~KXPhotoFunController() override;
     void setupInstance() override;
     void connectActionStateController();
+    // The collage dialog for a selection across the fold: 1 right, 2 left,
+    // 3 both pages, 0 cancelled.
+    int askCollageSide() const;
 
     KXModel* myNullModel;
     QPointer<KXModel> myModel;

@@ -67,3 +67,8 @@ int KXRequestEditor::askChangeSpotColor(const KXSpotColor& productColor, const K
     const int answer = dialog.execChoice().value();
     return answer == 0 ? 1 : answer;
 }
+
+void KXRequestEditor::warnVideosToLongInAssistant(const KXFotoList& fotos)
+{
+    Q_UNUSED(fotos)
+}

@@ -16,6 +16,9 @@ public:
     // start only for a short time. With videos in the list, offers to edit
     // the first one; answers that video when the user wants to, else none.
     KXFoto warnVideosToLong(const KXFotoList& fotos);
+    // Videos longer than a QR code plays are named once, before they go
+    // into the product; without such videos nothing is shown.
+    void warnVideosToLongInAssistant(const KXFotoList& fotos);
     // More photos were dropped than one page can meaningfully hold.
     void warnToManyFotosInDropEvent(int limit, const KXFotoList& fotos);
     // The selected areas belong to a fixed layout and cannot go to the clipboard.

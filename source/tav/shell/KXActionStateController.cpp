@@ -784,6 +784,8 @@ void KXActionStateController::configureAreaLayoutActions()
     setGroupEnabled(41, k > 0);
     setGroupEnabled(45, allSelectedAreasCould(8) && k > 2);
     setActionEnabled(45, k > 1 && allAreasHaveType(selection, KXAreaTypePhoto | KXAreaTypePhotoBackground));
+    // A collage needs two photos to be one.
+    setActionEnabled(161, selection.filter(KXAreaTypePhoto).fotos().size() > 1);
 
     updatePositionRelatedActionsForAreaList(selection);
     updateContentRelatedActionsForAreaList(selection);

@@ -267,7 +267,7 @@ QMenu* KXMenuFactory::createContextMenuFoto(QMenu* menu, const KXAreaAbstractLis
     addActionsToMenu(menu, GROUP_EDIT);
     if (areas.size() > 1) {
         addSubMenuAlign(menu);
-        addActionToMenu(menu, 45);
+        addActionsToMenu(menu, {45, 161});
     }
     addActionsToMenu(menu, {369, 0, 44});
     addSubMenu(menu, {68, 69}, QStringLiteral("Extras"));

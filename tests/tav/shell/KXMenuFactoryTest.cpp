@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ContextMenuForSelection,
     ::testing::Values(
         SelectionCase{"OnePhoto", {KXAreaTypePhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL},
-        SelectionCase{"TwoPhotos", {KXAreaTypePhoto, KXAreaTypePhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + QStringList{ALIGN, "45"} + PHOTO_TAIL},
+        SelectionCase{"TwoPhotos", {KXAreaTypePhoto, KXAreaTypePhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + QStringList{ALIGN, "45", "161"} + PHOTO_TAIL},
         SelectionCase{"PhotoBackground", {KXAreaTypePhotoBackground}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL + BACKGROUND},
         SelectionCase{"Text", {KXAreaTypeText2}, QStringList{"-"} + EDIT_GROUP + QStringList{"17", "18", "19", "308", "309", "[Absatz]"}},
         SelectionCase{"TwoCalendariums", {KXAreaTypeCalendarium, KXAreaTypeCalendarium}, QStringList{"-"} + EDIT_GROUP + QStringList{ALIGN}},
