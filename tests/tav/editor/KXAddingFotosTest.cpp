@@ -1,4 +1,5 @@
 #include "KXActionRegistry.h"
+#include "KXFotoFiles.h"
 #include "KXAreaFoto.h"
 #include "KXAreaOsm.h"
 #include "KXAutoBookController.h"
@@ -28,14 +29,7 @@ protected:
     // Existing files, as the photo checks keep only those.
     KXFotoList fotos(int count)
     {
-        KXFotoList result;
-        for (int i = 0; i < count; ++i) {
-            const QString path = folder.filePath(QStringLiteral("foto-%1-%2.jpg").arg(++myCounter).arg(i));
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            result << KXFoto(path);
-        }
-        return result;
+        return makeFotoFiles(folder.path(), count, QStringLiteral("foto-%1").arg(++myCounter));
     }
 
     static int promptsNamed(const QString& objectName)

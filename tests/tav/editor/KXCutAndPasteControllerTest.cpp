@@ -1,5 +1,6 @@
 #include "KXCutAndPasteController.h"
 
+#include "KXFotoFiles.h"
 #include "KXAreaContent.h"
 #include "KXAreaText.h"
 #include "KXEditorAreaFixture.h"
@@ -49,17 +50,7 @@ protected:
         return count;
     }
 
-    KXFotoList files(int count)
-    {
-        KXFotoList fotos;
-        for (int i = 0; i < count; ++i) {
-            const QString path = QDir(folder.path()).filePath(QStringLiteral("foto-%1.jpg").arg(i));
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            fotos << KXFoto(path);
-        }
-        return fotos;
-    }
+    KXFotoList files(int count) { return makeFotoFiles(folder.path(), count); }
 
     KXCutAndPasteController* controller = nullptr;
     QMetaObject::Connection connect;

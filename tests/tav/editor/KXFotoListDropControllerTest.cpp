@@ -7,6 +7,7 @@
 #include "KXDialogController.h"
 #include "KXDragAndDropController.h"
 #include "KXFotoAccess.h"
+#include "KXFotoFiles.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXFotoListDropControllerOnArea.h"
 #include "KXGraphicsPagesView.h"
@@ -97,14 +98,7 @@ protected:
     // Existing files, as the photo checks keep only those.
     KXFotoList fotos(int count, const QString& suffix = QStringLiteral("jpg"))
     {
-        KXFotoList result;
-        for (int i = 0; i < count; ++i) {
-            const QString path = QDir(folder.path()).filePath(QStringLiteral("%1-%2.%3").arg(suffix).arg(i).arg(suffix));
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            result << KXFoto(path);
-        }
-        return result;
+        return makeFotoFiles(folder.path(), count, suffix, suffix);
     }
 
     static QList<KXPrompt> promptsNamed(const QString& objectName)
