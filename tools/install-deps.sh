@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtwebengine5-dev
-  zlib1g-dev libssl-dev libhowardhinnant-date-dev
+  zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool
   qttranslations5-l10n

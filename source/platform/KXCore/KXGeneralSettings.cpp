@@ -13,6 +13,7 @@ void KXGeneralSettings::loadSettings()
     myUserSatisfaction.load(*this);
     myUserSatisfactionAsked.load(*this);
     myUseExtendedTooltips.load(*this);
+    myFilterControllerSettings.load(*this);
     loadKADependentUsageLogging();
 }
 
@@ -67,6 +68,13 @@ void KXGeneralSettings::setDeveloperFont(const QString& family)
     myDeveloperFont.save(*this);
 }
 
+void KXGeneralSettings::setFilterControllerSettings(const QString& text)
+{
+    myFilterControllerSettings.setValue(text);
+    myFilterControllerSettings.save(*this);
+    syncSettings();
+}
+
 void KXGeneralSettings::updateUserSatisfactionDialogData(int satisfaction)
 {
     myUserSatisfaction.setValue(satisfaction);
@@ -86,6 +94,7 @@ void KXGeneralSettings::clearAllSettings()
     myUserSatisfaction.reset();
     myUserSatisfactionAsked.reset();
     myUseExtendedTooltips.reset();
+    myFilterControllerSettings.reset();
     myWelcomeWizardCounter.reset();
     mySendLogDecision.reset();
 }

@@ -33,6 +33,11 @@ public:
     bool useExtendedTooltips() const { return myUseExtendedTooltips.value(); }
     void setUseExtendedTooltips(bool use) { myUseExtendedTooltips.setValue(use); myUseExtendedTooltips.save(*this); }
 
+    // The last conditions of the find-similar-photos dialog as "%1,%2,%3";
+    // their reading belongs to the dialog.
+    QString filterControllerSettings() const { return myFilterControllerSettings.value(); }
+    void setFilterControllerSettings(const QString& text);
+
     int userSatisfaction() const { return myUserSatisfaction.value(); }
     void updateUserSatisfactionDialogData(int satisfaction);
 
@@ -72,6 +77,7 @@ private:
     KXConfigItem<int> myUserSatisfaction{QStringLiteral("userSatisfaction"), 0};
     KXConfigItem<int> myUserSatisfactionAsked{QStringLiteral("userSatisfactionAsked"), 0};
     KXConfigItem<bool> myUseExtendedTooltips{QStringLiteral("useExtendedTooltips"), true};
+    KXConfigItem<QString> myFilterControllerSettings{QStringLiteral("filterControllerSettings"), QString()};
     bool mySuppressLoadWarnings = false;
     KXConfigItem<int> myWelcomeWizardCounter{QStringLiteral("userHasSeenWelcomeWizardCounter"), 0};
     KXConfigItem<int> mySendLogDecision{QStringLiteral("sendLogOnShutDownDecision"), 0};

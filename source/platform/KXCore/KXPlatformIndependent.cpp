@@ -42,6 +42,11 @@ bool KXPlatformIndependent::openUrlInSystemBrowser(const QString& url)
     return false;
 }
 
+QString KXPlatformIndependent::defaultFolder() const
+{
+    return QDir::homePath();
+}
+
 QStringList KXPlatformIndependent::pathPrefixesHidingMissingRecentFiles() const
 {
     return {QDir::homePath() + QLatin1Char('/'), QDir::tempPath() + QLatin1Char('/')};

@@ -45,6 +45,8 @@ public:
     // Starts a program with arguments without waiting for it.
     bool startDetached(const QString& program, const QStringList& arguments);
     QString osType() const { return QStringLiteral("linux"); }
+    // The folder offered when no other is known: the user's home.
+    QString defaultFolder() const;
     // Opens the address in the system browser; emits linkCouldNotBeOpened when that fails.
     bool openUrlInSystemBrowser(const QString& url);
 

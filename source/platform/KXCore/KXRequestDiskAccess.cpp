@@ -43,6 +43,15 @@ QString KXRequestDiskAccess::getSaveFileName(int mode, const QString& filter, co
                       [&] { return QFileDialog::getSaveFileName(nullptr, caption, proposed, filter); });
 }
 
+QString KXRequestDiskAccess::getExistingDirectory(const QString& start, bool showDirsOnly, const QString& caption,
+                                                  QWidget* parent)
+{
+    return askForFile(QStringLiteral("getExistingDirectory"), caption, start, [&] {
+        return QFileDialog::getExistingDirectory(parent, caption, start,
+                                                 showDirsOnly ? QFileDialog::ShowDirsOnly : QFileDialog::Options());
+    });
+}
+
 void KXRequestDiskAccess::warnMemoryIsFragmented()
 {
     warning(attentionString(),

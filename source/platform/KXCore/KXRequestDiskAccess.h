@@ -16,6 +16,9 @@ public:
     QString getOpenFileName(int mode, const QString& proposedName, const QString& caption, const QString& filter);
     // Asks for a file to save to; empty when cancelled.
     QString getSaveFileName(int mode, const QString& filter, const QString& caption, const QString& proposed);
+    // Asks for a folder, starting at the given one; empty when cancelled.
+    QString getExistingDirectory(const QString& start, bool showDirsOnly, const QString& caption,
+                                 QWidget* parent = nullptr);
     void warnFotoVBK();
     void warnMemoryIsFragmented();
 

@@ -50,6 +50,9 @@ public:
     KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* safeContainer);
     // The photos whose place of taking is known, in order.
     KXFotoList filterGeoReferenced() const;
+    // The photos that are files of this computer, in order: all of them
+    // here, where every photo is known by its path.
+    KXFotoList onlyLocalFiles() const { return *this; }
 };
 
 Q_DECLARE_METATYPE(KXFoto)

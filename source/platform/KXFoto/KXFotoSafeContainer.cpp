@@ -40,3 +40,10 @@ void KXFotoSafeContainer::cleanUpTemporaryFolders()
     for (KXFotoSafeContainer* container : qAsConst(ourContainers))
         container->cleanUpTemporaryFolder();
 }
+
+bool KXFotoSafeContainer::livesInMyDirectories(const KXFoto& foto, int location) const
+{
+    if (myFolder.isEmpty() || !foto.isValid() || location == 0)
+        return false;
+    return foto.path().startsWith(QDir(myFolder).absolutePath() + QLatin1Char('/'));
+}

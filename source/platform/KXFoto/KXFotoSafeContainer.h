@@ -14,6 +14,10 @@ public:
     ~KXFotoSafeContainer();
 
     QString folder() const { return myFolder; }
+    // Whether the photo is one of this container's own copies. The location
+    // (temporary 1, persistent 2, or both) makes no difference: the
+    // container has one folder for both.
+    bool livesInMyDirectories(const KXFoto& foto, int location) const;
     // The list without the photos that are this container's own copies.
     KXFotoList excludeSafeChildren(const KXFotoList& fotos) const;
     // Empties the folder and removes it.

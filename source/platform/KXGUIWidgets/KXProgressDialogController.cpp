@@ -36,6 +36,13 @@ void KXProgressDialogController::setProgress(int step)
     if (myDialog)
         myDialog->setValue(step);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    emit progressChanged(step);
+}
+
+void KXProgressDialogController::cancel()
+{
+    if (myDialog)
+        myDialog->cancel();
 }
 
 void KXProgressDialogController::advance()

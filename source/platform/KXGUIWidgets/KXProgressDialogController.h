@@ -25,6 +25,14 @@ public:
     void closeProgress(int delayMilliseconds = 0);
     bool isOpen() const { return myDialog != nullptr; }
 
+public slots:
+    // As the dialog's cancel button does.
+    void cancel();
+
+signals:
+    // After each step, so that an observer can react while the work goes on.
+    void progressChanged(int step);
+
 private:
     QPointer<QProgressDialog> myDialog;
     int myStep = 0;

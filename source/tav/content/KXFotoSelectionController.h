@@ -23,11 +23,21 @@ public:
     }
     QString selectedNode() const { return mySelectedNode; }
 
+public slots:
+    // Shows photos found by a search.
+    void setSearchResults(const KXFotoList& theFotos)
+    {
+        mySearchResults = theFotos;
+        emit changeSearchResult(theFotos);
+    }
+
 signals:
     void sourceNodeUpdated();
     void nodeSelected(const QString& folder);
+    void changeSearchResult(const KXFotoList& theFotos);
 
 private:
     KXFotoList mySelected;
     QString mySelectedNode;
+    KXFotoList mySearchResults;
 };

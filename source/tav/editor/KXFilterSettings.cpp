@@ -1,0 +1,40 @@
+#include "KXFilterSettings.h"
+
+#include <QStringList>
+
+KXFilterSettings::KXFilterSettings(bool similarity, bool sameOccasion, int slider)
+    : mySimilarity(similarity), mySameOccasion(sameOccasion), mySlider(qBound(SLIDER_MINIMUM, slider, SLIDER_MAXIMUM))
+{
+}
+
+KXFilterSettings KXFilterSettings::fromString(const QString& text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    if (fields.size() < 3)
+        return KXFilterSettings();
+    const bool similarity = fields.at(0).trimmed() == QLatin1String("1");
+    const bool sameOccasion = fields.at(1).trimmed() == QLatin1String("1");
+    if (!similarity && !sameOccasion)
+        return KXFilterSettings();
+    return KXFilterSettings(similarity, sameOccasion, fields.at(2).trimmed().toInt());
+}
+
+QString KXFilterSettings::toString() const
+{
+    return QStringLiteral("%1,%2,%3").arg(mySimilarity ? 1 : 0).arg(mySameOccasion ? 1 : 0).arg(mySlider);
+}
+
+double KXFilterSettings::thresholdFor(int slider)
+{
+    return slider * 0.01 + 0.05;
+}
+
+int KXFilterSettings::testerLevelFor(int slider)
+{
+    return slider <= 8 ? 9 : 9 - (slider - 7) / 2;
+}
+
+bool KXFilterSettings::operator==(const KXFilterSettings& other) const
+{
+    return mySimilarity == other.mySimilarity && mySameOccasion == other.mySameOccasion && mySlider == other.mySlider;
+}
