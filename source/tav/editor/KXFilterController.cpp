@@ -191,7 +191,8 @@ QDialog* KXFilterController::createDialog(const QString& startFolder)
     auto* buttonRow = new QHBoxLayout();
     buttonRow->addStretch();
     buttonRow->addWidget(KXPhotoFunDialogFactory::createAcceptDialogButton(dialog, true));
-    buttonRow->addWidget(KXPhotoFunDialogFactory::createRejectDialogButton(dialog, true));
+    // Only OK is the default: with both marked, Enter would cancel the search.
+    buttonRow->addWidget(KXPhotoFunDialogFactory::createRejectDialogButton(dialog, false));
     layout->addLayout(buttonRow);
     return dialog;
 }

@@ -49,6 +49,8 @@
 #include "KXAreaLocrMapAbstract.h"
 #include "KXAreaOsm.h"
 #include "KXExclusiveChoiceDialog.h"
+#include "KXFilterController.h"
+#include "KXFotoAccess.h"
 #include "KXFotoChecker.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXFotoListDropControllerOnArea.h"
@@ -75,6 +77,7 @@
 
 namespace {
 const int PHOTO_BOOK_CLASS = 1;
+const int PHOTOS_TAB = 6;
 // While a collage is made, boxes fit their photos this way.
 const int COLLAGE_FITTING = 7;
 const int COLLAGE_TEMPLATE_RULE = 0x100;
@@ -841,6 +844,16 @@ void KXPhotoFunController::showMenuForDragDropEvent(KXAreaAbstract* theTargetAre
         KXRequest::execMenu(menu.get(), theMousePosition);
     myBackgroundController->setCurrentlyClickedPage(nullptr);
     myDragAndDropController->resetLastDrop();
+}
+
+void KXPhotoFunController::findSimilarImages()
+{
+    auto* area = qobject_cast<KXAreaFotoAbstract*>(activeArea());
+    if (!area || !area->foto().isValid())
+        return;
+    KXFilterController::instance()->run(KXFotoAccess::source(area->foto(), KXFotoRelationshipRoot),
+                                        currentSafeContainer());
+    KXDockWidgetManager::instance()->raiseComponentsTab(KXTabWidgetType(PHOTOS_TAB));
 }
 
 void KXPhotoFunController::handleDropOnStoryboard(const KXFotoList& theFotos, KXScene* theTarget)

@@ -191,6 +191,9 @@ public slots:
                                   bool theListIsFromOutside);
     // Photos dropped on a double page of the storyboard.
     void handleDropOnStoryboard(const KXFotoList& theFotos, KXScene* theTarget);
+    // Searches photos like the one of the active photo area (its original)
+    // and shows them in the photos tab.
+    void findSimilarImages();
 
 signals:
     void modelChanged(KXModel* model);
