@@ -2,6 +2,7 @@
 
 #include "KXFoto.h"
 
+#include <QDir>
 #include <QList>
 #include <QString>
 
@@ -14,6 +15,7 @@ public:
     ~KXFotoSafeContainer();
 
     QString folder() const { return myFolder; }
+    QDir persistentDir() const { return QDir(myFolder); }
     // The list without the photos that are this container's own copies.
     KXFotoList excludeSafeChildren(const KXFotoList& fotos) const;
     // Empties the folder and removes it.

@@ -218,9 +218,11 @@ KXFotoList localFotos(const QList<QUrl>& urls)
     return fotos;
 }
 
-bool carriesFiles(const QMimeData* data)
+// Photo files of a file manager, or the program's own photo list (the
+// photo browser's drag).
+bool carriesFotos(const QMimeData* data)
 {
-    return data && !localFotos(data->urls()).isEmpty();
+    return data && (data->hasFormat(KXFotoList::mimeType()) || !localFotos(data->urls()).isEmpty());
 }
 }
 
@@ -254,7 +256,11 @@ KXAreaAbstract* KXGraphicsPagesView::fotoAreaAt(const QPointF& scenePoint) const
 
 bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint)
 {
-    const KXFotoList fotos = localFotos(urls);
+    return dropFotos(localFotos(urls), scenePoint);
+}
+
+bool KXGraphicsPagesView::dropFotos(const KXFotoList& fotos, const QPointF& scenePoint)
+{
     if (fotos.isEmpty())
         return false;
     if (KXAreaAbstract* area = fotoAreaAt(scenePoint)) {
@@ -282,7 +288,7 @@ bool KXGraphicsPagesView::takesDrop(const QMimeData* mimeData) const
 
 void KXGraphicsPagesView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (carriesFiles(event->mimeData()) || takesDrop(event->mimeData()))
+    if (carriesFotos(event->mimeData()) || takesDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         QGraphicsView::dragEnterEvent(event);
@@ -290,7 +296,7 @@ void KXGraphicsPagesView::dragEnterEvent(QDragEnterEvent* event)
 
 void KXGraphicsPagesView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (carriesFiles(event->mimeData()) || takesDrop(event->mimeData()))
+    if (carriesFotos(event->mimeData()) || takesDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         QGraphicsView::dragMoveEvent(event);
@@ -307,7 +313,8 @@ void KXGraphicsPagesView::dropEvent(QDropEvent* event)
             return;
         }
     }
-    if (dropFotos(event->mimeData() ? event->mimeData()->urls() : QList<QUrl>(), mapToScene(event->pos())))
+    // The photo list names its photos by absolute paths.
+    if (dropFotos(KXFotoList(event->mimeData(), nullptr), mapToScene(event->pos())))
         event->acceptProposedAction();
     else
         QGraphicsView::dropEvent(event);

@@ -41,6 +41,7 @@ public:
     // Photo files dropped at a point of the canvas: on a photo area or on a
     // free place of a page. Answers whether the drop was taken.
     bool dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint);
+    bool dropFotos(const KXFotoList& fotos, const QPointF& scenePoint);
     // The one selected area lies on the spine.
     bool selectedAreaIsSpineArea() const;
     // Hands a cut or copy shortcut to the one selected text area, which
