@@ -135,14 +135,20 @@ void KXFotoSelectionController::findCurrentInBook()
 
 void KXFotoSelectionController::updateSourceNode(const KXFotoList& fotos)
 {
+    updateSourceNode(fotos, KXPhotoFunController::instance()->currentSafeContainer());
+}
+
+void KXFotoSelectionController::updateSourceNode(const KXFotoList& fotos,
+                                                 const KXFotoSafeContainer* projectSafeContainer)
+{
     KXFotoList roots;
     for (const KXFoto& foto : fotos)
         roots << KXFotoAccess::source(foto, KXFotoRelationshipRoot);
     const KXFotoSourceNode node = KXFotoBuilder::instance()->sourceNodeOfFotoList(roots);
     if (!node.isValid())
         return;
-    KXFotoSafeContainer* safeContainer = KXPhotoFunController::instance()->currentSafeContainer();
-    const QString projectFolder = safeContainer ? safeContainer->persistentDir().absolutePath() : QString();
+    const QString projectFolder =
+        projectSafeContainer ? projectSafeContainer->persistentDir().absolutePath() : QString();
     if (node.url().toLocalFile() != projectFolder)
         selectNode(node);
 }

@@ -31,6 +31,7 @@ public:
     // Shows the folder the product's photos come from, unless that is the
     // project's own photo folder.
     void updateSourceNode(const KXFotoList& fotos);
+    void updateSourceNode(const KXFotoList& fotos, const KXFotoSafeContainer* projectSafeContainer);
     // Makes the photo's original current in the browser; says so when its
     // file is gone.
     void selectFoto(const KXFoto& foto);
