@@ -7,6 +7,7 @@
 #include "KXFotoListModel.h"
 #include "KXFotoListView.h"
 #include "KXFotoSettings.h"
+#include "KXLogger.h"
 #include "KXRequest.h"
 
 #include <QAction>
@@ -228,6 +229,7 @@ void KXFotoExplorerWidget::takeLoaded(int generation, const KXFotoInfoList& info
     d->loading = false;
     d->model->setFotoList(sorted);
     updateStatus();
+    KXLogger::instance()->legacyLog(QStringLiteral("FOTOEXPLORER ACTION:show COUNT:%1").arg(sorted.size()));
     if (d->pendingCurrent.isValid()) {
         selectFotos({d->pendingCurrent});
         d->pendingCurrent = KXFoto();

@@ -23,7 +23,7 @@ public:
         LowResolutionRole,
     };
     // Longest side of a thumbnail in the list, in pixels.
-    static const int THUMBNAIL_SIDE = 120;
+    static const int THUMBNAIL_SIDE = 96;
 
     explicit KXFotoListModel(QObject* parent = nullptr);
 
