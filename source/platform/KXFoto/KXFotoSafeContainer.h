@@ -2,6 +2,7 @@
 
 #include "KXFoto.h"
 
+#include <QDir>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,7 @@ public:
     // (temporary 1, persistent 2, or both) makes no difference: the
     // container has one folder for both.
     bool livesInMyDirectories(const KXFoto& foto, int location) const;
+    QDir persistentDir() const { return QDir(myFolder); }
     // The list without the photos that are this container's own copies.
     KXFotoList excludeSafeChildren(const KXFotoList& fotos) const;
     // Empties the folder and removes it.

@@ -2,33 +2,87 @@
 
 #include "KXFoto.h"
 #include "KXFotoEditPool.h"
+#include "KXFotoInfo.h"
+#include "KXFotoSourceNode.h"
+#include "KXFotoSourceNodeSearch.h"
 
 #include <QWidget>
 
-// The photo browser of the left dock.
+#include <memory>
+
+class KXFotoContainerInterface;
+class KXFotoListModel;
+class KXFotoListView;
+class QAction;
+
+// The photo browser of the left dock: a folder box with a button to choose
+// a folder, and the folder's photos as thumbnails with the date they were
+// taken, a mark on photos the edited product uses already and one on
+// photos too small for printing. Photos are selected, dragged onto pages
+// or added with a double click. A folder is read in the background; the
+// list is filled (fotosChanged) when it is read.
 class KXFotoExplorerWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit KXFotoExplorerWidget(QWidget* parent = nullptr) : QWidget(parent) {}
-    KXFotoList fotos() const { return myFotos; }
-    void setFotos(const KXFotoList& fotos);
-    void refreshFotoSourceControllers() {}
-    void setLastLocationToPicturesHome() {}
-    void selectExplorerHomeNode() {}
-    void gotoHome(bool) {}
+    explicit KXFotoExplorerWidget(QWidget* parent = nullptr, KXFotoContainerInterface* container = nullptr);
+    ~KXFotoExplorerWidget() override;
+
+    KXFotoList fotos() const;
+    KXFotoList selectedFotos() const;
+    KXFotoEditPool createEditPool() const;
+    KXFoto currentFoto() const;
+    // Shows the folder (or the search) of the node; an invalid node is ignored.
+    void selectNode(const KXFotoSourceNode& node);
+    KXFotoSourceNode currentNode() const;
+    // Shows the photo builder's search result under the search node.
+    void setAndSelectSearchNode(const KXFotoSourceNodeSearch& node);
+    // Makes the photo current and selected, in the node's folder or, for an
+    // invalid node, in the folder that holds it.
+    void setCurrentFoto(const KXFoto& foto, const KXFotoSourceNode& node);
+    void selectFotos(const KXFotoList& fotos);
+    // A folder or search is being read.
+    bool isLoading() const;
+
+    // The user's pictures home (or the folder an external photo source
+    // exported to) is the browser's home.
+    void refreshFotoSourceControllers();
+    void setLastLocationToPicturesHome();
+    void selectExplorerHomeNode();
+    void gotoHome(bool select);
     // While an assistant runs the browser offers only what the assistant takes.
-    void setAssistantRunning(bool running) { myAssistantRunning = running; }
-    bool isAssistantRunning() const { return myAssistantRunning; }
+    void setAssistantRunning(bool running);
+    bool isAssistantRunning() const;
+
+    // The actions of the photos' context menu, in order; a null entry is a separator.
+    void setContextMenuActions(const QList<QAction*>& actions);
+    QList<QAction*> contextMenuActions() const;
+    KXFotoListView* listView() const;
+    KXFotoListModel* listModel() const;
+
+public slots:
+    // The edited product changed: the marks of used photos are drawn anew.
+    void updateUsageMarks();
 
 signals:
     void launchFotoEditor(const KXFotoEditPool& pool);
     void addAllClicked(const KXFotoList& fotos);
     void fotosChanged();
+    // A folder or search is shown now; its photos follow with fotosChanged.
+    void nodeSelected(const KXFotoSourceNode& node);
     void fotoSelectionChanged(const KXFotoList& theImageList);
 
 private:
-    KXFotoList myFotos;
-    bool myAssistantRunning = false;
+    void load(const KXFotoSourceNode& node, const KXFotoList& given);
+    void takeLoaded(int generation, const KXFotoInfoList& infos);
+    void chooseFolder();
+    void folderTyped();
+    void onDoubleClicked(const QModelIndex& index);
+    void showContextMenu(const QPoint& position);
+    void updateStatus();
+    QString homeFolder() const;
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };

@@ -219,9 +219,11 @@ KXFotoList localFotos(const QList<QUrl>& urls)
     return fotos;
 }
 
-bool carriesFiles(const QMimeData* data)
+// Photo files of a file manager, or the program's own photo list (the
+// photo browser's drag).
+bool carriesFotos(const QMimeData* data)
 {
-    return data && !localFotos(data->urls()).isEmpty();
+    return data && (data->hasFormat(KXFotoList::mimeType()) || !localFotos(data->urls()).isEmpty());
 }
 }
 
@@ -260,7 +262,11 @@ KXAreaAbstract* KXGraphicsPagesView::areaAt(const QPointF& scenePoint, int areaT
 
 bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint, bool fromOutside)
 {
-    const KXFotoList fotos = localFotos(urls);
+    return dropFotos(localFotos(urls), scenePoint, fromOutside);
+}
+
+bool KXGraphicsPagesView::dropFotos(const KXFotoList& fotos, const QPointF& scenePoint, bool fromOutside)
+{
     if (fotos.isEmpty())
         return false;
     QPointF point;
@@ -294,7 +300,7 @@ bool KXGraphicsPagesView::takesDrop(const QMimeData* mimeData) const
 
 void KXGraphicsPagesView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (carriesFiles(event->mimeData()) || takesDrop(event->mimeData()))
+    if (carriesFotos(event->mimeData()) || takesDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         QGraphicsView::dragEnterEvent(event);
@@ -302,7 +308,7 @@ void KXGraphicsPagesView::dragEnterEvent(QDragEnterEvent* event)
 
 void KXGraphicsPagesView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (carriesFiles(event->mimeData()) || takesDrop(event->mimeData()))
+    if (carriesFotos(event->mimeData()) || takesDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         QGraphicsView::dragMoveEvent(event);
@@ -319,8 +325,8 @@ void KXGraphicsPagesView::dropEvent(QDropEvent* event)
             return;
         }
     }
-    if (dropFotos(event->mimeData() ? event->mimeData()->urls() : QList<QUrl>(), mapToScene(event->pos()),
-                  event->source() == nullptr))
+    // The photo list names its photos by absolute paths.
+    if (dropFotos(KXFotoList(event->mimeData(), nullptr), mapToScene(event->pos()), event->source() == nullptr))
         event->acceptProposedAction();
     else
         QGraphicsView::dropEvent(event);

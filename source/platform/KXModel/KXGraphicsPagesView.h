@@ -40,10 +40,11 @@ public:
     KXAreaAbstract* fotoAreaAt(const QPointF& scenePoint) const;
     // The topmost area of one of the kinds (an OR of KXAreaType) under a point.
     KXAreaAbstract* areaAt(const QPointF& scenePoint, int areaTypes) const;
-    // Photo files dropped at a point of the canvas: on a photo area, on a
-    // map (which asks what to do with them) or on a free place of a page.
+    // Photos dropped at a point of the canvas: on a photo area, on a map
+    // (which asks what to do with them) or on a free place of a page.
     // Answers whether the drop was taken.
     bool dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint, bool fromOutside = true);
+    bool dropFotos(const KXFotoList& fotos, const QPointF& scenePoint, bool fromOutside = true);
     // The one selected area lies on the spine.
     bool selectedAreaIsSpineArea() const;
     // Hands a cut or copy shortcut to the one selected text area, which

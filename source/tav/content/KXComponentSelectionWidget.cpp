@@ -1,6 +1,14 @@
 #include "KXComponentSelectionWidget.h"
 
+#include "KXActionRegistry.h"
+#include "KXActionStateController.h"
+#include "KXApplicationController.h"
 #include "KXClipartSelectionWidget.h"
+#include "KXContentControllerRegistry.h"
+#include "KXFotoExplorerWidget.h"
+#include "KXFotoSelectionController.h"
+#include "KXPhotoFunController.h"
+#include "KXScene.h"
 
 #include <QVariant>
 #include <QTabBar>
@@ -14,7 +22,11 @@ KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent) : KXOutl
     for (int type : {6, 10, 7, 8, 9, 19, 4, 11, 18, 1, 20, 21, 3, 5, 2}) {
         const KXTabWidgetType tab(type);
         QWidget* page = new QWidget(this);
-        if (type == CLIPARTS_TAB) {
+        if (type == PHOTOS_TAB) {
+            auto* column = new QVBoxLayout(page);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->addWidget(createExplorer(page, tab));
+        } else if (type == CLIPARTS_TAB) {
             auto* column = new QVBoxLayout(page);
             column->setContentsMargins(0, 0, 0, 0);
             myCliparts = new KXClipartSelectionWidget(page);
@@ -50,4 +62,21 @@ void KXComponentSelectionWidget::collapseEdgeButtons(bool collapse)
 void KXComponentSelectionWidget::componentSelectionClosedByUser()
 {
     emit closedByUser();
+}
+
+KXFotoExplorerWidget* KXComponentSelectionWidget::createExplorer(QWidget* page, const KXTabWidgetType&)
+{
+    myFotoExplorerWidget = new KXFotoExplorerWidget(page, KXApplicationController::instance());
+    myFotoExplorerWidget->setObjectName(QStringLiteral("FotoExplorerWidget"));
+    KXPhotoFunController::instance()->actionStateController()->setFotoExplorerWidget(myFotoExplorerWidget);
+    KXApplicationController::instance()->setFotoExplorerWidget(myFotoExplorerWidget);
+    KXContentControllerRegistry::fotoSelectionController()->setFotoExplorerWidget(myFotoExplorerWidget);
+    // Photo assistant, photo editor, the photo commands, photo prints.
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    QList<QAction*> actions;
+    const QList<int> types = QList<int>{41, 42, 0} + registry->group(PHOTO_ACTIONS_GROUP) + QList<int>{0, 0, 73};
+    for (int type : types)
+        actions << (type == 0 ? nullptr : registry->action(type));
+    myFotoExplorerWidget->setContextMenuActions(actions);
+    return myFotoExplorerWidget;
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 
 class KXClipartSelectionWidget;
+class KXFotoExplorerWidget;
+class KXTabWidgetType;
 
 // The left dock's tab widget: one tab per kind of content, in the order
 // photos, wallholder, frames, frame glasses, passe-partouts, variant
@@ -20,7 +22,11 @@ public:
     void reparentComponentSelectionNaviPane(QWidget* holder);
     bool edgeButtonsCollapsed() const { return myCollapsed; }
     KXClipartSelectionWidget* clipartSelection() const { return myCliparts; }
+    KXFotoExplorerWidget* fotoExplorerWidget() const { return myFotoExplorerWidget; }
+    static const int PHOTOS_TAB = 6;
     static const int CLIPARTS_TAB = 5;
+    // The photo commands of the photo browser's context menu.
+    static const int PHOTO_ACTIONS_GROUP = 20;
 
 public slots:
     void collapseEdgeButtons(bool collapse);
@@ -33,7 +39,11 @@ signals:
     void closedByUser();
 
 private:
+    // The photo browser of the photos tab, handed to the controllers that serve it.
+    KXFotoExplorerWidget* createExplorer(QWidget* page, const KXTabWidgetType& type);
+
     QPointer<QWidget> myNaviPane;
+    KXFotoExplorerWidget* myFotoExplorerWidget = nullptr;
     KXClipartSelectionWidget* myCliparts = nullptr;
     bool myCollapsed = false;
 };

@@ -1,8 +1,9 @@
 #include "KXFilterController.h"
 
+#include "KXFotoBuilder.h"
+
 #include "KXAreaType.h"
 #include "KXClusterGeneratorPlatt.h"
-#include "KXComparableFotos.h"
 #include "KXContentControllerRegistry.h"
 #include "KXFotoAccess.h"
 #include "KXFotoSafeContainer.h"
@@ -21,6 +22,7 @@
 #include "KXSimilarityTester.h"
 #include "KXSquish.h"
 
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -249,7 +251,8 @@ void KXFilterController::raiseDirectorySelectionDialog()
 
 void KXFilterController::filter()
 {
-    KXFotoList found = KXComparableFotos::buildListOfComparableFotos(mySourcePath);
+    KXFotoList found =
+        mySourcePath.isEmpty() ? KXFotoList() : KXFotoBuilder::buildListOfComparableFotos(QDir(mySourcePath));
     if (mySameOccasion)
         found = insertClusters(found);
     if (mySimilarity)

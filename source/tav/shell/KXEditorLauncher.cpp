@@ -395,7 +395,7 @@ void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomEleme
     KXFotoSettings* fotoSettings = KXFotoSettings::instance();
     const QUrl lastUsed(fotoSettings->lastUsedDirectoryInExplorer());
     if (!(fotoSettings->startExplorerWithLastUsedDirectory() && lastUsed.isLocalFile()))
-        KXContentControllerRegistry::fotoSelectionController()->updateSourceNode(product);
+        KXContentControllerRegistry::fotoSelectionController()->updateSourceNode(product->fotos(6));
 
     KXUndoControllerManager::instance()->clearUndoStack(product);
     KXProjectRegistry* registry = KXProjectRegistry::instance();

@@ -123,7 +123,7 @@ bool KXProgramStartHandler::openSelectedDir()
 {
     if (myDirectoryToOpen.isEmpty())
         return false;
-    KXContentControllerRegistry::fotoSelectionController()->selectNode(QDir(myDirectoryToOpen).absolutePath());
+    KXContentControllerRegistry::fotoSelectionController()->selectNode(KXFotoSourceNode(QDir(myDirectoryToOpen)));
     return true;
 }
 

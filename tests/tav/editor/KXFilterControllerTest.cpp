@@ -1,5 +1,6 @@
 #include "KXContentControllerRegistry.h"
 #include "KXFilterController.h"
+#include "KXFotoBuilder.h"
 #include "KXFotoSafeContainer.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoSelectionController.h"
@@ -105,10 +106,9 @@ protected:
     static std::vector<KXFotoList> resultsOf(const std::function<void()>& action)
     {
         std::vector<KXFotoList> results;
-        const QMetaObject::Connection connection =
-            QObject::connect(KXContentControllerRegistry::fotoSelectionController(),
-                             &KXFotoSelectionController::changeSearchResult,
-                             [&results](const KXFotoList& found) { results.push_back(found); });
+        KXFotoBuilder* builder = KXFotoBuilder::instance();
+        const QMetaObject::Connection connection = QObject::connect(
+            builder, &KXFotoBuilder::searchResultChanged, [&results, builder] { results.push_back(builder->searchResult()); });
         action();
         QObject::disconnect(connection);
         return results;

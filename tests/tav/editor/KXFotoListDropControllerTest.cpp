@@ -8,6 +8,7 @@
 #include "KXDragAndDropController.h"
 #include "KXFotoAccess.h"
 #include "KXFotoFiles.h"
+#include "KXFotoListModel.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXFotoListDropControllerOnArea.h"
 #include "KXGraphicsPagesView.h"
@@ -25,6 +26,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -503,6 +506,48 @@ TEST_F(FotoListDrop, FilesDroppedOnTheCanvasBecomePhotoAreasInOneUndoStep)
     model->undoController()->undo();
     EXPECT_TRUE(right->areas().isEmpty());
 }
+
+// The photo browser's drag: the program's photo list, with or without the
+// files' URLs beside it.
+class PhotoBrowserDrag : public FotoListDrop, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(PhotoBrowserDrag, IsTakenByTheCanvasAndBecomesPhotoAreas)
+{
+    layout()->setActive(false);
+    KXModel* model = open(product(POSTER_ARTICLE, 1, {1500, 2000}));
+    KXPage* right = model->firstScene()->rightPage();
+    KXGraphicsPagesView canvas;
+    canvas.resize(800, 600);
+    canvas.setPageBundle(model->firstScene());
+    KXDragAndDropController dragAndDrop(&canvas);
+    KXFotoListModel browser;
+    KXFotoInfoList infos;
+    for (const KXFoto& foto : fotos(3))
+        infos << KXFotoInfo{foto, {}, {}, {}};
+    browser.setFotoList(infos);
+    std::unique_ptr<QMimeData> dragged(
+        browser.mimeData({browser.index(0), browser.index(1), browser.index(2)}));
+    ASSERT_TRUE(dragged && dragged->hasFormat(QStringLiteral("brix/foto-list")));
+    QMimeData listOnly;
+    listOnly.setData(QStringLiteral("brix/foto-list"), dragged->data(QStringLiteral("brix/foto-list")));
+    const QMimeData* data = GetParam() ? dragged.get() : &listOnly;
+    const QPoint at = canvas.mapFromScene(QPointF(1700, 100));
+
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    ASSERT_EQ(right->areas().size(), 3);
+    EXPECT_EQ(model->undoController()->steps(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhotoBrowserDrag, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "WithUrls" : "ListOnly"); });
 
 TEST_F(FotoListDrop, FilesDroppedOnAPhotoAreaOfTheCanvasFillIt)
 {

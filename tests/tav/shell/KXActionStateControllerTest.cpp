@@ -20,6 +20,7 @@
 #include "KXAreaBackground.h"
 #include "KXDirectoryConfig.h"
 #include "KXEditorSettings.h"
+#include "KXFotoBuilder.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoAccess.h"
 #include "KXFotoExplorerSettings.h"
@@ -419,13 +420,21 @@ TEST_F(ActionStates, NewObservedDoublePageReconfiguresThePhotoActionsForItsPages
     KXScene* halfLocked = model->addScene();
     halfLocked->addPage(8);
     halfLocked->addPage(8)->setLocked(true);
-    KXContentControllerRegistry::fotoSelectionController()->setSelectedFotos({KXFoto(QStringLiteral("/fotos/a.jpg"))});
+    // One photo selected in the photo browser.
+    KXFotoExplorerWidget explorer;
+    KXFotoBuilder::instance()->setSearchResult({KXFoto(QStringLiteral("/fotos/a.jpg"))});
+    QSignalSpy loaded(&explorer, &KXFotoExplorerWidget::fotosChanged);
+    explorer.setAndSelectSearchNode(KXFotoSourceNodeSearch(QStringLiteral("selection")));
+    ASSERT_TRUE(loaded.wait());
+    explorer.selectFotos(explorer.fotos());
+    KXFotoSelectionController* photos = KXContentControllerRegistry::fotoSelectionController();
+    photos->setFotoExplorerWidget(&explorer);
 
     controller->handleSelectedPageBundleChanged(halfLocked);
 
     EXPECT_EQ(controller->scene(), halfLocked);
     EXPECT_EQ(enabledOf({170, 172, 173, 228, 230, 231}), (std::set<int>{170, 228, 230, 231}));
-    KXContentControllerRegistry::fotoSelectionController()->setSelectedFotos({});
+    photos->setFotoExplorerWidget(nullptr);
 }
 
 TEST_F(ActionStates, ContentChangeOnTheObservedDoublePageReconfiguresNewAreas)

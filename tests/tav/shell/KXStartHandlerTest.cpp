@@ -5,6 +5,7 @@
 #include "KXContentControllerRegistry.h"
 #include "KXCrashRecoveryController.h"
 #include "KXEditorStartParameter.h"
+#include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
@@ -115,8 +116,13 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
                      &recording, [&order] { order << QStringLiteral("welcome"); });
     QObject::connect(KXPhotoFunController::instance(), &KXPhotoFunController::modelChanged, &recording,
                      [&order] { order << QStringLiteral("project"); });
-    QObject::connect(KXContentControllerRegistry::fotoSelectionController(), &KXFotoSelectionController::nodeSelected,
-                     &recording, [&order] { order << QStringLiteral("folder"); });
+    KXFotoExplorerWidget* explorer = KXContentControllerRegistry::fotoSelectionController()->fotoExplorerWidget();
+    ASSERT_NE(explorer, nullptr);
+    QObject::connect(explorer, &KXFotoExplorerWidget::nodeSelected, &recording,
+                     [&order, folder = QDir(path("photos")).absolutePath()](const KXFotoSourceNode& node) {
+                         if (node.url().toLocalFile() == folder)
+                             order << QStringLiteral("folder");
+                     });
     QObject::connect(KXProgramUpdateJobScheduler::instance(), &KXProgramUpdateJobScheduler::startupUpdateJobScheduled,
                      &recording, [&order] { order << QStringLiteral("update"); });
 

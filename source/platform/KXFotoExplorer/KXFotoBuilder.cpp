@@ -1,0 +1,100 @@
+#include "KXFotoBuilder.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+void KXFotoBuilder::setSearchResult(const KXFotoList& fotos)
+{
+    mySearchResult = fotos;
+    emit searchResultChanged();
+}
+
+KXFotoSourceNode KXFotoBuilder::sourceNodeOfFotoList(const KXFotoList& fotos) const
+{
+    QStringList common;
+    bool first = true;
+    for (const KXFoto& foto : fotos) {
+        if (!foto.isValid())
+            continue;
+        const QStringList parts = QFileInfo(foto.path()).absolutePath().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (first) {
+            common = parts;
+            first = false;
+            continue;
+        }
+        int same = 0;
+        while (same < common.size() && same < parts.size() && common.at(same) == parts.at(same))
+            ++same;
+        common = common.mid(0, same);
+    }
+    if (common.isEmpty())
+        return KXFotoSourceNode();
+    return KXFotoSourceNode(QDir(QLatin1Char('/') + common.join(QLatin1Char('/'))));
+}
+
+namespace {
+// "foto2" before "foto10", as a person reads them: runs of digits compare
+// by their value, everything else without case.
+bool readsBefore(const QString& a, const QString& b)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            int endA = i;
+            int endB = j;
+            while (endA < a.size() && a.at(endA).isDigit())
+                ++endA;
+            while (endB < b.size() && b.at(endB).isDigit())
+                ++endB;
+            const QString numberA = a.mid(i, endA - i).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+            const QString numberB = b.mid(j, endB - j).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        const QChar left = a.at(i).toLower();
+        const QChar right = b.at(j).toLower();
+        if (left != right)
+            return left < right;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b;
+}
+}
+
+KXFotoList KXFotoBuilder::buildListOfComparableFotos(const QDir& folder)
+{
+    static const QSet<QString> suffixes = [] {
+        QSet<QString> known;
+        for (const QByteArray& format : QImageReader::supportedImageFormats())
+            known.insert(QString::fromLatin1(format).toLower());
+        // Formats that only name a container of other images are no photos.
+        known.remove(QStringLiteral("svg"));
+        known.remove(QStringLiteral("svgz"));
+        known.remove(QStringLiteral("ico"));
+        known.remove(QStringLiteral("icns"));
+        known.remove(QStringLiteral("cur"));
+        return known;
+    }();
+    QStringList names;
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Readable)) {
+        if (suffixes.contains(file.suffix().toLower()))
+            names << file.fileName();
+    }
+    std::sort(names.begin(), names.end(), readsBefore);
+    KXFotoList fotos;
+    for (const QString& name : qAsConst(names))
+        fotos << KXFoto(folder.absoluteFilePath(name));
+    return fotos;
+}

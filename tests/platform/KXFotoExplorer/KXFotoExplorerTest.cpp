@@ -1,0 +1,314 @@
+#include "KXFotoBuilder.h"
+#include "KXFotoContainerInterface.h"
+#include "KXFotoExplorerSettings.h"
+#include "KXFotoExplorerWidget.h"
+#include "KXFotoInfoReader.h"
+#include "KXFotoListModel.h"
+#include "KXFotoListView.h"
+#include "KXFotoSettings.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <exiv2/exiv2.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+// A JPEG of the size, with an Exif capture date when one is given
+// ("yyyy:MM:dd HH:mm:ss").
+QString writePhoto(const QString& path, const QSize& size, const QString& taken = QString())
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    EXPECT_TRUE(image.save(path, "JPG"));
+    if (!taken.isEmpty()) {
+        auto file = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        file->readMetadata();
+        file->exifData()["Exif.Photo.DateTimeOriginal"] = taken.toStdString();
+        file->writeMetadata();
+    }
+    return QFileInfo(path).absoluteFilePath();
+}
+
+class UsedFotos : public KXFotoContainerInterface
+{
+public:
+    KXFotoList used;
+    bool containsFoto(const KXFoto& foto) const override { return used.contains(foto); }
+    int countFotoUsages(const KXFoto& foto, bool) const override { return used.count(foto); }
+};
+}
+
+class FotoExplorer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        KXFotoSettings::instance()->setPicturesHome(QString());
+        KXFotoExplorerSettings::instance()->setSortingOrder(4, true);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // Shows the folder and waits until it is read.
+    void show(KXFotoExplorerWidget& explorer, const QString& folder)
+    {
+        QSignalSpy loaded(&explorer, &KXFotoExplorerWidget::fotosChanged);
+        explorer.selectNode(KXFotoSourceNode(QDir(folder)));
+        EXPECT_TRUE(explorer.isLoading());
+        ASSERT_TRUE(loaded.wait());
+        EXPECT_FALSE(explorer.isLoading());
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FotoExplorer, AFolderIsReadInTheBackgroundAndShownByCaptureDate)
+{
+    // Names and capture dates in opposite orders: the browser sorts by date.
+    const QString late = writePhoto(path("a.jpg"), {64, 48}, QStringLiteral("2023:07:02 10:00:00"));
+    const QString early = writePhoto(path("b.jpg"), {64, 48}, QStringLiteral("2023:07:01 09:30:00"));
+    QFile notes(path("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    writePhoto(path("sub/c.jpg"), {64, 48});
+    KXFotoExplorerWidget explorer;
+
+    show(explorer, dir.path());
+
+    EXPECT_EQ(explorer.fotos(), (KXFotoList{KXFoto(early), KXFoto(late)}));
+    const QModelIndex first = explorer.listModel()->index(0);
+    EXPECT_EQ(first.data(KXFotoListModel::DateRole).toDateTime(), QDateTime(QDate(2023, 7, 1), QTime(9, 30)));
+    EXPECT_EQ(explorer.currentNode().url(), QUrl::fromLocalFile(dir.path()));
+    EXPECT_EQ(KXFotoSettings::instance()->lastUsedDirectoryInExplorer(), QUrl::fromLocalFile(dir.path()).toString());
+}
+
+TEST_F(FotoExplorer, ANewFolderChosenWhileOneIsReadWins)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("one"));
+    QDir(dir.path()).mkdir(QStringLiteral("two"));
+    writePhoto(path("one/a.jpg"), {32, 32});
+    const QString b = writePhoto(path("two/b.jpg"), {32, 32});
+    KXFotoExplorerWidget explorer;
+    QSignalSpy loaded(&explorer, &KXFotoExplorerWidget::fotosChanged);
+
+    explorer.selectNode(KXFotoSourceNode(QDir(path("one"))));
+    explorer.selectNode(KXFotoSourceNode(QDir(path("two"))));
+    ASSERT_TRUE(loaded.wait());
+    QTest::qWait(50);
+
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(explorer.fotos(), KXFotoList{KXFoto(b)});
+}
+
+struct InfoCase
+{
+    const char* name;
+    QSize size;
+    const char* taken;
+    bool lowResolution;
+};
+
+class FotoInfo : public FotoExplorer, public ::testing::WithParamInterface<InfoCase>
+{
+};
+
+TEST_P(FotoInfo, CaptureDateAndQualityComeFromTheFile)
+{
+    const InfoCase& c = GetParam();
+    const QString file = writePhoto(path("photo.jpg"), c.size, QString::fromLatin1(c.taken));
+
+    const KXFotoInfo info = KXFotoInfoReader::read(file);
+
+    EXPECT_EQ(info.pixelSize, c.size);
+    EXPECT_EQ(info.isLowResolution(), c.lowResolution);
+    if (*c.taken) {
+        EXPECT_EQ(info.captureDate, QDateTime::fromString(QString::fromLatin1(c.taken), "yyyy:MM:dd HH:mm:ss"));
+        EXPECT_EQ(info.shownDate(), info.captureDate);
+    } else {
+        EXPECT_FALSE(info.captureDate.isValid());
+        EXPECT_EQ(info.shownDate(), QFileInfo(file).lastModified());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FotoInfo,
+                         ::testing::Values(InfoCase{"JustBelowAMegapixel", {1200, 833}, "2021:12:24 18:00:05", true},
+                                           InfoCase{"OneMegapixel", {1250, 800}, "2021:12:24 18:00:05", false},
+                                           InfoCase{"NoExifData", {2000, 1500}, "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FotoExplorer, AnUnreadableFileHasNoDateAndNoSize)
+{
+    QFile broken(path("broken.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a photo");
+    broken.close();
+
+    const KXFotoInfo info = KXFotoInfoReader::read(broken.fileName());
+
+    EXPECT_FALSE(info.captureDate.isValid());
+    EXPECT_FALSE(info.pixelSize.isValid());
+    EXPECT_FALSE(info.isLowResolution());
+}
+
+TEST_F(FotoExplorer, DraggingSelectedPhotosCarriesThePhotoListAndTheFiles)
+{
+    const QString a = writePhoto(path("a.jpg"), {32, 32}, QStringLiteral("2020:01:01 10:00:00"));
+    writePhoto(path("b.jpg"), {32, 32}, QStringLiteral("2020:01:02 10:00:00"));
+    const QString c = writePhoto(path("c.jpg"), {32, 32}, QStringLiteral("2020:01:03 10:00:00"));
+    KXFotoExplorerWidget explorer;
+    show(explorer, dir.path());
+    explorer.selectFotos({KXFoto(c), KXFoto(a)});
+
+    KXFotoListModel* model = explorer.listModel();
+    std::unique_ptr<QMimeData> data(model->mimeData(explorer.listView()->selectionModel()->selectedIndexes()));
+
+    ASSERT_TRUE(data);
+    EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("brix/foto-list"))), a + QLatin1Char('\n') + c);
+    EXPECT_EQ(data->urls(), (QList<QUrl>{QUrl::fromLocalFile(a), QUrl::fromLocalFile(c)}));
+    EXPECT_EQ(KXFotoList(data.get(), nullptr), (KXFotoList{KXFoto(a), KXFoto(c)}));
+    EXPECT_TRUE(model->flags(model->index(0)) & Qt::ItemIsDragEnabled);
+    EXPECT_EQ(explorer.listView()->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+TEST_F(FotoExplorer, PhotosTheProductUsesAreMarked)
+{
+    const QString a = writePhoto(path("a.jpg"), {32, 32}, QStringLiteral("2020:01:01 10:00:00"));
+    writePhoto(path("b.jpg"), {32, 32}, QStringLiteral("2020:01:02 10:00:00"));
+    UsedFotos product;
+    product.used << KXFoto(a);
+    KXFotoExplorerWidget explorer(nullptr, &product);
+    show(explorer, dir.path());
+
+    const KXFotoListModel* model = explorer.listModel();
+    EXPECT_TRUE(model->index(0).data(KXFotoListModel::UsedRole).toBool());
+    EXPECT_FALSE(model->index(1).data(KXFotoListModel::UsedRole).toBool());
+    EXPECT_TRUE(model->index(0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("verwendet")));
+}
+
+TEST_F(FotoExplorer, ThumbnailsArriveInTheBackground)
+{
+    writePhoto(path("a.jpg"), {400, 300});
+    KXFotoExplorerWidget explorer;
+    show(explorer, dir.path());
+    const QModelIndex index = explorer.listModel()->index(0);
+    QSignalSpy changed(explorer.listModel(), &QAbstractItemModel::dataChanged);
+
+    explorer.listModel()->data(index, Qt::DecorationRole);
+
+    QTRY_VERIFY(!explorer.listModel()->data(index, Qt::DecorationRole).value<QImage>().isNull());
+    EXPECT_FALSE(changed.isEmpty());
+}
+
+TEST_F(FotoExplorer, DoubleClickAddsTheSelectedPhotos)
+{
+    const QString a = writePhoto(path("a.jpg"), {32, 32}, QStringLiteral("2020:01:01 10:00:00"));
+    const QString b = writePhoto(path("b.jpg"), {32, 32}, QStringLiteral("2020:01:02 10:00:00"));
+    const QString c = writePhoto(path("c.jpg"), {32, 32}, QStringLiteral("2020:01:03 10:00:00"));
+    KXFotoExplorerWidget explorer;
+    show(explorer, dir.path());
+    QSignalSpy added(&explorer, &KXFotoExplorerWidget::addAllClicked);
+
+    explorer.selectFotos({KXFoto(a), KXFoto(b)});
+    emit explorer.listView()->doubleClicked(explorer.listModel()->index(1));
+    emit explorer.listView()->doubleClicked(explorer.listModel()->index(2));
+
+    ASSERT_EQ(added.count(), 2);
+    EXPECT_EQ(added.at(0).at(0).value<KXFotoList>(), (KXFotoList{KXFoto(a), KXFoto(b)}));
+    EXPECT_EQ(added.at(1).at(0).value<KXFotoList>(), KXFotoList{KXFoto(c)});
+}
+
+TEST_F(FotoExplorer, ASearchResultIsShownUnderItsSearchNode)
+{
+    const QString a = writePhoto(path("a.jpg"), {32, 32});
+    KXFotoBuilder::instance()->setSearchResult({KXFoto(a)});
+    KXFotoExplorerWidget explorer;
+    QSignalSpy loaded(&explorer, &KXFotoExplorerWidget::fotosChanged);
+
+    explorer.setAndSelectSearchNode(KXFotoSourceNodeSearch(QStringLiteral("findSimilar")));
+
+    ASSERT_TRUE(loaded.wait());
+    EXPECT_TRUE(explorer.currentNode().isSearch());
+    EXPECT_EQ(explorer.currentNode().searchName(), QStringLiteral("findSimilar"));
+    EXPECT_EQ(explorer.fotos(), KXFotoList{KXFoto(a)});
+}
+
+TEST_F(FotoExplorer, TheCurrentPhotoOfAnotherFolderIsShownInItsFolder)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("other"));
+    writePhoto(path("a.jpg"), {32, 32});
+    const QString b = writePhoto(path("other/b.jpg"), {32, 32});
+    KXFotoExplorerWidget explorer;
+    show(explorer, dir.path());
+    QSignalSpy loaded(&explorer, &KXFotoExplorerWidget::fotosChanged);
+
+    explorer.setCurrentFoto(KXFoto(b), KXFotoSourceNode());
+
+    ASSERT_TRUE(loaded.wait());
+    EXPECT_EQ(explorer.currentNode(), KXFotoSourceNode(QDir(path("other"))));
+    EXPECT_EQ(explorer.selectedFotos(), KXFotoList{KXFoto(b)});
+    EXPECT_EQ(explorer.currentFoto(), KXFoto(b));
+}
+
+TEST_F(FotoExplorer, ThePicturesHomeIsTheStartFolder)
+{
+    const QString a = writePhoto(path("a.jpg"), {32, 32});
+    KXFotoSettings::instance()->setPicturesHome(dir.path());
+
+    KXFotoExplorerWidget explorer;
+    QSignalSpy loaded(&explorer, &KXFotoExplorerWidget::fotosChanged);
+
+    ASSERT_TRUE(loaded.wait());
+    EXPECT_EQ(explorer.fotos(), KXFotoList{KXFoto(a)});
+}
+
+struct SourceNodeCase
+{
+    const char* name;
+    QStringList files;
+    const char* folder;
+};
+
+class SourceNode : public ::testing::TestWithParam<SourceNodeCase>
+{
+};
+
+TEST_P(SourceNode, IsTheDeepestFolderHoldingAllPhotos)
+{
+    KXFotoList fotos;
+    for (const QString& file : GetParam().files)
+        fotos << KXFoto(file);
+
+    const KXFotoSourceNode node = KXFotoBuilder::instance()->sourceNodeOfFotoList(fotos);
+
+    if (*GetParam().folder)
+        EXPECT_EQ(node, KXFotoSourceNode(QDir(QString::fromLatin1(GetParam().folder))));
+    else
+        EXPECT_FALSE(node.isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SourceNode,
+    ::testing::Values(SourceNodeCase{"OneFolder", {"/fotos/urlaub/a.jpg", "/fotos/urlaub/b.jpg"}, "/fotos/urlaub"},
+                      SourceNodeCase{"SiblingFolders", {"/fotos/2022/a.jpg", "/fotos/2023/b.jpg"}, "/fotos"},
+                      SourceNodeCase{"NothingInCommonButTheRoot", {"/a/x.jpg", "/b/y.jpg"}, ""},
+                      SourceNodeCase{"NoPhotos", {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FotoBuilder, AFolderListsItsImageFilesInNaturalOrder)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"foto10.jpg", "foto2.png", "foto1.JPG", "liesmich.txt", "logo.svg"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    const KXFotoList fotos = KXFotoBuilder::buildListOfComparableFotos(QDir(dir.path()));
+
+    QStringList names;
+    for (const KXFoto& foto : fotos)
+        names << foto.fileName();
+    EXPECT_EQ(names, (QStringList{"foto1.JPG", "foto2.png", "foto10.jpg"}));
+}
