@@ -7,7 +7,10 @@
 
 #include <QUrl>
 
+#include <QDateTime>
 #include <QStringList>
+
+#include <algorithm>
 
 bool KXFoto::isVideo() const
 {
@@ -74,5 +77,53 @@ KXFotoList KXFotoList::filterGeoReferenced() const
         if (KXFotoAccess::geoPosition(foto, 0, false).isValid())
             result << foto;
     }
+    return result;
+}
+
+KXFotoList KXFotoList::sorted(KXFotoSortOption option, bool ascending) const
+{
+    KXFotoList result = *this;
+    if (option != KXFotoSortName && option != KXFotoSortDate && option != KXFotoSortDateTaken)
+        return result;
+    // One key per photo: the file is asked once, not at every comparison.
+    QList<QPair<qint64, QString>> keys;
+    keys.reserve(size());
+    for (const KXFoto& foto : *this) {
+        const QFileInfo file = foto.localFileInfo();
+        keys.append({option == KXFotoSortName ? 0 : file.lastModified().toMSecsSinceEpoch(), file.fileName()});
+    }
+    QList<int> order;
+    order.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        order << i;
+    std::stable_sort(order.begin(), order.end(), [&keys, ascending](int a, int b) {
+        return ascending ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
+    });
+    for (int i = 0; i < order.size(); ++i)
+        result[i] = at(order.at(i));
+    return result;
+}
+
+QList<KXFotoList> KXFotoList::splitEvenly(int count) const
+{
+    QList<KXFotoList> parts;
+    int taken = 0;
+    for (int i = 0; i < count; ++i) {
+        const int share = size() / count + (i < size() % count ? 1 : 0);
+        KXFotoList part;
+        part.append(mid(taken, share));
+        parts << part;
+        taken += share;
+    }
+    return parts;
+}
+
+KXFotoList KXFotoList::representativeSubset(int count) const
+{
+    if (count >= size())
+        return *this;
+    KXFotoList result;
+    for (int i = 0; i < count; ++i)
+        result << at(int((i + 0.5) * size() / count));
     return result;
 }

@@ -44,6 +44,8 @@ public:
     int countAreas(int contentStatus) const;
     // The areas that show the photo.
     KXAreaAbstractList filter(const class KXFoto& foto) const;
+    // The photos the areas show, one per area that shows one, in order.
+    class KXFotoList fotos() const;
     bool containsAreaOfType(int typeMask) const { return !filter(typeMask).isEmpty(); }
     // True for an empty list too.
     bool allAreasHaveSameType() const;
