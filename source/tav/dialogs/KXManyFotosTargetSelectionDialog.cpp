@@ -18,6 +18,8 @@
 namespace {
 const int COVER_AND_INNER_PAGES = 3;
 const int AREAS_WITH_CONTENT = 2;
+// The longest item reads on one line.
+const int MINIMUM_TEXT_WIDTH = 440;
 }
 
 KXManyFotosTargetSelectionDialog::KXManyFotosTargetSelectionDialog(QWidget* parent, KXPage* page, int countNewFotos)
@@ -35,6 +37,7 @@ KXManyFotosTargetSelectionDialog::KXManyFotosTargetSelectionDialog(QWidget* pare
     myInfoLabel = new QLabel(labelWidget);
     myInfoLabel->setObjectName(QStringLiteral("infoLabel"));
     myInfoLabel->setWordWrap(true);
+    myInfoLabel->setMinimumWidth(MINIMUM_TEXT_WIDTH);
     labelLayout->addWidget(myInfoLabel);
     layout->addWidget(labelWidget);
     layout->addWidget(createButtonBox());
