@@ -7,10 +7,37 @@
 
 #include <QUrl>
 
-#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QReadWriteLock>
 #include <QStringList>
 
 #include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+// When a photo was taken, in ms since the epoch: its file's modification
+// time, read once per run (a photo is not taken anew), in UTC (a local
+// time would cost a time zone look-up). 0 when the file cannot be read.
+qint64 takenAt(const KXFoto& foto)
+{
+    static QReadWriteLock lock;
+    static QHash<QString, qint64> times;
+    {
+        QReadLocker reading(&lock);
+        const auto known = times.constFind(foto.path());
+        if (known != times.constEnd())
+            return known.value();
+    }
+    qint64 time = 0;
+    struct stat status;
+    if (::stat(QFile::encodeName(foto.path()).constData(), &status) == 0)
+        time = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    QWriteLocker writing(&lock);
+    times.insert(foto.path(), time);
+    return time;
+}
+}
 
 bool KXFoto::isVideo() const
 {
@@ -85,13 +112,11 @@ KXFotoList KXFotoList::sorted(KXFotoSortOption option, bool ascending) const
     KXFotoList result = *this;
     if (option != KXFotoSortName && option != KXFotoSortDate && option != KXFotoSortDateTaken)
         return result;
-    // One key per photo: the file is asked once, not at every comparison.
+    // One key per photo, not one look-up at every comparison.
     QList<QPair<qint64, QString>> keys;
     keys.reserve(size());
-    for (const KXFoto& foto : *this) {
-        const QFileInfo file = foto.localFileInfo();
-        keys.append({option == KXFotoSortName ? 0 : file.lastModified().toMSecsSinceEpoch(), file.fileName()});
-    }
+    for (const KXFoto& foto : *this)
+        keys.append({option == KXFotoSortName ? 0 : takenAt(foto), option == KXFotoSortName ? foto.fileName() : foto.path()});
     QList<int> order;
     order.reserve(size());
     for (int i = 0; i < size(); ++i)

@@ -52,9 +52,10 @@ public:
     KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* safeContainer);
     // The photos whose place of taking is known, in order.
     KXFotoList filterGeoReferenced() const;
-    // A copy in the order of the option; equal keys keep the list's order.
-    // The time a photo was taken is its file's modification time here, and
-    // ratings are not kept, so rating keeps the list's order.
+    // A copy in the order of the option: by file name, or by the time the
+    // photo was taken and then by path; equal keys keep the list's order.
+    // The time a photo was taken is its file's modification time here, read
+    // once per run; ratings are not kept, so rating keeps the list's order.
     KXFotoList sorted(KXFotoSortOption option, bool ascending) const;
     // count consecutive parts whose sizes differ by at most one, the larger
     // ones first; none for a count below 1.
