@@ -2,6 +2,7 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageTargetChoiceBook.h"
+#include "KXPhotoBookFixture.h"
 #include "KXScene.h"
 
 #include <QCheckBox>
@@ -16,19 +17,9 @@ const int BOOK = 9501;
 const int CALENDAR = 9502;
 const int FRONT_COVER = 0x20;
 
-// A cover double page of the given type, then double pages of a left and
-// a right page, numbered 1, 2, ...
 std::unique_ptr<KXModel> product(int articleId, int innerDoublePages, int coverType = FRONT_COVER)
 {
-    auto model = std::make_unique<KXModel>();
-    model->setArticleId(articleId);
-    model->addScene()->addPage(coverType);
-    for (int i = 0; i < innerDoublePages; ++i) {
-        KXScene* scene = model->addScene();
-        scene->addPage(2);
-        scene->addPage(4);
-    }
-    return model;
+    return std::unique_ptr<KXModel>(createPhotoBook(articleId, innerDoublePages, {coverType}));
 }
 }
 

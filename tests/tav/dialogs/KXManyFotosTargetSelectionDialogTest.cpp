@@ -5,6 +5,7 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageTargetChoiceBook.h"
+#include "KXPhotoBookFixture.h"
 #include "KXScene.h"
 
 #include <QPushButton>
@@ -15,27 +16,10 @@
 namespace {
 const int BOOK = 9401;
 const int BOOK_OPTIMUM_SIX = 9402;
-// A cover page that takes content (not the wrapping type 1).
-const int FRONT_COVER = 0x20;
 
-// A photo book: a cover double page, then double pages of a left and a
-// right page, numbered 1, 2, ...
 std::unique_ptr<KXModel> book(int innerDoublePages, int articleId = BOOK)
 {
-    auto model = std::make_unique<KXModel>();
-    model->setArticleId(articleId);
-    model->addScene()->addPage(FRONT_COVER);
-    for (int i = 0; i < innerDoublePages; ++i) {
-        KXScene* scene = model->addScene();
-        scene->addPage(2);
-        scene->addPage(4);
-    }
-    return model;
-}
-
-KXPage* pageNumbered(KXModel* model, int number)
-{
-    return model->pages().filterPageNumbers(KXIntRange(number, number)).value(0);
+    return std::unique_ptr<KXModel>(createPhotoBook(articleId, innerDoublePages));
 }
 
 void putPhotos(KXModel* model, int pageNumber, int count)

@@ -9,6 +9,7 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageTargetChoiceBook.h"
+#include "KXPhotoBookFixture.h"
 #include "KXPhotoFunController.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
@@ -29,26 +30,9 @@ const int FRONT_COVER = 0x20;
 const int WRAPPING_COVER = 1;
 const QString FALLBACK_STYLE = QStringLiteral("125115");
 
-// A photo book: a cover double page of the given page types, then double
-// pages of a left and a right page, numbered 1, 2, ...
 KXModel* book(int innerDoublePages, const QList<int>& coverPageTypes = {FRONT_COVER})
 {
-    auto* model = new KXModel();
-    model->setArticleId(BOOK);
-    KXScene* cover = model->addScene();
-    for (int type : coverPageTypes)
-        cover->addPage(type);
-    for (int i = 0; i < innerDoublePages; ++i) {
-        KXScene* scene = model->addScene();
-        scene->addPage(2);
-        scene->addPage(4);
-    }
-    return model;
-}
-
-KXPage* pageNumbered(const KXModel* model, int number)
-{
-    return model->pages().filterPageNumbers(KXIntRange(number, number)).value(0);
+    return createPhotoBook(BOOK, innerDoublePages, coverPageTypes);
 }
 
 KXAreaAbstract* addPhotoArea(KXPage* page, const QString& content = QString())
