@@ -7,7 +7,37 @@
 
 #include <QUrl>
 
+#include <QFile>
+#include <QHash>
+#include <QReadWriteLock>
 #include <QStringList>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+// When a photo was taken, in ms since the epoch: its file's modification
+// time, read once per run (a photo is not taken anew), in UTC (a local
+// time would cost a time zone look-up). 0 when the file cannot be read.
+qint64 takenAt(const KXFoto& foto)
+{
+    static QReadWriteLock lock;
+    static QHash<QString, qint64> times;
+    {
+        QReadLocker reading(&lock);
+        const auto known = times.constFind(foto.path());
+        if (known != times.constEnd())
+            return known.value();
+    }
+    qint64 time = 0;
+    struct stat status;
+    if (::stat(QFile::encodeName(foto.path()).constData(), &status) == 0)
+        time = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    QWriteLocker writing(&lock);
+    times.insert(foto.path(), time);
+    return time;
+}
+}
 
 bool KXFoto::isVideo() const
 {
@@ -74,5 +104,51 @@ KXFotoList KXFotoList::filterGeoReferenced() const
         if (KXFotoAccess::geoPosition(foto, 0, false).isValid())
             result << foto;
     }
+    return result;
+}
+
+KXFotoList KXFotoList::sorted(KXFotoSortOption option, bool ascending) const
+{
+    KXFotoList result = *this;
+    if (option != KXFotoSortName && option != KXFotoSortDate && option != KXFotoSortDateTaken)
+        return result;
+    // One key per photo, not one look-up at every comparison.
+    QList<QPair<qint64, QString>> keys;
+    keys.reserve(size());
+    for (const KXFoto& foto : *this)
+        keys.append({option == KXFotoSortName ? 0 : takenAt(foto), option == KXFotoSortName ? foto.fileName() : foto.path()});
+    QList<int> order;
+    order.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        order << i;
+    std::stable_sort(order.begin(), order.end(), [&keys, ascending](int a, int b) {
+        return ascending ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
+    });
+    for (int i = 0; i < order.size(); ++i)
+        result[i] = at(order.at(i));
+    return result;
+}
+
+QList<KXFotoList> KXFotoList::splitEvenly(int count) const
+{
+    QList<KXFotoList> parts;
+    int taken = 0;
+    for (int i = 0; i < count; ++i) {
+        const int share = size() / count + (i < size() % count ? 1 : 0);
+        KXFotoList part;
+        part.append(mid(taken, share));
+        parts << part;
+        taken += share;
+    }
+    return parts;
+}
+
+KXFotoList KXFotoList::representativeSubset(int count) const
+{
+    if (count >= size())
+        return *this;
+    KXFotoList result;
+    for (int i = 0; i < count; ++i)
+        result << at(int((i + 0.5) * size() / count));
     return result;
 }

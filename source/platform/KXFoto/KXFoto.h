@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXFotoSortOption.h"
+
 #include <QMimeData>
 
 #include <QFileInfo>
@@ -53,6 +55,17 @@ public:
     // The photos that are files of this computer, in order: all of them
     // here, where every photo is known by its path.
     KXFotoList onlyLocalFiles() const { return *this; }
+    // A copy in the order of the option: by file name, or by the time the
+    // photo was taken and then by path; equal keys keep the list's order.
+    // The time a photo was taken is its file's modification time here, read
+    // once per run; ratings are not kept, so rating keeps the list's order.
+    KXFotoList sorted(KXFotoSortOption option, bool ascending) const;
+    // count consecutive parts whose sizes differ by at most one, the larger
+    // ones first; none for a count below 1.
+    QList<KXFotoList> splitEvenly(int count) const;
+    // count photos spread evenly over the list, in its order: the middle one
+    // of each of count equal stretches; the whole list when it is not longer.
+    KXFotoList representativeSubset(int count) const;
 };
 
 Q_DECLARE_METATYPE(KXFoto)

@@ -49,6 +49,11 @@ void KXAreaAbstract::setRect(const QRectF& rect)
 {
     if (rect == myRect)
         return;
+    // An area of no page (being set up) has nothing to undo.
+    if (!parent()) {
+        applyGeometry(rect, myAngle);
+        return;
+    }
     QPointer<KXAreaAbstract> self(this);
     const QRectF old = myRect;
     record([self, rect] { if (self) self->applyGeometry(rect, self->myAngle); },

@@ -122,6 +122,12 @@ protected:
         Area* self = static_cast<Area*>(this);
         if (self->*member == value)
             return;
+        // An area of no page (being set up) has nothing to undo.
+        if (!parent()) {
+            self->*member = value;
+            announceChange();
+            return;
+        }
         QPointer<KXAreaAbstract> guard(this);
         const T oldValue = self->*member;
         record([guard, self, member, value] {

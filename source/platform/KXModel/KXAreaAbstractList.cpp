@@ -85,6 +85,16 @@ KXAreaAbstractList KXAreaAbstractList::filter(const KXFoto& foto) const
     return result;
 }
 
+KXFotoList KXAreaAbstractList::fotos() const
+{
+    KXFotoList result;
+    for (const KXAreaAbstract* area : *this) {
+        if (area && area->foto().isValid())
+            result << area->foto();
+    }
+    return result;
+}
+
 QSet<int> KXAreaAbstractList::containedAreaTypes() const
 {
     QSet<int> types;
@@ -204,15 +214,4 @@ KXQualityScale KXAreaAbstractList::quality() const
             worst = own;
     }
     return worst;
-}
-
-KXFotoList KXAreaAbstractList::fotos() const
-{
-    KXFotoList result;
-    for (KXAreaAbstract* area : *this) {
-        const KXFoto foto = area->foto();
-        if (foto.isValid())
-            result << foto;
-    }
-    return result;
 }

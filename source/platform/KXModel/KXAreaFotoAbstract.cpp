@@ -35,6 +35,14 @@ void KXAreaFotoAbstract::setContentRotation(int degrees)
     changeMember(&KXAreaFotoAbstract::myRotation, KXAngle(degrees).degrees());
 }
 
+void KXAreaFotoAbstract::applyFoto(const KXFoto& foto)
+{
+    if (myFoto == foto)
+        return;
+    myFoto = foto;
+    announceChange();
+}
+
 void KXAreaFotoAbstract::applyContentZoom(double levels)
 {
     myZoom = levels;

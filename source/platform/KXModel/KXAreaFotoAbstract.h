@@ -26,6 +26,7 @@ public:
     void setContentRotation(int degrees);
     // For undo commands, which keep the old values themselves: set without
     // being recorded.
+    void applyFoto(const KXFoto& foto);
     void applyContentZoom(double levels);
     void applyContentRotation(int degrees);
 

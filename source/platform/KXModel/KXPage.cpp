@@ -76,7 +76,11 @@ KXAreaAbstractList KXPage::intersectingAreas(int intersect, int typeMask) const
 
 KXAreaAbstract* KXPage::addArea(int areaType)
 {
-    KXAreaAbstract* area = KXModelFactory::createArea(areaType);
+    return addPreparedArea(KXModelFactory::createArea(areaType));
+}
+
+KXAreaAbstract* KXPage::addPreparedArea(KXAreaAbstract* area)
+{
     if (!area)
         return nullptr;
     KXModel* owner = model();

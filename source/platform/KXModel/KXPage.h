@@ -29,6 +29,10 @@ public:
     // A new area of the kind (KXAreaType) on top of the page; null for a
     // kind the model does not know.
     KXAreaAbstract* addArea(int areaType);
+    // Puts an area made by KXModelFactory on top of the page, undoable like
+    // a new one. What was set on it while it belonged to no page needs no
+    // undo steps of its own: undoing takes the whole area off.
+    KXAreaAbstract* addPreparedArea(KXAreaAbstract* area);
     // The same, as the class of the kind (null when it is not one).
     template <class T>
     T* addArea(int areaType)

@@ -1,8 +1,11 @@
 #include "KXPageList.h"
 
 #include "KXAreaBackground.h"
+#include "KXModel.h"
 #include "KXPage.h"
 #include "KXScene.h"
+
+#include <QHash>
 
 namespace {
 // The page type of a book's spine.
@@ -101,4 +104,48 @@ bool KXPageList::hasOnlyWhiteBackground() const
             return false;
     }
     return true;
+}
+
+KXPageList KXPageList::filterPageNumbers(const KXIntRange& range) const
+{
+    KXPageList result;
+    if (isEmpty() || !range.isValid())
+        return result;
+    // Numbers counted in one walk over the product, not once per page.
+    QHash<const KXPage*, int> numbers;
+    QList<KXModel*> counted;
+    for (const KXPage* page : *this) {
+        KXModel* product = page ? page->model() : nullptr;
+        if (!product || counted.contains(product))
+            continue;
+        counted << product;
+        int number = 0;
+        for (const KXPage* each : product->pages()) {
+            if (!each->isType(KXModel::COVER_PAGE_TYPES))
+                numbers.insert(each, ++number);
+        }
+    }
+    for (KXPage* page : *this) {
+        if (range.contains(numbers.value(page, 0)))
+            result << page;
+    }
+    return result;
+}
+
+KXAreaAbstractList KXPageList::areas(int typeMask) const
+{
+    KXAreaAbstractList result;
+    for (const KXPage* page : *this) {
+        if (page)
+            result << page->findSomeAreas(typeMask);
+    }
+    return result;
+}
+
+KXAreaAbstractList KXPageList::findAreas(const KXPage* first, int typeMask, int contentStatus) const
+{
+    const int start = indexOf(const_cast<KXPage*>(first));
+    if (start < 0)
+        return KXAreaAbstractList();
+    return KXPageList(mid(start)).areas(typeMask).filter(typeMask, contentStatus, true);
 }

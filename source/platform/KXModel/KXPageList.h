@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KXAreaAbstractList.h"
+#include "KXRange.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -28,6 +31,14 @@ public:
     KXPageList filterAlignment(int alignmentMask) const;
     // Only the pages whose double page lies in the list with all its pages.
     KXPageList filterAwayHalfScenes() const;
+    // The pages whose page numbers lie in the range, in order; pages
+    // without a number (covers) never do.
+    KXPageList filterPageNumbers(const KXIntRange& range) const;
+    // The areas of the kinds (KXAreaType mask) on the pages, in order.
+    KXAreaAbstractList areas(int typeMask) const;
+    // The same from the page on (none when the list does not hold it), of
+    // the kinds with the content status (1 empty, 2 with content, 3 both).
+    KXAreaAbstractList findAreas(const KXPage* first, int typeMask, int contentStatus) const;
     // The last page that is not a spine; null when there is none.
     KXPage* lastIgnoreSpine() const;
 };

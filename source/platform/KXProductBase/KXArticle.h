@@ -53,6 +53,11 @@ public:
     bool isDuplex() const { return myDuplex; }
     void setDuplex(bool duplex) { myDuplex = duplex; }
 
+    // How many photos a page of the product shows best when photos are
+    // spread over many pages.
+    double optimumFotosPerPage() const { return myOptimumFotosPerPage; }
+    void setOptimumFotosPerPage(double fotos) { myOptimumFotosPerPage = fotos; }
+
     // Photo books grow and shrink by double pages in the editor.
     bool hasAddOrRemoveScenesButtons() const { return hasArticleClass(KXArticleClass(1)); }
 
@@ -108,4 +113,5 @@ private:
     bool myCanAlignBackgrounds = true;
     bool myCanRotateBackgrounds = true;
     bool myFullBackgroundOnEachPage = false;
+    double myOptimumFotosPerPage = 3.0;
 };

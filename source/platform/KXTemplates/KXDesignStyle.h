@@ -21,12 +21,27 @@ public:
     KXDesignElementID designElementID() const { return myId; }
     QString visibleName() const { return myName; }
     bool isBookTemplate() const { return myBookTemplate; }
+    // The style's page layouts: at most this many photos on a page (0 sets
+    // no limit), kept apart from the page edges and from each other by
+    // these shares of the page's shorter side.
+    int maxFotosPerPage() const { return myMaxFotosPerPage; }
+    double margin() const { return myMargin; }
+    double spacing() const { return mySpacing; }
+    void setLayoutRules(int maxFotosPerPage, double margin, double spacing)
+    {
+        myMaxFotosPerPage = maxFotosPerPage;
+        myMargin = margin;
+        mySpacing = spacing;
+    }
     bool operator==(const KXDesignStyle& other) const { return myId == other.myId; }
 
 private:
     KXDesignElementID myId;
     QString myName;
     bool myBookTemplate = false;
+    int myMaxFotosPerPage = 0;
+    double myMargin = 0.05;
+    double mySpacing = 0.02;
 };
 
 Q_DECLARE_METATYPE(KXDesignStyle)

@@ -3,15 +3,22 @@
 #include "KXActionRegistry.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
+#include "KXAreaFoto.h"
+#include "KXAutoBookCompiler.h"
+#include "KXDesignStyleRegistry.h"
 #include "KXManyFotosTargetSelectionDialog.h"
 #include "KXMacroAdaptDecorations.h"
+#include "KXMacroApplyStyle.h"
+#include "KXMacroChangePageCount.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXModelBaseSettings.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXRequest.h"
 #include "KXRequestEditor.h"
 #include "KXScene.h"
+#include "KXUndoCommandSetFoto.h"
 
 #include <QAction>
 
@@ -22,6 +29,11 @@ const int PHOTO_BOOK_CLASS = 1;
 const int FOTOS_DROPPED_OFF_AREA_ACTION = 1176;
 const int DEFAULT_DECORATION = 2;
 const int ADAPTED_DECORATION = 4;
+const int COVER_PAGE_TYPES = 0xF03E1;
+// A cover of this type only wraps the book: it takes no photos.
+const int WRAPPING_COVER_TYPE = 1;
+const int AREAS_WITH_CONTENT = 2;
+const char* const FALLBACK_STYLE = "125115";
 }
 
 KXFotoListDropControllerOffArea::KXFotoListDropControllerOffArea(const KXFotoList& fotos,
@@ -126,7 +138,127 @@ void KXFotoListDropControllerOffArea::dropManyFotosApplyingStyle()
 {
     // A rejected dialog leaves the product as it is.
     KXManyFotosTargetSelectionDialog dialog(nullptr, targetPage(), fotoCount());
-    dialog.execDialog();
+    if (!KXRequest::execDialog(&dialog))
+        return;
+    if (dialog.usesInnerPages()) {
+        KXMacroListOfCommands macro(targetModel());
+        macro.beginMacro();
+        putFotosOnInnerPages(dialog);
+        if (dialog.usesCover())
+            putAnyFotosOnCover();
+        macro.endMacro();
+    } else if (dialog.usesCover()) {
+        putCollageOnCover(fotos());
+    }
+}
+
+void KXFotoListDropControllerOffArea::putFotosOnInnerPages(const KXManyFotosTargetSelectionDialog& dialog)
+{
+    const QList<KXIntRange> ranges = dialog.innerTargetPages();
+    if (ranges.isEmpty())
+        return;
+    const KXIntRange range = ranges.first();
+    expandBookIfNecessary(unsigned(qMax(0, range.last())));
+    const KXPageList pages = targetModel()->pages().filterPageNumbers(range);
+    if (pages.isEmpty())
+        return;
+    const KXDesignStyle style = detectTargetStyle(pages);
+    KXFotoList all = fotos();
+    all << dialog.existingFotos();
+    all = all.sorted(KXFotoSortDateTaken, true);
+    const KXFotosForScenePack pack = createFotosForScenePack(all, style, range);
+    if (pack.checkCountPages(range.countElements()) && pack.checkCountFotos(all.size()))
+        KXMacroApplyStyle(style, targetModel(), nullptr, range, -1, pack, 0).execute();
+    else
+        createManyCollages(pages, all);
+}
+
+void KXFotoListDropControllerOffArea::expandBookIfNecessary(unsigned lastPage)
+{
+    KXModel* product = targetModel();
+    if (unsigned(product->rangeOfAllNormalPages().countElements()) < lastPage)
+        KXMacroChangePageCount(product, int(lastPage), true).execute();
+}
+
+KXDesignStyle KXFotoListDropControllerOffArea::detectTargetStyle(const KXPageList& pages) const
+{
+    const KXDesignStyleRegistry* registry = KXDesignStyleRegistry::instance();
+    KXDesignStyle style = pages.isEmpty() ? KXDesignStyle()
+                                          : registry->findStyleByDesignElementId(pages.first()->designStyleID());
+    if (!style.isValid() || style.isBookTemplate())
+        style = registry->findStyleByDesignElementId(KXDesignElementID(QString::fromLatin1(FALLBACK_STYLE)));
+    if (!style.isValid())
+        style = registry->firstStyle();
+    return style;
+}
+
+KXFotosForScenePack KXFotoListDropControllerOffArea::createFotosForScenePack(const KXFotoList& fotos,
+                                                                             const KXDesignStyle& style,
+                                                                             const KXIntRange& range) const
+{
+    const int pageCount = range.countElements();
+    const double perPage = pageCount > 0 ? double(fotos.size()) / pageCount : 0.0;
+    const KXAutoBookParameters parameters(false, perPage, fotos.size(), 0, style, pageCount, -1, -1, false, QString());
+    const KXAutoBookCompiler compiler(parameters, targetModel()->article(), fotos.sorted(KXFotoSortDateTaken, true),
+                                      nullptr, nullptr);
+    return createFotosForScenePack(compiler, range.first() % 2 == 0);
+}
+
+KXFotosForScenePack KXFotoListDropControllerOffArea::createFotosForScenePack(const KXAutoBookCompiler& compiler,
+                                                                             bool startsOnEvenPage) const
+{
+    QList<KXFotoList> groups;
+    for (const KXPageModification& modification : compiler.distributeFotosToPages()) {
+        KXFotoList group = modification.fotos();
+        if (modification.hasBackgroundFoto())
+            group << modification.backgroundFoto();
+        groups << group;
+    }
+    return KXFotosForScenePack(groups, startsOnEvenPage);
+}
+
+void KXFotoListDropControllerOffArea::createManyCollages(const KXPageList& pages, const KXFotoList& fotos)
+{
+    const QList<KXFotoList> groups = fotos.splitEvenly(pages.size());
+    for (int i = 0; i < groups.size(); ++i)
+        KXPhotoFunController::instance()->makeCollage(groups.at(i), pages.at(i), false);
+}
+
+KXPageList KXFotoListDropControllerOffArea::currentCoverPages() const
+{
+    return targetModel()->pages().filter(COVER_PAGE_TYPES, true).filter(WRAPPING_COVER_TYPE, false);
+}
+
+KXFotoList KXFotoListDropControllerOffArea::fotosOnCover() const
+{
+    const KXPageList covers = targetModel()->pages().filter(COVER_PAGE_TYPES, true);
+    if (covers.isEmpty())
+        return KXFotoList();
+    return covers.findAreas(covers.first(), KXAreaTypePhoto, AREAS_WITH_CONTENT).fotos();
+}
+
+void KXFotoListDropControllerOffArea::putCollageOnCover(const KXFotoList& fotos)
+{
+    KXMacroListOfCommands macro(targetModel());
+    macro.beginMacro();
+    KXFotoList all = fotos;
+    all << fotosOnCover();
+    createManyCollages(currentCoverPages(), all);
+    macro.endMacro();
+}
+
+void KXFotoListDropControllerOffArea::putAnyFotosOnCover()
+{
+    const QList<KXAreaFoto*> areas = currentCoverPages().areas(KXAreaTypePhoto).filter<KXAreaFoto>();
+    if (areas.isEmpty()) {
+        putCollageOnCover(fotos());
+        return;
+    }
+    const KXFotoList chosen = fotos().representativeSubset(areas.size());
+    KXMacroListOfCommands macro(targetModel());
+    for (int i = 0; i < chosen.size(); ++i)
+        macro.add(new KXUndoCommandSetFoto(areas.at(i), chosen.at(i)));
+    macro.execute();
 }
 
 void KXFotoListDropControllerOffArea::makeCollage()

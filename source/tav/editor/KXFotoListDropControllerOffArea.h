@@ -2,8 +2,15 @@
 
 #include "KXAreaAbstractList.h"
 #include "KXAreaDecoration.h"
+#include "KXDesignStyle.h"
 #include "KXFotoListDropController.h"
+#include "KXFotosForScenePack.h"
+#include "KXPageList.h"
 #include "KXPhotoFunPosition.h"
+#include "KXRange.h"
+
+class KXAutoBookCompiler;
+class KXManyFotosTargetSelectionDialog;
 
 // Photos dropped on a free place of a page: up to four fill the page's
 // empty photo areas or become new areas there; more go to the many-photos
@@ -23,6 +30,29 @@ public:
     // usable size, and at least 3.
     int maximumMeaningfulFotosOnOnePage() const;
 
+    // Many photos on a photo book: the user chooses inner pages and cover;
+    // the photos, with those already on the chosen inner pages, are spread
+    // over them in a design style (collages where the style's layouts do
+    // not hold them), and the cover gets some of them. One undo step.
+    void dropManyFotosApplyingStyle();
+    void putFotosOnInnerPages(const KXManyFotosTargetSelectionDialog& dialog);
+    // A range beyond the last page makes the book grow to it first.
+    void expandBookIfNecessary(unsigned lastPage);
+    // The style of the first page; else the fallback style, else the first
+    // one there is.
+    KXDesignStyle detectTargetStyle(const KXPageList& pages) const;
+    KXFotosForScenePack createFotosForScenePack(const KXFotoList& fotos, const KXDesignStyle& style,
+                                                const KXIntRange& range) const;
+    KXFotosForScenePack createFotosForScenePack(const KXAutoBookCompiler& compiler, bool startsOnEvenPage) const;
+    // The photos shared evenly out over the pages, one collage on each.
+    void createManyCollages(const KXPageList& pages, const KXFotoList& fotos);
+    // The cover pages that take photos.
+    KXPageList currentCoverPages() const;
+    KXFotoList fotosOnCover() const;
+    void putCollageOnCover(const KXFotoList& fotos);
+    // Into the cover's photo areas, one photo each; collages without them.
+    void putAnyFotosOnCover();
+
 private:
     void createAreasOnCurrentPage(const KXPhotoFunPosition& position);
     // New areas are decorated as the settings say: by default, like the
@@ -31,7 +61,6 @@ private:
     void applyDecoration(const KXAreaDecoration& decoration, const KXAreaAbstractList& areas);
     KXAreaAbstractList findSomeFotoAreas() const;
     KXAreaAbstractList emptyFotoAreasOnPage() const;
-    void dropManyFotosApplyingStyle();
     void makeCollage();
     void onFotosDroppedOffArea();
 

@@ -3,6 +3,7 @@
 #include "KXAreaFoto.h"
 #include "KXAreaOsm.h"
 #include "KXAutoBookController.h"
+#include "KXAutoLayoutController.h"
 #include "KXEditorAreaFixture.h"
 #include "KXEditorSettings.h"
 #include "KXFotoSelectionController.h"
@@ -26,6 +27,13 @@ const QString MANY_FOTOS_DIALOG = QStringLiteral("ManyFotosTargetSelectionDialog
 class AddingFotos : public KXEditorAreaFixture
 {
 protected:
+    void SetUp() override
+    {
+        KXEditorAreaFixture::SetUp();
+        // As the program starts: a drop beside areas makes new ones.
+        editor->autoLayoutController()->setActive(false);
+    }
+
     // Existing files, as the photo checks keep only those.
     KXFotoList fotos(int count)
     {

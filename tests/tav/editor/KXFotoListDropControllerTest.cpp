@@ -200,19 +200,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, FewFotosOffArea,
                                            FewFotosCase{"AutoLayoutOff", false, 4, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FotoListDrop, FivePhotosOnAPhotoBookAlwaysAskForTheTargetPages)
+TEST_F(FotoListDrop, FivePhotosOnAPhotoBookAskForTheTargetPagesAndArriveThere)
 {
+    // OK on the dialog as it opens: the drop's double page is proposed.
+    KXRequest::setAnswerer([](const KXPrompt& prompt) {
+        return prompt.objectName == QStringLiteral("ManyFotosTargetSelectionDialog") ? KXPromptAnswer::acceptedDialog()
+                                                                                     : KXRequest::defaultAnswer(prompt);
+    });
     for (const QSizeF& size : {QSizeF(100, 100), QSizeF(3000, 3000)}) {
         KXRequest::clearRecording();
         KXModel* model = open(product(BOOK_ARTICLE, 2, size));
         KXPage* page = model->firstScene()->leftPage();
+        const KXFotoList dropped = fotos(5);
 
-        KXFotoListDropControllerOffArea(fotos(5), KXPhotoFunPosition(page, {})).run();
+        KXFotoListDropControllerOffArea(dropped, KXPhotoFunPosition(page, {})).run();
 
         const QList<KXPrompt> asked = promptsNamed(QStringLiteral("ManyFotosTargetSelectionDialog"));
         ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(asked.first().title, QStringLiteral("5 Fotos verteilen"));
-        EXPECT_TRUE(page->areas().isEmpty());
+        QStringList placed;
+        for (const KXAreaAbstract* area : model->firstScene()->areas())
+            placed << shownContent(area);
+        QStringList expected;
+        for (const KXFoto& foto : dropped)
+            expected << foto.path();
+        placed.sort();
+        EXPECT_EQ(placed, expected);
+        EXPECT_EQ(model->undoController()->steps(), 1);
     }
     EXPECT_EQ(followUp.count(), 2);
 }

@@ -13,10 +13,11 @@ KXAreaAbstractList KXPageModification::apply() const
         myPage->removeArea(old);
     const int count = qMin(myRects.size(), myFotos.size());
     for (int i = 0; i < count; ++i) {
-        auto* area = myPage->addArea<KXAreaFoto>(KXAreaTypePhoto);
+        // Set up before it goes on the page: one undo command per area.
+        auto* area = new KXAreaFoto();
         area->setRect(myRects.at(i));
         area->setFoto(myFotos.at(i));
-        created << area;
+        created << myPage->addPreparedArea(area);
     }
     return created;
 }

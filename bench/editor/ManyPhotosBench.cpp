@@ -1,0 +1,196 @@
+// The many-photos benchmark: 400 photos dropped beside the areas of a photo
+// book of 100 inner pages and spread over all of them, against a fill of
+// the same photos into 400 empty photo areas of one page, measured in the
+// same run, five times. Two figures: the distribution after the user's OK
+// (the one macro), and the whole drop with its photo checks and the dialog
+// (answered at once). A run takes the fastest of five tries of each,
+// taken in turn, so that a try the scheduler interrupted does not count.
+//
+//   many_photos_bench [--repetitions <n>]
+
+#include "Samples.h"
+
+#include "KXAreaFoto.h"
+#include "KXArticleCatalogue.h"
+#include "KXFotoListDropControllerOffArea.h"
+#include "KXMacroFillEmptyFotoAreas.h"
+#include "KXMacroListOfCommands.h"
+#include "KXManyFotosTargetSelectionDialog.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPageTargetChoiceBook.h"
+#include "KXPhotoFunController.h"
+#include "KXRequest.h"
+#include "KXScene.h"
+#include "KXUndoController.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+const int PHOTOS = 400;
+const int INNER_PAGES = 100;
+const int BOOK_ARTICLE = 1001;
+
+double msSince(const QElapsedTimer& clock)
+{
+    return clock.nsecsElapsed() / 1e6;
+}
+
+QString load()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
+                                          : QString();
+}
+
+KXModel* book()
+{
+    auto* model = new KXModel();
+    model->setArticleId(BOOK_ARTICLE);
+    model->addScene()->addPage(1);
+    for (int i = 0; i < INNER_PAGES / 2; ++i) {
+        KXScene* scene = model->addScene();
+        scene->addPage(2);
+        scene->addPage(4);
+    }
+    return model;
+}
+
+// What the drop is measured against: the photos into as many empty areas.
+double fillMs(const KXFotoList& fotos)
+{
+    const std::unique_ptr<KXModel> model(new KXModel());
+    KXPage* page = model->addScene()->addPage(8);
+    for (int i = 0; i < fotos.size(); ++i)
+        page->addArea(KXAreaTypePhoto)->setRect(QRectF(i % 20 * 100, i / 20 * 100, 90, 90));
+    QElapsedTimer clock;
+    clock.start();
+    KXMacroFillEmptyFotoAreas(true, page, page->areas().first(), fotos).execute();
+    const double ms = msSince(clock);
+    if (model->fotos(KXAreaTypePhoto).size() != fotos.size())
+        fprintf(stderr, "The fill placed %d photos.\n", model->fotos(KXAreaTypePhoto).size());
+    return ms;
+}
+
+// The photos arrived, in one undo step.
+void check(KXModel* model, int photos)
+{
+    if (model->fotos(KXAreaTypePhoto).size() != photos || model->undoController()->steps() != 1)
+        fprintf(stderr, "The drop placed %d photos in %d steps.\n", model->fotos(KXAreaTypePhoto).size(),
+                model->undoController()->steps());
+}
+
+double dropMs(const KXFotoList& fotos)
+{
+    KXModel* model = book();
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    editor->setModel(model);
+    KXPage* first = model->pages().filterPageNumbers(KXIntRange(1, 1)).first();
+    QElapsedTimer clock;
+    clock.start();
+    KXFotoListDropControllerOffArea(fotos, KXPhotoFunPosition(first, {50, 50})).run();
+    const double ms = msSince(clock);
+    check(model, fotos.size());
+    editor->setModel(nullptr);
+    return ms;
+}
+
+// After OK on the dialog: what the drop does in its one macro.
+double distributeMs(const KXFotoList& fotos)
+{
+    KXModel* model = book();
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    editor->setModel(model);
+    KXPage* first = model->pages().filterPageNumbers(KXIntRange(1, 1)).first();
+    KXFotoListDropControllerOffArea drop(fotos, KXPhotoFunPosition(first, {50, 50}));
+    KXManyFotosTargetSelectionDialog dialog(nullptr, first, fotos.size());
+    qobject_cast<KXPageTargetChoiceBook*>(dialog.pageTargetChoice())->setInnerPages(KXIntRange(1, INNER_PAGES));
+    QElapsedTimer clock;
+    clock.start();
+    KXMacroListOfCommands macro(model);
+    macro.beginMacro();
+    drop.putFotosOnInnerPages(dialog);
+    macro.endMacro();
+    const double ms = msSince(clock);
+    check(model, fotos.size());
+    editor->setModel(nullptr);
+    return ms;
+}
+}
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addOption({QStringLiteral("repetitions"), QStringLiteral("Runs of every measurement."),
+                       QStringLiteral("n"), QStringLiteral("5")});
+    options.process(application);
+    QTextStream out(stdout);
+    out.setCodec("UTF-8");
+    const QString loadBefore = load();
+
+    KXArticleCatalogue::instance()->add(KXArticle(BOOK_ARTICLE, QStringLiteral("Fotobuch"), KXArticleClass(1), 1));
+    QTemporaryDir folder;
+    KXFotoList fotos;
+    for (int i = 0; i < PHOTOS; ++i) {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("foto-%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        fotos << KXFoto(path);
+    }
+    // The user spreads the photos over all inner pages and presses OK.
+    KXRequest::setAnswerer([](const KXPrompt& prompt) {
+        auto* dialog = qobject_cast<KXManyFotosTargetSelectionDialog*>(prompt.dialog);
+        auto* choice = dialog ? qobject_cast<KXPageTargetChoiceBook*>(dialog->pageTargetChoice()) : nullptr;
+        if (!choice)
+            return KXRequest::defaultAnswer(prompt);
+        choice->setInnerPages(KXIntRange(1, INNER_PAGES));
+        return KXPromptAnswer::acceptedDialog();
+    });
+
+    Samples distribute;
+    Samples distributeRatio;
+    Samples drop;
+    Samples dropRatio;
+    Samples fill;
+    const int repetitions = qMax(1, options.value(QStringLiteral("repetitions")).toInt());
+    // The first drop reads when each photo was taken; later ones know it.
+    dropMs(fotos);
+    const int tries = 5;
+    for (int run = 0; run < repetitions; ++run) {
+        double floor = 1e9;
+        double distributed = 1e9;
+        double dropped = 1e9;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            floor = qMin(floor, fillMs(fotos));
+            distributed = qMin(distributed, distributeMs(fotos));
+            dropped = qMin(dropped, dropMs(fotos));
+        }
+        fill.add(floor);
+        distribute.add(distributed);
+        distributeRatio.add(distributed / floor);
+        drop.add(dropped);
+        dropRatio.add(dropped / floor);
+    }
+    out << "Machine: " << QThread::idealThreadCount() << " cores, load " << loadBefore << " before and " << load()
+        << " after the run\n";
+    out << QStringLiteral("Median (min–max) of %1 runs\n\n").arg(repetitions);
+    out << "| Figure | Value | Floor | Floor is | Ratio to floor |\n|---|---|---|---|---|\n";
+    const QString floorName = QStringLiteral(" ms | fill 400 empty photo areas with them | ");
+    out << "| 400 photos spread over 100 chosen inner pages (after OK, one macro) | " << distribute.summary(1)
+        << " ms | " << fill.summary(1) << floorName << distributeRatio.summary(1) << " |\n";
+    out << "| the whole drop (photo checks, dialog answered at once, macro) | " << drop.summary(1) << " ms | "
+        << fill.summary(1) << floorName << dropRatio.summary(1) << " |\n";
+    return 0;
+}

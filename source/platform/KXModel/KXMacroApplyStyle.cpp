@@ -1,0 +1,74 @@
+#include "KXMacroApplyStyle.h"
+
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPageModification.h"
+
+#include <QtMath>
+
+namespace {
+const qreal PHOTO_RATIO = 1.5;
+// An empty cell of the grid weighs like this much distance from the ratio.
+const qreal EMPTY_CELL_PENALTY = 0.15;
+}
+
+KXMacroApplyStyle::KXMacroApplyStyle(const KXDesignStyle& style, KXModel* model, KXProgressDialogController* progress,
+                                     const KXIntRange& range, int doublePageIndex, const KXFotosForScenePack& pack,
+                                     int options)
+    : KXMacroModel(model), myStyle(style), myRange(range), myPack(pack)
+{
+    // Placing photos takes no time worth showing.
+    Q_UNUSED(progress)
+    Q_UNUSED(doublePageIndex)
+    Q_UNUSED(options)
+}
+
+QList<QRectF> KXMacroApplyStyle::layoutFor(int count, const QSizeF& pageSize, const KXDesignStyle& style)
+{
+    QList<QRectF> cells;
+    if (count < 1 || pageSize.isEmpty())
+        return cells;
+    const qreal shorter = qMin(pageSize.width(), pageSize.height());
+    const qreal margin = shorter * style.margin();
+    const qreal gap = shorter * style.spacing();
+    const QRectF usable(margin, margin, pageSize.width() - 2 * margin, pageSize.height() - 2 * margin);
+    int bestColumns = 1;
+    qreal bestScore = 0;
+    for (int columns = 1; columns <= count; ++columns) {
+        const int rows = (count + columns - 1) / columns;
+        const qreal width = (usable.width() - gap * (columns - 1)) / columns;
+        const qreal height = (usable.height() - gap * (rows - 1)) / rows;
+        if (width <= 0 || height <= 0)
+            break;
+        const qreal score = qAbs(qLn(width / height / PHOTO_RATIO)) + EMPTY_CELL_PENALTY * (rows * columns - count);
+        if (columns == 1 || score < bestScore) {
+            bestScore = score;
+            bestColumns = columns;
+        }
+    }
+    const int rows = (count + bestColumns - 1) / bestColumns;
+    const qreal width = (usable.width() - gap * (bestColumns - 1)) / bestColumns;
+    const qreal height = (usable.height() - gap * (rows - 1)) / rows;
+    for (int index = 0; index < count; ++index) {
+        const int row = index / bestColumns;
+        const int inRow = qMin(bestColumns, count - row * bestColumns);
+        const qreal indent = (bestColumns - inRow) * (width + gap) / 2;
+        const int column = index % bestColumns;
+        cells << QRectF(usable.left() + indent + column * (width + gap), usable.top() + row * (height + gap), width,
+                        height);
+    }
+    return cells;
+}
+
+bool KXMacroApplyStyle::doCoreAction()
+{
+    const KXPageList pages = model()->pages().filterPageNumbers(myRange);
+    const QList<KXFotoList> groups = myPack.groups();
+    for (int i = 0; i < pages.size(); ++i) {
+        KXPage* page = pages.at(i);
+        page->setDesignStyleID(myStyle.designElementID());
+        if (i < groups.size())
+            KXPageModification(page, layoutFor(groups.at(i).size(), page->size(), myStyle), groups.at(i)).apply();
+    }
+    return !pages.isEmpty();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "KXDesignStyle.h"
+#include "KXFotosForScenePack.h"
+#include "KXMacroModel.h"
+#include "KXRange.h"
+
+#include <QList>
+#include <QRectF>
+
+class KXPage;
+class KXProgressDialogController;
+
+// Puts a design style on the pages whose numbers lie in the range, as one
+// undo step. With photo groups, group i replaces the photo areas of the
+// range's page i by a layout of the style with one photo area per photo.
+// The double-page index and the options select nothing more here; the
+// caller's values are -1 and 0.
+class KXMacroApplyStyle : public KXMacroModel
+{
+public:
+    KXMacroApplyStyle(const KXDesignStyle& style, KXModel* model, KXProgressDialogController* progress,
+                      const KXIntRange& range, int doublePageIndex, const KXFotosForScenePack& pack, int options);
+
+    // The style's layout of count photos on the page: cells of equal size
+    // in rows, as close to the 3:2 of photos as the page allows, within the
+    // margin and apart by the spacing; a shorter last row is centred.
+    static QList<QRectF> layoutFor(int count, const QSizeF& pageSize, const KXDesignStyle& style);
+
+protected:
+    bool doCoreAction() override;
+
+private:
+    KXDesignStyle myStyle;
+    KXIntRange myRange;
+    KXFotosForScenePack myPack;
+};

@@ -1,0 +1,183 @@
+#include "KXAreaContent.h"
+#include "KXAreaFoto.h"
+#include "KXMacroApplyStyle.h"
+#include "KXMacroChangePageCount.h"
+#include "KXMacroListOfCommands.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXScene.h"
+#include "KXUndoCommandSetFoto.h"
+#include "KXUndoController.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+// A book: a cover double page of one wrapping page, then double pages of a
+// left and a right page, numbered 1, 2, ...
+std::unique_ptr<KXModel> book(int innerDoublePages)
+{
+    auto model = std::make_unique<KXModel>();
+    model->addScene()->addPage(1);
+    for (int i = 0; i < innerDoublePages; ++i) {
+        KXScene* scene = model->addScene();
+        scene->addPage(2);
+        scene->addPage(4);
+    }
+    return model;
+}
+
+KXFotoList fotos(int count, int from = 0)
+{
+    KXFotoList result;
+    for (int i = from; i < from + count; ++i)
+        result << KXFoto(QStringLiteral("/photos/%1.jpg").arg(i));
+    return result;
+}
+
+KXFotoList shownFotos(const KXPage* page)
+{
+    KXFotoList result;
+    for (const KXAreaAbstract* area : page->findSomeAreas(KXAreaTypePhoto))
+        result << area->foto();
+    return result;
+}
+}
+
+TEST(PageNumbers, CountInnerPagesOnlyAndFindThePagesOfARange)
+{
+    const std::unique_ptr<KXModel> model = book(3);
+    const KXPageList pages = model->pages();
+
+    const KXPageList found = pages.filterPageNumbers(KXIntRange(2, 5));
+
+    ASSERT_EQ(found.size(), 4);
+    EXPECT_EQ(found.first(), model->scenes().at(1)->rightPage());
+    EXPECT_EQ(found.last(), model->scenes().at(3)->leftPage());
+    EXPECT_TRUE(pages.filterPageNumbers(model->rangeOfCoverPages()).isEmpty());
+    EXPECT_TRUE(pages.filterPageNumbers(KXIntRange(7, 9)).isEmpty());
+}
+
+namespace {
+struct PageCountCase
+{
+    int doublePages;
+    int target;
+    int expectedPages;
+    bool result;
+};
+}
+
+class ChangePageCount : public ::testing::TestWithParam<PageCountCase>
+{
+};
+
+TEST_P(ChangePageCount, AddsOrRemovesWholeDoublePagesAtTheEndAsOneUndoStep)
+{
+    const PageCountCase& c = GetParam();
+    const std::unique_ptr<KXModel> model = book(c.doublePages);
+
+    EXPECT_EQ(KXMacroChangePageCount(model.get(), c.target, true).execute(), c.result);
+
+    EXPECT_EQ(model->rangeOfAllNormalPages().countElements(), c.expectedPages);
+    EXPECT_EQ(model->firstScene()->leftPage()->pageType(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(model->rangeOfAllNormalPages().countElements(), 2 * c.doublePages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangePageCount,
+                         ::testing::Values(PageCountCase{12, 30, 30, true}, PageCountCase{12, 31, 32, true},
+                                           PageCountCase{12, 24, 24, true}, PageCountCase{12, 19, 20, true},
+                                           PageCountCase{2, 1, 2, true}, PageCountCase{2, 0, 4, false}));
+
+TEST(ChangePageCount, StopsAtTheArticlesPageBound)
+{
+    const std::unique_ptr<KXModel> model = book(2);
+    model->setPageBounds(0, 7);
+
+    EXPECT_FALSE(KXMacroChangePageCount(model.get(), 10, true).execute());
+    EXPECT_EQ(model->pageCount(), 7);
+}
+
+TEST(ApplyStyle, LaysEachGroupOutOnItsPageInTheStyleAsOneUndoStep)
+{
+    const std::unique_ptr<KXModel> model = book(3);
+    KXPage* second = model->pages().filterPageNumbers(KXIntRange(2, 2)).first();
+    setShownContent(second->addArea(KXAreaTypePhoto), QStringLiteral("/photos/old.jpg"));
+    KXDesignStyle style(KXDesignElementID(QStringLiteral("125115")), QStringLiteral("Klassisch"));
+    style.setLayoutRules(8, 0.1, 0.05);
+    const QList<KXFotoList> groups{fotos(3), fotos(1, 3), fotos(5, 4)};
+
+    EXPECT_TRUE(KXMacroApplyStyle(style, model.get(), nullptr, KXIntRange(2, 4), -1, KXFotosForScenePack(groups, true), 0)
+                    .execute());
+
+    const KXPageList pages = model->pages().filterPageNumbers(KXIntRange(2, 4));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shownFotos(pages.at(i)), groups.at(i));
+        EXPECT_EQ(pages.at(i)->designStyleID(), style.designElementID());
+        const QRectF inner = QRectF(QPointF(), pages.at(i)->size()).adjusted(209, 209, -209, -209);
+        for (const KXAreaAbstract* area : pages.at(i)->areas())
+            EXPECT_TRUE(inner.contains(area->rect())) << i;
+    }
+    EXPECT_TRUE(model->pages().filterPageNumbers(KXIntRange(1, 1)).first()->areas().isEmpty());
+    EXPECT_EQ(model->undoController()->steps(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(shownFotos(second), (KXFotoList{KXFoto(QStringLiteral("/photos/old.jpg"))}));
+    EXPECT_FALSE(second->designStyleID().isValid());
+}
+
+namespace {
+struct LayoutCase
+{
+    int count;
+    QSizeF page;
+    int rows;
+};
+}
+
+class StyleLayout : public ::testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(StyleLayout, GivesCellsOfEqualSizeInRowsWithinTheMarginAndApart)
+{
+    KXDesignStyle style;
+    style.setLayoutRules(0, 0.05, 0.02);
+    const LayoutCase& c = GetParam();
+
+    const QList<QRectF> cells = KXMacroApplyStyle::layoutFor(c.count, c.page, style);
+
+    ASSERT_EQ(cells.size(), c.count);
+    const qreal margin = 0.05 * qMin(c.page.width(), c.page.height());
+    const QRectF inner = QRectF(QPointF(), c.page).adjusted(margin, margin, -margin, -margin);
+    QSet<qreal> tops;
+    for (int i = 0; i < cells.size(); ++i) {
+        EXPECT_TRUE(inner.adjusted(-0.01, -0.01, 0.01, 0.01).contains(cells.at(i))) << i;
+        EXPECT_EQ(cells.at(i).size(), cells.first().size()) << i;
+        tops.insert(cells.at(i).top());
+        for (int k = 0; k < i; ++k)
+            EXPECT_FALSE(cells.at(i).intersects(cells.at(k))) << i << " " << k;
+    }
+    EXPECT_EQ(tops.size(), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StyleLayout,
+                         ::testing::Values(LayoutCase{1, {2100, 2970}, 1}, LayoutCase{2, {2100, 2970}, 2},
+                                           LayoutCase{4, {2100, 2970}, 4}, LayoutCase{5, {2100, 2970}, 3},
+                                           LayoutCase{3, {2970, 2100}, 2}, LayoutCase{8, {2100, 2970}, 4}));
+
+TEST(SetFoto, PutsThePhotoInAndTakesItBackOnUndo)
+{
+    const std::unique_ptr<KXModel> model = book(1);
+    auto* area = model->pages().at(1)->addArea<KXAreaFoto>(KXAreaTypePhoto);
+    KXMacroListOfCommands macro(model.get());
+    macro.add(new KXUndoCommandSetFoto(area, KXFoto(QStringLiteral("/photos/new.jpg"))));
+
+    macro.execute();
+
+    EXPECT_EQ(area->foto(), KXFoto(QStringLiteral("/photos/new.jpg")));
+    model->undoController()->undo();
+    EXPECT_FALSE(area->foto().isValid());
+}
