@@ -1,6 +1,8 @@
 #include "KXFotoSafeContainer.h"
 
+#include "KXDirectoryConfig.h"
 #include "KXFileHandler.h"
+#include "KXFotoStatusRegistry.h"
 
 #include <QDir>
 
@@ -39,4 +41,25 @@ void KXFotoSafeContainer::cleanUpTemporaryFolders()
 {
     for (KXFotoSafeContainer* container : qAsConst(ourContainers))
         container->cleanUpTemporaryFolder();
+}
+
+QString KXFotoSafeContainer::persistentDir()
+{
+    const QString folder = QDir(KXDirectoryConfig::dataHome()).filePath(QStringLiteral("safecontainer"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+KXFoto KXFotoSafeContainer::findSafeConvertedVideo(const KXFoto& video) const
+{
+    const KXFoto converted(
+        createSafeConvertedVideoFilename(KXMediaFormat(KXMediaFormat::Mp4Video).createFilename(video.filenameHint(), QString())));
+    const int status = KXFotoStatusRegistry::instance()->manifestationStatus(converted);
+    const bool ended = status == KXFotoStatusRegistry::Unknown || status == KXFotoStatusRegistry::Manifested;
+    return ended && converted.exists() ? converted : KXFoto();
+}
+
+QString KXFotoSafeContainer::createSafeConvertedVideoFilename(const QString& fileName) const
+{
+    return QDir(persistentDir()).filePath(fileName);
 }

@@ -14,6 +14,16 @@ public:
     ~KXFotoSafeContainer();
 
     QString folder() const { return myFolder; }
+    QString temporaryDir() const { return myFolder; }
+    // Where files live that saved projects refer to (converted videos,
+    // video frames and their kits): one folder under the program's data
+    // folder, never cleaned up with a project.
+    static QString persistentDir();
+    // The converted form of the video made earlier; invalid when there is
+    // none, or when its making has not ended well.
+    KXFoto findSafeConvertedVideo(const KXFoto& video) const;
+    // The path for a converted video of the file name.
+    QString createSafeConvertedVideoFilename(const QString& fileName) const;
     // The list without the photos that are this container's own copies.
     KXFotoList excludeSafeChildren(const KXFotoList& fotos) const;
     // Empties the folder and removes it.

@@ -27,6 +27,7 @@ public:
     // For undo commands, which keep the old values themselves: set without
     // being recorded.
     void applyContentZoom(double levels);
+    void applyFoto(const KXFoto& foto, const QPointF& offset, double zoom);
     void applyContentRotation(int degrees);
 
     bool abkEnabled() const override { return myAbk; }

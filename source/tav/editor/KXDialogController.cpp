@@ -5,6 +5,9 @@
 #include "KXAreaAbstract.h"
 #include "KXDirectoryConfig.h"
 #include "KXExclusiveChoiceDialog.h"
+#include "KXMacroEditContentCalendarium.h"
+#include "KXMacroEditContentFoto.h"
+#include "KXMacroEditVideoForAreaCreation.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXOnlineHelpConfig.h"
@@ -13,6 +16,7 @@
 #include "KXPlatformIndependent.h"
 #include "KXPriceListDialogController.h"
 #include "KXScene.h"
+#include "KXUndoController.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -72,8 +76,25 @@ void KXDialogController::editContent()
 void KXDialogController::editContent(KXAreaAbstract* theArea)
 {
     KXAreaAbstract* area = theArea ? theArea : activeArea();
-    if (area && hasContentEditor(area))
-        emit contentEditRequested(area);
+    if (!area || !hasContentEditor(area))
+        return;
+    emit contentEditRequested(area);
+    if (area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground | KXAreaTypeQRCode))
+        KXMacroEditContentFoto(area).execute();
+    else if (area->isOfType(KXAreaTypeCalendarium))
+        KXMacroEditContentCalendarium(area).execute();
+}
+
+void KXDialogController::editExplorerVideoForAreaCreation(const KXFoto& theVideo)
+{
+    KXScene* scene = KXPhotoFunController::instance()->currentScene();
+    if (!theVideo.isValid() || !theVideo.isVideo() || !scene || !scene->model())
+        return;
+    KXUndoController* undo = scene->model()->undoController();
+    const int before = undo->steps();
+    // Only this edit's own step goes again, never an earlier one.
+    if (!KXMacroEditVideoForAreaCreation(theVideo, scene).execute() && undo->steps() > before)
+        undo->undo();
 }
 
 void KXDialogController::showEditActions(KXAreaAbstract* theArea)
