@@ -77,14 +77,15 @@ void KXFotoEditorInterface::initEditorMode()
     mainWindow()->setUpdatesEnabled(false);
     application()->activateCentralWidget(myEditor);
     KXDockWidgetManager* docks = KXDockWidgetManager::instance();
+    KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
+    // Hiding the docks hides the details dock too: its state is taken first.
+    myDetailsDockVisible = details->isVisible();
     myVisibleDockWidgets = docks->visibleDockWidgets();
     docks->hideDockWidgets();
     QWidget* window = myEditor ? myEditor->window() : mainWindow();
     myWindowTitle = window->windowTitle();
     myWindowModified = window->isWindowModified();
     KXStoryboardDockWidgetManager::instance()->setVisible(false);
-    KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
-    myDetailsDockVisible = details->isVisible();
     details->setVisible(false);
     docks->setMainToolbarVisible(false);
     if (QStackedWidget* stack = application()->mainEditorStack(); stack && myTransitionWidget)

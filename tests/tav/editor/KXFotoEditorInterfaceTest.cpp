@@ -70,9 +70,12 @@ TEST_P(FotoEditorWindow, EnteringAndLeavingRestoreWhatTheWindowShowed)
     window->show();
     window->setWindowTitle(QStringLiteral("Mein Projekt[*]"));
     window->setWindowModified(GetParam().modified);
+    KXDockWidgetManager* docks = KXDockWidgetManager::instance();
+    docks->showDockWidgets({KXDockWidgetManager::LeftDockContainer, KXDockWidgetManager::LeftDock,
+                            KXDockWidgetManager::ToolBox});
     KXDetailsDockWidgetManager::instance()->setVisible(GetParam().detailsVisible);
     KXStoryboardDockWidgetManager::instance()->setVisible(true);
-    KXDockWidgetManager* docks = KXDockWidgetManager::instance();
+    ASSERT_EQ(KXDetailsDockWidgetManager::instance()->isVisible(), GetParam().detailsVisible);
     const auto visibleDocks = docks->visibleDockWidgets();
     QWidget* before = stack()->currentWidget();
     QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
