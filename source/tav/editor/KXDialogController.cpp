@@ -5,6 +5,7 @@
 #include "KXAreaAbstract.h"
 #include "KXDirectoryConfig.h"
 #include "KXExclusiveChoiceDialog.h"
+#include "KXGraphicsPagesView.h"
 #include "KXMacroEditContentCalendarium.h"
 #include "KXMacroEditContentFoto.h"
 #include "KXMacroEditVideoForAreaCreation.h"
@@ -64,8 +65,11 @@ KXDialogController::KXDialogController(QObject* parent) : KXPhotoFunSubControlle
 {
     setObjectName(QStringLiteral("dialogController"));
     // Made by the editor controller: it follows the editor's product.
-    if (auto* editor = qobject_cast<KXPhotoFunController*>(parent))
+    if (auto* editor = qobject_cast<KXPhotoFunController*>(parent)) {
         connect(editor, &KXPhotoFunController::modelChanged, this, [this](KXModel* product) { setModel(product); });
+        if (KXGraphicsPagesView* canvas = editor->graphicsPagesView())
+            connect(canvas, &KXGraphicsPagesView::editContentRequested, this, &KXDialogController::showEditActions);
+    }
 }
 
 void KXDialogController::editContent()

@@ -1,3 +1,4 @@
+#include "KXApplicationController.h"
 #include "KXAreaCalendarium.h"
 #include "KXAreaCalendariumSchemaDialog.h"
 #include "KXAreaQRCode.h"
@@ -7,6 +8,8 @@
 #include "KXFotoEditorController.h"
 #include "KXMacroEditContentFoto.h"
 #include "KXMacroEditVideoForAreaCreation.h"
+#include "KXMainWindow.h"
+#include "KXPageNavigationController.h"
 #include "KXVideo.h"
 #include "KXVideoFrameSelectionDialog.h"
 #include "KXWarningCapture.h"
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -277,3 +281,21 @@ TEST_P(CalendariumSchema, TheChosenSchemeIsOneStepACancelledDialogNone)
 INSTANTIATE_TEST_SUITE_P(Answers, CalendariumSchema,
                          ::testing::Values(SchemaCase{true, QStringLiteral("Waldgrün"), 1},
                                            SchemaCase{false, QStringLiteral("Klassisch"), 1}));
+
+TEST_F(ContentEdit, DoubleClickingAPhotoAreaOnTheCanvasOpensThePhotoEditor)
+{
+    KXAreaAbstract* shown = photoArea(left, QRectF(200, 200, 300, 200), picture(QStringLiteral("a.png")));
+    editor->pageNavigationController()->gotoSceneAtIndex(0);
+    KXApplicationController::instance()->changeTo(KXProgramModeEditor);
+    KXMainWindow::instance()->resize(1400, 900);
+    KXMainWindow::instance()->show();
+    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    canvas->setZoomFactor(100);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(canvas->isVisible());
+
+    QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, {}, canvas->mapFromScene(QPointF(350, 300)));
+
+    ASSERT_TRUE(binding()->isEditing());
+    EXPECT_EQ(photoEditor()->currentFoto(), shown->foto());
+}
