@@ -106,15 +106,7 @@ KXFoto KXVideo::createFrameFoto(const KXVideoStripConfig& config) const
         base = QStringLiteral("%1_f%2_%3").arg(myFoto.filenameHint()).arg(frame).arg(n);
     const QString target = folder.filePath(base + QStringLiteral(".jpg"));
     const QString partial = folder.filePath(base + QStringLiteral(".part.jpg"));
-    // The frame's middle, so that rounding never lands on its neighbour.
-    const double seconds = (frame + 0.5) / info.rate;
-    QProcess extract;
-    extract.start(ffmpegProgram(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"),
-                                    QStringLiteral("-y"), QStringLiteral("-ss"), QString::number(seconds, 'f', 4),
-                                    QStringLiteral("-i"), myFoto.path(), QStringLiteral("-frames:v"),
-                                    QStringLiteral("1"), QStringLiteral("-q:v"), QStringLiteral("2"), partial});
-    if (!extract.waitForFinished(PROBE_TIMEOUT_MS) || extract.exitCode() != 0 || QFileInfo(partial).size() <= 0 ||
-        !QFile::rename(partial, target)) {
+    if (!extractFrame(frame, partial) || !QFile::rename(partial, target)) {
         QFile::remove(partial);
         return KXFoto();
     }
@@ -130,6 +122,22 @@ KXFoto KXVideo::createFrameFoto(const KXVideoStripConfig& config) const
     registry->add(kitPhoto, framePhoto, KXFotoRelationshipKit);
     registry->add(myFoto, kitPhoto, KXFotoRelationshipVideo);
     return framePhoto;
+}
+
+bool KXVideo::extractFrame(int frame, const QString& target) const
+{
+    const double rate = framesPerSecond();
+    if (rate <= 0)
+        return false;
+    // Half a frame early: ffmpeg takes the first frame at or after the time,
+    // so rounding never skips to the next one, nor past the last.
+    const double seconds = qMax(0.0, (frame - 0.5) / rate);
+    QProcess extract;
+    extract.start(ffmpegProgram(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"),
+                                    QStringLiteral("-y"), QStringLiteral("-ss"), QString::number(seconds, 'f', 4),
+                                    QStringLiteral("-i"), myFoto.path(), QStringLiteral("-frames:v"),
+                                    QStringLiteral("1"), QStringLiteral("-q:v"), QStringLiteral("2"), target});
+    return extract.waitForFinished(PROBE_TIMEOUT_MS) && extract.exitCode() == 0 && QFileInfo(target).size() > 0;
 }
 
 KXFoto KXVideo::createFrameFotoWithReferencedAreaID(const QString& areaId) const

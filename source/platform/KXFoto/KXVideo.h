@@ -30,6 +30,8 @@ public:
     // photo; invalid when it could not be extracted.
     KXFoto createFrameFoto(const KXVideoStripConfig& config) const;
     KXFoto createFrameFotoWithReferencedAreaID(const QString& areaId) const;
+    // Writes one frame as a picture file of the target's suffix; false when it cannot.
+    bool extractFrame(int frame, const QString& target) const;
 
     bool operator==(const KXVideo& other) const { return myFoto == other.myFoto; }
     bool operator!=(const KXVideo& other) const { return myFoto != other.myFoto; }

@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -13,7 +12,6 @@
 
 namespace {
 const int PREVIEW_DELAY_MS = 150;
-const int PREVIEW_TIMEOUT_MS = 10000;
 }
 
 KXVideoFrameSelectionDialog::KXVideoFrameSelectionDialog(const KXFoto& video, bool qrAllowed, bool hasQr,
@@ -140,16 +138,8 @@ void KXVideoFrameSelectionDialog::updateBoundsEnabled()
 
 void KXVideoFrameSelectionDialog::updatePreview()
 {
-    const double rate = myVideo.framesPerSecond();
-    if (!myPreviewFolder.isValid() || rate <= 0)
-        return;
     const QString file = myPreviewFolder.filePath(QStringLiteral("preview.jpg"));
-    QProcess extract;
-    extract.start(KXVideo::ffmpegProgram(),
-                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
-                   QStringLiteral("-ss"), QString::number((mySlider->value() + 0.5) / rate, 'f', 4), QStringLiteral("-i"),
-                   myVideo.foto().path(), QStringLiteral("-frames:v"), QStringLiteral("1"), file});
-    if (!extract.waitForFinished(PREVIEW_TIMEOUT_MS) || extract.exitCode() != 0)
+    if (!myPreviewFolder.isValid() || !myVideo.extractFrame(mySlider->value(), file))
         return;
     const QPixmap frame(file);
     if (!frame.isNull())

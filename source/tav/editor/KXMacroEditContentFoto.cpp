@@ -214,6 +214,8 @@ bool KXMacroEditContentFoto::editVideoFrameParameters(const KXFotoKit& kit, cons
         newConfig.setRefAreaID(qr ? qr->areaID() : config.refAreaID());
     const KXFoto framePhoto = KXVideo::create(converted, true).createFrameFoto(newConfig);
     qDebug() << "video frame" << framePhoto.path() << newConfig.toString();
+    if (!framePhoto.isValid())
+        return false;
     createOrFillFilmStripArea(position, framePhoto, strip);
     return true;
 }

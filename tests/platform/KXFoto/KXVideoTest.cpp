@@ -55,6 +55,15 @@ TEST_F(Video, AFrameIsARealPictureThatKnowsItsVideoAndConfiguration)
     EXPECT_FALSE(KXVideo::create(frame, false).isValid());
 }
 
+TEST_F(Video, EveryFrameFromTheFirstToTheLastCanBeTaken)
+{
+    const KXVideo source = KXVideo::create(video(QStringLiteral("clip.mp4")), false);
+    for (const int frame : {0, 1, 10, 18, 19}) {
+        const KXFoto photo = source.createFrameFoto(KXVideoStripConfig(KXVideoFrameIndex(frame)));
+        EXPECT_TRUE(photo.exists()) << frame;
+    }
+}
+
 TEST_F(Video, AFrameOfAProjectOpenedAgainStillKnowsItsVideo)
 {
     const KXFoto clip = video(QStringLiteral("clip.mp4"));
