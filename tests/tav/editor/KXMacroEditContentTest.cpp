@@ -299,3 +299,45 @@ TEST_F(ContentEdit, DoubleClickingAPhotoAreaOnTheCanvasOpensThePhotoEditor)
     ASSERT_TRUE(binding()->isEditing());
     EXPECT_EQ(photoEditor()->currentFoto(), shown->foto());
 }
+
+class QRCodeWithoutId : public ContentEdit, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(QRCodeWithoutId, FindsItsStripOnlyWhenExactlyOneUnreferencedStripShowsItsVideo)
+{
+    product->setQrCodeAllowed(true);
+    const KXFoto clip = video(QStringLiteral("clip.mp4"));
+    const KXVideo source = KXVideo::create(clip, false);
+    QList<KXAreaAbstract*> strips;
+    for (int i = 0; i < GetParam(); ++i)
+        strips << photoArea(left, QRectF(100 + 350 * i, 100, 320, 240),
+                            source.createFrameFoto(KXVideoStripConfig(KXVideoFrameIndex(3))));
+    auto* qr = qobject_cast<KXAreaQRCode*>(area(right, QRectF(100, 100, 300, 300), KXAreaTypeQRCode));
+    qr->setVideo(clip);
+    int startFrame = -1;
+    KXRequest::setAnswerer([&startFrame](const KXPrompt& prompt) {
+        auto* dialog = qobject_cast<KXVideoFrameSelectionDialog*>(prompt.dialog);
+        startFrame = dialog->videoStripConfig().frame().value();
+        dialog->selectFrame(7);
+        dialog->setCreateQRCode(true);
+        return KXPromptAnswer::acceptedDialog();
+    });
+
+    editor->dialogController()->editContent(qr);
+
+    EXPECT_EQ(startFrame, GetParam() == 1 ? 3 : 0);
+    ASSERT_FALSE(qr->areaID().isEmpty());
+    const KXAreaAbstractList photoAreas = scene->areas().filter(KXAreaTypePhoto);
+    if (GetParam() == 1) {
+        EXPECT_EQ(photoAreas.size(), 1);
+        EXPECT_EQ(frameShownBy(strips.first()), 7);
+        EXPECT_EQ(referenceOf(strips.first()), qr->areaID());
+    } else {
+        ASSERT_EQ(photoAreas.size(), GetParam() + 1);
+        EXPECT_EQ(frameShownBy(photoAreas.last()), 7);
+        EXPECT_EQ(referenceOf(photoAreas.last()), qr->areaID());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, QRCodeWithoutId, ::testing::Values(1, 2));
