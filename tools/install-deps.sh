@@ -8,7 +8,7 @@ PACKAGES=(
   zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libexiv2-dev exiv2
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool ffmpeg
   qttranslations5-l10n
 )
 missing=()

@@ -1,6 +1,9 @@
 #include "KXFoto.h"
 
+#include "KXFotoKit.h"
 #include "KXFotoSafeContainer.h"
+
+#include <QCryptographicHash>
 
 #include <QDir>
 #include "KXFotoAccess.h"
@@ -41,9 +44,18 @@ qint64 takenAt(const KXFoto& foto)
 
 bool KXFoto::isVideo() const
 {
-    static const QStringList videoSuffixes = {QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("avi"),
-                                              QStringLiteral("mkv"), QStringLiteral("m4v"), QStringLiteral("mts")};
-    return videoSuffixes.contains(QFileInfo(myPath).suffix().toLower());
+    return mediaFormat().isVideo();
+}
+
+QString KXFoto::filenameHint() const
+{
+    const QByteArray digest = QCryptographicHash::hash(myPath.toUtf8(), QCryptographicHash::Md5).toHex().left(8);
+    return QFileInfo(myPath).completeBaseName() + QLatin1Char('_') + QString::fromLatin1(digest);
+}
+
+KXFotoKit KXFoto::createKit() const
+{
+    return KXFotoKit::read(*this);
 }
 
 KXFotoList KXFotoList::filterVideos(bool videos) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "KXFotoSortOption.h"
+#include "KXMediaDescriptor.h"
+#include "KXMediaFormat.h"
 
 #include <QMimeData>
 
@@ -15,6 +17,8 @@ class KXFoto
 public:
     KXFoto() = default;
     explicit KXFoto(const QString& path) : myPath(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath()) {}
+    explicit KXFoto(const QFileInfo& file) : KXFoto(file.filePath()) {}
+    explicit KXFoto(const KXMediaDescriptor& media) : KXFoto(media.fileInfo().filePath()) {}
 
     bool isValid() const { return !myPath.isEmpty(); }
     QString path() const { return myPath; }
@@ -22,6 +26,13 @@ public:
     bool exists() const { return isValid() && QFileInfo(myPath).isFile(); }
     bool isVideo() const;
     QFileInfo localFileInfo() const { return QFileInfo(myPath); }
+    QString localFilePath() const { return myPath; }
+    KXMediaFormat mediaFormat() const { return KXMediaFormat::fromFileName(myPath); }
+    // A base name for files made from this one: its own base name and a
+    // short digest of its path, so that two files of one name stay apart.
+    QString filenameHint() const;
+    // What the photo was made from, when it is a kit photo (see KXFotoKit).
+    class KXFotoKit createKit() const;
 
     bool operator==(const KXFoto& other) const { return myPath == other.myPath; }
     bool operator!=(const KXFoto& other) const { return myPath != other.myPath; }

@@ -1,6 +1,8 @@
 #include "KXFotoAccess.h"
 
+#include "KXFotoKit.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
+#include "KXFotoStatusRegistry.h"
 
 #include <QImageReader>
 
@@ -34,5 +36,41 @@ QSizeF KXFotoAccess::preferredSize(const KXFoto& foto, int priority, bool wait)
 
 KXFoto KXFotoAccess::source(const KXFoto& foto, KXFotoRelationshipNature nature)
 {
-    return KXFotoParentChildRelationshipRegistry::instance()->source(foto, nature);
+    KXFotoParentChildRelationshipRegistry* registry = KXFotoParentChildRelationshipRegistry::instance();
+    const KXFoto found = registry->source(foto, nature);
+    if (found.isValid() || !foto.isValid())
+        return found;
+    // A frame of a project opened again: its kit file lies beside it and
+    // tells the relations, which are recorded for later questions.
+    if (nature == KXFotoRelationshipKit && foto.localFileInfo().suffix() != KXFotoKit::suffix()) {
+        const KXFoto kit(KXFotoKit::kitPathFor(foto));
+        if (!kit.exists() || !KXFotoKit::read(kit).isValid())
+            return KXFoto();
+        registry->add(kit, foto, KXFotoRelationshipKit);
+        return kit;
+    }
+    if (nature == KXFotoRelationshipVideo) {
+        const KXFotoKit kit = KXFotoKit::read(foto);
+        if (!kit.isValid())
+            return KXFoto();
+        registry->add(kit.source(), foto, KXFotoRelationshipVideo);
+        return kit.source();
+    }
+    return found;
+}
+
+bool KXFotoAccess::isAboProhibited(const KXFoto& foto)
+{
+    return KXFotoStatusRegistry::instance()->isAboProhibited(foto);
+}
+
+bool KXFotoAccess::haveApproximatelySameRatio(const KXFoto& first, const KXFoto& second)
+{
+    const QSize a = first.isValid() ? QImageReader(first.path()).size() : QSize();
+    const QSize b = second.isValid() ? QImageReader(second.path()).size() : QSize();
+    if (a.isEmpty() || b.isEmpty())
+        return true;
+    const double ratioA = double(a.width()) / a.height();
+    const double ratioB = double(b.width()) / b.height();
+    return qAbs(ratioA - ratioB) < 0.01 * qMax(ratioA, ratioB);
 }

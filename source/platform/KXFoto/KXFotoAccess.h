@@ -19,6 +19,13 @@ public:
     // the start of its chain, which is the photo itself when it derives from none.
     static KXFoto source(const KXFoto& foto, KXFotoRelationshipNature nature);
     static bool fotoExists(const KXFoto& foto) { return foto.exists(); }
+    // A frame of a video shown as a photo: it derives from a kit photo.
+    static bool isVideoFrame(const KXFoto& foto) { return source(foto, KXFotoRelationshipKit).isValid(); }
+    // Whether the automatic optimisation must stay off for the photo.
+    static bool isAboProhibited(const KXFoto& foto);
+    // Whether the two pictures' width-to-height ratios differ by less than
+    // one percent; pictures that cannot be read count as alike.
+    static bool haveApproximatelySameRatio(const KXFoto& first, const KXFoto& second);
     // Whether the photo's source offers one of the abilities (KXFotoSourceAbilities);
     // the photos of this build are local files, which offer all of them.
     static bool canPartially(const KXFoto& foto, int abilities) { return foto.isValid() && abilities != 0; }

@@ -1,6 +1,8 @@
 #include "KXFotoSafeContainer.h"
 
+#include "KXDirectoryConfig.h"
 #include "KXFileHandler.h"
+#include "KXFotoStatusRegistry.h"
 
 #include <QDir>
 
@@ -43,7 +45,31 @@ void KXFotoSafeContainer::cleanUpTemporaryFolders()
 
 bool KXFotoSafeContainer::livesInMyDirectories(const KXFoto& foto, int location) const
 {
-    if (myFolder.isEmpty() || !foto.isValid() || location == 0)
+    if (!foto.isValid())
         return false;
-    return foto.path().startsWith(QDir(myFolder).absolutePath() + QLatin1Char('/'));
+    auto inside = [&foto](const QString& folder) {
+        return !folder.isEmpty() && foto.path().startsWith(QDir(folder).absolutePath() + QLatin1Char('/'));
+    };
+    return ((location & TEMPORARY) && inside(myFolder)) || ((location & PERSISTENT) && inside(persistentDir()));
+}
+
+QString KXFotoSafeContainer::persistentDir()
+{
+    const QString folder = QDir(KXDirectoryConfig::dataHome()).filePath(QStringLiteral("safecontainer"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+KXFoto KXFotoSafeContainer::findSafeConvertedVideo(const KXFoto& video) const
+{
+    const KXFoto converted(
+        createSafeConvertedVideoFilename(KXMediaFormat(KXMediaFormat::Mp4Video).createFilename(video.filenameHint(), QString())));
+    const int status = KXFotoStatusRegistry::instance()->manifestationStatus(converted);
+    const bool ended = status == KXFotoStatusRegistry::Unknown || status == KXFotoStatusRegistry::Manifested;
+    return ended && converted.exists() ? converted : KXFoto();
+}
+
+QString KXFotoSafeContainer::createSafeConvertedVideoFilename(const QString& fileName) const
+{
+    return QDir(persistentDir()).filePath(fileName);
 }

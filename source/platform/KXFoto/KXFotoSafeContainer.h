@@ -15,11 +15,22 @@ public:
     ~KXFotoSafeContainer();
 
     QString folder() const { return myFolder; }
-    // Whether the photo is one of this container's own copies. The location
-    // (temporary 1, persistent 2, or both) makes no difference: the
-    // container has one folder for both.
+    // Whether the photo is one of the copies this container keeps: with
+    // location bit 1 in its own (temporary) folder, with bit 2 in the
+    // persistent folder.
     bool livesInMyDirectories(const KXFoto& foto, int location) const;
-    QDir persistentDir() const { return QDir(myFolder); }
+    static const int TEMPORARY = 1;
+    static const int PERSISTENT = 2;
+    QString temporaryDir() const { return myFolder; }
+    // Where files live that saved projects refer to (converted videos,
+    // video frames and their kits): one folder under the program's data
+    // folder, never cleaned up with a project.
+    static QString persistentDir();
+    // The converted form of the video made earlier; invalid when there is
+    // none, or when its making has not ended well.
+    KXFoto findSafeConvertedVideo(const KXFoto& video) const;
+    // The path for a converted video of the file name.
+    QString createSafeConvertedVideoFilename(const QString& fileName) const;
     // The list without the photos that are this container's own copies.
     KXFotoList excludeSafeChildren(const KXFotoList& fotos) const;
     // Empties the folder and removes it.

@@ -7,6 +7,7 @@
 #include "KXUndoController.h"
 
 #include <QDomDocument>
+#include <QRandomGenerator>
 #include <QTextStream>
 
 namespace {
@@ -106,6 +107,20 @@ void KXAreaAbstract::applyGeometry(const QRectF& rect, int angle)
     emit areaChanged();
 }
 
+void KXAreaAbstract::setAreaID(const QString& id)
+{
+    changeMember(&KXAreaAbstract::myAreaID, id);
+}
+
+void KXAreaAbstract::createAreaID(int length)
+{
+    static const QString characters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString id;
+    for (int i = 0; i < length; ++i)
+        id += characters.at(int(QRandomGenerator::global()->bounded(characters.size())));
+    setAreaID(id);
+}
+
 uint KXAreaAbstract::nextAreaId()
 {
     static uint lastId = 0;
@@ -137,6 +152,8 @@ QDomElement KXAreaAbstract::toElement(QDomDocument& document, const KXAreaFileCo
         element.setAttribute(QStringLiteral("customcolor"), myCustomColor.name(QColor::HexArgb));
     if (myTemplateLayer)
         element.setAttribute(QStringLiteral("layer"), myTemplateLayer);
+    if (!myAreaID.isEmpty())
+        element.setAttribute(QStringLiteral("areaid"), myAreaID);
     writeContent(element, context);
     return element;
 }
@@ -154,6 +171,8 @@ void KXAreaAbstract::readElement(const QDomElement& element, const KXAreaFileCon
         setCustomColor(color);
     if (element.hasAttribute(QStringLiteral("layer")))
         setTemplateLayer(element.attribute(QStringLiteral("layer")).toInt());
+    if (element.hasAttribute(QStringLiteral("areaid")))
+        setAreaID(element.attribute(QStringLiteral("areaid")));
     readContent(element, context);
 }
 

@@ -55,6 +55,12 @@ public:
 
     // Number of the area, unique in the running program.
     uint areaId() const { return myAreaId; }
+    // The area's stored name, which other areas refer to (a film strip to
+    // its QR code); empty until one is made. Undoable.
+    QString areaID() const { return myAreaID; }
+    void setAreaID(const QString& id);
+    // Gives the area a new random ID of the length (letters and digits).
+    void createAreaID(int length);
 
     // Whether the area shows anything (a photo, a text, a clipart, a map).
     virtual bool hasContent() const { return false; }
@@ -161,4 +167,5 @@ private:
     QColor myCustomColor;
     bool mySpotColorDisabled = false;
     int myTemplateLayer = 0;
+    QString myAreaID;
 };

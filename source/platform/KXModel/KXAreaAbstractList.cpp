@@ -1,4 +1,6 @@
 #include "KXAreaAbstractList.h"
+#include "KXPage.h"
+#include "KXScene.h"
 
 #include "KXAreaClipart.h"
 #include "KXAreaFotoAbstract.h"
@@ -173,6 +175,26 @@ KXAreaAbstractList KXAreaAbstractList::sortedByCenterX() const
 KXAreaAbstractList KXAreaAbstractList::sortedByCenterY() const
 {
     return sortedBy(*this, [](const KXAreaAbstract* area) { return area->rectInModel().center().y(); });
+}
+
+KXAreaAbstractList KXAreaAbstractList::sortedByHumanExpectation() const
+{
+    const auto pageIndex = [](const KXAreaAbstract* area) {
+        KXPage* page = area->page();
+        KXScene* scene = page ? page->scene() : nullptr;
+        return scene ? scene->pages().indexOf(page) : -1;
+    };
+    KXAreaAbstractList result = *this;
+    std::stable_sort(result.begin(), result.end(), [&pageIndex](const KXAreaAbstract* a, const KXAreaAbstract* b) {
+        const int pageA = pageIndex(a);
+        const int pageB = pageIndex(b);
+        if (pageA != pageB)
+            return pageA < pageB;
+        if (!qFuzzyCompare(a->rect().top() + 1.0, b->rect().top() + 1.0))
+            return a->rect().top() < b->rect().top();
+        return a->rect().left() < b->rect().left();
+    });
+    return result;
 }
 
 bool KXAreaAbstractList::listIsOneTextAreaWithSelectedText() const

@@ -59,6 +59,9 @@ public:
     // By the centres' x (y), the list's order kept among equal centres.
     KXAreaAbstractList sortedByCenterX() const;
     KXAreaAbstractList sortedByCenterY() const;
+    // The order a reader expects: page by page of the double page, within
+    // a page from the top down, and from the left at the same height.
+    KXAreaAbstractList sortedByHumanExpectation() const;
     // One text area with marked text.
     bool listIsOneTextAreaWithSelectedText() const;
     // The photo content can be zoomed in (some photo), or out (some photo zoomed beyond its frame).

@@ -18,6 +18,14 @@ void KXAreaCalendarium::setAppearance(const KXCalendariumAppearance& appearance)
     changeMember(&KXAreaCalendarium::myAppearance, appearance);
 }
 
+void KXAreaCalendarium::applyAppearance(const KXCalendariumAppearance& appearance)
+{
+    if (myAppearance == appearance)
+        return;
+    myAppearance = appearance;
+    announceChange();
+}
+
 void KXAreaCalendarium::writeContent(QDomElement& area, const KXAreaFileContext&) const
 {
     QDomDocument document = area.ownerDocument();

@@ -21,6 +21,8 @@ public:
     void setCalendariumType(int type);
     KXCalendariumAppearance appearance() const { return myAppearance; }
     void setAppearance(const KXCalendariumAppearance& appearance);
+    // Set without being recorded, for undo commands.
+    void applyAppearance(const KXCalendariumAppearance& appearance);
     bool hasContent() const override { return myMonth.isValid(); }
 
 protected:

@@ -49,6 +49,14 @@ void KXAreaFotoAbstract::applyContentZoom(double levels)
     announceChange();
 }
 
+void KXAreaFotoAbstract::applyFoto(const KXFoto& foto, const QPointF& offset, double zoom)
+{
+    myFoto = foto;
+    myOffset = offset;
+    myZoom = zoom;
+    announceChange();
+}
+
 void KXAreaFotoAbstract::applyContentRotation(int degrees)
 {
     myRotation = KXAngle(degrees).degrees();

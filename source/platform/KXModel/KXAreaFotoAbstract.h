@@ -28,6 +28,7 @@ public:
     // being recorded.
     void applyFoto(const KXFoto& foto);
     void applyContentZoom(double levels);
+    void applyFoto(const KXFoto& foto, const QPointF& offset, double zoom);
     void applyContentRotation(int degrees);
 
     bool abkEnabled() const override { return myAbk; }

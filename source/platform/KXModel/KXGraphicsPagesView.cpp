@@ -392,6 +392,21 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
     QGraphicsView::mousePressEvent(event);
 }
 
+void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        // Items come topmost first.
+        for (QGraphicsItem* item : myGraphics.items(mapToScene(event->pos()))) {
+            if (KXAreaAbstract* area = myAreaItems.value(item)) {
+                event->accept();
+                emit editContentRequested(area);
+                return;
+            }
+        }
+    }
+    QGraphicsView::mouseDoubleClickEvent(event);
+}
+
 void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
 {
     QGraphicsView::mouseReleaseEvent(event);

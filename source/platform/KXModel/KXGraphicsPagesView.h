@@ -92,9 +92,12 @@ signals:
     // Delete reached the canvas itself: no action took the key (none is
     // enabled while nothing is selected).
     void deleteRequested();
+    // An area was double-clicked: its content is to be edited.
+    void editContentRequested(KXAreaAbstract* theArea);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -4,13 +4,30 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
+#include "KXDirectoryConfig.h"
+#include "KXFotoSafeContainer.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
 #include "KXUndoController.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QSet>
+#include <QUuid>
+
+KXModel::KXModel(QObject* parent) : QObject(parent) {}
+
+KXModel::~KXModel() = default;
+
+KXFotoSafeContainer* KXModel::safeContainer() const
+{
+    if (!mySafeContainer) {
+        const QString name = QStringLiteral("safe-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        mySafeContainer = std::make_unique<KXFotoSafeContainer>(QDir(KXDirectoryConfig::temporaryDirectory()).filePath(name));
+    }
+    return mySafeContainer.get();
+}
 
 namespace {
 const int SPINE_PAGE = 4;

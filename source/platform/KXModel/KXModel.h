@@ -11,10 +11,12 @@
 #include "KXSpotColor.h"
 
 #include <QList>
+#include <memory>
 #include <QObject>
 #include <QPointer>
 
 class KXAreaAbstract;
+class KXFotoSafeContainer;
 class KXPage;
 class KXScene;
 class KXUndoController;
@@ -26,7 +28,8 @@ class KXModel : public QObject
     Q_OBJECT
 
 public:
-    explicit KXModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit KXModel(QObject* parent = nullptr);
+    ~KXModel() override;
 
     int articleId() const { return myArticleId; }
     void setArticleId(int articleId) { myArticleId = articleId; }
@@ -50,6 +53,10 @@ public:
     QList<KXScene*> allScenes() const { return myScenes; }
     // Videos of products that allow QR codes print as QR codes.
     bool qrCodeAllowed() const { return myQrCodeAllowed; }
+    // The price class of the add-on that videos (their QR codes) cost.
+    QString videoPriceClass() const { return QStringLiteral("video"); }
+    // Where the product's photo copies and video conversions go; made on first use.
+    KXFotoSafeContainer* safeContainer() const;
     void setQrCodeAllowed(bool allowed) { myQrCodeAllowed = allowed; }
     bool geoMapsAllowed() const { return myGeoMapsAllowed; }
     void setGeoMapsAllowed(bool allowed) { myGeoMapsAllowed = allowed; }
@@ -207,6 +214,7 @@ private:
     KXSpotColor myBackgroundSpotColor;
     int myMinPages = 0;
     int myMaxPages = 0;
+    mutable std::unique_ptr<KXFotoSafeContainer> mySafeContainer;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);
     QPointer<KXAreaAbstract> myTitleArea;

@@ -2,8 +2,17 @@
 
 #include <QStringList>
 
-// "border:<on>,<width>,<gap>,<position>,<#argb>;shadow:<on>,<distance>,<blur>,<intensity>,<angle>;alpha:<a>"
+// "border:<on>,<width>,<gap>,<position>,<#argb>;shadow:<on>,<distance>,<blur>,<intensity>,<angle>;alpha:<a>",
+// followed by ";frames:<first>,<last>" when frame bounds are set.
 QString KXAreaDecoration::toString() const
+{
+    const QString frames = myFrameBounds.isValid()
+                               ? QStringLiteral(";frames:%1,%2").arg(myFrameBounds.first()).arg(myFrameBounds.last())
+                               : QString();
+    return frames.isEmpty() ? plainString() : plainString() + frames;
+}
+
+QString KXAreaDecoration::plainString() const
 {
     return QStringLiteral("border:%1,%2,%3,%4,%5;shadow:%6,%7,%8,%9,%10;alpha:%11")
         .arg(myBorder.isEnabled() ? 1 : 0)
@@ -21,7 +30,17 @@ QString KXAreaDecoration::toString() const
 
 KXAreaDecoration KXAreaDecoration::fromString(const QString& text)
 {
-    const QStringList parts = text.split(QLatin1Char(';'));
+    QStringList parts = text.split(QLatin1Char(';'));
+    KXIntRange frames;
+    if (parts.size() == 4 && parts.at(3).startsWith(QLatin1String("frames:"))) {
+        const QStringList bounds = parts.takeLast().mid(7).split(QLatin1Char(','));
+        bool firstOk = false;
+        bool lastOk = false;
+        const int first = bounds.value(0).toInt(&firstOk);
+        const int last = bounds.value(1).toInt(&lastOk);
+        if (firstOk && lastOk)
+            frames = KXIntRange(first, last);
+    }
     if (parts.size() != 3 || !parts.at(0).startsWith(QLatin1String("border:")) ||
         !parts.at(1).startsWith(QLatin1String("shadow:")) || !parts.at(2).startsWith(QLatin1String("alpha:")))
         return KXAreaDecoration();
@@ -55,5 +74,7 @@ KXAreaDecoration KXAreaDecoration::fromString(const QString& text)
     const double alpha = parts.at(2).mid(6).toDouble(&alphaOk);
     if (!ok || !alphaOk)
         return KXAreaDecoration();
-    return KXAreaDecoration(borderConfig, shadowConfig, qBound(0.0, alpha, 1.0));
+    KXAreaDecoration decoration(borderConfig, shadowConfig, qBound(0.0, alpha, 1.0));
+    decoration.setFrameBounds(frames);
+    return decoration;
 }

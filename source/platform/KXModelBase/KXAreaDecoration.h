@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXBorderConfig.h"
+#include "KXRange.h"
 #include "KXShadowConfig.h"
 
 #include <QString>
@@ -19,6 +20,10 @@ public:
     void setShadowConfig(const KXShadowConfig& shadow) { myShadow = shadow; }
     double alpha() const { return myAlpha; }
     void setAlpha(double alpha) { myAlpha = alpha; }
+    // For a QR-code area: the frames of its video that the code links;
+    // invalid for the whole video.
+    KXIntRange frameBounds() const { return myFrameBounds; }
+    void setFrameBounds(const KXIntRange& bounds) { myFrameBounds = bounds; }
 
     // This decoration applied to an area that has the given one: where a
     // value is marked as differing between areas (border position 0, no
@@ -35,14 +40,19 @@ public:
 
     bool operator==(const KXAreaDecoration& other) const
     {
-        return myBorder == other.myBorder && myShadow == other.myShadow && qFuzzyCompare(myAlpha, other.myAlpha);
+        return myBorder == other.myBorder && myShadow == other.myShadow && qFuzzyCompare(myAlpha, other.myAlpha) &&
+               myFrameBounds.isValid() == other.myFrameBounds.isValid() &&
+               (!myFrameBounds.isValid() || myFrameBounds == other.myFrameBounds);
     }
     bool operator!=(const KXAreaDecoration& other) const { return !(*this == other); }
 
 private:
+    QString plainString() const;
+
     KXBorderConfig myBorder;
     KXShadowConfig myShadow;
     double myAlpha = 1.0;
+    KXIntRange myFrameBounds;
 };
 
 inline KXAreaDecoration KXAreaDecoration::appliedTo(const KXAreaDecoration& own) const
@@ -60,5 +70,7 @@ inline KXAreaDecoration KXAreaDecoration::appliedTo(const KXAreaDecoration& own)
         shadow.setIntensityInPercent(own.myShadow.intensityInPercent());
     result.myBorder = border;
     result.myShadow = shadow;
+    // The linked frames belong to the area's video, not to its dress.
+    result.myFrameBounds = own.myFrameBounds;
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "KXArticleCatalogue.h"
 
+#include <QCoreApplication>
+
 KXArticle::KXArticle(int articleId, const QString& editorName, KXArticleClass articleClass, int shippingGroupId,
                      const KXMoney& price, int checkerTypes)
     : myArticleId(articleId), myEditorName(editorName), myArticleClass(articleClass),
@@ -39,6 +41,14 @@ KXArticle KXArticle::findDependentArticle(const QString& priceClass) const
             return candidate;
     }
     return KXArticle();
+}
+
+QString KXArticle::describeQrCodePrice(const QString& priceClass) const
+{
+    const KXArticle addOn = findDependentArticle(priceClass);
+    if (!addOn.isValid())
+        return QString();
+    return QCoreApplication::translate("KXArticle", "Aufpreis je Video: %1").arg(addOn.price().fullText(true));
 }
 
 KXConfiguredArticleVariantList KXArticle::possibleVariants(const QString& priceClass) const

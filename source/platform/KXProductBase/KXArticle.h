@@ -41,6 +41,9 @@ public:
     void setRequiredAddOns(const QList<int>& articleIds) { myRequiredAddOns = articleIds; }
     // The add-on article of this product for a price class.
     KXArticle findDependentArticle(const QString& priceClass) const;
+    // What a QR code for a video costs on this product, for the add-on of
+    // the price class; empty when the catalogue has no such add-on.
+    QString describeQrCodePrice(const QString& priceClass) const;
     // The variants the article offers (for an empty price class its own).
     KXConfiguredArticleVariantList possibleVariants(const QString& priceClass = QString()) const;
     void setPossibleVariants(const KXConfiguredArticleVariantList& variants) { myVariants = variants; }

@@ -149,9 +149,11 @@ void KXFotoSelectionController::updateSourceNode(const KXFotoList& fotos,
     const KXFotoSourceNode node = KXFotoBuilder::instance()->sourceNodeOfFotoList(roots);
     if (!node.isValid())
         return;
-    const QString projectFolder =
-        projectSafeContainer ? projectSafeContainer->persistentDir().absolutePath() : QString();
-    if (node.url().toLocalFile() != projectFolder)
+    // The project's own copies are no folder of the user's.
+    const QString folder = QDir(node.url().toLocalFile()).absolutePath();
+    const bool own = projectSafeContainer && (folder == QDir(projectSafeContainer->temporaryDir()).absolutePath() ||
+                                              folder == QDir(KXFotoSafeContainer::persistentDir()).absolutePath());
+    if (!own)
         selectNode(node);
 }
 

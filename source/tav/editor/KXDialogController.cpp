@@ -5,6 +5,10 @@
 #include "KXAreaAbstract.h"
 #include "KXDirectoryConfig.h"
 #include "KXExclusiveChoiceDialog.h"
+#include "KXGraphicsPagesView.h"
+#include "KXMacroEditContentCalendarium.h"
+#include "KXMacroEditContentFoto.h"
+#include "KXMacroEditVideoForAreaCreation.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXOnlineHelpConfig.h"
@@ -13,6 +17,7 @@
 #include "KXPlatformIndependent.h"
 #include "KXPriceListDialogController.h"
 #include "KXScene.h"
+#include "KXUndoController.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -60,8 +65,11 @@ KXDialogController::KXDialogController(QObject* parent) : KXPhotoFunSubControlle
 {
     setObjectName(QStringLiteral("dialogController"));
     // Made by the editor controller: it follows the editor's product.
-    if (auto* editor = qobject_cast<KXPhotoFunController*>(parent))
+    if (auto* editor = qobject_cast<KXPhotoFunController*>(parent)) {
         connect(editor, &KXPhotoFunController::modelChanged, this, [this](KXModel* product) { setModel(product); });
+        if (KXGraphicsPagesView* canvas = editor->graphicsPagesView())
+            connect(canvas, &KXGraphicsPagesView::editContentRequested, this, &KXDialogController::showEditActions);
+    }
 }
 
 void KXDialogController::editContent()
@@ -72,8 +80,25 @@ void KXDialogController::editContent()
 void KXDialogController::editContent(KXAreaAbstract* theArea)
 {
     KXAreaAbstract* area = theArea ? theArea : activeArea();
-    if (area && hasContentEditor(area))
-        emit contentEditRequested(area);
+    if (!area || !hasContentEditor(area))
+        return;
+    emit contentEditRequested(area);
+    if (area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground | KXAreaTypeQRCode))
+        KXMacroEditContentFoto(area).execute();
+    else if (area->isOfType(KXAreaTypeCalendarium))
+        KXMacroEditContentCalendarium(area).execute();
+}
+
+void KXDialogController::editExplorerVideoForAreaCreation(const KXFoto& theVideo)
+{
+    KXScene* scene = KXPhotoFunController::instance()->currentScene();
+    if (!theVideo.isValid() || !theVideo.isVideo() || !scene || !scene->model())
+        return;
+    KXUndoController* undo = scene->model()->undoController();
+    const int before = undo->steps();
+    // Only this edit's own step goes again, never an earlier one.
+    if (!KXMacroEditVideoForAreaCreation(theVideo, scene).execute() && undo->steps() > before)
+        undo->undo();
 }
 
 void KXDialogController::showEditActions(KXAreaAbstract* theArea)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXDesignElementID.h"
+#include "KXFoto.h"
 #include "KXPhotoFunSubController.h"
 #include "KXSpotColor.h"
 
@@ -22,6 +23,10 @@ public slots:
     // the calendarium have one; other areas nothing.
     void editContent();
     void editContent(KXAreaAbstract* theArea);
+    // A video chosen for the editor in the photo browser: into an area of
+    // the current double page, its frame chosen at once. A failed edit
+    // takes back its own undo step.
+    void editExplorerVideoForAreaCreation(const KXFoto& theVideo);
     // The product asks to edit an area: the details panel comes up, and
     // the content editor opens where the area has one.
     void showEditActions(KXAreaAbstract* theArea);
@@ -46,7 +51,7 @@ signals:
     // To the calendar design selection, which the editor creates on first use.
     void calendarDesignSelectionRequested(bool hideSplitPage);
     void vbkAssistantRequested(const QStringList& productIds);
-    // To the content editor of the area's kind.
+    // Announces the content editor opened for the area.
     void contentEditRequested(KXAreaAbstract* theArea);
 
 private:

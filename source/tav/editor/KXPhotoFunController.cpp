@@ -59,6 +59,12 @@
 #include "KXMacroSwapImageWithLocr.h"
 #include "KXRequest.h"
 #include "KXRequestEditor.h"
+#include "KXAreaFotoAbstract.h"
+#include "KXEffectType.h"
+#include "KXFotoEditorInterface.h"
+#include "KXFotoStatusRegistry.h"
+#include "KXUndoCommandSetFoto.h"
+#include <QRegularExpression>
 
 #include <QAction>
 #include <QClipboard>
@@ -118,6 +124,7 @@ KXPhotoFunController::KXPhotoFunController()
     connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
             &KXPhotoFunController::setAssistantRunning);
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
+    observeFotoEditor();
     KXWidgetNamingManager::markWithATypeName(canvas, 7);
     connect(myAreaCreationController, &KXAreaCreationController::priceMayHaveChanged, this,
             &KXPhotoFunController::priceMayHaveChanged);
@@ -638,10 +645,6 @@ void KXPhotoFunController::setAssistantRunning(bool running)
     emit assistantIsRunning(running);
 }
 
-void KXPhotoFunController::fotoEdited(const KXFoto&)
-{
-}
-
 void KXPhotoFunController::showSpotColorPopUp()
 {
     myActionStateController->showSpotColorPopUp();
@@ -906,4 +909,63 @@ void KXPhotoFunController::addClipart(const QString& designElementId)
     KXDecorationRegistry::writeIds({KXDesignElementID(designElementId)}, &data);
     const QPointF centre(page->size().width() / 2, page->size().height() / 2);
     myDragAndDropController->dropMimeData(&data, KXPhotoFunPosition(page, centre), false);
+}
+
+// ---- the embedded photo editor
+
+void KXPhotoFunController::observeFotoEditor()
+{
+    KXFotoEditorInterface* fotoEditor = KXFotoEditorInterface::instance();
+    connect(fotoEditor, &KXFotoEditorInterface::leavingFotoEditor, this, &KXPhotoFunController::leavingFotoEditor);
+    connect(fotoEditor, &KXFotoEditorInterface::enteringFotoEditor, this, &KXPhotoFunController::enteringFotoEditor);
+    connect(fotoEditor, &KXFotoEditorInterface::editExplorerVideo, myDialogController,
+            &KXDialogController::editExplorerVideoForAreaCreation);
+}
+
+void KXPhotoFunController::enteringFotoEditor()
+{
+    myActionStateController->disableEditorSpecficMenus();
+}
+
+void KXPhotoFunController::leavingFotoEditor()
+{
+    myActionStateController->enableEditorSpecficMenus();
+}
+
+void KXPhotoFunController::fotoEdited(const KXFotoEditPoolItem& theFoto)
+{
+    static const QRegularExpression areaLocation(QStringLiteral("area:(\\d+)"));
+    const QRegularExpressionMatch match = areaLocation.match(theFoto.sourceLocation().toString());
+    if (!match.hasMatch())
+        return;
+    bool ok = false;
+    const uint id = match.captured(1).toUInt(&ok, 10);
+    auto* area = ok ? qobject_cast<KXAreaFotoAbstract*>(model()->findFotoAreaWithId(id)) : nullptr;
+    if (!area)
+        return;
+    const KXFoto foto = theFoto.foto();
+    if (KXFotoAccess::isAboProhibited(foto))
+        area->setABK(false);
+    KXFotoStatusRegistry::instance()->setPreferUseABK(foto, KXDecision::fromBool(area->abkEnabled()));
+    addEditedFoto(foto, area);
+}
+
+void KXPhotoFunController::addEditedFoto(const KXFoto& foto, KXAreaFotoAbstract* area)
+{
+    KXMacroListOfCommands macro(area->model());
+    if (updatingAspectRatioRecommended(foto, area))
+        macro.add(new KXUndoCommandSetFoto(area, foto, KXOptimumPositionFitAnew));
+    else
+        macro.add(new KXUndoCommandSetFoto(area, foto));
+    macro.execute();
+}
+
+bool KXPhotoFunController::updatingAspectRatioRecommended(const KXFoto& foto, KXAreaFotoAbstract* area) const
+{
+    if (KXFotoAccess::haveApproximatelySameRatio(area->foto(), foto))
+        return false;
+    for (const KXEffectType& effect : KXEffectType::aspectRatioAlteringEffects())
+        if (effect.isAppliedOnAnyAncestors(foto, area->foto()))
+            return true;
+    return false;
 }

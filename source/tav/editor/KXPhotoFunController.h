@@ -15,6 +15,8 @@
 #include <memory>
 
 class KXActionStateController;
+class KXAreaFotoAbstract;
+class KXFotoEditPoolItem;
 class KXAreaCreationController;
 class KXAreaPositionController;
 class KXAreaSettingController;
@@ -162,7 +164,6 @@ public slots:
     // Saves the product to its project file; without one, asks for a name.
     bool save();
     bool saveAs();
-    void fotoEdited(const KXFoto& foto);
     void checkUndoState();
     void showPriceList();
     // Spot colour for the selected texts (on) or off.
@@ -194,6 +195,21 @@ public slots:
     // Searches photos like the one of the active photo area (its original)
     // and shows them in the photos tab.
     void findSimilarImages();
+
+    // ---- the embedded photo editor
+    // Follows the photo editor's entering and leaving, and sends videos
+    // chosen for it to the area creation.
+    void observeFotoEditor();
+    // The editor's menus are off while the photo editor is shown.
+    void enteringFotoEditor();
+    void leavingFotoEditor();
+    // A photo edited in the photo editor goes back into its area, found by
+    // the item's source location "area:<id>"; other items are not ours.
+    void fotoEdited(const KXFotoEditPoolItem& theFoto);
+    void addEditedFoto(const KXFoto& foto, KXAreaFotoAbstract* area);
+    // Whether the area's photo is to be fitted anew: the edit changed the
+    // photo's shape with an effect that can do so.
+    bool updatingAspectRatioRecommended(const KXFoto& foto, KXAreaFotoAbstract* area) const;
 
 signals:
     void modelChanged(KXModel* model);

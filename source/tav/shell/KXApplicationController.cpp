@@ -456,7 +456,7 @@ void KXApplicationController::startFotoEditor()
 
 void KXApplicationController::launchFotoEditor(const KXFotoEditPool& pool)
 {
-    KXFotoEditorInterface::instance()->gotoEditor(pool, currentModeID() == KXProgramModeFotos ? 2 : 1);
+    KXFotoEditorInterface::instance()->gotoEditor(pool, KXFotoEditorConfig(currentModeID() == KXProgramModeFotos ? 2 : 1));
 }
 
 bool KXApplicationController::weAreInTheFotoEditor() const

@@ -401,7 +401,7 @@ void KXApplicationFactory::addFotoEditor()
     QObject::connect(binding, &KXFotoEditorInterface::fotoEdited, KXPhotoFunController::instance(),
                      &KXPhotoFunController::fotoEdited);
     QObject::connect(binding, &KXFotoEditorInterface::fotoEdited, KXFotoModeController::instance(),
-                     &KXFotoModeController::fotoEdited);
+                     [](const KXFotoEditPoolItem& item) { KXFotoModeController::instance()->fotoEdited(item.foto()); });
     QObject::connect(editor, &KXFotoEditorWidget::startPreferences, KXActionTrampolinTAV::instance(),
                      &KXActionTrampolinTAV::runPreferencesDialog);
     QObject::connect(editor, &KXFotoEditorWidget::startHelp, KXHelpSystem::instance(), &KXHelpSystem::showHelp);

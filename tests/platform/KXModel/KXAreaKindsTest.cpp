@@ -117,7 +117,12 @@ const std::vector<AreaKindCase>& areaKinds()
          }),
          comparing<KXAreaFotoAbstract>(expectSamePhoto)},
         {"QRCode", KXAreaTypeQRCode,
-         filling<KXAreaQRCode>([](KXAreaQRCode* area) { area->setVideo(KXFoto(QStringLiteral("/fotos/urlaub.mp4"))); }),
+         filling<KXAreaQRCode>([](KXAreaQRCode* area) {
+             area->setVideo(KXFoto(QStringLiteral("/fotos/urlaub.mp4")));
+             KXAreaDecoration decoration = area->decoration();
+             decoration.setFrameBounds(KXIntRange(3, 42));
+             area->setDecoration(decoration);
+         }),
          comparing<KXAreaQRCode>([](const KXAreaQRCode* a, const KXAreaQRCode* b) { EXPECT_EQ(a->video(), b->video()); })},
         {"Text", KXAreaTypeText, filling<KXAreaText>([](KXAreaText* area) {
              area->setHtml(QStringLiteral("<p><b>Sommer</b> am <i>See</i> &amp; &lt;mehr&gt;</p><p>zweite Zeile</p>"));
@@ -210,6 +215,7 @@ void fillBase(KXAreaAbstract* area, int index)
     area->setDecoration(KXAreaDecoration(border, KXShadowConfig(), 0.75));
     area->setCustomColor(QColor(1, 2, index));
     area->setTemplateLayer(index % 3 ? 4 : 0);
+    area->setAreaID(QStringLiteral("ID%1abcdefgh").arg(index));
 }
 
 void expectSameBase(const KXAreaAbstract* a, const KXAreaAbstract* b)
@@ -221,6 +227,8 @@ void expectSameBase(const KXAreaAbstract* a, const KXAreaAbstract* b)
     EXPECT_EQ(a->decoration(), b->decoration());
     EXPECT_EQ(a->customColor(), b->customColor());
     EXPECT_EQ(a->templateLayer(), b->templateLayer());
+    EXPECT_EQ(a->areaID(), b->areaID());
+    EXPECT_EQ(a->decoration().frameBounds(), b->decoration().frameBounds());
     EXPECT_EQ(a->hasContent(), b->hasContent());
 }
 

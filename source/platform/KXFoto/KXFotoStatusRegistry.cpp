@@ -1,0 +1,73 @@
+#include "KXFotoStatusRegistry.h"
+
+int KXFotoStatusRegistry::manifestationStatus(const KXFoto& foto) const
+{
+    QMutexLocker locker(&myMutex);
+    return myStatus.value(foto.path(), Unknown);
+}
+
+void KXFotoStatusRegistry::setManifestationStatus(const KXFoto& foto, int status)
+{
+    QMutexLocker locker(&myMutex);
+    myStatus.insert(foto.path(), status);
+    myChanged.wakeAll();
+}
+
+int KXFotoStatusRegistry::waitForManifestation(const KXFoto& foto) const
+{
+    QMutexLocker locker(&myMutex);
+    const QString key = foto.path();
+    ++myWaiting[key];
+    while (myStatus.value(key, Unknown) == InProgress)
+        myChanged.wait(&myMutex);
+    if (--myWaiting[key] == 0)
+        myWaiting.remove(key);
+    return myStatus.value(key, Unknown);
+}
+
+bool KXFotoStatusRegistry::isWaitingForManifestation(const KXFoto& foto) const
+{
+    QMutexLocker locker(&myMutex);
+    return myWaiting.value(foto.path()) > 0;
+}
+
+void KXFotoStatusRegistry::invalidateStatus(const KXFoto& foto)
+{
+    setManifestationStatus(foto, Unknown);
+}
+
+KXDecision KXFotoStatusRegistry::preferUseABK(const KXFoto& foto) const
+{
+    QMutexLocker locker(&myMutex);
+    return KXDecision(myDecisions.value(foto.path()));
+}
+
+void KXFotoStatusRegistry::setPreferUseABK(const KXFoto& foto, const KXDecision& decision)
+{
+    QMutexLocker locker(&myMutex);
+    myDecisions.insert(foto.path(), decision.value());
+}
+
+bool KXFotoStatusRegistry::isAboProhibited(const KXFoto& foto) const
+{
+    QMutexLocker locker(&myMutex);
+    return myAboProhibited.contains(foto.path());
+}
+
+void KXFotoStatusRegistry::setAboProhibited(const KXFoto& foto, bool prohibited)
+{
+    QMutexLocker locker(&myMutex);
+    if (prohibited)
+        myAboProhibited.insert(foto.path());
+    else
+        myAboProhibited.remove(foto.path());
+}
+
+void KXFotoStatusRegistry::clear()
+{
+    QMutexLocker locker(&myMutex);
+    myStatus.clear();
+    myDecisions.clear();
+    myAboProhibited.clear();
+    myChanged.wakeAll();
+}

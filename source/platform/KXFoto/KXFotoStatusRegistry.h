@@ -1,0 +1,50 @@
+#pragma once
+
+#include "KXDecision.h"
+#include "KXFoto.h"
+#include "KXSingleton.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QWaitCondition>
+
+// What is known about photo files that are being made (copies, converted
+// videos) and the user's choices per photo. Manifestation status: 0
+// nothing known, 1 being made, 2 made, 3 failed; 2 or more is final, and
+// every making ends in one. Locked: the jobs that make files report from
+// their worker threads.
+class KXFotoStatusRegistry : public KXSingleton<KXFotoStatusRegistry>
+{
+    friend class KXSingleton<KXFotoStatusRegistry>;
+
+public:
+    enum Manifestation { Unknown = 0, InProgress = 1, Manifested = 2, Failed = 3 };
+
+    int manifestationStatus(const KXFoto& foto) const;
+    void setManifestationStatus(const KXFoto& foto, int status);
+    bool isManifestated(const KXFoto& foto) const { return manifestationStatus(foto) == Manifested; }
+    // Blocks while the photo is being made; answers the status it reached.
+    int waitForManifestation(const KXFoto& foto) const;
+    bool isWaitingForManifestation(const KXFoto& foto) const;
+    void invalidateStatus(const KXFoto& foto);
+    // Whether the user wants the automatic image correction for the photo;
+    // not decided (0) when never said.
+    KXDecision preferUseABK(const KXFoto& foto) const;
+    void setPreferUseABK(const KXFoto& foto, const KXDecision& decision);
+    // Photos whose automatic optimisation must stay off (their edit already
+    // corrected them).
+    bool isAboProhibited(const KXFoto& foto) const;
+    void setAboProhibited(const KXFoto& foto, bool prohibited);
+    // Forgets everything, for tests.
+    void clear();
+
+private:
+    KXFotoStatusRegistry() = default;
+    mutable QMutex myMutex;
+    mutable QWaitCondition myChanged;
+    QHash<QString, int> myStatus;
+    QHash<QString, int> myDecisions;
+    QSet<QString> myAboProhibited;
+    mutable QHash<QString, int> myWaiting;
+};
