@@ -1,6 +1,7 @@
 #include "selection/SmartSelectionPreprocessor.h"
 
 #include "data/IdentifierDigest.h"
+#include "distance/CaptureTimeline.h"
 #include "data/IdentifierGroups.h"
 #include "data/LastById.h"
 #include "selection/IllegalStateError.h"
@@ -12,6 +13,7 @@
 #include "vision/SeriesDetector.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <string>
 
@@ -99,29 +101,37 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(con
 
 void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
 {
-    std::vector<const MediaItem*> items;
-    items.reserve(records.size());
-    for (const auto& record : records)
-        items.push_back(record.value.get());
-    const auto clusterer = make<MomentClusterer>();
-    // A later moment holding the same id wins. Only the moments' ids are
-    // needed here: the same ids Moment::create would give them.
+    // The records in capture-time order (as sortByCaptureTime orders their
+    // items), sorted by the times the records keep.
+    std::vector<uint32_t> order(records.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        if (records[a].timestamp != records[b].timestamp)
+            return records[a].timestamp < records[b].timestamp;
+        return records[a].value->id()->compareTo(*records[b].value->id()) < 0;
+    });
+    std::vector<const MediaItem*> sorted;
+    sorted.reserve(order.size());
+    for (uint32_t index : order)
+        sorted.push_back(records[index].value.get());
+    const CaptureTimeline timeline(sorted);
+
+    // Only the moments' ids are needed here: the same ids Moment::create
+    // would give them.
     std::vector<Ref<MomentId>> momentIds;
-    LastById<uint32_t> momentOf;
-    momentOf.reserve(items.size());
-    for (const auto& run : clusterer->clusterRuns(std::move(items))) {
+    std::vector<uint32_t> momentAt(sorted.size());
+    for (const auto& places : make<MomentClusterer>()->clusterPlaces(timeline)) {
         std::vector<const MediaId*> ids;
-        ids.reserve(run.size());
-        for (const MediaItem* item : run)
-            ids.push_back(item->id().get());
+        ids.reserve(places.size());
+        for (uint32_t place : places) {
+            ids.push_back(sorted[place]->id().get());
+            momentAt[place] = static_cast<uint32_t>(momentIds.size());
+        }
         momentIds.push_back(make<MomentId>(IdentifierDigest::generateId(ids)));
-        for (const MediaId* id : ids)
-            momentOf.add(id->valueHash(), id, static_cast<uint32_t>(momentIds.size() - 1));
     }
-    for (auto& record : records) {
-        const std::optional<uint32_t> moment = momentOf.find(record.idHash, *record.value->id());
-        record.momentId = moment ? momentIds[*moment] : nullptr;
-    }
+    // A later moment holding the same id wins.
+    for (std::size_t place = 0; place < order.size(); ++place)
+        records[order[place]].momentId = momentIds[momentAt[timeline.lastOfSameId(place)]];
 }
 
 void SmartSelectionPreprocessor::applySceneIds(WorkingList& records)
