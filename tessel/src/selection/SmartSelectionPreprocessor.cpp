@@ -9,6 +9,7 @@
 #include "selection/MomentClusterer.h"
 #include "selection/PreparationMemo.h"
 #include "statistics/TotalOrder.h"
+#include "vision/FeaturePrintSimilarity.h"
 #include "vision/SceneDetector.h"
 #include "vision/SeriesDetector.h"
 
@@ -49,6 +50,45 @@ std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 
 } // namespace
 
+// Time, then media id, as sortByCaptureTime and scene detection order them.
+// Scene and series detection both compare the prints of neighbours in this
+// order: scene detection notes for each pair whether it is similar, and
+// series detection does not compare it again.
+struct SmartSelectionPreprocessor::CaptureOrder {
+    explicit CaptureOrder(WorkingList& records);
+
+    std::vector<Record> sorted;
+    std::vector<uint32_t> placeOf;
+    // Whether each place's print is similar to the next one's: -1 where
+    // that is not known.
+    std::vector<int8_t> similarToNext;
+    const MutableClusteredMediaItem* first;
+
+    uint32_t place(Record record) const { return placeOf[static_cast<std::size_t>(record - first)]; }
+    // The place of the earlier of two neighbours, if they are neighbours.
+    std::optional<uint32_t> neighbourPlace(Record a, Record b) const
+    {
+        const uint32_t pa = place(a), pb = place(b);
+        if (pb == pa + 1 || pa == pb + 1)
+            return std::min(pa, pb);
+        return std::nullopt;
+    }
+};
+
+SmartSelectionPreprocessor::CaptureOrder::CaptureOrder(WorkingList& records) : first(records.data())
+{
+    sorted = pointersTo(records);
+    std::stable_sort(sorted.begin(), sorted.end(), [](Record a, Record b) {
+        if (a->timestamp != b->timestamp)
+            return a->timestamp < b->timestamp;
+        return a->value->id()->compareTo(*b->value->id()) < 0;
+    });
+    placeOf.resize(sorted.size());
+    for (std::size_t at = 0; at < sorted.size(); ++at)
+        placeOf[static_cast<std::size_t>(sorted[at] - first)] = static_cast<uint32_t>(at);
+    similarToNext.assign(sorted.empty() ? 0 : sorted.size() - 1, int8_t{-1});
+}
+
 std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const std::vector<const MediaItem*>& mediaItems)
 {
     return clusteredOf(prepare(mediaItems));
@@ -79,9 +119,10 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
     records.reserve(mediaItems.size());
     for (const MediaItem* item : mediaItems)
         records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
-    applyMomentIds(records);
-    applySceneIds(records);
-    applySeriesIds(records);
+    CaptureOrder order(records);
+    applyMomentIds(order);
+    applySceneIds(order);
+    applySeriesIds(records, order);
     applyRepresentsSeries(records);
     return records;
 }
@@ -99,21 +140,12 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(con
     return clustered;
 }
 
-void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
+void SmartSelectionPreprocessor::applyMomentIds(const CaptureOrder& order)
 {
-    // The records in capture-time order (as sortByCaptureTime orders their
-    // items), sorted by the times the records keep.
-    std::vector<uint32_t> order(records.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        if (records[a].timestamp != records[b].timestamp)
-            return records[a].timestamp < records[b].timestamp;
-        return records[a].value->id()->compareTo(*records[b].value->id()) < 0;
-    });
     std::vector<const MediaItem*> sorted;
-    sorted.reserve(order.size());
-    for (uint32_t index : order)
-        sorted.push_back(records[index].value.get());
+    sorted.reserve(order.sorted.size());
+    for (Record record : order.sorted)
+        sorted.push_back(record->value.get());
     const CaptureTimeline timeline(sorted);
 
     // Only the moments' ids are needed here: the same ids Moment::create
@@ -130,27 +162,43 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
         momentIds.push_back(make<MomentId>(IdentifierDigest::generateId(ids)));
     }
     // A later moment holding the same id wins.
-    for (std::size_t place = 0; place < order.size(); ++place)
-        records[order[place]].momentId = momentIds[momentAt[timeline.lastOfSameId(place)]];
+    for (std::size_t place = 0; place < sorted.size(); ++place)
+        order.sorted[place]->momentId = momentIds[momentAt[timeline.lastOfSameId(place)]];
 }
 
-void SmartSelectionPreprocessor::applySceneIds(WorkingList& records)
+void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
 {
+    const auto distance = [&order](const Record& a, const Record& b) {
+        const double d = FeaturePrintSimilarity::similarityDistance(a->print, b->print);
+        if (const std::optional<uint32_t> place = order.neighbourPlace(a, b))
+            if (FeaturePrintSimilarity::isMeasured(a->print, b->print))
+                order.similarToNext[*place] =
+                    static_cast<int8_t>(FeaturePrintSimilarity::isSimilarAtDistance(a->print, b->print, d));
+        return d;
+    };
     const SceneDetector<Record> detector(idOf, timestampOf,
                                          [](const Record& record) -> const Object* {
                                              if (!record->momentId)
                                                  throw NullPointerError("Required value was null.");
                                              return record->momentId.get();
                                          },
-                                         printOf);
-    for (const auto& scene : detector.process(pointersTo(records)))
+                                         printOf, distance);
+    // Already in the detector's order: it sorts nothing.
+    for (const auto& scene : detector.process(std::move(order.sorted)))
         for (Record record : scene.values)
             record->sceneId = scene.id;
+    order.sorted = {};
 }
 
-void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records)
+void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records, const CaptureOrder& order)
 {
-    const SeriesDetector<Record> detector(idOf, timestampOf, printOf);
+    const auto known = [&order](const Record& a, const Record& b) -> std::optional<bool> {
+        const std::optional<uint32_t> place = order.neighbourPlace(a, b);
+        if (!place || order.similarToNext[*place] < 0)
+            return std::nullopt;
+        return order.similarToNext[*place] == 1;
+    };
+    const SeriesDetector<Record> detector(idOf, timestampOf, printOf, known);
     for (const auto& series : detector.process(pointersTo(records)))
         for (Record record : series.values)
             record->seriesId = series.id;

@@ -120,7 +120,7 @@ void PrintPrefilter::prepare(std::size_t first, std::size_t last)
         }
         kinds_[p] = Kind::Bounded;
         const std::size_t slot = units_.size() / size;
-        slots_[p] = slot;
+        slots_[p] = static_cast<uint32_t>(slot);
         units_.resize(units_.size() + size);
         heads_.resize(heads_.size() + headSize);
         tailNorms_.resize(tailNorms_.size() + blocks + 1);
@@ -170,6 +170,11 @@ void PrintPrefilter::appendSimilar(std::size_t a, std::size_t first, std::size_t
         return;
     const float* ha = bounded ? &heads_[slots_[a] * headSize] : nullptr;
     for (std::size_t b = first; b < last; ++b) {
+        if (const std::optional<bool> answer = known(a, b)) {
+            if (*answer)
+                partners.push_back(b);
+            continue;
+        }
         if (bounded && kinds_[b] == Kind::Bounded) {
             // The head test inline: it decides nearly every pair.
             const float* hb = &heads_[slots_[b] * headSize];
@@ -181,8 +186,17 @@ void PrintPrefilter::appendSimilar(std::size_t a, std::size_t first, std::size_t
     }
 }
 
+std::optional<bool> PrintPrefilter::known(std::size_t a, std::size_t b) const
+{
+    if (knownNeighbours_.empty() || (b != a + 1 && a != b + 1) || knownNeighbours_[std::min(a, b)] < 0)
+        return std::nullopt;
+    return knownNeighbours_[std::min(a, b)] == 1;
+}
+
 bool PrintPrefilter::isSimilar(std::size_t a, std::size_t b) const
 {
+    if (const std::optional<bool> answer = known(a, b))
+        return *answer;
     const Kind ka = kinds_[a];
     const Kind kb = kinds_[b];
     if (ka == Kind::Absent || kb == Kind::Absent)
