@@ -10,12 +10,17 @@ MutableClusteredMediaItem MutableClusteredMediaItem::of(Ref<MediaItem> value)
 {
     MutableClusteredMediaItem record;
     record.timestamp = value->metadata()->timestamp();
-    const VisionAttributes* attributes = value->visionAttributes().get();
-    record.print = attributes ? attributes->featurePrint().get() : nullptr;
     record.score = MediaScore::mediaScore(*value);
     record.idHash = value->id()->valueHash();
+    record.traits = ClusteredMediaItem::traitsOf(value.get());
     record.value = std::move(value);
     return record;
+}
+
+const FeaturePrint* MutableClusteredMediaItem::printOf(const MediaItem& value)
+{
+    const VisionAttributes* attributes = value.visionAttributes().get();
+    return attributes ? attributes->featurePrint().get() : nullptr;
 }
 
 bool MutableClusteredMediaItem::equals(const MutableClusteredMediaItem& other) const

@@ -34,11 +34,6 @@ int64_t timestampOf(const Record& record)
     return record->timestamp;
 }
 
-const FeaturePrint* printOf(const Record& record)
-{
-    return record->print;
-}
-
 std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 {
     std::vector<Record> pointers;
@@ -55,8 +50,10 @@ std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 // order: scene detection notes for each pair whether it is similar, and
 // series detection does not compare it again.
 struct SmartSelectionPreprocessor::CaptureOrder {
-    explicit CaptureOrder(WorkingList& records);
+    // prints: of each record, in list order.
+    CaptureOrder(WorkingList& records, std::vector<const FeaturePrint*> prints);
 
+    std::vector<const FeaturePrint*> prints;
     std::vector<Record> sorted;
     std::vector<uint32_t> placeOf;
     // Whether each place's print is similar to the next one's: -1 where
@@ -64,6 +61,7 @@ struct SmartSelectionPreprocessor::CaptureOrder {
     std::vector<int8_t> similarToNext;
     const MutableClusteredMediaItem* first;
 
+    const FeaturePrint* printOf(Record record) const { return prints[static_cast<std::size_t>(record - first)]; }
     uint32_t place(Record record) const { return placeOf[static_cast<std::size_t>(record - first)]; }
     // The place of the earlier of two neighbours, if they are neighbours.
     std::optional<uint32_t> neighbourPlace(Record a, Record b) const
@@ -75,7 +73,8 @@ struct SmartSelectionPreprocessor::CaptureOrder {
     }
 };
 
-SmartSelectionPreprocessor::CaptureOrder::CaptureOrder(WorkingList& records) : first(records.data())
+SmartSelectionPreprocessor::CaptureOrder::CaptureOrder(WorkingList& records, std::vector<const FeaturePrint*> prints)
+    : prints(std::move(prints)), first(records.data())
 {
     sorted = pointersTo(records);
     std::stable_sort(sorted.begin(), sorted.end(), [](Record a, Record b) {
@@ -116,10 +115,14 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
     const std::vector<const MediaItem*>& mediaItems)
 {
     WorkingList records;
+    std::vector<const FeaturePrint*> prints;
     records.reserve(mediaItems.size());
-    for (const MediaItem* item : mediaItems)
+    prints.reserve(mediaItems.size());
+    for (const MediaItem* item : mediaItems) {
         records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
-    CaptureOrder order(records);
+        prints.push_back(MutableClusteredMediaItem::printOf(*item));
+    }
+    CaptureOrder order(records, std::move(prints));
     applyMomentIds(order);
     applySceneIds(order);
     applySeriesIds(records, order);
@@ -135,7 +138,8 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(con
         if (!record.momentId || !record.sceneId)
             throw IllegalStateError("Required value was null.");
         clustered.push_back(make<ClusteredMediaItem>(record.value, record.momentId, record.sceneId, record.seriesId,
-                                                     record.representsSeries, record.score, record.idHash));
+                                                     record.representsSeries, record.score, record.idHash,
+                                                     record.timestamp, record.traits));
     }
     return clustered;
 }
@@ -168,12 +172,15 @@ void SmartSelectionPreprocessor::applyMomentIds(const CaptureOrder& order)
 
 void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
 {
+    const auto printOf = [&order](const Record& record) { return order.printOf(record); };
     const auto distance = [&order](const Record& a, const Record& b) {
-        const double d = FeaturePrintSimilarity::similarityDistance(a->print, b->print);
+        const FeaturePrint* printA = order.printOf(a);
+        const FeaturePrint* printB = order.printOf(b);
+        const double d = FeaturePrintSimilarity::similarityDistance(printA, printB);
         if (const std::optional<uint32_t> place = order.neighbourPlace(a, b))
-            if (FeaturePrintSimilarity::isMeasured(a->print, b->print))
+            if (FeaturePrintSimilarity::isMeasured(printA, printB))
                 order.similarToNext[*place] =
-                    static_cast<int8_t>(FeaturePrintSimilarity::isSimilarAtDistance(a->print, b->print, d));
+                    static_cast<int8_t>(FeaturePrintSimilarity::isSimilarAtDistance(printA, printB, d));
         return d;
     };
     const SceneDetector<Record> detector(idOf, timestampOf,
@@ -198,6 +205,7 @@ void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records, const Capt
             return std::nullopt;
         return order.similarToNext[*place] == 1;
     };
+    const auto printOf = [&order](const Record& record) { return order.printOf(record); };
     const SeriesDetector<Record> detector(idOf, timestampOf, printOf, known);
     for (const auto& series : detector.process(pointersTo(records)))
         for (Record record : series.values)
