@@ -45,8 +45,8 @@ private:
 
     std::vector<const FeaturePrint*> prints_;
     std::vector<Kind> kinds_;
-    // Per prepared print (slot): 160 normalised values, and per block the
-    // norm of the values from that block on.
+    // Per prepared print (slot): its normalised values after the head, and
+    // per block the norm of the values from that block on.
     std::vector<uint32_t> slots_;
     // The first blocks of every prepared print again, packed closely with
     // the norm of the rest: most pairs are decided there, so a large
