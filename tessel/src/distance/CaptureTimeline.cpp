@@ -39,6 +39,17 @@ CaptureTimeline::CaptureTimeline(const std::vector<const MediaItem*>& sorted)
     LastById<uint32_t> lastOf;
     lastOf.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
+        // The items' objects lie scattered over the heap: asked for early,
+        // each step reaching one pointer further, they come while the
+        // items before are read.
+        if (i + 8 < n)
+            __builtin_prefetch(sorted[i + 8]);
+        if (i + 4 < n) {
+            __builtin_prefetch(sorted[i + 4]->metadata().get());
+            __builtin_prefetch(sorted[i + 4]->id().get());
+        }
+        if (i + 2 < n)
+            __builtin_prefetch(sorted[i + 2]->metadata()->coordinate().get());
         const MediaMetadata& metadata = *sorted[i]->metadata();
         timestamps_.push_back(metadata.timestamp());
         recorded_.push_back(metadata.coordinate().get());

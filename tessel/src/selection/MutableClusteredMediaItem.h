@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessel {
 
@@ -34,6 +35,10 @@ struct MutableClusteredMediaItem {
     static MutableClusteredMediaItem of(Ref<MediaItem> value);
     // The value's feature print, if analysed.
     static const FeaturePrint* printOf(const MediaItem& value);
+    // Asks the cache early for the objects that of() will read of the items
+    // after at: they lie scattered over the heap, and waiting for them one
+    // by one cost more than reading them.
+    static void fetchAhead(const std::vector<const MediaItem*>& items, std::size_t at);
 
     bool equals(const MutableClusteredMediaItem& other) const;
     int32_t hashCode() const;

@@ -9,7 +9,9 @@
 #include "selection/MomentClusterer.h"
 #include "selection/PreparationMemo.h"
 #include "statistics/TotalOrder.h"
+#include "runtime/Cast.h"
 #include "vision/FeaturePrintSimilarity.h"
+#include "vision/MobileNetFeaturePrint.h"
 #include "vision/SceneDetector.h"
 #include "vision/SeriesDetector.h"
 
@@ -63,6 +65,19 @@ struct SmartSelectionPreprocessor::CaptureOrder {
 
     const FeaturePrint* printOf(Record record) const { return prints[static_cast<std::size_t>(record - first)]; }
     uint32_t place(Record record) const { return placeOf[static_cast<std::size_t>(record - first)]; }
+    // Asks the cache early for the prints of the places after place, whose
+    // objects and values lie scattered over the heap.
+    void fetchPrintsAhead(uint32_t place) const
+    {
+        if (place + 6 < sorted.size())
+            __builtin_prefetch(printOf(sorted[place + 6]));
+        if (place + 3 < sorted.size())
+            if (const auto* print = tryAs<MobileNetFeaturePrint>(printOf(sorted[place + 3]))) {
+                const float* values = print->feature().data();
+                for (std::size_t at = 0; at < MobileNetFeaturePrint::featureSize; at += 16)
+                    __builtin_prefetch(values + at);
+            }
+    }
     // The place of the earlier of two neighbours, if they are neighbours.
     std::optional<uint32_t> neighbourPlace(Record a, Record b) const
     {
@@ -118,7 +133,9 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
     std::vector<const FeaturePrint*> prints;
     records.reserve(mediaItems.size());
     prints.reserve(mediaItems.size());
-    for (const MediaItem* item : mediaItems) {
+    for (std::size_t i = 0; i < mediaItems.size(); ++i) {
+        MutableClusteredMediaItem::fetchAhead(mediaItems, i);
+        const MediaItem* item = mediaItems[i];
         records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
         prints.push_back(MutableClusteredMediaItem::printOf(*item));
     }
@@ -134,7 +151,12 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(con
 {
     std::vector<Ref<ClusteredMediaItem>> clustered;
     clustered.reserve(records.size());
-    for (const auto& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        // Each new item counts a reference on its photo: fetched early,
+        // the photo's object is there when it is written.
+        if (i + 8 < records.size())
+            __builtin_prefetch(records[i + 8].value.get(), 1);
+        const MutableClusteredMediaItem& record = records[i];
         if (!record.momentId || !record.sceneId)
             throw IllegalStateError("Required value was null.");
         clustered.push_back(make<ClusteredMediaItem>(record.value, record.momentId, record.sceneId, record.seriesId,
@@ -176,8 +198,11 @@ void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
     const auto distance = [&order](const Record& a, const Record& b) {
         const FeaturePrint* printA = order.printOf(a);
         const FeaturePrint* printB = order.printOf(b);
+        const std::optional<uint32_t> place = order.neighbourPlace(a, b);
+        if (place)
+            order.fetchPrintsAhead(*place);
         const double d = FeaturePrintSimilarity::similarityDistance(printA, printB);
-        if (const std::optional<uint32_t> place = order.neighbourPlace(a, b))
+        if (place)
             if (FeaturePrintSimilarity::isMeasured(printA, printB))
                 order.similarToNext[*place] =
                     static_cast<int8_t>(FeaturePrintSimilarity::isSimilarAtDistance(printA, printB, d));
@@ -191,7 +216,7 @@ void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
                                          },
                                          printOf, distance);
     // Already in the detector's order: it sorts nothing.
-    for (const auto& scene : detector.process(std::move(order.sorted)))
+    for (const auto& scene : detector.process(order.sorted))
         for (Record record : scene.values)
             record->sceneId = scene.id;
     order.sorted = {};
