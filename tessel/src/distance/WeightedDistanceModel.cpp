@@ -3,10 +3,7 @@
 #include "distance/CaptureTimeline.h"
 #include "runtime/Cast.h"
 #include "runtime/TypeRecords.h"
-#include "statistics/TotalOrder.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace tessel {
