@@ -1,5 +1,6 @@
 #include "TestPhotos.h"
 
+#include "distance/CaptureTimeline.h"
 #include "distance/WeightedDistanceModel.h"
 #include "geo/GeoDistance.h"
 #include "geo/GPSOutlierDetector.h"
@@ -111,6 +112,40 @@ TEST(WeightedDistanceModel, AnEmptyCollectionHasNoScales)
     EXPECT_TRUE(std::isnan(model.locationDistribution()->rate()));
     const auto a = photo(u"a", 1000).at(1, 1).build();
     EXPECT_EQ(model.distance(*a, *a), 0.0);
+}
+
+// The moment clusterer asks the timeline by place what the distribution
+// asks the model by item: the two must agree on every pair, outliers,
+// twins and photos without a position included.
+TEST(CaptureTimeline, DistancesByPlaceEqualTheModelsBetweenTheItems)
+{
+    const std::vector<Ref<MediaItem>> items{
+        photo(u"p3", 180000).at(0.002, 0.0).build(), photo(u"p0", 0).at(0.0, 0.0).build(),
+        photo(u"p1", 60000).at(0.45, 0.0).build(),   photo(u"p2", 120000).at(0.001, 0.0).build(),
+        photo(u"p1", 240000).at(0.003, 0.0).build(), photo(u"p4", 240000).build(),
+        photo(u"p5", 900000).at(0.01, 0.01).build()};
+    std::vector<const MediaItem*> sorted;
+    for (const auto& item : items)
+        sorted.push_back(item.get());
+    sortByCaptureTime(sorted);
+    const CaptureTimeline timeline(sorted);
+    const auto model = modelOf(items);
+    ASSERT_EQ(timeline.size(), items.size());
+    for (std::size_t a = 0; a < sorted.size(); ++a) {
+        EXPECT_EQ(timeline.usablePosition(a), model.coordinateOf(*sorted[a]->id()));
+        EXPECT_TRUE(sorted[timeline.lastOfSameId(a)]->id()->equals(sorted[a]->id().get()));
+        for (std::size_t b = 0; b < sorted.size(); ++b)
+            if (std::isnan(model.distance(*sorted[a], *sorted[b])))
+                EXPECT_TRUE(std::isnan(timeline.distance(a, b)));
+            else
+                EXPECT_EQ(timeline.distance(a, b), model.distance(*sorted[a], *sorted[b])) << a << ", " << b;
+    }
+    // The outlier p1 (place 1) and its twin (place 4, before p4 at the
+    // same time) share the position it lost.
+    EXPECT_EQ(timeline.lastOfSameId(1), 4u);
+    EXPECT_EQ(timeline.usablePosition(1), nullptr);
+    EXPECT_EQ(timeline.usablePosition(4), nullptr);
+    EXPECT_NE(timeline.usablePosition(3), nullptr);
 }
 
 class GPSOutlierGap : public testing::TestWithParam<std::pair<int64_t, bool>> {};

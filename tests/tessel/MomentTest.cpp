@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cmath>
 #include <ostream>
 
@@ -54,7 +56,10 @@ TEST_P(MomentTimes, KeyTimestampIsTheMedianCaptureTime)
 INSTANTIATE_TEST_SUITE_P(Timestamps, MomentTimes,
                          testing::Values(TimesCase{{1000, 2001}, 1000, 1500, 2001},
                                          TimesCase{{1000, 3000, 2000}, 1000, 2000, 3000},
-                                         TimesCase{{0, 0}, 0, 0, 0}, TimesCase{{}, 0, 0, 0}));
+                                         TimesCase{{0, 0}, 0, 0, 0}, TimesCase{{}, 0, 0, 0},
+                                         // The true median, not a sum that wrapped around.
+                                         TimesCase{{INT64_MAX - 2, INT64_MAX}, INT64_MAX - 2, INT64_MAX - 1,
+                                                   INT64_MAX}));
 
 TEST(Moment, OfNoItemsHasNoPlaceAndTheDigestOfNothing)
 {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -28,6 +30,14 @@ Detector detector()
 {
     return Detector([](const Photo* p) { return p->id.get(); }, [](const Photo* p) { return p->timestamp; },
                     [](const Photo* p) { return p->print.get(); });
+}
+
+std::vector<const Photo*> pointersTo(const std::vector<Photo>& photos)
+{
+    std::vector<const Photo*> pointers;
+    for (const Photo& photo : photos)
+        pointers.push_back(&photo);
+    return pointers;
 }
 
 // Series detection done the plain way: every candidate pair compared, in
@@ -62,10 +72,33 @@ std::vector<std::vector<std::u16string>> plainSeries(const std::vector<const Pho
     return series;
 }
 
-std::vector<std::vector<std::u16string>> detectedSeries(const std::vector<const Photo*>& photos)
+// A detector told, as scene detection tells it, whether photos that are
+// neighbours in time-then-id order are similar.
+Detector detectorKnowingNeighbours(const std::vector<const Photo*>& photos)
+{
+    std::vector<const Photo*> sorted(photos);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Photo* a, const Photo* b) {
+        return a->timestamp != b->timestamp ? a->timestamp < b->timestamp : a->id->compareTo(*b->id) < 0;
+    });
+    std::map<const Photo*, std::size_t> placeOf;
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        placeOf[sorted[i]] = i;
+    const auto known = [placeOf](const Photo* a, const Photo* b) -> std::optional<bool> {
+        const std::size_t pa = placeOf.at(a), pb = placeOf.at(b);
+        if ((pa + 1 != pb && pb + 1 != pa) || !FeaturePrintSimilarity::isMeasured(a->print.get(), b->print.get()))
+            return std::nullopt;
+        const double distance = FeaturePrintSimilarity::similarityDistance(a->print.get(), b->print.get());
+        return FeaturePrintSimilarity::isSimilarAtDistance(a->print.get(), b->print.get(), distance);
+    };
+    return Detector([](const Photo* p) { return p->id.get(); }, [](const Photo* p) { return p->timestamp; },
+                    [](const Photo* p) { return p->print.get(); }, known);
+}
+
+std::vector<std::vector<std::u16string>> detectedSeries(const std::vector<const Photo*>& photos,
+                                                        const Detector& detector = ::detector())
 {
     std::vector<std::vector<std::u16string>> series;
-    for (const auto& found : detector().process(photos)) {
+    for (const auto& found : detector.process(photos)) {
         series.push_back({found.id->value()});
         for (const Photo* photo : found.values)
             series.back().push_back(photo->id->value());
@@ -113,9 +146,7 @@ class SeriesDetection : public testing::TestWithParam<uint32_t> {};
 TEST_P(SeriesDetection, EqualsComparingEveryCandidatePairInOrder)
 {
     const auto photos = collection(GetParam(), 240);
-    std::vector<const Photo*> pointers;
-    for (const Photo& photo : photos)
-        pointers.push_back(&photo);
+    const std::vector<const Photo*> pointers = pointersTo(photos);
     const auto expected = plainSeries(pointers);
     EXPECT_GT(expected.size(), 3u);
     EXPECT_EQ(detectedSeries(pointers), expected);
@@ -176,10 +207,18 @@ TEST_P(SeriesOfGroups, EqualJoiningEveryCandidatePairInOrder)
 {
     const auto& [seed, groups] = GetParam();
     const auto photos = groupedCollection(seed, groups);
-    std::vector<const Photo*> pointers;
-    for (const Photo& photo : photos)
-        pointers.push_back(&photo);
+    const std::vector<const Photo*> pointers = pointersTo(photos);
     EXPECT_EQ(detectedSeries(pointers), plainSeries(pointers));
+}
+
+// Neighbours whose similarity the detector is told are not compared again;
+// the series must not tell the difference.
+TEST_P(SeriesOfGroups, EqualWhenToldTheSimilarityOfTimeNeighbours)
+{
+    const auto& [seed, groups] = GetParam();
+    const auto photos = groupedCollection(seed, groups);
+    const std::vector<const Photo*> pointers = pointersTo(photos);
+    EXPECT_EQ(detectedSeries(pointers, detectorKnowingNeighbours(pointers)), plainSeries(pointers));
 }
 
 INSTANTIATE_TEST_SUITE_P(Randomised, SeriesOfGroups,
@@ -204,6 +243,18 @@ TEST(SeriesDetection, SimilarPairsInTheirCandidateOrder)
     detector().forEachSimilarPair(items, [&](auto* a, auto* b) { found.emplace_back(a, b); });
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(found, expected);
+}
+
+TEST(SeriesDetection, TakesTheSimilarityItIsToldOfNeighbours)
+{
+    const Photo a{make<MediaId>(u"a"), 5, make<MobileNetFeaturePrint>(std::vector<float>(MobileNetFeaturePrint::featureSize, 1.0f))};
+    std::vector<float> opposite(MobileNetFeaturePrint::featureSize, -1.0f);
+    const Photo b{make<MediaId>(u"b"), 6, make<MobileNetFeaturePrint>(opposite)};
+    const Detector told([](const Photo* p) { return p->id.get(); }, [](const Photo* p) { return p->timestamp; },
+                        [](const Photo* p) { return p->print.get(); },
+                        [](const Photo*, const Photo*) { return std::optional<bool>(true); });
+    EXPECT_TRUE(detector().process({&a, &b}).empty());
+    EXPECT_EQ(told.process({&a, &b}).size(), 1u);
 }
 
 TEST(SeriesDetection, OneTimestampGivesNoSeriesEvenForEqualPrints)

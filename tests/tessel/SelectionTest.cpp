@@ -1,6 +1,7 @@
 #include "SelectionPhotos.h"
 
 #include "runtime/Error.h"
+#include "media/MediaClassification.h"
 #include "selection/AnalysedValue.h"
 #include "selection/DaytimeKeys.h"
 #include "selection/MediaRanking.h"
@@ -132,9 +133,7 @@ TEST_P(CandidateRule, DecidesWhetherAPhotoMayBeProposed)
     EXPECT_EQ(MediaScore::isCandidate(*GetParam().shot.build(), GetParam().representsSeries), GetParam().candidate);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, CandidateRule,
-    testing::Values(CandidateCase{"PlainPhoto", with(0, std::nullopt), true, true},
+const auto candidateCases = testing::Values(CandidateCase{"PlainPhoto", with(0, std::nullopt), true, true},
                     CandidateCase{"ConvenienceRatedThree", with(3, 0.9f), true, false},
                     CandidateCase{"ConvenienceRatedFour", with(4, 0.9f), true, true},
                     CandidateCase{"FavouriteConvenienceRatedZero", with(0, 0.9f, true), true, true},
@@ -142,8 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CandidateCase{"NotRepresentingItsSeries", with(5, std::nullopt, true), false, false},
                     CandidateCase{"LowResolution", small(), true, false},
                     CandidateCase{"Screenshot", screenshot(), true, false},
-                    CandidateCase{"RatedMinusOne", with(-1, std::nullopt), true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    CandidateCase{"RatedMinusOne", with(-1, std::nullopt), true, false});
+
+std::string nameOf(const testing::TestParamInfo<CandidateCase>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CandidateRule, candidateCases, nameOf);
 
 // Moments
 
@@ -286,6 +291,41 @@ TEST(Preprocessing, KeepsTheInputOrderAndObjects)
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(clustered[i]->value().get(), items[i].get());
 }
+
+// The preprocessing reads what the ranking asks of a photo while it reads
+// the photo anyway: an item built from the photo alone must agree, for the
+// photo that represents its series and its twin that does not.
+class PreprocessedTraits : public testing::TestWithParam<CandidateCase> {};
+
+TEST_P(PreprocessedTraits, EqualThoseReadFromThePhotoItself)
+{
+    Shot first = GetParam().shot;
+    first.aesthetics = 0.8f;
+    first.interesting = 0.75f;
+    first.print = axisPrint(5);
+    Shot twin = first;
+    first.id = u"c1";
+    twin.id = u"c2";
+    twin.timestamp = first.timestamp + 1;
+    const auto clustered = preprocess(build({first, twin}));
+    ASSERT_EQ(clustered.size(), 2u);
+    EXPECT_NE(clustered[0]->representsSeries(), clustered[1]->representsSeries());
+    for (const auto& item : clustered) {
+        const MediaItem& photo = *item->value();
+        EXPECT_EQ(item->timestamp(), photo.metadata()->timestamp());
+        EXPECT_EQ(item->score(), MediaScore::mediaScore(photo));
+        EXPECT_EQ(item->isScreenshot(), photo.metadata()->screenshot());
+        EXPECT_EQ(item->isLowResolution(), MediaClassification::isLowResolution(photo));
+        EXPECT_EQ(item->isConvenience(), MediaClassification::isConvenience(photo));
+        EXPECT_EQ(item->isCandidate(), MediaScore::isCandidate(photo, item->representsSeries()));
+        const auto read = make<ClusteredMediaItem>(item->value(), item->momentId(), item->sceneId(), item->seriesId(),
+                                                   item->representsSeries());
+        EXPECT_EQ(item->isInteresting(), read->isInteresting());
+        EXPECT_EQ(item->convenienceConfidence(), read->convenienceConfidence());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, PreprocessedTraits, candidateCases, nameOf);
 
 TEST(Preprocessing, PhotosSharingAnIdGetTheLaterMoment)
 {

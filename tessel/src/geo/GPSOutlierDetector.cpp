@@ -45,28 +45,38 @@ MediaCoordinates GPSOutlierDetector::filterOutliers(std::vector<const MediaItem*
 
 std::vector<bool> GPSOutlierDetector::outliersOfSorted(const std::vector<const MediaItem*>& items) const
 {
-    std::vector<bool> outliers(items.size(), false);
+    std::vector<int64_t> timestamps;
+    std::vector<const Coordinate*> coordinates;
+    timestamps.reserve(items.size());
+    coordinates.reserve(items.size());
+    for (const MediaItem* item : items) {
+        timestamps.push_back(timestampOf(item));
+        coordinates.push_back(coordinateOf(item));
+    }
+    return outliersOf(timestamps, coordinates);
+}
+
+std::vector<bool> GPSOutlierDetector::outliersOf(const std::vector<int64_t>& timestamps,
+                                                 const std::vector<const Coordinate*>& coordinates) const
+{
+    std::vector<bool> outliers(timestamps.size(), false);
     // The tests read the items' own positions, never the ones already
     // set aside, so one outlier cannot hide its neighbour.
-    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
-        const MediaItem* previous = items[i - 1];
-        const MediaItem* current = items[i];
-        const MediaItem* following = items[i + 1];
-        const Coordinate* from = coordinateOf(previous);
-        const Coordinate* to = coordinateOf(current);
+    for (std::size_t i = 1; i + 1 < timestamps.size(); ++i) {
+        const Coordinate* from = coordinates[i - 1];
+        const Coordinate* to = coordinates[i];
         if (!from || !to)
             continue;
         const double distance = GeoDistance::haversine(*from, *to);
         if (!(distance > 0))
             continue;
-        const int64_t gap = std::max(timestampOf(previous), timestampOf(current))
-            - std::min(timestampOf(previous), timestampOf(current));
+        const int64_t gap = std::max(timestamps[i - 1], timestamps[i]) - std::min(timestamps[i - 1], timestamps[i]);
         if (gap > longestPairGapMillis)
             continue;
         const double speed = distance / (static_cast<double>(gap) / 3600000.0);
         if (!(speed > maxSpeed_))
             continue;
-        const Coordinate* next = coordinateOf(following);
+        const Coordinate* next = coordinates[i + 1];
         if (next && GeoDistance::haversine(*next, *to) > GeoDistance::haversine(*next, *from))
             outliers[i] = true;
         else

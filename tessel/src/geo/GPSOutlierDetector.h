@@ -30,6 +30,10 @@ public:
     // The same test over items already in capture-time order: whether the
     // item at each position loses its position (nothing re-sorted, no ids).
     std::vector<bool> outliersOfSorted(const std::vector<const MediaItem*>& sorted) const;
+    // The same test over the capture times and recorded positions (null for
+    // none) of items in capture-time order.
+    std::vector<bool> outliersOf(const std::vector<int64_t>& timestamps,
+                                 const std::vector<const Coordinate*>& coordinates) const;
 
 private:
     const int32_t maxSpeed_;

@@ -25,25 +25,38 @@ ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momen
 ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId,
                                        Ref<SeriesId> seriesId, bool representsSeries, float score,
                                        std::size_t idHash)
+    : ClusteredMediaItem(value, std::move(momentId), std::move(sceneId), std::move(seriesId), representsSeries, score,
+                         idHash, value ? value->metadata()->timestamp() : 0, traitsOf(value.get()))
+{
+}
+
+ClusteredMediaItem::ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId,
+                                       Ref<SeriesId> seriesId, bool representsSeries, float score,
+                                       std::size_t idHash, int64_t timestamp, Traits traits)
     : value_(std::move(value)), momentId_(std::move(momentId)), sceneId_(std::move(sceneId)),
-      seriesId_(std::move(seriesId)), representsSeries_(representsSeries), score_(score),
-      timestamp_(value_ ? value_->metadata()->timestamp() : 0), traits_(traitsOf(value_.get(), representsSeries)),
-      idHash_(idHash)
+      seriesId_(std::move(seriesId)), representsSeries_(representsSeries), score_(score), timestamp_(timestamp),
+      traits_(representing(traits, representsSeries)), idHash_(idHash)
 {
     if (!value_ || !momentId_ || !sceneId_)
         throw NullPointerError("A clustered media item requires its item, moment and scene");
     freeze();
 }
 
-ClusteredMediaItem::Traits ClusteredMediaItem::traitsOf(const MediaItem* value, bool representsSeries)
+ClusteredMediaItem::Traits ClusteredMediaItem::representing(Traits traits, bool representsSeries)
 {
-    Traits traits;
+    traits.candidate = traits.candidate && representsSeries;
+    return traits;
+}
+
+ClusteredMediaItem::Traits ClusteredMediaItem::traitsOf(const MediaItem* value)
+{
+    Traits traits{};
     if (!value)
         return traits;
     traits.screenshot = value->metadata()->screenshot();
     traits.lowResolution = MediaClassification::isLowResolution(*value);
     traits.convenience = MediaClassification::isConvenience(*value);
-    traits.candidate = MediaScore::isCandidate(*value, representsSeries);
+    traits.candidate = MediaScore::isCandidate(*value, true);
     if (const VisionAttributes* attributes = value->visionAttributes().get()) {
         if (attributes->convenienceClassification())
             traits.convenienceConfidence = attributes->convenienceClassification()->confidence();

@@ -18,6 +18,26 @@ public:
     ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId, Ref<SeriesId> seriesId,
                        bool representsSeries, float score, std::size_t idHash);
 
+    // What the ranking asks of the value, read from it once; eight bytes,
+    // so that a working record of the preprocessing holds it in 64. Zeroed
+    // by Traits{}.
+    struct Traits {
+        float convenienceConfidence;
+        bool screenshot : 1;
+        bool lowResolution : 1;
+        bool convenience : 1;
+        bool candidate : 1;
+        bool interesting : 1;
+    };
+    // The traits of a value that represents its series: a value that does
+    // not is never a candidate, the rest stays the same.
+    static Traits traitsOf(const MediaItem* value);
+
+    // With everything read from the value beforehand, as the preprocessing
+    // read it into its working record; traits as traitsOf gives them.
+    ClusteredMediaItem(Ref<MediaItem> value, Ref<MomentId> momentId, Ref<SceneId> sceneId, Ref<SeriesId> seriesId,
+                       bool representsSeries, float score, std::size_t idHash, int64_t timestamp, Traits traits);
+
     const Ref<MediaItem>& value() const { return value_; }
     const Ref<MomentId>& momentId() const { return momentId_; }
     const Ref<SceneId>& sceneId() const { return sceneId_; }
@@ -50,15 +70,7 @@ protected:
     void freezeReferences() override;
 
 private:
-    struct Traits {
-        bool screenshot = false;
-        bool lowResolution = false;
-        bool convenience = false;
-        bool candidate = false;
-        bool interesting = false;
-        float convenienceConfidence = 0.0f;
-    };
-    static Traits traitsOf(const MediaItem* value, bool representsSeries);
+    static Traits representing(Traits traits, bool representsSeries);
 
     const Ref<MediaItem> value_;
     const Ref<MomentId> momentId_;

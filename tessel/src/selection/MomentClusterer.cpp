@@ -1,12 +1,12 @@
 #include "selection/MomentClusterer.h"
 
-#include "distance/WeightedDistanceModel.h"
 #include "statistics/NeighbourSplit.h"
 #include "statistics/TotalOrder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace tessel {
 
@@ -21,11 +21,6 @@ constexpr int64_t longestGapMillis = 3600000;
 // apart, raised by the local mean distance.
 constexpr double referenceSeconds = 120.0;
 constexpr double referenceKilometres = 0.05;
-
-bool hasCoordinate(const MediaItem& item)
-{
-    return static_cast<bool>(item.metadata()->coordinate());
-}
 
 } // namespace
 
@@ -50,26 +45,40 @@ std::vector<Ref<Moment>> MomentClusterer::cluster(std::vector<const MediaItem*> 
 std::vector<std::vector<const MediaItem*>> MomentClusterer::clusterRuns(std::vector<const MediaItem*> items) const
 {
     sortByCaptureTime(items);
-    const WeightedDistanceModel model(items);
-    const double timeRate = model.timeDistribution()->rate();
-    const double locationRate = model.locationDistribution()->rate();
+    std::vector<std::vector<const MediaItem*>> runs;
+    for (const auto& places : clusterPlaces(CaptureTimeline(items))) {
+        runs.emplace_back();
+        runs.back().reserve(places.size());
+        for (uint32_t place : places)
+            runs.back().push_back(items[place]);
+    }
+    return runs;
+}
+
+std::vector<std::vector<uint32_t>> MomentClusterer::clusterPlaces(const CaptureTimeline& timeline) const
+{
+    const double timeRate = timeline.timeDistribution()->rate();
+    const double locationRate = timeline.locationDistribution()->rate();
     const double x = 1.0 - std::exp(-referenceSeconds * timeRate);
     const double y = 1.0 - std::exp(-referenceKilometres * locationRate);
     const double placedBase = 0.6 * TotalOrder::min(x, y) + 0.4 * TotalOrder::max(x, y);
 
+    std::vector<uint32_t> places(timeline.size());
+    std::iota(places.begin(), places.end(), 0u);
     return NeighbourSplit::splitByNeighbourDistances(
-        items, windowRadius, [&](const MediaItem* a, const MediaItem* b) { return model.distance(*a, *b); },
-        [&](double d, const std::vector<double>& window, const MediaItem* previous, const MediaItem* current) {
+        places, windowRadius, [&](uint32_t a, uint32_t b) { return timeline.distance(a, b); },
+        [&](double d, const std::vector<double>& window, uint32_t previous, uint32_t current) {
             double sum = 0;
             for (double value : window)
                 sum += value;
             const double mean = sum / static_cast<double>(window.size());
-            const double base = hasCoordinate(*previous) && hasCoordinate(*current) ? placedBase : x;
+            const double base = timeline.hasRecordedPosition(previous) && timeline.hasRecordedPosition(current)
+                ? placedBase
+                : x;
             if (d >= base + mean)
                 return true;
             // Timestamps are positive, so the difference cannot overflow.
-            return std::llabs(current->metadata()->timestamp() - previous->metadata()->timestamp())
-                > longestGapMillis;
+            return std::llabs(timeline.timestamp(current) - timeline.timestamp(previous)) > longestGapMillis;
         });
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "distance/CaptureTimeline.h"
 #include "event/Moment.h"
 #include "media/MediaItem.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tessel {
@@ -22,6 +24,9 @@ public:
     // The same grouping as runs of items, for callers that need only each
     // moment's items and id (MomentId generated from the run's ids).
     std::vector<std::vector<const MediaItem*>> clusterRuns(std::vector<const MediaItem*> items) const;
+    // The same grouping of a collection already laid out in capture-time
+    // order: each moment as its places in the timeline.
+    std::vector<std::vector<uint32_t>> clusterPlaces(const CaptureTimeline& timeline) const;
 
     const TypeRecord& type() const override;
 };

@@ -10,12 +10,36 @@ MutableClusteredMediaItem MutableClusteredMediaItem::of(Ref<MediaItem> value)
 {
     MutableClusteredMediaItem record;
     record.timestamp = value->metadata()->timestamp();
-    const VisionAttributes* attributes = value->visionAttributes().get();
-    record.print = attributes ? attributes->featurePrint().get() : nullptr;
     record.score = MediaScore::mediaScore(*value);
     record.idHash = value->id()->valueHash();
+    record.traits = ClusteredMediaItem::traitsOf(value.get());
     record.value = std::move(value);
     return record;
+}
+
+void MutableClusteredMediaItem::fetchAhead(const std::vector<const MediaItem*>& items, std::size_t at)
+{
+    // Each step reaches one pointer further into a photo fetched earlier.
+    if (at + 8 < items.size())
+        __builtin_prefetch(items[at + 8]);
+    if (at + 4 < items.size()) {
+        const MediaItem* item = items[at + 4];
+        __builtin_prefetch(item->metadata().get());
+        __builtin_prefetch(item->visionAttributes().get());
+        __builtin_prefetch(item->id().get());
+    }
+    if (at + 2 < items.size())
+        if (const VisionAttributes* attributes = items[at + 2]->visionAttributes().get()) {
+            __builtin_prefetch(attributes->aestheticsAttributes().get());
+            __builtin_prefetch(attributes->convenienceClassification().get());
+            __builtin_prefetch(attributes->faces().get());
+        }
+}
+
+const FeaturePrint* MutableClusteredMediaItem::printOf(const MediaItem& value)
+{
+    const VisionAttributes* attributes = value.visionAttributes().get();
+    return attributes ? attributes->featurePrint().get() : nullptr;
 }
 
 bool MutableClusteredMediaItem::equals(const MutableClusteredMediaItem& other) const

@@ -3,11 +3,13 @@
 #include "data/TypedIdentifier.h"
 #include "media/MediaItem.h"
 #include "runtime/Ref.h"
+#include "selection/ClusteredMediaItem.h"
 #include "vision/FeaturePrint.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessel {
 
@@ -18,17 +20,25 @@ struct MutableClusteredMediaItem {
     Ref<MomentId> momentId;
     Ref<SceneId> sceneId;
     Ref<SeriesId> seriesId;
+
+    // What the steps and the ranking read of the value, taken once when the
+    // record is made; not fields of the record. Twenty thousand records stay
+    // 64 bytes each: the print, read only while preparing, is kept apart,
+    // and the flag below fills the gap behind the traits.
+    int64_t timestamp = 0;
+    std::size_t idHash = 0;
+    float score = 0.0f;
+    ClusteredMediaItem::Traits traits{};
+
     bool representsSeries = true;
 
-    // What the steps read of the value again and again, taken once when the
-    // record is made; not fields of the record. The score fills the gap
-    // behind the flag: twenty thousand records stay 64 bytes each.
-    float score = 0.0f;
-    int64_t timestamp = 0;
-    const FeaturePrint* print = nullptr;
-    std::size_t idHash = 0;
-
     static MutableClusteredMediaItem of(Ref<MediaItem> value);
+    // The value's feature print, if analysed.
+    static const FeaturePrint* printOf(const MediaItem& value);
+    // Asks the cache early for the objects that of() will read of the items
+    // after at: they lie scattered over the heap, and waiting for them one
+    // by one cost more than reading them.
+    static void fetchAhead(const std::vector<const MediaItem*>& items, std::size_t at);
 
     bool equals(const MutableClusteredMediaItem& other) const;
     int32_t hashCode() const;

@@ -51,9 +51,14 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
 
     std::vector<Ref<Object>> values;
     values.reserve(clustered.size());
-    for (const auto& item : clustered)
-        values.push_back(make<AnalysedValue>(item->value(), rankOf(*item), item->momentId(), item->sceneId(),
-                                             item->seriesId(), item->representsSeries()));
+    for (std::size_t i = 0; i < clustered.size(); ++i) {
+        // The photo is read for its id and its count written: fetched early.
+        if (i + 8 < clustered.size())
+            __builtin_prefetch(clustered[i + 8]->value().get(), 1);
+        const ClusteredMediaItem& item = *clustered[i];
+        values.push_back(make<AnalysedValue>(item.value(), rankOf(item), item.momentId(), item.sceneId(),
+                                             item.seriesId(), item.representsSeries()));
+    }
     return make<SmartSelectionResult>(ObjectList::readOnly(std::move(values)), computeRecommendedCount(clustered));
 }
 

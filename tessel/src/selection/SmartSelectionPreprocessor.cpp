@@ -1,6 +1,7 @@
 #include "selection/SmartSelectionPreprocessor.h"
 
 #include "data/IdentifierDigest.h"
+#include "distance/CaptureTimeline.h"
 #include "data/IdentifierGroups.h"
 #include "data/LastById.h"
 #include "selection/IllegalStateError.h"
@@ -8,10 +9,14 @@
 #include "selection/MomentClusterer.h"
 #include "selection/PreparationMemo.h"
 #include "statistics/TotalOrder.h"
+#include "runtime/Cast.h"
+#include "vision/FeaturePrintSimilarity.h"
+#include "vision/MobileNetFeaturePrint.h"
 #include "vision/SceneDetector.h"
 #include "vision/SeriesDetector.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <string>
 
@@ -31,11 +36,6 @@ int64_t timestampOf(const Record& record)
     return record->timestamp;
 }
 
-const FeaturePrint* printOf(const Record& record)
-{
-    return record->print;
-}
-
 std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 {
     std::vector<Record> pointers;
@@ -46,6 +46,62 @@ std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 }
 
 } // namespace
+
+// Time, then media id, as sortByCaptureTime and scene detection order them.
+// Scene and series detection both compare the prints of neighbours in this
+// order: scene detection notes for each pair whether it is similar, and
+// series detection does not compare it again.
+struct SmartSelectionPreprocessor::CaptureOrder {
+    // prints: of each record, in list order.
+    CaptureOrder(WorkingList& records, std::vector<const FeaturePrint*> prints);
+
+    std::vector<const FeaturePrint*> prints;
+    std::vector<Record> sorted;
+    std::vector<uint32_t> placeOf;
+    // Whether each place's print is similar to the next one's: -1 where
+    // that is not known.
+    std::vector<int8_t> similarToNext;
+    const MutableClusteredMediaItem* first;
+
+    const FeaturePrint* printOf(Record record) const { return prints[static_cast<std::size_t>(record - first)]; }
+    uint32_t place(Record record) const { return placeOf[static_cast<std::size_t>(record - first)]; }
+    // Asks the cache early for the prints of the places after place, whose
+    // objects and values lie scattered over the heap.
+    void fetchPrintsAhead(uint32_t place) const
+    {
+        if (place + 6 < sorted.size())
+            __builtin_prefetch(printOf(sorted[place + 6]));
+        if (place + 3 < sorted.size())
+            if (const auto* print = tryAs<MobileNetFeaturePrint>(printOf(sorted[place + 3]))) {
+                const float* values = print->feature().data();
+                for (std::size_t at = 0; at < MobileNetFeaturePrint::featureSize; at += 16)
+                    __builtin_prefetch(values + at);
+            }
+    }
+    // The place of the earlier of two neighbours, if they are neighbours.
+    std::optional<uint32_t> neighbourPlace(Record a, Record b) const
+    {
+        const uint32_t pa = place(a), pb = place(b);
+        if (pb == pa + 1 || pa == pb + 1)
+            return std::min(pa, pb);
+        return std::nullopt;
+    }
+};
+
+SmartSelectionPreprocessor::CaptureOrder::CaptureOrder(WorkingList& records, std::vector<const FeaturePrint*> prints)
+    : prints(std::move(prints)), first(records.data())
+{
+    sorted = pointersTo(records);
+    std::stable_sort(sorted.begin(), sorted.end(), [](Record a, Record b) {
+        if (a->timestamp != b->timestamp)
+            return a->timestamp < b->timestamp;
+        return a->value->id()->compareTo(*b->value->id()) < 0;
+    });
+    placeOf.resize(sorted.size());
+    for (std::size_t at = 0; at < sorted.size(); ++at)
+        placeOf[static_cast<std::size_t>(sorted[at] - first)] = static_cast<uint32_t>(at);
+    similarToNext.assign(sorted.empty() ? 0 : sorted.size() - 1, int8_t{-1});
+}
 
 std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const std::vector<const MediaItem*>& mediaItems)
 {
@@ -74,12 +130,19 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
     const std::vector<const MediaItem*>& mediaItems)
 {
     WorkingList records;
+    std::vector<const FeaturePrint*> prints;
     records.reserve(mediaItems.size());
-    for (const MediaItem* item : mediaItems)
+    prints.reserve(mediaItems.size());
+    for (std::size_t i = 0; i < mediaItems.size(); ++i) {
+        MutableClusteredMediaItem::fetchAhead(mediaItems, i);
+        const MediaItem* item = mediaItems[i];
         records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
-    applyMomentIds(records);
-    applySceneIds(records);
-    applySeriesIds(records);
+        prints.push_back(MutableClusteredMediaItem::printOf(*item));
+    }
+    CaptureOrder order(records, std::move(prints));
+    applyMomentIds(order);
+    applySceneIds(order);
+    applySeriesIds(records, order);
     applyRepresentsSeries(records);
     return records;
 }
@@ -88,59 +151,87 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(con
 {
     std::vector<Ref<ClusteredMediaItem>> clustered;
     clustered.reserve(records.size());
-    for (const auto& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        // Each new item counts a reference on its photo: fetched early,
+        // the photo's object is there when it is written.
+        if (i + 8 < records.size())
+            __builtin_prefetch(records[i + 8].value.get(), 1);
+        const MutableClusteredMediaItem& record = records[i];
         if (!record.momentId || !record.sceneId)
             throw IllegalStateError("Required value was null.");
         clustered.push_back(make<ClusteredMediaItem>(record.value, record.momentId, record.sceneId, record.seriesId,
-                                                     record.representsSeries, record.score, record.idHash));
+                                                     record.representsSeries, record.score, record.idHash,
+                                                     record.timestamp, record.traits));
     }
     return clustered;
 }
 
-void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records)
+void SmartSelectionPreprocessor::applyMomentIds(const CaptureOrder& order)
 {
-    std::vector<const MediaItem*> items;
-    items.reserve(records.size());
-    for (const auto& record : records)
-        items.push_back(record.value.get());
-    const auto clusterer = make<MomentClusterer>();
-    // A later moment holding the same id wins. Only the moments' ids are
-    // needed here: the same ids Moment::create would give them.
+    std::vector<const MediaItem*> sorted;
+    sorted.reserve(order.sorted.size());
+    for (Record record : order.sorted)
+        sorted.push_back(record->value.get());
+    const CaptureTimeline timeline(sorted);
+
+    // Only the moments' ids are needed here: the same ids Moment::create
+    // would give them.
     std::vector<Ref<MomentId>> momentIds;
-    LastById<uint32_t> momentOf;
-    momentOf.reserve(items.size());
-    for (const auto& run : clusterer->clusterRuns(std::move(items))) {
+    std::vector<uint32_t> momentAt(sorted.size());
+    for (const auto& places : make<MomentClusterer>()->clusterPlaces(timeline)) {
         std::vector<const MediaId*> ids;
-        ids.reserve(run.size());
-        for (const MediaItem* item : run)
-            ids.push_back(item->id().get());
+        ids.reserve(places.size());
+        for (uint32_t place : places) {
+            ids.push_back(sorted[place]->id().get());
+            momentAt[place] = static_cast<uint32_t>(momentIds.size());
+        }
         momentIds.push_back(make<MomentId>(IdentifierDigest::generateId(ids)));
-        for (const MediaId* id : ids)
-            momentOf.add(id->valueHash(), id, static_cast<uint32_t>(momentIds.size() - 1));
     }
-    for (auto& record : records) {
-        const std::optional<uint32_t> moment = momentOf.find(record.idHash, *record.value->id());
-        record.momentId = moment ? momentIds[*moment] : nullptr;
-    }
+    // A later moment holding the same id wins.
+    for (std::size_t place = 0; place < sorted.size(); ++place)
+        order.sorted[place]->momentId = momentIds[momentAt[timeline.lastOfSameId(place)]];
 }
 
-void SmartSelectionPreprocessor::applySceneIds(WorkingList& records)
+void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
 {
+    const auto printOf = [&order](const Record& record) { return order.printOf(record); };
+    const auto distance = [&order](const Record& a, const Record& b) {
+        const FeaturePrint* printA = order.printOf(a);
+        const FeaturePrint* printB = order.printOf(b);
+        const std::optional<uint32_t> place = order.neighbourPlace(a, b);
+        if (place)
+            order.fetchPrintsAhead(*place);
+        const double d = FeaturePrintSimilarity::similarityDistance(printA, printB);
+        if (place)
+            if (FeaturePrintSimilarity::isMeasured(printA, printB))
+                order.similarToNext[*place] =
+                    static_cast<int8_t>(FeaturePrintSimilarity::isSimilarAtDistance(printA, printB, d));
+        return d;
+    };
     const SceneDetector<Record> detector(idOf, timestampOf,
                                          [](const Record& record) -> const Object* {
                                              if (!record->momentId)
                                                  throw NullPointerError("Required value was null.");
                                              return record->momentId.get();
                                          },
-                                         printOf);
-    for (const auto& scene : detector.process(pointersTo(records)))
+                                         printOf, distance);
+    // Already in the detector's order: it sorts nothing.
+    for (const auto& scene : detector.process(order.sorted))
         for (Record record : scene.values)
             record->sceneId = scene.id;
+    order.sorted = {};
 }
 
-void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records)
+void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records, const CaptureOrder& order)
 {
-    const SeriesDetector<Record> detector(idOf, timestampOf, printOf);
+    const auto known = [&order](const Record& a, const Record& b) -> std::optional<bool> {
+        const std::optional<uint32_t> place = order.neighbourPlace(a, b);
+        if (!place || order.similarToNext[*place] < 0)
+            return std::nullopt;
+        return order.similarToNext[*place] == 1;
+    };
+    const auto printOf = [&order](const Record& record) { return order.printOf(record); };
+    const SeriesDetector<Record> detector(idOf, timestampOf, printOf, known);
     for (const auto& series : detector.process(pointersTo(records)))
         for (Record record : series.values)
             record->seriesId = series.id;

@@ -26,9 +26,13 @@ public:
     using WorkingList = std::vector<MutableClusteredMediaItem>;
     static WorkingList prepare(const std::vector<const MediaItem*>& mediaItems);
     static std::vector<Ref<ClusteredMediaItem>> clusteredOf(const WorkingList& records);
-    static void applyMomentIds(WorkingList& records);
-    static void applySceneIds(WorkingList& records);
-    static void applySeriesIds(WorkingList& records);
+
+private:
+    // The records in capture-time order, worked out once for the steps.
+    struct CaptureOrder;
+    static void applyMomentIds(const CaptureOrder& order);
+    static void applySceneIds(CaptureOrder& order);
+    static void applySeriesIds(WorkingList& records, const CaptureOrder& order);
     static void applyRepresentsSeries(WorkingList& records);
 };
 

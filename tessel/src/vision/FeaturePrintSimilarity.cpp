@@ -25,6 +25,19 @@ bool FeaturePrintSimilarity::isSimilarCosine(double cosine)
     return similarity > similarityThreshold;
 }
 
+bool FeaturePrintSimilarity::isMeasured(const FeaturePrint* a, const FeaturePrint* b)
+{
+    return tryAs<MobileNetFeaturePrint>(a) && tryAs<MobileNetFeaturePrint>(b);
+}
+
+bool FeaturePrintSimilarity::isSimilarAtDistance(const FeaturePrint* a, const FeaturePrint* b, double distance)
+{
+    // 1 - distance is the similarity isSimilarCosine works out.
+    if (isMeasured(a, b))
+        return 1.0 - distance > similarityThreshold;
+    return isSimilar(a, b);
+}
+
 bool FeaturePrintSimilarity::isSimilar(const FeaturePrint* a, const FeaturePrint* b)
 {
     if (!a || !b || &a->type() != &b->type())

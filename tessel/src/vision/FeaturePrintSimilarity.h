@@ -14,6 +14,11 @@ public:
     static double similarityDistance(const FeaturePrint* a, const FeaturePrint* b);
     // The similarity 1 - (1 - cosine), worked out in double, must exceed 0.862.
     static bool isSimilarCosine(double cosine);
+    // True for two MobileNet prints: their similarityDistance is 1 - cosine
+    // and tells whether they are similar without comparing them again.
+    static bool isMeasured(const FeaturePrint* a, const FeaturePrint* b);
+    // isSimilar of two prints whose similarityDistance is distance.
+    static bool isSimilarAtDistance(const FeaturePrint* a, const FeaturePrint* b, double distance);
 };
 
 } // namespace tessel

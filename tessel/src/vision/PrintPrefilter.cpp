@@ -23,6 +23,8 @@ constexpr std::size_t firstTestedBlock = 2;
 constexpr std::size_t headValues = firstTestedBlock * blockSize;
 // The head's values, the norm of the values after them, padding.
 constexpr std::size_t headSize = headValues + 4;
+// The values after the head, kept apart from it.
+constexpr std::size_t restValues = size - headValues;
 constexpr double threshold = 0.862;
 // Far above the rounding of the single-precision bound (about 1e-5), far
 // below any difference that matters.
@@ -102,7 +104,7 @@ PrintPrefilter::PrintPrefilter(std::vector<const FeaturePrint*> prints)
 
 void PrintPrefilter::reserve(std::size_t prints)
 {
-    units_.reserve(prints * size);
+    units_.reserve(prints * restValues);
     heads_.reserve(prints * headSize);
     tailNorms_.reserve(prints * (blocks + 1));
 }
@@ -119,16 +121,17 @@ void PrintPrefilter::prepare(std::size_t first, std::size_t last)
             continue;
         }
         kinds_[p] = Kind::Bounded;
-        const std::size_t slot = units_.size() / size;
-        slots_[p] = slot;
-        units_.resize(units_.size() + size);
+        const std::size_t slot = units_.size() / restValues;
+        slots_[p] = static_cast<uint32_t>(slot);
+        units_.resize(units_.size() + restValues);
         heads_.resize(heads_.size() + headSize);
         tailNorms_.resize(tailNorms_.size() + blocks + 1);
         const double inverseNorm = 1.0 / std::sqrt(squaredNorm);
-        float* unit = &units_[slot * size];
+        float unit[size];
         for (std::size_t i = 0; i < size; ++i)
             unit[i] = static_cast<float>(static_cast<double>(print->feature()[i]) * inverseNorm);
         std::copy(unit, unit + headValues, &heads_[slot * headSize]);
+        std::copy(unit + headValues, unit + size, &units_[slot * restValues]);
         float* tails = &tailNorms_[slot * (blocks + 1)];
         double tail = 0;
         tails[blocks] = 0.0f;
@@ -148,12 +151,13 @@ bool PrintPrefilter::maybeSimilar(std::size_t a, std::size_t b) const
     float sum = headDot(ha, hb);
     if (!headAllows(sum, ha, hb))
         return false;
-    const float* ua = &units_[slots_[a] * size];
-    const float* ub = &units_[slots_[b] * size];
+    const float* ua = &units_[slots_[a] * restValues];
+    const float* ub = &units_[slots_[b] * restValues];
     const float* ta = &tailNorms_[slots_[a] * (blocks + 1)];
     const float* tb = &tailNorms_[slots_[b] * (blocks + 1)];
     for (std::size_t block = firstTestedBlock; block < blocks; ++block) {
-        sum += blockDot(ua + block * blockSize, ub + block * blockSize);
+        const std::size_t rest = (block - firstTestedBlock) * blockSize;
+        sum += blockDot(ua + rest, ub + rest);
         const double bound = static_cast<double>(sum)
             + static_cast<double>(ta[block + 1]) * static_cast<double>(tb[block + 1]);
         if (bound < threshold - margin)
@@ -170,6 +174,11 @@ void PrintPrefilter::appendSimilar(std::size_t a, std::size_t first, std::size_t
         return;
     const float* ha = bounded ? &heads_[slots_[a] * headSize] : nullptr;
     for (std::size_t b = first; b < last; ++b) {
+        if (const std::optional<bool> answer = known(a, b)) {
+            if (*answer)
+                partners.push_back(b);
+            continue;
+        }
         if (bounded && kinds_[b] == Kind::Bounded) {
             // The head test inline: it decides nearly every pair.
             const float* hb = &heads_[slots_[b] * headSize];
@@ -181,8 +190,17 @@ void PrintPrefilter::appendSimilar(std::size_t a, std::size_t first, std::size_t
     }
 }
 
+std::optional<bool> PrintPrefilter::known(std::size_t a, std::size_t b) const
+{
+    if (knownNeighbours_.empty() || (b != a + 1 && a != b + 1) || knownNeighbours_[std::min(a, b)] < 0)
+        return std::nullopt;
+    return knownNeighbours_[std::min(a, b)] == 1;
+}
+
 bool PrintPrefilter::isSimilar(std::size_t a, std::size_t b) const
 {
+    if (const std::optional<bool> answer = known(a, b))
+        return *answer;
     const Kind ka = kinds_[a];
     const Kind kb = kinds_[b];
     if (ka == Kind::Absent || kb == Kind::Absent)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tessel {
@@ -25,6 +26,10 @@ public:
     // buffers of a large group were moved and cleared again and again.
     void reserve(std::size_t prints);
 
+    // Whether each print is similar to the next (1 or 0), where already
+    // known (else -1): those pairs are not compared again.
+    void knowNeighbours(std::vector<int8_t> known) { knownNeighbours_ = std::move(known); }
+
     bool isSimilar(std::size_t a, std::size_t b) const;
     // False for an absent print, which is similar to none.
     bool hasPrint(std::size_t a) const { return prints_[a] != nullptr; }
@@ -36,18 +41,20 @@ private:
     enum class Kind : uint8_t { Absent, Unprepared, Bounded, ExactOnly };
 
     bool maybeSimilar(std::size_t a, std::size_t b) const;
+    std::optional<bool> known(std::size_t a, std::size_t b) const;
 
     std::vector<const FeaturePrint*> prints_;
     std::vector<Kind> kinds_;
-    // Per prepared print (slot): 160 normalised values, and per block the
-    // norm of the values from that block on.
-    std::vector<std::size_t> slots_;
+    // Per prepared print (slot): its normalised values after the head, and
+    // per block the norm of the values from that block on.
+    std::vector<uint32_t> slots_;
     // The first blocks of every prepared print again, packed closely with
     // the norm of the rest: most pairs are decided there, so a large
     // group's heads stay in cache.
     std::vector<float> heads_;
     std::vector<float> units_;
     std::vector<float> tailNorms_;
+    std::vector<int8_t> knownNeighbours_;
 };
 
 } // namespace tessel

@@ -27,19 +27,24 @@ public:
     using GroupSelector = std::function<const Object*(const T&)>;
     using FeaturePrintSelector = std::function<const FeaturePrint*(const T&)>;
 
+    // The print distance of two values; it must equal similarityDistance of
+    // their prints (a caller that worked them out already hands them in).
+    using DistanceSelector = std::function<double(const T&, const T&)>;
+
     static constexpr int windowRadius = 2;
 
     SceneDetector(IdSelector idSelector, TimestampSelector timestampSelector, GroupSelector groupSelector,
-                  FeaturePrintSelector featurePrintSelector)
+                  FeaturePrintSelector featurePrintSelector, DistanceSelector distanceSelector = nullptr)
         : idSelector_(std::move(idSelector)), timestampSelector_(std::move(timestampSelector)),
-          groupSelector_(std::move(groupSelector)), featurePrintSelector_(std::move(featurePrintSelector))
+          groupSelector_(std::move(groupSelector)), featurePrintSelector_(std::move(featurePrintSelector)),
+          distanceSelector_(std::move(distanceSelector))
     {
     }
 
     // Sorted by timestamp, ties by id (absent ids first), then split.
     std::vector<Scene<T>> process(std::vector<T> values) const
     {
-        std::stable_sort(values.begin(), values.end(), [this](const T& a, const T& b) {
+        const auto earlier = [this](const T& a, const T& b) {
             const int64_t ta = timestampSelector_(a);
             const int64_t tb = timestampSelector_(b);
             if (ta != tb)
@@ -49,7 +54,10 @@ public:
             if (!ida || !idb)
                 return !ida && idb;
             return ida->compareTo(*idb) < 0;
-        });
+        };
+        // Callers that hold the values in this order already pay one pass.
+        if (!std::is_sorted(values.begin(), values.end(), earlier))
+            std::stable_sort(values.begin(), values.end(), earlier);
         const auto runs = NeighbourSplit::splitByNeighbourDistances(
             values, windowRadius, [this](const T& a, const T& b) { return distance(a, b); },
             [this](double d, const std::vector<double>& window, const T& previous, const T& current) {
@@ -64,12 +72,15 @@ public:
 
     double distance(const T& a, const T& b) const
     {
+        if (distanceSelector_)
+            return distanceSelector_(a, b);
         return FeaturePrintSimilarity::similarityDistance(featurePrintSelector_(a), featurePrintSelector_(b));
     }
 
     // True when current starts a new scene: another group, or a distance
     // at the bound min(mean of the window + 0.138, 0.37) or above between
-    // prints that are not similar. A NaN bound never cuts.
+    // prints that are not similar. A NaN bound never cuts. distance is that
+    // of previous and current, which also tells whether they are similar.
     bool threshold(double distance, const std::vector<double>& window, const T& previous, const T& current) const
     {
         if (!Fields::same(groupSelector_(previous), groupSelector_(current)))
@@ -83,7 +94,8 @@ public:
             return false;
         const double bound = std::min(raised, 0.37);
         return distance >= bound
-            && !FeaturePrintSimilarity::isSimilar(featurePrintSelector_(previous), featurePrintSelector_(current));
+            && !FeaturePrintSimilarity::isSimilarAtDistance(featurePrintSelector_(previous),
+                                                            featurePrintSelector_(current), distance);
     }
 
 private:
@@ -91,6 +103,7 @@ private:
     const TimestampSelector timestampSelector_;
     const GroupSelector groupSelector_;
     const FeaturePrintSelector featurePrintSelector_;
+    const DistanceSelector distanceSelector_;
 };
 
 } // namespace tessel

@@ -29,11 +29,14 @@ public:
     using TimestampSelector = std::function<int64_t(const T&)>;
     using FeaturePrintSelector = std::function<const FeaturePrint*(const T&)>;
     using Pair = std::pair<ClusterItem<T>*, ClusterItem<T>*>;
+    // Whether the prints of two values are similar, where the caller knows
+    // it already (scene detection compared time neighbours); none elsewhere.
+    using KnownSimilarity = std::function<std::optional<bool>(const T&, const T&)>;
 
     SeriesDetector(IdSelector idSelector, TimestampSelector timestampSelector,
-                   FeaturePrintSelector featurePrintSelector)
+                   FeaturePrintSelector featurePrintSelector, KnownSimilarity knownSimilarity = nullptr)
         : idSelector_(std::move(idSelector)), timestampSelector_(std::move(timestampSelector)),
-          featurePrintSelector_(std::move(featurePrintSelector))
+          featurePrintSelector_(std::move(featurePrintSelector)), knownSimilarity_(std::move(knownSimilarity))
     {
     }
 
@@ -204,6 +207,14 @@ private:
         for (std::size_t i = 0; i < order.size(); ++i)
             prints[i] = featurePrintSelector_(items[order[i]].value);
         PrintPrefilter prefilter(std::move(prints));
+        if (knownSimilarity_) {
+            std::vector<int8_t> known(order.size() - 1);
+            for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+                const std::optional<bool> similar = knownSimilarity_(items[order[i]].value, items[order[i + 1]].value);
+                known[i] = similar ? static_cast<int8_t>(*similar) : int8_t{-1};
+            }
+            prefilter.knowNeighbours(std::move(known));
+        }
         const auto isLarge = [&](std::size_t g) { return groupStarts[g + 2] - groupStarts[g] > boundedWindowSize; };
         // Windows overlap by a group: each print counted once.
         std::size_t covered = 0, prepared = 0;
@@ -401,6 +412,7 @@ private:
     const IdSelector idSelector_;
     const TimestampSelector timestampSelector_;
     const FeaturePrintSelector featurePrintSelector_;
+    const KnownSimilarity knownSimilarity_;
 };
 
 } // namespace tessel
