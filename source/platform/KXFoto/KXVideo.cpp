@@ -144,3 +144,11 @@ KXFoto KXVideo::createFrameFotoWithReferencedAreaID(const QString& areaId) const
 {
     return createFrameFoto(KXVideoStripConfig(firstFrame(), areaId));
 }
+
+bool KXVideo::isSuitableForTransfer() const
+{
+    if (!myFoto.exists())
+        return false;
+    const StreamInfo info = streamInfo();
+    return info.frames <= 0 || info.rate <= 0 || info.frames / info.rate <= MAX_TRANSFER_SECONDS;
+}

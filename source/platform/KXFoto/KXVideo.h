@@ -19,7 +19,10 @@ public:
 
     bool isValid() const { return myFoto.isValid(); }
     KXFoto foto() const { return myFoto; }
-    bool isSuitableForTransfer() const { return myFoto.exists(); }
+    // Whether the video can go to the order server, which takes videos of
+    // at most MAX_TRANSFER_SECONDS; a video of unknown length counts as fitting.
+    bool isSuitableForTransfer() const;
+    static constexpr double MAX_TRANSFER_SECONDS = 300;
     // From the file's stream information; 0 when it cannot be read.
     int frameCount() const;
     double framesPerSecond() const;

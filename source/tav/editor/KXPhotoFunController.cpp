@@ -613,7 +613,7 @@ KXProject* KXPhotoFunController::project() const
 
 KXFotoSafeContainer* KXPhotoFunController::currentSafeContainer() const
 {
-    return nullptr;
+    return hasProduct() ? model()->safeContainer() : nullptr;
 }
 
 void KXPhotoFunController::startAssistantFromEditor()

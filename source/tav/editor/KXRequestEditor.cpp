@@ -1,5 +1,7 @@
 #include "KXRequestEditor.h"
 
+#include "KXVideo.h"
+
 #include "KXExclusiveChoiceDialog.h"
 
 KXFoto KXRequestEditor::warnVideosToLong(const KXFotoList& fotos)
@@ -70,5 +72,15 @@ int KXRequestEditor::askChangeSpotColor(const KXSpotColor& productColor, const K
 
 void KXRequestEditor::warnVideosToLongInAssistant(const KXFotoList& fotos)
 {
-    Q_UNUSED(fotos)
+    QStringList tooLong;
+    for (const KXFoto& video : fotos.filterVideos(true))
+        if (!KXVideo::create(video, false).isSuitableForTransfer())
+            tooLong << video.fileName();
+    if (tooLong.isEmpty())
+        return;
+    information(hintString(),
+                tr("Diese Videos sind länger als %1 Minuten. Im Produkt wird von ihnen nur ein QR-Code gedruckt, "
+                   "der zu den ersten %1 Minuten führt:")
+                    .arg(int(KXVideo::MAX_TRANSFER_SECONDS / 60)),
+                tooLong.join(QLatin1Char('\n')));
 }

@@ -11,6 +11,7 @@
 #include "KXDragAndDropController.h"
 #include "KXPageNavigationController.h"
 #include "KXSceneListModel.h"
+#include "KXTestVideo.h"
 #include "KXWarningCapture.h"
 
 #include <QAction>
@@ -293,4 +294,21 @@ TEST_F(AddingFotos, PhotosDroppedOnAMapOfferTheDropMenuAndForgetTheDropAfterward
     EXPECT_FALSE(editor->dragAndDropController()->lastTargetArea());
     undo();
     EXPECT_EQ(map->rectInModel(), mapBefore);
+}
+
+TEST_F(AddingFotos, VideosTooLongForTheOrderServerAreNamedOnceWhenAdded)
+{
+    const QString longVideo = KXTestVideo::make(QDir(folder.path()), QStringLiteral("lang.mp4"), 301);
+    const QString shortVideo = KXTestVideo::make(QDir(folder.path()), QStringLiteral("kurz.mp4"), 2);
+    ASSERT_FALSE(longVideo.isEmpty() || shortVideo.isEmpty());
+    editor->setAssistantRunning(true);
+
+    editor->addFotos({KXFoto(longVideo), KXFoto(shortVideo)});
+    editor->setAssistantRunning(false);
+
+    QStringList named;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        if (prompt.kind == KXPrompt::Information)
+            named << prompt.details;
+    EXPECT_EQ(named, QStringList{QStringLiteral("lang.mp4")});
 }
