@@ -7,8 +7,9 @@
 # selects them all (Ctrl+A) and drags them onto the right page, accepts the
 # many-photos dialog, saves, quits, opens the project again and checks that
 # all 40 photos are in the book. On the way it takes pictures of the photo
-# tab, the many-photos dialog, the collage dialog (context menu of two
-# photos) and the dialog "Ähnliche Fotos finden".
+# tab, the many-photos dialog, the dialog "Ähnliche Fotos finden" and the
+# collage dialog (a photo area across the fold and one beside it,
+# "Collage erstellen", cancelled).
 #   tools/photos-journey.sh <output-folder> [--until-drop]
 # With --until-drop it stops after the drop has reached the editor.
 # Needs Xvfb, xdotool, ImageMagick and exiv2 (tools/install-deps.sh installs them).
@@ -69,16 +70,30 @@ $until_drop && { echo "journey reached the drop: $out"; exit 0; }
 xdotool key Return; sleep 3                      # accept the many-photos dialog
 shot 6-distributed
 
-# The collage dialog: two photos, context menu "Collage über die Doppelseite".
+# The photo tab's context menu of two photos (collages, backgrounds, find similar).
 click 75 260; xdotool keydown ctrl; click 215 260; xdotool keyup ctrl
 click 75 260 3; sleep 1
 shot 7-context-menu
 xdotool key Escape
 # "Ähnliche Fotos finden" from the context menu of one photo.
 click 75 260; click 75 260 3
-xdotool key Down Down Down Return; sleep 2
+xdotool key Down Down Return; sleep 2   # "Foto bearbeiten", "Ähnliche Fotos finden..."
 shot 8-similar-photos
 xdotool key Escape; sleep 1
+
+# The collage dialog: the first photo area of the left page moved across
+# the fold, a photo area of the right page added to the selection, then
+# "Collage erstellen" from the canvas's context menu; cancelled.
+xdotool mousemove 506 183 mousedown 1; sleep 0.3
+for x in 540 580 620 660; do xdotool mousemove "$x" 183; sleep 0.1; done
+xdotool mouseup 1; sleep 1
+xdotool keydown ctrl; click 849 507; xdotool keyup ctrl
+click 849 507 3; sleep 1
+shot 9a-canvas-menu
+click 931 748; sleep 1                           # "Collage erstellen": the area across the fold asks for the page
+xdotool search --onlyvisible --name "Collage erstellen" >/dev/null || fail "the collage dialog did not open"
+shot 9b-collage-dialog
+xdotool key Escape; sleep 1                      # cancelled: the book stays as it is
 
 xdotool key ctrl+s; sleep 2                      # save: the file dialog asks for a name
 xdotool type --delay 20 "$home/Urlaub40.vbk"; xdotool key Return; sleep 3
@@ -87,7 +102,7 @@ for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
 wait "$tav" 2>/dev/null || true
 
 start_tav "$home/Urlaub40.vbk"
-shot 9-reopened
+shot 10-reopened
 cp "$home/Urlaub40.vbk" "$out/Urlaub40.vbk"
 used=$(grep -o 'urlaub-[0-9][0-9]\.jpg' "$out/Urlaub40.vbk" | sort -u | wc -l)
 [ "$used" -eq 40 ] || fail "the saved book holds $used of the 40 photos"

@@ -826,7 +826,7 @@ void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAre
     setActionEnabled(32, list.canZoomOut());
     setActionEnabled(12, photos > 0);
     setActionEnabled(11, k == 1 && (photos == 1 || videos == 1));
-    setActionEnabled(165, k == 1 && photos == 1);
+    setActionEnabled(271, k == 1 && photos == 1);
     const bool fotoEditor = photos == 1 && KXPlatformIndependent::instance()->offersFotoEditor();
     setActionEnabled(44, k == 1
                              && (fotoEditor || videos == 1

@@ -271,7 +271,7 @@ QMenu* KXMenuFactory::createContextMenuFoto(QMenu* menu, const KXAreaAbstractLis
     }
     addActionsToMenu(menu, {369, 0, 44});
     addSubMenu(menu, {68, 69}, QStringLiteral("Extras"));
-    addActionsToMenu(menu, {0, 11, 165, 12, 517, 0});
+    addActionsToMenu(menu, {0, 11, 271, 12, 517, 0});
     addSubMenu(menu, {78, 79, 80, 81, 82, 174, 83}, QStringLiteral("Als Hintergrund"));
     return menu;
 }

@@ -143,7 +143,7 @@ TEST_P(ContextMenuForSelection, HoldsThePartOfTheSelectedKind)
     EXPECT_EQ(entriesOf(menu.get()), COMMON + GetParam().part + TRAILING);
 }
 
-const QStringList PHOTO_TAIL{"369", "-", "44", "[Extras]", "-", "11", "165", "12", "517", "-", "[Als Hintergrund]"};
+const QStringList PHOTO_TAIL{"369", "-", "44", "[Extras]", "-", "11", "271", "12", "517", "-", "[Als Hintergrund]"};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ContextMenuForSelection,
