@@ -45,22 +45,6 @@ const int PHOTO_EDITOR_FOR_AREAS = 3;
 const int BOTH_PHOTO_KINDS = 6;
 const int WITH_CONTENT = 2;
 
-// Takes exactly one area off its page.
-class KXUndoCommandRemoveOneArea : public KXUndoCommandPageRemoveArea
-{
-public:
-    explicit KXUndoCommandRemoveOneArea(KXAreaAbstract* area)
-        : KXUndoCommandPageRemoveArea(area->model(), {area->page()}, area->areaType(), 0, false), myArea(area)
-    {
-    }
-
-protected:
-    bool removes(const KXAreaAbstract* area) const override { return area == myArea; }
-
-private:
-    const KXAreaAbstract* myArea;
-};
-
 KXPhotoFunPosition positionOf(const KXAreaAbstract* area)
 {
     return KXPhotoFunPosition(area->page(), area->rect(), area->angle());
@@ -286,7 +270,7 @@ KXAreaQRCode* KXMacroEditContentFoto::createOrRemoveQrCodeArea(const KXPhotoFunP
         return existing;
     }
     if (existing) {
-        model()->undoController()->record(new KXUndoCommandRemoveOneArea(existing));
+        model()->undoController()->record(new KXUndoCommandPageRemoveArea(KXAreaAbstractList{existing}));
         return nullptr;
     }
     if (!create)
