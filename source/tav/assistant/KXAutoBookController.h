@@ -63,6 +63,8 @@ public slots:
     // Photos added while the assistant runs go into its book, as one undo
     // step of the edited product; an empty list does nothing.
     void onAddFotos(const KXFotoList& fotos);
+    // Another product in the editor: its book starts without photos.
+    void forgetBookFotos() { myBookFotos.clear(); }
 
 signals:
     void fotoSourceDockExpanded();

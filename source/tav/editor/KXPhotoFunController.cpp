@@ -149,6 +149,7 @@ KXPhotoFunController::KXPhotoFunController()
             });
     connect(myPageNavigation, &KXPageNavigationController::droppingFotos, this,
             &KXPhotoFunController::handleDropOnStoryboard);
+    connect(this, &KXPhotoFunController::modelChanged, myAutoBookController, &KXAutoBookController::forgetBookFotos);
     // Cliparts, masks, layouts and styles dragged onto a page.
     canvas->setAcceptedDropFormats({KXDecorationRegistry::mimeType(), KXDesignStyleList::mimeType(),
                                     KXTemplateListMimeData::mimeType()});
