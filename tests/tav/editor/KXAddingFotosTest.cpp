@@ -6,6 +6,7 @@
 #include "KXAutoLayoutController.h"
 #include "KXEditorAreaFixture.h"
 #include "KXEditorSettings.h"
+#include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoSelectionController.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDragAndDropController.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -311,4 +313,24 @@ TEST_F(AddingFotos, VideosTooLongForTheOrderServerAreNamedOnceWhenAdded)
         if (prompt.kind == KXPrompt::Information)
             named << prompt.details;
     EXPECT_EQ(named, QStringList{QStringLiteral("lang.mp4")});
+}
+
+TEST_F(AddingFotos, FindingSimilarPhotosStartsFromTheOriginalOfTheActivePhotoArea)
+{
+    QTemporaryDir originals;
+    const KXFoto original = makeFotoFiles(originals.path(), 1).first();
+    const KXFoto edited = fotos(1).first();
+    KXFotoParentChildRelationshipRegistry::instance()->add(original, edited);
+    select({area(left, {10, 10, 200, 200}, KXAreaTypePhoto, edited.path())});
+    QString startFolder;
+    KXRequest::setAnswerer([&startFolder](const KXPrompt& prompt) {
+        if (prompt.objectName == QStringLiteral("similarPhotosDialog"))
+            startFolder = prompt.dialog->findChild<QComboBox*>(QStringLiteral("selectDirectoryComboBox"))->currentText();
+        return KXPromptAnswer::cancelled();
+    });
+
+    editor->findSimilarImages();
+    KXFotoParentChildRelationshipRegistry::instance()->removeAll();
+
+    EXPECT_EQ(startFolder, QDir(originals.path()).absolutePath());
 }
