@@ -5,8 +5,14 @@
 #include "KXSettings.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+namespace {
+const int ANIMATIONS_END_MS = 300;
+}
 
 int main(int argc, char** argv)
 {
@@ -23,5 +29,15 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     KXRequest::setNonInteractive(true);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Qt's own short animations (the fade of a line edit's clear button,
+    // 160 ms) belong to nobody while they run and delete themselves when
+    // they end; let those the last tests started end before the leak check.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < ANIMATIONS_END_MS) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ANIMATIONS_END_MS);
+        QThread::msleep(10);
+    }
+    return result;
 }
