@@ -41,7 +41,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -356,9 +358,13 @@ TEST_F(ActionStates, TemplateChangesInABurstGiveOneDeferredUpdateWithoutExtendin
     EXPECT_EQ(debounce->interval(), 200);
     EXPECT_EQ(updates.count(), 0);
 
-    QTest::qWait(100);
-    ASSERT_EQ(updates.count(), 0);
+    // Wait without running the event loop, so the timer cannot fire however slow the machine is.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 60)
+        QThread::msleep(5);
     controller->handleTemplatesChanged();
+    EXPECT_EQ(updates.count(), 0);
     // The second change does not restart the 200 ms (a restart would leave about 200).
     EXPECT_LT(debounce->remainingTime(), 150);
 
