@@ -7,7 +7,8 @@
 #include "KXUndoController.h"
 
 namespace {
-const int NORMAL_PAGE = 8;
+// Inner pages: left and right ones of double pages, and single ones.
+const int NORMAL_PAGE = 0x2 | 0x4 | 0x8;
 
 bool onlyNormalPages(const KXScene* scene)
 {

@@ -24,7 +24,8 @@
 
 namespace {
 const int PHOTO_BOOK = 1;
-const int NORMAL_PAGE = 8;
+// Inner pages: left and right ones of double pages, and single ones.
+const int NORMAL_PAGE = 0x2 | 0x4 | 0x8;
 const int CONTENT_AREAS = 0x557E;
 const int CLEARED_AREAS = 0x7F7F;
 const int WITH_CONTENT = 2;

@@ -18,6 +18,8 @@
 namespace {
 const int PHOTO_BOOK = 9402;
 const int NORMAL = 8;
+const int LEFT = 2;
+const int RIGHT = 4;
 const int BACK_COVER = 0x20;
 
 class CardProduct : public KXModel
@@ -85,8 +87,8 @@ protected:
         myModel->setArticleId(PHOTO_BOOK);
         for (int i = 0; i < doublePages; ++i) {
             KXScene* scene = myModel->addScene();
-            scene->addPage(NORMAL);
-            scene->addPage(NORMAL);
+            scene->addPage(LEFT);
+            scene->addPage(RIGHT);
         }
         if (backCover)
             myModel->addScene()->addPage(BACK_COVER);
@@ -135,12 +137,15 @@ TEST_P(PageChunk, GrowsByThePageIncrementOrTellsTheAssistant)
     ASSERT_EQ(product->rangeOfAllNormalPages().countElements(), 26);
     editor()->autoBookController()->setRunning(GetParam().assistant);
     QSignalSpy appended(pages(), &KXPageController::pageChunkAppended);
+    // The assistant keeps the count it was given last; 0 here: it gets none.
+    const int before = editor()->autoBookController()->requestedPageCount();
 
     pages()->appendPageChunk();
 
     EXPECT_EQ(product->rangeOfAllNormalPages().countElements(), GetParam().pagesAfter);
     EXPECT_EQ(appended.count(), GetParam().appended);
-    EXPECT_EQ(editor()->autoBookController()->requestedPageCount(), GetParam().passedToAssistant);
+    EXPECT_EQ(editor()->autoBookController()->requestedPageCount(),
+              GetParam().passedToAssistant ? GetParam().passedToAssistant : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageChunk,
