@@ -10,3 +10,12 @@ bool KXRequestModel::shouldWeLoadTheBackupFile(const QFileInfo& file, const QFil
                              .arg(file.absoluteFilePath(), backup.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
                          QString(), true, QStringLiteral("DlgLoadBackupFile"));
 }
+
+void KXRequestModel::cannotAddMoreFotoBookPages(int requestedPages)
+{
+    QString text = tr("Ihr Fotobuch hat bereits die höchste Seitenzahl, die dieses Format erlaubt. Es können keine "
+                      "weiteren Seiten hinzugefügt werden.");
+    if (requestedPages > 0)
+        text += QLatin1Char(' ') + tr("Benötigt würden %1 weitere Seiten.").arg(requestedPages);
+    warning(attentionString(), text, QString(), nullptr, QStringLiteral("DlgCannotAddMoreFotoBookPages"));
+}

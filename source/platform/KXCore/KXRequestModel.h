@@ -13,6 +13,9 @@ class KXRequestModel : public KXRequest, public KXSingleton<KXRequestModel>
 
 public:
     bool shouldWeLoadTheBackupFile(const QFileInfo& file, const QFileInfo& backup);
+    // The photo book has as many pages as its article allows; pages more
+    // than that were asked for (0 when it does not matter how many).
+    void cannotAddMoreFotoBookPages(int requestedPages);
 
 private:
     KXRequestModel() = default;

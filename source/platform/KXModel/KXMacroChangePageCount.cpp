@@ -16,6 +16,12 @@ int numberedPages(const KXScene* scene)
 }
 }
 
+std::unique_ptr<KXMacroChangePageCount> KXMacroChangePageCount::createAddChunk(KXModel* model, bool silent)
+{
+    const int pages = model ? model->rangeOfAllNormalPages().countElements() + model->pageIncrement() : 0;
+    return std::make_unique<KXMacroChangePageCount>(model, pages, silent);
+}
+
 bool KXMacroChangePageCount::doCoreAction()
 {
     Q_UNUSED(mySilent)

@@ -1,16 +1,9 @@
 #include "KXMacroChangePageCountPreservingStyle.h"
 
-#include "KXModel.h"
+#include "KXMacroChangePageCount.h"
 
 bool KXMacroChangePageCountPreservingStyle::doCoreAction()
 {
-    KXModel* product = model();
-    const int minimum = product->hasCover() ? 2 : 1;
-    if (myTarget < minimum)
-        return false;
-    while (product->scenes().size() < myTarget)
-        product->appendDoublePage();
-    while (product->scenes().size() > myTarget)
-        product->removeLastScene();
-    return true;
+    // The new double pages copy the last one's page kinds; no style is laid anew.
+    return KXMacroChangePageCount(model(), myTarget, mySilent).execute();
 }

@@ -2,9 +2,9 @@
 
 #include "KXMacroModel.h"
 
-// Sets the number of double pages of a product as one undo step: inner
-// double pages are added at the end (two pages, like the last one) or
-// removed from the end; a cover stays. Silent changes ask nothing.
+// Sets the number of numbered (inner) pages of a product as one undo step:
+// double pages like the last one are added at the end or removed from the
+// end; a cover stays. Silent changes ask nothing.
 class KXMacroChangePageCountPreservingStyle : public KXMacroModel
 {
 public:

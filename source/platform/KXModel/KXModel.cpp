@@ -12,6 +12,7 @@
 #include "KXUndoController.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QPointer>
 #include <QSet>
 #include <QUuid>
@@ -260,11 +261,49 @@ KXScene* KXModel::findSceneDuplicationTarget(const KXScene* scene) const
     const int index = sceneNumber(scene);
     if (index < 0)
         return nullptr;
+    // Cards are copied whole: the target is the first side of an empty card.
+    const int perCard = useTwoStoryBoards() ? std::max(1, subPagesPerCard()) : 1;
+    const auto isEmpty = [this](int i) { return myScenes.at(i)->areas().withContent().isEmpty(); };
     for (int i = index + 1; i < myScenes.size(); ++i) {
-        if (myScenes.at(i)->areas().withContent().isEmpty())
+        if (i % perCard != 0)
+            continue;
+        bool empty = true;
+        for (int side = i; side < std::min(i + perCard, int(myScenes.size())) && empty; ++side)
+            empty = isEmpty(side);
+        if (empty)
             return myScenes.at(i);
     }
     return nullptr;
+}
+
+QList<KXScene*> KXModel::findAllFrontScenes() const
+{
+    QList<KXScene*> result;
+    const int perCard = std::max(1, subPagesPerCard());
+    for (int i = 0; i < myScenes.size(); i += perCard)
+        result << myScenes.at(i);
+    return result;
+}
+
+QList<KXScene*> KXModel::findAllRearScenes() const
+{
+    QList<KXScene*> result;
+    const int perCard = std::max(1, subPagesPerCard());
+    for (int i = 0; i < myScenes.size(); ++i) {
+        if (i % perCard != 0)
+            result << myScenes.at(i);
+    }
+    return result;
+}
+
+void KXModel::relocateScene(KXScene* scene, int index)
+{
+    const int from = myScenes.indexOf(scene);
+    if (from < 0 || index < 0 || index >= myScenes.size() || from == index)
+        return;
+    emit modelAboutToBeReset();
+    myScenes.move(from, index);
+    emit modelReset();
 }
 
 KXAreaAbstract* KXModel::spineArea(int pageTypeMask) const

@@ -140,8 +140,21 @@ public:
     void setPageBounds(int minPages, int maxPages);
     bool canAddFurtherPages() const { return myMaxPages <= 0 || pageCount() < myMaxPages; }
     KXPage* lastPageOfType(int pageTypeMask) const;
-    // Where a double page is duplicated to: the first empty double page after it; none when there is none.
+    // Where a double page is duplicated to: the first empty double page after it (of card
+    // products the front of the first empty card); none when there is none.
     KXScene* findSceneDuplicationTarget(const KXScene* scene) const;
+    // Pages are added and removed in chunks of this many numbered pages.
+    int pageIncrement() const { return myPageIncrement; }
+    void setPageIncrement(int increment) { myPageIncrement = increment; }
+    KXScene* sceneAt(int index) const { return myScenes.value(index); }
+    KXScene* nextScene(const KXScene* scene) const { return sceneAt(sceneNumber(scene) + 1); }
+    // Of products made of cards: the first sub-page of every card (its
+    // front), and all its other sub-pages.
+    QList<KXScene*> findAllFrontScenes() const;
+    QList<KXScene*> findAllRearScenes() const;
+    // Puts the double page at the index, not recorded: for undo commands,
+    // which keep the old place themselves.
+    void relocateScene(KXScene* scene, int index);
     // The title area of the cover and the spine's text area (on a page of one of the types); none without.
     KXAreaAbstract* titleArea() const;
     void setTitleArea(KXAreaAbstract* area);
@@ -214,6 +227,7 @@ private:
     KXSpotColor myBackgroundSpotColor;
     int myMinPages = 0;
     int myMaxPages = 0;
+    int myPageIncrement = 2;
     mutable std::unique_ptr<KXFotoSafeContainer> mySafeContainer;
     void insertScene(KXScene* scene);
     void takeScene(KXScene* scene);

@@ -29,6 +29,14 @@ void KXAutoBookController::onTabVisibilityChange(bool)
 {
 }
 
+void KXAutoBookController::setRunning(bool running)
+{
+    if (running == myRunning)
+        return;
+    myRunning = running;
+    emit assistantRunning(running);
+}
+
 void KXAutoBookController::onUserPageCountApply(int count)
 {
     if (myRunning && count > 0)

@@ -28,6 +28,8 @@ public:
     void setSuperNavigationBar(KXAutoBookNavigationBar* bar) { myNavigationBar = bar; }
     KXAutoBookNavigationBar* superNavigationBar() const { return myNavigationBar; }
     bool isRunning() const { return myRunning; }
+    // The assistant's screens start and end its run.
+    void setRunning(bool running);
     // Builds a book proposal from the photos of the configured folders.
     void createProposal(const KXAutoBookProposalConfig& config);
     // Listeners follow the assistant's screens; a listener that goes first takes itself off.

@@ -84,3 +84,39 @@ void KXRequestEditor::warnVideosToLongInAssistant(const KXFotoList& fotos)
                     .arg(int(KXVideo::MAX_TRANSFER_SECONDS / 60)),
                 tooLong.join(QLatin1Char('\n')));
 }
+
+void KXRequestEditor::cannotDuplicatePageNoEmptyPages()
+{
+    information(hintString(),
+                tr("Hinter dieser Seite gibt es keine leere Seite mehr, auf die sie kopiert werden kann."));
+}
+
+bool KXRequestEditor::duplicatePageRequiresMorePages()
+{
+    return yesNoQuestion(hintString(),
+                         tr("Hinter dieser Doppelseite gibt es keine leere Doppelseite mehr. Möchten Sie Ihr Fotobuch "
+                            "um weitere Seiten erweitern, um die Doppelseite dorthin zu kopieren?"),
+                         QString(), true, QStringLiteral("DlgDuplicatePageRequiresMorePages"));
+}
+
+bool KXRequestEditor::addBookPages()
+{
+    return yesNoQuestion(hintString(),
+                         tr("Die letzte Seite Ihres Fotobuchs ist gestaltet. Damit ihr Inhalt beim Einfügen einer Seite "
+                            "erhalten bleibt, muss das Fotobuch um weitere Seiten erweitert werden. Möchten Sie das?"),
+                         QString(), true, QStringLiteral("DlgAddBookPages"));
+}
+
+KXDecision KXRequestEditor::askMoveUpPagesOnDelete()
+{
+    const QMessageBox::StandardButton answer = messageBox(
+        hintString(),
+        tr("Sollen die folgenden Seiten nachrücken? Andernfalls bleibt die gelöschte Seite leer."), QString(),
+        QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes, nullptr,
+        tr("Nachrücken"), tr("Leer lassen"), tr("Abbrechen"), QStringLiteral("DlgMoveUpPagesOnDelete"));
+    if (answer == QMessageBox::Yes)
+        return KXDecision(1);
+    if (answer == QMessageBox::No)
+        return KXDecision(2);
+    return KXDecision(0);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXDecision.h"
 #include "KXFoto.h"
 #include "KXRequest.h"
 #include "KXSingleton.h"
@@ -32,6 +33,14 @@ public:
     // element without; a cancelled question keeps the product's.
     int askChangeSpotColor(const KXSpotColor& productColor, const KXSpotColor& droppedColor,
                            const KXSpotColor& backgroundColor, bool spotColorOnly);
+    // Pages: no empty double page follows to take a copy (products that
+    // cannot grow); a copy needs more pages; a new page needs more pages;
+    // whether the following pages move up when a page is deleted (1 yes,
+    // 2 no, 0 cancelled).
+    void cannotDuplicatePageNoEmptyPages();
+    bool duplicatePageRequiresMorePages();
+    bool addBookPages();
+    KXDecision askMoveUpPagesOnDelete();
 
 private:
     KXRequestEditor() = default;

@@ -1,5 +1,7 @@
 #include "KXActionStateController.h"
 
+#include "KXPageController.h"
+
 #include "KXActionRegistry.h"
 #include "KXActionFactoryCommon.h"
 #include "KXApplicationController.h"
@@ -1017,6 +1019,10 @@ void KXActionStateController::configureDuplicatePageActions() const
     if (isCurrentArticleClass(1) && model()) {
         const bool can = isNormalPage(myScene->leftPage()) && isNormalPage(myScene->rightPage())
                          && (model()->findSceneDuplicationTarget(myScene) || model()->canAddFurtherPages());
+        setActionEnabled(269, can && !multi);
+        setActionEnabled(270, can && !multi);
+    } else if (KXPageController* pages = KXPhotoFunController::instance()->pageController()) {
+        const bool can = pages->canDuplicateScene();
         setActionEnabled(269, can && !multi);
         setActionEnabled(270, can && !multi);
     }

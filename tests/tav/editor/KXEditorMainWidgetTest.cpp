@@ -167,15 +167,17 @@ TEST_F(EditorMainWidget, AtTheBottomThePageButtonsMoveIntoTheStoryboardDockAndBa
     EXPECT_TRUE(buttons->isHidden());
 }
 
-TEST_F(EditorMainWidget, ThePageButtonsAddAndRemoveADoublePageAtTheEnd)
+// The product's double pages hold one page each: a chunk of two pages is two of them.
+TEST_F(EditorMainWidget, ThePageButtonsAddAndRemoveAPageChunkAtTheEnd)
 {
     editProduct(PHOTO_BOOK, 3, 2);
 
     main.pageButtons()->addButton()->click();
-    EXPECT_EQ(editor->model()->scenes().size(), 4);
+    EXPECT_EQ(editor->model()->scenes().size(), 5);
     main.pageButtons()->removeButton()->click();
+    EXPECT_EQ(editor->model()->scenes().size(), 3);
     main.pageButtons()->removeButton()->click();
-    EXPECT_EQ(editor->model()->scenes().size(), 2);
+    EXPECT_EQ(editor->model()->scenes().size(), 1);
 }
 
 TEST_F(EditorMainWidget, TheAssistantsOwnScreensReplaceTheCanvasOfAPhotoBook)

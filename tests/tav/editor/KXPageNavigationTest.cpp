@@ -144,7 +144,7 @@ TEST(CardNavigation, SceneNumberSelectsSubPageAndCard)
 TEST_F(PageNavigation, PageCountChangeIsOneUndoStepAndKeepsThePosition)
 {
     navigation.gotoSceneAtIndex(3);
-    navigation.setPageCount(14, true);
+    navigation.setPageCount(28, true);
     EXPECT_EQ(model.scenes().size(), 14);
     EXPECT_EQ(navigation.currentIndex(), 3);
     EXPECT_EQ(navigation.indexOfLastScene(), 13);
