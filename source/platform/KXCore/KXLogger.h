@@ -18,6 +18,8 @@ class KXLogger : public QObject, public KXSingleton<KXLogger>
 public:
     void legacyLog(const QString& line);
     void log(const QString& line);
+    // A usage line naming the action of that type ("A106").
+    void logAction(int actionType) { legacyLog(QStringLiteral("A%1").arg(actionType)); }
     // A line from the message handler, already formatted; not announced.
     void writeRaw(const QString& line);
     void setLogFile(const QString& path);

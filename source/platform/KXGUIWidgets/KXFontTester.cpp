@@ -32,7 +32,7 @@ void KXFontTester::updateFonts()
     }
     if (good != myGoodFonts) {
         myGoodFonts = good;
-        emit fontsChanged();
+        emit goodFontsChanged(myGoodFonts);
     }
 }
 

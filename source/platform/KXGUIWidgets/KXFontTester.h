@@ -22,7 +22,7 @@ public:
     QSet<QString> internalUseOnlyFonts() const { return myInternalOnly; }
 
 signals:
-    void fontsChanged();
+    void goodFontsChanged(const QStringList& theFonts);
 
 public:
     void markFontBad(const QString& family);

@@ -4,7 +4,12 @@
 #include "KXAreaType.h"
 #include "KXSceneRenderer.h"
 
+#include "KXAreaText.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextCursor>
+#include <memory>
 #include <QStyleOptionGraphicsItem>
 
 KXAreaGraphicsItem::KXAreaGraphicsItem(KXAreaAbstract* area, const QRectF& rect)
@@ -24,6 +29,27 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     if (myArea->isOfType(KXAreaTypePhoto) && !myArea->hasContent())
         painter->fillRect(frame, QColor(0xdd, 0xe8, 0xf3));
     myShowsPlaceholder = !KXSceneRenderer::paintArea(*painter, myArea, frame, KXSceneRenderer::PhotosInBackground);
+    auto* text = qobject_cast<KXAreaText*>(myArea.data());
+    if (myEditing && text) {
+        QTransform toFrame;
+        const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(text, frame, &toFrame));
+        QAbstractTextDocumentLayout::PaintContext context;
+        const int length = text->text().size();
+        context.cursorPosition = text->textCursor() < 0 ? length : qMin(text->textCursor(), length);
+        if (text->hasSelection()) {
+            QTextCursor marked(document.get());
+            marked.setPosition(qMin(text->selectionStart(), length));
+            marked.setPosition(qMin(text->selectionEnd(), length), QTextCursor::KeepAnchor);
+            QAbstractTextDocumentLayout::Selection selection;
+            selection.cursor = marked;
+            selection.format.setBackground(QColor(0x33, 0x66, 0x99, 0x70));
+            context.selections << selection;
+        }
+        painter->save();
+        painter->setTransform(toFrame, true);
+        document->documentLayout()->draw(painter, context);
+        painter->restore();
+    }
     // The outline is drawn in screen pixels, so it stays thin at every zoom.
     const bool selected = isSelected();
     QPen pen(selected ? QColor(0xe0, 0x6c, 0x00) : QColor(0x33, 0x66, 0x99), selected ? 2 : 1);

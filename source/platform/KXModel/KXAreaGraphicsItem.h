@@ -15,8 +15,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     // Not drawn yet, or drawn with a placeholder for a photo still being read.
     bool showsPlaceholder() const { return myShowsPlaceholder; }
+    // A text edited in place shows its cursor and marked part.
+    void setEditing(bool on) { myEditing = on; update(); }
 
 private:
     QPointer<KXAreaAbstract> myArea;
     bool myShowsPlaceholder = true;
+    bool myEditing = false;
 };

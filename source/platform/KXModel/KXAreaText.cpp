@@ -1,14 +1,28 @@
 #include "KXAreaText.h"
 
 #include <QDomDocument>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace {
+// Texts without a size of their own show in this one.
+const int DEFAULT_POINT_SIZE = 20;
+const int SMALLEST_POINT_SIZE = 4;
+
+void prepare(QTextDocument& document, const QString& html)
+{
+    QFont font = document.defaultFont();
+    font.setPointSize(DEFAULT_POINT_SIZE);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+}
+
 QString htmlOfPlainText(const QString& text)
 {
     if (text.isEmpty())
         return QString();
     QTextDocument document;
+    prepare(document, QString());
     document.setPlainText(text);
     return document.toHtml();
 }
@@ -26,7 +40,7 @@ void KXAreaText::updateDocument() const
         return;
     if (!myDocument)
         myDocument = new QTextDocument(const_cast<KXAreaText*>(this));
-    myDocument->setHtml(myHtml);
+    prepare(*myDocument, myHtml);
     myDocumentHtml = myHtml;
 }
 
@@ -75,43 +89,296 @@ void KXAreaText::applySpotColor(bool applied)
 void KXAreaText::insertText(const QString& text)
 {
     QTextDocument copy;
-    copy.setHtml(myHtml);
+    prepare(copy, myHtml);
     const int length = copy.toPlainText().size();
-    const int at = myTextCursor < 0 ? length : qMin(myTextCursor, length);
     QTextCursor cursor(&copy);
-    cursor.setPosition(at);
-    cursor.insertText(text);
+    if (hasSelection()) {
+        cursor.setPosition(qMin(selectionStart(), length));
+        cursor.setPosition(qMin(selectionEnd(), length), QTextCursor::KeepAnchor);
+    } else {
+        cursor.setPosition(myTextCursor < 0 ? length : qMin(myTextCursor, length));
+    }
+    const int at = cursor.selectionStart();
+    // Typed letters take the format of the letter before them.
+    cursor.insertText(text, cursor.charFormat());
     setHtml(copy.toHtml());
     myTextCursor = at + text.size();
+    clearSelection();
 }
 
 bool KXAreaText::removeSelectedText()
 {
-    if (mySelectedText.isEmpty())
-        return false;
     QTextDocument copy;
-    copy.setHtml(myHtml);
-    const int at = copy.toPlainText().indexOf(mySelectedText);
-    if (at < 0)
+    prepare(copy, myHtml);
+    int from = selectionStart();
+    int to = selectionEnd();
+    if (from >= to) {
+        // Marked by its text only (taken from elsewhere).
+        from = mySelectedText.isEmpty() ? -1 : copy.toPlainText().indexOf(mySelectedText);
+        to = from + mySelectedText.size();
+    }
+    if (from < 0 || from >= to)
         return false;
     QTextCursor cursor(&copy);
-    cursor.setPosition(at);
-    cursor.setPosition(at + mySelectedText.size(), QTextCursor::KeepAnchor);
+    cursor.setPosition(from);
+    cursor.setPosition(qMin(to, copy.toPlainText().size()), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    mySelectedText.clear();
+    clearSelection();
+    myTextCursor = from;
     setHtml(copy.toPlainText().isEmpty() ? QString() : copy.toHtml());
     return true;
 }
 
+void KXAreaText::deleteCharacter(bool before)
+{
+    if (hasSelection()) {
+        removeSelectedText();
+        return;
+    }
+    const int length = text().size();
+    const int at = myTextCursor < 0 ? length : qMin(myTextCursor, length);
+    const int from = before ? at - 1 : at;
+    if (from < 0 || from >= length)
+        return;
+    setSelection(from, from + 1);
+    removeSelectedText();
+}
+
+void KXAreaText::setSelection(int anchor, int position)
+{
+    const QString plain = text();
+    myAnchor = qBound(0, anchor, plain.size());
+    myTextCursor = qBound(0, position, plain.size());
+    mySelectedText = plain.mid(selectionStart(), selectionEnd() - selectionStart());
+}
+
+void KXAreaText::clearSelection()
+{
+    myAnchor = -1;
+    mySelectedText.clear();
+}
+
+int KXAreaText::selectionStart() const
+{
+    return myAnchor < 0 ? myTextCursor : qMin(myAnchor, myTextCursor);
+}
+
+int KXAreaText::selectionEnd() const
+{
+    return myAnchor < 0 ? myTextCursor : qMax(myAnchor, myTextCursor);
+}
+
+QString KXAreaText::editedHtml(const std::function<void(QTextCursor&)>& edit) const
+{
+    QTextDocument copy;
+    prepare(copy, myHtml);
+    QTextCursor cursor(&copy);
+    const int length = copy.toPlainText().size();
+    if (hasSelection()) {
+        cursor.setPosition(qMin(selectionStart(), length));
+        cursor.setPosition(qMin(selectionEnd(), length), QTextCursor::KeepAnchor);
+    } else {
+        cursor.select(QTextCursor::Document);
+    }
+    edit(cursor);
+    return myHtml.isEmpty() && copy.toPlainText().isEmpty() ? myHtml : copy.toHtml();
+}
+
+void KXAreaText::editSelection(const std::function<void(QTextCursor&)>& edit)
+{
+    KXAreaTextState state = textState();
+    state.html = editedHtml(edit);
+    changeTextState(state);
+}
+
+void KXAreaText::toggleTextBold(bool on)
+{
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    editSelection([&format](QTextCursor& cursor) { cursor.mergeCharFormat(format); });
+}
+
+void KXAreaText::toggleTextItalics(bool on)
+{
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    editSelection([&format](QTextCursor& cursor) { cursor.mergeCharFormat(format); });
+}
+
+void KXAreaText::toggleTextUnderlined(bool on)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(on);
+    editSelection([&format](QTextCursor& cursor) { cursor.mergeCharFormat(format); });
+}
+
+void KXAreaText::setTextAlignment(KXAlignment alignment)
+{
+    KXAreaTextState state = textState();
+    if (alignment & KXVerticalAlignmentMask)
+        state.vAlignment = alignment & KXVerticalAlignmentMask;
+    if (alignment & KXHorizontalAlignmentMask) {
+        QTextBlockFormat format;
+        format.setAlignment(Qt::Alignment(alignment & KXHorizontalAlignmentMask));
+        state.html = editedHtml([&format](QTextCursor& cursor) { cursor.mergeBlockFormat(format); });
+    }
+    changeTextState(state);
+}
+
+void KXAreaText::setTextLineHeight(int percent)
+{
+    QTextBlockFormat format;
+    format.setLineHeight(qMax(percent, minLineHeight()), QTextBlockFormat::ProportionalHeight);
+    editSelection([&format](QTextCursor& cursor) { cursor.mergeBlockFormat(format); });
+}
+
+void KXAreaText::setTextFamily(const QString& family)
+{
+    QTextCharFormat format;
+    // The list of families wins over the family; both name the new one.
+    format.setFontFamily(family);
+    format.setFontFamilies({family});
+    editSelection([&format](QTextCursor& cursor) { cursor.mergeCharFormat(format); });
+}
+
+void KXAreaText::setTextSize(int pointSize)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(qMax(pointSize, SMALLEST_POINT_SIZE));
+    editSelection([&format](QTextCursor& cursor) { cursor.mergeCharFormat(format); });
+}
+
+void KXAreaText::increaseOrDecreaseTextSize(KXTextFormatMask mode)
+{
+    const int step = mode.testFlag(KXTextFormatIncreaseSize) ? 1 : mode.testFlag(KXTextFormatDecreaseSize) ? -1 : 0;
+    if (!step)
+        return;
+    editSelection([step](QTextCursor& cursor) {
+        // Each run of the text keeps its own size, one step bigger or smaller.
+        const int from = cursor.selectionStart();
+        const int to = cursor.selectionEnd();
+        QTextCursor run(cursor.document());
+        for (int at = from; at < to; ++at) {
+            run.setPosition(at);
+            run.setPosition(at + 1, QTextCursor::KeepAnchor);
+            QTextCharFormat format = run.charFormat();
+            const qreal size = format.font().pointSizeF() > 0 ? format.font().pointSizeF() : DEFAULT_POINT_SIZE;
+            format.setFontPointSize(qMax<qreal>(size + step, SMALLEST_POINT_SIZE));
+            run.mergeCharFormat(format);
+        }
+    });
+}
+
+void KXAreaText::setTextColor(const QColor& color)
+{
+    QTextCharFormat format;
+    format.setForeground(color);
+    editSelection([&format](QTextCursor& cursor) { cursor.mergeCharFormat(format); });
+}
+
+void KXAreaText::setBackgroundColor(const QColor& color)
+{
+    KXAreaTextState state = textState();
+    state.background = color;
+    changeTextState(state);
+}
+
+void KXAreaText::applyBackgroundColor(const QColor& color)
+{
+    KXAreaTextState state = textState();
+    state.background = color;
+    applyTextState(state);
+}
+
+void KXAreaText::setOutlineConfig(const KXOutlineConfig& outline)
+{
+    KXAreaTextState state = textState();
+    state.outline = outline;
+    changeTextState(state);
+}
+
+KXTextFormat KXAreaText::textFormat() const
+{
+    QTextDocument copy;
+    prepare(copy, myHtml);
+    QTextCursor cursor(&copy);
+    cursor.setPosition(qMin(qMax(selectionStart(), 0) + 1, copy.toPlainText().size()));
+    KXTextFormat format;
+    QFont font = cursor.charFormat().font();
+    if (font.pointSizeF() <= 0)
+        font.setPointSize(DEFAULT_POINT_SIZE);
+    format.setFont(font);
+    format.setAlignment(int(cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) |
+                       myState.vAlignment);
+    if (cursor.blockFormat().lineHeightType() == QTextBlockFormat::ProportionalHeight)
+        format.setLineHeight(int(cursor.blockFormat().lineHeight()));
+    const QBrush foreground = cursor.charFormat().foreground();
+    if (foreground.style() != Qt::NoBrush)
+        format.setForeground(foreground.color());
+    format.setIndentMargin(KXDistance(myState.hPadding));
+    format.setBackground(myState.background);
+    format.setOutline(myState.outline);
+    return format;
+}
+
+KXAreaTextState KXAreaText::textState() const
+{
+    KXAreaTextState state = myState;
+    state.html = myHtml;
+    return state;
+}
+
+void KXAreaText::applyTextState(const KXAreaTextState& state)
+{
+    if (state == textState())
+        return;
+    myHtml = state.html;
+    myState = state;
+    myState.html.clear();
+    announceChange();
+}
+
+void KXAreaText::changeTextState(const KXAreaTextState& state)
+{
+    const KXAreaTextState old = textState();
+    if (state == old)
+        return;
+    if (!parent()) {
+        applyTextState(state);
+        return;
+    }
+    QPointer<KXAreaText> guard(this);
+    record([guard, state] {
+               if (guard)
+                   guard->applyTextState(state);
+           },
+           [guard, old] {
+               if (guard)
+                   guard->applyTextState(old);
+           });
+}
+
 void KXAreaText::writeContent(QDomElement& area, const KXAreaFileContext&) const
 {
-    if (myHtml.isEmpty() && !myTextType && !mySpotColor)
+    const KXAreaTextState plain;
+    const bool formatted = myState.vAlignment != plain.vAlignment || myState.vPadding != plain.vPadding ||
+                           myState.hPadding != plain.hPadding || myState.background != plain.background ||
+                           myState.outline != plain.outline;
+    if (myHtml.isEmpty() && !myTextType && !mySpotColor && !formatted)
         return;
     QDomElement element = area.ownerDocument().createElement(QStringLiteral("text"));
     if (myTextType)
         element.setAttribute(QStringLiteral("type"), myTextType);
     if (mySpotColor)
         element.setAttribute(QStringLiteral("spotcolor"), 1);
+    if (formatted) {
+        element.setAttribute(QStringLiteral("valign"), myState.vAlignment);
+        element.setAttribute(QStringLiteral("vpadding"), myState.vPadding);
+        element.setAttribute(QStringLiteral("hpadding"), myState.hPadding);
+        element.setAttribute(QStringLiteral("box"), myState.background.name(QColor::HexArgb));
+        element.setAttribute(QStringLiteral("outlinecolor"), myState.outline.color().name(QColor::HexArgb));
+        element.setAttribute(QStringLiteral("outlinewidth"), myState.outline.width().value());
+    }
     element.appendChild(area.ownerDocument().createTextNode(myHtml));
     area.appendChild(element);
 }
@@ -125,7 +392,17 @@ void KXAreaText::readContent(const QDomElement& area, const KXAreaFileContext&)
         setSpotColorApplied(area.attribute(QStringLiteral("spotcolor")) == QLatin1String("1"));
         return;
     }
-    setHtml(element.text());
+    KXAreaTextState state;
+    state.html = element.text();
+    if (element.hasAttribute(QStringLiteral("valign"))) {
+        state.vAlignment = element.attribute(QStringLiteral("valign")).toInt();
+        state.vPadding = element.attribute(QStringLiteral("vpadding")).toDouble();
+        state.hPadding = element.attribute(QStringLiteral("hpadding")).toDouble();
+        state.background = QColor(element.attribute(QStringLiteral("box")));
+        state.outline.setColor(QColor(element.attribute(QStringLiteral("outlinecolor"))));
+        state.outline.setWidth(KXDistance(element.attribute(QStringLiteral("outlinewidth")).toDouble()));
+    }
+    changeTextState(state);
     setTextType(element.attribute(QStringLiteral("type")).toInt());
     setSpotColorApplied(element.attribute(QStringLiteral("spotcolor")) == QLatin1String("1"));
 }

@@ -8,7 +8,9 @@
 #include "KXPage.h"
 #include "KXUndoController.h"
 #include "KXScene.h"
+#include "KXSceneRenderer.h"
 #include "KXThumbnailCache.h"
+#include "KXUndoCommandTextTyping.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -22,7 +24,10 @@
 #include <QGraphicsRectItem>
 #include <QMimeData>
 #include <QPainter>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QWheelEvent>
+#include <memory>
 
 namespace {
 const qreal PAGE_GAP = 0;
@@ -138,6 +143,7 @@ void KXGraphicsPagesView::rebuild()
                 myItemsOfAreas.insert(area, item);
                 if (selected.contains(area))
                     item->setSelected(true);
+                item->setEditing(area == myEditedText);
             }
             x += page->size().width() + PAGE_GAP;
         }
@@ -180,6 +186,8 @@ void KXGraphicsPagesView::onSelectionChanged()
     if (myRebuilding)
         return;
     const KXAreaAbstractList selected = selectedAreas();
+    if (myEditedText && !(selected.size() == 1 && selected.first() == myEditedText))
+        endTextEditing();
     myActiveArea = selected.isEmpty() ? nullptr : selected.last();
     if (myActiveArea)
         myActivePage = myActiveArea->page();
@@ -384,6 +392,21 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
             return;
         }
     }
+    if (myEditedText && event->button() == Qt::LeftButton) {
+        const QGraphicsItem* item = myItemsOfAreas.value(myEditedText);
+        const QPointF scenePoint = mapToScene(event->pos());
+        if (item && item->contains(item->mapFromScene(scenePoint))) {
+            const int position = textPositionAt(scenePoint);
+            myMarkAnchor = (event->modifiers() & Qt::ShiftModifier) ? myEditedText->selectionStart() : position;
+            myEditedText->setSelection(myMarkAnchor, position);
+            myMarkingText = true;
+            ++myTypingSession;
+            showTextEditing();
+            event->accept();
+            return;
+        }
+        endTextEditing();
+    }
     // Where the areas were when the press began: only what the mouse moved
     // from there counts as moved.
     myPressPositions.clear();
@@ -407,8 +430,25 @@ void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
     QGraphicsView::mouseDoubleClickEvent(event);
 }
 
+void KXGraphicsPagesView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (myMarkingText && myEditedText) {
+        myEditedText->setSelection(myMarkAnchor, textPositionAt(mapToScene(event->pos())));
+        showTextEditing();
+        event->accept();
+        return;
+    }
+    QGraphicsView::mouseMoveEvent(event);
+}
+
 void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (myMarkingText) {
+        myMarkingText = false;
+        event->accept();
+        return;
+    }
+    const bool pressed = !myPressPositions.isEmpty();
     QGraphicsView::mouseReleaseEvent(event);
     // Areas dragged with the mouse: their new places become one change of
     // the product; the canvas only shows them until then.
@@ -421,8 +461,166 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
             moves << KXAreaMovementInstruction(area, area->rectInModel().topLeft() + (shown - *pressed));
     }
     myPressPositions.clear();
-    if (!moves.isEmpty())
+    if (!moves.isEmpty()) {
         emit applyMovementInstructions(moves);
+        return;
+    }
+    // A click on a text area that is the one selected area starts editing it.
+    const KXAreaAbstractList selected = selectedAreas();
+    auto* text = selected.size() == 1 ? qobject_cast<KXAreaText*>(selected.first()) : nullptr;
+    const QPointF scenePoint = mapToScene(event->pos());
+    const QGraphicsItem* item = text ? myItemsOfAreas.value(text) : nullptr;
+    if (pressed && event->button() == Qt::LeftButton && item && item->contains(item->mapFromScene(scenePoint)))
+        beginTextEditing(text, scenePoint);
+}
+
+void KXGraphicsPagesView::beginTextEditing(KXAreaText* area, const QPointF& scenePoint)
+{
+    if (myEditedText && myEditedText != area)
+        endTextEditing();
+    myEditedText = area;
+    const int position = textPositionAt(scenePoint);
+    area->setSelection(position, position);
+    area->clearSelection();
+    ++myTypingSession;
+    setFocus();
+    showTextEditing();
+}
+
+void KXGraphicsPagesView::endTextEditing()
+{
+    if (!myEditedText)
+        return;
+    KXAreaText* area = myEditedText;
+    myEditedText = nullptr;
+    myMarkingText = false;
+    area->clearSelection();
+    area->setTextCursor(-1);
+    ++myTypingSession;
+    if (QGraphicsItem* item = myItemsOfAreas.value(area))
+        static_cast<KXAreaGraphicsItem*>(item)->setEditing(false);
+}
+
+void KXGraphicsPagesView::showTextEditing()
+{
+    if (QGraphicsItem* item = myItemsOfAreas.value(myEditedText))
+        static_cast<KXAreaGraphicsItem*>(item)->setEditing(true);
+}
+
+int KXGraphicsPagesView::textPositionAt(const QPointF& scenePoint) const
+{
+    const auto* item = static_cast<const KXAreaGraphicsItem*>(myItemsOfAreas.value(myEditedText));
+    if (!item)
+        return 0;
+    QTransform toFrame;
+    const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(myEditedText, item->rect(), &toFrame));
+    const QPointF inDocument = toFrame.inverted().map(item->mapFromScene(scenePoint));
+    return qMax(0, document->documentLayout()->hitTest(inDocument, Qt::FuzzyHit));
+}
+
+bool KXGraphicsPagesView::isTextKey(const QKeyEvent* event) const
+{
+    if (!myEditedText)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_A:
+        if (event->modifiers() & Qt::ControlModifier)
+            return true;
+        break;
+    default:
+        break;
+    }
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && !event->text().isEmpty() && event->text().at(0).isPrint();
+}
+
+bool KXGraphicsPagesView::event(QEvent* event)
+{
+    // Keys that type into the edited text are not the actions' shortcuts.
+    if (event->type() == QEvent::ShortcutOverride && isTextKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QGraphicsView::event(event);
+}
+
+void KXGraphicsPagesView::typeIntoText(const std::function<void()>& edit)
+{
+    KXAreaText* area = myEditedText;
+    KXModel* product = area->model();
+    const KXAreaTextState before = area->textState();
+    // Outside a macro the area changes at once; the step is recorded here,
+    // so that one go of typing merges into one.
+    edit();
+    const KXAreaTextState after = area->textState();
+    if (product && after != before)
+        product->undoController()->pushMergeable(new KXUndoCommandTextTyping(area, before, after, myTypingSession));
+    showTextEditing();
+}
+
+void KXGraphicsPagesView::handleTextKey(QKeyEvent* event)
+{
+    KXAreaText* area = myEditedText;
+    const int length = area->text().size();
+    const int cursor = area->textCursor() < 0 ? length : qMin(area->textCursor(), length);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        endTextEditing();
+        return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        typeIntoText([area, event] { area->deleteCharacter(event->key() == Qt::Key_Backspace); });
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        typeIntoText([area] { area->insertText(QStringLiteral("\n")); });
+        return;
+    case Qt::Key_A:
+        if (event->modifiers() & Qt::ControlModifier) {
+            area->setSelection(0, length);
+            ++myTypingSession;
+            showTextEditing();
+            return;
+        }
+        break;
+    case Qt::Key_Left:
+        target = qMax(0, cursor - 1);
+        break;
+    case Qt::Key_Right:
+        target = qMin(length, cursor + 1);
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = length;
+        break;
+    default:
+        break;
+    }
+    if (target >= 0) {
+        const int anchor = shift ? (area->hasSelection() ? area->selectionAnchor() : cursor) : target;
+        area->setSelection(anchor, target);
+        if (!shift)
+            area->clearSelection();
+        ++myTypingSession;
+        showTextEditing();
+        return;
+    }
+    const QString typed = event->text();
+    typeIntoText([area, typed] { area->insertText(typed); });
 }
 
 void KXGraphicsPagesView::contextMenuEvent(QContextMenuEvent* event)
@@ -459,6 +657,11 @@ void KXGraphicsPagesView::wheelEvent(QWheelEvent* event)
 
 void KXGraphicsPagesView::keyPressEvent(QKeyEvent* event)
 {
+    if (isTextKey(event)) {
+        handleTextKey(event);
+        event->accept();
+        return;
+    }
     const bool control = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Plus:

@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaMovementInstruction.h"
+#include "KXAreaText.h"
 #include "KXFoto.h"
 #include "KXAreaAbstractList.h"
 #include "KXPage.h"
@@ -10,6 +11,7 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QPointer>
+#include <functional>
 
 class KXPage;
 class KXScene;
@@ -58,6 +60,12 @@ public:
     bool showsPlaceholders() const;
     // Drags of these formats (cliparts, masks, styles) are taken and passed on.
     void setAcceptedDropFormats(const QStringList& formats) { myDropFormats = formats; }
+    // A text edited in place: a click into a selected text area places the
+    // cursor, keys type and mark, a drag marks; the text tools then act on
+    // the marked part. What is typed in one go is one undo step.
+    KXAreaText* editedText() const { return myEditedText; }
+    void beginTextEditing(KXAreaText* area, const QPointF& scenePoint);
+    void endTextEditing();
 
 public slots:
     void selectAreas(const KXAreaAbstractList& areas);
@@ -106,8 +114,20 @@ protected:
     // Ctrl with the wheel, Ctrl and plus, minus or 0 zoom the canvas.
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    int textPositionAt(const QPointF& scenePoint) const;
+    bool isTextKey(const QKeyEvent* event) const;
+    void handleTextKey(QKeyEvent* event);
+    void typeIntoText(const std::function<void()>& edit);
+    void showTextEditing();
+    QPointer<KXAreaText> myEditedText;
+    bool myMarkingText = false;
+    int myMarkAnchor = 0;
+    int myTypingSession = 0;
+
     void onSelectionChanged();
     // A photo read in the background replaces the placeholders.
     void updatePlaceholders();

@@ -10,6 +10,9 @@
 #include "KXThumbnailCache.h"
 
 #include <QPainter>
+#include <QTextDocument>
+#include <QTransform>
+#include <memory>
 
 QRectF KXSceneRenderer::coverSource(const QSizeF& imageSize, const QSizeF& frame)
 {
@@ -58,13 +61,16 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
         else if (area->customColor().isValid())
             painter.fillRect(rect, area->customColor());
     } else if (const auto* text = qobject_cast<const KXAreaText*>(area)) {
+        if (text->backgroundColor().alpha() > 0)
+            painter.fillRect(rect, text->backgroundColor());
         if (text->hasContent()) {
-            QFont font = painter.font();
-            // Text size follows the area, as a text frame does in print.
-            font.setPixelSize(qMax(1, int(qMin(rect.height() / 3, rect.width() / 8))));
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, text->text());
+            QTransform toFrame;
+            const std::unique_ptr<QTextDocument> document(layoutText(text, rect, &toFrame));
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
+            painter.setTransform(toFrame, true);
+            document->drawContents(&painter);
+            painter.restore();
         }
     }
     const KXBorderConfig border = area->decoration().borderConfig();
@@ -136,4 +142,24 @@ QImage KXSceneRenderer::renderIntoImage(const KXScene* scene, const QSize& size,
 QImage KXSceneRenderer::renderPageIntoImage(const KXPage* page, const QSize& size)
 {
     return page ? renderPages({const_cast<KXPage*>(page)}, size, WaitForPhotos, nullptr) : QImage();
+}
+
+QTextDocument* KXSceneRenderer::layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame)
+{
+    // Documents lay out in pixels of 1/96 inch; the page counts tenths of a millimetre.
+    const qreal unitsPerPixel = 254.0 / 96.0;
+    QTextDocument* document = text->textDocument()->clone();
+    document->setDocumentMargin(0);
+    const qreal hPadding = qMax<qreal>(0, text->hPadding());
+    const qreal vPadding = qMax<qreal>(0, text->vPadding());
+    document->setTextWidth(qMax<qreal>(1, (rect.width() - 2 * hPadding) / unitsPerPixel));
+    const qreal height = document->size().height() * unitsPerPixel;
+    const qreal room = rect.height() - 2 * vPadding - height;
+    qreal top = rect.top() + vPadding;
+    if (text->vAlignment() & Qt::AlignBottom)
+        top += room;
+    else if (text->vAlignment() & Qt::AlignVCenter)
+        top += room / 2;
+    *toFrame = QTransform::fromTranslate(rect.left() + hPadding, top).scale(unitsPerPixel, unitsPerPixel);
+    return document;
 }

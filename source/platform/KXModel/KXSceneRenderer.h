@@ -5,6 +5,9 @@
 #include <QSize>
 
 class KXAreaAbstract;
+class KXAreaText;
+class QTextDocument;
+class QTransform;
 class KXPage;
 class KXScene;
 class QPainter;
@@ -34,6 +37,9 @@ public:
                           PhotoLoading loading = WaitForPhotos);
     // The part of the image that fills a frame of the given proportions
     // (centred, cutting off what sticks out).
+    // The text of a text area laid out for its frame, and the transform
+    // that puts the document onto the frame; the caller owns the document.
+    static QTextDocument* layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame);
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);
 
 private:

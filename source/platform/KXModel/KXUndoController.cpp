@@ -61,6 +61,13 @@ void KXUndoController::record(QUndoCommand* command)
     delete command;
 }
 
+void KXUndoController::pushMergeable(QUndoCommand* command)
+{
+    myStack.push(command);
+    if (myDepth == 0 && myModel)
+        myModel->setChanged();
+}
+
 void KXUndoController::setInstanceForTav()
 {
     tavInstance() = this;

@@ -29,6 +29,9 @@ public:
     void endMacro();
     // Applies the change; inside a macro it also becomes part of the step.
     void record(QUndoCommand* command);
+    // An undo step of its own that may merge with the step before it
+    // (typing); inside a macro it joins the macro.
+    void pushMergeable(QUndoCommand* command);
 
     // The controller of the product shown in the editor.
     void setInstanceForTav();

@@ -1,35 +1,38 @@
 #include "KXFontListModelFactory.h"
 
+#include "KXFontListModel.h"
+#include "KXFontSettings.h"
 #include "KXFontTester.h"
 
-#include <QStringListModel>
-
-KXFontListModelFactory::KXFontListModelFactory(KXFontTester* fontTester, QObject* parent)
-    : QObject(parent), myFontTester(fontTester), myPrintable(new QStringListModel(this)),
-      mySpotColor(new QStringListModel(this))
+KXFontListModelFactory::KXFontListModelFactory(KXFontTester* tester) : myFontTester(tester)
 {
-    refresh();
-    if (fontTester)
-        connect(fontTester, &KXFontTester::fontsChanged, this, [this] {
-            refresh();
-            emit fontListModelsChanged(myPrintable, mySpotColor);
-        });
+    if (tester)
+        connect(tester, &KXFontTester::goodFontsChanged, this, &KXFontListModelFactory::handleFontsChanged);
 }
 
-void KXFontListModelFactory::refresh()
+KXFontListModel* KXFontListModelFactory::makeModel(const QStringList& fonts) const
 {
-    if (!myFontTester)
-        return;
-    myPrintable->setStringList(myFontTester->goodFonts());
-    mySpotColor->setStringList(myFontTester->spotColorFonts());
+    auto* model = new KXFontListModel(nullptr, fonts);
+    KXFontSettings* settings = KXFontSettings::instance();
+    model->setFavoritFonts(settings->favoriteFonts());
+    connect(settings, &KXFontSettings::favoriteFontsChanged, model, &KXFontListModel::setFavoritFonts);
+    return model;
 }
 
-QAbstractItemModel* KXFontListModelFactory::printableFontListModel() const
+KXFontListModel* KXFontListModelFactory::printableFontListModel() const
 {
-    return myPrintable;
+    return makeModel(myFontTester ? myFontTester->goodFonts() : QStringList());
 }
 
-QAbstractItemModel* KXFontListModelFactory::spotColorSupportingFontsListModel() const
+KXFontListModel* KXFontListModelFactory::spotColorSupportingFontsListModel() const
 {
-    return mySpotColor;
+    return makeModel(myFontTester ? myFontTester->spotColorFonts() : QStringList());
+}
+
+void KXFontListModelFactory::handleFontsChanged(const QStringList& theList)
+{
+    Q_UNUSED(theList)
+    KXFontListModel* spotColour = spotColorSupportingFontsListModel();
+    KXFontListModel* printable = printableFontListModel();
+    emit fontListModelsChanged(printable, spotColour);
 }

@@ -1,27 +1,31 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
+class KXFontListModel;
 class KXFontTester;
-class QAbstractItemModel;
-class QStringListModel;
 
-// The two font lists of the text tools, kept up to date with the font tester.
+// The two font lists of the text tools (all printable fonts, and those
+// that print in a spot colour), made anew whenever the tester's fonts change.
 class KXFontListModelFactory : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit KXFontListModelFactory(KXFontTester* fontTester, QObject* parent = nullptr);
-    QAbstractItemModel* printableFontListModel() const;
-    QAbstractItemModel* spotColorSupportingFontsListModel() const;
+    explicit KXFontListModelFactory(KXFontTester* tester);
+    KXFontTester* fontTester() const { return myFontTester; }
+    // A new model each time; the receiver owns it.
+    KXFontListModel* printableFontListModel() const;
+    KXFontListModel* spotColorSupportingFontsListModel() const;
+
+public slots:
+    void handleFontsChanged(const QStringList& theList);
 
 signals:
-    void fontListModelsChanged(QAbstractItemModel* printable, QAbstractItemModel* spotColor);
+    void fontListModelsChanged(KXFontListModel* printable, KXFontListModel* spotColour);
 
 private:
-    void refresh();
+    KXFontListModel* makeModel(const QStringList& fonts) const;
     KXFontTester* myFontTester;
-    QStringListModel* myPrintable;
-    QStringListModel* mySpotColor;
 };

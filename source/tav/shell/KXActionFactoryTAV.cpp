@@ -16,6 +16,7 @@
 #include "KXDetailsDockWidgetManager.h"
 #include "KXEditorSettings.h"
 #include "KXFontFamilyAction.h"
+#include "KXFontListModel.h"
 #include "KXFontListModelFactory.h"
 #include "KXFontTester.h"
 #include "KXFotoEditorInterface.h"
@@ -239,6 +240,7 @@ void KXActionFactoryTAV::updateFontFamilyAction(KXFontTester* fontTester, QActio
     if (!fontFamily)
         return;
     auto* models = new KXFontListModelFactory(fontTester);
+    models->setParent(fontFamily);
     fontFamily->setFontModels(models->printableFontListModel(), models->spotColorSupportingFontsListModel());
     connect(models, &KXFontListModelFactory::fontListModelsChanged, fontFamily, &KXFontFamilyAction::setFontModels);
 }

@@ -35,6 +35,7 @@
 #include "KXProgramModeAbstract.h"
 #include "KXScene.h"
 #include "KXSpotColorAction.h"
+#include "KXTextFormatController.h"
 #include "KXTemplateRegistry.h"
 
 #include <QAction>
@@ -791,6 +792,10 @@ void KXActionStateController::configureAreaLayoutActions()
 
     updatePositionRelatedActionsForAreaList(selection);
     updateContentRelatedActionsForAreaList(selection);
+    // Texts printed in the product's ink take no colour or outline of their own.
+    setActionEnabled(107, KXTextFormatController::instance()->fontColorEnabled());
+    setActionEnabled(513, KXTextFormatController::instance()->outlineEnabled());
+    setActionEnabled(514, KXTextFormatController::instance()->outlineEnabled());
     // The cover's title and the spine text have their own action.
     const bool titleOrSpine = model()
                               && ((model()->titleArea() && selection.contains(model()->titleArea()))

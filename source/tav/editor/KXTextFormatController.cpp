@@ -1,0 +1,384 @@
+#include "KXTextFormatController.h"
+
+#include "KXActionRegistry.h"
+#include "KXAreaText.h"
+#include "KXArticle.h"
+#include "KXFontCreator.h"
+#include "KXFontSettings.h"
+#include "KXGraphicsPagesView.h"
+#include "KXLogger.h"
+#include "KXMacroListOfCommands.h"
+#include "KXModel.h"
+#include "KXPhotoFunController.h"
+#include "KXTextFormatChange.h"
+#include "KXTextFormatConfig.h"
+#include "KXUndoCommandAreaSetBackgroundColor.h"
+#include "KXUndoCommandAreaSetTextFormat.h"
+
+#include <functional>
+
+namespace {
+const int ACTION_FONT_FAMILY = 106;
+const int ACTION_FONT_COLOR = 107;
+const int ACTION_FONT_SIZE = 162;
+
+// One user action on the selected texts: the configuration and each
+// area change inside one macro of the product.
+void inAreaMacro(KXTextFormatController* controller, const std::function<void()>& changeConfig,
+                 const std::function<void(KXAreaText*)>& changeArea, const std::function<void()>& finish = {})
+{
+    const QList<KXAreaText*> first = controller->targetAreas();
+    KXMacroListOfCommands macro(first.isEmpty() ? nullptr : first.first()->model());
+    macro.beginMacro();
+    changeConfig();
+    for (KXAreaText* area : controller->targetAreas())
+        changeArea(area);
+    if (finish)
+        finish();
+    macro.endMacro();
+}
+
+// Format changes given to all targets as one step; nothing without targets.
+void runFormatCommand(const KXAreaAbstractList& targets, const QList<KXTextFormatChange>& changes)
+{
+    if (targets.isEmpty())
+        return;
+    KXMacroListOfCommands macro(targets.first()->model());
+    macro.beginMacro();
+    for (const KXTextFormatChange& change : changes)
+        macro.add(new KXUndoCommandAreaSetTextFormat(targets, change));
+    macro.execute();
+    macro.endMacro();
+}
+}
+
+KXTextFormatController::KXTextFormatController()
+{
+    setObjectName(QStringLiteral("KXTextFormatController"));
+    textFormatConfig()->setFontFamily(KXFontCreator::defaultFontFamily());
+    connect(textFormatConfig(), &KXTextFormatConfig::currentTextFormatChanged, this,
+            qOverload<>(&KXTextFormatController::updateTextControls));
+}
+
+KXTextFormatConfig* KXTextFormatController::textFormatConfig() const
+{
+    return KXTextFormatConfig::instance();
+}
+
+void KXTextFormatController::setCurrentTextFormat(const KXTextFormat& theFormat)
+{
+    textFormatConfig()->setCurrentTextFormat(theFormat);
+}
+
+KXTextFormat KXTextFormatController::currentTextFormat() const
+{
+    return textFormatConfig()->currentTextFormat();
+}
+
+void KXTextFormatController::updateTextControls()
+{
+    updateTextControls(currentTextFormat(), KXIntRange(0, 0), -1);
+}
+
+void KXTextFormatController::updateTextControls(const KXTextFormat& format, const KXIntRange& range, int value)
+{
+    textFormatConfig()->configure(format, range, value);
+    KXActionRegistry::instance()->setActionEnabled(ACTION_FONT_COLOR, fontColorEnabled());
+    emit textControlsUpdated();
+}
+
+KXAreaAbstractList KXTextFormatController::selectedAreas() const
+{
+    KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    return canvas ? canvas->selectedAreas() : KXAreaAbstractList();
+}
+
+QList<KXAreaText*> KXTextFormatController::targetAreas() const
+{
+    return selectedAreas().filter<KXAreaText>();
+}
+
+KXAreaAbstractList KXTextFormatController::targetAreasAbstract() const
+{
+    KXAreaAbstractList result;
+    for (KXAreaText* area : targetAreas())
+        result << area;
+    return result;
+}
+
+KXArticle KXTextFormatController::article() const
+{
+    KXModel* product = KXPhotoFunController::instance()->model();
+    return product ? product->article() : KXArticle();
+}
+
+KXAlignment KXTextFormatController::mergeAlignment(KXAlignment oldAlignment, KXAlignment newAlignment)
+{
+    if (newAlignment & KXVerticalAlignmentMask)
+        return newAlignment | (oldAlignment & KXHorizontalAlignmentMask);
+    return newAlignment | (oldAlignment & KXVerticalAlignmentMask);
+}
+
+QColor KXTextFormatController::printableColor(const QColor& color) const
+{
+    if (!article().productImageFXsAreGray())
+        return color;
+    const int grey = (11 * color.red() + 16 * color.green() + 5 * color.blue()) / 32;
+    return QColor(grey, grey, grey, color.alpha());
+}
+
+bool KXTextFormatController::spotColorBlocks(bool strict) const
+{
+    // A text printed in the product's ink takes no colour of its own.
+    Q_UNUSED(strict)
+    for (KXAreaText* area : targetAreas()) {
+        if (area->spotColorApplied() && area->model() && area->model()->spotColor().isValid())
+            return true;
+    }
+    return false;
+}
+
+bool KXTextFormatController::fontColorEnabled() const
+{
+    return !spotColorBlocks(true) && !targetAreas().isEmpty();
+}
+
+bool KXTextFormatController::outlineEnabled() const
+{
+    return !spotColorBlocks(false) && !targetAreas().isEmpty();
+}
+
+QFont KXTextFormatController::currentFont() const
+{
+    return currentTextFormat().font();
+}
+
+QString KXTextFormatController::getFontFamily() const
+{
+    return currentFont().family();
+}
+
+int KXTextFormatController::getFontSize() const
+{
+    return currentFont().pointSize();
+}
+
+KXTextFormat KXTextFormatController::currentUserTextFormat() const
+{
+    return KXFontSettings::instance()->format();
+}
+
+bool KXTextFormatController::isUserTextFormatDefault() const
+{
+    return KXFontSettings::instance()->isUserFormatDefault();
+}
+
+void KXTextFormatController::updateTextBGColor(const QColor& color)
+{
+    textFormatConfig()->silentUpdateBGColor(color);
+}
+
+void KXTextFormatController::toggleTextBold(bool theEnabledFlag)
+{
+    inAreaMacro(
+        this, [&] { textFormatConfig()->setFontBold(theEnabledFlag); },
+        [&](KXAreaText* area) { area->toggleTextBold(theEnabledFlag); });
+}
+
+void KXTextFormatController::toggleTextItalics(bool theEnabledFlag)
+{
+    inAreaMacro(
+        this, [&] { textFormatConfig()->setFontItalic(theEnabledFlag); },
+        [&](KXAreaText* area) { area->toggleTextItalics(theEnabledFlag); });
+}
+
+void KXTextFormatController::toggleTextUnderlined(bool theEnabledFlag)
+{
+    inAreaMacro(
+        this, [&] { textFormatConfig()->setFontUnderline(theEnabledFlag); },
+        [&](KXAreaText* area) { area->toggleTextUnderlined(theEnabledFlag); });
+}
+
+void KXTextFormatController::setTextAlignment(KXAlignment flag)
+{
+    inAreaMacro(
+        this, [&] { textFormatConfig()->setAlignment(mergeAlignment(currentTextFormat().alignment(), flag)); },
+        [&](KXAreaText* area) { area->setTextAlignment(flag); });
+}
+
+void KXTextFormatController::setTextAlignLeft()
+{
+    setTextAlignment(Qt::AlignLeft);
+}
+
+void KXTextFormatController::setTextAlignRight()
+{
+    setTextAlignment(Qt::AlignRight);
+}
+
+void KXTextFormatController::setTextAlignCentered()
+{
+    setTextAlignment(Qt::AlignHCenter);
+}
+
+void KXTextFormatController::setTextAlignJustified()
+{
+    setTextAlignment(Qt::AlignJustify);
+}
+
+void KXTextFormatController::setTextVAlignment(KXAlignment flag)
+{
+    const KXAreaAbstractList targets = targetAreasAbstract();
+    if (targets.isEmpty())
+        return;
+    textFormatConfig()->setAlignment((currentTextFormat().alignment() & KXHorizontalAlignmentMask) | flag);
+    runFormatCommand(targets, {KXTextFormatChange::createVAlignmentChange(flag)});
+}
+
+void KXTextFormatController::setTextVAlignTop()
+{
+    setTextVAlignment(Qt::AlignTop);
+}
+
+void KXTextFormatController::setTextVAlignCentered()
+{
+    setTextVAlignment(Qt::AlignVCenter);
+}
+
+void KXTextFormatController::setTextVAlignBottom()
+{
+    setTextVAlignment(Qt::AlignBottom);
+}
+
+void KXTextFormatController::setTextLineHeight(int theLineHeight)
+{
+    if (targetAreas().isEmpty())
+        return;
+    inAreaMacro(
+        this, [&] { textFormatConfig()->setLineHeight(theLineHeight); },
+        [&](KXAreaText* area) { area->setTextLineHeight(theLineHeight); });
+}
+
+void KXTextFormatController::setTextIndent(const KXDistance& theIndent)
+{
+    const KXAreaAbstractList targets = targetAreasAbstract();
+    if (targets.isEmpty())
+        return;
+    runFormatCommand(targets, {KXTextFormatChange::createVPaddingChange(theIndent),
+                               KXTextFormatChange::createHPaddingChange(theIndent)});
+    textFormatConfig()->setIndentMargin(theIndent);
+}
+
+void KXTextFormatController::setTextFamily(const QString& textFamily)
+{
+    KXLogger::instance()->legacyLog(QStringLiteral("CP: family=%1").arg(textFamily));
+    KXLogger::instance()->logAction(ACTION_FONT_FAMILY);
+    inAreaMacro(
+        this,
+        [&] {
+            textFormatConfig()->setFontFamily(textFamily);
+            KXFontSettings::instance()->addFavoriteFont(textFamily);
+        },
+        [&](KXAreaText* area) { area->setTextFamily(getFontFamily()); });
+}
+
+void KXTextFormatController::setTextSize(int fontSize)
+{
+    KXLogger::instance()->legacyLog(QStringLiteral("CP: textsize=%1").arg(fontSize));
+    KXLogger::instance()->logAction(ACTION_FONT_SIZE);
+    inAreaMacro(
+        this, [&] { textFormatConfig()->setFontPointSize(fontSize); },
+        [&](KXAreaText* area) { area->setTextSize(getFontSize()); }, [this] { updateTextControls(); });
+}
+
+void KXTextFormatController::increaseOrDecreaseFontSizeInSteps(KXTextFormatMaskEnum theChangeMode)
+{
+    inAreaMacro(
+        this, [] {}, [&](KXAreaText* area) { area->increaseOrDecreaseTextSize(theChangeMode); });
+    updateTextControls();
+}
+
+void KXTextFormatController::increaseTextSize()
+{
+    increaseOrDecreaseFontSizeInSteps(KXTextFormatIncreaseSize);
+}
+
+void KXTextFormatController::decreaseTextSize()
+{
+    increaseOrDecreaseFontSizeInSteps(KXTextFormatDecreaseSize);
+}
+
+void KXTextFormatController::setTextColor(const QColor& theColor)
+{
+    KXLogger::instance()->log(QStringLiteral("CP: textcolor=%1").arg(theColor.name()));
+    const QColor printed = printableColor(theColor);
+    inAreaMacro(
+        this, [&] { textFormatConfig()->setFGColor(theColor); },
+        [&](KXAreaText* area) { area->setTextColor(printed); });
+}
+
+void KXTextFormatController::setTextBackgroundColor(const QColor& theColor)
+{
+    KXLogger::instance()->log(QStringLiteral("CP: textboxcolor=%1").arg(theColor.name()));
+    textFormatConfig()->setBGColor(theColor);
+    const KXAreaAbstractList targets = targetAreasAbstract();
+    if (targets.isEmpty())
+        return;
+    auto* command = new KXUndoCommandAreaSetBackgroundColor(targets, printableColor(theColor));
+    KXMacroListOfCommands macro(command->model());
+    macro.add(command);
+    macro.execute();
+}
+
+void KXTextFormatController::setTextOutlineColor(const QColor& theColor)
+{
+    KXLogger::instance()->log(QStringLiteral("CP: textoutlinecolor=%1").arg(theColor.name()));
+    const QColor printed = printableColor(theColor);
+    KXOutlineConfig last;
+    for (KXAreaText* area : targetAreas()) {
+        KXOutlineConfig outline = area->outlineConfig();
+        outline.setColor(printed);
+        if (printed != QColor(Qt::transparent) && !outline.isEnabled())
+            outline.setWidth(KXDistance(1.0));
+        area->setOutlineConfig(outline);
+        last = outline;
+    }
+    textFormatConfig()->silentUpdateOutlineConfig(last);
+}
+
+void KXTextFormatController::setTextOutlineWidth(const KXDistance& theWidth)
+{
+    KXLogger::instance()->log(QStringLiteral("CP: textoutlinewidth=%1").arg(theWidth.describeForLog()));
+    KXOutlineConfig last;
+    for (KXAreaText* area : targetAreas()) {
+        KXOutlineConfig outline = area->outlineConfig();
+        outline.setWidth(theWidth);
+        area->setOutlineConfig(outline);
+        last = outline;
+    }
+    textFormatConfig()->silentUpdateOutlineConfig(last);
+}
+
+void KXTextFormatController::savePreferences()
+{
+    KXFontSettings::instance()->setUserTextFormat(currentTextFormat());
+}
+
+KXTextFormat KXTextFormatController::loadPreferences()
+{
+    const KXTextFormat format = currentUserTextFormat();
+    setCurrentTextFormat(format);
+    const KXAreaAbstractList targets = targetAreasAbstract();
+    if (!targets.isEmpty()) {
+        KXMacroListOfCommands macro(targets.first()->model());
+        macro.add(new KXUndoCommandAreaSetTextFormat(targets, KXTextFormatChange(format, KXTextFormatAll)));
+        macro.execute();
+    }
+    return format;
+}
+
+KXTextFormat KXTextFormatController::resetToFactoryDefault()
+{
+    KXFontSettings::instance()->resetUserFormatToFactoryDefault();
+    return loadPreferences();
+}
