@@ -35,6 +35,9 @@ public:
     // The part of the image that fills a frame of the given proportions
     // (centred, cutting off what sticks out).
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);
+    // The page's number where the product's page-number settings put it;
+    // nothing on cover pages or while the product shows no page numbers.
+    static void paintPageNumber(QPainter& painter, const KXPage* page, const QPointF& topLeft);
 
 private:
     static bool paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading);
