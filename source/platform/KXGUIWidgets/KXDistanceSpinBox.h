@@ -2,8 +2,8 @@
 
 #include <QDoubleSpinBox>
 
-// A length in millimetres (the unit panels show) with one decimal.
-// clear() shows no value, for selections whose areas differ.
+// A length in millimetres (the unit panels show) with one decimal. It
+// speaks plain numbers: the model's distance type lies in a higher layer.
 class KXDistanceSpinBox : public QDoubleSpinBox
 {
     Q_OBJECT

@@ -7,8 +7,8 @@
 #include <QLabel>
 
 namespace {
-// Frames are in hundredths of a millimetre.
-const double UNITS_PER_MM = 100.0;
+// Frames are in tenths of a millimetre.
+const double UNITS_PER_MM = 10.0;
 }
 
 KXAreaPositioningEditor::KXAreaPositioningEditor(QWidget* parent) : QWidget(parent)

@@ -109,15 +109,13 @@ void KXSceneRenderer::paintPageNumber(QPainter& painter, const KXPage* page, con
     const int number = page->visiblePageNumber();
     if (!config.isVisible() || number <= 0)
         return;
-    // Page units are hundredths of a millimetre, distances tenths.
-    const auto units = [](const KXDistance& distance, qreal fallback) {
-        return distance.isValid() ? distance.storedValue() * 10.0 : fallback;
-    };
-    const qreal horizontal = units(config.textFormat.indentMargin, 2000);
-    const qreal vertical = units(config.textFormat.verticalIndentMargin, 2000);
+    // Page units and stored distances are both tenths of a millimetre.
+    const auto units = [](const KXDistance& distance) { return distance.isValid() ? distance.storedValue() : 200; };
+    const qreal horizontal = units(config.textFormat.indentMargin);
+    const qreal vertical = units(config.textFormat.verticalIndentMargin);
     QFont font = config.textFormat.font;
     const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
-    font.setPixelSize(qMax(1, qRound(points * 25.4 / 72.0 * 100.0)));
+    font.setPixelSize(qMax(1, qRound(points * 25.4 / 72.0 * 10.0)));
     const QString text = config.textForPage(number);
     const QFontMetricsF metrics(font);
     const QSizeF textSize(metrics.horizontalAdvance(text), metrics.height());
@@ -141,7 +139,7 @@ void KXSceneRenderer::paintPageNumber(QPainter& painter, const KXPage* page, con
     if (outline.isValid() && outline.alpha() > 0 && config.textFormat.outline.width.isValid()) {
         QPainterPath path;
         path.addText(box.left(), box.top() + metrics.ascent(), font, text);
-        painter.strokePath(path, QPen(outline, config.textFormat.outline.width.storedValue() * 10.0));
+        painter.strokePath(path, QPen(outline, config.textFormat.outline.width.storedValue()));
     }
     painter.setFont(font);
     painter.setPen(config.textFormat.foreground.isValid() ? config.textFormat.foreground : QColor(Qt::black));

@@ -124,6 +124,11 @@ struct PositionCase
     bool marginEnabled;
 };
 
+void PrintTo(const PositionCase& value, std::ostream* os)
+{
+    *os << "position " << value.position;
+}
+
 class PageNumberingPanelPosition : public PageNumberingPanel, public ::testing::WithParamInterface<PositionCase>
 {
 };
@@ -153,6 +158,11 @@ struct WeightCase
     int weight;
     bool bold;
 };
+
+void PrintTo(const WeightCase& value, std::ostream* os)
+{
+    *os << "weight " << value.weight;
+}
 
 class PageNumberingPanelWeight : public PageNumberingPanel, public ::testing::WithParamInterface<WeightCase>
 {
@@ -212,6 +222,21 @@ protected:
     static KXPhotoFunController* editor() { return KXPhotoFunController::instance(); }
     static KXPageNumberingController* controller() { return editor()->pageNumberingController(); }
     int undoSteps() { return product->undoController()->steps(); }
+    static const int IMAGE_SIZE = 300;
+    // Where the page shows red, in a square picture of the page (an empty rectangle: nowhere).
+    static QRect redArea(const KXPage* page)
+    {
+        const QImage image = KXSceneRenderer::renderPageIntoImage(page, QSize(IMAGE_SIZE, IMAGE_SIZE));
+        QRect area;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor color(image.pixel(x, y));
+                if (color.red() > 200 && color.green() < 80 && color.blue() < 80)
+                    area |= QRect(x, y, 1, 1);
+            }
+        }
+        return area;
+    }
 
     QStackedWidget stack;
     KXController start{nullptr, "start"};
@@ -295,14 +320,47 @@ TEST_F(PageNumbering, NumbersSurviveSavingAndReloadingAndShowOnTheNormalPages)
     EXPECT_EQ(reloaded->pageNumberConfig(), product->pageNumberConfig());
     EXPECT_EQ(reloaded->pageNumberConfig().textForPage(4), QStringLiteral("- IV -"));
 
-    const auto redPixels = [](const QImage& image) {
-        int red = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                red += QColor(image.pixel(x, y)) == QColor(Qt::red) ? 1 : 0;
-        return red;
-    };
-    EXPECT_GT(redPixels(KXSceneRenderer::renderPageIntoImage(pageNumbered(product, 1), QSize(200, 200))), 0);
-    EXPECT_EQ(redPixels(KXSceneRenderer::renderPageIntoImage(product->firstScene()->pages().first(), QSize(200, 200))),
-              0);
+    EXPECT_FALSE(redArea(pageNumbered(product, 1)).isEmpty());
+    EXPECT_TRUE(redArea(product->firstScene()->pages().first()).isEmpty());
 }
+
+struct PlaceCase
+{
+    int position;
+    int pageNumber;
+    Qt::Alignment expected;
+};
+
+void PrintTo(const PlaceCase& value, std::ostream* os)
+{
+    *os << "position " << value.position << " on page " << value.pageNumber;
+}
+
+class PageNumberPlace : public PageNumbering, public ::testing::WithParamInterface<PlaceCase>
+{
+};
+
+// Outer means the left edge of a left page and the right edge of a right one.
+TEST_P(PageNumberPlace, TheNumberStandsWhereThePositionPutsIt)
+{
+    KXPageNumberConfig config = numbersAt(GetParam().position);
+    config.textFormat.font.setPointSize(40);
+    config.textFormat.foreground = Qt::red;
+    controller()->changePageNumbering(config);
+    const QRect drawn = redArea(pageNumbered(product, GetParam().pageNumber));
+    ASSERT_FALSE(drawn.isEmpty());
+    const int third = IMAGE_SIZE / 3;
+    Qt::Alignment found = drawn.center().y() < third ? Qt::AlignTop : Qt::AlignBottom;
+    const int column = drawn.center().x() / third;
+    found |= column == 0 ? Qt::AlignLeft : column == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+    EXPECT_EQ(found, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PageNumberPlace,
+    ::testing::Values(PlaceCase{KXPageNumberOuterBottom, 1, Qt::AlignLeft | Qt::AlignBottom},
+                      PlaceCase{KXPageNumberOuterBottom, 2, Qt::AlignRight | Qt::AlignBottom},
+                      PlaceCase{KXPageNumberOuterTop, 1, Qt::AlignLeft | Qt::AlignTop},
+                      PlaceCase{KXPageNumberOuterTop, 2, Qt::AlignRight | Qt::AlignTop},
+                      PlaceCase{KXPageNumberTopCentre, 2, Qt::AlignHCenter | Qt::AlignTop},
+                      PlaceCase{KXPageNumberBottomCentre, 1, Qt::AlignHCenter | Qt::AlignBottom}));

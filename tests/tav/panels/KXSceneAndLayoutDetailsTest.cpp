@@ -1,5 +1,6 @@
 #include "../editor/KXEditorAreaFixture.h"
 
+#include "KXActionRegistry.h"
 #include "KXAngleEditor.h"
 #include "KXAreaPositioningEditor.h"
 #include "KXDetailsWidgetLayout.h"
@@ -10,6 +11,7 @@
 #include "KXPageNumberingWidget.h"
 
 #include <QSpinBox>
+#include <QToolBar>
 
 namespace {
 struct RotationCase
@@ -19,6 +21,13 @@ struct RotationCase
     int angle;
     int positioned;
 };
+
+void PrintTo(const RotationCase& value, std::ostream* os)
+{
+    *os << "types";
+    for (int type : value.selectedTypes)
+        *os << " " << type;
+}
 } // namespace
 
 // The arrange page works on the selected areas that can be turned: a
@@ -99,3 +108,18 @@ TEST_P(SceneBookDetails, ThePageNumberGroupFollowsWhetherTheProductAllowsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Allowed, SceneBookDetails, ::testing::Bool());
+
+TEST_F(LayoutDetailsTurning, TypeZeroInARowSeparatesTheGroupsOfButtons)
+{
+    KXDetailsWidgetLayout page(nullptr);
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    EXPECT_TRUE(registry->action(0)->isSeparator());
+    bool found = false;
+    for (const QToolBar* bar : page.findChildren<QToolBar*>()) {
+        if (bar->actions().contains(registry->action(138))) {
+            found = true;
+            EXPECT_EQ(bar->actions().indexOf(registry->action(0)), 4);
+        }
+    }
+    EXPECT_TRUE(found);
+}
