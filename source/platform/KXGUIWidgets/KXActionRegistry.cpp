@@ -42,7 +42,12 @@ QAction* KXActionRegistry::action(int actionType)
     if (QAction* existing = myActions.value(actionType))
         return existing;
     QAction* built = nullptr;
-    if (KXActionFactoryAbstract* factory = factoryFor(actionType)) {
+    if (actionType == 0) {
+        // Type 0 separates groups of buttons in tool rows.
+        built = new QAction();
+        built->setSeparator(true);
+        built->setObjectName(QStringLiteral("action_0"));
+    } else if (KXActionFactoryAbstract* factory = factoryFor(actionType)) {
         QObject* receiver = factory->actionTarget(actionType);
         const QByteArray slot = factory->slot(actionType);
         built = factory->buildAction(actionType, receiver, slot.constData());

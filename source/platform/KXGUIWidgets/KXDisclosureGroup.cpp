@@ -2,7 +2,9 @@
 
 #include "KXDisclosureGroupSettings.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVariant>
 #include <QVBoxLayout>
@@ -17,7 +19,10 @@ KXDisclosureGroup::KXDisclosureGroup(const KXDisclosureType& type, QWidget* pare
     myHeader->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     myHeader->setText(type.encode());
     myHeader->setProperty("cssstyle", QStringLiteral("disclosureHeader"));
-    layout->addWidget(myHeader);
+    auto* headerRow = new QHBoxLayout();
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->addWidget(myHeader, 1);
+    layout->addLayout(headerRow);
     layout->addWidget(myContent);
     if (withFinishLine) {
         auto* line = new QFrame(this);
@@ -44,4 +49,45 @@ void KXDisclosureGroup::disclose(bool open)
     myContent->setVisible(open);
     KXDisclosureGroupSettings::instance()->setGroupDisclosed(myType, open);
     emit disclosed(open);
+}
+
+void KXDisclosureGroup::setCheckable(bool checkable)
+{
+    if (checkable == isCheckable())
+        return;
+    if (!checkable) {
+        delete myCheck;
+        myCheck = nullptr;
+        return;
+    }
+    myCheck = new QCheckBox(this);
+    myCheck->setObjectName(QStringLiteral("disclosureGroupCheck"));
+    myCheck->setText(myHeader->text());
+    myHeader->setText(QString());
+    auto* headerRow = qobject_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout());
+    headerRow->insertWidget(1, myCheck, 1);
+    headerRow->setStretch(0, 0);
+    connect(myCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (!signalsBlocked())
+            emit toggled(on);
+    });
+}
+
+bool KXDisclosureGroup::isChecked() const
+{
+    return myCheck && myCheck->isChecked();
+}
+
+void KXDisclosureGroup::setChecked(bool checked)
+{
+    if (myCheck)
+        myCheck->setChecked(checked);
+}
+
+QWidget* KXDisclosureGroup::createFinishLine(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QToolButton;
 
 // A collapsible section of a panel: a header button over a content widget.
@@ -19,16 +20,26 @@ public:
     QWidget* contentWidget() const { return myContent; }
     bool isDisclosed() const;
     bool hasFinishLine() const { return myFinishLine != nullptr; }
+    // A checkable group switches what it describes on and off with a box
+    // in its header; it starts unchecked.
+    void setCheckable(bool checkable);
+    bool isCheckable() const { return myCheck != nullptr; }
+    bool isChecked() const;
+    // A thin line for the content, separating parts of it.
+    static QWidget* createFinishLine(QWidget* parent);
 
 public slots:
     void disclose(bool open);
+    void setChecked(bool checked);
 
 signals:
     void disclosed(bool open);
+    void toggled(bool on);
 
 private:
     KXDisclosureType myType;
     QToolButton* myHeader;
     QWidget* myContent;
     QWidget* myFinishLine = nullptr;
+    QCheckBox* myCheck = nullptr;
 };

@@ -24,6 +24,7 @@ QStringList KXFontTester::badFonts() const
 
 void KXFontTester::updateFonts()
 {
+    myUpdateWasRun = true;
     QStringList good;
     const QStringList bad = badFonts();
     for (const QString& family : QFontDatabase().families()) {

@@ -16,6 +16,8 @@ class KXFontTester : public QObject, public KXSettings, public KXSingleton<KXFon
 
 public:
     void updateFonts();
+    // The font check has run at least once (the lists are meaningful).
+    bool updateWasRun() const { return myUpdateWasRun; }
     QStringList goodFonts() const { return myGoodFonts; }
     QStringList spotColorFonts() const { return myGoodFonts; }
     void setInternalUseOnlyFonts(const QSet<QString>& families);
@@ -35,5 +37,6 @@ public:
 private:
     KXFontTester() : KXSettings(QStringLiteral("Fonts")) {}
     QStringList myGoodFonts;
+    bool myUpdateWasRun = false;
     QSet<QString> myInternalOnly;
 };

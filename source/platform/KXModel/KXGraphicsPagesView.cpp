@@ -1,4 +1,5 @@
 #include "KXGraphicsPagesView.h"
+#include "KXSceneRenderer.h"
 
 #include "KXAreaText.h"
 
@@ -91,6 +92,9 @@ void KXGraphicsPagesView::setPageBundle(KXScene* scene)
             connect(page, &KXPage::areasChanged, this, &KXGraphicsPagesView::rebuild);
             myWatchedPages << page;
         }
+        if (scene->model())
+            connect(scene->model(), &KXModel::pageNumberingChanged, this, &KXGraphicsPagesView::rebuild,
+                    Qt::UniqueConnection);
     }
     rebuild();
 }
@@ -98,6 +102,13 @@ void KXGraphicsPagesView::setPageBundle(KXScene* scene)
 void KXGraphicsPagesView::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawForeground(painter, rect);
+    if (myScene) {
+        qreal left = 0;
+        for (const KXPage* page : myScene->pages()) {
+            KXSceneRenderer::paintPageNumber(*painter, page, QPointF(left, 0));
+            left += page->size().width() + PAGE_GAP;
+        }
+    }
     if (!myGoldenSection || !myScene)
         return;
     // Golden-section guides on every page.

@@ -233,6 +233,12 @@ KXPage* KXModel::lastPageOfType(int pageTypeMask) const
     return nullptr;
 }
 
+void KXModel::applyPageNumberConfig(const KXPageNumberConfig& config)
+{
+    myPageNumberConfig = config;
+    emit pageNumberingChanged();
+}
+
 void KXModel::setPageNamingStyle(int style)
 {
     if (style == myPageNamingStyle)

@@ -7,6 +7,7 @@
 #include "KXFoto.h"
 #include "KXJigType.h"
 #include "KXPageList.h"
+#include "KXPageNumberConfig.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
 
@@ -185,6 +186,14 @@ public:
     // The product's id in the cloud store; empty while it has none.
     QString externalProjectId() const { return myExternalProjectId; }
     void setExternalProjectId(const QString& id) { myExternalProjectId = id; }
+    // Page numbers: photo books may print them on their normal pages, at
+    // least pageNumberMinimumMargin() millimetres from the page edges.
+    virtual bool pageNumberingAllowed() const { return hasArticleClass(1) && !myPageNumbersForbidden; }
+    void setPageNumbersForbidden(bool forbidden) { myPageNumbersForbidden = forbidden; }
+    int pageNumberMinimumMargin() const { return 5; }
+    KXPageNumberConfig pageNumberConfig() const { return myPageNumberConfig; }
+    // Through KXUndoCommandSetPageNumbering; announces pageNumberingChanged().
+    void applyPageNumberConfig(const KXPageNumberConfig& config);
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -201,12 +210,15 @@ signals:
     // true after every change, false when the product was saved.
     void modelIsDirty(bool isDirty);
     void priceMayHaveChanged();
+    void pageNumberingChanged();
     // Content with these spot colours went into the product; the editor decides.
     void pleaseHandleRecommendedSpotColorsChanged(const QList<KXSpotColor>& colors);
 
 private:
     int myArticleId = 0;
     QString myTitle;
+    KXPageNumberConfig myPageNumberConfig;
+    bool myPageNumbersForbidden = false;
     QString myProjectId;
     QList<KXScene*> myScenes;
     bool myModified = false;

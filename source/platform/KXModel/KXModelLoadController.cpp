@@ -65,6 +65,9 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
          addOn = addOn.nextSiblingElement(QStringLiteral("addon")))
         model->addAddOn(KXAbstractAddOn(addOn.attribute(QStringLiteral("priceclass")),
                                         KXArticleVariants(addOn.attribute(QStringLiteral("variants")))));
+    const QDomElement pageNumbers = root.firstChildElement(QStringLiteral("pagenumbers"));
+    if (!pageNumbers.isNull())
+        model->applyPageNumberConfig(KXPageNumberConfig::readFrom(pageNumbers));
     for (QDomElement sceneElement = root.firstChildElement(QStringLiteral("scene")); !sceneElement.isNull();
          sceneElement = sceneElement.nextSiblingElement(QStringLiteral("scene"))) {
         KXScene* scene = model->addScene();

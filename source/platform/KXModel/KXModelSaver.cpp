@@ -35,6 +35,11 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
         addOnElement.setAttribute(QStringLiteral("variants"), addOn.variants().toString());
         root.appendChild(addOnElement);
     }
+    if (model.pageNumberConfig() != KXPageNumberConfig()) {
+        QDomElement numbers = document.createElement(QStringLiteral("pagenumbers"));
+        model.pageNumberConfig().writeTo(numbers);
+        root.appendChild(numbers);
+    }
     document.appendChild(root);
     for (const KXScene* scene : model.scenes()) {
         QDomElement sceneElement = document.createElement(QStringLiteral("scene"));

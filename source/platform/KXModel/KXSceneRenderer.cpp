@@ -1,5 +1,10 @@
 #include "KXSceneRenderer.h"
 
+#include "KXModel.h"
+#include "KXPageNumberConfig.h"
+#include <QFontMetricsF>
+#include <QPainterPath>
+
 #include "KXAreaClipart.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaText.h"
@@ -97,7 +102,55 @@ bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPo
                               loading);
         painter.restore();
     }
+    paintPageNumber(painter, page, topLeft);
     return complete;
+}
+
+void KXSceneRenderer::paintPageNumber(QPainter& painter, const KXPage* page, const QPointF& topLeft)
+{
+    const KXModel* product = page ? page->model() : nullptr;
+    if (!product || !product->pageNumberingAllowed())
+        return;
+    const KXPageNumberConfig config = product->pageNumberConfig();
+    const int number = page->visiblePageNumber();
+    if (!config.isVisible() || number <= 0)
+        return;
+    // Page units and stored distances are both tenths of a millimetre.
+    const auto units = [](const KXDistance& distance) { return distance.isValid() ? distance.storedValue() : 200; };
+    const qreal horizontal = units(config.textFormat.indentMargin());
+    const qreal vertical = units(config.textFormat.verticalIndentMargin());
+    QFont font = config.textFormat.font();
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
+    font.setPixelSize(qMax(1, qRound(points * 25.4 / 72.0 * 10.0)));
+    const QString text = config.textForPage(number);
+    const QFontMetricsF metrics(font);
+    const QSizeF textSize(metrics.horizontalAdvance(text), metrics.height());
+    const QSizeF pageSize = page->size();
+    const KXScene* doublePage = page->scene();
+    // The outer edge of a left page is its left one.
+    const bool leftPage = doublePage && doublePage->pages().size() > 1 && doublePage->pages().first() == page;
+    const int position = config.position;
+    const bool top = position <= KXPageNumberInnerTop;
+    const bool centred = position == KXPageNumberTopCentre || position == KXPageNumberBottomCentre;
+    const bool outer = position == KXPageNumberOuterTop || position == KXPageNumberOuterBottom;
+    qreal x = (pageSize.width() - textSize.width()) / 2;
+    if (!centred)
+        x = (outer == leftPage) ? horizontal : pageSize.width() - horizontal - textSize.width();
+    const qreal y = top ? vertical : pageSize.height() - vertical - textSize.height();
+    const QRectF box(topLeft + QPointF(x, y), textSize);
+    painter.save();
+    if (config.textFormat.background().isValid() && config.textFormat.background().alpha() > 0)
+        painter.fillRect(box, config.textFormat.background());
+    const QColor outline = config.textFormat.outline().color();
+    if (outline.isValid() && outline.alpha() > 0 && config.textFormat.outline().width().isValid()) {
+        QPainterPath path;
+        path.addText(box.left(), box.top() + metrics.ascent(), font, text);
+        painter.strokePath(path, QPen(outline, config.textFormat.outline().width().storedValue()));
+    }
+    painter.setFont(font);
+    painter.setPen(config.textFormat.foreground().isValid() ? config.textFormat.foreground() : QColor(Qt::black));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    painter.restore();
 }
 
 QImage KXSceneRenderer::renderPages(const QList<KXPage*>& pages, const QSize& size, PhotoLoading loading,

@@ -41,6 +41,9 @@ public:
     // that puts the document onto the frame; the caller owns the document.
     static QTextDocument* layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame);
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);
+    // The page's number where the product's page-number settings put it;
+    // nothing on cover pages or while the product shows no page numbers.
+    static void paintPageNumber(QPainter& painter, const KXPage* page, const QPointF& topLeft);
 
 private:
     static bool paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading);

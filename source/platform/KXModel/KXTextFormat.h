@@ -28,6 +28,9 @@ public:
     void setLineHeight(int percent) { myLineHeight = percent; }
     KXDistance indentMargin() const { return myIndent; }
     void setIndentMargin(const KXDistance& indent) { myIndent = indent; }
+    // The distance from the top or bottom page edge (page numbers).
+    KXDistance verticalIndentMargin() const { return myVerticalIndent; }
+    void setVerticalIndentMargin(const KXDistance& indent) { myVerticalIndent = indent; }
     QColor foreground() const { return myForeground; }
     void setForeground(const QColor& color) { myForeground = color; }
     // Transparent for a text without a box.
@@ -39,7 +42,8 @@ public:
     bool operator==(const KXTextFormat& other) const
     {
         return myFont == other.myFont && myAlignment == other.myAlignment && myLineHeight == other.myLineHeight &&
-               myIndent == other.myIndent && myForeground == other.myForeground &&
+               myIndent == other.myIndent && myVerticalIndent == other.myVerticalIndent &&
+               myForeground == other.myForeground &&
                myBackground == other.myBackground && myOutline == other.myOutline;
     }
     bool operator!=(const KXTextFormat& other) const { return !(*this == other); }
@@ -49,6 +53,7 @@ private:
     KXAlignment myAlignment = 0x1 | 0x20;
     int myLineHeight = 100;
     KXDistance myIndent;
+    KXDistance myVerticalIndent;
     QColor myForeground = Qt::black;
     QColor myBackground = Qt::transparent;
     KXOutlineConfig myOutline;

@@ -2,6 +2,7 @@
 
 KXDetailsWidgetScene::KXDetailsWidgetScene(QWidget* parent) : KXDetailsWidgetAbstract(parent)
 {
+    addFindTemplate();
     addStretch();
     setObjectName(QStringLiteral("detailsWidgetScene"));
 }

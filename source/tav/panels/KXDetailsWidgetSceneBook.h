@@ -2,11 +2,20 @@
 
 #include "KXDetailsWidgetAbstract.h"
 
-// Details page: properties of the double page of a photo book.
+class KXPageNumberingWidget;
+
+// Details page: properties of the double page of a photo book, its page
+// numbers first.
 class KXDetailsWidgetSceneBook : public KXDetailsWidgetAbstract
 {
     Q_OBJECT
 
 public:
     explicit KXDetailsWidgetSceneBook(QWidget* parent);
+    KXPageNumberingWidget* pageNumberingWidget() const { return myPageNumbering; }
+
+private:
+    void addPageNumbering();
+
+    KXPageNumberingWidget* myPageNumbering = nullptr;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+
+// A length in millimetres (the unit panels show) with one decimal. It
+// speaks plain numbers: the model's distance type lies in a higher layer.
+class KXDistanceSpinBox : public QDoubleSpinBox
+{
+    Q_OBJECT
+
+public:
+    KXDistanceSpinBox(QWidget* parent, double minimum, double maximum);
+    double distance() const { return value(); }
+    void setDistance(double millimetres);
+    void setSingleStepDistance(double millimetres) { setSingleStep(millimetres); }
+
+signals:
+    void distanceChanged(double millimetres);
+};
