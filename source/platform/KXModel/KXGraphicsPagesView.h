@@ -4,6 +4,7 @@
 #include "KXAreaMovementInstruction.h"
 #include "KXFoto.h"
 #include "KXAreaAbstractList.h"
+#include "KXAreaResizeGeometry.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -99,6 +100,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The handles of the one selected area resize it; Shift keeps a photo's ratio.
+    void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -126,5 +129,14 @@ private:
     bool myRebuilding = false;
     bool myCreateTextAreaMode = false;
     QStringList myDropFormats;
+    // ---- resizing with a handle
+    // The frame of the one selected area on the canvas, and its page's.
+    bool resizableFrame(QRectF* frame, QRectF* page) const;
+    QRectF resizedFrame(const QPointF& scenePoint, Qt::KeyboardModifiers modifiers) const;
+    KXAreaResizeGeometry::Handle myResizeHandle = KXAreaResizeGeometry::NoHandle;
+    QPointer<KXAreaAbstract> myResizedArea;
+    QPointF myResizePressPoint;
+    QRectF myResizeFrame;
+    QRectF myResizePage;
     bool takesDrop(const QMimeData* mimeData) const;
 };
