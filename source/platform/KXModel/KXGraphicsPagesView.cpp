@@ -232,6 +232,8 @@ void KXGraphicsPagesView::onSelectionChanged()
 {
     if (myRebuilding)
         return;
+    // The resize handles follow the selection.
+    viewport()->update();
     const KXAreaAbstractList selected = selectedAreas();
     myActiveArea = selected.isEmpty() ? nullptr : selected.last();
     if (myActiveArea)
