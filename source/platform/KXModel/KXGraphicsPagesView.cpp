@@ -32,6 +32,8 @@
 
 namespace {
 const qreal PAGE_GAP = 0;
+// Half the side of a resize handle, in screen pixels.
+const qreal HANDLE_REACH = 5;
 const qreal MIN_ZOOM = 10;
 const qreal MAX_ZOOM = 800;
 // Per wheel notch or key press, in per cent.
@@ -99,6 +101,51 @@ void KXGraphicsPagesView::setPageBundle(KXScene* scene)
     rebuild();
 }
 
+bool KXGraphicsPagesView::resizableFrame(QRectF* frame, QRectF* page) const
+{
+    const KXAreaAbstractList selected = selectedAreas();
+    if (selected.size() != 1 || !selected.first()->page())
+        return false;
+    const KXAreaAbstract* area = selected.first();
+    const QGraphicsItem* item = myItemsOfAreas.value(const_cast<KXAreaAbstract*>(area));
+    if (!item)
+        return false;
+    // The canvas lays the pages out with gaps; the item knows where its page lies.
+    const QPointF pageOrigin = item->pos() - area->rect().topLeft();
+    *frame = QRectF(item->pos(), area->rect().size());
+    *page = QRectF(pageOrigin, area->page()->size());
+    return true;
+}
+
+QRectF KXGraphicsPagesView::resizedFrame(const QPointF& scenePoint, Qt::KeyboardModifiers modifiers) const
+{
+    const bool photo = myResizedArea && (myResizedArea->areaType() & (KXAreaTypePhoto | KXAreaTypePhotoBackground));
+    return KXAreaResizeGeometry::resized(myResizeFrame, myResizeHandle, scenePoint - myResizePressPoint,
+                                         photo && (modifiers & Qt::ShiftModifier), myResizePage);
+}
+
+void KXGraphicsPagesView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (myMarkingText && myEditedText) {
+        myEditedText->setSelection(myMarkAnchor, textPositionAt(mapToScene(event->pos())));
+        showTextEditing();
+        event->accept();
+        return;
+    }
+    if (myResizeHandle == KXAreaResizeGeometry::NoHandle || !myResizedArea) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    // Only the canvas shows the new frame until the mouse is let go.
+    const QRectF frame = resizedFrame(mapToScene(event->pos()), event->modifiers());
+    if (auto* item = static_cast<QGraphicsRectItem*>(myItemsOfAreas.value(myResizedArea))) {
+        item->setPos(frame.topLeft());
+        item->setRect(QRectF(QPointF(0, 0), frame.size()));
+    }
+    viewport()->update();
+    event->accept();
+}
+
 void KXGraphicsPagesView::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawForeground(painter, rect);
@@ -107,6 +154,18 @@ void KXGraphicsPagesView::drawForeground(QPainter* painter, const QRectF& rect)
         for (const KXPage* page : myScene->pages()) {
             KXSceneRenderer::paintPageNumber(*painter, page, QPointF(left, 0));
             left += page->size().width() + PAGE_GAP;
+        }
+    }
+    QRectF frame, page;
+    if (resizableFrame(&frame, &page)) {
+        // The eight handles keep their size on the screen at every zoom.
+        const qreal half = HANDLE_REACH / transform().m11();
+        painter->setPen(QPen(Qt::darkGray, 0));
+        painter->setBrush(Qt::white);
+        for (int handle = KXAreaResizeGeometry::TopLeft; handle <= KXAreaResizeGeometry::Left; ++handle) {
+            const QPointF place =
+                KXAreaResizeGeometry::handlePosition(frame, KXAreaResizeGeometry::Handle(handle));
+            painter->drawRect(QRectF(place - QPointF(half, half), QSizeF(2 * half, 2 * half)));
         }
     }
     if (!myGoldenSection || !myScene)
@@ -196,6 +255,8 @@ void KXGraphicsPagesView::onSelectionChanged()
 {
     if (myRebuilding)
         return;
+    // The resize handles follow the selection.
+    viewport()->update();
     const KXAreaAbstractList selected = selectedAreas();
     if (myEditedText && !(selected.size() == 1 && selected.first() == myEditedText))
         endTextEditing();
@@ -418,6 +479,19 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
         }
         endTextEditing();
     }
+    QRectF frame, page;
+    if (event->button() == Qt::LeftButton && resizableFrame(&frame, &page)) {
+        const QPointF point = mapToScene(event->pos());
+        myResizeHandle = KXAreaResizeGeometry::handleAt(frame, point, HANDLE_REACH / transform().m11());
+        if (myResizeHandle != KXAreaResizeGeometry::NoHandle) {
+            myResizedArea = selectedAreas().first();
+            myResizePressPoint = point;
+            myResizeFrame = frame;
+            myResizePage = page;
+            event->accept();
+            return;
+        }
+    }
     // Where the areas were when the press began: only what the mouse moved
     // from there counts as moved.
     myPressPositions.clear();
@@ -441,22 +515,24 @@ void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
     QGraphicsView::mouseDoubleClickEvent(event);
 }
 
-void KXGraphicsPagesView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (myMarkingText && myEditedText) {
-        myEditedText->setSelection(myMarkAnchor, textPositionAt(mapToScene(event->pos())));
-        showTextEditing();
-        event->accept();
-        return;
-    }
-    QGraphicsView::mouseMoveEvent(event);
-}
-
 void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (myMarkingText) {
         myMarkingText = false;
         event->accept();
+        return;
+    }
+    if (myResizeHandle != KXAreaResizeGeometry::NoHandle) {
+        const QRectF frame = resizedFrame(mapToScene(event->pos()), event->modifiers());
+        myResizeHandle = KXAreaResizeGeometry::NoHandle;
+        event->accept();
+        if (!myResizedArea || frame == myResizeFrame)
+            return;
+        // The new frame becomes one change of the product.
+        const QPointF moved = frame.topLeft() - myResizeFrame.topLeft();
+        emit applyMovementInstructions({KXAreaMovementInstruction(
+            myResizedArea, myResizedArea->rectInModel().topLeft() + moved, KXAreaMovementInstruction::TopLeft,
+            frame.size())});
         return;
     }
     const bool pressed = !myPressPositions.isEmpty();

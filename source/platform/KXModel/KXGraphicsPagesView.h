@@ -5,6 +5,7 @@
 #include "KXAreaText.h"
 #include "KXFoto.h"
 #include "KXAreaAbstractList.h"
+#include "KXAreaResizeGeometry.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -107,6 +108,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Dragging marks text while a text is edited; the handles of the one
+    // selected area resize it (Shift keeps a photo's ratio).
+    void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -114,7 +118,6 @@ protected:
     // Ctrl with the wheel, Ctrl and plus, minus or 0 zoom the canvas.
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -146,5 +149,14 @@ private:
     bool myRebuilding = false;
     bool myCreateTextAreaMode = false;
     QStringList myDropFormats;
+    // ---- resizing with a handle
+    // The frame of the one selected area on the canvas, and its page's.
+    bool resizableFrame(QRectF* frame, QRectF* page) const;
+    QRectF resizedFrame(const QPointF& scenePoint, Qt::KeyboardModifiers modifiers) const;
+    KXAreaResizeGeometry::Handle myResizeHandle = KXAreaResizeGeometry::NoHandle;
+    QPointer<KXAreaAbstract> myResizedArea;
+    QPointF myResizePressPoint;
+    QRectF myResizeFrame;
+    QRectF myResizePage;
     bool takesDrop(const QMimeData* mimeData) const;
 };

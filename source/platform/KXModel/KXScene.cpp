@@ -6,7 +6,9 @@
 #include "KXPage.h"
 #include "KXSceneRenderer.h"
 
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
 KXPage* KXScene::addPage(int pageType)
 {
@@ -84,6 +86,25 @@ QRect KXScene::safeOutRect() const
     if (mySafeOutRect.isValid())
         return mySafeOutRect;
     return QRect(QPoint(0, 0), usableSize());
+}
+
+bool KXScene::renderPageAsPDF(const QString& fileName, const KXPage* page, int) const
+{
+    if (!page || !myPages.contains(const_cast<KXPage*>(page)) || page->size().isEmpty())
+        return false;
+    const QSizeF millimetres = page->size() / 10;
+    const int dotsPerInch = 150;
+    QPdfWriter writer(fileName);
+    writer.setResolution(dotsPerInch);
+    writer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF());
+    const QSize pixels = (millimetres / 25.4 * dotsPerInch).toSize();
+    const QImage image = KXSceneRenderer::renderPageIntoImage(page, pixels);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.drawImage(QRect(QPoint(0, 0), pixels), image);
+    return painter.end();
 }
 
 int KXScene::scenePageAlignment(const KXPage* page) const

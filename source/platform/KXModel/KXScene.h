@@ -76,6 +76,10 @@ public:
     void setSpineRect(const QRect& rect) { mySpineRect = rect; }
     QRect safeOutRect() const;
     void setSafeOutRect(const QRect& rect) { mySafeOutRect = rect; }
+    // One of the double page's pages as a PDF file of the page's size (page
+    // units are tenths of a millimetre). Every rendering rule draws the page
+    // as the canvas shows it. False when the file cannot be written.
+    bool renderPageAsPDF(const QString& fileName, const KXPage* page, int renderingRule) const;
     // Where the page lies: 1 left, 3 right (side by side), 4 top, 6 bottom.
     int scenePageAlignment(const KXPage* page) const;
     // How far the second page lies from the first one.

@@ -5,6 +5,22 @@
 #include <QDomDocument>
 #include <QFile>
 
+namespace {
+const int LAYOUT_PAGES = 8;
+const qint64 WALL_PICTURES = 0x20 | 0x20000;
+
+QList<KXConfiguredTemplate> framelessLayouts()
+{
+    QList<KXConfiguredTemplate> layouts;
+    for (const char* name : {"Leinwand Ohne Rahmen", "Poster Ohne Rahmen"}) {
+        KXConfiguredTemplate layout(QString::fromUtf8(name), QStringLiteral("layout"));
+        layout.setPageTypes(LAYOUT_PAGES);
+        layouts << layout;
+    }
+    return layouts;
+}
+} // namespace
+
 void KXTemplateRegistry::setupInstance()
 {
     QFile file(KXDirectoryConfig::resource(QStringLiteral("templates.xml")));
@@ -81,6 +97,21 @@ KXConfiguredTemplate KXTemplateRegistry::findVariantTemplate(const KXArticle& ar
 bool KXTemplateRegistry::hasFrameCategories(const KXArticle&) const
 {
     return false;
+}
+
+bool KXTemplateRegistry::hasFrameCategories(const KXTemplateContext& context) const
+{
+    return (context.pageType() & LAYOUT_PAGES) && context.article().hasArticleClass(KXArticleClass(WALL_PICTURES));
+}
+
+KXConfiguredTemplate KXTemplateRegistry::findTemplateByName(const QString& name) const
+{
+    // Templates of the product come first; the bundled layouts cannot be cleared.
+    for (const KXConfiguredTemplate& candidate : myTemplates + framelessLayouts()) {
+        if (candidate.id() == name)
+            return candidate;
+    }
+    return KXConfiguredTemplate();
 }
 
 bool KXTemplateRegistry::hasWallholderCategories(const KXArticle&) const

@@ -33,6 +33,12 @@ public:
                                                             const KXArticleVariants& variants) const;
     KXConfiguredTemplate findVariantTemplate(const KXArticle& article, const KXArticleVariants& variants) const;
     bool hasFrameCategories(const KXArticle& article) const;
+    // Frames are offered for wall pictures (canvases, posters) on their
+    // layout pages (page type 8).
+    bool hasFrameCategories(const KXTemplateContext& context) const;
+    // A template by its id; the frameless layouts "Leinwand Ohne Rahmen"
+    // and "Poster Ohne Rahmen" are always there. Invalid when unknown.
+    KXConfiguredTemplate findTemplateByName(const QString& name) const;
     bool hasWallholderCategories(const KXArticle& article) const;
     // Whether glasses or passe-partouts are offered for the frame
     // constructions of those price classes.

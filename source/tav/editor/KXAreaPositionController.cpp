@@ -4,6 +4,7 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaMovementInstructionList.h"
 #include "KXEditorSettings.h"
+#include "KXFramePositionDialog.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXGraphicsAdorner.h"
 #include "KXGraphicsPagesView.h"
@@ -14,6 +15,7 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXRequest.h"
 #include "KXScene.h"
 #include "KXUndoCommandAreaMovement.h"
 #include "KXUndoCommandAreaRotateContent.h"
@@ -122,6 +124,23 @@ void KXAreaPositionController::applyMovementInstructionsInBatch(const KXAreaPosi
         areas, parameters.positionMode(), parameters.position().x(), parameters.position().y(),
         parameters.translation()));
     bracket.endMacro();
+}
+
+void KXAreaPositionController::framePositioningDialog()
+{
+    KXScene* scene = currentScene();
+    if (selectedAreas().isEmpty() || !scene)
+        return;
+    KXFramePositionDialog dialog(nullptr);
+    dialog.setPageSize(QSizeF(scene->usableSize()));
+    dialog.setIsDoublePage(article().isDuplex());
+    dialog.setPagePosition(scene->scenePageAlignment(activePage()));
+    dialog.setHasHorizontalOrientation(scene->isHorizontal());
+    if (!KXRequest::execDialog(&dialog))
+        return;
+    KXAreaPositioningParameters parameters;
+    parameters.setPositioning(dialog.positionMode(), QPointF(dialog.horizontalPosition(), dialog.verticalPosition()));
+    applyMovementInstructionsInBatch(parameters);
 }
 
 void KXAreaPositionController::rotateCW()

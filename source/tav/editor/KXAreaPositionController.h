@@ -33,6 +33,9 @@ public slots:
     void rotateAreasByDegrees(const KXAngle& degrees);
     void hardRotateCW();
     void hardRotateCCW();
+    // Lines the selection up on a line the user chooses in "Objekte
+    // positionieren", as one undo step.
+    void framePositioningDialog();
     void moveAreasRelative(const QPointF& theRelativeMove);
     void moveAreaUp();
     void moveAreaDown();

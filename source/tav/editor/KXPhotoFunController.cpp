@@ -64,6 +64,11 @@
 #include "KXFotoEditorInterface.h"
 #include "KXFotoStatusRegistry.h"
 #include "KXUndoCommandSetFoto.h"
+#include "KXAreaText.h"
+#include "KXMacroCopyLayout.h"
+#include "KXMacroMirrorAreas.h"
+#include "KXMacroSetPageTemplates.h"
+#include "KXTemplateRegistry.h"
 #include <QRegularExpression>
 
 #include <QAction>
@@ -159,6 +164,7 @@ KXPhotoFunController::KXPhotoFunController()
             });
     connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, myActionStateController,
             &KXActionStateController::handleSelectedAreasChanged);
+    connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, this, &KXPhotoFunController::updateAreaContentWatcher);
     connectActionStateController();
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
@@ -969,4 +975,151 @@ bool KXPhotoFunController::updatingAspectRatioRecommended(const KXFoto& foto, KX
         if (effect.isAppliedOnAnyAncestors(foto, area->foto()))
             return true;
     return false;
+}
+
+// ---- layouts and areas of the current double page
+
+namespace {
+const int MIRROR_TOP_BOTTOM = 1;
+const int MIRROR_LEFT_RIGHT = 2;
+const int ALL_AREA_TYPES = 0x7F7F;
+const int INTERSECTING_TARGET_PAGE = 22;
+const int LAYOUT_PAGE_TYPE = 8;
+const qint64 CANVAS_CLASS = 0x20;
+const int FRAMELESS_INSERTION = 1;
+const int FRAMELESS_CHANGE_RULE = 0x14;
+const int SECOND_TEXT_KIND = 0x2000;
+const int SPINE_PAGE_TYPES = 0xF03E1;
+const int TITLE_TO_SPINE = 520;
+const int PDF_RENDERING_RULE = 6434816;
+
+QString areaText(const KXAreaAbstract* area)
+{
+    const auto* text = qobject_cast<const KXAreaText*>(area);
+    return text ? text->text() : QString();
+}
+
+// "test<n>.pdf" in the folder, or the first free "test<n> (<k>).pdf" when
+// that file is there already: files written before are kept.
+QString freePdfName(const QDir& folder, int pageNumber)
+{
+    QString name = QStringLiteral("test%1.pdf").arg(pageNumber);
+    for (int copy = 2; folder.exists(name); ++copy)
+        name = QStringLiteral("test%1 (%2).pdf").arg(pageNumber).arg(copy);
+    return folder.filePath(name);
+}
+} // namespace
+
+void KXPhotoFunController::mirrorLayoutHorizontally()
+{
+    mirrorLayout(MIRROR_TOP_BOTTOM);
+}
+
+void KXPhotoFunController::mirrorLayoutVertically()
+{
+    mirrorLayout(MIRROR_LEFT_RIGHT);
+}
+
+void KXPhotoFunController::mirrorLayout(int mirrorRule)
+{
+    KXAreaAbstractList areas = selectedAreas();
+    if (areas.isEmpty() && currentScene())
+        areas = currentScene()->areas();
+    if (!areas.isEmpty())
+        KXMacroMirrorAreas(areas, mirrorRule).execute();
+}
+
+void KXPhotoFunController::copyLeftLayoutToRight()
+{
+    copyLayout(0, 1);
+}
+
+void KXPhotoFunController::copyRightLayoutToLeft()
+{
+    copyLayout(1, 0);
+}
+
+void KXPhotoFunController::copyLayout(int fromIndex, int toIndex)
+{
+    KXScene* scene = currentScene();
+    if (!scene || scene->pages().size() < 2)
+        return;
+    KXPage* source = scene->pages().at(fromIndex);
+    KXPage* target = scene->pages().at(toIndex);
+    KXMacroListOfCommands macro(model());
+    macro.beginMacro();
+    KXMacroCopyLayout(source, target).execute();
+    KXMacroMirrorAreas(target->intersectingAreas(INTERSECTING_TARGET_PAGE, ALL_AREA_TYPES), MIRROR_LEFT_RIGHT)
+        .execute();
+    macro.endMacro();
+}
+
+void KXPhotoFunController::removePhotoFrame()
+{
+    KXTemplateRegistry* registry = KXTemplateRegistry::instance();
+    if (!registry->hasFrameCategories(KXTemplateContext(article(), LAYOUT_PAGE_TYPE, KXArticleVariants())))
+        return;
+    const QString name = isCurrentArticleClass(KXArticleClass(CANVAS_CLASS)) ? QStringLiteral("Leinwand Ohne Rahmen")
+                                                                              : QStringLiteral("Poster Ohne Rahmen");
+    KXMacroSetPageTemplates(activePage(), {registry->findTemplateByName(name)}, FRAMELESS_INSERTION,
+                            FRAMELESS_CHANGE_RULE)
+        .execute();
+}
+
+void KXPhotoFunController::toggleSpineLogo()
+{
+    KXModel* product = model();
+    if (!product->hasSpine())
+        return;
+    KXMacroListOfCommands macro(product);
+    macro.beginMacro();
+    product->setSpineLogo(!product->hasSpineLogo());
+    macro.endMacro();
+}
+
+void KXPhotoFunController::updateAreaContentWatcher(const KXAreaAbstractList& areas)
+{
+    if (areas == myWatchedAreas)
+        return;
+    for (KXAreaAbstract* area : qAsConst(myWatchedAreas))
+        if (area)
+            disconnect(area, &KXAreaAbstract::contentChanged, this, &KXPhotoFunController::onAreaContentChanged);
+    myWatchedAreas = areas;
+    for (KXAreaAbstract* area : qAsConst(myWatchedAreas))
+        if (area)
+            connect(area, &KXAreaAbstract::contentChanged, this, &KXPhotoFunController::onAreaContentChanged);
+}
+
+void KXPhotoFunController::onAreaContentChanged(KXAreaAbstract* theArea)
+{
+    if (theArea && theArea->areaType() == SECOND_TEXT_KIND)
+        updateCopyTitleTextToSpineOption();
+}
+
+bool KXPhotoFunController::isCopyTitleTextToSpineOptionActive() const
+{
+    QAction* option = KXActionRegistry::instance()->action(TITLE_TO_SPINE);
+    return option && option->isChecked();
+}
+
+void KXPhotoFunController::updateCopyTitleTextToSpineOption()
+{
+    if (!isCopyTitleTextToSpineOptionActive())
+        return;
+    const KXAreaAbstract* spine = model()->spineArea(SPINE_PAGE_TYPES);
+    const KXAreaAbstract* title = model()->titleArea();
+    // Line breaks count: a title of two lines is no longer what the spine says.
+    if (!spine || !title || areaText(spine) != areaText(title))
+        KXActionRegistry::instance()->checkAction(TITLE_TO_SPINE, false);
+}
+
+void KXPhotoFunController::writeCurrentSceneToPdf()
+{
+    KXScene* scene = currentScene();
+    if (!scene)
+        return;
+    const QDir home(QDir::homePath());
+    const QList<KXPage*> pages = scene->pages();
+    for (int i = 0; i < pages.size(); ++i)
+        scene->renderPageAsPDF(freePdfName(home, i + 1), pages.at(i), PDF_RENDERING_RULE);
 }

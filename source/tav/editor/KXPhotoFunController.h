@@ -196,6 +196,22 @@ public slots:
     // and shows them in the photos tab.
     void findSimilarImages();
 
+    // ---- layouts and areas of the current double page, each one undo step
+    // With nothing selected, every area of the double page is mirrored.
+    void mirrorLayoutHorizontally();
+    void mirrorLayoutVertically();
+    // The other page becomes the mirror image of the copied one.
+    void copyLeftLayoutToRight();
+    void copyRightLayoutToLeft();
+    // Canvases and posters print to the edge without the frame layout.
+    void removePhotoFrame();
+    void toggleSpineLogo();
+    // Action 520 stays on only while the spine says what the title says.
+    void onAreaContentChanged(KXAreaAbstract* theArea);
+    // Each page of the current double page as "test<n>.pdf" in the home
+    // folder, for checking what is printed; existing files are kept.
+    void writeCurrentSceneToPdf();
+
     // ---- the embedded photo editor
     // Follows the photo editor's entering and leaving, and sends videos
     // chosen for it to the area creation.
@@ -236,6 +252,11 @@ private:
     // The collage dialog for a selection across the fold: 1 right, 2 left,
     // 3 both pages, 0 cancelled.
     int askCollageSide() const;
+    void mirrorLayout(int mirrorRule);
+    void copyLayout(int fromIndex, int toIndex);
+    void updateAreaContentWatcher(const KXAreaAbstractList& areas);
+    void updateCopyTitleTextToSpineOption();
+    bool isCopyTitleTextToSpineOptionActive() const;
 
     KXModel* myNullModel;
     QPointer<KXModel> myModel;
@@ -259,5 +280,7 @@ private:
     bool myAssistantRunning = false;
     bool myDirty = false;
     KXAreaAbstractList myLastAddedAreas;
+    // The selection whose content changes are followed for action 520.
+    KXAreaAbstractList myWatchedAreas;
     int myLastRaisedTabType = 0;
 };

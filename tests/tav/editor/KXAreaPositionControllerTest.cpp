@@ -2,9 +2,12 @@
 
 #include "KXAreaFotoAbstract.h"
 #include "KXEditorAreaFixture.h"
+#include "KXFramePositionDialog.h"
 #include "KXLogger.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -276,4 +279,44 @@ TEST_F(AreaPosition, BatchPositioningIsOneStepOfTurnSizeAndPlace)
     undo();
     EXPECT_EQ(a->rect(), QRectF(100, 100, 100, 100));
     EXPECT_EQ(a->angle(), 0);
+}
+
+TEST_F(AreaPosition, FramePositionDialogPutsTheSelectionOnTheChosenLineInOneStep)
+{
+    KXAreaAbstract* a = area(left, {100, 100, 100, 100});
+    KXAreaAbstract* b = area(left, {300, 400, 50, 50});
+    select({a, b});
+    QSizeF shownPageSize;
+    KXRequest::setAnswerer([&](const KXPrompt& prompt) {
+        auto* dialog = qobject_cast<KXFramePositionDialog*>(prompt.dialog);
+        if (!dialog)
+            return KXRequest::defaultAnswer(prompt);
+        shownPageSize = QSizeF(dialog->doubleSpinBoxPositionDerVertikalen->maximum(),
+                               dialog->doubleSpinBoxPositionDerHorizontalen->maximum());
+        dialog->radioButtonLinksAnEinerVertikalenAusrichten->setChecked(true);
+        dialog->doubleSpinBoxPositionDerVertikalen->setValue(5);
+        dialog->accept();
+        return KXPromptAnswer::acceptedDialog();
+    });
+    position->framePositioningDialog();
+
+    EXPECT_EQ(shownPageSize, QSizeF(20, 10));
+    EXPECT_EQ(a->rect(), QRectF(500, 100, 100, 100));
+    EXPECT_EQ(b->rect(), QRectF(500, 400, 50, 50));
+    EXPECT_EQ(undoSteps(), 1);
+    undo();
+    EXPECT_EQ(a->rect(), QRectF(100, 100, 100, 100));
+}
+
+TEST_F(AreaPosition, FramePositionDialogCancelledOrWithoutSelectionChangesNothing)
+{
+    KXAreaAbstract* a = area(left, {100, 100, 100, 100});
+    position->framePositioningDialog();
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
+    select({a});
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    position->framePositioningDialog();
+    EXPECT_EQ(KXRequest::recordedPrompts().size(), 1);
+    EXPECT_EQ(a->rect(), QRectF(100, 100, 100, 100));
+    EXPECT_EQ(undoSteps(), 0);
 }
