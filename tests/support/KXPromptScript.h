@@ -2,6 +2,7 @@
 
 #include "KXRequest.h"
 
+#include <QList>
 #include <QString>
 
 // Helpers for tests that answer prompts.
@@ -22,6 +23,17 @@ inline KXPromptAnswer choose(const KXPrompt& prompt, const QString& label, bool 
 inline void answerWithChoice(const QString& label, bool remember = false)
 {
     KXRequest::setAnswerer([label, remember](const KXPrompt& prompt) { return choose(prompt, label, remember); });
+}
+
+// The recorded prompts of one kind (the object name of their dialog).
+inline QList<KXPrompt> promptsNamed(const QString& objectName)
+{
+    QList<KXPrompt> result;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts()) {
+        if (prompt.objectName == objectName)
+            result << prompt;
+    }
+    return result;
 }
 
 inline void reset()

@@ -1,6 +1,7 @@
 #include "KXSelectTargetsBoxAbstract.h"
 
-#include <QDialogButtonBox>
+#include "KXOkCancelButtonBox.h"
+
 #include <QPushButton>
 
 KXSelectTargetsBoxAbstract::KXSelectTargetsBoxAbstract(QWidget* parent) : QDialog(parent)
@@ -9,16 +10,12 @@ KXSelectTargetsBoxAbstract::KXSelectTargetsBoxAbstract(QWidget* parent) : QDialo
 
 QPushButton* KXSelectTargetsBoxAbstract::okButton() const
 {
-    return myButtons ? myButtons->button(QDialogButtonBox::Ok) : nullptr;
+    return myButtons ? myButtons->okButton() : nullptr;
 }
 
 QDialogButtonBox* KXSelectTargetsBoxAbstract::createButtonBox()
 {
-    myButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    myButtons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    myButtons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
-    connect(myButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(myButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    myButtons = new KXOkCancelButtonBox(this);
     return myButtons;
 }
 

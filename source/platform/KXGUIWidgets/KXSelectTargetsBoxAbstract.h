@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class KXOkCancelButtonBox;
 class QDialogButtonBox;
 class QPushButton;
 
@@ -26,5 +27,5 @@ public slots:
     void updateExitStatus();
 
 private:
-    QDialogButtonBox* myButtons = nullptr;
+    KXOkCancelButtonBox* myButtons = nullptr;
 };

@@ -210,3 +210,8 @@ void KXAreaAbstract::takeContentOf(const KXAreaAbstract& other)
     clearContent();
     readContent(theirs, KXAreaFileContext());
 }
+
+bool KXAreaAbstract::holdsFoto() const
+{
+    return isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground) && foto().isValid();
+}

@@ -206,7 +206,7 @@ bool KXAreaAbstractList::listIsOneTextAreaWithSelectedText() const
 bool KXAreaAbstractList::canZoomIn() const
 {
     for (const KXAreaAbstract* area : *this) {
-        if (isPhoto(area) && area->foto().isValid())
+        if (area && area->holdsFoto())
             return true;
     }
     return false;
@@ -215,7 +215,7 @@ bool KXAreaAbstractList::canZoomIn() const
 bool KXAreaAbstractList::canZoomOut() const
 {
     for (const KXAreaAbstract* area : *this) {
-        if (isPhoto(area) && area->foto().isValid() && static_cast<const KXAreaFotoAbstract*>(area)->contentZoom() > 0)
+        if (area && area->holdsFoto() && static_cast<const KXAreaFotoAbstract*>(area)->contentZoom() > 0)
             return true;
     }
     return false;
@@ -225,7 +225,7 @@ KXQualityScale KXAreaAbstractList::quality() const
 {
     KXQualityScale worst = KXQualityScale::Unknown;
     for (const KXAreaAbstract* area : *this) {
-        if (!isPhoto(area) || !area->foto().isValid() || area->rect().isEmpty())
+        if (!area || !area->holdsFoto() || area->rect().isEmpty())
             continue;
         const QSizeF photo = KXFotoAccess::preferredSize(area->foto(), 0, true);
         const qreal ratio = qMin(photo.width() / area->rect().width(), photo.height() / area->rect().height());

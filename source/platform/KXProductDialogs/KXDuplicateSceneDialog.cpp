@@ -2,7 +2,7 @@
 
 #include "KXRequest.h"
 
-#include <QDialogButtonBox>
+#include "KXOkCancelButtonBox.h"
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,10 +31,8 @@ KXDuplicateSceneDialog::KXDuplicateSceneDialog(int maximumCardCount, QWidget* pa
     myBoth->setChecked(true);
     for (QRadioButton* side : {myBoth, myFront, myRear})
         layout->addWidget(side);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(maximum > 0);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = new KXOkCancelButtonBox(this);
+    buttons->okButton()->setEnabled(maximum > 0);
     layout->addWidget(buttons);
 }
 

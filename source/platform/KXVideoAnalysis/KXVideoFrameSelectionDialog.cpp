@@ -1,7 +1,7 @@
 #include "KXVideoFrameSelectionDialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
+#include "KXOkCancelButtonBox.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,11 +67,7 @@ KXVideoFrameSelectionDialog::KXVideoFrameSelectionDialog(const KXFoto& video, bo
         updateBoundsEnabled();
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = new KXOkCancelButtonBox(this);
     layout->addWidget(buttons);
 
     myPreviewTimer.setSingleShot(true);

@@ -49,7 +49,6 @@ public:
     // The page count the user chose last while the assistant ran (0: none).
     int requestedPageCount() const { return myRequestedPageCount; }
     KXDesignStyle bookDesignStyle() const { return myBookStyle; }
-    bool isAssistantRunning() const { return myRunning; }
     // The photos the assistant's book is made of.
     KXFotoList bookFotos() const { return myBookFotos; }
 

@@ -2,7 +2,7 @@
 
 #include "KXAreaCalendarium.h"
 
-#include <QDialogButtonBox>
+#include "KXOkCancelButtonBox.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -43,11 +43,7 @@ KXAreaCalendariumSchemaDialog::KXAreaCalendariumSchemaDialog(KXAreaCalendarium* 
     myPreview->setMinimumSize(PREVIEW_SIZE);
     row->addWidget(myPreview, 1);
     layout->addLayout(row);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = new KXOkCancelButtonBox(this);
     layout->addWidget(buttons);
     connect(myList, &QListWidget::currentRowChanged, this, &KXAreaCalendariumSchemaDialog::updatePreview);
     selectSchema(myAppearance.colorSchema());

@@ -4,7 +4,7 @@
 #include "KXServerAddress.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
+#include "KXOkCancelButtonBox.h"
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -27,9 +27,7 @@ int KXPreferencesControllerTAV::exec(int type, bool)
     proxyLayout->addRow(tr("Proxy:"), new QLineEdit(proxy));
     tabs->addTab(proxy, tr("Proxy"));
     tabs->setCurrentIndex(type == 128 ? 1 : 0);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* buttons = new KXOkCancelButtonBox(&dialog);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(tabs);
     layout->addWidget(buttons);

@@ -4,7 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
+#include "KXOkCancelButtonBox.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -31,9 +31,7 @@ KXUserSatisfactionDialog::KXUserSatisfactionDialog(QWidget* parent, int directio
     layout->addWidget(new QLabel(tr("Ihr Kommentar:"), this));
     layout->addWidget(myComment);
     layout->addWidget(myContact);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = new KXOkCancelButtonBox(this);
     layout->addWidget(buttons);
 }
 

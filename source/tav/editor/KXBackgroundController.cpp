@@ -32,10 +32,6 @@ const int NORMAL_PAGES = 8;
 const int THEME_FULL_PAGE_LAYERS = 636;
 const int THEME_FULL_PAGE_INTERSECTION = 23;
 
-bool holdsFoto(const KXAreaAbstract* area)
-{
-    return area && area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground) && area->foto().isValid();
-}
 }
 
 KXBackgroundController::KXBackgroundController(QObject* parent) : KXPhotoFunSubController(parent)
@@ -158,7 +154,7 @@ void KXBackgroundController::moveActiveImageToBackground(KXPage* page, int posit
                                                          const QList<KXPage*>& acceptingPages)
 {
     KXAreaAbstract* area = activeArea();
-    if (!page || !holdsFoto(area) || !area->page())
+    if (!page || !(area && area->holdsFoto()) || !area->page())
         return;
     // The image is only taken off its page when the background can take it.
     for (const KXPage* needed : acceptingPages) {

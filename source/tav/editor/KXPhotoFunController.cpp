@@ -127,7 +127,7 @@ KXPhotoFunController::KXPhotoFunController()
     connect(this, &KXPhotoFunController::photoFunModelChanged, myPageNumberingController,
             &KXPageNumberingController::setModel);
     connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
-            &KXPhotoFunController::setAssistantRunning);
+            &KXPhotoFunController::assistantIsRunning);
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
     observeFotoEditor();
     KXWidgetNamingManager::markWithATypeName(canvas, 7);
@@ -644,12 +644,9 @@ QObject* KXPhotoFunController::subController(const char* name) const
     return findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-void KXPhotoFunController::setAssistantRunning(bool running)
+bool KXPhotoFunController::isAssistantRunning() const
 {
-    if (running == myAssistantRunning)
-        return;
-    myAssistantRunning = running;
-    emit assistantIsRunning(running);
+    return myAutoBookController->isRunning();
 }
 
 void KXPhotoFunController::showSpotColorPopUp()

@@ -140,8 +140,8 @@ public:
     int lastRaisedTabType() const { return myLastRaisedTabType; }
     void setLastRaisedTabType(int tabType) { myLastRaisedTabType = tabType; }
 
-    bool isAssistantRunning() const { return myAssistantRunning; }
-    void setAssistantRunning(bool running);
+    // The assistant keeps whether it runs; the editor passes it on.
+    bool isAssistantRunning() const;
     void startAssistantFromEditor();
     void selectAllAreas();
     void restoreUIStatesForSelectedObjects();
@@ -277,7 +277,6 @@ private:
     KXTemplateController* myTemplateController = nullptr;
     KXPageNumberingController* myPageNumberingController = nullptr;
     KXPageNavigationController* myPageNavigation = nullptr;
-    bool myAssistantRunning = false;
     bool myDirty = false;
     KXAreaAbstractList myLastAddedAreas;
     // The selection whose content changes are followed for action 520.

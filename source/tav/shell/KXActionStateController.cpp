@@ -57,10 +57,6 @@ QMap<int, bool>& previousActionStates()
     return states;
 }
 
-bool holdsFoto(const KXAreaAbstract* area)
-{
-    return area && area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground) && area->foto().isValid();
-}
 
 int countFilledAreas(const KXAreaAbstractList& list, int typeMask)
 {
@@ -122,7 +118,7 @@ bool anglesVary(const KXAreaAbstractList& list)
 bool canModifyABK(const KXAreaAbstractList& list)
 {
     for (const KXAreaAbstract* area : list) {
-        if (!holdsFoto(area) || area->foto().isVideo())
+        if (!(area && area->holdsFoto()) || area->foto().isVideo())
             return false;
     }
     return !list.isEmpty();
@@ -141,7 +137,7 @@ bool containsTextAreasWithSpotColor(const KXAreaAbstractList& list)
 bool containsVideoFrame(const KXAreaAbstractList& list)
 {
     for (const KXAreaAbstract* area : list) {
-        if (holdsFoto(area) && area->foto().isVideo())
+        if (area && area->holdsFoto() && area->foto().isVideo())
             return true;
     }
     return false;
@@ -856,7 +852,7 @@ void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAre
 void KXActionStateController::configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas)
 {
     bool ok = false;
-    if (theSelectedAreas.size() == 1 && holdsFoto(theSelectedAreas.first())) {
+    if (theSelectedAreas.size() == 1 && theSelectedAreas.first() && theSelectedAreas.first()->holdsFoto()) {
         const KXFoto foto = theSelectedAreas.first()->foto();
         ok = foto.isValid() && !foto.isVideo() && canCreate(KXAreaTypePhoto);
     }
@@ -897,7 +893,7 @@ void KXActionStateController::configureAddMapMenuActions() const
     bool geo = false;
     if (myScene && graphicsPagesView()) {
         for (const KXAreaAbstract* area : graphicsPagesView()->selectedAreas()) {
-            if (holdsFoto(area) && myScene->containsPage(area->page())
+            if (area && area->holdsFoto() && myScene->containsPage(area->page())
                 && KXFotoAccess::geoPosition(area->foto(), 0, false).isValid())
                 geo = true;
         }

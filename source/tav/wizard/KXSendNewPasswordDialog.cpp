@@ -2,7 +2,7 @@
 
 #include "KXRequest.h"
 
-#include <QDialogButtonBox>
+#include "KXOkCancelButtonBox.h"
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +16,7 @@ KXSendNewPasswordDialog::KXSendNewPasswordDialog(const QString& eMail, QWidget* 
     auto* layout = new QFormLayout(this);
     layout->addRow(new QLabel(tr("Wir senden Ihnen ein neues Passwort zu."), this));
     layout->addRow(tr("E-Mail-Adresse:"), myEMail);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = new KXOkCancelButtonBox(this);
     layout->addRow(buttons);
 }
 

@@ -1,3 +1,4 @@
+#include "KXPromptScript.h"
 #include "KXActionRegistry.h"
 #include "KXFotoFiles.h"
 #include "KXAreaFoto.h"
@@ -43,13 +44,6 @@ protected:
         return makeFotoFiles(folder.path(), count, QStringLiteral("foto-%1").arg(++myCounter));
     }
 
-    static int promptsNamed(const QString& objectName)
-    {
-        int count = 0;
-        for (const KXPrompt& prompt : KXRequest::recordedPrompts())
-            count += prompt.objectName == objectName;
-        return count;
-    }
 
     QStringList contents(const KXAreaAbstractList& areas) const
     {
@@ -140,10 +134,10 @@ TEST_F(AddingFotos, WhileTheAssistantRunsOnlyTheAssistantTakesThePhotos)
 {
     KXAreaAbstract* empty = area(left, {10, 10, 200, 200});
     const KXFotoList added = fotos(2);
-    editor->setAssistantRunning(true);
+    editor->autoBookController()->setRunning(true);
 
     editor->addFotos(added);
-    editor->setAssistantRunning(false);
+    editor->autoBookController()->setRunning(false);
 
     EXPECT_TRUE(shownContent(empty).isEmpty());
     EXPECT_EQ(scene->areas().size(), 1);
@@ -180,7 +174,7 @@ TEST_P(StoryboardDrop, FillsAnEmptyAreaUnlessManyPhotosGoToABook)
     // Through the storyboard's own drop, onto its first double page.
     ASSERT_TRUE(storyboard.model->dropMimeData(&data, Qt::CopyAction, -1, 0, storyboard.model->index(0)));
 
-    EXPECT_EQ(promptsNamed(MANY_FOTOS_DIALOG), GetParam().asksForTargets ? 1 : 0);
+    EXPECT_EQ(KXPromptScript::promptsNamed(MANY_FOTOS_DIALOG).size(), GetParam().asksForTargets ? 1 : 0);
     EXPECT_EQ(shownContent(empty), GetParam().asksForTargets ? QString() : dropped.first().path());
 }
 
@@ -303,10 +297,10 @@ TEST_F(AddingFotos, VideosTooLongForTheOrderServerAreNamedOnceWhenAdded)
     const QString longVideo = KXTestVideo::make(QDir(folder.path()), QStringLiteral("lang.mp4"), 301);
     const QString shortVideo = KXTestVideo::make(QDir(folder.path()), QStringLiteral("kurz.mp4"), 2);
     ASSERT_FALSE(longVideo.isEmpty() || shortVideo.isEmpty());
-    editor->setAssistantRunning(true);
+    editor->autoBookController()->setRunning(true);
 
     editor->addFotos({KXFoto(longVideo), KXFoto(shortVideo)});
-    editor->setAssistantRunning(false);
+    editor->autoBookController()->setRunning(false);
 
     QStringList named;
     for (const KXPrompt& prompt : KXRequest::recordedPrompts())

@@ -104,15 +104,6 @@ protected:
         return makeFotoFiles(folder.path(), count, suffix, suffix);
     }
 
-    static QList<KXPrompt> promptsNamed(const QString& objectName)
-    {
-        QList<KXPrompt> result;
-        for (const KXPrompt& prompt : KXRequest::recordedPrompts()) {
-            if (prompt.objectName == objectName)
-                result << prompt;
-        }
-        return result;
-    }
 
     QTemporaryDir folder;
     KXPhotoFunController* editor = KXPhotoFunController::instance();
@@ -215,7 +206,7 @@ TEST_F(FotoListDrop, FivePhotosOnAPhotoBookAskForTheTargetPagesAndArriveThere)
 
         KXFotoListDropControllerOffArea(dropped, KXPhotoFunPosition(page, {})).run();
 
-        const QList<KXPrompt> asked = promptsNamed(QStringLiteral("ManyFotosTargetSelectionDialog"));
+        const QList<KXPrompt> asked = KXPromptScript::promptsNamed(QStringLiteral("ManyFotosTargetSelectionDialog"));
         ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(asked.first().title, QStringLiteral("5 Fotos verteilen"));
         QStringList placed;
@@ -239,8 +230,8 @@ TEST_F(FotoListDrop, TooManyPhotosForOnePageAreRefusedWithAWarning)
 
     KXFotoListDropControllerOffArea(fotos(31), KXPhotoFunPosition(page, {})).run();
 
-    ASSERT_EQ(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).size(), 1);
-    EXPECT_TRUE(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).first().text.contains(QStringLiteral("30")));
+    ASSERT_EQ(KXPromptScript::promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).size(), 1);
+    EXPECT_TRUE(KXPromptScript::promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).first().text.contains(QStringLiteral("30")));
     EXPECT_TRUE(page->areas().isEmpty());
     EXPECT_EQ(model->undoController()->steps(), stepsBefore);
     EXPECT_EQ(followUp.count(), 1);
@@ -248,7 +239,7 @@ TEST_F(FotoListDrop, TooManyPhotosForOnePageAreRefusedWithAWarning)
     KXRequest::clearRecording();
     const KXFotoList thirty = fotos(30);
     KXFotoListDropControllerOffArea(thirty, KXPhotoFunPosition(page, {})).run();
-    EXPECT_TRUE(promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).isEmpty());
+    EXPECT_TRUE(KXPromptScript::promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).isEmpty());
     EXPECT_EQ(followUp.count(), 2);
 
     // One collage over the double page, every photo once, inside its page.
@@ -327,7 +318,7 @@ TEST_F(FotoListDrop, WithQRCodesTheVideoIsEditedOnlyWhenTheUserWantsTo)
         KXFotoListDropControllerOffArea(fotos(1, QStringLiteral("mp4")),
                                         KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
 
-        EXPECT_EQ(promptsNamed(QStringLiteral("DlgVideosToLong")).size(), wanted ? 1 : 2);
+        EXPECT_EQ(KXPromptScript::promptsNamed(QStringLiteral("DlgVideosToLong")).size(), wanted ? 1 : 2);
         EXPECT_EQ(edited.count(), wanted ? 1 : 0);
     }
 }

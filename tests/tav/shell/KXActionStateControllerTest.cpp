@@ -12,6 +12,7 @@
 #include "KXArticleCatalogue.h"
 #include "KXDirectoryConfig.h"
 #include "KXAreaAbstract.h"
+#include "KXAutoBookController.h"
 #include "KXAutoLayoutController.h"
 #include "KXCloudServiceConfig.h"
 #include "KXContentController.h"
@@ -107,7 +108,7 @@ protected:
         for (auto id : {KXProgramModeStartPage, KXProgramModeEditor, KXProgramModeFotos})
             KXPlainModeFactory(&modeController, id).createMode();
         ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
-        KXPhotoFunController::instance()->setAssistantRunning(false);
+        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
         useProduct(Shape::LeftRight, 1, 2);
     }
     void TearDown() override
@@ -165,7 +166,7 @@ TEST_P(FotoToBackground, FollowsProductShapeAssistantAndPhotoKind)
 {
     const FotoBackgroundCase& testCase = GetParam();
     useProduct(testCase.shape, 1, testCase.shape == Shape::OnePage ? 1 : 2);
-    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
     const std::set<int> all = {170, 172, 173, 228, 230, 231, 175, 233, 174, 169, 171, 227, 229};
     resetActions(all);
 
@@ -173,7 +174,7 @@ TEST_P(FotoToBackground, FollowsProductShapeAssistantAndPhotoKind)
 
     EXPECT_EQ(visibleOf(all), testCase.visible);
     EXPECT_EQ(enabledOf(all), testCase.enabled);
-    KXPhotoFunController::instance()->setAssistantRunning(false);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -408,14 +409,14 @@ TEST_F(ActionStates, AssistantSwitchesMeasurementsOffAndTheUserChoiceReturnsAfte
     measurements->setChecked(true);
     QSignalSpy toggles(measurements, &QAction::triggered);
 
-    KXPhotoFunController::instance()->setAssistantRunning(true);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(true);
     controller->switchOffActionInAssistant(323);
     // A second adjustment while the assistant runs keeps the user's choice.
     controller->switchOffActionInAssistant(323);
     EXPECT_FALSE(measurements->isChecked());
     EXPECT_EQ(toggles.count(), 1);
 
-    KXPhotoFunController::instance()->setAssistantRunning(false);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
     controller->switchOffActionInAssistant(323);
     EXPECT_TRUE(measurements->isChecked());
     EXPECT_EQ(toggles.count(), 2);
@@ -498,7 +499,7 @@ TEST_P(FotoCollage, OffersTheCollagesOfTheLeftRightDoublePage)
 {
     const std::set<int> all = {84, 85, 86, 87, 88, 89};
     ASSERT_TRUE(application->changeTo(GetParam().mode));
-    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(GetParam().assistant);
     resetActions(all);
 
     controller->configureCurrentLeftSideFotoToCollageActions(
@@ -506,7 +507,7 @@ TEST_P(FotoCollage, OffersTheCollagesOfTheLeftRightDoublePage)
 
     EXPECT_EQ(visibleOf(all), GetParam().visibleAndEnabled);
     EXPECT_EQ(enabledOf(all), GetParam().visibleAndEnabled);
-    KXPhotoFunController::instance()->setAssistantRunning(false);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FotoCollage,
@@ -530,7 +531,7 @@ protected:
     void TearDown() override
     {
         KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
-        KXPhotoFunController::instance()->setAssistantRunning(false);
+        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -548,7 +549,7 @@ TEST_P(AreaSelection, EnablesArrangingAndContentActionsForTheSelection)
     KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
     canvas->setPageBundle(scene);
     canvas->selectAreas(selection);
-    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
     const std::set<int> all = {2, 3, 9, 11, 12, 28, 45, 139, 140, 141};
     resetActions(all);
 
@@ -583,7 +584,7 @@ protected:
     void TearDown() override
     {
         KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
-        KXPhotoFunController::instance()->setAssistantRunning(false);
+        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -592,7 +593,7 @@ TEST_P(SpotColorAction, IsOfferedWhereTheShownDoublePageAllowsSpotColour)
 {
     scene->setSpotColorAllowed(GetParam().allowedOnScene);
     KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
-    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(GetParam().assistant);
     resetActions({335});
 
     controller->updateSpotColorActions();
@@ -987,7 +988,7 @@ TEST_P(DesignStylePane, ActsOnDesignStylesOnly)
     const StylePaneCase& testCase = GetParam();
     KXContentController* styles = pane("designStyleSelectionController");
     controller->observeDesignStyleController(styles);
-    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
     const std::set<int> all = {407, 399, 400, 401, 402, 403, 412};
     resetActions(all);
     styles->showRecycleBin(testCase.recycle);
@@ -995,7 +996,7 @@ TEST_P(DesignStylePane, ActsOnDesignStylesOnly)
 
     EXPECT_EQ(visibleOf(all), testCase.visible);
     EXPECT_EQ(enabledOf(all), testCase.enabled);
-    KXPhotoFunController::instance()->setAssistantRunning(false);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1014,7 +1015,7 @@ TEST_F(PaneActions, BookTemplatePaneIgnoresTheAssistant)
 {
     KXContentController* templates = pane("bookTemplatesSelectionController");
     controller->observeBookTemplateController(templates);
-    KXPhotoFunController::instance()->setAssistantRunning(true);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(true);
     const std::set<int> all = {502, 503, 504, 505, 506, 507};
     resetActions(all);
 
@@ -1022,7 +1023,7 @@ TEST_F(PaneActions, BookTemplatePaneIgnoresTheAssistant)
 
     EXPECT_EQ(visibleOf(all), (std::set<int>{502, 503, 504, 505}));
     EXPECT_EQ(enabledOf(all), (std::set<int>{502, 503, 505}));
-    KXPhotoFunController::instance()->setAssistantRunning(false);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
 }
 
 TEST_F(PaneActions, SelectionAndCategoryOfTheLayoutPaneReachTheLayoutRule)
@@ -1053,7 +1054,7 @@ protected:
     {
         KXEditorSettings::instance()->setAutoLayoutEnabled(false);
         KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
-        KXPhotoFunController::instance()->setAssistantRunning(false);
+        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -1064,7 +1065,7 @@ TEST_P(AutoLayout, IsOfferedForProductsTheLayoutCanArrange)
     useProduct(Shape::LeftRight, testCase.articleClass, 2);
     KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
     KXEditorSettings::instance()->setAutoLayoutEnabled(testCase.settingOn);
-    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
     auto* layout = qobject_cast<KXAutoLayoutController*>(
         KXPhotoFunController::instance()->subController("autoLayoutController"));
     ASSERT_NE(layout, nullptr);
@@ -1302,7 +1303,7 @@ class AssistantSurroundings : public ActionStates, public ::testing::WithParamIn
 protected:
     void TearDown() override
     {
-        KXPhotoFunController::instance()->setAssistantRunning(false);
+        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -1310,7 +1311,7 @@ protected:
 TEST_P(AssistantSurroundings, HideTheViewActionsWhileTheAssistantRuns)
 {
     model->setSurroundingCanBeHiddenByUser(GetParam().hideable);
-    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(GetParam().assistant);
     const std::set<int> all = {37, 165, 323, 501};
     resetActions(all);
 
@@ -1396,10 +1397,10 @@ TEST_F(ActionStates, PhotoEditorActionNeedsASelectedPhotoAndNoAssistant)
     controller->handleLeftSideFotoSelectionChanged({});
     EXPECT_FALSE(fotoEditor->isEnabled());
 
-    KXPhotoFunController::instance()->setAssistantRunning(true);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(true);
     controller->handleLeftSideFotoSelectionChanged({KXFoto(QStringLiteral("/fotos/a.jpg"))});
     EXPECT_FALSE(fotoEditor->isVisible());
-    KXPhotoFunController::instance()->setAssistantRunning(false);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
 }
 
 struct DeferredBackgroundCase {
@@ -1454,7 +1455,7 @@ protected:
     void TearDown() override
     {
         KXCloudServiceConfig::instance()->setServices(false, false);
-        KXPhotoFunController::instance()->setAssistantRunning(false);
+        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -1463,7 +1464,7 @@ TEST_P(CloudProjectActions, OfferUploadOnlyForProductsNotYetUploaded)
 {
     const CloudCase& testCase = GetParam();
     KXCloudServiceConfig::instance()->setServices(testCase.onlineProjects, true);
-    KXPhotoFunController::instance()->setAssistantRunning(testCase.assistant);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
     model->setExternalProjectId(testCase.externalId);
     if (testCase.uploaded)
         KXModelLoadController::onlineProjectManager()->scheduleForUpload(model.get());
@@ -1503,13 +1504,13 @@ TEST_F(ActionStates, AssistantSortsThePhotosByDateAndTheUsersSortingReturnsAfter
     QSignalSpy byDate(KXActionRegistry::instance()->action(3005), &QAction::triggered);
     controller->updateSortingOptionsForAssistant();
 
-    KXPhotoFunController::instance()->setAssistantRunning(true);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(true);
     controller->updateSortingOptionsForAssistant();
     EXPECT_EQ(settings->sortOption(), 4);
     EXPECT_FALSE(settings->isAscending(4));
     EXPECT_EQ(byDate.count(), 1);
 
-    KXPhotoFunController::instance()->setAssistantRunning(false);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
     controller->updateSortingOptionsForAssistant();
     EXPECT_EQ(settings->sortOption(), 1);
     EXPECT_EQ(byName.count(), 1);
@@ -1528,7 +1529,7 @@ class SpotColourPopUp : public ActionStates, public ::testing::WithParamInterfac
 protected:
     void TearDown() override
     {
-        KXPhotoFunController::instance()->setAssistantRunning(false);
+        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -1539,7 +1540,7 @@ TEST_P(SpotColourPopUp, AsksForAColourWhenSpotColourIsSwitchedOnWithoutOne)
     ASSERT_NE(action, nullptr);
     model->setSpotColorFeatureAvailable(true);
     model->setSpotColor(KXSpotColor(GetParam().chosenColour));
-    KXPhotoFunController::instance()->setAssistantRunning(GetParam().assistant);
+    KXPhotoFunController::instance()->autoBookController()->setRunning(GetParam().assistant);
     QSignalSpy popUps(action, &KXSpotColorAction::popUpRequested);
 
     controller->pleaseHandleSpotColorOnCurrentElementTriggered(true);

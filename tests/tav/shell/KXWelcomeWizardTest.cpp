@@ -77,13 +77,6 @@ protected:
             return KXPromptAnswer::cancelled();
         });
     }
-    static int promptsNamed(const QString& objectName)
-    {
-        int count = 0;
-        for (const KXPrompt& prompt : KXRequest::recordedPrompts())
-            count += prompt.objectName == objectName ? 1 : 0;
-        return count;
-    }
     // A start of the program: a new process shows the wizard once.
     static void start()
     {
@@ -104,7 +97,7 @@ TEST_F(WelcomeWizard, FirstStartShowsTheConsentPageAndRecordsTheAnswer)
     answer(true);
     start();
 
-    EXPECT_EQ(promptsNamed(WIZARD), 1);
+    EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 1);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("TAV LOGDECISION:showing SHOWNCOUNTER:1"),
                                   QStringLiteral("REPORT NOT SENT (no server): Usagedata:1 C:1"),
                                   QStringLiteral("TAV LOGDECISION:yes SHOWNCOUNTER:1")}));
@@ -119,7 +112,7 @@ TEST_F(WelcomeWizard, RefusedPageShowsAtTheNextStartAndThenNeverAgain)
     start();
     start();
 
-    EXPECT_EQ(promptsNamed(WIZARD), 2);
+    EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 2);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("TAV LOGDECISION:showing SHOWNCOUNTER:1"),
                                   QStringLiteral("REPORT NOT SENT (no server): Usagedata:0 C:1"),
                                   QStringLiteral("TAV LOGDECISION:no SHOWNCOUNTER:1"),
@@ -136,7 +129,7 @@ TEST_F(WelcomeWizard, PageShowsOnlyOncePerRun)
     // Entering the photo prints mode later in the same run.
     KXWelcomeWizardController::instance()->showWelcomeWizard();
 
-    EXPECT_EQ(promptsNamed(WIZARD), 1);
+    EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 1);
 }
 
 struct ConsentCase
@@ -170,7 +163,7 @@ TEST_P(WelcomeWizardConsent, ShowsThePageOnlyWhenEveryConditionHolds)
 
     start();
 
-    EXPECT_EQ(promptsNamed(WIZARD), c.shown ? 1 : 0);
+    EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), c.shown ? 1 : 0);
     EXPECT_EQ(lines.contains(QStringLiteral("TAV LOGDECISION:showing SHOWNCOUNTER:%1").arg(c.shownBefore + 1)), c.shown);
 }
 
@@ -194,15 +187,15 @@ TEST_F(WelcomeWizard, SelectedPartnerCountsItsVersionAsSeen)
     answer(false, QStringLiteral("10422"));
     start();
 
-    EXPECT_EQ(promptsNamed(PARTNER_CHOICE), 1);
+    EXPECT_EQ(KXPromptScript::promptsNamed(PARTNER_CHOICE).size(), 1);
     EXPECT_EQ(KXKeyAccount::instance()->keyAccountId(), QStringLiteral("10422"));
     EXPECT_TRUE(KXGenericKeyAccountController::instance()->hasBeenConfiguredToKeyAccount());
     EXPECT_FALSE(KXBugFixSettings::instance()->updateSomeSettingsIfThisIsANewerVersionForThisKeyAccount());
     // The partner's account is allowed to be asked.
-    EXPECT_EQ(promptsNamed(WIZARD), 1);
+    EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 1);
 
     start();
-    EXPECT_EQ(promptsNamed(PARTNER_CHOICE), 1);
+    EXPECT_EQ(KXPromptScript::promptsNamed(PARTNER_CHOICE).size(), 1);
 }
 
 TEST_F(WelcomeWizard, FailedPartnerChoiceWarnsAndStillRunsWithoutLoggingAllowed)
@@ -212,13 +205,13 @@ TEST_F(WelcomeWizard, FailedPartnerChoiceWarnsAndStillRunsWithoutLoggingAllowed)
     answer(false);
     start();
 
-    EXPECT_EQ(promptsNamed(PARTNER_CHOICE), 1);
-    EXPECT_EQ(promptsNamed(QStringLiteral("keyAccountDownloadFailed")), 1);
-    EXPECT_EQ(promptsNamed(WIZARD), 0);
+    EXPECT_EQ(KXPromptScript::promptsNamed(PARTNER_CHOICE).size(), 1);
+    EXPECT_EQ(KXPromptScript::promptsNamed(QStringLiteral("keyAccountDownloadFailed")).size(), 1);
+    EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 0);
     EXPECT_FALSE(KXGenericKeyAccountController::instance()->hasBeenConfiguredToKeyAccount());
 
     start();
-    EXPECT_EQ(promptsNamed(PARTNER_CHOICE), 2);
+    EXPECT_EQ(KXPromptScript::promptsNamed(PARTNER_CHOICE).size(), 2);
 }
 
 TEST_F(WelcomeWizard, StartOfTheEditorAsksAndEnteringPhotoPrintsLaterDoesNot)
@@ -226,10 +219,10 @@ TEST_F(WelcomeWizard, StartOfTheEditorAsksAndEnteringPhotoPrintsLaterDoesNot)
     KXApplicationFactory().createMainWindow();
     answer(false);
     KXProgramStartHandler::instance()->run();
-    EXPECT_EQ(promptsNamed(WIZARD), 1);
+    EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 1);
 
     KXApplicationController::instance()->gotoFotoMode(KXFotoModeStartParameter());
-    EXPECT_EQ(promptsNamed(WIZARD), 1);
+    EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 1);
     EXPECT_EQ(lines.filter(QStringLiteral("showing")), QStringList{QStringLiteral("TAV LOGDECISION:showing SHOWNCOUNTER:1")});
 }
 
