@@ -1,7 +1,5 @@
 #include "KXDuplicateSceneDialog.h"
 
-#include "KXRequest.h"
-
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -13,7 +11,8 @@
 #include <algorithm>
 
 KXDuplicateSceneDialog::KXDuplicateSceneDialog(int maximumCardCount, QWidget* parent)
-    : QDialog(parent), myCount(new QSpinBox(this)), myBoth(new QRadioButton(tr("Vorder- und Rückseiten"), this)),
+    : KXPromptedDialog(parent), myCount(new QSpinBox(this)),
+      myBoth(new QRadioButton(tr("Vorder- und Rückseiten"), this)),
       myFront(new QRadioButton(tr("Nur Vorderseiten"), this)), myRear(new QRadioButton(tr("Nur Rückseiten"), this))
 {
     setObjectName(QStringLiteral("duplicateSceneDialog"));
@@ -36,17 +35,6 @@ KXDuplicateSceneDialog::KXDuplicateSceneDialog(int maximumCardCount, QWidget* pa
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-}
-
-int KXDuplicateSceneDialog::exec()
-{
-    // The prompts show the real dialog through exec() again.
-    if (myShowing)
-        return QDialog::exec();
-    myShowing = true;
-    const bool accepted = KXRequest::execDialog(this);
-    myShowing = false;
-    return accepted ? QDialog::Accepted : QDialog::Rejected;
 }
 
 int KXDuplicateSceneDialog::maximumCardCount() const
