@@ -23,6 +23,9 @@ public:
     {
         return QColor(value(QStringLiteral("color_%1").arg(role, 0, 16), QStringLiteral("#1a6fb5")).toString());
     }
+    // A white-labelled program may do without the design chooser.
+    bool allowTargetDesignStyleDialog() const { return !value(QStringLiteral("suppressTargetDesignStyleDialog"), false).toBool(); }
+    void suppressTargetDesignStyleDialog(bool suppress) { writeEntry(QStringLiteral("suppressTargetDesignStyleDialog"), suppress); }
     void setShowMenu(bool show) { writeEntry(QStringLiteral("showMenu"), show); }
     void setShowHeadline(bool show) { writeEntry(QStringLiteral("showHeadline"), show); }
     void setWhiteLabelTAV(bool whiteLabel) { writeEntry(QStringLiteral("whiteLabel"), whiteLabel); }

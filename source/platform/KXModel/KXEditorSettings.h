@@ -73,6 +73,10 @@ public:
     void setObjectCaptureOverrideInAction(bool override) { myObjectCaptureOverride = override; }
     bool objectCaptureOverrideInAction() const { return myObjectCaptureOverride; }
     // Whether automatic layout starts switched on in a product it can work on.
+    // A new photo book starts with the design chooser; off unless chosen, so
+    // a new book opens straight into the editor.
+    bool showMVDDesignChooserDialog() const { return value(QStringLiteral("showMVDDesignChooserDialog"), false).toBool(); }
+    void setShowMVDDesignChooserDialog(bool show) { writeEntry(QStringLiteral("showMVDDesignChooserDialog"), show); }
     bool autoLayoutEnabled() const { return value(QStringLiteral("autoLayoutEnabled"), false).toBool(); }
     void setAutoLayoutEnabled(bool enabled) { writeEntry(QStringLiteral("autoLayoutEnabled"), enabled); }
 

@@ -62,7 +62,7 @@ QList<QRectF> KXMacroApplyStyle::layoutFor(int count, const QSizeF& pageSize, co
 
 bool KXMacroApplyStyle::doCoreAction()
 {
-    const KXPageList pages = model()->pages().filterPageNumbers(myRange);
+    const KXPageList pages = model()->pages().filterStyleRange(myRange);
     const QList<KXFotoList> groups = myPack.groups();
     for (int i = 0; i < pages.size(); ++i) {
         KXPage* page = pages.at(i);

@@ -4,6 +4,7 @@
 #include "KXFotosForScenePack.h"
 #include "KXMacroModel.h"
 #include "KXRange.h"
+#include "KXSpotColor.h"
 
 #include <QList>
 #include <QRectF>
@@ -11,8 +12,8 @@
 class KXPage;
 class KXProgressDialogController;
 
-// Puts a design style on the pages whose numbers lie in the range, as one
-// undo step. With photo groups, group i replaces the photo areas of the
+// Puts a design style on the pages whose numbers lie in the range (a range
+// ending with -1 is the cover), as one undo step. With photo groups, group i replaces the photo areas of the
 // range's page i by a layout of the style with one photo area per photo.
 // The double-page index and the options select nothing more here; the
 // caller's values are -1 and 0.
@@ -26,6 +27,10 @@ public:
     // in rows, as close to the 3:2 of photos as the page allows, within the
     // margin and apart by the spacing; a shorter last row is centred.
     static QList<QRectF> layoutFor(int count, const QSizeF& pageSize, const KXDesignStyle& style);
+    // The spot colour the user chose with the style; the style's own
+    // variants are not kept, so it only travels with the macro.
+    void setSelectedUsingSpotColor(const KXSpotColor& color) { mySpotColor = color; }
+    KXSpotColor selectedUsingSpotColor() const { return mySpotColor; }
 
 protected:
     bool doCoreAction() override;
@@ -34,4 +39,5 @@ private:
     KXDesignStyle myStyle;
     KXIntRange myRange;
     KXFotosForScenePack myPack;
+    KXSpotColor mySpotColor;
 };

@@ -11,6 +11,7 @@
 #include "KXRange.h"
 #include "KXSpotColor.h"
 
+#include <QDate>
 #include <QList>
 #include <memory>
 #include <QObject>
@@ -194,6 +195,10 @@ public:
     KXPageNumberConfig pageNumberConfig() const { return myPageNumberConfig; }
     // Through KXUndoCommandSetPageNumbering; announces pageNumberingChanged().
     void applyPageNumberConfig(const KXPageNumberConfig& config);
+    // The first month a calendar shows (invalid for other products); the
+    // undoable change is KXUndoCommandFunModelSetDate.
+    virtual QDate startDate() const { return myStartDate; }
+    void setStartDate(const QDate& date) { myStartDate = date; }
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -249,4 +254,5 @@ private:
     bool mySurroundingHideable = false;
     bool mySpotColorFeature = false;
     QString myExternalProjectId;
+    QDate myStartDate;
 };

@@ -1,5 +1,6 @@
 #include "KXPage.h"
 
+#include "KXDesignStyleRegistry.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
 #include "KXModel.h"
@@ -212,6 +213,12 @@ void KXPage::setDesignStyleID(const KXDesignElementID& style)
             if (self)
                 self->myDesignStyle = value;
         }));
+}
+
+bool KXPage::styleDefinesDecorationPart(const KXAreaDecorationPart& part) const
+{
+    return hasDesignStyle()
+           && KXDesignStyleRegistry::instance()->findStyleByDesignElementId(myDesignStyle).decorationParts().intersects(part);
 }
 
 int KXPage::visiblePageNumber() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAreaDecorationPart.h"
 #include "KXAreaAbstractList.h"
 #include "KXConfiguredTemplate.h"
 #include "KXDesignElementID.h"
@@ -98,6 +99,9 @@ public:
     // inside a macro of the product.
     KXDesignElementID designStyleID() const { return myDesignStyle; }
     void setDesignStyleID(const KXDesignElementID& style);
+    bool hasDesignStyle() const { return myDesignStyle.isValid(); }
+    // The page's style, as the style registry knows it, gives its areas the part.
+    bool styleDefinesDecorationPart(const KXAreaDecorationPart& part) const;
     // The layout template dropped on the page last (invalid when none);
     // undoable inside a macro of the product.
     KXConfiguredTemplate layoutTemplate() const { return myLayoutTemplate; }

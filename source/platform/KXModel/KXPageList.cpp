@@ -132,6 +132,11 @@ KXPageList KXPageList::filterPageNumbers(const KXIntRange& range) const
     return result;
 }
 
+KXPageList KXPageList::filterStyleRange(const KXIntRange& range) const
+{
+    return range.last() == -1 ? filter(KXModel::COVER_PAGE_TYPES, true) : filterPageNumbers(range);
+}
+
 KXAreaAbstractList KXPageList::areas(int typeMask) const
 {
     KXAreaAbstractList result;

@@ -34,6 +34,9 @@ public:
     // The pages whose page numbers lie in the range, in order; pages
     // without a number (covers) never do.
     KXPageList filterPageNumbers(const KXIntRange& range) const;
+    // The pages a design style goes on for the range: a range ending with
+    // -1 stands for the cover pages, any other for the page numbers.
+    KXPageList filterStyleRange(const KXIntRange& range) const;
     // The areas of the kinds (KXAreaType mask) on the pages, in order.
     KXAreaAbstractList areas(int typeMask) const;
     // The same from the page on (none when the list does not hold it), of

@@ -1,8 +1,7 @@
 #include "KXDuplicateSceneDialog.h"
 
-#include "KXRequest.h"
-
 #include "KXOkCancelButtonBox.h"
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +12,8 @@
 #include <algorithm>
 
 KXDuplicateSceneDialog::KXDuplicateSceneDialog(int maximumCardCount, QWidget* parent)
-    : QDialog(parent), myCount(new QSpinBox(this)), myBoth(new QRadioButton(tr("Vorder- und Rückseiten"), this)),
+    : KXPromptedDialog(parent), myCount(new QSpinBox(this)),
+      myBoth(new QRadioButton(tr("Vorder- und Rückseiten"), this)),
       myFront(new QRadioButton(tr("Nur Vorderseiten"), this)), myRear(new QRadioButton(tr("Nur Rückseiten"), this))
 {
     setObjectName(QStringLiteral("duplicateSceneDialog"));
@@ -34,17 +34,6 @@ KXDuplicateSceneDialog::KXDuplicateSceneDialog(int maximumCardCount, QWidget* pa
     auto* buttons = new KXOkCancelButtonBox(this);
     buttons->okButton()->setEnabled(maximum > 0);
     layout->addWidget(buttons);
-}
-
-int KXDuplicateSceneDialog::exec()
-{
-    // The prompts show the real dialog through exec() again.
-    if (myShowing)
-        return QDialog::exec();
-    myShowing = true;
-    const bool accepted = KXRequest::execDialog(this);
-    myShowing = false;
-    return accepted ? QDialog::Accepted : QDialog::Rejected;
 }
 
 int KXDuplicateSceneDialog::maximumCardCount() const

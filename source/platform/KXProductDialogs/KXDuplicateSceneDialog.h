@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "KXPromptedDialog.h"
 
 class QRadioButton;
 class QSpinBox;
@@ -8,15 +8,13 @@ class QSpinBox;
 // Asks onto how many of the following cards the current card side is
 // copied, and onto which sides of them: fronts and backs, only fronts, or
 // only backs.
-class KXDuplicateSceneDialog : public QDialog
+class KXDuplicateSceneDialog : public KXPromptedDialog
 {
     Q_OBJECT
 
 public:
     explicit KXDuplicateSceneDialog(int maximumCardCount, QWidget* parent = nullptr);
 
-    // Shown through the program's prompts, so tests can answer it; 1 when accepted.
-    int exec() override;
 
     int maximumCardCount() const;
     int targetCardsCount() const;
@@ -31,5 +29,4 @@ private:
     QRadioButton* myBoth;
     QRadioButton* myFront;
     QRadioButton* myRear;
-    bool myShowing = false;
 };

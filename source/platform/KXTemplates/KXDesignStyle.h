@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAreaDecorationPart.h"
 #include "KXDesignElementID.h"
 
 #include <QMetaType>
@@ -33,6 +34,9 @@ public:
         myMargin = margin;
         mySpacing = spacing;
     }
+    // The decoration parts the style's pages give their areas.
+    KXAreaDecorationPart decorationParts() const { return myDecorationParts; }
+    void setDecorationParts(const KXAreaDecorationPart& parts) { myDecorationParts = parts; }
     bool operator==(const KXDesignStyle& other) const { return myId == other.myId; }
 
 private:
@@ -42,6 +46,7 @@ private:
     int myMaxFotosPerPage = 0;
     double myMargin = 0.05;
     double mySpacing = 0.02;
+    KXAreaDecorationPart myDecorationParts;
 };
 
 Q_DECLARE_METATYPE(KXDesignStyle)

@@ -33,6 +33,7 @@ KXDesignStyle readStyle(const QString& path)
     style.setLayoutRules(qMax(0, element.attribute(QStringLiteral("maxfotosperpage")).toInt()),
                          qBound(0.0, share(element, QStringLiteral("margin"), defaults.margin()), 0.4),
                          qBound(0.0, share(element, QStringLiteral("spacing"), defaults.spacing()), 0.2));
+    style.setDecorationParts(element.attribute(QStringLiteral("decorations")).toInt() & KXAreaDecorationPart::All);
     return style;
 }
 }

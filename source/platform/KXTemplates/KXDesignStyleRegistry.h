@@ -15,7 +15,8 @@
 //
 // id and name are required; booktemplate (0 or 1) marks a book template;
 // maxfotosperpage (0 for no limit), margin and spacing are the layout rules
-// of KXDesignStyle. A file that cannot be read is left out with a warning.
+// of KXDesignStyle; decorations (KXAreaDecorationPart flags, 0 when missing)
+// the decoration parts its pages give their areas. A file that cannot be read is left out with a warning.
 // The folder is read on first use.
 class KXDesignStyleRegistry : public KXSingleton<KXDesignStyleRegistry>
 {

@@ -36,6 +36,19 @@ void KXClipartSelectionWidget::reload()
     }
 }
 
+void KXClipartSelectionWidget::selectDecoration(const KXDesignElementID& id)
+{
+    if (count() == 0)
+        reload();
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->data(Qt::UserRole).toString() == id.toString()) {
+            setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            scrollToItem(item(row));
+            return;
+        }
+    }
+}
+
 QStringList KXClipartSelectionWidget::mimeTypes() const
 {
     return {KXDecorationRegistry::mimeType()};

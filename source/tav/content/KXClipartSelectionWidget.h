@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXDesignElementID.h"
+
 #include <QListWidget>
 
 class KXDecorationClipart;
@@ -17,6 +19,8 @@ public:
 public slots:
     // Shows the cliparts the decoration registry knows now.
     void reload();
+    // Makes the clipart with the id the current one and scrolls to it.
+    void selectDecoration(const KXDesignElementID& id);
 
 signals:
     void clipartChosen(const QString& designElementId);

@@ -5,6 +5,7 @@
 #include "KXApplicationController.h"
 #include "KXClipartSelectionWidget.h"
 #include "KXContentControllerRegistry.h"
+#include "KXDesignStyleSelectionWidget.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
 #include "KXPhotoFunController.h"
@@ -31,6 +32,11 @@ KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent) : KXOutl
             column->setContentsMargins(0, 0, 0, 0);
             myCliparts = new KXClipartSelectionWidget(page);
             column->addWidget(myCliparts);
+        } else if (type == DESIGN_STYLES_TAB) {
+            auto* column = new QVBoxLayout(page);
+            column->setContentsMargins(0, 0, 0, 0);
+            myDesignStyles = new KXDesignStyleSelectionWidget(page);
+            column->addWidget(myDesignStyles);
         }
         addTypedTab(tab, page, tab.headerTitle());
     }

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class KXClipartSelectionWidget;
+class KXDesignStyleSelectionWidget;
 class KXFotoExplorerWidget;
 class KXTabWidgetType;
 
@@ -23,8 +24,10 @@ public:
     bool edgeButtonsCollapsed() const { return myCollapsed; }
     KXClipartSelectionWidget* clipartSelection() const { return myCliparts; }
     KXFotoExplorerWidget* fotoExplorerWidget() const { return myFotoExplorerWidget; }
+    KXDesignStyleSelectionWidget* designStyleSelection() const { return myDesignStyles; }
     static const int PHOTOS_TAB = 6;
     static const int CLIPARTS_TAB = 5;
+    static const int DESIGN_STYLES_TAB = 11;
     // The photo commands of the photo browser's context menu.
     static const int PHOTO_ACTIONS_GROUP = 20;
 
@@ -45,5 +48,6 @@ private:
     QPointer<QWidget> myNaviPane;
     KXFotoExplorerWidget* myFotoExplorerWidget = nullptr;
     KXClipartSelectionWidget* myCliparts = nullptr;
+    KXDesignStyleSelectionWidget* myDesignStyles = nullptr;
     bool myCollapsed = false;
 };

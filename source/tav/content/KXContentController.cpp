@@ -28,6 +28,12 @@ void KXContentController::select(const QList<Jig>& jigs, const KXConfiguredTempl
     emit selectedChanged(current);
 }
 
+void KXContentController::activateLastDownloaded()
+{
+    if (myLastDownloaded.isValid())
+        select({Jig{myLastDownloaded.id()}}, myLastDownloaded);
+}
+
 // A new category shows other elements; nothing of the old one stays selected.
 void KXContentController::changeCategory()
 {

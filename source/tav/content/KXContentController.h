@@ -35,6 +35,10 @@ public:
     KXConfiguredTemplate currentTemplate() const { return myCurrentTemplate; }
     void select(const QList<Jig>& jigs, const KXConfiguredTemplate& current = KXConfiguredTemplate());
     void changeCategory();
+    // The design the download portal installed last, selected when the
+    // user comes back from the portal; none until one was installed.
+    void setLastDownloaded(const KXConfiguredTemplate& configured) { myLastDownloaded = configured; }
+    void activateLastDownloaded();
 
 public slots:
     void searchForKeyWord(const QString& keyword);
@@ -54,4 +58,5 @@ private:
     bool myShowingRecycleBin = false;
     QList<Jig> mySelectedJigs;
     KXConfiguredTemplate myCurrentTemplate;
+    KXConfiguredTemplate myLastDownloaded;
 };

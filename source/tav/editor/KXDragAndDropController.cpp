@@ -17,7 +17,9 @@
 #include "KXFotoSafeContainer.h"
 #include "KXGraphicsPagesView.h"
 #include "KXLogger.h"
+#include "KXMacroApplyStyle.h"
 #include "KXMacroListOfCommands.h"
+#include "KXMacroRemoveStyle.h"
 #include "KXMacroModel.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -48,39 +50,10 @@ KXPhotoFunController* editor()
     return KXPhotoFunController::instance();
 }
 
-bool isCoverRange(const KXIntRange& range)
-{
-    return range.last() == -1;
-}
-
-QList<KXPage*> pagesInRange(KXModel* model, const KXIntRange& range)
-{
-    QList<KXPage*> pages;
-    for (KXScene* scene : model->scenes()) {
-        for (KXPage* page : scene->pages()) {
-            const bool cover = page->pageType() & KXModel::COVER_PAGE_TYPES;
-            if (isCoverRange(range) ? cover : (!cover && range.contains(page->visiblePageNumber())))
-                pages << page;
-        }
-    }
-    return pages;
-}
-
-// The style goes off the pages of the range, and on again, as changes of
-// the macro that is open.
-void removeStyle(KXModel* model, const KXIntRange& range, KXProgressDialogController* progress)
-{
-    for (KXPage* page : pagesInRange(model, range)) {
-        page->setDesignStyleID(KXDesignElementID());
-        if (progress)
-            progress->advance();
-    }
-}
-
+// The style goes on the pages of the range, as a change of the macro that is open.
 void putStyle(const KXDesignStyle& style, KXModel* model, const KXIntRange& range)
 {
-    for (KXPage* page : pagesInRange(model, range))
-        page->setDesignStyleID(style.designElementID());
+    KXMacroApplyStyle(style, model, nullptr, range, -1, KXFotosForScenePack(true), 0).execute();
 }
 
 class KXMacroCreateAndFillClipartArea : public KXMacroModel
@@ -232,10 +205,7 @@ void KXDragAndDropController::applyStyleOnEntireProduct(const KXDesignStyle& the
 {
     if (editor()->isAssistantRunning())
         return;
-    // The editor's page-range dialog for styles is not built yet: say so instead of doing nothing silently.
-    Q_UNUSED(theStyle)
-    Q_UNUSED(theSpotColor)
-    qWarning("KXDragAndDropController: the editor applies no styles to chosen pages yet");
+    editor()->applyStylePartially(theStyle, theSpotColor);
 }
 
 void KXDragAndDropController::applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges)
@@ -250,7 +220,7 @@ void KXDragAndDropController::applyStyle(const KXDesignStyle& style, const QList
     KXMacroListOfCommands macro(product);
     macro.beginMacro();
     for (const KXIntRange& range : ranges) {
-        removeStyle(product, range, progress);
+        KXMacroRemoveStyle(product, range, progress).execute();
         putStyle(style, product, range);
     }
     macro.endMacro();
@@ -263,23 +233,9 @@ void KXDragAndDropController::logStyleDrop(const KXDesignStyle& style, const QLi
 {
     if (!editor()->hasProduct())
         return;
-    bool cover = false;
-    QStringList others;
-    for (const KXIntRange& range : ranges) {
-        if (isCoverRange(range))
-            cover = true;
-        else
-            others << range.toLogString();
-    }
-    if (others.isEmpty())
-        others << KXIntRange(0, 0).toLogString();
-    KXLogger::instance()->legacyLog(
-        QStringLiteral("ACTION:appyStyle METHOD:droptarget TYPE:%1 COVER:%2 %3 MAXPAGES:%4 DESIGNELEMENTID:%5 NAME:%6")
-            .arg(style.isBookTemplate() ? QStringLiteral("book") : QStringLiteral("style"))
-            .arg(cover ? 1 : 0)
-            .arg(others.join(QLatin1Char(' ')))
-            .arg(model()->pageCount())
-            .arg(style.designElementID().toString(), style.visibleName()));
+    KXLogger::instance()->legacyLog(KXPhotoFunController::fillStyleLogLine(
+        QStringLiteral("ACTION:appyStyle METHOD:droptarget TYPE:%1 COVER:%2 %3 MAXPAGES:%4 DESIGNELEMENTID:%5 NAME:%6"),
+        ranges, style, model()->pageCount()));
 }
 
 void KXDragAndDropController::handleBookTemplatePageDropEventOnStoryBoard(const KXDesignStyle& theBookTemplate,
@@ -328,7 +284,7 @@ void KXDragAndDropController::applyBookTemplatePageTo(const KXDesignStyle& bookT
     // Taking the old style off and putting the double page on are two steps.
     KXMacroListOfCommands removal(product);
     removal.beginMacro();
-    removeStyle(product, range, nullptr);
+    KXMacroRemoveStyle(product, range, nullptr).execute();
     removal.endMacro();
     KXMacroListOfCommands application(product);
     application.beginMacro();

@@ -69,6 +69,20 @@
 #include "KXMacroMirrorAreas.h"
 #include "KXMacroSetPageTemplates.h"
 #include "KXTemplateRegistry.h"
+#include "KXAppearanceConfig.h"
+#include "KXAreaClipart.h"
+#include "KXAreaMaskable.h"
+#include "KXAreaQRCode.h"
+#include "KXComponentSelectionWidget.h"
+#include "KXContentController.h"
+#include "KXDesignStyleRegistry.h"
+#include "KXDesignStyleSelectionWidget.h"
+#include "KXDesignStyleTargetDialog.h"
+#include "KXMacroApplyStyle.h"
+#include "KXMacroRemoveStyle.h"
+#include "KXClipartSelectionWidget.h"
+#include "KXTargetDesignStyleDialog.h"
+#include "KXUndoCommandFunModelSetDate.h"
 #include <QRegularExpression>
 
 #include <QAction>
@@ -180,8 +194,10 @@ KXPhotoFunController::KXPhotoFunController()
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, docks,
             &KXDockWidgetManager::handleSceneChanged);
     connect(this, &KXPhotoFunController::assistantIsRunning, docks, &KXDockWidgetManager::setAssistantRunning);
-    connect(docks, &KXDockWidgetManager::tabRaised, this,
-            [this](const KXTabWidgetType& tab) { setLastRaisedTabType(tab.value()); });
+    connect(docks, &KXDockWidgetManager::tabRaised, this, &KXPhotoFunController::onTabRaise);
+    connect(docks, &KXDockWidgetManager::tabRaisedOnDlpClosed, this, &KXPhotoFunController::onTabRaiseOnDlpClosed);
+    connect(myDialogController, &KXDialogController::startFotoBookTemplateSelection, this,
+            &KXPhotoFunController::startFotoBookTemplateSelectionDialog);
 
     // The queued relay copies the location, so its type must be known by name.
     qRegisterMetaType<KXStoryboardLocation>("KXStoryboardLocation");
@@ -417,7 +433,7 @@ void KXPhotoFunController::prepareModus()
 {
     KXController::prepareModus();
     setupEditor();
-    KXDockWidgetManager::instance()->updateTabs(model(), true);
+    updateLeftSideTabs(true);
     KXStoryboardDockWidgetManager* storyboard = KXStoryboardDockWidgetManager::instance();
     storyboard->setVisible(true);
     storyboard->setStoryboardVisible(model()->scenes().size() > 1, model()->useTwoStoryBoards());
@@ -1119,4 +1135,266 @@ void KXPhotoFunController::writeCurrentSceneToPdf()
     const QList<KXPage*> pages = scene->pages();
     for (int i = 0; i < pages.size(); ++i)
         scene->renderPageAsPDF(freePdfName(home, i + 1), pages.at(i), PDF_RENDERING_RULE);
+}
+
+// ---- design styles, the left dock's tabs and calendar dates
+
+namespace {
+const int MASKS_TAB = 2;
+const int THEMES_TAB = 4;
+const int CLIPARTS_TAB = 5;
+const int DESIGN_STYLES_TAB = 11;
+const int BOOK_TEMPLATES_TAB = 18;
+const int THEME_CONTENTS_JIG = 64;
+// Raising a tab shows or hides the search field above the tabs.
+const int SEARCH_FIELD_ACTION = 1400;
+}
+
+void KXPhotoFunController::applyStylePartially(const KXDesignStyle& theStyle, const KXSpotColor& theSpotColor)
+{
+    if (theStyle.isNull())
+        return;
+    KXDesignStyleTargetDialog dialog(nullptr, model(), theStyle, true);
+    if (dialog.exec() == QDialog::Accepted)
+        applyStyleToPageRanges(dialog.resultRange(), theStyle, theSpotColor);
+}
+
+void KXPhotoFunController::applyStyleToPageRanges(const QList<KXIntRange>& thePageRanges,
+                                                  const KXDesignStyle& theStyle, const KXSpotColor& theSpotColor)
+{
+    KXMacroListOfCommands macro(model());
+    macro.beginMacro();
+    for (const KXIntRange& range : thePageRanges) {
+        KXMacroRemoveStyle(model(), range, nullptr).execute();
+        KXMacroApplyStyle application(theStyle, model(), nullptr, range, -1, KXFotosForScenePack(true), 0);
+        application.setSelectedUsingSpotColor(theSpotColor);
+        application.execute();
+    }
+    logStyleApply(thePageRanges, theStyle);
+    macro.endMacro();
+}
+
+void KXPhotoFunController::removeStyle() const
+{
+    const KXScene* scene = currentScene();
+    KXDesignStyle style;
+    for (const KXPage* page : scene ? scene->pages() : QList<KXPage*>()) {
+        if (page->hasDesignStyle()) {
+            style = KXDesignStyleRegistry::instance()->findStyleByDesignElementId(page->designStyleID());
+            break;
+        }
+    }
+    KXDesignStyleTargetDialog dialog(nullptr, model(), style, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    KXMacroListOfCommands macro(model());
+    macro.beginMacro();
+    for (const KXIntRange& range : dialog.resultRange())
+        KXMacroRemoveStyle(model(), range, nullptr).execute();
+    macro.endMacro();
+}
+
+void KXPhotoFunController::logStyleApply(const QList<KXIntRange>& thePageRanges, const KXDesignStyle& theStyle) const
+{
+    KXLogger::instance()->legacyLog(fillStyleLogLine(
+        QStringLiteral("ACTION:appyStyle METHOD:menudialog TYPE:%1 COVER:%2 %3 MAXPAGES:%4 DESIGNELEMENTID:%5 NAME:%6"),
+        thePageRanges, theStyle, model()->pageCount()));
+}
+
+QString KXPhotoFunController::fillStyleLogLine(const QString& line, const QList<KXIntRange>& thePageRanges,
+                                               const KXDesignStyle& theStyle, int thePageCount)
+{
+    bool cover = false;
+    QStringList others;
+    for (const KXIntRange& range : thePageRanges) {
+        if (range.last() == -1)
+            cover = true;
+        else
+            others << range.toLogString();
+    }
+    if (others.isEmpty())
+        others << KXIntRange(0, 0).toLogString();
+    return line.arg(theStyle.isBookTemplate() ? QStringLiteral("book") : QStringLiteral("style"))
+        .arg(cover ? 1 : 0)
+        .arg(others.join(QLatin1Char(' ')))
+        .arg(uint(qMax(0, thePageCount)))
+        .arg(theStyle.designElementID().toString(), theStyle.visibleName());
+}
+
+void KXPhotoFunController::onDesignStyleDroppedOnStoryBoard(const KXDesignStyle& theDesignStyle, bool isCover,
+                                                            const KXSpotColor& theSpotColor)
+{
+    if (isAssistantRunning())
+        myAutoBookController->onDesignStyleDropped(theDesignStyle, theSpotColor);
+    else
+        myDragAndDropController->handleDesignStyleDropEventOnStoryBoard(theDesignStyle, theSpotColor, isCover);
+}
+
+void KXPhotoFunController::onApplyingStyleAboutToStart()
+{
+    emit applyingStyleAboutToStart();
+}
+
+void KXPhotoFunController::showBookTemplatePages(const KXDesignStyle& theStyle) const
+{
+    if (!theStyle.isValid() || !theStyle.isBookTemplate())
+        return;
+    raiseComponentsTab(KXTabWidgetType(BOOK_TEMPLATES_TAB));
+}
+
+bool KXPhotoFunController::pageStyleHasAreaDeco(const QList<KXAreaDecorationPart>& theParts) const
+{
+    const KXScene* scene = currentScene();
+    if (!scene || theParts.isEmpty())
+        return false;
+    for (const KXPage* page : scene->pages()) {
+        if (page->hasDesignStyle())
+            return page->styleDefinesDecorationPart(theParts.first());
+    }
+    return false;
+}
+
+void KXPhotoFunController::startFotoBookTemplateSelectionDialog(const KXSpotColor& theSpotcolor)
+{
+    if (!hasProduct() || !KXEditorSettings::instance()->showMVDDesignChooserDialog()
+        || !KXAppearanceConfig::instance()->allowTargetDesignStyleDialog())
+        return;
+    KXTargetDesignStyleDialog dialog(KXMainWindow::exists() ? KXMainWindow::instance() : nullptr,
+                                     designSelectionDialogModelsForMVD(), theSpotcolor, article());
+    if (dialog.exec() != QDialog::Accepted) {
+        KXLogger::instance()->legacyLog(QStringLiteral("DESIGNSTYLEPREVIEW ACTION:cancel"));
+        return;
+    }
+    const KXDesignStyle chosen = dialog.designStyle();
+    applyStyleToPageRanges({model()->rangeOfCoverPages(), model()->rangeOfAllNormalPages()}, chosen, theSpotcolor);
+    showBookTemplatePages(chosen);
+}
+
+QList<KXDesignStyle> KXPhotoFunController::designSelectionDialogModelsForMVD() const
+{
+    // Design styles first, then the book templates.
+    QList<KXDesignStyle> styles;
+    QList<KXDesignStyle> bookTemplates;
+    for (const KXDesignStyle& style : KXDesignStyleRegistry::instance()->styles())
+        (style.isBookTemplate() ? bookTemplates : styles) << style;
+    return styles + bookTemplates;
+}
+
+void KXPhotoFunController::scrollToDesignStyle(const KXDesignElementID& theID) const
+{
+    if (!theID.isValid())
+        return;
+    if (KXComponentSelectionWidget* tabs = KXDockWidgetManager::instance()->componentSelection())
+        tabs->designStyleSelection()->scrollToStyle(theID);
+}
+
+void KXPhotoFunController::onAutoBookDefaultStyleApplied(const KXDesignElementID& theId) const
+{
+    scrollToDesignStyle(theId);
+}
+
+void KXPhotoFunController::updateLeftSideTabs(bool firstStart)
+{
+    KXDockWidgetManager::instance()->updateTabs(model(), firstStart);
+    KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
+    if (KXApplicationController::instance()->currentModeID() == KXProgramModeEditor) {
+        details->setVisible(!isAssistantRunning());
+        myDetailsDockVisible = details->isVisible();
+        KXStoryboardDockWidgetManager::instance()->setVisible(true);
+    } else {
+        details->setVisible(false);
+        myDetailsDockVisible = details->isVisible();
+    }
+}
+
+void KXPhotoFunController::onTabRaise(const KXTabWidgetType& theTabWidgetType)
+{
+    myLastRaisedTabType = theTabWidgetType.value();
+    KXActionRegistry::instance()->action(SEARCH_FIELD_ACTION)->activate(QAction::Trigger);
+    // The assistant follows the tabs itself.
+    if (isAssistantRunning())
+        return;
+    if (theTabWidgetType.value() == DESIGN_STYLES_TAB)
+        emit bookTemplatesOrStylesTabActive(false);
+    else if (theTabWidgetType.value() == BOOK_TEMPLATES_TAB)
+        emit bookTemplatesOrStylesTabActive(true);
+}
+
+void KXPhotoFunController::onTabRaiseOnDlpClosed(const KXTabWidgetType& theTabWidgetType)
+{
+    // The download portal's themes are the only designs activated on return.
+    if (theTabWidgetType.value() != THEMES_TAB)
+        return;
+    if (KXContentController* themes = KXContentControllerRegistry::instance()->controller(THEME_CONTENTS_JIG))
+        themes->activateLastDownloaded();
+}
+
+void KXPhotoFunController::handleRaiseTab(const KXTabWidgetType& theTabWidgetType)
+{
+    if (isAssistantRunning())
+        raiseComponentsTab(theTabWidgetType);
+}
+
+void KXPhotoFunController::raiseComponentsTab(const KXTabWidgetType& theTabWidgetType) const
+{
+    KXDockWidgetManager::instance()->raiseComponentsTab(theTabWidgetType);
+}
+
+void KXPhotoFunController::findFotoOnLeftHandSide()
+{
+    KXFoto foto;
+    KXAreaAbstract* area = activeArea();
+    if (auto* code = qobject_cast<KXAreaQRCode*>(area))
+        foto = code->video();
+    else if (auto* photo = qobject_cast<KXAreaFotoAbstract*>(area))
+        foto = photo->foto();
+    if (!foto.isValid())
+        return;
+    KXContentControllerRegistry::fotoSelectionController()->selectFoto(foto);
+    raiseComponentsTab(KXTabWidgetType(PHOTOS_TAB));
+}
+
+void KXPhotoFunController::findDesignElementOnLeftSide()
+{
+    KXAreaAbstract* area = activeArea();
+    if (auto* clipart = qobject_cast<KXAreaClipart*>(area)) {
+        raiseComponentsTab(KXTabWidgetType(CLIPARTS_TAB));
+        if (KXComponentSelectionWidget* tabs = KXDockWidgetManager::instance()->componentSelection())
+            tabs->clipartSelection()->selectDecoration(clipart->configuredClipart().designElementID());
+    } else if (auto* maskable = qobject_cast<KXAreaMaskable*>(area)) {
+        if (maskable->hasMask())
+            raiseComponentsTab(KXTabWidgetType(MASKS_TAB));
+    }
+}
+
+void KXPhotoFunController::findOriginalClipartOnLeftSide()
+{
+    auto* clipart = qobject_cast<KXAreaClipart*>(activeArea());
+    if (!clipart)
+        return;
+    // The registry's clipart, without the area's colours and settings.
+    const KXDecorationClipart* original =
+        KXDecorationRegistry::instance()->clipart(clipart->configuredClipart().designElementID());
+    if (!original)
+        return;
+    raiseComponentsTab(KXTabWidgetType(CLIPARTS_TAB));
+    if (KXComponentSelectionWidget* tabs = KXDockWidgetManager::instance()->componentSelection())
+        tabs->clipartSelection()->selectDecoration(original->designElementID());
+}
+
+void KXPhotoFunController::setStartMonth(int theMonth, int theYear, bool stickPageContent)
+{
+    const QDate current = model()->startDate();
+    const QDate firstOfMonth(theYear, theMonth, 1);
+    if (!firstOfMonth.isValid())
+        return;
+    // 31 January becomes the last day of February.
+    const QDate date(theYear, theMonth, qMin(current.isValid() ? current.day() : 1, firstOfMonth.daysInMonth()));
+    if (date == current)
+        return;
+    KXMacroListOfCommands macro(model());
+    macro.add(new KXUndoCommandFunModelSetDate(model(), date, stickPageContent));
+    macro.execute();
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->update();
 }

@@ -2,12 +2,17 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaAbstractList.h"
+#include "KXAreaDecorationPart.h"
 #include "KXController.h"
+#include "KXDesignStyle.h"
 #include "KXFoto.h"
 #include "KXModel.h"
 #include "KXProgramModeID.h"
 #include "KXProject.h"
+#include "KXRange.h"
 #include "KXSingleton.h"
+#include "KXSpotColor.h"
+#include "KXTabWidgetType.h"
 
 #include <QHash>
 #include <QMetaMethod>
@@ -212,6 +217,44 @@ public slots:
     // folder, for checking what is printed; existing files are kept.
     void writeCurrentSceneToPdf();
 
+    // ---- design styles, the left dock's tabs and calendar dates
+    // Asks for the page ranges (none for a null style) and applies the style there.
+    void applyStylePartially(const KXDesignStyle& theStyle, const KXSpotColor& theSpotColor);
+    // One undo step and one usage line, also for no ranges at all.
+    void applyStyleToPageRanges(const QList<KXIntRange>& thePageRanges, const KXDesignStyle& theStyle,
+                                const KXSpotColor& theSpotColor);
+    // Asks for page ranges and takes the current double page's style off them.
+    void removeStyle() const;
+    void logStyleApply(const QList<KXIntRange>& thePageRanges, const KXDesignStyle& theStyle) const;
+    // The usage line of an applied style: the line's %1 to %6 filled in.
+    static QString fillStyleLogLine(const QString& line, const QList<KXIntRange>& thePageRanges,
+                                    const KXDesignStyle& theStyle, int thePageCount);
+    void onDesignStyleDroppedOnStoryBoard(const KXDesignStyle& theDesignStyle, bool isCover,
+                                          const KXSpotColor& theSpotColor);
+    void onApplyingStyleAboutToStart();
+    // Raises the book-templates tab for a book template.
+    void showBookTemplatePages(const KXDesignStyle& theStyle) const;
+    // Whether the first styled page of the current double page gives its
+    // areas the first of the parts.
+    bool pageStyleHasAreaDeco(const QList<KXAreaDecorationPart>& theParts) const;
+    // The design chooser for a new product, applied to the cover and all pages.
+    void startFotoBookTemplateSelectionDialog(const KXSpotColor& theSpotcolor);
+    QList<KXDesignStyle> designSelectionDialogModelsForMVD() const;
+    void scrollToDesignStyle(const KXDesignElementID& theID) const;
+    void onAutoBookDefaultStyleApplied(const KXDesignElementID& theId) const;
+    void updateLeftSideTabs(bool firstStart);
+    void onTabRaise(const KXTabWidgetType& theTabWidgetType);
+    void onTabRaiseOnDlpClosed(const KXTabWidgetType& theTabWidgetType);
+    // Only the book assistant raises tabs this way.
+    void handleRaiseTab(const KXTabWidgetType& theTabWidgetType);
+    void raiseComponentsTab(const KXTabWidgetType& theTabWidgetType) const;
+    // The active area's photo, clipart or mask, shown in its tab.
+    void findFotoOnLeftHandSide();
+    void findDesignElementOnLeftSide();
+    void findOriginalClipartOnLeftSide();
+    // Keeps the day of the current start date, clamped to the new month.
+    void setStartMonth(int theMonth, int theYear, bool stickPageContent);
+
     // ---- the embedded photo editor
     // Follows the photo editor's entering and leaving, and sends videos
     // chosen for it to the area creation.
@@ -243,6 +286,8 @@ signals:
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
     void takeATourOffered();
+    void applyingStyleAboutToStart();
+    void bookTemplatesOrStylesTabActive(bool theIsBookTemplatesTabActive);
 
 private:
     KXPhotoFunController();
@@ -282,4 +327,5 @@ private:
     // The selection whose content changes are followed for action 520.
     KXAreaAbstractList myWatchedAreas;
     int myLastRaisedTabType = 0;
+    bool myDetailsDockVisible = false;
 };

@@ -9,6 +9,8 @@
 #include "KXBasisSettings.h"
 #include "KXCSSSkinManager.h"
 #include "KXClipartSelectionWidget.h"
+#include "KXDesignStyleSelectionWidget.h"
+#include "KXDragAndDropController.h"
 #include "KXComponentSelectionWidget.h"
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
@@ -455,6 +457,9 @@ QWidget* KXApplicationFactory::createLeftDockWidgetContents(KXDockWidget* leftDo
     KXDockWidgetManager::instance()->setComponentSelection(componentSelection);
     QObject::connect(componentSelection->clipartSelection(), &KXClipartSelectionWidget::clipartChosen,
                      KXPhotoFunController::instance(), &KXPhotoFunController::addClipart);
+    QObject::connect(componentSelection->designStyleSelection(), &KXDesignStyleSelectionWidget::styleActivated,
+                     KXPhotoFunController::instance()->dragAndDropController(),
+                     &KXDragAndDropController::applyStyleOnEntireProduct);
     layout->addWidget(createSearchField(widget));
     layout->addWidget(componentSelection);
     QObject::connect(leftDock, &KXDockWidget::dockWidgetClosed, componentSelection,

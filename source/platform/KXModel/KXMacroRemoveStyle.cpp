@@ -1,0 +1,20 @@
+#include "KXMacroRemoveStyle.h"
+
+#include "KXPage.h"
+#include "KXProgressDialogController.h"
+
+KXMacroRemoveStyle::KXMacroRemoveStyle(KXModel* model, const KXIntRange& range, KXProgressDialogController* progress)
+    : KXMacroModel(model), myRange(range), myProgress(progress)
+{
+}
+
+bool KXMacroRemoveStyle::doCoreAction()
+{
+    const KXPageList pages = model()->pages().filterStyleRange(myRange);
+    for (KXPage* page : pages) {
+        page->setDesignStyleID(KXDesignElementID());
+        if (myProgress)
+            myProgress->advance();
+    }
+    return !pages.isEmpty();
+}
