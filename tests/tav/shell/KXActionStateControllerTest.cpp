@@ -1600,3 +1600,42 @@ INSTANTIATE_TEST_SUITE_P(
                       QualityCase{"WideArea", {{2000, 1000}}, KXQualityScale::Fair},
                       QualityCase{"OneTooLarge", {{1000, 800}, {4000, 3000}}, KXQualityScale::Bad}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The page type the product model keeps its spine on.
+const int SPINE_PAGE_TYPE = 4;
+
+struct AreaOperationCase {
+    const char* name;
+    const char* selection; // 'p' a photo area with a photo, 'e' an empty one
+    bool spine;
+    std::set<int> visible;
+    std::set<int> enabled;
+};
+
+class AreaOperations : public ActionStates, public ::testing::WithParamInterface<AreaOperationCase>
+{
+};
+
+TEST_P(AreaOperations, RedEyesNeedAPhotoAndTheSpineLogoASpine)
+{
+    const AreaOperationCase& c = GetParam();
+    if (c.spine)
+        model->addScene()->addPage(SPINE_PAGE_TYPE);
+    KXAreaAbstractList selection;
+    for (const char kind : std::string(c.selection))
+        selection << photoArea(kind == 'p' ? QStringLiteral("/fotos/a.jpg") : QString());
+    const std::set<int> all{540, 541, 542, 543, 544};
+    resetActions(all);
+
+    controller->handleSelectedAreasChanged(selection);
+
+    EXPECT_EQ(visibleOf(all), c.visible);
+    EXPECT_EQ(enabledOf(all), c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaOperations,
+    ::testing::Values(AreaOperationCase{"PhotoSelected", "p", false, {540, 543, 544}, {540, 543, 544}},
+                      AreaOperationCase{"EmptyPhotoArea", "ee", false, {540, 543, 544}, {543, 544}},
+                      AreaOperationCase{"BookWithSpine", "", true, {540, 542, 543, 544}, {542, 543, 544}}),
+    [](const auto& info) { return std::string(info.param.name); });
