@@ -3,7 +3,8 @@
 # new photo book; the page's context menu with its page sub-menus
 # ("Seite duplizieren" among them); a photo area with a photo, whose red
 # eyes are removed through "Fotos > Rote Augen entfernen" (log line "RE");
-# the "Rahmen" menu with the spine logo; the debug menu writes the double
+# the "Rahmen" menu (a book without spine and frames offers neither the
+# spine logo nor the frameless layout); the debug menu writes the double
 # page as PDF files into the home folder and shows the page's layout.
 #   tools/layout-journey.sh <output-folder>
 set -euo pipefail
@@ -20,7 +21,7 @@ xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 shot 1-new-book
 click 480 350 3                                  # right click on the page
 shot 2-context-menu
-xdotool mousemove 561 490; sleep 1               # "Seite duplizieren"
+click 561 490                                  # "Seite duplizieren"
 shot 2b-duplicate-sub-menu
 xdotool key Escape; sleep 0.3; xdotool key Escape; sleep 0.5
 click 55 163                                     # the "Fotos" tab
@@ -35,7 +36,7 @@ shot 5-fotos-menu
 click 369 59                                     # "Rote Augen entfernen"
 for _ in $(seq 10); do grep -q " RE$" "$log" && break; sleep 0.5; done
 grep -q " RE$" "$log" || { echo "no red-eye line (RE) in the log" >&2; exit 1; }
-click 233 10                                     # "Rahmen" menu: the spine logo
+click 233 10                                     # "Rahmen" menu
 shot 6-rahmen-menu
 xdotool key Escape; sleep 0.5
 click 47 40                                      # "Projekte": the debug sub-menu of master mode

@@ -49,6 +49,8 @@ const int TEXT_AREA_CREATION = 27;
 // Inner pages, as the page controller counts them: the left and right pages
 // of double pages and single pages.
 const int PAGE_TYPE_NORMAL = 0x2 | 0x4 | 0x8;
+// Frames are offered for the layouts of single pages.
+const int PAGE_TYPE_SINGLE = 8;
 const int PAGE_TYPE_SPECIAL_COVER = 768;
 const int PAGE_TYPE_SPECIAL_FIRST = 984033;
 const int TEMPLATE_LAYER_THEME = 124;
@@ -393,7 +395,8 @@ bool KXActionStateController::weAreOnSpecialCover() const
 
 bool KXActionStateController::showFrames() const
 {
-    return KXTemplateRegistry::instance()->hasFrameCategories(article());
+    return KXTemplateRegistry::instance()->hasFrameCategories(
+        KXTemplateContext(article(), PAGE_TYPE_SINGLE, KXArticleVariants()));
 }
 
 bool KXActionStateController::spotColorApplicable() const

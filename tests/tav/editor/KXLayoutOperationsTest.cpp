@@ -384,3 +384,21 @@ TEST_F(LayoutOperations, TheActiveAreasPageLayoutIsShownAsTemplateXml)
     EXPECT_EQ(shown.attribute(QStringLiteral("angle")), QStringLiteral("90"));
     EXPECT_TRUE(xml.contains(QStringLiteral("\n  <template"))) << "indented by two";
 }
+
+TEST_F(LayoutOperations, TheSpineLogoGoesOnTheSpinePageAndOffAgainEachInOneStep)
+{
+    KXPage* inner = product->addScene()->addPage(4);
+    editor->toggleSpineLogo();
+    EXPECT_TRUE(inner->areas().isEmpty()) << "a right-hand page is no spine";
+    EXPECT_EQ(undoSteps(), 0);
+
+    KXPage* spinePage = product->addScene()->addPage(0x40);
+    editor->toggleSpineLogo();
+    ASSERT_EQ(spinePage->areas().size(), 1);
+    EXPECT_EQ(spinePage->areas().first()->areaType(), KXAreaTypeSpineLogo);
+    editor->toggleSpineLogo();
+    EXPECT_TRUE(spinePage->areas().isEmpty());
+    EXPECT_EQ(undoSteps(), 2);
+    undo();
+    EXPECT_EQ(spinePage->areas().size(), 1);
+}

@@ -1602,10 +1602,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The page type the product model keeps its spine on.
-const int SPINE_PAGE_TYPE = 4;
+const int SPINE_PAGE_TYPE = 0x40;
 
 struct AreaOperationCase {
     const char* name;
+    qint64 articleClass;
     const char* selection; // 'p' a photo area with a photo, 'e' an empty one
     bool spine;
     std::set<int> visible;
@@ -1616,9 +1617,10 @@ class AreaOperations : public ActionStates, public ::testing::WithParamInterface
 {
 };
 
-TEST_P(AreaOperations, RedEyesNeedAPhotoAndTheSpineLogoASpine)
+TEST_P(AreaOperations, RedEyesNeedAPhotoTheSpineLogoASpineAndTheFramelessLayoutAWallPicture)
 {
     const AreaOperationCase& c = GetParam();
+    useProduct(Shape::OnePage, c.articleClass, 1);
     if (c.spine)
         model->addScene()->addPage(SPINE_PAGE_TYPE);
     KXAreaAbstractList selection;
@@ -1635,7 +1637,8 @@ TEST_P(AreaOperations, RedEyesNeedAPhotoAndTheSpineLogoASpine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AreaOperations,
-    ::testing::Values(AreaOperationCase{"PhotoSelected", "p", false, {540, 543, 544}, {540, 543, 544}},
-                      AreaOperationCase{"EmptyPhotoArea", "ee", false, {540, 543, 544}, {543, 544}},
-                      AreaOperationCase{"BookWithSpine", "", true, {540, 542, 543, 544}, {542, 543, 544}}),
+    ::testing::Values(AreaOperationCase{"PhotoSelected", 1, "p", false, {540, 543, 544}, {540, 543, 544}},
+                      AreaOperationCase{"EmptyPhotoArea", 1, "ee", false, {540, 543, 544}, {543, 544}},
+                      AreaOperationCase{"BookWithSpine", 1, "", true, {540, 542, 543, 544}, {542, 543, 544}},
+                      AreaOperationCase{"Poster", 0x20000, "", false, {540, 541, 543, 544}, {541, 543, 544}}),
     [](const auto& info) { return std::string(info.param.name); });
