@@ -5,7 +5,9 @@
 # eyes are removed through "Fotos > Rote Augen entfernen" (log line "RE");
 # the "Rahmen" menu (a book without spine and frames offers neither the
 # spine logo nor the frameless layout); the debug menu writes the double
-# page as PDF files into the home folder and shows the page's layout.
+# page as PDF files into the home folder and shows the page's layout; last
+# the double page with its photo is copied onto the next empty one through
+# the canvas menu ("Seite duplizieren").
 #   tools/layout-journey.sh <output-folder>
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -50,3 +52,7 @@ done
 click 47 40; click 60 143; click 450 220 1 2     # "Layout der Seite anzeigen"
 shot 9-layout
 xdotool key Return; sleep 1
+click 400 450                                    # nothing selected: the page's own menu
+click 480 350 3; click 561 490                   # "Seite duplizieren"
+click 872 490 1 2                                # "... auf nächste leere duplizieren"
+shot 10-duplicated
