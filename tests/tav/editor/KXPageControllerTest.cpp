@@ -379,7 +379,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClearDoublePage,
                                            ClearCase{"LastStaysInPlace", 4, 3, false, "a|b c|d e|f |"},
                                            ClearCase{"BeforeTheBackCover", 4, 0, true, "c|d e|f g|h | "},
                                            // Bringing the last content forward takes two inner pages away.
-                                           ClearCase{"TooFewInnerPagesToCloseUp", 1, 1, true, "a|b "}),
+                                           ClearCase{"TooFewInnerPagesToCloseUp", 1, 1, true, "a|b "},
+                                           ClearCase{"LastContentComesForward", 2, 2, true, "a|d | "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageController, AClearedDoublePageStartsWithTheDefaultLayoutAndKeepsItsStyle)
