@@ -76,6 +76,14 @@ void KXAreaFotoAbstract::applyABK(bool enabled)
     announceChange();
 }
 
+void KXAreaFotoAbstract::applyRedEyesRemoved(bool removed)
+{
+    if (myRedEyesRemoved == removed)
+        return;
+    myRedEyesRemoved = removed;
+    announceChange();
+}
+
 void KXAreaFotoAbstract::setABOUsage(int usage)
 {
     changeMember(&KXAreaFotoAbstract::myAboUsage, usage);
@@ -100,7 +108,7 @@ QRectF KXAreaFotoAbstract::visiblePart(const QSizeF& imageSize) const
 
 void KXAreaFotoAbstract::writeContent(QDomElement& area, const KXAreaFileContext& context) const
 {
-    if (myFoto.isValid() || !myOffset.isNull() || myZoom != 0 || myRotation != 0 || myAbk || myAboUsage) {
+    if (myFoto.isValid() || !myOffset.isNull() || myZoom != 0 || myRotation != 0 || myAbk || myAboUsage || myRedEyesRemoved) {
         QDomElement element = area.ownerDocument().createElement(QStringLiteral("foto"));
         element.setAttribute(QStringLiteral("path"), context.photoPathToStore(myFoto.path()));
         if (!myOffset.isNull()) {
@@ -115,6 +123,8 @@ void KXAreaFotoAbstract::writeContent(QDomElement& area, const KXAreaFileContext
             element.setAttribute(QStringLiteral("abk"), 1);
         if (myAboUsage)
             element.setAttribute(QStringLiteral("abousage"), myAboUsage);
+        if (myRedEyesRemoved)
+            element.setAttribute(QStringLiteral("redeyes"), 1);
         area.appendChild(element);
     }
     writeMaskAndFrame(area);
@@ -136,5 +146,6 @@ void KXAreaFotoAbstract::readContent(const QDomElement& area, const KXAreaFileCo
     setContentRotation(values.attribute(earlier ? QStringLiteral("contentangle") : QStringLiteral("rotation")).toInt());
     setABK(isSet(values, QStringLiteral("abk")));
     setABOUsage(values.attribute(QStringLiteral("abousage")).toInt());
+    applyRedEyesRemoved(isSet(values, QStringLiteral("redeyes")));
     readMaskAndFrame(area);
 }

@@ -38,6 +38,9 @@ public:
     // photo uses.
     int determineKXABOUsage() const { return myAboUsage; }
     void setABOUsage(int usage);
+    // Red eyes of the photo are corrected when it is printed.
+    bool redEyesRemoved() const { return myRedEyesRemoved; }
+    void applyRedEyesRemoved(bool removed);
 
     QRectF visiblePart(const QSizeF& imageSize) const override;
 
@@ -55,4 +58,5 @@ private:
     int myRotation = 0;
     bool myAbk = false;
     int myAboUsage = 0;
+    bool myRedEyesRemoved = false;
 };

@@ -31,7 +31,9 @@ KXFotoSafeContainer* KXModel::safeContainer() const
 }
 
 namespace {
-const int SPINE_PAGE = 4;
+// A spine page (KXPageType 0x40), one of the cover kinds the editor looks
+// for the spine among (0xF03E1); right-hand inner pages are of type 4.
+const int SPINE_PAGE = 0x40;
 }
 
 void KXModel::setTitle(const QString& title)

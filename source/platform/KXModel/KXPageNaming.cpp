@@ -1,5 +1,10 @@
 #include "KXPageNaming.h"
 
+#include "KXModel.h"
+#include "KXScene.h"
+
+#include <QtGlobal>
+
 namespace {
 QStringList suits()
 {
@@ -38,4 +43,22 @@ QStringList KXPageNaming::quartetSuits() const
             cards << QString::number(group) + letter;
     }
     return cards;
+}
+
+QString KXPageNaming::renderAsText(const KXArticle& article, const KXScene* scene, int pageOffset, int role,
+                                   int style) const
+{
+    Q_UNUSED(article)
+    Q_UNUSED(role)
+    const KXModel* product = scene ? scene->model() : nullptr;
+    const int card = product ? product->sceneNumber(scene) / qMax(1, product->subPagesPerCard()) : 0;
+    const int index = card + qMax(0, pageOffset);
+    QStringList names;
+    if (style & 0x800)
+        names = pokerSuits();
+    else if (style & 0x10000)
+        names = sheepsheadSuits();
+    else if (style & 0x2000)
+        names = quartetSuits();
+    return index < names.size() ? names.at(index) : tr("Karte %1").arg(index + 1);
 }

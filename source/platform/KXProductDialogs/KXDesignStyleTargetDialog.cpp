@@ -2,9 +2,9 @@
 
 #include "KXModel.h"
 #include "KXPage.h"
+#include "KXOkCancelButtonBox.h"
 
 #include <QCheckBox>
-#include "KXOkCancelButtonBox.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>

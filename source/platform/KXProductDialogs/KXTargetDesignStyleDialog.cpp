@@ -1,6 +1,6 @@
 #include "KXTargetDesignStyleDialog.h"
-
 #include "KXOkCancelButtonBox.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>

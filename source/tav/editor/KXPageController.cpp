@@ -3,12 +3,16 @@
 #include "KXAutoBookController.h"
 #include "KXDuplicateSceneDialog.h"
 #include "KXMacro.h"
+#include "KXDefaultTemplateDetector.h"
+#include "KXDesignStyleRegistry.h"
 #include "KXMacroAddSinglePage.h"
+#include "KXMacroApplyStyle.h"
 #include "KXMacroChangePageCount.h"
 #include "KXMacroClonePage.h"
 #include "KXMacroDeleteSinglePage.h"
 #include "KXMacroMoveEmptyDoublePagesToFront.h"
 #include "KXMacroRemoveContent.h"
+#include "KXMacroSetTemplate.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
@@ -355,8 +359,20 @@ void KXPageController::clearSceneAndMoveToEnd(KXScene* scene)
     for (KXPage* page : scene->pages()) {
         undo->record(new KXUndoCommandPageRemoveArea(model(), {page}, CLEARED_AREAS, INTERSECT_REACHING_IN, true));
         undo->record(new KXMacroRemoveContent(page, THEME_CONTENT_LAYER, true, INTERSECT_REACHING_IN));
-        page->setDesignStyleID(KXDesignElementID());
+        // The layout went with the areas; the page starts again as a new one would.
         page->setLayoutTemplate(KXConfiguredTemplate());
+        const KXTemplateContext context(model()->article(), page->pageType(), model()->productVariant());
+        for (const KXConfiguredTemplate& configured :
+             KXDefaultTemplateDetector(model()->article()).defaultTemplatesForPage(context, -1))
+            KXMacroSetTemplate(page, configured, 0, 0).execute();
+    }
+    // The double page keeps the design style of its left page.
+    if (KXPage* left = scene->leftPage()) {
+        const KXPage* right = scene->rightPage() ? scene->rightPage() : left;
+        const KXDesignStyle style = KXDesignStyleRegistry::instance()->findStyleByDesignElementId(left->designStyleID());
+        KXMacroApplyStyle(style, model(), nullptr, KXIntRange(left->visiblePageNumber(), right->visiblePageNumber()), -1,
+                          KXFotosForScenePack(true), 0)
+            .execute();
     }
     if (holdsOnlyNormalPages(scene)) {
         const QList<KXScene*> scenes = model()->scenes();

@@ -68,6 +68,7 @@
 #include "KXMacroCopyLayout.h"
 #include "KXMacroMirrorAreas.h"
 #include "KXMacroSetPageTemplates.h"
+#include "KXTemplateBuilder.h"
 #include "KXTemplateRegistry.h"
 #include "KXAppearanceConfig.h"
 #include "KXAreaClipart.h"
@@ -83,6 +84,9 @@
 #include "KXClipartSelectionWidget.h"
 #include "KXTargetDesignStyleDialog.h"
 #include "KXUndoCommandFunModelSetDate.h"
+#include "KXTemplateWriter.h"
+#include "KXUndoCommandAreaListRemoveRedEyes.h"
+#include "KXUndoCommandAreaSetText.h"
 #include <QRegularExpression>
 
 #include <QAction>
@@ -440,7 +444,10 @@ void KXPhotoFunController::prepareModus()
     storyboard->setLeaveEditorWidgetVisible(true);
 }
 
-KXPhotoFunController::~KXPhotoFunController() = default;
+KXPhotoFunController::~KXPhotoFunController()
+{
+    qDeleteAll(myPendingSpineTextCommands);
+}
 
 void KXPhotoFunController::setModel(KXModel* product)
 {
@@ -1005,6 +1012,9 @@ const int SECOND_TEXT_KIND = 0x2000;
 const int SPINE_PAGE_TYPES = 0xF03E1;
 const int TITLE_TO_SPINE = 520;
 const int PDF_RENDERING_RULE = 6434816;
+const int LAYOUT_BUILDING_RULES = 0xB23;
+// Longer titles do not fit on a spine.
+const int LONGEST_SPINE_TITLE = 99;
 
 QString areaText(const KXAreaAbstract* area)
 {
@@ -1094,13 +1104,23 @@ void KXPhotoFunController::updateAreaContentWatcher(const KXAreaAbstractList& ar
 {
     if (areas == myWatchedAreas)
         return;
-    for (KXAreaAbstract* area : qAsConst(myWatchedAreas))
+    for (KXAreaAbstract* area : qAsConst(myWatchedAreas)) {
         if (area)
             disconnect(area, &KXAreaAbstract::contentChanged, this, &KXPhotoFunController::onAreaContentChanged);
+        connectOrDisconnectTitleArea(area, false);
+    }
     myWatchedAreas = areas;
-    for (KXAreaAbstract* area : qAsConst(myWatchedAreas))
+    for (KXAreaAbstract* area : qAsConst(myWatchedAreas)) {
         if (area)
             connect(area, &KXAreaAbstract::contentChanged, this, &KXPhotoFunController::onAreaContentChanged);
+        connectOrDisconnectTitleArea(area, true);
+    }
+}
+
+void KXPhotoFunController::connectOrDisconnectTitleArea(KXAreaAbstract* area, bool connect) const
+{
+    Q_UNUSED(area)
+    Q_UNUSED(connect)
 }
 
 void KXPhotoFunController::onAreaContentChanged(KXAreaAbstract* theArea)
@@ -1397,4 +1417,89 @@ void KXPhotoFunController::setStartMonth(int theMonth, int theYear, bool stickPa
     macro.execute();
     if (KXGraphicsPagesView* canvas = graphicsPagesView())
         canvas->update();
+void KXPhotoFunController::removeRedEyes()
+{
+    KXLogger::instance()->legacyLog(QStringLiteral("RE"));
+    auto* command = new KXUndoCommandAreaListRemoveRedEyes(selectedAreas(), nullptr, nullptr);
+    // Without a photo to correct there is no undo step.
+    if (command->count() == 0) {
+        delete command;
+        return;
+    }
+    KXMacroListOfCommands macro(model());
+    macro.add(command);
+    macro.execute();
+}
+
+void KXPhotoFunController::addPendingSpineTextCommand(KXUndoCommandAreaSetText* command)
+{
+    if (command)
+        myPendingSpineTextCommands << command;
+}
+
+void KXPhotoFunController::clearPendingSpineTextCommands()
+{
+    qDeleteAll(myPendingSpineTextCommands);
+    myPendingSpineTextCommands.clear();
+}
+
+// The title as one line, the way a spine shows it.
+QString KXPhotoFunController::titleTextForSpine() const
+{
+    const KXAreaAbstract* title = model()->titleArea();
+    return title ? areaText(title).replace(QStringLiteral("\n"), QStringLiteral(" ")) : QString();
+}
+
+void KXPhotoFunController::onTitleAreaModified(int thePosition, int charsRemoved, int charsAdded)
+{
+    const QString title = titleTextForSpine();
+    const KXAreaAbstract* spine = model()->spineArea(SPINE_PAGE_TYPES);
+    const bool spineDiffers = spine && areaText(spine) != title;
+    // The whole title put anew as it was (an undo, a reload): the spine
+    // text waiting for it still fits.
+    const bool sameTitleAgain = thePosition == 0 && charsRemoved == charsAdded && charsAdded == title.size();
+    if (sameTitleAgain) {
+        for (const KXUndoCommandAreaSetText* command : qAsConst(myPendingSpineTextCommands))
+            if (command->newText() == title)
+                return;
+    }
+    if (hasProduct() && spineDiffers && isCopyTitleTextToSpineOptionActive())
+        return;
+    clearPendingSpineTextCommands();
+}
+
+void KXPhotoFunController::copyTitleContentToSpine()
+{
+    auto* title = qobject_cast<KXAreaText*>(model()->titleArea());
+    if (!isCopyTitleTextToSpineOptionActive() || !hasProduct() || !title || myPendingSpineTextCommands.isEmpty())
+        return;
+    const QString text = titleTextForSpine();
+    const KXAreaAbstract* spine = model()->spineArea(SPINE_PAGE_TYPES);
+    if (spine && areaText(spine) != text && text.size() <= LONGEST_SPINE_TITLE) {
+        KXMacroListOfCommands macro(model());
+        macro.beginMacro();
+        macro.add(myPendingSpineTextCommands.takeFirst());
+        // The copy must not count as a change of the title.
+        QTextDocument* document = title->textDocument();
+        const bool wasBlocked = document->blockSignals(true);
+        macro.execute();
+        macro.endMacro();
+        document->blockSignals(wasBlocked);
+    }
+    clearPendingSpineTextCommands();
+}
+
+void KXPhotoFunController::printLayoutOnActivePage() const
+{
+    KXPage* page = activePage();
+    if (!page)
+        return;
+    if (KXAreaAbstract* area = activeArea()) {
+        if (KXPage* areaPage = KXPhotoFunPosition(area->page(), area->rect(), area->angle()).normalized().page())
+            page = areaPage;
+    }
+    const KXUnconfiguredTemplate layout = KXTemplateBuilder::buildLayoutTemplate(page, LAYOUT_BUILDING_RULES, 0);
+    const QDomDocument xml = KXTemplateWriter().buildXML2FromTemplates(
+        {layout}, KXPhotoFunPosition(page, QPointF()).usablePageSize().toSize());
+    KXRequestEditor::instance()->informationAboutLayout(xml.toString(2));
 }

@@ -42,6 +42,7 @@ class KXScene;
 class KXFotoSafeContainer;
 class KXMacroModel;
 class KXPhotoFunPosition;
+class KXUndoCommandAreaSetText;
 
 // The editor controller: the product in use and the editor's sub-controllers.
 class KXPhotoFunController : public KXController, public KXSingleton<KXPhotoFunController>
@@ -145,6 +146,11 @@ public:
     int lastRaisedTabType() const { return myLastRaisedTabType; }
     void setLastRaisedTabType(int tabType) { myLastRaisedTabType = tabType; }
 
+    // Spine texts waiting to be copied from the title; the editor takes
+    // them over. Nothing in the editor makes them yet.
+    void addPendingSpineTextCommand(KXUndoCommandAreaSetText* command);
+    int pendingSpineTextCommands() const { return myPendingSpineTextCommands.size(); }
+
     // The assistant keeps whether it runs; the editor passes it on.
     bool isAssistantRunning() const;
     void startAssistantFromEditor();
@@ -211,11 +217,22 @@ public slots:
     // Canvases and posters print to the edge without the frame layout.
     void removePhotoFrame();
     void toggleSpineLogo();
+    // Red eyes of the photos in the selected areas are corrected in print.
+    void removeRedEyes();
     // Action 520 stays on only while the spine says what the title says.
     void onAreaContentChanged(KXAreaAbstract* theArea);
+    // The arguments of a text document's change: whether the pending
+    // spine texts still say the title.
+    void onTitleAreaModified(int thePosition, int charsRemoved, int charsAdded);
+    // Runs the first pending spine text as one undo step, while the option
+    // is on and the title (one line) is shorter than 100 characters.
+    void copyTitleContentToSpine();
     // Each page of the current double page as "test<n>.pdf" in the home
     // folder, for checking what is printed; existing files are kept.
     void writeCurrentSceneToPdf();
+    // Shows the layout of the active page (or of the active area's page)
+    // in the template file format.
+    virtual void printLayoutOnActivePage() const;
 
     // ---- design styles, the left dock's tabs and calendar dates
     // Asks for the page ranges (none for a null style) and applies the style there.
@@ -302,6 +319,10 @@ private:
     void updateAreaContentWatcher(const KXAreaAbstractList& areas);
     void updateCopyTitleTextToSpineOption();
     bool isCopyTitleTextToSpineOptionActive() const;
+    // Title areas are not followed further than the selection's content.
+    void connectOrDisconnectTitleArea(KXAreaAbstract* area, bool connect) const;
+    QString titleTextForSpine() const;
+    void clearPendingSpineTextCommands();
 
     KXModel* myNullModel;
     QPointer<KXModel> myModel;
@@ -326,6 +347,7 @@ private:
     KXAreaAbstractList myLastAddedAreas;
     // The selection whose content changes are followed for action 520.
     KXAreaAbstractList myWatchedAreas;
+    QList<KXUndoCommandAreaSetText*> myPendingSpineTextCommands;
     int myLastRaisedTabType = 0;
     bool myDetailsDockVisible = false;
 };

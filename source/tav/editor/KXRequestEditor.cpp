@@ -120,3 +120,8 @@ KXDecision KXRequestEditor::askMoveUpPagesOnDelete()
         return KXDecision(2);
     return KXDecision(0);
 }
+
+void KXRequestEditor::informationAboutLayout(const QString& text)
+{
+    information(tr("Layout der Seite"), text);
+}

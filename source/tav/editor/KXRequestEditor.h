@@ -41,6 +41,8 @@ public:
     bool duplicatePageRequiresMorePages();
     bool addBookPages();
     KXDecision askMoveUpPagesOnDelete();
+    // Shows the layout of a page in the template file format, to be copied.
+    void informationAboutLayout(const QString& text);
 
 private:
     KXRequestEditor() = default;

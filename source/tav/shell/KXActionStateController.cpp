@@ -28,6 +28,7 @@
 #include "KXModelLoadController.h"
 #include "KXOnlineProjectManager.h"
 #include "KXPage.h"
+#include "KXPageNaming.h"
 #include "KXPhotoFunController.h"
 #include "KXPicVaultDatabase.h"
 #include "KXPlatformIndependent.h"
@@ -45,7 +46,11 @@
 
 namespace {
 const int TEXT_AREA_CREATION = 27;
-const int PAGE_TYPE_NORMAL = 8;
+// Inner pages, as the page controller counts them: the left and right pages
+// of double pages and single pages.
+const int PAGE_TYPE_NORMAL = 0x2 | 0x4 | 0x8;
+// Frames are offered for the layouts of single pages.
+const int PAGE_TYPE_SINGLE = 8;
 const int PAGE_TYPE_SPECIAL_COVER = 768;
 const int PAGE_TYPE_SPECIAL_FIRST = 984033;
 const int TEMPLATE_LAYER_THEME = 124;
@@ -273,8 +278,10 @@ QString KXActionStateController::describeCurrentScene() const
 {
     if (!useTwoStoryBoards() || !myScene || !model())
         return QString();
-    // Cards are named by their number in the product.
-    return QStringLiteral("\"%1\"-").arg(model()->sceneNumber(myScene) + 1);
+    const KXPage* first = myScene->pages().value(0);
+    const QString name = KXPageNaming::instance()->renderAsText(article(), myScene, first ? first->offsetInVarioProduct() : 0,
+                                                               0, model()->pageNamingStyle());
+    return QStringLiteral("\"%1\"-").arg(name);
 }
 
 // ----------------------------------------------------------------- queries
@@ -384,7 +391,8 @@ bool KXActionStateController::weAreOnSpecialCover() const
 
 bool KXActionStateController::showFrames() const
 {
-    return KXTemplateRegistry::instance()->hasFrameCategories(article());
+    return KXTemplateRegistry::instance()->hasFrameCategories(
+        KXTemplateContext(article(), PAGE_TYPE_SINGLE, KXArticleVariants()));
 }
 
 bool KXActionStateController::spotColorApplicable() const
@@ -482,9 +490,20 @@ void KXActionStateController::handleTemplatesChangedNow()
 void KXActionStateController::handleSelectedAreasChanged(const KXAreaAbstractList& theSelectedAreas)
 {
     configureAreaLayoutActions();
+    configureEditorAreaOperationActions(theSelectedAreas);
     KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
     details->changeDetailViewTo(theSelectedAreas);
     details->showAndRaiseIfNecessary(theSelectedAreas);
+}
+
+void KXActionStateController::configureEditorAreaOperationActions(const KXAreaAbstractList& areas) const
+{
+    setActionEnabled(540, !areas.filter(KXAreaTypePhoto | KXAreaTypePhotoBackground).withContent().isEmpty());
+    // Only products whose layouts come with frames have a frameless one.
+    configureAction(541, model() && showFrames(), myScene != nullptr);
+    configureAction(542, model() && model()->hasSpine(), true);
+    for (int type : {543, 544})
+        setActionEnabled(type, myScene != nullptr);
 }
 
 void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurrentScene)

@@ -82,6 +82,8 @@ public:
 
     // Rules for the selected areas and the observed double page.
     void configureAreaLayoutActions();
+    // Red eyes, frameless layout, spine logo and the diagnostic outputs.
+    void configureEditorAreaOperationActions(const KXAreaAbstractList& areas) const;
     void updatePositionRelatedActionsForAreaList(const KXAreaAbstractList& list);
     void updateContentRelatedActionsForAreaList(const KXAreaAbstractList& list);
     bool allSelectedAreasCould(int ability) const;

@@ -251,11 +251,13 @@ QMenu* KXMenuFactory::createContextMenuBackground(QMenu* menu, const KXArticle& 
     addActionsToMenu(menu, {0, 66, 518, 519});
     addSubMenu(menu, {65, 315, 316, 317, 318, 319}, QStringLiteral("Hintergrund"));
     addSeparatorToMenu(menu);
-    addSubMenu(menu, {220, 221, 237}, QStringLiteral("Seite löschen"));
-    addSubMenu(menu, {222, 223, 238}, QStringLiteral("Seite hinzufügen"));
+    addSubMenu(menu, {220, 221, 237, 240}, QStringLiteral("Seite löschen"));
+    addSubMenu(menu, {222, 223, 238, 239}, QStringLiteral("Seite hinzufügen"));
     if (page && pageCountOf(page->model()) > 1) {
         const bool card = article.hasArticleClass(KXArticleClass(ARTICLE_CLASS_CARD));
-        addSubMenu(menu, {269, 270}, card ? QStringLiteral("Karte duplizieren") : QStringLiteral("Seite duplizieren"));
+        // Cards of several sides are copied to their fronts, rears or chosen cards instead.
+        addSubMenu(menu, {269, 270, 311, 310, 312},
+                   card ? QStringLiteral("Karte duplizieren") : QStringLiteral("Seite duplizieren"));
     }
     addActionToMenu(menu, 276);
     return menu;

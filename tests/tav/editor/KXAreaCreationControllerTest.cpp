@@ -294,7 +294,7 @@ TEST_F(AreaCreation, ClearOrDeleteOnlyEmptiesTheAreasOfALockedPage)
 
 TEST_F(AreaCreation, DeletingTheSpineLogoSwitchesTheLogoOffInOneUndoStep)
 {
-    const int spinePageType = 4;
+    const int spinePageType = 0x40;
     KXPage* spine = model->addScene()->addPage(spinePageType);
     KXAreaAbstract* logo = addArea(spine, KXAreaTypeSpineLogo, QRectF(0, 0, 50, 200));
     model->undoController()->clearUndoStack();

@@ -1,3 +1,4 @@
+#include "KXAutoBookController.h"
 #include "KXAppearanceConfig.h"
 #include "KXArticleCatalogue.h"
 #include "KXDesignStyleTargetDialog.h"
@@ -49,7 +50,7 @@ protected:
 
     void TearDown() override
     {
-        editor->setAssistantRunning(false);
+        editor->autoBookController()->setRunning(false);
         KXEditorSettings::instance()->setShowMVDDesignChooserDialog(false);
         editor->setModel(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -160,10 +161,10 @@ TEST_F(DesignStyles, ACancelledRangeDialogChangesAndLogsNothing)
 TEST_F(DesignStyles, AStyleActivatedInItsTabAsksForThePagesOnlyOutsideTheAssistant)
 {
     answerRange(true, 2, 5);
-    editor->setAssistantRunning(true);
+    editor->autoBookController()->setRunning(true);
     editor->dragAndDropController()->applyStyleOnEntireProduct(CLASSIC, KXSpotColor());
     EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
-    editor->setAssistantRunning(false);
+    editor->autoBookController()->setRunning(false);
     editor->dragAndDropController()->applyStyleOnEntireProduct(CLASSIC, KXSpotColor());
     EXPECT_EQ(styledPages(), (QList<int>{2, 3, 4, 5}));
 }
@@ -247,7 +248,7 @@ class RaisedTabs : public DesignStyles, public ::testing::WithParamInterface<Tab
 TEST_P(RaisedTabs, TellWhetherTheBookTemplatesOrTheStylesAreShownOutsideTheAssistant)
 {
     const TabCase& c = GetParam();
-    editor->setAssistantRunning(c.assistant);
+    editor->autoBookController()->setRunning(c.assistant);
     QSignalSpy active(editor, &KXPhotoFunController::bookTemplatesOrStylesTabActive);
     editor->onTabRaise(KXTabWidgetType(c.tab));
 

@@ -1,6 +1,7 @@
 #include "KXAreaText.h"
 #include "KXArticleCatalogue.h"
 #include "KXAutoBookController.h"
+#include "KXDesignStyleRegistry.h"
 #include "KXDuplicateSceneDialog.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -9,6 +10,7 @@
 #include "KXPhotoFunController.h"
 #include "KXRequest.h"
 #include "KXScene.h"
+#include "KXTemplateRegistry.h"
 #include "KXUndoController.h"
 
 #include <QSignalSpy>
@@ -351,6 +353,7 @@ TEST_F(PageController, EmptyDoublePagesComeToTheCurrentPlaceInOneUndoStep)
 struct ClearCase
 {
     const char* name;
+    int doublePages;
     int scene;
     bool backCover;
     const char* after;
@@ -360,7 +363,7 @@ class ClearDoublePage : public PageController, public ::testing::WithParamInterf
 
 TEST_P(ClearDoublePage, EmptiesItAndMovesItBehindTheLastInnerDoublePage)
 {
-    KXModel* product = book(4, {"a", "b", "c", "d", "e", "f", "g", "h"}, GetParam().backCover);
+    KXModel* product = book(GetParam().doublePages, {"a", "b", "c", "d", "e", "f", "g", "h"}, GetParam().backCover);
     const QString before = pagesText(product);
     goTo(GetParam().scene);
     pages()->clearDoublePageAndMoveToEnd();
@@ -372,7 +375,39 @@ TEST_P(ClearDoublePage, EmptiesItAndMovesItBehindTheLastInnerDoublePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClearDoublePage,
-                         ::testing::Values(ClearCase{"Middle", 1, false, "a|b e|f g|h |"},
-                                           ClearCase{"LastStaysInPlace", 3, false, "a|b c|d e|f |"},
-                                           ClearCase{"BeforeTheBackCover", 0, true, "c|d e|f g|h | "}),
+                         ::testing::Values(ClearCase{"Middle", 4, 1, false, "a|b e|f g|h |"},
+                                           ClearCase{"LastStaysInPlace", 4, 3, false, "a|b c|d e|f |"},
+                                           ClearCase{"BeforeTheBackCover", 4, 0, true, "c|d e|f g|h | "},
+                                           // Bringing the last content forward takes two inner pages away.
+                                           ClearCase{"TooFewInnerPagesToCloseUp", 1, 1, true, "a|b "},
+                                           ClearCase{"LastContentComesForward", 2, 2, true, "a|d | "}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageController, AClearedDoublePageStartsWithTheDefaultLayoutAndKeepsItsStyle)
+{
+    const KXArticleVariants red(QStringLiteral("color=red"));
+    const KXConfiguredTemplate redLayout(QStringLiteral("Rot"), QString(), red);
+    KXTemplateRegistry::instance()->addVariantTemplate(PHOTO_BOOK, redLayout);
+    KXModel* product = book(2, {"a", "b", "c", "d"});
+    product->setProductVariant(red, true, true);
+    const KXDesignStyle style = KXDesignStyleRegistry::instance()->firstStyle();
+    ASSERT_TRUE(style.isValid());
+    KXScene* first = product->sceneAt(0);
+    for (KXPage* page : first->pages()) {
+        page->setDesignStyleID(style.designElementID());
+        page->setLayoutTemplate(KXConfiguredTemplate(QStringLiteral("Alt"), QString()));
+    }
+    product->undoController()->clearUndoStack();
+    goTo(0);
+
+    pages()->clearDoublePageAndMoveToEnd();
+
+    ASSERT_EQ(product->sceneAt(1), first);
+    for (const KXPage* page : first->pages()) {
+        EXPECT_EQ(page->layoutTemplate().id(), QStringLiteral("Rot"));
+        EXPECT_EQ(page->designStyleID(), style.designElementID());
+    }
+    EXPECT_EQ(steps(), 1);
+    editor()->undo();
+    EXPECT_EQ(first->leftPage()->layoutTemplate().id(), QStringLiteral("Alt"));
+}

@@ -1601,3 +1601,45 @@ INSTANTIATE_TEST_SUITE_P(
                       QualityCase{"WideArea", {{2000, 1000}}, KXQualityScale::Fair},
                       QualityCase{"OneTooLarge", {{1000, 800}, {4000, 3000}}, KXQualityScale::Bad}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The page type the product model keeps its spine on.
+const int SPINE_PAGE_TYPE = 0x40;
+
+struct AreaOperationCase {
+    const char* name;
+    qint64 articleClass;
+    const char* selection; // 'p' a photo area with a photo, 'e' an empty one
+    bool spine;
+    std::set<int> visible;
+    std::set<int> enabled;
+};
+
+class AreaOperations : public ActionStates, public ::testing::WithParamInterface<AreaOperationCase>
+{
+};
+
+TEST_P(AreaOperations, RedEyesNeedAPhotoTheSpineLogoASpineAndTheFramelessLayoutAWallPicture)
+{
+    const AreaOperationCase& c = GetParam();
+    useProduct(Shape::OnePage, c.articleClass, 1);
+    if (c.spine)
+        model->addScene()->addPage(SPINE_PAGE_TYPE);
+    KXAreaAbstractList selection;
+    for (const char kind : std::string(c.selection))
+        selection << photoArea(kind == 'p' ? QStringLiteral("/fotos/a.jpg") : QString());
+    const std::set<int> all{540, 541, 542, 543, 544};
+    resetActions(all);
+
+    controller->handleSelectedAreasChanged(selection);
+
+    EXPECT_EQ(visibleOf(all), c.visible);
+    EXPECT_EQ(enabledOf(all), c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaOperations,
+    ::testing::Values(AreaOperationCase{"PhotoSelected", 1, "p", false, {540, 543, 544}, {540, 543, 544}},
+                      AreaOperationCase{"EmptyPhotoArea", 1, "ee", false, {540, 543, 544}, {543, 544}},
+                      AreaOperationCase{"BookWithSpine", 1, "", true, {540, 542, 543, 544}, {542, 543, 544}},
+                      AreaOperationCase{"Poster", 0x20000, "", false, {540, 541, 543, 544}, {541, 543, 544}}),
+    [](const auto& info) { return std::string(info.param.name); });

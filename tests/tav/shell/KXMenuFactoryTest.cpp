@@ -126,6 +126,17 @@ TEST_F(ContextMenu, ACardOfOnePageOffersNoDuplicationAndACardOfMoreSaysKarte)
     EXPECT_EQ(subMenu(onePage.get(), QStringLiteral("Seite duplizieren")), nullptr);
 }
 
+TEST_F(ContextMenu, PageSubMenusOfferPageChunksAndTheCopiesOfCardsOfSeveralSides)
+{
+    const auto menu = menuFor({});
+    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Seite löschen"))),
+              (QStringList{"220", "221", "237", "240"}));
+    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Seite hinzufügen"))),
+              (QStringList{"222", "223", "238", "239"}));
+    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Seite duplizieren"))),
+              (QStringList{"269", "270", "311", "310", "312"}));
+}
+
 struct SelectionCase
 {
     const char* name;
@@ -164,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContextMenu, DropsDisabledActionsAndEmptySubMenusButKeepsProtectedOnesAndTheFramesAction)
 {
     KXActionRegistry* registry = KXActionRegistry::instance();
-    const QList<int> disabled{66, 220, 221, 237, 41, 26, 5, 307};
+    const QList<int> disabled{66, 220, 221, 237, 240, 41, 26, 5, 307};
     for (int type : disabled)
         registry->setActionEnabled(type, false);
     const auto menu = menuFor({});

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "KXArticle.h"
+#include "KXConfiguredTemplate.h"
+#include "KXTemplateContext.h"
+
+// The templates a page of an article carries before the user designs it.
+// Here that is the article's template for the chosen variants (the one a
+// new product of that variant starts with), when the registry has one.
+class KXDefaultTemplateDetector
+{
+public:
+    explicit KXDefaultTemplateDetector(const KXArticle& article) : myArticle(article) {}
+    // The page number is not looked at (-1 for any page).
+    KXTemplateList defaultTemplatesForPage(const KXTemplateContext& context, int pageNumber) const;
+
+private:
+    KXArticle myArticle;
+};
