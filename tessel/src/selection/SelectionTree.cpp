@@ -106,10 +106,11 @@ private:
 
 void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
 {
-    std::stable_sort(node.childNodes.begin(), node.childNodes.end(),
-                     [sort](const SelectionNode* a, const SelectionNode* b) {
-                         return StrategyComparators::compareByNodeStrategy(sort, *a, *b) < 0;
-                     });
+    const auto before = [sort](const SelectionNode* a, const SelectionNode* b) {
+        return StrategyComparators::compareByNodeStrategy(sort, *a, *b) < 0;
+    };
+    if (node.childNodes.size() > 1)
+        std::stable_sort(node.childNodes.begin(), node.childNodes.end(), before);
     std::size_t total = 0;
     for (const SelectionNode* child : node.childNodes)
         total += child->mediaItems().size();
@@ -124,9 +125,10 @@ void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
 // firstEqual is scratch room, kept from scene to scene.
 void fillSceneNode(SelectionNode& node, const SortStrategyLeaf sort, std::vector<int32_t>& firstEqual)
 {
-    std::stable_sort(node.photos.begin(), node.photos.end(), [sort](const ClusteredMediaItem* a, const ClusteredMediaItem* b) {
-        return StrategyComparators::compareByScore(sort, *a, *b) < 0;
-    });
+    std::stable_sort(node.photos.begin(), node.photos.end(),
+                     [sort](const ClusteredMediaItem* a, const ClusteredMediaItem* b) {
+                         return StrategyComparators::compareByScore(sort, *a, *b) < 0;
+                     });
     node.pick = SelectionNode::Pick::MediaScore;
     // Equal photos have equal media ids, so only those are compared.
     const auto& sorted = node.photos;
@@ -177,7 +179,8 @@ public:
         SelectionNode& root = nodes.make();
         root.pick = pickOf(strategy_.pickStrategyDays);
         IdentifierGroups momentIndex;
-        moments_.file(items_.size(), [&](std::size_t i) { return momentIndex.groupOf(*items_[i]->momentId()).first; });
+        moments_.file(items_.size(),
+                      [&](std::size_t i) { return momentIndex.groupOf(*items_[i]->momentId()).first; });
         FlatGroups days;
         fileByRange(days, moments_.count(), [](std::size_t moment) { return moment; }, DaytimeKeys::dayOf);
         FlatGroups periods;
@@ -225,7 +228,7 @@ private:
         ranges_.clear();
         groups.file(count, [&](std::size_t j) {
             const ClusteredMediaItem* first = items_[*moments_.begin(momentAt(j))];
-            return ranges_.emplace(keyOf(rangeOf(first->timestamp())), ranges_.size()).first->second;
+            return ranges_.try_emplace(keyOf(rangeOf(first->timestamp())), ranges_.size()).first->second;
         });
     }
 
@@ -237,7 +240,8 @@ private:
         moment.weight = share(momentCount, periodCount);
         const uint32_t* members = moments_.begin(m);
         IdentifierGroups sceneIndex;
-        scenes_.file(momentCount, [&](std::size_t k) { return sceneIndex.groupOf(*items_[members[k]]->sceneId()).first; });
+        scenes_.file(momentCount,
+                     [&](std::size_t k) { return sceneIndex.groupOf(*items_[members[k]]->sceneId()).first; });
         for (std::size_t s = 0; s < scenes_.count(); ++s) {
             SelectionNode& scene = nodes.make();
             scene.photos.reserve(scenes_.sizeOf(s));
