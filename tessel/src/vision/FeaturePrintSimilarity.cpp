@@ -58,4 +58,54 @@ double FeaturePrintSimilarity::similarityDistance(const FeaturePrint* a, const F
     return 1.0 - cosineOf(*printA, *printB);
 }
 
+std::vector<double> FeaturePrintSimilarity::neighbourDistances(const std::vector<const FeaturePrint*>& prints)
+{
+    const std::size_t count = prints.size();
+    std::vector<double> distances(count < 2 ? 0 : count - 1, 1.0);
+    // The prints lie scattered over the heap: their objects are asked for
+    // early, and so are the values of the pairs a few groups ahead.
+    std::vector<const MobileNetFeaturePrint*> mobile(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count)
+            __builtin_prefetch(prints[i + 8]);
+        mobile[i] = tryAs<MobileNetFeaturePrint>(prints[i]);
+    }
+    std::vector<std::size_t> measured;
+    measured.reserve(distances.size());
+    for (std::size_t j = 0; j + 1 < count; ++j)
+        if (mobile[j] && mobile[j + 1])
+            measured.push_back(j);
+
+    constexpr std::size_t size = MobileNetFeaturePrint::featureSize;
+    const auto fetch = [&](std::size_t k) {
+        if (k < measured.size())
+            for (std::size_t at = 0; at < size; at += 16)
+                __builtin_prefetch(mobile[measured[k] + 1]->feature().data() + at);
+    };
+    const auto distanceOf = [&](std::size_t j, double dot) {
+        return 1.0 - VectorMeasures::cosineFromParts(dot, mobile[j]->squaredNorm(), mobile[j + 1]->squaredNorm());
+    };
+    std::size_t k = 0;
+    for (; k + 4 <= measured.size(); k += 4) {
+        for (std::size_t ahead = k + 8; ahead < k + 12; ++ahead)
+            fetch(ahead);
+        const float* a[4];
+        const float* b[4];
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            a[lane] = mobile[measured[k + lane]]->feature().data();
+            b[lane] = mobile[measured[k + lane] + 1]->feature().data();
+        }
+        double dots[4];
+        VectorMeasures::dotOfFour(a, b, size, dots);
+        for (std::size_t lane = 0; lane < 4; ++lane)
+            distances[measured[k + lane]] = distanceOf(measured[k + lane], dots[lane]);
+    }
+    for (; k < measured.size(); ++k) {
+        const std::size_t j = measured[k];
+        const double dot = VectorMeasures::dot(mobile[j]->feature().data(), mobile[j + 1]->feature().data(), size);
+        distances[j] = distanceOf(j, dot);
+    }
+    return distances;
+}
+
 } // namespace tessel
