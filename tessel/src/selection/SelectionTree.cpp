@@ -184,6 +184,7 @@ public:
         FlatGroups days;
         fileByRange(days, moments_.count(), [](std::size_t moment) { return moment; }, DaytimeKeys::dayOf);
         FlatGroups periods;
+        root.childNodes.reserve(days.count());
         for (std::size_t d = 0; d < days.count(); ++d) {
             const uint32_t* dayMoments = days.begin(d);
             const std::size_t dayCount = countOf(dayMoments, days.end(d));
@@ -192,6 +193,7 @@ public:
             day.weight = share(dayCount, items_.size());
             fileByRange(periods, days.sizeOf(d), [dayMoments](std::size_t j) { return dayMoments[j]; },
                         DaytimeKeys::periodOf);
+            day.childNodes.reserve(periods.count());
             for (std::size_t p = 0; p < periods.count(); ++p) {
                 std::size_t periodCount = 0;
                 for (const uint32_t* j = periods.begin(p); j != periods.end(p); ++j)
@@ -199,6 +201,7 @@ public:
                 SelectionNode& period = nodes.make();
                 period.pick = pickOf(strategy_.pickStrategyMoments);
                 period.weight = share(periodCount, dayCount);
+                period.childNodes.reserve(periods.sizeOf(p));
                 for (const uint32_t* j = periods.begin(p); j != periods.end(p); ++j)
                     period.childNodes.push_back(&momentNode(nodes, dayMoments[*j], periodCount));
                 finishInnerNode(period, strategy_.initialSortMoments);
@@ -242,6 +245,7 @@ private:
         IdentifierGroups sceneIndex;
         scenes_.file(momentCount,
                      [&](std::size_t k) { return sceneIndex.groupOf(*items_[members[k]]->sceneId()).first; });
+        moment.childNodes.reserve(scenes_.count());
         for (std::size_t s = 0; s < scenes_.count(); ++s) {
             SelectionNode& scene = nodes.make();
             scene.photos.reserve(scenes_.sizeOf(s));
