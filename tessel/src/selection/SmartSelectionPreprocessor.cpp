@@ -231,28 +231,23 @@ void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records, const Capt
 
 void SmartSelectionPreprocessor::applyRepresentsSeries(WorkingList& records)
 {
-    // Series in order of first appearance, members in list order.
-    std::vector<std::vector<Record>> groups;
+    // Each series is represented by its highest score (NaN above every
+    // number), the first in list order on ties: one pass keeps the best so
+    // far of every series.
+    std::vector<Record> best;
     IdentifierGroups groupOf;
     for (auto& record : records) {
         if (!record.seriesId)
             continue;
+        record.representsSeries = false;
         const auto [group, added] = groupOf.groupOf(*record.seriesId);
         if (added)
-            groups.emplace_back();
-        groups[group].push_back(&record);
+            best.push_back(&record);
+        else if (TotalOrder::less(best[group]->score, record.score))
+            best[group] = &record;
     }
-    for (auto& group : groups) {
-        std::vector<std::pair<float, Record>> scored;
-        scored.reserve(group.size());
-        for (Record record : group)
-            scored.emplace_back(record->score, record);
-        // Highest score first; NaN above every number, first in list order on ties.
-        std::stable_sort(scored.begin(), scored.end(),
-                         [](const auto& a, const auto& b) { return TotalOrder::less(b.first, a.first); });
-        for (std::size_t i = 0; i < scored.size(); ++i)
-            scored[i].second->representsSeries = i == 0;
-    }
+    for (Record record : best)
+        record->representsSeries = true;
 }
 
 } // namespace tessel
