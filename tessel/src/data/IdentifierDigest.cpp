@@ -41,9 +41,9 @@ private:
     EVP_MD_CTX* const context_;
 };
 
-// Room for the joined ids of a group of about 1,500 photos stays with the
+// Room for the joined ids of a group of a few hundred photos stays with the
 // thread from call to call.
-constexpr std::size_t keptBytes = 64 * 1024;
+constexpr std::size_t keptBytes = 16 * 1024;
 
 } // namespace
 

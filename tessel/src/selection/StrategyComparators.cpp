@@ -150,6 +150,9 @@ int32_t StrategyComparators::nearDuplicateSize(const std::vector<const Clustered
     for (const Span& span : spans)
         if (span.latest - span.earliest >= shortestSeriesMillis)
             ++count;
+    // The room of a node with many series (the root) is not kept.
+    if (spans.capacity() > 256)
+        kept = Scratch{};
     return count;
 }
 

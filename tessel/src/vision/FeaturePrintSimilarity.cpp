@@ -70,38 +70,37 @@ std::vector<double> FeaturePrintSimilarity::neighbourDistances(const std::vector
             __builtin_prefetch(prints[i + 8]);
         mobile[i] = tryAs<MobileNetFeaturePrint>(prints[i]);
     }
-    std::vector<std::size_t> measured;
-    measured.reserve(distances.size());
-    for (std::size_t j = 0; j + 1 < count; ++j)
-        if (mobile[j] && mobile[j + 1])
-            measured.push_back(j);
-
+    // Measured pairs are gathered four at a time, each group summed at
+    // once; the values of the pairs a few groups ahead are asked for early.
     constexpr std::size_t size = MobileNetFeaturePrint::featureSize;
-    const auto fetch = [&](std::size_t k) {
-        if (k < measured.size())
-            for (std::size_t at = 0; at < size; at += 16)
-                __builtin_prefetch(mobile[measured[k] + 1]->feature().data() + at);
-    };
     const auto distanceOf = [&](std::size_t j, double dot) {
         return 1.0 - VectorMeasures::cosineFromParts(dot, mobile[j]->squaredNorm(), mobile[j + 1]->squaredNorm());
     };
-    std::size_t k = 0;
-    for (; k + 4 <= measured.size(); k += 4) {
-        for (std::size_t ahead = k + 8; ahead < k + 12; ++ahead)
-            fetch(ahead);
+    std::size_t batch[4];
+    std::size_t gathered = 0;
+    for (std::size_t j = 0; j + 1 < count; ++j) {
+        if (j + 12 < count && mobile[j + 12])
+            for (std::size_t at = 0; at < size; at += 16)
+                __builtin_prefetch(mobile[j + 12]->feature().data() + at);
+        if (!mobile[j] || !mobile[j + 1])
+            continue;
+        batch[gathered++] = j;
+        if (gathered < 4)
+            continue;
         const float* a[4];
         const float* b[4];
         for (std::size_t lane = 0; lane < 4; ++lane) {
-            a[lane] = mobile[measured[k + lane]]->feature().data();
-            b[lane] = mobile[measured[k + lane] + 1]->feature().data();
+            a[lane] = mobile[batch[lane]]->feature().data();
+            b[lane] = mobile[batch[lane] + 1]->feature().data();
         }
         double dots[4];
         VectorMeasures::dotOfFour(a, b, size, dots);
         for (std::size_t lane = 0; lane < 4; ++lane)
-            distances[measured[k + lane]] = distanceOf(measured[k + lane], dots[lane]);
+            distances[batch[lane]] = distanceOf(batch[lane], dots[lane]);
+        gathered = 0;
     }
-    for (; k < measured.size(); ++k) {
-        const std::size_t j = measured[k];
+    for (std::size_t lane = 0; lane < gathered; ++lane) {
+        const std::size_t j = batch[lane];
         const double dot = VectorMeasures::dot(mobile[j]->feature().data(), mobile[j + 1]->feature().data(), size);
         distances[j] = distanceOf(j, dot);
     }

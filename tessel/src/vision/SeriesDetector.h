@@ -145,6 +145,7 @@ public:
             similarInGroup(prefilter, middle, end, later);
             forEachSimilarPairOfWindow(prefilter, earlier, later, begin, middle, end, crossPartners, emit);
             std::swap(earlier, later);
+            keepSmall(later);
         }
     }
 
@@ -300,6 +301,7 @@ private:
                                        [this](std::size_t a, std::size_t b) { join(a, b); });
             std::swap(cached, spare);
             cachedGroup = g + 1;
+            keepSmall(spare);
         }
 
         // The pairs of a window come row by row: (i, j) for ascending i, then
@@ -377,6 +379,16 @@ private:
 
     struct OutOfBudget {};
 
+
+    // The room of a large group is given back at once rather than kept for
+    // the next group, which is mostly small: the pairs of a large window
+    // never take more room than before.
+    static void keepSmall(SimilarInGroup& similar)
+    {
+        constexpr std::size_t keptEntries = 256;
+        if (similar.offsets.capacity() > keptEntries || similar.partners.capacity() > keptEntries)
+            similar = SimilarInGroup{};
+    }
 
     // Compared tile by tile, so that a tile of prints stays in cache while
     // it meets the next; each position still collects its partners in
