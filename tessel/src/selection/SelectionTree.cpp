@@ -54,7 +54,15 @@ public:
         members_.resize(entries);
         for (std::size_t i = 0; i < entries; ++i)
             members_[cursor_[groupAt_[i]]++] = static_cast<uint32_t>(i);
+        // The scratch of a large filing is given back at once.
+        if (groupAt_.capacity() > keptEntries) {
+            std::vector<uint32_t>().swap(groupAt_);
+            std::vector<uint32_t>().swap(cursor_);
+        }
     }
+
+    // Gives back all room.
+    void release() { *this = FlatGroups{}; }
 
     std::size_t count() const { return start_.size() - 1; }
     std::size_t sizeOf(std::size_t group) const { return start_[group + 1] - start_[group]; }
@@ -62,6 +70,8 @@ public:
     const uint32_t* end(std::size_t group) const { return members_.data() + start_[group + 1]; }
 
 private:
+    static constexpr std::size_t keptEntries = 1024;
+
     std::vector<uint32_t> members_;
     std::vector<uint32_t> start_;
     std::vector<uint32_t> groupAt_;
@@ -210,6 +220,8 @@ public:
             finishInnerNode(day, strategy_.initialSortDaytime);
             root.childNodes.push_back(&day);
         }
+        // Every moment is filed: its room goes before the root gathers all photos.
+        moments_.release();
         finishInnerNode(root, strategy_.initialSortDays);
         return root;
     }
