@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <ostream>
+#include <random>
+#include <vector>
 
 using namespace tessel;
 
@@ -94,6 +97,44 @@ TEST(Similarity, TwoPrintsOfNoKindCannotBeCompared)
     EXPECT_THROW(FeaturePrintSimilarity::isSimilar(bare.get(), bare.get()), TypeMismatchError);
     EXPECT_EQ(FeaturePrintSimilarity::similarityDistance(bare.get(), bare.get()), 1.0);
 }
+
+// Runs of prints in capture order: every length up to three groups of four
+// and a rest, with absent prints and prints of no kind among them.
+class NeighbourDistances : public testing::TestWithParam<int> {};
+
+TEST_P(NeighbourDistances, EqualThoseOfEachPairAloneToTheLastBit)
+{
+    std::mt19937 random(static_cast<unsigned>(GetParam()));
+    std::normal_distribution<float> value;
+    std::uniform_int_distribution<int> scale(-20, 20), kind(0, 9);
+    std::vector<Ref<FeaturePrint>> kept;
+    std::vector<const FeaturePrint*> prints;
+    for (int i = 0; i < GetParam(); ++i) {
+        const int k = kind(random);
+        if (k == 0) {
+            prints.push_back(nullptr);
+            continue;
+        }
+        if (k == 1) {
+            kept.push_back(make<FeaturePrint>());
+        } else {
+            // Values of very different sizes: a sum in another order differs.
+            std::vector<float> values(MobileNetFeaturePrint::featureSize);
+            for (float& v : values)
+                v = std::ldexp(value(random), scale(random));
+            kept.push_back(make<MobileNetFeaturePrint>(std::move(values)));
+        }
+        prints.push_back(kept.back().get());
+    }
+    const std::vector<double> distances = FeaturePrintSimilarity::neighbourDistances(prints);
+    ASSERT_EQ(distances.size(), prints.size() < 2 ? 0 : prints.size() - 1);
+    for (std::size_t j = 0; j < distances.size(); ++j) {
+        const double alone = FeaturePrintSimilarity::similarityDistance(prints[j], prints[j + 1]);
+        EXPECT_EQ(std::memcmp(&distances[j], &alone, sizeof alone), 0) << "pair " << j;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, NeighbourDistances, testing::Range(0, 15));
 
 TEST(MobileNetFeaturePrint, EqualityAndHashAreThoseOfItsList)
 {

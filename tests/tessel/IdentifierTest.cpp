@@ -90,4 +90,13 @@ TEST(IdentifierGeneration, SortsByIdentifierOrderAndKeepsDuplicates)
     EXPECT_EQ(generated({u"a", u"\u0101"}), u"138f690867eaadb93b4b40a70fb29090c7bbee481e6535826a9c5ba1aea4567c");
 }
 
+TEST(IdentifierGeneration, EncodesTheJoinedTextSoASurrogatePairSplitBetweenTwoIdsIsOneCharacter)
+{
+    // D800 sorts before DC01 (low bytes 00 and 01): joined they are U+10001.
+    const std::u16string high(1, char16_t(0xD800)), low(1, char16_t(0xDC01));
+    EXPECT_EQ(generated({low.c_str(), high.c_str()}), u"e5a6e1692f9f480472766b497ab4d4096d0f9fc46d37dde325656fe81af1055e");
+    // Alone, a surrogate is the replacement character.
+    EXPECT_EQ(generated({low.c_str()}), u"83d544ccc223c057d2bf80d3f2a32982c32c3c0db8e2674820da5064783fb097");
+}
+
 } // namespace

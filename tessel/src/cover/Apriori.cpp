@@ -99,12 +99,8 @@ std::vector<FoundSet> nextLevel(const std::vector<FoundSet>& previous, const std
 std::vector<ItemSet> Apriori::findItemSets(const std::vector<std::vector<std::u16string>>& transactions,
                                            float minSupport) const
 {
-    std::vector<ItemSet> result;
-    const std::size_t n = transactions.size();
-    if (n == 0)
-        return result;
-
     // Labels as numbers in order of first occurrence; each transaction a set.
+    const std::size_t n = transactions.size();
     std::vector<std::u16string> texts;
     std::unordered_map<std::u16string, LabelId> idOf;
     std::vector<Labels> sets(n);
@@ -117,6 +113,17 @@ std::vector<ItemSet> Apriori::findItemSets(const std::vector<std::vector<std::u1
                 sets[t].push_back(entry->second);
         }
     }
+    return findItemSets(sets, texts, minSupport);
+}
+
+std::vector<ItemSet> Apriori::findItemSets(const std::vector<std::vector<int32_t>>& sets,
+                                           const std::vector<std::u16string>& texts, float minSupport) const
+{
+    std::vector<ItemSet> result;
+    const std::size_t n = sets.size();
+    if (n == 0)
+        return result;
+
     std::vector<int64_t> counts(texts.size(), 0);
     for (const auto& set : sets)
         for (LabelId label : set)

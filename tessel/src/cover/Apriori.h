@@ -17,6 +17,12 @@ public:
     // the order of generation.
     std::vector<ItemSet> findItemSets(const std::vector<std::vector<std::u16string>>& transactions,
                                       float minSupport) const;
+
+    // The same search over labels already numbered: numbers 0 .. n-1 in
+    // order of first occurrence, each at most once per transaction, and
+    // texts[k] the label of number k.
+    std::vector<ItemSet> findItemSets(const std::vector<std::vector<int32_t>>& numbered,
+                                      const std::vector<std::u16string>& texts, float minSupport) const;
 };
 
 } // namespace tessel

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 namespace tessel {
@@ -29,11 +30,10 @@ std::optional<float> aestheticsOf(const CoverRankingItem* record)
 bool showsAll(const CoverRankingItem& record, const ItemSet& best)
 {
     // Every label of the photo counts here, whatever its confidence.
-    std::vector<std::u16string> texts;
-    for (const auto& element : labelsOf(record)->elements())
-        texts.push_back(as<Label>(element.get(), "A label").label());
-    return std::all_of(best.items().begin(), best.items().end(), [&](const std::u16string& label) {
-        return std::find(texts.begin(), texts.end(), label) != texts.end();
+    const auto& labels = labelsOf(record)->elements();
+    return std::all_of(best.items().begin(), best.items().end(), [&](const std::u16string& text) {
+        return std::any_of(labels.begin(), labels.end(),
+                           [&](const Ref<Object>& label) { return as<Label>(label.get(), "A label").label() == text; });
     });
 }
 
@@ -53,17 +53,23 @@ void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
     if (candidates.empty())
         return;
 
-    std::vector<std::vector<std::u16string>> transactions;
+    // Each candidate's labels as numbers in order of first occurrence, each
+    // once: the texts are looked up in the photos' own labels, not copied.
+    std::vector<std::vector<int32_t>> transactions;
     transactions.reserve(candidates.size());
-    std::unordered_map<std::u16string, int64_t> occurrences;
+    std::unordered_map<std::u16string_view, int32_t> numberOf;
+    std::vector<std::u16string> distinct;
     int64_t texts = 0;
     for (const CoverRankingItem* candidate : candidates) {
-        std::vector<std::u16string> transaction;
+        std::vector<int32_t> transaction;
         for (const auto& element : labelsOf(*candidate)->elements()) {
             const Label& label = as<Label>(element.get(), "A label");
             if (label.confidence() > constants.minLabelConfidence && !constants.isExcluded(label.label())) {
-                transaction.push_back(label.label());
-                ++occurrences[label.label()];
+                const auto [entry, added] = numberOf.try_emplace(label.label(), static_cast<int32_t>(distinct.size()));
+                if (added)
+                    distinct.push_back(label.label());
+                if (std::find(transaction.begin(), transaction.end(), entry->second) == transaction.end())
+                    transaction.push_back(entry->second);
                 ++texts;
             }
         }
@@ -71,11 +77,11 @@ void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
     }
     // The mean number of photos per label, less one, as a share of all.
     const double meanCount =
-        occurrences.empty() ? NAN : static_cast<double>(texts) / static_cast<double>(occurrences.size());
+        distinct.empty() ? NAN : static_cast<double>(texts) / static_cast<double>(distinct.size());
     const float x = (static_cast<float>(meanCount) - 1.0f) / static_cast<float>(transactions.size());
     const float minSupport = std::isnan(x) ? x : std::max(constants.minSupportFloor, x);
 
-    const auto sets = Apriori().findItemSets(transactions, minSupport);
+    const auto sets = Apriori().findItemSets(transactions, distinct, minSupport);
     if (sets.empty())
         return;
     const ItemSet& best = sets.front();

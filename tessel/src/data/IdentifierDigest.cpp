@@ -41,6 +41,10 @@ private:
     EVP_MD_CTX* const context_;
 };
 
+// Room for the joined ids of a group of a few hundred photos stays with the
+// thread from call to call.
+constexpr std::size_t keptBytes = 16 * 1024;
+
 } // namespace
 
 void IdentifierDigest::warmUp()
@@ -62,32 +66,56 @@ std::u16string IdentifierDigest::generateId(std::vector<const MediaId*> sorted)
     for (const MediaId* id : sorted)
         if (!id)
             throw NullPointerError("A media identifier is null");
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const MediaId* a, const MediaId* b) { return a->compareTo(*b) < 0; });
+    // Ids that compare equal have equal texts, so their order among each
+    // other never shows in the joined text: no stable sort is needed.
+    std::sort(sorted.begin(), sorted.end(), [](const MediaId* a, const MediaId* b) { return a->compareTo(*b) < 0; });
 
-    std::size_t joinedLength = 0;
+    // The UTF-8 bytes of the joined values, in room kept per thread. Ids are
+    // ASCII as a rule and are copied unit by unit; any other text is joined
+    // first and encoded whole, so that a pair of surrogates split between
+    // two ids still makes one character.
+    thread_local std::string kept;
+    std::string& bytes = kept;
+    std::size_t total = 0;
     for (const MediaId* id : sorted)
-        joinedLength += id->value().size();
-    std::u16string joined;
-    joined.reserve(joinedLength);
-    for (const MediaId* id : sorted)
-        joined += id->value();
-    const std::string bytes = Utf8::encode(joined);
+        total += id->value().size();
+    bytes.resize(total);
+    char* to = bytes.data();
+    char16_t units = 0;
+    for (const MediaId* id : sorted) {
+        const std::u16string& value = id->value();
+        const char16_t* from = value.data();
+        for (std::size_t k = 0, n = value.size(); k < n; ++k) {
+            units |= from[k];
+            to[k] = static_cast<char>(from[k]);
+        }
+        to += value.size();
+    }
+    const bool ascii = units < 0x80;
+    if (!ascii) {
+        std::u16string joined;
+        for (const MediaId* id : sorted)
+            joined += id->value();
+        bytes = Utf8::encode(joined);
+    }
 
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     thread_local DigestContext context;
-    if (!context.digest(bytes, digest, &length))
+    const bool digested = context.digest(bytes, digest, &length);
+    // The room of a very large group is not kept for the thread's life.
+    if (bytes.capacity() > keptBytes)
+        std::string().swap(bytes);
+    if (!digested)
         throw Error("DigestError", "SHA-256 is not available");
 
     static const char16_t hexDigits[] = u"0123456789abcdef";
-    std::u16string hex;
-    hex.reserve(2 * length);
+    char16_t hex[2 * EVP_MAX_MD_SIZE];
     for (unsigned int i = 0; i < length; ++i) {
-        hex.push_back(hexDigits[digest[i] >> 4]);
-        hex.push_back(hexDigits[digest[i] & 0x0F]);
+        hex[2 * i] = hexDigits[digest[i] >> 4];
+        hex[2 * i + 1] = hexDigits[digest[i] & 0x0F];
     }
-    return hex;
+    return std::u16string(hex, 2 * length);
 }
 
 } // namespace tessel

@@ -28,6 +28,15 @@ public:
 
     std::size_t size() const { return byValue_.empty() ? few_.size() : byValue_.size(); }
 
+    // No groups, the room kept for the next use.
+    void clear()
+    {
+        last_ = nullptr;
+        lastGroup_ = 0;
+        few_.clear();
+        byValue_.clear();
+    }
+
 private:
     static constexpr std::size_t fewGroups = 8;
 

@@ -5,6 +5,8 @@
 #include "geo/GeoDistance.h"
 #include "statistics/TotalOrder.h"
 
+#include <limits>
+
 namespace tessel {
 
 namespace {
@@ -59,6 +61,7 @@ CaptureTimeline::CaptureTimeline(const std::vector<const MediaItem*>& sorted)
 
     std::vector<double> gaps;
     std::vector<double> steps;
+    stepKm_.assign(n < 2 ? 0 : n - 1, std::numeric_limits<double>::quiet_NaN());
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double gap = secondsBetween(timestamps_[i + 1], timestamps_[i]);
         if (gap > shortestTimeGapSeconds)
@@ -66,6 +69,7 @@ CaptureTimeline::CaptureTimeline(const std::vector<const MediaItem*>& sorted)
         // Steps use the recorded positions: outliers still count for the scale.
         if (recorded_[i] && recorded_[i + 1]) {
             const double step = GeoDistance::haversine(*recorded_[i], *recorded_[i + 1]);
+            stepKm_[i] = step;
             if (step > shortestStepKm)
                 steps.push_back(step);
         }
@@ -80,7 +84,7 @@ CaptureTimeline::CaptureTimeline(const std::vector<const MediaItem*>& sorted)
         const MediaId* id = sorted[i]->id().get();
         lastOfSameId_[i] = *lastOf.find(id->valueHash(), *id);
     }
-    const std::vector<bool> outliers = GPSOutlierDetector(maxSpeedKmh).outliersOf(timestamps_, recorded_);
+    const std::vector<bool> outliers = GPSOutlierDetector(maxSpeedKmh).outliersOf(timestamps_, recorded_, &stepKm_);
     std::vector<bool> cleared(n, false);
     for (std::size_t i = 0; i < n; ++i)
         if (outliers[i])
@@ -92,8 +96,15 @@ CaptureTimeline::CaptureTimeline(const std::vector<const MediaItem*>& sorted)
 
 double CaptureTimeline::distance(std::size_t a, std::size_t b) const
 {
-    return distance(*timeDistribution_, *locationDistribution_, timestamps_[a], timestamps_[b], usable_[a],
-                    usable_[b]);
+    const Coordinate* from = usable_[a];
+    const Coordinate* to = usable_[b];
+    const double timeTerm = timeDistribution_->cdf(secondsBetween(timestamps_[a], timestamps_[b]));
+    if (!from || !to)
+        return timeTerm;
+    // Neighbours at their own recorded positions: their step is known.
+    const bool ownSteps = b == a + 1 && from == recorded_[a] && to == recorded_[b];
+    const double kilometres = ownSteps ? stepKm_[a] : GeoDistance::haversine(*from, *to);
+    return combined(timeTerm, locationDistribution_->cdf(kilometres));
 }
 
 double CaptureTimeline::distance(const ExponentialDistribution& time, const ExponentialDistribution& location,
@@ -102,7 +113,11 @@ double CaptureTimeline::distance(const ExponentialDistribution& time, const Expo
     const double timeTerm = time.cdf(secondsBetween(timestampA, timestampB));
     if (!from || !to)
         return timeTerm;
-    const double locationTerm = location.cdf(GeoDistance::haversine(*from, *to));
+    return combined(timeTerm, location.cdf(GeoDistance::haversine(*from, *to)));
+}
+
+double CaptureTimeline::combined(double timeTerm, double locationTerm)
+{
     return TotalOrder::min(timeTerm, locationTerm) * 0.6 + TotalOrder::max(timeTerm, locationTerm) * 0.4;
 }
 

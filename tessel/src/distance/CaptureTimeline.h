@@ -41,9 +41,15 @@ public:
                            int64_t timestampA, int64_t timestampB, const Coordinate* from, const Coordinate* to);
 
 private:
+    static double combined(double timeTerm, double locationTerm);
+
     std::vector<int64_t> timestamps_;
     std::vector<const Coordinate*> recorded_;
     std::vector<const Coordinate*> usable_;
+    // The haversine distance of each recorded position and the next one,
+    // asked for by the outlier test, the scale and the moments alike (NaN
+    // where either is null).
+    std::vector<double> stepKm_;
     std::vector<uint32_t> lastOfSameId_;
     Ref<ExponentialDistribution> timeDistribution_;
     Ref<ExponentialDistribution> locationDistribution_;

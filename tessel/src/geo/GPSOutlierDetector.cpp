@@ -57,7 +57,8 @@ std::vector<bool> GPSOutlierDetector::outliersOfSorted(const std::vector<const M
 }
 
 std::vector<bool> GPSOutlierDetector::outliersOf(const std::vector<int64_t>& timestamps,
-                                                 const std::vector<const Coordinate*>& coordinates) const
+                                                 const std::vector<const Coordinate*>& coordinates,
+                                                 const std::vector<double>* steps) const
 {
     std::vector<bool> outliers(timestamps.size(), false);
     // The tests read the items' own positions, never the ones already
@@ -67,7 +68,7 @@ std::vector<bool> GPSOutlierDetector::outliersOf(const std::vector<int64_t>& tim
         const Coordinate* to = coordinates[i];
         if (!from || !to)
             continue;
-        const double distance = GeoDistance::haversine(*from, *to);
+        const double distance = steps ? (*steps)[i - 1] : GeoDistance::haversine(*from, *to);
         if (!(distance > 0))
             continue;
         const int64_t gap = std::max(timestamps[i - 1], timestamps[i]) - std::min(timestamps[i - 1], timestamps[i]);

@@ -31,9 +31,12 @@ public:
     // item at each position loses its position (nothing re-sorted, no ids).
     std::vector<bool> outliersOfSorted(const std::vector<const MediaItem*>& sorted) const;
     // The same test over the capture times and recorded positions (null for
-    // none) of items in capture-time order.
+    // none) of items in capture-time order. steps, when given, holds the
+    // haversine distance of each position and the next one, worked out
+    // already (any value where either is null).
     std::vector<bool> outliersOf(const std::vector<int64_t>& timestamps,
-                                 const std::vector<const Coordinate*>& coordinates) const;
+                                 const std::vector<const Coordinate*>& coordinates,
+                                 const std::vector<double>* steps = nullptr) const;
 
 private:
     const int32_t maxSpeed_;

@@ -35,7 +35,9 @@ void Object::release() const
 
 void Object::freeze()
 {
-    if (frozen_.exchange(true, std::memory_order_acq_rel))
+    // Most objects reached are frozen already (ids shared by many photos):
+    // read first, so that their line is not written again.
+    if (frozen_.load(std::memory_order_acquire) || frozen_.exchange(true, std::memory_order_acq_rel))
         return;
     freezeReferences();
 }

@@ -3,7 +3,6 @@
 #include "selection/ClusteredMediaItem.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,11 +10,12 @@ namespace tessel {
 
 // One node of the selection tree: the root, a day, a period of a day, a
 // moment or a scene. Inner nodes hold child nodes, a scene node holds its
-// photos. Lives only inside one pickByTree call; compared by identity.
+// photos. Lives only inside one pickByTree call, which owns every node of
+// the tree; compared by identity.
 struct SelectionNode {
     enum class Pick { RoundRobin, EqualDistribution, MediaScore };
 
-    std::vector<std::unique_ptr<SelectionNode>> childNodes;
+    std::vector<SelectionNode*> childNodes;
     // A scene node's photos, sorted; they are also its media items.
     std::vector<const ClusteredMediaItem*> photos;
     // For each photo, the index of the first photo equal to it: the cursor

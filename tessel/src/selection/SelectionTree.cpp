@@ -6,6 +6,8 @@
 #include "text/Fields.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,7 +18,6 @@ namespace tessel {
 namespace {
 
 using Items = std::vector<const ClusteredMediaItem*>;
-using NodePtr = std::unique_ptr<SelectionNode>;
 
 SelectionNode::Pick pickOf(PickStrategy strategy)
 {
@@ -29,20 +30,53 @@ float share(std::size_t part, std::size_t whole)
     return static_cast<float>(part) / static_cast<float>(whole);
 }
 
-// Groups in order of first appearance, members in list order.
-template <class IdOf>
-std::vector<Items> groupBy(const Items& items, IdOf&& idOf)
-{
-    std::vector<Items> groups;
-    IdentifierGroups indexOf;
-    for (const ClusteredMediaItem* item : items) {
-        const auto [group, added] = indexOf.groupOf(idOf(item));
-        if (added)
-            groups.emplace_back();
-        groups[group].push_back(item);
+// Entries 0 .. n-1 filed under groups in one buffer: groups numbered in
+// order of first appearance, members in entry order. One pass counts, one
+// places; the buffers keep their room for the next filing.
+class FlatGroups {
+public:
+    // groupOf(i) names the group of entry i: a known one, or the next number.
+    template <class GroupOf>
+    void file(std::size_t entries, GroupOf&& groupOf)
+    {
+        groupAt_.resize(entries);
+        start_.assign(1, 0);
+        for (std::size_t i = 0; i < entries; ++i) {
+            const auto group = static_cast<uint32_t>(groupOf(i));
+            if (group + 1 == start_.size())
+                start_.push_back(0);
+            ++start_[group + 1];
+            groupAt_[i] = group;
+        }
+        for (std::size_t g = 1; g < start_.size(); ++g)
+            start_[g] += start_[g - 1];
+        cursor_.assign(start_.begin(), start_.end() - 1);
+        members_.resize(entries);
+        for (std::size_t i = 0; i < entries; ++i)
+            members_[cursor_[groupAt_[i]]++] = static_cast<uint32_t>(i);
+        // The scratch of a large filing is given back at once.
+        if (groupAt_.capacity() > keptEntries) {
+            std::vector<uint32_t>().swap(groupAt_);
+            std::vector<uint32_t>().swap(cursor_);
+        }
     }
-    return groups;
-}
+
+    // Gives back all room.
+    void release() { *this = FlatGroups{}; }
+
+    std::size_t count() const { return start_.size() - 1; }
+    std::size_t sizeOf(std::size_t group) const { return start_[group + 1] - start_[group]; }
+    const uint32_t* begin(std::size_t group) const { return members_.data() + start_[group]; }
+    const uint32_t* end(std::size_t group) const { return members_.data() + start_[group + 1]; }
+
+private:
+    static constexpr std::size_t keptEntries = 1024;
+
+    std::vector<uint32_t> members_;
+    std::vector<uint32_t> start_;
+    std::vector<uint32_t> groupAt_;
+    std::vector<uint32_t> cursor_;
+};
 
 // Equal date ranges have equal bit patterns.
 struct RangeKey {
@@ -62,88 +96,188 @@ RangeKey keyOf(const DateRange& range)
     return {Fields::bitsOf(range.startDate()), Fields::bitsOf(range.endDate())};
 }
 
-// Moments (each a non-empty list) grouped by a key of their first photo.
-template <class RangeOf>
-std::vector<std::vector<Items>> groupMoments(std::vector<Items> moments, RangeOf&& rangeOf)
-{
-    std::vector<std::vector<Items>> groups;
-    std::unordered_map<RangeKey, std::size_t, RangeKeyHash> indexOf;
-    for (auto& moment : moments) {
-        const RangeKey key = keyOf(rangeOf(moment.front()->timestamp()));
-        const auto [entry, added] = indexOf.emplace(key, groups.size());
-        if (added)
-            groups.emplace_back();
-        groups[entry->second].push_back(std::move(moment));
+// The nodes of one tree, made in blocks rather than one by one.
+class NodeBlocks {
+public:
+    SelectionNode& make()
+    {
+        if (used_ == blockSize) {
+            blocks_.push_back(std::make_unique<SelectionNode[]>(blockSize));
+            used_ = 0;
+        }
+        return blocks_.back()[used_++];
     }
-    return groups;
-}
 
-std::size_t countOf(const std::vector<Items>& groups)
-{
-    std::size_t count = 0;
-    for (const auto& group : groups)
-        count += group.size();
-    return count;
-}
+private:
+    static constexpr std::size_t blockSize = 64;
+    std::vector<std::unique_ptr<SelectionNode[]>> blocks_;
+    std::size_t used_ = blockSize;
+};
 
 void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
 {
-    std::stable_sort(node.childNodes.begin(), node.childNodes.end(), [sort](const NodePtr& a, const NodePtr& b) {
+    const auto before = [sort](const SelectionNode* a, const SelectionNode* b) {
         return StrategyComparators::compareByNodeStrategy(sort, *a, *b) < 0;
-    });
+    };
+    if (node.childNodes.size() > 1)
+        std::stable_sort(node.childNodes.begin(), node.childNodes.end(), before);
     std::size_t total = 0;
-    for (const auto& child : node.childNodes)
+    for (const SelectionNode* child : node.childNodes)
         total += child->mediaItems().size();
     node.innerItems.reserve(total);
-    for (const auto& child : node.childNodes)
+    for (const SelectionNode* child : node.childNodes)
         node.innerItems.insert(node.innerItems.end(), child->mediaItems().begin(), child->mediaItems().end());
     node.nextAvailable.resize(node.childNodes.size() + 1);
     for (std::size_t i = 0; i < node.nextAvailable.size(); ++i)
         node.nextAvailable[i] = static_cast<int32_t>(i);
 }
 
-NodePtr sceneNode(Items photos, const PhotoSelectionStrategy& strategy, float weight)
+// firstEqual is scratch room, kept from scene to scene.
+void fillSceneNode(SelectionNode& node, const SortStrategyLeaf sort, std::vector<int32_t>& firstEqual)
 {
-    auto node = std::make_unique<SelectionNode>();
-    const SortStrategyLeaf sort = strategy.initialSortMedias;
-    std::stable_sort(photos.begin(), photos.end(), [sort](const ClusteredMediaItem* a, const ClusteredMediaItem* b) {
-        return StrategyComparators::compareByScore(sort, *a, *b) < 0;
-    });
-    node->photos = std::move(photos);
-    node->pick = SelectionNode::Pick::MediaScore;
-    node->weight = weight;
+    std::stable_sort(node.photos.begin(), node.photos.end(),
+                     [sort](const ClusteredMediaItem* a, const ClusteredMediaItem* b) {
+                         return StrategyComparators::compareByScore(sort, *a, *b) < 0;
+                     });
+    node.pick = SelectionNode::Pick::MediaScore;
     // Equal photos have equal media ids, so only those are compared.
-    const auto& sorted = node->photos;
-    std::vector<int32_t> firstEqual(sorted.size());
+    const auto& sorted = node.photos;
+    firstEqual.resize(sorted.size());
     bool duplicates = false;
-    const auto firstEqualTo = [&](std::size_t i, const std::vector<int32_t>& earlier) {
-        for (int32_t candidate : earlier) {
-            const ClusteredMediaItem* photo = sorted[static_cast<std::size_t>(candidate)];
-            if (photo->idHash() == sorted[i]->idHash() && photo->equals(sorted[i])) {
-                duplicates = true;
-                return candidate;
-            }
-        }
-        return static_cast<int32_t>(i);
+    const auto isEqual = [&](int32_t candidate, std::size_t i) {
+        const ClusteredMediaItem* photo = sorted[static_cast<std::size_t>(candidate)];
+        return photo->idHash() == sorted[i]->idHash() && photo->equals(sorted[i]);
     };
     if (sorted.size() <= 16) {
-        std::vector<int32_t> earlier;
         for (std::size_t i = 0; i < sorted.size(); ++i) {
-            firstEqual[i] = firstEqualTo(i, earlier);
-            earlier.push_back(static_cast<int32_t>(i));
+            firstEqual[i] = static_cast<int32_t>(i);
+            for (int32_t earlier = 0; earlier < static_cast<int32_t>(i); ++earlier)
+                if (isEqual(earlier, i)) {
+                    duplicates = true;
+                    firstEqual[i] = earlier;
+                    break;
+                }
         }
     } else {
         std::unordered_map<std::u16string_view, std::vector<int32_t>> byId;
         for (std::size_t i = 0; i < sorted.size(); ++i) {
             auto& same = byId[sorted[i]->value()->id()->value()];
-            firstEqual[i] = firstEqualTo(i, same);
+            firstEqual[i] = static_cast<int32_t>(i);
+            for (int32_t earlier : same)
+                if (isEqual(earlier, i)) {
+                    duplicates = true;
+                    firstEqual[i] = earlier;
+                    break;
+                }
             same.push_back(static_cast<int32_t>(i));
         }
     }
     if (duplicates)
-        node->firstEqualPhoto = std::move(firstEqual);
-    return node;
+        node.firstEqualPhoto = firstEqual;
 }
+
+// Files the photos under days, periods of the day, moments and scenes.
+// Moments go to the day and the period of their first photo; every group
+// keeps the order in which its first member comes, every member the list
+// order.
+class TreeBuilder {
+public:
+    TreeBuilder(const Items& items, const PhotoSelectionStrategy& strategy) : items_(items), strategy_(strategy) {}
+
+    SelectionNode& build(NodeBlocks& nodes)
+    {
+        SelectionNode& root = nodes.make();
+        root.pick = pickOf(strategy_.pickStrategyDays);
+        IdentifierGroups momentIndex;
+        moments_.file(items_.size(),
+                      [&](std::size_t i) { return momentIndex.groupOf(*items_[i]->momentId()).first; });
+        FlatGroups days;
+        fileByRange(days, moments_.count(), [](std::size_t moment) { return moment; }, DaytimeKeys::dayOf);
+        FlatGroups periods;
+        root.childNodes.reserve(days.count());
+        for (std::size_t d = 0; d < days.count(); ++d) {
+            const uint32_t* dayMoments = days.begin(d);
+            const std::size_t dayCount = countOf(dayMoments, days.end(d));
+            SelectionNode& day = nodes.make();
+            day.pick = pickOf(strategy_.pickStrategyDaytime);
+            day.weight = share(dayCount, items_.size());
+            fileByRange(periods, days.sizeOf(d), [dayMoments](std::size_t j) { return dayMoments[j]; },
+                        DaytimeKeys::periodOf);
+            day.childNodes.reserve(periods.count());
+            for (std::size_t p = 0; p < periods.count(); ++p) {
+                std::size_t periodCount = 0;
+                for (const uint32_t* j = periods.begin(p); j != periods.end(p); ++j)
+                    periodCount += moments_.sizeOf(dayMoments[*j]);
+                SelectionNode& period = nodes.make();
+                period.pick = pickOf(strategy_.pickStrategyMoments);
+                period.weight = share(periodCount, dayCount);
+                period.childNodes.reserve(periods.sizeOf(p));
+                for (const uint32_t* j = periods.begin(p); j != periods.end(p); ++j)
+                    period.childNodes.push_back(&momentNode(nodes, dayMoments[*j], periodCount));
+                finishInnerNode(period, strategy_.initialSortMoments);
+                day.childNodes.push_back(&period);
+            }
+            finishInnerNode(day, strategy_.initialSortDaytime);
+            root.childNodes.push_back(&day);
+        }
+        // Every moment is filed: its room goes before the root gathers all photos.
+        moments_.release();
+        finishInnerNode(root, strategy_.initialSortDays);
+        return root;
+    }
+
+private:
+    std::size_t countOf(const uint32_t* first, const uint32_t* last) const
+    {
+        std::size_t count = 0;
+        for (; first != last; ++first)
+            count += moments_.sizeOf(*first);
+        return count;
+    }
+
+    // Files count moments (the j-th being momentAt(j)) by the range of
+    // their first photo.
+    template <class MomentAt, class RangeOf>
+    void fileByRange(FlatGroups& groups, std::size_t count, MomentAt&& momentAt, RangeOf&& rangeOf)
+    {
+        ranges_.clear();
+        groups.file(count, [&](std::size_t j) {
+            const ClusteredMediaItem* first = items_[*moments_.begin(momentAt(j))];
+            return ranges_.try_emplace(keyOf(rangeOf(first->timestamp())), ranges_.size()).first->second;
+        });
+    }
+
+    SelectionNode& momentNode(NodeBlocks& nodes, std::size_t m, std::size_t periodCount)
+    {
+        SelectionNode& moment = nodes.make();
+        moment.pick = pickOf(strategy_.pickStrategyScenes);
+        const std::size_t momentCount = moments_.sizeOf(m);
+        moment.weight = share(momentCount, periodCount);
+        const uint32_t* members = moments_.begin(m);
+        IdentifierGroups sceneIndex;
+        scenes_.file(momentCount,
+                     [&](std::size_t k) { return sceneIndex.groupOf(*items_[members[k]]->sceneId()).first; });
+        moment.childNodes.reserve(scenes_.count());
+        for (std::size_t s = 0; s < scenes_.count(); ++s) {
+            SelectionNode& scene = nodes.make();
+            scene.photos.reserve(scenes_.sizeOf(s));
+            for (const uint32_t* k = scenes_.begin(s); k != scenes_.end(s); ++k)
+                scene.photos.push_back(items_[members[*k]]);
+            scene.weight = share(scenes_.sizeOf(s), momentCount);
+            fillSceneNode(scene, strategy_.initialSortMedias, firstEqual_);
+            moment.childNodes.push_back(&scene);
+        }
+        finishInnerNode(moment, strategy_.initialSortScenes);
+        return moment;
+    }
+
+    const Items& items_;
+    const PhotoSelectionStrategy& strategy_;
+    FlatGroups moments_;
+    FlatGroups scenes_;
+    std::unordered_map<RangeKey, std::size_t, RangeKeyHash> ranges_;
+    std::vector<int32_t> firstEqual_;
+};
 
 int32_t findAvailable(SelectionNode& node, int32_t index)
 {
@@ -203,47 +337,6 @@ int32_t pickByEqualDistribution(SelectionNode& node)
 
 } // namespace
 
-std::unique_ptr<SelectionNode> SelectionTree::buildRoot(const Items& items, const PhotoSelectionStrategy& strategy)
-{
-    auto root = std::make_unique<SelectionNode>();
-    root->pick = pickOf(strategy.pickStrategyDays);
-    const auto moments = groupBy(items, [](const ClusteredMediaItem* item) -> const Identifier& {
-        return *item->momentId();
-    });
-    auto days = groupMoments(moments, DaytimeKeys::dayOf);
-    for (auto& dayMoments : days) {
-        const std::size_t dayCount = countOf(dayMoments);
-        auto day = std::make_unique<SelectionNode>();
-        day->pick = pickOf(strategy.pickStrategyDaytime);
-        day->weight = share(dayCount, items.size());
-        for (auto& periodMoments : groupMoments(std::move(dayMoments), DaytimeKeys::periodOf)) {
-            const std::size_t periodCount = countOf(periodMoments);
-            auto period = std::make_unique<SelectionNode>();
-            period->pick = pickOf(strategy.pickStrategyMoments);
-            period->weight = share(periodCount, dayCount);
-            for (const auto& momentItems : periodMoments) {
-                auto moment = std::make_unique<SelectionNode>();
-                moment->pick = pickOf(strategy.pickStrategyScenes);
-                moment->weight = share(momentItems.size(), periodCount);
-                for (auto& scene : groupBy(momentItems, [](const ClusteredMediaItem* item) -> const Identifier& {
-                         return *item->sceneId();
-                     })) {
-                    const float weight = share(scene.size(), momentItems.size());
-                    moment->childNodes.push_back(sceneNode(std::move(scene), strategy, weight));
-                }
-                finishInnerNode(*moment, strategy.initialSortScenes);
-                period->childNodes.push_back(std::move(moment));
-            }
-            finishInnerNode(*period, strategy.initialSortMoments);
-            day->childNodes.push_back(std::move(period));
-        }
-        finishInnerNode(*day, strategy.initialSortDaytime);
-        root->childNodes.push_back(std::move(day));
-    }
-    finishInnerNode(*root, strategy.initialSortDays);
-    return root;
-}
-
 const ClusteredMediaItem* SelectionTree::pickNext(SelectionNode& node)
 {
     if (!node.hasPhotosLeft())
@@ -284,10 +377,11 @@ std::vector<const ClusteredMediaItem*> SelectionTree::pickByTree(const Items& it
     std::vector<const ClusteredMediaItem*> picked;
     if (items.empty())
         return picked;
-    auto root = buildRoot(items, strategy);
+    NodeBlocks nodes;
+    SelectionNode& root = TreeBuilder(items, strategy).build(nodes);
     picked.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (const ClusteredMediaItem* item = pickNext(*root))
+        if (const ClusteredMediaItem* item = pickNext(root))
             picked.push_back(item);
     return picked;
 }

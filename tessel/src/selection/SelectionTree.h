@@ -4,7 +4,6 @@
 #include "selection/PhotoSelectionStrategy.h"
 #include "selection/SelectionNode.h"
 
-#include <memory>
 #include <vector>
 
 namespace tessel {
@@ -21,10 +20,6 @@ public:
 
     // The next photo through node, or null when it has none left.
     static const ClusteredMediaItem* pickNext(SelectionNode& node);
-
-private:
-    static std::unique_ptr<SelectionNode> buildRoot(const std::vector<const ClusteredMediaItem*>& items,
-                                                    const PhotoSelectionStrategy& strategy);
 };
 
 } // namespace tessel

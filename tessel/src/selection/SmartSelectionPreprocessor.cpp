@@ -9,9 +9,7 @@
 #include "selection/MomentClusterer.h"
 #include "selection/PreparationMemo.h"
 #include "statistics/TotalOrder.h"
-#include "runtime/Cast.h"
 #include "vision/FeaturePrintSimilarity.h"
-#include "vision/MobileNetFeaturePrint.h"
 #include "vision/SceneDetector.h"
 #include "vision/SeriesDetector.h"
 
@@ -65,19 +63,6 @@ struct SmartSelectionPreprocessor::CaptureOrder {
 
     const FeaturePrint* printOf(Record record) const { return prints[static_cast<std::size_t>(record - first)]; }
     uint32_t place(Record record) const { return placeOf[static_cast<std::size_t>(record - first)]; }
-    // Asks the cache early for the prints of the places after place, whose
-    // objects and values lie scattered over the heap.
-    void fetchPrintsAhead(uint32_t place) const
-    {
-        if (place + 6 < sorted.size())
-            __builtin_prefetch(printOf(sorted[place + 6]));
-        if (place + 3 < sorted.size())
-            if (const auto* print = tryAs<MobileNetFeaturePrint>(printOf(sorted[place + 3]))) {
-                const float* values = print->feature().data();
-                for (std::size_t at = 0; at < MobileNetFeaturePrint::featureSize; at += 16)
-                    __builtin_prefetch(values + at);
-            }
-    }
     // The place of the earlier of two neighbours, if they are neighbours.
     std::optional<uint32_t> neighbourPlace(Record a, Record b) const
     {
@@ -194,19 +179,26 @@ void SmartSelectionPreprocessor::applyMomentIds(const CaptureOrder& order)
 
 void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
 {
+    // Every pair of neighbours is measured, for the scene cuts and for the
+    // series: all at once, in capture order.
+    std::vector<const FeaturePrint*> printsInOrder;
+    printsInOrder.reserve(order.sorted.size());
+    for (Record record : order.sorted)
+        printsInOrder.push_back(order.printOf(record));
+    const std::vector<double> neighbourDistances = FeaturePrintSimilarity::neighbourDistances(printsInOrder);
+    for (std::size_t place = 0; place < neighbourDistances.size(); ++place) {
+        const FeaturePrint* printA = printsInOrder[place];
+        const FeaturePrint* printB = printsInOrder[place + 1];
+        if (FeaturePrintSimilarity::isMeasured(printA, printB))
+            order.similarToNext[place] = static_cast<int8_t>(
+                FeaturePrintSimilarity::isSimilarAtDistance(printA, printB, neighbourDistances[place]));
+    }
+
     const auto printOf = [&order](const Record& record) { return order.printOf(record); };
-    const auto distance = [&order](const Record& a, const Record& b) {
-        const FeaturePrint* printA = order.printOf(a);
-        const FeaturePrint* printB = order.printOf(b);
-        const std::optional<uint32_t> place = order.neighbourPlace(a, b);
-        if (place)
-            order.fetchPrintsAhead(*place);
-        const double d = FeaturePrintSimilarity::similarityDistance(printA, printB);
-        if (place)
-            if (FeaturePrintSimilarity::isMeasured(printA, printB))
-                order.similarToNext[*place] =
-                    static_cast<int8_t>(FeaturePrintSimilarity::isSimilarAtDistance(printA, printB, d));
-        return d;
+    const auto distance = [&order, &neighbourDistances](const Record& a, const Record& b) {
+        if (const std::optional<uint32_t> place = order.neighbourPlace(a, b))
+            return neighbourDistances[*place];
+        return FeaturePrintSimilarity::similarityDistance(order.printOf(a), order.printOf(b));
     };
     const SceneDetector<Record> detector(idOf, timestampOf,
                                          [](const Record& record) -> const Object* {
@@ -239,28 +231,23 @@ void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records, const Capt
 
 void SmartSelectionPreprocessor::applyRepresentsSeries(WorkingList& records)
 {
-    // Series in order of first appearance, members in list order.
-    std::vector<std::vector<Record>> groups;
+    // Each series is represented by its highest score (NaN above every
+    // number), the first in list order on ties: one pass keeps the best so
+    // far of every series.
+    std::vector<Record> best;
     IdentifierGroups groupOf;
     for (auto& record : records) {
         if (!record.seriesId)
             continue;
+        record.representsSeries = false;
         const auto [group, added] = groupOf.groupOf(*record.seriesId);
         if (added)
-            groups.emplace_back();
-        groups[group].push_back(&record);
+            best.push_back(&record);
+        else if (TotalOrder::less(best[group]->score, record.score))
+            best[group] = &record;
     }
-    for (auto& group : groups) {
-        std::vector<std::pair<float, Record>> scored;
-        scored.reserve(group.size());
-        for (Record record : group)
-            scored.emplace_back(record->score, record);
-        // Highest score first; NaN above every number, first in list order on ties.
-        std::stable_sort(scored.begin(), scored.end(),
-                         [](const auto& a, const auto& b) { return TotalOrder::less(b.first, a.first); });
-        for (std::size_t i = 0; i < scored.size(); ++i)
-            scored[i].second->representsSeries = i == 0;
-    }
+    for (Record record : best)
+        record->representsSeries = true;
 }
 
 } // namespace tessel

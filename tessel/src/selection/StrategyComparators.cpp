@@ -123,8 +123,17 @@ int32_t StrategyComparators::nearDuplicateSize(const std::vector<const Clustered
     struct Span {
         int64_t earliest, latest;
     };
-    std::vector<Span> spans;
-    IdentifierGroups series;
+    // Every node of a selection tree asks once: the room is kept per thread.
+    struct Scratch {
+        std::vector<Span> spans;
+        IdentifierGroups series;
+    };
+    thread_local Scratch kept;
+    Scratch& scratch = kept;
+    std::vector<Span>& spans = scratch.spans;
+    IdentifierGroups& series = scratch.series;
+    spans.clear();
+    series.clear();
     for (const ClusteredMediaItem* item : items) {
         if (!item->seriesId())
             continue;
@@ -141,6 +150,9 @@ int32_t StrategyComparators::nearDuplicateSize(const std::vector<const Clustered
     for (const Span& span : spans)
         if (span.latest - span.earliest >= shortestSeriesMillis)
             ++count;
+    // The room of a node with many series (the root) is not kept.
+    if (spans.capacity() > 256)
+        kept = Scratch{};
     return count;
 }
 

@@ -38,19 +38,22 @@ public:
         const auto r = static_cast<std::size_t>(radius);
         std::vector<double> window;
         window.reserve(2 * r + 1);
-        runs.emplace_back();
+        // Where each run starts, then each run made at its size at once.
+        std::vector<std::size_t> starts{0};
         for (std::size_t i = 1; i < items.size(); ++i) {
-            runs.back().push_back(items[i - 1]);
             const std::size_t j = i - 1;
             const std::size_t first = j >= r ? j - r : 0;
             const std::size_t last = std::min(pairs - 1, j + r);
             window.assign(distances.begin() + static_cast<std::ptrdiff_t>(first),
                           distances.begin() + static_cast<std::ptrdiff_t>(last + 1));
             if (isBoundary(distances[j], static_cast<const std::vector<double>&>(window), items[i - 1], items[i]))
-                runs.emplace_back();
-            if (i == items.size() - 1)
-                runs.back().push_back(items[i]);
+                starts.push_back(i);
         }
+        starts.push_back(items.size());
+        runs.reserve(starts.size() - 1);
+        for (std::size_t k = 0; k + 1 < starts.size(); ++k)
+            runs.emplace_back(items.begin() + static_cast<std::ptrdiff_t>(starts[k]),
+                              items.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
         return runs;
     }
 };

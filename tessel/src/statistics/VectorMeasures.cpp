@@ -26,6 +26,23 @@ double VectorMeasures::dot(const float* a, const float* b, std::size_t size)
     return sum;
 }
 
+void VectorMeasures::dotOfFour(const float* const a[4], const float* const b[4], std::size_t size, double out[4])
+{
+    const float *a0 = a[0], *a1 = a[1], *a2 = a[2], *a3 = a[3];
+    const float *b0 = b[0], *b1 = b[1], *b2 = b[2], *b3 = b[3];
+    double sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        sum0 += static_cast<double>(a0[i] * b0[i]);
+        sum1 += static_cast<double>(a1[i] * b1[i]);
+        sum2 += static_cast<double>(a2[i] * b2[i]);
+        sum3 += static_cast<double>(a3[i] * b3[i]);
+    }
+    out[0] = sum0;
+    out[1] = sum1;
+    out[2] = sum2;
+    out[3] = sum3;
+}
+
 double VectorMeasures::cosineSimilarity(const std::vector<float>& a, const std::vector<float>& b)
 {
     return cosineSimilarity(a.data(), a.size(), b.data(), b.size());

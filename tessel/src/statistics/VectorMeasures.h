@@ -18,6 +18,10 @@ public:
     static double cosineFromParts(double dot, double squaredNormA, double squaredNormB);
     // Single-precision products summed in double, in index order.
     static double dot(const float* a, const float* b, std::size_t size);
+    // dot of four pairs (a[k], b[k]) into out[k]: each sum runs in index
+    // order as dot's does, so each equals dot of its pair; side by side, the
+    // four sums do not wait for one another.
+    static void dotOfFour(const float* const a[4], const float* const b[4], std::size_t size, double out[4]);
     static double squaredNorm(const float* a, std::size_t size) { return dot(a, a, size); }
     // Share of differing positions; 1.0 for different sizes.
     static double hammingDistance(const std::vector<bool>& a, const std::vector<bool>& b);

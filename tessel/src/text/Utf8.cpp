@@ -60,7 +60,13 @@ std::u16string Utf8::decode(std::string_view utf8)
             std::size_t end = i + 1;
             while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
                 ++end;
-            out.append(utf8.begin() + static_cast<std::ptrdiff_t>(i), utf8.begin() + static_cast<std::ptrdiff_t>(end));
+            // Written in place: appending the range would first build it as
+            // a string of its own.
+            const std::size_t at = out.size();
+            out.resize(at + (end - i));
+            char16_t* to = out.data() + at;
+            for (std::size_t k = i; k < end; ++k)
+                *to++ = static_cast<unsigned char>(utf8[k]);
             i = end;
             continue;
         }

@@ -2,6 +2,8 @@
 
 #include "vision/FeaturePrint.h"
 
+#include <vector>
+
 namespace tessel {
 
 // Whether two photos look alike, by the cosine of their feature prints.
@@ -12,6 +14,10 @@ public:
     static bool isSimilar(const FeaturePrint* a, const FeaturePrint* b);
     // 1 - cosine for two MobileNet prints, else 1.0.
     static double similarityDistance(const FeaturePrint* a, const FeaturePrint* b);
+    // similarityDistance of each print (any may be null) and the next one,
+    // the same values as one by one: the prints are read in their order
+    // once, and four pairs are summed side by side.
+    static std::vector<double> neighbourDistances(const std::vector<const FeaturePrint*>& prints);
     // The similarity 1 - (1 - cosine), worked out in double, must exceed 0.862.
     static bool isSimilarCosine(double cosine);
     // True for two MobileNet prints: their similarityDistance is 1 - cosine

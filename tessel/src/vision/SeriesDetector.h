@@ -137,13 +137,15 @@ public:
         const std::size_t groups = groupStarts.size() - 1;
         const auto emit = [&](std::size_t i, std::size_t j) { visit(&items[order[i]], &items[order[j]]); };
 
-        SimilarInGroup earlier = similarInGroup(prefilter, groupStarts[0], groupStarts[1]);
+        SimilarInGroup earlier, later;
+        similarInGroup(prefilter, groupStarts[0], groupStarts[1], earlier);
         std::vector<std::size_t> crossPartners;
         for (std::size_t g = 0; g + 1 < groups; ++g) {
             const std::size_t begin = groupStarts[g], middle = groupStarts[g + 1], end = groupStarts[g + 2];
-            SimilarInGroup later = similarInGroup(prefilter, middle, end);
+            similarInGroup(prefilter, middle, end, later);
             forEachSimilarPairOfWindow(prefilter, earlier, later, begin, middle, end, crossPartners, emit);
-            earlier = std::move(later);
+            std::swap(earlier, later);
+            keepSmall(later);
         }
     }
 
@@ -162,7 +164,7 @@ public:
         const PrintPrefilter& prefilter = windows->prefilter;
         const std::size_t groups = groupStarts.size() - 1;
 
-        Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size()), SIZE_MAX, {}, {}};
+        Joiner joiner{*this, items, order, prefilter, std::vector<Ref<SeriesId>>(order.size()), SIZE_MAX, {}, {}, {}};
         for (std::size_t g = 0; g + 1 < groups; ++g) {
             const std::size_t begin = groupStarts[g], middle = groupStarts[g + 1], end = groupStarts[g + 2];
             if (end - begin <= boundedWindowSize || !joiner.joinByNearestPartners(begin, end))
@@ -266,9 +268,11 @@ private:
         const std::vector<std::size_t>& order;
         const PrintPrefilter& prefilter;
         std::vector<Ref<SeriesId>> ids;
-        // The in-group pairs of the last window's later group, for the next.
+        // The in-group pairs of the last window's later group, for the next,
+        // and room for the next later group.
         std::size_t cachedGroup = SIZE_MAX;
         SimilarInGroup cached;
+        SimilarInGroup spare;
         // Scratch space of the windows joined pair by pair.
         std::vector<std::size_t> crossPartners;
 
@@ -290,12 +294,14 @@ private:
         // Every similar pair of the window, in candidate order.
         void joinPairByPair(std::size_t g, std::size_t begin, std::size_t middle, std::size_t end)
         {
-            SimilarInGroup earlier = cachedGroup == g ? std::move(cached) : similarInGroup(prefilter, begin, middle);
-            SimilarInGroup later = similarInGroup(prefilter, middle, end);
-            forEachSimilarPairOfWindow(prefilter, earlier, later, begin, middle, end, crossPartners,
+            if (cachedGroup != g)
+                similarInGroup(prefilter, begin, middle, cached);
+            similarInGroup(prefilter, middle, end, spare);
+            forEachSimilarPairOfWindow(prefilter, cached, spare, begin, middle, end, crossPartners,
                                        [this](std::size_t a, std::size_t b) { join(a, b); });
-            cached = std::move(later);
+            std::swap(cached, spare);
             cachedGroup = g + 1;
+            keepSmall(spare);
         }
 
         // The pairs of a window come row by row: (i, j) for ascending i, then
@@ -374,13 +380,25 @@ private:
     struct OutOfBudget {};
 
 
+    // The room of a large group is given back at once rather than kept for
+    // the next group, which is mostly small: the pairs of a large window
+    // never take more room than before.
+    static void keepSmall(SimilarInGroup& similar)
+    {
+        constexpr std::size_t keptEntries = 256;
+        if (similar.offsets.capacity() > keptEntries || similar.partners.capacity() > keptEntries)
+            similar = SimilarInGroup{};
+    }
+
     // Compared tile by tile, so that a tile of prints stays in cache while
     // it meets the next; each position still collects its partners in
-    // ascending order.
-    static SimilarInGroup similarInGroup(const PrintPrefilter& prefilter, std::size_t begin, std::size_t end)
+    // ascending order. Written into similar, whose room is used again.
+    static void similarInGroup(const PrintPrefilter& prefilter, std::size_t begin, std::size_t end,
+                               SimilarInGroup& similar)
     {
         constexpr std::size_t tile = 64;
-        SimilarInGroup similar;
+        similar.offsets.clear();
+        similar.partners.clear();
         similar.offsets.reserve(end - begin + 1);
         // A group within one tile, as most are, is compared row by row:
         // the partners go straight to their place.
@@ -390,7 +408,7 @@ private:
                 prefilter.appendSimilar(i, i + 1, end, similar.partners);
             }
             similar.offsets.push_back(similar.partners.size());
-            return similar;
+            return;
         }
         std::vector<std::vector<std::size_t>> partners(end - begin);
         for (std::size_t iTile = begin; iTile < end; iTile += tile) {
@@ -406,7 +424,6 @@ private:
             similar.partners.insert(similar.partners.end(), list.begin(), list.end());
         }
         similar.offsets.push_back(similar.partners.size());
-        return similar;
     }
 
     const IdSelector idSelector_;
