@@ -1417,6 +1417,8 @@ void KXPhotoFunController::setStartMonth(int theMonth, int theYear, bool stickPa
     macro.execute();
     if (KXGraphicsPagesView* canvas = graphicsPagesView())
         canvas->update();
+}
+
 void KXPhotoFunController::removeRedEyes()
 {
     KXLogger::instance()->legacyLog(QStringLiteral("RE"));
