@@ -68,7 +68,8 @@ public:
     virtual void clearContent() {}
     // The photo the area shows; invalid for areas without one.
     virtual KXFoto foto() const { return KXFoto(); }
-    // A photo or photo-background area that shows a photo.
+    // A photo or photo-background area that shows a photo (a QR code's
+    // video is no photo to zoom or rate).
     bool holdsFoto() const;
     // 1.0 for an opaque area.
     virtual double opacity() const { return myDecoration.alpha(); }

@@ -25,12 +25,6 @@ KXAreaAbstractList KXAreaAbstractList::filter(int typeMask, bool keep) const
 }
 
 namespace {
-// The two kinds of photo area (a QR code's video is no photo to zoom or rate).
-bool isPhoto(const KXAreaAbstract* area)
-{
-    return area && area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground);
-}
-
 bool hasStatus(const KXAreaAbstract* area, int contentStatus)
 {
     return (contentStatus & (area->hasContent() ? 2 : 1)) != 0;

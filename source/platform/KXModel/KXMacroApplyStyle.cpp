@@ -1,10 +1,12 @@
 #include "KXMacroApplyStyle.h"
 
+#include "KXAreaAbstract.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageModification.h"
 
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 const qreal PHOTO_RATIO = 1.5;
@@ -69,6 +71,23 @@ bool KXMacroApplyStyle::doCoreAction()
         page->setDesignStyleID(myStyle.designElementID());
         if (i < groups.size())
             KXPageModification(page, layoutFor(groups.at(i).size(), page->size(), myStyle), groups.at(i)).apply();
+        else
+            arrangeInStyle(page);
     }
     return !pages.isEmpty();
+}
+
+void KXMacroApplyStyle::arrangeInStyle(KXPage* page) const
+{
+    // The photo frames keep their photos and crops; only their places
+    // change, in reading order.
+    KXAreaAbstractList frames = page->findSomeAreas(KXAreaTypePhoto);
+    std::stable_sort(frames.begin(), frames.end(), [](const KXAreaAbstract* a, const KXAreaAbstract* b) {
+        const QRectF first = a->rect();
+        const QRectF second = b->rect();
+        return qFuzzyCompare(first.top(), second.top()) ? first.left() < second.left() : first.top() < second.top();
+    });
+    const QList<QRectF> cells = layoutFor(frames.size(), page->size(), myStyle);
+    for (int i = 0; i < cells.size(); ++i)
+        frames.at(i)->setRect(cells.at(i));
 }

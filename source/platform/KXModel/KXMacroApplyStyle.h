@@ -36,6 +36,9 @@ protected:
     bool doCoreAction() override;
 
 private:
+    // A page given no photos: its photo frames take the style's places.
+    void arrangeInStyle(KXPage* page) const;
+
     KXDesignStyle myStyle;
     KXIntRange myRange;
     KXFotosForScenePack myPack;

@@ -128,6 +128,38 @@ TEST(ApplyStyle, LaysEachGroupOutOnItsPageInTheStyleAsOneUndoStep)
     EXPECT_FALSE(second->designStyleID().isValid());
 }
 
+TEST(ApplyStyle, WithoutPhotosGivenThePagesFramesTakeTheStylesPlacesKeepingTheirPhotos)
+{
+    const std::unique_ptr<KXModel> model = book(3);
+    KXPage* page = model->pages().filterPageNumbers(KXIntRange(2, 2)).first();
+    const KXFotoList shown = fotos(3);
+    QList<QRectF> before;
+    for (int i = 0; i < shown.size(); ++i) {
+        KXAreaAbstract* frame = page->addArea(KXAreaTypePhoto);
+        frame->setRect(QRectF(100 + 900 * i, 100, 800, 600));
+        setShownContent(frame, shown.at(i).path());
+        before << frame->rect();
+    }
+    model->undoController()->clearUndoStack();
+    KXDesignStyle style(KXDesignElementID(QStringLiteral("125116")), QStringLiteral("Modern"));
+    style.setLayoutRules(4, 0.1, 0.05);
+
+    EXPECT_TRUE(KXMacroApplyStyle(style, model.get(), nullptr, KXIntRange(2, 2), -1, KXFotosForScenePack(true), 0)
+                    .execute());
+
+    const KXAreaAbstractList frames = page->findSomeAreas(KXAreaTypePhoto);
+    const QList<QRectF> cells = KXMacroApplyStyle::layoutFor(3, page->size(), style);
+    ASSERT_EQ(frames.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(frames.at(i)->foto(), shown.at(i));
+        EXPECT_EQ(frames.at(i)->rect(), cells.at(i));
+    }
+    EXPECT_EQ(model->undoController()->steps(), 1);
+    model->undoController()->undo();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(frames.at(i)->rect(), before.at(i));
+}
+
 namespace {
 struct LayoutCase
 {
