@@ -137,6 +137,11 @@ KXPhotoFunController::KXPhotoFunController()
             &KXPhotoFunController::setAssistantRunning);
     connect(myAutoBookController, &KXAutoBookController::pleaseAnimateSpotColor, this,
             &KXPhotoFunController::handleAnimateSpotColor);
+    // A run of the assistant starts and ends without a spot-colour price shown.
+    connect(myAutoBookController, &KXAutoBookController::assistantRunning, this, [this] {
+        myLastSpotColorPrice = KXMoney(0);
+        setSpotColorPriceOverlayVisible(false, KXMoney(0));
+    });
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
     observeFotoEditor();
     KXWidgetNamingManager::markWithATypeName(canvas, 7);
@@ -661,9 +666,6 @@ void KXPhotoFunController::setAssistantRunning(bool running)
     if (running == myAssistantRunning)
         return;
     myAssistantRunning = running;
-    // A run of the assistant starts and ends without a spot-colour price shown.
-    myLastSpotColorPrice = KXMoney(0);
-    setSpotColorPriceOverlayVisible(false, KXMoney(0));
     emit assistantIsRunning(running);
 }
 

@@ -5,6 +5,7 @@
 #include "KXFotoExplorerWidget.h"
 #include "KXArticlePriceCalculator.h"
 #include "KXAreaText.h"
+#include "KXAutoBookController.h"
 #include "KXEditorOverlayHint.h"
 #include "KXLogger.h"
 #include "KXSpotColorAction.h"
@@ -62,7 +63,7 @@ protected:
     void TearDown() override
     {
         QObject::disconnect(KXLogger::instance(), &KXLogger::newLoggedLine, editor, nullptr);
-        editor->setAssistantRunning(false);
+        editor->autoBookController()->setRunning(false);
         KXEditorAreaFixture::TearDown();
     }
 
@@ -231,7 +232,7 @@ class KXSpotColorOverlayTest : public KXSpotColorTest, public ::testing::WithPar
 
 TEST_P(KXSpotColorOverlayTest, ShowsTheChangedPriceInTheAssistant)
 {
-    editor->setAssistantRunning(GetParam().assistant);
+    editor->autoBookController()->setRunning(GetParam().assistant);
     for (int value : GetParam().requests) {
         editor->spotColorPriceOverlay()->close();
         editor->spotColorChangeRequested(ink(value));
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KXSpotColorOverlayTest,
 TEST_F(KXSpotColorTest, OverlayShowsThePriceOfTheKeptColourOfARecommendation)
 {
     startWith(ink(4));
-    editor->setAssistantRunning(true);
+    editor->autoBookController()->setRunning(true);
     emit product->pleaseHandleRecommendedSpotColorsChanged({ink(1), ink(4)});
     ASSERT_TRUE(editor->spotColorPriceOverlay()->isVisible());
     EXPECT_TRUE(editor->spotColorPriceOverlay()->text().contains(QStringLiteral("7,00")));
