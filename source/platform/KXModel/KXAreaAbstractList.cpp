@@ -1,4 +1,6 @@
 #include "KXAreaAbstractList.h"
+
+#include "KXModel.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -230,4 +232,12 @@ KXQualityScale KXAreaAbstractList::quality() const
             worst = own;
     }
     return worst;
+}
+
+bool KXAreaAbstractList::containsVisibleSpotColor() const
+{
+    for (const KXAreaAbstract* area : *this)
+        if (area->spotColorApplied() && area->model() && area->model()->spotColor().isValid())
+            return true;
+    return false;
 }

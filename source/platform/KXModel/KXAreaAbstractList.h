@@ -64,6 +64,8 @@ public:
     KXAreaAbstractList sortedByHumanExpectation() const;
     // One text area with marked text.
     bool listIsOneTextAreaWithSelectedText() const;
+    // Some area prints in the product's spot colour, and the product has one.
+    bool containsVisibleSpotColor() const;
     // The photo content can be zoomed in (some photo), or out (some photo zoomed beyond its frame).
     bool canZoomIn() const;
     bool canZoomOut() const;

@@ -297,6 +297,20 @@ void KXAreaText::setOutlineConfig(const KXOutlineConfig& outline)
     changeTextState(state);
 }
 
+QString KXAreaText::detectFontFamily(const QString& html, const QString& fallback, bool* mixed) const
+{
+    QTextDocument copy;
+    prepare(copy, html);
+    QStringList families;
+    for (QTextBlock block = copy.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().isValid() && !families.contains(fragment.fragment().charFormat().font().family()))
+                families << fragment.fragment().charFormat().font().family();
+    if (mixed)
+        *mixed = families.size() > 1;
+    return families.isEmpty() ? fallback : families.first();
+}
+
 KXTextFormat KXAreaText::textFormat() const
 {
     QTextDocument copy;

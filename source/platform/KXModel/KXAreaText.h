@@ -95,6 +95,10 @@ public:
     int minLineHeight() const { return 50; }
     // The format at the start of the marked part (or of the text).
     KXTextFormat textFormat() const;
+    // The font family of the text given as HTML (of html()): that of its
+    // first character; the fallback for an empty text. mixed tells whether
+    // more than one family is used.
+    QString detectFontFamily(const QString& html, const QString& fallback, bool* mixed) const;
 
     // Everything formatting may change, as one value; applyTextState sets
     // it without recording, for undo commands.

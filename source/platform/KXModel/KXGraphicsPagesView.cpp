@@ -25,6 +25,7 @@
 #include <QGraphicsRectItem>
 #include <QMimeData>
 #include <QPainter>
+#include <QtMath>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -55,6 +56,36 @@ KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent
     setAcceptDrops(true);
     connect(KXThumbnailCache::instance(), &KXThumbnailCache::thumbnailReady, this,
             &KXGraphicsPagesView::updatePlaceholders);
+    connect(&mySpotColorTicker, &QTimer::timeout, this, [this] {
+        if (mySpotColorEnd.hasExpired())
+            mySpotColorTicker.stop();
+        viewport()->update();
+    });
+}
+
+void KXGraphicsPagesView::animateSpotColor(int milliseconds)
+{
+    mySpotColorEnd = QDeadlineTimer(milliseconds);
+    mySpotColorTicker.start(80);
+    viewport()->update();
+}
+
+bool KXGraphicsPagesView::isAnimatingSpotColor() const
+{
+    return mySpotColorTicker.isActive() && !mySpotColorEnd.hasExpired();
+}
+
+void KXGraphicsPagesView::drawSpotColorHighlight(QPainter* painter) const
+{
+    // Pulses twice a second, so the eye finds the areas that print in the ink.
+    const qreal phase = (mySpotColorEnd.remainingTime() % 1000) / 1000.0;
+    QColor ink(0xd4, 0xaf, 0x37);
+    ink.setAlphaF(0.35 + 0.65 * std::abs(std::sin(phase * 2 * M_PI)));
+    painter->setPen(QPen(ink, 4 / transform().m11()));
+    painter->setBrush(Qt::NoBrush);
+    for (auto it = myItemsOfAreas.cbegin(); it != myItemsOfAreas.cend(); ++it)
+        if (it.key() && it.key()->spotColorApplied())
+            painter->drawRect(it.value()->sceneBoundingRect());
 }
 
 bool KXGraphicsPagesView::showsPlaceholders() const
@@ -156,6 +187,8 @@ void KXGraphicsPagesView::drawForeground(QPainter* painter, const QRectF& rect)
             left += page->size().width() + PAGE_GAP;
         }
     }
+    if (isAnimatingSpotColor())
+        drawSpotColorHighlight(painter);
     QRectF frame, page;
     if (resizableFrame(&frame, &page)) {
         // The eight handles keep their size on the screen at every zoom.

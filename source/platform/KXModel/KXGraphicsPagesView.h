@@ -9,7 +9,9 @@
 #include "KXPage.h"
 #include "KXScene.h"
 
+#include <QDeadlineTimer>
 #include <QGraphicsView>
+#include <QTimer>
 #include <QHash>
 #include <QPointer>
 #include <functional>
@@ -74,6 +76,9 @@ public slots:
     void setZoomFactor(int percent);
     void rebuild();
     void setShowGoldenSection(bool show) { myGoldenSection = show; viewport()->update(); }
+    // Outlines the areas printed in the spot colour, pulsing, for so many milliseconds.
+    void animateSpotColor(int milliseconds);
+    bool isAnimatingSpotColor() const;
 
 signals:
     void selectedAreasChanged(const KXAreaAbstractList& areas);
@@ -159,4 +164,8 @@ private:
     QRectF myResizeFrame;
     QRectF myResizePage;
     bool takesDrop(const QMimeData* mimeData) const;
+    // ---- the spot-colour highlight
+    QTimer mySpotColorTicker;
+    QDeadlineTimer mySpotColorEnd;
+    void drawSpotColorHighlight(QPainter* painter) const;
 };

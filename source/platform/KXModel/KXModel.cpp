@@ -47,6 +47,7 @@ void KXModel::setTitle(const QString& title)
 KXScene* KXModel::addScene()
 {
     auto* scene = new KXScene(this);
+    scene->setSpotColorAllowed(mySpotColorFeature);
     myScenes.append(scene);
     return scene;
 }
@@ -54,6 +55,31 @@ KXScene* KXModel::addScene()
 void KXModel::setArticle(const KXArticle& article, bool)
 {
     myArticleId = article.articleId();
+    setSpotColorFeatureAvailable(article.spotColorFeatureAvailable());
+}
+
+void KXModel::setSpotColor(const KXSpotColor& color)
+{
+    if (color == mySpotColor)
+        return;
+    mySpotColor = color;
+    emit priceMayHaveChanged();
+}
+
+KXPageList KXModel::pagesWithSpotColorAllowed() const
+{
+    KXPageList pages;
+    for (const KXScene* scene : myScenes)
+        if (scene->isSpotColorAllowed())
+            pages << scene->pages();
+    return pages;
+}
+
+void KXModel::setSpotColorFeatureAvailable(bool available)
+{
+    mySpotColorFeature = available;
+    for (KXScene* scene : myScenes)
+        scene->setSpotColorAllowed(available);
 }
 
 void KXModel::setProductVariant(const KXArticleVariants& variant, bool, bool)
@@ -117,6 +143,7 @@ KXScene* KXModel::editorStartScene() const
 void KXModel::appendDoublePage()
 {
     auto* scene = new KXScene();
+    scene->setSpotColorAllowed(mySpotColorFeature);
     const KXScene* last = myScenes.isEmpty() ? nullptr : myScenes.last();
     if (last && !last->pages().isEmpty() && last->pages().first()->pageType() != 1) {
         for (const KXPage* page : last->pages())
@@ -378,6 +405,8 @@ QList<KXSpotColor> KXModel::allowedSpotColors(bool printable) const
     Q_UNUSED(printable)
     if (!mySpotColorFeature)
         return {};
+    if (!article().availableSpotColors().isEmpty())
+        return article().availableSpotColors();
     return {KXSpotColor(QStringLiteral("gold")), KXSpotColor(QStringLiteral("silver")),
             KXSpotColor(QStringLiteral("white"))};
 }

@@ -41,7 +41,11 @@ public:
     bool hasArticleClass(const KXArticleClass& mask) const { return articleClass().intersects(mask); }
 
     KXSpotColor spotColor() const { return mySpotColor; }
-    void setSpotColor(const KXSpotColor& color) { mySpotColor = color; }
+    // Not recorded (KXUndoCommandSetSpotColor records it); a change may
+    // change the price.
+    void setSpotColor(const KXSpotColor& color);
+    // The pages of the double pages that allow a spot colour.
+    KXPageList pagesWithSpotColorAllowed() const;
     // Text areas print in the product's spot colour.
     void activateSpotColorOnTextAreas() { mySpotColorOnTexts = mySpotColor.isValid(); }
     bool spotColorOnTextAreas() const { return mySpotColorOnTexts; }
@@ -177,7 +181,8 @@ public:
     void setSurroundingCanBeHiddenByUser(bool can) { mySurroundingHideable = can; }
     // Spot colour can be chosen for the product.
     bool spotColorFeatureAvailable() const { return mySpotColorFeature; }
-    void setSpotColorFeatureAvailable(bool available) { mySpotColorFeature = available; }
+    // Every double page allows a spot colour when the product has the feature.
+    void setSpotColorFeatureAvailable(bool available);
     // The spot colours the product can be given (none without the feature); with
     // printable false only those the printer has in stock today.
     QList<KXSpotColor> allowedSpotColors(bool printable) const;

@@ -52,6 +52,8 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     KXAreaFileContext context;
     context.projectFolder = projectFolder;
     model->setArticleId(root.attribute(QStringLiteral("articleid")).toInt());
+    // Which double pages allow a spot colour follows from the article, not the file.
+    model->setSpotColorFeatureAvailable(model->article().spotColorFeatureAvailable());
     model->setTitle(root.attribute(QStringLiteral("title")));
     model->setProjectId(root.attribute(QStringLiteral("projectid")));
     model->setSpotColor(KXSpotColor(root.attribute(QStringLiteral("spotcolor"))));

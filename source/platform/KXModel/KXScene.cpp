@@ -209,3 +209,16 @@ bool KXScene::canCreateArea(int areaTypeMask) const
 {
     return (myCreatableAreaTypes & areaTypeMask) != 0 && !usableAndUnlockedPages().isEmpty();
 }
+
+bool KXScene::hasSpotColor() const
+{
+    return mySpotColorAllowed && model() && model()->spotColor().isValid();
+}
+
+bool KXScene::isCover() const
+{
+    for (const KXPage* page : myPages)
+        if (page->pageType() == 1)
+            return true;
+    return false;
+}

@@ -45,6 +45,10 @@ public:
     bool isSpotColorAllowed() const { return mySpotColorAllowed; }
     void setSpotColorAllowed(bool allowed) { mySpotColorAllowed = allowed; }
     bool isSpotColorOnly() const { return mySpotColorOnly; }
+    // Allowed here and the product has a spot colour.
+    bool hasSpotColor() const;
+    // The double page of the cover (a page of type 1).
+    bool isCover() const;
     void setSpotColorOnly(bool only) { mySpotColorOnly = only; }
     // The product's article; the null article without product.
     KXArticle article() const;

@@ -1,14 +1,46 @@
 #include "KXSpotColor.h"
 
 #include <QMimeData>
-#include <QStringList>
+
+namespace {
+struct Ink {
+    int value;
+    const char* name;
+    const char* displayName;
+};
+// The values are bits: masks of several colours (allowed, prohibited) combine them.
+const Ink INKS[] = {{1, "gold", "Gold"}, {2, "silver", "Silber"}, {4, "white", "Weiß"}, {8, "copper", "Kupfer"}};
+}
 
 KXSpotColor::KXSpotColor(const QString& name)
 {
-    static const QStringList known = {QStringLiteral("gold"), QStringLiteral("silver"), QStringLiteral("white")};
     const QString normalized = name.trimmed().toLower();
-    if (known.contains(normalized))
-        myName = normalized;
+    for (const Ink& ink : INKS)
+        if (normalized == QLatin1String(ink.name))
+            myName = normalized;
+}
+
+KXSpotColor::KXSpotColor(int value)
+{
+    for (const Ink& ink : INKS)
+        if (value == ink.value)
+            myName = QLatin1String(ink.name);
+}
+
+int KXSpotColor::value() const
+{
+    for (const Ink& ink : INKS)
+        if (myName == QLatin1String(ink.name))
+            return ink.value;
+    return 0;
+}
+
+QString KXSpotColor::displayName() const
+{
+    for (const Ink& ink : INKS)
+        if (myName == QLatin1String(ink.name))
+            return QString::fromUtf8(ink.displayName);
+    return QString();
 }
 
 KXSpotColor KXSpotColor::readFrom(const QMimeData* mimeData)

@@ -3,15 +3,21 @@
 #include <QMetaType>
 #include <QString>
 
-// A spot colour printed with its own ink ("gold", "silver", "white");
-// any other name is no spot colour.
+// A spot colour printed with its own ink: 1 "gold", 2 "silver", 4 "white"
+// and 8 "copper"; any other name or value is no spot colour (value 0).
 class KXSpotColor
 {
 public:
     KXSpotColor() = default;
     explicit KXSpotColor(const QString& name);
+    explicit KXSpotColor(int value);
     bool isValid() const { return !myName.isEmpty(); }
     QString name() const { return myName; }
+    // The name as log lines and undo texts show it.
+    QString encode() const { return myName; }
+    int value() const;
+    // What the user reads ("Gold", "Silber", ...); empty for no spot colour.
+    QString displayName() const;
     bool operator==(const KXSpotColor& other) const { return myName == other.myName; }
     bool operator!=(const KXSpotColor& other) const { return myName != other.myName; }
     // Drags of decorations carry their spot colour by name under mimeType().

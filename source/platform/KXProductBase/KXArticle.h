@@ -4,6 +4,7 @@
 #include "KXArticleClass.h"
 #include "KXArticleVariants.h"
 #include "KXMoney.h"
+#include "KXSpotColor.h"
 
 #include <QList>
 
@@ -81,6 +82,13 @@ public:
     // The product is printed in grey tones only (its image effects).
     bool productImageFXsAreGray() const { return myGray; }
     void setProductImageFXsGray(bool gray) { myGray = gray; }
+    // The spot colours the article can be printed with; none for articles
+    // without the spot-colour feature.
+    QList<KXSpotColor> availableSpotColors() const { return mySpotColors; }
+    void setAvailableSpotColors(const QList<KXSpotColor>& colors) { mySpotColors = colors; }
+    bool spotColorFeatureAvailable() const { return !mySpotColors.isEmpty(); }
+    // The price class of the add-on article that prints the spot colour.
+    static QString spotColorPriceClass(const KXSpotColor& color) { return QStringLiteral("spotcolor-") + color.name(); }
     // What may be done with the backgrounds of the article's pages.
     bool canAlignBackgrounds() const { return myCanAlignBackgrounds; }
     bool canRotateBackgrounds() const { return myCanRotateBackgrounds; }
@@ -113,6 +121,7 @@ private:
     int myProductCount = 1;
     int mySupportedJigTypes = ~0;
     bool myGray = false;
+    QList<KXSpotColor> mySpotColors;
     bool myCanAlignBackgrounds = true;
     bool myCanRotateBackgrounds = true;
     bool myFullBackgroundOnEachPage = false;

@@ -46,6 +46,12 @@ bool KXArticleCatalogue::load(const QString& path)
                           int(number(element.attribute(QStringLiteral("checkers"), QStringLiteral("0xffff")))));
         article.setPriceClass(element.attribute(QStringLiteral("priceclass")));
         article.setTiltAngle(element.attribute(QStringLiteral("tilt")).toInt());
+        article.setProductImageFXsGray(element.attribute(QStringLiteral("gray")) == QLatin1String("1"));
+        QList<KXSpotColor> spotColors;
+        for (const QString& name : element.attribute(QStringLiteral("spotcolors")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (KXSpotColor(name).isValid())
+                spotColors << KXSpotColor(name);
+        article.setAvailableSpotColors(spotColors);
         QList<int> required;
         for (const QString& id : element.attribute(QStringLiteral("requires")).split(QLatin1Char(','), Qt::SkipEmptyParts))
             required << id.toInt();

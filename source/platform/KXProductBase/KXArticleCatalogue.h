@@ -13,7 +13,10 @@
 // (class and checkers accept decimal or 0x-hexadecimal; price in cents;
 // checkers: bit n set = offered for product checker type n, default all).
 // Optional: priceclass="slipcase", requires="id,id" (required add-ons),
-// variants="color=red|color=blue" (first is the default), tilt="90".
+// variants="color=red|color=blue" (first is the default), tilt="90",
+// gray="1" (printed in grey tones), spotcolors="gold silver" (the spot
+// colours it can be printed with; each costs the add-on article of the
+// price class "spotcolor-<name>").
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 {
     friend class KXSingleton<KXArticleCatalogue>;

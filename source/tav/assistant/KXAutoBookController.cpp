@@ -1,5 +1,6 @@
 #include "KXAutoBookController.h"
 
+#include "KXArticlePriceCalculator.h"
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookProposalConfig.h"
 #include "KXAutoBookScreenImages.h"
@@ -102,4 +103,12 @@ void KXAutoBookController::onAddFotos(const KXFotoList& fotos)
         emit self->usedFotosCountUpdatedOrIncreased(list.size(), list.size());
     }));
     macro.execute();
+}
+
+void KXAutoBookController::updateBookPrice()
+{
+    const KXModel* product = KXPhotoFunController::instance()->model();
+    KXArticlePriceCalculator calculator(product->article(), product->pageCount());
+    calculator.setSpotColorAddOn(product->spotColor());
+    emit bookPriceChanged(calculator.unitPrice());
 }

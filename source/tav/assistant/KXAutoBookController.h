@@ -2,6 +2,7 @@
 
 #include "KXDesignStyle.h"
 #include "KXFoto.h"
+#include "KXMoney.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
 
@@ -46,6 +47,8 @@ public:
     KXAutoBookScreenImages* screenImages() const { return myScreenImages; }
     // The price-list hint under the assistant's preview.
     void updateSmallPrintedText();
+    // The book's price as it is now (pages and spot colour), announced through bookPriceChanged.
+    void updateBookPrice();
     // The page count the user chose last while the assistant ran (0: none).
     int requestedPageCount() const { return myRequestedPageCount; }
     KXDesignStyle bookDesignStyle() const { return myBookStyle; }
@@ -80,6 +83,9 @@ signals:
     void userWantsGeoMapInFotoBook(bool wanted);
     void zeroFotosAdded();
     void styleChanged(const KXDesignElementID& style);
+    void bookPriceChanged(const KXMoney& price);
+    // The editor highlights the areas printed in the spot colour for so many milliseconds.
+    void pleaseAnimateSpotColor(int milliseconds);
 
 private:
     KXAutoBookNavigationBar* myNavigationBar = nullptr;

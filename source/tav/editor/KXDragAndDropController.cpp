@@ -289,9 +289,10 @@ void KXDragAndDropController::applyBookTemplatePageTo(const KXDesignStyle& bookT
     KXMacroListOfCommands application(product);
     application.beginMacro();
     putStyle(bookTemplate, product, range);
-    application.endMacro();
+    // The editor takes the page's colour in the same step as the page.
     if (spotColor.isValid())
         emit product->pleaseHandleRecommendedSpotColorsChanged({spotColor});
+    application.endMacro();
 }
 
 bool KXDragAndDropController::dropMask(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData)

@@ -87,6 +87,13 @@
 #include "KXTemplateWriter.h"
 #include "KXUndoCommandAreaListRemoveRedEyes.h"
 #include "KXUndoCommandAreaSetText.h"
+#include "KXArticlePriceCalculator.h"
+#include "KXEditorOverlayHint.h"
+#include "KXSpotColorAction.h"
+#include "KXSpotColorPriceOverlay.h"
+#include "KXTextFormatController.h"
+#include "KXUndoCommandAreaSetDecoration.h"
+#include "KXUndoCommandSetSpotColor.h"
 #include <QRegularExpression>
 
 #include <QAction>
@@ -118,7 +125,7 @@ const int COLLAGE_BOTH = 3;
 
 KXPhotoFunController::KXPhotoFunController()
     : KXController(nullptr, "KXPhotoFunController"), myNullModel(new KXModelNull(this)),
-      myGraphicsPagesView(new KXGraphicsPagesView())
+      myGraphicsPagesView(new KXGraphicsPagesView()), mySpotColorPriceOverlay(new KXSpotColorPriceOverlay())
 {
     KXGraphicsPagesView* canvas = graphicsPagesView();
     // The sub-controllers, each with its share of the editor's work.
@@ -146,6 +153,13 @@ KXPhotoFunController::KXPhotoFunController()
             &KXPageNumberingController::setModel);
     connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
             &KXPhotoFunController::assistantIsRunning);
+    connect(myAutoBookController, &KXAutoBookController::pleaseAnimateSpotColor, this,
+            &KXPhotoFunController::handleAnimateSpotColor);
+    // A run of the assistant starts and ends without a spot-colour price shown.
+    connect(myAutoBookController, &KXAutoBookController::assistantRunning, this, [this] {
+        myLastSpotColorPrice = KXMoney(0);
+        setSpotColorPriceOverlayVisible(false, KXMoney(0));
+    });
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
     observeFotoEditor();
     KXWidgetNamingManager::markWithATypeName(canvas, 7);
@@ -542,6 +556,8 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
                             doConnect);
     connectOrDisconnectSlot(product, &KXModel::modelIsDirty, controller, &KXPhotoFunController::setModelDirty,
                             doConnect);
+    connectOrDisconnectSlot(product, &KXModel::pleaseHandleRecommendedSpotColorsChanged, controller,
+                            &KXPhotoFunController::spotColorsChangeRequested, doConnect);
     // The undo controller of the product held now: on disconnecting that is
     // still the old product.
     KXUndoController* undo = controller->currentUndoController();
@@ -561,6 +577,7 @@ void KXPhotoFunController::setupEditor()
     emit photoFunModelChanged(model());
     setModelDirty(false);
     myActionStateController->handleModelChanged();
+    setupSpotColor();
     KXDetailsDockWidgetManager::instance()->showAndRaiseUnconditionally();
 }
 
@@ -690,7 +707,11 @@ void KXPhotoFunController::showPriceList()
 
 void KXPhotoFunController::enableSpotColor(bool enable)
 {
+    const QHash<KXAreaAbstract*, QString> before = areasFontFamilies();
     myAreaSettingController->enableSpotColor(enable);
+    myActionStateController->pleaseHandleSpotColorOnCurrentElementTriggered(enable);
+    if (selectedAreas().containsAreaOfType(KXAreaTypeText))
+        notifyFontFamilyMightHaveChanged(model()->spotColor(), before);
 }
 
 bool KXPhotoFunController::save()
@@ -1504,4 +1525,225 @@ void KXPhotoFunController::printLayoutOnActivePage() const
     const QDomDocument xml = KXTemplateWriter().buildXML2FromTemplates(
         {layout}, KXPhotoFunPosition(page, QPointF()).usablePageSize().toSize());
     KXRequestEditor::instance()->informationAboutLayout(xml.toString(2));
+}
+
+// ------------------------------------------------------------ spot colour
+
+namespace {
+const int SPOT_COLOR_ACTION = 335;
+const int TEXT_AREA_KINDS = KXAreaTypeText | KXAreaTypeText2;
+// How long the hints over the editor stay.
+const int HINT_SECONDS = 15;
+const int PRICE_OVERLAY_SECONDS = 10;
+const int SPOT_COLOR_ANIMATION_MS = 5000;
+
+void closeOnProgramModeChange(KXEditorOverlayHint* hint)
+{
+    if (KXApplicationController::exists())
+        QObject::connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, hint,
+                         &QWidget::close, Qt::UniqueConnection);
+}
+}
+
+bool KXPhotoFunController::isSpotColorAllowedHere() const
+{
+    const KXScene* scene = currentScene();
+    return scene && scene->isSpotColorAllowed();
+}
+
+bool KXPhotoFunController::isSpotColorEnabledHere() const
+{
+    return isSpotColorAllowedHere() && currentScene()->hasSpotColor();
+}
+
+void KXPhotoFunController::handleAnimateSpotColor(int theDuration) const
+{
+    if (!isSpotColorEnabledHere())
+        return;
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->animateSpotColor(theDuration);
+}
+
+void KXPhotoFunController::openSpotColorMenu()
+{
+    KXLogger::instance()->legacyLog(QStringLiteral("SHOW_SPOTCOLOR_MENU"));
+    if (KXSpotColorAction* action = spotColorAction())
+        action->showPopUp();
+}
+
+KXSpotColorAction* KXPhotoFunController::spotColorAction() const
+{
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    return registry->hasAction(SPOT_COLOR_ACTION) ? qobject_cast<KXSpotColorAction*>(registry->action(SPOT_COLOR_ACTION))
+                                                  : nullptr;
+}
+
+void KXPhotoFunController::setupSpotColor() const
+{
+    KXSpotColorAction* action = spotColorAction();
+    if (!action)
+        return;
+    action->setSpotColor(model()->spotColor().name());
+    for (int value : {1, 2, 4, 8})
+        action->setSpotColorTitle(KXSpotColor(value).name(), KXSpotColor(value).displayName());
+    auto* self = const_cast<KXPhotoFunController*>(this);
+    connect(action, &KXSpotColorAction::pleaseUpdateSpotColorPrices, self, &KXPhotoFunController::updateSpotColorPrices,
+            Qt::UniqueConnection);
+    // A lambda cannot be a unique connection: the old one goes first.
+    disconnect(action, &KXSpotColorAction::spotColorChosen, self, nullptr);
+    connect(action, &KXSpotColorAction::spotColorChosen, self,
+            [self](const QString& colour) { self->spotColorSelected(KXSpotColor(colour)); });
+}
+
+QString KXPhotoFunController::spotColorPrice(const KXSpotColor& color, const KXArticlePriceCalculator* calculator) const
+{
+    if (calculator)
+        return calculator->priceOfSpotColor(color).fullText(true, false, false);
+    const KXArticlePriceCalculator own(article(), 0);
+    return own.priceOfSpotColor(color).fullText(true, false, false);
+}
+
+void KXPhotoFunController::updateSpotColorPrices()
+{
+    KXSpotColorAction* action = spotColorAction();
+    if (!action)
+        return;
+    const KXArticlePriceCalculator calculator(article(), 0);
+    for (int value : {1, 4, 2, 8})
+        action->setSpotColorPrice(KXSpotColor(value).name(), spotColorPrice(KXSpotColor(value), &calculator));
+}
+
+void KXPhotoFunController::setSpotColorPriceOverlayVisible(bool visible, const KXMoney& price)
+{
+    if (!visible) {
+        mySpotColorPriceOverlay->close();
+        return;
+    }
+    mySpotColorPriceOverlay->setText(price.fullText(true, false, false));
+    mySpotColorPriceOverlay->show();
+    mySpotColorPriceOverlay->closeAfter(PRICE_OVERLAY_SECONDS);
+}
+
+void KXPhotoFunController::showPriceHasChangedPopup(const KXSpotColor& color)
+{
+    const KXMoney price = KXArticlePriceCalculator(article(), 0).priceOfSpotColor(color);
+    if (isAssistantRunning() && !(price == myLastSpotColorPrice))
+        setSpotColorPriceOverlayVisible(true, price);
+    myLastSpotColorPrice = price;
+}
+
+void KXPhotoFunController::spotColorSelected(const KXSpotColor& theSpotColor)
+{
+    KXLogger* logger = KXLogger::instance();
+    logger->logAction(SPOT_COLOR_ACTION);
+    logger->legacyLog(QStringLiteral("SPOTCOLOR ACTION:select VALUE:%1").arg(theSpotColor.encode()));
+    const QHash<KXAreaAbstract*, QString> before = areasFontFamilies();
+    KXModel* product = model();
+    KXMacroListOfCommands outer(product);
+    outer.beginMacro();
+    KXMacroListOfCommands inner(product);
+    inner.add(new KXUndoCommandSetSpotColor(product, theSpotColor));
+    if (theSpotColor.isValid()) {
+        auto* decoration = new KXUndoCommandAreaSetDecoration(
+            selectedAreas(), KXUndoCommandAreaSetDecoration::SPOT_COLOR_PART, true, TEXT_AREA_KINDS);
+        if (decoration->count() > 0)
+            inner.add(decoration);
+        else
+            delete decoration;
+    }
+    inner.execute();
+    if (theSpotColor.isValid()) {
+        for (KXPage* page : product->pagesWithSpotColorAllowed())
+            for (KXAreaAbstract* area : page->areas())
+                emit area->areaChanged();
+        handleAnimateSpotColor(SPOT_COLOR_ANIMATION_MS);
+    }
+    KXTextFormatController::instance()->updateTextControls();
+    myActionStateController->updateSpotColorActions();
+    notifyFontFamilyMightHaveChanged(theSpotColor, before);
+    notifySpotColorGloss(theSpotColor);
+    if (!selectedAreas().isEmpty())
+        myActionStateController->handleSelectedAreasChanged(selectedAreas());
+    if (isAssistantRunning())
+        myAutoBookController->updateBookPrice();
+    updateSpotColorPrices();
+    outer.endMacro();
+    emit spotColorChanged(theSpotColor);
+}
+
+void KXPhotoFunController::setSpotColor(const KXSpotColor& color)
+{
+    spotColorSelected(color);
+    KXSpotColorAction* action = spotColorAction();
+    if (action && model()->spotColor() == color)
+        action->setSpotColor(color.name());
+}
+
+void KXPhotoFunController::spotColorChangeRequested(const KXSpotColor& color)
+{
+    if (color != model()->spotColor() && color.isValid()) {
+        setSpotColor(color);
+        if (KXSpotColorAction* action = spotColorAction(); action && action->isEnabled())
+            showSpotColorPopUp();
+    }
+    showPriceHasChangedPopup(color);
+}
+
+void KXPhotoFunController::spotColorsChangeRequested(const QList<KXSpotColor>& colors)
+{
+    if (colors.contains(model()->spotColor())) {
+        // The kept colour's price, not the first recommendation's.
+        showPriceHasChangedPopup(model()->spotColor());
+        return;
+    }
+    if (colors.isEmpty()) {
+        setSpotColor(KXSpotColor());
+        showPriceHasChangedPopup(KXSpotColor());
+        return;
+    }
+    setSpotColor(colors.first());
+    if (KXSpotColorAction* action = spotColorAction(); action && action->isEnabled())
+        showSpotColorPopUp();
+    showPriceHasChangedPopup(colors.first());
+}
+
+QHash<KXAreaAbstract*, QString> KXPhotoFunController::areasFontFamilies() const
+{
+    QHash<KXAreaAbstract*, QString> families;
+    const KXScene* scene = currentScene();
+    if (!scene)
+        return families;
+    for (KXAreaAbstract* area : scene->areas()) {
+        if (auto* text = qobject_cast<KXAreaText*>(area)) {
+            bool mixed = false;
+            families.insert(area, text->detectFontFamily(text->html(), QString(), &mixed));
+        }
+    }
+    return families;
+}
+
+void KXPhotoFunController::notifyFontFamilyMightHaveChanged(const KXSpotColor& color,
+                                                            const QHash<KXAreaAbstract*, QString>& before) const
+{
+    KXEditorOverlayHint* hint = KXEditorOverlayHint::fontFamilyChangedOnSpotColor();
+    const KXScene* scene = currentScene();
+    bool changed = false;
+    if (!isAssistantRunning() && color.value() != 0 && scene &&
+        scene->areas().filter(TEXT_AREA_KINDS).containsVisibleSpotColor())
+        changed = !areValuesEqual(before, areasFontFamilies());
+    hint->showOnfulfilled(changed, HINT_SECONDS);
+    closeOnProgramModeChange(hint);
+}
+
+void KXPhotoFunController::notifySpotColorGloss(const KXSpotColor& color)
+{
+    // The colour before: the first one ever passed, then the last one.
+    static KXSpotColor previous = color;
+    const KXScene* scene = currentScene();
+    const bool fromOtherInkToGold =
+        scene && scene->isCover() && color.value() == 1 && (previous.value() & (2 | 4 | 8)) != 0;
+    KXEditorOverlayHint* hint = KXEditorOverlayHint::spotColorGlossNotification();
+    hint->showOnfulfilled(fromOtherInkToGold, HINT_SECONDS);
+    closeOnProgramModeChange(hint);
+    previous = color;
 }

@@ -7,6 +7,7 @@
 #include "KXDesignStyle.h"
 #include "KXFoto.h"
 #include "KXModel.h"
+#include "KXMoney.h"
 #include "KXProgramModeID.h"
 #include "KXProject.h"
 #include "KXRange.h"
@@ -43,6 +44,9 @@ class KXFotoSafeContainer;
 class KXMacroModel;
 class KXPhotoFunPosition;
 class KXUndoCommandAreaSetText;
+class KXArticlePriceCalculator;
+class KXSpotColorAction;
+class KXSpotColorPriceOverlay;
 
 // The editor controller: the product in use and the editor's sub-controllers.
 class KXPhotoFunController : public KXController, public KXSingleton<KXPhotoFunController>
@@ -177,10 +181,46 @@ public slots:
     bool saveAs();
     void checkUndoState();
     void showPriceList();
-    // Spot colour for the selected texts (on) or off.
+    // ---- spot colour
+    // Spot colour for the selected texts (on) or off; a hint when a text's font changed with it.
     void enableSpotColor(bool enable);
     // Opens the pop-up of the spot colour action, which the action states own.
     void showSpotColorPopUp();
+    // Has the canvas highlight the spot-colour areas, where the double page uses a spot colour.
+    void handleAnimateSpotColor(int theDuration) const;
+    // The spot-colour menu for the border, clipart colour and decoration pages.
+    void openSpotColorMenu();
+    // The prices of the colours 1, 4, 2 and 8 into the spot-colour action.
+    void updateSpotColorPrices();
+    // The colour becomes the product's as one undo step (with the spot
+    // colour on for the selected texts when it is a colour).
+    void spotColorSelected(const KXSpotColor& theSpotColor);
+
+public:
+    bool isSpotColorAllowedHere() const;
+    bool isSpotColorEnabledHere() const;
+    // Action 335; null without one.
+    KXSpotColorAction* spotColorAction() const;
+    // The action shows the product's colour and chooses through spotColorSelected.
+    void setupSpotColor() const;
+    // The colour's price as text; without a calculator one for the product's article.
+    QString spotColorPrice(const KXSpotColor& color, const KXArticlePriceCalculator* calculator = nullptr) const;
+    void setSpotColorPriceOverlayVisible(bool visible, const KXMoney& price);
+    KXSpotColorPriceOverlay* spotColorPriceOverlay() const { return mySpotColorPriceOverlay.get(); }
+    // While the assistant runs: the colour's price over it when it differs from the one shown last.
+    void showPriceHasChangedPopup(const KXSpotColor& color);
+    // spotColorSelected, and the action shows the colour the product took.
+    void setSpotColor(const KXSpotColor& color);
+    // A request for a colour (none keeps the product's) and the product's recommendations.
+    void spotColorChangeRequested(const KXSpotColor& color);
+    void spotColorsChangeRequested(const QList<KXSpotColor>& colors);
+    // The font family of every text area of the current double page.
+    QHash<KXAreaAbstract*, QString> areasFontFamilies() const;
+    void notifyFontFamilyMightHaveChanged(const KXSpotColor& color, const QHash<KXAreaAbstract*, QString>& before) const;
+    // Gold after another colour on the cover has no gloss: the hint says so.
+    void notifySpotColorGloss(const KXSpotColor& color);
+
+public slots:
     // A clipart of the cliparts tab onto the middle of the current double page.
     void addClipart(const QString& designElementId);
     // The canvas's context menu: the one for the selection and the page.
@@ -350,4 +390,7 @@ private:
     QList<KXUndoCommandAreaSetText*> myPendingSpineTextCommands;
     int myLastRaisedTabType = 0;
     bool myDetailsDockVisible = false;
+    std::unique_ptr<KXSpotColorPriceOverlay> mySpotColorPriceOverlay;
+    // The spot-colour price shown last in the assistant.
+    KXMoney myLastSpotColorPrice;
 };

@@ -3,6 +3,7 @@
 #include "KXAreaBackground.h"
 #include "KXAreaFoto.h"
 #include "KXAreaText.h"
+#include "KXArticleCatalogue.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
@@ -183,4 +184,78 @@ TEST(ProjectFile, SavingKeepsThePreviousFileAsBackupCopy)
         KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path + QStringLiteral("~")))));
     ASSERT_TRUE(backup);
     EXPECT_EQ(backup->title(), QStringLiteral("erste"));
+}
+
+TEST(ProjectFile, SpotColourIsKeptAndItsDoublePagesFollowTheArticle)
+{
+    KXArticle book(9451, QStringLiteral("Buch mit Schmuckfarbe"), KXArticleClass(1), 1);
+    book.setAvailableSpotColors({KXSpotColor(2), KXSpotColor(8)});
+    KXArticleCatalogue::instance()->add(book);
+    KXModel model;
+    model.setArticle(book, false);
+    model.addScene()->addPage(1);
+    model.setSpotColor(KXSpotColor(8));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.vbk"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+    std::unique_ptr<KXModel> loaded(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path))));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->spotColor(), KXSpotColor(8));
+    EXPECT_TRUE(loaded->scenes().at(0)->isSpotColorAllowed());
+    EXPECT_EQ(loaded->allowedSpotColors(true), (QList<KXSpotColor>{KXSpotColor(2), KXSpotColor(8)}));
+}
+
+// The four inks by value and name; anything else is no spot colour.
+struct InkCase {
+    int value;
+    const char* name;
+};
+
+class SpotColourInk : public ::testing::TestWithParam<InkCase>
+{
+};
+
+TEST_P(SpotColourInk, ValueAndNameNameTheSameInk)
+{
+    const KXSpotColor byValue(GetParam().value);
+    const KXSpotColor byName(QString::fromLatin1(GetParam().name));
+    EXPECT_EQ(byValue, byName);
+    EXPECT_EQ(byValue.isValid(), GetParam().value != 0);
+    EXPECT_EQ(byName.value(), GetParam().value);
+    EXPECT_EQ(byValue.encode(), GetParam().value ? QString::fromLatin1(GetParam().name) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inks, SpotColourInk,
+                         ::testing::Values(InkCase{1, "gold"}, InkCase{2, "silver"}, InkCase{4, "white"},
+                                           InkCase{8, "copper"}, InkCase{0, "purple"}, InkCase{0, ""}));
+
+TEST(SpotColourValues, ThreeOrSixteenIsNoInk)
+{
+    EXPECT_FALSE(KXSpotColor(3).isValid());
+    EXPECT_FALSE(KXSpotColor(16).isValid());
+}
+
+TEST(Catalogue, ReadsTheSpotColoursAndGreyPrintOfArticles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("catalogue.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<catalogue>"
+               "<article id=\"9461\" name=\"Gold\" class=\"0x1\" shippinggroup=\"1\" spotcolors=\"gold purple copper\"/>"
+               "<article id=\"9462\" name=\"Grau\" class=\"0x1\" shippinggroup=\"1\" gray=\"1\"/>"
+               "</catalogue>");
+    file.close();
+    KXArticleCatalogue catalogue = *KXArticleCatalogue::instance();
+    KXArticleCatalogue::instance()->clear();
+    ASSERT_TRUE(KXArticleCatalogue::instance()->load(path));
+    const KXArticle coloured = KXArticle::createFromArticleId(9461);
+    const KXArticle grey = KXArticle::createFromArticleId(9462);
+    *KXArticleCatalogue::instance() = catalogue;
+
+    EXPECT_EQ(coloured.availableSpotColors(), (QList<KXSpotColor>{KXSpotColor(1), KXSpotColor(8)}));
+    EXPECT_FALSE(coloured.productImageFXsAreGray());
+    EXPECT_FALSE(grey.spotColorFeatureAvailable());
+    EXPECT_TRUE(grey.productImageFXsAreGray());
 }
