@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXQualityScale.h"
+#include "KXRange.h"
 
 #include <QList>
 #include <QMetaType>
@@ -64,6 +65,9 @@ public:
     KXAreaAbstractList sortedByHumanExpectation() const;
     // One text area with marked text.
     bool listIsOneTextAreaWithSelectedText() const;
+    // The smallest and largest font size in the texts of the text areas;
+    // 0 to 0 without text areas.
+    KXIntRange fontSizeRange() const;
     // The photo content can be zoomed in (some photo), or out (some photo zoomed beyond its frame).
     bool canZoomIn() const;
     bool canZoomOut() const;

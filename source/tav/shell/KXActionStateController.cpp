@@ -21,6 +21,7 @@
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
 #include "KXFontFamilyAction.h"
+#include "KXFontSizeAction.h"
 #include "KXGUIWidgetsConfig.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
@@ -33,6 +34,7 @@
 #include "KXPlatformIndependent.h"
 #include "KXProActiveHelpSettings.h"
 #include "KXProgramModeAbstract.h"
+#include "KXScalarAction.h"
 #include "KXScene.h"
 #include "KXSpotColorAction.h"
 #include "KXTextFormatController.h"
@@ -1042,8 +1044,19 @@ void KXActionStateController::updateTextRelatedActions(const KXAreaAbstractList&
     setGroupEnabled(5, onlyText);
     setActionEnabled(132, onlyText && !spotOnly && !grey);
     if (onlyText) {
+        if (auto* fontSize = qobject_cast<KXFontSizeAction*>(myRegistry->action(162))) {
+            const QSignalBlocker blocker(fontSize);
+            fontSize->setFontSizeRange(theSelectedAreas.fontSizeRange());
+        }
         if (auto* fontFamily = qobject_cast<KXFontFamilyAction*>(myRegistry->action(106)))
             fontFamily->setSpotColorMode(containsTextAreasWithSpotColor(theSelectedAreas));
+    }
+    // No text may get a line height below what its font allows.
+    if (auto* lineHeight = qobject_cast<KXScalarAction*>(myRegistry->action(522))) {
+        int minimum = 0;
+        for (const KXAreaText* text : theSelectedAreas.filter<KXAreaText>())
+            minimum = qMax(minimum, text->minLineHeight());
+        lineHeight->setMinimumPercent(minimum);
     }
     emit actionStatesChanged();
 }

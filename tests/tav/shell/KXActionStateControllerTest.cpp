@@ -4,6 +4,8 @@
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaText.h"
 #include "KXFontFamilyAction.h"
+#include "KXFontSizeAction.h"
+#include "KXScalarAction.h"
 #include "KXPlainModeFactory.h"
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
@@ -1384,6 +1386,34 @@ TEST_F(ActionStates, FontChoiceShowsSpotColourFontsExactlyWhileASelectedTextPrin
     EXPECT_TRUE(fontFamily->spotColorMode());
     controller->updateTextRelatedActions({plain});
     EXPECT_FALSE(fontFamily->spotColorMode());
+}
+
+TEST_F(ActionStates, SizeBoxShowsTheSizesOfTheSelectedTextsWithoutSettingThem)
+{
+    auto* fontSize = qobject_cast<KXFontSizeAction*>(KXActionRegistry::instance()->action(162));
+    auto* lineHeight = qobject_cast<KXScalarAction*>(KXActionRegistry::instance()->action(522));
+    ASSERT_NE(fontSize, nullptr);
+    ASSERT_NE(lineHeight, nullptr);
+    auto* small = scene->pages().first()->addArea<KXAreaText>(KXAreaTypeText);
+    auto* large = scene->pages().first()->addArea<KXAreaText>(KXAreaTypeText);
+    small->setText(QStringLiteral("klein"));
+    small->setTextSize(12);
+    large->setText(QStringLiteral("groß"));
+    large->setTextSize(30);
+    QSignalSpy chosen(fontSize, &KXFontSizeAction::fontSizeChanged);
+
+    controller->updateTextRelatedActions({small, large});
+    EXPECT_EQ(fontSize->fontSizeRange().first(), 12);
+    EXPECT_EQ(fontSize->fontSizeRange().last(), 30);
+    EXPECT_EQ(lineHeight->minimumPercent(), small->minLineHeight());
+    controller->updateTextRelatedActions({large});
+    EXPECT_EQ(fontSize->fontSizeRange().first(), 30);
+    EXPECT_EQ(chosen.count(), 0);
+
+    // Without texts the line height has no lower bound, and the sizes stay.
+    controller->updateTextRelatedActions({photoArea(QStringLiteral("/fotos/a.jpg"))});
+    EXPECT_EQ(lineHeight->minimumPercent(), 0);
+    EXPECT_EQ(fontSize->fontSizeRange().last(), 30);
 }
 
 TEST_F(ActionStates, PhotoEditorActionNeedsASelectedPhotoAndNoAssistant)
