@@ -1,5 +1,7 @@
 #include "KXAreaText.h"
 
+#include "KXPage.h"
+
 #include <QDomDocument>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,6 +10,7 @@ namespace {
 // Texts without a size of their own show in this one.
 const int DEFAULT_POINT_SIZE = 20;
 const int SMALLEST_POINT_SIZE = 4;
+const int SPINE_PAGE = 4;
 
 void prepare(QTextDocument& document, const QString& html)
 {
@@ -26,6 +29,12 @@ QString htmlOfPlainText(const QString& text)
     document.setPlainText(text);
     return document.toHtml();
 }
+}
+
+bool KXAreaText::restrictsTextFormatting() const
+{
+    const KXPage* onPage = page();
+    return onPage && onPage->isType(SPINE_PAGE);
 }
 
 QTextDocument* KXAreaText::textDocument() const
