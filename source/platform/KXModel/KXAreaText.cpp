@@ -1,6 +1,6 @@
 #include "KXAreaText.h"
 
-#include "KXPage.h"
+#include "KXModel.h"
 
 #include <QDomDocument>
 #include <QTextBlock>
@@ -10,7 +10,8 @@ namespace {
 // Texts without a size of their own show in this one.
 const int DEFAULT_POINT_SIZE = 20;
 const int SMALLEST_POINT_SIZE = 4;
-const int SPINE_PAGE = 4;
+// The spine text stands on a page of whatever type the product gives it.
+const int ANY_PAGE = ~0;
 
 void prepare(QTextDocument& document, const QString& html)
 {
@@ -33,8 +34,8 @@ QString htmlOfPlainText(const QString& text)
 
 bool KXAreaText::restrictsTextFormatting() const
 {
-    const KXPage* onPage = page();
-    return onPage && onPage->isType(SPINE_PAGE);
+    const KXModel* product = model();
+    return product && product->spineArea(ANY_PAGE) == this;
 }
 
 QTextDocument* KXAreaText::textDocument() const

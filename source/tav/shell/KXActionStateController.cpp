@@ -1052,12 +1052,16 @@ void KXActionStateController::updateTextRelatedActions(const KXAreaAbstractList&
             fontFamily->setSpotColorMode(containsTextAreasWithSpotColor(theSelectedAreas));
     }
     // No text may get a line height below what its font allows.
-    if (auto* lineHeight = qobject_cast<KXScalarAction*>(myRegistry->action(522))) {
-        int minimum = 0;
-        for (const KXAreaText* text : theSelectedAreas.filter<KXAreaText>())
-            minimum = qMax(minimum, text->minLineHeight());
-        lineHeight->setMinimumPercent(minimum);
-    }
+    int minimumLineHeight = 0;
+    const QList<KXAreaText*> texts = theSelectedAreas.filter<KXAreaText>();
+    for (const KXAreaText* text : texts)
+        minimumLineHeight = qMax(minimumLineHeight, text->minLineHeight());
+    if (auto* lineHeight = qobject_cast<KXScalarAction*>(myRegistry->action(522)))
+        lineHeight->setMinimumPercent(minimumLineHeight);
+    // The text tools start from the format of the first selected text.
+    if (onlyText && !texts.isEmpty())
+        KXTextFormatController::instance()->updateTextControls(texts.first()->textFormat(),
+                                                               theSelectedAreas.fontSizeRange(), minimumLineHeight);
     emit actionStatesChanged();
 }
 

@@ -19,8 +19,6 @@
 #include <functional>
 
 namespace {
-const int SPINE_PAGE = 4;
-
 // How the user answers the target dialog.
 struct CopyCase
 {
@@ -154,7 +152,12 @@ public:
     }
     KXAreaAbstract* photo() { return area(left, {500, 500, 100, 100}); }
     KXScene* doublePage() { return scene; }
-    KXPage* spinePage() { return scene->addPage(SPINE_PAGE); }
+    KXAreaText* spineText()
+    {
+        KXAreaText* spine = textOn(scene->pages().first(), false);
+        product->setSpineArea(spine);
+        return spine;
+    }
 };
 
 TEST_P(TextDetailsSelection, TheFirstTextDecidesTheSpotColourSwitch)
@@ -191,10 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                           return KXAreaAbstractList{s->textOn(s->doublePage()->pages().first(), true)};
                       },
                       true, true},
-        SelectionCase{"TextOnTheSpine",
+        SelectionCase{"SpineText",
                       [](TextDetails* t) {
                           auto* s = static_cast<TextDetailsSelection*>(t);
-                          return KXAreaAbstractList{s->textOn(s->spinePage(), false)};
+                          return KXAreaAbstractList{s->spineText()};
                       },
                       false, false},
         SelectionCase{"DoublePageOfSpotColourOnly",
@@ -206,14 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                       true, false}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TextDetails, OnlyATextOnTheSpineDisablesTheThreeAlignments)
+TEST_F(TextDetails, OnlyTheSpineTextDisablesTheThreeAlignments)
 {
     KXActionRegistry* registry = KXActionRegistry::instance();
     const auto enabled = [registry] {
         return std::vector<bool>{registry->action(373)->isEnabled(), registry->action(374)->isEnabled(),
                                  registry->action(375)->isEnabled()};
     };
-    KXAreaText* spine = text(scene->addPage(SPINE_PAGE), {0, 0, 50, 400});
+    KXAreaText* spine = text(left, {0, 0, 50, 400});
+    product->setSpineArea(spine);
     page->editorSelectionChanged({spine});
     EXPECT_EQ(enabled(), std::vector<bool>(3, false));
     page->editorSelectionChanged({text(left, {0, 0, 300, 100})});
