@@ -1,6 +1,10 @@
 #include "KXActionFactoryCommon.h"
 
 #include "KXActionCatalogue.h"
+#include "KXColorSelectionAction.h"
+#include "KXDistanceAction.h"
+#include "KXFontSizeAction.h"
+#include "KXScalarAction.h"
 #include "KXFontFamilyAction.h"
 #include "KXSpotColorAction.h"
 #include "KXGUIWidgetsConfig.h"
@@ -21,7 +25,7 @@ QAction* KXActionFactoryCommon::buildAction(int type, QObject*, const char*)
     // The font family choice is an action of its own class.
     QAction* action = entry.icon == QLatin1String("fontfamily") ? new KXFontFamilyAction() : nullptr;
     if (!action)
-        action = entry.actionClass == QLatin1String("spotcolor") ? new KXSpotColorAction() : new QAction();
+        action = createActionOfClass(entry.actionClass);
     action->setData(type);
     action->setObjectName(QStringLiteral("action_%1").arg(type));
     action->setText(entry.text.isEmpty() ? QStringLiteral("Aktion %1").arg(type) : entry.text);
@@ -31,6 +35,21 @@ QAction* KXActionFactoryCommon::buildAction(int type, QObject*, const char*)
         action->setShortcuts(QKeySequence::listFromString(entry.shortcut));
     action->setCheckable(entry.checkable);
     return action;
+}
+
+QAction* KXActionFactoryCommon::createActionOfClass(const QString& actionClass)
+{
+    if (actionClass == QLatin1String("spotcolor"))
+        return new KXSpotColorAction();
+    if (actionClass == QLatin1String("color") || actionClass == QLatin1String("colortransparent"))
+        return new KXColorSelectionAction(nullptr, actionClass == QLatin1String("colortransparent"));
+    if (actionClass == QLatin1String("fontsize"))
+        return new KXFontSizeAction();
+    if (actionClass == QLatin1String("scalar"))
+        return new KXScalarAction();
+    if (actionClass == QLatin1String("distance"))
+        return new KXDistanceAction();
+    return new QAction();
 }
 
 bool KXActionFactoryCommon::canHandle(int type)
@@ -55,6 +74,16 @@ bool KXActionFactoryCommon::connectToSlot(QAction* action, const char* signal, Q
         return true;
     }
     const QMetaObject* actionMeta = action->metaObject();
+    // An action that carries a value (a colour, a size) hands it over with
+    // its own signal of the slot's parameters.
+    if (target.parameterCount() == 1 && target.parameterTypes().first() != QByteArray("bool")) {
+        for (int index = QAction::staticMetaObject.methodCount(); index < actionMeta->methodCount(); ++index) {
+            const QMetaMethod valueSignal = actionMeta->method(index);
+            if (valueSignal.methodType() == QMetaMethod::Signal && valueSignal.parameterTypes() == target.parameterTypes())
+                return QObject::connect(action, valueSignal, receiver, target);
+        }
+        return false;
+    }
     // A slot with a bool takes the signal's bool; one without takes nothing.
     const QByteArray signalSignature =
         target.parameterCount() == 0 ? QByteArray(signal) + "()" : QByteArray(signal) + "(bool)";

@@ -36,4 +36,7 @@ public:
     static QString text(int type, bool plural);
     // The action's default icon, from the catalogue's icon id.
     static QIcon icon(int type);
+    // A new action of the catalogue's class name ("spotcolor", "color",
+    // "colortransparent", "fontsize", "scalar", "distance"); a plain one otherwise.
+    static QAction* createActionOfClass(const QString& actionClass);
 };

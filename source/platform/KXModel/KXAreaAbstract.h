@@ -77,6 +77,9 @@ public:
     virtual bool abkEnabled() const { return false; }
     // Whether the area prints in the product's spot colour.
     virtual bool spotColorApplied() const { return false; }
+    // Whether the text tools are restricted on the area: no vertical
+    // alignment and no spot colour (the spine text).
+    virtual bool restrictsTextFormatting() const { return false; }
 
     // The design's custom colour (SVG designs take it); invalid when none
     // is set. Undoable.

@@ -13,6 +13,8 @@
 #include "KXAreaAbstract.h"
 #include "KXFoto.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTransform>
 #include <algorithm>
 
@@ -197,6 +199,31 @@ bool KXAreaAbstractList::listIsOneTextAreaWithSelectedText() const
 {
     const auto* text = size() == 1 ? qobject_cast<const KXAreaText*>(first()) : nullptr;
     return text && !text->selectedText().isEmpty();
+}
+
+KXIntRange KXAreaAbstractList::fontSizeRange() const
+{
+    int smallest = 0;
+    int largest = 0;
+    for (const KXAreaText* text : filter<KXAreaText>()) {
+        const QTextDocument* document = text->textDocument();
+        const int standard = document->defaultFont().pointSize();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            // An empty paragraph still writes in its own size.
+            QList<int> sizes{qRound(block.charFormat().fontPointSize())};
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                sizes << qRound(it.fragment().charFormat().fontPointSize());
+            if (!block.text().isEmpty())
+                sizes.removeFirst();
+            for (int size : sizes) {
+                if (size <= 0)
+                    size = standard;
+                smallest = smallest == 0 ? size : qMin(smallest, size);
+                largest = qMax(largest, size);
+            }
+        }
+    }
+    return KXIntRange(smallest, largest);
 }
 
 bool KXAreaAbstractList::canZoomIn() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXQualityScale.h"
+#include "KXRange.h"
 
 #include <QList>
 #include <QMetaType>
@@ -66,6 +67,9 @@ public:
     bool listIsOneTextAreaWithSelectedText() const;
     // Some area prints in the product's spot colour, and the product has one.
     bool containsVisibleSpotColor() const;
+    // The smallest and largest font size in the texts of the text areas;
+    // 0 to 0 without text areas.
+    KXIntRange fontSizeRange() const;
     // The photo content can be zoomed in (some photo), or out (some photo zoomed beyond its frame).
     bool canZoomIn() const;
     bool canZoomOut() const;

@@ -1,5 +1,7 @@
 #include "KXAreaText.h"
 
+#include "KXModel.h"
+
 #include <QDomDocument>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,6 +10,8 @@ namespace {
 // Texts without a size of their own show in this one.
 const int DEFAULT_POINT_SIZE = 20;
 const int SMALLEST_POINT_SIZE = 4;
+// The spine text stands on a page of whatever type the product gives it.
+const int ANY_PAGE = ~0;
 
 void prepare(QTextDocument& document, const QString& html)
 {
@@ -26,6 +30,12 @@ QString htmlOfPlainText(const QString& text)
     document.setPlainText(text);
     return document.toHtml();
 }
+}
+
+bool KXAreaText::restrictsTextFormatting() const
+{
+    const KXModel* product = model();
+    return product && product->spineArea(ANY_PAGE) == this;
 }
 
 QTextDocument* KXAreaText::textDocument() const

@@ -41,6 +41,9 @@ public:
     void applySpotColor(bool applied);
     // The text prints in the spot colour: it is applied to the area.
     bool effectivelyHasSpotColor() const { return mySpotColor; }
+    // The product's spine text runs along the narrow strip: it takes
+    // neither a vertical alignment nor the spot colour.
+    bool restrictsTextFormatting() const override;
 
     // Spell-check highlighting, a view setting, not stored.
     bool syntaxHighlightingEnabled() const { return mySyntaxHighlighting; }

@@ -2,25 +2,39 @@
 
 #include "KXActionRegistry.h"
 #include "KXAreaText.h"
+#include "KXColorSelectionAction.h"
+#include "KXDistanceAction.h"
 #include "KXArticle.h"
 #include "KXFontCreator.h"
+#include "KXFontFamilyAction.h"
 #include "KXFontSettings.h"
 #include "KXGraphicsPagesView.h"
 #include "KXLogger.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXPhotoFunController.h"
+#include "KXScalarAction.h"
 #include "KXTextFormatChange.h"
 #include "KXTextFormatConfig.h"
 #include "KXUndoCommandAreaSetBackgroundColor.h"
 #include "KXUndoCommandAreaSetTextFormat.h"
 
+#include <QAction>
+#include <QSignalBlocker>
 #include <functional>
 
 namespace {
 const int ACTION_FONT_FAMILY = 106;
 const int ACTION_FONT_COLOR = 107;
 const int ACTION_FONT_SIZE = 162;
+const int ACTION_BOLD = 13;
+const int ACTION_ITALIC = 14;
+const int ACTION_UNDERLINE = 15;
+const int ACTION_BOX_COLOR = 132;
+const int ACTION_OUTLINE_COLOR = 513;
+const int ACTION_OUTLINE_WIDTH = 514;
+const int ACTION_INDENT = 515;
+const int ACTION_LINE_HEIGHT = 522;
 
 // One user action on the selected texts: the configuration and each
 // area change inside one macro of the product.
@@ -84,7 +98,36 @@ void KXTextFormatController::updateTextControls(const KXTextFormat& format, cons
 {
     textFormatConfig()->configure(format, range, value);
     KXActionRegistry::instance()->setActionEnabled(ACTION_FONT_COLOR, fontColorEnabled());
+    showInControls(format);
     emit textControlsUpdated();
+}
+
+void KXTextFormatController::showInControls(const KXTextFormat& format)
+{
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    // Showing the format calls no tool: a style switch that showed "bold"
+    // for a text that is not would make the next Ctrl+B take bold off.
+    const QFont font = format.font();
+    for (const auto& style : {qMakePair(ACTION_BOLD, font.bold()), qMakePair(ACTION_ITALIC, font.italic()),
+                              qMakePair(ACTION_UNDERLINE, font.underline())}) {
+        QAction* styleAction = registry->action(style.first);
+        const QSignalBlocker blocker(styleAction);
+        styleAction->setChecked(style.second);
+    }
+    if (auto* family = qobject_cast<KXFontFamilyAction*>(registry->action(ACTION_FONT_FAMILY)))
+        family->setCurrentFamily(font.family());
+    if (auto* color = qobject_cast<KXColorSelectionAction*>(registry->action(ACTION_FONT_COLOR)))
+        color->setColor(format.foreground());
+    if (auto* box = qobject_cast<KXColorSelectionAction*>(registry->action(ACTION_BOX_COLOR)))
+        box->setColor(format.background());
+    if (auto* outline = qobject_cast<KXColorSelectionAction*>(registry->action(ACTION_OUTLINE_COLOR)))
+        outline->setColor(format.outline().color());
+    if (auto* width = qobject_cast<KXDistanceAction*>(registry->action(ACTION_OUTLINE_WIDTH)))
+        width->setDistance(format.outline().width().value(KXDistanceUnit::Shown));
+    if (auto* indent = qobject_cast<KXDistanceAction*>(registry->action(ACTION_INDENT)))
+        indent->setDistance(format.indentMargin().value(KXDistanceUnit::Shown));
+    if (auto* lineHeight = qobject_cast<KXScalarAction*>(registry->action(ACTION_LINE_HEIGHT)))
+        lineHeight->setValue(format.lineHeight());
 }
 
 KXAreaAbstractList KXTextFormatController::selectedAreas() const

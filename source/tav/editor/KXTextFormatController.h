@@ -77,6 +77,8 @@ private:
     KXTextFormatController();
     void setTextAlignment(KXAlignment flag);
     void setTextVAlignment(KXAlignment flag);
+    // The style switches, colours and lengths of the tool rows show the format.
+    void showInControls(const KXTextFormat& format);
     // Grey on products printed in grey, the colour itself elsewhere.
     QColor printableColor(const QColor& color) const;
     bool spotColorBlocks(bool strict) const;

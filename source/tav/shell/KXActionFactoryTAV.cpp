@@ -14,6 +14,8 @@
 #include "KXDialogController.h"
 #include "KXFotoSelectionController.h"
 #include "KXDetailsDockWidgetManager.h"
+#include "KXDistance.h"
+#include "KXDistanceAction.h"
 #include "KXEditorSettings.h"
 #include "KXFontFamilyAction.h"
 #include "KXFontListModel.h"
@@ -41,6 +43,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QMetaMethod>
+#include <QPointer>
 #include <initializer_list>
 #include <utility>
 
@@ -230,8 +233,36 @@ void KXActionFactoryTAV::connectAction(int type, QAction* action, QObject* recei
     if (!toggle.isEmpty() && isCheckable(type))
         connectToSlotOrWarn(type, action, "toggled", receiver, toggle);
     // The font family's slot takes the chosen family, which only fontFamilyChanged carries.
-    if (type != FONT_FAMILY)
-        KXActionFactoryCommon::connectAction(type, action, receiver, slot);
+    if (type == FONT_FAMILY)
+        return;
+    if (qobject_cast<KXDistanceAction*>(action)) {
+        if (!connectDistanceAction(receiver, action, slot))
+            qWarning().noquote() << QStringLiteral("action %1: distanceChanged does not reach slot %2").arg(type).arg(
+                QString::fromLatin1(slot));
+        return;
+    }
+    KXActionFactoryCommon::connectAction(type, action, receiver, slot);
+}
+
+bool KXActionFactoryTAV::connectDistanceAction(QObject* receiver, QAction* distanceAction, const char* slot)
+{
+    auto* distance = qobject_cast<KXDistanceAction*>(distanceAction);
+    if (!distance || !receiver || !slot || !*slot)
+        return false;
+    const QByteArray normalized = QMetaObject::normalizedSignature(slot);
+    const int index = receiver->metaObject()->indexOfMethod(normalized.constData());
+    if (index < 0)
+        return false;
+    const int distanceType = qMetaTypeId<KXDistance>();
+    const QMetaMethod target = receiver->metaObject()->method(index);
+    if (target.parameterCount() != 1 || target.parameterType(0) != distanceType)
+        return false;
+    QPointer<QObject> guard(receiver);
+    connect(distance, &KXDistanceAction::distanceChanged, receiver, [guard, target](double millimetres) {
+        if (guard)
+            target.invoke(guard, Q_ARG(KXDistance, KXDistance::fromShown(millimetres)));
+    });
+    return true;
 }
 
 void KXActionFactoryTAV::updateFontFamilyAction(KXFontTester* fontTester, QAction* fontFamilyAction)

@@ -22,4 +22,7 @@ public:
 
     void updateFontFamilyAction(KXFontTester* fontTester, QAction* fontFamilyAction);
     void connectFontFamilyAction(QObject* receiver, QAction* fontFamilyAction, const char* slot);
+    // A length action speaks millimetres; its slot takes the model's
+    // distance. False when the receiver has no such slot.
+    static bool connectDistanceAction(QObject* receiver, QAction* distanceAction, const char* slot);
 };

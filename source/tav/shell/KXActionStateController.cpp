@@ -21,6 +21,7 @@
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
 #include "KXFontFamilyAction.h"
+#include "KXFontSizeAction.h"
 #include "KXGUIWidgetsConfig.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
@@ -34,6 +35,7 @@
 #include "KXPlatformIndependent.h"
 #include "KXProActiveHelpSettings.h"
 #include "KXProgramModeAbstract.h"
+#include "KXScalarAction.h"
 #include "KXScene.h"
 #include "KXSpotColorAction.h"
 #include "KXTextFormatController.h"
@@ -1057,9 +1059,24 @@ void KXActionStateController::updateTextRelatedActions(const KXAreaAbstractList&
     setGroupEnabled(5, onlyText);
     setActionEnabled(132, onlyText && !spotOnly && !grey);
     if (onlyText) {
+        if (auto* fontSize = qobject_cast<KXFontSizeAction*>(myRegistry->action(162))) {
+            const QSignalBlocker blocker(fontSize);
+            fontSize->setFontSizeRange(theSelectedAreas.fontSizeRange());
+        }
         if (auto* fontFamily = qobject_cast<KXFontFamilyAction*>(myRegistry->action(106)))
             fontFamily->setSpotColorMode(containsTextAreasWithSpotColor(theSelectedAreas));
     }
+    // No text may get a line height below what its font allows.
+    int minimumLineHeight = 0;
+    const QList<KXAreaText*> texts = theSelectedAreas.filter<KXAreaText>();
+    for (const KXAreaText* text : texts)
+        minimumLineHeight = qMax(minimumLineHeight, text->minLineHeight());
+    if (auto* lineHeight = qobject_cast<KXScalarAction*>(myRegistry->action(522)))
+        lineHeight->setMinimumPercent(minimumLineHeight);
+    // The text tools start from the format of the first selected text.
+    if (onlyText && !texts.isEmpty())
+        KXTextFormatController::instance()->updateTextControls(texts.first()->textFormat(),
+                                                               theSelectedAreas.fontSizeRange(), minimumLineHeight);
     emit actionStatesChanged();
 }
 

@@ -211,7 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LogCase{"Size", [](KXTextFormatController* c) { c->setTextSize(36); },
                               {QStringLiteral("CP: textsize=36"), QStringLiteral("A162")}},
                       LogCase{"Colour", [](KXTextFormatController* c) { c->setTextColor(QColor(255, 0, 0)); },
-                              {QStringLiteral("CP: textcolor=#ff0000")}}),
+                              {QStringLiteral("CP: textcolor=#ff0000")}},
+                      LogCase{"BoxColour", [](KXTextFormatController* c) { c->setTextBackgroundColor(Qt::blue); },
+                              {QStringLiteral("CP: textboxcolor=#0000ff")}},
+                      LogCase{"OutlineColour", [](KXTextFormatController* c) { c->setTextOutlineColor(Qt::green); },
+                              {QStringLiteral("CP: textoutlinecolor=#00ff00")}},
+                      LogCase{"OutlineWidth", [](KXTextFormatController* c) { c->setTextOutlineWidth(KXDistance(2.5)); },
+                              {QStringLiteral("CP: textoutlinewidth=2.5")}},
+                      LogCase{"Bold", [](KXTextFormatController* c) { c->toggleTextBold(true); }, {}}),
     [](const ::testing::TestParamInfo<LogCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KXTextFormatControllerTest, FamilyAndSizeReachAreasAndFavourites)

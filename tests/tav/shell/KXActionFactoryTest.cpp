@@ -208,7 +208,9 @@ protected:
     {
         KXActionFactoryAbstract* factory = registryWithProgramFactory()->factoryFor(type);
         QObject* target = factory ? factory->actionTarget(type) : nullptr;
-        QAction probe;
+        // An action of the class the catalogue names: value actions hand their value over.
+        std::unique_ptr<QAction> built(KXActionFactoryCommon::createActionOfClass(entry.actionClass));
+        QAction& probe = *built;
         probe.setCheckable(entry.checkable);
         QStringList missing;
         if (entry.slot.isEmpty() && entry.toggleSlot.isEmpty())
@@ -216,6 +218,11 @@ protected:
         if (type == 106 && target) {
             const QByteArray slot = QMetaObject::normalizedSignature(entry.slot.toLatin1().constData());
             if (target->metaObject()->indexOfSlot(slot.constData()) < 0)
+                missing << entry.slot;
+            return missing;
+        }
+        if (entry.actionClass == QLatin1String("distance")) {
+            if (!KXActionFactoryTAV::connectDistanceAction(target, &probe, entry.slot.toLatin1().constData()))
                 missing << entry.slot;
             return missing;
         }
