@@ -23,49 +23,29 @@ void KXTextFormatConfig::configure(const KXTextFormat& format, const KXIntRange&
 
 void KXTextFormatConfig::setFontBold(bool on)
 {
-    KXTextFormat format = myFormat;
-    QFont font = format.font();
-    font.setBold(on);
-    format.setFont(font);
-    change(format);
+    changeFont([&](QFont& font) { font.setBold(on); });
 }
 
 void KXTextFormatConfig::setFontItalic(bool on)
 {
-    KXTextFormat format = myFormat;
-    QFont font = format.font();
-    font.setItalic(on);
-    format.setFont(font);
-    change(format);
+    changeFont([&](QFont& font) { font.setItalic(on); });
 }
 
 void KXTextFormatConfig::setFontUnderline(bool on)
 {
-    KXTextFormat format = myFormat;
-    QFont font = format.font();
-    font.setUnderline(on);
-    format.setFont(font);
-    change(format);
+    changeFont([&](QFont& font) { font.setUnderline(on); });
 }
 
 void KXTextFormatConfig::setFontFamily(const QString& family)
 {
-    KXTextFormat format = myFormat;
-    QFont font = format.font();
-    font.setFamily(family);
-    format.setFont(font);
-    change(format);
+    changeFont([&](QFont& font) { font.setFamily(family); });
 }
 
 void KXTextFormatConfig::setFontPointSize(int size)
 {
     if (size <= 0)
         return;
-    KXTextFormat format = myFormat;
-    QFont font = format.font();
-    font.setPointSize(size);
-    format.setFont(font);
-    change(format);
+    changeFont([size](QFont& font) { font.setPointSize(size); });
 }
 
 void KXTextFormatConfig::setAlignment(KXAlignment alignment)
@@ -100,5 +80,14 @@ void KXTextFormatConfig::setBGColor(const QColor& color)
 {
     KXTextFormat format = myFormat;
     format.setBackground(color);
+    change(format);
+}
+
+void KXTextFormatConfig::changeFont(const std::function<void(QFont&)>& adjust)
+{
+    KXTextFormat format = myFormat;
+    QFont font = format.font();
+    adjust(font);
+    format.setFont(font);
     change(format);
 }

@@ -5,6 +5,7 @@
 #include "KXTextFormat.h"
 
 #include <QObject>
+#include <functional>
 
 // The editor's current text format: what the text tools show and what new
 // texts get. Each setter announces the change; configure and the silent
@@ -43,6 +44,7 @@ signals:
 private:
     KXTextFormatConfig() = default;
     void change(const KXTextFormat& format);
+    void changeFont(const std::function<void(QFont&)>& adjust);
 
     KXTextFormat myFormat;
     KXIntRange myFontSizeRange = KXIntRange(0, 0);
