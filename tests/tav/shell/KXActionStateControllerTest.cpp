@@ -367,11 +367,12 @@ TEST_F(ActionStates, TemplateChangesInABurstGiveOneDeferredUpdateWithoutExtendin
     // Wait without running the event loop, so the timer cannot fire however slow the machine is.
     QElapsedTimer elapsed;
     elapsed.start();
-    while (elapsed.elapsed() < 60)
+    while (elapsed.elapsed() < 100)
         QThread::msleep(5);
     controller->handleTemplatesChanged();
     EXPECT_EQ(updates.count(), 0);
-    // The second change does not restart the 200 ms (a restart would leave about 200).
+    // The second change does not restart the 200 ms (a restart would leave about
+    // 200; a coarse timer may run up to 5 % long, so about 110 are left).
     EXPECT_LT(debounce->remainingTime(), 150);
 
     ASSERT_TRUE(updates.wait(1000));
