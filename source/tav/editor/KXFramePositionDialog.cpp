@@ -11,9 +11,10 @@
 #include <QStackedWidget>
 
 namespace {
-QString centimetres(double pageUnits)
+// In the dialog's own locale, the one its spin boxes show their numbers in.
+QString centimetres(const QLocale& locale, double pageUnits)
 {
-    return QStringLiteral("%1 cm").arg(QLocale().toString(pageUnits / 100, 'f', 2));
+    return QStringLiteral("%1 cm").arg(locale.toString(pageUnits / 100, 'f', 2));
 }
 } // namespace
 
@@ -67,8 +68,8 @@ void KXFramePositionDialog::updateAll()
 {
     doubleSpinBoxPositionDerHorizontalen->setRange(0, myPageHeight / 100);
     doubleSpinBoxPositionDerVertikalen->setRange(0, myPageWidth / 100);
-    labelSeitenBreite_2->setText(centimetres(myPageWidth));
-    labelSeitenHoehe_2->setText(centimetres(myPageHeight));
+    labelSeitenBreite_2->setText(centimetres(locale(), myPageWidth));
+    labelSeitenHoehe_2->setText(centimetres(locale(), myPageHeight));
     centerHorizontalLine();
     centerVerticalLine();
 }

@@ -38,6 +38,17 @@ TEST_F(FramePositionDialog, SinglePageShowsCentimetresRangesAndCentredLines)
     EXPECT_DOUBLE_EQ(dialog.doubleSpinBoxPositionDerVertikalen->value(), 105);
 }
 
+TEST_F(FramePositionDialog, PageSizeUsesTheDecimalCommaOfItsSpinBoxesWhateverTheSystemLocale)
+{
+    QLocale::setDefault(QLocale::c());
+    KXFramePositionDialog dialog;
+    dialog.setIsDoublePage(false);
+    dialog.setPageSize(QSizeF(2100, 2970));
+
+    EXPECT_EQ(dialog.labelSeitenHoehe_2->text(), QStringLiteral("29,70 cm"));
+    EXPECT_EQ(dialog.doubleSpinBoxPositionDerHorizontalen->text(), QStringLiteral("14,85 cm"));
+}
+
 TEST_F(FramePositionDialog, OpensWithTopAlignmentOnTheHorizontalLinePage)
 {
     KXFramePositionDialog dialog;
