@@ -17,7 +17,7 @@ KXDisclosureGroup::KXDisclosureGroup(const KXDisclosureType& type, QWidget* pare
     layout->setSpacing(0);
     myHeader->setCheckable(true);
     myHeader->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    myHeader->setText(type.encode());
+    myHeader->setText(type.title());
     myHeader->setProperty("cssstyle", QStringLiteral("disclosureHeader"));
     auto* headerRow = new QHBoxLayout();
     headerRow->setContentsMargins(0, 0, 0, 0);

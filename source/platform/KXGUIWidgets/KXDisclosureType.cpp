@@ -1,5 +1,8 @@
 #include "KXDisclosureType.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 void KXEnumNames<KXDisclosureTypeValue>::fill(KXEnumToStringTable<KXDisclosureTypeValue>& table)
 {
     table.setDefault(KXDisclosureNone, QString());
@@ -48,4 +51,53 @@ void KXEnumNames<KXDisclosureTypeValue>::fill(KXEnumToStringTable<KXDisclosureTy
     };
     for (const auto& entry : names)
         table.add(entry.first, QString::fromLatin1(entry.second));
+}
+
+QString KXDisclosureType::title() const
+{
+    static const QHash<qint64, const char*> titles{
+        {KXDisclosureAutoDecoration, "Automatische Dekoration"},
+        {KXDisclosurePageNumbering, "Seitenzahlen"},
+        {KXDisclosurePageNumberingGeneral, "Allgemein"},
+        {KXDisclosurePageNumberingPosition, "Position"},
+        {KXDisclosurePageNumberingText, "Texteigenschaften"},
+        {KXDisclosurePersonalEntries, "Persönliche Einträge"},
+        {KXDisclosureColumnHeaders, "Spaltenüberschriften"},
+        {KXDisclosureCalendarColors, "Kalenderfarben"},
+        {KXDisclosureCalendarFonts, "Kalenderschriften"},
+        {KXDisclosureHolidays, "Feiertage"},
+        {KXDisclosureMaskedFrame, "Fotoform"},
+        {KXDisclosureFindTemplate, "Vorlage finden"},
+        {KXDisclosureFindClipart, "Clipart finden"},
+        {KXDisclosureClipartColors, "Clipartfarben"},
+        {KXDisclosureAlignObjects, "Objekte ausrichten"},
+        {KXDisclosureDistributeObjects, "Objekte verteilen"},
+        {KXDisclosureStackingOrder, "Reihenfolge"},
+        {KXDisclosurePages, "Seiten"},
+        {KXDisclosureAutoLayout, "Automatisches Layout"},
+        {KXDisclosureHelpLines, "Hilfslinien"},
+        {KXDisclosureLayoutRotation, "Drehen"},
+        {KXDisclosurePositionAndSize, "Position und Größe"},
+        {KXDisclosureZoom, "Zoom"},
+        {KXDisclosureFotoRotation, "Foto drehen"},
+        {KXDisclosureFotoBackground, "Fotohintergrund"},
+        {KXDisclosureQuality, "Qualität"},
+        {KXDisclosureFinding, "Suchen"},
+        {KXDisclosurePins, "Markierungen"},
+        {KXDisclosureStartEditor, "Foto bearbeiten"},
+        {KXDisclosureMapRoute, "Route"},
+        {KXDisclosureMapStyle, "Kartenstil"},
+        {KXDisclosureMapMarkers, "Kartenmarkierungen"},
+        {KXDisclosureMapLegend, "Legende"},
+        {KXDisclosureMapSection, "Kartenausschnitt"},
+        {KXDisclosureMapLabels, "Beschriftungen"},
+        {KXDisclosureFont, "Schrift"},
+        {KXDisclosureTextColors, "Textfarben"},
+        {KXDisclosureTextAlignment, "Ausrichtung und Abstände"},
+        {KXDisclosureSpineTitle, "Buchrücken"},
+        {KXDisclosureMask, "Maske"},
+        {KXDisclosureMapTiles, "Kartenkacheln"},
+    };
+    const char* title = titles.value(value(), nullptr);
+    return title ? QCoreApplication::translate("KXDisclosureType", title) : encode();
 }

@@ -65,4 +65,7 @@ public:
     KXDisclosureType(const KXEnumWrapper<KXDisclosureTypeValue>& other) : KXEnumWrapper(other) {}
     // From the section's name; an unknown name gives no section.
     explicit KXDisclosureType(const QString& name) : KXEnumWrapper(decode(name)) {}
+
+    // The German heading the section shows; the name where none is known.
+    QString title() const;
 };

@@ -12,6 +12,7 @@
 
 #include <QSpinBox>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 struct RotationCase
@@ -108,6 +109,24 @@ TEST_P(SceneBookDetails, ThePageNumberGroupFollowsWhetherTheProductAllowsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Allowed, SceneBookDetails, ::testing::Bool());
+
+TEST_F(LayoutDetailsTurning, SectionsShowGermanHeadingsAndEveryButtonSaysWhatItDoes)
+{
+    KXDetailsWidgetLayout page(nullptr);
+    QStringList headings;
+    for (const KXDisclosureGroup* group : page.findChildren<KXDisclosureGroup*>())
+        headings << group->findChild<QToolButton*>()->text();
+    EXPECT_TRUE(headings.contains(QStringLiteral("Objekte verteilen"))) << headings.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(headings.contains(QStringLiteral("Position und Größe")))
+        << headings.join(QLatin1Char(',')).toStdString();
+    for (const QToolBar* bar : page.findChildren<QToolBar*>()) {
+        for (const QAction* action : bar->actions()) {
+            if (!action->isSeparator()) {
+                EXPECT_FALSE(action->text().startsWith(QStringLiteral("Aktion"))) << action->text().toStdString();
+            }
+        }
+    }
+}
 
 TEST_F(LayoutDetailsTurning, TypeZeroInARowSeparatesTheGroupsOfButtons)
 {
