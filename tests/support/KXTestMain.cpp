@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,5 +40,8 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, ANIMATIONS_END_MS);
         QThread::msleep(10);
     }
+    // Idle pool threads would otherwise live on into the leak check, which
+    // has to stop every thread; end them first.
+    QThreadPool::globalInstance()->waitForDone();
     return result;
 }
