@@ -5,20 +5,15 @@
 #include "KXUndoCommandPageRemoveArea.h"
 #include "KXUndoController.h"
 
-namespace {
-// Inner pages: left and right ones of double pages, and single ones.
-const int NORMAL_PAGE = 0x2 | 0x4 | 0x8;
-}
-
 KXMacroAddSinglePage::KXMacroAddSinglePage(KXPage* page) : KXMacroModel(page ? page->model() : nullptr), myPage(page)
 {
 }
 
 bool KXMacroAddSinglePage::doCoreAction()
 {
-    if (!myPage || !model() || !myPage->isType(NORMAL_PAGE))
+    if (!myPage || !model() || !myPage->isType(KXPage::NORMAL_PAGE_TYPES))
         return false;
-    const KXPageList pages = model()->pages().filter(NORMAL_PAGE, true);
+    const KXPageList pages = model()->pages().filter(KXPage::NORMAL_PAGE_TYPES, true);
     const int at = pages.indexOf(myPage);
     for (int i = pages.size() - 1; i > at; --i)
         KXMacroClonePage(pages.at(i - 1), pages.at(i)).execute();

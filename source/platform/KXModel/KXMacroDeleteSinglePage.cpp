@@ -5,11 +5,6 @@
 #include "KXUndoCommandPageRemoveArea.h"
 #include "KXUndoController.h"
 
-namespace {
-// Inner pages: left and right ones of double pages, and single ones.
-const int NORMAL_PAGE = 0x2 | 0x4 | 0x8;
-}
-
 KXMacroDeleteSinglePage::KXMacroDeleteSinglePage(KXPage* page, bool moveUpFollowingPages)
     : KXMacroModel(page ? page->model() : nullptr), myPage(page), myMoveUp(moveUpFollowingPages)
 {
@@ -17,9 +12,9 @@ KXMacroDeleteSinglePage::KXMacroDeleteSinglePage(KXPage* page, bool moveUpFollow
 
 bool KXMacroDeleteSinglePage::doCoreAction()
 {
-    if (!myPage || !model() || !myPage->isType(NORMAL_PAGE))
+    if (!myPage || !model() || !myPage->isType(KXPage::NORMAL_PAGE_TYPES))
         return false;
-    const KXPageList pages = model()->pages().filter(NORMAL_PAGE, true);
+    const KXPageList pages = model()->pages().filter(KXPage::NORMAL_PAGE_TYPES, true);
     const int from = pages.indexOf(myPage);
     KXPage* emptied = myPage;
     if (myMoveUp) {

@@ -7,13 +7,10 @@
 #include "KXUndoController.h"
 
 namespace {
-// Inner pages: left and right ones of double pages, and single ones.
-const int NORMAL_PAGE = 0x2 | 0x4 | 0x8;
-
 bool onlyNormalPages(const KXScene* scene)
 {
     for (const KXPage* page : scene->pages()) {
-        if (!page->isType(NORMAL_PAGE))
+        if (!page->isType(KXPage::NORMAL_PAGE_TYPES))
             return false;
     }
     return !scene->pages().isEmpty();

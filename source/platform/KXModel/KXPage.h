@@ -109,6 +109,8 @@ public:
     // The page number printed on the page; 0 for pages without one (covers).
     int visiblePageNumber() const;
     bool isType(int pageTypeMask) const { return (myPageType & pageTypeMask) != 0; }
+    // Inner pages: the left and right pages of double pages and single pages.
+    static const int NORMAL_PAGE_TYPES = 0x2 | 0x4 | 0x8;
     // Technical pages (spine, inner cover) cannot be designed.
     void setUsable(bool usable) { myUsable = usable; }
     bool hasAnyUserDefinedContent() const { return !myAreas.withContent().isEmpty(); }

@@ -83,11 +83,11 @@ void KXPageNumberConfig::writeTo(QDomElement& element) const
     element.setAttribute(QStringLiteral("background"), colorName(textFormat.background()));
     element.setAttribute(QStringLiteral("outlinecolor"), colorName(textFormat.outline().color()));
     if (textFormat.outline().width().isValid())
-        element.setAttribute(QStringLiteral("outlinewidth"), textFormat.outline().width().storedValue());
+        element.setAttribute(QStringLiteral("outlinewidth"), textFormat.outline().width().value());
     if (textFormat.indentMargin().isValid())
-        element.setAttribute(QStringLiteral("indent"), textFormat.indentMargin().storedValue());
+        element.setAttribute(QStringLiteral("indent"), textFormat.indentMargin().value());
     if (textFormat.verticalIndentMargin().isValid())
-        element.setAttribute(QStringLiteral("vindent"), textFormat.verticalIndentMargin().storedValue());
+        element.setAttribute(QStringLiteral("vindent"), textFormat.verticalIndentMargin().value());
 }
 
 KXPageNumberConfig KXPageNumberConfig::readFrom(const QDomElement& element)

@@ -116,7 +116,7 @@ void KXSceneRenderer::paintPageNumber(QPainter& painter, const KXPage* page, con
     if (!config.isVisible() || number <= 0)
         return;
     // Page units and stored distances are both tenths of a millimetre.
-    const auto units = [](const KXDistance& distance) { return distance.isValid() ? distance.storedValue() : 200; };
+    const auto units = [](const KXDistance& distance) { return distance.isValid() ? distance.value() : 200; };
     const qreal horizontal = units(config.textFormat.indentMargin());
     const qreal vertical = units(config.textFormat.verticalIndentMargin());
     QFont font = config.textFormat.font();
@@ -145,7 +145,7 @@ void KXSceneRenderer::paintPageNumber(QPainter& painter, const KXPage* page, con
     if (outline.isValid() && outline.alpha() > 0 && config.textFormat.outline().width().isValid()) {
         QPainterPath path;
         path.addText(box.left(), box.top() + metrics.ascent(), font, text);
-        painter.strokePath(path, QPen(outline, config.textFormat.outline().width().storedValue()));
+        painter.strokePath(path, QPen(outline, config.textFormat.outline().width().value()));
     }
     painter.setFont(font);
     painter.setPen(config.textFormat.foreground().isValid() ? config.textFormat.foreground() : QColor(Qt::black));

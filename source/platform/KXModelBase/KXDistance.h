@@ -25,7 +25,6 @@ public:
     }
 
     double value() const { return myValue; }
-    double storedValue() const { return myValue; }
     double value(KXDistanceUnit unit) const { return unit == KXDistanceUnit::Stored ? myValue : myValue / 10.0; }
     bool isValid() const { return myValid; }
     void clear()

@@ -28,8 +28,6 @@
 
 namespace {
 const int PHOTO_BOOK = 1;
-// Inner pages: left and right ones of double pages, and single ones.
-const int NORMAL_PAGE = 0x2 | 0x4 | 0x8;
 const int CONTENT_AREAS = 0x557E;
 const int CLEARED_AREAS = 0x7F7F;
 const int WITH_CONTENT = 2;
@@ -38,7 +36,7 @@ const int THEME_CONTENT_LAYER = 124;
 
 bool isNormalPage(const KXPage* page)
 {
-    return page && page->isType(NORMAL_PAGE);
+    return page && page->isType(KXPage::NORMAL_PAGE_TYPES);
 }
 
 bool holdsOnlyNormalPages(const KXScene* scene)
@@ -273,7 +271,7 @@ void KXPageController::deleteSinglePage(KXPage* pageToDelete)
 {
     if (!isNormalPage(pageToDelete) || !model())
         return;
-    const KXPage* last = model()->lastPageOfType(NORMAL_PAGE);
+    const KXPage* last = model()->lastPageOfType(KXPage::NORMAL_PAGE_TYPES);
     // Nothing follows the last page, so there is nothing to move up.
     const KXDecision decision = !last || last == pageToDelete ? KXDecision(1) : requester()->askMoveUpPagesOnDelete();
     if (decision.value() == 0)
@@ -299,7 +297,7 @@ void KXPageController::addSinglePage(KXPage* theStartPage)
         return;
     KXMacro macro(model());
     macro.beginMacro();
-    KXPage* last = model()->lastPageOfType(NORMAL_PAGE);
+    KXPage* last = model()->lastPageOfType(KXPage::NORMAL_PAGE_TYPES);
     const bool lastIsUsed =
         last && !last->intersectingAreas(INTERSECT_REACHING_IN, CONTENT_AREAS).filter(CONTENT_AREAS, WITH_CONTENT, true).isEmpty();
     // The last page's content would be pushed off the product; a product
@@ -386,7 +384,7 @@ void KXPageController::clearSceneAndMoveToEnd(KXScene* scene)
 void KXPageController::relocateContentOfLastPage()
 {
     const KXPageList pages = model()->pages();
-    const KXPageList normal = pages.filter(NORMAL_PAGE, true);
+    const KXPageList normal = pages.filter(KXPage::NORMAL_PAGE_TYPES, true);
     // Two pages go to bring the last one's content forward; with fewer
     // than three inner pages there is nothing to close up.
     if (pages.isEmpty() || normal.size() < 3 || pages.last() == normal.last() ||

@@ -48,9 +48,6 @@
 
 namespace {
 const int TEXT_AREA_CREATION = 27;
-// Inner pages, as the page controller counts them: the left and right pages
-// of double pages and single pages.
-const int PAGE_TYPE_NORMAL = 0x2 | 0x4 | 0x8;
 // Frames are offered for the layouts of single pages.
 const int PAGE_TYPE_SINGLE = 8;
 const int PAGE_TYPE_SPECIAL_COVER = 768;
@@ -373,7 +370,7 @@ bool KXActionStateController::canCreate(int areaType) const
 
 bool KXActionStateController::isNormalPage(const KXPage* page)
 {
-    return page && page->isType(PAGE_TYPE_NORMAL);
+    return page && page->isType(KXPage::NORMAL_PAGE_TYPES);
 }
 
 bool KXActionStateController::modelIsOkay() const
@@ -983,7 +980,7 @@ void KXActionStateController::configureAddAndDeletePagesActions() const
         setActionVisible(type, books);
     if (!books)
         return;
-    const KXPage* last = model() ? model()->lastPageOfType(PAGE_TYPE_NORMAL) : nullptr;
+    const KXPage* last = model() ? model()->lastPageOfType(KXPage::NORMAL_PAGE_TYPES) : nullptr;
     if (!last)
         return;
     const bool leftNormal = isNormalPage(myScene->leftPage());
@@ -1271,7 +1268,7 @@ void KXActionStateController::configureCurrentLeftSideBackgroundToBackgroundActi
     const bool shown = editor && !recycle;
     // Theme content brings its own background.
     const bool apply = theTemplate.isValid() && !(myScene && myScene->hasThemeContent(TEMPLATE_LAYER_THEME));
-    const bool pageTemplate = theTemplate.isValid() && theTemplate.isPageType(PAGE_TYPE_NORMAL);
+    const bool pageTemplate = theTemplate.isValid() && theTemplate.isPageType(KXPage::NORMAL_PAGE_TYPES);
     const bool cards = isCurrentArticleClass(8);
     const bool multi = !cards && countScenes() > 1;
     const KXPage* firstUsable = myScene ? myScene->firstUsableAndUnlockedPage() : nullptr;
@@ -1334,7 +1331,7 @@ void KXActionStateController::updateLayoutActions(const KXConfiguredTemplate& th
     const bool editor = weAreInTheEditor();
     const bool shown = editor && !recycle;
     const bool valid = theTemplate.isValid();
-    const bool pageTemplate = valid && theTemplate.isPageType(PAGE_TYPE_NORMAL);
+    const bool pageTemplate = valid && theTemplate.isPageType(KXPage::NORMAL_PAGE_TYPES);
     const bool severalScenes = countScenes() > 1;
     const KXArticle current = article();
     const bool simplex = current.isSimplex();
