@@ -56,6 +56,7 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     model->setSpotColorFeatureAvailable(model->article().spotColorFeatureAvailable());
     model->setTitle(root.attribute(QStringLiteral("title")));
     model->setProjectId(root.attribute(QStringLiteral("projectid")));
+    model->setStartDate(QDate::fromString(root.attribute(QStringLiteral("startdate")), Qt::ISODate));
     model->setSpotColor(KXSpotColor(root.attribute(QStringLiteral("spotcolor"))));
     if (root.attribute(QStringLiteral("spotcolortexts")) == QLatin1String("1"))
         model->activateSpotColorOnTextAreas();

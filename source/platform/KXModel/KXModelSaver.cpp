@@ -24,6 +24,9 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
     root.setAttribute(QStringLiteral("articleid"), model.articleId());
     root.setAttribute(QStringLiteral("title"), model.title());
     root.setAttribute(QStringLiteral("projectid"), model.projectId());
+    // A calendar's first month; products without a date write none.
+    if (model.startDate().isValid())
+        root.setAttribute(QStringLiteral("startdate"), model.startDate().toString(Qt::ISODate));
     root.setAttribute(QStringLiteral("spotcolor"), model.spotColor().name());
     root.setAttribute(QStringLiteral("spotcolortexts"), model.spotColorOnTextAreas() ? 1 : 0);
     root.setAttribute(QStringLiteral("variant"), model.productVariant().toString());

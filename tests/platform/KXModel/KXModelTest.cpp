@@ -51,6 +51,7 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     model.setArticleId(1002);
     model.setTitle(QStringLiteral("Sommer <am> \"See\" & mehr"));
     model.setProjectId(QStringLiteral("p-42"));
+    model.setStartDate(QDate(2027, 2, 28));
     KXScene* scene = model.addScene();
     KXPage* left = scene->addPage(2);
     auto* photo = left->addArea<KXAreaFoto>(2);
@@ -97,6 +98,7 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     EXPECT_EQ(background->backgroundRotation(), 270);
     EXPECT_TRUE(loaded->scenes().at(0)->leftPage()->areas().at(0)->abkEnabled());
     EXPECT_TRUE(loadedText->spotColorApplied());
+    EXPECT_EQ(loaded->startDate(), QDate(2027, 2, 28));
     // Whatever the product holds survives a second round unchanged.
     EXPECT_EQ(KXModelSaver::toDocument(*loaded).toByteArray(), KXModelSaver::toDocument(model).toByteArray());
 }
