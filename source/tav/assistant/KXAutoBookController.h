@@ -5,6 +5,7 @@
 #include "KXMoney.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
+#include "KXTabWidgetType.h"
 
 #include <QObject>
 #include <QStringList>
@@ -54,9 +55,13 @@ public:
     KXDesignStyle bookDesignStyle() const { return myBookStyle; }
     // The photos the assistant's book is made of.
     KXFotoList bookFotos() const { return myBookFotos; }
+    // The left-dock tab handed over by the editor last while the assistant ran.
+    KXTabWidgetType raisedTab() const { return myRaisedTab; }
 
 public slots:
     void onTabClosed();
+    // While the assistant runs the editor hands it every raised left-dock tab.
+    void onTabRaise(const KXTabWidgetType& tab) { myRaisedTab = tab; }
     // A page count chosen while the assistant runs becomes its book's.
     void onUserPageCountApply(int count);
     // Nothing was added: the screen says why instead of silently doing nothing.
@@ -97,4 +102,5 @@ private:
     KXAutoBookScreenImages* myScreenImages = nullptr;
     QList<KXAutoBookStateListenerAbstract*> myStateListeners;
     KXFotoList myBookFotos;
+    KXTabWidgetType myRaisedTab;
 };

@@ -1352,9 +1352,10 @@ void KXPhotoFunController::onTabRaise(const KXTabWidgetType& theTabWidgetType)
 {
     myLastRaisedTabType = theTabWidgetType.value();
     KXActionRegistry::instance()->action(SEARCH_FIELD_ACTION)->activate(QAction::Trigger);
-    // The assistant follows the tabs itself.
-    if (isAssistantRunning())
+    if (isAssistantRunning()) {
+        autoBookController()->onTabRaise(theTabWidgetType);
         return;
+    }
     if (theTabWidgetType.value() == DESIGN_STYLES_TAB)
         emit bookTemplatesOrStylesTabActive(false);
     else if (theTabWidgetType.value() == BOOK_TEMPLATES_TAB)
