@@ -1739,12 +1739,14 @@ void KXPhotoFunController::notifyFontFamilyMightHaveChanged(const KXSpotColor& c
 void KXPhotoFunController::notifySpotColorGloss(const KXSpotColor& color)
 {
     // The colour before: the first one ever passed, then the last one.
-    static KXSpotColor previous = color;
+    if (!myPreviousGlossSpotColor)
+        myPreviousGlossSpotColor = color;
+    const KXSpotColor previous = *myPreviousGlossSpotColor;
     const KXScene* scene = currentScene();
     const bool fromOtherInkToGold =
         scene && scene->isCover() && color.value() == 1 && (previous.value() & (2 | 4 | 8)) != 0;
     KXEditorOverlayHint* hint = KXEditorOverlayHint::spotColorGlossNotification();
     hint->showOnfulfilled(fromOtherInkToGold, HINT_SECONDS);
     closeOnProgramModeChange(hint);
-    previous = color;
+    myPreviousGlossSpotColor = color;
 }

@@ -19,6 +19,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class KXActionStateController;
 class KXAreaFotoAbstract;
@@ -391,6 +392,8 @@ private:
     int myLastRaisedTabType = 0;
     bool myDetailsDockVisible = false;
     std::unique_ptr<KXSpotColorPriceOverlay> mySpotColorPriceOverlay;
+    // The colour the gloss hint compares with; none before the first hint.
+    std::optional<KXSpotColor> myPreviousGlossSpotColor;
     // The spot-colour price shown last in the assistant.
     KXMoney myLastSpotColorPrice;
 };
