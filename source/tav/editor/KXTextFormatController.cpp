@@ -27,9 +27,13 @@ namespace {
 const int ACTION_FONT_FAMILY = 106;
 const int ACTION_FONT_COLOR = 107;
 const int ACTION_FONT_SIZE = 162;
-const int ACTION_BOLD = 13;
-const int ACTION_ITALIC = 14;
-const int ACTION_UNDERLINE = 15;
+const int ACTION_BOLD = 17;
+const int ACTION_ITALIC = 18;
+const int ACTION_UNDERLINE = 19;
+// The alignment switches by the alignment flag each sets.
+const QList<QPair<int, KXAlignment>> ALIGNMENT_ACTIONS = {
+    {13, Qt::AlignLeft}, {14, Qt::AlignRight}, {15, Qt::AlignJustify}, {16, Qt::AlignHCenter},
+    {373, Qt::AlignTop}, {374, Qt::AlignVCenter}, {375, Qt::AlignBottom}};
 const int ACTION_BOX_COLOR = 132;
 const int ACTION_OUTLINE_COLOR = 513;
 const int ACTION_OUTLINE_WIDTH = 514;
@@ -113,6 +117,17 @@ void KXTextFormatController::showInControls(const KXTextFormat& format)
         QAction* styleAction = registry->action(style.first);
         const QSignalBlocker blocker(styleAction);
         styleAction->setChecked(style.second);
+    }
+    // A text without an alignment flag shows at the top left.
+    KXAlignment shown = format.alignment();
+    if (!(shown & KXHorizontalAlignmentMask))
+        shown |= Qt::AlignLeft;
+    if (!(shown & KXVerticalAlignmentMask))
+        shown |= Qt::AlignTop;
+    for (const auto& alignment : ALIGNMENT_ACTIONS) {
+        QAction* alignmentAction = registry->action(alignment.first);
+        const QSignalBlocker blocker(alignmentAction);
+        alignmentAction->setChecked(shown & alignment.second);
     }
     if (auto* family = qobject_cast<KXFontFamilyAction*>(registry->action(ACTION_FONT_FAMILY)))
         family->setCurrentFamily(font.family());
@@ -247,6 +262,8 @@ void KXTextFormatController::setTextAlignment(KXAlignment flag)
     inAreaMacro(
         this, [&] { textFormatConfig()->setAlignment(mergeAlignment(currentTextFormat().alignment(), flag)); },
         [&](KXAreaText* area) { area->setTextAlignment(flag); });
+    // A click on the switch already on would otherwise leave it off.
+    showInControls(currentTextFormat());
 }
 
 void KXTextFormatController::setTextAlignLeft()
@@ -272,10 +289,11 @@ void KXTextFormatController::setTextAlignJustified()
 void KXTextFormatController::setTextVAlignment(KXAlignment flag)
 {
     const KXAreaAbstractList targets = targetAreasAbstract();
-    if (targets.isEmpty())
-        return;
-    textFormatConfig()->setAlignment((currentTextFormat().alignment() & KXHorizontalAlignmentMask) | flag);
-    runFormatCommand(targets, {KXTextFormatChange::createVAlignmentChange(flag)});
+    if (!targets.isEmpty()) {
+        textFormatConfig()->setAlignment((currentTextFormat().alignment() & KXHorizontalAlignmentMask) | flag);
+        runFormatCommand(targets, {KXTextFormatChange::createVAlignmentChange(flag)});
+    }
+    showInControls(currentTextFormat());
 }
 
 void KXTextFormatController::setTextVAlignTop()

@@ -1430,7 +1430,7 @@ TEST_F(CanvasSelection, TheBoldSwitchFollowsTheSelectedTextSoItsShortcutSetsBold
     auto* bold = scene->pages().first()->addArea<KXAreaText>(KXAreaTypeText);
     bold->setText(QStringLiteral("Meer"));
     bold->toggleTextBold(true);
-    QAction* boldSwitch = KXActionRegistry::instance()->action(13);
+    QAction* boldSwitch = KXActionRegistry::instance()->action(17);
     const auto isBold = [](KXAreaText* text) { return text->textFormat().font().bold(); };
 
     KXPhotoFunController::instance()->selectAreas({plain});
@@ -1446,6 +1446,35 @@ TEST_F(CanvasSelection, TheBoldSwitchFollowsTheSelectedTextSoItsShortcutSetsBold
     EXPECT_TRUE(boldSwitch->isChecked());
     boldSwitch->trigger();
     EXPECT_FALSE(isBold(bold));
+    KXPhotoFunController::instance()->selectAreas({});
+}
+
+// The alignment switches show the selected text's alignment, one on per
+// direction, and a click on the one already on leaves it on.
+TEST_F(CanvasSelection, TheAlignmentSwitchesShowTheSelectedTextsAlignment)
+{
+    auto* text = scene->pages().first()->addArea<KXAreaText>(KXAreaTypeText);
+    text->setText(QStringLiteral("Sommer"));
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    const auto switchedOn = [registry] {
+        QList<int> on;
+        for (int type : {13, 14, 15, 16, 373, 374, 375})
+            if (registry->action(type)->isChecked())
+                on << type;
+        return on;
+    };
+    KXPhotoFunController::instance()->selectAreas({text});
+    controller->updateTextRelatedActions({text});
+
+    registry->action(16)->trigger();
+    EXPECT_EQ(switchedOn(), (QList<int>{16, 373}));
+    registry->action(375)->trigger();
+    EXPECT_EQ(switchedOn(), (QList<int>{16, 375}));
+    EXPECT_EQ(text->textFormat().alignment(), int(Qt::AlignHCenter | Qt::AlignBottom));
+    registry->action(16)->trigger();
+    EXPECT_EQ(switchedOn(), (QList<int>{16, 375}));
+    registry->action(13)->trigger();
+    EXPECT_EQ(switchedOn(), (QList<int>{13, 375}));
     KXPhotoFunController::instance()->selectAreas({});
 }
 
