@@ -1,6 +1,6 @@
 #pragma once
 
-#include "selection/ClusteredMediaItem.h"
+#include "selection/SelectionRow.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,13 +17,13 @@ struct SelectionNode {
 
     std::vector<SelectionNode*> childNodes;
     // A scene node's photos, sorted; they are also its media items.
-    std::vector<const ClusteredMediaItem*> photos;
+    std::vector<const SelectionRow*> photos;
     // For each photo, the index of the first photo equal to it: the cursor
     // goes to the first equal child, which differs only for duplicates.
     // Empty when the scene holds none.
     std::vector<int32_t> firstEqualPhoto;
     // An inner node's media items: those of its children in their order.
-    std::vector<const ClusteredMediaItem*> innerItems;
+    std::vector<const SelectionRow*> innerItems;
     Pick pick = Pick::EqualDistribution;
     float weight = 1.0f;
     int32_t pickedCount = 0;
@@ -38,7 +38,7 @@ struct SelectionNode {
     mutable std::optional<std::optional<float>> maxMediaScoreKey;
 
     bool isScene() const { return childNodes.empty(); }
-    const std::vector<const ClusteredMediaItem*>& mediaItems() const { return isScene() ? photos : innerItems; }
+    const std::vector<const SelectionRow*>& mediaItems() const { return isScene() ? photos : innerItems; }
     int32_t size() const { return static_cast<int32_t>(mediaItems().size()); }
     int32_t childCount() const
     {
