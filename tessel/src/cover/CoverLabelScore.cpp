@@ -67,7 +67,7 @@ void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
             if (label.confidence() > constants.minLabelConfidence && !constants.isExcluded(label.label())) {
                 const auto [entry, added] = numberOf.try_emplace(label.label(), static_cast<int32_t>(distinct.size()));
                 if (added)
-                    distinct.push_back(label.label());
+                    distinct.emplace_back(label.label());
                 if (std::find(transaction.begin(), transaction.end(), entry->second) == transaction.end())
                     transaction.push_back(entry->second);
                 ++texts;
