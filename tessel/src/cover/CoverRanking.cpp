@@ -54,6 +54,8 @@ std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const
     records.reserve(prepared.size());
     for (auto& record : prepared)
         records.push_back(CoverRankingItem::of(std::move(record.value), record.representsSeries));
+    // The rows hold all the ranking reads: the records go before it.
+    SmartSelectionPreprocessor::WorkingList().swap(prepared);
     applyMediaRank(records, rows);
     CoverLabelScore::applyLabelScore(records);
 

@@ -22,8 +22,9 @@ struct SelectionNode {
     // goes to the first equal child, which differs only for duplicates.
     // Empty when the scene holds none.
     std::vector<int32_t> firstEqualPhoto;
-    // An inner node's media items: those of its children in their order.
-    std::vector<const SelectionRow*> innerItems;
+    // How many photos an inner node holds through its children; its keys
+    // are worked out from theirs, so it keeps no list of them.
+    int32_t innerCount = 0;
     Pick pick = Pick::EqualDistribution;
     float weight = 1.0f;
     int32_t pickedCount = 0;
@@ -38,8 +39,9 @@ struct SelectionNode {
     mutable std::optional<std::optional<float>> maxMediaScoreKey;
 
     bool isScene() const { return childNodes.empty(); }
-    const std::vector<const SelectionRow*>& mediaItems() const { return isScene() ? photos : innerItems; }
-    int32_t size() const { return static_cast<int32_t>(mediaItems().size()); }
+    // A scene node's photos; an inner node holds none itself.
+    const std::vector<const SelectionRow*>& mediaItems() const { return photos; }
+    int32_t size() const { return isScene() ? static_cast<int32_t>(photos.size()) : innerCount; }
     int32_t childCount() const
     {
         return static_cast<int32_t>(isScene() ? photos.size() : childNodes.size());

@@ -150,12 +150,9 @@ void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
     };
     if (node.childNodes.size() > 1)
         std::stable_sort(node.childNodes.begin(), node.childNodes.end(), before);
-    std::size_t total = 0;
+    node.innerCount = 0;
     for (const SelectionNode* child : node.childNodes)
-        total += child->mediaItems().size();
-    node.innerItems.reserve(total);
-    for (const SelectionNode* child : node.childNodes)
-        node.innerItems.insert(node.innerItems.end(), child->mediaItems().begin(), child->mediaItems().end());
+        node.innerCount += child->size();
     node.nextAvailable.resize(node.childNodes.size() + 1);
     for (std::size_t i = 0; i < node.nextAvailable.size(); ++i)
         node.nextAvailable[i] = static_cast<int32_t>(i);

@@ -25,24 +25,66 @@ int descendingFloat(float a, float b)
     return TotalOrder::less(b, a) ? -1 : (TotalOrder::less(a, b) ? 1 : 0);
 }
 
+// The photos of every scene under node, in no particular order.
+void gatherPhotos(const SelectionNode& node, std::vector<const SelectionRow*>& into)
+{
+    if (node.isScene()) {
+        into.insert(into.end(), node.photos.begin(), node.photos.end());
+        return;
+    }
+    for (const SelectionNode* child : node.childNodes)
+        gatherPhotos(*child, into);
+}
+
+// An inner node's keys follow from its children's: counts add up, the
+// largest score is the largest of theirs. Only near-duplicates, whose
+// series may reach over several children, are counted over the photos.
 int32_t interestKey(const SelectionNode& node)
 {
-    if (!node.interestContentKey)
-        node.interestContentKey = StrategyComparators::interestContent(node.mediaItems());
+    if (!node.interestContentKey) {
+        int32_t count = 0;
+        if (node.isScene())
+            count = StrategyComparators::interestContent(node.photos);
+        else
+            for (const SelectionNode* child : node.childNodes)
+                count += interestKey(*child);
+        node.interestContentKey = count;
+    }
     return *node.interestContentKey;
 }
 
 int32_t nearDuplicateKey(const SelectionNode& node)
 {
-    if (!node.nearDuplicateKey)
-        node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(node.mediaItems());
+    if (!node.nearDuplicateKey) {
+        if (node.isScene()) {
+            node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(node.photos);
+        } else {
+            thread_local std::vector<const SelectionRow*> photos;
+            photos.clear();
+            gatherPhotos(node, photos);
+            node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(photos);
+            if (photos.capacity() > 4096)
+                std::vector<const SelectionRow*>().swap(photos);
+        }
+    }
     return *node.nearDuplicateKey;
 }
 
 std::optional<float> maxScoreKey(const SelectionNode& node)
 {
-    if (!node.maxMediaScoreKey)
-        node.maxMediaScoreKey = StrategyComparators::maxMediaScore(node.mediaItems());
+    if (!node.maxMediaScoreKey) {
+        std::optional<float> best;
+        if (node.isScene()) {
+            best = StrategyComparators::maxMediaScore(node.photos);
+        } else {
+            for (const SelectionNode* child : node.childNodes) {
+                const std::optional<float> key = maxScoreKey(*child);
+                if (key && (!best || TotalOrder::less(*best, *key)))
+                    best = key;
+            }
+        }
+        node.maxMediaScoreKey = best;
+    }
     return *node.maxMediaScoreKey;
 }
 
