@@ -3,6 +3,7 @@
 #include "selection/DaytimeKeys.h"
 #include "selection/SelectionRows.h"
 #include "selection/StrategyComparators.h"
+#include "statistics/StableSort.h"
 #include "text/Fields.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
         return StrategyComparators::compareByNodeStrategy(sort, *a, *b) < 0;
     };
     if (node.childNodes.size() > 1)
-        std::stable_sort(node.childNodes.begin(), node.childNodes.end(), before);
+        StableSort::sort(node.childNodes.begin(), node.childNodes.end(), before);
     node.innerCount = 0;
     for (const SelectionNode* child : node.childNodes)
         node.innerCount += child->size();
@@ -162,7 +163,7 @@ void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
 void fillSceneNode(SelectionNode& node, const SortStrategyLeaf sort, std::vector<int32_t>& firstEqual,
                    std::unordered_map<std::size_t, std::vector<int32_t>>& sameHash)
 {
-    std::stable_sort(node.photos.begin(), node.photos.end(), [sort](const SelectionRow* a, const SelectionRow* b) {
+    StableSort::sort(node.photos.begin(), node.photos.end(), [sort](const SelectionRow* a, const SelectionRow* b) {
         return StrategyComparators::compareByScore(sort, *a, *b) < 0;
     });
     node.pick = SelectionNode::Pick::MediaScore;
