@@ -436,7 +436,7 @@ struct RowNode {
     SelectionRows rows;
     SelectionNode node;
 
-    const std::vector<const SelectionRow*>& mediaItems() const { return node.mediaItems(); }
+    const SelectionPhotos& mediaItems() const { return node.mediaItems(); }
     operator const SelectionNode&() const { return node; }
 };
 
@@ -446,7 +446,8 @@ RowNode nodeOf(const std::vector<Ref<ClusteredMediaItem>>& items)
     for (const auto& item : items)
         pointers.push_back(item.get());
     RowNode made{SelectionRows::of(pointers), {}};
-    made.node.photos = made.rows.pointers();
+    const auto rows = made.rows.pointers();
+    made.node.photos.assign(rows.begin(), rows.end());
     return made;
 }
 

@@ -3,25 +3,35 @@
 #include "selection/SelectionRow.h"
 
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
 namespace tessel {
 
+using SelectionPhotos = std::pmr::vector<const SelectionRow*>;
+
 // One node of the selection tree: the root, a day, a period of a day, a
 // moment or a scene. Inner nodes hold child nodes, a scene node holds its
 // photos. Lives only inside one pickByTree call, which owns every node of
-// the tree; compared by identity.
+// the tree; compared by identity. Its lists take their room from the
+// memory given (a tree has thousands of small lists, all freed together).
 struct SelectionNode {
     enum class Pick { RoundRobin, EqualDistribution, MediaScore };
 
-    std::vector<SelectionNode*> childNodes;
+    SelectionNode() = default;
+    explicit SelectionNode(std::pmr::memory_resource* memory)
+        : childNodes(memory), photos(memory), firstEqualPhoto(memory), nextAvailable(memory)
+    {
+    }
+
+    std::pmr::vector<SelectionNode*> childNodes;
     // A scene node's photos, sorted; they are also its media items.
-    std::vector<const SelectionRow*> photos;
+    SelectionPhotos photos;
     // For each photo, the index of the first photo equal to it: the cursor
     // goes to the first equal child, which differs only for duplicates.
     // Empty when the scene holds none.
-    std::vector<int32_t> firstEqualPhoto;
+    std::pmr::vector<int32_t> firstEqualPhoto;
     // How many photos an inner node holds through its children; its keys
     // are worked out from theirs, so it keeps no list of them.
     int32_t innerCount = 0;
@@ -31,7 +41,7 @@ struct SelectionNode {
     int32_t cursor = 0;
     // Children with photos left, as "next available index >= i" links with
     // path compression; the entry at childCount() is a sentinel.
-    std::vector<int32_t> nextAvailable;
+    std::pmr::vector<int32_t> nextAvailable;
 
     // Sort keys, worked out on first use.
     mutable std::optional<int32_t> interestContentKey;
@@ -40,7 +50,7 @@ struct SelectionNode {
 
     bool isScene() const { return childNodes.empty(); }
     // A scene node's photos; an inner node holds none itself.
-    const std::vector<const SelectionRow*>& mediaItems() const { return photos; }
+    const SelectionPhotos& mediaItems() const { return photos; }
     int32_t size() const { return isScene() ? static_cast<int32_t>(photos.size()) : innerCount; }
     int32_t childCount() const
     {

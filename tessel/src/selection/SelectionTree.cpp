@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -126,22 +128,29 @@ RangeKey keyOf(const DateRange& range)
     return {Fields::bitsOf(range.startDate()), Fields::bitsOf(range.endDate())};
 }
 
-// The nodes of one tree, made in blocks rather than one by one.
+// The nodes of one tree and all their lists, in one run of memory that
+// grows in large steps and is freed whole with the tree.
 class NodeBlocks {
 public:
+    NodeBlocks() = default;
+    NodeBlocks(const NodeBlocks&) = delete;
+    NodeBlocks& operator=(const NodeBlocks&) = delete;
+    ~NodeBlocks()
+    {
+        for (SelectionNode* node : nodes_)
+            node->~SelectionNode();
+    }
+
     SelectionNode& make()
     {
-        if (used_ == blockSize) {
-            blocks_.push_back(std::make_unique<SelectionNode[]>(blockSize));
-            used_ = 0;
-        }
-        return blocks_.back()[used_++];
+        void* place = memory_.allocate(sizeof(SelectionNode), alignof(SelectionNode));
+        nodes_.push_back(new (place) SelectionNode(&memory_));
+        return *nodes_.back();
     }
 
 private:
-    static constexpr std::size_t blockSize = 64;
-    std::vector<std::unique_ptr<SelectionNode[]>> blocks_;
-    std::size_t used_ = blockSize;
+    std::pmr::monotonic_buffer_resource memory_{16 * 1024};
+    std::vector<SelectionNode*> nodes_;
 };
 
 void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
@@ -201,7 +210,7 @@ void fillSceneNode(SelectionNode& node, const SortStrategyLeaf sort, std::vector
         }
     }
     if (duplicates)
-        node.firstEqualPhoto = firstEqual;
+        node.firstEqualPhoto.assign(firstEqual.begin(), firstEqual.end());
 }
 
 // Files the photos under days, periods of the day, moments and scenes.

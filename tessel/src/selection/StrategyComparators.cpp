@@ -26,7 +26,7 @@ int descendingFloat(float a, float b)
 }
 
 // The photos of every scene under node, in no particular order.
-void gatherPhotos(const SelectionNode& node, std::vector<const SelectionRow*>& into)
+void gatherPhotos(const SelectionNode& node, SelectionPhotos& into)
 {
     if (node.isScene()) {
         into.insert(into.end(), node.photos.begin(), node.photos.end());
@@ -59,12 +59,12 @@ int32_t nearDuplicateKey(const SelectionNode& node)
         if (node.isScene()) {
             node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(node.photos);
         } else {
-            thread_local std::vector<const SelectionRow*> photos;
+            thread_local SelectionPhotos photos;
             photos.clear();
             gatherPhotos(node, photos);
             node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(photos);
             if (photos.capacity() > 4096)
-                std::vector<const SelectionRow*>().swap(photos);
+                SelectionPhotos().swap(photos);
         }
     }
     return *node.nearDuplicateKey;
@@ -138,7 +138,7 @@ int StrategyComparators::compareByNearDuplicateSize(const SelectionNode& a, cons
     return descending(nearDuplicateKey(a), nearDuplicateKey(b));
 }
 
-int64_t StrategyComparators::timePeriod(const std::vector<const SelectionRow*>& items)
+int64_t StrategyComparators::timePeriod(const SelectionPhotos& items)
 {
     int64_t earliest = items.front()->timestamp;
     int64_t latest = earliest;
@@ -150,7 +150,7 @@ int64_t StrategyComparators::timePeriod(const std::vector<const SelectionRow*>& 
     return latest - earliest;
 }
 
-int32_t StrategyComparators::interestContent(const std::vector<const SelectionRow*>& items)
+int32_t StrategyComparators::interestContent(const SelectionPhotos& items)
 {
     int32_t count = 0;
     for (const SelectionRow* item : items)
@@ -159,7 +159,7 @@ int32_t StrategyComparators::interestContent(const std::vector<const SelectionRo
     return count;
 }
 
-int32_t StrategyComparators::nearDuplicateSize(const std::vector<const SelectionRow*>& items)
+int32_t StrategyComparators::nearDuplicateSize(const SelectionPhotos& items)
 {
     struct Span {
         int64_t earliest, latest;
@@ -210,7 +210,7 @@ int32_t StrategyComparators::nearDuplicateSize(const std::vector<const Selection
     return count;
 }
 
-std::optional<float> StrategyComparators::maxMediaScore(const std::vector<const SelectionRow*>& items)
+std::optional<float> StrategyComparators::maxMediaScore(const SelectionPhotos& items)
 {
     std::optional<float> best;
     for (const SelectionRow* item : items)

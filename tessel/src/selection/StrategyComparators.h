@@ -23,12 +23,12 @@ public:
     static int compareByNearDuplicateSize(const SelectionNode& a, const SelectionNode& b);
 
     // Latest capture time minus the earliest; the list must not be empty.
-    static int64_t timePeriod(const std::vector<const SelectionRow*>& items);
+    static int64_t timePeriod(const SelectionPhotos& items);
 
     // The keys, each a pure function of the node's photos.
-    static int32_t interestContent(const std::vector<const SelectionRow*>& items);
-    static int32_t nearDuplicateSize(const std::vector<const SelectionRow*>& items);
-    static std::optional<float> maxMediaScore(const std::vector<const SelectionRow*>& items);
+    static int32_t interestContent(const SelectionPhotos& items);
+    static int32_t nearDuplicateSize(const SelectionPhotos& items);
+    static std::optional<float> maxMediaScore(const SelectionPhotos& items);
 };
 
 } // namespace tessel
