@@ -5,21 +5,19 @@
 #include "text/TextForm.h"
 #include "vision/ConvenienceClassification.h"
 
-#include <new>
-
 namespace tessel {
 
 Ref<Label> Label::create(std::u16string_view label, float confidence)
 {
     ConvenienceClassification::checkConfidence(confidence);
-    static_assert(sizeof(Label) % alignof(char16_t) == 0);
-    void* block = ::operator new(sizeof(Label) + label.size() * sizeof(char16_t));
-    auto* text = reinterpret_cast<char16_t*>(static_cast<unsigned char*>(block) + sizeof(Label));
-    std::char_traits<char16_t>::copy(text, label.data(), label.size());
-    return Ref<Label>(new (block) Label(std::u16string_view(text, label.size()), confidence));
+    return Ref<Label>(new Label(label, confidence));
 }
 
-Label::Label(std::u16string_view label, float confidence) : label_(label), confidence_(confidence)
+Label::Label(std::u16string_view label, float confidence)
+    : longText_(label.size() > inlineUnits ? std::make_unique<char16_t[]>(label.size()) : nullptr),
+      label_(std::char_traits<char16_t>::copy(longText_ ? longText_.get() : shortText_, label.data(), label.size()),
+             label.size()),
+      confidence_(confidence)
 {
     freeze();
 }
