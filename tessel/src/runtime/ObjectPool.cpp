@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace tessel {
 
@@ -38,9 +39,16 @@ std::size_t classOf(std::size_t size)
     return (size + step - 1) / step - (size == 0 ? 0 : 1);
 }
 
+// A linked run of free blocks handed between threads whole, so that
+// nobody walks the links of blocks long out of the cache.
+struct Batch {
+    FreeBlock* first;
+    uint32_t count;
+};
+
 struct Shared {
     std::mutex mutex;
-    FreeBlock* heads[classes] = {};
+    std::vector<Batch> batches[classes];
 };
 
 // Never destroyed: objects may be released during static destruction.
@@ -51,22 +59,30 @@ Shared& shared()
 }
 
 // Plain data without a destructor, so that it can still be read after the
-// thread's flush below has run.
+// thread's flush below has run. Each class hands out freed blocks first,
+// then the untouched rest of its newest run, block by block.
 struct Cache {
     FreeBlock* heads[classes];
     uint32_t counts[classes];
+    unsigned char* fresh[classes];
+    unsigned char* freshEnd[classes];
     bool registered;
     bool gone;
 };
 
 thread_local Cache cache;
 
-void giveShared(std::size_t cls, FreeBlock* first, FreeBlock* last)
+std::size_t freshLeft(std::size_t cls)
+{
+    return static_cast<std::size_t>(cache.freshEnd[cls] - cache.fresh[cls]) / ((cls + 1) * step);
+}
+
+// first: a list of count blocks ending in null.
+void giveShared(std::size_t cls, FreeBlock* first, uint32_t count)
 {
     Shared& list = shared();
     const std::lock_guard<std::mutex> lock(list.mutex);
-    last->next = list.heads[cls];
-    list.heads[cls] = first;
+    list.batches[cls].push_back({first, count});
 }
 
 // Gives the thread's blocks to the shared lists when the thread ends.
@@ -74,13 +90,16 @@ struct Flush {
     ~Flush()
     {
         for (std::size_t cls = 0; cls < classes; ++cls) {
-            FreeBlock* first = cache.heads[cls];
-            if (!first)
-                continue;
-            FreeBlock* last = first;
-            while (last->next)
-                last = last->next;
-            giveShared(cls, first, last);
+            // The untouched rest of the newest run joins the freed blocks.
+            while (freshLeft(cls) > 0) {
+                auto* block = reinterpret_cast<FreeBlock*>(cache.fresh[cls]);
+                cache.fresh[cls] += (cls + 1) * step;
+                block->next = cache.heads[cls];
+                cache.heads[cls] = block;
+                ++cache.counts[cls];
+            }
+            if (cache.heads[cls])
+                giveShared(cls, cache.heads[cls], cache.counts[cls]);
             cache.heads[cls] = nullptr;
             cache.counts[cls] = 0;
         }
@@ -102,49 +121,41 @@ bool cacheUsable()
     return true;
 }
 
-FreeBlock* takeShared(std::size_t cls)
+// Moves a batch of the shared list into the thread's empty list of a
+// class; false when the shared list has none.
+bool refill(std::size_t cls)
 {
     Shared& list = shared();
     const std::lock_guard<std::mutex> lock(list.mutex);
-    FreeBlock* block = list.heads[cls];
-    if (block)
-        list.heads[cls] = block->next;
-    return block;
+    if (list.batches[cls].empty())
+        return false;
+    const Batch taken = list.batches[cls].back();
+    list.batches[cls].pop_back();
+    cache.heads[cls] = taken.first;
+    cache.counts[cls] = taken.count;
+    return true;
 }
 
-// Fills the thread's empty list of a class: a batch from the shared list,
-// else a new run cut into blocks.
-void refill(std::size_t cls)
+// The next block of the class's newest run: blocks are not linked up front,
+// so that a new run is not written twice. With none left, the shared list
+// is asked first, then a new run is made.
+void* freshBlock(std::size_t cls)
 {
-    {
-        Shared& list = shared();
-        const std::lock_guard<std::mutex> lock(list.mutex);
-        FreeBlock* first = list.heads[cls];
-        if (first) {
-            FreeBlock* last = first;
-            uint32_t taken = 1;
-            while (taken < batch && last->next) {
-                last = last->next;
-                ++taken;
-            }
-            list.heads[cls] = last->next;
-            last->next = nullptr;
-            cache.heads[cls] = first;
-            cache.counts[cls] = taken;
-            return;
-        }
-    }
     const std::size_t size = (cls + 1) * step;
-    auto* run = static_cast<unsigned char*>(::operator new(runBytes));
-    const std::size_t count = runBytes / size;
-    FreeBlock* head = nullptr;
-    for (std::size_t i = count; i-- > 0;) {
-        auto* block = reinterpret_cast<FreeBlock*>(run + i * size);
-        block->next = head;
-        head = block;
+    if (freshLeft(cls) == 0) {
+        if (refill(cls)) {
+            FreeBlock* block = cache.heads[cls];
+            cache.heads[cls] = block->next;
+            --cache.counts[cls];
+            return block;
+        }
+        auto* run = static_cast<unsigned char*>(::operator new(runBytes));
+        cache.fresh[cls] = run;
+        cache.freshEnd[cls] = run + runBytes;
     }
-    cache.heads[cls] = head;
-    cache.counts[cls] = static_cast<uint32_t>(count);
+    void* block = cache.fresh[cls];
+    cache.fresh[cls] += size;
+    return block;
 }
 
 } // namespace
@@ -154,13 +165,10 @@ void* ObjectPool::allocate(std::size_t size)
     if (!pooled || size > largestPooled)
         return ::operator new(size);
     const std::size_t cls = classOf(size);
-    if (!cacheUsable()) {
-        if (FreeBlock* block = takeShared(cls))
-            return block;
+    if (!cacheUsable())
         return ::operator new((cls + 1) * step);
-    }
     if (!cache.heads[cls])
-        refill(cls);
+        return freshBlock(cls);
     FreeBlock* block = cache.heads[cls];
     cache.heads[cls] = block->next;
     --cache.counts[cls];
@@ -178,24 +186,24 @@ void ObjectPool::deallocate(void* memory, std::size_t size) noexcept
     const std::size_t cls = classOf(size);
     auto* block = static_cast<FreeBlock*>(memory);
     if (!cacheUsable()) {
-        giveShared(cls, block, block);
+        block->next = nullptr;
+        giveShared(cls, block, 1);
         return;
     }
     block->next = cache.heads[cls];
     cache.heads[cls] = block;
     if (++cache.counts[cls] <= keptPerThread)
         return;
-    // The blocks beyond the first ones kept go to the shared list at once.
-    FreeBlock* keptLast = cache.heads[cls];
-    for (uint32_t i = 1; i < keptPerThread - batch; ++i)
-        keptLast = keptLast->next;
-    FreeBlock* first = keptLast->next;
+    // The blocks freed last, still in the cache, go to the shared list as
+    // one batch.
+    FreeBlock* first = cache.heads[cls];
     FreeBlock* last = first;
-    while (last->next)
+    for (uint32_t i = 1; i < batch; ++i)
         last = last->next;
-    keptLast->next = nullptr;
-    cache.counts[cls] = keptPerThread - batch;
-    giveShared(cls, first, last);
+    cache.heads[cls] = last->next;
+    last->next = nullptr;
+    cache.counts[cls] -= batch;
+    giveShared(cls, first, batch);
 }
 
 } // namespace tessel
