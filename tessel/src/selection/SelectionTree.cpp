@@ -128,8 +128,82 @@ RangeKey keyOf(const DateRange& range)
     return {Fields::bitsOf(range.startDate()), Fields::bitsOf(range.endDate())};
 }
 
-// The nodes of one tree and all their lists, in one run of memory that
-// grows in large steps and is freed whole with the tree.
+// The memory of one tree's nodes and lists: runs of 64 KB handed out in
+// order and given back together. The runs of a tree are kept for the next
+// tree on the thread (up to 8 MB): asked of the allocator anew, a large
+// tree's memory came as fresh pages from the system on every call.
+class TreeArena final : public std::pmr::memory_resource {
+public:
+    TreeArena() = default;
+    TreeArena(const TreeArena&) = delete;
+    TreeArena& operator=(const TreeArena&) = delete;
+    ~TreeArena() override
+    {
+        std::vector<void*>& kept = keptRuns();
+        for (void* run : runs_) {
+            if (kept.size() < keptRunCount)
+                kept.push_back(run);
+            else
+                ::operator delete(run);
+        }
+        for (void* block : ownBlocks_)
+            ::operator delete(block);
+    }
+
+private:
+    static constexpr std::size_t runBytes = 64 * 1024;
+    static constexpr std::size_t keptRunCount = 128;
+
+    // Given back when the thread ends.
+    struct KeptRuns {
+        std::vector<void*> runs;
+        ~KeptRuns()
+        {
+            for (void* run : runs)
+                ::operator delete(run);
+        }
+    };
+
+    static std::vector<void*>& keptRuns()
+    {
+        thread_local KeptRuns kept;
+        return kept.runs;
+    }
+
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override
+    {
+        // A list larger than a quarter run gets a block of its own.
+        if (bytes > runBytes / 4) {
+            ownBlocks_.push_back(::operator new(bytes));
+            return ownBlocks_.back();
+        }
+        std::size_t at = (used_ + alignment - 1) & ~(alignment - 1);
+        if (!current_ || at + bytes > runBytes) {
+            std::vector<void*>& kept = keptRuns();
+            if (kept.empty()) {
+                current_ = static_cast<unsigned char*>(::operator new(runBytes));
+            } else {
+                current_ = static_cast<unsigned char*>(kept.back());
+                kept.pop_back();
+            }
+            runs_.push_back(current_);
+            at = 0;
+        }
+        used_ = at + bytes;
+        return current_ + at;
+    }
+
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::vector<void*> runs_;
+    std::vector<void*> ownBlocks_;
+    unsigned char* current_ = nullptr;
+    std::size_t used_ = 0;
+};
+
+// The nodes of one tree, in the tree's memory with all their lists.
 class NodeBlocks {
 public:
     NodeBlocks() = default;
@@ -149,7 +223,7 @@ public:
     }
 
 private:
-    std::pmr::monotonic_buffer_resource memory_{16 * 1024};
+    TreeArena memory_;
     std::vector<SelectionNode*> nodes_;
 };
 
