@@ -177,10 +177,16 @@ void SelectGrowth(benchmark::State& state)
 {
     const auto& small = collection(1000, variantOf(state)).items;
     const auto& large = collection(50000, variantOf(state)).items;
-    double growth = 0;
-    for (auto _ : state)
-        growth = secondsOfSelect(large) / secondsOfSelect(small);
+    double growth = 0, largeSeconds = 0, smallSeconds = 0;
+    for (auto _ : state) {
+        largeSeconds = secondsOfSelect(large);
+        smallSeconds = secondsOfSelect(small);
+        growth = largeSeconds / smallSeconds;
+    }
     state.counters["growth"] = growth;
+    // The two times themselves: a change may shorten one more than the other.
+    state.counters["ms_1000"] = smallSeconds * 1e3;
+    state.counters["ms_50000"] = largeSeconds * 1e3;
     state.counters["bound"] = (50000.0 * std::log(50000.0)) / (1000.0 * std::log(1000.0));
 }
 

@@ -109,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"\xE2\x82", "\xEF\xBF\xBD"},                            // one maximal subpart
                     Utf8Case{"\xF0\x80x", "\xEF\xBF\xBD\xEF\xBF\xBDx"},              // bad second byte
                     Utf8Case{"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // encoded surrogate
-                    Utf8Case{"\xFF", "\xEF\xBF\xBD"}));
+                    Utf8Case{"\xFF", "\xEF\xBF\xBD"},
+                    Utf8Case{"Kinderzimmer", "Kinderzimmer"},                           // twelve units, in the label
+                    Utf8Case{"Kinderzimmer\xC3\xA4", "Kinderzimmer\xC3\xA4"},           // thirteen, apart
+                    Utf8Case{"Sonnenuntergang am Strand", "Sonnenuntergang am Strand"}));
 
 // One fresh object per built class, with the type entry of its class and,
 // for a kind of a family, of its base.

@@ -37,7 +37,7 @@ Ref<MediaItem> Shot::build() const
         if (labels) {
             std::vector<Ref<Object>> elements;
             for (const auto& [text, confidence] : *labels)
-                elements.push_back(make<Label>(text, confidence));
+                elements.push_back(Label::create(text, confidence));
             labelList = ObjectList::readOnly(std::move(elements));
         }
         attributes = make<VisionAttributes>(aesthetics, aestheticsAttributes, classification, print,

@@ -9,6 +9,7 @@
 #include "selection/MomentClusterer.h"
 #include "selection/SelectionTree.h"
 #include "selection/SmartSelection.h"
+#include "selection/SelectionRows.h"
 #include "selection/SmartSelectionPreprocessor.h"
 #include "selection/StrategyComparators.h"
 #include "text/Utf8.h"
@@ -430,12 +431,24 @@ TEST(SelectionTree, PhotosOfOneSceneLeaveByDescendingScoreTiesInInputOrder)
 
 // Comparators
 
-SelectionNode nodeOf(const std::vector<Ref<ClusteredMediaItem>>& items)
-{
+// A scene node of the items, beside the rows it points to.
+struct RowNode {
+    SelectionRows rows;
     SelectionNode node;
+
+    const SelectionPhotos& mediaItems() const { return node.mediaItems(); }
+    operator const SelectionNode&() const { return node; }
+};
+
+RowNode nodeOf(const std::vector<Ref<ClusteredMediaItem>>& items)
+{
+    std::vector<const ClusteredMediaItem*> pointers;
     for (const auto& item : items)
-        node.photos.push_back(item.get());
-    return node;
+        pointers.push_back(item.get());
+    RowNode made{SelectionRows::of(pointers), {}};
+    const auto rows = made.rows.pointers();
+    made.node.photos.assign(rows.begin(), rows.end());
+    return made;
 }
 
 TEST(StrategyComparators, LargerNodeFirstEqualSizesTie)

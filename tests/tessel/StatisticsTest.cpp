@@ -4,15 +4,19 @@
 #include "statistics/Median.h"
 #include "statistics/NeighbourSplit.h"
 #include "statistics/Repeat.h"
+#include "statistics/StableSort.h"
 #include "statistics/VectorMeasures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tessel;
@@ -53,6 +57,25 @@ INSTANTIATE_TEST_SUITE_P(Values, LongMedian,
                                          LongMedianCase{{1000, 3000, 2000}, 2000},
                                          LongMedianCase{{longMax, longMax - 2}, longMax - 1},
                                          LongMedianCase{{}, std::nullopt}));
+
+// Short ranges are sorted by insertion, longer ones by std::stable_sort:
+// on both sides of the edge, ties keep their order.
+class StableSortLengths : public testing::TestWithParam<int> {};
+
+TEST_P(StableSortLengths, GivesTheOrderOfStdStableSort)
+{
+    std::mt19937 random(static_cast<unsigned>(GetParam()));
+    std::vector<std::pair<int, int>> values;
+    for (int i = 0; i < GetParam(); ++i)
+        values.emplace_back(static_cast<int>(random() % 5), i);
+    const auto byKey = [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; };
+    auto expected = values;
+    std::stable_sort(expected.begin(), expected.end(), byKey);
+    StableSort::sort(values.begin(), values.end(), byKey);
+    EXPECT_EQ(values, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, StableSortLengths, testing::Values(0, 1, 2, 7, 31, 32, 33, 200));
 
 TEST(CosineSimilarity, MeasuresTheAngle)
 {

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "AestheticsScore must be in 0.0..1.0 but was 1.5."},
         RangeCase{[] { make<ConvenienceClassification>(1.5f); }, "Confidence must be in 0.0..1.0 but was 1.5."},
         RangeCase{[] { make<ConvenienceClassification>(nan); }, "Confidence must be in 0.0..1.0 but was NaN."},
-        RangeCase{[] { make<Label>(u"Beach", 1.2f); }, "Confidence must be in 0.0..1.0 but was 1.2."}));
+        RangeCase{[] { Label::create(u"Beach", 1.2f); }, "Confidence must be in 0.0..1.0 but was 1.2."}));
 
 TEST(VisionFunctions, ProbabilitiesMustExceedSixTenths)
 {
@@ -121,7 +121,7 @@ TEST(VisionFunctions, RectangleGapAndRelativeRect)
 TEST(VisionFunctions, CombineKeepsWhatTheNewAttributesLeaveOut)
 {
     auto faces = ObjectList::readOnly({face(0)});
-    auto labels = ObjectList::readOnly({make<Label>(u"Beach", 0.9f)});
+    auto labels = ObjectList::readOnly({Label::create(u"Beach", 0.9f)});
     auto current = make<VisionAttributes>(0.7f, nullptr, nullptr, make<FeaturePrint>(), faces, labels);
     auto item = make<MediaItem>(make<MediaId>(u"a"),
                                 make<MediaMetadata>(1, 1, 0, nullptr, false, 0, false, std::nullopt, std::nullopt),

@@ -18,13 +18,13 @@ namespace {
 
 const ObjectList* labelsOf(const CoverRankingItem& record)
 {
-    const VisionAttributes* attributes = record.mediaItem->value()->visionAttributes().get();
+    const VisionAttributes* attributes = record.value->visionAttributes().get();
     return attributes ? attributes->labels().get() : nullptr;
 }
 
 std::optional<float> aestheticsOf(const CoverRankingItem* record)
 {
-    return record->mediaItem->value()->visionAttributes()->aestheticsScore();
+    return record->value->visionAttributes()->aestheticsScore();
 }
 
 bool showsAll(const CoverRankingItem& record, const ItemSet& best)
@@ -47,7 +47,7 @@ void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
         const ObjectList* labels = labelsOf(record);
         if (!labels || labels->size() == 0)
             continue;
-        if (MediaScore::isCandidate(*record.mediaItem->value(), record.mediaItem->representsSeries()))
+        if (MediaScore::isCandidate(*record.value, record.representsSeries))
             candidates.push_back(&record);
     }
     if (candidates.empty())
@@ -67,7 +67,7 @@ void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
             if (label.confidence() > constants.minLabelConfidence && !constants.isExcluded(label.label())) {
                 const auto [entry, added] = numberOf.try_emplace(label.label(), static_cast<int32_t>(distinct.size()));
                 if (added)
-                    distinct.push_back(label.label());
+                    distinct.emplace_back(label.label());
                 if (std::find(transaction.begin(), transaction.end(), entry->second) == transaction.end())
                     transaction.push_back(entry->second);
                 ++texts;

@@ -1,7 +1,6 @@
 #include "cover/CoverRanking.h"
 
 #include "cover/CoverLabelScore.h"
-#include "data/LastById.h"
 #include "runtime/Error.h"
 #include "runtime/TypeRecords.h"
 #include "selection/MediaRanking.h"
@@ -42,18 +41,22 @@ Ref<ObjectList> CoverRanking::rank(const std::vector<const MediaItem*>& mediaIte
     std::vector<Ref<Object>> ranked;
     ranked.reserve(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < static_cast<std::size_t>(count) && i < records.size(); ++i)
-        ranked.push_back(make<RankedValue>(static_cast<int32_t>(i), records[i].mediaItem->value()));
+        ranked.push_back(make<RankedValue>(static_cast<int32_t>(i), records[i].value));
     return ObjectList::readOnly(std::move(ranked));
 }
 
 std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const MediaItem*>& mediaItems)
 {
-    std::vector<CoverRankingItem> records;
-    records.reserve(mediaItems.size());
     // The records of a selection of the same photos just before, if any.
-    for (auto& clustered : SmartSelectionPreprocessor::processReusingKept(mediaItems))
-        records.push_back(CoverRankingItem::of(std::move(clustered)));
-    applyMediaRank(records);
+    auto prepared = SmartSelectionPreprocessor::prepareReusingKept(mediaItems);
+    const SelectionRows rows = SelectionRows::of(prepared);
+    std::vector<CoverRankingItem> records;
+    records.reserve(prepared.size());
+    for (auto& record : prepared)
+        records.push_back(CoverRankingItem::of(std::move(record.value), record.representsSeries));
+    // The rows hold all the ranking reads: the records go before it.
+    SmartSelectionPreprocessor::WorkingList().swap(prepared);
+    applyMediaRank(records, rows);
     CoverLabelScore::applyLabelScore(records);
 
     const int32_t goodRating = constants().goodRating;
@@ -74,19 +77,14 @@ std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const
     return records;
 }
 
-void CoverRanking::applyMediaRank(std::vector<CoverRankingItem>& records)
+void CoverRanking::applyMediaRank(std::vector<CoverRankingItem>& records, const SelectionRows& rows)
 {
-    std::vector<Ref<ClusteredMediaItem>> items;
-    items.reserve(records.size());
-    for (const auto& record : records)
-        items.push_back(record.mediaItem);
     const auto ranking = make<MediaRanking>(constants().coverStrategy);
     // A later result for the same id wins.
-    const LastById<int32_t> ranks = MediaRanking::ranksById(ranking->rankedOrder(items));
-    for (auto& record : records)
-        if (const std::optional<int32_t> rank =
-                ranks.find(record.mediaItem->idHash(), *record.mediaItem->value()->id()))
-            record.mediaRank = *rank;
+    const std::vector<int32_t> ranks = MediaRanking::ranksOf(rows, ranking->rankedOrder(rows));
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (ranks[i] >= 0)
+            records[i].mediaRank = ranks[i];
 }
 
 } // namespace tessel

@@ -6,6 +6,7 @@
 #include "media/MediaItem.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
+#include "selection/SelectionRows.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,7 +31,7 @@ public:
 
 private:
     static std::vector<CoverRankingItem> internalRank(const std::vector<const MediaItem*>& mediaItems);
-    static void applyMediaRank(std::vector<CoverRankingItem>& records);
+    static void applyMediaRank(std::vector<CoverRankingItem>& records, const SelectionRows& rows);
 };
 
 } // namespace tessel

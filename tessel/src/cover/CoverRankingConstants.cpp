@@ -19,7 +19,7 @@ CoverRankingConstants CoverRankingConstants::make()
     return constants;
 }
 
-bool CoverRankingConstants::isExcluded(const std::u16string& text) const
+bool CoverRankingConstants::isExcluded(std::u16string_view text) const
 {
     return std::find(excludedLabelTexts.begin(), excludedLabelTexts.end(), text) != excludedLabelTexts.end();
 }

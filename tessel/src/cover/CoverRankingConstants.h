@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessel {
@@ -18,7 +19,7 @@ struct CoverRankingConstants {
     int32_t goodRating = 4;
 
     static CoverRankingConstants make();
-    bool isExcluded(const std::u16string& text) const;
+    bool isExcluded(std::u16string_view text) const;
 };
 
 } // namespace tessel

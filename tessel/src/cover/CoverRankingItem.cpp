@@ -14,10 +14,15 @@ constexpr double panoramaRatio = 2.35;
 
 } // namespace
 
-CoverRankingItem CoverRankingItem::of(Ref<ClusteredMediaItem> item)
+CoverRankingItem CoverRankingItem::of(const Ref<ClusteredMediaItem>& item)
+{
+    return of(item->value(), item->representsSeries());
+}
+
+CoverRankingItem CoverRankingItem::of(Ref<MediaItem> item, bool representsSeries)
 {
     CoverRankingItem record;
-    const MediaItem& value = *item->value();
+    const MediaItem& value = *item;
     const int32_t width = value.metadata()->width();
     const int32_t height = value.metadata()->height();
     record.lowRes = MediaClassification::isLowResolution(value);
@@ -25,7 +30,8 @@ CoverRankingItem CoverRankingItem::of(Ref<ClusteredMediaItem> item)
     record.panorama = static_cast<double>(std::max(width, height)) / static_cast<double>(std::min(width, height))
         > panoramaRatio;
     record.rating = value.metadata()->rating();
-    record.mediaItem = std::move(item);
+    record.value = std::move(item);
+    record.representsSeries = representsSeries;
     return record;
 }
 
@@ -33,12 +39,12 @@ bool CoverRankingItem::equals(const CoverRankingItem& other) const
 {
     return labelScore == other.labelScore && mediaRank == other.mediaRank && lowRes == other.lowRes
         && landscape == other.landscape && panorama == other.panorama && rating == other.rating
-        && Fields::same(mediaItem.get(), other.mediaItem.get());
+        && representsSeries == other.representsSeries && Fields::same(value.get(), other.value.get());
 }
 
 int32_t CoverRankingItem::hashCode() const
 {
-    int32_t h = Fields::hash(mediaItem.get());
+    int32_t h = Fields::combine(Fields::hash(value.get()), Fields::hash(representsSeries));
     for (int32_t next : {labelScore, mediaRank, Fields::hash(lowRes), Fields::hash(landscape), Fields::hash(panorama),
                          rating})
         h = Fields::combine(h, next);
@@ -48,7 +54,8 @@ int32_t CoverRankingItem::hashCode() const
 std::u16string CoverRankingItem::toString() const
 {
     return TextForm("CoverRankingItem")
-        .field("mediaItem", mediaItem.get())
+        .field("value", value.get())
+        .field("representsSeries", representsSeries)
         .field("labelScore", labelScore)
         .field("mediaRank", mediaRank)
         .field("lowRes", lowRes)

@@ -10,7 +10,8 @@ namespace tessel {
 
 // The working record of one photo during one cover ranking.
 struct CoverRankingItem {
-    Ref<ClusteredMediaItem> mediaItem;
+    Ref<MediaItem> value;
+    bool representsSeries = true;
     int32_t labelScore = 0;
     int32_t mediaRank = 0;
     bool lowRes = false;
@@ -19,7 +20,8 @@ struct CoverRankingItem {
     bool panorama = false;
     int32_t rating = 0;
 
-    static CoverRankingItem of(Ref<ClusteredMediaItem> item);
+    static CoverRankingItem of(Ref<MediaItem> value, bool representsSeries);
+    static CoverRankingItem of(const Ref<ClusteredMediaItem>& item);
 
     bool equals(const CoverRankingItem& other) const;
     int32_t hashCode() const;

@@ -68,7 +68,11 @@ std::u16string IdentifierDigest::generateId(std::vector<const MediaId*> sorted)
             throw NullPointerError("A media identifier is null");
     // Ids that compare equal have equal texts, so their order among each
     // other never shows in the joined text: no stable sort is needed.
-    std::sort(sorted.begin(), sorted.end(), [](const MediaId* a, const MediaId* b) { return a->compareTo(*b) < 0; });
+    // Members come in capture order, which is often the order of their ids
+    // already: one pass tells, where sorting would compare them all again.
+    const auto before = [](const MediaId* a, const MediaId* b) { return a->compareTo(*b) < 0; };
+    if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+        std::sort(sorted.begin(), sorted.end(), before);
 
     // The UTF-8 bytes of the joined values, in room kept per thread. Ids are
     // ASCII as a rule and are copied unit by unit; any other text is joined

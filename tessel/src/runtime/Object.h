@@ -1,8 +1,10 @@
 #pragma once
 
+#include "runtime/ObjectPool.h"
 #include "runtime/TypeRecord.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +19,13 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
+
+    // Objects come by the thousand and go all at once: their memory comes
+    // from the pool of objects, not block by block from the allocator.
+    static void* operator new(std::size_t size) { return ObjectPool::allocate(size); }
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectPool::deallocate(block, size); }
+    static void operator delete(void*, void*) noexcept {}
 
     virtual const TypeRecord& type() const = 0;
     // Identity semantics unless a value class says otherwise.

@@ -1,7 +1,6 @@
 #include "selection/MediaRanking.h"
 
 #include "runtime/Error.h"
-#include "data/IdentifierGroups.h"
 #include "selection/SelectionTree.h"
 #include "selection/StrategyComparators.h"
 #include "statistics/TotalOrder.h"
@@ -15,21 +14,23 @@ namespace tessel {
 
 namespace {
 
-using Items = std::vector<const ClusteredMediaItem*>;
+using Items = std::vector<const SelectionRow*>;
 
 const TypeRecord mediaRankingType{"de.brix.tessel.selection.internal.MediaRanking", nullptr, nullptr, 0};
 
 // The best photo of each scene: the first of the highest score.
-Items bestOfEachScene(const Items& candidates, SortStrategyLeaf sort)
+Items bestOfEachScene(const Items& candidates, SortStrategyLeaf sort, std::size_t scenes)
 {
     Items best;
-    IdentifierGroups scenes;
-    for (const ClusteredMediaItem* item : candidates) {
-        const auto [scene, added] = scenes.groupOf(*item->sceneId());
-        if (added)
+    std::vector<uint32_t> bestOf(scenes, UINT32_MAX);
+    for (const SelectionRow* item : candidates) {
+        uint32_t& at = bestOf[item->scene];
+        if (at == UINT32_MAX) {
+            at = static_cast<uint32_t>(best.size());
             best.push_back(item);
-        else if (StrategyComparators::compareByScore(sort, *item, *best[scene]) < 0)
-            best[scene] = item;
+        } else if (StrategyComparators::compareByScore(sort, *item, *best[at]) < 0) {
+            best[at] = item;
+        }
     }
     return best;
 }
@@ -39,15 +40,15 @@ Items bestOfEachScene(const Items& candidates, SortStrategyLeaf sort)
 Items withoutFirstPass(const Items& candidates, const Items& firstPass)
 {
     std::unordered_map<std::size_t, Items> picked;
-    for (const ClusteredMediaItem* item : firstPass)
-        picked[item->idHash()].push_back(item);
+    for (const SelectionRow* item : firstPass)
+        picked[item->idHash].push_back(item);
     Items rest;
     rest.reserve(candidates.size());
-    for (const ClusteredMediaItem* item : candidates) {
-        const auto found = picked.find(item->idHash());
+    for (const SelectionRow* item : candidates) {
+        const auto found = picked.find(item->idHash);
         const bool taken = found != picked.end()
             && std::any_of(found->second.begin(), found->second.end(),
-                           [item](const ClusteredMediaItem* earlier) { return earlier->equals(item); });
+                           [item](const SelectionRow* earlier) { return earlier->equals(*item); });
         if (!taken)
             rest.push_back(item);
     }
@@ -61,58 +62,49 @@ const TypeRecord& MediaRanking::type() const
     return mediaRankingType;
 }
 
-std::vector<const ClusteredMediaItem*> MediaRanking::rankedOrder(const std::vector<Ref<ClusteredMediaItem>>& items) const
+std::vector<const SelectionRow*> MediaRanking::rankedOrder(const SelectionRows& rows) const
 {
-    // Sorted by keys taken once, not read through every item per comparison.
-    std::vector<std::pair<int64_t, const ClusteredMediaItem*>> keyed;
-    keyed.reserve(items.size());
-    for (const auto& item : items)
-        keyed.emplace_back(item->timestamp(), item.get());
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return a.second->value()->id()->compareTo(*b.second->value()->id()) < 0;
-    });
-    Items sorted;
-    sorted.reserve(keyed.size());
-    for (const auto& entry : keyed)
-        sorted.push_back(entry.second);
+    const Items sorted = rows.inPlaceOrder();
 
     Items screenshots, lowResolution, candidates, keptRejects, plainRejects;
-    for (const ClusteredMediaItem* item : sorted) {
-        if (item->isScreenshot())
+    for (const SelectionRow* item : sorted) {
+        if (item->traits.screenshot)
             screenshots.push_back(item);
-        else if (item->isLowResolution())
+        else if (item->traits.lowResolution)
             lowResolution.push_back(item);
-        else if (item->isCandidate())
+        else if (item->traits.candidate)
             candidates.push_back(item);
-        else if (item->isConvenience() || item->representsSeries())
+        else if (item->traits.convenience || item->representsSeries)
             keptRejects.push_back(item);
         else
             plainRejects.push_back(item);
     }
 
-    Items order = SelectionTree::pickByTree(bestOfEachScene(candidates, strategy_.initialSortMedias), strategy_);
-    const Items secondPass = SelectionTree::pickByTree(withoutFirstPass(candidates, order), strategy_);
+    Items order = SelectionTree::pickRowsByTree(
+        bestOfEachScene(candidates, strategy_.initialSortMedias, rows.sceneCount()), strategy_);
+    const Items secondPass = SelectionTree::pickRowsByTree(withoutFirstPass(candidates, order), strategy_);
     order.insert(order.end(), secondPass.begin(), secondPass.end());
     // Rejects least likely to be a convenience shot first.
-    std::stable_sort(keptRejects.begin(), keptRejects.end(), [](const ClusteredMediaItem* a, const ClusteredMediaItem* b) {
-        return TotalOrder::less(a->convenienceConfidence(), b->convenienceConfidence());
+    std::stable_sort(keptRejects.begin(), keptRejects.end(), [](const SelectionRow* a, const SelectionRow* b) {
+        return TotalOrder::less(a->traits.convenienceConfidence, b->traits.convenienceConfidence);
     });
     order.insert(order.end(), keptRejects.begin(), keptRejects.end());
     for (const Items* rest : {&plainRejects, &lowResolution, &screenshots}) {
-        const Items picked = SelectionTree::pickByTree(*rest, strategy_);
+        const Items picked = SelectionTree::pickRowsByTree(*rest, strategy_);
         order.insert(order.end(), picked.begin(), picked.end());
     }
     return order;
 }
 
-LastById<int32_t> MediaRanking::ranksById(const std::vector<const ClusteredMediaItem*>& order)
+std::vector<int32_t> MediaRanking::ranksOf(const SelectionRows& rows, const std::vector<const SelectionRow*>& order)
 {
-    LastById<int32_t> ranks;
-    ranks.reserve(order.size());
+    // Numbers of shared ids lie below the row count.
+    std::vector<int32_t> rankOfId(rows.size(), -1);
     for (std::size_t i = 0; i < order.size(); ++i)
-        ranks.add(order[i]->idHash(), order[i]->value()->id().get(), static_cast<int32_t>(i));
+        rankOfId[order[i]->sameId] = static_cast<int32_t>(i);
+    std::vector<int32_t> ranks(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ranks[i] = rankOfId[rows[i].sameId];
     return ranks;
 }
 
@@ -128,12 +120,16 @@ std::vector<Ref<RankedValue>> MediaRanking::rank(const std::vector<Ref<Clustered
     // effect to keep, and the error is the same.
     if (count < 0)
         throw ArgumentError("Requested element count " + std::to_string(count) + " is less than zero.");
-    const Items order = rankedOrder(items);
+    std::vector<const ClusteredMediaItem*> pointers;
+    pointers.reserve(items.size());
+    for (const auto& item : items)
+        pointers.push_back(item.get());
+    const SelectionRows rows = SelectionRows::of(pointers);
+    const Items order = rankedOrder(rows);
     const std::size_t taken = std::min(order.size(), static_cast<std::size_t>(count));
     ranked.reserve(taken);
     for (std::size_t i = 0; i < taken; ++i)
-        ranked.push_back(make<RankedValue>(static_cast<int32_t>(i),
-                                           Ref<Object>(const_cast<ClusteredMediaItem*>(order[i]))));
+        ranked.push_back(make<RankedValue>(static_cast<int32_t>(i), Ref<Object>(items[order[i]->position])));
     return ranked;
 }
 

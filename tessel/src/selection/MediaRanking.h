@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/LastById.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 #include "selection/ClusteredMediaItem.h"
 #include "selection/PhotoSelectionStrategy.h"
 #include "selection/RankedValue.h"
+#include "selection/SelectionRows.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,12 +26,13 @@ public:
     std::vector<Ref<RankedValue>> rank(const std::vector<Ref<ClusteredMediaItem>>& items, int32_t count) const;
     std::vector<Ref<RankedValue>> rank(const std::vector<Ref<ClusteredMediaItem>>& items) const;
 
-    // The whole ranked order without wrapping; equal items may drop out.
-    std::vector<const ClusteredMediaItem*> rankedOrder(const std::vector<Ref<ClusteredMediaItem>>& items) const;
+    // The whole ranked order of the rows without wrapping; equal photos
+    // may drop out.
+    std::vector<const SelectionRow*> rankedOrder(const SelectionRows& rows) const;
 
-    // The positions in a ranked order by media id: photos sharing an id have
-    // the position of the last of them.
-    static LastById<int32_t> ranksById(const std::vector<const ClusteredMediaItem*>& order);
+    // The rank of every row in a ranked order of them: photos sharing an id
+    // have the rank of the last of them, -1 when none is ranked.
+    static std::vector<int32_t> ranksOf(const SelectionRows& rows, const std::vector<const SelectionRow*>& order);
 
     const TypeRecord& type() const override;
 

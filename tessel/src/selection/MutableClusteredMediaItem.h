@@ -22,13 +22,16 @@ struct MutableClusteredMediaItem {
     Ref<SeriesId> seriesId;
 
     // What the steps and the ranking read of the value, taken once when the
-    // record is made; not fields of the record. Twenty thousand records stay
-    // 64 bytes each: the print, read only while preparing, is kept apart,
-    // and the flag below fills the gap behind the traits.
+    // record is made; not fields of the record. The print, read only while
+    // preparing, is kept apart.
     int64_t timestamp = 0;
     std::size_t idHash = 0;
     float score = 0.0f;
     ClusteredMediaItem::Traits traits{};
+    // The place in capture-time order, and the place of the last photo
+    // with the same id there: the ranking's rows take both.
+    uint32_t place = 0;
+    uint32_t sameId = 0;
 
     bool representsSeries = true;
 

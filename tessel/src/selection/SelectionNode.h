@@ -1,36 +1,47 @@
 #pragma once
 
-#include "selection/ClusteredMediaItem.h"
+#include "selection/SelectionRow.h"
 
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
 namespace tessel {
 
+using SelectionPhotos = std::pmr::vector<const SelectionRow*>;
+
 // One node of the selection tree: the root, a day, a period of a day, a
 // moment or a scene. Inner nodes hold child nodes, a scene node holds its
 // photos. Lives only inside one pickByTree call, which owns every node of
-// the tree; compared by identity.
+// the tree; compared by identity. Its lists take their room from the
+// memory given (a tree has thousands of small lists, all freed together).
 struct SelectionNode {
     enum class Pick { RoundRobin, EqualDistribution, MediaScore };
 
-    std::vector<SelectionNode*> childNodes;
+    SelectionNode() = default;
+    explicit SelectionNode(std::pmr::memory_resource* memory)
+        : childNodes(memory), photos(memory), firstEqualPhoto(memory), nextAvailable(memory)
+    {
+    }
+
+    std::pmr::vector<SelectionNode*> childNodes;
     // A scene node's photos, sorted; they are also its media items.
-    std::vector<const ClusteredMediaItem*> photos;
+    SelectionPhotos photos;
     // For each photo, the index of the first photo equal to it: the cursor
     // goes to the first equal child, which differs only for duplicates.
     // Empty when the scene holds none.
-    std::vector<int32_t> firstEqualPhoto;
-    // An inner node's media items: those of its children in their order.
-    std::vector<const ClusteredMediaItem*> innerItems;
+    std::pmr::vector<int32_t> firstEqualPhoto;
+    // How many photos an inner node holds through its children; its keys
+    // are worked out from theirs, so it keeps no list of them.
+    int32_t innerCount = 0;
     Pick pick = Pick::EqualDistribution;
     float weight = 1.0f;
     int32_t pickedCount = 0;
     int32_t cursor = 0;
     // Children with photos left, as "next available index >= i" links with
     // path compression; the entry at childCount() is a sentinel.
-    std::vector<int32_t> nextAvailable;
+    std::pmr::vector<int32_t> nextAvailable;
 
     // Sort keys, worked out on first use.
     mutable std::optional<int32_t> interestContentKey;
@@ -38,8 +49,9 @@ struct SelectionNode {
     mutable std::optional<std::optional<float>> maxMediaScoreKey;
 
     bool isScene() const { return childNodes.empty(); }
-    const std::vector<const ClusteredMediaItem*>& mediaItems() const { return isScene() ? photos : innerItems; }
-    int32_t size() const { return static_cast<int32_t>(mediaItems().size()); }
+    // A scene node's photos; an inner node holds none itself.
+    const SelectionPhotos& mediaItems() const { return photos; }
+    int32_t size() const { return isScene() ? static_cast<int32_t>(photos.size()) : innerCount; }
     int32_t childCount() const
     {
         return static_cast<int32_t>(isScene() ? photos.size() : childNodes.size());

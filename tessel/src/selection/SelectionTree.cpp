@@ -1,13 +1,16 @@
 #include "selection/SelectionTree.h"
 
 #include "selection/DaytimeKeys.h"
-#include "data/IdentifierGroups.h"
+#include "selection/SelectionRows.h"
 #include "selection/StrategyComparators.h"
+#include "statistics/StableSort.h"
 #include "text/Fields.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,7 +20,7 @@ namespace tessel {
 
 namespace {
 
-using Items = std::vector<const ClusteredMediaItem*>;
+using Items = std::vector<const SelectionRow*>;
 
 SelectionNode::Pick pickOf(PickStrategy strategy)
 {
@@ -78,6 +81,35 @@ private:
     std::vector<uint32_t> cursor_;
 };
 
+// Numbers small keys (a row's moment or scene) in order of first
+// appearance; clear() forgets only the keys it saw.
+class DenseNumbering {
+public:
+    uint32_t groupOf(uint32_t key)
+    {
+        if (key >= number_.size())
+            number_.resize(static_cast<std::size_t>(key) + 1, none);
+        uint32_t& number = number_[key];
+        if (number == none) {
+            number = static_cast<uint32_t>(seen_.size());
+            seen_.push_back(key);
+        }
+        return number;
+    }
+
+    void clear()
+    {
+        for (uint32_t key : seen_)
+            number_[key] = none;
+        seen_.clear();
+    }
+
+private:
+    static constexpr uint32_t none = UINT32_MAX;
+    std::vector<uint32_t> number_;
+    std::vector<uint32_t> seen_;
+};
+
 // Equal date ranges have equal bit patterns.
 struct RangeKey {
     int64_t start, end;
@@ -96,22 +128,103 @@ RangeKey keyOf(const DateRange& range)
     return {Fields::bitsOf(range.startDate()), Fields::bitsOf(range.endDate())};
 }
 
-// The nodes of one tree, made in blocks rather than one by one.
-class NodeBlocks {
+// The memory of one tree's nodes and lists: runs of 64 KB handed out in
+// order and given back together. The runs of a tree are kept for the next
+// tree on the thread (up to 8 MB): asked of the allocator anew, a large
+// tree's memory came as fresh pages from the system on every call.
+class TreeArena final : public std::pmr::memory_resource {
 public:
-    SelectionNode& make()
+    TreeArena() = default;
+    TreeArena(const TreeArena&) = delete;
+    TreeArena& operator=(const TreeArena&) = delete;
+    ~TreeArena() override
     {
-        if (used_ == blockSize) {
-            blocks_.push_back(std::make_unique<SelectionNode[]>(blockSize));
-            used_ = 0;
+        std::vector<void*>& kept = keptRuns();
+        for (void* run : runs_) {
+            if (kept.size() < keptRunCount)
+                kept.push_back(run);
+            else
+                ::operator delete(run);
         }
-        return blocks_.back()[used_++];
+        for (void* block : ownBlocks_)
+            ::operator delete(block);
     }
 
 private:
-    static constexpr std::size_t blockSize = 64;
-    std::vector<std::unique_ptr<SelectionNode[]>> blocks_;
-    std::size_t used_ = blockSize;
+    static constexpr std::size_t runBytes = 64 * 1024;
+    static constexpr std::size_t keptRunCount = 128;
+
+    // Given back when the thread ends.
+    struct KeptRuns {
+        std::vector<void*> runs;
+        ~KeptRuns()
+        {
+            for (void* run : runs)
+                ::operator delete(run);
+        }
+    };
+
+    static std::vector<void*>& keptRuns()
+    {
+        thread_local KeptRuns kept;
+        return kept.runs;
+    }
+
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override
+    {
+        // A list larger than a quarter run gets a block of its own.
+        if (bytes > runBytes / 4) {
+            ownBlocks_.push_back(::operator new(bytes));
+            return ownBlocks_.back();
+        }
+        std::size_t at = (used_ + alignment - 1) & ~(alignment - 1);
+        if (!current_ || at + bytes > runBytes) {
+            std::vector<void*>& kept = keptRuns();
+            if (kept.empty()) {
+                current_ = static_cast<unsigned char*>(::operator new(runBytes));
+            } else {
+                current_ = static_cast<unsigned char*>(kept.back());
+                kept.pop_back();
+            }
+            runs_.push_back(current_);
+            at = 0;
+        }
+        used_ = at + bytes;
+        return current_ + at;
+    }
+
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::vector<void*> runs_;
+    std::vector<void*> ownBlocks_;
+    unsigned char* current_ = nullptr;
+    std::size_t used_ = 0;
+};
+
+// The nodes of one tree, in the tree's memory with all their lists.
+class NodeBlocks {
+public:
+    NodeBlocks() = default;
+    NodeBlocks(const NodeBlocks&) = delete;
+    NodeBlocks& operator=(const NodeBlocks&) = delete;
+    ~NodeBlocks()
+    {
+        for (SelectionNode* node : nodes_)
+            node->~SelectionNode();
+    }
+
+    SelectionNode& make()
+    {
+        void* place = memory_.allocate(sizeof(SelectionNode), alignof(SelectionNode));
+        nodes_.push_back(new (place) SelectionNode(&memory_));
+        return *nodes_.back();
+    }
+
+private:
+    TreeArena memory_;
+    std::vector<SelectionNode*> nodes_;
 };
 
 void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
@@ -120,33 +233,29 @@ void finishInnerNode(SelectionNode& node, SortStrategyNode sort)
         return StrategyComparators::compareByNodeStrategy(sort, *a, *b) < 0;
     };
     if (node.childNodes.size() > 1)
-        std::stable_sort(node.childNodes.begin(), node.childNodes.end(), before);
-    std::size_t total = 0;
+        StableSort::sort(node.childNodes.begin(), node.childNodes.end(), before);
+    node.innerCount = 0;
     for (const SelectionNode* child : node.childNodes)
-        total += child->mediaItems().size();
-    node.innerItems.reserve(total);
-    for (const SelectionNode* child : node.childNodes)
-        node.innerItems.insert(node.innerItems.end(), child->mediaItems().begin(), child->mediaItems().end());
+        node.innerCount += child->size();
     node.nextAvailable.resize(node.childNodes.size() + 1);
     for (std::size_t i = 0; i < node.nextAvailable.size(); ++i)
         node.nextAvailable[i] = static_cast<int32_t>(i);
 }
 
-// firstEqual is scratch room, kept from scene to scene.
-void fillSceneNode(SelectionNode& node, const SortStrategyLeaf sort, std::vector<int32_t>& firstEqual)
+// firstEqual and sameHash are scratch room, kept from scene to scene.
+void fillSceneNode(SelectionNode& node, const SortStrategyLeaf sort, std::vector<int32_t>& firstEqual,
+                   std::unordered_map<std::size_t, std::vector<int32_t>>& sameHash)
 {
-    std::stable_sort(node.photos.begin(), node.photos.end(),
-                     [sort](const ClusteredMediaItem* a, const ClusteredMediaItem* b) {
-                         return StrategyComparators::compareByScore(sort, *a, *b) < 0;
-                     });
+    StableSort::sort(node.photos.begin(), node.photos.end(), [sort](const SelectionRow* a, const SelectionRow* b) {
+        return StrategyComparators::compareByScore(sort, *a, *b) < 0;
+    });
     node.pick = SelectionNode::Pick::MediaScore;
     // Equal photos have equal media ids, so only those are compared.
     const auto& sorted = node.photos;
     firstEqual.resize(sorted.size());
     bool duplicates = false;
     const auto isEqual = [&](int32_t candidate, std::size_t i) {
-        const ClusteredMediaItem* photo = sorted[static_cast<std::size_t>(candidate)];
-        return photo->idHash() == sorted[i]->idHash() && photo->equals(sorted[i]);
+        return sorted[static_cast<std::size_t>(candidate)]->equals(*sorted[i]);
     };
     if (sorted.size() <= 16) {
         for (std::size_t i = 0; i < sorted.size(); ++i) {
@@ -159,9 +268,11 @@ void fillSceneNode(SelectionNode& node, const SortStrategyLeaf sort, std::vector
                 }
         }
     } else {
-        std::unordered_map<std::u16string_view, std::vector<int32_t>> byId;
+        // Photos with equal ids have equal hashes: the earlier photos of
+        // the same hash, in order, hold the first equal one.
+        sameHash.clear();
         for (std::size_t i = 0; i < sorted.size(); ++i) {
-            auto& same = byId[sorted[i]->value()->id()->value()];
+            auto& same = sameHash[sorted[i]->idHash];
             firstEqual[i] = static_cast<int32_t>(i);
             for (int32_t earlier : same)
                 if (isEqual(earlier, i)) {
@@ -173,7 +284,7 @@ void fillSceneNode(SelectionNode& node, const SortStrategyLeaf sort, std::vector
         }
     }
     if (duplicates)
-        node.firstEqualPhoto = firstEqual;
+        node.firstEqualPhoto.assign(firstEqual.begin(), firstEqual.end());
 }
 
 // Files the photos under days, periods of the day, moments and scenes.
@@ -188,9 +299,8 @@ public:
     {
         SelectionNode& root = nodes.make();
         root.pick = pickOf(strategy_.pickStrategyDays);
-        IdentifierGroups momentIndex;
-        moments_.file(items_.size(),
-                      [&](std::size_t i) { return momentIndex.groupOf(*items_[i]->momentId()).first; });
+        DenseNumbering momentIndex;
+        moments_.file(items_.size(), [&](std::size_t i) { return momentIndex.groupOf(items_[i]->moment); });
         FlatGroups days;
         fileByRange(days, moments_.count(), [](std::size_t moment) { return moment; }, DaytimeKeys::dayOf);
         FlatGroups periods;
@@ -242,8 +352,8 @@ private:
     {
         ranges_.clear();
         groups.file(count, [&](std::size_t j) {
-            const ClusteredMediaItem* first = items_[*moments_.begin(momentAt(j))];
-            return ranges_.try_emplace(keyOf(rangeOf(first->timestamp())), ranges_.size()).first->second;
+            const SelectionRow* first = items_[*moments_.begin(momentAt(j))];
+            return ranges_.try_emplace(keyOf(rangeOf(first->timestamp)), ranges_.size()).first->second;
         });
     }
 
@@ -254,9 +364,8 @@ private:
         const std::size_t momentCount = moments_.sizeOf(m);
         moment.weight = share(momentCount, periodCount);
         const uint32_t* members = moments_.begin(m);
-        IdentifierGroups sceneIndex;
-        scenes_.file(momentCount,
-                     [&](std::size_t k) { return sceneIndex.groupOf(*items_[members[k]]->sceneId()).first; });
+        sceneIndex_.clear();
+        scenes_.file(momentCount, [&](std::size_t k) { return sceneIndex_.groupOf(items_[members[k]]->scene); });
         moment.childNodes.reserve(scenes_.count());
         for (std::size_t s = 0; s < scenes_.count(); ++s) {
             SelectionNode& scene = nodes.make();
@@ -264,7 +373,7 @@ private:
             for (const uint32_t* k = scenes_.begin(s); k != scenes_.end(s); ++k)
                 scene.photos.push_back(items_[members[*k]]);
             scene.weight = share(scenes_.sizeOf(s), momentCount);
-            fillSceneNode(scene, strategy_.initialSortMedias, firstEqual_);
+            fillSceneNode(scene, strategy_.initialSortMedias, firstEqual_, sameHash_);
             moment.childNodes.push_back(&scene);
         }
         finishInnerNode(moment, strategy_.initialSortScenes);
@@ -276,7 +385,9 @@ private:
     FlatGroups moments_;
     FlatGroups scenes_;
     std::unordered_map<RangeKey, std::size_t, RangeKeyHash> ranges_;
+    DenseNumbering sceneIndex_;
     std::vector<int32_t> firstEqual_;
+    std::unordered_map<std::size_t, std::vector<int32_t>> sameHash_;
 };
 
 int32_t findAvailable(SelectionNode& node, int32_t index)
@@ -337,12 +448,12 @@ int32_t pickByEqualDistribution(SelectionNode& node)
 
 } // namespace
 
-const ClusteredMediaItem* SelectionTree::pickNext(SelectionNode& node)
+const SelectionRow* SelectionTree::pickNext(SelectionNode& node)
 {
     if (!node.hasPhotosLeft())
         return nullptr;
     const auto cursor = static_cast<std::size_t>(node.cursor);
-    const ClusteredMediaItem* result;
+    const SelectionRow* result;
     if (node.isScene()) {
         result = node.photos[cursor];
     } else {
@@ -371,18 +482,28 @@ const ClusteredMediaItem* SelectionTree::pickNext(SelectionNode& node)
     return result;
 }
 
-std::vector<const ClusteredMediaItem*> SelectionTree::pickByTree(const Items& items,
-                                                                const PhotoSelectionStrategy& strategy)
+std::vector<const SelectionRow*> SelectionTree::pickRowsByTree(const Items& items,
+                                                              const PhotoSelectionStrategy& strategy)
 {
-    std::vector<const ClusteredMediaItem*> picked;
+    std::vector<const SelectionRow*> picked;
     if (items.empty())
         return picked;
     NodeBlocks nodes;
     SelectionNode& root = TreeBuilder(items, strategy).build(nodes);
     picked.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (const ClusteredMediaItem* item = pickNext(root))
+        if (const SelectionRow* item = pickNext(root))
             picked.push_back(item);
+    return picked;
+}
+
+std::vector<const ClusteredMediaItem*> SelectionTree::pickByTree(const std::vector<const ClusteredMediaItem*>& items,
+                                                                const PhotoSelectionStrategy& strategy)
+{
+    const SelectionRows rows = SelectionRows::of(items);
+    std::vector<const ClusteredMediaItem*> picked;
+    for (const SelectionRow* row : pickRowsByTree(rows.pointers(), strategy))
+        picked.push_back(items[row->position]);
     return picked;
 }
 

@@ -3,6 +3,7 @@
 #include "selection/ClusteredMediaItem.h"
 #include "selection/PhotoSelectionStrategy.h"
 #include "selection/SelectionNode.h"
+#include "selection/SelectionRow.h"
 
 #include <vector>
 
@@ -15,11 +16,14 @@ namespace tessel {
 class SelectionTree {
 public:
     // The same photos in pick order.
+    static std::vector<const SelectionRow*> pickRowsByTree(const std::vector<const SelectionRow*>& items,
+                                                          const PhotoSelectionStrategy& strategy);
+    // The same for finished items, numbered as rows first.
     static std::vector<const ClusteredMediaItem*> pickByTree(const std::vector<const ClusteredMediaItem*>& items,
                                                             const PhotoSelectionStrategy& strategy);
 
     // The next photo through node, or null when it has none left.
-    static const ClusteredMediaItem* pickNext(SelectionNode& node);
+    static const SelectionRow* pickNext(SelectionNode& node);
 };
 
 } // namespace tessel

@@ -1,12 +1,11 @@
 #include "selection/SmartSelection.h"
 
-#include "data/LastById.h"
 #include "runtime/Error.h"
 #include "runtime/TypeRecords.h"
 #include "selection/AnalysedValue.h"
-#include "data/IdentifierGroups.h"
 #include "selection/MediaRanking.h"
 #include "selection/MediaScore.h"
+#include "selection/PreparationMemo.h"
 #include "selection/SmartSelectionPreprocessor.h"
 #include "text/Utf8.h"
 
@@ -36,41 +35,41 @@ const TypeRecord& SmartSelectionClass::type() const
 
 Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaItem*>& mediaItems) const
 {
-    // A cover ranking of the same photos often follows: it reuses the records.
-    const auto clustered = SmartSelectionPreprocessor::processAndKeep(mediaItems);
+    // The records kept last are freed before new ones are made.
+    PreparationMemo::forget();
+    auto records = SmartSelectionPreprocessor::prepare(mediaItems);
+    const SelectionRows rows = SelectionRows::of(records);
     const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
-    const auto order = ranking->rankedOrder(clustered);
     // The rank of a photo is that of the last ranked photo with its id.
-    const LastById<int32_t> ranks = MediaRanking::ranksById(order);
-    const auto rankOf = [&](const ClusteredMediaItem& item) {
-        const std::optional<int32_t> rank = ranks.find(item.idHash(), *item.value()->id());
-        if (!rank)
-            throw MissingKeyError("Key " + Utf8::encode(item.value()->id()->toString()) + " is missing in the map.");
-        return *rank;
-    };
+    const std::vector<int32_t> ranks = MediaRanking::ranksOf(rows, ranking->rankedOrder(rows));
 
     std::vector<Ref<Object>> values;
-    values.reserve(clustered.size());
-    for (std::size_t i = 0; i < clustered.size(); ++i) {
-        // The photo is read for its id and its count written: fetched early.
-        if (i + 8 < clustered.size())
-            __builtin_prefetch(clustered[i + 8]->value().get(), 1);
-        const ClusteredMediaItem& item = *clustered[i];
-        values.push_back(make<AnalysedValue>(item.value(), rankOf(item), item.momentId(), item.sceneId(),
-                                             item.seriesId(), item.representsSeries()));
+    values.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const MutableClusteredMediaItem& record = records[i];
+        if (ranks[i] < 0)
+            throw MissingKeyError("Key " + Utf8::encode(record.value->id()->toString()) + " is missing in the map.");
+        values.push_back(make<AnalysedValue>(record.value, ranks[i], record.momentId, record.sceneId, record.seriesId,
+                                             record.representsSeries));
     }
-    return make<SmartSelectionResult>(ObjectList::readOnly(std::move(values)), computeRecommendedCount(clustered));
+    const int32_t recommended = computeRecommendedCount(rows);
+    // A cover ranking of the same photos often follows: it reuses the records.
+    PreparationMemo::keep(mediaItems, std::move(records));
+    return make<SmartSelectionResult>(ObjectList::readOnly(std::move(values)), recommended);
 }
 
-int32_t SmartSelection::computeRecommendedCount(const std::vector<Ref<ClusteredMediaItem>>& clustered)
+int32_t SmartSelection::computeRecommendedCount(const SelectionRows& rows)
 {
-    const auto n = clustered.size();
+    const auto n = rows.size();
     const auto lower = static_cast<int32_t>(n < 27 ? n : minRecommendedCount);
-    IdentifierGroups scenes;
-    for (const auto& item : clustered)
-        if (item->isCandidate())
-            scenes.groupOf(*item->sceneId());
-    const auto k = static_cast<int32_t>(std::min<std::size_t>(scenes.size(), maxRecommendedCount));
+    std::vector<bool> seen(rows.sceneCount(), false);
+    std::size_t scenes = 0;
+    for (const SelectionRow& row : rows.rows())
+        if (row.traits.candidate && !seen[row.scene]) {
+            seen[row.scene] = true;
+            ++scenes;
+        }
+    const auto k = static_cast<int32_t>(std::min<std::size_t>(scenes, maxRecommendedCount));
     return std::clamp(k, lower, maxRecommendedCount);
 }
 

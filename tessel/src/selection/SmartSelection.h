@@ -3,7 +3,7 @@
 #include "media/MediaItem.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
-#include "selection/ClusteredMediaItem.h"
+#include "selection/SelectionRows.h"
 #include "selection/SmartSelectionResult.h"
 
 #include <cstdint>
@@ -25,7 +25,7 @@ public:
 
     // The distinct scenes among the candidates, within [26, 375]; fewer
     // than 27 photos are all recommended.
-    static int32_t computeRecommendedCount(const std::vector<Ref<ClusteredMediaItem>>& clustered);
+    static int32_t computeRecommendedCount(const SelectionRows& rows);
 
     const TypeRecord& type() const override;
 };

@@ -93,22 +93,12 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::process(const s
     return clusteredOf(prepare(mediaItems));
 }
 
-std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::processAndKeep(
-    const std::vector<const MediaItem*>& mediaItems)
-{
-    PreparationMemo::forget();
-    WorkingList records = prepare(mediaItems);
-    auto clustered = clusteredOf(records);
-    PreparationMemo::keep(mediaItems, std::move(records));
-    return clustered;
-}
-
-std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::processReusingKept(
+SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepareReusingKept(
     const std::vector<const MediaItem*>& mediaItems)
 {
     if (auto kept = PreparationMemo::take(mediaItems))
-        return clusteredOf(*kept);
-    return process(mediaItems);
+        return std::move(*kept);
+    return prepare(mediaItems);
 }
 
 SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
@@ -129,6 +119,9 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
     applySceneIds(order);
     applySeriesIds(records, order);
     applyRepresentsSeries(records);
+    for (const auto& record : records)
+        if (!record.momentId || !record.sceneId)
+            throw IllegalStateError("Required value was null.");
     return records;
 }
 
@@ -142,8 +135,6 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(con
         if (i + 8 < records.size())
             __builtin_prefetch(records[i + 8].value.get(), 1);
         const MutableClusteredMediaItem& record = records[i];
-        if (!record.momentId || !record.sceneId)
-            throw IllegalStateError("Required value was null.");
         clustered.push_back(make<ClusteredMediaItem>(record.value, record.momentId, record.sceneId, record.seriesId,
                                                      record.representsSeries, record.score, record.idHash,
                                                      record.timestamp, record.traits));
@@ -173,8 +164,12 @@ void SmartSelectionPreprocessor::applyMomentIds(const CaptureOrder& order)
         momentIds.push_back(make<MomentId>(IdentifierDigest::generateId(ids)));
     }
     // A later moment holding the same id wins.
-    for (std::size_t place = 0; place < sorted.size(); ++place)
-        order.sorted[place]->momentId = momentIds[momentAt[timeline.lastOfSameId(place)]];
+    for (std::size_t place = 0; place < sorted.size(); ++place) {
+        Record record = order.sorted[place];
+        record->place = static_cast<uint32_t>(place);
+        record->sameId = timeline.lastOfSameId(place);
+        record->momentId = momentIds[momentAt[record->sameId]];
+    }
 }
 
 void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)

@@ -16,15 +16,14 @@ class SmartSelectionPreprocessor {
 public:
     // One record per item, in input order, holding the same item objects.
     static std::vector<Ref<ClusteredMediaItem>> process(const std::vector<const MediaItem*>& mediaItems);
-    // The same, and keeps the working records for one processReusingKept
-    // of the same items (a selection's photos ranked as covers).
-    static std::vector<Ref<ClusteredMediaItem>> processAndKeep(const std::vector<const MediaItem*>& mediaItems);
-    // The same as process, from the records processAndKeep kept when they
-    // were the last kept and are those of the same items in the same order.
-    static std::vector<Ref<ClusteredMediaItem>> processReusingKept(const std::vector<const MediaItem*>& mediaItems);
 
     using WorkingList = std::vector<MutableClusteredMediaItem>;
+    // The working records, one per item in input order, every record with
+    // its moment and scene.
     static WorkingList prepare(const std::vector<const MediaItem*>& mediaItems);
+    // The same, from the records a selection kept (PreparationMemo) when
+    // they are those of the same items in the same order.
+    static WorkingList prepareReusingKept(const std::vector<const MediaItem*>& mediaItems);
     static std::vector<Ref<ClusteredMediaItem>> clusteredOf(const WorkingList& records);
 
 private:

@@ -1,6 +1,5 @@
 #include "selection/StrategyComparators.h"
 
-#include "data/IdentifierGroups.h"
 #include "statistics/TotalOrder.h"
 
 #include <algorithm>
@@ -26,32 +25,74 @@ int descendingFloat(float a, float b)
     return TotalOrder::less(b, a) ? -1 : (TotalOrder::less(a, b) ? 1 : 0);
 }
 
+// The photos of every scene under node, in no particular order.
+void gatherPhotos(const SelectionNode& node, SelectionPhotos& into)
+{
+    if (node.isScene()) {
+        into.insert(into.end(), node.photos.begin(), node.photos.end());
+        return;
+    }
+    for (const SelectionNode* child : node.childNodes)
+        gatherPhotos(*child, into);
+}
+
+// An inner node's keys follow from its children's: counts add up, the
+// largest score is the largest of theirs. Only near-duplicates, whose
+// series may reach over several children, are counted over the photos.
 int32_t interestKey(const SelectionNode& node)
 {
-    if (!node.interestContentKey)
-        node.interestContentKey = StrategyComparators::interestContent(node.mediaItems());
+    if (!node.interestContentKey) {
+        int32_t count = 0;
+        if (node.isScene())
+            count = StrategyComparators::interestContent(node.photos);
+        else
+            for (const SelectionNode* child : node.childNodes)
+                count += interestKey(*child);
+        node.interestContentKey = count;
+    }
     return *node.interestContentKey;
 }
 
 int32_t nearDuplicateKey(const SelectionNode& node)
 {
-    if (!node.nearDuplicateKey)
-        node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(node.mediaItems());
+    if (!node.nearDuplicateKey) {
+        if (node.isScene()) {
+            node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(node.photos);
+        } else {
+            thread_local SelectionPhotos photos;
+            photos.clear();
+            gatherPhotos(node, photos);
+            node.nearDuplicateKey = StrategyComparators::nearDuplicateSize(photos);
+            if (photos.capacity() > 4096)
+                SelectionPhotos().swap(photos);
+        }
+    }
     return *node.nearDuplicateKey;
 }
 
 std::optional<float> maxScoreKey(const SelectionNode& node)
 {
-    if (!node.maxMediaScoreKey)
-        node.maxMediaScoreKey = StrategyComparators::maxMediaScore(node.mediaItems());
+    if (!node.maxMediaScoreKey) {
+        std::optional<float> best;
+        if (node.isScene()) {
+            best = StrategyComparators::maxMediaScore(node.photos);
+        } else {
+            for (const SelectionNode* child : node.childNodes) {
+                const std::optional<float> key = maxScoreKey(*child);
+                if (key && (!best || TotalOrder::less(*best, *key)))
+                    best = key;
+            }
+        }
+        node.maxMediaScoreKey = best;
+    }
     return *node.maxMediaScoreKey;
 }
 
 } // namespace
 
-int StrategyComparators::compareByScore(SortStrategyLeaf, const ClusteredMediaItem& a, const ClusteredMediaItem& b)
+int StrategyComparators::compareByScore(SortStrategyLeaf, const SelectionRow& a, const SelectionRow& b)
 {
-    return descendingFloat(a.score(), b.score());
+    return descendingFloat(a.score, b.score);
 }
 
 int StrategyComparators::compareByNodeStrategy(SortStrategyNode strategy, const SelectionNode& a,
@@ -97,71 +138,84 @@ int StrategyComparators::compareByNearDuplicateSize(const SelectionNode& a, cons
     return descending(nearDuplicateKey(a), nearDuplicateKey(b));
 }
 
-int64_t StrategyComparators::timePeriod(const std::vector<const ClusteredMediaItem*>& items)
+int64_t StrategyComparators::timePeriod(const SelectionPhotos& items)
 {
-    int64_t earliest = items.front()->timestamp();
+    int64_t earliest = items.front()->timestamp;
     int64_t latest = earliest;
-    for (const ClusteredMediaItem* item : items) {
-        const int64_t timestamp = item->timestamp();
+    for (const SelectionRow* item : items) {
+        const int64_t timestamp = item->timestamp;
         earliest = std::min(earliest, timestamp);
         latest = std::max(latest, timestamp);
     }
     return latest - earliest;
 }
 
-int32_t StrategyComparators::interestContent(const std::vector<const ClusteredMediaItem*>& items)
+int32_t StrategyComparators::interestContent(const SelectionPhotos& items)
 {
     int32_t count = 0;
-    for (const ClusteredMediaItem* item : items)
-        if (item->isInteresting())
+    for (const SelectionRow* item : items)
+        if (item->traits.interesting)
             ++count;
     return count;
 }
 
-int32_t StrategyComparators::nearDuplicateSize(const std::vector<const ClusteredMediaItem*>& items)
+int32_t StrategyComparators::nearDuplicateSize(const SelectionPhotos& items)
 {
     struct Span {
         int64_t earliest, latest;
     };
-    // Every node of a selection tree asks once: the room is kept per thread.
+    // Every node of a selection tree asks once: the room is kept per
+    // thread. spanOf maps a series number to its span, reset after use.
     struct Scratch {
         std::vector<Span> spans;
-        IdentifierGroups series;
+        std::vector<uint32_t> spanOf;
+        std::vector<uint32_t> seen;
     };
+    constexpr uint32_t none = UINT32_MAX;
     thread_local Scratch kept;
     Scratch& scratch = kept;
-    std::vector<Span>& spans = scratch.spans;
-    IdentifierGroups& series = scratch.series;
-    spans.clear();
-    series.clear();
-    for (const ClusteredMediaItem* item : items) {
-        if (!item->seriesId())
+    scratch.spans.clear();
+    for (const SelectionRow* item : items) {
+        if (!item->hasSeries())
             continue;
-        const int64_t timestamp = item->timestamp();
-        const auto [group, added] = series.groupOf(*item->seriesId());
-        if (added) {
-            spans.push_back(Span{timestamp, timestamp});
+        const int64_t timestamp = item->timestamp;
+        if (item->series >= scratch.spanOf.size())
+            scratch.spanOf.resize(static_cast<std::size_t>(item->series) + 1, none);
+        uint32_t& at = scratch.spanOf[item->series];
+        if (at == none) {
+            at = static_cast<uint32_t>(scratch.spans.size());
+            scratch.seen.push_back(item->series);
+            scratch.spans.push_back(Span{timestamp, timestamp});
         } else {
-            spans[group].earliest = std::min(spans[group].earliest, timestamp);
-            spans[group].latest = std::max(spans[group].latest, timestamp);
+            Span& span = scratch.spans[at];
+            span.earliest = std::min(span.earliest, timestamp);
+            span.latest = std::max(span.latest, timestamp);
         }
     }
     int32_t count = 0;
-    for (const Span& span : spans)
+    for (const Span& span : scratch.spans)
         if (span.latest - span.earliest >= shortestSeriesMillis)
             ++count;
-    // The room of a node with many series (the root) is not kept.
-    if (spans.capacity() > 256)
+    for (uint32_t series : scratch.seen)
+        scratch.spanOf[series] = none;
+    scratch.seen.clear();
+    // The room of a node with many series (the root) is not kept; the map
+    // of numbers stays up to a quarter million series.
+    if (scratch.spans.capacity() > 256) {
+        std::vector<Span>().swap(scratch.spans);
+        std::vector<uint32_t>().swap(scratch.seen);
+    }
+    if (scratch.spanOf.capacity() > (std::size_t{1} << 18))
         kept = Scratch{};
     return count;
 }
 
-std::optional<float> StrategyComparators::maxMediaScore(const std::vector<const ClusteredMediaItem*>& items)
+std::optional<float> StrategyComparators::maxMediaScore(const SelectionPhotos& items)
 {
     std::optional<float> best;
-    for (const ClusteredMediaItem* item : items)
-        if (!best || TotalOrder::less(*best, item->score()))
-            best = item->score();
+    for (const SelectionRow* item : items)
+        if (!best || TotalOrder::less(*best, item->score))
+            best = item->score;
     return best;
 }
 

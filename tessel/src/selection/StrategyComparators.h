@@ -1,7 +1,7 @@
 #pragma once
 
-#include "selection/ClusteredMediaItem.h"
 #include "selection/SelectionNode.h"
+#include "selection/SelectionRow.h"
 #include "selection/StrategyEnums.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace tessel {
 // stable sorts keep the previous order.
 class StrategyComparators {
 public:
-    static int compareByScore(SortStrategyLeaf strategy, const ClusteredMediaItem& a, const ClusteredMediaItem& b);
+    static int compareByScore(SortStrategyLeaf strategy, const SelectionRow& a, const SelectionRow& b);
     static int compareByNodeStrategy(SortStrategyNode strategy, const SelectionNode& a, const SelectionNode& b);
 
     static int compareByMediaSize(const SelectionNode& a, const SelectionNode& b);
@@ -23,12 +23,12 @@ public:
     static int compareByNearDuplicateSize(const SelectionNode& a, const SelectionNode& b);
 
     // Latest capture time minus the earliest; the list must not be empty.
-    static int64_t timePeriod(const std::vector<const ClusteredMediaItem*>& items);
+    static int64_t timePeriod(const SelectionPhotos& items);
 
     // The keys, each a pure function of the node's photos.
-    static int32_t interestContent(const std::vector<const ClusteredMediaItem*>& items);
-    static int32_t nearDuplicateSize(const std::vector<const ClusteredMediaItem*>& items);
-    static std::optional<float> maxMediaScore(const std::vector<const ClusteredMediaItem*>& items);
+    static int32_t interestContent(const SelectionPhotos& items);
+    static int32_t nearDuplicateSize(const SelectionPhotos& items);
+    static std::optional<float> maxMediaScore(const SelectionPhotos& items);
 };
 
 } // namespace tessel

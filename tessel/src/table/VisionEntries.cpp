@@ -3,10 +3,12 @@
 
 #include "collection/ObjectList.h"
 #include "media/MediaItem.h"
+#include "runtime/Error.h"
 #include "runtime/Immortal.h"
 #include "runtime/PlainSingleObject.h"
 #include "table/Boundary.h"
 #include "table/Entries.h"
+#include "text/Utf8.h"
 #include "vision/AestheticsAttributes.h"
 #include "vision/AiAttributes.h"
 #include "vision/ConvenienceClassification.h"
@@ -264,7 +266,14 @@ tessel_handle FeaturePrint_new(void)
 
 tessel_handle Label_new(const char* label, float confidence)
 {
-    return guarded([&] { return handle(make<Label>(text(label, "The label"), confidence)); });
+    return guarded([&] {
+        // Decoded into room kept per thread: the label copies its text once.
+        thread_local std::u16string decoded;
+        if (!label)
+            throw NullPointerError("The label is null");
+        Utf8::decodeInto(label, decoded);
+        return handle(Label::create(decoded, confidence));
+    });
 }
 
 float Label_confidence(tessel_handle self)
@@ -274,7 +283,7 @@ float Label_confidence(tessel_handle self)
 
 char* Label_label(tessel_handle self)
 {
-    return get<Label>(self, [](const Label& label) { return string(label.label()); });
+    return get<Label>(self, [](const Label& label) { return string(std::u16string(label.label())); });
 }
 
 char* Label_component1(tessel_handle self)

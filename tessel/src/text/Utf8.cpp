@@ -51,6 +51,13 @@ void appendCodePoint(std::u16string& out, char32_t codePoint)
 std::u16string Utf8::decode(std::string_view utf8)
 {
     std::u16string out;
+    decodeInto(utf8, out);
+    return out;
+}
+
+void Utf8::decodeInto(std::string_view utf8, std::u16string& out)
+{
+    out.clear();
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
@@ -93,7 +100,6 @@ std::u16string Utf8::decode(std::string_view utf8)
             out.push_back(replacementCharacter); // the maximal subpart, once
         i = next;
     }
-    return out;
 }
 
 std::string Utf8::encode(std::u16string_view utf16)

@@ -7,9 +7,18 @@
 
 namespace tessel {
 
-Label::Label(std::u16string label, float confidence) : label_(std::move(label)), confidence_(confidence)
+Ref<Label> Label::create(std::u16string_view label, float confidence)
 {
     ConvenienceClassification::checkConfidence(confidence);
+    return Ref<Label>(new Label(label, confidence));
+}
+
+Label::Label(std::u16string_view label, float confidence)
+    : longText_(label.size() > inlineUnits ? std::make_unique<char16_t[]>(label.size()) : nullptr),
+      label_(std::char_traits<char16_t>::copy(longText_ ? longText_.get() : shortText_, label.data(), label.size()),
+             label.size()),
+      confidence_(confidence)
+{
     freeze();
 }
 
@@ -26,12 +35,12 @@ bool Label::equals(const Object* other) const
 
 int32_t Label::hashCode() const
 {
-    return Fields::combine(Fields::hash(label_), Fields::hash(confidence_));
+    return Fields::combine(Fields::hash(std::u16string(label_)), Fields::hash(confidence_));
 }
 
 std::u16string Label::toString() const
 {
-    return TextForm("Label").field("label", label_).field("confidence", confidence_).text();
+    return TextForm("Label").field("label", std::u16string(label_)).field("confidence", confidence_).text();
 }
 
 } // namespace tessel
