@@ -410,3 +410,12 @@ QList<KXSpotColor> KXModel::allowedSpotColors(bool printable) const
     return {KXSpotColor(QStringLiteral("gold")), KXSpotColor(QStringLiteral("silver")),
             KXSpotColor(QStringLiteral("white"))};
 }
+
+void KXModel::setBundledProjectIdentifier(const KXProjectIdentifier& id, const KXModel* partner)
+{
+    Q_UNUSED(partner)
+    if (myBundledProjectId == id.projectID())
+        return;
+    myBundledProjectId = id.projectID();
+    setChanged();
+}

@@ -8,6 +8,7 @@
 #include "KXJigType.h"
 #include "KXPageList.h"
 #include "KXPageNumberConfig.h"
+#include "KXProjectIdentifier.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
 
@@ -87,6 +88,15 @@ public:
     void setTitle(const QString& title);
     QString projectId() const { return myProjectId; }
     void setProjectId(const QString& projectId) { myProjectId = projectId; }
+    KXProjectIdentifier projectIdentifier() const { return KXProjectIdentifier(myProjectId); }
+    void setProjectIdentifier(const KXProjectIdentifier& id) { myProjectId = id.projectID(); }
+    // The partner project produced together with this one (a photo book
+    // names its slipcase, the slipcase its book); invalid without one.
+    KXProjectIdentifier bundledProjectIdentifier() const { return KXProjectIdentifier(myBundledProjectId); }
+    // The partner's model may be null (a partner not loaded); an invalid id
+    // ends the link.
+    virtual void setBundledProjectIdentifier(const KXProjectIdentifier& id, const KXModel* partner);
+    void removeBundledProjectIdentifier() { setBundledProjectIdentifier(KXProjectIdentifier(), nullptr); }
     QList<KXScene*> scenes() const { return myScenes; }
     KXScene* addScene();
     // Undoable inside a macro: a double page like the last one at the end,
@@ -230,6 +240,7 @@ private:
     KXPageNumberConfig myPageNumberConfig;
     bool myPageNumbersForbidden = false;
     QString myProjectId;
+    QString myBundledProjectId;
     QList<KXScene*> myScenes;
     bool myModified = false;
     bool myAbandoned = false;

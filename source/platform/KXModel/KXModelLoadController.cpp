@@ -56,6 +56,11 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     model->setSpotColorFeatureAvailable(model->article().spotColorFeatureAvailable());
     model->setTitle(root.attribute(QStringLiteral("title")));
     model->setProjectId(root.attribute(QStringLiteral("projectid")));
+    const QString partner = root.attribute(QStringLiteral("bundledprojectid"));
+    if (!partner.isEmpty()) {
+        model->setBundledProjectIdentifier(KXProjectIdentifier(partner), nullptr);
+        model->setModified(false);
+    }
     model->setSpotColor(KXSpotColor(root.attribute(QStringLiteral("spotcolor"))));
     if (root.attribute(QStringLiteral("spotcolortexts")) == QLatin1String("1"))
         model->activateSpotColorOnTextAreas();

@@ -24,6 +24,8 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
     root.setAttribute(QStringLiteral("articleid"), model.articleId());
     root.setAttribute(QStringLiteral("title"), model.title());
     root.setAttribute(QStringLiteral("projectid"), model.projectId());
+    if (model.bundledProjectIdentifier().isValid())
+        root.setAttribute(QStringLiteral("bundledprojectid"), model.bundledProjectIdentifier().projectID());
     root.setAttribute(QStringLiteral("spotcolor"), model.spotColor().name());
     root.setAttribute(QStringLiteral("spotcolortexts"), model.spotColorOnTextAreas() ? 1 : 0);
     root.setAttribute(QStringLiteral("variant"), model.productVariant().toString());
