@@ -107,3 +107,12 @@ KXArticle KXArticle::findExpressArticle(const KXExpressKey& key)
     }
     return KXArticle();
 }
+
+bool KXArticle::selectedVariantIsNotAccountable() const
+{
+    for (const QString& key : mySelectedVariants.keys()) {
+        if (mySelectedVariants.value(key) == QLatin1String("none"))
+            return true;
+    }
+    return false;
+}
