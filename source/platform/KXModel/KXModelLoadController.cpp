@@ -68,10 +68,7 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     if (!root.attribute(QStringLiteral("designelement")).isEmpty())
         model->applyDesignElementId(KXDesignElementID(root.attribute(QStringLiteral("designelement"))),
                                     root.attribute(QStringLiteral("designcolor")));
-    for (QDomElement addOn = root.firstChildElement(QStringLiteral("addon")); !addOn.isNull();
-         addOn = addOn.nextSiblingElement(QStringLiteral("addon")))
-        model->addAddOn(KXAbstractAddOn(addOn.attribute(QStringLiteral("priceclass")),
-                                        KXArticleVariants(addOn.attribute(QStringLiteral("variants")))));
+    model->addOnsRef().fromVbk(root);
     const QDomElement pageNumbers = root.firstChildElement(QStringLiteral("pagenumbers"));
     if (!pageNumbers.isNull())
         model->applyPageNumberConfig(KXPageNumberConfig::readFrom(pageNumbers));

@@ -31,12 +31,7 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
     root.setAttribute(QStringLiteral("variant"), model.productVariant().toString());
     root.setAttribute(QStringLiteral("designelement"), model.designElement().toString());
     root.setAttribute(QStringLiteral("designcolor"), model.designColor());
-    for (const KXAbstractAddOn& addOn : model.addOns()) {
-        QDomElement addOnElement = document.createElement(QStringLiteral("addon"));
-        addOnElement.setAttribute(QStringLiteral("priceclass"), addOn.priceClass());
-        addOnElement.setAttribute(QStringLiteral("variants"), addOn.variants().toString());
-        root.appendChild(addOnElement);
-    }
+    model.addOns().toVbk(root);
     if (model.pageNumberConfig() != KXPageNumberConfig()) {
         QDomElement numbers = document.createElement(QStringLiteral("pagenumbers"));
         model.pageNumberConfig().writeTo(numbers);
