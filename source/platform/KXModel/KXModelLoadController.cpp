@@ -8,6 +8,7 @@
 #include "KXScene.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXErrorHistory.h"
 #include "KXModelSaver.h"
 #include "KXProjectFileCheck.h"
 
@@ -164,5 +165,22 @@ bool KXModelLoadController::saveAsAutoRestore(const QByteArray& content, const Q
         return fail(file.errorString());
     if (!file.commit())
         return fail(file.errorString());
+    return true;
+}
+
+bool KXModelLoadController::saveToFile(KXModel* model, const QFileInfo& file, int saveMode, KXErrorHistory* history)
+{
+    QString error;
+    if (!model || !KXModelSaver::save(*model, file.absoluteFilePath(), &error)) {
+        if (history)
+            history->append(KXErrorType(256), QCoreApplication::translate("KXModelLoadController",
+                                                                          "Das Projekt konnte nicht nach %1 gespeichert werden. %2")
+                                                   .arg(file.absoluteFilePath(), error));
+        return false;
+    }
+    if (saveMode != 1) {
+        model->setFile(file.absoluteFilePath());
+        model->setModified(false);
+    }
     return true;
 }
