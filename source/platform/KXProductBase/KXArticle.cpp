@@ -3,6 +3,7 @@
 #include "KXArticleCatalogue.h"
 
 #include <QCoreApplication>
+#include <QtMath>
 
 KXArticle::KXArticle(int articleId, const QString& editorName, KXArticleClass articleClass, int shippingGroupId,
                      const KXMoney& price, int checkerTypes)
@@ -56,4 +57,20 @@ KXConfiguredArticleVariantList KXArticle::possibleVariants(const QString& priceC
     if (priceClass.isEmpty())
         return myVariants;
     return findDependentArticle(priceClass).possibleVariants();
+}
+
+QSize KXArticle::requiredPixelSize(const KXPageType& pageType, int pageIndex) const
+{
+    Q_UNUSED(pageType)
+    Q_UNUSED(pageIndex)
+    return QSize(qCeil(myPrintSizeInMM.width() * GOOD_PIXELS_PER_MM), qCeil(myPrintSizeInMM.height() * GOOD_PIXELS_PER_MM));
+}
+
+KXQualityScale KXArticle::qualityOnScaleForPPMM(double pixelsPerMM) const
+{
+    if (!qIsFinite(pixelsPerMM))
+        return KXQualityScale::Unknown;
+    if (pixelsPerMM >= GOOD_PIXELS_PER_MM)
+        return KXQualityScale::Good;
+    return pixelsPerMM >= FAIR_PIXELS_PER_MM ? KXQualityScale::Fair : KXQualityScale::Bad;
 }

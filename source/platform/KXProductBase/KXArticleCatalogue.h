@@ -16,7 +16,8 @@
 // variants="color=red|color=blue" (first is the default), tilt="90",
 // gray="1" (printed in grey tones), spotcolors="gold silver" (the spot
 // colours it can be printed with; each costs the add-on article of the
-// price class "spotcolor-<name>").
+// price class "spotcolor-<name>"), printsize="102x152" (width x height of a
+// print in millimetres).
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 {
     friend class KXSingleton<KXArticleCatalogue>;
