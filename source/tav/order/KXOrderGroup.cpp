@@ -2,6 +2,7 @@
 
 #include "KXApplicationConfig.h"
 #include "KXOrderItem.h"
+#include "KXOrderableItem.h"
 
 void KXOrderGroup::addItem(KXOrderItem* item)
 {
@@ -67,6 +68,7 @@ KXFotoList KXOrderGroup::fotos(const KXArticleClass& mask) const
 {
     KXFotoList result;
     for (KXOrderItem* item : orderItemsForArticleClass(mask))
-        result << item->fotos();
+        if (item->orderedItem())
+            result << item->orderedItem()->fotos();
     return result;
 }

@@ -1,20 +1,255 @@
 #include "KXOrderItem.h"
 
+#include "KXAPMShippingGroupManager.h"
+#include "KXLogger.h"
+#include "KXModelSettings.h"
+#include "KXOptimizeJob.h"
+#include "KXOrderBundleIdRegistry.h"
+#include "KXOrderableItem.h"
+#include "KXSequenceGenerator.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <algorithm>
+
 const KXImageCacheSizeDescription KXOrderItem::FOTO_CACHE_SIZE_THUMB(160, 160);
 const KXImageCacheSizeDescription KXOrderItem::FOTO_CACHE_SIZE_MIDRES(500, 500);
 const KXImageCacheSizeDescription KXOrderItem::FOTO_CACHE_SIZE_HIRES(1000, 1000);
 const KXImageCacheSizeDescription KXOrderItem::FOTO_CACHE_SIZE_ULTRAHIRES(2000, 2000);
 const KXImageCacheSizeDescription KXOrderItem::FOTO_CACHE_SIZE_FULL(-1, -1);
 
-KXOrderItem::KXOrderItem(const KXArticle& article, int amount, QObject* parent)
-    : QObject(parent), myArticle(article), myAmount(amount)
+namespace {
+// The kinds of orderable item are told apart at run time.
+bool isProject(const KXOrderableItem* item)
+{
+    return item && item->inherits("KXItemPrintFun");
+}
+
+bool isFotoPrint(const KXOrderableItem* item)
+{
+    return item && item->inherits("KXItemFoto");
+}
+
+// The first photo-print article the item accepts; the null article when none does.
+KXArticle defaultArticle(const KXOrderableItem* item)
+{
+    for (const KXArticle& candidate : KXArticleList::allArticlesInArticleClass(KXArticleClass(0x3ffff))) {
+        if (item->acceptArticle(candidate))
+            return candidate;
+    }
+    return KXArticle::null();
+}
+}
+
+KXOrderItem::KXOrderItem(const KXArticle& article, int amount)
+    : KXOrderItem(nullptr, article, unsigned(amount))
 {
 }
 
-void KXOrderItem::setArticle(const KXArticle& article)
+KXOrderItem::KXOrderItem(KXOrderableItem* item, const KXArticle& article, unsigned amount)
+    : myArticle(KXArticle::null()), myAmount(amount), myOptimization(KXModelSettings::instance()->defaultABKSetting()),
+      myCropType(article.allowsVariableWidth() ? KXCropTypeEnum::NoCrop : KXCropTypeEnum::Crop),
+      myId(KXSequenceGenerator::next()), myAddedDateTime(QDateTime::currentDateTime())
 {
-    if (article == myArticle)
-        return;
-    myArticle = article;
+    setOrderableItem(item);
+    updateProduct(article);
+}
+
+KXArticle KXOrderItem::article() const
+{
+    return myArticle;
+}
+
+void KXOrderItem::setOrderableItem(KXOrderableItem* item)
+{
+    if (myItemConnection)
+        disconnect(myItemConnection);
+    myItem = item;
+    if (myItem)
+        myItemConnection = connect(myItem, &KXOrderableItem::changed, this, &KXOrderItem::updateItem);
     emit changed(this);
+}
+
+void KXOrderItem::updateProduct(const KXArticle& article)
+{
+    if (isProject(myItem))
+        myArticle = myItem->preferredArticle();
+    else if (myItem && myItem->acceptArticle(article))
+        myArticle = article;
+    else if (myItem)
+        myArticle = defaultArticle(myItem);
+    else
+        myArticle = article;
+    emit changed(this);
+}
+
+void KXOrderItem::updateItem()
+{
+    emit changed(this);
+}
+
+void KXOrderItem::setID(int id)
+{
+    if (id < 0)
+        return;
+    myId = id;
+    KXSequenceGenerator::setCurrent(id);
+}
+
+void KXOrderItem::setArticle(KXArticle newArticle)
+{
+    if (newArticle == myArticle)
+        return;
+    if (myItem && !myItem->acceptArticle(newArticle)) {
+        qWarning() << "Kann Produkt nicht ändern";
+        return;
+    }
+    KXLogger::instance()->legacyLog(QStringLiteral("FotoMode ACTION:userChangedProduct FROM:%1 TO:%2")
+                                        .arg(myArticle.orderTxtName(), newArticle.orderTxtName()));
+    myArticle = newArticle;
+    emit changed(this);
+}
+
+void KXOrderItem::setAmount(unsigned theAmount)
+{
+    if (theAmount == myAmount)
+        return;
+    KXLogger::instance()->legacyLog(
+        QStringLiteral("FotoMode ACTION:userChangedAmount FROM:%1 TO:%2").arg(myAmount).arg(theAmount));
+    myAmount = theAmount;
+    emit changed(this);
+}
+
+void KXOrderItem::setCropping(KXCropType theCropType)
+{
+    if (theCropType == myCropType)
+        return;
+    myCropType = theCropType;
+    emit changed(this);
+}
+
+void KXOrderItem::setEnableOptimization(bool on)
+{
+    if (on && myItem && !myItem->allowABK())
+        return;
+    if (on == myOptimization)
+        return;
+    KXLogger::instance()->legacyLog(QStringLiteral("FotoMode ACTION:userChangedOptimasation FROM:%1 TO:%2")
+                                        .arg(myOptimization ? 1 : 0)
+                                        .arg(on ? 1 : 0));
+    myOptimization = on;
+    emit changed(this);
+}
+
+int KXOrderItem::quality() const
+{
+    return myItem ? myItem->quality(article()) : 0;
+}
+
+int KXOrderItem::absoluteQuality() const
+{
+    return myItem ? myItem->absoluteQuality(article()) : -1;
+}
+
+bool KXOrderItem::useABK() const
+{
+    return myOptimization && myItem && myItem->allowABK();
+}
+
+bool KXOrderItem::markAsBrand() const
+{
+    return KXAPMShippingGroupManager::instance()->isBrand(shippingGroupId());
+}
+
+KXOrderStatistic KXOrderItem::statisticFromModel() const
+{
+    KXOrderStatistic statistic = myItem ? myItem->unsortedAddOns() : KXOrderStatistic();
+    statistic.insert(article(), 1);
+    return statistic;
+}
+
+KXOrderStatistic KXOrderItem::statistic() const
+{
+    KXOrderStatistic result;
+    result.add(statisticFromModel(), int(myAmount));
+    return result;
+}
+
+KXArticleList KXOrderItem::orderedArticles() const
+{
+    return statistic().articles();
+}
+
+bool KXOrderItem::greaterThan(KXOrderItem* a, KXOrderItem* b)
+{
+    const QDateTime timeA = a->addedToShopCartDateTime();
+    const QDateTime timeB = b->addedToShopCartDateTime();
+    if (timeA.isValid() && timeB.isValid() && timeA != timeB)
+        return timeA > timeB;
+    return a->ID() > b->ID();
+}
+
+QString KXOrderItem::buildOrderTxt()
+{
+    if (isFotoPrint(myItem))
+        return QString();
+    QStringList lines = article().toOrderTxt();
+    lines << QStringLiteral("BRAND=%1").arg(markAsBrand() ? 1 : 0);
+    lines << QStringLiteral("QTY=%1").arg(myAmount);
+    lines << QStringLiteral("OPTIMIZE=%1").arg(myOptimization && myItem && myItem->allowABK() ? 1 : 0);
+    KXOrderBundleIdRegistry* bundles = KXOrderBundleIdRegistry::instance();
+    if (bundles->isRegistered(this))
+        lines << QStringLiteral("BUNDLEID=%1").arg(bundles->bundleId(this));
+    if (myItem) {
+        if (const KXOptimizeJobPtr job = myItem->optimizeJob())
+            lines << job->toOrderTxt(nullptr, nullptr, nullptr);
+    }
+    lines = sortOrderTxtLinesByRearID(lines);
+    lines = sortOrderTxtLinesByRearHue(lines);
+    lines = sortOrderTxtLinesByRearFading(lines);
+    return QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+namespace {
+QString sortKey(const QString& line)
+{
+    const int equals = line.indexOf(QLatin1Char('='));
+    return equals < 0 ? line : line.left(equals);
+}
+
+// Shorter keys first, so that a number 2 precedes a number 10.
+bool sortRearIDLess(const QString& a, const QString& b)
+{
+    const QString keyA = sortKey(a);
+    const QString keyB = sortKey(b);
+    if (keyA.size() != keyB.size())
+        return keyA.size() < keyB.size();
+    return keyA < keyB;
+}
+}
+
+QStringList KXOrderItem::sortOrderTxtLinesByKeyword(const QString& keyword, const QStringList& lines) const
+{
+    const QRegularExpression pattern(QRegularExpression::escape(keyword) + QStringLiteral("([0-9]*)=.*"));
+    QStringList others;
+    QStringList matching;
+    for (const QString& line : lines)
+        (pattern.match(line).hasMatch() ? matching : others) << line;
+    std::sort(matching.begin(), matching.end(), sortRearIDLess);
+    return others + matching;
+}
+
+QStringList KXOrderItem::sortOrderTxtLinesByRearID(const QStringList& lines) const
+{
+    return sortOrderTxtLinesByKeyword(QStringLiteral("ALREARID"), lines);
+}
+
+QStringList KXOrderItem::sortOrderTxtLinesByRearHue(const QStringList& lines) const
+{
+    return sortOrderTxtLinesByKeyword(QStringLiteral("ALREARHUE"), lines);
+}
+
+QStringList KXOrderItem::sortOrderTxtLinesByRearFading(const QStringList& lines) const
+{
+    return sortOrderTxtLinesByKeyword(QStringLiteral("ALREARFADING"), lines);
 }
