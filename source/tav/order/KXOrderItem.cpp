@@ -6,6 +6,7 @@
 #include "KXOptimizeJob.h"
 #include "KXOrderBundleIdRegistry.h"
 #include "KXOrderableItem.h"
+#include "KXProductDefaults.h"
 #include "KXSequenceGenerator.h"
 
 #include <QDebug>
@@ -28,16 +29,6 @@ bool isProject(const KXOrderableItem* item)
 bool isFotoPrint(const KXOrderableItem* item)
 {
     return item && item->inherits("KXItemFoto");
-}
-
-// The first photo-print article the item accepts; the null article when none does.
-KXArticle defaultArticle(const KXOrderableItem* item)
-{
-    for (const KXArticle& candidate : KXArticleList::allArticlesInArticleClass(KXArticleClass(0x3ffff))) {
-        if (item->acceptArticle(candidate))
-            return candidate;
-    }
-    return KXArticle::null();
 }
 }
 
@@ -77,7 +68,7 @@ void KXOrderItem::updateProduct(const KXArticle& article)
     else if (myItem && myItem->acceptArticle(article))
         myArticle = article;
     else if (myItem)
-        myArticle = defaultArticle(myItem);
+        myArticle = KXProductDefaults::instance()->defaultArticle(myItem, KXArticleClass(0x3ffff));
     else
         myArticle = article;
     emit changed(this);

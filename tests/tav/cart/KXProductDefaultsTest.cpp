@@ -1,6 +1,7 @@
 #include "KXApplicationConfig.h"
 #include "KXArticleCatalogue.h"
 #include "KXItemFoto.h"
+#include "KXOrderItem.h"
 #include "KXProductDefaults.h"
 #include "KXWarningCapture.h"
 
@@ -134,3 +135,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, ProductDefaultsFotoText,
                          [](const ::testing::TestParamInfo<FotoArticleTextCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(ProductDefaults, APositionWhoseItemRefusesItsArticleAsksTheDefaults)
+{
+    KXItemFoto photo(KXFoto(myFolder.filePath(QStringLiteral("foto.jpg"))));
+    EXPECT_EQ(KXOrderItem(&photo, KXArticle::createFromArticleId(1001), 1).article().articleId(), 5101);
+
+    AnyItem refusing(false, QStringLiteral("Nichts"));
+    KXWarningCapture capture;
+    EXPECT_FALSE(KXOrderItem(&refusing, KXArticle::createFromArticleId(5101), 1).article().isValid());
+    EXPECT_EQ(capture.warnings(), QStringList{QStringLiteral("(Nichts, 262143): kein passender Artikel gefunden!!")});
+}
