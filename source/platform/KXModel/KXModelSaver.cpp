@@ -24,17 +24,14 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
     root.setAttribute(QStringLiteral("articleid"), model.articleId());
     root.setAttribute(QStringLiteral("title"), model.title());
     root.setAttribute(QStringLiteral("projectid"), model.projectId());
+    if (model.bundledProjectIdentifier().isValid())
+        root.setAttribute(QStringLiteral("bundledprojectid"), model.bundledProjectIdentifier().projectID());
     root.setAttribute(QStringLiteral("spotcolor"), model.spotColor().name());
     root.setAttribute(QStringLiteral("spotcolortexts"), model.spotColorOnTextAreas() ? 1 : 0);
     root.setAttribute(QStringLiteral("variant"), model.productVariant().toString());
     root.setAttribute(QStringLiteral("designelement"), model.designElement().toString());
     root.setAttribute(QStringLiteral("designcolor"), model.designColor());
-    for (const KXAbstractAddOn& addOn : model.addOns()) {
-        QDomElement addOnElement = document.createElement(QStringLiteral("addon"));
-        addOnElement.setAttribute(QStringLiteral("priceclass"), addOn.priceClass());
-        addOnElement.setAttribute(QStringLiteral("variants"), addOn.variants().toString());
-        root.appendChild(addOnElement);
-    }
+    model.addOns().toVbk(root);
     if (model.pageNumberConfig() != KXPageNumberConfig()) {
         QDomElement numbers = document.createElement(QStringLiteral("pagenumbers"));
         model.pageNumberConfig().writeTo(numbers);

@@ -109,6 +109,15 @@ KXArticle KXArticle::findExpressArticle(const KXExpressKey& key)
     return KXArticle();
 }
 
+bool KXArticle::selectedVariantIsNotAccountable() const
+{
+    for (const QString& key : mySelectedVariants.keys()) {
+        if (mySelectedVariants.value(key) == QLatin1String("none"))
+            return true;
+    }
+    return false;
+}
+
 QSize KXArticle::requiredPixelSize(const KXPageType& pageType, int pageIndex) const
 {
     Q_UNUSED(pageType)

@@ -58,6 +58,12 @@ public:
     // The variants the article offers (for an empty price class its own).
     KXConfiguredArticleVariantList possibleVariants(const QString& priceClass = QString()) const;
     void setPossibleVariants(const KXConfiguredArticleVariantList& variants) { myVariants = variants; }
+    // The variants chosen for this copy of the article (an add-on of a
+    // project carries the user's choice); empty for the article's defaults.
+    KXArticleVariants selectedVariants() const { return mySelectedVariants; }
+    void setSelectedVariants(const KXArticleVariants& variants) { mySelectedVariants = variants; }
+    // A chosen "none" value (an add-on taken without its option) is not charged.
+    bool selectedVariantIsNotAccountable() const;
     // Angle in whole degrees by which custom sizes start tilted.
     int tiltAngle() const { return myTiltAngle; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
@@ -190,4 +196,5 @@ private:
     bool myOrderableViaPOS = true;
     bool myExpressable = true;
     bool myVariableWidth = false;
+    KXArticleVariants mySelectedVariants;
 };

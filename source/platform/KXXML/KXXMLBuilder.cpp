@@ -26,3 +26,13 @@ void KXXMLBuilder::addAttribute(QDomElement& element, const QString& name, bool 
 {
     element.setAttribute(name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
+
+QString KXXMLBuilder::saveLeft(const QString& text, int maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    int length = qMax(0, maxLength);
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}

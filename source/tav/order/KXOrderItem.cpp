@@ -5,11 +5,15 @@
 #include "KXModelSettings.h"
 #include "KXOptimizeJob.h"
 #include "KXOrderBundleIdRegistry.h"
+#include "KXOrderGroup.h"
 #include "KXOrderableItem.h"
 #include "KXProductDefaults.h"
 #include "KXSequenceGenerator.h"
 
 #include <QDebug>
+#include <QImageReader>
+#include <QPainter>
+#include <QTransform>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -30,11 +34,6 @@ bool isFotoPrint(const KXOrderableItem* item)
 {
     return item && item->inherits("KXItemFoto");
 }
-}
-
-KXOrderItem::KXOrderItem(const KXArticle& article, int amount)
-    : KXOrderItem(nullptr, article, unsigned(amount))
-{
 }
 
 KXOrderItem::KXOrderItem(KXOrderableItem* item, const KXArticle& article, unsigned amount)
@@ -243,4 +242,51 @@ QStringList KXOrderItem::sortOrderTxtLinesByRearHue(const QStringList& lines) co
 QStringList KXOrderItem::sortOrderTxtLinesByRearFading(const QStringList& lines) const
 {
     return sortOrderTxtLinesByKeyword(QStringLiteral("ALREARFADING"), lines);
+}
+
+void KXOrderItem::buildXTCIForOrderCalculation(QDomElement& element, int position, const KXAPMStatus& status,
+                                               int quantity) const
+{
+    KXOrderGroup::instance()->setPositionIdForOrderItemId(myId, position);
+    if (myItem)
+        myItem->buildXTCIOrderPositionForOrderCalculation(element, quantity, article(), position, status);
+}
+
+void KXOrderItem::buildXTCIForOrderCalculation(QDomElement& element, int position, const KXAPMStatus& status) const
+{
+    buildXTCIForOrderCalculation(element, position, status, int(myAmount));
+}
+
+QPixmap KXOrderItem::createPixmap() const
+{
+    if (isProject(myItem))
+        return QPixmap(myItem->iconFile().absoluteFilePath());
+    if (!isFotoPrint(myItem)) {
+        qWarning() << " -- Kein PrintFun UND kein Foto ?!?";
+        return QPixmap();
+    }
+    QImage picture(600, 600, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const KXOrderItemList sameArticle = KXOrderGroup::instance()->orderItemsForArticle(article());
+    // The first position's photo lies on top.
+    const struct { int index; qreal angle; int offset; } layers[] = {{2, 12, 150}, {1, -12, 50}, {0, 0, 100}};
+    for (const auto& layer : layers) {
+        if (layer.index >= sameArticle.size())
+            continue;
+        const KXOrderableItem* item = sameArticle.at(layer.index)->orderedItem();
+        if (!isFotoPrint(item) || item->fotos().isEmpty())
+            continue;
+        QImageReader reader(item->fotos().first().localFilePath());
+        reader.setAutoTransform(true);
+        const QSize full = reader.size();
+        if (full.isValid())
+            reader.setScaledSize(full.scaled(FOTO_CACHE_SIZE_MIDRES.size(), Qt::KeepAspectRatio));
+        const QImage photo = reader.read().transformed(QTransform().rotate(layer.angle));
+        if (photo.isNull())
+            continue;
+        painter.drawImage((500 - photo.width()) / 2 + layer.offset, (500 - photo.height()) / 2 + layer.offset, photo);
+    }
+    painter.end();
+    return QPixmap::fromImage(picture);
 }

@@ -32,8 +32,6 @@ class KXOrderItem : public QObject
 
 public:
     KXOrderItem(KXOrderableItem* item, const KXArticle& article, unsigned amount);
-    // A position without an item, for the callers that do not hand one yet.
-    KXOrderItem(const KXArticle& article, int amount);
 
     virtual KXArticle article() const;
     KXOrderableItem* orderedItem() const { return myItem; }

@@ -37,7 +37,7 @@ class MemoryFragmentationCheck : public ::testing::Test
 protected:
     void TearDown() override
     {
-        KXOrderGroup::instance()->clear();
+        KXOrderGroup::instance()->removeAll();
         myItems.clear();
         KXPromptScript::reset();
     }
@@ -70,7 +70,7 @@ protected:
     void putIntoCart(const KXFotoList& fotos)
     {
         myItems.push_back(std::make_unique<PhotoItem>(fotos));
-        KXOrderGroup::instance()->addItem(new KXOrderItem(myItems.back().get(), KXArticle(7926, QStringLiteral("Foto"), KXArticleClass(0x8000), 1), 1));
+        KXOrderGroup::instance()->addItem(myItems.back().get(), KXArticle(7926, QStringLiteral("Foto"), KXArticleClass(0x8000), 1), 1);
     }
     std::vector<std::unique_ptr<PhotoItem>> myItems;
     static int warnings()
