@@ -11,6 +11,7 @@
 #include "KXOrderBundleIdRegistry.h"
 #include "KXOrderGroup.h"
 #include "KXOrderableItem.h"
+#include "KXProductDefaults.h"
 #include "KXSequenceGenerator.h"
 
 #include <QDebug>
@@ -48,16 +49,6 @@ bool isFotoPrint(const KXOrderableItem* item)
 {
     return item && item->inherits("KXItemFoto");
 }
-
-// The first photo-print article the item accepts; the null article when none does.
-KXArticle defaultArticle(const KXOrderableItem* item)
-{
-    for (const KXArticle& candidate : KXArticleList::allArticlesInArticleClass(KXArticleClass(0x3ffff))) {
-        if (item->acceptArticle(candidate))
-            return candidate;
-    }
-    return KXArticle::null();
-}
 }
 
 KXOrderItem::KXOrderItem(KXOrderableItem* item, const KXArticle& article, unsigned amount)
@@ -91,7 +82,7 @@ void KXOrderItem::updateProduct(const KXArticle& article)
     else if (myItem && myItem->acceptArticle(article))
         myArticle = article;
     else if (myItem)
-        myArticle = defaultArticle(myItem);
+        myArticle = KXProductDefaults::instance()->defaultArticle(myItem, KXArticleClass(0x3ffff));
     else
         myArticle = article;
     emit changed(this);
