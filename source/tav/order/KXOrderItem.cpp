@@ -1,6 +1,7 @@
 #include "KXOrderItem.h"
 
 #include "KXAPMShippingGroupManager.h"
+#include "KXItemFoto.h"
 #include "KXItemPrintFun.h"
 #include "KXLogger.h"
 #include "KXModel.h"
@@ -47,7 +48,7 @@ KXModel* modelOf(KXOrderableItem* item)
 
 bool isFotoPrint(const KXOrderableItem* item)
 {
-    return item && item->inherits("KXItemFoto");
+    return qobject_cast<const KXItemFoto*>(item) != nullptr;
 }
 }
 
