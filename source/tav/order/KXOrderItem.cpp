@@ -1,6 +1,7 @@
 #include "KXOrderItem.h"
 
 #include "KXAPMShippingGroupManager.h"
+#include "KXFotoAccess.h"
 #include "KXItemFoto.h"
 #include "KXItemPrintFun.h"
 #include "KXLogger.h"
@@ -16,7 +17,6 @@
 #include "KXSequenceGenerator.h"
 
 #include <QDebug>
-#include <QImageReader>
 #include <QPainter>
 #include <QTransform>
 #include <QRegularExpression>
@@ -293,12 +293,9 @@ QPixmap KXOrderItem::createPixmap() const
         const KXOrderableItem* item = sameArticle.at(layer.index)->orderedItem();
         if (!isFotoPrint(item) || item->fotos().isEmpty())
             continue;
-        QImageReader reader(item->fotos().first().localFilePath());
-        reader.setAutoTransform(true);
-        const QSize full = reader.size();
-        if (full.isValid())
-            reader.setScaledSize(full.scaled(FOTO_CACHE_SIZE_MIDRES.size(), Qt::KeepAspectRatio));
-        const QImage photo = reader.read().transformed(QTransform().rotate(layer.angle));
+        const QImage photo = KXFotoAccess::drawable(item->fotos().first(), FOTO_CACHE_SIZE_MIDRES.size(), 4, 13, nullptr)
+                                 .image()
+                                 .transformed(QTransform().rotate(layer.angle));
         if (photo.isNull())
             continue;
         painter.drawImage((500 - photo.width()) / 2 + layer.offset, (500 - photo.height()) / 2 + layer.offset, photo);
