@@ -3,6 +3,8 @@
 #include "KXArticle.h"
 #include "KXSingleton.h"
 
+#include <QObject>
+
 // A product of the local price model: the variants it can be ordered in.
 class KXProductAbstract
 {
@@ -16,9 +18,11 @@ private:
     KXArticle myArticle;
 };
 
-// The local price model's products.
-class KXAPMDataBase : public KXSingleton<KXAPMDataBase>
+// The local price model's products. A new price list is announced with
+// priceListUpdated; listeners connect queued.
+class KXAPMDataBase : public QObject, public KXSingleton<KXAPMDataBase>
 {
+    Q_OBJECT
     friend class KXSingleton<KXAPMDataBase>;
 
 public:
@@ -27,6 +31,9 @@ public:
     {
         return KXProductAbstract(KXArticle::createFromArticleId(articleId).findDependentArticle(priceClass));
     }
+
+signals:
+    void priceListUpdated();
 
 private:
     KXAPMDataBase() = default;

@@ -2,12 +2,34 @@
 
 #include "KXArticleCatalogue.h"
 
-bool KXAPMShippingGroupManager::hasShippingGroup(int id) const
+#include <algorithm>
+
+bool KXAPMShippingGroupManager::hasShippingGroup(const KXShippingGroupId& id) const
 {
-    return KXArticleCatalogue::instance()->shippingGroupIds().contains(id);
+    return KXArticleCatalogue::instance()->shippingGroupIds().contains(id.value());
 }
 
-QString KXAPMShippingGroupManager::shippingGroupName(int id) const
+QString KXAPMShippingGroupManager::shippingGroupName(const KXShippingGroupId& id) const
 {
-    return KXArticleCatalogue::instance()->shippingGroupName(id);
+    return KXArticleCatalogue::instance()->shippingGroupName(id.value());
+}
+
+bool KXAPMShippingGroupManager::isBrand(const KXShippingGroupId& id) const
+{
+    return KXArticleCatalogue::instance()->isBrandGroup(id.value());
+}
+
+KXShippingGroupIdList KXAPMShippingGroupManager::shippingGroupIDs() const
+{
+    KXShippingGroupIdList ids;
+    for (int id : KXArticleCatalogue::instance()->shippingGroupIds())
+        ids << KXShippingGroupId(id);
+    return ids;
+}
+
+KXShippingGroupIdList KXAPMShippingGroupManager::sortShippingGroupIds(const KXShippingGroupIdList& ids) const
+{
+    KXShippingGroupIdList sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
 }

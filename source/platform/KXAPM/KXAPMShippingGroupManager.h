@@ -1,17 +1,24 @@
 #pragma once
 
+#include "KXShippingGroupId.h"
 #include "KXSingleton.h"
 
 #include <QString>
 
-// Shipping groups of the local price model; names come from the catalogue.
+// Shipping groups of the local price model; names, brand marks and
+// express types come from the catalogue.
 class KXAPMShippingGroupManager : public KXSingleton<KXAPMShippingGroupManager>
 {
     friend class KXSingleton<KXAPMShippingGroupManager>;
 
 public:
-    bool hasShippingGroup(int id) const;
-    QString shippingGroupName(int id) const;
+    bool hasShippingGroup(const KXShippingGroupId& id) const;
+    QString shippingGroupName(const KXShippingGroupId& id) const;
+    // Products of a brand group are marked as such in orders.
+    bool isBrand(const KXShippingGroupId& id) const;
+    KXShippingGroupIdList shippingGroupIDs() const;
+    // By id: the order in which bills and orders are shown.
+    KXShippingGroupIdList sortShippingGroupIds(const KXShippingGroupIdList& ids) const;
 
 private:
     KXAPMShippingGroupManager() = default;

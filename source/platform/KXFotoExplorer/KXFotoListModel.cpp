@@ -50,13 +50,13 @@ QVariant KXFotoListModel::data(const QModelIndex& index, int role) const
         return KXThumbnailCache::instance()->requestThumbnail(info.foto.path(),
                                                               QSize(THUMBNAIL_SIDE, THUMBNAIL_SIDE));
     case Qt::ToolTipRole:
-        return toolTip(info, myContainer && myContainer->containsFoto(info.foto));
+        return toolTip(info, container() && container()->containsFoto(info.foto));
     case FotoRole:
         return QVariant::fromValue(info.foto);
     case DateRole:
         return info.shownDate();
     case UsedRole:
-        return myContainer && myContainer->containsFoto(info.foto);
+        return container() && container()->containsFoto(info.foto);
     case LowResolutionRole:
         return info.isLowResolution();
     default:
@@ -121,4 +121,11 @@ void KXFotoListModel::onThumbnailReady(const QString& path)
         return;
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DecorationRole});
+}
+
+void KXFotoListModel::setFotoContainer(KXFotoContainerInterface* container)
+{
+    myContainer = container;
+    myContainerObject = dynamic_cast<QObject*>(container);
+    myContainerIsObject = myContainerObject != nullptr;
 }

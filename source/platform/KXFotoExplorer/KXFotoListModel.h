@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QPointer>
 
 class KXFotoContainerInterface;
 
@@ -33,7 +34,9 @@ public:
     KXFoto fotoAt(int row) const { return myInfos.value(row).foto; }
     int rowOf(const KXFoto& foto) const { return myRows.value(foto.path(), -1); }
     // What tells whether a photo is used in the edited product; may be null.
-    void setFotoContainer(KXFotoContainerInterface* container) { myContainer = container; }
+    // A container that is a QObject may be destroyed before the view (the
+    // application controller is); it is forgotten then, not read.
+    void setFotoContainer(KXFotoContainerInterface* container);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -52,4 +55,7 @@ private:
     KXFotoInfoList myInfos;
     QHash<QString, int> myRows;
     KXFotoContainerInterface* myContainer = nullptr;
+    QPointer<QObject> myContainerObject;
+    bool myContainerIsObject = false;
+    KXFotoContainerInterface* container() const { return myContainerIsObject && !myContainerObject ? nullptr : myContainer; }
 };

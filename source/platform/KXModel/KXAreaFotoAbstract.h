@@ -32,6 +32,8 @@ public:
     void applyContentRotation(int degrees);
 
     bool abkEnabled() const override { return myAbk; }
+    // Automatic image optimisation suits a photo, not a video.
+    virtual bool allowsABK() const { return myFoto.isValid() && !myFoto.isVideo(); }
     void setABK(bool enabled);
     void applyABK(bool enabled);
     // The flags of the automatic optimisations (KXABOUsageIndicator) the

@@ -410,3 +410,92 @@ QList<KXSpotColor> KXModel::allowedSpotColors(bool printable) const
     return {KXSpotColor(QStringLiteral("gold")), KXSpotColor(QStringLiteral("silver")),
             KXSpotColor(QStringLiteral("white"))};
 }
+
+void KXModel::setBundledProjectIdentifier(const KXProjectIdentifier& id, const KXModel* partner)
+{
+    Q_UNUSED(partner)
+    if (myBundledProjectId == id.projectID())
+        return;
+    myBundledProjectId = id.projectID();
+    setChanged();
+}
+
+QList<KXConfiguredTemplate> KXModel::allTemplates() const
+{
+    QList<KXConfiguredTemplate> result;
+    for (const KXPage* page : pages()) {
+        for (const KXConfiguredTemplate& used :
+             {page->layoutTemplate(), page->templateFrame(), page->templateFrameGlass()}) {
+            if (used.isValid())
+                result << used;
+        }
+    }
+    return result;
+}
+
+QMap<QString, QString> KXModel::propertyMap() const
+{
+    QMap<QString, QString> properties;
+    properties.insert(QStringLiteral("articleid"), QString::number(myArticleId));
+    if (myVariant.isValid())
+        properties.insert(QStringLiteral("variant"), myVariant.toString());
+    if (mySpotColor.isValid())
+        properties.insert(QStringLiteral("spotcolor"), mySpotColor.name());
+    return properties;
+}
+
+KXArticle KXModel::addOn(const KXPriceClass& priceClass) const
+{
+    for (const KXArticle& addOn : myAddOns) {
+        if (priceClass.isValid() && KXPriceClass(addOn.priceClass()) == priceClass)
+            return addOn;
+    }
+    return KXArticle::null();
+}
+
+bool KXModel::hasAddOn(const KXArticle& article, bool compareVariants) const
+{
+    for (const KXArticle& addOn : myAddOns) {
+        if (addOn == article && (!compareVariants || addOn.selectedVariants() == article.selectedVariants()))
+            return true;
+    }
+    return false;
+}
+
+void KXModel::addAddOnArticle(const KXArticle& addOn)
+{
+    if (!addOn.isValid())
+        return;
+    const int index = myAddOns.indexOf(addOn);
+    if (index >= 0)
+        myAddOns[index] = addOn;
+    else
+        myAddOns << addOn;
+    setChanged();
+    emit priceMayHaveChanged();
+}
+
+void KXModel::removeAddOnArticle(const KXArticle& addOn)
+{
+    if (myAddOns.removeAll(addOn) == 0)
+        return;
+    setChanged();
+    emit priceMayHaveChanged();
+}
+
+void KXModel::removeAddOn(const KXArticleClass& articleClass)
+{
+    const KXModelAddOnList kept = myAddOns.filter(articleClass, false);
+    if (kept.size() == myAddOns.size())
+        return;
+    myAddOns = kept;
+    setChanged();
+    emit priceMayHaveChanged();
+}
+
+KXPriceClass KXModel::usedSpotColorAddOn() const
+{
+    if (!mySpotColor.isValid() || !article().availableSpotColors().contains(mySpotColor))
+        return KXPriceClass();
+    return KXPriceClass(KXArticle::spotColorPriceClass(mySpotColor));
+}

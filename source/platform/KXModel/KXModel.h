@@ -1,6 +1,7 @@
 #pragma once
 
-#include "KXAbstractAddOn.h"
+#include "KXModelAddOnList.h"
+#include "KXConfiguredTemplate.h"
 #include "KXArticle.h"
 #include "KXArticleVariants.h"
 #include "KXDesignElementID.h"
@@ -8,11 +9,13 @@
 #include "KXJigType.h"
 #include "KXPageList.h"
 #include "KXPageNumberConfig.h"
+#include "KXProjectIdentifier.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <memory>
 #include <QObject>
 #include <QPointer>
@@ -51,8 +54,20 @@ public:
     bool spotColorOnTextAreas() const { return mySpotColorOnTexts; }
     KXArticleVariants productVariant() const { return myVariant; }
     virtual void setProductVariant(const KXArticleVariants& variant, bool keepTemplates, bool silently);
-    QList<KXAbstractAddOn> addOns() const { return myAddOns; }
-    void addAddOn(const KXAbstractAddOn& addOn) { myAddOns << addOn; }
+    // The add-on articles chosen with the product, with their variants.
+    KXModelAddOnList addOns() const { return myAddOns; }
+    KXModelAddOnList& addOnsRef() { return myAddOns; }
+    // The add-on of the price class; the null article without one.
+    KXArticle addOn(const KXPriceClass& priceClass) const;
+    // With compareVariants the chosen variants must be equal too.
+    bool hasAddOn(const KXArticle& article, bool compareVariants) const;
+    // Adding an add-on the product has replaces it (its variants change).
+    virtual void addAddOnArticle(const KXArticle& addOn);
+    virtual void removeAddOnArticle(const KXArticle& addOn);
+    void removeAddOn(const KXArticleClass& articleClass);
+    // The price class of the spot-colour add-on the product is printed
+    // with; none without a spot colour its article offers.
+    KXPriceClass usedSpotColorAddOn() const;
     KXDesignElementID designElement() const { return myDesignElement; }
     QString designColor() const { return myDesignColor; }
     void applyDesignElementId(const KXDesignElementID& id, const QString& color);
@@ -60,7 +75,11 @@ public:
     // Videos of products that allow QR codes print as QR codes.
     bool qrCodeAllowed() const { return myQrCodeAllowed; }
     // The price class of the add-on that videos (their QR codes) cost.
-    QString videoPriceClass() const { return QStringLiteral("video"); }
+    // None for products that cannot link videos.
+    KXPriceClass videoPriceClass() const
+    {
+        return myQrCodeAllowed ? KXPriceClass(QStringLiteral("video")) : KXPriceClass();
+    }
     // Where the product's photo copies and video conversions go; made on first use.
     KXFotoSafeContainer* safeContainer() const;
     void setQrCodeAllowed(bool allowed) { myQrCodeAllowed = allowed; }
@@ -87,6 +106,15 @@ public:
     void setTitle(const QString& title);
     QString projectId() const { return myProjectId; }
     void setProjectId(const QString& projectId) { myProjectId = projectId; }
+    KXProjectIdentifier projectIdentifier() const { return KXProjectIdentifier(myProjectId); }
+    void setProjectIdentifier(const KXProjectIdentifier& id) { myProjectId = id.projectID(); }
+    // The partner project produced together with this one (a photo book
+    // names its slipcase, the slipcase its book); invalid without one.
+    KXProjectIdentifier bundledProjectIdentifier() const { return KXProjectIdentifier(myBundledProjectId); }
+    // The partner's model may be null (a partner not loaded); an invalid id
+    // ends the link.
+    virtual void setBundledProjectIdentifier(const KXProjectIdentifier& id, const KXModel* partner);
+    void removeBundledProjectIdentifier() { setBundledProjectIdentifier(KXProjectIdentifier(), nullptr); }
     QList<KXScene*> scenes() const { return myScenes; }
     KXScene* addScene();
     // Undoable inside a macro: a double page like the last one at the end,
@@ -116,6 +144,14 @@ public:
     // page order; with the photo-background kind also the pages' background
     // photos.
     KXFotoList fotos(int areaTypeMask) const;
+    // The areas of the kinds (KXAreaType mask) on all pages, in page order.
+    KXAreaAbstractList allVisibleAreas(int areaTypeMask) const { return pages().areas(areaTypeMask); }
+    // The templates the pages were designed with (layouts, frames and
+    // their glasses), once per page that uses them; the price of a product
+    // counts each use.
+    QList<KXConfiguredTemplate> allTemplates() const;
+    // Name-value pairs that describe the product to production.
+    virtual QMap<QString, QString> propertyMap() const;
     // The photo area (either kind) with the number; null when there is none.
     KXAreaAbstract* findFotoAreaWithId(uint areaId) const;
     // KXPageNamingStyle of card products (0x800 Skat and poker, 0x10000
@@ -230,6 +266,7 @@ private:
     KXPageNumberConfig myPageNumberConfig;
     bool myPageNumbersForbidden = false;
     QString myProjectId;
+    QString myBundledProjectId;
     QList<KXScene*> myScenes;
     bool myModified = false;
     bool myAbandoned = false;
@@ -240,7 +277,7 @@ private:
     KXSpotColor mySpotColor;
     bool mySpotColorOnTexts = false;
     KXArticleVariants myVariant;
-    QList<KXAbstractAddOn> myAddOns;
+    KXModelAddOnList myAddOns;
     KXDesignElementID myDesignElement;
     QString myDesignColor;
     KXUndoController* myUndoController = nullptr;

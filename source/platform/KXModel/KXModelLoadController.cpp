@@ -8,6 +8,7 @@
 #include "KXScene.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXErrorHistory.h"
 #include "KXModelSaver.h"
 #include "KXProjectFileCheck.h"
 
@@ -57,6 +58,11 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     model->setTitle(root.attribute(QStringLiteral("title")));
     model->setProjectId(root.attribute(QStringLiteral("projectid")));
     model->setStartDate(QDate::fromString(root.attribute(QStringLiteral("startdate")), Qt::ISODate));
+    const QString partner = root.attribute(QStringLiteral("bundledprojectid"));
+    if (!partner.isEmpty()) {
+        model->setBundledProjectIdentifier(KXProjectIdentifier(partner), nullptr);
+        model->setModified(false);
+    }
     model->setSpotColor(KXSpotColor(root.attribute(QStringLiteral("spotcolor"))));
     if (root.attribute(QStringLiteral("spotcolortexts")) == QLatin1String("1"))
         model->activateSpotColorOnTextAreas();
@@ -64,10 +70,7 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     if (!root.attribute(QStringLiteral("designelement")).isEmpty())
         model->applyDesignElementId(KXDesignElementID(root.attribute(QStringLiteral("designelement"))),
                                     root.attribute(QStringLiteral("designcolor")));
-    for (QDomElement addOn = root.firstChildElement(QStringLiteral("addon")); !addOn.isNull();
-         addOn = addOn.nextSiblingElement(QStringLiteral("addon")))
-        model->addAddOn(KXAbstractAddOn(addOn.attribute(QStringLiteral("priceclass")),
-                                        KXArticleVariants(addOn.attribute(QStringLiteral("variants")))));
+    model->addOnsRef().fromVbk(root);
     const QDomElement pageNumbers = root.firstChildElement(QStringLiteral("pagenumbers"));
     if (!pageNumbers.isNull())
         model->applyPageNumberConfig(KXPageNumberConfig::readFrom(pageNumbers));
@@ -163,5 +166,22 @@ bool KXModelLoadController::saveAsAutoRestore(const QByteArray& content, const Q
         return fail(file.errorString());
     if (!file.commit())
         return fail(file.errorString());
+    return true;
+}
+
+bool KXModelLoadController::saveToFile(KXModel* model, const QFileInfo& file, int saveMode, KXErrorHistory* history)
+{
+    QString error;
+    if (!model || !KXModelSaver::save(*model, file.absoluteFilePath(), &error)) {
+        if (history)
+            history->append(KXErrorType(256), QCoreApplication::translate("KXModelLoadController",
+                                                                          "Das Projekt konnte nicht nach %1 gespeichert werden. %2")
+                                                   .arg(file.absoluteFilePath(), error));
+        return false;
+    }
+    if (saveMode != 1) {
+        model->setFile(file.absoluteFilePath());
+        model->setModified(false);
+    }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QObject>
 
+class KXErrorHistory;
 class KXModel;
 class KXOnlineProjectManager;
 
@@ -38,6 +39,11 @@ public:
     // Writes the product's auto-restore copy; on failure the reason is
     // appended to the error history (when one is given).
     static bool saveAsAutoRestore(KXModel* model, QStringList* errorHistory);
+    // Writes the product to the file. Save mode 1 writes a copy (the cart's
+    // copy of a project): the product keeps its own file and state.
+    // Any other mode makes the file the product's own. On failure the
+    // reason goes into the history (when one is given).
+    static bool saveToFile(KXModel* model, const QFileInfo& file, int saveMode, KXErrorHistory* history);
     // The same for a copy already taken as file content.
     static bool saveAsAutoRestore(const QByteArray& content, const QString& path, QStringList* errorHistory);
 

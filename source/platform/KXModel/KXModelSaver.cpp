@@ -27,17 +27,14 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
     // A calendar's first month; products without a date write none.
     if (model.startDate().isValid())
         root.setAttribute(QStringLiteral("startdate"), model.startDate().toString(Qt::ISODate));
+    if (model.bundledProjectIdentifier().isValid())
+        root.setAttribute(QStringLiteral("bundledprojectid"), model.bundledProjectIdentifier().projectID());
     root.setAttribute(QStringLiteral("spotcolor"), model.spotColor().name());
     root.setAttribute(QStringLiteral("spotcolortexts"), model.spotColorOnTextAreas() ? 1 : 0);
     root.setAttribute(QStringLiteral("variant"), model.productVariant().toString());
     root.setAttribute(QStringLiteral("designelement"), model.designElement().toString());
     root.setAttribute(QStringLiteral("designcolor"), model.designColor());
-    for (const KXAbstractAddOn& addOn : model.addOns()) {
-        QDomElement addOnElement = document.createElement(QStringLiteral("addon"));
-        addOnElement.setAttribute(QStringLiteral("priceclass"), addOn.priceClass());
-        addOnElement.setAttribute(QStringLiteral("variants"), addOn.variants().toString());
-        root.appendChild(addOnElement);
-    }
+    model.addOns().toVbk(root);
     if (model.pageNumberConfig() != KXPageNumberConfig()) {
         QDomElement numbers = document.createElement(QStringLiteral("pagenumbers"));
         model.pageNumberConfig().writeTo(numbers);

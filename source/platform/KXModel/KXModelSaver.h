@@ -6,9 +6,9 @@
 class KXModel;
 
 // Writes a product as a project file. The format is XML:
-//   <product version="1" articleid=".." title=".." projectid=".." spotcolor=".."
+//   <product version="1" articleid=".." title=".." projectid=".." [bundledprojectid=".."] spotcolor=".."
 //            spotcolortexts="0|1" variant="k=v;.." designelement=".." designcolor="..">
-//     <addon priceclass=".." variants=".."/>
+//     <addon articleid=".." variants=".."/>  (KXModelAddOnList)
 //     <scene><page type=".."><area type=".." x=".." y=".." width=".."
 //       height=".." angle="..">content</area></page></scene>
 //   </product>

@@ -65,3 +65,16 @@ void KXProjectRegistry::setLastPage(const QString& projectId, int index)
     if (!projectId.isEmpty())
         writeEntry(QStringLiteral("lastpage/") + projectId, index);
 }
+
+void KXProjectRegistry::cloneEntry(const KXProjectIdentifier& oldId, const KXProjectIdentifier& newId,
+                                   const QString& path)
+{
+    if (!oldId.isValid() || !newId.isValid() || oldId == newId)
+        return;
+    for (const char* prefix : {"name/", "article/", "opened/", "lastpage/"}) {
+        const QString from = QLatin1String(prefix) + oldId.projectID();
+        if (doesEntryExist(from))
+            writeEntry(QLatin1String(prefix) + newId.projectID(), value(from));
+    }
+    setPath(newId.projectID(), QUrl::fromLocalFile(path));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXProjectIdentifier.h"
 #include "KXSettings.h"
 #include "KXSingleton.h"
 
@@ -31,6 +32,10 @@ public:
     void setLastPage(const QString& projectId, int index);
     int openedCounter(const QString& projectId) const;
     QUrl externalURLForThisSession() const { return myExternalUrl; }
+    // A copy of a project under a new id (the cart gives a second copy of a
+    // project its own id): the new id takes over what is known of the old
+    // one, with its own project file.
+    void cloneEntry(const KXProjectIdentifier& oldId, const KXProjectIdentifier& newId, const QString& path);
 
 private:
     KXProjectRegistry() : KXSettings(QStringLiteral("Projects")) {}

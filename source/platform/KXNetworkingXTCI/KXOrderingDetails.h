@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAPMPriceKey.h"
 #include "KXSingleton.h"
 
 // What the order server allows for this account.
@@ -14,8 +15,24 @@ public:
     bool canModifyAccountData() const { return myCanModifyAccountData; }
     void setCanModifyAccountData(bool can) { myCanModifyAccountData = can; }
 
+    // How the shipping costs of several orders add up: all of them, only
+    // the highest, or (neither) none.
+    bool summarizedTransfers() const { return mySummarizedTransfers; }
+    bool maxTransferOnly() const { return myMaxTransferOnly; }
+    void setTransferRule(bool summarized, bool maxOnly)
+    {
+        mySummarizedTransfers = summarized;
+        myMaxTransferOnly = maxOnly;
+    }
+    // The price keys the shop account offers, in the order to try them.
+    KXAPMPriceKeyList availablePriceKeys() const { return myPriceKeys; }
+    void setAvailablePriceKeys(const KXAPMPriceKeyList& keys) { myPriceKeys = keys; }
+
 private:
     KXOrderingDetails() = default;
+    bool mySummarizedTransfers = true;
+    bool myMaxTransferOnly = false;
+    KXAPMPriceKeyList myPriceKeys{KXAPMPriceKey(KXOrderSource::onlineMailOrder())};
     int myMaxDiscountCoupons = 1;
     bool myCanModifyAccountData = true;
 };

@@ -1,8 +1,10 @@
 #include "KXArticle.h"
 
 #include "KXArticleCatalogue.h"
+#include "KXExpressType.h"
 
 #include <QCoreApplication>
+#include <QtMath>
 
 KXArticle::KXArticle(int articleId, const QString& editorName, KXArticleClass articleClass, int shippingGroupId,
                      const KXMoney& price, int checkerTypes)
@@ -56,4 +58,78 @@ KXConfiguredArticleVariantList KXArticle::possibleVariants(const QString& priceC
     if (priceClass.isEmpty())
         return myVariants;
     return findDependentArticle(priceClass).possibleVariants();
+}
+
+QStringList KXArticle::toOrderTxt() const
+{
+    QStringList lines{QStringLiteral("ARTICLEID=%1").arg(myArticleId), QStringLiteral("ARTICLE=%1").arg(orderTxtName())};
+    const KXArticleVariants variants = possibleVariants().defaultVariants();
+    if (variants.isValid())
+        lines << variants.toOrderTxt();
+    return lines;
+}
+
+void KXArticle::toArtIdAttribute(QDomElement& element) const
+{
+    element.setAttribute(QStringLiteral("artid"), myArticleId);
+}
+
+KXArticle KXArticle::findMostEquivalentArticle(const KXArticleClass& articleClass) const
+{
+    const QString tail = myEditorName.section(QLatin1Char(' '), 1);
+    KXArticle first;
+    for (const KXArticle& candidate : KXArticleCatalogue::instance()->articles()) {
+        if (!candidate.hasArticleClass(articleClass) || !candidate.isOrderable())
+            continue;
+        if (!first.isValid())
+            first = candidate;
+        const QString candidateTail = candidate.myEditorName.section(QLatin1Char(' '), 1);
+        if (!tail.isEmpty() && candidateTail.section(QLatin1Char(' '), 0, 0) == tail.section(QLatin1Char(' '), 0, 0))
+            return candidate;
+    }
+    return first;
+}
+
+KXArticle KXArticle::findTransferArticle(const KXShippingGroupId& group)
+{
+    for (const KXArticle& candidate : KXArticleCatalogue::instance()->articles()) {
+        if (candidate.hasArticleClass(KXArticleClass(0x80000)) && candidate.shippingGroupId() == group)
+            return candidate;
+    }
+    return KXArticle();
+}
+
+KXArticle KXArticle::findExpressArticle(const KXExpressKey& key)
+{
+    const QString priceClass = QStringLiteral("express-%1").arg(key.expressType().value());
+    for (const KXArticle& candidate : KXArticleCatalogue::instance()->articles()) {
+        if (candidate.priceClass() == priceClass && candidate.shippingGroupId() == key.shippingGroupId())
+            return candidate;
+    }
+    return KXArticle();
+}
+
+bool KXArticle::selectedVariantIsNotAccountable() const
+{
+    for (const QString& key : mySelectedVariants.keys()) {
+        if (mySelectedVariants.value(key) == QLatin1String("none"))
+            return true;
+    }
+    return false;
+}
+
+QSize KXArticle::requiredPixelSize(const KXPageType& pageType, int pageIndex) const
+{
+    Q_UNUSED(pageType)
+    Q_UNUSED(pageIndex)
+    return QSize(qCeil(myPrintSizeInMM.width() * GOOD_PIXELS_PER_MM), qCeil(myPrintSizeInMM.height() * GOOD_PIXELS_PER_MM));
+}
+
+KXQualityScale KXArticle::qualityOnScaleForPPMM(double pixelsPerMM) const
+{
+    if (!qIsFinite(pixelsPerMM))
+        return KXQualityScale::Unknown;
+    if (pixelsPerMM >= GOOD_PIXELS_PER_MM)
+        return KXQualityScale::Good;
+    return pixelsPerMM >= FAIR_PIXELS_PER_MM ? KXQualityScale::Fair : KXQualityScale::Bad;
 }

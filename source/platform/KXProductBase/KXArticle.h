@@ -4,11 +4,20 @@
 #include "KXArticleClass.h"
 #include "KXArticleVariants.h"
 #include "KXMoney.h"
+#include "KXPageType.h"
+#include "KXPriceClass.h"
+#include "KXQualityScale.h"
+#include "KXShippingGroupId.h"
 #include "KXSpotColor.h"
 
+#include <QDomElement>
 #include <QList>
-
+#include <QSize>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
+
+class KXExpressKey;
 
 // An article of the product catalogue.
 class KXArticle
@@ -30,7 +39,7 @@ public:
     QString name() const { return myEditorName; }
     KXArticleClass articleClass() const { return myArticleClass; }
     bool hasArticleClass(const KXArticleClass& mask) const { return myArticleClass.intersects(mask); }
-    int shippingGroupId() const { return myShippingGroupId; }
+    KXShippingGroupId shippingGroupId() const { return KXShippingGroupId(myShippingGroupId); }
     KXMoney price() const { return myPrice; }
     // The price class names the article's kind within its class (for
     // add-ons: what they add, "slipcase", "frame-oak", ...).
@@ -42,12 +51,19 @@ public:
     void setRequiredAddOns(const QList<int>& articleIds) { myRequiredAddOns = articleIds; }
     // The add-on article of this product for a price class.
     KXArticle findDependentArticle(const QString& priceClass) const;
+    KXArticle findDependentArticle(const KXPriceClass& priceClass) const { return findDependentArticle(priceClass.toString()); }
     // What a QR code for a video costs on this product, for the add-on of
     // the price class; empty when the catalogue has no such add-on.
     QString describeQrCodePrice(const QString& priceClass) const;
     // The variants the article offers (for an empty price class its own).
     KXConfiguredArticleVariantList possibleVariants(const QString& priceClass = QString()) const;
     void setPossibleVariants(const KXConfiguredArticleVariantList& variants) { myVariants = variants; }
+    // The variants chosen for this copy of the article (an add-on of a
+    // project carries the user's choice); empty for the article's defaults.
+    KXArticleVariants selectedVariants() const { return mySelectedVariants; }
+    void setSelectedVariants(const KXArticleVariants& variants) { mySelectedVariants = variants; }
+    // A chosen "none" value (an add-on taken without its option) is not charged.
+    bool selectedVariantIsNotAccountable() const;
     // Angle in whole degrees by which custom sizes start tilted.
     int tiltAngle() const { return myTiltAngle; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
@@ -61,6 +77,23 @@ public:
     // spread over many pages.
     double optimumFotosPerPage() const { return myOptimumFotosPerPage; }
     void setOptimumFotosPerPage(double fotos) { myOptimumFotosPerPage = fotos; }
+
+    // Print sizes. A print is good from GOOD_PIXELS_PER_MM photo pixels per
+    // millimetre of paper (about 250 dpi) and fair from half of it.
+    static constexpr double GOOD_PIXELS_PER_MM = 10.0;
+    static constexpr double FAIR_PIXELS_PER_MM = 5.0;
+    // Width and height of the printed picture; empty when the catalogue
+    // names none (products that are not single prints).
+    QSizeF printSizeInMM() const { return myPrintSizeInMM; }
+    void setPrintSizeInMM(const QSizeF& size) { myPrintSizeInMM = size; }
+    // The pixels a good print of a page needs: the print size at
+    // GOOD_PIXELS_PER_MM, rounded up. Every page of an article prints at
+    // its one print size here, so the page type and index (-1: any) only
+    // name the page asked about.
+    QSize requiredPixelSize(const KXPageType& pageType, int pageIndex) const;
+    // The quality of a print with that many photo pixels per millimetre;
+    // Unknown when the number means nothing (no print size).
+    KXQualityScale qualityOnScaleForPPMM(double pixelsPerMM) const;
 
     // Photo books grow and shrink by double pages in the editor.
     bool hasAddOrRemoveScenesButtons() const { return hasArticleClass(KXArticleClass(1)); }
@@ -100,6 +133,37 @@ public:
         myFullBackgroundOnEachPage = fullOnEachPage;
     }
 
+    // Ordering: the name in order.txt and the lines the article writes
+    // there, its id attributes in order requests, whether the catalogue
+    // still offers it and whether it can be ordered at a point of sale.
+    QString orderTxtName() const { return myOrderTxtName.isEmpty() ? QString::number(myArticleId) : myOrderTxtName; }
+    void setOrderTxtName(const QString& name) { myOrderTxtName = name; }
+    QStringList toOrderTxt() const;
+    void toArtIdAttribute(QDomElement& element) const;
+    void toIdAttribute(QDomElement& element) const { element.setAttribute(QStringLiteral("articleid"), myArticleId); }
+    bool isOrderable() const { return myOrderable; }
+    bool isOrderableViaPOS() const { return myOrderableViaPOS; }
+    void setOrderingAbilities(bool orderable, bool viaPOS, bool expressable)
+    {
+        myOrderable = orderable;
+        myOrderableViaPOS = viaPOS;
+        myExpressable = expressable;
+    }
+    // Whether the article may be delivered with an express type other than 1.
+    bool isExpressable() const { return myExpressable; }
+    // A print whose width follows the photo (the whole photo is printed).
+    bool allowsVariableWidth() const { return myVariableWidth; }
+    void setAllowsVariableWidth(bool variable) { myVariableWidth = variable; }
+
+    // The article of another class that comes closest to this one: the
+    // same name after the class word, else the class's first by id.
+    KXArticle findMostEquivalentArticle(const KXArticleClass& articleClass) const;
+    // The shipping costs of a group (article class 0x80000) and the fee of
+    // an express type (price class "express-<type>"); invalid when none.
+    static KXArticle findTransferArticle(const KXShippingGroupId& group);
+    static KXArticle findExpressArticle(const KXExpressKey& key);
+
+    bool operator<(const KXArticle& other) const { return myArticleId < other.myArticleId; }
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
 
@@ -126,4 +190,11 @@ private:
     bool myCanRotateBackgrounds = true;
     bool myFullBackgroundOnEachPage = false;
     double myOptimumFotosPerPage = 3.0;
+    QSizeF myPrintSizeInMM;
+    QString myOrderTxtName;
+    bool myOrderable = true;
+    bool myOrderableViaPOS = true;
+    bool myExpressable = true;
+    bool myVariableWidth = false;
+    KXArticleVariants mySelectedVariants;
 };

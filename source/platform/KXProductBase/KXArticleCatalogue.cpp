@@ -22,6 +22,18 @@ void KXArticleCatalogue::clear()
 {
     myArticles.clear();
     myShippingGroups.clear();
+    myBrandGroups.clear();
+    myExpressTypes.clear();
+}
+
+void KXArticleCatalogue::addShippingGroup(int id, const QString& name, bool brand, const QList<int>& expressTypes)
+{
+    myShippingGroups.insert(id, name);
+    if (brand)
+        myBrandGroups.insert(id);
+    else
+        myBrandGroups.remove(id);
+    myExpressTypes.insert(id, expressTypes);
 }
 
 bool KXArticleCatalogue::load(const QString& path)
@@ -35,8 +47,13 @@ bool KXArticleCatalogue::load(const QString& path)
     }
     const QDomElement root = document.documentElement();
     for (QDomElement group = root.firstChildElement(QStringLiteral("shippinggroup")); !group.isNull();
-         group = group.nextSiblingElement(QStringLiteral("shippinggroup")))
-        addShippingGroup(int(number(group.attribute(QStringLiteral("id")))), group.attribute(QStringLiteral("name")));
+         group = group.nextSiblingElement(QStringLiteral("shippinggroup"))) {
+        QList<int> express;
+        for (const QString& type : group.attribute(QStringLiteral("express")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            express << type.toInt();
+        addShippingGroup(int(number(group.attribute(QStringLiteral("id")))), group.attribute(QStringLiteral("name")),
+                         group.attribute(QStringLiteral("brand")) == QLatin1String("1"), express);
+    }
     for (QDomElement element = root.firstChildElement(QStringLiteral("article")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("article"))) {
         KXArticle article(int(number(element.attribute(QStringLiteral("id")))), element.attribute(QStringLiteral("name")),
@@ -45,8 +62,16 @@ bool KXArticleCatalogue::load(const QString& path)
                           KXMoney(number(element.attribute(QStringLiteral("price")))),
                           int(number(element.attribute(QStringLiteral("checkers"), QStringLiteral("0xffff")))));
         article.setPriceClass(element.attribute(QStringLiteral("priceclass")));
+        article.setOrderTxtName(element.attribute(QStringLiteral("ordertxt")));
+        article.setOrderingAbilities(element.attribute(QStringLiteral("orderable")) != QLatin1String("0"),
+                                     element.attribute(QStringLiteral("pos")) != QLatin1String("0"),
+                                     element.attribute(QStringLiteral("express")) != QLatin1String("0"));
+        article.setAllowsVariableWidth(element.attribute(QStringLiteral("variablewidth")) == QLatin1String("1"));
         article.setTiltAngle(element.attribute(QStringLiteral("tilt")).toInt());
         article.setProductImageFXsGray(element.attribute(QStringLiteral("gray")) == QLatin1String("1"));
+        const QStringList printSize = element.attribute(QStringLiteral("printsize")).split(QLatin1Char('x'));
+        if (printSize.size() == 2)
+            article.setPrintSizeInMM(QSizeF(printSize.at(0).toDouble(), printSize.at(1).toDouble()));
         QList<KXSpotColor> spotColors;
         for (const QString& name : element.attribute(QStringLiteral("spotcolors")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             if (KXSpotColor(name).isValid())

@@ -4,6 +4,7 @@
 #include "KXSingleton.h"
 
 #include <QMap>
+#include <QSet>
 
 // The product catalogue. It is read from the bundled "catalogue.xml":
 //   <catalogue>
@@ -16,7 +17,14 @@
 // variants="color=red|color=blue" (first is the default), tilt="90",
 // gray="1" (printed in grey tones), spotcolors="gold silver" (the spot
 // colours it can be printed with; each costs the add-on article of the
-// price class "spotcolor-<name>").
+// price class "spotcolor-<name>"), printsize="152x102" (width x height of
+// a print in millimetres, the longer side first as photos are compared so).
+// Ordering: ordertxt="..." (the name in order.txt), orderable="0" (no
+// longer offered), pos="0" (not at a point of sale), express="0" (standard
+// delivery only), variablewidth="1" (the print's width follows the photo).
+// A shipping group may be a brand group (brand="1") and offer express
+// types (express="2,4"); its shipping costs are its article of class
+// 0x80000, an express fee the article of price class "express-<type>".
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 {
     friend class KXSingleton<KXArticleCatalogue>;
@@ -24,13 +32,15 @@ class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 public:
     bool load(const QString& path);
     void add(const KXArticle& article) { myArticles.insert(article.articleId(), article); }
-    void addShippingGroup(int id, const QString& name) { myShippingGroups.insert(id, name); }
+    void addShippingGroup(int id, const QString& name, bool brand = false, const QList<int>& expressTypes = {});
     void clear();
 
     KXArticle article(int articleId) const { return myArticles.value(articleId); }
     QList<KXArticle> articles() const { return myArticles.values(); }
     QString shippingGroupName(int id) const { return myShippingGroups.value(id); }
     QList<int> shippingGroupIds() const { return myShippingGroups.keys(); }
+    bool isBrandGroup(int id) const { return myBrandGroups.contains(id); }
+    QList<int> expressTypes(int id) const { return myExpressTypes.value(id); }
 
 protected:
     void setupInstance() override;
@@ -39,4 +49,6 @@ private:
     KXArticleCatalogue() = default;
     QMap<int, KXArticle> myArticles;
     QMap<int, QString> myShippingGroups;
+    QSet<int> myBrandGroups;
+    QMap<int, QList<int>> myExpressTypes;
 };

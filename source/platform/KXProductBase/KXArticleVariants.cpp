@@ -29,3 +29,21 @@ QString KXArticleVariants::toString() const
         pairs << it.key() + QLatin1Char('=') + it.value();
     return pairs.join(QLatin1Char(';'));
 }
+
+QStringList KXArticleVariants::toOrderTxt() const
+{
+    QStringList lines;
+    for (auto it = myValues.cbegin(); it != myValues.cend(); ++it)
+        lines << QStringLiteral("VARIANT_%1=%2").arg(it.key().toUpper(), it.value());
+    return lines;
+}
+
+void KXArticleVariants::toXTCI(QDomElement& parent) const
+{
+    for (auto it = myValues.cbegin(); it != myValues.cend(); ++it) {
+        QDomElement variant = parent.ownerDocument().createElement(QStringLiteral("variant"));
+        variant.setAttribute(QStringLiteral("key"), it.key());
+        variant.setAttribute(QStringLiteral("value"), it.value());
+        parent.appendChild(variant);
+    }
+}

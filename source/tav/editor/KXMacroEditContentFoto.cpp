@@ -355,5 +355,5 @@ KXVideoStripConfig KXMacroEditContentFoto::videostripConfig(KXAreaFotoAbstract* 
 
 QString KXMacroEditContentFoto::describeQrCodePrice() const
 {
-    return model()->article().describeQrCodePrice(model()->videoPriceClass());
+    return model()->article().describeQrCodePrice(model()->videoPriceClass().toString());
 }

@@ -1,26 +1,89 @@
 #pragma once
 
 #include "KXArticle.h"
-#include "KXFoto.h"
+#include "KXCropType.h"
 #include "KXImageCacheSizeDescription.h"
+#include "KXArticleList.h"
+#include "KXOrderStatistic.h"
 
+#include <QDateTime>
+#include <QDomElement>
+#include <QFileInfo>
+#include <QHash>
+#include <QMetaObject>
 #include <QObject>
+#include <QPixmap>
+#include <QStringList>
 
-// A position of the cart: an article in an amount.
+class KXAPMStatus;
+class KXModel;
+class KXOCRBill;
+class KXOrderableItem;
+class KXProjectIdentifier;
+
+// A position of the cart: one orderable item with an article, an amount, a
+// crop type, the optimisation flag, an id unique in the process and the
+// time it was added. The position never owns its item. Every effective
+// change is announced by changed(this), which the order holding the
+// position relays to the cart.
 class KXOrderItem : public QObject
 {
     Q_OBJECT
 
-signals:
-    void changed(KXOrderItem* item);
-
 public:
-    KXOrderItem(const KXArticle& article, int amount, QObject* parent = nullptr);
-    KXArticle article() const { return myArticle; }
-    void setArticle(const KXArticle& article);
-    int amount() const { return myAmount; }
-    // The photos the position prints; none for a position without photos.
-    virtual KXFotoList fotos() const { return KXFotoList(); }
+    KXOrderItem(KXOrderableItem* item, const KXArticle& article, unsigned amount);
+
+    virtual KXArticle article() const;
+    KXOrderableItem* orderedItem() const { return myItem; }
+    unsigned amount() const { return myAmount; }
+    KXCropType cropping() const { return myCropType; }
+    bool optimizationEnabled() const { return myOptimization; }
+    int ID() const { return myId; }
+    QDateTime addedToShopCartDateTime() const { return myAddedDateTime; }
+
+    void setOrderableItem(KXOrderableItem* item);
+    // Chooses the article for the item: a project keeps its preferred one,
+    // else the given one when accepted, else the item's default.
+    void updateProduct(const KXArticle& article);
+    // Restored ids: negative ones are ignored.
+    void setID(int id);
+    void setAddedToShopCartDateTime(const QDateTime& dateTime) { myAddedDateTime = dateTime; }
+
+    int quality() const;
+    int absoluteQuality() const;
+    bool useABK() const;
+    KXArticleClass articleClass() const { return article().articleClass(); }
+    bool hasArticleClass(const KXArticleClass& articleClass) const { return article().hasArticleClass(articleClass); }
+    KXShippingGroupId shippingGroupId() const { return article().shippingGroupId(); }
+    bool hasShippingGroupId(const KXShippingGroupId& id) const { return shippingGroupId() == id; }
+    bool markAsBrand() const;
+
+    // Project positions: the model's file, project identifier and partner
+    // project; empty for other positions.
+    QFileInfo saveLocation() const;
+    KXProjectIdentifier projectIdentifier() const;
+    KXProjectIdentifier bundledProjectIdentifier() const;
+    void setBundledProjectId(const KXProjectIdentifier& id, const KXModel* partner) const;
+    void removeBundledProjectIdentifier() const;
+    bool supplementIsApplied(const KXArticle& supplement) const;
+
+    KXOrderStatistic statisticFromModel() const;
+    KXOrderStatistic statistic() const;
+    KXArticleList orderedArticles() const;
+
+    // Newest first: the later added-to-cart time, else the higher id.
+    static bool greaterThan(KXOrderItem* a, KXOrderItem* b);
+
+    void buildXTCIForOrderCalculation(QDomElement& element, int position, const KXAPMStatus& status, int quantity) const;
+    void buildXTCIForOrderCalculation(QDomElement& element, int position, const KXAPMStatus& status) const;
+    void buildXTCI(QDomElement& element, const QHash<KXOrderItem*, int>& positions, const KXOCRBill& bill);
+    // The position's block of order.txt; empty for photo prints.
+    QString buildOrderTxt();
+    QStringList sortOrderTxtLinesByKeyword(const QString& keyword, const QStringList& lines) const;
+    QStringList sortOrderTxtLinesByRearID(const QStringList& lines) const;
+    QStringList sortOrderTxtLinesByRearHue(const QStringList& lines) const;
+    QStringList sortOrderTxtLinesByRearFading(const QStringList& lines) const;
+    QPixmap createPixmap() const;
 
     // Photo cache sizes; the position's preview picture uses the 500 x 500 one.
     static const KXImageCacheSizeDescription FOTO_CACHE_SIZE_THUMB;
@@ -29,7 +92,24 @@ public:
     static const KXImageCacheSizeDescription FOTO_CACHE_SIZE_ULTRAHIRES;
     static const KXImageCacheSizeDescription FOTO_CACHE_SIZE_FULL;
 
+public slots:
+    // User changes, logged as "FotoMode ACTION:..." when effective.
+    void setArticle(KXArticle newArticle);
+    void setAmount(unsigned theAmount);
+    void setCropping(KXCropType theCropType);
+    void setEnableOptimization(bool on);
+    void updateItem();
+
+signals:
+    void changed(KXOrderItem* item);
+
 private:
     KXArticle myArticle;
-    int myAmount;
+    unsigned myAmount;
+    bool myOptimization;
+    KXOrderableItem* myItem = nullptr;
+    KXCropType myCropType;
+    int myId;
+    QDateTime myAddedDateTime;
+    QMetaObject::Connection myItemConnection;
 };

@@ -3,9 +3,9 @@
 #include "KXApplicationController.h"
 #include "KXArticle.h"
 #include "KXDirectoryConfig.h"
-#include "KXFileHandler.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
+#include "KXOrderableItem.h"
 #include "KXRequestCommon.h"
 #include "KXVersionConfig.h"
 
@@ -51,7 +51,7 @@ QByteArray KXOrderSaver::cartContent()
     root.setAttribute(STR_VERSION, STR_VERSION20);
     root.setAttribute(STR_PROGRAMVERSION, KXVersionConfig::versionString());
     document.appendChild(root);
-    for (const KXOrderItem* item : KXOrderGroup::instance()->items()) {
+    for (const KXOrderItem* item : KXOrderGroup::instance()->allActiveOrderItems()) {
         const bool print = item->article().hasArticleClass(KXArticleClass(0x8000 | 0x10000 | 0x20000));
         QDomElement element = document.createElement(print ? STR_FOTO : STR_PRINTFUN);
         element.setAttribute(STR_COUNT, item->amount());
@@ -83,7 +83,7 @@ bool KXOrderSaver::readPositions(const QDomElement& root)
             complete = false;
             continue;
         }
-        KXOrderGroup::instance()->addItem(new KXOrderItem(article, count));
+        KXOrderGroup::instance()->addItem(nullptr, article, unsigned(count));
     }
     return complete;
 }
@@ -100,7 +100,7 @@ void KXOrderSaver::restoreRecentOrder()
     }
     KXApplicationController::instance()->loadStuff();
     // The cart file holds the whole cart: what is in memory is replaced.
-    KXOrderGroup::instance()->clear();
+    KXOrderGroup::instance()->removeAll();
     if (!readPositions(document.documentElement())) {
         KXRequestCommon::instance()->showRestoreCartFailedWarning();
         myRestoreFailed = true;
@@ -116,7 +116,23 @@ void KXOrderSaver::cleanup(bool save)
     }
     if (myRestoreFailed)
         return;
-    KXOrderGroup::instance()->clear();
-    KXFileHandler::recursiveRemove(KXDirectoryConfig::shopCartPath(), false);
-    KXFileHandler::recursiveRemove(KXDirectoryConfig::fotoOrderPath(), false);
+    // Only what the cart wrote goes: the folders may hold files of others.
+    KXOrderGroup* cart = KXOrderGroup::instance();
+    for (const KXOrderItem* position : cart->allActiveOrderItems()) {
+        if (const KXOrderableItem* item = position->orderedItem()) {
+            removeOwnFile(item->saveFile());
+            removeOwnFile(item->iconFile());
+        }
+    }
+    cart->removeAll();
+    QFile::remove(cartFile());
+}
+
+void KXOrderSaver::removeOwnFile(const QFileInfo& file)
+{
+    const QString path = file.absoluteFilePath();
+    const QString cartFolder = QDir(KXDirectoryConfig::shopCartPath()).absolutePath() + QLatin1Char('/');
+    const QString fotoFolder = QDir(KXDirectoryConfig::fotoOrderPath()).absolutePath() + QLatin1Char('/');
+    if (!file.fileName().isEmpty() && file.isFile() && (path.startsWith(cartFolder) || path.startsWith(fotoFolder)))
+        QFile::remove(path);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDomElement>
+#include <QFileInfo>
 #include <QString>
 
 // Writes and restores the cart file "shopcart.vbk" in the cart folder:
@@ -46,5 +47,8 @@ public:
 
 private:
     static bool readPositions(const QDomElement& root);
+    // Removes a file of a cart position when it lies in the cart's or the
+    // photo order's folder.
+    static void removeOwnFile(const QFileInfo& file);
     static bool myRestoreFailed;
 };

@@ -289,11 +289,11 @@ void KXEditorLauncher::applySelectedAddOns(KXModel* model, const KXEditorStartPa
         const KXArticle dependent = parameter.selectedArticle().findDependentArticle(addOn.priceClass());
         if (!dependent.hasArticleClass(KXArticleClass(ADD_ON_CLASSES)))
             continue;
-        KXAbstractAddOn copy = addOn;
+        KXArticle chosen = dependent;
         const KXConfiguredArticleVariantList possible = dependent.possibleVariants();
-        if (!copy.variants().isValid() && !possible.isEmpty())
-            copy.setVariants(possible.defaultVariants());
-        model->addAddOn(copy);
+        chosen.setSelectedVariants(addOn.variants().isValid() || possible.isEmpty() ? addOn.variants()
+                                                                                    : possible.defaultVariants());
+        model->addAddOnArticle(chosen);
     }
 }
 

@@ -5,16 +5,12 @@
 #include "KXBackgroundJobSavePhotoFunModel.h"
 #include "KXBackgroundJobSaveShoppingCart.h"
 #include "KXBackgroundTask.h"
-#include "KXOrderGroup.h"
-#include "KXOrderItem.h"
 #include "KXPhotoFunController.h"
 
 KXSaveInBackground::KXSaveInBackground()
 {
     myTimer.setSingleShot(true);
     connect(&myTimer, &QTimer::timeout, this, &KXSaveInBackground::onTimeout);
-    // A changed cart is saved like a changed product.
-    connect(KXOrderGroup::instance(), &KXOrderGroup::orderItemChanged, this, &KXSaveInBackground::updateState);
 }
 
 void KXSaveInBackground::updateState()

@@ -217,7 +217,7 @@ TEST_F(Autosave, NothingIsWrittenWhenSwitchedOffOutsideTheEditorOrInAHalfDoneSte
 
 TEST_F(Autosave, InTheCartTheCartFileIsWrittenWhateverTheAutosaveSwitchSays)
 {
-    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(1001), 3));
+    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(1001), 3);
     application->setAutosaveEnabled(false);
     ASSERT_TRUE(application->changeTo(KXProgramModeCart));
     QFile::remove(KXOrderSaver::cartFile());
@@ -227,5 +227,5 @@ TEST_F(Autosave, InTheCartTheCartFileIsWrittenWhateverTheAutosaveSwitchSays)
     const QByteArray content = cart.readAll();
     EXPECT_TRUE(content.contains("count=\"3\"")) << content.constData();
     EXPECT_TRUE(content.contains("articleid=\"1001\"")) << content.constData();
-    KXOrderGroup::instance()->clear();
+    KXOrderGroup::instance()->removeAll();
 }

@@ -98,7 +98,7 @@ protected:
         KXBackgroundJobManager::instance()->waitUntilIdle(10000);
         editor->setModel(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KXOrderGroup::instance()->clear();
+        KXOrderGroup::instance()->removeAll();
         KXSaveInBackground::deleteInstance();
         KXApplicationController::deleteInstance();
         QFile::remove(copy);
@@ -167,7 +167,7 @@ class AutosaveByMode : public BackgroundSave, public ::testing::WithParamInterfa
 
 TEST_P(AutosaveByMode, SavesWhatTheModeAndTheSwitchAllow)
 {
-    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(1001), 2));
+    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(1001), 2);
     ASSERT_TRUE(application->changeTo(GetParam().mode));
     application->setAutosaveEnabled(GetParam().autosaveEnabled);
     QFile::remove(KXOrderSaver::cartFile());
@@ -193,7 +193,7 @@ TEST_F(BackgroundSave, ANewCartPositionArmsTheAutosaveInTheCart)
 {
     ASSERT_TRUE(application->changeTo(KXProgramModeCart));
     KXSaveInBackground::instance()->timer()->stop();
-    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(1001), 1));
+    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(1001), 1);
     EXPECT_TRUE(KXSaveInBackground::instance()->timer()->isActive());
 }
 

@@ -109,7 +109,7 @@ TEST_F(EditorLauncher, AddOnsOfOtherClassesAreSkippedAndMissingVariantsGetTheDef
     std::unique_ptr<KXModel> model(KXModelFactory::createFullModel(parameter.selectedArticle(), false));
     launcher->applySelectedAddOns(model.get(), parameter);
     ASSERT_EQ(model->addOns().size(), 1);
-    EXPECT_EQ(model->addOns().first().variants().toString(), QStringLiteral("color=blue"));
+    EXPECT_EQ(model->addOns().first().selectedVariants().toString(), QStringLiteral("color=blue"));
 }
 
 TEST_F(EditorLauncher, ProgressTitleSaysWhatIsLoaded)

@@ -117,7 +117,7 @@ protected:
     void TearDown() override
     {
         KXPromptScript::reset();
-        KXOrderGroup::instance()->clear();
+        KXOrderGroup::instance()->removeAll();
     }
 };
 
@@ -129,9 +129,9 @@ TEST_F(ClosingTheWindow, WithAnEmptyCartNothingIsAsked)
 
 TEST_F(ClosingTheWindow, CancellingTheCartQuestionKeepsWindowAndCart)
 {
-    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(1001), 1));
+    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(1001), 1);
     KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
     EXPECT_FALSE(KXMainWindow::instance()->close());
     EXPECT_TRUE(KXMainWindow::instance()->isVisible());
-    EXPECT_EQ(KXOrderGroup::instance()->items().size(), 1);
+    EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), 1);
 }

@@ -3,25 +3,29 @@
 #include "KXMemoryUsageLog.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
+#include "KXOrderableItem.h"
 #include "KXPromptScript.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
 #include <climits>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 namespace {
-// A cart position that prints photos.
-class PhotoPosition : public KXOrderItem
+// An orderable item that prints photos.
+class PhotoItem : public KXOrderableItem
 {
 public:
-    explicit PhotoPosition(const KXFotoList& fotos)
-        : KXOrderItem(KXArticle(7926, QStringLiteral("Foto"), KXArticleClass(0x8000), 1), 1), myFotos(fotos)
-    {
-    }
+    explicit PhotoItem(const KXFotoList& fotos) : KXOrderableItem(QStringLiteral("photos")), myFotos(fotos) {}
     KXFotoList fotos() const override { return myFotos; }
+    bool acceptArticle(const KXArticle&) const override { return true; }
+    void buildXTCI(QDomElement&, int, const KXArticle&, int, int, const KXOCRBillPosition&) const override {}
+    void buildXTCIOrderPositionForOrderCalculation(QDomElement&, int, const KXArticle&, int, const KXAPMStatus&) override {}
+    double qualityRatio(const KXArticle&) const override { return 1.0; }
 
 private:
     KXFotoList myFotos;
@@ -33,7 +37,8 @@ class MemoryFragmentationCheck : public ::testing::Test
 protected:
     void TearDown() override
     {
-        KXOrderGroup::instance()->clear();
+        KXOrderGroup::instance()->removeAll();
+        myItems.clear();
         KXPromptScript::reset();
     }
     // A picture file whose header claims width x height pixels, padded to
@@ -62,7 +67,12 @@ protected:
         file.write(content);
         return KXFoto(path);
     }
-    static void putIntoCart(const KXFotoList& fotos) { KXOrderGroup::instance()->addItem(new PhotoPosition(fotos)); }
+    void putIntoCart(const KXFotoList& fotos)
+    {
+        myItems.push_back(std::make_unique<PhotoItem>(fotos));
+        KXOrderGroup::instance()->addItem(myItems.back().get(), KXArticle(7926, QStringLiteral("Foto"), KXArticleClass(0x8000), 1), 1);
+    }
+    std::vector<std::unique_ptr<PhotoItem>> myItems;
     static int warnings()
     {
         int count = 0;

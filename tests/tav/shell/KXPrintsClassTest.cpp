@@ -21,19 +21,19 @@ protected:
     void TearDown() override
     {
         KXPromptScript::reset();
-        KXOrderGroup::instance()->clear();
+        KXOrderGroup::instance()->removeAll();
     }
 };
 
 TEST_P(PrintsKind, StandardAndPremiumPrintsAreNeverOrderedTogether)
 {
     const int articleId = GetParam().inCart == 0x8000 ? 5001 : 5002;
-    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(articleId), 1));
+    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(articleId), 1);
     if (GetParam().choice)
         KXPromptScript::answerWithChoice(QString::fromUtf8(GetParam().choice));
     const KXArticleClass result = KXApplicationController::instance()->checkProductCanBeOrdered(GetParam().asked);
     EXPECT_EQ(result.mask(), GetParam().result);
-    EXPECT_EQ(KXOrderGroup::instance()->items().first()->article().articleClass().mask(), GetParam().cartAfter);
+    EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().first()->article().articleClass().mask(), GetParam().cartAfter);
     EXPECT_EQ(KXRequest::recordedPrompts().size(), GetParam().choice ? 1 : 0);
 }
 

@@ -136,20 +136,20 @@ TEST_F(ProjectOpening, PhotoListFileOnlyWarns)
 
 TEST_F(ProjectOpening, CartRootRestoresTheProgramsOwnCartFile)
 {
-    KXOrderGroup::instance()->clear();
-    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(5001), 3));
+    KXOrderGroup::instance()->removeAll();
+    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(5001), 3);
     ASSERT_TRUE(KXOrderSaver::saveAll());
-    KXOrderGroup::instance()->clear();
+    KXOrderGroup::instance()->removeAll();
     const QString other = writeFile(QStringLiteral("other.vbk"),
                                     "<shopcart version=\"2.0\"><foto count=\"9\" articleid=\"5002\"/></shopcart>");
 
     EXPECT_TRUE(application->loadProjectFromFile(QFileInfo(other), KXModelLoadNormal));
-    const QList<KXOrderItem*> items = KXOrderGroup::instance()->items();
+    const QList<KXOrderItem*> items = KXOrderGroup::instance()->allActiveOrderItems();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items.first()->article().articleId(), 5001);
     EXPECT_EQ(items.first()->amount(), 3);
     EXPECT_EQ(application->currentModeID(), KXProgramModeCart);
-    KXOrderGroup::instance()->clear();
+    KXOrderGroup::instance()->removeAll();
 }
 
 TEST_F(ProjectOpening, DamagedFileWithoutBackupShowsTheDefectWarning)
@@ -576,11 +576,11 @@ TEST_F(ProjectOpening, OpeningAProjectLogsHowFullItIs)
 
 TEST_F(ProjectOpening, RestoringTheCartTwiceKeepsEachPositionOnce)
 {
-    KXOrderGroup::instance()->clear();
-    KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(5001), 2));
+    KXOrderGroup::instance()->removeAll();
+    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(5001), 2);
     ASSERT_TRUE(KXOrderSaver::saveAll());
     KXOrderSaver::restoreRecentOrder();
     KXOrderSaver::restoreRecentOrder();
-    EXPECT_EQ(KXOrderGroup::instance()->items().size(), 1);
-    KXOrderGroup::instance()->clear();
+    EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), 1);
+    KXOrderGroup::instance()->removeAll();
 }

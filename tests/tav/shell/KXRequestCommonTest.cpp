@@ -22,7 +22,7 @@ protected:
     void TearDown() override
     {
         KXPromptScript::reset();
-        KXOrderGroup::instance()->clear();
+        KXOrderGroup::instance()->removeAll();
     }
     KXRequestCommon* catalogue = KXRequestCommon::instance();
 
@@ -182,7 +182,7 @@ protected:
     void fillCart(int positions)
     {
         for (int i = 0; i < positions; ++i)
-            KXOrderGroup::instance()->addItem(new KXOrderItem(KXArticle::createFromArticleId(101), 1));
+            KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(101), 1);
     }
 };
 

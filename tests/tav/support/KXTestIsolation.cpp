@@ -34,8 +34,8 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
             KXPhotoFunController::instance()->setModel(nullptr);
             KXPhotoFunController::instance()->setModelDirty(false);
         }
-        if (KXOrderGroup::exists())
-            KXOrderGroup::instance()->clear();
+        // A fresh cart: orders keep express choices and transmitted marks.
+        KXOrderGroup::deleteInstance();
         // A parsed "-suppressLoadWarnings" would silence the next test's warnings.
         KXGeneralSettings::instance()->setSuppressLoadWarnings(false);
         {

@@ -1,0 +1,61 @@
+#include "KXUniqueFilenameMaker.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+
+namespace {
+QMutex ourMutex;
+QSet<QString>& handedOut()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+QString withSuffix(const QFileInfo& file, const QString& insert)
+{
+    const QString suffix = file.completeSuffix();
+    const QString base = file.dir().filePath(file.baseName() + insert);
+    return suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix;
+}
+}
+
+bool KXUniqueFilenameMaker::isTaken(const QString& path)
+{
+    return QFileInfo::exists(path) || handedOut().contains(QFileInfo(path).absoluteFilePath());
+}
+
+QFileInfo KXUniqueFilenameMaker::makeUniqueFileName(const QFileInfo& file, bool reserve)
+{
+    if (file.fileName() == QLatin1String("data.vbk") && file.dir().dirName().endsWith(QLatin1String(".xvbk"))) {
+        QDir parent = file.dir();
+        const QString bundle = parent.dirName();
+        parent.cdUp();
+        const QFileInfo uniqueBundle = makeUniqueFileName(QFileInfo(parent.filePath(bundle)), reserve);
+        return QFileInfo(QDir(uniqueBundle.absoluteFilePath()).filePath(file.fileName()));
+    }
+    QMutexLocker locker(&ourMutex);
+    QString candidate = file.absoluteFilePath();
+    for (int n = 1; isTaken(candidate); ++n)
+        candidate = withSuffix(file, QStringLiteral("_%1").arg(n));
+    if (reserve)
+        handedOut().insert(QFileInfo(candidate).absoluteFilePath());
+    return QFileInfo(candidate);
+}
+
+QFileInfo KXUniqueFilenameMaker::makeHumanCompatibleUniqueFileName(const QFileInfo& file)
+{
+    QMutexLocker locker(&ourMutex);
+    QString candidate = file.absoluteFilePath();
+    for (int n = 2; isTaken(candidate); ++n)
+        candidate = withSuffix(file, QStringLiteral(" (%1)").arg(n));
+    handedOut().insert(QFileInfo(candidate).absoluteFilePath());
+    return QFileInfo(candidate);
+}
+
+QDir KXUniqueFilenameMaker::uniqueDirectory(const QDir& parent, const QString& name)
+{
+    const QFileInfo unique = makeUniqueFileName(QFileInfo(parent.filePath(name)));
+    parent.mkpath(unique.fileName());
+    return QDir(unique.absoluteFilePath());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+// Names for files the program writes beside others of the same kind
+// ("X.png", "part.vbk"). A name is unique against the files that exist and
+// against every name handed out earlier in the run, so two callers that
+// have not written their files yet never get the same one. The first free
+// name of "base.ext", "base_1.ext", "base_2.ext", ... is taken.
+class KXUniqueFilenameMaker
+{
+public:
+    // A ".xvbk/data.vbk" path is made unique by its bundle folder.
+    static QFileInfo makeUniqueFileName(const QFileInfo& file, bool reserve = true);
+    // The same with " (2)", " (3)", ... for names people read.
+    static QFileInfo makeHumanCompatibleUniqueFileName(const QFileInfo& file);
+    static QDir uniqueDirectory(const QDir& parent, const QString& name);
+
+private:
+    static bool isTaken(const QString& path);
+};

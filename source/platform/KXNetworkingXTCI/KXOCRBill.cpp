@@ -1,0 +1,15 @@
+#include "KXOCRBill.h"
+
+KXOCRBillPosition KXOCRBill::positionByStatistic(const KXOrderStatistic& statistic) const
+{
+    KXOCRBillPosition firstMatch;
+    for (const KXOCRBillPosition& position : myPositions) {
+        if (position.statistic() != statistic)
+            continue;
+        if (position.freeQuantity() > 0)
+            return position;
+        if (!firstMatch.isValid())
+            firstMatch = position;
+    }
+    return firstMatch;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "KXOrderStatistic.h"
+
+#include <QSharedPointer>
+
+// A position of a bill that the order server calculated: the statistic it
+// prices and how many of it are still free to be declared. Copies share
+// one position, so declaring through any copy reduces the server bill's
+// free quantity (positions are handed around by const reference).
+class KXOCRBillPosition
+{
+public:
+    KXOCRBillPosition();
+    KXOCRBillPosition(const KXOrderStatistic& statistic, int quantity);
+
+    bool isValid() const { return myData->valid; }
+    KXOrderStatistic statistic() const { return myData->statistic; }
+    int quantity() const { return myData->quantity; }
+    int freeQuantity() const { return myData->freeQuantity; }
+    void reduceFreeQuantity(int quantity) const;
+
+private:
+    struct Data
+    {
+        KXOrderStatistic statistic;
+        int quantity = 0;
+        int freeQuantity = 0;
+        bool valid = false;
+    };
+    QSharedPointer<Data> myData;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "KXAPMStatus.h"
+#include "KXExpressType.h"
+#include "KXMoney.h"
+#include "KXOrderStatistic.h"
+
+// A bill of one shipping group calculated locally from the catalogue
+// prices: each article's price times its count, the group's transfer
+// article as shipping costs when anything is billed, and the express
+// article of the chosen type. It is invalid when an article is unknown,
+// no longer offered, or (for a point-of-sale status) not orderable there.
+class KXAPMBill
+{
+public:
+    KXAPMBill() = default;
+    KXAPMBill(const KXOrderStatistic& statistic, const KXShippingGroupId& group, const KXAPMStatus& status,
+              const KXExpressType& expressType);
+
+    bool isValid() const { return myValid; }
+    KXShippingGroupId shippingGroupId() const { return myGroup; }
+    KXOrderStatistic statistic() const { return myStatistic; }
+    int totalItemCount(const KXArticleClass& articleClass) const;
+    KXMoney totalItemCost(const KXArticleClass& articleClass) const;
+    KXMoney transferFee() const;
+    KXMoney priceOfExpressFee() const;
+    KXMoney total() const;
+
+private:
+    KXOrderStatistic myStatistic;
+    KXShippingGroupId myGroup;
+    KXAPMStatus myStatus;
+    KXExpressType myExpressType;
+    bool myValid = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "KXAPMPriceKey.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+
+// The state of one order as far as prices depend on it: price key (and
+// with it the order source), payment and shipment method. A value copied
+// into every bill and production job.
+class KXAPMStatus
+{
+public:
+    KXAPMStatus() = default;
+    explicit KXAPMStatus(const KXAPMPriceKey& priceKey) : myPriceKey(priceKey) {}
+    explicit KXAPMStatus(const KXOrderSource& source) : myPriceKey(source) {}
+
+    KXAPMPriceKey priceKey() const { return myPriceKey; }
+    void setPriceKey(const KXAPMPriceKey& key) { myPriceKey = key; }
+    KXOrderSource orderSource() const { return myPriceKey.orderSource(); }
+    void setOrderSource(const KXOrderSource& source)
+    {
+        myPriceKey = KXAPMPriceKey(source, myPriceKey.level(), myPriceKey.discountModel());
+    }
+    int inputSource() const { return orderSource().inputSource(); }
+    int deliveryType() const { return orderSource().deliveryType(); }
+    int paymentMethod() const { return myPaymentMethod; }
+    void setPaymentMethod(int method) { myPaymentMethod = method; }
+    int shipmentMethod() const { return myShipmentMethod; }
+    void setShipmentMethod(int method) { myShipmentMethod = method; }
+    QMap<QString, QString> shipmentMethodValues() const { return myShipmentMethodValues; }
+    void setShipmentMethodValues(const QMap<QString, QString>& values) { myShipmentMethodValues = values; }
+    QHash<int, QString> paymentAuthorizations() const { return myPaymentAuthorizations; }
+    void setPaymentAuthorization(int method, const QString& authorization) { myPaymentAuthorizations.insert(method, authorization); }
+
+    bool isMailOrder() const { return orderSource().deliveryType() == 1; }
+    bool isOnlineMailOrder() const { return orderSource().isOnlineMailOrder(); }
+    bool isOnlinePointOfSale() const { return orderSource().isOnlinePointOfSale(); }
+    bool isPointOfSale() const { return orderSource().isPointOfSale(); }
+    bool isCDPointOfSale() const { return orderSource().isCDPointOfSale(); }
+    bool isNetOrder() const { return orderSource().inputSource() == 0; }
+
+private:
+    KXAPMPriceKey myPriceKey;
+    int myPaymentMethod = 0;
+    int myShipmentMethod = 0;
+    QMap<QString, QString> myShipmentMethodValues;
+    QHash<int, QString> myPaymentAuthorizations;
+};

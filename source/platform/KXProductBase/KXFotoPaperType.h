@@ -1,0 +1,27 @@
+#pragma once
+
+#include "KXArticleClass.h"
+#include "KXEnumWrapper.h"
+
+// The paper a photo print is made on: 1 glossy, 2 matt.
+enum class KXFotoPaperTypeEnum : qint64 { Glossy = 1, Matt = 2 };
+
+template <>
+struct KXEnumNames<KXFotoPaperTypeEnum>
+{
+    static void fill(KXEnumToStringTable<KXFotoPaperTypeEnum>& table)
+    {
+        table.add(1, QStringLiteral("glossy"));
+        table.add(2, QStringLiteral("matt"));
+        table.setDefault(1, QStringLiteral("glossy"));
+    }
+};
+
+class KXFotoPaperType : public KXEnumWrapper<KXFotoPaperTypeEnum>
+{
+public:
+    using KXEnumWrapper<KXFotoPaperTypeEnum>::KXEnumWrapper;
+    KXFotoPaperType(const KXEnumWrapper<KXFotoPaperTypeEnum>& other) : KXEnumWrapper<KXFotoPaperTypeEnum>(other) {}
+    // Every photo-print class starts on glossy paper.
+    static KXFotoPaperType defaultFor(const KXArticleClass&) { return KXFotoPaperType(KXFotoPaperTypeEnum::Glossy); }
+};

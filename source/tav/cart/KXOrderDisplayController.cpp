@@ -1,0 +1,8 @@
+#include "KXOrderDisplayController.h"
+
+void KXOrderDisplayController::updateContent()
+{
+    if (!myUpdatesEnabled)
+        return;
+    ++myContentUpdates;
+}
