@@ -23,6 +23,8 @@ public:
     bool isValid() const { return !myPath.isEmpty(); }
     QString path() const { return myPath; }
     QString fileName() const { return QFileInfo(myPath).fileName(); }
+    // What the photo is called where it is shown or imported: its file name.
+    QString description() const { return fileName(); }
     bool exists() const { return isValid() && QFileInfo(myPath).isFile(); }
     bool isVideo() const;
     QFileInfo localFileInfo() const { return QFileInfo(myPath); }

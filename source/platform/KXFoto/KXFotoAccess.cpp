@@ -3,6 +3,7 @@
 #include "KXFotoKit.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoStatusRegistry.h"
+#include "KXMediaLoader.h"
 
 #include <QImageReader>
 
@@ -73,4 +74,27 @@ bool KXFotoAccess::haveApproximatelySameRatio(const KXFoto& first, const KXFoto&
     const double ratioA = double(a.width()) / a.height();
     const double ratioB = double(b.width()) / b.height();
     return qAbs(ratioA - ratioB) < 0.01 * qMax(ratioA, ratioB);
+}
+
+KXFotoMetaData KXFotoAccess::metaData(const KXFoto& foto, int priority, bool wait)
+{
+    Q_UNUSED(priority)
+    Q_UNUSED(wait)
+    return KXFotoMetaData(KXMetaData::read(KXMediaDescriptor(foto.localFileInfo(), KXVideoFrameIndex())));
+}
+
+KXDrawable KXFotoAccess::fullRes(const KXFoto& foto, int priority, int caching)
+{
+    return drawable(foto, QSize(-1, -1), priority, caching, nullptr);
+}
+
+KXDrawable KXFotoAccess::drawable(const KXFoto& foto, const QSize& size, int priority, int caching, int* cacheHint)
+{
+    Q_UNUSED(priority)
+    Q_UNUSED(caching)
+    if (cacheHint)
+        *cacheHint = 0;
+    if (!foto.isValid())
+        return KXDrawable();
+    return KXDrawable(KXMediaLoader::instance()->bitmap(KXMediaDescriptor(foto.localFileInfo(), KXVideoFrameIndex()), size));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "KXDrawable.h"
 #include "KXFoto.h"
+#include "KXFotoMetaData.h"
 #include "KXFotoRelationshipNature.h"
 #include "KXGeoPosition.h"
 
@@ -36,6 +38,16 @@ public:
     // The size an area showing the photo should have, in page units: the
     // image's pixel size, or 1500 x 1000 when the file cannot be read.
     static QSizeF preferredSize(const KXFoto& foto, int priority, bool wait);
+    // The photo's metadata, read from its file now (priority and wait flag
+    // as above; the file is read at once here).
+    static KXFotoMetaData metaData(const KXFoto& foto, int priority, bool wait);
+    // The photo at full resolution; a null image when it cannot be loaded,
+    // also for want of memory (KXMediaLoader's allocation limit). The
+    // caching option is not used: full-resolution images are never kept.
+    static KXDrawable fullRes(const KXFoto& foto, int priority, int caching);
+    // The photo scaled to the pixel size; a null image as above. The cache
+    // hint, when given, is set to 0: the image was loaded now.
+    static KXDrawable drawable(const KXFoto& foto, const QSize& size, int priority, int caching, int* cacheHint);
 
 private:
     static QReadWriteLock ourLock;

@@ -13,22 +13,19 @@ void KXFotoStatusRegistry::setManifestationStatus(const KXFoto& foto, int status
     myChanged.wakeAll();
 }
 
+bool KXFotoStatusRegistry::isManifestated(const KXFoto& foto) const
+{
+    const int status = manifestationStatus(foto);
+    return status == Manifested || (status == Unknown && foto.exists());
+}
+
 int KXFotoStatusRegistry::waitForManifestation(const KXFoto& foto) const
 {
     QMutexLocker locker(&myMutex);
     const QString key = foto.path();
-    ++myWaiting[key];
     while (myStatus.value(key, Unknown) == InProgress)
         myChanged.wait(&myMutex);
-    if (--myWaiting[key] == 0)
-        myWaiting.remove(key);
     return myStatus.value(key, Unknown);
-}
-
-bool KXFotoStatusRegistry::isWaitingForManifestation(const KXFoto& foto) const
-{
-    QMutexLocker locker(&myMutex);
-    return myWaiting.value(foto.path()) > 0;
 }
 
 void KXFotoStatusRegistry::invalidateStatus(const KXFoto& foto)

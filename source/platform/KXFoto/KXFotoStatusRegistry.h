@@ -23,10 +23,14 @@ public:
 
     int manifestationStatus(const KXFoto& foto) const;
     void setManifestationStatus(const KXFoto& foto, int status);
-    bool isManifestated(const KXFoto& foto) const { return manifestationStatus(foto) == Manifested; }
+    // Whether the photo's file is there to be read: made, or, for a photo
+    // that nothing makes (status 0), whose file exists.
+    bool isManifestated(const KXFoto& foto) const;
     // Blocks while the photo is being made; answers the status it reached.
     int waitForManifestation(const KXFoto& foto) const;
-    bool isWaitingForManifestation(const KXFoto& foto) const;
+    // Whether the photo is still being made (status 1), so that waiting for
+    // it makes sense.
+    bool isWaitingForManifestation(const KXFoto& foto) const { return manifestationStatus(foto) == InProgress; }
     void invalidateStatus(const KXFoto& foto);
     // Whether the user wants the automatic image correction for the photo;
     // not decided (0) when never said.
@@ -46,5 +50,4 @@ private:
     QHash<QString, int> myStatus;
     QHash<QString, int> myDecisions;
     QSet<QString> myAboProhibited;
-    mutable QHash<QString, int> myWaiting;
 };

@@ -11,9 +11,8 @@ class QWidget;
 
 // Reads when photos were taken and keeps it for later questions (grouping
 // photos into the occasions they were taken at asks for it).
-// The capture time is the photo's EXIF date ("Exif.Photo.DateTimeOriginal",
-// else "Exif.Image.DateTime", as local time) where the build reads EXIF
-// (Exiv2), else, and for photos without one, the file's last modification.
+// The capture time is the photo's EXIF date (KXMetaData::captureTime), for
+// photos without one the file's last modification.
 // A kept time is read again when the file has changed since.
 class KXLoadExifController
 {
@@ -28,8 +27,6 @@ public:
     static QDateTime pictureTaken(const KXFoto& foto);
     // Whether the time is known without reading the file again.
     static bool isKnown(const KXFoto& foto);
-    // Whether this build reads EXIF dates (else file times only).
-    static bool readsExif();
 
 private:
     struct Entry

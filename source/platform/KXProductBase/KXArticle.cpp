@@ -4,6 +4,7 @@
 #include "KXExpressType.h"
 
 #include <QCoreApplication>
+#include <QtMath>
 
 KXArticle::KXArticle(int articleId, const QString& editorName, KXArticleClass articleClass, int shippingGroupId,
                      const KXMoney& price, int checkerTypes)
@@ -115,4 +116,20 @@ bool KXArticle::selectedVariantIsNotAccountable() const
             return true;
     }
     return false;
+}
+
+QSize KXArticle::requiredPixelSize(const KXPageType& pageType, int pageIndex) const
+{
+    Q_UNUSED(pageType)
+    Q_UNUSED(pageIndex)
+    return QSize(qCeil(myPrintSizeInMM.width() * GOOD_PIXELS_PER_MM), qCeil(myPrintSizeInMM.height() * GOOD_PIXELS_PER_MM));
+}
+
+KXQualityScale KXArticle::qualityOnScaleForPPMM(double pixelsPerMM) const
+{
+    if (!qIsFinite(pixelsPerMM))
+        return KXQualityScale::Unknown;
+    if (pixelsPerMM >= GOOD_PIXELS_PER_MM)
+        return KXQualityScale::Good;
+    return pixelsPerMM >= FAIR_PIXELS_PER_MM ? KXQualityScale::Fair : KXQualityScale::Bad;
 }

@@ -4,12 +4,16 @@
 #include "KXArticleClass.h"
 #include "KXArticleVariants.h"
 #include "KXMoney.h"
+#include "KXPageType.h"
 #include "KXPriceClass.h"
+#include "KXQualityScale.h"
 #include "KXShippingGroupId.h"
 #include "KXSpotColor.h"
 
 #include <QDomElement>
 #include <QList>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +77,23 @@ public:
     // spread over many pages.
     double optimumFotosPerPage() const { return myOptimumFotosPerPage; }
     void setOptimumFotosPerPage(double fotos) { myOptimumFotosPerPage = fotos; }
+
+    // Print sizes. A print is good from GOOD_PIXELS_PER_MM photo pixels per
+    // millimetre of paper (about 250 dpi) and fair from half of it.
+    static constexpr double GOOD_PIXELS_PER_MM = 10.0;
+    static constexpr double FAIR_PIXELS_PER_MM = 5.0;
+    // Width and height of the printed picture; empty when the catalogue
+    // names none (products that are not single prints).
+    QSizeF printSizeInMM() const { return myPrintSizeInMM; }
+    void setPrintSizeInMM(const QSizeF& size) { myPrintSizeInMM = size; }
+    // The pixels a good print of a page needs: the print size at
+    // GOOD_PIXELS_PER_MM, rounded up. Every page of an article prints at
+    // its one print size here, so the page type and index (-1: any) only
+    // name the page asked about.
+    QSize requiredPixelSize(const KXPageType& pageType, int pageIndex) const;
+    // The quality of a print with that many photo pixels per millimetre;
+    // Unknown when the number means nothing (no print size).
+    KXQualityScale qualityOnScaleForPPMM(double pixelsPerMM) const;
 
     // Photo books grow and shrink by double pages in the editor.
     bool hasAddOrRemoveScenesButtons() const { return hasArticleClass(KXArticleClass(1)); }
@@ -169,6 +190,7 @@ private:
     bool myCanRotateBackgrounds = true;
     bool myFullBackgroundOnEachPage = false;
     double myOptimumFotosPerPage = 3.0;
+    QSizeF myPrintSizeInMM;
     QString myOrderTxtName;
     bool myOrderable = true;
     bool myOrderableViaPOS = true;

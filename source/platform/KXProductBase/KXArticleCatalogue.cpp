@@ -69,6 +69,9 @@ bool KXArticleCatalogue::load(const QString& path)
         article.setAllowsVariableWidth(element.attribute(QStringLiteral("variablewidth")) == QLatin1String("1"));
         article.setTiltAngle(element.attribute(QStringLiteral("tilt")).toInt());
         article.setProductImageFXsGray(element.attribute(QStringLiteral("gray")) == QLatin1String("1"));
+        const QStringList printSize = element.attribute(QStringLiteral("printsize")).split(QLatin1Char('x'));
+        if (printSize.size() == 2)
+            article.setPrintSizeInMM(QSizeF(printSize.at(0).toDouble(), printSize.at(1).toDouble()));
         QList<KXSpotColor> spotColors;
         for (const QString& name : element.attribute(QStringLiteral("spotcolors")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             if (KXSpotColor(name).isValid())

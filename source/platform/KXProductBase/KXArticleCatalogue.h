@@ -17,7 +17,8 @@
 // variants="color=red|color=blue" (first is the default), tilt="90",
 // gray="1" (printed in grey tones), spotcolors="gold silver" (the spot
 // colours it can be printed with; each costs the add-on article of the
-// price class "spotcolor-<name>").
+// price class "spotcolor-<name>"), printsize="152x102" (width x height of
+// a print in millimetres, the longer side first as photos are compared so).
 // Ordering: ordertxt="..." (the name in order.txt), orderable="0" (no
 // longer offered), pos="0" (not at a point of sale), express="0" (standard
 // delivery only), variablewidth="1" (the print's width follows the photo).

@@ -1,12 +1,17 @@
 #include "KXOrderItem.h"
 
 #include "KXAPMShippingGroupManager.h"
+#include "KXItemPrintFun.h"
 #include "KXLogger.h"
+#include "KXModel.h"
+#include "KXOCRBill.h"
+#include "KXProjectIdentifier.h"
 #include "KXModelSettings.h"
 #include "KXOptimizeJob.h"
 #include "KXOrderBundleIdRegistry.h"
 #include "KXOrderGroup.h"
 #include "KXOrderableItem.h"
+#include "KXProductDefaults.h"
 #include "KXSequenceGenerator.h"
 
 #include <QDebug>
@@ -24,24 +29,25 @@ const KXImageCacheSizeDescription KXOrderItem::FOTO_CACHE_SIZE_FULL(-1, -1);
 
 namespace {
 // The kinds of orderable item are told apart at run time.
+KXItemPrintFun* project(KXOrderableItem* item)
+{
+    return qobject_cast<KXItemPrintFun*>(item);
+}
+
 bool isProject(const KXOrderableItem* item)
 {
-    return item && item->inherits("KXItemPrintFun");
+    return qobject_cast<const KXItemPrintFun*>(item) != nullptr;
+}
+
+KXModel* modelOf(KXOrderableItem* item)
+{
+    KXItemPrintFun* printFun = project(item);
+    return printFun ? printFun->model() : nullptr;
 }
 
 bool isFotoPrint(const KXOrderableItem* item)
 {
     return item && item->inherits("KXItemFoto");
-}
-
-// The first photo-print article the item accepts; the null article when none does.
-KXArticle defaultArticle(const KXOrderableItem* item)
-{
-    for (const KXArticle& candidate : KXArticleList::allArticlesInArticleClass(KXArticleClass(0x3ffff))) {
-        if (item->acceptArticle(candidate))
-            return candidate;
-    }
-    return KXArticle::null();
 }
 }
 
@@ -76,7 +82,7 @@ void KXOrderItem::updateProduct(const KXArticle& article)
     else if (myItem && myItem->acceptArticle(article))
         myArticle = article;
     else if (myItem)
-        myArticle = defaultArticle(myItem);
+        myArticle = KXProductDefaults::instance()->defaultArticle(myItem, KXArticleClass(0x3ffff));
     else
         myArticle = article;
     emit changed(this);
@@ -298,4 +304,54 @@ QPixmap KXOrderItem::createPixmap() const
     }
     painter.end();
     return QPixmap::fromImage(picture);
+}
+
+QFileInfo KXOrderItem::saveLocation() const
+{
+    const KXModel* model = modelOf(myItem);
+    return model ? QFileInfo(model->file()) : QFileInfo();
+}
+
+KXProjectIdentifier KXOrderItem::projectIdentifier() const
+{
+    const KXModel* model = modelOf(myItem);
+    return model ? model->projectIdentifier() : KXProjectIdentifier();
+}
+
+KXProjectIdentifier KXOrderItem::bundledProjectIdentifier() const
+{
+    const KXModel* model = modelOf(myItem);
+    return model ? model->bundledProjectIdentifier() : KXProjectIdentifier();
+}
+
+void KXOrderItem::setBundledProjectId(const KXProjectIdentifier& id, const KXModel* partner) const
+{
+    if (KXItemPrintFun* printFun = project(myItem))
+        printFun->setBundledProjectIdentifier(id, partner);
+}
+
+void KXOrderItem::removeBundledProjectIdentifier() const
+{
+    setBundledProjectId(KXProjectIdentifier(), nullptr);
+}
+
+bool KXOrderItem::supplementIsApplied(const KXArticle& supplement) const
+{
+    const KXItemPrintFun* printFun = project(myItem);
+    return printFun && printFun->supplementIsApplied(supplement);
+}
+
+void KXOrderItem::buildXTCI(QDomElement& element, const QHash<KXOrderItem*, int>& positions, const KXOCRBill& bill)
+{
+    const KXOCRBillPosition billPosition = bill.positionByStatistic(statistic().apmOrderStatistic());
+    const int position = positions.value(this, 0);
+    int referencePosition = -1;
+    // A slipcase refers to the position of its book.
+    if (article().hasArticleClass(KXArticleClass(0x4000))) {
+        KXOrderItem* partner = KXOrderGroup::instance()->findOrderItem(bundledProjectIdentifier());
+        if (partner && positions.contains(partner))
+            referencePosition = positions.value(partner);
+    }
+    if (myItem)
+        myItem->buildXTCI(element, int(myAmount), article(), position, referencePosition, billPosition);
 }

@@ -59,8 +59,6 @@ TEST_F(LoadExifController, APhotoWithoutExifWasTakenAtItsFileTime)
 
 TEST_F(LoadExifController, TheExifDateWinsOverTheFileTime)
 {
-    if (!KXLoadExifController::readsExif())
-        GTEST_SKIP() << "built without EXIF reading";
     const QString path = dir().filePath(QStringLiteral("taken.jpg"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSize>
+
+// Small computations shared by the libraries.
+class KXMath
+{
+public:
+    // How well a picture of the pixel size have serves where needed pixels
+    // are required: 1.0 means just enough, 0.5 half as many per side. A
+    // picture may be turned to fit, so the longer sides are compared with
+    // each other, and the worse of the two sides counts. Nothing needed is
+    // always enough (1.0); an empty picture serves for nothing (0.0).
+    static double qualityRatio(const QSize& have, const QSize& needed);
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Exiv2 0.27 hands out std::auto_ptr, deprecated in C++17.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+// JPEG photos whose EXIF data the test writes with Exiv2, as a camera
+// would. A test program using this links PkgConfig::EXIV2.
+namespace KXExifPhotos {
+
+// Writes a plain JPEG of the pixel size; its absolute path.
+inline QString writeJpeg(const QString& path, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    image.save(path, "JPG");
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Sets one EXIF entry of the file from its text form ("2/1" for a
+// rational, "2021:07:14 10:30:00" for a date).
+inline void writeExif(const QString& path, const char* key, const char* value)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    image->exifData()[key] = std::string(value);
+    image->writeMetadata();
+#pragma GCC diagnostic pop
+}
+
+// A JPEG of the size whose camera zoomed digitally by the ratio, given as
+// the EXIF rational text ("2/1", "0/1"); without a ratio the entry is left out.
+inline QString writeZoomedJpeg(const QString& path, const QSize& size, const char* ratio)
+{
+    const QString written = writeJpeg(path, size);
+    if (ratio)
+        writeExif(written, "Exif.Photo.DigitalZoomRatio", ratio);
+    return written;
+}
+
+}
