@@ -5,6 +5,7 @@
 #include "KXOrderItem.h"
 #include "KXOrderSignalHub.h"
 #include "KXOrderableItem.h"
+#include "KXProjectIdentifier.h"
 
 #include <QDebug>
 #include <QFile>
@@ -27,8 +28,10 @@ KXOrderItem* KXOrder::findItem(int id) const
 
 KXOrderItem* KXOrder::findItem(const KXProjectIdentifier& id) const
 {
+    if (!id.isValid())
+        return nullptr;
     for (KXOrderItem* position : myItems) {
-        if (position->orderedItem() && position->orderedItem()->containsProjectId(id))
+        if (position->projectIdentifier() == id)
             return position;
     }
     return nullptr;

@@ -9,12 +9,16 @@
 #include "KXArticleClassPropertyManager.h"
 #include "KXBillRendererAPM.h"
 #include "KXBillRendererTextResource.h"
+#include "KXItemPrintFun.h"
+#include "KXModel.h"
 #include "KXOrder.h"
 #include "KXOrderDisplayController.h"
 #include "KXOrderItem.h"
 #include "KXOrderSignalHub.h"
 #include "KXOrderableItem.h"
 #include "KXOrderingDetails.h"
+#include "KXProjectIdentifier.h"
+#include "KXProjectRegistry.h"
 #include "KXSaveInBackground.h"
 #include "KXXTCIRequestBuilder.h"
 
@@ -23,6 +27,12 @@
 
 namespace {
 const KXArticleClass FOTO_PRINT_CLASSES(0x38000);
+
+KXModel* modelOf(KXOrderableItem* item)
+{
+    auto* project = qobject_cast<KXItemPrintFun*>(item);
+    return project ? project->model() : nullptr;
+}
 
 // The link to the price list under the photo prints' summary, in the
 // skin's link colour.
@@ -62,11 +72,54 @@ void KXOrderGroup::setupInstance()
 
 KXOrderItem* KXOrderGroup::addItem(KXOrderableItem* item, const KXArticle& article, unsigned amount)
 {
+    if (auto* project = qobject_cast<KXItemPrintFun*>(item)) {
+        if (!prepareProject(project, &amount))
+            return nullptr;
+    }
     KXOrderItem* position = myOrders.addItem(item, article, amount);
     if (position)
         position->setParent(this);
     emit orderContentChanged();
     return position;
+}
+
+bool KXOrderGroup::prepareProject(KXItemPrintFun* project, unsigned* amount)
+{
+    KXModel* model = project->model();
+    if (!model)
+        return true;
+    const KXProjectIdentifier old = model->projectIdentifier();
+    if (myOrders.findOrderItem(old)) {
+        // A second copy of a project in the cart must be told apart from the first.
+        const KXProjectIdentifier fresh = KXProjectIdentifier::create();
+        qWarning().noquote() << QStringLiteral("Project ID of MVD Item already exists! %1 => %2")
+                                    .arg(old.projectID(), fresh.projectID());
+        model->setProjectIdentifier(fresh);
+        KXProjectRegistry::instance()->cloneEntry(old, fresh, QFileInfo(model->file()).absoluteFilePath());
+    }
+    KXOrderItem* partner = myOrders.findOrderItem(model->bundledProjectIdentifier());
+    if (!partner)
+        return true;
+    *amount = partner->amount();
+    if (!project->article().hasArticleClass(KXArticleClass(0x4000)))
+        return true;
+    KXModel* partnerModel = modelOf(partner->orderedItem());
+    if (!partnerModel)
+        return true;
+    if (myOrders.findOrderItem(partnerModel->bundledProjectIdentifier())) {
+        qWarning() << "Bundled MVD Item already has a slipcase!";
+        return false;
+    }
+    partnerModel->setBundledProjectIdentifier(model->projectIdentifier(), partnerModel);
+    const KXPriceClass partnerVideo = partnerModel->videoPriceClass();
+    if (model->videoPriceClass().isValid() && partnerVideo.isValid()) {
+        // The slipcase shows the book's video too, in the variants chosen for the book.
+        const KXArticleVariants variants = partnerModel->addOn(partnerVideo).selectedVariants();
+        const KXArticle dependent = project->article().findDependentArticle(partnerVideo);
+        if (dependent.isValid())
+            project->addSupplement(dependent, variants);
+    }
+    return true;
 }
 
 void KXOrderGroup::remove(KXOrderItem* position)

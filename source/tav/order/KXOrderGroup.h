@@ -19,6 +19,7 @@
 #include <QUrl>
 
 class KXAPMBill;
+class KXItemPrintFun;
 class KXOrder;
 class KXOrderItem;
 class KXOrderableItem;
@@ -159,6 +160,10 @@ signals:
 private:
     KXOrderGroup();
     void setupInstance() override;
+    // A project that is already in the cart gets a fresh id; a partner in
+    // the cart gives its amount, and a slipcase is linked to its book (false
+    // when the book already has one in the cart).
+    bool prepareProject(KXItemPrintFun* project, unsigned* amount);
 
     KXOrderList myOrders;
     KXOrderCalculationResult myCalculationResult;

@@ -1,7 +1,13 @@
 #include "KXOrderItem.h"
 
 #include "KXAPMShippingGroupManager.h"
+#include "KXFotoAccess.h"
+#include "KXItemFoto.h"
+#include "KXItemPrintFun.h"
 #include "KXLogger.h"
+#include "KXModel.h"
+#include "KXOCRBill.h"
+#include "KXProjectIdentifier.h"
 #include "KXModelSettings.h"
 #include "KXOptimizeJob.h"
 #include "KXOrderBundleIdRegistry.h"
@@ -11,7 +17,6 @@
 #include "KXSequenceGenerator.h"
 
 #include <QDebug>
-#include <QImageReader>
 #include <QPainter>
 #include <QTransform>
 #include <QRegularExpression>
@@ -25,14 +30,25 @@ const KXImageCacheSizeDescription KXOrderItem::FOTO_CACHE_SIZE_FULL(-1, -1);
 
 namespace {
 // The kinds of orderable item are told apart at run time.
+KXItemPrintFun* project(KXOrderableItem* item)
+{
+    return qobject_cast<KXItemPrintFun*>(item);
+}
+
 bool isProject(const KXOrderableItem* item)
 {
-    return item && item->inherits("KXItemPrintFun");
+    return qobject_cast<const KXItemPrintFun*>(item) != nullptr;
+}
+
+KXModel* modelOf(KXOrderableItem* item)
+{
+    KXItemPrintFun* printFun = project(item);
+    return printFun ? printFun->model() : nullptr;
 }
 
 bool isFotoPrint(const KXOrderableItem* item)
 {
-    return item && item->inherits("KXItemFoto");
+    return qobject_cast<const KXItemFoto*>(item) != nullptr;
 }
 }
 
@@ -277,16 +293,63 @@ QPixmap KXOrderItem::createPixmap() const
         const KXOrderableItem* item = sameArticle.at(layer.index)->orderedItem();
         if (!isFotoPrint(item) || item->fotos().isEmpty())
             continue;
-        QImageReader reader(item->fotos().first().localFilePath());
-        reader.setAutoTransform(true);
-        const QSize full = reader.size();
-        if (full.isValid())
-            reader.setScaledSize(full.scaled(FOTO_CACHE_SIZE_MIDRES.size(), Qt::KeepAspectRatio));
-        const QImage photo = reader.read().transformed(QTransform().rotate(layer.angle));
+        const QImage photo = KXFotoAccess::drawable(item->fotos().first(), FOTO_CACHE_SIZE_MIDRES.size(), 4, 13, nullptr)
+                                 .image()
+                                 .transformed(QTransform().rotate(layer.angle));
         if (photo.isNull())
             continue;
         painter.drawImage((500 - photo.width()) / 2 + layer.offset, (500 - photo.height()) / 2 + layer.offset, photo);
     }
     painter.end();
     return QPixmap::fromImage(picture);
+}
+
+QFileInfo KXOrderItem::saveLocation() const
+{
+    const KXModel* model = modelOf(myItem);
+    return model ? QFileInfo(model->file()) : QFileInfo();
+}
+
+KXProjectIdentifier KXOrderItem::projectIdentifier() const
+{
+    const KXModel* model = modelOf(myItem);
+    return model ? model->projectIdentifier() : KXProjectIdentifier();
+}
+
+KXProjectIdentifier KXOrderItem::bundledProjectIdentifier() const
+{
+    const KXModel* model = modelOf(myItem);
+    return model ? model->bundledProjectIdentifier() : KXProjectIdentifier();
+}
+
+void KXOrderItem::setBundledProjectId(const KXProjectIdentifier& id, const KXModel* partner) const
+{
+    if (KXItemPrintFun* printFun = project(myItem))
+        printFun->setBundledProjectIdentifier(id, partner);
+}
+
+void KXOrderItem::removeBundledProjectIdentifier() const
+{
+    setBundledProjectId(KXProjectIdentifier(), nullptr);
+}
+
+bool KXOrderItem::supplementIsApplied(const KXArticle& supplement) const
+{
+    const KXItemPrintFun* printFun = project(myItem);
+    return printFun && printFun->supplementIsApplied(supplement);
+}
+
+void KXOrderItem::buildXTCI(QDomElement& element, const QHash<KXOrderItem*, int>& positions, const KXOCRBill& bill)
+{
+    const KXOCRBillPosition billPosition = bill.positionByStatistic(statistic().apmOrderStatistic());
+    const int position = positions.value(this, 0);
+    int referencePosition = -1;
+    // A slipcase refers to the position of its book.
+    if (article().hasArticleClass(KXArticleClass(0x4000))) {
+        KXOrderItem* partner = KXOrderGroup::instance()->findOrderItem(bundledProjectIdentifier());
+        if (partner && positions.contains(partner))
+            referencePosition = positions.value(partner);
+    }
+    if (myItem)
+        myItem->buildXTCI(element, int(myAmount), article(), position, referencePosition, billPosition);
 }

@@ -1,14 +1,20 @@
 #include "KXCartFixture.h"
+#include "KXItemFoto.h"
 #include "KXLogger.h"
 #include "KXOCRBillPosition.h"
 #include "KXOrderBundleIdRegistry.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXOrderItemList.h"
+#include "KXWarningCapture.h"
 
 #include <QDomDocument>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 class OrderItem : public ::testing::Test
 {
@@ -232,4 +238,43 @@ TEST_F(OrderItem, CalculationPositionRecordsItsNumberInTheCart)
     EXPECT_EQ(written.attribute(QStringLiteral("quantity")), QStringLiteral("4"));
     EXPECT_EQ(written.attribute(QStringLiteral("pos")), QStringLiteral("7"));
     EXPECT_EQ(fixture.cart()->findOrderItemForPositionId(7), position);
+}
+
+class PhotoPosition : public OrderItem
+{
+protected:
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<KXItemFoto>> photos;
+
+    KXOrderItem* addPhoto(int articleId)
+    {
+        const QString path = folder.filePath(QStringLiteral("foto%1.png").arg(photos.size()));
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.save(path, "PNG");
+        photos.push_back(std::make_unique<KXItemFoto>(KXFoto(path)));
+        return fixture.add(photos.back().get(), articleId);
+    }
+};
+
+TEST_F(PhotoPosition, WritesNoOrderTxtBlockOfItsOwn)
+{
+    EXPECT_TRUE(addPhoto(5001)->buildOrderTxt().isEmpty());
+}
+
+TEST_F(PhotoPosition, PreviewStacksThePhotosOfTheSameArticle)
+{
+    KXOrderItem* first = addPhoto(5001);
+    addPhoto(5001);
+    const QImage preview = first->createPixmap().toImage();
+    EXPECT_EQ(preview.size(), QSize(600, 600));
+    EXPECT_EQ(qAlpha(preview.pixel(0, 0)), 0);
+    EXPECT_EQ(QColor(preview.pixel(350, 350)), QColor(Qt::darkGreen));
+}
+
+TEST_F(OrderItem, APreviewNeedsAProjectOrAPhoto)
+{
+    KXWarningCapture warnings;
+    EXPECT_TRUE(fixture.add(5001)->createPixmap().isNull());
+    EXPECT_TRUE(warnings.warnings().contains(QStringLiteral(" -- Kein PrintFun UND kein Foto ?!?")));
 }
