@@ -18,9 +18,13 @@ xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 shot 2-new-book
 click 939 73                                     # tool bar: "Fotofeld"
 click 1000 73; click 1046 98                     # "››" then "Textfeld"
-click 820 420                                    # the text goes where the page is clicked
-xdotool mousemove 110 163                        # the wheel over the left dock's tabs:
-for _ in $(seq 20); do xdotool click 5; sleep 0.1; done   # to the last one ("Masken") ...
+click 470 470                                    # the text goes where the page is clicked (below the photo)
+# The wheel over the left dock's tabs to the last one ("Masken"); a search
+# field above the tabs pushes them down on some tabs, so at both heights.
+for _ in $(seq 20); do
+  xdotool mousemove 110 128 click 5; sleep 0.1
+  xdotool mousemove 110 163 click 5; sleep 0.1
+done
 xdotool click 4; sleep 1                         # ... and back to "Cliparts"
 shot 3a-tabs
 shot 3-cliparts-tab
