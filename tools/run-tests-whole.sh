@@ -20,7 +20,17 @@ run_one() {
   if grep -q 'LABELS[^)]*xvfb' "$tests_file"; then
     runner=(env QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a)
   fi
-  (cd "$folder" && QT_QPA_PLATFORM=offscreen "${runner[@]}" "$program" --gtest_shuffle) >"$log" 2>&1
+  local attempt
+  for attempt in 1 2; do
+    (cd "$folder" && QT_QPA_PLATFORM=offscreen "${runner[@]}" "$program" --gtest_shuffle) >"$log" 2>&1 && return 0
+    # LeakSanitizer's own tracer sometimes crashes while it stops the threads
+    # at exit, after every test passed; then no leak check took place, so the
+    # program runs once more. Any other failure counts at once.
+    grep -q '^Tracer caught signal' "$log" && grep -q '^\[  PASSED  \]' "$log" &&
+      ! grep -q '^\[  FAILED  \]' "$log" || return 1
+    echo "LeakSanitizer's tracer crashed at exit (all tests had passed); running once more" >&2
+  done
+  return 1
 }
 
 status=0
