@@ -25,6 +25,18 @@ struct ResizeCase {
 
 class ResizeDrag : public KXEditorAreaFixture, public ::testing::WithParamInterface<ResizeCase>
 {
+protected:
+    // The canvas on screen with the area selected, ready for the mouse.
+    KXGraphicsPagesView* showCanvasWithSelected(KXAreaAbstract* selected)
+    {
+        KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+        canvas->resize(900, 700);
+        canvas->show();
+        // The canvas shows areas added outside a macro once it is built again.
+        canvas->rebuild();
+        select({selected});
+        return canvas;
+    }
 };
 
 TEST_P(ResizeDrag, HandleDragGivesTheFrameInOneUndoStep)
@@ -32,12 +44,7 @@ TEST_P(ResizeDrag, HandleDragGivesTheFrameInOneUndoStep)
     const ResizeCase& c = GetParam();
     const QRectF start(200, 200, 400, 200);
     KXAreaAbstract* a = area(left, start, c.areaType);
-    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
-    canvas->resize(900, 700);
-    canvas->show();
-    // The canvas shows areas added outside a macro once it is built again.
-    canvas->rebuild();
-    select({a});
+    KXGraphicsPagesView* canvas = showCanvasWithSelected(a);
     QWidget* viewport = canvas->viewport();
     const Qt::KeyboardModifiers modifiers = c.shift ? Qt::ShiftModifier : Qt::NoModifier;
     // The page lies at the canvas's origin; half the way first, as a hand moves.
@@ -80,12 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ResizeDrag, PressBesideTheHandlesMovesInsteadOfResizing)
 {
     KXAreaAbstract* a = area(left, {200, 200, 400, 200});
-    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
-    canvas->resize(900, 700);
-    canvas->show();
-    // The canvas shows areas added outside a macro once it is built again.
-    canvas->rebuild();
-    select({a});
+    KXGraphicsPagesView* canvas = showCanvasWithSelected(a);
     QWidget* viewport = canvas->viewport();
     sendMouse(viewport, QEvent::MouseButtonPress, canvas->mapFromScene(QPointF(400, 300)), Qt::NoModifier);
     sendMouse(viewport, QEvent::MouseMove, canvas->mapFromScene(QPointF(450, 300)), Qt::NoModifier);
