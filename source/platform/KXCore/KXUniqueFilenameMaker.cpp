@@ -43,13 +43,14 @@ QFileInfo KXUniqueFilenameMaker::makeUniqueFileName(const QFileInfo& file, bool 
     return QFileInfo(candidate);
 }
 
-QFileInfo KXUniqueFilenameMaker::makeHumanCompatibleUniqueFileName(const QFileInfo& file)
+QFileInfo KXUniqueFilenameMaker::makeHumanCompatibleUniqueFileName(const QFileInfo& file, bool reserve)
 {
     QMutexLocker locker(&ourMutex);
     QString candidate = file.absoluteFilePath();
     for (int n = 2; isTaken(candidate); ++n)
         candidate = withSuffix(file, QStringLiteral(" (%1)").arg(n));
-    handedOut().insert(QFileInfo(candidate).absoluteFilePath());
+    if (reserve)
+        handedOut().insert(QFileInfo(candidate).absoluteFilePath());
     return QFileInfo(candidate);
 }
 

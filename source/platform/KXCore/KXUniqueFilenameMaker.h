@@ -15,7 +15,7 @@ public:
     // A ".xvbk/data.vbk" path is made unique by its bundle folder.
     static QFileInfo makeUniqueFileName(const QFileInfo& file, bool reserve = true);
     // The same with " (2)", " (3)", ... for names people read.
-    static QFileInfo makeHumanCompatibleUniqueFileName(const QFileInfo& file);
+    static QFileInfo makeHumanCompatibleUniqueFileName(const QFileInfo& file, bool reserve = true);
     static QDir uniqueDirectory(const QDir& parent, const QString& name);
 
 private:

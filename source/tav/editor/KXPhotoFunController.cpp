@@ -20,6 +20,7 @@
 #include "KXInfoWindowVideoDialogController.h"
 #include "KXModelNull.h"
 #include "KXUndoController.h"
+#include "KXUniqueFilenameMaker.h"
 #include "KXUndoControllerManager.h"
 #include "KXWidgetNamingManager.h"
 #include "KXPriceListDialogController.h"
@@ -1047,10 +1048,8 @@ QString areaText(const KXAreaAbstract* area)
 // that file is there already: files written before are kept.
 QString freePdfName(const QDir& folder, int pageNumber)
 {
-    QString name = QStringLiteral("test%1.pdf").arg(pageNumber);
-    for (int copy = 2; folder.exists(name); ++copy)
-        name = QStringLiteral("test%1 (%2).pdf").arg(pageNumber).arg(copy);
-    return folder.filePath(name);
+    const QFileInfo wanted(folder.filePath(QStringLiteral("test%1.pdf").arg(pageNumber)));
+    return KXUniqueFilenameMaker::makeHumanCompatibleUniqueFileName(wanted, false).absoluteFilePath();
 }
 } // namespace
 
