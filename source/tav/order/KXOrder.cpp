@@ -258,18 +258,8 @@ void KXOrder::internalUpdate()
         const KXArticle article = position->article();
         if (article.shippingGroupId() == myShippingGroupId)
             continue;
-        KXOrderItem* replacement =
-            KXOrderGroup::instance()->addItem(position->orderedItem(), article, position->amount());
-        if (!replacement) {
-            // The old position stays as it is rather than vanish from the cart.
-            qWarning().noquote() << QStringLiteral("Position %1 could not move to shipping group %2")
-                                        .arg(position->ID())
-                                        .arg(article.shippingGroupId().value());
-            continue;
-        }
-        replacement->setCropping(position->cropping());
-        replacement->setEnableOptimization(position->optimizationEnabled());
-        moved << position;
+        if (KXOrderGroup::instance()->refile(position, article))
+            moved << position;
     }
     for (KXOrderItem* position : moved)
         remove(position);

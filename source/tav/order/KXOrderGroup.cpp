@@ -28,12 +28,6 @@
 namespace {
 const KXArticleClass FOTO_PRINT_CLASSES(0x38000);
 
-KXModel* modelOf(KXOrderableItem* item)
-{
-    auto* project = qobject_cast<KXItemPrintFun*>(item);
-    return project ? project->model() : nullptr;
-}
-
 // The link to the price list under the photo prints' summary, in the
 // skin's link colour.
 QString priceListHint()
@@ -103,7 +97,7 @@ bool KXOrderGroup::prepareProject(KXItemPrintFun* project, unsigned* amount)
     *amount = partner->amount();
     if (!project->article().hasArticleClass(KXArticleClass(0x4000)))
         return true;
-    KXModel* partnerModel = modelOf(partner->orderedItem());
+    KXModel* partnerModel = partner->projectModel();
     if (!partnerModel)
         return true;
     if (myOrders.findOrderItem(partnerModel->bundledProjectIdentifier())) {
@@ -160,17 +154,8 @@ void KXOrderGroup::changeArticleClass(const KXArticleClass& from, const KXArticl
     KXOrderDisplayController* display = KXOrderDisplayController::instance();
     display->setUpdatesEnabled(false);
     for (KXOrderItem* position : positions) {
-        const KXArticle target = position->article().findMostEquivalentArticle(to);
-        KXOrderItem* replacement = addItem(position->orderedItem(), target, position->amount());
-        if (!replacement) {
-            // The old position stays as it is rather than vanish from the cart.
-            qWarning().noquote() << QStringLiteral("Position %1 could not move to article class %2")
-                                        .arg(position->ID())
-                                        .arg(to.mask(), 0, 16);
+        if (!refile(position, position->article().findMostEquivalentArticle(to)))
             continue;
-        }
-        replacement->setEnableOptimization(position->optimizationEnabled());
-        replacement->setCropping(position->cropping());
         myOrders.removeItem(position);
         emit orderContentChanged();
     }
@@ -179,6 +164,21 @@ void KXOrderGroup::changeArticleClass(const KXArticleClass& from, const KXArticl
     properties->setPaperType(to, KXFotoPaperType::defaultFor(to));
     display->setUpdatesEnabled(true);
     display->updateContent();
+}
+
+KXOrderItem* KXOrderGroup::refile(const KXOrderItem* position, const KXArticle& article)
+{
+    KXOrderItem* replacement = addItem(position->orderedItem(), article, position->amount());
+    if (!replacement) {
+        // The old position stays as it is rather than vanish from the cart.
+        qWarning().noquote() << QStringLiteral("Position %1 could not move to article %2")
+                                    .arg(position->ID())
+                                    .arg(article.articleId());
+        return nullptr;
+    }
+    replacement->setCropping(position->cropping());
+    replacement->setEnableOptimization(position->optimizationEnabled());
+    return replacement;
 }
 
 void KXOrderGroup::upgradeStandardFotosToPremiumFotos()

@@ -50,6 +50,10 @@ public:
     // Moves the positions of one article class to the closest articles of
     // another; a position whose new article is refused stays as it is.
     void changeArticleClass(const KXArticleClass& from, const KXArticleClass& to);
+    // Files the position's item anew under the article with the same amount,
+    // crop type and optimisation; null, with a warning, when that is refused.
+    // Taking the old position out is the caller's part.
+    KXOrderItem* refile(const KXOrderItem* position, const KXArticle& article);
     void upgradeStandardFotosToPremiumFotos();
     void downgradePremiumFotosToStandardFotos();
 

@@ -40,12 +40,6 @@ bool isProject(const KXOrderableItem* item)
     return qobject_cast<const KXItemPrintFun*>(item) != nullptr;
 }
 
-KXModel* modelOf(KXOrderableItem* item)
-{
-    KXItemPrintFun* printFun = project(item);
-    return printFun ? printFun->model() : nullptr;
-}
-
 bool isFotoPrint(const KXOrderableItem* item)
 {
     return qobject_cast<const KXItemFoto*>(item) != nullptr;
@@ -304,21 +298,27 @@ QPixmap KXOrderItem::createPixmap() const
     return QPixmap::fromImage(picture);
 }
 
+KXModel* KXOrderItem::projectModel() const
+{
+    KXItemPrintFun* printFun = project(myItem);
+    return printFun ? printFun->model() : nullptr;
+}
+
 QFileInfo KXOrderItem::saveLocation() const
 {
-    const KXModel* model = modelOf(myItem);
+    const KXModel* model = projectModel();
     return model ? QFileInfo(model->file()) : QFileInfo();
 }
 
 KXProjectIdentifier KXOrderItem::projectIdentifier() const
 {
-    const KXModel* model = modelOf(myItem);
+    const KXModel* model = projectModel();
     return model ? model->projectIdentifier() : KXProjectIdentifier();
 }
 
 KXProjectIdentifier KXOrderItem::bundledProjectIdentifier() const
 {
-    const KXModel* model = modelOf(myItem);
+    const KXModel* model = projectModel();
     return model ? model->bundledProjectIdentifier() : KXProjectIdentifier();
 }
 

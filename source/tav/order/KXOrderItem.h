@@ -58,8 +58,9 @@ public:
     bool hasShippingGroupId(const KXShippingGroupId& id) const { return shippingGroupId() == id; }
     bool markAsBrand() const;
 
-    // Project positions: the model's file, project identifier and partner
-    // project; empty for other positions.
+    // Project positions: the model, its file, project identifier and partner
+    // project; null or empty for other positions.
+    KXModel* projectModel() const;
     QFileInfo saveLocation() const;
     KXProjectIdentifier projectIdentifier() const;
     KXProjectIdentifier bundledProjectIdentifier() const;
