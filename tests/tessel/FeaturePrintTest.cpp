@@ -7,9 +7,11 @@
 #include "vision/FeaturePrintSimilarity.h"
 #include "vision/MobileNetFeaturePrint.h"
 #include "vision/MobileNetFeaturePrintSerializer.h"
+#include "vision/PrintPrefilter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -135,6 +137,89 @@ TEST_P(NeighbourDistances, EqualThoseOfEachPairAloneToTheLastBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, NeighbourDistances, testing::Range(0, 15));
+
+// Prints around two directions with noise that puts many pairs near the
+// similarity threshold, absent prints and zero prints among them; a range
+// of partners at each offset from the print, of every length around the
+// batches the prefilter tests at once.
+struct PartnerRange {
+    int offset;
+    int length;
+    bool neighboursKnown;
+};
+
+void PrintTo(const PartnerRange& range, std::ostream* out)
+{
+    *out << "offset " << range.offset << ", length " << range.length << (range.neighboursKnown ? ", told" : "");
+}
+
+class PrefilterRanges : public testing::TestWithParam<PartnerRange> {};
+
+TEST_P(PrefilterRanges, FindTheSimilarPartnersThatComparingEachPairFinds)
+{
+    const PartnerRange range = GetParam();
+    std::mt19937 random(static_cast<unsigned>(31 * range.length + range.offset));
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::vector<std::vector<float>> directions(2, std::vector<float>(MobileNetFeaturePrint::featureSize));
+    for (auto& direction : directions)
+        for (float& v : direction)
+            v = unit(random);
+    constexpr int count = 48;
+    std::vector<Ref<FeaturePrint>> kept;
+    std::vector<const FeaturePrint*> prints;
+    for (int i = 0; i < count; ++i) {
+        const auto kind = random() % 12;
+        if (kind == 0) {
+            prints.push_back(nullptr);
+            continue;
+        }
+        std::vector<float> values(MobileNetFeaturePrint::featureSize, 0.0f);
+        if (kind != 1) {
+            values = directions[random() % 2];
+            const float noise = 0.25f + 0.3f * static_cast<float>(random() % 100) / 100.0f;
+            for (float& v : values)
+                v += noise * unit(random);
+        }
+        kept.push_back(make<MobileNetFeaturePrint>(std::move(values)));
+        prints.push_back(kept.back().get());
+    }
+    // Neighbours told wrongly, so that an answer taken from what it was told
+    // shows.
+    std::vector<int8_t> known(count - 1);
+    for (int i = 0; i + 1 < count; ++i)
+        known[i] = static_cast<int8_t>(!FeaturePrintSimilarity::isSimilar(prints[i], prints[i + 1]));
+    PrintPrefilter prefilter(prints);
+    prefilter.prepare(0, count);
+    if (range.neighboursKnown)
+        prefilter.knowNeighbours(known);
+
+    int similarPairs = 0;
+    for (int a = 0; a < count; ++a) {
+        const int first = std::clamp(a + range.offset, 0, count);
+        const int last = std::min(first + range.length, count);
+        std::vector<std::size_t> expected, found;
+        // An absent print is similar to none, whatever it was told.
+        for (int b = first; b < last && prints[a]; ++b) {
+            const bool told = range.neighboursKnown && (b == a + 1 || a == b + 1);
+            if (told ? known[std::min(a, b)] == 1 : FeaturePrintSimilarity::isSimilar(prints[a], prints[b]))
+                expected.push_back(static_cast<std::size_t>(b));
+        }
+        prefilter.appendSimilar(static_cast<std::size_t>(a), static_cast<std::size_t>(first),
+                                static_cast<std::size_t>(last), found);
+        EXPECT_EQ(found, expected) << "print " << a;
+        similarPairs += static_cast<int>(expected.size());
+    }
+    if (range.length >= 8) {
+        EXPECT_GT(similarPairs, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, PrefilterRanges,
+                         testing::Values(PartnerRange{1, 1, false}, PartnerRange{1, 7, true}, PartnerRange{1, 8, false},
+                                         PartnerRange{1, 9, true}, PartnerRange{2, 8, true}, PartnerRange{-9, 8, true},
+                                         PartnerRange{-8, 17, true}, PartnerRange{-4, 16, false},
+                                         PartnerRange{-4, 16, true}, PartnerRange{5, 43, false},
+                                         PartnerRange{-48, 96, true}));
 
 TEST(MobileNetFeaturePrint, EqualityAndHashAreThoseOfItsList)
 {

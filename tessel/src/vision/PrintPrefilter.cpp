@@ -9,6 +9,10 @@
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TESSEL_EIGHT_WIDE 1
+#endif
 
 namespace tessel {
 
@@ -18,8 +22,10 @@ constexpr std::size_t size = MobileNetFeaturePrint::featureSize;
 constexpr std::size_t blockSize = 16;
 constexpr std::size_t blocks = size / blockSize;
 static_assert(size % blockSize == 0, "prints split into whole blocks");
-// The bound is first tested after this many blocks: earlier it rarely prunes.
-constexpr std::size_t firstTestedBlock = 2;
+// The bound is first tested after this many blocks: earlier it rarely
+// prunes. After two blocks it let about one pair in twenty-five of unlike
+// prints through to the longer test, after three one in thousands.
+constexpr std::size_t firstTestedBlock = 3;
 constexpr std::size_t headValues = firstTestedBlock * blockSize;
 // The head's values, the norm of the values after them, padding.
 constexpr std::size_t headSize = headValues + 4;
@@ -90,6 +96,67 @@ float blockDot(const float* a, const float* b)
 {
     // In single precision the bound is off by far less than the margin.
     return !(sum + headA[headValues] * headB[headValues] < static_cast<float>(threshold - margin));
+}
+
+// The head test of one print against a batch of others, as a mask of the
+// lanes it allows. A large timestamp group meets every print with every
+// other one, so this runs millions of times: where the processor has
+// eight-wide fused products, eight sums are made side by side, folded
+// together and tested at once. Summed in another order than headDot, they
+// stay within rounding of it, far inside the margin: a pair ruled out by
+// either is ruled out by both.
+constexpr std::size_t batchSize = 8;
+
+unsigned headAllowsPortable(const float* a, const float* const* b)
+{
+    unsigned allowed = 0;
+    for (std::size_t lane = 0; lane < batchSize; ++lane)
+        if (headAllows(headDot(a, b[lane]), a, b[lane]))
+            allowed |= 1u << lane;
+    return allowed;
+}
+
+#if defined(TESSEL_EIGHT_WIDE)
+[[gnu::target("avx2,fma")]] unsigned headAllowsEightWide(const float* a, const float* const* b)
+{
+    constexpr std::size_t rows = headValues / 8;
+    static_assert(headValues % 16 == 0, "the head is an even number of rows of eight");
+    __m256 rowsOfA[rows];
+    for (std::size_t row = 0; row < rows; ++row)
+        rowsOfA[row] = _mm256_loadu_ps(a + 8 * row);
+    __m256 lanes[batchSize];
+    alignas(32) float restNorms[batchSize];
+    for (std::size_t lane = 0; lane < batchSize; ++lane) {
+        const float* other = b[lane];
+        __m256 even = _mm256_mul_ps(rowsOfA[0], _mm256_loadu_ps(other));
+        __m256 odd = _mm256_mul_ps(rowsOfA[1], _mm256_loadu_ps(other + 8));
+        for (std::size_t row = 2; row < rows; row += 2) {
+            even = _mm256_fmadd_ps(rowsOfA[row], _mm256_loadu_ps(other + 8 * row), even);
+            odd = _mm256_fmadd_ps(rowsOfA[row + 1], _mm256_loadu_ps(other + 8 * row + 8), odd);
+        }
+        lanes[lane] = _mm256_add_ps(even, odd);
+        restNorms[lane] = other[headValues];
+    }
+    // Pairwise folds leave lane k's sum in place k of the two halves.
+    const __m256 f01 = _mm256_hadd_ps(lanes[0], lanes[1]), f23 = _mm256_hadd_ps(lanes[2], lanes[3]);
+    const __m256 f45 = _mm256_hadd_ps(lanes[4], lanes[5]), f67 = _mm256_hadd_ps(lanes[6], lanes[7]);
+    const __m256 low = _mm256_hadd_ps(f01, f23), high = _mm256_hadd_ps(f45, f67);
+    const __m256 sums = _mm256_add_ps(_mm256_permute2f128_ps(low, high, 0x20), _mm256_permute2f128_ps(low, high, 0x31));
+    const __m256 bounds = _mm256_add_ps(sums, _mm256_mul_ps(_mm256_set1_ps(a[headValues]), _mm256_load_ps(restNorms)));
+    const __m256 below = _mm256_cmp_ps(bounds, _mm256_set1_ps(static_cast<float>(threshold - margin)), _CMP_LT_OQ);
+    return ~static_cast<unsigned>(_mm256_movemask_ps(below)) & 0xFFu;
+}
+#endif
+
+using HeadTest = unsigned (*)(const float*, const float* const*);
+
+HeadTest headTest()
+{
+#if defined(TESSEL_EIGHT_WIDE)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        return headAllowsEightWide;
+#endif
+    return headAllowsPortable;
 }
 
 } // namespace
@@ -173,6 +240,50 @@ void PrintPrefilter::appendSimilar(std::size_t a, std::size_t first, std::size_t
     if (kinds_[a] == Kind::Absent)
         return;
     const float* ha = bounded ? &heads_[slots_[a] * headSize] : nullptr;
+    if (!bounded) {
+        appendSimilarOneByOne(a, ha, first, last, partners);
+        return;
+    }
+    static const HeadTest test = headTest();
+    // Batches of eight; a lane past the end, a print that is not bounded
+    // and a's neighbours (whose similarity may be known) are left out of
+    // the head test and go one by one, in their place.
+    const float* hb[batchSize];
+    for (std::size_t b = first; b < last; b += batchSize) {
+        const std::size_t count = std::min(batchSize, last - b);
+        unsigned apart = 0;
+        for (std::size_t lane = 0; lane < batchSize; ++lane) {
+            const std::size_t other = b + lane;
+            if (lane >= count || kinds_[other] != Kind::Bounded || other + 1 == a || other == a + 1 || other == a) {
+                hb[lane] = ha;
+                apart |= 1u << lane;
+            } else {
+                hb[lane] = &heads_[slots_[other] * headSize];
+            }
+        }
+        const unsigned allowed = test(ha, hb) & ~apart;
+        if (apart == 0) {
+            // Mostly no lane is allowed: only the allowed ones are visited.
+            for (unsigned rest = allowed; rest != 0; rest &= rest - 1) {
+                const std::size_t other = b + static_cast<std::size_t>(__builtin_ctz(rest));
+                if (isSimilar(a, other))
+                    partners.push_back(other);
+            }
+            continue;
+        }
+        for (std::size_t lane = 0; lane < count; ++lane) {
+            if (apart & (1u << lane))
+                appendSimilarOneByOne(a, ha, b + lane, b + lane + 1, partners);
+            else if ((allowed & (1u << lane)) && isSimilar(a, b + lane))
+                partners.push_back(b + lane);
+        }
+    }
+}
+
+void PrintPrefilter::appendSimilarOneByOne(std::size_t a, const float* ha, std::size_t first, std::size_t last,
+                                           std::vector<std::size_t>& partners) const
+{
+    const bool bounded = ha != nullptr;
     for (std::size_t b = first; b < last; ++b) {
         if (const std::optional<bool> answer = known(a, b)) {
             if (*answer)

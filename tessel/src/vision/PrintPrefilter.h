@@ -41,6 +41,9 @@ private:
     enum class Kind : uint8_t { Absent, Unprepared, Bounded, ExactOnly };
 
     bool maybeSimilar(std::size_t a, std::size_t b) const;
+    // appendSimilar's pair-by-pair pass; ha: a's head, if a is bounded.
+    void appendSimilarOneByOne(std::size_t a, const float* ha, std::size_t first, std::size_t last,
+                               std::vector<std::size_t>& partners) const;
     std::optional<bool> known(std::size_t a, std::size_t b) const;
 
     std::vector<const FeaturePrint*> prints_;
