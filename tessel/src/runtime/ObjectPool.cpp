@@ -172,6 +172,11 @@ void* ObjectPool::allocate(std::size_t size)
     FreeBlock* block = cache.heads[cls];
     cache.heads[cls] = block->next;
     --cache.counts[cls];
+    // Freed blocks lie long out of the cache: the next one is asked for
+    // now, so that its link is there when it is taken and its object is
+    // written.
+    if (cache.heads[cls])
+        __builtin_prefetch(cache.heads[cls], 1);
     return block;
 }
 
