@@ -22,23 +22,16 @@ std::u16string Object::toString() const
     return Utf8::decode(type().qualifiedName);
 }
 
-void Object::retain() const
-{
-    references_.fetch_add(1, std::memory_order_relaxed);
-}
-
-void Object::release() const
-{
-    if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete this;
-}
-
 void Object::freeze()
 {
     // Most objects reached are frozen already (ids shared by many photos):
-    // read first, so that their line is not written again.
-    if (frozen_.load(std::memory_order_acquire) || frozen_.exchange(true, std::memory_order_acq_rel))
+    // read first, so that their line is not written again. Two threads
+    // freezing one object at once both freeze its references, which does
+    // no harm; a locked exchange would wait for every pending write of the
+    // thread, on each of a photo's thirty-odd new objects.
+    if (frozen_.load(std::memory_order_acquire))
         return;
+    frozen_.store(true, std::memory_order_release);
     freezeReferences();
 }
 

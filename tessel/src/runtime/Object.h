@@ -33,8 +33,26 @@ public:
     virtual int32_t hashCode() const;
     virtual std::u16string toString() const;
 
-    void retain() const;
-    void release() const;
+    void retain() const { references_.fetch_add(1, std::memory_order_relaxed); }
+    void release() const
+    {
+        // Holding the only reference, no other thread can count or release
+        // one: the locked update, which waits for every pending write of
+        // the thread (a whole collection's objects are released at once),
+        // is left out.
+        if (references_.load(std::memory_order_acquire) == 1
+            || references_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
+    }
+    // The first reference of an object just made, which no other thread
+    // can see yet: counted without a locked update.
+    void countFirstReference() const
+    {
+        if (references_.load(std::memory_order_relaxed) == 0)
+            references_.store(1, std::memory_order_relaxed);
+        else
+            retain();
+    }
 
     bool isFrozen() const { return frozen_.load(std::memory_order_acquire); }
     // Makes this object and everything it refers to immutable and shareable.

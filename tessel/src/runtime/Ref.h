@@ -39,7 +39,9 @@ private:
 template <class T, class... Args>
 Ref<T> make(Args&&... args)
 {
-    return Ref<T>(new T(std::forward<Args>(args)...));
+    T* object = new T(std::forward<Args>(args)...);
+    object->countFirstReference();
+    return Ref<T>::adopt(object);
 }
 
 template <class T>

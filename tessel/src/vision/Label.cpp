@@ -10,7 +10,9 @@ namespace tessel {
 Ref<Label> Label::create(std::u16string_view label, float confidence)
 {
     ConvenienceClassification::checkConfidence(confidence);
-    return Ref<Label>(new Label(label, confidence));
+    Label* made = new Label(label, confidence);
+    made->countFirstReference();
+    return Ref<Label>::adopt(made);
 }
 
 Label::Label(std::u16string_view label, float confidence)
