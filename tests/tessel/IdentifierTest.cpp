@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace tessel;
@@ -89,6 +91,35 @@ TEST(IdentifierGeneration, SortsByIdentifierOrderAndKeepsDuplicates)
     // U+0101 sorts first, so the digest is of "\u0101a" in UTF-8.
     EXPECT_EQ(generated({u"a", u"\u0101"}), u"138f690867eaadb93b4b40a70fb29090c7bbee481e6535826a9c5ba1aea4567c");
 }
+
+// Ids whose order is decided by a common start, a length, a late unit or
+// a unit beyond ASCII: every order of them gives one digest.
+class MemberOrders : public testing::TestWithParam<std::vector<std::u16string>> {};
+
+TEST_P(MemberOrders, GiveTheSameDigest)
+{
+    std::vector<std::u16string> values = GetParam();
+    std::sort(values.begin(), values.end());
+    const auto digestOf = [](const std::vector<std::u16string>& order) {
+        std::vector<Ref<Object>> elements;
+        for (const std::u16string& value : order)
+            elements.push_back(make<MediaId>(value));
+        return MomentIdFactory::instance().generate(*ObjectList::readOnly(std::move(elements)))->value();
+    };
+    const std::u16string first = digestOf(values);
+    do
+        EXPECT_EQ(digestOf(values), first);
+    while (std::next_permutation(values.begin(), values.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, MemberOrders,
+    testing::Values(std::vector<std::u16string>{u"ab", u"a"}, std::vector<std::u16string>{u"a", u"ab", u"abc", u"b"},
+                    std::vector<std::u16string>{u"photo-00012", u"photo-00012-1", u"photo-00011"},
+                    std::vector<std::u16string>{u"IMG_2041.JPG", u"IMG_2041.jpg", u"img_2041.JPG", u"IMG_2040.JPG"},
+                    std::vector<std::u16string>{u"x", u"x", u"xx", u"x"},
+                    std::vector<std::u16string>{u"a\u0101", u"a", u"ab", u"\u0100"},
+                    std::vector<std::u16string>{u"long-identifier-7", u"long-identifier-17", u"long-identifier"}));
 
 TEST(IdentifierGeneration, EncodesTheJoinedTextSoASurrogatePairSplitBetweenTwoIdsIsOneCharacter)
 {
