@@ -101,4 +101,32 @@ TEST(Concurrency, ThreadsShareFrozenObjectsAndReleaseEachOthersHandles)
     }
 }
 
+// Threads take and give back handles on one object that none of them holds
+// for long, so its last handle goes away and a new one is made over and over
+// while other threads count and release theirs: every handle must lead to
+// that object, and handles held at once must be one value.
+TEST(Concurrency, HandlesOfOneObjectComeAndGoOnManyThreads)
+{
+    HandleGuard id(t.MediaId_new("shared"));
+    const tessel_handle metadata = t.MediaMetadata_new(4000, 3000, 1000, {nullptr}, 0, 0, 0, nullptr, {nullptr});
+    HandleGuard item(t.MediaItem_new(id, metadata, {nullptr}));
+    t.releaseHandle(metadata);
+    std::vector<tessel_handle> last(threadCount);
+    runTogether([&](int i) {
+        for (int round = 0; round < 20 * rounds; ++round) {
+            HandleGuard first(t.MediaItem_metadata(item));
+            HandleGuard second(t.MediaItem_metadata(item));
+            EXPECT_EQ(first.get().object, second.get().object);
+            EXPECT_EQ(t.MediaMetadata_height(first), 3000);
+        }
+        last[static_cast<std::size_t>(i)] = t.MediaItem_metadata(item);
+    });
+    // Handles held at once on one object are one value, whichever thread took them.
+    for (tessel_handle handle : last) {
+        EXPECT_EQ(handle.object, last[0].object);
+        EXPECT_EQ(t.MediaMetadata_height(handle), 3000);
+        t.releaseHandle(handle);
+    }
+}
+
 } // namespace
