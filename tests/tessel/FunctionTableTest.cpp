@@ -420,6 +420,11 @@ TEST_F(TableDeathTest, HandlesOfOneObjectAreCountedOneByOne)
     EXPECT_EQ(TableCaller::take(t.MediaId_value(second)), "photo");
     t.releaseHandle(second);
     EXPECT_DEATH(t.releaseHandle(second), "InvalidHandleError: The handle was already released");
+    // The object lives on in the list: a new handle to it works, the old one stays stale.
+    HandleGuard third(t.ListUtils_get(lists, list, 0));
+    EXPECT_NE(third.get().object, second.object);
+    EXPECT_EQ(TableCaller::take(t.MediaId_value(third)), "photo");
+    EXPECT_DEATH(t.MediaId_value(second), "InvalidHandleError: .* was already released");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "runtime/Error.h"
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -10,8 +9,6 @@
 #include <mutex>
 #include <new>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace tessel {
 
@@ -32,132 +29,57 @@ constexpr uint32_t noSlot = 0;
 // Marks a single object's slot: kept for good, so its handle never changes.
 constexpr uint32_t pinnedBit = 1u << 31;
 
-// A slot's state in one word, so that a handle is counted, given back or
-// retired with one compare-and-swap: pinned (1) | generation (24) | handles
-// the caller holds on the object (32).
-constexpr uint64_t handleMask = 0xffffffffu;
-constexpr uint64_t pinnedState = uint64_t(1) << 63;
-
-uint32_t generationOf(uint64_t state) { return uint32_t(state >> 32) & generationMask; }
-uint32_t handlesOf(uint64_t state) { return uint32_t(state & handleMask); }
-
 // 16 bytes per handed-out object.
 struct Slot {
     std::atomic<Object*> object{nullptr};
-    std::atomic<uint64_t> state{uint64_t(1) << 32};
+    std::atomic<uint32_t> generation{1};
+    // Handles the caller holds on the object; while the slot is free (no
+    // object), the next free slot + 1.
+    std::atomic<uint32_t> handles{0};
 };
 static_assert(sizeof(Slot) == 16, "a slot stays small: there is one per handed-out object");
 
-// Free slots are kept per thread, so that taking and giving back a slot on
-// the hot path needs no lock; only batches of them pass through the shared
-// list.
-constexpr uint32_t slotBatch = 256;
-
-// Plain data, so that the hot path finds it without a guard; a thread that
-// ends gives its slots back to the shared list and then uses that list.
-constexpr uint32_t slotsPerThread = 4 * slotBatch;
-struct FreeSlots {
-    uint32_t count;
-    bool ended;
-    uint32_t indices[slotsPerThread];
-};
-thread_local FreeSlots freeHere;
-
-// Chunks never move or go away, so a lookup needs no lock. Counting a
-// handle needs none either: the generation only moves on, so a state word
-// that a compare-and-swap still finds proves the slot held the same object
-// all along.
+// Chunks never move or go away, so a lookup needs no lock.
 class Table {
 public:
     tessel_handle add(Object* object)
     {
-        for (;;) {
-            const uint32_t held = object->handleSlot();
-            const uint32_t index = held & slotMask;
-            if (index != noSlot) {
-                Slot& slot = at(index);
-                uint64_t state = slot.state.load(std::memory_order_acquire);
-                while ((handlesOf(state) != 0 || (state & pinnedState))
-                       && slot.object.load(std::memory_order_acquire) == object) {
-                    if (slot.state.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel,
-                                                         std::memory_order_acquire))
-                        return encode(index, generationOf(state));
-                }
-                // The slot's last handle is going away: the thread that
-                // released it clears the object's slot next. Replacing it
-                // here instead could replace a slot that came back since.
-                std::this_thread::yield();
-                continue;
-            }
-            const uint32_t fresh = take();
-            Slot& slot = at(fresh);
-            const uint64_t free = slot.state.load(std::memory_order_relaxed);
-            const uint64_t counted = free | ((held & pinnedBit) ? pinnedState : 0) | 1;
-            const uint32_t mark = fresh | (held & pinnedBit);
-            slot.object.store(object, std::memory_order_release);
-            // Holding the only reference, no other thread can hand the
-            // object out at the same time.
-            if (object->hasOnlyOneReference()) {
-                slot.state.store(counted, std::memory_order_release);
-                object->setHandleSlot(mark);
-                return encode(fresh, generationOf(free));
-            }
-            // Counted only once the object is known to be in it: other
-            // threads that still see the slot's handles at 0 wait until then.
-            if (object->replaceHandleSlot(held, mark)) {
-                slot.state.store(counted, std::memory_order_release);
-                return encode(fresh, generationOf(free));
-            }
-            // Another thread gave the object a slot first: use that one.
-            slot.object.store(nullptr, std::memory_order_relaxed);
-            giveBack(fresh);
+        std::lock_guard<std::mutex> lock(mutex_);
+        uint32_t index = object->handleSlot() & slotMask;
+        if (index == noSlot) {
+            index = take();
+            at(index).object.store(object, std::memory_order_release);
+            object->setHandleSlot(index | (object->handleSlot() & pinnedBit));
         }
+        Slot& slot = at(index);
+        slot.handles.store(slot.handles.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        return encode(index, slot.generation.load(std::memory_order_relaxed));
     }
 
     Object* find(tessel_handle handle, const char* what) const
     {
         Slot& slot = slotOf(handle, what);
-        if (handlesOf(slot.state.load(std::memory_order_acquire)) == 0)
-            throw released(what);
         Object* object = slot.object.load(std::memory_order_acquire);
-        if (!object)
+        if (!object || slot.handles.load(std::memory_order_acquire) == 0)
             throw released(what);
         return object;
     }
 
     void release(tessel_handle handle)
     {
-        Slot& slot = slotOf(handle, "The handle");
-        const uint32_t generation = bitsOf(handle) & generationMask;
-        uint64_t state = slot.state.load(std::memory_order_acquire);
-        for (;;) {
-            if (generationOf(state) != generation || handlesOf(state) == 0)
+        Object* object = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            Slot& slot = slotOf(handle, "The handle");
+            object = slot.object.load(std::memory_order_relaxed);
+            const uint32_t handles = slot.handles.load(std::memory_order_relaxed);
+            if (!object || handles == 0)
                 throw released("The handle");
-            Object* object = slot.object.load(std::memory_order_acquire);
-            // The last handle gone, the generation moves on, so the object's
-            // old handles are stale even while the object lives on.
-            const bool retire = handlesOf(state) == 1 && !(state & pinnedState);
-            const uint64_t next = retire ? nextGeneration(state) : state - 1;
-            if (!slot.state.compare_exchange_weak(state, next, std::memory_order_acq_rel, std::memory_order_acquire))
-                continue;
-            if (retire) {
-                const uint32_t index = indexOf(handle);
-                object->replaceHandleSlot(index, noSlot);
-                slot.object.store(nullptr, std::memory_order_release);
-                giveBack(index);
-            }
-            object->release();
-            return;
+            slot.handles.store(handles - 1, std::memory_order_release);
+            if (handles == 1 && !(object->handleSlot() & pinnedBit))
+                retire(slot, indexOf(handle), *object);
         }
-    }
-
-    // The slots of a thread that ends go back to the shared list.
-    void endThread()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        free_.insert(free_.end(), freeHere.indices, freeHere.indices + freeHere.count);
-        freeHere.count = 0;
-        freeHere.ended = true;
+        object->release();
     }
 
 private:
@@ -169,13 +91,6 @@ private:
 
     static uint64_t bitsOf(tessel_handle handle) { return reinterpret_cast<uintptr_t>(handle.object); }
     static uint32_t indexOf(tessel_handle handle) { return (bitsOf(handle) >> generationBits) & slotMask; }
-
-    // Generation 0 is never used.
-    static uint64_t nextGeneration(uint64_t state)
-    {
-        const uint32_t next = (generationOf(state) + 1) & generationMask;
-        return uint64_t(next == 0 ? 1 : next) << 32;
-    }
 
     static InvalidHandleError released(const char* what)
     {
@@ -197,51 +112,31 @@ private:
         if (index == noSlot || !chunk)
             throw InvalidHandleError(std::string(what) + " is not a handle of this library");
         Slot& slot = chunk[index & (chunkSize - 1)];
-        if (generationOf(slot.state.load(std::memory_order_acquire)) != (bits & generationMask))
+        if (slot.generation.load(std::memory_order_acquire) != (bits & generationMask))
             throw released(what);
         return slot;
     }
 
+    // The last handle is gone: the slot's generation moves on, so the
+    // object's old handles are stale even while the object lives on.
+    void retire(Slot& slot, uint32_t index, Object& object)
+    {
+        slot.object.store(nullptr, std::memory_order_release);
+        const uint32_t next = (slot.generation.load(std::memory_order_relaxed) + 1) & generationMask;
+        slot.generation.store(next == 0 ? 1 : next, std::memory_order_release);
+        object.setHandleSlot(noSlot);
+        slot.handles.store(freeHead_, std::memory_order_relaxed);
+        freeHead_ = index + 1;
+    }
+
+    // A free slot; slot 0 stays unused so that no handle reads as "no slot".
     uint32_t take()
     {
-        FreeSlots& mine = freeHere;
-        if (mine.count == 0)
-            refill(mine);
-        if (mine.ended) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            return takeShared();
-        }
-        return mine.indices[--mine.count];
-    }
-
-    void giveBack(uint32_t index)
-    {
-        FreeSlots& mine = freeHere;
-        if (mine.ended) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            free_.push_back(index);
-            return;
-        }
-        if (mine.count == 0)
-            watchThreadEnd();
-        if (mine.count == slotsPerThread) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            mine.count -= 2 * slotBatch;
-            free_.insert(free_.end(), mine.indices + mine.count, mine.indices + mine.count + 2 * slotBatch);
-        }
-        mine.indices[mine.count++] = index;
-    }
-
-    void refill(FreeSlots& mine);
-    static void watchThreadEnd();
-
-    // A free slot of the shared list, or a new one; slot 0 stays unused so
-    // that no handle reads as "no slot". Under the lock.
-    uint32_t takeShared()
-    {
-        if (!free_.empty()) {
-            const uint32_t index = free_.back();
-            free_.pop_back();
+        if (freeHead_ != 0) {
+            const uint32_t index = freeHead_ - 1;
+            Slot& slot = at(index);
+            freeHead_ = slot.handles.load(std::memory_order_relaxed);
+            slot.handles.store(0, std::memory_order_relaxed);
             return index;
         }
         if (used_ == 0)
@@ -249,9 +144,11 @@ private:
         const uint32_t index = used_;
         if (index > slotMask)
             throw std::bad_alloc();
-        auto& chunk = chunks_[index >> chunkBits];
-        if (!chunk.load(std::memory_order_relaxed))
-            chunk.store(new Slot[chunkSize], std::memory_order_release);
+        if ((index & (chunkSize - 1)) == 0 || index == 1) {
+            auto& chunk = chunks_[index >> chunkBits];
+            if (!chunk.load(std::memory_order_relaxed))
+                chunk.store(new Slot[chunkSize], std::memory_order_release);
+        }
         ++used_;
         return index;
     }
@@ -259,7 +156,7 @@ private:
     std::mutex mutex_;
     mutable std::array<std::atomic<Slot*>, chunkCount> chunks_{};
     uint32_t used_ = 0;
-    std::vector<uint32_t> free_;
+    uint32_t freeHead_ = 0;
 };
 
 // Never destroyed: threads may release handles while the process exits.
@@ -267,29 +164,6 @@ Table& table()
 {
     static Table* single = new Table();
     return *single;
-}
-
-// Gives a thread's free slots back when it ends.
-struct ThreadEnd {
-    ~ThreadEnd() { table().endThread(); }
-};
-
-void Table::watchThreadEnd()
-{
-    thread_local ThreadEnd end;
-    (void)end;
-}
-
-// A batch of free slots for this thread, taken in rising order.
-void Table::refill(FreeSlots& mine)
-{
-    if (mine.ended)
-        return;
-    watchThreadEnd();
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (uint32_t i = 0; i < slotBatch; ++i)
-        mine.indices[slotBatch - 1 - i] = takeShared();
-    mine.count = slotBatch;
 }
 
 } // namespace

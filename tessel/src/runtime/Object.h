@@ -58,19 +58,10 @@ public:
     // Makes this object and everything it refers to immutable and shareable.
     void freeze();
 
-    // Whether the caller's reference is the only one: then no other thread
-    // can reach the object.
-    bool hasOnlyOneReference() const { return references_.load(std::memory_order_acquire) == 1; }
-
     // The object's slot in the handle table (0: no handle held) and a mark
-    // for single objects; read and written only by that table, which takes
-    // no lock to do so.
-    uint32_t handleSlot() const { return handleSlot_.load(std::memory_order_acquire); }
-    void setHandleSlot(uint32_t slot) const { handleSlot_.store(slot, std::memory_order_release); }
-    bool replaceHandleSlot(uint32_t expected, uint32_t slot) const
-    {
-        return handleSlot_.compare_exchange_strong(expected, slot, std::memory_order_acq_rel);
-    }
+    // for single objects; read and written only by that table.
+    uint32_t handleSlot() const { return handleSlot_; }
+    void setHandleSlot(uint32_t slot) const { handleSlot_ = slot; }
 
 protected:
     virtual void freezeReferences() {}
@@ -78,7 +69,7 @@ protected:
 private:
     mutable std::atomic<int64_t> references_{0};
     std::atomic<bool> frozen_{false};
-    mutable std::atomic<uint32_t> handleSlot_{0};
+    mutable uint32_t handleSlot_ = 0;
 };
 
 } // namespace tessel
