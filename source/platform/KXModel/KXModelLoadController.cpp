@@ -231,10 +231,12 @@ bool KXModelLoadController::saveProjectAs(KXModel* model)
 {
     if (!model)
         return false;
-    QString folder = KXDiskAccessSettings::instance()->lastDirectory(2);
+    // A name from the title in the product's folder, else the last one used.
+    QString folder = model->file().isEmpty() ? KXDiskAccessSettings::instance()->lastDirectory(2)
+                                             : QFileInfo(model->file()).absolutePath();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposed = model->file().isEmpty() ? QDir(folder).filePath(guessSaveName(model)) : model->file();
+    const QString proposed = QDir(folder).filePath(guessSaveName(model));
     QString path = KXRequestDiskAccess::instance()->getSaveFileName(
         2, QCoreApplication::translate("KXModelLoadController", "Projekte (*.vbk)"),
         QCoreApplication::translate("KXModelLoadController", "Projekt speichern"), proposed);
