@@ -63,7 +63,8 @@ canonical() {
   python3 - "$1" <<'PY'
 import sys, xml.etree.ElementTree as ET
 def walk(e, depth=0):
-    attrs = " ".join('%s="%s"' % kv for kv in sorted(e.attrib.items()))
+    # Saved under another name the book is another project, with its own id.
+    attrs = " ".join('%s="%s"' % kv for kv in sorted(e.attrib.items()) if kv[0] != "projectid")
     print("  " * depth + e.tag, attrs, (e.text or "").strip())
     for child in e:
         walk(child, depth + 1)

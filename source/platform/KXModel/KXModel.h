@@ -4,6 +4,8 @@
 #include "KXConfiguredTemplate.h"
 #include "KXArticle.h"
 #include "KXArticleVariants.h"
+#include "KXConfiguredArticle.h"
+#include "KXModelConversionResult.h"
 #include "KXDesignElementID.h"
 #include "KXFoto.h"
 #include "KXJigType.h"
@@ -115,6 +117,13 @@ public:
     // ends the link.
     virtual void setBundledProjectIdentifier(const KXProjectIdentifier& id, const KXModel* partner);
     void removeBundledProjectIdentifier() { setBundledProjectIdentifier(KXProjectIdentifier(), nullptr); }
+    // Whether the product is made together with a partner project, and
+    // whether it cannot be ordered without it.
+    virtual bool belongsToBundle() const { return bundledProjectIdentifier().isValid(); }
+    virtual bool bundledProjectRequired() const { return false; }
+    // Makes the product one of the configured article, keeping the double
+    // page shown (when it survives); silently asks nothing of the user.
+    virtual KXModelConversionResult convertTo(const KXConfiguredArticle& target, KXScene* keptScene, bool silently);
     QList<KXScene*> scenes() const { return myScenes; }
     KXScene* addScene();
     // Undoable inside a macro: a double page like the last one at the end,
@@ -259,6 +268,9 @@ signals:
     void pageNumberingChanged();
     // Content with these spot colours went into the product; the editor decides.
     void pleaseHandleRecommendedSpotColorsChanged(const QList<KXSpotColor>& colors);
+    // A conversion left content that does not suit the new article: a
+    // headline and a text for the user (both empty: nothing to say).
+    void convertionCompatibilityNotified(const QString& headline, const QString& text);
 
 private:
     int myArticleId = 0;

@@ -43,6 +43,9 @@ public:
     KXDecision askMoveUpPagesOnDelete();
     // Shows the layout of a page in the template file format, to be copied.
     void informationAboutLayout(const QString& text);
+    // The partner project of a bundle (book or slipcase) was not found;
+    // a required one keeps the product out of the cart.
+    void warnBundledProjectNotFound(bool required);
 
 private:
     KXRequestEditor() = default;

@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,12 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
         QCoreApplication::sendPostedEvents();
         if (KXApplicationController::exists())
             QCoreApplication::removePostedEvents(KXApplicationController::instance(), QEvent::MetaCall);
+        // Keys a test held (Shift for a selection) would stay held for the
+        // next one: the application takes its modifiers from the last key event.
+        {
+            static QWidget* keyTarget = new QWidget();
+            QTest::keyRelease(keyTarget, Qt::Key_A, Qt::NoModifier);
+        }
         KXRequest::setAnswerer(nullptr);
         KXRequest::clearRecording();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
