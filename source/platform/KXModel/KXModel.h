@@ -6,6 +6,7 @@
 #include "KXArticleVariants.h"
 #include "KXDesignElementID.h"
 #include "KXFoto.h"
+#include "KXJigKey.h"
 #include "KXJigType.h"
 #include "KXPageList.h"
 #include "KXPageNumberConfig.h"
@@ -22,6 +23,7 @@
 
 class KXAreaAbstract;
 class KXFotoSafeContainer;
+class QGraphicsSceneContextMenuEvent;
 class KXPage;
 class KXScene;
 class KXUndoController;
@@ -240,6 +242,13 @@ public:
     // undoable change is KXUndoCommandFunModelSetDate.
     virtual QDate startDate() const { return myStartDate; }
     void setStartDate(const QDate& date) { myStartDate = date; }
+    // The design elements the product uses (cliparts, masks, styles, its
+    // design), for the recycle bin that must not delete them.
+    KXJigKeySet collectAllJigs() const;
+    // Pages from the front up to the last page with content.
+    int countUsedPagesFromFront() const;
+    // A click outside text editing: the spine page is shown upright again.
+    void sendRequestToRestoreSpinePageOrientation();
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -259,6 +268,12 @@ signals:
     void pageNumberingChanged();
     // Content with these spot colours went into the product; the editor decides.
     void pleaseHandleRecommendedSpotColorsChanged(const QList<KXSpotColor>& colors);
+    // The canvas showing the product asks for its context menu.
+    void contextMenuRequested(QGraphicsSceneContextMenuEvent* event);
+    // The spine text is edited (true) or no longer (false): the editor
+    // shows it readably or goes back.
+    void pleaseZoomSpineText(bool zoomIn);
+    void pleaseRestoreSpinePageOrientation();
 
 private:
     int myArticleId = 0;

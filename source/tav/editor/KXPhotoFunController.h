@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAngle.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaAbstractList.h"
 #include "KXAreaDecorationPart.h"
@@ -13,15 +14,18 @@
 #include "KXRange.h"
 #include "KXSingleton.h"
 #include "KXSpotColor.h"
+#include "KXStoryboardLocation.h"
 #include "KXTabWidgetType.h"
 
 #include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QTimeLine>
 #include <memory>
 #include <optional>
 
 class KXActionStateController;
+class QAction;
 class KXAreaFotoAbstract;
 class KXFotoEditPoolItem;
 class KXAreaCreationController;
@@ -48,6 +52,11 @@ class KXUndoCommandAreaSetText;
 class KXArticlePriceCalculator;
 class KXSpotColorAction;
 class KXSpotColorPriceOverlay;
+class KXProactiveHelpController;
+
+class QGraphicsSceneContextMenuEvent;
+class QMenu;
+class QModelIndex;
 
 // The editor controller: the product in use and the editor's sub-controllers.
 class KXPhotoFunController : public KXController, public KXSingleton<KXPhotoFunController>
@@ -141,8 +150,9 @@ public:
     KXTemplateController* templateController() const { return myTemplateController; }
     KXAutoBookController* autoBookController() const { return myAutoBookController; }
     // The double page the editor starts with is tilted by this angle.
-    void setInitialTilt(int angle);
-    // Offers the tour through the editor to a first-time user.
+    void setInitialTilt(const KXAngle& angle);
+    // Offers the tour through the editor to a first-time user, unless the
+    // assistant runs or was started from the editor just now.
     void showTakeATour();
 
     // A sub-controller by its object name ("areaPositionController", ...);
@@ -224,8 +234,9 @@ public:
 public slots:
     // A clipart of the cliparts tab onto the middle of the current double page.
     void addClipart(const QString& designElementId);
-    // The canvas's context menu: the one for the selection and the page.
-    void showContextMenu(const QPoint& theScreenPosition, KXPage* thePage, const QPointF& thePoint);
+    // The canvas's context menu: the one for the selection and the page,
+    // with the active area's extra menus.
+    void showContextMenu(QGraphicsSceneContextMenuEvent* theEvent);
     // The assistant's photo screen asks for the video information.
     void onRequestVideoAdvertisingDialog();
     // Replaces the photo areas of the page (or of its whole double page) by
@@ -328,6 +339,63 @@ public slots:
     // photo's shape with an effect that can do so.
     bool updatingAspectRatioRecommended(const KXFoto& foto, KXAreaFotoAbstract* area) const;
 
+    // ---- actions, assistant hand-over and the view
+    // Wiring made once when the controller is built.
+    void wireWithSelectionControllers();
+    void connectAutoBookController();
+    void observeDockWidgetManager();
+    void observeApplicationController();
+    // The extra menus for the canvas's active area.
+    QList<QMenu*> createAdditionalContextMenus(QWidget* parent) const;
+    void updateTextRelatedActions();
+    QAction* action(int actionType) const;
+    // Undo history, docks and help follow the assistant's start and end.
+    void onAssistantRunning(bool theIsRunning);
+    // The assistant started from a split page with a design; no tour skipped afterwards.
+    void startAssistantFromSplitPage(const KXDesignElementID& dId);
+    // The assistant has left: the window, the tour and the details dock are the editor's again.
+    void leavingAssistant();
+    // Quits the assistant as if the user cancelled it.
+    void leaveAssistant() const;
+    // The tour closes in every other program mode.
+    void hideTakeATour(KXProgramModeID theMode);
+    KXProactiveHelpController* proactiveHelp() const;
+    bool skipsNextTour() const { return mySkipNextTour; }
+    // A filled photo area selected by the user: help on its decorations.
+    void handleProactiveHelpForDecorations();
+    void gotoHomePage() const;
+    void onAreaActionPerformed();
+    void onFotosDroppedOffArea();
+
+    // Zoom in per cent, kept around the selection.
+    void setEditorZoomFactor(int zoomFactor);
+    void onZoomFactorChange(int theZoomFactor);
+    void setZoomFactor(double factor);
+    int currentZoomFactor() const;
+    // A tilt frame: the start double page's tilt, normalised to [0, 360).
+    void onTiltChange(int theTilt);
+    void tiltView();
+    bool currentSceneIsOrthogonallyTilted() const;
+    void showAdorner(bool visible);
+    void hideAdorner();
+    void checkIfZoomIsRequired();
+    int spineIdealZoomFactor() const;
+    int spineWidthInView() const;
+    int tiltToShowSpineHorizontal() const;
+    void runTimeLine(QTimeLine* timeLine, QTimeLine::Direction direction);
+    bool spineTiltApplied() const { return mySpineTiltApplied; }
+    bool spineZoomApplied() const { return mySpineZoomApplied; }
+    int zoomBeforeSpineZoom() const { return myZoomBeforeSpineZoom; }
+    int spineZoomTarget() const { return mySpineZoomTarget; }
+    // Sets and wires the canvas.
+    void setGraphicsView(KXGraphicsPagesView* view);
+    // The storyboard location in force for the product.
+    KXStoryboardLocation effectiveStoryboardLocation() const;
+    void onStoryBoardIconDoubleClicked(const QModelIndex& index);
+    void pressedAnywhereButNotAnyTextEditingControll();
+    void highlightFotoInView(const KXFoto& foto) override;
+    void hideStoryboardTemporarily();
+
 signals:
     void modelChanged(KXModel* model);
     // The set-up editor works on this product now.
@@ -343,9 +411,9 @@ signals:
     void allAreasSelected();
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
-    void takeATourOffered();
     void applyingStyleAboutToStart();
     void bookTemplatesOrStylesTabActive(bool theIsBookTemplatesTabActive);
+    void pageTiltChanged();
 
 private:
     KXPhotoFunController();
@@ -396,4 +464,11 @@ private:
     std::optional<KXSpotColor> myPreviousGlossSpotColor;
     // The spot-colour price shown last in the assistant.
     KXMoney myLastSpotColorPrice;
+    // ---- actions, assistant hand-over and the view
+    // Set by a start of the assistant from the editor: the tour after it is skipped once.
+    bool mySkipNextTour = false;
+    int myZoomBeforeSpineZoom = 0;
+    int mySpineZoomTarget = 200;
+    bool mySpineTiltApplied = false;
+    bool mySpineZoomApplied = false;
 };
