@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 // Platform services. This is the Linux variant: no sandbox, every access
@@ -62,6 +63,17 @@ public:
     // Photos can be edited in the program's own photo editor.
     bool offersFotoEditor() const { return myFotoEditorOffered; }
     void setFotoEditorOffered(bool offered) { myFotoEditorOffered = offered; }
+    // Where new projects go and what they are. Here: the documents folder
+    // is not the default one (the last used folder is), and projects are
+    // plain files; both can be set (other platforms, tests).
+    bool documentsFolderIsDefaultProjectFolder() const { return myDocumentsFolderIsDefault; }
+    void setDocumentsFolderIsDefaultProjectFolder(bool isDefault) { myDocumentsFolderIsDefault = isDefault; }
+    bool projectsAreBundleFolders() const { return myBundleFolders; }
+    void setProjectsAreBundleFolders(bool bundles) { myBundleFolders = bundles; }
+    // A bundle folder was made: platforms that show such folders as one
+    // file learn of it. The folders announced in this run are kept.
+    virtual void announceBundleFolder(const QUrl& folder) { myAnnouncedBundleFolders << folder; }
+    QList<QUrl> announcedBundleFolders() const { return myAnnouncedBundleFolders; }
 
 signals:
     void linkCouldNotBeOpened(const QString& url);
@@ -71,4 +83,7 @@ private:
     QString myProgramPath;
     std::function<void(int)> myWaitFunction;
     bool myFotoEditorOffered = true;
+    bool myDocumentsFolderIsDefault = false;
+    bool myBundleFolders = false;
+    QList<QUrl> myAnnouncedBundleFolders;
 };

@@ -1,5 +1,8 @@
 #include "KXRequestDiskAccess.h"
 
+#include "KXErrorHistory.h"
+
+#include <QDir>
 #include <QFileDialog>
 
 QString KXRequestDiskAccess::askForFile(const QString& objectName, const QString& caption, const QString& proposed,
@@ -58,4 +61,32 @@ void KXRequestDiskAccess::warnMemoryIsFragmented()
             tr("Der Arbeitsspeicher des Programms ist stark zerstückelt. Große Bilder können eventuell nicht mehr "
                "geladen werden. Bitte speichern Sie Ihre Arbeit und starten Sie das Programm neu."),
             QString(), nullptr, QStringLiteral("warnMemoryIsFragmented"));
+}
+
+void KXRequestDiskAccess::saveFailed(const KXErrorHistory& history, const QString& file)
+{
+    const QString advice = tr("Bitte prüfen Sie, ob die Datei schreibgeschützt ist, ob Sie in den Ordner schreiben "
+                              "dürfen und ob genug Speicherplatz frei ist, oder speichern Sie das Projekt unter einem "
+                              "anderen Namen.");
+    const QString text = file.isEmpty()
+                             ? tr("Das Projekt konnte nicht gespeichert werden.") + QStringLiteral("\n\n") + advice
+                             : tr("Das Projekt konnte nicht unter „%1“ gespeichert werden.")
+                                       .arg(QDir::toNativeSeparators(file))
+                                   + QStringLiteral("\n\n") + advice;
+    warning(attentionString(), text, history.toString(), nullptr, QStringLiteral("saveFailed"));
+}
+
+void KXRequestDiskAccess::saveForShopCartFailed(const KXErrorHistory& history)
+{
+    warning(attentionString(),
+            tr("Das Projekt konnte nicht in den Warenkorb gelegt werden, weil seine Kopie nicht gespeichert werden "
+               "konnte. Bitte prüfen Sie, ob genug Speicherplatz frei ist."),
+            history.toString(), nullptr, QStringLiteral("saveForShopCartFailed"));
+}
+
+void KXRequestDiskAccess::fileCopyFailedNoMedium()
+{
+    warning(attentionString(),
+            tr("Das Projekt konnte nicht in den Warenkorb gelegt werden."), QString(), nullptr,
+            QStringLiteral("fileCopyFailedNoMedium"));
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class KXErrorHistory;
+
 // Prompts around files and folders.
 class KXRequestDiskAccess : public KXRequest, public KXSingleton<KXRequestDiskAccess>
 {
@@ -21,6 +23,13 @@ public:
                                  QWidget* parent = nullptr);
     void warnFotoVBK();
     void warnMemoryIsFragmented();
+    // The project could not be written (to the file, when given); the
+    // collected reasons as details.
+    void saveFailed(const KXErrorHistory& history, const QString& file = QString());
+    // The cart's copy of a project could not be written.
+    void saveForShopCartFailed(const KXErrorHistory& history);
+    // The cart did not take a project (its copy was written).
+    void fileCopyFailedNoMedium();
 
 private:
     KXRequestDiskAccess() = default;

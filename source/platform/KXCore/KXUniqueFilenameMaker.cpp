@@ -45,6 +45,8 @@ QFileInfo KXUniqueFilenameMaker::makeUniqueFileName(const QFileInfo& file, bool 
 
 QFileInfo KXUniqueFilenameMaker::makeHumanCompatibleUniqueFileName(const QFileInfo& file, bool reserve)
 {
+    if (file.fileName() == QLatin1String("data.vbk") && file.dir().dirName().endsWith(QLatin1String(".xvbk")))
+        return makeHumanCompatibleUniqueFileName(QFileInfo(file.absolutePath()), reserve);
     QMutexLocker locker(&ourMutex);
     QString candidate = file.absoluteFilePath();
     for (int n = 2; isTaken(candidate); ++n)

@@ -14,7 +14,9 @@ class KXUniqueFilenameMaker
 public:
     // A ".xvbk/data.vbk" path is made unique by its bundle folder.
     static QFileInfo makeUniqueFileName(const QFileInfo& file, bool reserve = true);
-    // The same with " (2)", " (3)", ... for names people read.
+    // The same with " (2)", " (3)", ... for names people read. For a
+    // ".xvbk/data.vbk" path the unique bundle folder itself is answered,
+    // so the caller can make it.
     static QFileInfo makeHumanCompatibleUniqueFileName(const QFileInfo& file, bool reserve = true);
     static QDir uniqueDirectory(const QDir& parent, const QString& name);
 

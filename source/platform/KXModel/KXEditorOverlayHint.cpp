@@ -58,6 +58,11 @@ void KXEditorOverlayHint::setText(const QString& text)
     myLabel->setText(text);
 }
 
+void KXEditorOverlayHint::setText(const QString& headline, const QString& text)
+{
+    myLabel->setText(QStringLiteral("<b>%1</b><br>%2").arg(headline.toHtmlEscaped(), text.toHtmlEscaped()));
+}
+
 QString KXEditorOverlayHint::text() const
 {
     return myLabel->text();

@@ -19,6 +19,8 @@ public:
     static KXEditorOverlayHint* spotColorGlossNotification();
 
     void setText(const QString& text);
+    // A headline above the text.
+    void setText(const QString& headline, const QString& text);
     QString text() const;
     // Shows the hint for so many seconds when the condition holds, else closes it.
     void showOnfulfilled(bool condition, int seconds);

@@ -413,6 +413,22 @@ QList<KXSpotColor> KXModel::allowedSpotColors(bool printable) const
             KXSpotColor(QStringLiteral("white"))};
 }
 
+KXModelConversionResult KXModel::convertTo(const KXConfiguredArticle& target, KXScene* keptScene, bool silently)
+{
+    Q_UNUSED(keptScene)
+    Q_UNUSED(silently)
+    const KXArticle article = target.article();
+    if (!article.isValid())
+        return KXModelConversionResult(KXModelConversionResult::Failed);
+    if (article.articleId() == myArticleId)
+        return KXModelConversionResult(KXModelConversionResult::Unnecessary);
+    // The double pages stay: the article decides the price and the checks.
+    setArticle(article, true);
+    setChanged();
+    emit priceMayHaveChanged();
+    return KXModelConversionResult(KXModelConversionResult::Converted);
+}
+
 void KXModel::setBundledProjectIdentifier(const KXProjectIdentifier& id, const KXModel* partner)
 {
     Q_UNUSED(partner)

@@ -4,6 +4,8 @@
 #include "KXConfiguredTemplate.h"
 #include "KXArticle.h"
 #include "KXArticleVariants.h"
+#include "KXConfiguredArticle.h"
+#include "KXModelConversionResult.h"
 #include "KXDesignElementID.h"
 #include "KXFoto.h"
 #include "KXJigKey.h"
@@ -117,6 +119,13 @@ public:
     // ends the link.
     virtual void setBundledProjectIdentifier(const KXProjectIdentifier& id, const KXModel* partner);
     void removeBundledProjectIdentifier() { setBundledProjectIdentifier(KXProjectIdentifier(), nullptr); }
+    // Whether the product is made together with a partner project, and
+    // whether it cannot be ordered without it.
+    virtual bool belongsToBundle() const { return bundledProjectIdentifier().isValid(); }
+    virtual bool bundledProjectRequired() const { return false; }
+    // Makes the product one of the configured article, keeping the double
+    // page shown (when it survives); silently asks nothing of the user.
+    virtual KXModelConversionResult convertTo(const KXConfiguredArticle& target, KXScene* keptScene, bool silently);
     QList<KXScene*> scenes() const { return myScenes; }
     KXScene* addScene();
     // Undoable inside a macro: a double page like the last one at the end,

@@ -13,6 +13,8 @@
 #include "KXAreaText.h"
 #include "KXModel.h"
 #include "KXModelDeco.h"
+#include "KXModelFotoBook.h"
+#include "KXModelSlipcase.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -20,6 +22,8 @@
 
 namespace {
 const qint64 WALL_DECOR_CLASS = 0x10;
+const qint64 PHOTO_BOOK_CLASS = 0x1;
+const qint64 SLIPCASE_CLASS = 0x4000;
 
 // Page types: 1 cover, 2 left page, 4 right page, 8 single page.
 void addDoublePage(KXModel* model)
@@ -30,10 +34,22 @@ void addDoublePage(KXModel* model)
 }
 }
 
+KXModel* KXModelFactory::createEmptyModel(const KXArticle& article, QObject* parent)
+{
+    const qint64 articleClass = article.articleClass().mask();
+    if (articleClass & WALL_DECOR_CLASS)
+        return new KXModelDeco(parent);
+    if (articleClass & SLIPCASE_CLASS)
+        return new KXModelSlipcase(parent);
+    if (articleClass & PHOTO_BOOK_CLASS)
+        return new KXModelFotoBook(parent);
+    return new KXModel(parent);
+}
+
 KXModel* KXModelFactory::createFullModel(const KXArticle& article, bool)
 {
     const qint64 articleClass = article.articleClass().mask();
-    KXModel* model = (articleClass & WALL_DECOR_CLASS) ? new KXModelDeco() : new KXModel();
+    KXModel* model = createEmptyModel(article);
     model->setArticle(article, false);
     model->setTitle(article.editorName());
     if (articleClass & 0x1) {

@@ -13,6 +13,10 @@ class KXModelFactory
 {
 public:
     static KXModel* createFullModel(const KXArticle& article, bool withContent);
+    // A product object of the article's kind, without double pages: photo
+    // books (class 1) and slipcases (0x4000) their own kinds, wall decor a
+    // KXModelDeco.
+    static KXModel* createEmptyModel(const KXArticle& article, QObject* parent = nullptr);
     // A new area of the kind (one KXAreaType bit) as the object of its
     // class; null for a kind the model does not know.
     static KXAreaAbstract* createArea(int areaType, QObject* parent = nullptr);

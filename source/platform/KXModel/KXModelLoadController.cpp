@@ -11,6 +11,14 @@
 #include "KXErrorHistory.h"
 #include "KXModelSaver.h"
 #include "KXProjectFileCheck.h"
+#include "KXDiskAccessSettings.h"
+#include "KXModelFactory.h"
+#include "KXModelSlipcase.h"
+#include "KXRequestDiskAccess.h"
+#include "KXUniqueFilenameMaker.h"
+#include "KXArticle.h"
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -49,10 +57,15 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
 {
     if (root.isNull() || root.tagName() != QLatin1String("product"))
         return nullptr;
-    auto* model = new KXModel(parent);
+    const int articleId = root.attribute(QStringLiteral("articleid")).toInt();
+    KXModel* model = KXModelFactory::createEmptyModel(KXArticle::createFromArticleId(articleId), parent);
     KXAreaFileContext context;
     context.projectFolder = projectFolder;
-    model->setArticleId(root.attribute(QStringLiteral("articleid")).toInt());
+    model->setArticleId(articleId);
+    if (auto* slipcase = qobject_cast<KXModelSlipcase*>(model)) {
+        slipcase->setPageCountOfBundledBook(root.attribute(QStringLiteral("bundledbookpages")).toInt());
+        slipcase->setBookCoverImage(root.attribute(QStringLiteral("bookcoverimage")));
+    }
     // Which double pages allow a spot colour follows from the article, not the file.
     model->setSpotColorFeatureAvailable(model->article().spotColorFeatureAvailable());
     model->setTitle(root.attribute(QStringLiteral("title")));
@@ -110,6 +123,17 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
         }
     }
     return model;
+}
+
+KXModel* KXModelLoadController::copyProduct(const KXModel& model)
+{
+    KXModel* copy = createModel(KXModelSaver::toDocument(model).documentElement(), nullptr,
+                                QFileInfo(model.file()).absolutePath());
+    if (!copy)
+        return nullptr;
+    copy->setFile(model.file());
+    copy->setModified(false);
+    return copy;
 }
 
 KXOnlineProjectManager* KXModelLoadController::onlineProjectManager()
@@ -184,4 +208,103 @@ bool KXModelLoadController::saveToFile(KXModel* model, const QFileInfo& file, in
         model->setModified(false);
     }
     return true;
+}
+
+qint64 KXModelLoadController::occupiedDiskSpaceInKB(const KXModel* model)
+{
+    if (!model)
+        return 0;
+    const QFileInfo file(model->file());
+    if (file.isFile())
+        return file.size() / 1024 + 1;
+    // About what a double page full of areas takes in the file.
+    return 16 * (model->scenes().size() + 1);
+}
+
+KXModel* KXModelLoadController::loadProjectFromFile(const QFileInfo& file, KXModelLoadMode mode, bool announceFile)
+{
+    const QDomElement root = parseVbkFile(file);
+    return root.isNull() ? nullptr : loadComplexProduct(file, root, mode, announceFile);
+}
+
+bool KXModelLoadController::saveProjectAs(KXModel* model)
+{
+    if (!model)
+        return false;
+    QString folder = KXDiskAccessSettings::instance()->lastDirectory(2);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString proposed = model->file().isEmpty() ? QDir(folder).filePath(guessSaveName(model)) : model->file();
+    QString path = KXRequestDiskAccess::instance()->getSaveFileName(
+        2, QCoreApplication::translate("KXModelLoadController", "Projekte (*.vbk)"),
+        QCoreApplication::translate("KXModelLoadController", "Projekt speichern"), proposed);
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".vbk"), Qt::CaseInsensitive))
+        path += QStringLiteral(".vbk");
+    const QFileInfo target(path);
+    // Another file is another project; the old one keeps its id.
+    const KXProjectIdentifier oldId = model->projectIdentifier();
+    const bool otherFile = QFileInfo(model->file()).absoluteFilePath() != target.absoluteFilePath();
+    if (otherFile || !oldId.isValid())
+        model->setProjectIdentifier(KXProjectIdentifier::create());
+    KXErrorHistory errors;
+    if (!QDir().mkpath(target.absolutePath()) || !saveToFile(model, target, 0, &errors)) {
+        model->setProjectIdentifier(oldId);
+        if (errors.isEmpty())
+            errors.appendCouldNotCreatePath(target.absolutePath());
+        KXRequestDiskAccess::instance()->saveFailed(errors, target.absoluteFilePath());
+        return false;
+    }
+    KXDiskAccessSettings::instance()->setLastDirectory(2, target.absolutePath());
+    return true;
+}
+
+bool KXModelLoadController::saveToFile(KXModel* model, KXErrorHistory* history)
+{
+    return model && saveToFile(model, QFileInfo(model->file()), 0, history);
+}
+
+QString KXModelLoadController::guessSaveName(const KXModel* model)
+{
+    QString name = model ? model->title().simplified() : QString();
+    if (name.isEmpty() && model)
+        name = model->article().editorName().simplified();
+    if (name.isEmpty())
+        name = QCoreApplication::translate("KXModelLoadController", "Projekt");
+    // Characters that no file system takes in a name.
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
+    return name + QStringLiteral(".vbk");
+}
+
+QString KXModelLoadController::extendedFilePathForBundledProjects(const QString& productFile, bool optionalPartner)
+{
+    Q_UNUSED(optionalPartner)
+    const QFileInfo file(productFile);
+    if (file.fileName() == QLatin1String("data.vbk") && file.dir().dirName().endsWith(QLatin1String(".xvbk"))) {
+        QDir parent = file.dir();
+        QString bundle = parent.dirName();
+        bundle.chop(5);
+        parent.cdUp();
+        return parent.filePath(bundle + QStringLiteral("_bundle.xvbk/data.vbk"));
+    }
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral("_bundle.vbk"));
+}
+
+bool KXModelLoadController::uploadProject(KXModel* model, bool update)
+{
+    Q_UNUSED(model)
+    Q_UNUSED(update)
+    KXRequest request;
+    request.warning(KXRequest::attentionString(),
+                    QCoreApplication::translate("KXModelLoadController",
+                                                "Der Online-Speicher für Projekte ist nicht erreichbar. Das Projekt "
+                                                "wurde nicht übertragen."),
+                    QString(), nullptr, QStringLiteral("onlineProjectTransferFailed"));
+    return false;
+}
+
+bool KXModelLoadController::downloadProject()
+{
+    return uploadProject(nullptr, false);
 }

@@ -26,6 +26,27 @@ public:
     // folder holds them) lie in the project's folder.
     static KXModel* createModel(const QDomElement& root, QObject* parent = nullptr,
                                 const QString& projectFolder = QString());
+    // A product of its own with the product's content, as loading its
+    // project file would give it (same project id and file, not modified).
+    static KXModel* copyProduct(const KXModel& model);
+    // Reads a project file; null when it holds no product.
+    KXModel* loadProjectFromFile(const QFileInfo& file, KXModelLoadMode mode, bool announce);
+    // Asks where to save the product (through the prompt layer) and saves
+    // it there; a file other than its own gives it a new project id. False
+    // when cancelled or not written (the failure was shown).
+    virtual bool saveProjectAs(KXModel* model);
+    // Writes the product to its own file.
+    static bool saveToFile(KXModel* model, KXErrorHistory* history);
+    // A file name for the product made from its title, without folder.
+    static QString guessSaveName(const KXModel* model);
+    // Where the partner of a bundle is saved beside the product's file
+    // "<name>.vbk": "<name>_bundle.vbk", in a bundle folder of its own for
+    // a product in one. An optional partner's file is the same.
+    static QString extendedFilePathForBundledProjects(const QString& productFile, bool optionalPartner);
+    // Transfers with the cloud photo store, which this version does not
+    // reach: the user is told so and the answer is false.
+    bool uploadProject(KXModel* model, bool update);
+    bool downloadProject();
     static KXOnlineProjectManager* onlineProjectManager();
     // Reads the product of a parsed project file and announces the file;
     // none when the element holds no product.
@@ -44,6 +65,9 @@ public:
     // Any other mode makes the file the product's own. On failure the
     // reason goes into the history (when one is given).
     static bool saveToFile(KXModel* model, const QFileInfo& file, int saveMode, KXErrorHistory* history);
+    // What the product's project file takes on disk, as far as known
+    // beforehand: its last written size, else an estimate per double page.
+    static qint64 occupiedDiskSpaceInKB(const KXModel* model);
     // The same for a copy already taken as file content.
     static bool saveAsAutoRestore(const QByteArray& content, const QString& path, QStringList* errorHistory);
 

@@ -1,4 +1,5 @@
 #include "KXModelSaver.h"
+#include "KXModelSlipcase.h"
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
@@ -29,6 +30,11 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
         root.setAttribute(QStringLiteral("startdate"), model.startDate().toString(Qt::ISODate));
     if (model.bundledProjectIdentifier().isValid())
         root.setAttribute(QStringLiteral("bundledprojectid"), model.bundledProjectIdentifier().projectID());
+    if (const auto* slipcase = qobject_cast<const KXModelSlipcase*>(&model)) {
+        root.setAttribute(QStringLiteral("bundledbookpages"), slipcase->pageCountOfBundledBook());
+        if (!slipcase->bookCoverImage().isEmpty())
+            root.setAttribute(QStringLiteral("bookcoverimage"), slipcase->bookCoverImage());
+    }
     root.setAttribute(QStringLiteral("spotcolor"), model.spotColor().name());
     root.setAttribute(QStringLiteral("spotcolortexts"), model.spotColorOnTextAreas() ? 1 : 0);
     root.setAttribute(QStringLiteral("variant"), model.productVariant().toString());

@@ -6,7 +6,8 @@
 class KXModel;
 
 // Writes a product as a project file. The format is XML:
-//   <product version="1" articleid=".." title=".." projectid=".." [bundledprojectid=".."] spotcolor=".."
+//   <product version="1" articleid=".." title=".." projectid=".." [bundledprojectid=".."]
+//            [bundledbookpages=".." bookcoverimage=".."] (slipcases) spotcolor=".."
 //            spotcolortexts="0|1" variant="k=v;.." designelement=".." designcolor="..">
 //     <addon articleid=".." variants=".."/>  (KXModelAddOnList)
 //     <scene><page type=".."><area type=".." x=".." y=".." width=".."

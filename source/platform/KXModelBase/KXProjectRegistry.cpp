@@ -1,5 +1,8 @@
 #include "KXProjectRegistry.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 int KXProjectRegistry::lastOrderedDateWasThisManyDaysAgo() const
 {
     const QDate ordered = value(QStringLiteral("lastOrderedDate")).toDate();
@@ -71,10 +74,67 @@ void KXProjectRegistry::cloneEntry(const KXProjectIdentifier& oldId, const KXPro
 {
     if (!oldId.isValid() || !newId.isValid() || oldId == newId)
         return;
-    for (const char* prefix : {"name/", "article/", "opened/", "lastpage/"}) {
+    for (const char* prefix : {"name/", "article/", "opened/", "lastpage/", "title/", "saved/"}) {
         const QString from = QLatin1String(prefix) + oldId.projectID();
         if (doesEntryExist(from))
             writeEntry(QLatin1String(prefix) + newId.projectID(), value(from));
     }
     setPath(newId.projectID(), QUrl::fromLocalFile(path));
+}
+
+void KXProjectRegistry::setExternalProject(const KXProjectIdentifier& id, const QString& externalProjectId,
+                                           const QUrl& exportFolder)
+{
+    if (!id.isValid() || externalProjectId.isEmpty())
+        return;
+    setExternalProject(id.projectID(), externalProjectId);
+    writeEntry(QStringLiteral("externalfolder/") + id.projectID(), exportFolder.toString(), true);
+}
+
+QUrl KXProjectRegistry::externalProjectFolder(const QString& projectId) const
+{
+    return QUrl(value(QStringLiteral("externalfolder/") + projectId).toString());
+}
+
+void KXProjectRegistry::setTitle(const KXProjectIdentifier& id, const QString& title, bool userGiven)
+{
+    if (id.isValid() && (userGiven || !title.isEmpty()))
+        writeEntry(QStringLiteral("title/") + id.projectID(), title);
+}
+
+QString KXProjectRegistry::title(const QString& projectId) const
+{
+    return value(QStringLiteral("title/") + projectId).toString();
+}
+
+void KXProjectRegistry::increaseSavedCounter(const KXProjectIdentifier& id)
+{
+    if (id.isValid())
+        writeEntry(QStringLiteral("saved/") + id.projectID(), savedCounter(id.projectID()) + 1, true);
+}
+
+int KXProjectRegistry::savedCounter(const QString& projectId) const
+{
+    return readNumEntry(QStringLiteral("saved/") + projectId, 0);
+}
+
+bool KXProjectRegistry::projectFileExists(const KXProjectIdentifier& id) const
+{
+    const QUrl file = path(id.projectID());
+    return file.isLocalFile() && QFileInfo(file.toLocalFile()).isFile();
+}
+
+QString KXProjectRegistry::searchBundledProject(const KXProjectIdentifier& partnerId, const QString& productFile) const
+{
+    if (!partnerId.isValid())
+        return QString();
+    const QUrl registered = path(partnerId.projectID());
+    if (!registered.isLocalFile())
+        return QString();
+    const QFileInfo file(registered.toLocalFile());
+    if (file.isFile())
+        return file.absoluteFilePath();
+    // A bundle's file is found by its name in the folder of the product.
+    const QString beside = QFileInfo(productFile).absoluteDir().filePath(file.fileName());
+    return !productFile.isEmpty() && QFileInfo(beside).isFile() ? beside : QString();
 }

@@ -23,6 +23,10 @@ public:
     // The project id that an outside application knows by its own id.
     QString idForExternalProjectId(const QString& externalProjectId) const;
     void setExternalProject(const QString& projectId, const QString& externalProjectId);
+    // An outside application's project handed over with the export folder
+    // it came from; an empty external id leaves the registry as it is.
+    void setExternalProject(const KXProjectIdentifier& id, const QString& externalProjectId, const QUrl& exportFolder);
+    QUrl externalProjectFolder(const QString& projectId) const;
     void setExternalURLForThisSession(const QUrl& url) { myExternalUrl = url; }
     void setProductName(const QString& projectId, const QString& name);
     void setArticleIdForProject(const QString& projectId, int articleId);
@@ -31,6 +35,18 @@ public:
     int lastKnownPageIndexWorkedOn(const QString& projectId) const;
     void setLastPage(const QString& projectId, int index);
     int openedCounter(const QString& projectId) const;
+    // The title as the user gave it (with the flag, the product's own
+    // title even where it is empty).
+    void setTitle(const KXProjectIdentifier& id, const QString& title, bool userGiven);
+    QString title(const QString& projectId) const;
+    void increaseSavedCounter(const KXProjectIdentifier& id);
+    int savedCounter(const QString& projectId) const;
+    // The project has a registered file that is there.
+    bool projectFileExists(const KXProjectIdentifier& id) const;
+    // The file of a bundle partner: its registered file, else a file of
+    // that name beside the product's file (the two moved together); empty
+    // when there is none.
+    QString searchBundledProject(const KXProjectIdentifier& partnerId, const QString& productFile) const;
     QUrl externalURLForThisSession() const { return myExternalUrl; }
     // A copy of a project under a new id (the cart gives a second copy of a
     // project its own id): the new id takes over what is known of the old

@@ -39,6 +39,12 @@ public:
     QString name() const { return myEditorName; }
     KXArticleClass articleClass() const { return myArticleClass; }
     bool hasArticleClass(const KXArticleClass& mask) const { return myArticleClass.intersects(mask); }
+    // A product of this article can be made for one of the other, as a
+    // slipcase (0x4000) for a photo book (1).
+    bool canBeAddedTo(const KXArticle& product) const
+    {
+        return hasArticleClass(KXArticleClass(0x4000)) && product.hasArticleClass(KXArticleClass(0x1));
+    }
     KXShippingGroupId shippingGroupId() const { return KXShippingGroupId(myShippingGroupId); }
     KXMoney price() const { return myPrice; }
     // The price class names the article's kind within its class (for

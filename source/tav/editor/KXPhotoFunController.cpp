@@ -104,6 +104,22 @@
 #include "KXProactiveHelpController.h"
 #include <QGraphicsItem>
 #include <QGraphicsSceneContextMenuEvent>
+#include "KXDirectoryConfig.h"
+#include "KXDiskSpaceChecker.h"
+#include "KXErrorHistory.h"
+#include "KXItemPrintFun.h"
+#include "KXModelLoadController.h"
+#include "KXOrderGroup.h"
+#include "KXOrderItem.h"
+#include "KXProjectRegistry.h"
+#include "KXProjectIdentifierRegistry.h"
+#include "KXBasisSettings.h"
+#include "KXDiskAccessSettings.h"
+#include "KXFotoSettings.h"
+#include "KXModelSlipcase.h"
+#include "KXModelFotoBook.h"
+#include "KXPlatformIndependent.h"
+#include <QTimeLine>
 #include <QTimer>
 
 #include <QAction>
@@ -162,6 +178,16 @@ KXPhotoFunController::KXPhotoFunController()
     connect(this, &KXPhotoFunController::photoFunModelChanged, myPageNumberingController,
             &KXPageNumberingController::setModel);
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
+    // ---- saving, the cart and conversion
+    createZoomTimeLine();
+    createTiltTimeLine();
+    myProductSavingDelay = new QTimer(this);
+    myProductSavingDelay->setInterval(300);
+    myProductSavingDelay->setSingleShot(true);
+    connect(myProductSavingDelay, &QTimer::timeout, this, [this] {
+        if (hasProduct() && savePhotoFunProductWhenFileExists())
+            completeSave();
+    });
     observeFotoEditor();
     KXWidgetNamingManager::markWithATypeName(canvas, 7);
     connect(myAreaCreationController, &KXAreaCreationController::priceMayHaveChanged, this,
@@ -326,6 +352,11 @@ void KXPhotoFunController::setupInstance()
     connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, this,
             &KXPhotoFunController::initEditor);
     observeApplicationController();
+    // The spine close-up's animations, made with the controller.
+    connect(myZoomTimeLine, &QTimeLine::frameChanged, this, &KXPhotoFunController::onZoomFactorChange);
+    connect(myZoomTimeLine, &QTimeLine::finished, this, &KXPhotoFunController::onZoomFinish);
+    connect(myTiltTimeLine, &QTimeLine::frameChanged, this, &KXPhotoFunController::onTiltChange);
+    connect(myTiltTimeLine, &QTimeLine::finished, this, &KXPhotoFunController::onTiltFinish);
 }
 
 void KXPhotoFunController::clipboardContentChanged(QClipboard::Mode mode)
@@ -569,6 +600,8 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
                             &KXPhotoFunController::spotColorsChangeRequested, doConnect);
     connectOrDisconnectSlot(product, &KXModel::contextMenuRequested, controller,
                             &KXPhotoFunController::showContextMenu, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::pleaseZoomSpineText, controller, &KXPhotoFunController::zoomSpineText,
+                            doConnect);
     // The undo controller of the product held now: on disconnecting that is
     // still the old product.
     KXUndoController* undo = controller->currentUndoController();
@@ -740,42 +773,15 @@ void KXPhotoFunController::enableSpotColor(bool enable)
 
 bool KXPhotoFunController::save()
 {
-    if (!hasProduct())
+    if (!hasProduct() || !savePhotoFunProduct())
         return false;
-    if (myModel->file().isEmpty())
-        return saveAs();
-    QString error;
-    if (!KXModelSaver::save(*myModel, myModel->file(), &error)) {
-        // Qt's reason is English and technical: it goes to the log only.
-        qWarning().noquote() << "saving the project failed:" << myModel->file() << error;
-        KXRequest request;
-        request.warning(KXRequest::attentionString(),
-                        tr("Das Projekt konnte nicht unter „%1“ gespeichert werden.\n\nBitte prüfen Sie, ob die "
-                           "Datei schreibgeschützt ist, ob Sie in den Ordner schreiben dürfen und ob genug "
-                           "Speicherplatz frei ist, oder speichern Sie das Projekt unter einem anderen Namen.")
-                            .arg(QDir::toNativeSeparators(myModel->file())));
-        return false;
-    }
-    myModel->setModified(false);
+    completeSave();
     return true;
 }
 
 bool KXPhotoFunController::saveAs()
 {
-    if (!hasProduct())
-        return false;
-    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                 .filePath(myModel->title() + QStringLiteral(".vbk"));
-    QString path = KXRequestDiskAccess::instance()->getSaveFileName(0, tr("Projekte (*.vbk)"),
-                                                                      tr("Projekt speichern"), proposed);
-    if (path.isEmpty())
-        return false;
-    if (!path.toLower().endsWith(QLatin1String(".vbk")))
-        path += QStringLiteral(".vbk");
-    myModel->setFile(path);
-    const bool saved = save();
-    myActionStateController->checkSaveFunction();
-    return saved;
+    return hasProduct() && savePhotoFunProductAs();
 }
 
 void KXPhotoFunController::makeCollage(const KXFotoList& fotos, KXPage* page, bool wholeScene)
@@ -2116,4 +2122,489 @@ void KXPhotoFunController::highlightFotoInView(const KXFoto& foto)
 void KXPhotoFunController::hideStoryboardTemporarily()
 {
     qDebug() << "the assistant asks to collapse the storyboard; it stays as it is";
+}
+
+// ---- saving, the cart and conversion
+
+void KXPhotoFunController::createZoomTimeLine()
+{
+    myZoomTimeLine = new QTimeLine(300, this);
+}
+
+void KXPhotoFunController::createTiltTimeLine()
+{
+    myTiltTimeLine = new QTimeLine(300, this);
+}
+
+bool KXPhotoFunController::putCurrentModelIntoCart() const
+{
+    if (!hasProduct())
+        return false;
+    KXModel* product = model();
+    const bool required = product->bundledProjectRequired();
+    std::unique_ptr<KXModel> partner;
+    if (!findBundledModelInOrder(product)) {
+        partner.reset(loadBundledModel(product));
+        if (!partner && required) {
+            KXRequestEditor::instance()->warnBundledProjectNotFound(true);
+            return false;
+        }
+        if (!partner && product->belongsToBundle())
+            KXRequestEditor::instance()->warnBundledProjectNotFound(required);
+        ensureUniqueBundleIds(product, partner.get());
+    }
+    // A required partner is ordered first: the cart gives the second of a
+    // bundle the first one's amount.
+    QList<KXModel*> products{product};
+    if (partner) {
+        if (required)
+            products.prepend(partner.get());
+        else
+            products.append(partner.get());
+    }
+    for (KXModel* each : products) {
+        if (!putModelIntoCart(each))
+            return false;
+    }
+    return true;
+}
+
+bool KXPhotoFunController::putModelIntoCart(KXModel* product) const
+{
+    if (!product)
+        return false;
+    const QDir cart(KXDirectoryConfig::shopCartPath());
+    cart.mkpath(QStringLiteral("."));
+    const QFileInfo file =
+        KXUniqueFilenameMaker::makeUniqueFileName(QFileInfo(cart.filePath(QStringLiteral("part.vbk"))), true);
+    // The user is warned of a full disk; writing is tried all the same.
+    KXDiskSpaceChecker().check(file.absoluteDir(), 4, KXModelLoadController::occupiedDiskSpaceInKB(product));
+    // The cart gets a product of its own, as it would read it from its copy:
+    // the editor keeps editing (and, on leaving, empties) its product, which
+    // it owns as a child, while the item shares its copy with the cart's
+    // readers and frees it with the last of them. So nothing is freed twice,
+    // and what the cart holds is what its file holds.
+    std::shared_ptr<KXModel> copy(KXModelLoadController::copyProduct(*product));
+    if (!copy)
+        return false;
+    auto* item = new KXItemPrintFun(copy);
+    KXErrorHistory errors;
+    if (!item->saveModel(&errors, file)) {
+        KXRequestDiskAccess::instance()->saveForShopCartFailed(errors);
+        delete item;
+        return false;
+    }
+    copy->setFile(file.absoluteFilePath());
+    item->setSaveFile(file);
+    item->savePreview();
+    if (!addItemToCart(item)) {
+        // Nothing of a refused item stays in the cart folder.
+        QFile::remove(file.absoluteFilePath());
+        if (!item->iconFile().filePath().isEmpty())
+            QFile::remove(item->iconFile().absoluteFilePath());
+        delete item;
+        return false;
+    }
+    if (product->belongsToBundle())
+        KXProjectRegistry::instance()->setPath(product->projectId(), QUrl::fromLocalFile(file.absoluteFilePath()));
+    return true;
+}
+
+void KXPhotoFunController::putItemIntoCart(KXItemPrintFun* item) const
+{
+    addItemToCart(item);
+}
+
+KXOrderItem* KXPhotoFunController::addItemToCart(KXItemPrintFun* item) const
+{
+    KXOrderItem* position = item ? KXOrderGroup::instance()->addItem(item, item->article(), 1) : nullptr;
+    if (!position) {
+        KXRequestDiskAccess::instance()->fileCopyFailedNoMedium();
+        return nullptr;
+    }
+    // The item lives as long as its cart position.
+    item->setParent(position);
+    return position;
+}
+
+void KXPhotoFunController::setKeyboardModifierSource(std::function<Qt::KeyboardModifiers()> source)
+{
+    myKeyboardModifiers = std::move(source);
+}
+
+void KXPhotoFunController::completeSave()
+{
+    KXModel* product = model();
+    if (!product->projectIdentifier().isValid())
+        product->setProjectIdentifier(KXProjectIdentifier::create());
+    const KXProjectIdentifier id = product->projectIdentifier();
+    KXProjectIdentifierRegistry* ids = KXProjectIdentifierRegistry::instance();
+    if (!ids->isFinal(id)) {
+        ids->finalize(id);
+        id.log(QStringLiteral("makeIdFinal"));
+    }
+    updateRegistry(id);
+    product->logFillLevel();
+    setModelDirty(false);
+}
+
+bool KXPhotoFunController::savePhotoFunProduct()
+{
+    static bool thisMethodIsAlreadyRunning = false;
+    if (thisMethodIsAlreadyRunning || !hasProduct())
+        return false;
+    thisMethodIsAlreadyRunning = true;
+    const Qt::KeyboardModifiers modifiers =
+        myKeyboardModifiers ? myKeyboardModifiers() : QGuiApplication::queryKeyboardModifiers();
+    bool saved;
+    if (QFileInfo::exists(model()->file()) && modifiers != Qt::ShiftModifier && !modelFileInTemporaryDirectory())
+        saved = savePhotoFunProductWhenFileExists();
+    else
+        saved = savePhotoFunProductAs();
+    thisMethodIsAlreadyRunning = false;
+    return saved;
+}
+
+bool KXPhotoFunController::savePhotoFunProductAs()
+{
+    KXModel* product = model();
+    const KXProjectIdentifier oldId = product->projectIdentifier();
+    const bool written = KXModelLoadController::instance()->saveProjectAs(product);
+    KXProjectRegistry* registry = KXProjectRegistry::instance();
+    if (written) {
+        if (KXMainWindow::exists())
+            KXMainWindow::instance()->updateWindowTitle(product->title());
+        setModelDirty(false);
+        const KXFotoSettings* fotoSettings = KXFotoSettings::instance();
+        registry->setExternalProject(oldId, fotoSettings->externalProjectID(), QUrl(fotoSettings->dedurExportPath()));
+        const KXProjectIdentifier newId = product->projectIdentifier();
+        if (newId == oldId)
+            updateRegistry(newId);
+        else
+            registry->cloneEntry(oldId, newId, QFileInfo(product->file()).absoluteFilePath());
+        myActionStateController->checkSaveFunction();
+    }
+    if (product->belongsToBundle() && !registry->projectFileExists(product->bundledProjectIdentifier()))
+        savePhotoFunBundledProject();
+    return written;
+}
+
+bool KXPhotoFunController::savePhotoFunProductWhenFileExists()
+{
+    if (!canWeSaveNow())
+        return false;
+    KXModel* product = model();
+    const QDir folder = QFileInfo(product->file()).absoluteDir();
+    bool saved;
+    if (KXDiskSpaceChecker().check(folder, 0, KXModelLoadController::occupiedDiskSpaceInKB(product))) {
+        KXErrorHistory errors;
+        saved = KXModelLoadController::saveToFile(product, &errors);
+        if (!saved) {
+            // Qt's reasons are English and technical: they go to the log and the details.
+            qWarning().noquote() << "saving the project failed:" << product->file() << errors.toString();
+            KXRequestDiskAccess::instance()->saveFailed(errors, product->file());
+        }
+        else if (KXMainWindow::exists())
+            KXMainWindow::instance()->updateWindowTitle(product->title());
+    } else {
+        saved = savePhotoFunProductAs();
+    }
+    if (saved && product->belongsToBundle()
+        && !KXProjectRegistry::instance()->projectFileExists(product->bundledProjectIdentifier()))
+        savePhotoFunBundledProject();
+    return saved;
+}
+
+bool KXPhotoFunController::canWeSaveNow()
+{
+    if (myProductSavingDelay->isActive())
+        return false;
+    if (!myZoomTimeLine || myZoomTimeLine->state() != QTimeLine::Running)
+        return true;
+    myProductSavingDelay->start();
+    return false;
+}
+
+bool KXPhotoFunController::savePhotoFunBundledProject()
+{
+    KXModel* product = model();
+    const bool required = product->bundledProjectRequired();
+    const KXProjectIdentifier id = product->projectIdentifier();
+    const KXProjectIdentifier partnerId = product->bundledProjectIdentifier();
+    KXProjectRegistry* registry = KXProjectRegistry::instance();
+    QString path = registry->path(id.projectID()).toLocalFile();
+    if (path.isEmpty())
+        path = product->file();
+    // A product never saved has no place for its partner's file yet.
+    if (path.isEmpty())
+        return false;
+    const QString bundlePath = KXModelLoadController::extendedFilePathForBundledProjects(path, !required);
+    const KXOrderItem* position = KXOrderGroup::instance()->findOrderItem(partnerId);
+    const auto* item = position ? qobject_cast<KXItemPrintFun*>(position->orderedItem()) : nullptr;
+    KXModel* partner = item ? item->model() : nullptr;
+    if (!partner)
+        return false;
+    partner->setBundledProjectIdentifier(id, product);
+    KXErrorHistory errors;
+    QDir().mkpath(QFileInfo(bundlePath).absolutePath());
+    const bool saved = KXModelLoadController::saveToFile(partner, QFileInfo(bundlePath), 1, &errors);
+    registry->setPath(partnerId.projectID(), QUrl::fromLocalFile(bundlePath));
+    return saved;
+}
+
+bool KXPhotoFunController::modelFileInTemporaryDirectory() const
+{
+    const QString folder = QFileInfo(model()->file()).absoluteDir().canonicalPath();
+    const QString temporary = QDir(KXBasisSettings::instance()->temporaryDirectory()).canonicalPath();
+    return !folder.isEmpty() && !temporary.isEmpty() && folder.contains(temporary);
+}
+
+void KXPhotoFunController::updateRegistry(const KXProjectIdentifier& id)
+{
+    const KXModel* product = model();
+    KXProjectRegistry* registry = KXProjectRegistry::instance();
+    registry->setPath(id.projectID(), QUrl::fromLocalFile(QFileInfo(product->file()).absoluteFilePath()));
+    registry->setLastPage(id.projectID(), myPageNavigation->currentIndex());
+    registry->setProductName(id.projectID(), product->article().orderTxtName());
+    registry->setTitle(id, product->title(), true);
+    registry->increaseSavedCounter(id);
+}
+
+QString KXPhotoFunController::fixIfXvbk(const QString& folder)
+{
+    if (!folder.endsWith(QLatin1String(".xvbk")))
+        return folder;
+    return QFileInfo(folder).absolutePath();
+}
+
+void KXPhotoFunController::uploadProject()
+{
+    KXModelLoadController::instance()->uploadProject(model(), false);
+    myActionStateController->updateOnlineProjectActions(true);
+}
+
+void KXPhotoFunController::updateOnlineProject()
+{
+    KXModelLoadController::instance()->uploadProject(model(), true);
+    myActionStateController->updateOnlineProjectActions(true);
+}
+
+void KXPhotoFunController::downloadProject()
+{
+    KXModelLoadController::instance()->downloadProject();
+    myActionStateController->updateOnlineProjectActions(KXApplicationController::instance()->currentModeID()
+                                                        == KXProgramModeEditor);
+}
+
+KXModel* KXPhotoFunController::findBundledModelInOrder(KXModel* product) const
+{
+    if (!product || product->hasArticleClass(KXArticleClass(PHOTO_BOOK_CLASS)))
+        return nullptr;
+    const KXOrderGroup* cart = KXOrderGroup::instance();
+    if (cart->findOrderItem(product->projectIdentifier()))
+        return nullptr;
+    const KXOrderItem* position = cart->findOrderItem(product->bundledProjectIdentifier());
+    const auto* item = position ? qobject_cast<KXItemPrintFun*>(position->orderedItem()) : nullptr;
+    return item ? item->model() : nullptr;
+}
+
+KXModel* KXPhotoFunController::loadBundledModel(KXModel* product) const
+{
+    const KXProjectIdentifier partnerId = product->bundledProjectIdentifier();
+    if (!partnerId.isValid())
+        return nullptr;
+    const QFileInfo file(KXProjectRegistry::instance()->searchBundledProject(partnerId, product->file()));
+    if (!file.exists() || !file.isFile())
+        return nullptr;
+    std::unique_ptr<KXModel> partner(KXModelLoadController::instance()->loadProjectFromFile(file, KXModelLoadNormal, true));
+    if (!partner)
+        return nullptr;
+    const auto* slipcase = qobject_cast<KXModelSlipcase*>(product) ? qobject_cast<KXModelSlipcase*>(product)
+                                                                     : qobject_cast<KXModelSlipcase*>(partner.get());
+    const KXModel* book = qobject_cast<KXModelFotoBook*>(product) ? product
+                                                                  : qobject_cast<KXModelFotoBook*>(partner.get());
+    if (!slipcase || !book)
+        return nullptr;
+    const bool fits = (product->article().canBeAddedTo(partner->article())
+                       || partner->article().canBeAddedTo(product->article()))
+                      && book->pageCount() == slipcase->pageCountOfBundledBook();
+    if (!fits) {
+        product->removeBundledProjectIdentifier();
+        return nullptr;
+    }
+    partner->setBundledProjectIdentifier(product->projectIdentifier(), product);
+    return partner.release();
+}
+
+void KXPhotoFunController::ensureUniqueBundleIds(KXModel* product, KXModel* partner) const
+{
+    if (!product || !partner)
+        return;
+    const KXOrderGroup* cart = KXOrderGroup::instance();
+    const KXProjectIdentifier oldProductId = product->projectIdentifier();
+    const KXProjectIdentifier oldPartnerId = partner->projectIdentifier();
+    if (!cart->anyOrderContainsProjectId(oldProductId) && !cart->anyOrderContainsProjectId(oldPartnerId))
+        return;
+    const KXProjectIdentifier newProductId = KXProjectIdentifier::create();
+    const KXProjectIdentifier newPartnerId = KXProjectIdentifier::create();
+    product->setProjectIdentifier(newProductId);
+    product->setBundledProjectIdentifier(newPartnerId, nullptr);
+    partner->setProjectIdentifier(newPartnerId);
+    partner->setBundledProjectIdentifier(newProductId, nullptr);
+    KXProjectRegistry* registry = KXProjectRegistry::instance();
+    registry->cloneEntry(oldProductId, newProductId, QFileInfo(product->file()).absoluteFilePath());
+    registry->cloneEntry(oldPartnerId, newPartnerId, QFileInfo(partner->file()).absoluteFilePath());
+}
+
+KXModelConversionResult KXPhotoFunController::convert(const KXConfiguredArticle& target, bool silently)
+{
+    const KXModelConversionResult result = model()->convertTo(target, myPageNavigation->currentScene(), silently);
+    if (result.isSuccess()) {
+        currentUndoController()->clearUndoStack();
+        myPageNavigation->emitLayoutAndBackgroundPageTypeChanged();
+        emit priceMayHaveChanged();
+    }
+    return result;
+}
+
+void KXPhotoFunController::editCopy(KXModel* theModel, KXArticle theTargetArticle)
+{
+    if (!theModel)
+        return;
+    KXPlatformIndependent* platform = KXPlatformIndependent::instance();
+    const QString name = KXModelLoadController::guessSaveName(theModel);
+    QString folder = platform->documentsFolderIsDefaultProjectFolder()
+                         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                         : KXDiskAccessSettings::instance()->lastDirectory(2);
+    folder = fixIfXvbk(folder);
+    QString path = QDir(folder).absoluteFilePath(name.simplified());
+    if (platform->projectsAreBundleFolders())
+        path.replace(QLatin1String(".vbk"), QLatin1String(".xvbk/data.vbk"));
+    path = KXUniqueFilenameMaker::makeHumanCompatibleUniqueFileName(QFileInfo(path)).absoluteFilePath();
+    if (!path.isEmpty() && platform->projectsAreBundleFolders()) {
+        QDir().mkpath(path);
+        platform->announceBundleFolder(QUrl::fromLocalFile(QDir(path).canonicalPath()));
+        path += QStringLiteral("/data.vbk");
+    }
+    // The copy is written as a project of its own: for the time of the
+    // write the product has another id and, without a required partner,
+    // no link to it.
+    const bool required = theModel->bundledProjectRequired();
+    const KXProjectIdentifier partnerId = theModel->bundledProjectIdentifier();
+    if (!required)
+        theModel->removeBundledProjectIdentifier();
+    const KXProjectIdentifier oldId = theModel->projectIdentifier();
+    const QString oldFile = theModel->file();
+    const bool wasModified = theModel->isModified();
+    theModel->setProjectIdentifier(KXProjectIdentifier::create());
+    KXErrorHistory errors;
+    KXModelLoadController::saveToFile(theModel, QFileInfo(path), 1, &errors);
+    const KXProjectIdentifier copyId = theModel->projectIdentifier();
+    theModel->setFile(oldFile);
+    theModel->setProjectIdentifier(oldId);
+    if (!required)
+        theModel->setBundledProjectIdentifier(partnerId, nullptr);
+    theModel->setModified(wasModified);
+    if (errors.hasErrorsOfType(0xDFFFFF)) {
+        KXRequest().warning(tr("Produkt konnte nicht konvertiert werden"),
+                            tr("Die Konvertierung von %1 konnte nicht duchgeführt werden.")
+                                .arg(QFileInfo(oldFile).baseName()),
+                            errors.toString(), nullptr, QString());
+        return;
+    }
+    KXApplicationController::instance()->loadProjectFromFile(QFileInfo(path));
+    convert(KXConfiguredArticle(theTargetArticle, QSize(-1, -1)), false);
+    if (!hasProduct())
+        return;
+    KXProjectRegistry::instance()->cloneEntry(oldId, copyId, QFileInfo(path).absoluteFilePath());
+    const auto* source = qobject_cast<KXModelSlipcase*>(theModel);
+    auto* copy = qobject_cast<KXModelSlipcase*>(model());
+    if (source && copy && model()->hasArticleClass(KXArticleClass(0x4000)))
+        copy->setBookCoverImage(source->bookCoverImage());
+}
+
+void KXPhotoFunController::notifyConvertionCompatibility(const QString& headline, const QString& text)
+{
+    KXEditorOverlayHint* hint = KXEditorOverlayHint::uncompatibleFrameNotification();
+    hint->setText(headline, text);
+    if (headline.isEmpty() && text.isEmpty())
+        hint->close();
+    else if (!headline.isEmpty() && !text.isEmpty())
+        hint->showOnfulfilled(true, 15);
+    connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, hint,
+            &QWidget::close, Qt::UniqueConnection);
+}
+
+void KXPhotoFunController::zoomSpineText(bool zoomIn)
+{
+    if (!zoomIn) {
+        unzoomSpineText();
+        return;
+    }
+    // A close-up once only, until it is taken back.
+    if (mySpineTiltApplied || mySpineZoomApplied || !KXRequestEditor::instance()->askZoomSpineText())
+        return;
+    KXScene* start = model()->editorStartScene();
+    mySpineTiltApplied = start && start->tilt().isNull();
+    if (mySpineTiltApplied) {
+        // The zoom follows when the tilt has finished.
+        hideAdorner();
+        applySpineTilt();
+        return;
+    }
+    checkIfZoomIsRequired();
+    if (mySpineZoomApplied) {
+        hideAdorner();
+        applySpineZoom();
+    }
+}
+
+void KXPhotoFunController::unzoomSpineText()
+{
+    if (!mySpineTiltApplied && !mySpineZoomApplied)
+        return;
+    if (!KXRequestEditor::instance()->askZoomSpineText())
+        return;
+    hideAdorner();
+    // The zoom goes first; the tilt follows when it has finished.
+    if (mySpineZoomApplied)
+        runTimeLine(myZoomTimeLine, QTimeLine::Backward);
+    else
+        runTimeLine(myTiltTimeLine, QTimeLine::Backward);
+}
+
+void KXPhotoFunController::onTiltFinish()
+{
+    if (myTiltTimeLine->direction() == QTimeLine::Backward) {
+        mySpineTiltApplied = false;
+        showAdorner(true);
+        return;
+    }
+    checkIfZoomIsRequired();
+    if (mySpineZoomApplied)
+        applySpineZoom();
+    else
+        showAdorner(true);
+}
+
+void KXPhotoFunController::onZoomFinish()
+{
+    if (myZoomTimeLine->direction() == QTimeLine::Backward) {
+        mySpineZoomApplied = false;
+        if (mySpineTiltApplied)
+            runTimeLine(myTiltTimeLine, QTimeLine::Backward);
+    }
+    showAdorner(true);
+}
+
+void KXPhotoFunController::applySpineTilt()
+{
+    myTiltTimeLine->setFrameRange(0, tiltToShowSpineHorizontal());
+    runTimeLine(myTiltTimeLine, QTimeLine::Forward);
+}
+
+void KXPhotoFunController::applySpineZoom()
+{
+    myZoomTimeLine->setFrameRange(myZoomBeforeSpineZoom, mySpineZoomTarget);
+    runTimeLine(myZoomTimeLine, QTimeLine::Forward);
 }

@@ -21,6 +21,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QTimeLine>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,6 +58,9 @@ class KXProactiveHelpController;
 class QGraphicsSceneContextMenuEvent;
 class QMenu;
 class QModelIndex;
+class KXItemPrintFun;
+class KXOrderItem;
+class QTimer;
 
 // The editor controller: the product in use and the editor's sub-controllers.
 class KXPhotoFunController : public KXController, public KXSingleton<KXPhotoFunController>
@@ -372,8 +376,14 @@ public slots:
     void onZoomFactorChange(int theZoomFactor);
     void setZoomFactor(double factor);
     int currentZoomFactor() const;
+    // The spine close-up: the cover turned so that the spine text reads
+    // across, and zoomed until it fills nine tenths of the canvas.
+    void zoomSpineText(bool zoomIn);
+    void unzoomSpineText();
     // A tilt frame: the start double page's tilt, normalised to [0, 360).
     void onTiltChange(int theTilt);
+    void onZoomFinish();
+    void onTiltFinish();
     void tiltView();
     bool currentSceneIsOrthogonallyTilted() const;
     void showAdorner(bool visible);
@@ -382,6 +392,8 @@ public slots:
     int spineIdealZoomFactor() const;
     int spineWidthInView() const;
     int tiltToShowSpineHorizontal() const;
+    void applySpineZoom();
+    void applySpineTilt();
     void runTimeLine(QTimeLine* timeLine, QTimeLine::Direction direction);
     bool spineTiltApplied() const { return mySpineTiltApplied; }
     bool spineZoomApplied() const { return mySpineZoomApplied; }
@@ -395,6 +407,59 @@ public slots:
     void pressedAnywhereButNotAnyTextEditingControll();
     void highlightFotoInView(const KXFoto& foto) override;
     void hideStoryboardTemporarily();
+    // ---- saving, the cart and conversion
+    // Chooses save-as (exactly Shift held, no file yet, a file in the
+    // temporary folder) or saving to the product's file; false while a
+    // save runs or must wait.
+    bool savePhotoFunProduct();
+    // Asks for a file and saves there; a new file is a new project id,
+    // whose registry entry is cloned from the old one.
+    bool savePhotoFunProductAs();
+    // Writes the product's own file; the dirty flag and the registry are
+    // the caller's.
+    bool savePhotoFunProductWhenFileExists();
+    // Writes the project file of the bundle partner that lies in the cart.
+    bool savePhotoFunBundledProject();
+    void uploadProject();
+    void updateOnlineProject();
+    void downloadProject();
+    // The product (with its bundle partner) into the cart; false when it
+    // or a required partner could not go in.
+    bool putCurrentModelIntoCart() const;
+    // Opens a copy of the cart's product, converted to the article, as a
+    // new project; the product itself and its file stay as they are.
+    void editCopy(KXModel* theModel, KXArticle theTargetArticle);
+    // The conversion hint: both texts show it, none closes it.
+    void notifyConvertionCompatibility(const QString& headline, const QString& text);
+
+public:
+    // False while a save must wait: during the zoom animation, which
+    // starts the one retry 300 ms later, and while that retry is pending.
+    bool canWeSaveNow();
+    bool modelFileInTemporaryDirectory() const;
+    void updateRegistry(const KXProjectIdentifier& id);
+    // A new project is not made inside a bundle folder but beside it.
+    static QString fixIfXvbk(const QString& folder);
+    // A copy of the product as a new project in the cart folder, with its
+    // preview, into the cart; false when the copy could not be written or
+    // the cart refused it (nothing of it is left then).
+    bool putModelIntoCart(KXModel* product) const;
+    void putItemIntoCart(KXItemPrintFun* item) const;
+    // The partner already in the cart (never for a photo book); null.
+    KXModel* findBundledModelInOrder(KXModel* product) const;
+    // The partner read from its file and linked when the two fit; the
+    // caller owns it. Null otherwise (a partner that does not fit unlinks).
+    KXModel* loadBundledModel(KXModel* product) const;
+    // A bundle already ordered once goes in again as two new projects.
+    void ensureUniqueBundleIds(KXModel* product, KXModel* partner) const;
+    KXModelConversionResult convert(const KXConfiguredArticle& target, bool silently);
+    // The keyboard state a save asks for (the real one unless set).
+    void setKeyboardModifierSource(std::function<Qt::KeyboardModifiers()> source);
+    // The zoom and tilt animations of the spine close-up; made once, owned
+    // by the controller.
+    QTimeLine* zoomTimeLine() const { return myZoomTimeLine; }
+    QTimeLine* tiltTimeLine() const { return myTiltTimeLine; }
+    QTimer* productSavingDelay() const { return myProductSavingDelay; }
 
 signals:
     void modelChanged(KXModel* model);
@@ -471,4 +536,16 @@ private:
     int mySpineZoomTarget = 200;
     bool mySpineTiltApplied = false;
     bool mySpineZoomApplied = false;
+    // ---- saving, the cart and conversion
+    // A written save: final id, registry entry, fill level, clean flag.
+    void completeSave();
+    void createZoomTimeLine();
+    void createTiltTimeLine();
+    // The cart's answer to the item: its position, null when it refused it.
+    KXOrderItem* addItemToCart(KXItemPrintFun* item) const;
+    QTimeLine* myZoomTimeLine = nullptr;
+    QTimeLine* myTiltTimeLine = nullptr;
+    // A save asked for during the zoom animation runs once it is over.
+    QTimer* myProductSavingDelay = nullptr;
+    std::function<Qt::KeyboardModifiers()> myKeyboardModifiers;
 };

@@ -149,3 +149,13 @@ void KXRequestEditor::warnSomeJigsCouldNotBeDeleted()
                "Produkt im Warenkorb verwendet werden."),
             QString(), nullptr, QStringLiteral("DlgSomeJigsCouldNotBeDeleted"));
 }
+
+void KXRequestEditor::warnBundledProjectNotFound(bool required)
+{
+    const QString text = required
+                             ? tr("Das zugehörige Projekt (Fotobuch oder Schuber) wurde nicht gefunden. Das Produkt "
+                                  "kann nur zusammen mit ihm in den Warenkorb gelegt werden.")
+                             : tr("Das zugehörige Projekt (Fotobuch oder Schuber) wurde nicht gefunden. Das Produkt "
+                                  "wird allein in den Warenkorb gelegt.");
+    warning(attentionString(), text, QString(), nullptr, QStringLiteral("warnBundledProjectNotFound"));
+}

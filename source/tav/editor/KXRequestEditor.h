@@ -50,6 +50,9 @@ public:
     bool reallyClearRecycleBin();
     // Elements still used by the edited product or the cart stayed in the bin.
     void warnSomeJigsCouldNotBeDeleted();
+    // The partner project of a bundle (book or slipcase) was not found;
+    // a required one keeps the product out of the cart.
+    void warnBundledProjectNotFound(bool required);
 
 private:
     KXRequestEditor() = default;

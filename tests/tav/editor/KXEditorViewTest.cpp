@@ -7,6 +7,7 @@
 #include "KXGraphicsAdorner.h"
 
 #include <QModelIndex>
+#include <QTimeLine>
 #include <QSignalSpy>
 
 namespace {
@@ -45,8 +46,25 @@ protected:
 
     void TearDown() override
     {
+        endSpineCloseUp();
         setStoryboardSetting(myStoryboardSetting);
         KXEditorAreaFixture::TearDown();
+    }
+
+    // A close-up a test left applied ends as its backward animations end.
+    void endSpineCloseUp()
+    {
+        editor->zoomTimeLine()->stop();
+        editor->tiltTimeLine()->stop();
+        if (editor->spineZoomApplied()) {
+            editor->zoomTimeLine()->setDirection(QTimeLine::Backward);
+            editor->onZoomFinish();
+            editor->tiltTimeLine()->stop();
+        }
+        if (editor->spineTiltApplied()) {
+            editor->tiltTimeLine()->setDirection(QTimeLine::Backward);
+            editor->onTiltFinish();
+        }
     }
 
     KXGraphicsPagesView* canvas() const { return editor->graphicsPagesView(); }
@@ -270,3 +288,149 @@ INSTANTIATE_TEST_SUITE_P(
                       Storyboard{"PartlyShownProductNeverFull", 4, true, 8, 4, 8},
                       Storyboard{"PartlyShownProductRight", 4, true, 2, 2, 2}),
     [](const ::testing::TestParamInfo<Storyboard>& info) { return std::string(info.param.name); });
+
+// The spine close-up with its animations, on a narrow spine text turned by
+// 90 degrees; every test leaves it idle again.
+class KXSpineCloseUpTest : public KXEditorViewTest
+{
+protected:
+    void SetUp() override
+    {
+        KXEditorViewTest::SetUp();
+        activeText({50, 100, 900, 60}, 90);
+        answerSpinePrompts(true);
+        zoomBefore = editor->currentZoomFactor();
+    }
+
+    void TearDown() override
+    {
+        // Each walk ends idle by itself.
+        EXPECT_FALSE(editor->spineTiltApplied());
+        EXPECT_FALSE(editor->spineZoomApplied());
+        KXEditorViewTest::TearDown();
+    }
+
+    static void answerSpinePrompts(bool yes)
+    {
+        KXRequest::setAnswerer([yes](const KXPrompt&) {
+            return KXPromptAnswer::pressed(yes ? QMessageBox::Yes : QMessageBox::No);
+        });
+    }
+    static bool finishes(QTimeLine* timeLine)
+    {
+        QSignalSpy finished(timeLine, &QTimeLine::finished);
+        return finished.wait(3000);
+    }
+    static bool running(QTimeLine* timeLine, QTimeLine::Direction direction)
+    {
+        return timeLine->state() == QTimeLine::Running && timeLine->direction() == direction;
+    }
+    bool adornerShown() const { return product->editorStartScene()->graphicsAdorner()->isVisible(); }
+    static int prompts() { return KXPromptScript::promptsNamed(QStringLiteral("DlgZoomSpineText")).size(); }
+    QTimeLine* zoom() const { return editor->zoomTimeLine(); }
+    QTimeLine* tilt() const { return editor->tiltTimeLine(); }
+
+    int zoomBefore = 100;
+};
+
+TEST_F(KXSpineCloseUpTest, UntiltedCoverTiltsThenZoomsAndGoesBackInReverse)
+{
+    // Tilting in.
+    emit product->pleaseZoomSpineText(true);
+    EXPECT_TRUE(editor->spineTiltApplied());
+    EXPECT_FALSE(editor->spineZoomApplied());
+    EXPECT_FALSE(adornerShown());
+    EXPECT_TRUE(running(tilt(), QTimeLine::Forward));
+    EXPECT_EQ(tilt()->endFrame(), -90);
+
+    // Zooming in, once the cover is turned.
+    ASSERT_TRUE(finishes(tilt()));
+    EXPECT_EQ(product->editorStartScene()->tilt().degrees(), 270);
+    EXPECT_TRUE(editor->spineZoomApplied());
+    EXPECT_TRUE(running(zoom(), QTimeLine::Forward));
+    EXPECT_FALSE(adornerShown());
+
+    // The close-up is shown; a further request changes nothing, not even a question.
+    ASSERT_TRUE(finishes(zoom()));
+    EXPECT_EQ(editor->currentZoomFactor(), editor->spineZoomTarget());
+    EXPECT_GT(editor->spineZoomTarget(), zoomBefore);
+    EXPECT_TRUE(adornerShown());
+    const int asked = prompts();
+    editor->zoomSpineText(true);
+    EXPECT_EQ(prompts(), asked);
+    EXPECT_EQ(zoom()->state(), QTimeLine::NotRunning);
+    EXPECT_EQ(tilt()->state(), QTimeLine::NotRunning);
+
+    // Zooming out, then tilting out.
+    emit product->pleaseZoomSpineText(false);
+    EXPECT_FALSE(adornerShown());
+    EXPECT_TRUE(running(zoom(), QTimeLine::Backward));
+    ASSERT_TRUE(finishes(zoom()));
+    EXPECT_FALSE(editor->spineZoomApplied());
+    EXPECT_TRUE(editor->spineTiltApplied());
+    EXPECT_TRUE(running(tilt(), QTimeLine::Backward));
+    ASSERT_TRUE(finishes(tilt()));
+    EXPECT_FALSE(editor->spineTiltApplied());
+    EXPECT_TRUE(adornerShown());
+    EXPECT_EQ(product->editorStartScene()->tilt().degrees(), 0);
+    EXPECT_EQ(editor->currentZoomFactor(), zoomBefore);
+}
+
+TEST_F(KXSpineCloseUpTest, TiltedCoverOnlyZoomsInAndOut)
+{
+    scene->setTiltAngle(90);
+    editor->zoomSpineText(true);
+    EXPECT_FALSE(editor->spineTiltApplied());
+    EXPECT_TRUE(editor->spineZoomApplied());
+    EXPECT_EQ(tilt()->state(), QTimeLine::NotRunning);
+    ASSERT_TRUE(finishes(zoom()));
+
+    editor->zoomSpineText(false);
+    ASSERT_TRUE(finishes(zoom()));
+    EXPECT_FALSE(editor->spineZoomApplied());
+    EXPECT_EQ(tilt()->state(), QTimeLine::NotRunning);
+    EXPECT_TRUE(adornerShown());
+    EXPECT_EQ(scene->tilt().degrees(), 90);
+    EXPECT_EQ(editor->currentZoomFactor(), zoomBefore);
+}
+
+// Requests that leave the close-up idle: nothing runs and the handles stay.
+struct IdleRequest
+{
+    const char* name;
+    bool zoomIn;
+    bool answer;
+    int tiltAngle;
+    int zoomPercent;
+    int canvasWidth;
+    int prompts;
+};
+
+class KXSpineIdleTest : public KXSpineCloseUpTest, public ::testing::WithParamInterface<IdleRequest>
+{
+};
+
+TEST_P(KXSpineIdleTest, NothingRunsAndTheHandlesStay)
+{
+    const IdleRequest& request = GetParam();
+    answerSpinePrompts(request.answer);
+    scene->setTiltAngle(request.tiltAngle);
+    canvas()->setZoomFactor(request.zoomPercent);
+    canvas()->resize(request.canvasWidth, 600);
+
+    editor->zoomSpineText(request.zoomIn);
+
+    EXPECT_FALSE(editor->spineTiltApplied());
+    EXPECT_FALSE(editor->spineZoomApplied());
+    EXPECT_EQ(zoom()->state(), QTimeLine::NotRunning);
+    EXPECT_EQ(tilt()->state(), QTimeLine::NotRunning);
+    EXPECT_TRUE(adornerShown());
+    EXPECT_EQ(prompts(), request.prompts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, KXSpineIdleTest,
+    ::testing::Values(IdleRequest{"Declined", true, false, 0, 100, 1000, 1},
+                      IdleRequest{"TiltedCoverTextWiderThanNineTenths", true, true, 90, 800, 300, 1},
+                      IdleRequest{"ZoomOutWithoutCloseUp", false, true, 0, 100, 1000, 0}),
+    [](const ::testing::TestParamInfo<IdleRequest>& info) { return std::string(info.param.name); });
