@@ -548,6 +548,8 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
     for (auto it = myAreaItems.cbegin(); it != myAreaItems.cend(); ++it)
         myPressPositions.insert(it.key(), it.key()->pos());
     QGraphicsView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !selectedAreas().filter(KXAreaTypePhoto | KXAreaTypePhotoBackground).isEmpty())
+        emit photoAreaSelectedByUser();
 }
 
 void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -110,6 +110,8 @@ signals:
     // Delete reached the canvas itself: no action took the key (none is
     // enabled while nothing is selected).
     void deleteRequested();
+    // The user's click left a photo area selected.
+    void photoAreaSelectedByUser();
     // An area was double-clicked: its content is to be edited.
     void editContentRequested(KXAreaAbstract* theArea);
 

@@ -232,6 +232,8 @@ KXPhotoFunController::KXPhotoFunController()
     connect(canvas, &KXGraphicsPagesView::nextPageRequested, myPageNavigation,
             &KXPageNavigationController::gotoNextScene);
     connect(canvas, &KXGraphicsPagesView::deleteRequested, this, &KXPhotoFunController::clearOrDeleteAreas);
+    connect(canvas, &KXGraphicsPagesView::photoAreaSelectedByUser, this,
+            &KXPhotoFunController::handleProactiveHelpForDecorations);
     connect(KXEditorSettings::instance(), &KXEditorSettings::enableGoldenSection, canvas,
             &KXGraphicsPagesView::setShowGoldenSection);
 
@@ -1792,7 +1794,7 @@ const int DECORATION_HELP_ACTION = 1178;
 const int STYLED_DECORATION_HELP_ACTION = 1179;
 const int QUALITY_LIGHT_ACTION = 105;
 const int DESIGN_STYLES_JIG = 2048;
-// Photo and placeholder photo areas (area type mask 6) with a photo in them.
+// Photo and background photo areas (area type mask 6) with a photo in them.
 const int PHOTO_AREA_TYPES = 6;
 const int FILLED = 2;
 // The decoration part a design style gives its photo areas.

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 const int CARD_ARTICLE = 9404;
@@ -292,3 +293,21 @@ INSTANTIATE_TEST_SUITE_P(Clicks, KXCanvasContextMenuTest, ::testing::Values(true
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "OnThePage" : "BesideThePages");
                          });
+
+TEST_F(KXAssistantHandOverTest, ClickOnAFilledPhotoAreaAsksForDecorationHelp)
+{
+    product->setArticleId(CARD_ARTICLE);
+    area(left, {100, 100, 400, 300}, KXAreaTypePhoto, QStringLiteral("/fotos/a.jpg"));
+    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    canvas->resize(800, 500);
+    canvas->setZoomFactor(100);
+    canvas->rebuild();
+    canvas->show();
+    QCoreApplication::processEvents();
+    QSignalSpy help(action(1178), &QAction::triggered);
+
+    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {}, canvas->mapFromScene(QPointF(300, 250)));
+    canvas->hide();
+
+    EXPECT_EQ(help.count(), 1);
+}
