@@ -40,6 +40,13 @@ void KXDockWidget::onTabRaised(int tabType)
     myRaisedTab = tabType;
     if (!isVisible())
         emit widgetHasBeenExpanded();
+    emit raisedDone();
+}
+
+void KXDockWidget::onPangeStateChanged()
+{
+    adjustSize();
+    emit restoreWidgetDone();
 }
 
 void KXDockWidget::unSetClosable(bool unset)

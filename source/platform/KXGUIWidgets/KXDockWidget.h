@@ -27,12 +27,17 @@ public:
 public slots:
     void onTabRaised(int tabType);
     void prepareToPangeStateChange() {}
-    void onPangeStateChanged() { adjustSize(); }
+    // The pane is back in its state: the dock has taken its width again.
+    void onPangeStateChanged();
     void unSetClosable(bool unset);
 
 signals:
     void widgetHasBeenExpanded();
     void dockWidgetClosed();
+    // After every raised tab, once the dock has followed it.
+    void raisedDone();
+    // After every restore of the dock's width.
+    void restoreWidgetDone();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

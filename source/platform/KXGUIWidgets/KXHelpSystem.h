@@ -12,6 +12,10 @@ class KXHelpSystem : public QObject, public KXSingleton<KXHelpSystem>
     Q_OBJECT
     friend class KXSingleton<KXHelpSystem>;
 
+public:
+    // The property of a window that names the help topic shown for it.
+    static const char* helpSystemTopicPropertyName() { return "helpSystemTopic"; }
+
 public slots:
     void showHelp();
 

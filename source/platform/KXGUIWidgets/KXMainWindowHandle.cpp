@@ -6,6 +6,12 @@ QPointer<QWidget>& theMainWindow()
     static QPointer<QWidget> window;
     return window;
 }
+
+bool& assistantRunning()
+{
+    static bool running = false;
+    return running;
+}
 }
 
 void KXMainWindowHandle::init(QWidget* mainWindow)
@@ -16,4 +22,14 @@ void KXMainWindowHandle::init(QWidget* mainWindow)
 QWidget* KXMainWindowHandle::mainWindow()
 {
     return theMainWindow();
+}
+
+void KXMainWindowHandle::setAssistantIsRunning(bool running)
+{
+    assistantRunning() = running;
+}
+
+bool KXMainWindowHandle::isAssistantRunning()
+{
+    return assistantRunning();
 }

@@ -9,4 +9,7 @@ class KXMainWindowHandle
 public:
     static void init(QWidget* mainWindow);
     static QWidget* mainWindow();
+    // While the book assistant runs, the window belongs to it.
+    static void setAssistantIsRunning(bool running);
+    static bool isAssistantRunning();
 };

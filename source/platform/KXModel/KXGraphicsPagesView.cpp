@@ -1,10 +1,13 @@
 #include "KXGraphicsPagesView.h"
+
+#include <QGraphicsSceneContextMenuEvent>
 #include "KXSceneRenderer.h"
 
 #include "KXAreaText.h"
 
 #include "KXAreaAbstract.h"
 #include "KXAreaGraphicsItem.h"
+#include "KXGraphicsAdorner.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXUndoController.h"
@@ -128,6 +131,8 @@ void KXGraphicsPagesView::setPageBundle(KXScene* scene)
         if (scene->model())
             connect(scene->model(), &KXModel::pageNumberingChanged, this, &KXGraphicsPagesView::rebuild,
                     Qt::UniqueConnection);
+        connect(scene->graphicsAdorner(), &KXGraphicsAdorner::handlesChanged, viewport(),
+                qOverload<>(&QWidget::update), Qt::UniqueConnection);
     }
     rebuild();
 }
@@ -190,7 +195,8 @@ void KXGraphicsPagesView::drawForeground(QPainter* painter, const QRectF& rect)
     if (isAnimatingSpotColor())
         drawSpotColorHighlight(painter);
     QRectF frame, page;
-    if (resizableFrame(&frame, &page)) {
+    const bool handlesShown = !myScene || myScene->graphicsAdorner()->isVisible();
+    if (handlesShown && resizableFrame(&frame, &page)) {
         // The eight handles keep their size on the screen at every zoom.
         const qreal half = HANDLE_REACH / transform().m11();
         painter->setPen(QPen(Qt::darkGray, 0));
@@ -309,6 +315,17 @@ KXPage* KXGraphicsPagesView::activePage() const
 QList<KXPage*> KXGraphicsPagesView::visiblePages() const
 {
     return myScene ? myScene->pages() : QList<KXPage*>();
+}
+
+void KXGraphicsPagesView::setViewCenter(const QPointF& relative)
+{
+    myViewCenter = relative;
+    // The pages lie side by side from the origin, so the double page's
+    // coordinates are the canvas's.
+    if (myScene) {
+        const QSize usable = myScene->usableSize();
+        centerOn(relative.x() * usable.width(), relative.y() * usable.height());
+    }
 }
 
 void KXGraphicsPagesView::setZoomFactor(int percent)
@@ -531,6 +548,8 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
     for (auto it = myAreaItems.cbegin(); it != myAreaItems.cend(); ++it)
         myPressPositions.insert(it.key(), it.key()->pos());
     QGraphicsView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !selectedAreas().filter(KXAreaTypePhoto | KXAreaTypePhotoBackground).isEmpty())
+        emit photoAreaSelectedByUser();
 }
 
 void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -756,9 +775,17 @@ void KXGraphicsPagesView::contextMenuEvent(QContextMenuEvent* event)
             break;
         }
     }
-    QPointF point;
-    KXPage* page = pageAt(scenePoint, &point);
-    emit contextMenuRequested(event->globalPos(), page, point);
+    // The product shown decides what the menu offers.
+    KXModel* product = myScene ? myScene->model() : nullptr;
+    if (product) {
+        QGraphicsSceneContextMenuEvent request(QEvent::GraphicsSceneContextMenu);
+        request.setWidget(viewport());
+        request.setScenePos(scenePoint);
+        request.setScreenPos(event->globalPos());
+        request.setModifiers(event->modifiers());
+        request.setReason(QGraphicsSceneContextMenuEvent::Reason(event->reason()));
+        emit product->contextMenuRequested(&request);
+    }
     event->accept();
 }
 

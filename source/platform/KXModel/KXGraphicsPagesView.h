@@ -39,6 +39,12 @@ public:
     // The pages shown, in page order.
     QList<KXPage*> visiblePages() const;
     int zoomFactor() const { return myZoom; }
+    // The point of the double page, relative to its usable size (0.5, 0.5
+    // is its middle), shown in the middle of the canvas.
+    void setViewCenter(const QPointF& relative);
+    QPointF viewCenter() const { return myViewCenter; }
+    // The item that shows the area; none for an area not shown.
+    QGraphicsItem* graphicsItem(KXAreaAbstract* area) const { return myItemsOfAreas.value(area); }
     // The page under a point of the canvas, and the point on that page.
     KXPage* pageAt(const QPointF& scenePoint, QPointF* pointOnPage) const;
     // The topmost photo area under a point of the canvas.
@@ -98,14 +104,14 @@ signals:
     void createTextAreaModeChanged(bool on);
     // Something of an accepted format was dropped on a page.
     void mimeDataDropped(const QMimeData* theMimeData, KXPage* thePage, const QPointF& thePoint, bool fromOutside);
-    // A context menu is asked for at the screen position, over the page (if any).
-    void contextMenuRequested(const QPoint& theScreenPosition, KXPage* thePage, const QPointF& thePoint);
     // Page Up and Page Down ask for the double page before or after this one.
     void previousPageRequested();
     void nextPageRequested();
     // Delete reached the canvas itself: no action took the key (none is
     // enabled while nothing is selected).
     void deleteRequested();
+    // The user's click left a photo area selected.
+    void photoAreaSelectedByUser();
     // An area was double-clicked: its content is to be edited.
     void editContentRequested(KXAreaAbstract* theArea);
 
@@ -150,6 +156,7 @@ private:
     QPointer<KXAreaAbstract> myActiveArea;
     QPointer<KXPage> myActivePage;
     int myZoom = 100;
+    QPointF myViewCenter{0.5, 0.5};
     bool myGoldenSection = false;
     bool myRebuilding = false;
     bool myCreateTextAreaMode = false;

@@ -4,6 +4,8 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
+#include "KXAreaMaskable.h"
+#include "KXAreaWithClipart.h"
 #include "KXDirectoryConfig.h"
 #include "KXFotoSafeContainer.h"
 #include "KXPage.h"
@@ -514,4 +516,41 @@ KXPriceClass KXModel::usedSpotColorAddOn() const
     if (!mySpotColor.isValid() || !article().availableSpotColors().contains(mySpotColor))
         return KXPriceClass();
     return KXPriceClass(KXArticle::spotColorPriceClass(mySpotColor));
+}
+
+KXJigKeySet KXModel::collectAllJigs() const
+{
+    KXJigKeySet keys;
+    auto add = [&keys](const KXDesignElementID& id) {
+        if (id.isValid())
+            keys.insert(KXJigKey(id));
+    };
+    add(myDesignElement);
+    for (KXPage* page : pages()) {
+        add(page->designStyleID());
+        for (KXAreaAbstract* area : page->areas()) {
+            if (auto* clipart = qobject_cast<KXAreaWithClipart*>(area))
+                add(clipart->abstractDecorationDesignElementID());
+            if (auto* maskable = qobject_cast<KXAreaMaskable*>(area))
+                add(maskable->mask());
+        }
+    }
+    return keys;
+}
+
+int KXModel::countUsedPagesFromFront() const
+{
+    const KXPageList all = pages();
+    for (int index = all.size() - 1; index >= 0; --index) {
+        for (KXAreaAbstract* area : all.at(index)->areas()) {
+            if (area->hasContent())
+                return index + 1;
+        }
+    }
+    return 0;
+}
+
+void KXModel::sendRequestToRestoreSpinePageOrientation()
+{
+    emit pleaseRestoreSpinePageOrientation();
 }

@@ -8,6 +8,7 @@
 #include "KXModelConversionResult.h"
 #include "KXDesignElementID.h"
 #include "KXFoto.h"
+#include "KXJigKey.h"
 #include "KXJigType.h"
 #include "KXPageList.h"
 #include "KXPageNumberConfig.h"
@@ -24,6 +25,7 @@
 
 class KXAreaAbstract;
 class KXFotoSafeContainer;
+class QGraphicsSceneContextMenuEvent;
 class KXPage;
 class KXScene;
 class KXUndoController;
@@ -249,6 +251,13 @@ public:
     // undoable change is KXUndoCommandFunModelSetDate.
     virtual QDate startDate() const { return myStartDate; }
     void setStartDate(const QDate& date) { myStartDate = date; }
+    // The design elements the product uses (cliparts, masks, styles, its
+    // design), for the recycle bin that must not delete them.
+    KXJigKeySet collectAllJigs() const;
+    // Pages from the front up to the last page with content.
+    int countUsedPagesFromFront() const;
+    // A click outside text editing: the spine page is shown upright again.
+    void sendRequestToRestoreSpinePageOrientation();
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -271,6 +280,12 @@ signals:
     // A conversion left content that does not suit the new article: a
     // headline and a text for the user (both empty: nothing to say).
     void convertionCompatibilityNotified(const QString& headline, const QString& text);
+    // The canvas showing the product asks for its context menu.
+    void contextMenuRequested(QGraphicsSceneContextMenuEvent* event);
+    // The spine text is edited (true) or no longer (false): the editor
+    // shows it readably or goes back.
+    void pleaseZoomSpineText(bool zoomIn);
+    void pleaseRestoreSpinePageOrientation();
 
 private:
     int myArticleId = 0;

@@ -15,6 +15,9 @@ const KXRealRange KXAutoBookController::myFotosPerPageRange(1.0, 8.0);
 KXAutoBookController::KXAutoBookController(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("autoBookController"));
+    // The editor says where the assistant was invoked from once it is ready: the run begins.
+    connect(this, &KXAutoBookController::invokedFromEditorNewProposal, this, [this] { setRunning(true); });
+    connect(this, &KXAutoBookController::invokedFromSplitPage, this, [this] { setRunning(true); });
 }
 
 void KXAutoBookController::createProposal(const KXAutoBookProposalConfig& config)
@@ -36,6 +39,26 @@ void KXAutoBookController::setRunning(bool running)
         return;
     myRunning = running;
     emit assistantRunning(running);
+}
+
+bool KXAutoBookController::initProduct(const KXArticle& article, int usedPages,
+                                       const KXDesignElementID& designElementId)
+{
+    if (myRunning || !article.hasArticleClass(KXArticleClass(1)))
+        return false;
+    myInitialUsedPages = usedPages;
+    myInitialDesignElement = designElementId;
+    emit aboutToStartAssistant();
+    return true;
+}
+
+void KXAutoBookController::onPleaseQuitAssistant()
+{
+    if (!myRunning)
+        return;
+    emit aboutToLeaveAssistant();
+    setRunning(false);
+    emit assistantLeft();
 }
 
 void KXAutoBookController::onUserPageCountApply(int count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXArticle.h"
 #include "KXDesignStyle.h"
 #include "KXFoto.h"
 #include "KXMoney.h"
@@ -32,6 +33,12 @@ public:
     bool isRunning() const { return myRunning; }
     // The assistant's screens start and end its run.
     void setRunning(bool running);
+    // Readies the assistant for the edited product; refused while it runs
+    // and for products other than photo books. The run starts when the
+    // editor announces where it was invoked from.
+    bool initProduct(const KXArticle& article, int usedPages, const KXDesignElementID& designElementId);
+    int initialUsedPages() const { return myInitialUsedPages; }
+    KXDesignElementID initialDesignElementId() const { return myInitialDesignElement; }
     // Builds a book proposal from the photos of the configured folders.
     void createProposal(const KXAutoBookProposalConfig& config);
     // Listeners follow the assistant's screens; a listener that goes first takes itself off.
@@ -74,6 +81,8 @@ public slots:
     void onAddFotos(const KXFotoList& fotos);
     // Another product in the editor: its book starts without photos.
     void forgetBookFotos() { myBookFotos.clear(); }
+    // Quits the run as if the user cancelled it.
+    void onPleaseQuitAssistant();
 
 signals:
     void fotoSourceDockExpanded();
@@ -91,6 +100,16 @@ signals:
     void bookPriceChanged(const KXMoney& price);
     // The editor highlights the areas printed in the spot colour for so many milliseconds.
     void pleaseAnimateSpotColor(int milliseconds);
+    void aboutToStartAssistant();
+    void aboutToLeaveAssistant();
+    // The run has ended and the editor has its pages back.
+    void assistantLeft();
+    void assistantLeftForWelcomePage();
+    void invokedFromEditorNewProposal();
+    void invokedFromSplitPage();
+    void pleaseCollapseStoryBoard();
+    void pleaseRaiseTab(const KXTabWidgetType& tab);
+    void defaultStyleApplied(const KXDesignElementID& style);
 
 private:
     KXAutoBookNavigationBar* myNavigationBar = nullptr;
@@ -103,4 +122,6 @@ private:
     QList<KXAutoBookStateListenerAbstract*> myStateListeners;
     KXFotoList myBookFotos;
     KXTabWidgetType myRaisedTab;
+    int myInitialUsedPages = 0;
+    KXDesignElementID myInitialDesignElement;
 };

@@ -26,7 +26,6 @@ namespace {
 const int MANY_FOTOS = 5;
 const int MIN_MEANINGFUL_FOTOS = 3;
 const int PHOTO_BOOK_CLASS = 1;
-const int FOTOS_DROPPED_OFF_AREA_ACTION = 1176;
 const int DEFAULT_DECORATION = 2;
 const int ADAPTED_DECORATION = 4;
 const int COVER_PAGE_TYPES = 0xF03E1;
@@ -269,6 +268,5 @@ void KXFotoListDropControllerOffArea::makeCollage()
 
 void KXFotoListDropControllerOffArea::onFotosDroppedOffArea()
 {
-    if (QAction* followUp = KXActionRegistry::instance()->action(FOTOS_DROPPED_OFF_AREA_ACTION))
-        followUp->trigger();
+    KXPhotoFunController::instance()->onFotosDroppedOffArea();
 }

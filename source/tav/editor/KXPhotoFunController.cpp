@@ -96,6 +96,14 @@
 #include "KXUndoCommandAreaSetDecoration.h"
 #include "KXUndoCommandSetSpotColor.h"
 #include <QRegularExpression>
+#include "KXActionTrampolinTAV.h"
+#include "KXDropTargetPainter.h"
+#include "KXGraphicsAdorner.h"
+#include "KXHelpSystem.h"
+#include "KXMainWindowHandle.h"
+#include "KXProactiveHelpController.h"
+#include <QGraphicsItem>
+#include <QGraphicsSceneContextMenuEvent>
 #include "KXDirectoryConfig.h"
 #include "KXDiskSpaceChecker.h"
 #include "KXErrorHistory.h"
@@ -149,7 +157,7 @@ KXPhotoFunController::KXPhotoFunController()
     // The sub-controllers, each with its share of the editor's work.
     myActionStateController = new KXActionStateController(this);
     myAreaPositionController = new KXAreaPositionController(this);
-    myAreaPositionController->watch(canvas);
+    setGraphicsView(canvas);
     myBackgroundController = new KXBackgroundController(this);
     myPageController = new KXPageController(this);
     myDialogController = new KXDialogController(this);
@@ -169,15 +177,6 @@ KXPhotoFunController::KXPhotoFunController()
 
     connect(this, &KXPhotoFunController::photoFunModelChanged, myPageNumberingController,
             &KXPageNumberingController::setModel);
-    connect(myAutoBookController, &KXAutoBookController::assistantRunning, this,
-            &KXPhotoFunController::assistantIsRunning);
-    connect(myAutoBookController, &KXAutoBookController::pleaseAnimateSpotColor, this,
-            &KXPhotoFunController::handleAnimateSpotColor);
-    // A run of the assistant starts and ends without a spot-colour price shown.
-    connect(myAutoBookController, &KXAutoBookController::assistantRunning, this, [this] {
-        myLastSpotColorPrice = KXMoney(0);
-        setSpotColorPriceOverlayVisible(false, KXMoney(0));
-    });
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
     // ---- saving, the cart and conversion
     createZoomTimeLine();
@@ -200,13 +199,10 @@ KXPhotoFunController::KXPhotoFunController()
             &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
     connect(myBackgroundController, &KXBackgroundController::templatesInBookChanged, myTemplateController,
             &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
-    connect(myTemplateController, &KXTemplateController::templatesInBookChanged, myActionStateController,
-            &KXActionStateController::handleTemplatesChanged);
     connect(canvas, &KXGraphicsPagesView::textAreaRequested, myAreaCreationController,
             &KXAreaCreationController::createTextAreaAt);
     connect(canvas, &KXGraphicsPagesView::createTextAreaModeChanged, this,
             [](bool on) { KXActionRegistry::instance()->checkAction(27, on); });
-    connect(canvas, &KXGraphicsPagesView::contextMenuRequested, this, &KXPhotoFunController::showContextMenu);
     connect(canvas, &KXGraphicsPagesView::menuForDragDropRequested, this,
             [this](KXAreaAbstract* area, const KXFotoList& fotos, KXPage* page, const QPointF& point,
                    const QPoint& mousePosition, bool fromOutside) {
@@ -225,7 +221,10 @@ KXPhotoFunController::KXPhotoFunController()
     connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, myActionStateController,
             &KXActionStateController::handleSelectedAreasChanged);
     connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, this, &KXPhotoFunController::updateAreaContentWatcher);
+    wireWithSelectionControllers();
     connectActionStateController();
+    connectAutoBookController();
+    observeDockWidgetManager();
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
     connect(canvas, &KXGraphicsPagesView::previousPageRequested, myPageNavigation,
@@ -233,17 +232,18 @@ KXPhotoFunController::KXPhotoFunController()
     connect(canvas, &KXGraphicsPagesView::nextPageRequested, myPageNavigation,
             &KXPageNavigationController::gotoNextScene);
     connect(canvas, &KXGraphicsPagesView::deleteRequested, this, &KXPhotoFunController::clearOrDeleteAreas);
+    connect(canvas, &KXGraphicsPagesView::photoAreaSelectedByUser, this,
+            &KXPhotoFunController::handleProactiveHelpForDecorations);
     connect(KXEditorSettings::instance(), &KXEditorSettings::enableGoldenSection, canvas,
             &KXGraphicsPagesView::setShowGoldenSection);
 
     KXDockWidgetManager* docks = KXDockWidgetManager::instance();
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, docks,
             &KXDockWidgetManager::handleSceneChanged);
-    connect(this, &KXPhotoFunController::assistantIsRunning, docks, &KXDockWidgetManager::setAssistantRunning);
-    connect(docks, &KXDockWidgetManager::tabRaised, this, &KXPhotoFunController::onTabRaise);
-    connect(docks, &KXDockWidgetManager::tabRaisedOnDlpClosed, this, &KXPhotoFunController::onTabRaiseOnDlpClosed);
     connect(myDialogController, &KXDialogController::startFotoBookTemplateSelection, this,
             &KXPhotoFunController::startFotoBookTemplateSelectionDialog);
+    connect(myDialogController, &KXDialogController::startFotoBookAssistant, this,
+            &KXPhotoFunController::startAssistantFromSplitPage);
 
     // The queued relay copies the location, so its type must be known by name.
     qRegisterMetaType<KXStoryboardLocation>("KXStoryboardLocation");
@@ -349,8 +349,16 @@ bool KXPhotoFunController::checkLeaveCondition(KXProgramModeAbstract*)
 
 void KXPhotoFunController::setupInstance()
 {
+    // Here and not in the constructor: the application controller may ask
+    // for the editor while it is built itself.
     connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, this,
             &KXPhotoFunController::initEditor);
+    observeApplicationController();
+    // The spine close-up's animations, made with the controller.
+    connect(myZoomTimeLine, &QTimeLine::frameChanged, this, &KXPhotoFunController::onZoomFactorChange);
+    connect(myZoomTimeLine, &QTimeLine::finished, this, &KXPhotoFunController::onZoomFinish);
+    connect(myTiltTimeLine, &QTimeLine::frameChanged, this, &KXPhotoFunController::onTiltChange);
+    connect(myTiltTimeLine, &QTimeLine::finished, this, &KXPhotoFunController::onTiltFinish);
 }
 
 void KXPhotoFunController::clipboardContentChanged(QClipboard::Mode mode)
@@ -434,6 +442,8 @@ void KXPhotoFunController::connectActionStateController()
     KXActionStateController* states = myActionStateController;
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, states,
             &KXActionStateController::handleSelectedPageBundleChanged);
+    connect(myTemplateController, &KXTemplateController::templatesInBookChanged, states,
+            &KXActionStateController::handleTemplatesChanged);
     connect(this, &KXPhotoFunController::canUndoChanged, states, &KXActionStateController::canUndoChanged);
     connect(this, &KXPhotoFunController::canRedoChanged, states, &KXActionStateController::canRedoChanged);
     connect(this, &KXPhotoFunController::storyBoardViewChanged, states, &KXActionStateController::onStoryBoardViewChange,
@@ -447,6 +457,10 @@ void KXPhotoFunController::connectActionStateController()
     states->observeBookTemplateController(panes->selectionController("bookTemplatesSelectionController"));
     connect(states, &KXActionStateController::actionStatesChanged, this, &KXController::actionStatesChanged);
     connect(states, &KXActionStateController::qualityChanged, this, &KXController::qualityChanged);
+    connect(KXActionTrampolinTAV::instance(), &KXActionTrampolinTAV::leaveCreateTextAreaMode, this, [this] {
+        if (KXGraphicsPagesView* canvas = graphicsPagesView())
+            canvas->toggleCreateTextAreaMode(false);
+    });
 }
 
 bool KXPhotoFunController::clipboardHasPasteableContent()
@@ -588,6 +602,10 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
                             &KXPhotoFunController::spotColorsChangeRequested, doConnect);
     connectOrDisconnectSlot(product, &KXModel::convertionCompatibilityNotified, controller,
                             &KXPhotoFunController::notifyConvertionCompatibility, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::contextMenuRequested, controller,
+                            &KXPhotoFunController::showContextMenu, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::pleaseZoomSpineText, controller, &KXPhotoFunController::zoomSpineText,
+                            doConnect);
     // The undo controller of the product held now: on disconnecting that is
     // still the old product.
     KXUndoController* undo = controller->currentUndoController();
@@ -672,15 +690,21 @@ KXScene* KXPhotoFunController::currentScene() const
     return myPageNavigation->currentScene();
 }
 
-void KXPhotoFunController::setInitialTilt(int angle)
+void KXPhotoFunController::setInitialTilt(const KXAngle& angle)
 {
-    if (KXScene* scene = currentScene())
-        scene->setTiltAngle(angle);
+    if (KXScene* scene = currentScene()) {
+        scene->setTiltAngle(angle.degrees());
+        scene->applySceneRotation();
+    }
 }
 
 void KXPhotoFunController::showTakeATour()
 {
-    emit takeATourOffered();
+    if (isAssistantRunning() || mySkipNextTour) {
+        mySkipNextTour = false;
+        return;
+    }
+    proactiveHelp()->startScenario(1, 3, 1.3, false);
 }
 
 KXProject* KXPhotoFunController::project() const
@@ -695,7 +719,12 @@ KXFotoSafeContainer* KXPhotoFunController::currentSafeContainer() const
 
 void KXPhotoFunController::startAssistantFromEditor()
 {
-    KXLogger::instance()->legacyLog(QStringLiteral("FBA ACTION:start VALUE:editor"));
+    if (!myAutoBookController->initProduct(article(), model()->countUsedPagesFromFront(), KXDesignElementID()))
+        return;
+    emit myAutoBookController->invokedFromEditorNewProposal();
+    mySkipNextTour = true;
+    KXEditorSettings::instance()->setStoryboardLocation(KXStoryboardLocation::fromValue(4));
+    KXMainWindowHandle::setAssistantIsRunning(true);
 }
 
 void KXPhotoFunController::selectAllAreas()
@@ -707,6 +736,8 @@ void KXPhotoFunController::selectAllAreas()
 
 void KXPhotoFunController::restoreUIStatesForSelectedObjects()
 {
+    KXDetailsDockWidgetManager::instance()->setVisible(myDetailsDockVisible);
+    myActionStateController->handleSelectedAreasChanged(selectedAreas());
 }
 
 QObject* KXPhotoFunController::subController(const char* name) const
@@ -931,22 +962,24 @@ void KXPhotoFunController::onRequestVideoAdvertisingDialog()
     KXInfoWindowVideoDialogController::instance()->displayForAssistant();
 }
 
-void KXPhotoFunController::showContextMenu(const QPoint& theScreenPosition, KXPage* thePage, const QPointF&)
+void KXPhotoFunController::showContextMenu(QGraphicsSceneContextMenuEvent* theEvent)
 {
-    KXMenuFactory* menus = KXMenuFactory::instance();
-    std::unique_ptr<QMenu> menu(menus->createContextMenu(graphicsPagesView(), article(), selectedAreas(),
-                                                         thePage ? thePage : activePage()));
-    if (!menu)
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    if (!theEvent || !canvas)
         return;
-    for (QMenu* additional : menus->createAdditionalContextMenus(menu.get(), activeArea()))
-        menu->addMenu(additional);
-    if (QMenu* calendar = menus->createCustomEntriesMenuForCalendar()) {
-        menu->addSeparator();
-        menu->addActions(calendar->actions());
+    // Background actions work on the page that was clicked; none outside the pages.
+    myBackgroundController->setCurrentlyClickedPage(canvas->pageAt(theEvent->scenePos(), nullptr));
+    KXMenuFactory* menus = KXMenuFactory::instance();
+    std::unique_ptr<QMenu> menu(menus->createContextMenu(theEvent->widget(), article(), selectedAreas(), activePage()));
+    if (menu) {
+        for (QMenu* additional : createAdditionalContextMenus(menu.get()))
+            menu->addMenu(additional);
+        if (QMenu* calendar = menus->createCustomEntriesMenuForCalendar()) {
+            menu->addSeparator();
+            menu->addActions(calendar->actions());
+        }
+        KXRequest::execMenu(menu.get(), theEvent->screenPos());
     }
-    // Background actions work on the page that was clicked.
-    myBackgroundController->setCurrentlyClickedPage(thePage);
-    KXRequest::execMenu(menu.get(), theScreenPosition);
     myBackgroundController->setCurrentlyClickedPage(nullptr);
 }
 
@@ -1752,6 +1785,349 @@ void KXPhotoFunController::notifySpotColorGloss(const KXSpotColor& color)
     myPreviousGlossSpotColor = color;
 }
 
+// ---- actions, assistant hand-over and the view
+
+namespace {
+const int HOME_PAGE_ACTION = 38;
+const int SURROUNDING_3D_ACTION = 501;
+const int AREA_ACTION_PERFORMED_ACTION = 1175;
+const int FOTOS_DROPPED_OFF_AREA_ACTION = 1176;
+const int DECORATION_HELP_ACTION = 1178;
+const int STYLED_DECORATION_HELP_ACTION = 1179;
+const int QUALITY_LIGHT_ACTION = 105;
+const int DESIGN_STYLES_JIG = 2048;
+// Photo and background photo areas (area type mask 6) with a photo in them.
+const int PHOTO_AREA_TYPES = 6;
+const int FILLED = 2;
+// The decoration part a design style gives its photo areas.
+const int STYLE_AREA_DECORATION = 55;
+const int TOUR_SCENARIO = 1;
+const int TOUR_HELP_TYPE = 3;
+const double TOUR_VERSION = 1.3;
+const int MAIN_WINDOW_GEOMETRY_DELAY_MS = 400;
+const int STORYBOARD_BOTTOM = 4;
+}
+
+void KXPhotoFunController::wireWithSelectionControllers()
+{
+    // The panes bring no wiring of their own to the editor yet; the
+    // calendar's category switch of the layouts is not built.
+}
+
+void KXPhotoFunController::connectAutoBookController()
+{
+    KXAutoBookController* assistant = myAutoBookController;
+    connect(assistant, &KXAutoBookController::aboutToStartAssistant, KXDockWidgetManager::instance(),
+            &KXDockWidgetManager::saveLeftDockWidgetContainerWidth);
+    connect(assistant, &KXAutoBookController::assistantRunning, this, &KXPhotoFunController::onAssistantRunning);
+    connect(assistant, &KXAutoBookController::pleaseCollapseStoryBoard, this,
+            &KXPhotoFunController::hideStoryboardTemporarily);
+    connect(assistant, &KXAutoBookController::pleaseRaiseTab, this, &KXPhotoFunController::handleRaiseTab);
+    connect(assistant, &KXAutoBookController::pleaseAnimateSpotColor, this,
+            &KXPhotoFunController::handleAnimateSpotColor);
+    connect(
+        assistant, &KXAutoBookController::assistantLeftForWelcomePage, this,
+        [this] {
+            if (QAction* home = action(HOME_PAGE_ACTION))
+                home->trigger();
+        },
+        Qt::QueuedConnection);
+    qRegisterMetaType<KXDesignElementID>("KXDesignElementID");
+    connect(assistant, &KXAutoBookController::defaultStyleApplied, this,
+            &KXPhotoFunController::onAutoBookDefaultStyleApplied, Qt::QueuedConnection);
+    connect(assistant, &KXAutoBookController::assistantLeft, this, &KXPhotoFunController::leavingAssistant);
+}
+
+void KXPhotoFunController::observeDockWidgetManager()
+{
+    KXDockWidgetManager* docks = KXDockWidgetManager::instance();
+    connect(docks, &KXDockWidgetManager::tabRaised, this, &KXPhotoFunController::onTabRaise);
+    connect(docks, &KXDockWidgetManager::tabRaisedOnDlpClosed, this, &KXPhotoFunController::onTabRaiseOnDlpClosed);
+}
+
+void KXPhotoFunController::observeApplicationController()
+{
+    connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, this,
+            &KXPhotoFunController::hideTakeATour);
+}
+
+QList<QMenu*> KXPhotoFunController::createAdditionalContextMenus(QWidget* parent) const
+{
+    return KXMenuFactory::instance()->createAdditionalContextMenus(parent, activeArea());
+}
+
+void KXPhotoFunController::updateTextRelatedActions()
+{
+    myActionStateController->updateTextRelatedActions(selectedAreas());
+}
+
+QAction* KXPhotoFunController::action(int actionType) const
+{
+    return KXActionRegistry::instance()->action(actionType);
+}
+
+void KXPhotoFunController::onAssistantRunning(bool theIsRunning)
+{
+    emit assistantIsRunning(theIsRunning);
+    // The assistant's changes are no steps the user can undo, nor its end.
+    currentUndoController()->clearUndoStack();
+    KXDockWidgetManager::instance()->setAssistantRunning(theIsRunning);
+    if (QAction* surrounding = action(SURROUNDING_3D_ACTION))
+        surrounding->setChecked(true);
+    KXEditorSettings::instance()->setShow3dSurrounding(true);
+    QWidget* window = KXMainWindowHandle::mainWindow();
+    if (theIsRunning) {
+        KXInfoWindowVideoDialogController::instance()->disable();
+        if (window)
+            window->setProperty(KXHelpSystem::helpSystemTopicPropertyName(), QStringLiteral("assistant_photobook"));
+        KXDetailsDockWidgetManager::instance()->setVisible(false);
+        if (KXContentController* styles = KXContentControllerRegistry::instance()->controller(DESIGN_STYLES_JIG))
+            styles->changeCategory();
+    } else {
+        if (KXApplicationController::instance()->currentModeID() == KXProgramModeEditor)
+            updateLeftSideTabs(false);
+        KXInfoWindowVideoDialogController::instance()->enable();
+        if (window)
+            window->setProperty(KXHelpSystem::helpSystemTopicPropertyName(), QString());
+    }
+    myLastSpotColorPrice = KXMoney(0);
+    setSpotColorPriceOverlayVisible(false, KXMoney(0));
+    if (window)
+        QTimer::singleShot(MAIN_WINDOW_GEOMETRY_DELAY_MS, window, [window] { window->updateGeometry(); });
+}
+
+void KXPhotoFunController::startAssistantFromSplitPage(const KXDesignElementID& dId)
+{
+    if (!myAutoBookController->initProduct(article(), model()->countUsedPagesFromFront(), dId))
+        return;
+    emit myAutoBookController->invokedFromSplitPage();
+    mySkipNextTour = false;
+    KXEditorSettings::instance()->setStoryboardLocation(KXStoryboardLocation::fromValue(STORYBOARD_BOTTOM));
+    KXMainWindowHandle::setAssistantIsRunning(true);
+}
+
+void KXPhotoFunController::leavingAssistant()
+{
+    KXMainWindowHandle::setAssistantIsRunning(false);
+    showTakeATour();
+    KXDetailsDockWidgetManager::instance()->showAndRaiseUnconditionally();
+}
+
+void KXPhotoFunController::leaveAssistant() const
+{
+    myAutoBookController->onPleaseQuitAssistant();
+}
+
+void KXPhotoFunController::hideTakeATour(KXProgramModeID theMode)
+{
+    if (theMode != KXProgramModeEditor)
+        proactiveHelp()->resetPendingAdvicesAndClose();
+}
+
+KXProactiveHelpController* KXPhotoFunController::proactiveHelp() const
+{
+    return KXProactiveHelpController::instance();
+}
+
+void KXPhotoFunController::handleProactiveHelpForDecorations()
+{
+    if (selectedAreas().filter(PHOTO_AREA_TYPES, FILLED, true).isEmpty())
+        return;
+    if (!isCurrentArticleClass(KXArticleClass(PHOTO_BOOK_CLASS))) {
+        action(DECORATION_HELP_ACTION)->trigger();
+        return;
+    }
+    if (pageStyleHasAreaDeco({KXAreaDecorationPart(STYLE_AREA_DECORATION)}))
+        action(STYLED_DECORATION_HELP_ACTION)->trigger();
+}
+
+void KXPhotoFunController::gotoHomePage() const
+{
+    if (QAction* home = action(HOME_PAGE_ACTION))
+        home->activate(QAction::Trigger);
+}
+
+void KXPhotoFunController::onAreaActionPerformed()
+{
+    // Only the action's listeners are told; it is neither triggered nor checked.
+    if (QAction* performed = action(AREA_ACTION_PERFORMED_ACTION))
+        emit performed->triggered(true);
+}
+
+void KXPhotoFunController::onFotosDroppedOffArea()
+{
+    if (QAction* dropped = action(FOTOS_DROPPED_OFF_AREA_ACTION))
+        dropped->trigger();
+}
+
+void KXPhotoFunController::setEditorZoomFactor(int zoomFactor)
+{
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    KXScene* scene = currentScene();
+    if (!canvas || !canvas->activePage() || !scene)
+        return;
+    const QSize usable = scene->usableSize();
+    const KXAreaAbstractList selected = selectedAreas();
+    // The selection stays in view: its centre, relative to the double page, goes to the middle.
+    if (!selected.isEmpty() && !usable.isEmpty()) {
+        const QRectF box = selected.boundingRect(true);
+        canvas->setViewCenter(QPointF((box.x() + 0.5 * box.width()) / usable.width(),
+                                      (box.y() + 0.5 * box.height()) / usable.height()));
+    }
+    canvas->setZoomFactor(zoomFactor);
+}
+
+void KXPhotoFunController::onZoomFactorChange(int theZoomFactor)
+{
+    setEditorZoomFactor(theZoomFactor);
+}
+
+void KXPhotoFunController::setZoomFactor(double factor)
+{
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->setZoomFactor(qRound(factor * 100));
+}
+
+int KXPhotoFunController::currentZoomFactor() const
+{
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas ? canvas->zoomFactor() : 100;
+}
+
+void KXPhotoFunController::onTiltChange(int theTilt)
+{
+    KXScene* start = model()->editorStartScene();
+    if (!start)
+        return;
+    start->setTiltAngle(theTilt >= 0 ? theTilt % 360 : 360 - (-theTilt % 360));
+}
+
+void KXPhotoFunController::tiltView()
+{
+    KXScene* scene = currentScene();
+    if (!scene)
+        return;
+    scene->toggleTilt();
+    emit pageTiltChanged();
+}
+
+bool KXPhotoFunController::currentSceneIsOrthogonallyTilted() const
+{
+    const KXScene* scene = currentScene();
+    return scene && scene->tilt().isNotNull() && scene->tilt().isDividableBy90Degree();
+}
+
+void KXPhotoFunController::showAdorner(bool visible)
+{
+    KXScene* start = model()->editorStartScene();
+    if (!start)
+        return;
+    KXGraphicsAdorner* adorner = start->graphicsAdorner();
+    adorner->setAutomaticVisibility(visible);
+    adorner->setVisible(visible);
+    adorner->updateAdornerHandles();
+}
+
+void KXPhotoFunController::hideAdorner()
+{
+    showAdorner(false);
+}
+
+int KXPhotoFunController::tiltToShowSpineHorizontal() const
+{
+    const KXAreaAbstract* area = activeArea();
+    const int rotation = area ? area->rotation().degrees() : 0;
+    if (rotation == 90)
+        return -90;
+    if (rotation == 270)
+        return 90;
+    return 0;
+}
+
+int KXPhotoFunController::spineWidthInView() const
+{
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    auto* text = qobject_cast<KXAreaText*>(activeArea());
+    QGraphicsItem* item = canvas && text ? canvas->graphicsItem(text) : nullptr;
+    if (!item)
+        return 0;
+    const QRect inView = canvas->mapFromScene(item->sceneBoundingRect()).boundingRect();
+    return qMax(inView.width(), inView.height());
+}
+
+int KXPhotoFunController::spineIdealZoomFactor() const
+{
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    const int current = currentZoomFactor();
+    if (!canvas)
+        return current;
+    const int target = int(0.9 * canvas->width());
+    const int spine = spineWidthInView();
+    if (spine == 0 || spine >= target)
+        return current;
+    return int(target * (double(current) / spine));
+}
+
+void KXPhotoFunController::checkIfZoomIsRequired()
+{
+    myZoomBeforeSpineZoom = currentZoomFactor();
+    mySpineZoomTarget = spineIdealZoomFactor();
+    mySpineZoomApplied = myZoomBeforeSpineZoom < mySpineZoomTarget;
+}
+
+void KXPhotoFunController::runTimeLine(QTimeLine* timeLine, QTimeLine::Direction direction)
+{
+    timeLine->stop();
+    timeLine->setDirection(direction);
+    timeLine->start();
+}
+
+void KXPhotoFunController::setGraphicsView(KXGraphicsPagesView* view)
+{
+    myGraphicsPagesView = view;
+    if (!view)
+        return;
+    KXDropTargetPainter::instance()->addListener(view->viewport(),
+                                                 {KXDesignStyleList::mimeType(),
+                                                  QStringLiteral("text/tav.bookTemplatesDesignElementId"),
+                                                  QStringLiteral("text/tav.bookTemplatesDoublePageIndex")});
+    myAreaPositionController->watch(view);
+    // The quality light is drawn on the canvas: switching it repaints.
+    connect(action(QUALITY_LIGHT_ACTION), &QAction::toggled, view->viewport(), qOverload<>(&QWidget::update));
+}
+
+KXStoryboardLocation KXPhotoFunController::effectiveStoryboardLocation() const
+{
+    if (model()->scenes().size() == 1)
+        return KXStoryboardLocation::fromValue(1);
+    const KXStoryboardLocation chosen = KXEditorSettings::instance()->storyboardLocation();
+    if (model()->forbidsFullStoryboard() && chosen.value() == 8)
+        return KXStoryboardLocation::fromValue(STORYBOARD_BOTTOM);
+    return chosen;
+}
+
+void KXPhotoFunController::onStoryBoardIconDoubleClicked(const QModelIndex&)
+{
+    if (effectiveStoryboardLocation().value() == 8)
+        KXEditorSettings::instance()->setStoryboardLocation(KXStoryboardLocation::fromValue(STORYBOARD_BOTTOM));
+}
+
+void KXPhotoFunController::pressedAnywhereButNotAnyTextEditingControll()
+{
+    if (KXApplicationController::instance()->currentModeID() == KXProgramModeEditor)
+        model()->sendRequestToRestoreSpinePageOrientation();
+}
+
+void KXPhotoFunController::highlightFotoInView(const KXFoto& foto)
+{
+    myPageNavigation->highlightFotoInView(foto);
+}
+
+void KXPhotoFunController::hideStoryboardTemporarily()
+{
+    qDebug() << "the assistant asks to collapse the storyboard; it stays as it is";
+}
+
 // ---- saving, the cart and conversion
 
 void KXPhotoFunController::createZoomTimeLine()
@@ -2162,4 +2538,78 @@ void KXPhotoFunController::notifyConvertionCompatibility(const QString& headline
         hint->showOnfulfilled(true, 15);
     connect(KXApplicationController::instance(), &KXApplicationController::programModeChanged, hint,
             &QWidget::close, Qt::UniqueConnection);
+}
+
+void KXPhotoFunController::zoomSpineText(bool zoomIn)
+{
+    if (!zoomIn) {
+        unzoomSpineText();
+        return;
+    }
+    // A close-up once only, until it is taken back.
+    if (mySpineTiltApplied || mySpineZoomApplied || !KXRequestEditor::instance()->askZoomSpineText())
+        return;
+    KXScene* start = model()->editorStartScene();
+    mySpineTiltApplied = start && start->tilt().isNull();
+    if (mySpineTiltApplied) {
+        // The zoom follows when the tilt has finished.
+        hideAdorner();
+        applySpineTilt();
+        return;
+    }
+    checkIfZoomIsRequired();
+    if (mySpineZoomApplied) {
+        hideAdorner();
+        applySpineZoom();
+    }
+}
+
+void KXPhotoFunController::unzoomSpineText()
+{
+    if (!mySpineTiltApplied && !mySpineZoomApplied)
+        return;
+    if (!KXRequestEditor::instance()->askZoomSpineText())
+        return;
+    hideAdorner();
+    // The zoom goes first; the tilt follows when it has finished.
+    if (mySpineZoomApplied)
+        runTimeLine(myZoomTimeLine, QTimeLine::Backward);
+    else
+        runTimeLine(myTiltTimeLine, QTimeLine::Backward);
+}
+
+void KXPhotoFunController::onTiltFinish()
+{
+    if (myTiltTimeLine->direction() == QTimeLine::Backward) {
+        mySpineTiltApplied = false;
+        showAdorner(true);
+        return;
+    }
+    checkIfZoomIsRequired();
+    if (mySpineZoomApplied)
+        applySpineZoom();
+    else
+        showAdorner(true);
+}
+
+void KXPhotoFunController::onZoomFinish()
+{
+    if (myZoomTimeLine->direction() == QTimeLine::Backward) {
+        mySpineZoomApplied = false;
+        if (mySpineTiltApplied)
+            runTimeLine(myTiltTimeLine, QTimeLine::Backward);
+    }
+    showAdorner(true);
+}
+
+void KXPhotoFunController::applySpineTilt()
+{
+    myTiltTimeLine->setFrameRange(0, tiltToShowSpineHorizontal());
+    runTimeLine(myTiltTimeLine, QTimeLine::Forward);
+}
+
+void KXPhotoFunController::applySpineZoom()
+{
+    myZoomTimeLine->setFrameRange(myZoomBeforeSpineZoom, mySpineZoomTarget);
+    runTimeLine(myZoomTimeLine, QTimeLine::Forward);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAngle.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaAbstractList.h"
 #include "KXAreaDecorationPart.h"
@@ -13,16 +14,19 @@
 #include "KXRange.h"
 #include "KXSingleton.h"
 #include "KXSpotColor.h"
+#include "KXStoryboardLocation.h"
 #include "KXTabWidgetType.h"
 
 #include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QTimeLine>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class KXActionStateController;
+class QAction;
 class KXAreaFotoAbstract;
 class KXFotoEditPoolItem;
 class KXAreaCreationController;
@@ -49,9 +53,13 @@ class KXUndoCommandAreaSetText;
 class KXArticlePriceCalculator;
 class KXSpotColorAction;
 class KXSpotColorPriceOverlay;
+class KXProactiveHelpController;
+
+class QGraphicsSceneContextMenuEvent;
+class QMenu;
+class QModelIndex;
 class KXItemPrintFun;
 class KXOrderItem;
-class QTimeLine;
 class QTimer;
 
 // The editor controller: the product in use and the editor's sub-controllers.
@@ -146,8 +154,9 @@ public:
     KXTemplateController* templateController() const { return myTemplateController; }
     KXAutoBookController* autoBookController() const { return myAutoBookController; }
     // The double page the editor starts with is tilted by this angle.
-    void setInitialTilt(int angle);
-    // Offers the tour through the editor to a first-time user.
+    void setInitialTilt(const KXAngle& angle);
+    // Offers the tour through the editor to a first-time user, unless the
+    // assistant runs or was started from the editor just now.
     void showTakeATour();
 
     // A sub-controller by its object name ("areaPositionController", ...);
@@ -229,8 +238,9 @@ public:
 public slots:
     // A clipart of the cliparts tab onto the middle of the current double page.
     void addClipart(const QString& designElementId);
-    // The canvas's context menu: the one for the selection and the page.
-    void showContextMenu(const QPoint& theScreenPosition, KXPage* thePage, const QPointF& thePoint);
+    // The canvas's context menu: the one for the selection and the page,
+    // with the active area's extra menus.
+    void showContextMenu(QGraphicsSceneContextMenuEvent* theEvent);
     // The assistant's photo screen asks for the video information.
     void onRequestVideoAdvertisingDialog();
     // Replaces the photo areas of the page (or of its whole double page) by
@@ -333,6 +343,70 @@ public slots:
     // photo's shape with an effect that can do so.
     bool updatingAspectRatioRecommended(const KXFoto& foto, KXAreaFotoAbstract* area) const;
 
+    // ---- actions, assistant hand-over and the view
+    // Wiring made once when the controller is built.
+    void wireWithSelectionControllers();
+    void connectAutoBookController();
+    void observeDockWidgetManager();
+    void observeApplicationController();
+    // The extra menus for the canvas's active area.
+    QList<QMenu*> createAdditionalContextMenus(QWidget* parent) const;
+    void updateTextRelatedActions();
+    QAction* action(int actionType) const;
+    // Undo history, docks and help follow the assistant's start and end.
+    void onAssistantRunning(bool theIsRunning);
+    // The assistant started from a split page with a design; no tour skipped afterwards.
+    void startAssistantFromSplitPage(const KXDesignElementID& dId);
+    // The assistant has left: the window, the tour and the details dock are the editor's again.
+    void leavingAssistant();
+    // Quits the assistant as if the user cancelled it.
+    void leaveAssistant() const;
+    // The tour closes in every other program mode.
+    void hideTakeATour(KXProgramModeID theMode);
+    KXProactiveHelpController* proactiveHelp() const;
+    bool skipsNextTour() const { return mySkipNextTour; }
+    // A filled photo area selected by the user: help on its decorations.
+    void handleProactiveHelpForDecorations();
+    void gotoHomePage() const;
+    void onAreaActionPerformed();
+    void onFotosDroppedOffArea();
+
+    // Zoom in per cent, kept around the selection.
+    void setEditorZoomFactor(int zoomFactor);
+    void onZoomFactorChange(int theZoomFactor);
+    void setZoomFactor(double factor);
+    int currentZoomFactor() const;
+    // The spine close-up: the cover turned so that the spine text reads
+    // across, and zoomed until it fills nine tenths of the canvas.
+    void zoomSpineText(bool zoomIn);
+    void unzoomSpineText();
+    // A tilt frame: the start double page's tilt, normalised to [0, 360).
+    void onTiltChange(int theTilt);
+    void onZoomFinish();
+    void onTiltFinish();
+    void tiltView();
+    bool currentSceneIsOrthogonallyTilted() const;
+    void showAdorner(bool visible);
+    void hideAdorner();
+    void checkIfZoomIsRequired();
+    int spineIdealZoomFactor() const;
+    int spineWidthInView() const;
+    int tiltToShowSpineHorizontal() const;
+    void applySpineZoom();
+    void applySpineTilt();
+    void runTimeLine(QTimeLine* timeLine, QTimeLine::Direction direction);
+    bool spineTiltApplied() const { return mySpineTiltApplied; }
+    bool spineZoomApplied() const { return mySpineZoomApplied; }
+    int zoomBeforeSpineZoom() const { return myZoomBeforeSpineZoom; }
+    int spineZoomTarget() const { return mySpineZoomTarget; }
+    // Sets and wires the canvas.
+    void setGraphicsView(KXGraphicsPagesView* view);
+    // The storyboard location in force for the product.
+    KXStoryboardLocation effectiveStoryboardLocation() const;
+    void onStoryBoardIconDoubleClicked(const QModelIndex& index);
+    void pressedAnywhereButNotAnyTextEditingControll();
+    void highlightFotoInView(const KXFoto& foto) override;
+    void hideStoryboardTemporarily();
     // ---- saving, the cart and conversion
     // Chooses save-as (exactly Shift held, no file yet, a file in the
     // temporary folder) or saving to the product's file; false while a
@@ -402,9 +476,9 @@ signals:
     void allAreasSelected();
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
-    void takeATourOffered();
     void applyingStyleAboutToStart();
     void bookTemplatesOrStylesTabActive(bool theIsBookTemplatesTabActive);
+    void pageTiltChanged();
 
 private:
     KXPhotoFunController();
@@ -455,6 +529,13 @@ private:
     std::optional<KXSpotColor> myPreviousGlossSpotColor;
     // The spot-colour price shown last in the assistant.
     KXMoney myLastSpotColorPrice;
+    // ---- actions, assistant hand-over and the view
+    // Set by a start of the assistant from the editor: the tour after it is skipped once.
+    bool mySkipNextTour = false;
+    int myZoomBeforeSpineZoom = 0;
+    int mySpineZoomTarget = 200;
+    bool mySpineTiltApplied = false;
+    bool mySpineZoomApplied = false;
     // ---- saving, the cart and conversion
     // A written save: final id, registry entry, fill level, clean flag.
     void completeSave();

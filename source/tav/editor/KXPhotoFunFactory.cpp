@@ -171,6 +171,8 @@ KXSceneListView* KXPhotoFunFactory::createStoryBoard(QWidget* parent, bool edita
                      &KXSceneListView::scrollToEnd);
     QObject::connect(controller()->pageNavigationController(), &KXPageNavigationController::indexChanged, view,
                      &KXSceneListView::ensureCurrentItemVisible);
+    QObject::connect(view, &QAbstractItemView::doubleClicked, controller(),
+                     &KXPhotoFunController::onStoryBoardIconDoubleClicked);
     view->setAcceptDrops(editable);
     view->setDragEnabled(editable);
     KXWidgetNamingManager::markWithATypeName(view, editable ? 2 : 3);

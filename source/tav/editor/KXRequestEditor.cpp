@@ -126,6 +126,30 @@ void KXRequestEditor::informationAboutLayout(const QString& text)
     information(tr("Layout der Seite"), text);
 }
 
+bool KXRequestEditor::askZoomSpineText()
+{
+    return yesNoQuestion(hintString(),
+                         tr("Soll die Ansicht gedreht und vergrößert werden, damit Sie den Text auf dem Buchrücken "
+                            "bequem bearbeiten können?"),
+                         QString(), true, QStringLiteral("DlgZoomSpineText"));
+}
+
+bool KXRequestEditor::reallyClearRecycleBin()
+{
+    return yesNoQuestion(attentionString(),
+                         tr("Möchten Sie den Papierkorb wirklich leeren? Die Elemente im Papierkorb werden "
+                            "endgültig gelöscht."),
+                         QString(), false, QStringLiteral("DlgReallyClearRecycleBin"));
+}
+
+void KXRequestEditor::warnSomeJigsCouldNotBeDeleted()
+{
+    warning(hintString(),
+            tr("Einige Elemente im Papierkorb konnten nicht gelöscht werden, weil sie in Ihrem Produkt oder in einem "
+               "Produkt im Warenkorb verwendet werden."),
+            QString(), nullptr, QStringLiteral("DlgSomeJigsCouldNotBeDeleted"));
+}
+
 void KXRequestEditor::warnBundledProjectNotFound(bool required)
 {
     const QString text = required

@@ -43,6 +43,13 @@ public:
     KXDecision askMoveUpPagesOnDelete();
     // Shows the layout of a page in the template file format, to be copied.
     void informationAboutLayout(const QString& text);
+    // Whether the editor may turn and zoom the cover to show the spine text
+    // readably while it is edited (and back afterwards).
+    bool askZoomSpineText();
+    // Emptying the recycle bin deletes its design elements for good.
+    bool reallyClearRecycleBin();
+    // Elements still used by the edited product or the cart stayed in the bin.
+    void warnSomeJigsCouldNotBeDeleted();
     // The partner project of a bundle (book or slipcase) was not found;
     // a required one keeps the product out of the cart.
     void warnBundledProjectNotFound(bool required);

@@ -1,5 +1,7 @@
 #include "KXDockWidgetManager.h"
 
+#include "KXLeftDockWidgetResizeManager.h"
+
 #include "KXAutoBookNeutralWidget.h"
 #include "KXComponentSelectionController.h"
 #include "KXComponentSelectionWidget.h"
@@ -25,7 +27,7 @@ KXTemplateContext frameContext(KXScene* scene)
 }
 }
 
-KXDockWidgetManager::KXDockWidgetManager()
+KXDockWidgetManager::KXDockWidgetManager() : myLeftDockResizeManager(new KXLeftDockWidgetResizeManager(this))
 {
     // A tab chosen in the download portal is raised first, then announced.
     KXDlpController* portal = KXDlpController::instance();
@@ -53,6 +55,8 @@ void KXDockWidgetManager::setDockWidget(DockWidgetType type, KXDockWidget* dock)
 {
     myDockWidgets.insert(type, dock);
     registerDockWidget(dock);
+    if (type == LeftDock)
+        myLeftDockResizeManager->connectLeftDockWidget(dock);
     if (dock)
         dock->setFeatures(dockWidgetFeatureForType(type));
 }
@@ -158,9 +162,15 @@ void KXDockWidgetManager::setComponentsTabVisible(const KXTabWidgetType& theTabT
     componentSelecetionController()->setTabVisible(theTabType, visible);
 }
 
+void KXDockWidgetManager::saveLeftDockWidgetContainerWidth()
+{
+    myLeftDockResizeManager->saveLeftDockWidgetContainerWidth();
+}
+
 void KXDockWidgetManager::setAssistantRunning(bool running)
 {
     myAssistantRunning = running;
+    myLeftDockResizeManager->setAssistantRunning(running);
     KXComponentSelectionController* controller = componentSelecetionController();
     KXOutlookTabWidget* tabs = componentSelection();
     if (running) {

@@ -17,6 +17,7 @@
 class KXComponentSelectionController;
 class KXComponentSelectionWidget;
 class KXDockWidget;
+class KXLeftDockWidgetResizeManager;
 class KXModel;
 class KXOutlookTabWidget;
 class KXPage;
@@ -61,6 +62,7 @@ public:
 
     void setAssistantRunning(bool running);
     bool isAssistantRunning() const { return myAssistantRunning; }
+    KXLeftDockWidgetResizeManager* leftDockWidgetResizeManager() const { return myLeftDockResizeManager; }
 
     void setMainToolbar(QWidget* toolBar) { myMainToolbar = toolBar; }
     QWidget* mainToolbar() const { return myMainToolbar; }
@@ -87,6 +89,8 @@ public slots:
     void currentComponentChanged(KXTabWidgetType theCurrentTab);
     void raiseComponentsTab(KXTabWidgetType theTabType);
     void checkTabs();
+    // The left side's width before the assistant, given back when it ends.
+    void saveLeftDockWidgetContainerWidth();
 
 signals:
     void tabRaised(const KXTabWidgetType& theTabWidgetType);
@@ -101,4 +105,5 @@ private:
     QPointer<KXScene> myCurrentScene;
     QPointer<QWidget> myMainToolbar;
     bool myAssistantRunning = false;
+    KXLeftDockWidgetResizeManager* myLeftDockResizeManager = nullptr;
 };

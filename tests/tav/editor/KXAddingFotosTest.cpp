@@ -137,13 +137,14 @@ TEST_F(AddingFotos, WhileTheAssistantRunsOnlyTheAssistantTakesThePhotos)
     editor->autoBookController()->setRunning(true);
 
     editor->addFotos(added);
-    editor->autoBookController()->setRunning(false);
 
     EXPECT_TRUE(shownContent(empty).isEmpty());
     EXPECT_EQ(scene->areas().size(), 1);
     EXPECT_EQ(editor->autoBookController()->bookFotos(), added);
+    // Within the run: its end empties the undo history.
     undo();
     EXPECT_TRUE(editor->autoBookController()->bookFotos().isEmpty());
+    editor->autoBookController()->setRunning(false);
 }
 
 namespace {

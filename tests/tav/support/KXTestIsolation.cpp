@@ -33,6 +33,8 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         if (KXPhotoFunController::exists()) {
+            // A test that started the book assistant leaves the editor to the next one.
+            KXPhotoFunController::instance()->leaveAssistant();
             KXPhotoFunController::instance()->setModel(nullptr);
             KXPhotoFunController::instance()->setModelDirty(false);
         }

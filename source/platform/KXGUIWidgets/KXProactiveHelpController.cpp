@@ -9,3 +9,18 @@ QString KXProactiveHelpController::placeHolderText(int advice, const QString& pl
 {
     return myPlaceHolderTexts.value(qMakePair(advice, placeHolder));
 }
+
+void KXProactiveHelpController::startScenario(int scenarioType, int helpType, double version, bool)
+{
+    myRunningScenario = scenarioType;
+    ++myScenariosStarted;
+    emit scenarioStarted(scenarioType, helpType, version);
+}
+
+void KXProactiveHelpController::resetPendingAdvicesAndClose()
+{
+    if (myRunningScenario == 0)
+        return;
+    myRunningScenario = 0;
+    emit closed();
+}
