@@ -57,6 +57,11 @@ public:
     KXFotoList bookFotos() const { return myBookFotos; }
     // The left-dock tab handed over by the editor last while the assistant ran.
     KXTabWidgetType raisedTab() const { return myRaisedTab; }
+    // The user confirmed quitting the running assistant: leaving the editor asks no more.
+    bool isQuitUserConfirmed() const { return myQuitUserConfirmed; }
+    void setQuitUserConfirmed(bool confirmed) { myQuitUserConfirmed = confirmed; }
+    // The usage line of the way the running assistant was left.
+    void logLeaving(const QString& reason, bool value) const;
 
 public slots:
     void onTabClosed();
@@ -103,4 +108,5 @@ private:
     QList<KXAutoBookStateListenerAbstract*> myStateListeners;
     KXFotoList myBookFotos;
     KXTabWidgetType myRaisedTab;
+    bool myQuitUserConfirmed = false;
 };
