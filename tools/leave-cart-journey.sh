@@ -3,8 +3,9 @@
 # opens the book of tools/ui-journey.sh from a bundle folder
 # ("Urlaub.xvbk/data.vbk"), adds a photo area (tool bar "Fotofeld"), looks
 # at it in the preview ("Ansicht > Vorschau", closed again), clicks
-# "In den Warenkorb" in the line under the storyboard and chooses
-# "In den Warenkorb legen und speichern" in the leave dialog. It fails
+# "In den Warenkorb" in the line under the storyboard, keeps the empty pages
+# and chooses "In den Warenkorb legen und speichern" (value 1) in the leave
+# dialog "Editor verlassen". It fails
 # unless the log shows the leave line and the cart mode, the project file
 # holds the new photo area and the cart folder holds the copy and its
 # picture. Pictures: `vorschau.png`, `editor-verlassen.png`, `warenkorb.png`.
@@ -40,19 +41,26 @@ shot 1-opened
 click 939 73                                     # tool bar: "Fotofeld"
 shot 2-edited
 
-click 95 10                                      # menu "Ansicht"
+click 168 10                                     # menu "Ansicht"
 shot 3-view-menu
-xdotool key End Return; sleep 2                  # its last entry: "Vorschau"
-[ -n "$(window_named "")" ] || true
+click 198 113 1 3                                # its last entry: "Vorschau"
 shot vorschau
-xdotool key Escape; sleep 1                      # the preview closes like any dialog
+click 700 300                                    # into the preview (no window manager gives it the keys)
+xdotool key Escape; sleep 1                      # it closes like any dialog
+shot 4-preview-closed
 
-click 1375 862 1 2                               # "In den Warenkorb" under the storyboard
+click 1211 777 1 2                               # "In den Warenkorb" under the storyboard
+# Pages 3 to 24 are empty: the question about them comes first.
+question=$(window_named "Hinweis")
+[ -n "$question" ] || fail "no question about the empty pages"
+shot 5-empty-pages
+eval "$(xdotool getwindowgeometry --shell "$question")"
+click $((X + 120)) $((Y + 276)) 1 2              # "Leere Seiten behalten"
 dialog=$(window_named "Editor verlassen")
 [ -n "$dialog" ] || fail "the leave dialog did not open"
 shot editor-verlassen
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
-click $((X + 60)) $((Y + 110)) 1 4               # "In den Warenkorb legen und speichern"
+click $((X + 180)) $((Y + 77)) 1 4               # value 1: "In den Warenkorb legen und speichern"
 expect_line "LE: M=4 OK=1" "In den Warenkorb legen und speichern"
 expect_line "TAV:MODECHANGE TO:4" "the cart after leaving"
 shot warenkorb

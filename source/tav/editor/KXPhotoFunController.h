@@ -397,6 +397,8 @@ public:
     KXDecision handleCardSpecificBehaviourOnLeave(KXProgramModeAbstract* target);
     // A broken page count is told to the user; true then.
     bool hasImpossibleNumberOfPages() const;
+
+public slots:
     // The product full screen, read-only, following the current double page.
     void showPreview() override;
 
