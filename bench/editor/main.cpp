@@ -1,6 +1,6 @@
-// The editor benchmark: opens, shows, walks through, renders and saves a
-// 50-double-page photo book of 200 twelve-megapixel photos, five times,
-// each figure beside a floor measured in the same run.
+// The editor benchmark: opens, shows, walks through, renders, saves and
+// puts into the cart a 50-double-page photo book of 200 twelve-megapixel
+// photos, five times, each figure beside a floor measured in the same run.
 //
 //   editor_bench [--photos <folder>] [--repetitions <n>] [--project <file>]
 //
@@ -18,6 +18,7 @@
 #include "KXDecorationRegistry.h"
 #include "KXModel.h"
 #include "KXModelSaver.h"
+#include "KXPhotoFunController.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
@@ -120,6 +121,9 @@ struct Figure
 
 int main(int argc, char** argv)
 {
+    // The cart's copies and previews go to a data folder of this run.
+    QTemporaryDir dataHome;
+    qputenv("TAV_DATA_HOME", dataHome.path().toLocal8Bit());
     QApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
@@ -183,6 +187,8 @@ int main(int argc, char** argv)
                 QStringLiteral("decode its photos at drawn size"));
     Figure save(QStringLiteral("save the project file"), QStringLiteral("ms"),
                 QStringLiteral("write the same bytes"));
+    Figure cart(QStringLiteral("put the product into the cart (project copy and preview)"), QStringLiteral("ms"),
+                QStringLiteral("save the project file"));
     Figure memory(QStringLiteral("peak resident memory"), QStringLiteral("MB"),
                 QStringLiteral("resident before the first opening"));
 
@@ -247,6 +253,15 @@ int main(int argc, char** argv)
             return 1;
         }
         save.add(saveMs, writeMs);
+
+        clock.restart();
+        const bool inCart = KXPhotoFunController::instance()->putModelIntoCart(window.model());
+        const double cartMs = msSince(clock);
+        if (!inCart) {
+            fprintf(stderr, "The product cannot be put into the cart.\n");
+            return 1;
+        }
+        cart.add(cartMs, saveMs);
         memory.add(ResidentMemory::peakMB(), residentBefore);
         out << "run " << run + 1 << " done\n";
         out.flush();
@@ -258,7 +273,7 @@ int main(int argc, char** argv)
         << " before and " << load() << " after the run\n";
     out << QStringLiteral("Median (min–max) of %1 runs\n\n").arg(repetitions);
     out << "| Figure | Value | Floor | Floor is | Ratio to floor |\n|---|---|---|---|---|\n";
-    for (const Figure* figure : {&open, &block, &firstPage, &allDrawn, &switchPage, &switchPhotos, &render, &save, &memory}) {
+    for (const Figure* figure : {&open, &block, &firstPage, &allDrawn, &switchPage, &switchPhotos, &render, &save, &cart, &memory}) {
         const int decimals = figure->unit == QLatin1String("MB") ? 0 : 1;
         out << "| " << figure->name << " | " << figure->value.summary(decimals) << ' ' << figure->unit << " | "
             << figure->floor.summary(decimals) << ' ' << figure->unit << " | " << figure->floorName << " | "

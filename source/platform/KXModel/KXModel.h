@@ -290,6 +290,9 @@ signals:
     void pageNumberingChanged();
     // Content with these spot colours went into the product; the editor decides.
     void pleaseHandleRecommendedSpotColorsChanged(const QList<KXSpotColor>& colors);
+    // A conversion left content that does not suit the new article: a
+    // headline and a text for the user (both empty: nothing to say).
+    void convertionCompatibilityNotified(const QString& headline, const QString& text);
 
 private:
     int myArticleId = 0;

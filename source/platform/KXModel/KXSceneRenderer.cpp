@@ -16,6 +16,7 @@
 
 #include <QPainter>
 #include <QTextDocument>
+#include <QThread>
 #include <QTransform>
 #include <memory>
 
@@ -175,13 +176,32 @@ QImage KXSceneRenderer::renderPages(const QList<KXPage*>& pages, const QSize& si
     painter.translate((size.width() - total.width() * scale) / 2, (size.height() - total.height() * scale) / 2);
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(QPointF(), total));
-    qreal x = 0;
-    for (const KXPage* page : pages) {
-        const bool pageComplete = paintPage(painter, page, QPointF(x, 0), loading);
-        if (complete)
-            *complete &= pageComplete;
-        x += page->size().width();
+    const auto paintAll = [&](PhotoLoading how) {
+        bool all = true;
+        qreal x = 0;
+        for (const KXPage* page : pages) {
+            all &= paintPage(painter, page, QPointF(x, 0), how);
+            x += page->size().width();
+        }
+        return all;
+    };
+    // Photos still to be read are read side by side on the cache's threads
+    // first, not one after the other while painting.
+    KXThumbnailCache* cache = KXThumbnailCache::instance();
+    if (loading == WaitForPhotos && QThread::currentThread() == cache->thread()) {
+        if (paintAll(PhotosInBackground))
+            return image;
+        cache->waitUntilIdle();
+        painter.save();
+        painter.resetTransform();
+        painter.setClipping(false);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(image.rect(), Qt::transparent);
+        painter.restore();
     }
+    const bool all = paintAll(loading);
+    if (complete)
+        *complete = all;
     return image;
 }
 

@@ -588,6 +588,8 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
                             doConnect);
     connectOrDisconnectSlot(product, &KXModel::pleaseHandleRecommendedSpotColorsChanged, controller,
                             &KXPhotoFunController::spotColorsChangeRequested, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::convertionCompatibilityNotified, controller,
+                            &KXPhotoFunController::notifyConvertionCompatibility, doConnect);
     // The undo controller of the product held now: on disconnecting that is
     // still the old product.
     KXUndoController* undo = controller->currentUndoController();
@@ -1812,6 +1814,7 @@ bool KXPhotoFunController::putModelIntoCart(KXModel* product) const
     // it owns as a child, while the item shares its copy with the cart's
     // readers and frees it with the last of them. So nothing is freed twice,
     // and what the cart holds is what its file holds.
+    KXItemPrintFun::startReadingPreviewPhotos(product);
     std::shared_ptr<KXModel> copy(KXModelLoadController::copyProduct(*product));
     if (!copy)
         return false;

@@ -1,4 +1,5 @@
 #include "KXItemPrintFun.h"
+#include "KXSceneRenderer.h"
 
 #include "KXAreaFotoAbstract.h"
 #include "KXConfiguredArticleVariant.h"
@@ -159,6 +160,12 @@ void KXItemPrintFun::savePreview()
     preview.save(iconFile().absoluteFilePath(), "PNG", -1);
 }
 
+void KXItemPrintFun::startReadingPreviewPhotos(const KXModel* model)
+{
+    if (const KXScene* start = model ? model->editorStartScene() : nullptr)
+        KXSceneRenderer::renderIntoImage(start, PREVIEW_SIZE, KXSceneRenderer::PhotosInBackground);
+}
+
 void KXItemPrintFun::addSupplement(const KXArticle& supplement, const KXArticleVariants& variants)
 {
     KXArticle copy = supplement;
@@ -191,8 +198,11 @@ void KXItemPrintFun::cleanupSupplements()
         if (video.selectedVariants().isValid())
             myChosenVideoVariants.insert(video.articleId(), video.selectedVariants());
     }
-    removeSupplement(KXArticleClass(SPOT_COLOR_CLASS));
-    removeSupplement(KXArticleClass(VIDEO_CLASS));
+    // Both off before the one preview: each removal alone would render the
+    // double page anew.
+    model()->removeAddOn(KXArticleClass(SPOT_COLOR_CLASS));
+    model()->removeAddOn(KXArticleClass(VIDEO_CLASS));
+    savePreview();
 }
 
 void KXItemPrintFun::updateSpotColorSupplement()

@@ -57,6 +57,9 @@ public:
     // gets a new unique "X.png" in the shop-cart folder. A failed write is
     // not reported.
     void savePreview();
+    // Starts reading the photos of the product's preview in the background,
+    // so that work done meanwhile (the project copy) hides their reading.
+    static void startReadingPreviewPhotos(const KXModel* model);
 
     void addSupplement(const KXArticle& article, const KXArticleVariants& variants);
     void removeSupplement(const KXArticle& article);

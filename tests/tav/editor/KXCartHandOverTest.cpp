@@ -2,7 +2,11 @@
 
 #include "KXApplicationFactory.h"
 #include "KXDiskAccessSettings.h"
+#include "KXEditorOverlayHint.h"
 #include "KXItemPrintFun.h"
+#include "KXUndoController.h"
+#include <QSignalSpy>
+#include <QUndoCommand>
 #include "KXModelLoadController.h"
 #include "KXModelSlipcase.h"
 #include "KXPlatformIndependent.h"
@@ -227,4 +231,58 @@ TEST_F(EditCopy, AWriteErrorWarnsAndTheEditorKeepsItsProduct)
                   && prompt.text == QStringLiteral("Die Konvertierung von Quelle konnte nicht duchgeführt werden.");
     EXPECT_TRUE(warned);
     EXPECT_EQ(source->projectId(), QStringLiteral("SRC"));
+}
+
+struct HintCase
+{
+    const char* name;
+    const char* headline;
+    const char* text;
+    bool shownBefore;
+    bool shownAfter;
+};
+
+class ConversionHint : public CartHandOver, public ::testing::WithParamInterface<HintCase>
+{
+};
+
+TEST_P(ConversionHint, ShowsWithBothTextsAndClosesWithNone)
+{
+    const HintCase& c = GetParam();
+    KXModel* book = product(1001, 1, QStringLiteral("HINT"));
+    editor->setModel(book);
+    KXEditorOverlayHint* hint = KXEditorOverlayHint::uncompatibleFrameNotification();
+    hint->setVisible(c.shownBefore);
+    emit book->convertionCompatibilityNotified(QString::fromUtf8(c.headline), QString::fromUtf8(c.text));
+    EXPECT_EQ(hint->isVisible(), c.shownAfter);
+    hint->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, ConversionHint,
+                         ::testing::Values(HintCase{"BothTexts", "Rahmen", "Der Rahmen passt nicht.", false, true},
+                                           HintCase{"NoText", "", "", true, false},
+                                           HintCase{"OnlyAHeadlineLeavesItShown", "Rahmen", "", true, true},
+                                           HintCase{"OnlyATextLeavesItHidden", "", "Text", false, false}),
+                         [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CartHandOver, AConversionClearsTheUndoStackAndAFailedOneChangesNothing)
+{
+    KXModel* book = product(1001, 1, QStringLiteral("CONV"));
+    editor->setModel(book);
+    // A change to undo.
+    editor->currentUndoController()->stack()->push(new QUndoCommand(QStringLiteral("Änderung")));
+    ASSERT_TRUE(editor->currentUndoController()->canUndo());
+    QSignalSpy price(editor, &KXPhotoFunController::priceMayHaveChanged);
+
+    EXPECT_FALSE(editor->convert(KXConfiguredArticle(KXArticle(), QSize(-1, -1)), false).isSuccess());
+    EXPECT_EQ(book->articleId(), 1001);
+    EXPECT_EQ(price.count(), 0);
+    EXPECT_TRUE(editor->currentUndoController()->canUndo());
+
+    const KXModelConversionResult result =
+        editor->convert(KXConfiguredArticle(KXArticle::createFromArticleId(4001), QSize(-1, -1)), false);
+    EXPECT_TRUE(result.isSuccess());
+    EXPECT_EQ(book->articleId(), 4001);
+    EXPECT_FALSE(editor->currentUndoController()->canUndo());
+    EXPECT_GE(price.count(), 1);
 }
