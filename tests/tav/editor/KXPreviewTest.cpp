@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PageNumberCase{"CoverPageHasNumberZero", {0x20, 2}, true, QString(), QStringLiteral("Seite 9")}),
     [](const ::testing::TestParamInfo<PageNumberCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Preview, OpensFullScreenReadOnlyWithZoomBarAndPageLabels)
+TEST_F(Preview, OpensFromItsActionFullScreenReadOnlyWithZoomBarAndPageLabels)
 {
-    editor->showPreview();
+    KXActionRegistry::instance()->action(277)->trigger();
     QDialog* dialog = preview->dialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isFullScreen());
