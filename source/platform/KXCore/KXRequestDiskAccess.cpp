@@ -90,3 +90,37 @@ void KXRequestDiskAccess::fileCopyFailedNoMedium()
             tr("Das Projekt konnte nicht in den Warenkorb gelegt werden."), QString(), nullptr,
             QStringLiteral("fileCopyFailedNoMedium"));
 }
+
+namespace {
+// Save, give up or stay: whether to save, and whether to go on at all.
+bool askSaveOrDiscard(KXRequest& request, const QString& text, bool canSave, bool* leave, const QString& objectName)
+{
+    const QMessageBox::StandardButton answer = request.messageBox(
+        KXRequest::attentionString(), text, QString(), QMessageBox::Question,
+        canSave ? QMessageBox::Save : QMessageBox::Discard, canSave ? QMessageBox::Discard : QMessageBox::Cancel,
+        canSave ? QMessageBox::Cancel : QMessageBox::NoButton, canSave ? QMessageBox::Save : QMessageBox::Cancel,
+        nullptr, canSave ? KXRequestDiskAccess::tr("Speichern") : KXRequestDiskAccess::tr("Nicht speichern"),
+        canSave ? KXRequestDiskAccess::tr("Nicht speichern") : KXRequestDiskAccess::tr("Abbrechen"),
+        canSave ? KXRequestDiskAccess::tr("Abbrechen") : QString(), objectName);
+    if (leave)
+        *leave = answer == QMessageBox::Save || answer == QMessageBox::Discard;
+    return answer == QMessageBox::Save;
+}
+}
+
+bool KXRequestDiskAccess::askSave(bool productValid, bool* leave)
+{
+    const QString text = productValid
+        ? tr("Ihr Produkt enthält ungespeicherte Änderungen. Möchten Sie sie speichern?")
+        : tr("Ihr Produkt enthält ungespeicherte Änderungen, kann aber nicht gespeichert werden. Möchten Sie die "
+             "Änderungen verwerfen?");
+    return askSaveOrDiscard(*this, text, productValid, leave, QStringLiteral("DlgSaveChanges"));
+}
+
+bool KXRequestDiskAccess::askSavePretty(bool* leave)
+{
+    return askSaveOrDiscard(*this,
+                            tr("Möchten Sie Ihr gestaltetes Produkt speichern, bevor Sie den Editor verlassen? So "
+                               "können Sie es später wieder öffnen und weiter gestalten."),
+                            true, leave, QStringLiteral("DlgSaveChangesPretty"));
+}

@@ -18,6 +18,12 @@ public:
     QString getOpenFileName(int mode, const QString& proposedName, const QString& caption, const QString& filter);
     // Asks for a file to save to; empty when cancelled.
     QString getSaveFileName(int mode, const QString& filter, const QString& caption, const QString& proposed);
+    // Unsaved changes before the program ends (or the editor is left): true
+    // to save them; *leave tells whether to go on at all. An invalid product
+    // cannot be saved, only given up.
+    bool askSave(bool productValid, bool* leave);
+    // The same question in the friendlier words for finished products.
+    bool askSavePretty(bool* leave);
     // Asks for a folder, starting at the given one; empty when cancelled.
     QString getExistingDirectory(const QString& start, bool showDirsOnly, const QString& caption,
                                  QWidget* parent = nullptr);

@@ -124,6 +124,7 @@ void KXGraphicsPagesView::setPageBundle(KXScene* scene)
     myWatchedPages.clear();
     myScene = scene;
     if (scene) {
+        scene->setScale(myZoom / 100.0);
         for (KXPage* page : scene->pages()) {
             connect(page, &KXPage::areasChanged, this, &KXGraphicsPagesView::rebuild);
             myWatchedPages << page;
@@ -334,6 +335,8 @@ void KXGraphicsPagesView::setZoomFactor(int percent)
     const bool changed = bounded != myZoom;
     myZoom = bounded;
     setTransform(QTransform::fromScale(bounded / 100.0 / UNITS_PER_PIXEL, bounded / 100.0 / UNITS_PER_PIXEL));
+    if (myScene)
+        myScene->setScale(bounded / 100.0);
     if (changed)
         emit zoomChanged(bounded);
 }
@@ -840,4 +843,34 @@ void KXGraphicsPagesView::keyPressEvent(QKeyEvent* event)
         break;
     }
     QGraphicsView::keyPressEvent(event);
+}
+
+void KXGraphicsPagesView::setPreviewMode()
+{
+    myPreviewMode = true;
+    setInteractive(false);
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    selectAreas(KXAreaAbstractList());
+}
+
+bool KXGraphicsPagesView::viewportEvent(QEvent* event)
+{
+    if (myPreviewMode) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QGraphicsView::viewportEvent(event);
 }

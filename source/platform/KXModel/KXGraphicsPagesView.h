@@ -75,6 +75,10 @@ public:
     KXAreaText* editedText() const { return myEditedText; }
     void beginTextEditing(KXAreaText* area, const QPointF& scenePoint);
     void endTextEditing();
+    // A read-only canvas: nothing can be selected, moved, dropped or edited,
+    // only zoomed.
+    void setPreviewMode();
+    bool isPreviewMode() const { return myPreviewMode; }
 
 public slots:
     void selectAreas(const KXAreaAbstractList& areas);
@@ -130,6 +134,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    // In preview mode the mouse and drops do not reach the canvas; the wheel still zooms.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     int textPositionAt(const QPointF& scenePoint) const;
@@ -138,6 +144,7 @@ private:
     void typeIntoText(const std::function<void()>& edit);
     void showTextEditing();
     QPointer<KXAreaText> myEditedText;
+    bool myPreviewMode = false;
     bool myMarkingText = false;
     int myMarkAnchor = 0;
     int myTypingSession = 0;

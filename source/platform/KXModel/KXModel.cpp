@@ -6,6 +6,7 @@
 #include "KXAreaBackground.h"
 #include "KXAreaMaskable.h"
 #include "KXAreaWithClipart.h"
+#include "KXAreaFotoAbstract.h"
 #include "KXDirectoryConfig.h"
 #include "KXFotoSafeContainer.h"
 #include "KXPage.h"
@@ -553,4 +554,71 @@ int KXModel::countUsedPagesFromFront() const
 void KXModel::sendRequestToRestoreSpinePageOrientation()
 {
     emit pleaseRestoreSpinePageOrientation();
+}
+
+bool KXModel::hasPossibleNumberOfPages() const
+{
+    const int pages = pageCount();
+    return (myMinPages <= 0 || pages >= myMinPages) && (myMaxPages <= 0 || pages <= myMaxPages);
+}
+
+int KXModel::countEmptyRemovablePages() const
+{
+    // Only whole double pages at the end go, as the page-count change takes them.
+    int empty = 0;
+    for (int i = myScenes.size() - 1; i > editorStartSceneIndex(); --i) {
+        const KXScene* scene = myScenes.at(i);
+        if (!scene->areas().withContent().isEmpty())
+            break;
+        for (const KXPage* page : scene->pages())
+            empty += page->isType(COVER_PAGE_TYPES) ? 0 : 1;
+    }
+    const int increment = std::max(1, myPageIncrement);
+    empty -= empty % increment;
+    const int numbered = rangeOfAllNormalPages().countElements();
+    while (empty > 0 && (numbered - empty < 1 || (myMinPages > 0 && pageCount() - empty < myMinPages)))
+        empty -= increment;
+    return std::max(0, empty);
+}
+
+void KXModel::moveEmptyFotosToBack()
+{
+    for (KXPage* page : pages())
+        page->restackEmptyFotoAreasToBack();
+}
+
+KXCheckModelResult KXModel::checkModel() const
+{
+    KXCheckModelResult result;
+    bool anyFoto = false;
+    for (const KXPage* page : pages()) {
+        for (KXAreaAbstract* area : page->findSomeAreas(KXAreaTypePhoto | KXAreaTypePhotoBackground)) {
+            const KXFoto foto = static_cast<KXAreaFotoAbstract*>(area)->foto();
+            if (!foto.isValid())
+                continue;
+            anyFoto = true;
+            if (!foto.exists())
+                result.addAbortSituation(tr("Das Foto „%1“ auf Seite %2 wurde nicht gefunden.")
+                                             .arg(foto.fileName())
+                                             .arg(page->visiblePageNumber()));
+        }
+    }
+    result.setHasNoFotos(!anyFoto);
+    return result;
+}
+
+KXPage* KXModel::firstPageOfType(int pageTypeMask) const
+{
+    for (KXPage* page : pages()) {
+        if (page->isType(pageTypeMask))
+            return page;
+    }
+    return nullptr;
+}
+
+KXPage* KXModel::nPagesBehind(KXPage* page, int n) const
+{
+    const KXPageList all = pages();
+    const int index = all.indexOf(page);
+    return index < 0 ? nullptr : all.value(index + n);
 }

@@ -6,6 +6,7 @@
 #include "KXArticleVariants.h"
 #include "KXConfiguredArticle.h"
 #include "KXModelConversionResult.h"
+#include "KXCheckModelResult.h"
 #include "KXDesignElementID.h"
 #include "KXFoto.h"
 #include "KXJigKey.h"
@@ -258,6 +259,27 @@ public:
     int countUsedPagesFromFront() const;
     // A click outside text editing: the spine page is shown upright again.
     void sendRequestToRestoreSpinePageOrientation();
+
+    // ---- checks before the editor is left
+    // The article's page bounds hold; a damaged project file may break them.
+    virtual bool hasPossibleNumberOfPages() const;
+    // Numbered pages at the end, in whole double pages without content and
+    // whole page chunks, that can go without breaking the article's minimum.
+    int countEmptyRemovablePages() const;
+    // Empty photo areas go behind the other areas of their page. They print
+    // nothing, so the product does not change by it.
+    void moveEmptyFotosToBack();
+    // The product's own check before it goes into the cart.
+    virtual KXCheckModelResult checkModel() const;
+    // Legacy map areas of the pages get map data that is still offered;
+    // the plain product draws none.
+    virtual void handleOutOfDateLocrMaps(const QSet<int>& pageNumbers) { Q_UNUSED(pageNumbers) }
+    KXPage* firstPageOfType(int pageTypeMask) const;
+    // The page n pages behind the page (all pages count); none past the end.
+    KXPage* nPagesBehind(KXPage* page, int n) const;
+    // A product of a known article.
+    bool isValid() const { return article().isValid(); }
+    QString orderTxtName() const { return article().orderTxtName(); }
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.

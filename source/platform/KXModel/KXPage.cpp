@@ -254,3 +254,23 @@ void KXPage::setLayoutTemplate(const KXConfiguredTemplate& layout)
                 self->myLayoutTemplate = value;
         }));
 }
+
+void KXPage::restackEmptyFotoAreasToBack()
+{
+    // Background photos and maps stay the lowest.
+    KXAreaAbstractList backgrounds;
+    KXAreaAbstractList empty;
+    KXAreaAbstractList others;
+    for (KXAreaAbstract* area : myAreas) {
+        if (area->areaType() & (KXAreaTypePhotoBackground | KXAreaTypeLegacyMapBackground))
+            backgrounds << area;
+        else
+            (area->areaType() == KXAreaTypePhoto && !area->hasContent() ? empty : others) << area;
+    }
+    KXAreaAbstractList restacked = backgrounds;
+    restacked << empty << others;
+    if (restacked == myAreas)
+        return;
+    myAreas = restacked;
+    emit areasChanged();
+}

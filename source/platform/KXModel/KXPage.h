@@ -71,6 +71,9 @@ public:
     // recorded: for undo commands, which keep the old place themselves.
     void transferArea(KXAreaAbstract* area, KXPage* target, int index);
     int indexOfArea(const KXAreaAbstract* area) const { return myAreas.indexOf(const_cast<KXAreaAbstract*>(area)); }
+    // Empty photo areas below all others but the background photos and maps,
+    // in their order; not recorded, as empty areas print nothing.
+    void restackEmptyFotoAreasToBack();
     // The page's background, created on first use.
     KXAreaBackground* backgroundArea() const;
     // Some pages (a spine, a cover flap) take no background photo.

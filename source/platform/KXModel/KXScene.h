@@ -74,6 +74,10 @@ public:
     // Pages side by side (true) or one above the other.
     bool isHorizontal() const { return myHorizontal; }
     void setHorizontal(bool horizontal) { myHorizontal = horizontal; }
+    // The scale the double page was drawn at last (1 is 100 per cent); a
+    // canvas showing it sets it.
+    double scale() const { return myScale; }
+    void setScale(double scale) { myScale = scale; }
     // The spine between the pages (empty without spine) and the rectangle
     // within which content is safe from the cut; both with inclusive edges.
     QRect spineRect() const { return mySpineRect; }
@@ -137,6 +141,7 @@ private:
     bool myBackgroundsAllowed = true;
     bool myLayoutsForbidden = false;
     bool myHorizontal = true;
+    double myScale = 1.0;
     QRect mySpineRect;
     QRect mySafeOutRect;
     KXGraphicsAdorner* myAdorner = nullptr;

@@ -138,3 +138,52 @@ QString KXProjectRegistry::searchBundledProject(const KXProjectIdentifier& partn
     const QString beside = QFileInfo(productFile).absoluteDir().filePath(file.fileName());
     return !productFile.isEmpty() && QFileInfo(beside).isFile() ? beside : QString();
 }
+
+void KXProjectRegistry::setOrderIdForProject(const QString& projectId, const KXOrderId& orderId,
+                                             const QDate& minShippingDate, const QDate& maxShippingDate)
+{
+    if (projectId.isEmpty())
+        return;
+    writeEntry(QStringLiteral("orders/") + projectId, orderCounter(projectId) + 1);
+    writeEntry(QStringLiteral("orderid/") + projectId, orderId.toString(false));
+    writeEntry(QStringLiteral("minshipping/") + projectId, minShippingDate);
+    writeEntry(QStringLiteral("maxshipping/") + projectId, maxShippingDate, true);
+}
+
+int KXProjectRegistry::orderCounter(const QString& projectId) const
+{
+    return projectId.isEmpty() ? 0 : readNumEntry(QStringLiteral("orders/") + projectId, 0);
+}
+
+KXOrderId KXProjectRegistry::orderId(const QString& projectId) const
+{
+    return KXOrderId(value(QStringLiteral("orderid/") + projectId).toString());
+}
+
+QDate KXProjectRegistry::minShippingDate(const QString& projectId) const
+{
+    return value(QStringLiteral("minshipping/") + projectId).toDate();
+}
+
+QDate KXProjectRegistry::maxShippingDate(const QString& projectId) const
+{
+    return value(QStringLiteral("maxshipping/") + projectId).toDate();
+}
+
+void KXProjectRegistry::logLeaveEditorForThisProject(const QString& projectId, const QString& orderTxtName)
+{
+    if (projectId.isEmpty())
+        return;
+    writeEntry(QStringLiteral("leftcount/") + projectId, leftEditorCounter(projectId) + 1);
+    writeEntry(QStringLiteral("leftarticle/") + projectId, orderTxtName, true);
+}
+
+int KXProjectRegistry::leftEditorCounter(const QString& projectId) const
+{
+    return projectId.isEmpty() ? 0 : readNumEntry(QStringLiteral("leftcount/") + projectId, 0);
+}
+
+QString KXProjectRegistry::lastLeftArticle(const QString& projectId) const
+{
+    return value(QStringLiteral("leftarticle/") + projectId).toString();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXOrderId.h"
 #include "KXProjectIdentifier.h"
 #include "KXSettings.h"
 #include "KXSingleton.h"
@@ -52,6 +53,20 @@ public:
     // project its own id): the new id takes over what is known of the old
     // one, with its own project file.
     void cloneEntry(const KXProjectIdentifier& oldId, const KXProjectIdentifier& newId, const QString& path);
+
+    // ---- orders of a project and leaving the editor
+    // Each transmitted order of the project counts; the last one's id and
+    // shipping window are kept.
+    void setOrderIdForProject(const QString& projectId, const KXOrderId& orderId, const QDate& minShippingDate,
+                              const QDate& maxShippingDate);
+    int orderCounter(const QString& projectId) const;
+    KXOrderId orderId(const QString& projectId) const;
+    QDate minShippingDate(const QString& projectId) const;
+    QDate maxShippingDate(const QString& projectId) const;
+    // The editor was left with the project: when, and as which article.
+    void logLeaveEditorForThisProject(const QString& projectId, const QString& orderTxtName);
+    int leftEditorCounter(const QString& projectId) const;
+    QString lastLeftArticle(const QString& projectId) const;
 
 private:
     KXProjectRegistry() : KXSettings(QStringLiteral("Projects")) {}

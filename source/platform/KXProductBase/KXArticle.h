@@ -52,6 +52,9 @@ public:
     QString priceClass() const { return myPriceClass; }
     void setPriceClass(const QString& priceClass) { myPriceClass = priceClass; }
     // Add-ons that every product of this article needs.
+    // Articles made of the user's photos cannot go into the cart without any.
+    bool requiresFotosForShopCart() const { return myRequiresFotos; }
+    void setRequiresFotosForShopCart(bool requires) { myRequiresFotos = requires; }
     QList<int> requiredAddOnIds() const { return myRequiredAddOns; }
     QList<KXArticle> requiredAddOns() const;
     void setRequiredAddOns(const QList<int>& articleIds) { myRequiredAddOns = articleIds; }
@@ -203,4 +206,5 @@ private:
     bool myExpressable = true;
     bool myVariableWidth = false;
     KXArticleVariants mySelectedVariants;
+    bool myRequiresFotos = false;
 };

@@ -4,6 +4,7 @@
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookProposalConfig.h"
 #include "KXAutoBookScreenImages.h"
+#include "KXLogger.h"
 #include "KXMacroListOfCommands.h"
 #include "KXPhotoFunController.h"
 #include "KXUndoCommandFunModel.h"
@@ -134,4 +135,9 @@ void KXAutoBookController::updateBookPrice()
     KXArticlePriceCalculator calculator(product->article(), product->pageCount());
     calculator.setSpotColorAddOn(product->spotColor());
     emit bookPriceChanged(calculator.unitPrice());
+}
+
+void KXAutoBookController::logLeaving(const QString& reason, bool value) const
+{
+    KXLogger::instance()->legacyLog(QStringLiteral("leaveAssistant REASON:%1 VALUE:%2").arg(reason).arg(value ? 1 : 0));
 }

@@ -64,6 +64,11 @@ public:
     KXFotoList bookFotos() const { return myBookFotos; }
     // The left-dock tab handed over by the editor last while the assistant ran.
     KXTabWidgetType raisedTab() const { return myRaisedTab; }
+    // The user confirmed quitting the running assistant: leaving the editor asks no more.
+    bool isQuitUserConfirmed() const { return myQuitUserConfirmed; }
+    void setQuitUserConfirmed(bool confirmed) { myQuitUserConfirmed = confirmed; }
+    // The usage line of the way the running assistant was left.
+    void logLeaving(const QString& reason, bool value) const;
 
 public slots:
     void onTabClosed();
@@ -124,4 +129,5 @@ private:
     KXTabWidgetType myRaisedTab;
     int myInitialUsedPages = 0;
     KXDesignElementID myInitialDesignElement;
+    bool myQuitUserConfirmed = false;
 };

@@ -134,6 +134,12 @@
 #include <QStandardPaths>
 #include <QtDebug>
 #include "KXModel.h"
+#include "KXModelCard.h"
+#include "KXMacroChangePageCount.h"
+#include "KXPhotoFunDialogFactory.h"
+#include "KXPhotoFunPreviewController.h"
+#include "KXProjectRegistry.h"
+#include "KXProgramModeAbstract.h"
 #include "KXProject.h"
 #include "KXScene.h"
 
@@ -331,20 +337,16 @@ void KXPhotoFunController::updateGraphicsPagesView()
         canvas->rebuild();
 }
 
-bool KXPhotoFunController::checkLeaveCondition(KXProgramModeAbstract*)
+bool KXPhotoFunController::checkLeaveCondition(KXProgramModeAbstract* newMode)
 {
-    // Changes must not be lost without the user's word.
-    if (!hasProduct() || !model()->isModified())
-        return true;
-    KXRequest request;
-    const QMessageBox::StandardButton answer = request.messageBox(
-        KXRequest::attentionString(), tr("Möchten Sie die Änderungen an „%1“ speichern?").arg(model()->title()),
-        QString(), QMessageBox::Question, QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel,
-        QMessageBox::Save, nullptr, tr("Speichern"), tr("Nicht speichern"), tr("Abbrechen"),
-        QStringLiteral("DlgSaveChanges"));
-    if (answer == QMessageBox::Save)
-        return save();
-    return answer == QMessageBox::Discard;
+    const bool result = checkLeaveConditionInternal(newMode);
+    if (isAssistantRunning()) {
+        if (modeIsCart(newMode))
+            myAutoBookController->logLeaving(QStringLiteral("leaveAssistantByCart"), result);
+        else if (modeIsStartScreen(newMode))
+            myAutoBookController->logLeaving(QStringLiteral("cancelAssistantByHomePage"), result);
+    }
+    return result;
 }
 
 void KXPhotoFunController::setupInstance()
@@ -2612,4 +2614,156 @@ void KXPhotoFunController::applySpineZoom()
 {
     myZoomTimeLine->setFrameRange(myZoomBeforeSpineZoom, mySpineZoomTarget);
     runTimeLine(myZoomTimeLine, QTimeLine::Forward);
+}
+
+// ---- leaving the editor and the preview
+
+namespace {
+// The numbered pages of every kind of product.
+const int NUMBERED_PAGES = 2 | 4 | 8;
+const int MULTI_CARD_CLASS = 8;
+// Answers of the question about empty pages at the end.
+const int REMOVE_EMPTY_PAGES = 2;
+const int GO_TO_EMPTY_PAGES = 4;
+}
+
+bool KXPhotoFunController::checkLeaveConditionInternal(KXProgramModeAbstract* target)
+{
+    if (hasProduct() && model()->hasBeenAbandoned())
+        return true;
+    const bool toCart = modeIsCart(target);
+    const bool quitting = modeIsQuit(target);
+    if (toCart && hasImpossibleNumberOfPages())
+        return false;
+    setSpotColorPriceOverlayVisible(false, KXMoney(0));
+    KXModel* product = model();
+    KXProjectRegistry::instance()->setLastPage(product->projectId(), myPageNavigation->currentIndex());
+    product->moveEmptyFotosToBack();
+
+    const KXDecision card = handleCardSpecificBehaviourOnLeave(target);
+    if (card.value() == 1)
+        return checkLeaveCondition(target);
+    if (card.value() == 2)
+        return false;
+    product = model();
+
+    bool leave = true;
+    bool putIntoCart = false;
+    bool saveFirst = false;
+    if (toCart) {
+        const int empty = product->countEmptyRemovablePages();
+        if (empty > 0) {
+            const KXExclusiveChoiceDialogResult answer = KXRequestEditor::instance()->askRemoveEmptyPages(empty);
+            if (answer.isCanceled())
+                return false;
+            const int numbered = product->rangeOfAllNormalPages().countElements();
+            if (answer.value() == REMOVE_EMPTY_PAGES) {
+                KXMacroChangePageCount(product, numbered - empty, true).execute();
+            } else if (answer.value() == GO_TO_EMPTY_PAGES) {
+                KXPage* firstEmpty = product->nPagesBehind(product->firstPageOfType(NUMBERED_PAGES), numbered - empty);
+                if (firstEmpty)
+                    myPageNavigation->gotoScene(firstEmpty->scene());
+                return false;
+            }
+        }
+    }
+    const KXCheckModelResult check = product->checkModel();
+    if (toCart && !KXRequestEditor::instance()->warnCheckModelResult(check, article().requiresFotosForShopCart())) {
+        myPageNavigation->gotoSceneAtIndex(0);
+        if (!check.pagesWithOutOfDateLocrMaps().isEmpty())
+            product->handleOutOfDateLocrMaps(check.pagesWithOutOfDateLocrMaps());
+        return false;
+    }
+
+    if (quitting) {
+        if (isDirty() && KXRequestDiskAccess::instance()->askSave(product->isValid(), &leave))
+            leave = save();
+    } else if (modeIsStartScreen(target) && isCurrentArticleClass(KXArticleClass(MULTI_CARD_CLASS))) {
+        if (isDirty()) {
+            if (check.containsAbortSituation(false))
+                saveFirst = KXRequestDiskAccess::instance()->askSavePretty(&leave);
+            else
+                leave = KXPhotoFunDialogFactory::instance()->leaveEditorDialog(putIntoCart, saveFirst);
+        }
+    } else if (toCart) {
+        if (isDirty())
+            leave = KXPhotoFunDialogFactory::instance()->leaveEditorDialogToCart(putIntoCart, saveFirst);
+        else
+            putIntoCart = true;
+    } else if (isAssistantRunning()) {
+        // Quitting the assistant was confirmed already: nothing more to ask.
+        leave = myAutoBookController->isQuitUserConfirmed() || KXRequestEditor::instance()->discardAssistantProposal();
+    } else if (isDirty()) {
+        leave = KXPhotoFunDialogFactory::instance()->leaveEditorDialog(putIntoCart, saveFirst);
+    }
+
+    if (leave) {
+        if (saveFirst)
+            leave = save();
+        if (leave) {
+            if (putIntoCart)
+                leave = putCurrentModelIntoCart();
+            else if (!quitting && target->modeID() != 16)
+                resetModel();
+            // A refused cart insertion keeps the user in the editor as it was.
+            if (leave && !quitting) {
+                clearUndoStack();
+                KXDetailsDockWidgetManager::instance()->setVisible(false);
+                myDetailsDockVisible = false;
+            }
+        }
+    }
+
+    KXLogger::instance()->legacyLog(
+        QStringLiteral("LE: M=%1 OK=%2").arg(quitting ? -1 : int(target->modeID())).arg(leave ? 1 : 0));
+    if (leave) {
+        if (!quitting)
+            KXStoryboardDockWidgetManager::instance()->setVisible(false);
+        KXProjectRegistry* registry = KXProjectRegistry::instance();
+        const QString projectId = model()->projectId();
+        registry->logLeaveEditorForThisProject(projectId, model()->orderTxtName());
+        if (registry->orderCounter(projectId) > 0)
+            KXLogger::instance()->legacyLog(
+                QStringLiteral("STATISTICS:tav ACTION:openedAfterOrdering ORDERID:%1 MINDATE:%2 MAXDATE:%3")
+                    .arg(registry->orderId(projectId).toString(false),
+                         registry->minShippingDate(projectId).toString(Qt::ISODate),
+                         registry->maxShippingDate(projectId).toString(Qt::ISODate)));
+    }
+    return leave;
+}
+
+bool KXPhotoFunController::hasImpossibleNumberOfPages() const
+{
+    if (model()->hasPossibleNumberOfPages())
+        return false;
+    KXRequest::plainWarning(tr("Fataler Fehler"),
+                            tr("Es gibt ein Problem mit Ihrem Projekt.\nBitte speichern Sie es es unter einem neuen "
+                               "Namen und laden Sie es erneut.\nBitte überprüfen Sie nach dem Laden die Anzahl der "
+                               "Seiten."),
+                            QMessageBox::Ok, QMessageBox::Ok);
+    return true;
+}
+
+KXDecision KXPhotoFunController::handleCardSpecificBehaviourOnLeave(KXProgramModeAbstract* target)
+{
+    auto* card = qobject_cast<KXModelCard*>(model());
+    if (!card || card->indexOfSingleDesignedVarioCard() == 0 || !modeIsCart(target))
+        return KXDecision(0);
+    const KXExclusiveChoiceDialogResult answer = KXRequestEditor::instance()->askChangeToEasyCard();
+    if (!answer.isChoosen())
+        return KXDecision(0);
+    if (answer.value() != 1)
+        return KXDecision(2);
+    const KXModelConversionResult converted =
+        card->convertTo(KXConfiguredArticle(card->varioEasyConversionTarget(), QSize(-1, -1)),
+                        card->startScene(card->indexOfSingleDesignedVarioCard()), true);
+    if (converted.isSuccess() && converted.youMustReloadTheModel())
+        KXApplicationController::instance()->loadProjectFromFile(QFileInfo(card->file()).absoluteFilePath());
+    return KXDecision(1);
+}
+
+void KXPhotoFunController::showPreview()
+{
+    myAreaSettingController->setSyntaxHighlightingEnabled(false);
+    KXPhotoFunPreviewController::instance()->show(this, currentScene());
 }

@@ -5,6 +5,7 @@
 #include "KXAreaAbstractList.h"
 #include "KXAreaDecorationPart.h"
 #include "KXController.h"
+#include "KXDecision.h"
 #include "KXDesignStyle.h"
 #include "KXFoto.h"
 #include "KXModel.h"
@@ -460,6 +461,20 @@ public:
     QTimeLine* zoomTimeLine() const { return myZoomTimeLine; }
     QTimeLine* tiltTimeLine() const { return myTiltTimeLine; }
     QTimer* productSavingDelay() const { return myProductSavingDelay; }
+
+    // ---- leaving the editor and the preview
+    // The checks and questions before the editor is left for the target
+    // mode (none: the program ends); true when it may be left.
+    virtual bool checkLeaveConditionInternal(KXProgramModeAbstract* target);
+    // A multi-card product with one designed card on its way to the cart may
+    // become that single card: 0 go on, 1 check again, 2 stay.
+    KXDecision handleCardSpecificBehaviourOnLeave(KXProgramModeAbstract* target);
+    // A broken page count is told to the user; true then.
+    bool hasImpossibleNumberOfPages() const;
+
+public slots:
+    // The product full screen, read-only, following the current double page.
+    void showPreview() override;
 
 signals:
     void modelChanged(KXModel* model);

@@ -2,6 +2,7 @@
 
 #include "KXVideo.h"
 
+#include "KXCheckModelResult.h"
 #include "KXExclusiveChoiceDialog.h"
 
 KXFoto KXRequestEditor::warnVideosToLong(const KXFotoList& fotos)
@@ -158,4 +159,58 @@ void KXRequestEditor::warnBundledProjectNotFound(bool required)
                              : tr("Das zugehörige Projekt (Fotobuch oder Schuber) wurde nicht gefunden. Das Produkt "
                                   "wird allein in den Warenkorb gelegt.");
     warning(attentionString(), text, QString(), nullptr, QStringLiteral("warnBundledProjectNotFound"));
+}
+
+KXExclusiveChoiceDialogResult KXRequestEditor::askRemoveEmptyPages(unsigned count)
+{
+    KXExclusiveChoiceDialog dialog(hintString(),
+                                   tr("Am Ende Ihres Produkts sind %1 Seiten leer. Leere Seiten werden mitgedruckt "
+                                      "und berechnet.")
+                                       .arg(count),
+                                   tr("Wie möchten Sie fortfahren?"), 0, QString(), QPixmap(), nullptr);
+    dialog.setObjectName(QStringLiteral("DlgRemoveEmptyPages"));
+    dialog.addChoice(tr("Leere Seiten entfernen", "CMDLNKTITLE"),
+                     tr("Die %1 leeren Seiten werden entfernt, der Preis sinkt entsprechend.").arg(count), 2,
+                     QStringLiteral("removeEmptyPagesButton"));
+    dialog.addChoice(tr("Leere Seiten gestalten", "CMDLNKTITLE"),
+                     tr("Sie kehren zur ersten leeren Seite zurück."), 4, QStringLiteral("designEmptyPagesButton"));
+    dialog.addChoice(tr("Leere Seiten behalten", "CMDLNKTITLE"), tr("Das Produkt bleibt, wie es ist."), 1,
+                     QStringLiteral("keepEmptyPagesButton"));
+    return dialog.execChoice();
+}
+
+bool KXRequestEditor::warnCheckModelResult(const KXCheckModelResult& result, bool requiresFotos)
+{
+    QStringList problems = result.abortSituations();
+    if (requiresFotos && result.hasNoFotos())
+        problems << tr("Ihr Produkt enthält noch keine Fotos.");
+    if (!result.pagesWithOutOfDateLocrMaps().isEmpty())
+        problems << tr("Einige Karten Ihres Produkts müssen neu erstellt werden.");
+    if (problems.isEmpty())
+        return true;
+    warning(attentionString(),
+            tr("Ihr Produkt kann so nicht in den Warenkorb gelegt werden. Bitte beheben Sie zuerst diese Punkte:"),
+            problems.join(QLatin1Char('\n')), nullptr, QStringLiteral("DlgCheckModelResult"));
+    return false;
+}
+
+bool KXRequestEditor::discardAssistantProposal()
+{
+    return yesNoQuestion(attentionString(),
+                         tr("Der Fotobuch-Assistent ist noch nicht abgeschlossen. Wenn Sie den Editor jetzt "
+                            "verlassen, wird sein Vorschlag verworfen. Möchten Sie den Editor verlassen?"),
+                         QString(), false, QStringLiteral("DlgDiscardAssistantProposal"));
+}
+
+KXExclusiveChoiceDialogResult KXRequestEditor::askChangeToEasyCard()
+{
+    KXExclusiveChoiceDialog dialog(hintString(), tr("Sie haben nur eine Karte Ihres Kartensets gestaltet."),
+                                   tr("Möchten Sie diese Karte einzeln bestellen?"), 0, QString(), QPixmap(), nullptr);
+    dialog.setObjectName(QStringLiteral("DlgChangeToEasyCard"));
+    dialog.addChoice(tr("Als Einzelkarte bestellen", "CMDLNKTITLE"),
+                     tr("Ihr Produkt wird in eine einzelne Karte umgewandelt."), 1,
+                     QStringLiteral("changeToEasyCardButton"));
+    dialog.addChoice(tr("Weiter gestalten", "CMDLNKTITLE"), tr("Sie bleiben im Editor und gestalten weitere Karten."),
+                     2, QStringLiteral("stayInEditorButton"));
+    return dialog.execChoice();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "KXDecision.h"
+#include "KXExclusiveChoiceDialogResult.h"
 #include "KXFoto.h"
 #include "KXRequest.h"
 #include "KXSingleton.h"
 #include "KXSpotColor.h"
+
+class KXCheckModelResult;
 
 // Prompts of the product editor.
 class KXRequestEditor : public KXRequest, public KXSingleton<KXRequestEditor>
@@ -53,6 +56,18 @@ public:
     // The partner project of a bundle (book or slipcase) was not found;
     // a required one keeps the product out of the cart.
     void warnBundledProjectNotFound(bool required);
+    // ---- leaving the editor
+    // Empty pages at the end of a product going into the cart: 2 removes
+    // them, 4 goes to them to design them, 1 keeps them.
+    KXExclusiveChoiceDialogResult askRemoveEmptyPages(unsigned count);
+    // What the product's check found: abort situations are named and end
+    // in false; true when nothing stands against the cart.
+    bool warnCheckModelResult(const KXCheckModelResult& result, bool requiresFotos);
+    // Leaving while the assistant runs gives its proposal up; true to leave.
+    bool discardAssistantProposal();
+    // A multi-card product with one designed card: 1 makes it a single card,
+    // 2 stays in the editor.
+    KXExclusiveChoiceDialogResult askChangeToEasyCard();
 
 private:
     KXRequestEditor() = default;

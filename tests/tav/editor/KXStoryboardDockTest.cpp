@@ -90,32 +90,6 @@ TEST(StoryboardLocation, HiddenForAProductOfOneDoublePage)
     EXPECT_TRUE(configurator.isVisible());
 }
 
-TEST(LeavingTheEditor, ChangedProductIsNotLostWithoutTheUsersWord)
-{
-    KXPhotoFunController* editor = KXPhotoFunController::instance();
-    auto* product = new KXModel();
-    product->setTitle(QStringLiteral("Buch"));
-    product->addScene();
-    editor->setModel(product);
-    EXPECT_TRUE(editor->checkLeaveCondition(nullptr));
-
-    product->setChanged();
-    KXPromptScript::reset();
-    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Cancel));
-    EXPECT_FALSE(editor->checkLeaveCondition(nullptr));
-    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Discard));
-    EXPECT_TRUE(editor->checkLeaveCondition(nullptr));
-
-    QTemporaryDir dir;
-    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Save));
-    KXRequest::queueAnswer(KXPromptAnswer::entered(dir.filePath(QStringLiteral("buch.vbk"))));
-    EXPECT_TRUE(editor->checkLeaveCondition(nullptr));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("buch.vbk"))));
-    EXPECT_FALSE(product->isModified());
-    KXPromptScript::reset();
-    editor->setModel(nullptr);
-}
-
 TEST(LeavingTheEditor, ButtonsWithNothingBuiltBehindThemAreDisabled)
 {
     KXLeaveEditorWidget widget;
@@ -129,7 +103,6 @@ TEST(LeavingTheEditor, ButtonsWithNothingBuiltBehindThemAreDisabled)
     }
     ASSERT_TRUE(changeProduct && addToCart);
     EXPECT_FALSE(changeProduct->isEnabled());
-    // Putting a product into the cart is not built yet: its action and button stay off.
-    EXPECT_FALSE(KXActionRegistry::instance()->action(160)->isEnabled());
-    EXPECT_FALSE(addToCart->isEnabled());
+    // Putting the product into the cart is built: the leaving tests click it.
+    EXPECT_TRUE(addToCart->isEnabled());
 }

@@ -1,0 +1,48 @@
+#include "KXModelCard.h"
+
+#include "KXScene.h"
+
+#include <algorithm>
+
+KXModelCard::KXModelCard(int subPagesPerCard, QObject* parent)
+    : KXModel(parent), mySubPagesPerCard(std::max(1, subPagesPerCard))
+{
+}
+
+int KXModelCard::cardCount() const
+{
+    return (scenes().size() + mySubPagesPerCard - 1) / mySubPagesPerCard;
+}
+
+int KXModelCard::indexOfSingleDesignedVarioCard() const
+{
+    if (!isVarioProduct() || cardCount() < 2)
+        return 0;
+    int designed = 0;
+    for (int card = 1; card <= cardCount(); ++card) {
+        bool hasContent = false;
+        for (int i = 0; i < mySubPagesPerCard && !hasContent; ++i) {
+            const KXScene* scene = sceneAt((card - 1) * mySubPagesPerCard + i);
+            hasContent = scene && !scene->areas().withContent().isEmpty();
+        }
+        if (!hasContent)
+            continue;
+        if (designed != 0)
+            return 0;
+        designed = card;
+    }
+    return designed;
+}
+
+KXScene* KXModelCard::startScene(int cardNumber) const
+{
+    return cardNumber < 1 ? nullptr : sceneAt((cardNumber - 1) * mySubPagesPerCard);
+}
+
+KXModelConversionResult KXModelCard::convertTo(const KXConfiguredArticle& target, KXScene* keptScene, bool silently)
+{
+    const KXModelConversionResult result = KXModel::convertTo(target, keptScene, silently);
+    if (result.isSuccess() && !result.conversionUnneccessary())
+        setVarioProduct(false);
+    return result;
+}

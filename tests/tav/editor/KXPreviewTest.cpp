@@ -1,0 +1,189 @@
+#include "KXActionRegistry.h"
+#include "KXGraphicsPagesView.h"
+#include "KXModel.h"
+#include "KXNavBar.h"
+#include "KXPage.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoBookFixture.h"
+#include "KXPhotoFunController.h"
+#include "KXPhotoFunPreviewController.h"
+#include "KXScene.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+namespace {
+QString labelText(QDialog* dialog, const char* name)
+{
+    QLabel* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no label>");
+}
+}
+
+// The editor holds a book of a cover and four double pages.
+class Preview : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qRegisterMetaType<KXScene*>();
+        book = createPhotoBook(1, 4);
+        pageNumbered(book, 1)->addArea(KXAreaTypePhoto)->setRect(QRectF(100, 100, 800, 600));
+        editor->setModel(book);
+        editor->pageNavigationController()->gotoSceneAtIndex(1);
+    }
+    void TearDown() override
+    {
+        close();
+        editor->setModel(nullptr);
+    }
+    void close()
+    {
+        if (QDialog* dialog = preview->dialog())
+            dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXPhotoFunPreviewController* preview = KXPhotoFunPreviewController::instance();
+    KXModel* book = nullptr;
+};
+
+struct PageNumberCase
+{
+    const char* name;
+    QList<int> pageTypes;
+    bool horizontal;
+    QString left;
+    QString right;
+};
+
+void PrintTo(const PageNumberCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PreviewPageNumbers : public Preview, public ::testing::WithParamInterface<PageNumberCase> {};
+
+TEST_P(PreviewPageNumbers, OnlyHorizontalDoublePagesOfTwoOrMorePagesShowThem)
+{
+    // Behind the book's eight numbered pages: its pages count on from 9.
+    KXScene* scene = book->addScene();
+    for (int type : GetParam().pageTypes)
+        scene->addPage(type);
+    scene->setHorizontal(GetParam().horizontal);
+    QSignalSpy left(preview, &KXPhotoFunPreviewController::leftPageNumberChanged);
+    QSignalSpy right(preview, &KXPhotoFunPreviewController::rightPageNumberChanged);
+    preview->bundleHasChanged(scene);
+    ASSERT_EQ(left.count(), 1);
+    ASSERT_EQ(right.count(), 1);
+    EXPECT_EQ(left.at(0).at(0).toString(), GetParam().left);
+    EXPECT_EQ(right.at(0).at(0).toString(), GetParam().right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewPageNumbers,
+    ::testing::Values(PageNumberCase{"DoublePage", {2, 4}, true, QStringLiteral("Seite 9"), QStringLiteral("Seite 10")},
+                      PageNumberCase{"OnePage", {8}, true, QString(), QString()},
+                      PageNumberCase{"Vertical", {2, 4}, false, QString(), QString()},
+                      PageNumberCase{"CoverPageHasNumberZero", {0x20, 2}, true, QString(), QStringLiteral("Seite 9")}),
+    [](const ::testing::TestParamInfo<PageNumberCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Preview, OpensFromItsActionFullScreenReadOnlyWithZoomBarAndPageLabels)
+{
+    KXActionRegistry::instance()->action(277)->trigger();
+    QDialog* dialog = preview->dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isFullScreen());
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(dialog->property("cssstyle").toString(), QStringLiteral("previewDialogBackground"));
+    EXPECT_EQ(labelText(dialog, "PreviewCurrentLeftPageLabel"), QStringLiteral("Seite 1"));
+    EXPECT_EQ(labelText(dialog, "PreviewCurrentRightPageLabel"), QStringLiteral("Seite 2"));
+
+    KXGraphicsPagesView* canvas = dialog->findChild<KXGraphicsPagesView*>();
+    ASSERT_TRUE(canvas);
+    EXPECT_FALSE(canvas->isInteractive());
+    EXPECT_TRUE(canvas->isPreviewMode());
+    EXPECT_EQ(canvas->currentScene(), book->sceneAt(1));
+    KXNavBar* bar = dialog->findChild<KXNavBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->zoomSlider()->minimum(), 50);
+    EXPECT_EQ(bar->zoomSlider()->maximum(), 500);
+    EXPECT_EQ(bar->zoom(), 95);
+    EXPECT_EQ(canvas->zoomFactor(), 95);
+    bar->zoomSlider()->setValue(200);
+    EXPECT_EQ(canvas->zoomFactor(), 200);
+
+    // A click on an area selects nothing.
+    const QPoint onArea = canvas->mapFromScene(QPointF(500, 400));
+    QMouseEvent press(QEvent::MouseButtonPress, onArea, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->viewport(), &press);
+    EXPECT_TRUE(canvas->selectedAreas().isEmpty());
+}
+
+TEST_F(Preview, AskedAgainItSwitchesTheDoublePageWithoutANewDialog)
+{
+    editor->showPreview();
+    QPointer<QDialog> first = preview->dialog();
+    QSignalSpy changed(preview, &KXPhotoFunPreviewController::bundleChanged);
+    editor->showPreview();
+    EXPECT_EQ(changed.count(), 0) << "the same double page changes nothing";
+    preview->show(editor, book->sceneAt(3));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(preview->dialog(), first.data());
+    EXPECT_EQ(preview->scene(), book->sceneAt(3));
+}
+
+TEST_F(Preview, FollowsTheEditorOnceAfterBeingClosedAndOpenedAgain)
+{
+    editor->showPreview();
+    close();
+    EXPECT_EQ(preview->dialog(), nullptr);
+    editor->showPreview();
+    QSignalSpy changed(preview, &KXPhotoFunPreviewController::bundleChanged);
+    QSignalSpy announced(editor->pageNavigationController(), &KXPageNavigationController::currentSceneChanged);
+    editor->pageNavigationController()->gotoSceneAtIndex(2);
+    ASSERT_GE(announced.count(), 1);
+    EXPECT_EQ(changed.count(), announced.count()) << "one update for each announced change";
+    EXPECT_EQ(labelText(preview->dialog(), "PreviewCurrentLeftPageLabel"), QStringLiteral("Seite 3"));
+    close();
+    const int updates = changed.count();
+    editor->pageNavigationController()->gotoSceneAtIndex(3);
+    EXPECT_EQ(changed.count(), updates) << "closed, it follows no more";
+}
+
+TEST_F(Preview, ClosingGivesTheDoublePageItsScaleBack)
+{
+    KXScene* scene = editor->currentScene();
+    scene->setScale(0.8);
+    editor->showPreview();
+    EXPECT_NE(scene->scale(), 0.8) << "the preview draws it at its own zoom";
+    close();
+    EXPECT_DOUBLE_EQ(scene->scale(), 0.8);
+
+    // Without a double page the scale saved before stays.
+    editor->showPreview();
+    close();
+    scene->setScale(0.5);
+    preview->show(editor, nullptr);
+    preview->bundleHasChanged(scene);
+    close();
+    EXPECT_DOUBLE_EQ(scene->scale(), 0.8);
+}
+
+TEST_F(Preview, TheCloseActionClosesTheDialog)
+{
+    editor->showPreview();
+    QPointer<QDialog> dialog = preview->dialog();
+    KXActionRegistry::instance()->action(372)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(preview->dialog(), nullptr);
+}
