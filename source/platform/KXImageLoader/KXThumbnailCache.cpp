@@ -46,7 +46,11 @@ QImage KXThumbnailCache::read(const QString& path, const QSize& frame)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QSize full = reader.size();
+    // The file's own size; a photo the camera held on its side is shown turned,
+    // and the frame it must cover is one of the shown picture.
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize stored = reader.size();
+    const QSize full = turned ? stored.transposed() : stored;
     // Drawings have no pixels of their own: they are drawn at the size asked.
     const bool drawing = isDrawing(reader.format());
     if (full.isValid()) {
@@ -55,8 +59,9 @@ QImage KXThumbnailCache::read(const QString& path, const QSize& frame)
         if (qMax(wanted.width(), wanted.height()) > MAX_SIDE)
             wanted = full.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio);
         // Photos are never read bigger than they are.
+        // The reader scales before it turns.
         if (drawing || wanted.width() < full.width())
-            reader.setScaledSize(wanted.expandedTo(QSize(1, 1)));
+            reader.setScaledSize((turned ? wanted.transposed() : wanted).expandedTo(QSize(1, 1)));
     }
     QImage image = reader.read();
     if (!image.isNull() && qMax(image.width(), image.height()) > MAX_SIDE)

@@ -2175,6 +2175,14 @@ bool KXPhotoFunController::putCurrentModelIntoCart() const
     return true;
 }
 
+namespace {
+void removePreviewOf(const KXItemPrintFun* item)
+{
+    if (!item->iconFile().filePath().isEmpty())
+        QFile::remove(item->iconFile().absoluteFilePath());
+}
+}
+
 bool KXPhotoFunController::putModelIntoCart(KXModel* product) const
 {
     if (!product)
@@ -2198,17 +2206,17 @@ bool KXPhotoFunController::putModelIntoCart(KXModel* product) const
     KXErrorHistory errors;
     if (!item->saveModel(&errors, file)) {
         KXRequestDiskAccess::instance()->saveForShopCartFailed(errors);
+        removePreviewOf(item);
         delete item;
         return false;
     }
     copy->setFile(file.absoluteFilePath());
     item->setSaveFile(file);
-    item->savePreview();
+    // The item wrote its preview when it was made: the copy shows the same.
     if (!addItemToCart(item)) {
         // Nothing of a refused item stays in the cart folder.
         QFile::remove(file.absoluteFilePath());
-        if (!item->iconFile().filePath().isEmpty())
-            QFile::remove(item->iconFile().absoluteFilePath());
+        removePreviewOf(item);
         delete item;
         return false;
     }

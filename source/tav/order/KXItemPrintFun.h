@@ -55,7 +55,7 @@ public:
     bool saveModel();
     // Renders the start double page into the preview; the first preview
     // gets a new unique "X.png" in the shop-cart folder. A failed write is
-    // not reported.
+    // not reported. A new item has written its preview already.
     void savePreview();
     // Starts reading the photos of the product's preview in the background,
     // so that work done meanwhile (the project copy) hides their reading.
@@ -101,4 +101,6 @@ private:
     mutable QSharedPointer<KXOptimizeJobProduct> myOptimizeJob;
     // Video variants chosen before the last clean-up, by article id.
     QHash<int, KXArticleVariants> myChosenVideoVariants;
+    // While the constructor settles the supplements, previews wait for its end.
+    bool myPreviewHeld = false;
 };

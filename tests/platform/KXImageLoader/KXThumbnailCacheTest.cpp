@@ -1,7 +1,10 @@
 #include "KXThumbnailCache.h"
+#include "KXExifPhotos.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImageReader>
+#include <QPainter>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -90,6 +93,74 @@ INSTANTIATE_TEST_SUITE_P(
                       // Never beyond the longest side kept, nor beyond the photo itself.
                       ShownSizeCase{{2048, 1536}, {1600, 1200}, {640, 480}},
                       ShownSizeCase{{320, 240}, {1024, 768}, {320, 240}}));
+
+namespace {
+struct OrientationCase
+{
+    const char* name;
+    const char* orientation;
+    QSize frame;
+};
+
+void PrintTo(const OrientationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Quarters in four colours, so that a turn, a mirror or a cut shows.
+const QColor QUARTERS[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+
+int largestChannelDifference(const QColor& a, const QColor& b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+}
+
+class ReadTurned : public ThumbnailCache, public ::testing::WithParamInterface<OrientationCase>
+{
+};
+
+TEST_P(ReadTurned, ASmallReadShowsWhatTheFullReadShows)
+{
+    QImage quarters(QSize(1600, 1200), QImage::Format_RGB32);
+    {
+        QPainter painter(&quarters);
+        for (int i = 0; i < 4; ++i)
+            painter.fillRect(QRect((i % 2) * 800, (i / 2) * 600, 800, 600), QUARTERS[i]);
+    }
+    const QString path = myFolder.filePath(QStringLiteral("gedreht.jpg"));
+    ASSERT_TRUE(quarters.save(path, "JPEG", 95));
+    KXExifPhotos::writeExif(path, "Exif.Image.Orientation", GetParam().orientation);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage full = reader.read();
+    ASSERT_FALSE(full.isNull());
+
+    const QImage small = cache()->thumbnail(path, GetParam().frame);
+
+    ASSERT_FALSE(small.isNull());
+    EXPECT_LT(small.width(), full.width());
+    EXPECT_GE(small.width(), GetParam().frame.width());
+    EXPECT_GE(small.height(), GetParam().frame.height());
+    EXPECT_NEAR(qreal(small.width()) / small.height(), qreal(full.width()) / full.height(), 0.02);
+    const QImage reference = full.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (const QPointF& at : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+        const QPoint pixel(int(at.x() * small.width()), int(at.y() * small.height()));
+        EXPECT_LE(largestChannelDifference(small.pixelColor(pixel), reference.pixelColor(pixel)), 24)
+            << pixel.x() << "," << pixel.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadTurned,
+    ::testing::Values(OrientationCase{"Upright", "1", {256, 192}},
+                      OrientationCase{"UpsideDown", "3", {256, 192}},
+                      OrientationCase{"TurnedRight", "6", {192, 256}},
+                      OrientationCase{"TurnedLeft", "8", {192, 256}},
+                      OrientationCase{"MirroredAndTurned", "5", {192, 256}},
+                      // A landscape frame over a photo shown upright.
+                      OrientationCase{"TurnedIntoAWideFrame", "6", {256, 128}}),
+    [](const ::testing::TestParamInfo<OrientationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ThumbnailCache, AskedInTheBackgroundAnswersAtOnceAndAnnouncesThePictureOnTheGuiThread)
 {
