@@ -1,5 +1,6 @@
 #include "KXPhotoFunPreviewFactory.h"
 
+#include "KXActionCatalogue.h"
 #include "KXActionRegistry.h"
 #include "KXGraphicsPagesView.h"
 #include "KXNavBar.h"
@@ -54,8 +55,12 @@ QDialog* KXPhotoFunPreviewFactory::createDialog(QWidget* parent, KXPhotoFunPrevi
     QObject::connect(bar, &KXNavBar::zoomChanged, area, &KXGraphicsPagesView::setZoomFactor);
     QObject::connect(area, &KXGraphicsPagesView::zoomChanged, bar, &KXNavBar::setZoom);
     area->setZoomFactor(bar->zoom());
-    for (int type : NAVIGATION_ACTIONS)
-        bar->addAction(KXActionRegistry::instance()->action(type));
+    // Only actions the program declares: an undeclared one would be a
+    // button that does nothing.
+    for (int type : NAVIGATION_ACTIONS) {
+        if (KXActionCatalogue::instance()->contains(type) && KXActionRegistry::instance()->factoryFor(type))
+            bar->addAction(KXActionRegistry::instance()->action(type));
+    }
 
     QObject::connect(controller, &KXPhotoFunPreviewController::leftPageNumberChanged, left, &QLabel::setText);
     QObject::connect(controller, &KXPhotoFunPreviewController::rightPageNumberChanged, right, &QLabel::setText);

@@ -1,3 +1,4 @@
+#include "KXActionCatalogue.h"
 #include "KXActionRegistry.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +122,11 @@ TEST_F(Preview, OpensFromItsActionFullScreenReadOnlyWithZoomBarAndPageLabels)
     EXPECT_EQ(canvas->zoomFactor(), 95);
     bar->zoomSlider()->setValue(200);
     EXPECT_EQ(canvas->zoomFactor(), 200);
+    // Every button of the bar stands for an action the program declares.
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+        if (QAction* action = button->defaultAction())
+            EXPECT_TRUE(KXActionCatalogue::instance()->contains(action->data().toInt())) << action->text().toStdString();
+    }
 
     // A click on an area selects nothing.
     const QPoint onArea = canvas->mapFromScene(QPointF(500, 400));
