@@ -50,6 +50,8 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
         document->documentLayout()->draw(painter, context);
         painter->restore();
     }
+    if (!myOutlined)
+        return;
     // The outline is drawn in screen pixels, so it stays thin at every zoom.
     const bool selected = isSelected();
     QPen pen(selected ? QColor(0xe0, 0x6c, 0x00) : QColor(0x33, 0x66, 0x99), selected ? 2 : 1);

@@ -17,9 +17,12 @@ public:
     bool showsPlaceholder() const { return myShowsPlaceholder; }
     // A text edited in place shows its cursor and marked part.
     void setEditing(bool on) { myEditing = on; update(); }
+    // Drawn for looking only (the preview): no outline.
+    void setOutlined(bool on) { myOutlined = on; update(); }
 
 private:
     QPointer<KXAreaAbstract> myArea;
     bool myShowsPlaceholder = true;
     bool myEditing = false;
+    bool myOutlined = true;
 };

@@ -254,6 +254,7 @@ void KXGraphicsPagesView::rebuild()
                 if (selected.contains(area))
                     item->setSelected(true);
                 item->setEditing(area == myEditedText);
+                item->setOutlined(!myPreviewMode);
             }
             x += page->size().width() + PAGE_GAP;
         }
@@ -853,6 +854,8 @@ void KXGraphicsPagesView::setPreviewMode()
     viewport()->setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     selectAreas(KXAreaAbstractList());
+    // The preview shows the product without the frames that help editing.
+    rebuild();
 }
 
 bool KXGraphicsPagesView::viewportEvent(QEvent* event)

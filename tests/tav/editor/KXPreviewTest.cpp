@@ -1,4 +1,5 @@
 #include "KXActionCatalogue.h"
+#include "KXAreaAbstract.h"
 #include "KXActionRegistry.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGraphicsItem>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -124,8 +127,9 @@ TEST_F(Preview, OpensFromItsActionFullScreenReadOnlyWithZoomBarAndPageLabels)
     EXPECT_EQ(canvas->zoomFactor(), 200);
     // Every button of the bar stands for an action the program declares.
     for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-        if (QAction* action = button->defaultAction())
+        if (QAction* action = button->defaultAction()) {
             EXPECT_TRUE(KXActionCatalogue::instance()->contains(action->data().toInt())) << action->text().toStdString();
+        }
     }
 
     // A click on an area selects nothing.
@@ -133,6 +137,39 @@ TEST_F(Preview, OpensFromItsActionFullScreenReadOnlyWithZoomBarAndPageLabels)
     QMouseEvent press(QEvent::MouseButtonPress, onArea, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas->viewport(), &press);
     EXPECT_TRUE(canvas->selectedAreas().isEmpty());
+}
+
+// Blue of the editing outline along the top edge of the area's frame.
+static bool outlineShows(KXGraphicsPagesView* canvas, KXAreaAbstract* area)
+{
+    QGraphicsItem* item = canvas->graphicsItem(area);
+    if (!item)
+        return false;
+    const QRect frame = canvas->mapFromScene(item->mapToScene(item->boundingRect())).boundingRect();
+    const QImage shot = canvas->viewport()->grab().toImage();
+    for (int y = frame.top() - 1; y <= frame.top() + 1; ++y) {
+        for (int x = frame.left() + 2; x < frame.right() - 2; ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (pixel.blue() > pixel.red() + 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Preview, ShowsTheAreasWithoutTheOutlinesThatHelpEditing)
+{
+    KXAreaAbstract* area = pageNumbered(book, 1)->areas().first();
+    KXGraphicsPagesView editing;
+    editing.resize(1000, 700);
+    editing.setPageBundle(book->sceneAt(1));
+    EXPECT_TRUE(outlineShows(&editing, area));
+
+    editor->showPreview();
+    ASSERT_TRUE(preview->dialog());
+    KXGraphicsPagesView* canvas = preview->dialog()->findChild<KXGraphicsPagesView*>();
+    ASSERT_TRUE(canvas);
+    EXPECT_FALSE(outlineShows(canvas, area));
 }
 
 TEST_F(Preview, AskedAgainItSwitchesTheDoublePageWithoutANewDialog)
