@@ -11,11 +11,19 @@
 
 TEST(Quitting, RunningBackgroundSavesAreAwaitedBeforeTheFinalCartSave)
 {
+    // Jobs of earlier tests may still hold the pool's threads; a job that
+    // waits in the queue is not running yet and is dropped at shutdown.
+    KXBackgroundJobManager::instance()->waitUntilIdle(30000);
+    std::atomic<bool> started{false};
     std::atomic<bool> finished{false};
-    KXBackgroundJobManager::instance()->pool()->start(QRunnable::create([&finished] {
+    KXBackgroundJobManager::instance()->pool()->start(QRunnable::create([&started, &finished] {
+        started = true;
         QThread::msleep(300);
         finished = true;
     }));
+    for (int waited = 0; !started && waited < 5000; waited += 5)
+        QThread::msleep(5);
+    ASSERT_TRUE(started);
     EXPECT_TRUE(KXMainWindow::instance()->checkCart());
     EXPECT_TRUE(finished);
 }
