@@ -1,5 +1,6 @@
 #include "KXActionRegistry.h"
 
+#include "KXActionCatalogue.h"
 #include "KXActionFactoryGUIWidgets.h"
 
 #include <QAction>
@@ -75,6 +76,13 @@ void KXActionRegistry::keepDisabledWhileNotBuilt(QAction* action, KXActionFactor
     };
     disableUnlessBuilt();
     QObject::connect(action, &QAction::changed, action, disableUnlessBuilt);
+}
+
+QAction* KXActionRegistry::declaredAction(int actionType)
+{
+    if (!KXActionCatalogue::instance()->contains(actionType) || !factoryFor(actionType))
+        return nullptr;
+    return action(actionType);
 }
 
 QWidgetAction* KXActionRegistry::widgetAction(int actionType)

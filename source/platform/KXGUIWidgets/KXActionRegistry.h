@@ -28,6 +28,9 @@ public:
     KXActionFactoryAbstract* factoryFor(int actionType) const;
 
     QAction* action(int actionType);
+    // The action when the program declares its type, else none: an
+    // undeclared one would be a button that does nothing.
+    QAction* declaredAction(int actionType);
     // The action as a widget action; null when the type has none.
     QWidgetAction* widgetAction(int actionType);
     bool hasAction(int actionType) const { return myActions.contains(actionType); }

@@ -1,6 +1,5 @@
 #include "KXPhotoFunFactory.h"
 
-#include "KXActionCatalogue.h"
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookEditorOverlay.h"
 #include "KXAutoBookScreenImages.h"
@@ -41,9 +40,7 @@ bool theDecoStuffLoaded = false;
 // The action of the type, when the program declares one.
 QAction* actionOf(int type)
 {
-    if (!KXActionCatalogue::instance()->contains(type) || !KXActionRegistry::instance()->factoryFor(type))
-        return nullptr;
-    return KXActionRegistry::instance()->action(type);
+    return KXActionRegistry::instance()->declaredAction(type);
 }
 }
 

@@ -1,6 +1,5 @@
 #include "KXPhotoFunPreviewFactory.h"
 
-#include "KXActionCatalogue.h"
 #include "KXActionRegistry.h"
 #include "KXGraphicsPagesView.h"
 #include "KXNavBar.h"
@@ -55,11 +54,9 @@ QDialog* KXPhotoFunPreviewFactory::createDialog(QWidget* parent, KXPhotoFunPrevi
     QObject::connect(bar, &KXNavBar::zoomChanged, area, &KXGraphicsPagesView::setZoomFactor);
     QObject::connect(area, &KXGraphicsPagesView::zoomChanged, bar, &KXNavBar::setZoom);
     area->setZoomFactor(bar->zoom());
-    // Only actions the program declares: an undeclared one would be a
-    // button that does nothing.
     for (int type : NAVIGATION_ACTIONS) {
-        if (KXActionCatalogue::instance()->contains(type) && KXActionRegistry::instance()->factoryFor(type))
-            bar->addAction(KXActionRegistry::instance()->action(type));
+        if (QAction* action = KXActionRegistry::instance()->declaredAction(type))
+            bar->addAction(action);
     }
 
     QObject::connect(controller, &KXPhotoFunPreviewController::leftPageNumberChanged, left, &QLabel::setText);
