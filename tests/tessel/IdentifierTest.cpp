@@ -1,5 +1,8 @@
 #include "collection/ObjectList.h"
+#include "data/IdentifierDigest.h"
 #include "data/IdentifierFactory.h"
+#include "data/IdentifierGroups.h"
+#include "data/MediaIdTexts.h"
 #include "data/TypedIdentifier.h"
 #include "runtime/Error.h"
 
@@ -112,6 +115,42 @@ TEST_P(MemberOrders, GiveTheSameDigest)
     while (std::next_permutation(values.begin(), values.end()));
 }
 
+// The ids' texts held side by side give, for every order of the members
+// and with other ids around them, the digest of the id objects, and order
+// two ids as the objects do.
+TEST_P(MemberOrders, GiveTheDigestOfTheIdObjectsFromTheirTextsSideBySide)
+{
+    std::vector<std::u16string> values = GetParam();
+    std::sort(values.begin(), values.end());
+    do {
+        std::vector<Ref<MediaId>> ids;
+        for (const std::u16string& value : values)
+            ids.push_back(make<MediaId>(value));
+        // Ids of other photos before and between the members.
+        ids.insert(ids.begin(), make<MediaId>(u"IMG_0001.jpg"));
+        ids.insert(ids.begin() + 2, make<MediaId>(u"a"));
+        MediaIdTexts texts(ids.size());
+        std::vector<const MediaId*> members;
+        std::vector<uint32_t> indices;
+        for (uint32_t at = 0; at < ids.size(); ++at) {
+            texts.add(*ids[at]);
+            if (at != 0 && at != 2) {
+                members.push_back(ids[at].get());
+                indices.push_back(at);
+            }
+        }
+        EXPECT_EQ(texts.digestOf(indices), IdentifierDigest::generateId(members));
+        EXPECT_EQ(texts.digestOf(indices[0], indices[1]), IdentifierDigest::generateId({members[0], members[1]}));
+        for (uint32_t a = 0; a < ids.size(); ++a)
+            for (uint32_t b = 0; b < ids.size(); ++b) {
+                const int32_t expected = ids[a]->compareTo(*ids[b]);
+                const int32_t given = texts.compare(a, b);
+                EXPECT_EQ(given < 0, expected < 0) << a << " " << b;
+                EXPECT_EQ(given == 0, expected == 0) << a << " " << b;
+            }
+    } while (std::next_permutation(values.begin(), values.end()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Members, MemberOrders,
     testing::Values(std::vector<std::u16string>{u"ab", u"a"}, std::vector<std::u16string>{u"a", u"ab", u"abc", u"b"},
@@ -120,6 +159,44 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::u16string>{u"x", u"x", u"xx", u"x"},
                     std::vector<std::u16string>{u"a\u0101", u"a", u"ab", u"\u0100"},
                     std::vector<std::u16string>{u"long-identifier-7", u"long-identifier-17", u"long-identifier"}));
+
+// Group numbers by first appearance against a plain list of the texts
+// seen: few groups, groups past the short scan and past each growth of the
+// table, equal texts in different objects, the same object again.
+class IdentifierGrouping : public testing::TestWithParam<int> {};
+
+TEST_P(IdentifierGrouping, NumbersEqualTextsAsOneGroupInOrderOfFirstAppearance)
+{
+    const int distinct = GetParam();
+    std::vector<Ref<SceneId>> ids;
+    for (int round = 0; round < 3; ++round)
+        for (int k = 0; k < distinct; ++k) {
+            // Each text comes back in new objects and repeats one object.
+            const int value = (k * 7 + round) % distinct;
+            ids.push_back(make<SceneId>(u"scene-" + std::u16string(value % 5 + 1, u'x') + u"-" +
+                                        std::u16string(1, char16_t(u'a' + value % 26)) +
+                                        std::u16string(1, char16_t(u'A' + value / 26))));
+            ids.push_back(ids.back());
+        }
+    IdentifierGroups groups;
+    for (int use = 0; use < 2; ++use) {
+        std::vector<std::u16string> seen;
+        for (const auto& id : ids) {
+            const auto at = std::find(seen.begin(), seen.end(), id->value());
+            const bool added = at == seen.end();
+            const std::size_t expected = static_cast<std::size_t>(at - seen.begin());
+            if (added)
+                seen.push_back(id->value());
+            EXPECT_EQ(groups.groupOf(*id), std::make_pair(expected, added)) << seen.size();
+        }
+        EXPECT_EQ(groups.size(), seen.size());
+        // Cleared, it numbers from the start again.
+        groups.clear();
+        EXPECT_EQ(groups.size(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupCounts, IdentifierGrouping, testing::Values(1, 8, 9, 17, 33, 200));
 
 TEST(IdentifierGeneration, EncodesTheJoinedTextSoASurrogatePairSplitBetweenTwoIdsIsOneCharacter)
 {

@@ -41,10 +41,6 @@ private:
     EVP_MD_CTX* const context_;
 };
 
-// Room for the joined ids of a group of a few hundred photos stays with the
-// thread from call to call.
-constexpr std::size_t keptBytes = 16 * 1024;
-
 } // namespace
 
 void IdentifierDigest::warmUp()
@@ -103,14 +99,17 @@ std::u16string IdentifierDigest::generateId(std::vector<const MediaId*> sorted)
         bytes = Utf8::encode(joined);
     }
 
+    std::u16string id = digestOfJoined(bytes);
+    keepRoom(bytes);
+    return id;
+}
+
+std::u16string IdentifierDigest::digestOfJoined(const std::string& bytes)
+{
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     thread_local DigestContext context;
-    const bool digested = context.digest(bytes, digest, &length);
-    // The room of a very large group is not kept for the thread's life.
-    if (bytes.capacity() > keptBytes)
-        std::string().swap(bytes);
-    if (!digested)
+    if (!context.digest(bytes, digest, &length))
         throw Error("DigestError", "SHA-256 is not available");
 
     static const char16_t hexDigits[] = u"0123456789abcdef";
@@ -120,6 +119,15 @@ std::u16string IdentifierDigest::generateId(std::vector<const MediaId*> sorted)
         hex[2 * i + 1] = hexDigits[digest[i] & 0x0F];
     }
     return std::u16string(hex, 2 * length);
+}
+
+void IdentifierDigest::keepRoom(std::string& bytes)
+{
+    // Room for the joined ids of a group of a few hundred photos stays with
+    // the thread from call to call; that of a very large group does not.
+    constexpr std::size_t keptBytes = 16 * 1024;
+    if (bytes.capacity() > keptBytes)
+        std::string().swap(bytes);
 }
 
 } // namespace tessel

@@ -14,6 +14,10 @@ class IdentifierDigest {
 public:
     static std::u16string generateId(const ObjectList& mediaIds);
     static std::u16string generateId(std::vector<const MediaId*> mediaIds);
+    // The hex SHA-256 of ids already sorted and joined as UTF-8.
+    static std::u16string digestOfJoined(const std::string& bytes);
+    // Frees the room of a per-thread buffer of joined ids when it grew large.
+    static void keepRoom(std::string& bytes);
     static void warmUp();
 };
 

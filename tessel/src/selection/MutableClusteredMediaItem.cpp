@@ -28,12 +28,28 @@ void MutableClusteredMediaItem::fetchAhead(const std::vector<const MediaItem*>& 
         __builtin_prefetch(item->visionAttributes().get());
         __builtin_prefetch(item->id().get());
     }
-    if (at + 2 < items.size())
-        if (const VisionAttributes* attributes = items[at + 2]->visionAttributes().get()) {
+    if (at + 3 < items.size())
+        if (const VisionAttributes* attributes = items[at + 3]->visionAttributes().get()) {
             __builtin_prefetch(attributes->aestheticsAttributes().get());
             __builtin_prefetch(attributes->convenienceClassification().get());
             __builtin_prefetch(attributes->faces().get());
         }
+    if (at + 2 < items.size()) {
+        const MediaItem* item = items[at + 2];
+        __builtin_prefetch(item->id()->value().data());
+        const VisionAttributes* attributes = item->visionAttributes().get();
+        const ObjectList* faces = attributes ? attributes->faces().get() : nullptr;
+        // A list of plain floats is never boxed here.
+        if (faces && !faces->floats())
+            __builtin_prefetch(faces->elements().data());
+    }
+    if (at + 1 < items.size()) {
+        const VisionAttributes* attributes = items[at + 1]->visionAttributes().get();
+        const ObjectList* faces = attributes ? attributes->faces().get() : nullptr;
+        if (faces && !faces->floats())
+            for (const auto& face : faces->elements())
+                __builtin_prefetch(face.get());
+    }
 }
 
 const FeaturePrint* MutableClusteredMediaItem::printOf(const MediaItem& value)

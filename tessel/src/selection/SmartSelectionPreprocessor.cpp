@@ -4,6 +4,7 @@
 #include "distance/CaptureTimeline.h"
 #include "data/IdentifierGroups.h"
 #include "data/LastById.h"
+#include "data/MediaIdTexts.h"
 #include "selection/IllegalStateError.h"
 #include "selection/MediaScore.h"
 #include "selection/MomentClusterer.h"
@@ -50,10 +51,11 @@ std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 // order: scene detection notes for each pair whether it is similar, and
 // series detection does not compare it again.
 struct SmartSelectionPreprocessor::CaptureOrder {
-    // prints: of each record, in list order.
-    CaptureOrder(WorkingList& records, std::vector<const FeaturePrint*> prints);
+    // prints and ids: of each record, in list order.
+    CaptureOrder(WorkingList& records, std::vector<const FeaturePrint*> prints, MediaIdTexts ids);
 
     std::vector<const FeaturePrint*> prints;
+    MediaIdTexts ids;
     std::vector<Record> sorted;
     std::vector<uint32_t> placeOf;
     // Whether each place's print is similar to the next one's: -1 where
@@ -62,7 +64,17 @@ struct SmartSelectionPreprocessor::CaptureOrder {
     const MutableClusteredMediaItem* first;
 
     const FeaturePrint* printOf(Record record) const { return prints[static_cast<std::size_t>(record - first)]; }
-    uint32_t place(Record record) const { return placeOf[static_cast<std::size_t>(record - first)]; }
+    uint32_t index(Record record) const { return static_cast<uint32_t>(record - first); }
+    uint32_t place(Record record) const { return placeOf[index(record)]; }
+    // The group id of records, from their media ids.
+    std::u16string digestOf(const std::vector<Record>& records) const
+    {
+        std::vector<uint32_t> indices;
+        indices.reserve(records.size());
+        for (Record record : records)
+            indices.push_back(index(record));
+        return ids.digestOf(std::move(indices));
+    }
     // The place of the earlier of two neighbours, if they are neighbours.
     std::optional<uint32_t> neighbourPlace(Record a, Record b) const
     {
@@ -73,14 +85,15 @@ struct SmartSelectionPreprocessor::CaptureOrder {
     }
 };
 
-SmartSelectionPreprocessor::CaptureOrder::CaptureOrder(WorkingList& records, std::vector<const FeaturePrint*> prints)
-    : prints(std::move(prints)), first(records.data())
+SmartSelectionPreprocessor::CaptureOrder::CaptureOrder(WorkingList& records, std::vector<const FeaturePrint*> prints,
+                                                      MediaIdTexts ids)
+    : prints(std::move(prints)), ids(std::move(ids)), first(records.data())
 {
     sorted = pointersTo(records);
-    std::stable_sort(sorted.begin(), sorted.end(), [](Record a, Record b) {
+    std::stable_sort(sorted.begin(), sorted.end(), [this](Record a, Record b) {
         if (a->timestamp != b->timestamp)
             return a->timestamp < b->timestamp;
-        return a->value->id()->compareTo(*b->value->id()) < 0;
+        return this->ids.compare(index(a), index(b)) < 0;
     });
     placeOf.resize(sorted.size());
     for (std::size_t at = 0; at < sorted.size(); ++at)
@@ -106,6 +119,7 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
 {
     WorkingList records;
     std::vector<const FeaturePrint*> prints;
+    MediaIdTexts ids(mediaItems.size());
     records.reserve(mediaItems.size());
     prints.reserve(mediaItems.size());
     for (std::size_t i = 0; i < mediaItems.size(); ++i) {
@@ -113,8 +127,9 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
         const MediaItem* item = mediaItems[i];
         records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
         prints.push_back(MutableClusteredMediaItem::printOf(*item));
+        ids.add(*item->id());
     }
-    CaptureOrder order(records, std::move(prints));
+    CaptureOrder order(records, std::move(prints), std::move(ids));
     applyMomentIds(order);
     applySceneIds(order);
     applySeriesIds(records, order);
@@ -155,13 +170,13 @@ void SmartSelectionPreprocessor::applyMomentIds(const CaptureOrder& order)
     std::vector<Ref<MomentId>> momentIds;
     std::vector<uint32_t> momentAt(sorted.size());
     for (const auto& places : make<MomentClusterer>()->clusterPlaces(timeline)) {
-        std::vector<const MediaId*> ids;
-        ids.reserve(places.size());
+        std::vector<uint32_t> indices;
+        indices.reserve(places.size());
         for (uint32_t place : places) {
-            ids.push_back(sorted[place]->id().get());
+            indices.push_back(order.index(order.sorted[place]));
             momentAt[place] = static_cast<uint32_t>(momentIds.size());
         }
-        momentIds.push_back(make<MomentId>(IdentifierDigest::generateId(ids)));
+        momentIds.push_back(make<MomentId>(order.ids.digestOf(std::move(indices))));
     }
     // A later moment holding the same id wins.
     for (std::size_t place = 0; place < sorted.size(); ++place) {
@@ -201,7 +216,8 @@ void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
                                                  throw NullPointerError("Required value was null.");
                                              return record->momentId.get();
                                          },
-                                         printOf, distance);
+                                         printOf, distance,
+                                         [&order](const std::vector<Record>& run) { return order.digestOf(run); });
     // Already in the detector's order: it sorts nothing.
     for (const auto& scene : detector.process(order.sorted))
         for (Record record : scene.values)
@@ -218,7 +234,10 @@ void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records, const Capt
         return order.similarToNext[*place] == 1;
     };
     const auto printOf = [&order](const Record& record) { return order.printOf(record); };
-    const SeriesDetector<Record> detector(idOf, timestampOf, printOf, known);
+    const auto pairDigest = [&order](const Record& a, const Record& b) {
+        return order.ids.digestOf(order.index(a), order.index(b));
+    };
+    const SeriesDetector<Record> detector(idOf, timestampOf, printOf, known, pairDigest);
     for (const auto& series : detector.process(pointersTo(records)))
         for (Record record : series.values)
             record->seriesId = series.id;

@@ -30,14 +30,18 @@ public:
     // The print distance of two values; it must equal similarityDistance of
     // their prints (a caller that worked them out already hands them in).
     using DistanceSelector = std::function<double(const T&, const T&)>;
+    // The id text of a run of values; it must equal the digest of their
+    // media ids (a caller that holds the ids' texts together hands it in).
+    using RunDigest = std::function<std::u16string(const std::vector<T>&)>;
 
     static constexpr int windowRadius = 2;
 
     SceneDetector(IdSelector idSelector, TimestampSelector timestampSelector, GroupSelector groupSelector,
-                  FeaturePrintSelector featurePrintSelector, DistanceSelector distanceSelector = nullptr)
+                  FeaturePrintSelector featurePrintSelector, DistanceSelector distanceSelector = nullptr,
+                  RunDigest runDigest = nullptr)
         : idSelector_(std::move(idSelector)), timestampSelector_(std::move(timestampSelector)),
           groupSelector_(std::move(groupSelector)), featurePrintSelector_(std::move(featurePrintSelector)),
-          distanceSelector_(std::move(distanceSelector))
+          distanceSelector_(std::move(distanceSelector)), runDigest_(std::move(runDigest))
     {
     }
 
@@ -65,8 +69,12 @@ public:
             });
         std::vector<Scene<T>> scenes;
         scenes.reserve(runs.size());
-        for (const auto& run : runs)
-            scenes.push_back(Scene<T>::create(run, idSelector_));
+        for (const auto& run : runs) {
+            if (runDigest_ && !run.empty())
+                scenes.push_back(Scene<T>{make<SceneId>(runDigest_(run)), run});
+            else
+                scenes.push_back(Scene<T>::create(run, idSelector_));
+        }
         return scenes;
     }
 
@@ -104,6 +112,7 @@ private:
     const GroupSelector groupSelector_;
     const FeaturePrintSelector featurePrintSelector_;
     const DistanceSelector distanceSelector_;
+    const RunDigest runDigest_;
 };
 
 } // namespace tessel

@@ -32,11 +32,17 @@ public:
     // Whether the prints of two values are similar, where the caller knows
     // it already (scene detection compared time neighbours); none elsewhere.
     using KnownSimilarity = std::function<std::optional<bool>(const T&, const T&)>;
+    // The id text of a new series from its first two values; it must equal
+    // the digest of their media ids (a caller that holds the ids' texts
+    // together hands it in).
+    using PairDigest = std::function<std::u16string(const T&, const T&)>;
 
     SeriesDetector(IdSelector idSelector, TimestampSelector timestampSelector,
-                   FeaturePrintSelector featurePrintSelector, KnownSimilarity knownSimilarity = nullptr)
+                   FeaturePrintSelector featurePrintSelector, KnownSimilarity knownSimilarity = nullptr,
+                   PairDigest pairDigest = nullptr)
         : idSelector_(std::move(idSelector)), timestampSelector_(std::move(timestampSelector)),
-          featurePrintSelector_(std::move(featurePrintSelector)), knownSimilarity_(std::move(knownSimilarity))
+          featurePrintSelector_(std::move(featurePrintSelector)), knownSimilarity_(std::move(knownSimilarity)),
+          pairDigest_(std::move(pairDigest))
     {
     }
 
@@ -278,6 +284,8 @@ private:
 
         Ref<SeriesId> newId(std::size_t a, std::size_t b) const
         {
+            if (detector.pairDigest_)
+                return make<SeriesId>(detector.pairDigest_(items[order[a]].value, items[order[b]].value));
             return make<SeriesId>(IdentifierDigest::generateId(
                 {detector.idSelector_(items[order[a]].value), detector.idSelector_(items[order[b]].value)}));
         }
@@ -430,6 +438,7 @@ private:
     const TimestampSelector timestampSelector_;
     const FeaturePrintSelector featurePrintSelector_;
     const KnownSimilarity knownSimilarity_;
+    const PairDigest pairDigest_;
 };
 
 } // namespace tessel

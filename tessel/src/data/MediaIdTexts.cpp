@@ -1,0 +1,73 @@
+#include "data/MediaIdTexts.h"
+
+#include "data/IdentifierDigest.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tessel {
+
+MediaIdTexts::MediaIdTexts(std::size_t capacity)
+{
+    ids_.reserve(capacity);
+    starts_.reserve(capacity + 1);
+    starts_.push_back(0);
+}
+
+void MediaIdTexts::add(const MediaId& id)
+{
+    ids_.push_back(&id);
+    const std::u16string& value = id.value();
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + value.size());
+    char* to = bytes_.data() + at;
+    char16_t units = 0;
+    for (std::size_t k = 0; k < value.size(); ++k) {
+        units |= value[k];
+        to[k] = static_cast<char>(value[k]);
+    }
+    ascii_ = ascii_ && units < 0x80;
+    starts_.push_back(static_cast<uint32_t>(bytes_.size()));
+}
+
+int32_t MediaIdTexts::compare(uint32_t a, uint32_t b) const
+{
+    if (!ascii_)
+        return ids_[a]->compareTo(*ids_[b]);
+    // ASCII units are their low bytes: the bytes order as the units do, a
+    // shorter text first where one begins the other.
+    const uint32_t lengthA = starts_[a + 1] - starts_[a];
+    const uint32_t lengthB = starts_[b + 1] - starts_[b];
+    const int order = std::memcmp(bytes_.data() + starts_[a], bytes_.data() + starts_[b], std::min(lengthA, lengthB));
+    if (order != 0)
+        return order;
+    return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
+}
+
+std::u16string MediaIdTexts::digestOf(std::vector<uint32_t> indices) const
+{
+    if (!ascii_) {
+        std::vector<const MediaId*> ids;
+        ids.reserve(indices.size());
+        for (uint32_t index : indices)
+            ids.push_back(ids_[index]);
+        return IdentifierDigest::generateId(std::move(ids));
+    }
+    const auto before = [this](uint32_t a, uint32_t b) { return compare(a, b) < 0; };
+    if (!std::is_sorted(indices.begin(), indices.end(), before))
+        std::sort(indices.begin(), indices.end(), before);
+    thread_local std::string joined;
+    joined.clear();
+    for (uint32_t index : indices)
+        joined.append(bytes_, starts_[index], starts_[index + 1] - starts_[index]);
+    std::u16string id = IdentifierDigest::digestOfJoined(joined);
+    IdentifierDigest::keepRoom(joined);
+    return id;
+}
+
+std::u16string MediaIdTexts::digestOf(uint32_t a, uint32_t b) const
+{
+    return digestOf(std::vector<uint32_t>{a, b});
+}
+
+} // namespace tessel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/TypedIdentifier.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessel {
+
+// The texts of many media ids side by side in one buffer, each id read
+// once. Group ids (moments, scenes, series) are digests of their members'
+// ids: made from here, they do not reach the id objects, scattered over the
+// heap, again for every kind of group.
+class MediaIdTexts {
+public:
+    explicit MediaIdTexts(std::size_t capacity);
+
+    // Appends id at the next index.
+    void add(const MediaId& id);
+
+    std::size_t size() const { return ids_.size(); }
+
+    // Orders two added ids as Identifier::compareTo does (only its sign).
+    int32_t compare(uint32_t a, uint32_t b) const;
+
+    // IdentifierDigest::generateId of the added ids at these indices.
+    std::u16string digestOf(std::vector<uint32_t> indices) const;
+    std::u16string digestOf(uint32_t a, uint32_t b) const;
+
+private:
+    std::string bytes_;
+    // Start of each id's bytes, and the end of the last.
+    std::vector<uint32_t> starts_;
+    std::vector<const MediaId*> ids_;
+    // Bytes stand for units only when every id is ASCII; otherwise the id
+    // objects are asked.
+    bool ascii_ = true;
+};
+
+} // namespace tessel
