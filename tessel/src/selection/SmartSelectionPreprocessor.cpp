@@ -196,12 +196,14 @@ void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
     for (Record record : order.sorted)
         printsInOrder.push_back(order.printOf(record));
     const std::vector<double> neighbourDistances = FeaturePrintSimilarity::neighbourDistances(printsInOrder);
+    // Each print's kind is asked once, not once for each of its two pairs.
+    bool measuredBefore = !printsInOrder.empty() && FeaturePrintSimilarity::isMeasured(printsInOrder[0]);
     for (std::size_t place = 0; place < neighbourDistances.size(); ++place) {
-        const FeaturePrint* printA = printsInOrder[place];
-        const FeaturePrint* printB = printsInOrder[place + 1];
-        if (FeaturePrintSimilarity::isMeasured(printA, printB))
+        const bool measured = FeaturePrintSimilarity::isMeasured(printsInOrder[place + 1]);
+        if (measuredBefore && measured)
             order.similarToNext[place] = static_cast<int8_t>(
-                FeaturePrintSimilarity::isSimilarAtDistance(printA, printB, neighbourDistances[place]));
+                FeaturePrintSimilarity::isSimilarMeasuredAtDistance(neighbourDistances[place]));
+        measuredBefore = measured;
     }
 
     const auto printOf = [&order](const Record& record) { return order.printOf(record); };

@@ -30,11 +30,21 @@ bool FeaturePrintSimilarity::isMeasured(const FeaturePrint* a, const FeaturePrin
     return tryAs<MobileNetFeaturePrint>(a) && tryAs<MobileNetFeaturePrint>(b);
 }
 
-bool FeaturePrintSimilarity::isSimilarAtDistance(const FeaturePrint* a, const FeaturePrint* b, double distance)
+bool FeaturePrintSimilarity::isMeasured(const FeaturePrint* print)
+{
+    return tryAs<MobileNetFeaturePrint>(print);
+}
+
+bool FeaturePrintSimilarity::isSimilarMeasuredAtDistance(double distance)
 {
     // 1 - distance is the similarity isSimilarCosine works out.
+    return 1.0 - distance > similarityThreshold;
+}
+
+bool FeaturePrintSimilarity::isSimilarAtDistance(const FeaturePrint* a, const FeaturePrint* b, double distance)
+{
     if (isMeasured(a, b))
-        return 1.0 - distance > similarityThreshold;
+        return isSimilarMeasuredAtDistance(distance);
     return isSimilar(a, b);
 }
 

@@ -23,6 +23,10 @@ public:
     // True for two MobileNet prints: their similarityDistance is 1 - cosine
     // and tells whether they are similar without comparing them again.
     static bool isMeasured(const FeaturePrint* a, const FeaturePrint* b);
+    // Whether print is one of the prints isMeasured takes.
+    static bool isMeasured(const FeaturePrint* print);
+    // isSimilar of two measured prints whose similarityDistance is distance.
+    static bool isSimilarMeasuredAtDistance(double distance);
     // isSimilar of two prints whose similarityDistance is distance.
     static bool isSimilarAtDistance(const FeaturePrint* a, const FeaturePrint* b, double distance);
 };
