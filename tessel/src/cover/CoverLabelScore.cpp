@@ -27,6 +27,45 @@ std::optional<float> aestheticsOf(const CoverRankingItem* record)
     return record->value->visionAttributes()->aestheticsScore();
 }
 
+// The photos' objects lie scattered over the heap: asked for early, each
+// step reaching one pointer further, they come while the photos before are
+// read.
+void fetchRecordAhead(const std::vector<CoverRankingItem>& records, std::size_t at)
+{
+    if (at + 8 < records.size())
+        __builtin_prefetch(records[at + 8].value.get());
+    if (at + 4 < records.size()) {
+        const MediaItem* item = records[at + 4].value.get();
+        __builtin_prefetch(item->visionAttributes().get());
+        __builtin_prefetch(item->metadata().get());
+    }
+    if (at + 2 < records.size())
+        if (const VisionAttributes* attributes = records[at + 2].value->visionAttributes().get()) {
+            __builtin_prefetch(attributes->labels().get());
+            __builtin_prefetch(attributes->convenienceClassification().get());
+        }
+}
+
+// A list of plain floats is never boxed here.
+const std::vector<Ref<Object>>* boxedLabelsOf(const CoverRankingItem& record)
+{
+    const ObjectList* labels = labelsOf(record);
+    return labels && !labels->floats() ? &labels->elements() : nullptr;
+}
+
+void fetchLabelsAhead(const std::vector<CoverRankingItem*>& candidates, std::size_t at)
+{
+    if (at + 4 < candidates.size())
+        __builtin_prefetch(labelsOf(*candidates[at + 4]));
+    if (at + 2 < candidates.size())
+        if (const auto* labels = boxedLabelsOf(*candidates[at + 2]))
+            __builtin_prefetch(labels->data());
+    if (at + 1 < candidates.size())
+        if (const auto* labels = boxedLabelsOf(*candidates[at + 1]))
+            for (const auto& label : *labels)
+                __builtin_prefetch(label.get());
+}
+
 bool showsAll(const CoverRankingItem& record, const ItemSet& best)
 {
     // Every label of the photo counts here, whatever its confidence.
@@ -43,7 +82,9 @@ void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
 {
     const CoverRankingConstants& constants = CoverRanking::constants();
     std::vector<CoverRankingItem*> candidates;
-    for (auto& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        fetchRecordAhead(records, i);
+        CoverRankingItem& record = records[i];
         const ObjectList* labels = labelsOf(record);
         if (!labels || labels->size() == 0)
             continue;
@@ -60,7 +101,9 @@ void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
     std::unordered_map<std::u16string_view, int32_t> numberOf;
     std::vector<std::u16string> distinct;
     int64_t texts = 0;
-    for (const CoverRankingItem* candidate : candidates) {
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        fetchLabelsAhead(candidates, k);
+        const CoverRankingItem* candidate = candidates[k];
         std::vector<int32_t> transaction;
         for (const auto& element : labelsOf(*candidate)->elements()) {
             const Label& label = as<Label>(element.get(), "A label");
