@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <ostream>
 #include <string>
 
@@ -193,6 +195,64 @@ TEST(CoverRanking, GoodRatingThenResolutionThenLandscapeThenNoPanorama)
     EXPECT_EQ(order, (std::vector<std::string>{"ratedFive", "ratedFour", "landscape", "portrait", "tallPanorama",
                                                "smallLandscape"}));
 }
+
+// The cover order of records against the rules applied pair by pair with a
+// stable sort: random records, few values per field so that many tie on
+// the leading fields, ratings that differ within "good" and "not good" and
+// the series flag telling tied records apart.
+struct CoverOrderCase {
+    unsigned seed;
+    int labelScores;
+    int mediaRanks;
+};
+
+std::ostream& operator<<(std::ostream& out, const CoverOrderCase& c)
+{
+    return out << "seed " << c.seed << ", " << c.labelScores << " label scores, " << c.mediaRanks << " ranks";
+}
+
+class CoverOrder : public testing::TestWithParam<CoverOrderCase> {};
+
+TEST_P(CoverOrder, IsThatOfTheRulesPairByPairTiesInListOrder)
+{
+    const CoverOrderCase c = GetParam();
+    std::mt19937 random(c.seed);
+    const auto below = [&random](int n) { return static_cast<int32_t>(random() % static_cast<unsigned>(n)); };
+    std::vector<CoverRankingItem> records(300);
+    for (CoverRankingItem& record : records) {
+        record.labelScore = below(c.labelScores) - (c.labelScores > 2 ? 1 : 0);
+        record.mediaRank = below(c.mediaRanks) - 1;
+        record.rating = below(7) - 1;
+        record.lowRes = below(2) == 0;
+        record.landscape = below(2) == 0;
+        record.panorama = below(3) == 0;
+        record.representsSeries = below(2) == 0;
+    }
+    const int32_t goodRating = CoverRanking::constants().goodRating;
+    std::vector<CoverRankingItem> expected = records;
+    std::stable_sort(expected.begin(), expected.end(), [goodRating](const auto& a, const auto& b) {
+        if (a.labelScore != b.labelScore)
+            return a.labelScore > b.labelScore;
+        if ((a.rating >= goodRating) != (b.rating >= goodRating))
+            return a.rating >= goodRating;
+        if (a.lowRes != b.lowRes)
+            return b.lowRes;
+        if (a.landscape != b.landscape)
+            return a.landscape;
+        if (a.panorama != b.panorama)
+            return b.panorama;
+        return a.mediaRank < b.mediaRank;
+    });
+    const std::vector<CoverRankingItem> sorted = CoverRanking::sortedForCover(std::move(records));
+    ASSERT_EQ(sorted.size(), expected.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        EXPECT_TRUE(sorted[i].equals(expected[i])) << i << ": " << Utf8::encode(sorted[i].toString()) << " / "
+                                                   << Utf8::encode(expected[i].toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomRecords, CoverOrder,
+                         testing::Values(CoverOrderCase{1, 2, 3}, CoverOrderCase{2, 2, 300}, CoverOrderCase{3, 4, 2},
+                                         CoverOrderCase{4, 1, 1}, CoverOrderCase{5, 3, 20}));
 
 // A cover ranking right after a selection reuses the selection's records
 // only for the very same photos in the same order: any other list is ranked

@@ -59,22 +59,38 @@ std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const
     applyMediaRank(records, rows);
     CoverLabelScore::applyLabelScore(records);
 
-    const int32_t goodRating = constants().goodRating;
-    std::stable_sort(records.begin(), records.end(), [goodRating](const CoverRankingItem& a, const CoverRankingItem& b) {
-        if (a.labelScore != b.labelScore)
-            return a.labelScore > b.labelScore;
-        const bool goodA = a.rating >= goodRating, goodB = b.rating >= goodRating;
-        if (goodA != goodB)
-            return goodA;
-        if (a.lowRes != b.lowRes)
-            return !a.lowRes;
-        if (a.landscape != b.landscape)
-            return a.landscape;
-        if (a.panorama != b.panorama)
-            return !a.panorama;
-        return a.mediaRank < b.mediaRank;
-    });
+    return sortedForCover(std::move(records));
     return records;
+}
+
+std::vector<CoverRankingItem> CoverRanking::sortedForCover(std::vector<CoverRankingItem> records)
+{
+    // Sorted as small keys rather than as the records themselves.
+    struct Key {
+        int64_t leading;
+        int32_t mediaRank;
+        uint32_t at;
+    };
+    const int32_t goodRating = constants().goodRating;
+    std::vector<Key> keys(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const CoverRankingItem& record = records[i];
+        const int64_t flags = (record.rating >= goodRating ? 0 : 8) | (record.lowRes ? 4 : 0)
+            | (record.landscape ? 0 : 2) | (record.panorama ? 1 : 0);
+        keys[i] = Key{-static_cast<int64_t>(record.labelScore) * 16 + flags, record.mediaRank, static_cast<uint32_t>(i)};
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.leading != b.leading)
+            return a.leading < b.leading;
+        if (a.mediaRank != b.mediaRank)
+            return a.mediaRank < b.mediaRank;
+        return a.at < b.at;
+    });
+    std::vector<CoverRankingItem> sorted;
+    sorted.reserve(records.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(records[key.at]));
+    return sorted;
 }
 
 void CoverRanking::applyMediaRank(std::vector<CoverRankingItem>& records, const SelectionRows& rows)

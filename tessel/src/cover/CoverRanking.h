@@ -29,6 +29,11 @@ public:
 
     const TypeRecord& type() const override;
 
+    // The records in cover order: label score (higher first), then a good
+    // rating, full resolution, landscape, no panorama, then the media rank;
+    // ties keep list order.
+    static std::vector<CoverRankingItem> sortedForCover(std::vector<CoverRankingItem> records);
+
 private:
     static std::vector<CoverRankingItem> internalRank(const std::vector<const MediaItem*>& mediaItems);
     static void applyMediaRank(std::vector<CoverRankingItem>& records, const SelectionRows& rows);
