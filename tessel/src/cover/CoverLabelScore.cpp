@@ -32,15 +32,17 @@ std::optional<float> aestheticsOf(const CoverRankingItem* record)
 // read.
 void fetchRecordAhead(const std::vector<CoverRankingItem>& records, std::size_t at)
 {
-    if (at + 8 < records.size())
-        __builtin_prefetch(records[at + 8].value.get());
-    if (at + 4 < records.size()) {
-        const MediaItem* item = records[at + 4].value.get();
+    // Little work is done per photo: the steps lie far enough apart to
+    // cover a trip to memory each.
+    if (at + 24 < records.size())
+        __builtin_prefetch(records[at + 24].value.get());
+    if (at + 16 < records.size()) {
+        const MediaItem* item = records[at + 16].value.get();
         __builtin_prefetch(item->visionAttributes().get());
         __builtin_prefetch(item->metadata().get());
     }
-    if (at + 2 < records.size())
-        if (const VisionAttributes* attributes = records[at + 2].value->visionAttributes().get()) {
+    if (at + 8 < records.size())
+        if (const VisionAttributes* attributes = records[at + 8].value->visionAttributes().get()) {
             __builtin_prefetch(attributes->labels().get());
             __builtin_prefetch(attributes->convenienceClassification().get());
         }
@@ -55,13 +57,15 @@ const std::vector<Ref<Object>>* boxedLabelsOf(const CoverRankingItem& record)
 
 void fetchLabelsAhead(const std::vector<CoverRankingItem*>& candidates, std::size_t at)
 {
+    if (at + 12 < candidates.size())
+        __builtin_prefetch(candidates[at + 12]->value->visionAttributes().get());
+    if (at + 8 < candidates.size())
+        __builtin_prefetch(labelsOf(*candidates[at + 8]));
     if (at + 4 < candidates.size())
-        __builtin_prefetch(labelsOf(*candidates[at + 4]));
+        if (const auto* labels = boxedLabelsOf(*candidates[at + 4]))
+            __builtin_prefetch(labels->data());
     if (at + 2 < candidates.size())
         if (const auto* labels = boxedLabelsOf(*candidates[at + 2]))
-            __builtin_prefetch(labels->data());
-    if (at + 1 < candidates.size())
-        if (const auto* labels = boxedLabelsOf(*candidates[at + 1]))
             for (const auto& label : *labels)
                 __builtin_prefetch(label.get());
 }
