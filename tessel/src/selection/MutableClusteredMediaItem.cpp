@@ -20,22 +20,22 @@ MutableClusteredMediaItem MutableClusteredMediaItem::of(Ref<MediaItem> value)
 void MutableClusteredMediaItem::fetchAhead(const std::vector<const MediaItem*>& items, std::size_t at)
 {
     // Each step reaches one pointer further into a photo fetched earlier.
-    if (at + 8 < items.size())
-        __builtin_prefetch(items[at + 8]);
-    if (at + 4 < items.size()) {
-        const MediaItem* item = items[at + 4];
+    if (at + 16 < items.size())
+        __builtin_prefetch(items[at + 16]);
+    if (at + 8 < items.size()) {
+        const MediaItem* item = items[at + 8];
         __builtin_prefetch(item->metadata().get());
         __builtin_prefetch(item->visionAttributes().get());
         __builtin_prefetch(item->id().get());
     }
-    if (at + 3 < items.size())
-        if (const VisionAttributes* attributes = items[at + 3]->visionAttributes().get()) {
+    if (at + 6 < items.size())
+        if (const VisionAttributes* attributes = items[at + 6]->visionAttributes().get()) {
             __builtin_prefetch(attributes->aestheticsAttributes().get());
             __builtin_prefetch(attributes->convenienceClassification().get());
             __builtin_prefetch(attributes->faces().get());
         }
-    if (at + 2 < items.size()) {
-        const MediaItem* item = items[at + 2];
+    if (at + 4 < items.size()) {
+        const MediaItem* item = items[at + 4];
         __builtin_prefetch(item->id()->value().data());
         const VisionAttributes* attributes = item->visionAttributes().get();
         const ObjectList* faces = attributes ? attributes->faces().get() : nullptr;
@@ -43,8 +43,8 @@ void MutableClusteredMediaItem::fetchAhead(const std::vector<const MediaItem*>& 
         if (faces && !faces->floats())
             __builtin_prefetch(faces->elements().data());
     }
-    if (at + 1 < items.size()) {
-        const VisionAttributes* attributes = items[at + 1]->visionAttributes().get();
+    if (at + 2 < items.size()) {
+        const VisionAttributes* attributes = items[at + 2]->visionAttributes().get();
         const ObjectList* faces = attributes ? attributes->faces().get() : nullptr;
         if (faces && !faces->floats())
             for (const auto& face : faces->elements())
