@@ -117,10 +117,14 @@ TEST_P(MemberOrders, GiveTheSameDigest)
 
 // The ids' texts held side by side give, for every order of the members
 // and with other ids around them, the digest of the id objects, and order
-// two ids as the objects do.
+// two ids as the objects do; held texts that are not all ASCII say so, as
+// their bytes do not stand for the units.
 TEST_P(MemberOrders, GiveTheDigestOfTheIdObjectsFromTheirTextsSideBySide)
 {
     std::vector<std::u16string> values = GetParam();
+    const bool ascii = std::all_of(values.begin(), values.end(), [](const std::u16string& value) {
+        return std::all_of(value.begin(), value.end(), [](char16_t unit) { return unit < 0x80; });
+    });
     std::sort(values.begin(), values.end());
     do {
         std::vector<Ref<MediaId>> ids;
@@ -129,7 +133,10 @@ TEST_P(MemberOrders, GiveTheDigestOfTheIdObjectsFromTheirTextsSideBySide)
         // Ids of other photos before and between the members.
         ids.insert(ids.begin(), make<MediaId>(u"IMG_0001.jpg"));
         ids.insert(ids.begin() + 2, make<MediaId>(u"a"));
-        MediaIdTexts texts(ids.size());
+        std::size_t units = 0;
+        for (const auto& id : ids)
+            units += id->value().size();
+        MediaIdTexts texts(ids.size(), units);
         std::vector<const MediaId*> members;
         std::vector<uint32_t> indices;
         for (uint32_t at = 0; at < ids.size(); ++at) {
@@ -139,6 +146,10 @@ TEST_P(MemberOrders, GiveTheDigestOfTheIdObjectsFromTheirTextsSideBySide)
                 indices.push_back(at);
             }
         }
+        ASSERT_EQ(texts.size(), ids.size());
+        ASSERT_EQ(texts.ascii(), ascii);
+        if (!ascii)
+            continue;
         EXPECT_EQ(texts.digestOf(indices), IdentifierDigest::generateId(members));
         EXPECT_EQ(texts.digestOf(indices[0], indices[1]), IdentifierDigest::generateId({members[0], members[1]}));
         for (uint32_t a = 0; a < ids.size(); ++a)

@@ -1,5 +1,6 @@
 #include "SelectionPhotos.h"
 
+#include "data/IdentifierDigest.h"
 #include "runtime/Error.h"
 #include "media/MediaClassification.h"
 #include "selection/AnalysedValue.h"
@@ -292,6 +293,49 @@ TEST(Preprocessing, KeepsTheInputOrderAndObjects)
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(clustered[i]->value().get(), items[i].get());
 }
+
+// Every moment's and scene's id is the digest of its members' ids, whether
+// the ids are plain ASCII or not (then the id objects are asked instead of
+// the texts held side by side): two bursts of alike photos, some taken at
+// one time, in a scrambled list.
+class GroupIdsOfIdTexts : public testing::TestWithParam<std::vector<std::u16string>> {};
+
+TEST_P(GroupIdsOfIdTexts, AreTheDigestsOfTheMembersIds)
+{
+    const std::vector<std::u16string> ids = GetParam();
+    std::vector<Shot> shots;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        Shot shot = shotAt(ids[i], i % 3 == 0 ? 5000 : 1000 + static_cast<int64_t>(i) * 1000 + (i % 2) * 2 * hour);
+        shot.print = axisPrint(i % 2);
+        shots.push_back(shot);
+    }
+    std::reverse(shots.begin(), shots.end());
+    const auto clustered = preprocess(build(shots));
+    const auto expectDigests = [&clustered](auto groupOf) {
+        std::vector<std::u16string> groups;
+        std::vector<std::vector<const MediaId*>> members;
+        for (const auto& item : clustered) {
+            const std::u16string group = groupOf(*item);
+            const auto at = std::find(groups.begin(), groups.end(), group) - groups.begin();
+            if (static_cast<std::size_t>(at) == groups.size()) {
+                groups.push_back(group);
+                members.emplace_back();
+            }
+            members[static_cast<std::size_t>(at)].push_back(item->value()->id().get());
+        }
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            EXPECT_EQ(groups[g], IdentifierDigest::generateId(members[g])) << g;
+        return groups.size();
+    };
+    EXPECT_GE(expectDigests([](const ClusteredMediaItem& item) { return item.momentId()->value(); }), 2u);
+    EXPECT_GE(expectDigests([](const ClusteredMediaItem& item) { return item.sceneId()->value(); }), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, GroupIdsOfIdTexts,
+    testing::Values(std::vector<std::u16string>{u"IMG_7", u"IMG_10", u"IMG_1", u"b", u"a", u"IMG_1.jpg", u"c"},
+                    std::vector<std::u16string>{u"IMG_7", u"\u0101", u"IMG_1", u"b", u"a", u"\u00e9t\u00e9", u"c"},
+                    std::vector<std::u16string>{u"\u0101b", u"a\u0101", u"\u0100", u"ab", u"a", u"b", u"\u0101"}));
 
 // The preprocessing reads what the ranking asks of a photo while it reads
 // the photo anyway: an item built from the photo alone must agree, for the

@@ -86,11 +86,24 @@ std::vector<CoverRankingItem> CoverRanking::sortedForCover(std::vector<CoverRank
             return a.mediaRank < b.mediaRank;
         return a.at < b.at;
     });
-    std::vector<CoverRankingItem> sorted;
-    sorted.reserve(records.size());
-    for (const Key& key : keys)
-        sorted.push_back(std::move(records[key.at]));
-    return sorted;
+    // Moved into place cycle by cycle: no second list of records.
+    for (std::size_t start = 0; start < keys.size(); ++start) {
+        if (keys[start].at == start)
+            continue;
+        CoverRankingItem held = std::move(records[start]);
+        std::size_t to = start;
+        for (;;) {
+            const std::size_t from = keys[to].at;
+            keys[to].at = static_cast<uint32_t>(to);
+            if (from == start) {
+                records[to] = std::move(held);
+                break;
+            }
+            records[to] = std::move(records[from]);
+            to = from;
+        }
+    }
+    return records;
 }
 
 void CoverRanking::applyMediaRank(std::vector<CoverRankingItem>& records, const SelectionRows& rows)

@@ -7,16 +7,20 @@
 
 namespace tessel {
 
-MediaIdTexts::MediaIdTexts(std::size_t capacity)
+MediaIdTexts::MediaIdTexts(std::size_t count, std::size_t units)
 {
-    ids_.reserve(capacity);
-    starts_.reserve(capacity + 1);
+    bytes_.reserve(units);
+    starts_.reserve(count + 1);
     starts_.push_back(0);
 }
 
 void MediaIdTexts::add(const MediaId& id)
 {
-    ids_.push_back(&id);
+    // Once one id is not ASCII, no bytes are needed.
+    if (!ascii_) {
+        starts_.push_back(starts_.back());
+        return;
+    }
     const std::u16string& value = id.value();
     const std::size_t at = bytes_.size();
     bytes_.resize(at + value.size());
@@ -32,8 +36,6 @@ void MediaIdTexts::add(const MediaId& id)
 
 int32_t MediaIdTexts::compare(uint32_t a, uint32_t b) const
 {
-    if (!ascii_)
-        return ids_[a]->compareTo(*ids_[b]);
     // ASCII units are their low bytes: the bytes order as the units do, a
     // shorter text first where one begins the other.
     const uint32_t lengthA = starts_[a + 1] - starts_[a];
@@ -46,13 +48,6 @@ int32_t MediaIdTexts::compare(uint32_t a, uint32_t b) const
 
 std::u16string MediaIdTexts::digestOf(std::vector<uint32_t> indices) const
 {
-    if (!ascii_) {
-        std::vector<const MediaId*> ids;
-        ids.reserve(indices.size());
-        for (uint32_t index : indices)
-            ids.push_back(ids_[index]);
-        return IdentifierDigest::generateId(std::move(ids));
-    }
     const auto before = [this](uint32_t a, uint32_t b) { return compare(a, b) < 0; };
     if (!std::is_sorted(indices.begin(), indices.end(), before))
         std::sort(indices.begin(), indices.end(), before);

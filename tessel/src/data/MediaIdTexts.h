@@ -12,15 +12,19 @@ namespace tessel {
 // The texts of many media ids side by side in one buffer, each id read
 // once. Group ids (moments, scenes, series) are digests of their members'
 // ids: made from here, they do not reach the id objects, scattered over the
-// heap, again for every kind of group.
+// heap, again for every kind of group. Only ASCII texts are held as bytes:
+// when any id is not ASCII, the caller asks the id objects instead.
 class MediaIdTexts {
 public:
-    explicit MediaIdTexts(std::size_t capacity);
+    // Room for count ids of units text units in all.
+    MediaIdTexts(std::size_t count, std::size_t units);
 
     // Appends id at the next index.
     void add(const MediaId& id);
 
-    std::size_t size() const { return ids_.size(); }
+    std::size_t size() const { return starts_.size() - 1; }
+    // Whether every id added is ASCII; compare and digestOf need it.
+    bool ascii() const { return ascii_; }
 
     // Orders two added ids as Identifier::compareTo does (only its sign).
     int32_t compare(uint32_t a, uint32_t b) const;
@@ -33,9 +37,6 @@ private:
     std::string bytes_;
     // Start of each id's bytes, and the end of the last.
     std::vector<uint32_t> starts_;
-    std::vector<const MediaId*> ids_;
-    // Bytes stand for units only when every id is ASCII; otherwise the id
-    // objects are asked.
     bool ascii_ = true;
 };
 

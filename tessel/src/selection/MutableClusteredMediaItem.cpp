@@ -35,9 +35,7 @@ void MutableClusteredMediaItem::fetchAhead(const std::vector<const MediaItem*>& 
             __builtin_prefetch(attributes->faces().get());
         }
     if (at + 4 < items.size()) {
-        const MediaItem* item = items[at + 4];
-        __builtin_prefetch(item->id()->value().data());
-        const VisionAttributes* attributes = item->visionAttributes().get();
+        const VisionAttributes* attributes = items[at + 4]->visionAttributes().get();
         const ObjectList* faces = attributes ? attributes->faces().get() : nullptr;
         // A list of plain floats is never boxed here.
         if (faces && !faces->floats())

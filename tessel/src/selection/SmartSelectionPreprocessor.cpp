@@ -66,14 +66,30 @@ struct SmartSelectionPreprocessor::CaptureOrder {
     const FeaturePrint* printOf(Record record) const { return prints[static_cast<std::size_t>(record - first)]; }
     uint32_t index(Record record) const { return static_cast<uint32_t>(record - first); }
     uint32_t place(Record record) const { return placeOf[index(record)]; }
-    // The group id of records, from their media ids.
+    // Media ids ordered and group ids made from the texts side by side,
+    // from the id objects where an id is not ASCII.
+    int32_t compareIds(Record a, Record b) const
+    {
+        return ids.ascii() ? ids.compare(index(a), index(b)) : idOf(a)->compareTo(*idOf(b));
+    }
     std::u16string digestOf(const std::vector<Record>& records) const
     {
+        if (!ids.ascii()) {
+            std::vector<const MediaId*> objects;
+            objects.reserve(records.size());
+            for (Record record : records)
+                objects.push_back(idOf(record));
+            return IdentifierDigest::generateId(std::move(objects));
+        }
         std::vector<uint32_t> indices;
         indices.reserve(records.size());
         for (Record record : records)
             indices.push_back(index(record));
         return ids.digestOf(std::move(indices));
+    }
+    std::u16string digestOf(Record a, Record b) const
+    {
+        return ids.ascii() ? ids.digestOf(index(a), index(b)) : IdentifierDigest::generateId({idOf(a), idOf(b)});
     }
     // The place of the earlier of two neighbours, if they are neighbours.
     std::optional<uint32_t> neighbourPlace(Record a, Record b) const
@@ -93,7 +109,7 @@ SmartSelectionPreprocessor::CaptureOrder::CaptureOrder(WorkingList& records, std
     std::stable_sort(sorted.begin(), sorted.end(), [this](Record a, Record b) {
         if (a->timestamp != b->timestamp)
             return a->timestamp < b->timestamp;
-        return this->ids.compare(index(a), index(b)) < 0;
+        return compareIds(a, b) < 0;
     });
     placeOf.resize(sorted.size());
     for (std::size_t at = 0; at < sorted.size(); ++at)
@@ -119,15 +135,22 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
 {
     WorkingList records;
     std::vector<const FeaturePrint*> prints;
-    MediaIdTexts ids(mediaItems.size());
     records.reserve(mediaItems.size());
     prints.reserve(mediaItems.size());
+    std::size_t idUnits = 0;
     for (std::size_t i = 0; i < mediaItems.size(); ++i) {
         MutableClusteredMediaItem::fetchAhead(mediaItems, i);
         const MediaItem* item = mediaItems[i];
         records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
         prints.push_back(MutableClusteredMediaItem::printOf(*item));
-        ids.add(*item->id());
+        idUnits += item->id()->value().size();
+    }
+    // The id texts' room is taken once, at its size.
+    MediaIdTexts ids(mediaItems.size(), idUnits);
+    for (std::size_t i = 0; i < mediaItems.size(); ++i) {
+        if (i + 16 < mediaItems.size())
+            __builtin_prefetch(mediaItems[i + 16]->id()->value().data());
+        ids.add(*mediaItems[i]->id());
     }
     CaptureOrder order(records, std::move(prints), std::move(ids));
     applyMomentIds(order);
@@ -170,13 +193,13 @@ void SmartSelectionPreprocessor::applyMomentIds(const CaptureOrder& order)
     std::vector<Ref<MomentId>> momentIds;
     std::vector<uint32_t> momentAt(sorted.size());
     for (const auto& places : make<MomentClusterer>()->clusterPlaces(timeline)) {
-        std::vector<uint32_t> indices;
-        indices.reserve(places.size());
+        std::vector<Record> members;
+        members.reserve(places.size());
         for (uint32_t place : places) {
-            indices.push_back(order.index(order.sorted[place]));
+            members.push_back(order.sorted[place]);
             momentAt[place] = static_cast<uint32_t>(momentIds.size());
         }
-        momentIds.push_back(make<MomentId>(order.ids.digestOf(std::move(indices))));
+        momentIds.push_back(make<MomentId>(order.digestOf(members)));
     }
     // A later moment holding the same id wins.
     for (std::size_t place = 0; place < sorted.size(); ++place) {
@@ -236,9 +259,7 @@ void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records, const Capt
         return order.similarToNext[*place] == 1;
     };
     const auto printOf = [&order](const Record& record) { return order.printOf(record); };
-    const auto pairDigest = [&order](const Record& a, const Record& b) {
-        return order.ids.digestOf(order.index(a), order.index(b));
-    };
+    const auto pairDigest = [&order](const Record& a, const Record& b) { return order.digestOf(a, b); };
     const SeriesDetector<Record> detector(idOf, timestampOf, printOf, known, pairDigest);
     for (const auto& series : detector.process(pointersTo(records)))
         for (Record record : series.values)
