@@ -18,6 +18,9 @@
 #include "KXDecorationRegistry.h"
 #include "KXModel.h"
 #include "KXModelSaver.h"
+#include "KXOrderGroup.h"
+#include "KXOrderItem.h"
+#include "KXOrderableItem.h"
 #include "KXPhotoFunController.h"
 #include "KXPage.h"
 #include "KXScene.h"
@@ -28,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -187,8 +191,10 @@ int main(int argc, char** argv)
                 QStringLiteral("decode its photos at drawn size"));
     Figure save(QStringLiteral("save the project file"), QStringLiteral("ms"),
                 QStringLiteral("write the same bytes"));
-    Figure cart(QStringLiteral("put the product into the cart (project copy and preview)"), QStringLiteral("ms"),
+    Figure cart(QStringLiteral("put the product into the cart (project copy, preview asked for)"), QStringLiteral("ms"),
                 QStringLiteral("save the project file"));
+    Figure cartPreview(QStringLiteral("from the hand-over until its preview is on disk"), QStringLiteral("ms"),
+                       QStringLiteral("save the project file"));
     Figure memory(QStringLiteral("peak resident memory"), QStringLiteral("MB"),
                 QStringLiteral("resident before the first opening"));
 
@@ -262,6 +268,12 @@ int main(int argc, char** argv)
             return 1;
         }
         cart.add(cartMs, saveMs);
+        // The preview follows in the background; the window stays free.
+        const KXOrderItemList positions = KXOrderGroup::instance()->allActiveOrderItems();
+        while (QFileInfo(positions.last()->orderedItem()->iconFile()).size() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const double previewMs = msSince(clock);
+        cartPreview.add(previewMs, saveMs);
         memory.add(ResidentMemory::peakMB(), residentBefore);
         out << "run " << run + 1 << " done\n";
         out.flush();
@@ -273,7 +285,7 @@ int main(int argc, char** argv)
         << " before and " << load() << " after the run\n";
     out << QStringLiteral("Median (min–max) of %1 runs\n\n").arg(repetitions);
     out << "| Figure | Value | Floor | Floor is | Ratio to floor |\n|---|---|---|---|---|\n";
-    for (const Figure* figure : {&open, &block, &firstPage, &allDrawn, &switchPage, &switchPhotos, &render, &save, &cart, &memory}) {
+    for (const Figure* figure : {&open, &block, &firstPage, &allDrawn, &switchPage, &switchPhotos, &render, &save, &cart, &cartPreview, &memory}) {
         const int decimals = figure->unit == QLatin1String("MB") ? 0 : 1;
         out << "| " << figure->name << " | " << figure->value.summary(decimals) << ' ' << figure->unit << " | "
             << figure->floor.summary(decimals) << ' ' << figure->unit << " | " << figure->floorName << " | "

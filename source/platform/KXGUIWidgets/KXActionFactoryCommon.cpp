@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QMetaEnum>
 #include <QMetaMethod>
+#include <QStyle>
 
 QList<int> KXActionFactoryCommon::actionsForGroup(int group)
 {
@@ -34,7 +36,21 @@ QAction* KXActionFactoryCommon::buildAction(int type, QObject*, const char*)
     if (!entry.shortcut.isEmpty())
         action->setShortcuts(QKeySequence::listFromString(entry.shortcut));
     action->setCheckable(entry.checkable);
+    if (entry.icon.startsWith(QLatin1String("SP_")))
+        action->setIcon(standardIcon(entry.icon));
     return action;
+}
+
+QIcon KXActionFactoryCommon::standardIcon(const QString& name)
+{
+    const QMetaEnum pixmaps = QMetaEnum::fromType<QStyle::StandardPixmap>();
+    bool known = false;
+    const int pixmap = pixmaps.keyToValue(name.toLatin1().constData(), &known);
+    if (!known || !qApp) {
+        qWarning() << "no standard icon" << name;
+        return QIcon();
+    }
+    return QApplication::style()->standardIcon(QStyle::StandardPixmap(pixmap));
 }
 
 QAction* KXActionFactoryCommon::createActionOfClass(const QString& actionClass)

@@ -39,4 +39,6 @@ public:
     // A new action of the catalogue's class name ("spotcolor", "color",
     // "colortransparent", "fontsize", "scalar", "distance"); a plain one otherwise.
     static QAction* createActionOfClass(const QString& actionClass);
+    // A style icon named "SP_<name>", or no icon when the style has none of that name.
+    static QIcon standardIcon(const QString& name);
 };

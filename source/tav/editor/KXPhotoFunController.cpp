@@ -138,6 +138,7 @@
 #include "KXMacroChangePageCount.h"
 #include "KXPhotoFunDialogFactory.h"
 #include "KXPhotoFunPreviewController.h"
+#include "KXCartPreviewWriter.h"
 #include "KXProjectRegistry.h"
 #include "KXProgramModeAbstract.h"
 #include "KXProject.h"
@@ -2179,7 +2180,7 @@ namespace {
 void removePreviewOf(const KXItemPrintFun* item)
 {
     if (!item->iconFile().filePath().isEmpty())
-        QFile::remove(item->iconFile().absoluteFilePath());
+        KXCartPreviewWriter::instance()->remove(item->iconFile().absoluteFilePath());
 }
 }
 

@@ -148,7 +148,8 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
 
     KXPhotoFunController* editor = controller();
     KXGraphicsPagesView* canvas = editor->graphicsPagesView();
-    QObject::connect(bar, &KXNavBar::zoomChanged, canvas, &KXGraphicsPagesView::setZoomFactor);
+    // Through the editor, so that the selection stays in view.
+    QObject::connect(bar, &KXNavBar::zoomChanged, editor, &KXPhotoFunController::setEditorZoomFactor);
     QObject::connect(canvas, &KXGraphicsPagesView::zoomChanged, bar, &KXNavBar::setZoom);
     QObject::connect(autoBookController(), &KXAutoBookController::assistantRunning, bar, &KXNavBar::onAssistantRunning);
     KXPageNavigationController* navigation = editor->pageNavigationController();

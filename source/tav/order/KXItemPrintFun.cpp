@@ -1,5 +1,6 @@
 #include "KXItemPrintFun.h"
-#include "KXSceneRenderer.h"
+
+#include "KXCartPreviewWriter.h"
 
 #include "KXAreaFotoAbstract.h"
 #include "KXConfiguredArticleVariant.h"
@@ -27,11 +28,6 @@ const qint64 MATT_COVER_CLASS = 0x200000000LL;
 const int PHOTO_AREA_TYPES = 30;
 // Covers, spine and the like do not count for the single image.
 const int SINGLE_IMAGE_SKIPPED_PAGES = 0x20090;
-const int PREVIEW_RENDERING_RULE = 0x19D1180;
-const QSize PREVIEW_SIZE(740, 493);
-// Lossless all the same: zlib's level 4 instead of 6 writes the preview of
-// photos in about half the time for some 8 % more bytes.
-const int PREVIEW_PNG_QUALITY = 50;
 const int TITLE_LENGTH = 256;
 // A copy of the project: the document keeps its own file.
 const int SAVE_AS_COPY = 1;
@@ -50,7 +46,12 @@ KXItemPrintFun::KXItemPrintFun(std::shared_ptr<KXModel> model)
     savePreview();
 }
 
-KXItemPrintFun::~KXItemPrintFun() = default;
+KXItemPrintFun::~KXItemPrintFun()
+{
+    // A preview not drawn yet is not drawn for an item that is gone.
+    if (!iconFile().filePath().isEmpty() && KXCartPreviewWriter::exists())
+        KXCartPreviewWriter::instance()->cancel(iconFile().absoluteFilePath());
+}
 
 bool KXItemPrintFun::acceptArticle(const KXArticle& candidate) const
 {
@@ -160,20 +161,26 @@ void KXItemPrintFun::savePreview()
 {
     if (myPreviewHeld)
         return;
-    const KXScene* start = model()->editorStartScene();
-    const QImage preview = start ? start->renderIntoImage(PREVIEW_SIZE, PREVIEW_RENDERING_RULE) : QImage();
-    if (iconFile().filePath().isEmpty() || !QFile::exists(iconFile().absoluteFilePath())) {
+    // Once named, the preview keeps its name: the picture may still be on its
+    // way, and a removed one is written anew under it.
+    if (iconFile().filePath().isEmpty()) {
         const QDir folder(KXDirectoryConfig::shopCartPath());
         folder.mkpath(QStringLiteral("."));
+        // The name is taken now; the picture follows.
         setIconFile(KXUniqueFilenameMaker::makeUniqueFileName(QFileInfo(folder.filePath(QStringLiteral("X.png"))), true));
     }
-    preview.save(iconFile().absoluteFilePath(), "PNG", PREVIEW_PNG_QUALITY);
+    KXCartPreviewWriter::instance()->write(myModel, iconFile().absoluteFilePath());
+}
+
+void KXItemPrintFun::finishPreview() const
+{
+    if (!iconFile().filePath().isEmpty())
+        KXCartPreviewWriter::instance()->finish(iconFile().absoluteFilePath());
 }
 
 void KXItemPrintFun::startReadingPreviewPhotos(const KXModel* model)
 {
-    if (const KXScene* start = model ? model->editorStartScene() : nullptr)
-        KXSceneRenderer::renderIntoImage(start, PREVIEW_SIZE, KXSceneRenderer::PhotosInBackground);
+    KXCartPreviewWriter::startReadingPhotos(model);
 }
 
 void KXItemPrintFun::addSupplement(const KXArticle& supplement, const KXArticleVariants& variants)

@@ -53,10 +53,13 @@ public:
     // file is empty; the reasons of a failure go into the history.
     bool saveModel(KXErrorHistory* history, const QFileInfo& file = QFileInfo());
     bool saveModel();
-    // Renders the start double page into the preview; the first preview
-    // gets a new unique "X.png" in the shop-cart folder. A failed write is
-    // not reported. A new item has written its preview already.
+    // The preview of the start double page; the first preview gets a new
+    // unique "X.png" in the shop-cart folder. The name is there at once, the
+    // picture once it is drawn and written in the background. A failed
+    // write is not reported. A new item has asked for its preview already.
     void savePreview();
+    // Waits until the preview is complete on disk.
+    void finishPreview() const;
     // Starts reading the photos of the product's preview in the background,
     // so that work done meanwhile (the project copy) hides their reading.
     static void startReadingPreviewPhotos(const KXModel* model);

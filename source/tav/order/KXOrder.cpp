@@ -1,5 +1,7 @@
 #include "KXOrder.h"
 
+#include "KXCartPreviewWriter.h"
+
 #include "KXAPMGlobalStatus.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
@@ -222,8 +224,8 @@ void KXOrder::remove(KXOrderItem* thisItem)
 {
     if (thisItem) {
         KXOrderableItem* item = thisItem->orderedItem();
-        if (item && item->iconFile().exists())
-            QFile::remove(item->iconFile().absoluteFilePath());
+        if (item && !item->iconFile().filePath().isEmpty())
+            KXCartPreviewWriter::instance()->remove(item->iconFile().absoluteFilePath());
         disconnect(thisItem, &KXOrderItem::changed, this, &KXOrder::orderItemChanged);
     }
     myItems.removeAll(thisItem);

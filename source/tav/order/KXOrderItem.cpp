@@ -1,5 +1,7 @@
 #include "KXOrderItem.h"
 
+#include "KXCartPreviewWriter.h"
+
 #include "KXAPMShippingGroupManager.h"
 #include "KXFotoAccess.h"
 #include "KXItemFoto.h"
@@ -269,8 +271,10 @@ void KXOrderItem::buildXTCIForOrderCalculation(QDomElement& element, int positio
 
 QPixmap KXOrderItem::createPixmap() const
 {
-    if (isProject(myItem))
+    if (isProject(myItem)) {
+        KXCartPreviewWriter::instance()->finish(myItem->iconFile().absoluteFilePath());
         return QPixmap(myItem->iconFile().absoluteFilePath());
+    }
     if (!isFotoPrint(myItem)) {
         qWarning() << " -- Kein PrintFun UND kein Foto ?!?";
         return QPixmap();

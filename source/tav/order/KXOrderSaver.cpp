@@ -1,5 +1,7 @@
 #include "KXOrderSaver.h"
 
+#include "KXCartPreviewWriter.h"
+
 #include "KXApplicationController.h"
 #include "KXArticle.h"
 #include "KXDirectoryConfig.h"
@@ -111,6 +113,8 @@ void KXOrderSaver::restoreRecentOrder()
 void KXOrderSaver::cleanup(bool save)
 {
     if (save) {
+        // The cart is left for good: its previews are finished first.
+        KXCartPreviewWriter::instance()->finishAll();
         saveAll();
         return;
     }
@@ -121,6 +125,7 @@ void KXOrderSaver::cleanup(bool save)
     for (const KXOrderItem* position : cart->allActiveOrderItems()) {
         if (const KXOrderableItem* item = position->orderedItem()) {
             removeOwnFile(item->saveFile());
+            KXCartPreviewWriter::instance()->cancel(item->iconFile().absoluteFilePath());
             removeOwnFile(item->iconFile());
         }
     }

@@ -112,12 +112,13 @@ TEST_F(ProjectItem, ConstructionDropsStoredSpotAndVideoSupplementsAndWritesAUniq
     EXPECT_EQ(addOnIds(), QList<int>({MATT_COVER}));
     const QRegularExpression previewName(QStringLiteral("^X(_\\d+)?\\.png$"));
     for (const KXItemPrintFun* item : {&first, &second}) {
+        item->finishPreview();
         EXPECT_TRUE(previewName.match(item->iconFile().fileName()).hasMatch()) << item->iconFile().fileName().toStdString();
         EXPECT_EQ(item->iconFile().absolutePath(), QFileInfo(KXDirectoryConfig::shopCartPath()).absoluteFilePath());
         QImageReader reader(item->iconFile().absoluteFilePath());
         EXPECT_EQ(reader.size(), QSize(740, 493));
     }
-    EXPECT_NE(first.iconFile(), second.iconFile());
+    EXPECT_NE(first.iconFile().absoluteFilePath(), second.iconFile().absoluteFilePath());
 }
 
 TEST_F(ProjectItem, SpotColourOfTheProjectBringsItsFinishAndDropsTheMattCover)
@@ -159,6 +160,7 @@ TEST_P(SupplementChange, RewritesTheProjectFileOnlyForTheWoodenStrip)
     item.removeSupplement(supplement);
     EXPECT_EQ(QFile::exists(item.saveFile().absoluteFilePath()), GetParam().rewritesProjectFile);
     EXPECT_FALSE(item.supplementIsApplied(supplement));
+    item.finishPreview();
     EXPECT_TRUE(QFile::exists(item.iconFile().absoluteFilePath()));
 }
 

@@ -75,7 +75,7 @@ TEST_F(CartHandOver, ARefusedItemLeavesNothingInTheCartFolder)
     EXPECT_FALSE(editor->putCurrentModelIntoCart());
     EXPECT_TRUE(prompted(QStringLiteral("fileCopyFailedNoMedium")));
     EXPECT_TRUE(KXOrderGroup::instance()->allActiveOrderItems().isEmpty());
-    EXPECT_TRUE(QDir(KXDirectoryConfig::shopCartPath()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(cartFiles(QStringLiteral("*")), QStringList());
 }
 
 TEST_F(CartHandOver, AnUnwritableCartFolderReportsTheCopyAndAddsNothing)

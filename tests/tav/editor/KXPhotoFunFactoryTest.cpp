@@ -16,6 +16,11 @@
 #include "KXNavBar.h"
 #include "KXPhotoFunController.h"
 #include "KXPhotoFunFactory.h"
+#include "KXPhotoBookFixture.h"
+#include "KXAreaAbstract.h"
+#include "KXPage.h"
+#include "KXPageNavigationController.h"
+#include "KXScene.h"
 #include "KXProgramMode.h"
 #include "KXSceneListView.h"
 
@@ -130,7 +135,11 @@ TEST_F(EditorCentralWidget, NavigationBarAndCanvasShareTheZoomWithoutEchoes)
 {
     auto* bar = central->findChild<KXNavBar*>();
     ASSERT_NE(bar, nullptr);
+    KXModel* book = createPhotoBook(1, 2);
+    editor->setModel(book);
+    editor->pageNavigationController()->gotoSceneAtIndex(1);
     KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    ASSERT_TRUE(canvas->activePage());
     QSignalSpy barZoom(bar, &KXNavBar::zoomChanged);
     bar->zoomSlider()->setValue(150);
     EXPECT_EQ(canvas->zoomFactor(), 150);
@@ -139,6 +148,18 @@ TEST_F(EditorCentralWidget, NavigationBarAndCanvasShareTheZoomWithoutEchoes)
     EXPECT_EQ(barZoom.count(), 1) << "the canvas's own change must not come back from the bar";
     bar->zoomSlider()->setValue(2000);
     EXPECT_EQ(canvas->zoomFactor(), 405) << "the bar's range bounds the zoom";
+
+    // Zooming from the bar keeps the selected area in view.
+    KXScene* scene = editor->currentScene();
+    const QSize usable = scene->usableSize();
+    KXAreaAbstract* area = pageNumbered(book, 1)->addArea(KXAreaTypePhoto);
+    area->setRect(QRectF(0, 0, usable.width() / 10.0, usable.height() / 10.0));
+    canvas->selectAreas(KXAreaAbstractList{area});
+    bar->zoomSlider()->setValue(200);
+    EXPECT_EQ(canvas->zoomFactor(), 200);
+    EXPECT_NEAR(canvas->viewCenter().x(), 0.05, 0.01);
+    EXPECT_NEAR(canvas->viewCenter().y(), 0.05, 0.01);
+    editor->setModel(nullptr);
 }
 
 TEST(LeaveEditorWidgetBuilder, FollowsTheProductTheEditorIsSetUpWith)

@@ -231,3 +231,38 @@ TEST_F(Preview, TheCloseActionClosesTheDialog)
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(preview->dialog(), nullptr);
 }
+
+struct PageButtonCase
+{
+    int actionType;
+    int expectedIndex;
+};
+
+void PrintTo(const PageButtonCase& c, std::ostream* os)
+{
+    *os << "action " << c.actionType << " -> double page " << c.expectedIndex;
+}
+
+class PreviewPageButtons : public Preview, public ::testing::WithParamInterface<PageButtonCase> {};
+
+// The preview's buttons move the editor's double page, and the preview follows it.
+TEST_P(PreviewPageButtons, MoveTheEditorAndThePreviewFollows)
+{
+    editor->pageNavigationController()->gotoSceneAtIndex(2);
+    editor->showPreview();
+    KXNavBar* bar = preview->dialog()->findChild<KXNavBar*>();
+    ASSERT_TRUE(bar);
+    QToolButton* pressed = nullptr;
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (button->defaultAction() && button->defaultAction()->data().toInt() == GetParam().actionType)
+            pressed = button;
+    ASSERT_TRUE(pressed) << "the bar has no button for it";
+    EXPECT_FALSE(pressed->icon().isNull());
+    pressed->click();
+    EXPECT_EQ(editor->currentScene(), book->sceneAt(GetParam().expectedIndex));
+    EXPECT_EQ(preview->scene(), book->sceneAt(GetParam().expectedIndex));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstPreviousNextLast, PreviewPageButtons,
+                         ::testing::Values(PageButtonCase{123, 0}, PageButtonCase{34, 1}, PageButtonCase{33, 3},
+                                           PageButtonCase{124, 4}));

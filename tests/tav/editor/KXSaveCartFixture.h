@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../cart/KXCartFixture.h"
+#include "KXCartPreviewWriter.h"
 #include "KXDirectoryConfig.h"
 #include "KXModel.h"
 #include "KXModelFactory.h"
@@ -52,8 +53,10 @@ protected:
 
     QString projectFile(const QString& name) const { return QDir(projects.path()).filePath(name); }
 
+    // The cart folder once the previews asked for are written.
     static QStringList cartFiles(const QString& pattern)
     {
+        KXCartPreviewWriter::instance()->finishAll();
         return QDir(KXDirectoryConfig::shopCartPath()).entryList({pattern}, QDir::Files, QDir::Name);
     }
 
