@@ -108,6 +108,13 @@ qreal KXSceneRenderer::borderLineInset(const KXBorderConfig& border)
     }
 }
 
+qreal KXSceneRenderer::borderReach(const KXBorderConfig& border)
+{
+    if (!border.isEnabled() || !border.nominalWidth().isValid() || border.nominalWidth().value() <= 0)
+        return 0;
+    return qMax<qreal>(0, border.nominalWidth().value() / 2 - borderLineInset(border));
+}
+
 void KXSceneRenderer::paintBorder(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect)
 {
     const KXAreaDecoration decoration = area->decoration();

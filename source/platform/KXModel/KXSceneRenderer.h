@@ -43,6 +43,8 @@ public:
     // How far inside the area's edge the middle of its border line runs
     // (negative: outside), by the border's position, width and gap.
     static qreal borderLineInset(const KXBorderConfig& border);
+    // How far the area's border reaches beyond its edge (0 for none).
+    static qreal borderReach(const KXBorderConfig& border);
     static QTextDocument* layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame);
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);
     // The page's number where the product's page-number settings put it;

@@ -1,5 +1,6 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaDecoration.h"
+#include "KXAreaGraphicsItem.h"
 #include "KXAreaType.h"
 #include "KXModel.h"
 #include "KXModelBaseSettings.h"
@@ -243,6 +244,22 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawnPositionCase{"OutsideWithGap", KXBorderPositionOutsideGap, -40, -10},
                       DrawnPositionCase{"InsideWithGap", KXBorderPositionInsideGap, 40, 10}),
     [](const ::testing::TestParamInfo<DrawnPositionCase>& info) { return std::string(info.param.name); });
+
+TEST(DrawnBorders, TheCanvasItemMakesRoomForABorderOutsideTheArea)
+{
+    KXModel model;
+    KXPage* page = model.addScene()->addPage(2);
+    KXAreaAbstract* area = page->addArea(KXAreaTypeClipart);
+    area->setRect({400, 400, 200, 200});
+    const KXAreaGraphicsItem item(area, QRectF(0, 0, 200, 200));
+    for (const auto& [position, reach] : {std::pair{KXBorderPositionInside, 0.0}, std::pair{KXBorderPositionCentered, 20.0},
+                                          std::pair{KXBorderPositionOutside, 40.0},
+                                          std::pair{KXBorderPositionOutsideGap, 60.0}}) {
+        area->setDecoration(KXAreaDecoration(border(position, 40, 20), KXShadowConfig(), 1.0));
+        EXPECT_EQ(KXSceneRenderer::borderReach(area->decoration().borderConfig()), reach) << position;
+        EXPECT_TRUE(item.boundingRect().contains(QRectF(-reach, -reach, 200 + 2 * reach, 200 + 2 * reach))) << position;
+    }
+}
 
 TEST(DrawnCorners, CutTheContentAndOnlyWhileSwitchedOn)
 {
