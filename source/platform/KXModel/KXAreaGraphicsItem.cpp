@@ -17,6 +17,12 @@ KXAreaGraphicsItem::KXAreaGraphicsItem(KXAreaAbstract* area, const QRectF& rect)
 {
 }
 
+QRectF KXAreaGraphicsItem::boundingRect() const
+{
+    const qreal reach = myArea ? KXSceneRenderer::borderReach(myArea->decoration().borderConfig()) : 0;
+    return QGraphicsRectItem::boundingRect().adjusted(-reach, -reach, reach, reach);
+}
+
 void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     Q_UNUSED(option)

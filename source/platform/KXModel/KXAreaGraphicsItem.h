@@ -13,6 +13,8 @@ class KXAreaGraphicsItem : public QGraphicsRectItem
 public:
     KXAreaGraphicsItem(KXAreaAbstract* area, const QRectF& rect);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The frame and what its border draws outside it.
+    QRectF boundingRect() const override;
     // Not drawn yet, or drawn with a placeholder for a photo still being read.
     bool showsPlaceholder() const { return myShowsPlaceholder; }
     // A text edited in place shows its cursor and marked part.
