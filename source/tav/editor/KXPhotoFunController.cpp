@@ -5,6 +5,7 @@
 #include "KXAreaPositionController.h"
 #include "KXAreaSettingController.h"
 #include "KXBackgroundController.h"
+#include "KXCalendarEventRegistry.h"
 #include "KXCutAndPasteController.h"
 #include "KXAutoBookController.h"
 #include "KXAutoCollageGenerator.h"
@@ -231,6 +232,13 @@ KXPhotoFunController::KXPhotoFunController()
     connectActionStateController();
     connectAutoBookController();
     observeDockWidgetManager();
+    // ---- own calendar entries: the registry works on the edited product's
+    // entries; a change of them is drawn on the next turn of the event loop.
+    connect(this, &KXPhotoFunController::modelChanged, KXCalendarEventRegistry::instance(), [](KXModel* product) {
+        KXCalendarEventRegistry::instance()->setActiveModelId(product ? product->projectId() : QString());
+    });
+    connect(KXCalendarEventRegistry::instance(), &KXCalendarEventRegistry::eventsChanged, this,
+            &KXPhotoFunController::repaintEverything, Qt::QueuedConnection);
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
     connect(canvas, &KXGraphicsPagesView::previousPageRequested, myPageNavigation,
@@ -2774,4 +2782,12 @@ void KXPhotoFunController::showPreview()
 {
     myAreaSettingController->setSyntaxHighlightingEnabled(false);
     KXPhotoFunPreviewController::instance()->show(this, currentScene());
+}
+
+void KXPhotoFunController::repaintEverything()
+{
+    if (KXGraphicsPagesView* canvas = graphicsPagesView()) {
+        canvas->scene()->invalidate(QRectF(), QGraphicsScene::AllLayers);
+        canvas->viewport()->update();
+    }
 }
