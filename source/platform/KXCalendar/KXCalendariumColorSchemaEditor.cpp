@@ -14,6 +14,7 @@ KXCalendariumColorSchemaEditor::KXCalendariumColorSchemaEditor(QWidget* parent)
       myHolidays(new QCheckBox(tr("Feiertage wie Sonntage färben"), this)), myWeeks(new QLabel(this))
 {
     setObjectName(QStringLiteral("calendariumColorSchemaEditor"));
+    qRegisterMetaType<KXCalendariumColorSchema>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(mySchemas);

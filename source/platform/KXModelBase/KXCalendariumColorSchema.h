@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // A colour scheme of calendariums by name, and whether it colours school
@@ -52,3 +53,5 @@ private:
     bool myVacationsLikeSaturdays = false;
     bool myHolidaysLikeSundays = true;
 };
+
+Q_DECLARE_METATYPE(KXCalendariumColorSchema)
