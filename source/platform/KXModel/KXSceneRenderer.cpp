@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include "KXAreaCalendarium.h"
 #include "KXAreaClipart.h"
+#include "KXCalendariumPainter.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaText.h"
 #include "KXAreaType.h"
@@ -78,6 +80,8 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
             document->drawContents(&painter);
             painter.restore();
         }
+    } else if (const auto* calendarium = qobject_cast<const KXAreaCalendarium*>(area)) {
+        KXCalendariumPainter::paint(painter, calendarium, rect);
     }
     const KXBorderConfig border = area->decoration().borderConfig();
     if (border.isEnabled() && border.nominalWidth() > 0) {

@@ -6,6 +6,7 @@
 #include "KXAreaSettingController.h"
 #include "KXBackgroundController.h"
 #include "KXCalendarEventRegistry.h"
+#include "KXModelCalendar.h"
 #include "KXCutAndPasteController.h"
 #include "KXAutoBookController.h"
 #include "KXAutoCollageGenerator.h"
@@ -234,8 +235,12 @@ KXPhotoFunController::KXPhotoFunController()
     observeDockWidgetManager();
     // ---- own calendar entries: the registry works on the edited product's
     // entries; a change of them is drawn on the next turn of the event loop.
-    connect(this, &KXPhotoFunController::modelChanged, KXCalendarEventRegistry::instance(), [](KXModel* product) {
+    // The calendariums draw the calendar's holidays and weeks as well.
+    connect(this, &KXPhotoFunController::modelChanged, KXCalendarEventRegistry::instance(), [this](KXModel* product) {
         KXCalendarEventRegistry::instance()->setActiveModelId(product ? product->projectId() : QString());
+        if (auto* calendar = qobject_cast<KXModelCalendar*>(product))
+            connect(calendar, &KXModelCalendar::contentConfigChanged, this, &KXPhotoFunController::repaintEverything,
+                    Qt::UniqueConnection);
     });
     connect(KXCalendarEventRegistry::instance(), &KXCalendarEventRegistry::eventsChanged, this,
             &KXPhotoFunController::repaintEverything, Qt::QueuedConnection);

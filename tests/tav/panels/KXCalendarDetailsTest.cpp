@@ -510,3 +510,13 @@ TEST_F(CalendarDetails, WithoutACalendarTheOwnEntriesAreLeftAlone)
     EXPECT_EQ(page->holidayConfig(), KXCalendariumHolidayConfig());
     EXPECT_FALSE(calendar->effectiveHolidayConfig().hasFeatures(KXCalendariumFeaturePersonalEntries));
 }
+
+TEST_F(CalendarDetails, TheEditedProductsOwnEntriesAreTheActiveOnes)
+{
+    KXCalendarEventRegistry* registry = KXCalendarEventRegistry::instance();
+    calendar->setProjectId(QStringLiteral("wiring"));
+    editor->setModel(calendar);
+    EXPECT_EQ(registry->activeModelId(), QStringLiteral("wiring"));
+    editor->setModel(nullptr);
+    EXPECT_TRUE(registry->activeModelId().isEmpty());
+}
