@@ -1,24 +1,14 @@
 #pragma once
 
-#include "KXUndoCommandFunModel.h"
+#include "KXUndoCommandAreaSetCalendariumPart.h"
 
-#include <QPointer>
-#include <QStringList>
-
-class KXAreaCalendarium;
-
-// Gives a calendarium other column headers; undoing brings the old ones back.
-class KXUndoCommandAreaSetCalendariumColumnHeaders : public KXUndoCommandFunModel
+// Gives a calendarium other column headers.
+class KXUndoCommandAreaSetCalendariumColumnHeaders : public KXUndoCommandAreaSetCalendariumPart<QStringList>
 {
 public:
-    KXUndoCommandAreaSetCalendariumColumnHeaders(KXAreaCalendarium* area, const QStringList& headers);
-    void redo() override;
-    void undo() override;
-
-private:
-    void apply(const QStringList& headers);
-
-    QPointer<KXAreaCalendarium> myArea;
-    QStringList myHeaders;
-    QStringList myOldHeaders;
+    KXUndoCommandAreaSetCalendariumColumnHeaders(KXAreaCalendarium* area, const QStringList& headers)
+        : KXUndoCommandAreaSetCalendariumPart(area, headers, &KXCalendariumAppearance::columnHeadersList,
+                                              &KXCalendariumAppearance::setColumnHeadersList)
+    {
+    }
 };

@@ -1,24 +1,14 @@
 #pragma once
 
-#include "KXCalendariumAppearance.h"
-#include "KXUndoCommandFunModel.h"
+#include "KXUndoCommandAreaSetCalendariumPart.h"
 
-#include <QPointer>
-
-class KXAreaCalendarium;
-
-// Gives a calendarium other fonts; undoing brings the old ones back.
-class KXUndoCommandAreaSetCalendariumFontSettings : public KXUndoCommandFunModel
+// Gives a calendarium other fonts.
+class KXUndoCommandAreaSetCalendariumFontSettings : public KXUndoCommandAreaSetCalendariumPart<KXCalendariumFontSettings>
 {
 public:
-    KXUndoCommandAreaSetCalendariumFontSettings(KXAreaCalendarium* area, const KXCalendariumFontSettings& settings);
-    void redo() override;
-    void undo() override;
-
-private:
-    void apply(const KXCalendariumFontSettings& settings);
-
-    QPointer<KXAreaCalendarium> myArea;
-    KXCalendariumFontSettings mySettings;
-    KXCalendariumFontSettings myOldSettings;
+    KXUndoCommandAreaSetCalendariumFontSettings(KXAreaCalendarium* area, const KXCalendariumFontSettings& settings)
+        : KXUndoCommandAreaSetCalendariumPart(area, settings, &KXCalendariumAppearance::fontSettings,
+                                              &KXCalendariumAppearance::setFontSettings)
+    {
+    }
 };
