@@ -96,8 +96,7 @@ void KXDetailsWidgetCalendarBase::onCalenderTemplatesChanged()
     if (!calendar || !myPersonalEntries)
         return;
     const bool able = calendar->detectHolidayAreaAbilities() & KXCalendariumAbilityPersonalEntries;
-    // Without it the group can be neither opened nor ticked.
-    myPersonalEntries->setEnabled(able);
+    myPersonalEntries->setActive(able);
     emit warnLimitedPersonalEntrySupport(!calendar->personalEntriesSupported());
     emit changeLimitedPersonalEntrySupportText(
         able ? tr("Hinweis: Eigene Einträge werden von den verwendeten Kalendarien möglicherweise nicht unterstützt.")

@@ -39,6 +39,11 @@ namespace {
 const int GRID = 1;
 const int LINE = 2;
 
+QCheckBox* groupCheckOf(KXDetailsWidgetCalendarBase* page)
+{
+    return page->personalEntriesGroup()->findChild<QCheckBox*>(QStringLiteral("disclosureGroupCheck"));
+}
+
 QString schemaName(KXAreaCalendarium* area)
 {
     return KXCalendariumColorSchema::fromString(area->appearance().colorSchema()).name();
@@ -410,7 +415,7 @@ protected:
             details = GetParam().create();
         return static_cast<KXDetailsWidgetCalendarBase*>(details);
     }
-    QCheckBox* groupCheck() { return page()->personalEntriesGroup()->findChild<QCheckBox*>(QStringLiteral("disclosureGroupCheck")); }
+    QCheckBox* groupCheck() { return groupCheckOf(page()); }
 };
 
 TEST_P(CalendarPersonalEntries, UntickingPushesOneConfigurationWithoutOwnEntries)
@@ -481,7 +486,8 @@ TEST_P(CalendarEntrySupport, TheGroupAndTheWarningFollowTheCalendariums)
     auto* page = new KXDetailsWidgetSceneCalendar(nullptr);
     details = page;
     emit editor->dragAndDropController()->templatesInBookChanged();
-    EXPECT_EQ(page->personalEntriesGroup()->isEnabled(), GetParam().active);
+    EXPECT_EQ(page->personalEntriesGroup()->isActive(), GetParam().active);
+    EXPECT_EQ(groupCheckOf(page)->isEnabled(), GetParam().active);
     EXPECT_EQ(!page->supportWarning()->isHidden(), GetParam().warned);
     EXPECT_EQ(page->supportWarning()->text(), QString::fromUtf8(GetParam().text));
 }
