@@ -52,4 +52,6 @@ blue=$(grep -o 'schema="Blau|01"' "$out/Kalender.vbk" | wc -l)
 grep -q 'holidays="de;;33"' "$out/Kalender.vbk" || { echo "calendar weeks not saved with the calendar" >&2; exit 1; }
 xdotool key ctrl+z; sleep 1
 shot 7-weeks-undone
+click 497 259; sleep 1                           # the empty part of the page
+shot 8-eintraege-bearbeiten                      # "Einträge bearbeiten": holidays and own entries
 echo "calendar journey done: $out"
