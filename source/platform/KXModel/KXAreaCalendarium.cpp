@@ -1,5 +1,7 @@
 #include "KXAreaCalendarium.h"
 
+#include "KXModelCalendar.h"
+
 #include <QDomDocument>
 
 void KXAreaCalendarium::setMonth(const QDate& month)
@@ -11,19 +13,42 @@ void KXAreaCalendarium::setMonth(const QDate& month)
 void KXAreaCalendarium::setCalendariumType(int type)
 {
     changeMember(&KXAreaCalendarium::myType, type);
+    myAppearance = withOwnType(myAppearance);
 }
 
 void KXAreaCalendarium::setAppearance(const KXCalendariumAppearance& appearance)
 {
-    changeMember(&KXAreaCalendarium::myAppearance, appearance);
+    changeMember(&KXAreaCalendarium::myAppearance, withOwnType(appearance));
 }
 
 void KXAreaCalendarium::applyAppearance(const KXCalendariumAppearance& appearance)
 {
-    if (myAppearance == appearance)
+    const KXCalendariumAppearance typed = withOwnType(appearance);
+    if (myAppearance == typed)
         return;
-    myAppearance = appearance;
+    myAppearance = typed;
     announceChange();
+}
+
+KXCalendariumAppearance KXAreaCalendarium::withOwnType(KXCalendariumAppearance appearance) const
+{
+    appearance.setType(myType == 2 ? KXCalendariumAppearanceMonthLine
+                                   : KXCalendariumAppearanceMonthGrid | KXCalendariumAppearanceColumnHeaders);
+    return appearance;
+}
+
+int KXAreaCalendarium::displayAbilities() const
+{
+    if (myType == 2)
+        return KXCalendariumAbilityHolidays;
+    return KXCalendariumAbilityHolidays | KXCalendariumAbilityPersonalEntries | KXCalendariumAbilityCalendarWeeks;
+}
+
+KXCalendariumContentConfig KXAreaCalendarium::contentConfig() const
+{
+    if (const auto* calendar = qobject_cast<const KXModelCalendar*>(model()))
+        return calendar->effectiveContentConfig();
+    return KXCalendariumContentConfig();
 }
 
 void KXAreaCalendarium::writeContent(QDomElement& area, const KXAreaFileContext&) const

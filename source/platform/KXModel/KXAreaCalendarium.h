@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXCalendariumAppearance.h"
+#include "KXCalendariumHolidayConfig.h"
 
 #include <QDate>
 
@@ -19,10 +20,17 @@ public:
     void setMonth(const QDate& month);
     int calendariumType() const { return myType; }
     void setCalendariumType(int type);
+    // The appearance's type always follows the calendarium's kind.
     KXCalendariumAppearance appearance() const { return myAppearance; }
     void setAppearance(const KXCalendariumAppearance& appearance);
     // Set without being recorded, for undo commands.
     void applyAppearance(const KXCalendariumAppearance& appearance);
+    // What this kind can show: a month grid holidays, own entries and
+    // calendar weeks, a month line holidays only.
+    int displayAbilities() const;
+    // The content configuration of the calendar holding it; the default
+    // one outside a calendar.
+    KXCalendariumContentConfig contentConfig() const;
     bool hasContent() const override { return myMonth.isValid(); }
 
 protected:
@@ -30,6 +38,8 @@ protected:
     void readContent(const QDomElement& area, const KXAreaFileContext& context) override;
 
 private:
+    KXCalendariumAppearance withOwnType(KXCalendariumAppearance appearance) const;
+
     QDate myMonth;
     int myType = 1;
     KXCalendariumAppearance myAppearance;

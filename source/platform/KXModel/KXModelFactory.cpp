@@ -12,6 +12,7 @@
 #include "KXAreaSpineLogo.h"
 #include "KXAreaText.h"
 #include "KXModel.h"
+#include "KXModelCalendar.h"
 #include "KXModelDeco.h"
 #include "KXModelFotoBook.h"
 #include "KXModelSlipcase.h"
@@ -24,6 +25,7 @@ namespace {
 const qint64 WALL_DECOR_CLASS = 0x10;
 const qint64 PHOTO_BOOK_CLASS = 0x1;
 const qint64 SLIPCASE_CLASS = 0x4000;
+const qint64 CALENDAR_CLASS = 0x2;
 
 // Page types: 1 cover, 2 left page, 4 right page, 8 single page.
 void addDoublePage(KXModel* model)
@@ -43,6 +45,8 @@ KXModel* KXModelFactory::createEmptyModel(const KXArticle& article, QObject* par
         return new KXModelSlipcase(parent);
     if (articleClass & PHOTO_BOOK_CLASS)
         return new KXModelFotoBook(parent);
+    if (articleClass & CALENDAR_CLASS)
+        return new KXModelCalendar(parent);
     return new KXModel(parent);
 }
 

@@ -3,6 +3,7 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
 #include "KXModel.h"
+#include "KXModelCalendar.h"
 #include "KXOnlineProjectManager.h"
 #include "KXPage.h"
 #include "KXScene.h"
@@ -62,6 +63,11 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     KXAreaFileContext context;
     context.projectFolder = projectFolder;
     model->setArticleId(articleId);
+    if (auto* calendar = qobject_cast<KXModelCalendar*>(model)) {
+        // Calendars of earlier files mark the default holidays.
+        if (root.hasAttribute(QStringLiteral("holidays")))
+            calendar->setHolidayConfig(KXCalendariumHolidayConfig::fromString(root.attribute(QStringLiteral("holidays"))));
+    }
     if (auto* slipcase = qobject_cast<KXModelSlipcase*>(model)) {
         slipcase->setPageCountOfBundledBook(root.attribute(QStringLiteral("bundledbookpages")).toInt());
         slipcase->setBookCoverImage(root.attribute(QStringLiteral("bookcoverimage")));

@@ -4,6 +4,7 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
 #include "KXModel.h"
+#include "KXModelCalendar.h"
 #include "KXModelLoadController.h"
 #include "KXPage.h"
 #include "KXScene.h"
@@ -41,6 +42,8 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
     root.setAttribute(QStringLiteral("designelement"), model.designElement().toString());
     root.setAttribute(QStringLiteral("designcolor"), model.designColor());
     model.addOns().toVbk(root);
+    if (const auto* calendar = qobject_cast<const KXModelCalendar*>(&model))
+        root.setAttribute(QStringLiteral("holidays"), calendar->effectiveHolidayConfig().toString());
     if (model.pageNumberConfig() != KXPageNumberConfig()) {
         QDomElement numbers = document.createElement(QStringLiteral("pagenumbers"));
         model.pageNumberConfig().writeTo(numbers);

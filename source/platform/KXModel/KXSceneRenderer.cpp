@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include "KXAreaCalendarium.h"
 #include "KXAreaClipart.h"
+#include "KXCalendariumPainter.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaText.h"
 #include "KXAreaType.h"
@@ -83,6 +85,8 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
             document->drawContents(&painter);
             painter.restore();
         }
+    } else if (const auto* calendarium = qobject_cast<const KXAreaCalendarium*>(area)) {
+        KXCalendariumPainter::paint(painter, calendarium, rect);
     }
     painter.restore();
     paintBorder(painter, area, rect);

@@ -1,24 +1,14 @@
 #pragma once
 
-#include "KXUndoCommandFunModel.h"
+#include "KXUndoCommandAreaSetCalendariumPart.h"
 
-#include <QPointer>
-#include <QString>
-
-class KXAreaCalendarium;
-
-// Gives a calendarium another colour scheme; undoing brings the old one back.
-class KXUndoCommandAreaSetCalendariumColorSchema : public KXUndoCommandFunModel
+// Gives a calendarium another colour scheme.
+class KXUndoCommandAreaSetCalendariumColorSchema : public KXUndoCommandAreaSetCalendariumPart<QString>
 {
 public:
-    KXUndoCommandAreaSetCalendariumColorSchema(KXAreaCalendarium* area, const QString& schema);
-    void redo() override;
-    void undo() override;
-
-private:
-    void apply(const QString& schema);
-
-    QPointer<KXAreaCalendarium> myArea;
-    QString mySchema;
-    QString myOldSchema;
+    KXUndoCommandAreaSetCalendariumColorSchema(KXAreaCalendarium* area, const QString& schema)
+        : KXUndoCommandAreaSetCalendariumPart(area, schema, &KXCalendariumAppearance::colorSchema,
+                                              &KXCalendariumAppearance::setColorSchema)
+    {
+    }
 };

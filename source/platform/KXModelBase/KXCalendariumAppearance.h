@@ -3,6 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+// The font family of a calendarium's dates.
+using KXCalendariumFontSettings = QString;
+
+// Kinds of calendarium look, one bit each: how the month is laid out and
+// whether the grid has a header above each column (the weekday names).
+enum KXCalendariumAppearanceType {
+    KXCalendariumAppearanceMonthGrid = 1,
+    KXCalendariumAppearanceMonthLine = 2,
+    KXCalendariumAppearanceColumnHeaders = 8
+};
+
 // How a calendar grid looks: its colour scheme (by name), the font family
 // of its dates, the headers of its columns (weekday names) and whether it
 // shows calendar weeks. Kept with the model's small values, since the
@@ -11,6 +22,11 @@ class KXCalendariumAppearance
 {
 public:
     KXCalendariumAppearance() = default;
+
+    // KXCalendariumAppearanceType bits; follows the calendarium's kind.
+    int type() const { return myType; }
+    void setType(int type) { myType = type; }
+    bool hasColumnHeaders() const { return (myType & KXCalendariumAppearanceColumnHeaders) != 0; }
 
     QString colorSchema() const { return myColorSchema; }
     void setColorSchema(const QString& schema) { myColorSchema = schema; }
@@ -23,12 +39,13 @@ public:
 
     bool operator==(const KXCalendariumAppearance& other) const
     {
-        return myColorSchema == other.myColorSchema && myFontFamily == other.myFontFamily &&
+        return myType == other.myType && myColorSchema == other.myColorSchema && myFontFamily == other.myFontFamily &&
                myColumnHeaders == other.myColumnHeaders && myShowCalendarWeek == other.myShowCalendarWeek;
     }
     bool operator!=(const KXCalendariumAppearance& other) const { return !(*this == other); }
 
 private:
+    int myType = KXCalendariumAppearanceMonthGrid | KXCalendariumAppearanceColumnHeaders;
     QString myColorSchema;
     QString myFontFamily;
     QStringList myColumnHeaders;

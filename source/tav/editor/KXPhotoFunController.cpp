@@ -5,6 +5,8 @@
 #include "KXAreaPositionController.h"
 #include "KXAreaSettingController.h"
 #include "KXBackgroundController.h"
+#include "KXCalendarEventRegistry.h"
+#include "KXModelCalendar.h"
 #include "KXCutAndPasteController.h"
 #include "KXAutoBookController.h"
 #include "KXAutoCollageGenerator.h"
@@ -232,6 +234,17 @@ KXPhotoFunController::KXPhotoFunController()
     connectActionStateController();
     connectAutoBookController();
     observeDockWidgetManager();
+    // ---- own calendar entries: the registry works on the edited product's
+    // entries; a change of them is drawn on the next turn of the event loop.
+    // The calendariums draw the calendar's holidays and weeks as well.
+    connect(this, &KXPhotoFunController::modelChanged, KXCalendarEventRegistry::instance(), [this](KXModel* product) {
+        KXCalendarEventRegistry::instance()->setActiveModelId(product ? product->projectId() : QString());
+        if (auto* calendar = qobject_cast<KXModelCalendar*>(product))
+            connect(calendar, &KXModelCalendar::contentConfigChanged, this, &KXPhotoFunController::repaintEverything,
+                    Qt::UniqueConnection);
+    });
+    connect(KXCalendarEventRegistry::instance(), &KXCalendarEventRegistry::eventsChanged, this,
+            &KXPhotoFunController::repaintEverything, Qt::QueuedConnection);
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, canvas,
             &KXGraphicsPagesView::setPageBundle);
     connect(canvas, &KXGraphicsPagesView::previousPageRequested, myPageNavigation,
@@ -2775,4 +2788,12 @@ void KXPhotoFunController::showPreview()
 {
     myAreaSettingController->setSyntaxHighlightingEnabled(false);
     KXPhotoFunPreviewController::instance()->show(this, currentScene());
+}
+
+void KXPhotoFunController::repaintEverything()
+{
+    if (KXGraphicsPagesView* canvas = graphicsPagesView()) {
+        canvas->scene()->invalidate(QRectF(), QGraphicsScene::AllLayers);
+        canvas->viewport()->update();
+    }
 }

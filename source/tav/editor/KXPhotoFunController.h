@@ -475,6 +475,8 @@ public:
 public slots:
     // The product full screen, read-only, following the current double page.
     void showPreview() override;
+    // Draws the current double page anew (own calendar entries changed).
+    void repaintEverything();
 
 signals:
     void modelChanged(KXModel* model);

@@ -1,7 +1,15 @@
 #include "KXDetailsWidgetSceneCalendar.h"
 
-KXDetailsWidgetSceneCalendar::KXDetailsWidgetSceneCalendar(QWidget* parent) : KXDetailsWidgetAbstract(parent)
+KXDetailsWidgetSceneCalendar::KXDetailsWidgetSceneCalendar(QWidget* parent) : KXDetailsWidgetCalendarBase(parent)
 {
+    addHolidayConfig();
+    addPersonalEntries();
+    addFindTemplate();
     addStretch();
     setObjectName(QStringLiteral("detailsWidgetSceneCalendar"));
+}
+
+void KXDetailsWidgetSceneCalendar::addHolidayConfig()
+{
+    createHolidayConfigSection();
 }

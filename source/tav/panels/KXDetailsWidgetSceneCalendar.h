@@ -1,12 +1,16 @@
 #pragma once
 
-#include "KXDetailsWidgetAbstract.h"
+#include "KXDetailsWidgetCalendarBase.h"
 
-// Details page: entries of the double page of a calendar.
-class KXDetailsWidgetSceneCalendar : public KXDetailsWidgetAbstract
+// Details page of a calendar's double page: its holidays, the user's own
+// entries and finding a template.
+class KXDetailsWidgetSceneCalendar : public KXDetailsWidgetCalendarBase
 {
     Q_OBJECT
 
 public:
     explicit KXDetailsWidgetSceneCalendar(QWidget* parent);
+
+private:
+    void addHolidayConfig();
 };

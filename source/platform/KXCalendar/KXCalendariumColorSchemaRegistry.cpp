@@ -1,0 +1,50 @@
+#include "KXCalendariumColorSchemaRegistry.h"
+
+#include "KXSettings.h"
+
+#include <QStringList>
+
+namespace {
+const QString GROUP = QStringLiteral("CalendariumColorSchemas");
+const QString SAVED = QStringLiteral("saved");
+}
+
+QList<KXCalendariumColorSchema> KXCalendariumColorSchemaRegistry::schemas() const
+{
+    QList<KXCalendariumColorSchema> result;
+    for (const QString& name : {tr("Klassisch"), tr("Blau"), tr("Grün"), tr("Rot"), tr("Grau")})
+        result << KXCalendariumColorSchema(name);
+    for (const QString& text : savedSchemas())
+        result << KXCalendariumColorSchema::fromString(text);
+    return result;
+}
+
+KXCalendariumColorSchema KXCalendariumColorSchemaRegistry::findSchema(const QString& name) const
+{
+    for (const KXCalendariumColorSchema& schema : schemas()) {
+        if (schema.name() == name)
+            return schema;
+    }
+    return KXCalendariumColorSchema();
+}
+
+void KXCalendariumColorSchemaRegistry::setVisibility(const KXCalendariumColorSchema& schema, int visibility)
+{
+    if (!schema.isValid())
+        return;
+    QStringList saved = savedSchemas();
+    const bool listed = saved.contains(schema.toString());
+    if (visibility == Visible && !listed)
+        saved << schema.toString();
+    else if (visibility == Hidden && listed)
+        saved.removeAll(schema.toString());
+    else
+        return;
+    KXSettings(GROUP).writeEntry(SAVED, saved, true);
+    emit schemasChanged();
+}
+
+QStringList KXCalendariumColorSchemaRegistry::savedSchemas() const
+{
+    return KXSettings(GROUP).value(SAVED).toStringList();
+}

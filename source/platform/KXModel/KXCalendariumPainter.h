@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class KXAreaCalendarium;
+class QPainter;
+
+// Draws a calendarium as the product shows it: its month as a grid of
+// weeks under the column headers, or as one line of days, in the colours
+// of its scheme and its font, with calendar weeks when the calendar shows
+// them. Sundays (and Saturdays where the scheme says so) stand out.
+class KXCalendariumPainter
+{
+public:
+    static void paint(QPainter& painter, const KXAreaCalendarium* area, const QRectF& rect);
+    // The accent colour of a scheme by its name; unknown names draw in the
+    // classic dark red.
+    static QColor accentColor(const QString& schemaName);
+};

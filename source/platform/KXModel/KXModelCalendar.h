@@ -1,0 +1,37 @@
+#pragma once
+
+#include "KXCalendariumHolidayConfig.h"
+#include "KXModel.h"
+
+// A calendar: besides its pages it keeps which holidays it marks and what
+// else its calendariums show (own entries, calendar weeks). The holiday
+// configuration is written with the product; changing it undoably goes
+// through KXUndoCommandSetHolidydayConfig.
+class KXModelCalendar : public KXModel
+{
+    Q_OBJECT
+
+public:
+    explicit KXModelCalendar(QObject* parent = nullptr) : KXModel(parent) {}
+
+    KXCalendariumHolidayConfig effectiveHolidayConfig() const { return myHolidayConfig; }
+    // Set without being recorded; announces contentConfigChanged().
+    void setHolidayConfig(const KXCalendariumHolidayConfig& config);
+    KXCalendariumContentConfig effectiveContentConfig() const;
+    void setContentConfig(const KXCalendariumContentConfig& config);
+    // What the calendariums of all pages can show together
+    // (KXCalendariumDisplayAbilities bits).
+    int detectHolidayAreaAbilities() const;
+    // Every calendarium can show own entries; a calendar without
+    // calendariums cannot.
+    virtual bool personalEntriesSupported() const;
+    // An own entry was added: the calendar shows own entries from now on.
+    void setShowEventsEnabled();
+    void emitSignals() { emit contentConfigChanged(); }
+
+signals:
+    void contentConfigChanged();
+
+private:
+    KXCalendariumHolidayConfig myHolidayConfig;
+};
