@@ -55,7 +55,10 @@ KXTableView* KXClipartConfigurationWidget::createColorView(QWidget* parent)
     myColorView->setModel(myModel);
     myColorView->setCornerButtonEnabled(false);
     myColorView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
-    myColorView->setItemDelegateForColumn(1, new KXColorDelegate(myColorView, true));
+    // One delegate draws both columns as swatches; only column 1 is editable.
+    auto* delegate = new KXColorDelegate(myColorView, true);
+    myColorView->setItemDelegateForColumn(0, delegate);
+    myColorView->setItemDelegateForColumn(1, delegate);
     myColorView->setSelectionMode(QAbstractItemView::SingleSelection);
     myColorView->setSelectionBehavior(QAbstractItemView::SelectRows);
     myColorView->horizontalHeader()->setSectionsClickable(false);
