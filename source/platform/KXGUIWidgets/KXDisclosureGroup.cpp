@@ -62,6 +62,7 @@ void KXDisclosureGroup::setCheckable(bool checkable)
     }
     myCheck = new QCheckBox(this);
     myCheck->setObjectName(QStringLiteral("disclosureGroupCheck"));
+    myCheck->setEnabled(myActive);
     myCheck->setText(myHeader->text());
     myHeader->setText(QString());
     auto* headerRow = qobject_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout());
@@ -76,6 +77,14 @@ void KXDisclosureGroup::setCheckable(bool checkable)
 bool KXDisclosureGroup::isChecked() const
 {
     return myCheck && myCheck->isChecked();
+}
+
+void KXDisclosureGroup::setActive(bool active)
+{
+    myActive = active;
+    myContent->setEnabled(active);
+    if (myCheck)
+        myCheck->setEnabled(active);
 }
 
 void KXDisclosureGroup::setChecked(bool checked)

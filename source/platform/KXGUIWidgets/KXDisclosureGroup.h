@@ -25,6 +25,10 @@ public:
     void setCheckable(bool checkable);
     bool isCheckable() const { return myCheck != nullptr; }
     bool isChecked() const;
+    // An inactive group stays visible and can be opened, but its check box
+    // and content take no input: what it describes does not apply.
+    void setActive(bool active);
+    bool isActive() const { return myActive; }
     // A thin line for the content, separating parts of it.
     static QWidget* createFinishLine(QWidget* parent);
 
@@ -42,4 +46,5 @@ private:
     QWidget* myContent;
     QWidget* myFinishLine = nullptr;
     QCheckBox* myCheck = nullptr;
+    bool myActive = true;
 };

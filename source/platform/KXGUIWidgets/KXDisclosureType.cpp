@@ -7,6 +7,10 @@ void KXEnumNames<KXDisclosureTypeValue>::fill(KXEnumToStringTable<KXDisclosureTy
 {
     table.setDefault(KXDisclosureNone, QString());
     const std::pair<KXDisclosureTypeValue, const char*> names[] = {
+        {KXDisclosureBorder, "border"},
+        {KXDisclosureShadow, "shadow"},
+        {KXDisclosureTransparency, "transparency"},
+        {KXDisclosureCorners, "corners"},
         {KXDisclosureAutoDecoration, "autoDecoration"},
         {KXDisclosurePageNumbering, "pageNumbering"},
         {KXDisclosurePageNumberingGeneral, "pageNumberingGeneral"},
@@ -56,6 +60,10 @@ void KXEnumNames<KXDisclosureTypeValue>::fill(KXEnumToStringTable<KXDisclosureTy
 QString KXDisclosureType::title() const
 {
     static const QHash<qint64, const char*> titles{
+        {KXDisclosureBorder, "Rahmen"},
+        {KXDisclosureShadow, "Schatten"},
+        {KXDisclosureTransparency, "Transparenz"},
+        {KXDisclosureCorners, "Ecken"},
         {KXDisclosureAutoDecoration, "Automatische Dekoration"},
         {KXDisclosurePageNumbering, "Seitenzahlen"},
         {KXDisclosurePageNumberingGeneral, "Allgemein"},

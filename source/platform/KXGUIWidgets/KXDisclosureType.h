@@ -9,6 +9,11 @@
 // wherever it is used.
 enum KXDisclosureTypeValue : qint64 {
     KXDisclosureNone = 0,
+    // the parts of an area's decoration, named like the parts
+    KXDisclosureBorder = 0x1,
+    KXDisclosureShadow = 0x2,
+    KXDisclosureTransparency = 0x4,
+    KXDisclosureCorners = 0x8,
     KXDisclosureAutoDecoration = 0x10,
     KXDisclosurePageNumbering = 0x20,
     KXDisclosurePageNumberingGeneral = 0x40,

@@ -11,6 +11,9 @@ class KXDistanceSpinBox : public QDoubleSpinBox
 public:
     KXDistanceSpinBox(QWidget* parent, double minimum, double maximum);
     double distance() const { return value(); }
+    // Cleared (clear()) to show that the selected areas differ; showing or
+    // typing a value ends it.
+    bool isCleared() const { return cleanText().isEmpty(); }
     void setDistance(double millimetres);
     void setSingleStepDistance(double millimetres) { setSingleStep(millimetres); }
 

@@ -42,6 +42,11 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
     bool complete = true;
     painter.save();
     painter.setOpacity(painter.opacity() * area->opacity());
+    const KXAreaDecoration decoration = area->decoration();
+    const KXCornersConfiguration corners = decoration.cornersConfiguration();
+    // Shaped corners cut the content; the border follows the same outline.
+    if (corners.isEnabled())
+        painter.setClipPath(corners.createOutline(rect), Qt::IntersectClip);
     if (const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area)) {
         if (photo->hasContent() && !photo->isOfType(KXAreaTypeQRCode)) {
             KXThumbnailCache* cache = KXThumbnailCache::instance();
@@ -80,15 +85,44 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
             painter.restore();
         }
     }
-    const KXBorderConfig border = area->decoration().borderConfig();
-    if (border.isEnabled() && border.nominalWidth() > 0) {
-        const qreal width = border.nominalWidth();
-        painter.setPen(QPen(border.color().isValid() ? border.color() : QColor(Qt::white), width));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2));
-    }
     painter.restore();
+    paintBorder(painter, area, rect);
     return complete;
+}
+
+qreal KXSceneRenderer::borderLineInset(const KXBorderConfig& border)
+{
+    const qreal width = border.nominalWidth().isValid() ? border.nominalWidth().value() : 0;
+    const qreal gap = border.gap().isValid() ? border.gap().value() : 0;
+    switch (border.borderPosition()) {
+    case KXBorderPositionOutside:
+        return -width / 2;
+    case KXBorderPositionCentered:
+        return 0;
+    case KXBorderPositionOutsideGap:
+        return -(gap + width / 2);
+    case KXBorderPositionInsideGap:
+        return gap + width / 2;
+    case KXBorderPositionInside:
+    default:
+        return width / 2;
+    }
+}
+
+void KXSceneRenderer::paintBorder(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect)
+{
+    const KXAreaDecoration decoration = area->decoration();
+    const KXBorderConfig border = decoration.borderConfig();
+    if (!border.isEnabled() || !border.nominalWidth().isValid() || border.nominalWidth().value() <= 0)
+        return;
+    const qreal width = border.nominalWidth().value();
+    painter.save();
+    painter.setOpacity(painter.opacity() * area->opacity());
+    painter.setPen(QPen(border.color().isValid() ? border.color() : QColor(Qt::white), width, Qt::SolidLine,
+                        Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(decoration.cornersConfiguration().createOutline(rect, borderLineInset(border)));
+    painter.restore();
 }
 
 bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading)

@@ -5,6 +5,7 @@
 #include <QSize>
 
 class KXAreaAbstract;
+class KXBorderConfig;
 class KXAreaText;
 class QTextDocument;
 class QTransform;
@@ -13,8 +14,8 @@ class KXScene;
 class QPainter;
 
 // Draws double pages, pages and areas as the customer will see them: white
-// pages, photos filling their areas, texts, the border of a decoration and
-// its transparency. The canvas, the storyboards and the previews share it.
+// pages, photos filling their areas, texts, the border of a decoration at
+// its position, shaped corners and transparency. The canvas, the storyboards and the previews share it.
 //
 // Photos are read at the size they are drawn. Views on the screen draw
 // with PhotosInBackground: a photo not read yet shows as a placeholder and
@@ -39,6 +40,9 @@ public:
     // (centred, cutting off what sticks out).
     // The text of a text area laid out for its frame, and the transform
     // that puts the document onto the frame; the caller owns the document.
+    // How far inside the area's edge the middle of its border line runs
+    // (negative: outside), by the border's position, width and gap.
+    static qreal borderLineInset(const KXBorderConfig& border);
     static QTextDocument* layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame);
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);
     // The page's number where the product's page-number settings put it;
@@ -46,6 +50,7 @@ public:
     static void paintPageNumber(QPainter& painter, const KXPage* page, const QPointF& topLeft);
 
 private:
+    static void paintBorder(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
     static bool paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading);
     static QImage renderPages(const QList<KXPage*>& pages, const QSize& size, PhotoLoading loading, bool* complete);
 };

@@ -1,36 +1,44 @@
 #pragma once
 
-#include <optional>
+#include "KXAngle.h"
+#include "KXDistance.h"
 
-// A drop shadow behind an area; distance and blur in tenths of a millimetre.
+// A drop shadow behind an area. A cleared distance, blur or overhang and
+// the intensity -1 stand for "the selected areas differ".
 class KXShadowConfig
 {
 public:
     bool enabled() const { return myEnabled; }
     void setEnabled(bool enabled) { myEnabled = enabled; }
-    // No distance means that the selected areas differ.
-    std::optional<int> distance() const { return myDistance; }
-    void setDistance(std::optional<int> distance) { myDistance = distance; }
-    void clearDistance() { myDistance.reset(); }
-    int blur() const { return myBlur; }
-    void setBlur(int blur) { myBlur = blur; }
-    // -1 means that the selected areas differ.
+    KXDistance distance() const { return myDistance; }
+    void setDistance(const KXDistance& distance) { myDistance = distance; }
+    KXDistance blur() const { return myBlur; }
+    void setBlur(const KXDistance& blur) { myBlur = blur; }
+    // How far the shadow reaches beyond the area on every side.
+    KXDistance overhang() const { return myOverhang; }
+    void setOverhang(const KXDistance& overhang) { myOverhang = overhang; }
     int intensityInPercent() const { return myIntensity; }
     void setIntensityInPercent(int intensity) { myIntensity = intensity; }
-    int angle() const { return myAngle; }
-    void setAngle(int angle) { myAngle = angle; }
+    // The direction in which the shadow falls, clockwise from the right.
+    KXAngle angle() const { return myAngle; }
+    void setAngle(const KXAngle& angle) { myAngle = angle; }
+
+    static KXDistanceRange acceptableDistanceRange() { return {KXDistance(0), KXDistance(200)}; }
+    static KXDistanceRange acceptableBlurRange() { return {KXDistance(0), KXDistance(100)}; }
+    static KXDistanceRange acceptableOverhangRange() { return {KXDistance(0), KXDistance(100)}; }
 
     bool operator==(const KXShadowConfig& other) const
     {
         return myEnabled == other.myEnabled && myDistance == other.myDistance && myBlur == other.myBlur &&
-               myIntensity == other.myIntensity && myAngle == other.myAngle;
+               myOverhang == other.myOverhang && myIntensity == other.myIntensity && myAngle == other.myAngle;
     }
     bool operator!=(const KXShadowConfig& other) const { return !(*this == other); }
 
 private:
     bool myEnabled = false;
-    std::optional<int> myDistance = 20;
-    int myBlur = 20;
+    KXDistance myDistance = KXDistance(20);
+    KXDistance myBlur = KXDistance(20);
+    KXDistance myOverhang = KXDistance(0);
     int myIntensity = 50;
-    int myAngle = 135;
+    KXAngle myAngle = KXAngle(135);
 };

@@ -18,9 +18,9 @@ public:
     int value() const;
     // What the user reads ("Gold", "Silber", ...); empty for no spot colour.
     QString displayName() const;
-    // The metal foils (gold, silver, copper) hide what lies below them, so
-    // a decoration printed in one shows a single colour; white ink does not.
-    bool isOpaque() const { return isValid() && value() != 4; }
+    // A metallic foil covers what lies below it, so the colour under it
+    // does not show; white ink is printed under the colours and does not.
+    bool isOpaque() const { return value() == 1 || value() == 2 || value() == 8; }
     bool operator==(const KXSpotColor& other) const { return myName == other.myName; }
     bool operator!=(const KXSpotColor& other) const { return myName != other.myName; }
     // Drags of decorations carry their spot colour by name under mimeType().

@@ -209,8 +209,8 @@ void fillBase(KXAreaAbstract* area, int index)
     area->setRect(QRectF(10.125 + index, 20.5, 300.0 / 7.0, 1e-3 + index));
     area->setAngle(-15 + index);
     KXBorderConfig border;
-    border.setEnabled(true);
-    border.setNominalWidth(25);
+    border.setIsEnabled(true);
+    border.setWidth(KXDistance(25));
     border.setColor(QColor(10, 20, 30, 128));
     area->setDecoration(KXAreaDecoration(border, KXShadowConfig(), 0.75));
     area->setCustomColor(QColor(1, 2, index));

@@ -61,14 +61,14 @@ TEST(ProjectFile, SavedProductIsReadBackEqualInEverySavedProperty)
     auto* text = left->addArea<KXAreaText>(32);
     setShownContent(text, QStringLiteral("Zeile 1\nZeile 2  mit Leerzeichen"));
     KXBorderConfig border;
-    border.setEnabled(true);
-    border.setNominalWidth(25);
-    border.setGap(5);
+    border.setIsEnabled(true);
+    border.setWidth(KXDistance(25));
+    border.setGap(KXDistance(5));
     border.setBorderPosition(KXBorderPositionOutside);
     border.setColor(QColor(10, 20, 30, 128));
     KXShadowConfig shadow;
     shadow.setEnabled(true);
-    shadow.setDistance(35);
+    shadow.setDistance(KXDistance(35));
     shadow.setIntensityInPercent(80);
     text->setDecoration(KXAreaDecoration(border, shadow, 0.75));
     left->setSize(QSizeF(2150.5, 3050));
@@ -109,13 +109,13 @@ TEST(AreaDecoration, ValuesMarkedAsDifferingKeepEachAreasOwn)
     redInside.setColor(Qt::red);
     redInside.setBorderPosition(KXBorderPositionInside);
     KXShadowConfig near;
-    near.setDistance(10);
+    near.setDistance(KXDistance(10));
     near.setIntensityInPercent(30);
     KXBorderConfig blueOutside;
     blueOutside.setColor(Qt::blue);
     blueOutside.setBorderPosition(KXBorderPositionOutside);
     KXShadowConfig far;
-    far.setDistance(90);
+    far.setDistance(KXDistance(90));
     far.setIntensityInPercent(70);
     KXAreaFoto first, second;
     first.setDecoration(KXAreaDecoration(redInside, near, 1.0));
@@ -123,19 +123,19 @@ TEST(AreaDecoration, ValuesMarkedAsDifferingKeepEachAreasOwn)
 
     // A width chosen for both, everything else shown as "differing".
     KXBorderConfig mixedBorder;
-    mixedBorder.setEnabled(true);
-    mixedBorder.setNominalWidth(40);
+    mixedBorder.setIsEnabled(true);
+    mixedBorder.setWidth(KXDistance(40));
     mixedBorder.setBorderPosition(KXBorderPositionMixed);
     mixedBorder.setColor(QColor());
     KXShadowConfig mixedShadow;
-    mixedShadow.clearDistance();
+    mixedShadow.setDistance(KXDistance::invalid());
     mixedShadow.setIntensityInPercent(-1);
     const KXAreaDecoration mixed(mixedBorder, mixedShadow, 0.5);
     first.applyDecoration(mixed);
     second.applyDecoration(mixed);
 
     for (auto [area, border, shadow] : {std::tuple{&first, redInside, near}, std::tuple{&second, blueOutside, far}}) {
-        EXPECT_EQ(area->decoration().borderConfig().nominalWidth(), 40);
+        EXPECT_EQ(area->decoration().borderConfig().nominalWidth(), KXDistance(40));
         EXPECT_TRUE(area->decoration().borderConfig().isEnabled());
         EXPECT_EQ(area->decoration().alpha(), 0.5);
         EXPECT_EQ(area->decoration().borderConfig().color(), border.color());

@@ -68,7 +68,7 @@ TEST_F(UndoableEditing, NestedMacrosAreOneUndoStepAndUndoRedoRestoresTheSavedFil
         FunctionMacro inner(&model, [this] {
             area->setAngle(15);
             KXBorderConfig border;
-            border.setEnabled(true);
+            border.setIsEnabled(true);
             area->setDecoration(KXAreaDecoration(border, KXShadowConfig(), 0.8));
             setShownContent(page->addArea(KXAreaTypeText), QStringLiteral("Hallo"));
             return true;

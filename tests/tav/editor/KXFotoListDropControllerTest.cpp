@@ -395,8 +395,8 @@ struct DecorationCase
 KXAreaDecoration decoration(int borderWidth, QRgb borderColor, bool shadow)
 {
     KXBorderConfig border;
-    border.setEnabled(borderWidth > 0);
-    border.setNominalWidth(borderWidth);
+    border.setIsEnabled(borderWidth > 0);
+    border.setWidth(KXDistance(borderWidth));
     border.setColor(QColor::fromRgba(borderColor));
     KXShadowConfig shadowConfig;
     shadowConfig.setEnabled(shadow);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+// The scale under a slider: the numbers from `minimum` to `maximum` in
+// steps of `step`, spread over the widget's width.
+class KXLabeledSlider : public QWidget
+{
+    Q_OBJECT
+
+public:
+    KXLabeledSlider(QWidget* parent, int minimum, int maximum, int step);
+    QStringList labels() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int myMinimum;
+    int myMaximum;
+    int myStep;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "KXCorner.h"
+#include "KXCornerConfiguration.h"
+
+#include <QMap>
+#include <QPainterPath>
+
+// The corners part of an area's decoration: on or off, and one setting per
+// corner.
+class KXCornersConfiguration
+{
+public:
+    bool isEnabled() const { return myEnabled; }
+    void setEnabled(bool enabled) { myEnabled = enabled; }
+    KXCornerConfiguration configuration(const KXCorner& corner) const { return myCorners.value(corner.value()); }
+    void setConfiguration(const KXCorner& corner, const KXCornerConfiguration& configuration)
+    {
+        myCorners.insert(corner.value(), configuration);
+    }
+    bool allCornersAreEqual() const;
+
+    // The area's outline with its corners cut, for a rectangle in the units
+    // of the extents; a plain rectangle while the corners are off. Extents
+    // reach at most half way along the shorter edge. `inset` gives the
+    // outline that far inside (negative: outside) the rectangle.
+    QPainterPath createOutline(const QRectF& rect, double inset = 0.0) const;
+
+    // This setting applied to an area that has the given one: a corner
+    // whose extent is cleared or whose shape is 0 keeps the area's own.
+    KXCornersConfiguration appliedTo(const KXCornersConfiguration& own) const;
+
+    bool operator==(const KXCornersConfiguration& other) const;
+    bool operator!=(const KXCornersConfiguration& other) const { return !(*this == other); }
+
+private:
+    bool myEnabled = false;
+    QMap<qint64, KXCornerConfiguration> myCorners;
+};
