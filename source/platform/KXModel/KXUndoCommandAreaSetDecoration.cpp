@@ -46,5 +46,7 @@ KXAreaDecoration KXUndoCommandAreaSetDecoration::decorationWithParts(const KXAre
         result.setShadowConfig(applied.shadowConfig());
     if (part.intersects(KXAreaDecorationPart::Transparency))
         result.setAlpha(applied.alpha());
+    if (part.intersects(KXAreaDecorationPart::Corners))
+        result.setCornersConfiguration(applied.cornersConfiguration());
     return result;
 }

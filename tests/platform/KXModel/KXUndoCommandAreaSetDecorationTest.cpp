@@ -16,7 +16,7 @@ namespace {
 KXAreaDecoration dressed()
 {
     KXBorderConfig border;
-    border.setEnabled(true);
+    border.setIsEnabled(true);
     border.setColor(Qt::red);
     KXShadowConfig shadow;
     shadow.setEnabled(true);
