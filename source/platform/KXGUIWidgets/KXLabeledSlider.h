@@ -12,6 +12,8 @@ public:
     KXLabeledSlider(QWidget* parent, int minimum, int maximum, int step);
     QStringList labels() const;
     QSize sizeHint() const override;
+    // The numbers are never squeezed away.
+    QSize minimumSizeHint() const override { return QSize(80, sizeHint().height()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

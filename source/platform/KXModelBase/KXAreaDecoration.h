@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAreaDecorationPart.h"
 #include "KXBorderConfig.h"
 #include "KXCornersConfiguration.h"
 #include "KXRange.h"
@@ -38,6 +39,9 @@ public:
     // cleared distance, an invalid colour, shadow intensity -1, corner
     // shape 0) the area keeps its own value.
     KXAreaDecoration appliedTo(const KXAreaDecoration& own) const;
+    // Only the flagged parts applied by the same rule; the other parts stay
+    // as in `own`.
+    KXAreaDecoration appliedTo(const KXAreaDecoration& own, const KXAreaDecorationPart& parts) const;
     // No border, no shadow, opaque, square corners.
     bool isEmpty() const
     {
@@ -95,5 +99,20 @@ inline KXAreaDecoration KXAreaDecoration::appliedTo(const KXAreaDecoration& own)
     result.myCorners = myCorners.appliedTo(own.myCorners);
     // The linked frames belong to the area's video, not to its dress.
     result.myFrameBounds = own.myFrameBounds;
+    return result;
+}
+
+inline KXAreaDecoration KXAreaDecoration::appliedTo(const KXAreaDecoration& own, const KXAreaDecorationPart& parts) const
+{
+    const KXAreaDecoration applied = appliedTo(own);
+    KXAreaDecoration result = own;
+    if (parts.testFlag(KXAreaDecorationPart::Border))
+        result.myBorder = applied.myBorder;
+    if (parts.testFlag(KXAreaDecorationPart::Shadow))
+        result.myShadow = applied.myShadow;
+    if (parts.testFlag(KXAreaDecorationPart::Transparency))
+        result.myAlpha = applied.myAlpha;
+    if (parts.testFlag(KXAreaDecorationPart::Corners))
+        result.myCorners = applied.myCorners;
     return result;
 }

@@ -2,20 +2,6 @@
 
 namespace {
 const QString DEFAULT_DECORATION_KEY = QStringLiteral("defaultAreaDecoration");
-
-// The flagged parts of `from`, the rest of `into`.
-KXAreaDecoration merged(KXAreaDecoration into, const KXAreaDecoration& from, const KXAreaDecorationPart& which)
-{
-    if (which.testFlag(KXAreaDecorationPart::Border))
-        into.setBorderConfig(from.borderConfig());
-    if (which.testFlag(KXAreaDecorationPart::Shadow))
-        into.setShadowConfig(from.shadowConfig());
-    if (which.testFlag(KXAreaDecorationPart::Transparency))
-        into.setAlpha(from.alpha());
-    if (which.testFlag(KXAreaDecorationPart::Corners))
-        into.setCornersConfiguration(from.cornersConfiguration());
-    return into;
-}
 }
 
 KXAreaDecoration KXModelBaseSettings::defaultAreaDecoration() const
@@ -28,12 +14,13 @@ KXAreaDecoration KXModelBaseSettings::defaultAreaDecoration() const
 void KXModelBaseSettings::replaceDefaultAreaDecoration(const KXAreaDecoration& decoration,
                                                        const KXAreaDecorationPart& which)
 {
-    setDefaultAreaDecoration(merged(defaultAreaDecoration(), decoration, which));
+    // A value marked as differing between areas keeps the stored one.
+    setDefaultAreaDecoration(decoration.appliedTo(defaultAreaDecoration(), which));
 }
 
 void KXModelBaseSettings::resetFactoryDefaults(const KXAreaDecorationPart& which)
 {
-    setDefaultAreaDecoration(merged(defaultAreaDecoration(), factoryAreaDecoration(), which));
+    setDefaultAreaDecoration(factoryAreaDecoration().appliedTo(defaultAreaDecoration(), which));
 }
 
 KXBorderConfig KXModelBaseSettings::factoryBorderConfig()

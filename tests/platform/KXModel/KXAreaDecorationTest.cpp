@@ -43,6 +43,12 @@ struct EarlierPositionCase
     KXBorderPosition meant;
 };
 
+struct PartCase
+{
+    const char* name;
+    int parts;
+};
+
 struct DrawnPositionCase
 {
     const char* name;
@@ -128,6 +134,43 @@ TEST(AreaDecoration, ClearedDistancesAndUnchosenShapesKeepEachAreasOwn)
               KXCornerConfiguration(KXCornerShapeRound, KXDistance(10)));
 }
 
+class PartialDecoration : public ::testing::TestWithParam<PartCase>
+{
+};
+
+TEST_P(PartialDecoration, ChangesOnlyTheFlaggedParts)
+{
+    KXShadowConfig ownShadow;
+    ownShadow.setIntensityInPercent(20);
+    const KXAreaDecoration own(border(KXBorderPositionInside, 20, 0), ownShadow, 1.0, false, roundCorners(10));
+    KXShadowConfig newShadow;
+    newShadow.setEnabled(true);
+    newShadow.setIntensityInPercent(90);
+    KXBorderConfig newBorder = border(KXBorderPositionOutside, 60, 0);
+    // Differing widths in the selection: the width is not the user's change.
+    newBorder.setWidth(KXDistance::invalid());
+    const KXAreaDecoration chosen(newBorder, newShadow, 0.25, false, roundCorners(70));
+
+    const KXAreaDecoration result = chosen.appliedTo(own, GetParam().parts);
+    const KXAreaDecorationPart parts(GetParam().parts);
+    EXPECT_EQ(result.borderConfig().borderPosition(),
+              parts.testFlag(KXAreaDecorationPart::Border) ? KXBorderPositionOutside : KXBorderPositionInside);
+    EXPECT_EQ(result.borderConfig().nominalWidth(), KXDistance(20));
+    EXPECT_EQ(result.shadowConfig(), parts.testFlag(KXAreaDecorationPart::Shadow) ? newShadow : ownShadow);
+    EXPECT_EQ(result.alpha(), parts.testFlag(KXAreaDecorationPart::Transparency) ? 0.25 : 1.0);
+    EXPECT_EQ(result.cornersConfiguration(),
+              parts.testFlag(KXAreaDecorationPart::Corners) ? roundCorners(70) : roundCorners(10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, PartialDecoration,
+                         ::testing::Values(PartCase{"Border", KXAreaDecorationPart::Border},
+                                           PartCase{"Shadow", KXAreaDecorationPart::Shadow},
+                                           PartCase{"Transparency", KXAreaDecorationPart::Transparency},
+                                           PartCase{"Corners", KXAreaDecorationPart::Corners},
+                                           PartCase{"BorderAndCorners", KXAreaDecorationPart::Border | KXAreaDecorationPart::Corners},
+                                           PartCase{"SpotColourOnly", KXAreaDecorationPart::SpotColor}),
+                         [](const ::testing::TestParamInfo<PartCase>& info) { return std::string(info.param.name); });
+
 class DefaultDecoration : public ::testing::Test
 {
 protected:
@@ -153,6 +196,20 @@ TEST_F(DefaultDecoration, KeepsOnlyTheStoredPartsAndResetsOnePartToTheFactoryVal
     settings->resetFactoryDefaults(KXAreaDecorationPart::Border);
     EXPECT_EQ(settings->defaultAreaDecoration().borderConfig(), KXModelBaseSettings::factoryBorderConfig());
     EXPECT_EQ(settings->defaultAreaDecoration().shadowConfig(), shadow);
+}
+
+TEST_F(DefaultDecoration, AValueThatDiffersBetweenTheShownAreasIsNotStored)
+{
+    KXModelBaseSettings* settings = KXModelBaseSettings::instance();
+    KXBorderConfig mixed = border(KXBorderPositionMixed, 30, 0);
+    mixed.setWidth(KXDistance::invalid());
+    mixed.setColor(QColor());
+    settings->replaceDefaultAreaDecoration(KXAreaDecoration(mixed, KXShadowConfig(), 1.0), KXAreaDecorationPart::Border);
+    const KXBorderConfig stored = settings->defaultAreaDecoration().borderConfig();
+    EXPECT_EQ(stored.nominalWidth(), KXModelBaseSettings::factoryBorderConfig().nominalWidth());
+    EXPECT_EQ(stored.borderPosition(), KXModelBaseSettings::factoryBorderConfig().borderPosition());
+    EXPECT_EQ(stored.color(), KXModelBaseSettings::factoryBorderConfig().color());
+    EXPECT_TRUE(stored.isEnabled());
 }
 
 class DrawnBorderPositions : public ::testing::TestWithParam<DrawnPositionCase>

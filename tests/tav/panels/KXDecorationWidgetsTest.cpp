@@ -3,6 +3,7 @@
 #include "KXAngleEditor.h"
 #include "KXAreaDecorationEditor.h"
 #include "KXBorderConfigurationWidget.h"
+#include "KXCSSSkinManager.h"
 #include "KXColorSelectionButton.h"
 #include "KXCornerConfigurationEditorWidget.h"
 #include "KXCornersConfigurationEditorWidget.h"
@@ -470,6 +471,22 @@ TEST_F(Corners, DifferingAreasClearTheExtentAndChooseNoShape)
     EXPECT_EQ(widget->currentConfiguration().configuration(KXCornerTopLeft).extent(), KXDistance());
 }
 
+TEST_F(Corners, ASkinChangeRedrawsTheShapesAndKeepsTheChosenOne)
+{
+    KXCornersConfiguration notched = corners(30, 30);
+    for (const KXCorner& corner : KXCorner::all())
+        notched.setConfiguration(corner, KXCornerConfiguration(KXCornerShapeNotch, KXDistance(30)));
+    widget->setCorners({notched});
+    auto* shapes = child<QComboBox>(widget, "shapeEditTopLeft");
+    const QImage before = shapes->itemIcon(1).pixmap(18, 18).toImage();
+    widget->cornerWidget(KXCornerTopLeft)->setCornerIconColor(Qt::magenta);
+    emit KXCSSSkinManager::instance()->skinChanged();
+    EXPECT_EQ(shapes->count(), 5);
+    EXPECT_EQ(shapes->currentData().toInt(), int(KXCornerShapeNotch));
+    EXPECT_NE(shapes->itemIcon(1).pixmap(18, 18).toImage(), before);
+    EXPECT_EQ(emitted, 0);
+}
+
 class CornerLock : public Corners, public ::testing::WithParamInterface<LockCase>
 {
 };
@@ -567,6 +584,29 @@ TEST_F(DecorationEditor, ShowingASelectionEmitsNothingAndAUserChangeNamesItsPart
     ASSERT_EQ(emitted.size(), 2);
     EXPECT_EQ(emitted.last().second, KXAreaDecorationPart(KXAreaDecorationPart::Transparency));
     EXPECT_DOUBLE_EQ(emitted.last().first.alpha(), 0.8);
+}
+
+// The host applies the part the user changed to every shown area; what
+// the areas differ in stays each area's own.
+TEST_F(DecorationEditor, AColourChosenForTwoAreasKeepsEachAreasWidth)
+{
+    KXAreaAbstract* narrow = area(left, {100, 100, 200, 200});
+    KXAreaAbstract* wide = area(left, {400, 100, 200, 200});
+    narrow->setDecoration(decoration(2));
+    wide->setDecoration(decoration(3));
+    QObject::connect(decorationEditor.get(), &KXAreaDecorationEditor::decorationChanged,
+                     [narrow, wide](const KXAreaDecoration& decoration, const KXAreaDecorationPart& part) {
+                         for (KXAreaAbstract* shown : {narrow, wide})
+                             shown->setDecoration(decoration.appliedTo(shown->decoration(), part));
+                     });
+    decorationEditor->setDecorations({narrow->decoration(), wide->decoration()});
+    child<KXColorSelectionButton>(decorationEditor.get(), "borderColorSelectionButton")->chooseColor(Qt::darkGreen);
+    ASSERT_EQ(emitted.size(), 1);
+    for (const auto& [shown, width] : {std::pair{narrow, 2.0}, std::pair{wide, 3.0}}) {
+        EXPECT_EQ(shown->decoration().borderConfig().nominalWidth(), KXDistance(width));
+        EXPECT_EQ(shown->decoration().borderConfig().gap(), KXDistance(width / 2));
+        EXPECT_EQ(shown->decoration().borderConfig().color(), QColor(Qt::darkGreen));
+    }
 }
 
 TEST_F(DecorationEditor, TheTransparencyGroupWaitsForTheAbilities)
