@@ -26,7 +26,7 @@ KXUndoCommandAreaSetDecoration::KXUndoCommandAreaSetDecoration(const KXAreaAbstr
     myChange.reset(new KXUndoCommandAreaValue<KXAreaAbstract, KXAreaDecoration>(
         passing,
         [decoration, part](const KXAreaAbstract* area) {
-            return decorationWithParts(area->decoration(), decoration, part);
+            return decoration.appliedTo(area->decoration(), part);
         },
         [](const KXAreaAbstract* area) { return area->decoration(); },
         [](KXAreaAbstract* area, const KXAreaDecoration& value) { area->applyDecorationValue(value); }));
@@ -34,19 +34,3 @@ KXUndoCommandAreaSetDecoration::KXUndoCommandAreaSetDecoration(const KXAreaAbstr
 
 KXUndoCommandAreaSetDecoration::~KXUndoCommandAreaSetDecoration() = default;
 
-KXAreaDecoration KXUndoCommandAreaSetDecoration::decorationWithParts(const KXAreaDecoration& own,
-                                                                     const KXAreaDecoration& given,
-                                                                     const KXAreaDecorationPart& part)
-{
-    const KXAreaDecoration applied = given.appliedTo(own);
-    KXAreaDecoration result = own;
-    if (part.intersects(KXAreaDecorationPart::Border))
-        result.setBorderConfig(applied.borderConfig());
-    if (part.intersects(KXAreaDecorationPart::Shadow))
-        result.setShadowConfig(applied.shadowConfig());
-    if (part.intersects(KXAreaDecorationPart::Transparency))
-        result.setAlpha(applied.alpha());
-    if (part.intersects(KXAreaDecorationPart::Corners))
-        result.setCornersConfiguration(applied.cornersConfiguration());
-    return result;
-}

@@ -28,10 +28,6 @@ public:
     void redo() override { myChange->redo(); }
     void undo() override { myChange->undo(); }
 
-    // The area's decoration with the parts taken from the given one.
-    static KXAreaDecoration decorationWithParts(const KXAreaDecoration& own, const KXAreaDecoration& given,
-                                               const KXAreaDecorationPart& part);
-
 private:
     std::unique_ptr<KXUndoCommandAreaSettings> myChange;
 };
