@@ -3,6 +3,9 @@
 #include "KXDesignElementID.h"
 #include "KXSpotColor.h"
 
+#include <QColor>
+#include <QList>
+
 // A decoration of the decoration registry (clipart, mask): its design
 // element id, its proportions and whether it has an anchor point (a pin
 // placed on a map by its tip).
@@ -19,10 +22,15 @@ public:
     bool hasAnchorPoint() const { return myAnchorPoint; }
     KXSpotColor spotColor() const { return mySpotColor; }
     void setSpotColor(const KXSpotColor& color) { mySpotColor = color; }
+    // The colours the decoration is drawn with, each once, in the order of
+    // its drawing; the user may replace each of them.
+    QList<QRgb> colors() const { return myColors; }
+    void setColors(const QList<QRgb>& colors) { myColors = colors; }
 
 private:
     KXDesignElementID myId;
     qreal myRatio;
     bool myAnchorPoint;
     KXSpotColor mySpotColor;
+    QList<QRgb> myColors;
 };

@@ -76,6 +76,14 @@ void KXAreaAbstract::setDecoration(const KXAreaDecoration& decoration)
     changeMember(&KXAreaAbstract::myDecoration, decoration);
 }
 
+void KXAreaAbstract::applyDecorationValue(const KXAreaDecoration& decoration)
+{
+    if (decoration == myDecoration)
+        return;
+    myDecoration = decoration;
+    announceChange();
+}
+
 void KXAreaAbstract::setCustomColor(const QColor& color)
 {
     changeMember(&KXAreaAbstract::myCustomColor, color);

@@ -38,6 +38,8 @@ public:
     // A decoration chosen for several areas: values marked as differing
     // keep this area's own.
     void applyDecoration(const KXAreaDecoration& decoration) { setDecoration(decoration.appliedTo(myDecoration)); }
+    // Set without being recorded, for undo commands.
+    void applyDecorationValue(const KXAreaDecoration& decoration);
 
     KXPage* page() const;
     KXModel* model() const;

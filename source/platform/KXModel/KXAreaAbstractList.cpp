@@ -268,3 +268,11 @@ bool KXAreaAbstractList::containsVisibleSpotColor() const
             return true;
     return false;
 }
+
+QList<KXAreaDecoration> KXAreaAbstractList::decorations() const
+{
+    QList<KXAreaDecoration> result;
+    for (const KXAreaAbstract* area : *this)
+        result << area->decoration();
+    return result;
+}

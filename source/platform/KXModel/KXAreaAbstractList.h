@@ -57,6 +57,8 @@ public:
     QRectF boundingRect(bool rotated) const;
     // The ability bits all areas have; none for an empty list.
     int combinedAbilities() const;
+    // The decorations of the areas, in the list's order.
+    QList<class KXAreaDecoration> decorations() const;
     // By the centres' x (y), the list's order kept among equal centres.
     KXAreaAbstractList sortedByCenterX() const;
     KXAreaAbstractList sortedByCenterY() const;

@@ -15,6 +15,8 @@ public:
     // Undoable; an invalid id takes the mask off.
     void setMask(const KXDesignElementID& mask);
     void removeMask() { setMask(KXDesignElementID()); }
+    // The area's clipart is its masked frame.
+    bool hasMaskFrame() const { return configuredClipart().isValid(); }
 
 protected:
     using KXAreaWithClipart::KXAreaWithClipart;

@@ -1,5 +1,7 @@
 #include "KXAreaWithClipart.h"
 
+#include "KXDecorationRegistry.h"
+
 #include <QDomDocument>
 
 void KXAreaWithClipart::setConfiguredClipart(const KXConfiguredDecoration& clipart)
@@ -14,6 +16,44 @@ void KXAreaWithClipart::setUsesSpotColor(bool uses)
     configuration.setSpotColorEnabled(uses);
     clipart.setConfiguration(configuration);
     setConfiguredClipart(clipart);
+}
+
+KXClipartConfiguration KXAreaWithClipart::clipartConfiguration() const
+{
+    KXClipartConfiguration configuration = myClipart.configuration();
+    const KXAbstractDecoration* decoration = KXDecorationRegistry::instance()->decoration(myClipart.designElementID());
+    if (!decoration)
+        return configuration;
+    const KXColorReplacementInstructions replaced = configuration.colorReplacements();
+    for (QRgb color : decoration->colors()) {
+        if (!replaced.contains(color))
+            configuration.setReplacementColor(color, QColor::fromRgba(color));
+    }
+    return configuration;
+}
+
+void KXAreaWithClipart::applyClipartConfiguration(const KXClipartConfiguration& configuration)
+{
+    // Only real replacements are kept; the file lists what was changed.
+    KXClipartConfiguration kept = configuration;
+    kept.reset();
+    kept.setSpotColorEnabled(configuration.spotColorEnabled());
+    kept.toggleMirrorRule(configuration.mirrorRule());
+    const KXColorReplacementInstructions colors = configuration.colorReplacements();
+    for (auto it = colors.cbegin(); it != colors.cend(); ++it) {
+        if (it.value().rgba() != it.key())
+            kept.setReplacementColor(it.key(), it.value());
+    }
+    if (kept == myClipart.configuration())
+        return;
+    myClipart.setConfiguration(kept);
+    announceChange();
+}
+
+KXSpotColor KXAreaWithClipart::decorationPreferredSpotColor() const
+{
+    const KXAbstractDecoration* decoration = KXDecorationRegistry::instance()->decoration(myClipart.designElementID());
+    return decoration ? decoration->spotColor() : KXSpotColor();
 }
 
 void KXAreaWithClipart::writeClipart(QDomElement& area) const
@@ -33,7 +73,7 @@ void KXAreaWithClipart::writeClipart(QDomElement& area) const
     const QMap<unsigned, QColor> colors = configuration.colorReplacements();
     for (auto it = colors.cbegin(); it != colors.cend(); ++it) {
         QDomElement color = document.createElement(QStringLiteral("color"));
-        color.setAttribute(QStringLiteral("index"), it.key());
+        color.setAttribute(QStringLiteral("source"), it.key());
         color.setAttribute(QStringLiteral("value"), it.value().name(QColor::HexArgb));
         element.appendChild(color);
     }
@@ -50,7 +90,7 @@ bool KXAreaWithClipart::readClipart(const QDomElement& area)
     configuration.toggleMirrorRule(element.attribute(QStringLiteral("mirror")).toInt());
     for (QDomElement color = element.firstChildElement(QStringLiteral("color")); !color.isNull();
          color = color.nextSiblingElement(QStringLiteral("color")))
-        configuration.setReplacementColor(color.attribute(QStringLiteral("index")).toUInt(),
+        configuration.setReplacementColor(color.attribute(QStringLiteral("source")).toUInt(),
                                           QColor(color.attribute(QStringLiteral("value"))));
     setConfiguredClipart(KXConfiguredDecoration(KXDesignElementID(element.attribute(QStringLiteral("id"))),
                                                 configuration,

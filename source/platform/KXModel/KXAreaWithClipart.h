@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXConfiguredDecoration.h"
+#include "KXSpotColor.h"
 
 // An area that carries a clipart of the decoration registry: a clipart
 // area itself, or the frame of a maskable area. The clipart comes with
@@ -21,6 +22,18 @@ public:
     // The clipart's colours were changed on the page.
     bool clipartConfigurationHasChanges() const { return myClipart.configuration().containsChanges(); }
     bool isUserElement() const { return myClipart.isUserElement(); }
+
+    // The clipart's configuration as the colour panel edits it: every
+    // colour of the decoration is listed, mapped to itself when it is not
+    // replaced.
+    virtual KXClipartConfiguration clipartConfiguration() const;
+    // Set without being recorded, for undo commands.
+    void applyClipartConfiguration(const KXClipartConfiguration& configuration);
+    // The spot colour the clipart is designed for; none for most cliparts.
+    KXSpotColor decorationPreferredSpotColor() const;
+    // Whether the clipart may be printed in the spot colour together with
+    // its own colours.
+    virtual bool clipartSpotColorMixAcceptable() const { return true; }
 
 protected:
     using KXAreaAbstract::KXAreaAbstract;

@@ -1,24 +1,36 @@
 #pragma once
 
-#include <QColor>
-#include <QMap>
+#include "KXColorReplacementInstructions.h"
 
-// How a clipart is adjusted on its page: which of its own colours (by
-// index) are replaced by which colours, whether it prints in the product's
-// spot colour, and whether it is mirrored (KXMirrorRule bits: 1
-// horizontally, 2 vertically).
+#include <QImage>
+
+// How a clipart is adjusted on its page: which of its own colours are
+// replaced by which colours, whether it prints in the product's spot
+// colour, and whether it is mirrored (KXMirrorRule bits: 1 horizontally,
+// 2 vertically).
 class KXClipartConfiguration
 {
 public:
-    QMap<unsigned, QColor> colorReplacements() const { return myReplacements; }
-    void setReplacementColor(unsigned index, const QColor& color) { myReplacements.insert(index, color); }
+    KXColorReplacementInstructions colorReplacements() const { return myReplacements; }
+    void setReplacementColor(unsigned source, const QColor& color) { myReplacements.insert(source, color); }
     bool spotColorEnabled() const { return mySpotColor; }
     void setSpotColorEnabled(bool enabled) { mySpotColor = enabled; }
     int mirrorRule() const { return myMirror; }
     void toggleMirrorRule(int rule) { myMirror ^= rule; }
     void reset() { *this = KXClipartConfiguration(); }
     // Colours or mirroring differ from the clipart as it was designed.
-    bool containsChanges() const { return !myReplacements.isEmpty() || myMirror != 0; }
+    bool containsChanges() const
+    {
+        for (auto it = myReplacements.cbegin(); it != myReplacements.cend(); ++it) {
+            if (it.value().rgba() != it.key())
+                return true;
+        }
+        return myMirror != 0;
+    }
+
+    // The picture of the clipart as configured: replaced colours (the
+    // pixels of a source colour, whatever their alpha) and mirroring.
+    QImage appliedTo(const QImage& image) const;
 
     bool operator==(const KXClipartConfiguration& other) const
     {
@@ -27,7 +39,7 @@ public:
     bool operator!=(const KXClipartConfiguration& other) const { return !(*this == other); }
 
 private:
-    QMap<unsigned, QColor> myReplacements;
+    KXColorReplacementInstructions myReplacements;
     bool mySpotColor = false;
     int myMirror = 0;
 };

@@ -3,9 +3,39 @@
 #include "KXDirectoryConfig.h"
 
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
 #include <QImageReader>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUuid>
 #include <algorithm>
+
+namespace {
+const QString CLIPART = QStringLiteral("clipart");
+const QString MASK = QStringLiteral("mask");
+
+// The colours an SVG is drawn with: its fill and stroke colours written
+// as "#rrggbb", each once, in the order they appear.
+QList<QRgb> colorsOf(const QString& path)
+{
+    QList<QRgb> colors;
+    if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return colors;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return colors;
+    static const QRegularExpression paint(QStringLiteral("(?:fill|stroke)\\s*[=:]\\s*\"?(#[0-9a-fA-F]{6})"));
+    auto match = paint.globalMatch(QString::fromUtf8(file.readAll()));
+    while (match.hasNext()) {
+        const QRgb color = QColor(match.next().captured(1)).rgba();
+        if (!colors.contains(color))
+            colors << color;
+    }
+    return colors;
+}
+}
 
 void KXDecorationRegistry::add(KXAbstractDecoration* decoration)
 {
@@ -78,10 +108,126 @@ void KXDecorationRegistry::init()
         const QString path = folder.filePath(name);
         const QSize size = QImageReader(path).size();
         const qreal ratio = size.isValid() && size.width() > 0 ? qreal(size.height()) / size.width() : 1.0;
-        add(new KXDecorationClipart(id, ratio));
+        auto* clipart = new KXDecorationClipart(id, ratio);
+        clipart->setColors(colorsOf(path));
+        add(clipart);
         myImageFiles.insert(id.toString(), path);
         myReadIds << id;
     }
+    readUserTemplates();
+}
+
+QString KXDecorationRegistry::userTemplateFolder()
+{
+    return QDir(KXDirectoryConfig::dataHome()).filePath(QStringLiteral("usertemplates"));
+}
+
+KXJigKey KXDecorationRegistry::saveClipartTemplate(const KXAbstractDecoration* decoration,
+                                                   const KXClipartConfiguration& configuration)
+{
+    return saveTemplate(CLIPART, decoration, configuration);
+}
+
+KXJigKey KXDecorationRegistry::saveMaskFrameTemplate(const KXAbstractDecoration* decoration,
+                                                     const KXClipartConfiguration& configuration)
+{
+    return saveTemplate(CLIPART, decoration, configuration);
+}
+
+KXJigKey KXDecorationRegistry::saveMaskTemplate(const KXConfiguredDecoration& decoration)
+{
+    return saveTemplate(MASK, find(decoration.designElementID()), decoration.configuration());
+}
+
+KXClipartConfiguration KXDecorationRegistry::templateConfiguration(const KXDesignElementID& id) const
+{
+    return myTemplateConfigurations.value(id.toString());
+}
+
+KXJigKey KXDecorationRegistry::saveTemplate(const QString& kind, const KXAbstractDecoration* decoration,
+                                            const KXClipartConfiguration& configuration)
+{
+    if (!decoration || !QDir().mkpath(userTemplateFolder()))
+        return KXJigKey();
+    const KXDesignElementID id(QStringLiteral("user-") + QUuid::createUuid().toString(QUuid::Id128));
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("usertemplate"));
+    root.setAttribute(QStringLiteral("kind"), kind);
+    root.setAttribute(QStringLiteral("base"), decoration->designElementID().toString());
+    root.setAttribute(QStringLiteral("spotcolor"), configuration.spotColorEnabled() ? 1 : 0);
+    root.setAttribute(QStringLiteral("mirror"), configuration.mirrorRule());
+    const KXColorReplacementInstructions colors = configuration.colorReplacements();
+    for (auto it = colors.cbegin(); it != colors.cend(); ++it) {
+        QDomElement color = document.createElement(QStringLiteral("color"));
+        color.setAttribute(QStringLiteral("source"), it.key());
+        color.setAttribute(QStringLiteral("value"), it.value().name(QColor::HexArgb));
+        root.appendChild(color);
+    }
+    document.appendChild(root);
+    const QDir folder(userTemplateFolder());
+    // The template's picture is drawn as configured, so it shows as saved.
+    const QString baseImage = myImageFiles.value(decoration->designElementID().toString());
+    const QImage picture = baseImage.isEmpty() ? QImage() : configuration.appliedTo(QImage(baseImage));
+    const QString pictureFile = folder.filePath(id.toString() + QStringLiteral(".png"));
+    if (!picture.isNull() && !picture.save(pictureFile))
+        return KXJigKey();
+    QSaveFile file(folder.filePath(id.toString() + QStringLiteral(".xml")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.toByteArray()) < 0 || !file.commit())
+        return KXJigKey();
+    addUserTemplate(kind, id, decoration, configuration);
+    return KXJigKey(id);
+}
+
+void KXDecorationRegistry::readUserTemplates()
+{
+    const QDir folder(userTemplateFolder());
+    for (const QString& name : folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        const KXDesignElementID id(QFileInfo(name).completeBaseName());
+        if (myDecorations.contains(id.toString()))
+            continue;
+        QFile file(folder.filePath(name));
+        QDomDocument document;
+        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+            continue;
+        const QDomElement root = document.documentElement();
+        const KXAbstractDecoration* base = find(KXDesignElementID(root.attribute(QStringLiteral("base"))));
+        if (!base)
+            continue;
+        KXClipartConfiguration configuration;
+        configuration.setSpotColorEnabled(root.attribute(QStringLiteral("spotcolor")) == QLatin1String("1"));
+        configuration.toggleMirrorRule(root.attribute(QStringLiteral("mirror")).toInt());
+        for (QDomElement color = root.firstChildElement(QStringLiteral("color")); !color.isNull();
+             color = color.nextSiblingElement(QStringLiteral("color")))
+            configuration.setReplacementColor(color.attribute(QStringLiteral("source")).toUInt(),
+                                              QColor(color.attribute(QStringLiteral("value"))));
+        addUserTemplate(root.attribute(QStringLiteral("kind")), id, base, configuration);
+    }
+}
+
+void KXDecorationRegistry::addUserTemplate(const QString& kind, const KXDesignElementID& id,
+                                           const KXAbstractDecoration* base,
+                                           const KXClipartConfiguration& configuration)
+{
+    KXAbstractDecoration* created = kind == MASK
+                                        ? static_cast<KXAbstractDecoration*>(new KXDecorationMask(id, base->heightToWidthRatio()))
+                                        : new KXDecorationClipart(id, base->heightToWidthRatio());
+    // The template shows its colours as the user chose them.
+    QList<QRgb> colors;
+    const KXColorReplacementInstructions replaced = configuration.colorReplacements();
+    for (QRgb color : base->colors()) {
+        const QRgb shown = replaced.value(color, QColor::fromRgba(color)).rgba();
+        if (!colors.contains(shown))
+            colors << shown;
+    }
+    created->setColors(colors);
+    created->setSpotColor(base->spotColor());
+    const QString picture = QDir(userTemplateFolder()).filePath(id.toString() + QStringLiteral(".png"));
+    const QString image = QFileInfo::exists(picture) ? picture : myImageFiles.value(base->designElementID().toString());
+    add(created);
+    if (!image.isEmpty())
+        myImageFiles.insert(id.toString(), image);
+    myTemplateConfigurations.insert(id.toString(), configuration);
+    myReadIds << id;
 }
 
 QList<KXDesignElementID> KXDecorationRegistry::consumeReadDecorations()

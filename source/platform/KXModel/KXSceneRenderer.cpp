@@ -68,7 +68,8 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
         // A clipart shows its picture when it has one, else its colour.
         const QString id = clipart->abstractDecorationDesignElementID().toString();
         const QString bundled = KXDecorationRegistry::instance()->imageFile(KXDesignElementID(id));
-        const QImage image = KXThumbnailCache::instance()->thumbnail(bundled.isEmpty() ? id : bundled);
+        const QImage image = clipart->clipartConfiguration().appliedTo(
+            KXThumbnailCache::instance()->thumbnail(bundled.isEmpty() ? id : bundled));
         if (!image.isNull())
             painter.drawImage(rect, image, QRectF(QPointF(), image.size()));
         else if (area->customColor().isValid())

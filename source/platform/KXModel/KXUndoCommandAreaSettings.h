@@ -36,6 +36,19 @@ public:
                 myChanges.append({area, get(area), value});
         }
     }
+    // Each area gets a value of its own.
+    KXUndoCommandAreaValue(const KXAreaAbstractList& areas, Getter valueFor, Getter get, Applier apply)
+        : KXUndoCommandAreaSettings(areas.isEmpty() ? nullptr : areas.first()->model()), myApply(std::move(apply))
+    {
+        for (KXAreaAbstract* candidate : areas) {
+            Area* area = qobject_cast<Area*>(candidate);
+            if (!area)
+                continue;
+            const T value = valueFor(area);
+            if (!(get(area) == value))
+                myChanges.append({area, get(area), value});
+        }
+    }
     int count() const override { return myChanges.size(); }
     void redo() override
     {

@@ -1,5 +1,6 @@
 #include "KXPageTargetChoice.h"
 
+#include "KXAreaAbstract.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageTargetChoiceBook.h"
@@ -134,6 +135,39 @@ KXIntRange KXPageTargetChoice::currentlyVisiblePages() const
 bool KXPageTargetChoice::isAnyPageSelected() const
 {
     return useCover() || countInnerTargetPages() > 0;
+}
+
+KXPageList KXPageTargetChoice::targetPages() const
+{
+    KXModel* product = model();
+    if (!product)
+        return KXPageList();
+    KXPageList result;
+    if (useCover())
+        result += product->pages().filter(KXModel::COVER_PAGE_TYPES, true).filter(WRAPPING_COVER_TYPE, false);
+    const KXPageList inner = product->pages().filter(KXModel::COVER_PAGE_TYPES, false);
+    for (const KXIntRange& range : innerTargetPages())
+        result += inner.filterPageNumbers(range);
+    return result;
+}
+
+KXAreaAbstractList KXPageTargetChoice::filter(const KXAreaAbstractList& areas) const
+{
+    const KXPageList pages = targetPages();
+    KXAreaAbstractList result;
+    for (KXAreaAbstract* area : areas) {
+        if (area && pages.contains(area->page()))
+            result << area;
+    }
+    return result;
+}
+
+QStringList KXPageTargetChoice::logStatus() const
+{
+    const QList<KXIntRange> ranges = innerTargetPages();
+    return {QStringLiteral("COVER:%1").arg(useCover() ? 1 : 0),
+            ranges.isEmpty() ? QStringLiteral("PAGES:none")
+                             : QStringLiteral("PAGES:%1-%2").arg(ranges.first().first()).arg(ranges.first().last())};
 }
 
 void KXPageTargetChoice::setUseCover(bool use)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXAreaAbstractList.h"
+#include "KXPageList.h"
 #include "KXRange.h"
 
 #include <QList>
@@ -41,6 +43,13 @@ public:
     // The inner pages of the double page the choice was made for.
     KXIntRange currentlyVisiblePages() const;
     bool isAnyPageSelected() const;
+    // The chosen pages of the product, the cover first.
+    KXPageList targetPages() const;
+    // Those of the areas that lie on the chosen pages, in their order.
+    KXAreaAbstractList filter(const KXAreaAbstractList& areas) const;
+    // The choice for the usage log: "COVER:0|1" and "PAGES:first-last"
+    // ("PAGES:none" without inner pages).
+    QStringList logStatus() const;
 
     void setUseCover(bool use);
     void setUseInnerPages(bool use);

@@ -254,7 +254,14 @@ TEST_F(DetailsDock, ContentActionOpensTheClipartColourGroupOnlyOnTheClipartPage)
 {
     auto closedGroupOn = [this](Item item) {
         auto* page = qobject_cast<KXDetailsWidgetAbstract*>(dock->stackWidget(item));
-        KXDisclosureGroup* group = page->createDisclosureGroup(KXDisclosureClipartColors, true).first;
+        // The clipart page has the group; elsewhere it is added.
+        KXDisclosureGroup* group = nullptr;
+        for (KXDisclosureGroup* existing : page->findChildren<KXDisclosureGroup*>()) {
+            if (existing->type() == KXDisclosureType(KXDisclosureClipartColors))
+                group = existing;
+        }
+        if (!group)
+            group = page->createDisclosureGroup(KXDisclosureClipartColors, true).first;
         group->disclose(false);
         return group;
     };

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Decorates a new photo book through the details pages, on a virtual X
+# server: three photos on the first page, a 4 mm border for two of them on
+# "Dekorieren" (group "Rahmen"), copied to the third through "Weitere
+# Funktionen" > "Auf weitere Objekte anwenden..." and its target dialog;
+# a clipart recoloured and mirrored on "Clipart bearbeiten". Saves, quits,
+# opens the project again and saves it under another name: both files must
+# hold the three borders and the clipart's colour and mirroring. Pictures of
+# "Dekorieren", the target dialog and "Clipart bearbeiten" land in the
+# output folder.
+#   tools/decorate-journey.sh <output-folder>
+# Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(mkdir -p "${1:-decorate-journey}" && cd "${1:-decorate-journey}" && pwd)"
+source "$root/tools/xvfb-session.sh"
+make_photos
+log="$home/data/log/tav.log"
+
+fail() { shot failed; echo "decorate journey: $1" >&2; exit 1; }
+save_as() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 3; [ -s "$1" ] || fail "$1 was not saved"; }
+# Drags from the left dock (x, y) onto the page (x, y).
+drag() {
+  xdotool mousemove "$1" "$2" mousedown 1; sleep 0.3
+  for x in 200 280 "$3"; do xdotool mousemove "$x" "$4"; sleep 0.2; done
+  xdotool mouseup 1; sleep 2
+}
+
+# Prints what is missing from a saved project, nothing when all is there.
+missing_in() {
+  python3 - "$1" <<'PY'
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+areas = [a for s in root.findall("scene") for p in s.findall("page") for a in p.findall("area")]
+photos = [a for a in areas if a.get("type") == "2"]
+# "border:enabled,width,gap,position,colour,spot colour;..."
+border = lambda a: (a.get("decoration") or "").split(";")[0].split(":")[-1].split(",")
+framed = [a for a in photos if border(a)[0] == "1" and border(a)[1] == "40"]
+missing = []
+if len(photos) != 3:
+    missing.append("the three photo areas (found %d)" % len(photos))
+if len(framed) != 3:
+    missing.append("a 4 mm border on all three photos (found %d)" % len(framed))
+cliparts = [a.find("clipart") for a in areas if a.get("type") == "256" and a.find("clipart") is not None]
+if not cliparts:
+    missing.append("the clipart")
+else:
+    colours = [c.get("value") for c in cliparts[0].findall("color")]
+    if not colours:
+        missing.append("the clipart's replaced colour")
+    if cliparts[0].get("mirror") != "1":
+        missing.append("the clipart mirrored at the X axis (mirror=%r)" % cliparts[0].get("mirror"))
+print("\n".join(missing))
+PY
+}
+
+start_tav; sleep 3
+click 103 137 1 5                                # "Fotobuch A4 Hochformat"
+xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
+click 1232 73 1 2                                # "Dekorieren": the details dock
+click 55 163 1 2                                 # the tab "Fotos"
+drag 86 252 340 180                              # three photo areas on the page
+drag 192 252 500 180
+drag 86 252 380 420
+click 355 190 1 1                                # the first two selected
+xdotool keydown ctrl; click 515 190 1 1; xdotool keyup ctrl
+
+# A border for the two: "Rahmen" on, 4 mm wide.
+click 720 135 1 1                                # the group's check box
+click 803 161 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
+shot dekorieren
+# ... and for the third through the target dialog.
+click 779 286 1 1                                # "Weitere Funktionen"
+shot 1-weitere-funktionen
+click 800 310 1 2                                # "Auf weitere Objekte anwenden..."
+xdotool search --onlyvisible --name "Auf weitere Objekte anwenden" >/dev/null || fail "the target dialog did not open"
+shot 2-target-dialog
+click 695 558 1 2                                # "OK"
+grep -q "DLG:KXSelectDecorationTargetsDialog:ACCEPT" "$log" || fail "the target dialog was not accepted"
+shot 3-copied
+
+# A clipart, recoloured and mirrored.
+for _ in $(seq 12); do click 284 128 1 0.3; done # scroll the tabs to the right
+click 150 128 1 2                                # "Cliparts"
+drag 72 207 450 430                              # the heart onto the page
+click 1063 73 1 2                                # "Bearbeiten": "Clipart bearbeiten"
+xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "a colour dialog is open too early"
+click 842 179 1 2                                # the heart's replacement colour
+xdotool search --onlyvisible --name "Farbe w" >/dev/null || fail "the colour dialog did not open"
+click 400 244 1 0.5                              # a blue of the basic colours
+click 783 545 1 2                                # "OK"
+click 727 272 1 1                                # "An der X-Achse spiegeln"
+shot clipart-bearbeiten
+
+xdotool key ctrl+s; sleep 2
+save_as "$home/Deko.vbk"
+cp "$home/Deko.vbk" "$out/"
+what="$(missing_in "$home/Deko.vbk")"; [ -z "$what" ] || fail "the saved project lacks:
+$what"
+
+xdotool key ctrl+q
+for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
+wait "$tav" 2>/dev/null || true
+start_tav "$home/Deko.vbk"; sleep 3
+shot 4-reopened
+click 27 30 1 1; click 91 104 1 2                # "Datei" > "Speichern unter..."
+save_as "$home/Deko2.vbk"
+cp "$home/Deko2.vbk" "$out/"
+what="$(missing_in "$home/Deko2.vbk")"; [ -z "$what" ] || fail "the project saved after reopening lacks:
+$what"
+echo "decorate journey done: $out"
