@@ -19,7 +19,9 @@ KXAreaGraphicsItem::KXAreaGraphicsItem(KXAreaAbstract* area, const QRectF& rect)
 
 QRectF KXAreaGraphicsItem::boundingRect() const
 {
-    const qreal reach = myArea ? KXSceneRenderer::borderReach(myArea->decoration().borderConfig()) : 0;
+    const qreal reach = myArea ? qMax(KXSceneRenderer::borderReach(myArea->decoration().borderConfig()),
+                                      KXSceneRenderer::shadowReach(myArea->decoration().shadowConfig()))
+                               : 0;
     return QGraphicsRectItem::boundingRect().adjusted(-reach, -reach, reach, reach);
 }
 

@@ -1,5 +1,8 @@
 #include "KXSceneRenderer.h"
 
+#include <QtMath>
+#include <cmath>
+
 #include "KXModel.h"
 #include "KXPageNumberConfig.h"
 #include <QFontMetricsF>
@@ -42,6 +45,7 @@ QSize pixelSize(const QPainter& painter, const QRectF& rect)
 bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect, PhotoLoading loading)
 {
     bool complete = true;
+    paintShadow(painter, area, rect);
     painter.save();
     painter.setOpacity(painter.opacity() * area->opacity());
     const KXAreaDecoration decoration = area->decoration();
@@ -111,6 +115,59 @@ qreal KXSceneRenderer::borderLineInset(const KXBorderConfig& border)
     default:
         return width / 2;
     }
+}
+
+QPointF KXSceneRenderer::shadowOffset(const KXShadowConfig& shadow)
+{
+    // The light comes from the angle (counter-clockwise from the right, as on
+    // a dial); the shadow falls the other way: 135 degrees casts it down right.
+    const qreal distance = shadow.distance().isValid() ? shadow.distance().value() : 0;
+    const qreal radians = qDegreesToRadians(qreal(shadow.angle().degrees()));
+    return QPointF(-std::cos(radians) * distance, std::sin(radians) * distance);
+}
+
+qreal KXSceneRenderer::shadowReach(const KXShadowConfig& shadow)
+{
+    if (!shadow.enabled() || shadow.intensityInPercent() <= 0)
+        return 0;
+    const QPointF offset = shadowOffset(shadow);
+    const qreal blur = shadow.blur().isValid() ? shadow.blur().value() : 0;
+    const qreal overhang = shadow.overhang().isValid() ? shadow.overhang().value() : 0;
+    return qMax(std::abs(offset.x()), std::abs(offset.y())) + overhang + blur / 2;
+}
+
+void KXSceneRenderer::paintShadow(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect)
+{
+    const KXAreaDecoration decoration = area->decoration();
+    const KXShadowConfig shadow = decoration.shadowConfig();
+    if (!shadow.enabled() || shadow.intensityInPercent() <= 0)
+        return;
+    const qreal blur = shadow.blur().isValid() ? shadow.blur().value() : 0;
+    const qreal overhang = shadow.overhang().isValid() ? shadow.overhang().value() : 0;
+    const QRectF cast = rect.translated(shadowOffset(shadow)).adjusted(-overhang, -overhang, overhang, overhang);
+    const KXCornersConfiguration corners = decoration.cornersConfiguration();
+    // The soft edge as layers from wide and faint to narrow: where all of
+    // them lie the shadow reaches its intensity.
+    const int layers = blur > 0 ? 8 : 1;
+    const qreal intensity = qBound(0, shadow.intensityInPercent(), 100) / 100.0;
+    const qreal layerAlpha = 1.0 - std::pow(1.0 - qMin(intensity, 0.999), 1.0 / layers);
+    painter.save();
+    painter.setOpacity(painter.opacity() * area->opacity());
+    painter.setPen(Qt::NoPen);
+    QColor colour(Qt::black);
+    colour.setAlphaF(layerAlpha);
+    painter.setBrush(colour);
+    for (int layer = 0; layer < layers; ++layer) {
+        const qreal grow = layers == 1 ? 0 : blur / 2 - blur * layer / (layers - 1);
+        const QRectF shape = cast.adjusted(-grow, -grow, grow, grow);
+        if (shape.width() <= 0 || shape.height() <= 0)
+            continue;
+        if (corners.isEnabled())
+            painter.drawPath(corners.createOutline(shape));
+        else
+            painter.drawRect(shape);
+    }
+    painter.restore();
 }
 
 qreal KXSceneRenderer::borderReach(const KXBorderConfig& border)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QSize>
 
 class KXAreaAbstract;
 class KXBorderConfig;
+class KXShadowConfig;
 class KXAreaText;
 class QTextDocument;
 class QTransform;
@@ -45,6 +47,8 @@ public:
     static qreal borderLineInset(const KXBorderConfig& border);
     // How far the area's border reaches beyond its edge (0 for none).
     static qreal borderReach(const KXBorderConfig& border);
+    // How far the shadow reaches beyond the area's frame on any side.
+    static qreal shadowReach(const KXShadowConfig& shadow);
     static QTextDocument* layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame);
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);
     // The page's number where the product's page-number settings put it;
@@ -53,6 +57,8 @@ public:
 
 private:
     static void paintBorder(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
+    static void paintShadow(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
+    static QPointF shadowOffset(const KXShadowConfig& shadow);
     static bool paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading);
     static QImage renderPages(const QList<KXPage*>& pages, const QSize& size, PhotoLoading loading, bool* complete);
 };

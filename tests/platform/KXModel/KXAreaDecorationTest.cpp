@@ -287,3 +287,54 @@ TEST(DrawnCorners, CutTheContentAndOnlyWhileSwitchedOn)
     EXPECT_EQ(QColor(image.pixel(596, 596)), QColor(Qt::red));
     EXPECT_EQ(QColor(image.pixel(500, 500)), QColor(Qt::red));
 }
+
+struct DrawnShadowCase
+{
+    const char* name;
+    int angle;
+    QPoint dark;   // where the shadow falls beside the area
+    QPoint light;  // the other side stays paper
+};
+
+class DrawnShadows : public ::testing::TestWithParam<DrawnShadowCase>
+{
+};
+
+// The area of 200 × 200 at 400, 400 on a page drawn at one pixel per unit;
+// the shadow 40 units away, sharp, at 80 %.
+TEST_P(DrawnShadows, FallAwayFromTheLightAndOnlyWhileSwitchedOn)
+{
+    KXModel model;
+    KXScene* scene = model.addScene();
+    KXPage* page = scene->addPage(2);
+    page->setSize({1000, 1000});
+    KXAreaAbstract* area = page->addArea(KXAreaTypeClipart);
+    area->setRect({400, 400, 200, 200});
+    KXShadowConfig shadow;
+    shadow.setDistance(KXDistance(40));
+    shadow.setBlur(KXDistance(0));
+    shadow.setIntensityInPercent(80);
+    shadow.setAngle(KXAngle(GetParam().angle));
+
+    area->setDecoration(KXAreaDecoration(KXBorderConfig(), shadow, 1.0));
+    QImage image = KXSceneRenderer::renderIntoImage(scene, {1000, 1000});
+    EXPECT_EQ(QColor(image.pixel(GetParam().dark)), QColor(Qt::white)) << "switched off, nothing is cast";
+
+    shadow.setEnabled(true);
+    area->setDecoration(KXAreaDecoration(KXBorderConfig(), shadow, 1.0));
+    image = KXSceneRenderer::renderIntoImage(scene, {1000, 1000});
+    EXPECT_LT(qGray(image.pixel(GetParam().dark)), 80);
+    EXPECT_EQ(QColor(image.pixel(GetParam().light)), QColor(Qt::white));
+
+    // The canvas item makes room for it.
+    const KXAreaGraphicsItem item(area, QRectF(0, 0, 200, 200));
+    const qreal reach = KXSceneRenderer::shadowReach(shadow);
+    EXPECT_GE(reach, 28.0);
+    EXPECT_TRUE(item.boundingRect().contains(QRectF(-reach, -reach, 200 + 2 * reach, 200 + 2 * reach)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, DrawnShadows,
+                         ::testing::Values(DrawnShadowCase{"LightFromTheLeft", 180, {620, 500}, {380, 500}},
+                                           DrawnShadowCase{"LightFromAbove", 90, {500, 620}, {500, 380}},
+                                           DrawnShadowCase{"LightFromTopLeft", 135, {615, 615}, {385, 385}}),
+                         [](const ::testing::TestParamInfo<DrawnShadowCase>& info) { return std::string(info.param.name); });
