@@ -66,13 +66,13 @@ click 355 190 1 1                                # the first two selected
 xdotool keydown ctrl; click 515 190 1 1; xdotool keyup ctrl
 
 # A border for the two: "Rahmen" on, 4 mm wide.
-click 720 135 1 1                                # the group's check box
-click 803 161 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
+click 720 249 1 1                                # the group's check box
+click 803 275 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
 shot dekorieren
 # ... and for the third through the target dialog.
-click 779 286 1 1                                # "Weitere Funktionen"
+click 779 400 1 1                                # "Weitere Funktionen"
 shot 1-weitere-funktionen
-click 800 310 1 2                                # "Auf weitere Objekte anwenden..."
+click 800 424 1 2                                # "Auf weitere Objekte anwenden..."
 xdotool search --onlyvisible --name "Auf weitere Objekte anwenden" >/dev/null || fail "the target dialog did not open"
 shot 2-target-dialog
 click 695 558 1 2                                # "OK"

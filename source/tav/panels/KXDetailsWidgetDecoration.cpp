@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaDecorationEditor.h"
+#include "KXAutoDecorationConfigWidget.h"
 #include "KXDetailsDockWidgetManager.h"
 #include "KXLogger.h"
 #include "KXMacroListOfCommands.h"
@@ -20,6 +21,7 @@ const QString DIALOG = QStringLiteral("DLG:KXSelectDecorationTargetsDialog:");
 
 KXDetailsWidgetDecoration::KXDetailsWidgetDecoration(QWidget* parent) : KXDetailsWidgetAbstract(parent)
 {
+    addConfigEditor();
     addDecoEditor();
     addStretch();
     myRefreshTimer.setSingleShot(true);
@@ -28,6 +30,12 @@ KXDetailsWidgetDecoration::KXDetailsWidgetDecoration(QWidget* parent) : KXDetail
     connect(KXDetailsDockWidgetManager::instance(), &KXDetailsDockWidgetManager::selectedAreasChanged, this,
             &KXDetailsWidgetDecoration::editorSelectionChanged);
     setObjectName(QStringLiteral("detailsWidgetDecoration"));
+}
+
+void KXDetailsWidgetDecoration::addConfigEditor()
+{
+    QWidget* content = createItem(KXDisclosureAutoDecoration, true);
+    createVBoxLayout(content)->addWidget(new KXAutoDecorationConfigWidget(content));
 }
 
 void KXDetailsWidgetDecoration::addDecoEditor()

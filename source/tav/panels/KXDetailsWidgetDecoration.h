@@ -41,6 +41,7 @@ public slots:
                                        const KXAreaDecorationPart& theInterestingPart);
 
 private:
+    void addConfigEditor();
     void addDecoEditor();
     // The remembered areas that still exist.
     KXAreaAbstractList livingAreas() const;

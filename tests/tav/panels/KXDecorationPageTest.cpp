@@ -6,9 +6,11 @@
 #include "KXColorSelectionButton.h"
 #include "KXDetailsWidgetDecoration.h"
 #include "KXLogger.h"
+#include "KXModelBaseSettings.h"
 #include "KXMacro.h"
 #include "KXSelectDecorationTargetsDialog.h"
 
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -198,3 +200,45 @@ TEST_F(DecorationPage, TheTargetDialogWaitsForPagesAndKinds)
     dialog.areaTypeChoice()->setChecked(KXAreaTypePhoto, false);
     EXPECT_FALSE(dialog.hasSomeSelection());
 }
+
+struct AutoDecorationCase
+{
+    int stored;
+    const char* shown;    // the button checked for the stored value
+    const char* clicked;  // the button the user then clicks
+    int written;
+};
+
+void PrintTo(const AutoDecorationCase& c, std::ostream* os)
+{
+    *os << c.stored << " -> " << c.clicked;
+}
+
+class AutoDecoration : public ::testing::TestWithParam<AutoDecorationCase>
+{
+protected:
+    void TearDown() override { KXModelBaseSettings::instance()->setCurrentAutoDecorationConfig(before); }
+    const int before = KXModelBaseSettings::instance()->currentAutoDecorationConfig();
+};
+
+// The decorate page's first section shows how new areas are decorated and
+// stores the user's choice in the settings the area creation reads.
+TEST_P(AutoDecoration, ShowsTheStoredChoiceAndStoresTheUsersOwn)
+{
+    KXModelBaseSettings::instance()->setCurrentAutoDecorationConfig(GetParam().stored);
+    KXDetailsWidgetDecoration page(nullptr);
+    auto* shown = page.findChild<QRadioButton*>(QString::fromLatin1(GetParam().shown));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isChecked());
+    auto* clicked = page.findChild<QRadioButton*>(QString::fromLatin1(GetParam().clicked));
+    ASSERT_TRUE(clicked);
+    clicked->click();
+    EXPECT_EQ(KXModelBaseSettings::instance()->currentAutoDecorationConfig(), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, AutoDecoration,
+    ::testing::Values(AutoDecorationCase{1, "autoDecorationNoneButton", "autoDecorationDefaultButton", 2},
+                      AutoDecorationCase{2, "autoDecorationDefaultButton", "autoDecorationDesignStyleButton", 4},
+                      AutoDecorationCase{4, "autoDecorationDesignStyleButton", "autoDecorationNoneButton", 1},
+                      AutoDecorationCase{7, "autoDecorationNoneButton", "autoDecorationDefaultButton", 2}));
