@@ -1,52 +1,97 @@
 #pragma once
 
 #include "KXArticleVariants.h"
-#include "KXMoney.h"
+#include "KXTemplateConfiguration.h"
+#include "KXUnconfiguredTemplate.h"
 
 #include <QMetaType>
 #include <QString>
 
-// A layout or content template as configured for a product: its id, the
-// price class of the add-on it belongs to, its variants and, for frames,
-// whether its material stands upright. Frame add-ons are made of a frame,
-// a glass and a passe-partout; their templates say which part they are.
+class KXTemplateAnalysis;
+
+// A template as configured for a product: the template's facts (see
+// KXUnconfiguredTemplate) and its configuration (the style sheet chosen).
+// Add-on templates made by id and price class (frames of wall pictures,
+// variant templates) carry their id as design element id and name. Frame
+// add-ons are made of a frame, a glass and a passe-partout; their templates
+// say which part they are.
 class KXConfiguredTemplate
 {
 public:
-    enum FramePart { NoFramePart, Frame, Glass, Passepartout };
+    using FramePart = KXUnconfiguredTemplate::FramePart;
+    static constexpr FramePart NoFramePart = KXUnconfiguredTemplate::NoFramePart;
+    static constexpr FramePart Frame = KXUnconfiguredTemplate::Frame;
+    static constexpr FramePart Glass = KXUnconfiguredTemplate::Glass;
+    static constexpr FramePart Passepartout = KXUnconfiguredTemplate::Passepartout;
 
     KXConfiguredTemplate() = default;
     KXConfiguredTemplate(const QString& id, const QString& priceClass,
-                         const KXArticleVariants& variants = KXArticleVariants(), bool uprightFrame = false)
-        : myId(id), myPriceClass(priceClass), myVariants(variants), myUpright(uprightFrame) {}
+                         const KXArticleVariants& variants = KXArticleVariants(), bool uprightFrame = false);
+    KXConfiguredTemplate(const KXUnconfiguredTemplate& unconfigured,
+                         const KXTemplateConfiguration& configuration = KXTemplateConfiguration())
+        : myTemplate(unconfigured), myConfiguration(configuration)
+    {
+    }
+    static KXConfiguredTemplate null() { return KXConfiguredTemplate(); }
 
-    bool isValid() const { return !myId.isEmpty(); }
-    QString id() const { return myId; }
-    QString priceClass() const { return myPriceClass; }
-    KXArticleVariants articleVariants() const { return myVariants; }
-    bool frameMaterialIsUpright() const { return myUpright; }
-    FramePart framePart() const { return myFramePart; }
-    void setFramePart(FramePart part) { myFramePart = part; }
-    bool isFrame() const { return myFramePart == Frame; }
-    bool isGlass() const { return myFramePart == Glass; }
-    bool isPassepartout() const { return myFramePart == Passepartout; }
+    bool isValid() const { return myTemplate.isValid(); }
+    QString id() const { return myTemplate.designElementID().toString(); }
+    KXDesignElementID designElementID() const { return myTemplate.designElementID(); }
+    QString name() const { return myTemplate.name(); }
+    void setName(const QString& name) { myTemplate.setName(name); }
+    int jigType() const { return myTemplate.jigType(); }
+    bool isJigType(int jigTypeMask) const { return (myTemplate.jigType() & jigTypeMask) != 0; }
+    int templateLayerType() const { return myTemplate.templateLayerType(); }
+    bool hasTemplateLayerType(int layerTypeMask) const { return (myTemplate.templateLayerType() & layerTypeMask) != 0; }
+    // Whether one of its areas is of the area type (a KXAreaType bit).
+    bool has(int areaType) const;
+    QList<KXTemplateAreaDefinition> areaDefinitions() const { return myTemplate.areaDefinitions(); }
+    KXTemplateAnalysis analysis() const;
+    int countNeededPages() const { return myTemplate.countNeededPages(); }
+    bool hasNextBundleTemplate() const { return myTemplate.nextBundleTemplate().isValid(); }
+    bool isVisibleInList() const { return myTemplate.isVisibleInList(); }
+    // A template of a theme layer (theme contents put on double pages).
+    bool isSomeTemplateThemeContent() const;
+    KXThematicCategorySet thematicCategories(int categoryType) const
+    {
+        return myTemplate.thematicCategories(categoryType);
+    }
+    KXMultiColorConfig multiColorConfig() const { return myTemplate.multiColorConfig(); }
+    bool isMultiColor() const { return myTemplate.multiColorConfig().isValid(); }
+    KXTemplateConfiguration configuration() const { return myConfiguration; }
+    void setConfiguration(const KXTemplateConfiguration& configuration) { myConfiguration = configuration; }
+    KXCssSheetTitleIdMap availableCssSheets() const { return myTemplate.cssSheets(); }
+    // The title of the style sheet in use: the configured one when the
+    // template offers it, else its default.
+    QString effectiveCssSheetTitle() const;
+    KXUnconfiguredTemplate unconfiguredTemplate() const { return myTemplate; }
+
+    QString priceClass() const { return myTemplate.priceClass(); }
+    KXArticleVariants articleVariants() const { return myTemplate.articleVariants(); }
+    bool frameMaterialIsUpright() const { return myTemplate.frameMaterialIsUpright(); }
+    FramePart framePart() const { return myTemplate.framePart(); }
+    void setFramePart(FramePart part) { myTemplate.setFramePart(part); }
+    bool isFrame() const { return framePart() == Frame; }
+    bool isGlass() const { return framePart() == Glass; }
+    bool isPassepartout() const { return framePart() == Passepartout; }
+    bool isWallholder() const { return isJigType(WALLHOLDERS); }
     // The page types (mask) the template is made for, and whether the user made it (layouts).
-    bool isPageType(int pageTypeMask) const { return (myPageTypes & pageTypeMask) != 0; }
-    void setPageTypes(int pageTypeMask) { myPageTypes = pageTypeMask; }
-    bool isUserLayout() const { return myUserLayout; }
-    void setUserLayout(bool user) { myUserLayout = user; }
-    bool operator==(const KXConfiguredTemplate& other) const { return myId == other.myId && myVariants == other.myVariants; }
+    bool isPageType(int pageTypeMask) const { return (myTemplate.pageTypes() & pageTypeMask) != 0; }
+    void setPageTypes(int pageTypeMask) { myTemplate.setPageTypes(pageTypeMask); }
+    bool isUserLayout() const { return myTemplate.isUserLayout(); }
+    void setUserLayout(bool user) { myTemplate.setUserLayout(user); }
+    bool operator==(const KXConfiguredTemplate& other) const
+    {
+        return id() == other.id() && articleVariants() == other.articleVariants();
+    }
+    bool operator!=(const KXConfiguredTemplate& other) const { return !(*this == other); }
 
 private:
-    QString myId;
-    QString myPriceClass;
-    KXArticleVariants myVariants;
-    bool myUpright = false;
-    FramePart myFramePart = NoFramePart;
-    int myPageTypes = 0;
-    bool myUserLayout = false;
+    static const int WALLHOLDERS = 1024;
+    KXUnconfiguredTemplate myTemplate;
+    KXTemplateConfiguration myConfiguration;
 };
 
-using KXTemplateList = QList<KXConfiguredTemplate>;
 Q_DECLARE_METATYPE(KXConfiguredTemplate)
-Q_DECLARE_METATYPE(KXTemplateList)
+
+#include "KXTemplateList.h"

@@ -2,6 +2,7 @@
 
 #include "KXAreaDecorationPart.h"
 #include "KXDesignElementID.h"
+#include "KXDesignElementIDSet.h"
 
 #include <QMetaType>
 #include <QString>
@@ -37,6 +38,12 @@ public:
     // The decoration parts the style's pages give their areas.
     KXAreaDecorationPart decorationParts() const { return myDecorationParts; }
     void setDecorationParts(const KXAreaDecorationPart& parts) { myDecorationParts = parts; }
+    // The design elements the style needs on its pages, and the layouts
+    // (collection) its pages take.
+    KXDesignElementIDSet requiredDesignElementIDs() const { return myRequired; }
+    void setRequiredDesignElementIDs(const KXDesignElementIDSet& ids) { myRequired = ids; }
+    KXDesignElementIDSet layoutCollectionIDs() const { return myLayouts; }
+    void setLayoutCollectionIDs(const KXDesignElementIDSet& ids) { myLayouts = ids; }
     bool operator==(const KXDesignStyle& other) const { return myId == other.myId; }
 
 private:
@@ -47,6 +54,8 @@ private:
     double myMargin = 0.05;
     double mySpacing = 0.02;
     KXAreaDecorationPart myDecorationParts;
+    KXDesignElementIDSet myRequired;
+    KXDesignElementIDSet myLayouts;
 };
 
 Q_DECLARE_METATYPE(KXDesignStyle)

@@ -17,6 +17,16 @@ double share(const QDomElement& element, const QString& name, double fallback)
     return ok ? value : fallback;
 }
 
+KXDesignElementIDSet ids(const QString& commaList)
+{
+    KXDesignElementIDSet read;
+    for (const QString& id : commaList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!id.trimmed().isEmpty())
+            read.insert(KXDesignElementID(id.trimmed()));
+    }
+    return read;
+}
+
 KXDesignStyle readStyle(const QString& path)
 {
     QFile file(path);
@@ -34,6 +44,8 @@ KXDesignStyle readStyle(const QString& path)
                          qBound(0.0, share(element, QStringLiteral("margin"), defaults.margin()), 0.4),
                          qBound(0.0, share(element, QStringLiteral("spacing"), defaults.spacing()), 0.2));
     style.setDecorationParts(element.attribute(QStringLiteral("decorations")).toInt() & KXAreaDecorationPart::All);
+    style.setRequiredDesignElementIDs(ids(element.attribute(QStringLiteral("required"))));
+    style.setLayoutCollectionIDs(ids(element.attribute(QStringLiteral("layouts"))));
     return style;
 }
 }

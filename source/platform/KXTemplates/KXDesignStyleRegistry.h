@@ -11,12 +11,15 @@
 // holds one XML file per style, named after its design element id:
 //
 //   <designstyle id="125115" name="Klassisch" booktemplate="0"
-//                maxfotosperpage="8" margin="0.05" spacing="0.02"/>
+//                maxfotosperpage="8" margin="0.05" spacing="0.02"
+//                required="100301,300101" layouts="200101,200102"/>
 //
 // id and name are required; booktemplate (0 or 1) marks a book template;
 // maxfotosperpage (0 for no limit), margin and spacing are the layout rules
 // of KXDesignStyle; decorations (KXAreaDecorationPart flags, 0 when missing)
-// the decoration parts its pages give their areas. A file that cannot be read is left out with a warning.
+// the decoration parts its pages give their areas; required and layouts
+// (design element ids, comma separated) the elements its pages need and
+// the layouts they take. A file that cannot be read is left out with a warning.
 // The folder is read on first use.
 class KXDesignStyleRegistry : public KXSingleton<KXDesignStyleRegistry>
 {

@@ -1,6 +1,10 @@
 #include "KXTemplateRegistry.h"
 
+#include "KXContentFilterAbstract.h"
 #include "KXDirectoryConfig.h"
+#include "KXTemplateReader.h"
+
+#include <QDirIterator>
 
 #include <QDomDocument>
 #include <QFile>
@@ -22,6 +26,26 @@ QList<KXConfiguredTemplate> framelessLayouts()
 } // namespace
 
 void KXTemplateRegistry::setupInstance()
+{
+    reload();
+}
+
+void KXTemplateRegistry::reload(const QString& folder)
+{
+    clear();
+    readAddOnTemplates();
+    const QString path = folder.isEmpty() ? KXDirectoryConfig::resource(QStringLiteral("templates")) : folder;
+    QStringList files;
+    QDirIterator it(path, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    for (const QString& file : files)
+        myTemplates << KXTemplateReader::readFile(file);
+    emit templatesReloaded();
+}
+
+void KXTemplateRegistry::readAddOnTemplates()
 {
     QFile file(KXDirectoryConfig::resource(QStringLiteral("templates.xml")));
     QDomDocument document;
@@ -57,13 +81,78 @@ void KXTemplateRegistry::clear()
     myTemplates.clear();
     myVariantTemplates.clear();
     myLoadedArticles.clear();
+    myLastAdded.clear();
+}
+
+KXUnconfiguredTemplateList KXTemplateRegistry::getTemplates(const KXContentFilterAbstract* filter) const
+{
+    if (!filter)
+        return myTemplates;
+    KXUnconfiguredTemplateList accepted;
+    for (const KXUnconfiguredTemplate& candidate : myTemplates) {
+        if (filter->accepts(KXConfiguredTemplate(candidate)))
+            accepted << candidate;
+    }
+    return accepted;
+}
+
+KXConfiguredTemplate KXTemplateRegistry::findTemplateByDesignElementId(const KXDesignElementID& id) const
+{
+    for (const KXUnconfiguredTemplate& candidate : myTemplates) {
+        if (candidate.designElementID() == id)
+            return KXConfiguredTemplate(candidate);
+    }
+    return KXConfiguredTemplate();
+}
+
+bool KXTemplateRegistry::insertTemplate(const KXUnconfiguredTemplate& inserted)
+{
+    if (!inserted.isValid())
+        return false;
+    for (KXUnconfiguredTemplate& known : myTemplates) {
+        if (known.designElementID() == inserted.designElementID()) {
+            known = inserted;
+            emit tryToInsertOldTemplate(inserted);
+            return false;
+        }
+    }
+    myTemplates << inserted;
+    myLastAdded.insert(inserted.jigType(), inserted);
+    emit insertNewTemplate(inserted);
+    return true;
+}
+
+bool KXTemplateRegistry::removeUserLayout(const KXDesignElementID& id)
+{
+    for (int i = 0; i < myTemplates.size(); ++i) {
+        if (myTemplates.at(i).designElementID() == id && myTemplates.at(i).isUserLayout()) {
+            myTemplates.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+KXUnconfiguredTemplate KXTemplateRegistry::consumeLastAddedTemplate(int jigType)
+{
+    return myLastAdded.take(jigType);
+}
+
+void KXTemplateRegistry::setDefaultStyleSheet(const QString& templateGroup, const QString& title)
+{
+    myDefaultStyleSheets.insert(templateGroup, title);
+}
+
+void KXTemplateRegistry::resetDefaultStyleSheets()
+{
+    myDefaultStyleSheets.clear();
 }
 
 KXConfiguredTemplate KXTemplateRegistry::findTemplate(const QString& priceClass, const KXArticle&,
                                                       const KXArticleVariants& variants, bool strict) const
 {
     KXConfiguredTemplate anyOfClass;
-    for (const KXConfiguredTemplate& candidate : myTemplates) {
+    for (const KXConfiguredTemplate& candidate : configuredTemplates()) {
         if (candidate.priceClass() != priceClass)
             continue;
         if (!variants.isValid() || candidate.articleVariants() == variants)
@@ -77,7 +166,7 @@ KXConfiguredTemplate KXTemplateRegistry::findTemplate(const QString& priceClass,
 KXConfiguredTemplate KXTemplateRegistry::findTemplateByPriceClassAndVariant(const QString& priceClass,
                                                                             const KXArticleVariants& variants) const
 {
-    for (const KXConfiguredTemplate& candidate : myTemplates) {
+    for (const KXConfiguredTemplate& candidate : configuredTemplates()) {
         if (candidate.priceClass() == priceClass && candidate.articleVariants() == variants)
             return candidate;
     }
@@ -107,7 +196,7 @@ bool KXTemplateRegistry::hasFrameCategories(const KXTemplateContext& context) co
 KXConfiguredTemplate KXTemplateRegistry::findTemplateByName(const QString& name) const
 {
     // Templates of the product come first; the bundled layouts cannot be cleared.
-    for (const KXConfiguredTemplate& candidate : myTemplates + framelessLayouts()) {
+    for (const KXConfiguredTemplate& candidate : configuredTemplates() + framelessLayouts()) {
         if (candidate.id() == name)
             return candidate;
     }
@@ -140,11 +229,11 @@ bool hasFramePartFor(const QList<KXConfiguredTemplate>& templates, KXConfiguredT
 // context does not narrow them further.
 bool KXTemplateRegistry::hasFrameGlassesCategories(const KXTemplateContext&, const QStringList& priceClasses) const
 {
-    return hasFramePartFor(myTemplates, KXConfiguredTemplate::Glass, priceClasses);
+    return hasFramePartFor(configuredTemplates(), KXConfiguredTemplate::Glass, priceClasses);
 }
 
 bool KXTemplateRegistry::hasFramePassepartoutCategories(const KXTemplateContext&,
                                                         const QStringList& priceClasses) const
 {
-    return hasFramePartFor(myTemplates, KXConfiguredTemplate::Passepartout, priceClasses);
+    return hasFramePartFor(configuredTemplates(), KXConfiguredTemplate::Passepartout, priceClasses);
 }

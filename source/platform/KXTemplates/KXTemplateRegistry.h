@@ -5,25 +5,55 @@
 #include "KXSingleton.h"
 #include "KXTemplateContext.h"
 
+#include <QHash>
 #include <QList>
+#include <QObject>
 
-// The templates known for products: by the price class of the add-on they
-// decorate, optionally restricted to variants; and the variant templates
-// of articles. Templates come from the bundled "templates.xml":
+class KXContentFilterAbstract;
+
+// The templates known to the program: the bundled ones of the folder
+// "templates" (read by KXTemplateReader), the add-on templates of the
+// bundled "templates.xml":
 //   <templates>
 //     <template id=".." priceclass=".." variants="color=red" upright="true"/>
 //     <varianttemplate id=".." article="1001" variants="color=red"/>
 //   </templates>
-class KXTemplateRegistry : public KXSingleton<KXTemplateRegistry>
+// and those inserted while the program runs (downloads, user layouts).
+// Panes ask for them through their filters; add-ons by price class.
+class KXTemplateRegistry : public QObject, public KXSingleton<KXTemplateRegistry>
 {
+    Q_OBJECT
     friend class KXSingleton<KXTemplateRegistry>;
 
 public:
     void loadTemplates(const KXArticle& article);
     QList<int> loadedArticles() const { return myLoadedArticles; }
-    void addTemplate(const KXConfiguredTemplate& configured) { myTemplates << configured; }
+    void addTemplate(const KXConfiguredTemplate& configured) { myTemplates << configured.unconfiguredTemplate(); }
     void addVariantTemplate(int articleId, const KXConfiguredTemplate& configured);
+    // Forgets every template; reload() reads the bundled ones again.
     void clear();
+    // Reads the bundled templates anew (the templates folder given, the
+    // bundled one when empty), forgets the inserted ones, and tells so.
+    void reload(const QString& folder = QString());
+
+    // The templates the filter accepts (configured by default), all for no filter.
+    KXUnconfiguredTemplateList getTemplates(const KXContentFilterAbstract* filter) const;
+    KXConfiguredTemplate findTemplateByDesignElementId(const KXDesignElementID& id) const;
+    // Adds a template that came while the program runs. A new one becomes
+    // the last added of its jig type and is announced by insertNewTemplate;
+    // one already known replaces the old one and is announced by
+    // tryToInsertOldTemplate. Answers whether it was new.
+    bool insertTemplate(const KXUnconfiguredTemplate& inserted);
+    // Takes a user layout away; false when there is none of that id.
+    bool removeUserLayout(const KXDesignElementID& id);
+    // The template of the jig type added last; an invalid one when none
+    // was added since the last question: asking consumes it.
+    KXUnconfiguredTemplate consumeLastAddedTemplate(int jigType);
+    // The style sheet a template category group shows by default, as set
+    // by the calendar design choice; reset to the templates' own defaults.
+    QString defaultStyleSheet(const QString& templateGroup) const { return myDefaultStyleSheets.value(templateGroup); }
+    void setDefaultStyleSheet(const QString& templateGroup, const QString& title);
+    void resetDefaultStyleSheets();
 
     // The first template of the price class; with variants given, the first
     // whose variants match, or (when strict is false) any of the class.
@@ -46,12 +76,22 @@ public:
     bool hasFramePassepartoutCategories(const KXTemplateContext& context, const QStringList& priceClasses) const;
     bool productHasJigType(const KXArticle& article, int jigType) const;
 
+signals:
+    void insertNewTemplate(const KXUnconfiguredTemplate& inserted);
+    void tryToInsertOldTemplate(const KXUnconfiguredTemplate& inserted);
+    void templatesReloaded();
+
 protected:
     void setupInstance() override;
 
 private:
     KXTemplateRegistry() = default;
-    QList<KXConfiguredTemplate> myTemplates;
+    void readAddOnTemplates();
+    KXTemplateList configuredTemplates() const { return myTemplates.toConfiguredList(); }
+
+    KXUnconfiguredTemplateList myTemplates;
     QList<QPair<int, KXConfiguredTemplate>> myVariantTemplates;
     QList<int> myLoadedArticles;
+    QHash<int, KXUnconfiguredTemplate> myLastAdded;
+    QHash<QString, QString> myDefaultStyleSheets;
 };

@@ -1,23 +1,125 @@
 #pragma once
 
+#include "KXArticleVariants.h"
+#include "KXCategorization.h"
+#include "KXCssSheetTitleIdMap.h"
+#include "KXDesignElementID.h"
+#include "KXMultiColorConfig.h"
+#include "KXOrientation.h"
 #include "KXTemplateAreaDefinition.h"
 
+#include <QColor>
 #include <QList>
+#include <QMetaType>
 #include <QString>
+#include <QStringList>
 
-// A layout template as built from a page, before it is configured for a
-// product: a name and its areas in z order.
+// Everything a template brings, before it is configured for a product: who
+// it is (design element id, name, jig type), which layer of a page it fills
+// (KXTemplateLayerType), where it fits (page types, articles, orientation,
+// page number of variant templates), how it is sorted (categories per
+// category type, keywords), what it puts on a page (areas, background colour
+// or image, multi-colour config, style sheets of its design areas), and how
+// it is offered (pages it needs, the next template of a bundle, shown in
+// lists or not). Frame add-ons also carry their price class and part.
 class KXUnconfiguredTemplate
 {
 public:
+    enum FramePart { NoFramePart, Frame, Glass, Passepartout };
+
+    KXUnconfiguredTemplate() = default;
+    static KXUnconfiguredTemplate create(int jigType);
+
+    bool isValid() const { return myId.isValid(); }
+    KXDesignElementID designElementID() const { return myId; }
+    void setDesignElementID(const KXDesignElementID& id) { myId = id; }
     QString name() const { return myName; }
     void setName(const QString& name) { myName = name; }
+    int jigType() const { return myJigType; }
+    void setJigType(int jigType) { myJigType = jigType; }
+    int templateLayerType() const { return myLayerType; }
+    void setTemplateLayerType(int layerType) { myLayerType = layerType; }
+
+    // Page types (mask) the template is made for; 0 fits every page.
+    int pageTypes() const { return myPageTypes; }
+    void setPageTypes(int pageTypeMask) { myPageTypes = pageTypeMask; }
+    // Article ids and classes (mask) it is limited to; empty and 0: any article.
+    QList<int> articles() const { return myArticles; }
+    void setArticles(const QList<int>& articleIds) { myArticles = articleIds; }
+    qint64 articleClasses() const { return myArticleClasses; }
+    void setArticleClasses(qint64 mask) { myArticleClasses = mask; }
+    KXOrientation orientation() const { return myOrientation; }
+    void setOrientation(const KXOrientation& orientation) { myOrientation = orientation; }
+    // The page (index) a variant template is made for; -1 any page.
+    int pageNumber() const { return myPageNumber; }
+    void setPageNumber(int pageNumber) { myPageNumber = pageNumber; }
+
+    KXCategorization categorization() const { return myCategorization; }
+    KXThematicCategorySet thematicCategories(int categoryType) const { return myCategorization.value(categoryType); }
+    void setThematicCategories(int categoryType, const KXThematicCategorySet& categories)
+    {
+        myCategorization.insert(categoryType, categories);
+    }
+    QStringList keywords() const { return myKeywords; }
+    void setKeywords(const QStringList& keywords) { myKeywords = keywords; }
+
     QList<KXTemplateAreaDefinition> areaDefinitions() const { return myAreas; }
     void addAreaDefinition(const KXTemplateAreaDefinition& area) { myAreas << area; }
+    // Background: a colour, or an image file (absolute path); neither for other templates.
+    QColor backgroundColor() const { return myBackgroundColor; }
+    void setBackgroundColor(const QColor& color) { myBackgroundColor = color; }
+    QString backgroundImage() const { return myBackgroundImage; }
+    void setBackgroundImage(const QString& path) { myBackgroundImage = path; }
+    KXMultiColorConfig multiColorConfig() const { return myMultiColor; }
+    void setMultiColorConfig(const KXMultiColorConfig& config) { myMultiColor = config; }
+    KXCssSheetTitleIdMap cssSheets() const { return myCssSheets; }
+    void setCssSheets(const KXCssSheetTitleIdMap& sheets) { myCssSheets = sheets; }
+
+    int countNeededPages() const { return myNeededPages; }
+    void setNeededPages(int pages) { myNeededPages = pages; }
+    KXDesignElementID nextBundleTemplate() const { return myNextBundle; }
+    void setNextBundleTemplate(const KXDesignElementID& id) { myNextBundle = id; }
+    bool isVisibleInList() const { return myVisibleInList; }
+    void setVisibleInList(bool visible) { myVisibleInList = visible; }
+    bool isUserLayout() const { return myUserLayout; }
+    void setUserLayout(bool user) { myUserLayout = user; }
+
+    QString priceClass() const { return myPriceClass; }
+    void setPriceClass(const QString& priceClass) { myPriceClass = priceClass; }
+    KXArticleVariants articleVariants() const { return myVariants; }
+    void setArticleVariants(const KXArticleVariants& variants) { myVariants = variants; }
+    FramePart framePart() const { return myFramePart; }
+    void setFramePart(FramePart part) { myFramePart = part; }
+    bool frameMaterialIsUpright() const { return myUpright; }
+    void setFrameMaterialUpright(bool upright) { myUpright = upright; }
 
 private:
+    KXDesignElementID myId;
     QString myName;
+    int myJigType = 8;
+    int myLayerType = 512;
+    int myPageTypes = 0;
+    QList<int> myArticles;
+    qint64 myArticleClasses = 0;
+    KXOrientation myOrientation;
+    int myPageNumber = -1;
+    KXCategorization myCategorization;
+    QStringList myKeywords;
     QList<KXTemplateAreaDefinition> myAreas;
+    QColor myBackgroundColor;
+    QString myBackgroundImage;
+    KXMultiColorConfig myMultiColor;
+    KXCssSheetTitleIdMap myCssSheets;
+    int myNeededPages = 1;
+    KXDesignElementID myNextBundle;
+    bool myVisibleInList = true;
+    bool myUserLayout = false;
+    QString myPriceClass;
+    KXArticleVariants myVariants;
+    FramePart myFramePart = NoFramePart;
+    bool myUpright = false;
 };
 
-using KXUnconfiguredTemplateList = QList<KXUnconfiguredTemplate>;
+Q_DECLARE_METATYPE(KXUnconfiguredTemplate)
+
+#include "KXUnconfiguredTemplateList.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "KXContentFilterAbstract.h"
+#include "KXContentFilterParameter.h"
+
+#include <QSet>
+
+// The rules every template pane applies, for the jig type of its kind: the
+// template is of that kind and shown in lists; it fits the page types and
+// the article; its categories meet the chosen ones of every category type
+// (the fixed choices "all", favourites and recycle bin restrict by the
+// element's status instead); its name, keywords or id hold the keyword; its
+// id is allowed. Elements in the recycle bin show only when it is chosen.
+// A kind adds its own rules in acceptsKind().
+class KXTemplateFilterAbstract : public KXContentFilterAbstract
+{
+public:
+    KXTemplateFilterAbstract(const KXContentFilterParameter& parameter, int jigType);
+    KXContentFilterParameter parameter() const { return myParameter; }
+    int jigType() const { return myJigType; }
+    bool accepts(const KXConfiguredTemplate& configured) const final;
+
+protected:
+    virtual bool acceptsKind(const KXConfiguredTemplate&) const { return true; }
+    // The statuses (KXJigStatus bits) shown: the recycle bin alone, the
+    // favourites alone, or normal and favourite elements (3).
+    virtual int shownJigStatuses() const;
+
+private:
+    bool fitsStatus(const KXConfiguredTemplate& configured) const;
+    bool fitsProduct(const KXConfiguredTemplate& configured) const;
+    bool fitsCategories(const KXConfiguredTemplate& configured) const;
+    bool fitsKeyword(const KXConfiguredTemplate& configured) const;
+
+    KXContentFilterParameter myParameter;
+    int myJigType;
+    QSet<KXDesignElementID> myFavourites;
+    QSet<KXDesignElementID> myInRecycleBin;
+};

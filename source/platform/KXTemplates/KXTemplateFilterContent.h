@@ -1,0 +1,14 @@
+#pragma once
+
+#include "KXTemplateFilterAbstract.h"
+
+// Theme contents (jig type 4): templates of a theme layer; the page types
+// an article class takes instead of the context's come from the parameter.
+class KXTemplateFilterContent : public KXTemplateFilterAbstract
+{
+public:
+    explicit KXTemplateFilterContent(const KXContentFilterParameter& parameter);
+
+protected:
+    bool acceptsKind(const KXConfiguredTemplate& configured) const override;
+};

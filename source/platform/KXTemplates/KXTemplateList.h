@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KXConfiguredTemplate.h"
+
+#include <QList>
+#include <QMetaType>
+
+// Configured templates, as lists show them and pages receive them.
+class KXTemplateList : public QList<KXConfiguredTemplate>
+{
+public:
+    KXTemplateList() = default;
+    KXTemplateList(const QList<KXConfiguredTemplate>& templates) : QList<KXConfiguredTemplate>(templates) {}
+    KXTemplateList(std::initializer_list<KXConfiguredTemplate> templates) : QList<KXConfiguredTemplate>(templates) {}
+    // The thematic categories (type 1) of all templates, in list order, each once.
+    KXThematicCategorySet unitedCategories() const;
+    // The style sheets the templates offer, as categories named by title.
+    KXThematicCategorySet cssSheetCategories() const;
+    KXTemplateList filter(int jigTypeMask) const;
+};
+
+Q_DECLARE_METATYPE(KXTemplateList)

@@ -1,0 +1,65 @@
+#include "KXThematicCategory.h"
+
+namespace {
+const QString SPOT_COLOR_PREFIX = QStringLiteral("spotcolor-");
+}
+
+bool KXThematicCategory::isRecycleBin() const
+{
+    return *this == recycleBin();
+}
+
+bool KXThematicCategory::isSpotColorCategory() const
+{
+    return myInternalName.startsWith(SPOT_COLOR_PREFIX);
+}
+
+KXThematicCategory KXThematicCategory::categoryAll()
+{
+    return KXThematicCategory(QStringLiteral("#all"), QStringLiteral("Alle"));
+}
+
+KXThematicCategory KXThematicCategory::favourites()
+{
+    return KXThematicCategory(QStringLiteral("#favourites"), QStringLiteral("Favoriten"));
+}
+
+KXThematicCategory KXThematicCategory::recycleBin()
+{
+    return KXThematicCategory(QStringLiteral("#recyclebin"), QStringLiteral("Papierkorb"));
+}
+
+KXThematicCategory KXThematicCategory::emboss()
+{
+    return fromSpotColorName(QStringLiteral("emboss"));
+}
+
+KXThematicCategory KXThematicCategory::multiColor()
+{
+    return KXThematicCategory(QStringLiteral("#multicolor"), QStringLiteral("Mehrfarbig"));
+}
+
+KXThematicCategory KXThematicCategory::flatColor()
+{
+    return KXThematicCategory(QStringLiteral("#flatcolor"), QStringLiteral("Einfarbig"));
+}
+
+KXThematicCategory KXThematicCategory::fitsToStyleV2Category()
+{
+    return KXThematicCategory(QStringLiteral("#fitstostyle"), QStringLiteral("Passend zum Design"));
+}
+
+KXThematicCategory KXThematicCategory::userLayouts()
+{
+    return KXThematicCategory(QStringLiteral("#userlayouts"), QStringLiteral("Eigene Layouts"));
+}
+
+KXThematicCategory KXThematicCategory::fromSpotColorName(const QString& colorName)
+{
+    static const QHash<QString, QString> visible = {
+        {QStringLiteral("emboss"), QStringLiteral("Prägung")},    {QStringLiteral("gold"), QStringLiteral("Gold")},
+        {QStringLiteral("silver"), QStringLiteral("Silber")},     {QStringLiteral("rosegold"), QStringLiteral("Roségold")},
+        {QStringLiteral("silverink"), QStringLiteral("Silberdruck")},
+    };
+    return KXThematicCategory(SPOT_COLOR_PREFIX + colorName, visible.value(colorName, colorName));
+}

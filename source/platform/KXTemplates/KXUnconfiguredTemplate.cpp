@@ -1,0 +1,8 @@
+#include "KXUnconfiguredTemplate.h"
+
+KXUnconfiguredTemplate KXUnconfiguredTemplate::create(int jigType)
+{
+    KXUnconfiguredTemplate created;
+    created.setJigType(jigType);
+    return created;
+}

@@ -1,0 +1,118 @@
+// The registry: the templates it reads, inserts and hands out.
+#include "KXTemplateFilterLayout.h"
+#include "KXTemplateRegistry.h"
+#include "KXTemplateRegistryWatcher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+KXUnconfiguredTemplate downloaded(const char* id, int jigType)
+{
+    KXUnconfiguredTemplate made = KXUnconfiguredTemplate::create(jigType);
+    made.setDesignElementID(KXDesignElementID(QString::fromLatin1(id)));
+    made.setName(QStringLiteral("Neu"));
+    return made;
+}
+
+class TemplateRegistry : public ::testing::Test
+{
+protected:
+    void SetUp() override { registry->reload(); }
+    void TearDown() override { registry->reload(); }
+
+    KXTemplateRegistry* registry = KXTemplateRegistry::instance();
+};
+} // namespace
+
+TEST_F(TemplateRegistry, AskingForTheLastAddedTemplateConsumesIt)
+{
+    registry->insertTemplate(downloaded("dl-1", 8));
+    registry->insertTemplate(downloaded("dl-2", 8));
+    registry->insertTemplate(downloaded("dl-3", 1));
+
+    EXPECT_EQ(registry->consumeLastAddedTemplate(8).designElementID().toString(), QStringLiteral("dl-2"));
+    EXPECT_FALSE(registry->consumeLastAddedTemplate(8).isValid());
+    EXPECT_EQ(registry->consumeLastAddedTemplate(1).designElementID().toString(), QStringLiteral("dl-3"));
+    EXPECT_FALSE(registry->consumeLastAddedTemplate(4).isValid());
+    EXPECT_TRUE(registry->findTemplateByDesignElementId(KXDesignElementID(QStringLiteral("dl-1"))).isValid());
+}
+
+TEST_F(TemplateRegistry, ANewTemplateIsAnnouncedAsNewAKnownOneAsOld)
+{
+    QSignalSpy added(registry, &KXTemplateRegistry::insertNewTemplate);
+    QSignalSpy again(registry, &KXTemplateRegistry::tryToInsertOldTemplate);
+
+    EXPECT_TRUE(registry->insertTemplate(downloaded("dl-1", 8)));
+    KXUnconfiguredTemplate renamed = downloaded("dl-1", 8);
+    renamed.setName(QStringLiteral("Umbenannt"));
+    EXPECT_FALSE(registry->insertTemplate(renamed));
+    EXPECT_FALSE(registry->insertTemplate(downloaded("200101", 8)));
+
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.at(0).at(0).value<KXUnconfiguredTemplate>().designElementID().toString(), QStringLiteral("dl-1"));
+    ASSERT_EQ(again.count(), 2);
+    EXPECT_EQ(again.at(1).at(0).value<KXUnconfiguredTemplate>().designElementID().toString(), QStringLiteral("200101"));
+    EXPECT_EQ(registry->findTemplateByDesignElementId(KXDesignElementID(QStringLiteral("dl-1"))).name(),
+              QStringLiteral("Umbenannt"));
+    // Only a new template becomes the last added one.
+    EXPECT_EQ(registry->consumeLastAddedTemplate(8).name(), QStringLiteral("Neu"));
+}
+
+TEST_F(TemplateRegistry, HandsOutTheTemplatesAFilterAccepts)
+{
+    KXContentFilterParameter threeFotos(KXTemplateContext(), KXCategorization(), QString(), false);
+    threeFotos.setNumberOfFotoAreas(3);
+    const KXTemplateFilterLayout filter(threeFotos, 3, false);
+
+    const KXTemplateList found = registry->getTemplates(&filter).toConfiguredList(KXTemplateConfiguration(QStringLiteral("Rot")));
+
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found.at(0).id(), QStringLiteral("200103"));
+    EXPECT_EQ(found.at(1).id(), QStringLiteral("200203"));
+    EXPECT_EQ(found.at(0).configuration().cssSheetTitle(), QStringLiteral("Rot"));
+    EXPECT_GT(registry->getTemplates(nullptr).size(), found.size());
+}
+
+TEST_F(TemplateRegistry, TheWatcherReadsATemplatesFolderAndTellsSo)
+{
+    QTemporaryDir folder;
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("eigene.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<templates><template id=\"x-1\" kind=\"layout\"><area type=\"2\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>"
+               "</template><template kind=\"layout\"/><template id=\"x-2\" kind=\"unknown\"/></templates>");
+    file.close();
+    QSignalSpy watcherTold(KXTemplateRegistryWatcher::instance(), &KXTemplateRegistryWatcher::templatesReloaded);
+    QSignalSpy registryTold(registry, &KXTemplateRegistry::templatesReloaded);
+
+    KXTemplateRegistryWatcher::instance()->initTemplateRegistry(folder.path());
+
+    EXPECT_EQ(watcherTold.count(), 1);
+    EXPECT_EQ(registryTold.count(), 1);
+    const KXUnconfiguredTemplateList read = registry->getTemplates(nullptr);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first().name(), QStringLiteral("x-1"));
+    EXPECT_EQ(KXTemplateRegistryWatcher::instance()->templateFiles(), QStringList({file.fileName()}));
+}
+
+TEST_F(TemplateRegistry, UserLayoutsCanBeTakenAwayBundledOnesNot)
+{
+    KXUnconfiguredTemplate own = downloaded("eigen-1", 8);
+    own.setUserLayout(true);
+    registry->insertTemplate(own);
+
+    EXPECT_FALSE(registry->removeUserLayout(KXDesignElementID(QStringLiteral("200101"))));
+    EXPECT_TRUE(registry->removeUserLayout(own.designElementID()));
+    EXPECT_FALSE(registry->findTemplateByDesignElementId(own.designElementID()).isValid());
+}
+
+TEST_F(TemplateRegistry, DefaultStyleSheetsAreSetPerGroupAndReset)
+{
+    registry->setDefaultStyleSheet(QStringLiteral("kalender-klassik"), QStringLiteral("Rot"));
+    EXPECT_EQ(registry->defaultStyleSheet(QStringLiteral("kalender-klassik")), QStringLiteral("Rot"));
+    registry->resetDefaultStyleSheets();
+    EXPECT_TRUE(registry->defaultStyleSheet(QStringLiteral("kalender-klassik")).isEmpty());
+}
