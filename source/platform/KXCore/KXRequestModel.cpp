@@ -19,3 +19,13 @@ void KXRequestModel::cannotAddMoreFotoBookPages(int requestedPages)
         text += QLatin1Char(' ') + tr("Benötigt würden %1 weitere Seiten.").arg(requestedPages);
     warning(attentionString(), text, QString(), nullptr, QStringLiteral("DlgCannotAddMoreFotoBookPages"));
 }
+
+bool KXRequestModel::askOverwriteContentWithLayout(bool background)
+{
+    const QString text =
+        background ? tr("Die Vorlage ersetzt den Hintergrund und die Gestaltung der Seite. Fotos, für die die Vorlage "
+                        "keinen Platz hat, werden von der Seite entfernt. Möchten Sie fortfahren?")
+                   : tr("Das Layout hat weniger Fotofelder, als die Seite Fotos zeigt. Fotos, für die das Layout keinen "
+                        "Platz hat, werden von der Seite entfernt. Möchten Sie fortfahren?");
+    return yesNoQuestion(attentionString(), text, QString(), false, QStringLiteral("DlgOverwriteContentWithLayout"));
+}

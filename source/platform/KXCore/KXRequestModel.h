@@ -16,6 +16,9 @@ public:
     // The photo book has as many pages as its article allows; pages more
     // than that were asked for (0 when it does not matter how many).
     void cannotAddMoreFotoBookPages(int requestedPages);
+    // A template would take the place of what the user put on a page; true
+    // to go on. background tells whether the template brings a background.
+    bool askOverwriteContentWithLayout(bool background);
 
 private:
     KXRequestModel() = default;

@@ -77,6 +77,10 @@ public:
     // a new book opens straight into the editor.
     bool showMVDDesignChooserDialog() const { return value(QStringLiteral("showMVDDesignChooserDialog"), false).toBool(); }
     void setShowMVDDesignChooserDialog(bool show) { writeEntry(QStringLiteral("showMVDDesignChooserDialog"), show); }
+    // The layouts list stays where it is when the editor moves to another
+    // double page (off: it follows the layout of the page moved to).
+    bool keepLayoutOnPageChange() const { return value(QStringLiteral("keepLayoutOnPageChange"), false).toBool(); }
+    void setKeepLayoutOnPageChange(bool keep) { writeEntry(QStringLiteral("keepLayoutOnPageChange"), keep); }
     bool autoLayoutEnabled() const { return value(QStringLiteral("autoLayoutEnabled"), false).toBool(); }
     void setAutoLayoutEnabled(bool enabled) { writeEntry(QStringLiteral("autoLayoutEnabled"), enabled); }
 

@@ -97,9 +97,9 @@ int KXFindTemplateSpecification::templateLayerType() const
 {
     switch (myJigType) {
     case 8:
-        return 1;
+        return 512;
     case 1:
-        return 2;
+        return 1;
     case 2048:
         return 124;
     case 4096:

@@ -9,14 +9,20 @@
 
 KXMacroListOfCommands::~KXMacroListOfCommands()
 {
-    for (const Step& step : mySteps)
+    for (const Step& step : mySteps) {
         delete step.command;
+        if (step.owned)
+            delete step.macro;
+    }
+    qDeleteAll(myAdopted);
 }
 
 bool KXMacroListOfCommands::execute()
 {
     if (!model())
         return false;
+    if (mySteps.isEmpty())
+        return true;
     beginMacro();
     const QList<Step> steps = mySteps;
     mySteps.clear();
@@ -25,6 +31,9 @@ bool KXMacroListOfCommands::execute()
             model()->undoController()->record(step.command);
         else if (step.macro)
             step.macro->execute();
+        // A macro may still be asked about after its run; it goes with the list.
+        if (step.owned)
+            myAdopted << step.macro;
     }
     endMacro();
     return true;

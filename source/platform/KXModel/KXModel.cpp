@@ -207,6 +207,17 @@ KXPageList KXModel::pages() const
     return result;
 }
 
+int KXModel::indexOfFirstPageOfScene(const KXScene* scene) const
+{
+    int index = 0;
+    for (const KXScene* doublePage : myScenes) {
+        if (doublePage == scene)
+            return index;
+        index += doublePage->pages().size();
+    }
+    return -1;
+}
+
 KXFotoList KXModel::fotos(int areaTypeMask) const
 {
     KXFotoList result;

@@ -152,6 +152,11 @@ public:
     bool needsStoryboard() const { return myScenes.size() > 1; }
     // All pages of all double pages, in order.
     KXPageList pages() const;
+    // The page at its place among all pages (counted from 0); null outside.
+    KXPage* pageAtIndex(int index) const { return pages().value(index); }
+    // The place of the double page's first page among all pages; -1 for a
+    // double page of another product.
+    int indexOfFirstPageOfScene(const KXScene* scene) const;
     // The photos of the areas of the kinds (KXAreaType mask), each once, in
     // page order; with the photo-background kind also the pages' background
     // photos.

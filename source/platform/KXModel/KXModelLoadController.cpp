@@ -7,6 +7,7 @@
 #include "KXOnlineProjectManager.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXTemplateRegistry.h"
 
 #include "KXDirectoryConfig.h"
 #include "KXErrorHistory.h"
@@ -108,6 +109,9 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
                                      pageElement.attribute(QStringLiteral("height")).toDouble()));
             if (pageElement.hasAttribute(QStringLiteral("designstyle")))
                 page->setDesignStyleID(KXDesignElementID(pageElement.attribute(QStringLiteral("designstyle"))));
+            for (QDomElement templateElement = pageElement.firstChildElement(QStringLiteral("template"));
+                 !templateElement.isNull(); templateElement = templateElement.nextSiblingElement(QStringLiteral("template")))
+                page->setCurrentTemplate(readTemplate(templateElement), templateElement.attribute(QStringLiteral("layer")).toInt());
             for (QDomElement areaElement = pageElement.firstChildElement(QStringLiteral("area")); !areaElement.isNull();
                  areaElement = areaElement.nextSiblingElement(QStringLiteral("area"))) {
                 // An area of a kind this version does not know is left out, and said so.
@@ -129,6 +133,27 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
         }
     }
     return model;
+}
+
+KXConfiguredTemplate KXModelLoadController::readTemplate(const QDomElement& element)
+{
+    const QString id = element.attribute(QStringLiteral("id"));
+    const KXTemplateConfiguration configuration(element.attribute(QStringLiteral("css")));
+    KXTemplateRegistry* registry = KXTemplateRegistry::instance();
+    KXConfiguredTemplate known = registry->findTemplateByDesignElementId(KXDesignElementID(id));
+    if (known.isValid()) {
+        known.setConfiguration(configuration);
+        return known;
+    }
+    const KXConfiguredTemplate named = registry->findTemplateByName(id);
+    if (named.isValid())
+        return named;
+    // A template the registry does not hold (any more) stays what the file says of it.
+    KXUnconfiguredTemplate kept = KXUnconfiguredTemplate::create(element.attribute(QStringLiteral("jig"), QStringLiteral("8")).toInt());
+    kept.setDesignElementID(KXDesignElementID(id));
+    kept.setName(element.attribute(QStringLiteral("name"), id));
+    kept.setTemplateLayerType(element.attribute(QStringLiteral("layer")).toInt());
+    return KXConfiguredTemplate(kept, configuration);
 }
 
 KXModel* KXModelLoadController::copyProduct(const KXModel& model)

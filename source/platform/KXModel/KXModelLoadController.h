@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXConfiguredTemplate.h"
 #include "KXModelLoadMode.h"
 #include "KXSingleton.h"
 
@@ -29,6 +30,10 @@ public:
     // A product of its own with the product's content, as loading its
     // project file would give it (same project id and file, not modified).
     static KXModel* copyProduct(const KXModel& model);
+    // A page's template as the file names it: the registry's template of
+    // that id in the saved style sheet; one the registry does not hold
+    // keeps its id, name, kind and layer.
+    static KXConfiguredTemplate readTemplate(const QDomElement& element);
     // Reads a project file; null when it holds no product.
     KXModel* loadProjectFromFile(const QFileInfo& file, KXModelLoadMode mode, bool announce);
     // Asks where to save the product (through the prompt layer) and saves

@@ -64,6 +64,18 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
             if (page->designStyleID().isValid())
                 pageElement.setAttribute(QStringLiteral("designstyle"), page->designStyleID().toString());
             sceneElement.appendChild(pageElement);
+            // The templates by their design element id; read back through the template registry.
+            const QMap<int, KXConfiguredTemplate> templates = page->currentTemplates();
+            for (auto it = templates.cbegin(); it != templates.cend(); ++it) {
+                QDomElement templateElement = document.createElement(QStringLiteral("template"));
+                templateElement.setAttribute(QStringLiteral("layer"), it.key());
+                templateElement.setAttribute(QStringLiteral("id"), it.value().id());
+                templateElement.setAttribute(QStringLiteral("name"), it.value().name());
+                templateElement.setAttribute(QStringLiteral("jig"), it.value().jigType());
+                if (!it.value().configuration().cssSheetTitle().isEmpty())
+                    templateElement.setAttribute(QStringLiteral("css"), it.value().configuration().cssSheetTitle());
+                pageElement.appendChild(templateElement);
+            }
             const KXAreaBackground* background = page->backgroundArea();
             if (background->hasFoto() || background->backgroundRotation() != 0 || background->alignment() != 2 ||
                 !background->templateId().isEmpty()) {

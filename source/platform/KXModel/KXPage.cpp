@@ -3,6 +3,8 @@
 #include "KXDesignStyleRegistry.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
+#include "KXAreaType.h"
+#include "KXTemplateAnalysis.h"
 #include "KXModel.h"
 #include "KXModelFactory.h"
 #include "KXScene.h"
@@ -238,21 +240,53 @@ int KXPage::visiblePageNumber() const
     return 0;
 }
 
-void KXPage::setLayoutTemplate(const KXConfiguredTemplate& layout)
+KXConfiguredTemplate KXPage::currentTemplate(int layerType) const
 {
-    if (layout == myLayoutTemplate)
+    const auto exact = myTemplates.constFind(layerType);
+    if (exact != myTemplates.cend())
+        return exact.value();
+    for (auto it = myTemplates.cbegin(); it != myTemplates.cend(); ++it) {
+        if (it.key() & layerType)
+            return it.value();
+    }
+    return KXConfiguredTemplate();
+}
+
+void KXPage::setCurrentTemplate(const KXConfiguredTemplate& configured, int layerType)
+{
+    using Templates = QMap<int, KXConfiguredTemplate>;
+    Templates changed = myTemplates;
+    if (configured.isValid())
+        changed.insert(layerType, configured);
+    else
+        changed.remove(layerType);
+    if (changed.value(layerType) == myTemplates.value(layerType) && changed.size() == myTemplates.size())
         return;
     KXModel* owner = model();
     if (!owner) {
-        myLayoutTemplate = layout;
+        myTemplates = changed;
         return;
     }
     QPointer<KXPage> self(this);
-    owner->undoController()->record(new KXPropertyCommand<KXConfiguredTemplate>(
-        owner, myLayoutTemplate, layout, [self](const KXConfiguredTemplate& value) {
+    owner->undoController()->record(
+        new KXPropertyCommand<Templates>(owner, myTemplates, changed, [self](const Templates& value) {
             if (self)
-                self->myLayoutTemplate = value;
+                self->myTemplates = value;
         }));
+}
+
+bool KXPage::mustAskToOverrideContent(const KXConfiguredTemplate& configured) const
+{
+    if (!configured.hasTemplateLayerType(LAYOUT_LAYER) || configured.isSomeTemplateThemeContent() ||
+        configured.areaDefinitions().isEmpty())
+        return false;
+    return configured.analysis().countFotoAreas() < findSomeAreas(KXAreaTypePhoto).withContent().size();
+}
+
+QStringList KXPage::frameConstructionPriceClasses() const
+{
+    const QString priceClass = myTemplateFrame.priceClass();
+    return priceClass.isEmpty() ? QStringList() : QStringList{priceClass};
 }
 
 void KXPage::restackEmptyFotoAreasToBack()

@@ -5,7 +5,9 @@
 #include "KXConfiguredTemplate.h"
 #include "KXDesignElementID.h"
 
+#include <QMap>
 #include <QObject>
+#include <QStringList>
 #include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
@@ -105,10 +107,26 @@ public:
     bool hasDesignStyle() const { return myDesignStyle.isValid(); }
     // The page's style, as the style registry knows it, gives its areas the part.
     bool styleDefinesDecorationPart(const KXAreaDecorationPart& part) const;
-    // The layout template dropped on the page last (invalid when none);
-    // undoable inside a macro of the product.
-    KXConfiguredTemplate layoutTemplate() const { return myLayoutTemplate; }
-    void setLayoutTemplate(const KXConfiguredTemplate& layout);
+    // The templates the page was designed with, one per template layer
+    // (KXTemplateLayerType: 1 background, 4 to 64 the theme layers, 512
+    // the layout). A mask of several layers finds the template of the
+    // lowest of them. Invalid when none.
+    KXConfiguredTemplate currentTemplate(int layerType = 512) const;
+    // Undoable inside a macro of the product; an invalid template empties the layer.
+    void setCurrentTemplate(const KXConfiguredTemplate& configured, int layerType);
+    QMap<int, KXConfiguredTemplate> currentTemplates() const { return myTemplates; }
+    // The layout template dropped on the page last (the layout layer).
+    KXConfiguredTemplate layoutTemplate() const { return currentTemplate(LAYOUT_LAYER); }
+    void setLayoutTemplate(const KXConfiguredTemplate& layout) { setCurrentTemplate(layout, LAYOUT_LAYER); }
+    static const int LAYOUT_LAYER = 512;
+    // A layout with fewer photo areas than the page shows photos would
+    // take photos off the page: the user is asked first.
+    bool mustAskToOverrideContent(const KXConfiguredTemplate& configured) const;
+    // The double page of the book template the page was made from; -1 none.
+    int bookTemplateDoublePageIndex() const { return myBookTemplateDoublePage; }
+    void setBookTemplateDoublePageIndex(int index) { myBookTemplateDoublePage = index; }
+    // The price classes of the page's frame (none without a frame).
+    QStringList frameConstructionPriceClasses() const;
     // The page number printed on the page; 0 for pages without one (covers).
     int visiblePageNumber() const;
     bool isType(int pageTypeMask) const { return (myPageType & pageTypeMask) != 0; }
@@ -144,7 +162,8 @@ private:
     bool myLocked = false;
     QMarginsF mySafetyMargins;
     KXDesignElementID myDesignStyle;
-    KXConfiguredTemplate myLayoutTemplate;
+    QMap<int, KXConfiguredTemplate> myTemplates;
+    int myBookTemplateDoublePage = -1;
     bool myUsable = true;
     bool mySurrounding = false;
 };

@@ -25,9 +25,10 @@ QStringList KXPageList::frameConstructionPriceClasses() const
 {
     QStringList priceClasses;
     for (const KXPage* page : *this) {
-        const QString priceClass = page ? page->templateFrame().priceClass() : QString();
-        if (!priceClass.isEmpty() && !priceClasses.contains(priceClass))
-            priceClasses << priceClass;
+        for (const QString& priceClass : page ? page->frameConstructionPriceClasses() : QStringList()) {
+            if (!priceClasses.contains(priceClass))
+                priceClasses << priceClass;
+        }
     }
     return priceClasses;
 }

@@ -12,7 +12,11 @@
 #include "KXAreaClipart.h"
 #include "KXCalendariumPainter.h"
 #include "KXAreaFotoAbstract.h"
+#include "KXAreaSVG.h"
+#include "KXCssSheetRules.h"
 #include "KXAreaText.h"
+#include "KXTemplateLayerType.h"
+#include "KXTemplateRegistry.h"
 #include "KXAreaType.h"
 #include "KXDecorationRegistry.h"
 #include "KXPage.h"
@@ -92,6 +96,8 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
         }
     } else if (const auto* calendarium = qobject_cast<const KXAreaCalendarium*>(area)) {
         KXCalendariumPainter::paint(painter, calendarium, rect);
+    } else if (const auto* design = qobject_cast<const KXAreaSVG*>(area)) {
+        paintDesign(painter, design, rect);
     }
     painter.restore();
     paintBorder(painter, area, rect);
@@ -197,6 +203,7 @@ bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPo
 {
     bool complete = true;
     painter.fillRect(QRectF(topLeft, page->size()), Qt::white);
+    paintBackground(painter, page, topLeft);
     for (const KXAreaAbstract* area : page->areas()) {
         const QRectF rect = area->rect().translated(topLeft);
         painter.save();
@@ -208,6 +215,50 @@ bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPo
     }
     paintPageNumber(painter, page, topLeft);
     return complete;
+}
+
+void KXSceneRenderer::paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft)
+{
+    // A background template of its own comes before the one a theme brings.
+    KXConfiguredTemplate background = page->currentTemplate(KXTemplateLayerType::Background);
+    if (!background.isValid())
+        background = page->currentTemplate(KXTemplateLayerType::ThemeLayers);
+    if (!background.isValid())
+        return;
+    const QRectF rect(topLeft, page->size());
+    const KXUnconfiguredTemplate facts = background.unconfiguredTemplate();
+    const QImage image = facts.backgroundImage().isEmpty()
+                             ? QImage()
+                             : KXThumbnailCache::instance()->thumbnail(facts.backgroundImage(), pixelSize(painter, rect));
+    if (!image.isNull()) {
+        painter.drawImage(rect, image, coverSource(image.size(), rect.size()));
+        return;
+    }
+    const KXMultiColorConfig colors = background.multiColorConfig();
+    if (colors.isValid() && colors.hue() >= 0) {
+        // The hue at full strength, faded towards white by the fading (0..100).
+        const int fading = qBound(0, colors.fading(), 100);
+        painter.fillRect(rect, QColor::fromHsv(colors.hue(), 255 * (100 - fading) / 100, 240));
+        return;
+    }
+    // A theme's style sheet may give its background another colour.
+    const QColor sheetColor = KXCssSheetRules(background.availableCssSheets().rules(background.effectiveCssSheetTitle()))
+                                  .color(QStringLiteral("background"));
+    const QColor color = sheetColor.isValid() ? sheetColor : facts.backgroundColor();
+    if (color.isValid())
+        painter.fillRect(rect, color);
+}
+
+void KXSceneRenderer::paintDesign(QPainter& painter, const KXAreaSVG* design, const QRectF& rect)
+{
+    // A design area takes the first colour its style sheet names.
+    const KXConfiguredTemplate theme = KXTemplateRegistry::instance()->findTemplateByDesignElementId(design->design());
+    const KXCssSheetTitleIdMap sheets = theme.availableCssSheets();
+    const QString title = sheets.contains(design->currentCssSheetName()) ? design->currentCssSheetName()
+                                                                         : sheets.defaultCssSheetTitle();
+    const QColor color = KXCssSheetRules(sheets.rules(title)).anyColor();
+    if (color.isValid())
+        painter.fillRect(rect, color);
 }
 
 void KXSceneRenderer::paintPageNumber(QPainter& painter, const KXPage* page, const QPointF& topLeft)

@@ -8,6 +8,7 @@
 class KXAreaAbstract;
 class KXBorderConfig;
 class KXShadowConfig;
+class KXAreaSVG;
 class KXAreaText;
 class QTextDocument;
 class QTransform;
@@ -56,6 +57,9 @@ public:
     static void paintPageNumber(QPainter& painter, const KXPage* page, const QPointF& topLeft);
 
 private:
+    // What the page's background or theme template brings: an image, a multi-colour or a colour.
+    static void paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft);
+    static void paintDesign(QPainter& painter, const KXAreaSVG* design, const QRectF& rect);
     static void paintBorder(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
     static void paintShadow(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
     static QPointF shadowOffset(const KXShadowConfig& shadow);

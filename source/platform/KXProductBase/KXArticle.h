@@ -104,6 +104,13 @@ public:
     // Unknown when the number means nothing (no print size).
     KXQualityScale qualityOnScaleForPPMM(double pixelsPerMM) const;
 
+    // Where theme content dropped on the page of the index goes (an index
+    // among the product's pages): a photo book's cover takes none and hands
+    // it to the first inner double page; elsewhere it stays where it fell.
+    int contentDropRedirect(int pageIndex) const
+    {
+        return hasArticleClass(KXArticleClass(1)) && pageIndex == 0 ? 1 : pageIndex;
+    }
     // Photo books grow and shrink by double pages in the editor.
     bool hasAddOrRemoveScenesButtons() const { return hasArticleClass(KXArticleClass(1)); }
 

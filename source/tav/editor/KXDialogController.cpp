@@ -1,4 +1,5 @@
 #include "KXDialogController.h"
+#include "KXTemplateRegistry.h"
 
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
@@ -154,6 +155,8 @@ void KXDialogController::startAssistant(KXDesignElementID dId)
 
 void KXDialogController::selectDifferentTemplateCategoryGroupForCalendar(bool hideSplitPage)
 {
+    // A new design starts from the templates' own style sheets.
+    KXTemplateRegistry::instance()->resetDefaultStyleSheets();
     startCalendarAssistant(hideSplitPage);
 }
 

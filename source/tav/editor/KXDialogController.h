@@ -36,6 +36,9 @@ public slots:
     // Starts the photo-book assistant or the calendar design selection,
     // by the product's kind, with autosave held off meanwhile.
     void startAssistant(KXDesignElementID dId);
+    // The calendar design selection, with the default style sheets reset
+    // first; the form without argument (the template panes' button) hides
+    // the split page.
     void selectDifferentTemplateCategoryGroupForCalendar(bool hideSplitPage = true);
     // Opens the design selection of a new photo book.
     void startStartDesignSelectionDialog(KXSpotColor theSpotColor);
@@ -53,6 +56,8 @@ signals:
     void vbkAssistantRequested(const QStringList& productIds);
     // Announces the content editor opened for the area.
     void contentEditRequested(KXAreaAbstract* theArea);
+    // A calendar design chosen here changed the templates of the product.
+    void templatesInBookChanged();
 
 private:
     void startCalendarAssistant(bool hideSplitPage);

@@ -18,6 +18,7 @@
 #include "KXGraphicsPagesView.h"
 #include "KXLogger.h"
 #include "KXMacroApplyStyle.h"
+#include "KXMacroDropTemplates.h"
 #include "KXMacroListOfCommands.h"
 #include "KXMacroRemoveStyle.h"
 #include "KXMacroModel.h"
@@ -159,10 +160,7 @@ void KXDragAndDropController::handleTemplateListDropEventOnPage(const KXPhotoFun
     KXPage* page = thePosition.normalized().page();
     if (theTemplates.isEmpty() || !page || !page->model())
         return;
-    KXMacroListOfCommands macro(page->model());
-    macro.beginMacro();
-    page->setLayoutTemplate(theTemplates.first());
-    macro.endMacro();
+    KXMacroDropTemplates(page, theTemplates).execute();
     emit templatesInBookChanged();
 }
 

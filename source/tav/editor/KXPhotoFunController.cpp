@@ -208,6 +208,8 @@ KXPhotoFunController::KXPhotoFunController()
             &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
     connect(myBackgroundController, &KXBackgroundController::templatesInBookChanged, myTemplateController,
             &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
+    connect(myDialogController, &KXDialogController::templatesInBookChanged, myTemplateController,
+            &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
     connect(canvas, &KXGraphicsPagesView::textAreaRequested, myAreaCreationController,
             &KXAreaCreationController::createTextAreaAt);
     connect(canvas, &KXGraphicsPagesView::createTextAreaModeChanged, this,

@@ -323,6 +323,22 @@ void KXDockWidgetManager::raiseComponentsTab(KXTabWidgetType theTabType)
     componentSelecetionController()->raise(theTabType);
 }
 
+void KXDockWidgetManager::raiseTabFor(int theTemplateLayer)
+{
+    // Layouts 1, backgrounds 3, themes 4, book templates 18.
+    int tab = 0;
+    if (theTemplateLayer == 512)
+        tab = 1;
+    else if (theTemplateLayer == 1)
+        tab = 3;
+    else if (theTemplateLayer & 124)
+        tab = 4;
+    else if (theTemplateLayer & 0x1C00)
+        tab = 18;
+    if (tab)
+        raiseComponentsTab(KXTabWidgetType(tab));
+}
+
 void KXDockWidgetManager::checkTabs()
 {
     KXScene* scene = myCurrentScene;

@@ -88,6 +88,8 @@ public slots:
     void setButtonBoxVisible(bool theIsVisibleFlag);
     void currentComponentChanged(KXTabWidgetType theCurrentTab);
     void raiseComponentsTab(KXTabWidgetType theTabType);
+    // The tab that lists templates of the layer (KXTemplateLayerType).
+    void raiseTabFor(int theTemplateLayer);
     void checkTabs();
     // The left side's width before the assistant, given back when it ends.
     void saveLeftDockWidgetContainerWidth();
