@@ -103,6 +103,11 @@ bool KXMacroSetPageTemplates::doCoreAction()
 
 bool KXMacroSetPageTemplates::apply(KXPage* page, const KXConfiguredTemplate& configured) const
 {
+    // The parts of a frame construction belong to the page's frame, not its layout.
+    if (configured.isFrame() || configured.isGlass())
+        return applyFramePart(page, configured);
+    if (configured.isPassepartout() || configured.isWallholder())
+        return false;
     if (configured.isSomeTemplateThemeContent())
         applyThemeContent(page, configured);
     else if (configured.hasTemplateLayerType(KXTemplateLayerType::Layout))
@@ -183,6 +188,26 @@ KXAreaAbstractList KXMacroSetPageTemplates::placeAreas(KXPage* page, int areaTyp
             page->removeArea(surplus);
     }
     return placed;
+}
+
+bool KXMacroSetPageTemplates::applyFramePart(KXPage* page, const KXConfiguredTemplate& configured) const
+{
+    const bool frame = configured.isFrame();
+    const KXConfiguredTemplate before = frame ? page->templateFrame() : page->templateFrameGlass();
+    QPointer<KXPage> target(page);
+    const auto set = [target, frame](const KXConfiguredTemplate& value) {
+        if (!target)
+            return;
+        if (frame)
+            target->setTemplateFrame(value);
+        else
+            target->setTemplateFrameGlass(value);
+    };
+    if (KXModel* owner = page->model())
+        owner->undoController()->record(new KXPropertyCommand<KXConfiguredTemplate>(owner, before, configured, set));
+    else
+        set(configured);
+    return true;
 }
 
 void KXMacroSetPageTemplates::applyBackground(KXPage* page, const KXConfiguredTemplate& configured) const

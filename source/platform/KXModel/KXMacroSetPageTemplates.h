@@ -17,7 +17,9 @@ class KXPage;
 //   room for are taken off only with insertion strategy 0 (a double click,
 //   whose caller asked the user first), empty ones always. A frameless
 //   layout ("... Ohne Rahmen") is one photo covering the whole page; an
-//   add-on template without areas (a frame) is only noted.
+//   add-on template without areas is only noted.
+// - A frame or its glass becomes the page's frame part; passe-partouts and
+//   wallholders are not put on pages here.
 // - A background becomes the page's background (colour, multi-colour or
 //   image, drawn by KXSceneRenderer).
 // - A theme content spans countNeededPages() pages side by side; its area
@@ -43,6 +45,7 @@ private:
     bool apply(KXPage* page, const KXConfiguredTemplate& configured) const;
     void applyLayout(KXPage* page, const KXConfiguredTemplate& configured, const QRectF& span) const;
     void applyBackground(KXPage* page, const KXConfiguredTemplate& configured) const;
+    bool applyFramePart(KXPage* page, const KXConfiguredTemplate& configured) const;
     void applyThemeContent(KXPage* page, const KXConfiguredTemplate& configured) const;
     // Moves the page's areas of the kind onto the definitions (filled ones
     // first) and answers the areas in the definitions' order.

@@ -301,6 +301,25 @@ TEST_F(PageTemplates, ABundleGoesOnWithItsNextTemplateOnThePagesAfter)
     EXPECT_EQ(right->findSomeAreas(KXAreaTypeText).size(), 1);
 }
 
+TEST_F(PageTemplates, AFrameAndItsGlassBecomeThePagesFrameAndLeaveItsLayout)
+{
+    fill(left, 2, 0);
+    ASSERT_TRUE(apply(left, layout(QStringLiteral("L"), 2)));
+    KXUnconfiguredTemplate frame = facts(QStringLiteral("F"), 128, LAYOUT);
+    frame.setFramePart(KXUnconfiguredTemplate::Frame);
+    frame.setPriceClass(QStringLiteral("FRAME-ALU"));
+    KXUnconfiguredTemplate glass = facts(QStringLiteral("G"), 512, LAYOUT);
+    glass.setFramePart(KXUnconfiguredTemplate::Glass);
+    ASSERT_TRUE(KXMacroSetPageTemplates(left, {KXConfiguredTemplate(frame), KXConfiguredTemplate(glass)}, 1, 20).execute());
+    EXPECT_EQ(left->templateFrame().id(), QStringLiteral("F"));
+    EXPECT_EQ(left->templateFrameGlass().id(), QStringLiteral("G"));
+    EXPECT_EQ(left->frameConstructionPriceClasses(), QStringList{QStringLiteral("FRAME-ALU")});
+    EXPECT_EQ(left->layoutTemplate().id(), QStringLiteral("L"));
+    EXPECT_EQ(photosOn(left).size(), 2);
+    model.undoController()->undo();
+    EXPECT_FALSE(left->templateFrame().isValid());
+}
+
 TEST_F(PageTemplates, DroppingAThemeFillsTheDoublePageAsOneStep)
 {
     const int steps = model.undoController()->steps();
