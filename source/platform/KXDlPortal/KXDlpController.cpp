@@ -2,12 +2,21 @@
 
 #include "KXDirectoryConfig.h"
 #include "KXDownload.h"
+#include "KXJigType.h"
 #include "KXServerAddress.h"
+#include "KXTemplateRegistry.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QUrlQuery>
+
+// The checks read the template registry from the thread pool: it must be
+// made here, in the thread that owns the portal, never there.
+KXDlpController::KXDlpController()
+{
+    KXTemplateRegistry::instance();
+}
 
 bool KXDlpController::downloadStyleJSON(const QSet<KXDesignElementID>& ids)
 {
@@ -31,4 +40,56 @@ bool KXDlpController::downloadStyleJSON(const QSet<KXDesignElementID>& ids)
 bool KXDlpController::startDlpIfAvailable(const KXArticle&, int, const QString&)
 {
     return !KXServerAddress::baseUrl().isEmpty();
+}
+
+namespace {
+// The bundled designs that the lists do not show yet, of the kinds of the
+// portal type (the spot-colour bit 0x100 asks for the same kinds).
+KXTemplateList designsStillInPortal(KXDlpType type)
+{
+    KXTemplateList result;
+    const KXDlpType kinds = type & ~0x100;
+    if (kinds == 0)
+        return result;
+    for (const KXConfiguredTemplate& configured :
+         KXTemplateRegistry::instance()->getTemplates(nullptr).toConfiguredList()) {
+        if (!configured.isVisibleInList() && (KXJigTypeInfo::dlpType(configured.jigType()) & kinds))
+            result << configured;
+    }
+    return result;
+}
+}
+
+KXCheckDlpResult KXDlpController::dlpTypeAvailable(const KXArticle& article, KXDlpType type, bool selectInitialTab,
+                                                   const QString&)
+{
+    myChecksAnswered.fetchAndAddOrdered(1);
+    int pending = myNotKnownAnswers.loadAcquire();
+    while (pending > 0 && !myNotKnownAnswers.testAndSetOrdered(pending, pending - 1))
+        pending = myNotKnownAnswers.loadAcquire();
+    if (pending > 0)
+        return KXCheckDlpResult(article, type, KXDecision(0), selectInitialTab, KXCategorization());
+    bool available = false;
+    if (article.isValid()) {
+        QMutexLocker lock(&myCatalogueMutex);
+        available = !designsStillInPortal(type).isEmpty();
+    }
+    return KXCheckDlpResult(article, type, KXDecision::fromBool(available), selectInitialTab, KXCategorization());
+}
+
+// The bundled designs of the kind come into the lists as if they had just
+// been downloaded; the registry announces each.
+void KXDlpController::startDownloadMore(QWidget*, KXArticle, KXDlpType theAddOnDownloadType, KXThematicCategory,
+                                        KXCategorization, bool)
+{
+    {
+        // Checks running on the pool read the registry meanwhile.
+        QMutexLocker lock(&myCatalogueMutex);
+        for (const KXConfiguredTemplate& configured : designsStillInPortal(theAddOnDownloadType)) {
+            KXUnconfiguredTemplate installed = configured.unconfiguredTemplate();
+            installed.setVisibleInList(true);
+            KXTemplateRegistry::instance()->insertTemplate(installed);
+        }
+    }
+    emit dlpDialogFinished();
 }

@@ -1,17 +1,29 @@
 #pragma once
 
 #include "KXArticle.h"
+#include "KXCategorization.h"
+#include "KXCheckDlpResult.h"
 #include "KXDesignElementID.h"
+#include "KXDlpType.h"
+#include "KXThematicCategory.h"
 #include "KXSingleton.h"
 #include "KXTabWidgetType.h"
 
+#include <QAtomicInt>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 
 class QNetworkAccessManager;
+class QWidget;
 
 // The download portal: fetches the description of design styles
 // ("<server>/styles.json?ids=a,b") into the writable resource folder.
+//
+// Without a portal server the bundled templates stand for the portal's
+// designs: templates hidden from the lists (not "visible in list") are the
+// designs still to be downloaded. A kind is known and available while the
+// bundled set holds such designs of it; "downloading more" shows them.
 class KXDlpController : public QObject, public KXSingleton<KXDlpController>
 {
     Q_OBJECT
@@ -21,13 +33,29 @@ public:
     bool downloadStyleJSON(const QSet<KXDesignElementID>& ids);
     // Offers the portal's additional designs for the article, when it has any.
     bool startDlpIfAvailable(const KXArticle& article, int dlpType, const QString& variant);
+    // May be called from any thread.
+    KXCheckDlpResult dlpTypeAvailable(const KXArticle& article, KXDlpType type, bool selectInitialTab,
+                                      const QString& variant);
+    // For tests: the next checks answer "not known", as a portal that has
+    // not yet loaded its catalogue does.
+    void answerNotKnownTimes(int count) { myNotKnownAnswers.storeRelease(count); }
+    int checksAnswered() const { return myChecksAnswered.loadAcquire(); }
+
+public slots:
+    void startDownloadMore(QWidget* theParent, KXArticle theArticle, KXDlpType theAddOnDownloadType,
+                           KXThematicCategory theCategory, KXCategorization theCategorization,
+                           bool theShowCloseButtonOnly);
 
 signals:
     void styleJSONDownloaded(bool success);
     // The portal was closed on a choice that belongs to a left-dock tab.
     void raiseComponentsTab(const KXTabWidgetType& theTabWidgetType);
+    void dlpDialogFinished();
 
 private:
-    KXDlpController() = default;
+    KXDlpController();
     QNetworkAccessManager* myNetwork = nullptr;
+    QAtomicInt myNotKnownAnswers;
+    QAtomicInt myChecksAnswered;
+    QMutex myCatalogueMutex;
 };

@@ -179,6 +179,23 @@ public:
     static KXArticle findTransferArticle(const KXShippingGroupId& group);
     static KXArticle findExpressArticle(const KXExpressKey& key);
 
+    // What the content panes ask of the article: the proportions of one
+    // page for their previews (width to height; 1 without a print size), the
+    // template-group button of products with a design assistant, a second
+    // storyboard, and how its pages are named (flags).
+    double backgroundRatio() const
+    {
+        return myPrintSizeInMM.height() > 0 ? myPrintSizeInMM.width() / myPrintSizeInMM.height() : 1.0;
+    }
+    QSizeF optimumIconSizeSinglePage(int height) const { return QSizeF(height * backgroundRatio(), height); }
+    bool showChangeDesignButton() const { return hasArticleClass(KXArticleClass(2)); }
+    bool hasAssistant() const { return hasArticleClass(KXArticleClass(3)); }
+    bool useTwoStoryBoards() const { return myTwoStoryBoards; }
+    void setUseTwoStoryBoards(bool two) { myTwoStoryBoards = two; }
+    bool putFullBackgroundOnEachPage() const { return myFullBackgroundOnEachPage; }
+    int pageNamingStyle() const { return myPageNamingStyle; }
+    void setPageNamingStyle(int style) { myPageNamingStyle = style; }
+
     bool operator<(const KXArticle& other) const { return myArticleId < other.myArticleId; }
     bool operator==(const KXArticle& other) const { return myArticleId == other.myArticleId; }
     bool operator!=(const KXArticle& other) const { return !(*this == other); }
@@ -214,4 +231,6 @@ private:
     bool myVariableWidth = false;
     KXArticleVariants mySelectedVariants;
     bool myRequiresFotos = false;
+    bool myTwoStoryBoards = false;
+    int myPageNamingStyle = 0;
 };

@@ -42,8 +42,9 @@ public:
     static const int NO_DOUBLE_CLICK_PAGE_TYPES = 0x20090;
 
 public slots:
-    void setTemplateOnAllPages(const KXConfiguredTemplate& theTemplate, int insertionStrategy = 1);
-    void setTemplatesOnPage(int theAlignment, const KXTemplateList& theTemplates) const;
+    // Virtual: the panes' placing actions can be followed without a product.
+    virtual void setTemplateOnAllPages(const KXConfiguredTemplate& theTemplate, int insertionStrategy = 1);
+    virtual void setTemplatesOnPage(int theAlignment, const KXTemplateList& theTemplates) const;
     void setTemplateToFirstPage(KXModel* theModel, const KXConfiguredTemplate& theTemplate, int strategy = 1);
     void showBookTemplatePage(KXPage* thePage, int theTemplateLayer);
     void findUsedThemeTemplate();

@@ -79,6 +79,10 @@
 #include "KXAreaQRCode.h"
 #include "KXComponentSelectionWidget.h"
 #include "KXContentController.h"
+#include "KXTemplateSelectionControllerFrameGlasses.h"
+#include "KXTemplateSelectionControllerFramePassepartouts.h"
+#include "KXTemplateSelectionControllerLayouts.h"
+#include "KXTemplateSelectionControllerThemeContents.h"
 #include "KXDesignStyleRegistry.h"
 #include "KXDesignStyleSelectionWidget.h"
 #include "KXDesignStyleTargetDialog.h"
@@ -552,6 +556,10 @@ void KXPhotoFunController::setModel(KXModel* product)
     if (QAction* titleToSpine = KXActionRegistry::instance()->action(520))
         titleToSpine->setChecked(true);
     connectOrDisconnect(model(), this, true);
+    // The frame parts' lists follow the frames of the product's pages.
+    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    panes->framePassepartoutSelectionController()->connectModel(model());
+    panes->frameGlassesSelectionController()->connectModel(model());
     emit modelChanged(product);
     undo->checkState();
 }
@@ -1828,8 +1836,12 @@ const int STORYBOARD_BOTTOM = 4;
 
 void KXPhotoFunController::wireWithSelectionControllers()
 {
-    // The panes bring no wiring of their own to the editor yet; the
-    // calendar's category switch of the layouts is not built.
+    // The layouts and theme contents switch the calendar's template group.
+    for (KXContentController* pane : KXContentControllerRegistry::instance()->selectionControllerList()) {
+        const bool switchesGroup = qobject_cast<KXTemplateSelectionControllerLayouts*>(pane)
+                                   || qobject_cast<KXTemplateSelectionControllerThemeContents*>(pane);
+        pane->wireController(this, switchesGroup ? "1selectDifferentTemplateCategoryGroupForCalendar()" : nullptr);
+    }
 }
 
 void KXPhotoFunController::connectAutoBookController()

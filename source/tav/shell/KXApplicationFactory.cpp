@@ -591,7 +591,13 @@ QCompleter* KXApplicationFactory::createCompleterForSearchField(QObject* parent)
 {
     auto* model = new KXSearchCompleterModel(parent);
     for (KXContentController* controller : KXContentControllerRegistry::instance()->selectionControllerList())
-        QObject::connect(controller, &KXContentController::offerSuggestions, model, &KXSearchCompleterModel::setSuggestions);
+        QObject::connect(controller, &KXContentController::offerSuggestions, model,
+                         [model](const QList<KXSearchSuggestionItem>& suggestions) {
+                             QStringList texts;
+                             for (const KXSearchSuggestionItem& suggestion : suggestions)
+                                 texts << suggestion.text();
+                             model->setSuggestions(texts);
+                         });
     auto* completer = new QCompleter(model, parent);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);

@@ -131,9 +131,8 @@ TEST_F(SearchField, TypingReachesOnlyTheControllersOfTheRaisedTab)
     KXPhotoFunController::instance()->setLastRaisedTabType(1);
     KXApplicationFactory::onSearchFieldTextChanged(QStringLiteral("layout"));
     reached = controllersWithKeyword(QStringLiteral("layout"));
-    ASSERT_EQ(reached.size(), 2);
-    for (KXContentController* controller : reached)
-        EXPECT_EQ(controller->jigType(), 8);
+    ASSERT_EQ(reached.size(), 1);
+    EXPECT_EQ(reached.first()->jigType(), 8);
 
     KXPhotoFunController::instance()->setLastRaisedTabType(6);
     KXApplicationFactory::onSearchFieldTextChanged(QStringLiteral("nirgends"));

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "KXDesignStyleSelectionControllerAbstract.h"
+
+// The design-styles pane.
+class KXDesignStyleSelectionController : public KXDesignStyleSelectionControllerAbstract
+{
+    Q_OBJECT
+
+public:
+    KXDesignStyleSelectionController() : KXDesignStyleSelectionControllerAbstract(2048) {}
+};

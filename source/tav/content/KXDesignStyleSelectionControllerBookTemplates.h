@@ -1,0 +1,12 @@
+#pragma once
+
+#include "KXDesignStyleSelectionControllerAbstract.h"
+
+// The book-templates pane; its list checks basic designs as asked.
+class KXDesignStyleSelectionControllerBookTemplates : public KXDesignStyleSelectionControllerAbstract
+{
+    Q_OBJECT
+
+public:
+    explicit KXDesignStyleSelectionControllerBookTemplates(bool checkBasicDesigns);
+};

@@ -1,0 +1,388 @@
+#include "KXBasisSettings.h"
+#include "KXContentController.h"
+#include "KXContentListModel.h"
+#include "KXDlpController.h"
+#include "KXGraphicsPagesView.h"
+#include "KXJigRegistry.h"
+#include "KXJigStatusRepository.h"
+#include "KXModel.h"
+#include "KXPhotoFunController.h"
+#include "KXScene.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+KXThematicCategorySet categories(const QStringList& names)
+{
+    KXThematicCategorySet set;
+    for (const QString& name : names)
+        set.insert(KXThematicCategory(name, name));
+    return set;
+}
+
+KXArticle article(int id, qint64 articleClass)
+{
+    return KXArticle(id, QStringLiteral("Artikel %1").arg(id), KXArticleClass(articleClass), 1);
+}
+
+// A pane of the backgrounds' kind whose updates are counted; a nested
+// categorisation can be set off from inside an update.
+class CountingPane : public KXContentController
+{
+public:
+    explicit CountingPane(double ratio = 1.0) : KXContentController(new KXContentListModel(), 1), myRatio(ratio) {}
+    double preferedIconRatio() const override { return myRatio; }
+    void setCategorySelectedByUser(const KXThematicCategory&) override {}
+    using KXContentController::updateAll;
+
+    int updates = 0;
+    std::function<void()> duringUpdate;
+
+protected:
+    void updateAllNow() override
+    {
+        ++updates;
+        if (duringUpdate)
+            duringUpdate();
+        KXContentController::updateAllNow();
+    }
+    KXThematicCategorySet availableCategoriesInternal() const override { return {}; }
+    KXContentFilterAbstract* createFilter(const KXCategorization&, const KXDesignElementIDSet&) const override
+    {
+        return nullptr;
+    }
+
+private:
+    double myRatio;
+};
+
+class ThemesPane : public KXContentController
+{
+public:
+    ThemesPane() : KXContentController(new KXContentListModel(), 4) {}
+    void setCategorySelectedByUser(const KXThematicCategory&) override {}
+
+protected:
+    KXThematicCategorySet availableCategoriesInternal() const override { return {}; }
+    KXContentFilterAbstract* createFilter(const KXCategorization&, const KXDesignElementIDSet&) const override
+    {
+        return nullptr;
+    }
+};
+
+// The info lines logged while it lives.
+class InfoCapture
+{
+public:
+    InfoCapture()
+    {
+        lines().clear();
+        myPrevious = qInstallMessageHandler(&collect);
+    }
+    ~InfoCapture() { qInstallMessageHandler(myPrevious); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& line)
+    {
+        if (type == QtInfoMsg)
+            lines() << line;
+    }
+    QtMessageHandler myPrevious = nullptr;
+};
+
+// Waits until the condition holds, at most the time given.
+bool waitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < milliseconds)
+        QTest::qWait(20);
+    return condition();
+}
+}
+
+class ContentController : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        KXBasisSettings::instance()->setRunOption(0);
+        KXDlpController::instance()->answerNotKnownTimes(0);
+    }
+    CountingPane pane;
+};
+
+// ------------------------------------------------------------------ debounced updates
+
+TEST_F(ContentController, ABurstOfUpdatesEndsInOneUpdateAfterTheLast)
+{
+    for (int i = 0; i < 10; ++i) {
+        pane.updateAll();
+        QTest::qWait(100);
+        // Each call within the delay starts it again.
+        EXPECT_EQ(pane.updates, 0) << "after call " << i;
+    }
+    EXPECT_TRUE(waitFor([this] { return pane.updates > 0; }, 3000));
+    QTest::qWait(700);
+    EXPECT_EQ(pane.updates, 1);
+}
+
+TEST_F(ContentController, ImmediateUpdatesRunAPendingUpdateAtOnceAndStopTheTimer)
+{
+    pane.updateAll();
+    ASSERT_TRUE(pane.isUpdatePending());
+
+    EXPECT_FALSE(pane.setUpdateAllImmediately(true));
+    EXPECT_EQ(pane.updates, 1);
+    EXPECT_FALSE(pane.isUpdatePending());
+    pane.updateAll();
+    EXPECT_EQ(pane.updates, 2);
+    EXPECT_TRUE(pane.setUpdateAllImmediately(false));
+    QTest::qWait(700);
+    EXPECT_EQ(pane.updates, 2);
+}
+
+TEST_F(ContentController, ANestedCategorisationIsKeptButNotUpdated)
+{
+    CountingPane other;
+    other.setUpdateAllImmediately(true);
+    pane.setUpdateAllImmediately(true);
+    const KXThematicCategorySet nested = categories({QStringLiteral("Hochzeit")});
+    pane.duringUpdate = [&other, nested] { other.setSelectedCategories(nested); };
+    {
+        InfoCapture capture;
+        pane.setSelectedCategories(categories({QStringLiteral("Urlaub")}));
+        EXPECT_EQ(InfoCapture::lines(), QStringList({QStringLiteral("Update fällt aus wegen Endlosrekursion")}));
+    }
+
+    EXPECT_EQ(pane.updates, 1);
+    EXPECT_EQ(other.updates, 0);
+    EXPECT_EQ(other.selectedCategories(), nested);
+    // The guard is free again afterwards.
+    other.setSelectedCategories(categories({QStringLiteral("Sport")}));
+    EXPECT_EQ(other.updates, 1);
+}
+
+// ------------------------------------------------------------------ changes that change nothing
+
+struct UnchangedCase
+{
+    const char* name;
+    std::function<void(KXContentController&)> first;
+    std::function<void(KXContentController&)> again;
+};
+
+class ContentControllerUnchanged : public ContentController, public ::testing::WithParamInterface<UnchangedCase>
+{
+};
+
+TEST_P(ContentControllerUnchanged, NeitherUpdatesNorTellsAnyone)
+{
+    GetParam().first(pane);
+    QTest::qWait(700);
+    const int before = pane.updates;
+    QSignalSpy icons(&pane, &KXContentController::preferedIconSizeChanged);
+    QSignalSpy portal(&pane, &KXContentController::checkDownloadPortalHasElementsToDownload);
+
+    GetParam().again(pane);
+
+    EXPECT_FALSE(pane.isUpdatePending());
+    QTest::qWait(700);
+    EXPECT_EQ(pane.updates, before);
+    EXPECT_EQ(icons.count(), 0);
+    EXPECT_EQ(portal.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentControllerUnchanged,
+    ::testing::Values(
+        UnchangedCase{"SameArticle", [](KXContentController& c) { c.setArticle(article(4711, 1)); },
+                      [](KXContentController& c) { c.setArticle(article(4711, 1)); }},
+        UnchangedCase{"SamePageType", [](KXContentController& c) { c.setPageType(8); },
+                      [](KXContentController& c) { c.setPageType(8); }},
+        UnchangedCase{"OnlyTheTemplateGroup", [](KXContentController&) {},
+                      [](KXContentController& c) {
+                          c.setSelectedTemplateCategoryGroup(categories({QStringLiteral("Kalender A")}));
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------ signals
+
+struct IconCase
+{
+    const char* name;
+    double ratio;
+    QSize size;
+};
+
+class ContentControllerIcons : public ::testing::TestWithParam<IconCase>
+{
+};
+
+TEST_P(ContentControllerIcons, ArticleAndPageTypeAnnounceTheIconSizeOfTheRatio)
+{
+    CountingPane pane(GetParam().ratio);
+    QSignalSpy icons(&pane, &KXContentController::preferedIconSizeChanged);
+    pane.setArticle(article(4711, 1));
+    pane.setPageType(8);
+    ASSERT_EQ(icons.count(), 2);
+    EXPECT_EQ(icons.at(0).at(0).toSize(), GetParam().size);
+    EXPECT_EQ(icons.at(1).at(0).toSize(), GetParam().size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentControllerIcons,
+                         ::testing::Values(IconCase{"Square", 1.0, QSize(150, 150)},
+                                           IconCase{"Wide", 1.5, QSize(150, 100)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AllCase
+{
+    const char* name;
+    int type;
+    void (KXContentController::*select)(const KXThematicCategorySet&);
+};
+
+class ContentControllerAll : public ContentController, public ::testing::WithParamInterface<AllCase>
+{
+};
+
+TEST_P(ContentControllerAll, ASetHoldingAllSelectsNothingOfItsType)
+{
+    KXThematicCategorySet chosen = categories({QStringLiteral("Gold")});
+    (pane.*GetParam().select)(chosen);
+    EXPECT_EQ(pane.selectedCategorization().value(GetParam().type), chosen);
+
+    chosen.insert(KXThematicCategory::categoryAll());
+    (pane.*GetParam().select)(chosen);
+    EXPECT_TRUE(pane.selectedCategorization().value(GetParam().type).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentControllerAll,
+                         ::testing::Values(AllCase{"SpotColor", 8, &KXContentController::setSelectedSpotColorCategories},
+                                           AllCase{"Primary", 16, &KXContentController::setPrimaryCategories}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentController, ThemeContentsHideTheirDownloadButtonBeforeThePortalIsAsked)
+{
+    ThemesPane themes;
+    QStringList order;
+    QObject::connect(&themes, &KXContentController::showDownloadMore,
+                     [&order](bool on) { order << QStringLiteral("show %1").arg(on); });
+    QObject::connect(&themes, &KXContentController::checkDownloadPortalHasElementsToDownload,
+                     [&order] { order << QStringLiteral("ask"); });
+    themes.setArticle(article(4711, 1));
+    EXPECT_EQ(order, QStringList({QStringLiteral("show 0"), QStringLiteral("ask")}));
+}
+
+// ------------------------------------------------------------------ download portal
+
+class ContentControllerRunOption : public ContentController, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ContentControllerRunOption, ShowsTheDownloadButtonWithoutAskingThePortal)
+{
+    KXBasisSettings::instance()->setRunOption(GetParam());
+    const int asked = KXDlpController::instance()->checksAnswered();
+    QSignalSpy shown(&pane, &KXContentController::showDownloadMore);
+
+    pane.setArticle(article(4711, 1));
+
+    ASSERT_TRUE(shown.wait(2000));
+    EXPECT_TRUE(shown.last().at(0).toBool());
+    QTest::qWait(100);
+    EXPECT_EQ(KXDlpController::instance()->checksAnswered(), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentControllerRunOption, ::testing::Values(8, 10));
+
+TEST_F(ContentController, AnAnswerNotKnownIsAskedAgainUntilItIsKnown)
+{
+    KXDlpController* portal = KXDlpController::instance();
+    portal->answerNotKnownTimes(2);
+    const int asked = portal->checksAnswered();
+    QList<QThread*> retryThreads;
+    QObject::connect(&pane, &KXContentController::checkDownloadPortalHasElementsToDownload, &pane,
+                     [&retryThreads] { retryThreads << QThread::currentThread(); }, Qt::DirectConnection);
+    QSignalSpy shown(&pane, &KXContentController::showDownloadMore);
+
+    pane.setArticle(article(4711, 1));
+
+    EXPECT_TRUE(waitFor([&] { return portal->checksAnswered() == asked + 3; }, 8000));
+    // Known now: no further check follows.
+    QTest::qWait(2000);
+    EXPECT_EQ(portal->checksAnswered(), asked + 3);
+    // The article's check and the two retries, each started in the GUI thread.
+    ASSERT_EQ(retryThreads.size(), 3);
+    for (QThread* thread : retryThreads)
+        EXPECT_EQ(thread, qApp->thread());
+    EXPECT_TRUE(waitFor([&] { return shown.count() == 3; }, 2000));
+}
+
+// Checks run on the pool while the editor turns its pages; a run under
+// ThreadSanitizer reports any access the two threads share unguarded.
+TEST_F(ContentController, ChecksWhileTheVisiblePagesChange)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    auto* product = new KXModel();
+    for (int i = 0; i < 4; ++i) {
+        KXScene* scene = product->addScene();
+        scene->addPage(8);
+        scene->addPage(8);
+    }
+    editor->setModel(product);
+    KXDlpController* portal = KXDlpController::instance();
+    const int asked = portal->checksAnswered();
+    pane.setArticle(article(4711, 1));
+    for (int turn = 0; turn < 20; ++turn) {
+        emit pane.checkDownloadPortalHasElementsToDownload();
+        editor->graphicsPagesView()->setPageBundle(product->allScenes().at(turn % 4));
+        QTest::qWait(5);
+    }
+    EXPECT_TRUE(waitFor([&] { return portal->checksAnswered() > asked; }, 3000));
+    QThreadPool::globalInstance()->waitForDone();
+    editor->setModel(nullptr);
+}
+
+// ------------------------------------------------------------------ recycle bin and favourites
+
+struct StatusCase
+{
+    const char* name;
+    void (KXContentController::*action)();
+    int status;
+};
+
+class ContentControllerStatus : public ContentController, public ::testing::WithParamInterface<StatusCase>
+{
+};
+
+TEST_P(ContentControllerStatus, TheSelectedElementsGetTheStatus)
+{
+    const QString id = QStringLiteral("status-%1").arg(GetParam().name);
+    // Only what can be deleted goes into the recycle bin.
+    KXJigRegistry::instance()->registerJig(KXJigKey(KXDesignElementID(id)), true);
+    pane.select({KXContentController::Jig{id}});
+
+    (pane.*GetParam().action)();
+
+    EXPECT_EQ(KXJigStatusRepository::instance()->status(KXJigKey(KXDesignElementID(id))), KXJigStatus(GetParam().status));
+    EXPECT_TRUE(pane.isUpdatePending());
+    KXJigStatusRepository::instance()->setStatus({KXJigKey(KXDesignElementID(id))}, KXJigStatus(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentControllerStatus,
+    ::testing::Values(StatusCase{"Favourite", &KXContentController::markCurrentJigFavourite, 2},
+                      StatusCase{"RecycleBin", &KXContentController::putSelectedJigToRecycleBin, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
