@@ -38,3 +38,11 @@ QString KXConfiguredTemplate::effectiveCssSheetTitle() const
     const QString title = myConfiguration.cssSheetTitle();
     return sheets.contains(title) ? title : sheets.defaultCssSheetTitle();
 }
+
+bool KXConfiguredTemplate::setCssSheetByTitle(const QString& title)
+{
+    if (!myTemplate.cssSheets().contains(title))
+        return false;
+    myConfiguration = KXTemplateConfiguration(title);
+    return true;
+}

@@ -61,6 +61,8 @@ public:
     KXTemplateConfiguration configuration() const { return myConfiguration; }
     void setConfiguration(const KXTemplateConfiguration& configuration) { myConfiguration = configuration; }
     KXCssSheetTitleIdMap availableCssSheets() const { return myTemplate.cssSheets(); }
+    // Chooses the style sheet of that title; false (and no change) when the template has none of it.
+    bool setCssSheetByTitle(const QString& title);
     // The title of the style sheet in use: the configured one when the
     // template offers it, else its default.
     QString effectiveCssSheetTitle() const;

@@ -16,6 +16,8 @@
 // kind adds (allowed design elements, colours, photo-area count, page
 // orientation, frame price classes, page number, the page types an article
 // class takes instead of the context's). Unset settings restrict nothing.
+// The check-basic-designs flag is carried for the design-style panes;
+// template filters do not look at it.
 class KXContentFilterParameter
 {
 public:

@@ -1,5 +1,7 @@
 #include "KXTemplateListMimeData.h"
 
+#include "KXTemplateRegistry.h"
+
 #include <QMimeData>
 
 bool KXTemplateListMimeData::containsTemplates(const QMimeData* mimeData)
@@ -13,15 +15,23 @@ KXTemplateList KXTemplateListMimeData::templatesIn(const QMimeData* mimeData)
     if (!mimeData || !mimeData->hasFormat(mimeType()))
         return templates;
     const QStringList ids = QString::fromUtf8(mimeData->data(mimeType())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& id : ids)
-        templates << KXConfiguredTemplate(id.trimmed(), QString());
+    for (const QString& line : ids) {
+        const QString id = line.section(QLatin1Char('\t'), 0, 0).trimmed();
+        KXConfiguredTemplate known = KXTemplateRegistry::instance()->findTemplateByDesignElementId(KXDesignElementID(id));
+        if (!known.isValid())
+            known = KXConfiguredTemplate(id, QString());
+        known.setConfiguration(KXTemplateConfiguration(line.section(QLatin1Char('\t'), 1, 1)));
+        templates << known;
+    }
     return templates;
 }
 
 void KXTemplateListMimeData::write(const KXTemplateList& templates, QMimeData* mimeData)
 {
     QStringList ids;
-    for (const KXConfiguredTemplate& configured : templates)
-        ids << configured.id();
+    for (const KXConfiguredTemplate& configured : templates) {
+        const QString title = configured.configuration().cssSheetTitle();
+        ids << (title.isEmpty() ? configured.id() : configured.id() + QLatin1Char('\t') + title);
+    }
     mimeData->setData(mimeType(), ids.join(QLatin1Char('\n')).toUtf8());
 }

@@ -4,7 +4,9 @@
 
 class QMimeData;
 
-// Layout templates in drags: one template id per line under mimeType().
+// Templates in drags: one template per line under mimeType(), its id and,
+// after a tab, the title of its chosen style sheet. Reading gives the
+// registry's template of that id (an id-only one when it knows none).
 class KXTemplateListMimeData
 {
 public:

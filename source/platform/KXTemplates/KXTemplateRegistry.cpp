@@ -2,6 +2,7 @@
 
 #include "KXContentFilterAbstract.h"
 #include "KXDirectoryConfig.h"
+#include "KXTemplateFilterAbstract.h"
 #include "KXTemplateReader.h"
 
 #include <QDirIterator>
@@ -12,6 +13,8 @@
 namespace {
 const int LAYOUT_PAGES = 8;
 const qint64 WALL_PICTURES = 0x20 | 0x20000;
+const int FRAMES = 128;
+const int WALLHOLDERS = 1024;
 
 QList<KXConfiguredTemplate> framelessLayouts()
 {
@@ -183,9 +186,9 @@ KXConfiguredTemplate KXTemplateRegistry::findVariantTemplate(const KXArticle& ar
     return KXConfiguredTemplate();
 }
 
-bool KXTemplateRegistry::hasFrameCategories(const KXArticle&) const
+bool KXTemplateRegistry::hasFrameCategories(const KXArticle& article) const
 {
-    return false;
+    return article.hasArticleClass(KXArticleClass(WALL_PICTURES)) && productHasJigType(article, FRAMES);
 }
 
 bool KXTemplateRegistry::hasFrameCategories(const KXTemplateContext& context) const
@@ -203,14 +206,20 @@ KXConfiguredTemplate KXTemplateRegistry::findTemplateByName(const QString& name)
     return KXConfiguredTemplate();
 }
 
-bool KXTemplateRegistry::hasWallholderCategories(const KXArticle&) const
+bool KXTemplateRegistry::hasWallholderCategories(const KXArticle& article) const
 {
-    return false;
+    return productHasJigType(article, WALLHOLDERS);
 }
 
-bool KXTemplateRegistry::productHasJigType(const KXArticle&, int) const
+bool KXTemplateRegistry::productHasJigType(const KXArticle& article, int jigType) const
 {
-    return false;
+    if (!article.isValid())
+        return false;
+    // The kind's common rules for the article alone: any page type, no category.
+    const KXContentFilterParameter forArticle(KXTemplateContext(article, 0, KXArticleVariants()), KXCategorization(),
+                                              QString(), false);
+    const KXTemplateFilterAbstract filter(forArticle, jigType);
+    return !getTemplates(&filter).isEmpty();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 // The bundled template files as the registry reads them.
+#include "KXDesignStyleRegistry.h"
 #include "KXTemplateAnalysis.h"
 #include "KXTemplateLayerType.h"
 #include "KXTemplateRegistry.h"
@@ -127,4 +128,18 @@ TEST_F(BundledTemplates, FramePartsCarryTheirPriceClass)
                                                                           {QStringLiteral("FRAME-ALU")}));
     EXPECT_FALSE(KXTemplateRegistry::instance()->hasFrameGlassesCategories(KXTemplateContext(),
                                                                            {QStringLiteral("OTHER")}));
+}
+
+TEST_F(BundledTemplates, TheDesignStylesNameBundledElementsAndLayouts)
+{
+    KXDesignStyleRegistry::instance()->reload();
+    const QList<KXDesignStyle> styles = KXDesignStyleRegistry::instance()->styles();
+    ASSERT_EQ(styles.size(), 2);
+    for (const KXDesignStyle& style : styles) {
+        EXPECT_FALSE(style.layoutCollectionIDs().isEmpty());
+        for (const KXDesignElementID& id : style.layoutCollectionIDs())
+            EXPECT_TRUE(KXTemplateRegistry::instance()->findTemplateByDesignElementId(id).isJigType(8)) << qPrintable(id.toString());
+        for (const KXDesignElementID& id : style.requiredDesignElementIDs())
+            EXPECT_TRUE(KXTemplateRegistry::instance()->findTemplateByDesignElementId(id).isValid()) << qPrintable(id.toString());
+    }
 }

@@ -37,7 +37,8 @@ TEST_F(DesignStyleRegistry, ReadsEveryReadableStyleOfItsFolderOrderedById)
 {
     QTemporaryDir folder;
     write(folder.path(), QStringLiteral("300.xml"),
-          "<designstyle id=\"300\" name=\"Sommer\" booktemplate=\"1\" maxfotosperpage=\"4\" margin=\"0.1\" spacing=\"0.03\"/>");
+          "<designstyle id=\"300\" name=\"Sommer\" booktemplate=\"1\" maxfotosperpage=\"4\" margin=\"0.1\" spacing=\"0.03\""
+          " required=\"11, 12\" layouts=\"21\"/>");
     write(folder.path(), QStringLiteral("200.xml"), "<designstyle id=\"200\" name=\"Winter\"/>");
     write(folder.path(), QStringLiteral("broken.xml"), "<designstyle id=\"400\"");
     write(folder.path(), QStringLiteral("other.xml"), "<layout id=\"500\"/>");
@@ -53,6 +54,10 @@ TEST_F(DesignStyleRegistry, ReadsEveryReadableStyleOfItsFolderOrderedById)
     EXPECT_EQ(summer.maxFotosPerPage(), 4);
     EXPECT_DOUBLE_EQ(summer.margin(), 0.1);
     EXPECT_DOUBLE_EQ(summer.spacing(), 0.03);
+    EXPECT_EQ(summer.requiredDesignElementIDs(),
+              KXDesignElementIDSet({KXDesignElementID(QStringLiteral("11")), KXDesignElementID(QStringLiteral("12"))}));
+    EXPECT_EQ(summer.layoutCollectionIDs(), KXDesignElementIDSet({KXDesignElementID(QStringLiteral("21"))}));
+    EXPECT_TRUE(registry->firstStyle().requiredDesignElementIDs().isEmpty());
     EXPECT_FALSE(registry->findStyleByDesignElementId(KXDesignElementID(QStringLiteral("400"))).isValid());
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,7 +23,8 @@ class TemplateRegistry : public ::testing::Test
 {
 protected:
     void SetUp() override { registry->reload(); }
-    void TearDown() override { registry->reload(); }
+    // Back to the bundled folder, also for the watcher that a test pointed elsewhere.
+    void TearDown() override { KXTemplateRegistryWatcher::instance()->initTemplateRegistry(); }
 
     KXTemplateRegistry* registry = KXTemplateRegistry::instance();
 };
@@ -96,6 +98,24 @@ TEST_F(TemplateRegistry, TheWatcherReadsATemplatesFolderAndTellsSo)
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.first().name(), QStringLiteral("x-1"));
     EXPECT_EQ(KXTemplateRegistryWatcher::instance()->templateFiles(), QStringList({file.fileName()}));
+}
+
+TEST_F(TemplateRegistry, ATemplateFileLandingInTheWatchedFolderIsReadOnce)
+{
+    QTemporaryDir folder;
+    KXTemplateRegistryWatcher* watcher = KXTemplateRegistryWatcher::instance();
+    watcher->initTemplateRegistry(folder.path());
+    QSignalSpy told(watcher, &KXTemplateRegistryWatcher::templatesReloaded);
+
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("geladen.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<templates><template id=\"dl-9\" kind=\"background\" color=\"#123456\"/></templates>");
+    file.close();
+
+    ASSERT_TRUE(told.wait(5000));
+    QTest::qWait(3 * KXTemplateRegistryWatcher::RELOAD_DELAY_MS);
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_TRUE(registry->findTemplateByDesignElementId(KXDesignElementID(QStringLiteral("dl-9"))).isJigType(1));
 }
 
 TEST_F(TemplateRegistry, UserLayoutsCanBeTakenAwayBundledOnesNot)
