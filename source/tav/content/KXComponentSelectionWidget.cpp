@@ -10,6 +10,17 @@
 #include "KXFotoSelectionController.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
+#include "KXTemplateListModel.h"
+#include "KXTemplateListView.h"
+#include "KXTemplateSelectionController.h"
+#include "KXTemplateSelectionControllerBackgrounds.h"
+#include "KXTemplateSelectionControllerFrameGlasses.h"
+#include "KXTemplateSelectionControllerFramePassepartouts.h"
+#include "KXTemplateSelectionControllerFrames.h"
+#include "KXTemplateSelectionControllerLayouts.h"
+#include "KXTemplateSelectionControllerThemeContents.h"
+#include "KXTemplateSelectionControllerVariantTemplates.h"
+#include "KXTemplateSelectionControllerWallholder.h"
 
 #include <QVariant>
 #include <QTabBar>
@@ -32,6 +43,13 @@ KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent) : KXOutl
             column->setContentsMargins(0, 0, 0, 0);
             myCliparts = new KXClipartSelectionWidget(page);
             column->addWidget(myCliparts);
+        } else if (KXTemplateSelectionController* templates = templateController(type)) {
+            auto* column = new QVBoxLayout(page);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* view = new KXTemplateListView(page);
+            view->setObjectName(QStringLiteral("TemplateListView_%1").arg(type));
+            templates->connectView(view);
+            column->addWidget(view);
         } else if (type == DESIGN_STYLES_TAB) {
             auto* column = new QVBoxLayout(page);
             column->setContentsMargins(0, 0, 0, 0);
@@ -43,6 +61,31 @@ KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent) : KXOutl
     // Page count and map options serve the book assistant only.
     setTabVisible(KXTabWidgetType(20), false);
     setTabVisible(KXTabWidgetType(21), false);
+}
+
+KXTemplateSelectionController* KXComponentSelectionWidget::templateController(int tabType)
+{
+    KXContentControllerRegistry* registry = KXContentControllerRegistry::instance();
+    switch (tabType) {
+    case 1:
+        return registry->layoutSelectionController();
+    case 3:
+        return registry->backgroundSelectionController();
+    case 4:
+        return registry->themeContentSelectionController();
+    case 7:
+        return registry->frameSelectionController();
+    case 8:
+        return registry->frameGlassesSelectionController();
+    case 9:
+        return registry->framePassepartoutSelectionController();
+    case 10:
+        return registry->wallholderSelectionController();
+    case 19:
+        return registry->variantTemplateSelectionController();
+    default:
+        return nullptr;
+    }
 }
 
 void KXComponentSelectionWidget::reparentComponentSelectionNaviPane(QWidget* holder)

@@ -8,6 +8,7 @@ class KXClipartSelectionWidget;
 class KXDesignStyleSelectionWidget;
 class KXFotoExplorerWidget;
 class KXTabWidgetType;
+class KXTemplateSelectionController;
 
 // The left dock's tab widget: one tab per kind of content, in the order
 // photos, wallholder, frames, frame glasses, passe-partouts, variant
@@ -44,6 +45,8 @@ signals:
 private:
     // The photo browser of the photos tab, handed to the controllers that serve it.
     KXFotoExplorerWidget* createExplorer(QWidget* page, const KXTabWidgetType& type);
+    // The template pane of a tab; null for tabs of other content.
+    static KXTemplateSelectionController* templateController(int tabType);
 
     QPointer<QWidget> myNaviPane;
     KXFotoExplorerWidget* myFotoExplorerWidget = nullptr;
