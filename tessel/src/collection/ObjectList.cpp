@@ -39,7 +39,7 @@ Ref<ObjectList> ObjectList::changeable(std::size_t capacity)
     return list;
 }
 
-Ref<ObjectList> ObjectList::readOnlyFloats(std::vector<float> values)
+Ref<ObjectList> ObjectList::readOnlyFloats(SharedFloats values)
 {
     auto list = make<ObjectList>(Kind::ReadOnly, std::vector<Ref<Object>>{});
     list->extra_ = new Unboxed{std::move(values), {}};
