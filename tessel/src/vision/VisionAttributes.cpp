@@ -18,6 +18,11 @@ VisionAttributes::VisionAttributes(std::optional<float> aestheticsScore, Ref<Aes
     freeze();
 }
 
+VisionAttributes::~VisionAttributes()
+{
+    prefetchObjects(aestheticsAttributes_, convenienceClassification_, featurePrint_, faces_, labels_);
+}
+
 void VisionAttributes::freezeReferences()
 {
     for (Object* part : {static_cast<Object*>(aestheticsAttributes_.get()),

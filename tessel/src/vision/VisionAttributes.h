@@ -18,6 +18,7 @@ public:
     VisionAttributes(std::optional<float> aestheticsScore, Ref<AestheticsAttributes> aestheticsAttributes,
                      Ref<ConvenienceClassification> convenienceClassification, Ref<FeaturePrint> featurePrint,
                      Ref<ObjectList> faces, Ref<ObjectList> labels);
+    ~VisionAttributes() override;
 
     std::optional<float> aestheticsScore() const { return aestheticsScore_; }
     const Ref<AestheticsAttributes>& aestheticsAttributes() const { return aestheticsAttributes_; }
