@@ -287,6 +287,36 @@ TEST(ListsAndOptionalNumbers, FloatArrayReadsBackThroughNullableUtils)
     EXPECT_EQ(t.NullableUtils_doubleValue(nullable, HandleGuard(t.boxDouble(0.5))), 0.5);
 }
 
+// A print keeps the floats of the list it was made of, and its feature list
+// gives them back, without copies: each must still read right once the other
+// holder is released (the sanitizer builds see any read after the release).
+TEST(ListsAndOptionalNumbers, APrintAndItsListsKeepTheirFloatsWhicheverIsReleasedFirst)
+{
+    std::vector<float> values(160);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = 0.01f * static_cast<float>(i) - 0.8f;
+    HandleGuard lists(t.ListUtils_instance());
+    HandleGuard nullable(t.NullableUtils_instance());
+    const auto readBack = [&](tessel_handle list) {
+        std::vector<float> read;
+        for (int32_t i = 0; i < t.ListUtils_size(lists, list); ++i)
+            read.push_back(t.NullableUtils_floatValue(nullable, HandleGuard(t.ListUtils_get(lists, list, i))));
+        return read;
+    };
+    tessel_handle given = t.ListUtils_fromFloatArray(lists, values.data(), 160);
+    tessel_handle print = t.MobileNetFeaturePrint_new(given);
+    t.releaseHandle(given);
+    HandleGuard copy(t.ListUtils_fromFloatArray(lists, values.data(), 160));
+    HandleGuard samePrint(t.MobileNetFeaturePrint_new(copy));
+    EXPECT_EQ(t.MobileNetFeaturePrint_equals(print, samePrint), 1);
+    EXPECT_NEAR(t.similarityDistance(print, samePrint), 0.0, 1e-9);
+    tessel_handle feature = t.MobileNetFeaturePrint_feature(print);
+    t.releaseHandle(print);
+    EXPECT_EQ(readBack(feature), values);
+    t.releaseHandle(feature);
+    EXPECT_EQ(readBack(copy), values);
+}
+
 TEST(ListsAndOptionalNumbers, ToListIsASnapshot)
 {
     HandleGuard lists(t.MutableListUtils_instance());

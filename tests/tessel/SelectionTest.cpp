@@ -14,6 +14,9 @@
 #include "selection/SmartSelectionPreprocessor.h"
 #include "selection/StrategyComparators.h"
 #include "text/Utf8.h"
+#include "vision/Face.h"
+#include "vision/Label.h"
+#include "vision/Rect.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MediaScore, RatingFourIsTheSinglePrecisionValue)
 {
     EXPECT_EQ(MediaScore::mediaScore(*scored(4, false, {}, std::nullopt).build()), 0.998f);
+}
+
+TEST(MediaScore, FacesThatAreNotAllFacesFailWhenScored)
+{
+    auto faces = ObjectList::readOnly({make<Face>(make<Rect>(0, 0, 1, 1), 0, 0, 0, 0, 0, 0, 0.5f),
+                                       Label::create(u"Beach", 0.9f)});
+    auto item = make<MediaItem>(make<MediaId>(u"a"),
+                                make<MediaMetadata>(1, 1, 0, nullptr, false, 0, false, std::nullopt, std::nullopt),
+                                make<VisionAttributes>(0.5f, nullptr, nullptr, nullptr, faces, nullptr));
+    EXPECT_THROW(MediaScore::mediaScore(*item), TypeMismatchError);
 }
 
 // Candidate test

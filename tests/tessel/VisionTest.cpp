@@ -151,6 +151,60 @@ TEST(VisionAttributes, AllAbsentIsAValueAndNaNScoresAreEqual)
     EXPECT_FALSE(withNaN->equals(empty.get()));
 }
 
+// The score of every photo reads the faces' capture quality from the
+// attributes: known only where the faces' own average gives it, so that
+// other lists keep failing where they are read.
+struct CaptureQualityCase {
+    const char* name;
+    std::function<Ref<ObjectList>()> faces;
+    bool known;
+};
+
+std::ostream& operator<<(std::ostream& out, const CaptureQualityCase& c)
+{
+    return out << c.name;
+}
+
+class FaceCaptureQuality : public testing::TestWithParam<CaptureQualityCase> {};
+
+TEST_P(FaceCaptureQuality, IsTheFacesAverageWhereEveryElementIsAFace)
+{
+    const Ref<ObjectList> faces = GetParam().faces();
+    const auto attributes = make<VisionAttributes>(0.5f, nullptr, nullptr, nullptr, faces, nullptr);
+    ASSERT_EQ(attributes->faceCaptureQuality().has_value(), GetParam().known);
+    if (GetParam().known) {
+        EXPECT_EQ(*attributes->faceCaptureQuality(), VisionFunctions::averageCaptureQuality(*faces));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, FaceCaptureQuality,
+    testing::Values(
+        CaptureQualityCase{"NoList", [] { return Ref<ObjectList>(); }, false},
+        CaptureQualityCase{"Empty", [] { return ObjectList::readOnly({}); }, false},
+        CaptureQualityCase{"OneFace", [] { return ObjectList::readOnly({face(0, 0, 0, 0, 0.3f)}); }, true},
+        CaptureQualityCase{"ThreeFacesSummedInDouble",
+                           [] {
+                               return ObjectList::readOnly(
+                                   {face(0, 0, 0, 0, 0.1f), face(0, 0, 0, 0, 0.7f), face(0, 0, 0, 0, 0.35f)});
+                           },
+                           true},
+        CaptureQualityCase{"ChangeableListFrozenWithTheAttributes",
+                           [] {
+                               auto list = ObjectList::changeable(2);
+                               list->add(face(0, 0, 0, 0, 0.9f));
+                               list->add(face(0, 0, 0, 0, 0.2f));
+                               return list;
+                           },
+                           true},
+        CaptureQualityCase{"ALabelAmongTheFaces",
+                           [] { return ObjectList::readOnly({face(0, 0, 0, 0, 0.3f), Label::create(u"Beach", 0.9f)}); },
+                           false},
+        CaptureQualityCase{"AnAbsentElement", [] { return ObjectList::readOnly({face(0), Ref<Object>()}); }, false},
+        CaptureQualityCase{"PlainFloatsStayUnboxed", [] { return ObjectList::readOnlyFloats(SharedFloats::copyOf({0.5f})); },
+                           false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(VisionAttributes, ConstructorFreezesTheListsItIsGiven)
 {
     auto faces = ObjectList::changeable(2);

@@ -3,9 +3,8 @@
 #include "KXAreaAbstractList.h"
 #include "KXSelectTargetsBoxAbstract.h"
 
+class KXAreaScopeChoice;
 class KXScene;
-class QLabel;
-class QRadioButton;
 
 // Asks to which calendariums something goes: those of the double page or
 // those of the whole calendar. The OK button waits for a calendarium to
@@ -24,10 +23,5 @@ public:
     void setWholeProduct(bool whole);
 
 private:
-    void updateCount();
-
-    KXScene* myScene;
-    QRadioButton* myDoublePage;
-    QRadioButton* myProduct;
-    QLabel* myCount;
+    KXAreaScopeChoice* myScope;
 };

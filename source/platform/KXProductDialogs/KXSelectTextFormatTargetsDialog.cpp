@@ -1,36 +1,21 @@
 #include "KXSelectTextFormatTargetsDialog.h"
 
-#include "KXAreaAbstract.h"
+#include "KXAreaScopeChoice.h"
 #include "KXAreaType.h"
-#include "KXModel.h"
-#include "KXPage.h"
-#include "KXScene.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
 const int TEXT_AREAS = KXAreaTypeText | KXAreaTypeText2;
-
-KXAreaAbstractList textAreasOf(const QList<KXPage*>& pages)
-{
-    KXAreaAbstractList result;
-    for (KXPage* page : pages)
-        result += page->findSomeAreas(TEXT_AREAS);
-    return result;
-}
 }
 
 KXSelectTextFormatTargetsDialog::KXSelectTextFormatTargetsDialog(QWidget* parent, KXScene* scene,
                                                                  const KXTextFormat& format)
-    : KXSelectTargetsBoxAbstract(parent), myScene(scene), myFormat(format),
-      myDoublePage(new QRadioButton(tr("Alle Textfelder dieser Doppelseite"), this)),
-      myProduct(new QRadioButton(tr("Alle Textfelder des Produkts"), this)), myCount(new QLabel(this))
+    : KXSelectTargetsBoxAbstract(parent), myFormat(format)
 {
     setObjectName(QStringLiteral("selectTextFormatTargetsDialog"));
     setWindowTitle(tr("Textformat auf weitere Objekte anwenden"));
@@ -58,22 +43,12 @@ KXSelectTextFormatTargetsDialog::KXSelectTextFormatTargetsDialog(QWidget* parent
     }
     layout->addWidget(parts);
 
-    auto* targets = new QGroupBox(tr("Wohin?"), this);
-    auto* column = new QVBoxLayout(targets);
-    column->addWidget(myDoublePage);
-    column->addWidget(myProduct);
-    myCount->setObjectName(QStringLiteral("targetCount"));
-    column->addWidget(myCount);
-    layout->addWidget(targets);
-    myDoublePage->setChecked(true);
-    for (QRadioButton* button : {myDoublePage, myProduct}) {
-        connect(button, &QRadioButton::toggled, this, [this] {
-            updateCount();
-            updateExitStatus();
-        });
-    }
+    const KXAreaScopeChoice::Texts texts{tr("Alle Textfelder dieser Doppelseite"), tr("Alle Textfelder des Produkts"),
+                                         tr("1 Textfeld"), tr("%1 Textfelder")};
+    myScope = new KXAreaScopeChoice(scene, TEXT_AREAS, texts, false, this);
+    connect(myScope, &KXAreaScopeChoice::changed, this, &KXSelectTargetsBoxAbstract::updateExitStatus);
+    layout->addWidget(myScope);
     layout->addWidget(createButtonBox());
-    updateCount();
     updateExitStatus();
 }
 
@@ -100,25 +75,15 @@ void KXSelectTextFormatTargetsDialog::setFormatChanges(KXTextFormatMask mask)
 
 KXAreaAbstractList KXSelectTextFormatTargetsDialog::targetAreas() const
 {
-    if (!myScene)
-        return KXAreaAbstractList();
-    if (myProduct->isChecked() && myScene->model())
-        return textAreasOf(myScene->model()->pages());
-    return textAreasOf(myScene->pages());
+    return myScope->targetAreas();
 }
 
 bool KXSelectTextFormatTargetsDialog::wholeProduct() const
 {
-    return myProduct->isChecked();
+    return myScope->wholeProduct();
 }
 
 void KXSelectTextFormatTargetsDialog::setWholeProduct(bool whole)
 {
-    (whole ? myProduct : myDoublePage)->setChecked(true);
-}
-
-void KXSelectTextFormatTargetsDialog::updateCount()
-{
-    const int count = targetAreas().size();
-    myCount->setText(count == 1 ? tr("1 Textfeld") : tr("%1 Textfelder").arg(count));
+    myScope->setWholeProduct(whole);
 }

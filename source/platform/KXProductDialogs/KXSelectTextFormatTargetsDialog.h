@@ -8,10 +8,9 @@
 #include <QList>
 #include <QPair>
 
+class KXAreaScopeChoice;
 class KXScene;
 class QCheckBox;
-class QLabel;
-class QRadioButton;
 
 // Asks which parts of a text format go to which other text areas: those of
 // the double page or those of the whole product. The OK button waits for a
@@ -36,12 +35,7 @@ public:
     KXTextFormat format() const { return myFormat; }
 
 private:
-    void updateCount();
-
-    KXScene* myScene;
     KXTextFormat myFormat;
     QList<QPair<QCheckBox*, KXTextFormatMask>> myParts;
-    QRadioButton* myDoublePage;
-    QRadioButton* myProduct;
-    QLabel* myCount;
+    KXAreaScopeChoice* myScope;
 };

@@ -33,7 +33,7 @@ Ref<ObjectList> ListUtils::fromFloatArray(const float* array, int32_t count) con
         throw NullPointerError("The float array is null");
     if (count <= 0)
         return refTo(&ObjectList::sharedEmpty());
-    return ObjectList::readOnlyFloats(std::vector<float>(array, array + count));
+    return ObjectList::readOnlyFloats(SharedFloats::copyOf(array, static_cast<std::size_t>(count)));
 }
 
 Ref<Object> ListUtils::get(const ObjectList& list, int32_t index) const

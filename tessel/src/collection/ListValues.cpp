@@ -21,9 +21,16 @@ std::vector<Value> unbox(const ObjectList& list, const char* what)
 
 std::vector<float> ListValues::floats(const ObjectList& list)
 {
-    if (const std::vector<float>* values = list.floats())
-        return *values;
+    if (const SharedFloats* values = list.floats())
+        return values->toVector();
     return unbox<BoxedFloat, float>(list, "A Float element");
+}
+
+SharedFloats ListValues::sharedFloats(const ObjectList& list)
+{
+    if (const SharedFloats* values = list.floats())
+        return *values;
+    return SharedFloats::copyOf(unbox<BoxedFloat, float>(list, "A Float element"));
 }
 
 std::vector<double> ListValues::doubles(const ObjectList& list)
@@ -48,7 +55,7 @@ std::vector<bool> ListValues::booleans(const ObjectList& list)
 
 Ref<ObjectList> ListValues::boxedFloats(const std::vector<float>& values)
 {
-    return ObjectList::readOnlyFloats(values);
+    return ObjectList::readOnlyFloats(SharedFloats::copyOf(values));
 }
 
 } // namespace tessel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/ObjectList.h"
+#include "collection/SharedFloats.h"
 #include "runtime/Ref.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ namespace tessel {
 class ListValues {
 public:
     static std::vector<float> floats(const ObjectList& list);
+    // The floats of a list as one shared block: those of a list of unboxed
+    // floats without a copy.
+    static SharedFloats sharedFloats(const ObjectList& list);
     static std::vector<double> doubles(const ObjectList& list);
     static std::vector<int64_t> longs(const ObjectList& list);
     static std::vector<int32_t> ints(const ObjectList& list);

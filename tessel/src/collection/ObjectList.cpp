@@ -22,6 +22,16 @@ ObjectList::ObjectList(Kind kind, std::vector<Ref<Object>> elements)
 
 ObjectList::~ObjectList()
 {
+    // The elements are released in order next: a photo's labels and faces
+    // are asked for at once (see prefetchObjects), a long list some ahead.
+    constexpr std::size_t ahead = 16;
+    const std::size_t count = elements_.size();
+    for (std::size_t i = 0; i < count && i < ahead; ++i)
+        __builtin_prefetch(elements_[i].get(), 1);
+    for (std::size_t i = ahead; i < count; ++i) {
+        __builtin_prefetch(elements_[i].get(), 1);
+        elements_[i - ahead] = nullptr;
+    }
     delete unboxed();
 }
 
@@ -39,7 +49,7 @@ Ref<ObjectList> ObjectList::changeable(std::size_t capacity)
     return list;
 }
 
-Ref<ObjectList> ObjectList::readOnlyFloats(std::vector<float> values)
+Ref<ObjectList> ObjectList::readOnlyFloats(SharedFloats values)
 {
     auto list = make<ObjectList>(Kind::ReadOnly, std::vector<Ref<Object>>{});
     list->extra_ = new Unboxed{std::move(values), {}};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "collection/SharedFloats.h"
 #include "runtime/Object.h"
+#include "runtime/ObjectPool.h"
 #include "runtime/Ref.h"
 
 #include <cstddef>
@@ -25,7 +27,7 @@ public:
     // A read-only list of Float values kept as one plain buffer: prints
     // arrive this way by the thousand, and most are never read as objects.
     // The elements are boxed on the first read of them as objects.
-    static Ref<ObjectList> readOnlyFloats(std::vector<float> values);
+    static Ref<ObjectList> readOnlyFloats(SharedFloats values);
     // The one shared read-only empty list, frozen from load.
     static ObjectList& sharedEmpty();
 
@@ -41,7 +43,7 @@ public:
         return elements_;
     }
     // The values of a list made by readOnlyFloats; nullptr for other lists.
-    const std::vector<float>* floats() const { return unboxed() ? &unboxed()->values : nullptr; }
+    const SharedFloats* floats() const { return unboxed() ? &unboxed()->values : nullptr; }
     // Throws IndexError outside 0..size-1.
     const Ref<Object>& at(int32_t index) const;
 
@@ -61,8 +63,12 @@ private:
     void boxFloats() const;
 
     struct Unboxed {
-        std::vector<float> values;
+        SharedFloats values;
         std::once_flag boxed;
+
+        // One with every print handed in: from the pool, as the list is.
+        static void* operator new(std::size_t size) { return ObjectPool::allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept { ObjectPool::deallocate(block, size); }
     };
 
     Unboxed* unboxed() const { return extra_ != &changeableMark_ ? extra_ : nullptr; }

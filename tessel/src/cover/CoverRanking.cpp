@@ -40,8 +40,14 @@ Ref<ObjectList> CoverRanking::rank(const std::vector<const MediaItem*>& mediaIte
     const auto records = internalRank(mediaItems);
     std::vector<Ref<Object>> ranked;
     ranked.reserve(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count) && i < records.size(); ++i)
+    // In cover order the photos lie scattered over memory, and each value
+    // counts one more holder of its photo: asked for some values ahead.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count) && i < records.size(); ++i) {
+        if (i + ahead < records.size())
+            __builtin_prefetch(records[i + ahead].value.get(), 1);
         ranked.push_back(make<RankedValue>(static_cast<int32_t>(i), records[i].value));
+    }
     return ObjectList::readOnly(std::move(ranked));
 }
 

@@ -25,6 +25,11 @@ MediaItem::MediaItem(Ref<MediaId> id, Ref<MediaMetadata> metadata, Ref<VisionAtt
     freeze();
 }
 
+MediaItem::~MediaItem()
+{
+    prefetchObjects(id_, metadata_, visionAttributes_);
+}
+
 void MediaItem::freezeReferences()
 {
     id_->freeze();

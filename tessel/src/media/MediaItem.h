@@ -15,6 +15,7 @@ namespace tessel {
 class MediaItem final : public Object {
 public:
     MediaItem(Ref<MediaId> id, Ref<MediaMetadata> metadata, Ref<VisionAttributes> visionAttributes);
+    ~MediaItem() override;
 
     const Ref<MediaId>& id() const { return id_; }
     const Ref<MediaMetadata>& metadata() const { return metadata_; }

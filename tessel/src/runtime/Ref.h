@@ -44,6 +44,15 @@ Ref<T> make(Args&&... args)
     return Ref<T>::adopt(object);
 }
 
+// Asks early for the objects a destructor is about to release: they lie out
+// of the cache when a collection is let go, and asked together they arrive
+// together instead of one after the other.
+template <class... Refs>
+void prefetchObjects(const Refs&... refs)
+{
+    (__builtin_prefetch(refs.get(), 1), ...);
+}
+
 template <class T>
 Ref<T> refTo(T* object)
 {

@@ -24,9 +24,12 @@ float MediaScore::mediaScore(const MediaItem& item)
     default:
         break;
     }
-    const ObjectList* faces = attributes->faces().get();
-    if (faces && faces->size() > 0) {
-        const float capture = VisionFunctions::averageCaptureQuality(*faces);
+    // Known only for a list of faces that is not empty: the faces
+    // themselves are not read then.
+    const std::optional<float> known = attributes->faceCaptureQuality();
+    const ObjectList* faces = known ? nullptr : attributes->faces().get();
+    if (known || (faces && faces->size() > 0)) {
+        const float capture = known ? *known : VisionFunctions::averageCaptureQuality(*faces);
         const float aesthetics = attributes->aestheticsScore().value_or(capture);
         return 0.8f * capture + 0.2f * aesthetics;
     }

@@ -28,26 +28,13 @@ void MutableClusteredMediaItem::fetchAhead(const std::vector<const MediaItem*>& 
         __builtin_prefetch(item->visionAttributes().get());
         __builtin_prefetch(item->id().get());
     }
+    // The faces are not read: their capture quality came with the
+    // attributes.
     if (at + 6 < items.size())
         if (const VisionAttributes* attributes = items[at + 6]->visionAttributes().get()) {
             __builtin_prefetch(attributes->aestheticsAttributes().get());
             __builtin_prefetch(attributes->convenienceClassification().get());
-            __builtin_prefetch(attributes->faces().get());
         }
-    if (at + 4 < items.size()) {
-        const VisionAttributes* attributes = items[at + 4]->visionAttributes().get();
-        const ObjectList* faces = attributes ? attributes->faces().get() : nullptr;
-        // A list of plain floats is never boxed here.
-        if (faces && !faces->floats())
-            __builtin_prefetch(faces->elements().data());
-    }
-    if (at + 2 < items.size()) {
-        const VisionAttributes* attributes = items[at + 2]->visionAttributes().get();
-        const ObjectList* faces = attributes ? attributes->faces().get() : nullptr;
-        if (faces && !faces->floats())
-            for (const auto& face : faces->elements())
-                __builtin_prefetch(face.get());
-    }
 }
 
 const FeaturePrint* MutableClusteredMediaItem::printOf(const MediaItem& value)

@@ -21,6 +21,8 @@ struct MissingKeyError : Error {
     explicit MissingKeyError(const std::string& message) : Error("MissingKeyError", message) {}
 };
 
+constexpr std::size_t valuesAhead = 8;
+
 } // namespace
 
 const TypeRecord& SmartSelection::type() const
@@ -46,6 +48,10 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
     std::vector<Ref<Object>> values;
     values.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
+        // Each value counts one more holder of its photo, long out of the
+        // cache by now: asked for some values ahead.
+        if (i + valuesAhead < records.size())
+            __builtin_prefetch(records[i + valuesAhead].value.get(), 1);
         const MutableClusteredMediaItem& record = records[i];
         if (ranks[i] < 0)
             throw MissingKeyError("Key " + Utf8::encode(record.value->id()->toString()) + " is missing in the map.");

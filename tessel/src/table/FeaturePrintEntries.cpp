@@ -26,10 +26,10 @@ using MobileNetFeaturePrintClass = SerializingClassObject<types::MobileNetFeatur
 Immortal<MobileNetFeaturePrintClass> mobileNetFeaturePrintClass;
 
 // The given list becomes immutable with the print, though the print keeps
-// only its floats.
+// only its floats (those of a list handed in as floats, without a copy).
 Ref<MobileNetFeaturePrint> printOf(ObjectList& feature)
 {
-    auto print = make<MobileNetFeaturePrint>(ListValues::floats(feature));
+    auto print = make<MobileNetFeaturePrint>(ListValues::sharedFloats(feature));
     feature.freeze();
     return print;
 }

@@ -10,7 +10,12 @@
 
 namespace tessel {
 
-MobileNetFeaturePrint::MobileNetFeaturePrint(std::vector<float> feature) : feature_(std::move(feature))
+MobileNetFeaturePrint::MobileNetFeaturePrint(std::vector<float> feature)
+    : MobileNetFeaturePrint(SharedFloats::copyOf(feature))
+{
+}
+
+MobileNetFeaturePrint::MobileNetFeaturePrint(SharedFloats feature) : feature_(std::move(feature))
 {
     if (feature_.size() != featureSize)
         throw ArgumentError("MobileNet feature vector requires a size of " + std::to_string(featureSize)
@@ -30,7 +35,7 @@ Ref<MobileNetFeaturePrint> MobileNetFeaturePrint::fromStored(int32_t seenFields,
 
 Ref<ObjectList> MobileNetFeaturePrint::featureList() const
 {
-    auto list = ListValues::boxedFloats(feature_);
+    auto list = ObjectList::readOnlyFloats(feature_);
     list->freeze();
     return list;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/ObjectList.h"
+#include "collection/SharedFloats.h"
 #include "runtime/Ref.h"
 #include "vision/FeaturePrint.h"
 
@@ -11,7 +12,8 @@
 namespace tessel {
 
 // The feature vector of a MobileNet image model: exactly 160 floats, kept
-// as one contiguous array (never as boxed list elements).
+// as one contiguous array (never as boxed list elements), shared with the
+// list it was made of.
 class MobileNetFeaturePrint final : public FeaturePrint {
 public:
     static constexpr std::size_t featureSize = 160;
@@ -19,12 +21,13 @@ public:
 
     // Throws "MobileNet feature vector requires a size of 160 but was N."
     explicit MobileNetFeaturePrint(std::vector<float> feature);
+    explicit MobileNetFeaturePrint(SharedFloats feature);
 
     // The reading constructor: bit 0 of seenFields tells whether the
     // "feature" element was read.
     static Ref<MobileNetFeaturePrint> fromStored(int32_t seenFields, std::optional<std::vector<float>> feature);
 
-    const std::vector<float>& feature() const { return feature_; }
+    const SharedFloats& feature() const { return feature_; }
     // Kept from construction: every comparison of the print needs it.
     double squaredNorm() const { return squaredNorm_; }
     // The vector as a new frozen list of boxed Float values.
@@ -36,7 +39,7 @@ public:
     std::u16string toString() const override;
 
 private:
-    const std::vector<float> feature_;
+    const SharedFloats feature_;
     double squaredNorm_ = 0;
 };
 

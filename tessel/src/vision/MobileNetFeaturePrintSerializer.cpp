@@ -39,7 +39,7 @@ void MobileNetFeaturePrintSerializer::serialize(Encoder& encoder, const Object& 
     const auto& print = as<MobileNetFeaturePrint>(&value, "The feature print");
     encoder.beginStructure(*descriptor_);
     encoder.beginElement(*descriptor_, featureIndex);
-    FloatListSerializer::instance().serializeFloats(encoder, print.feature());
+    FloatListSerializer::instance().serializeFloats(encoder, print.feature().toVector());
     encoder.endStructure(*descriptor_);
 }
 

@@ -39,7 +39,7 @@ constexpr double margin = 1e-3;
 // Products of such values neither overflow nor leave the normal range in
 // single precision, so the exact cosine stays within rounding of the true
 // one and the bound holds for it too.
-bool isWellScaled(const std::vector<float>& values)
+bool isWellScaled(const SharedFloats& values)
 {
     for (float value : values) {
         const float magnitude = std::fabs(value);

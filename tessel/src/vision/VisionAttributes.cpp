@@ -1,12 +1,31 @@
 #include "vision/VisionAttributes.h"
 
+#include "runtime/Cast.h"
 #include "runtime/TypeRecords.h"
 #include "text/Fields.h"
 #include "text/NumberText.h"
 #include "text/TextForm.h"
 #include "text/Utf8.h"
+#include "vision/Face.h"
+#include "vision/VisionFunctions.h"
 
 namespace tessel {
+
+namespace {
+
+// Only of a list of faces: any other list keeps its failure for its reader,
+// and a list of plain floats is not boxed here.
+std::optional<float> captureQualityOf(const ObjectList* faces)
+{
+    if (!faces || faces->floats() || faces->size() == 0)
+        return std::nullopt;
+    for (const auto& element : faces->elements())
+        if (!tryAs<Face>(element.get()))
+            return std::nullopt;
+    return VisionFunctions::averageCaptureQuality(*faces);
+}
+
+} // namespace
 
 VisionAttributes::VisionAttributes(std::optional<float> aestheticsScore, Ref<AestheticsAttributes> aestheticsAttributes,
                                    Ref<ConvenienceClassification> convenienceClassification,
@@ -16,6 +35,12 @@ VisionAttributes::VisionAttributes(std::optional<float> aestheticsScore, Ref<Aes
       faces_(std::move(faces)), labels_(std::move(labels))
 {
     freeze();
+    faceCaptureQuality_ = captureQualityOf(faces_.get());
+}
+
+VisionAttributes::~VisionAttributes()
+{
+    prefetchObjects(aestheticsAttributes_, convenienceClassification_, featurePrint_, faces_, labels_);
 }
 
 void VisionAttributes::freezeReferences()

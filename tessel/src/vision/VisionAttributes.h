@@ -18,6 +18,7 @@ public:
     VisionAttributes(std::optional<float> aestheticsScore, Ref<AestheticsAttributes> aestheticsAttributes,
                      Ref<ConvenienceClassification> convenienceClassification, Ref<FeaturePrint> featurePrint,
                      Ref<ObjectList> faces, Ref<ObjectList> labels);
+    ~VisionAttributes() override;
 
     std::optional<float> aestheticsScore() const { return aestheticsScore_; }
     const Ref<AestheticsAttributes>& aestheticsAttributes() const { return aestheticsAttributes_; }
@@ -25,6 +26,12 @@ public:
     const Ref<FeaturePrint>& featurePrint() const { return featurePrint_; }
     const Ref<ObjectList>& faces() const { return faces_; }
     const Ref<ObjectList>& labels() const { return labels_; }
+    // The faces' average capture quality (VisionFunctions), worked out when
+    // the attributes are made, while the faces are still in the cache: every
+    // photo's score needs it, and reading each face later waits for memory.
+    // Absent without faces or when an element is not a face (its reader
+    // then fails as before).
+    std::optional<float> faceCaptureQuality() const { return faceCaptureQuality_; }
 
     const TypeRecord& type() const override;
     bool equals(const Object* other) const override;
@@ -41,6 +48,8 @@ private:
     const Ref<FeaturePrint> featurePrint_;
     const Ref<ObjectList> faces_;
     const Ref<ObjectList> labels_;
+    // Set once the faces are frozen with the attributes.
+    std::optional<float> faceCaptureQuality_;
 };
 
 } // namespace tessel
