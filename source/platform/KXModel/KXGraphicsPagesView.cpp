@@ -127,6 +127,7 @@ void KXGraphicsPagesView::setPageBundle(KXScene* scene)
         scene->setScale(myZoom / 100.0);
         for (KXPage* page : scene->pages()) {
             connect(page, &KXPage::areasChanged, this, &KXGraphicsPagesView::rebuild);
+            connect(page, &KXPage::templatesChanged, viewport(), qOverload<>(&QWidget::update));
             myWatchedPages << page;
         }
         if (scene->model())
@@ -183,6 +184,19 @@ void KXGraphicsPagesView::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
+void KXGraphicsPagesView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    if (!myScene)
+        return;
+    qreal left = 0;
+    for (const KXPage* page : myScene->pages()) {
+        painter->fillRect(QRectF(QPointF(left, 0), page->size()), Qt::white);
+        KXSceneRenderer::paintBackground(*painter, page, QPointF(left, 0));
+        left += page->size().width() + PAGE_GAP;
+    }
+}
+
 void KXGraphicsPagesView::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawForeground(painter, rect);
@@ -235,7 +249,8 @@ void KXGraphicsPagesView::rebuild()
     qreal x = 0;
     if (myScene) {
         for (KXPage* page : myScene->pages()) {
-            auto* pageItem = myGraphics.addRect(QRectF(QPointF(x, 0), page->size()), QPen(Qt::NoPen), QBrush(Qt::white));
+            // The page itself is drawn below the items (drawBackground).
+            auto* pageItem = myGraphics.addRect(QRectF(QPointF(x, 0), page->size()), QPen(Qt::NoPen), QBrush(Qt::NoBrush));
             pageItem->setZValue(-1);
             for (KXAreaAbstract* area : page->areas()) {
                 const QRectF rect = area->rect().translated(x, 0);

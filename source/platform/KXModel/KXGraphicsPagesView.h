@@ -153,6 +153,8 @@ private:
     // A photo read in the background replaces the placeholders.
     void updatePlaceholders();
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    // The pages' backgrounds, below their areas.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
     QGraphicsScene myGraphics;
     QPointer<KXScene> myScene;

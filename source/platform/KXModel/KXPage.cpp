@@ -265,13 +265,16 @@ void KXPage::setCurrentTemplate(const KXConfiguredTemplate& configured, int laye
     KXModel* owner = model();
     if (!owner) {
         myTemplates = changed;
+        emit templatesChanged();
         return;
     }
     QPointer<KXPage> self(this);
     owner->undoController()->record(
         new KXPropertyCommand<Templates>(owner, myTemplates, changed, [self](const Templates& value) {
-            if (self)
-                self->myTemplates = value;
+            if (!self)
+                return;
+            self->myTemplates = value;
+            emit self->templatesChanged();
         }));
 }
 

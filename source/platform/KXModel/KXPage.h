@@ -146,6 +146,8 @@ signals:
     // Areas were raised or lowered on the page.
     void areasPositionsChanged(KXPage* thePage);
     void frameChanged(bool hasFrame);
+    // A template of one of the page's layers came or went.
+    void templatesChanged();
 
 private:
     friend class KXUndoCommandPageRemoveArea;

@@ -55,10 +55,11 @@ public:
     // The page's number where the product's page-number settings put it;
     // nothing on cover pages or while the product shows no page numbers.
     static void paintPageNumber(QPainter& painter, const KXPage* page, const QPointF& topLeft);
+    // What the page's background or theme template brings: an image, a
+    // multi-colour or a colour; nothing without one.
+    static void paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft);
 
 private:
-    // What the page's background or theme template brings: an image, a multi-colour or a colour.
-    static void paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft);
     static void paintDesign(QPainter& painter, const KXAreaSVG* design, const QRectF& rect);
     static void paintBorder(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
     static void paintShadow(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);

@@ -2,7 +2,10 @@
 
 #include "KXAreaSVG.h"
 #include "KXAreaType.h"
+#include "KXBookTemplatePagesSelectionController.h"
 #include "KXContentControllerRegistry.h"
+#include "KXDesignStyleSelectionController.h"
+#include "KXDesignStyleSelectionControllerBookTemplates.h"
 #include "KXDesignStyleRegistry.h"
 #include "KXDockWidgetManager.h"
 #include "KXDragAndDropChecker.h"
@@ -227,7 +230,7 @@ void KXTemplateController::findUsedTemplate(bool firstPage, int templateLayerTyp
         product->hasArticleClass(KXArticleClass(PHOTO_BOOKS))) {
         KXDockWidgetManager::instance()->raiseComponentsTab(KXTabWidgetType(DESIGN_STYLES_TAB));
         qDebug().noquote() << "Jump to " + page->designStyleID().toString();
-        emit designStyleJumpRequested(page->designStyleID());
+        KXContentControllerRegistry::instance()->designStyleSelectionController()->jumpTo(page->designStyleID());
         return;
     }
     const int layer =
@@ -271,7 +274,8 @@ void KXTemplateController::showBookTemplatePage(KXPage* thePage, int theTemplate
     if (!thePage->currentTemplate(layer).isValid())
         return;
     const KXDesignStyle style = KXDesignStyleRegistry::instance()->findStyleByDesignElementId(thePage->designStyleID());
-    KXPhotoFunController::instance()->showBookTemplatePages(style);
+    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    emit panes->bookTemplatesSelectionController()->showBookTemplatePages(style);
     if (thePage->bookTemplateDoublePageIndex() >= 0)
-        emit bookTemplatePageRequested(style, thePage->bookTemplateDoublePageIndex());
+        panes->bookTemplatePagesSelectionController()->jumpTo(thePage->bookTemplateDoublePageIndex());
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "KXConfiguredTemplate.h"
-#include "KXDesignElementID.h"
-#include "KXDesignStyle.h"
 #include "KXPageList.h"
 
 #include <QObject>
@@ -61,11 +59,6 @@ signals:
     void templateSetToFirstPage(KXModel* model, const KXConfiguredTemplate& configured);
     void templatesAddedToAllPages(const KXTemplateList& templates);
     void templateShown(bool firstPage, int templateLayerType);
-    // Until the design-style and book-template panes can jump themselves:
-    // the design style of a page to select, and a book template's double
-    // page to show.
-    void designStyleJumpRequested(const KXDesignElementID& style);
-    void bookTemplatePageRequested(const KXDesignStyle& bookTemplate, int doublePageIndex);
 
 private:
     KXPage* startingPage(const KXConfiguredTemplate& configured) const;

@@ -4,6 +4,7 @@
 #include "KXAreaType.h"
 #include "KXArticle.h"
 #include "KXContentControllerRegistry.h"
+#include "KXDesignStyleSelectionController.h"
 #include "KXDialogController.h"
 #include "KXDragAndDropController.h"
 #include "KXGraphicsPagesView.h"
@@ -334,10 +335,11 @@ TEST_F(TemplateController, TheUsedThemeOfAPhotoBookIsItsDesignStyle)
 {
     open(PHOTO_BOOK, 1);
     editor->visiblePages().first()->setDesignStyleID(KXDesignElementID(QStringLiteral("125115")));
-    QSignalSpy jump(controller, &KXTemplateController::designStyleJumpRequested);
+    KXContentController* styles = KXContentControllerRegistry::instance()->designStyleSelectionController();
+    QSignalSpy scrolled(KXContentControllerRegistry::instance(), &KXContentControllerRegistry::scrolledTo);
     controller->findUsedThemeTemplate();
-    ASSERT_EQ(jump.count(), 1);
-    EXPECT_EQ(jump.at(0).at(0).value<KXDesignElementID>().toString(), QStringLiteral("125115"));
+    EXPECT_EQ(styles->currentJig().id, QStringLiteral("125115"));
+    EXPECT_EQ(scrolled.count(), 0) << "the layouts stay where they are";
 }
 
 struct UsedTemplateCase {
