@@ -44,16 +44,22 @@ bool KXDlpController::startDlpIfAvailable(const KXArticle&, int, const QString&)
 
 namespace {
 // The bundled designs that the lists do not show yet, of the kinds of the
-// portal type (the spot-colour bit 0x100 asks for the same kinds).
+// portal type (the spot-colour bit 0x100 asks for the same kinds). The
+// later templates of a bundle are hidden as well, but they come with their
+// first one and are never the portal's.
 KXTemplateList designsStillInPortal(KXDlpType type)
 {
     KXTemplateList result;
     const KXDlpType kinds = type & ~0x100;
     if (kinds == 0)
         return result;
-    for (const KXConfiguredTemplate& configured :
-         KXTemplateRegistry::instance()->getTemplates(nullptr).toConfiguredList()) {
-        if (!configured.isVisibleInList() && (KXJigTypeInfo::dlpType(configured.jigType()) & kinds))
+    const KXTemplateList all = KXTemplateRegistry::instance()->getTemplates(nullptr).toConfiguredList();
+    QSet<KXDesignElementID> bundled;
+    for (const KXConfiguredTemplate& configured : all)
+        bundled.insert(configured.unconfiguredTemplate().nextBundleTemplate());
+    for (const KXConfiguredTemplate& configured : all) {
+        if (!configured.isVisibleInList() && !bundled.contains(configured.designElementID())
+            && (KXJigTypeInfo::dlpType(configured.jigType()) & kinds))
             result << configured;
     }
     return result;

@@ -22,8 +22,9 @@ class QWidget;
 //
 // Without a portal server the bundled templates stand for the portal's
 // designs: templates hidden from the lists (not "visible in list") are the
-// designs still to be downloaded. A kind is known and available while the
-// bundled set holds such designs of it; "downloading more" shows them.
+// designs still to be downloaded (but for the later templates of a
+// bundle). A kind is known and available while the bundled set holds such
+// designs of it; "downloading more" shows them.
 class KXDlpController : public QObject, public KXSingleton<KXDlpController>
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 KXDlpDesignElementModel::KXDlpDesignElementModel(QObject* parent, KXDlpType type, const KXArticle& article)
     : QObject(parent), myType(type), myArticle(article)
 {
+    qRegisterMetaType<QList<KXSearchSuggestionItem>>("QList<KXSearchSuggestionItem>");
 }
 
 void KXDlpDesignElementModel::setupModel(KXDlpType type, const KXArticle& article)

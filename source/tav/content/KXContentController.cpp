@@ -60,7 +60,6 @@ KXContentController::KXContentController(KXContentListModel* theModel, const KXJ
             &KXContentController::onCheckDownloadPortalHasElementsToDownload, Qt::QueuedConnection);
     connect(&myDownloadPortalWatcher, &QFutureWatcher<bool>::finished, this,
             &KXContentController::checkDownloadPortalDone);
-    qRegisterMetaType<QList<KXSearchSuggestionItem>>("QList<KXSearchSuggestionItem>");
     myDlpDesignElementModel = new KXDlpDesignElementModel(this, KXDlpType(), KXArticle::null());
     connect(myDlpDesignElementModel, &KXDlpDesignElementModel::offerSuffegstions, this,
             &KXContentController::offerSuggestions);

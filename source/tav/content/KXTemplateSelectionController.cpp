@@ -164,7 +164,7 @@ void KXTemplateSelectionController::makeCurrent(const QModelIndex& theIndex)
 
 void KXTemplateSelectionController::setSelectedTemplate(const KXUnconfiguredTemplate& theTemplate)
 {
-    makeCurrent(model()->indexOfDesignElementID(KXConfiguredTemplate(theTemplate).designElementID()));
+    makeCurrent(model()->indexOfDesignElementID(theTemplate.designElementID()));
 }
 
 void KXTemplateSelectionController::setDefaultTemplate(const KXConfiguredTemplate& theTemplate)

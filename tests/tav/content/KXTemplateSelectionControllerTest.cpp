@@ -1,9 +1,13 @@
+#include "KXContentControllerRegistry.h"
+#include "KXDialogController.h"
 #include "KXPhotoFunController.h"
 #include "KXTemplateController.h"
 #include "KXTemplateListModel.h"
 #include "KXTemplateListView.h"
 #include "KXTemplateSelectionControllerBackgrounds.h"
+#include "KXTemplateSelectionControllerFrames.h"
 #include "KXTemplateSelectionControllerLayouts.h"
+#include "KXTemplateSelectionControllerThemeContents.h"
 #include "KXTestTemplates.h"
 
 #include <QItemSelectionModel>
@@ -366,3 +370,39 @@ TEST_P(BundledTemplateViews, ShowEveryFittingTemplateWithItsPreview)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BundledTemplateViews, ::testing::Values(8, 1));
+
+// ------------------------------------------------------------------ wiring to the editor
+
+struct GroupButtonCase
+{
+    const char* name;
+    std::function<KXTemplateSelectionController*()> pane;
+    int opened;
+};
+
+class TemplateGroupButton : public ::testing::TestWithParam<GroupButtonCase>
+{
+};
+
+// The editor wires the panes once; the basic-design button of the layouts
+// and the themes opens the calendar designs, no other pane has it wired.
+TEST_P(TemplateGroupButton, OpensTheCalendarDesignsFromLayoutsAndThemesOnly)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    QSignalSpy opened(editor->dialogController(), &KXDialogController::calendarDesignSelectionRequested);
+    emit GetParam().pane()->selectDifferentTemplateCategoryGroup();
+    EXPECT_EQ(opened.count(), GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panes, TemplateGroupButton,
+    ::testing::Values(
+        GroupButtonCase{"Layouts",
+                        [] { return KXContentControllerRegistry::instance()->layoutSelectionController(); }, 1},
+        GroupButtonCase{"Themes",
+                        [] { return KXContentControllerRegistry::instance()->themeContentSelectionController(); }, 1},
+        GroupButtonCase{"Backgrounds",
+                        [] { return KXContentControllerRegistry::instance()->backgroundSelectionController(); }, 0},
+        GroupButtonCase{"Frames", [] { return KXContentControllerRegistry::instance()->frameSelectionController(); },
+                        0}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,131 @@
+#include "KXDlpController.h"
+#include "KXDlpDesignElementModel.h"
+#include "KXTemplateRegistry.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+KXUnconfiguredTemplate hidden(int jigType, const QString& id)
+{
+    KXUnconfiguredTemplate made = KXUnconfiguredTemplate::create(jigType);
+    made.setDesignElementID(KXDesignElementID(id));
+    made.setName(id);
+    made.setVisibleInList(false);
+    return made;
+}
+
+const KXArticle BOOK(4711, QStringLiteral("Fotobuch"), KXArticleClass(1), 1);
+}
+
+// The bundled templates in the registry, plus what a case adds.
+class DlpController : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        portal->answerNotKnownTimes(0);
+        KXTemplateRegistry::instance()->reload();
+    }
+    KXDlpController* portal = KXDlpController::instance();
+};
+
+struct AvailableCase
+{
+    const char* name;
+    std::function<void()> add;
+    KXArticle article;
+    int dlpType;
+    bool known;
+    bool available;
+};
+
+class DlpAvailability : public DlpController, public ::testing::WithParamInterface<AvailableCase>
+{
+};
+
+TEST_P(DlpAvailability, AnswersFromTheBundledDesignsHiddenFromTheLists)
+{
+    GetParam().add();
+    const KXCheckDlpResult result = portal->dlpTypeAvailable(GetParam().article, GetParam().dlpType, false, QString());
+    EXPECT_EQ(result.isAvailableKnown(), GetParam().known);
+    EXPECT_EQ(result.isAvailable(), GetParam().available);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DlpAvailability,
+    ::testing::Values(
+        AvailableCase{"NothingHidden", [] {}, BOOK, 8, true, false},
+        AvailableCase{"AHiddenLayout",
+                      [] { KXTemplateRegistry::instance()->insertTemplate(hidden(8, QStringLiteral("dlp-1"))); }, BOOK,
+                      8, true, true},
+        AvailableCase{"ForCoverPagesToo",
+                      [] { KXTemplateRegistry::instance()->insertTemplate(hidden(8, QStringLiteral("dlp-1"))); }, BOOK,
+                      8 | 0x100, true, true},
+        AvailableCase{"AHiddenLayoutAsksNotForBackgrounds",
+                      [] { KXTemplateRegistry::instance()->insertTemplate(hidden(8, QStringLiteral("dlp-1"))); }, BOOK,
+                      1, true, false},
+        AvailableCase{"TheLaterPageOfABundle",
+                      [] {
+                          KXUnconfiguredTemplate first = KXUnconfiguredTemplate::create(8);
+                          first.setDesignElementID(KXDesignElementID(QStringLiteral("dlp-first")));
+                          first.setNextBundleTemplate(KXDesignElementID(QStringLiteral("dlp-second")));
+                          KXTemplateRegistry::instance()->insertTemplate(first);
+                          KXTemplateRegistry::instance()->insertTemplate(hidden(8, QStringLiteral("dlp-second")));
+                      },
+                      BOOK, 8, true, false},
+        AvailableCase{"NoArticle",
+                      [] { KXTemplateRegistry::instance()->insertTemplate(hidden(8, QStringLiteral("dlp-1"))); },
+                      KXArticle(), 8, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DlpController, TheHookAnswersNotKnownAsOftenAsAsked)
+{
+    KXTemplateRegistry::instance()->insertTemplate(hidden(8, QStringLiteral("dlp-1")));
+    portal->answerNotKnownTimes(2);
+    QList<bool> known;
+    for (int ask = 0; ask < 3; ++ask)
+        known << portal->dlpTypeAvailable(BOOK, 8, false, QString()).isAvailableKnown();
+    EXPECT_EQ(known, QList<bool>({false, false, true}));
+}
+
+TEST_F(DlpController, DownloadingMoreShowsTheHiddenDesignsOfTheKindAndFinishes)
+{
+    KXTemplateRegistry* registry = KXTemplateRegistry::instance();
+    registry->insertTemplate(hidden(8, QStringLiteral("dlp-layout")));
+    registry->insertTemplate(hidden(1, QStringLiteral("dlp-background")));
+    QSignalSpy finished(portal, &KXDlpController::dlpDialogFinished);
+
+    portal->startDownloadMore(nullptr, BOOK, 8, KXThematicCategory(), KXCategorization(), true);
+
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(registry->findTemplateByDesignElementId(KXDesignElementID(QStringLiteral("dlp-layout"))).isVisibleInList());
+    EXPECT_FALSE(
+        registry->findTemplateByDesignElementId(KXDesignElementID(QStringLiteral("dlp-background"))).isVisibleInList());
+    EXPECT_FALSE(portal->dlpTypeAvailable(BOOK, 8, false, QString()).isAvailable());
+}
+
+TEST_F(DlpController, SuggestionsAreTheWordsOfTheKindThatBeginWithTheKeyword)
+{
+    KXUnconfiguredTemplate meadow = hidden(1, QStringLiteral("dlp-meadow"));
+    meadow.setName(QStringLiteral("Blumenwiese im Mai"));
+    meadow.setKeywords({QStringLiteral("Blüten"), QStringLiteral("Frühling")});
+    KXTemplateRegistry::instance()->insertTemplate(meadow);
+    KXDlpDesignElementModel model(nullptr, 0, KXArticle());
+    model.setupModel(1, BOOK);
+    QSignalSpy ids(&model, &KXDlpDesignElementModel::designElementIdsForKeywordFound);
+    QSignalSpy offered(&model, &KXDlpDesignElementModel::offerSuffegstions);
+
+    model.setKeyWordForSuggestions(QStringLiteral("bl"));
+    model.setKeyWordForSuggestions(QStringLiteral("blu"));
+
+    ASSERT_TRUE(offered.wait(2000));
+    // Only the last keyword is answered.
+    EXPECT_EQ(offered.count(), 1);
+    QStringList texts;
+    for (const KXSearchSuggestionItem& item : offered.first().at(0).value<QList<KXSearchSuggestionItem>>())
+        texts << item.text();
+    EXPECT_EQ(texts, QStringList({QStringLiteral("blumenwiese")}));
+    ASSERT_EQ(ids.count(), 1);
+    EXPECT_TRUE(ids.first().at(0).value<KXDesignElementIDSet>().contains(KXDesignElementID(QStringLiteral("dlp-meadow"))));
+}
