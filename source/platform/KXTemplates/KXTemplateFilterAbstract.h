@@ -15,12 +15,12 @@
 class KXTemplateFilterAbstract : public KXContentFilterAbstract
 {
 public:
-    KXTemplateFilterAbstract(const KXContentFilterParameter& parameter, int jigType);
     KXContentFilterParameter parameter() const { return myParameter; }
     int jigType() const { return myJigType; }
     bool accepts(const KXConfiguredTemplate& configured) const final;
 
 protected:
+    KXTemplateFilterAbstract(const KXContentFilterParameter& parameter, int jigType);
     virtual bool acceptsKind(const KXConfiguredTemplate&) const { return true; }
     // The statuses (KXJigStatus bits) shown: the recycle bin alone, the
     // favourites alone, or normal and favourite elements (3).

@@ -122,7 +122,9 @@ KXUnconfiguredTemplate KXTemplateReader::readTemplate(const QDomElement& element
     read.setKeywords(commaList(element.attribute(QStringLiteral("keywords"))));
     read.setNeededPages(int(number(element.attribute(QStringLiteral("pages")), 1)));
     read.setNextBundleTemplate(KXDesignElementID(element.attribute(QStringLiteral("next"))));
-    read.setVisibleInList(element.attribute(QStringLiteral("visible")) != QLatin1String("false"));
+    read.setInDownloadPortal(element.attribute(QStringLiteral("portal")) == QLatin1String("true"));
+    read.setVisibleInList(element.attribute(QStringLiteral("visible")) != QLatin1String("false") &&
+                          !read.isInDownloadPortal());
     read.setUserLayout(element.attribute(QStringLiteral("user")) == QLatin1String("true"));
     read.setPriceClass(element.attribute(QStringLiteral("priceclass")));
     read.setArticleVariants(KXArticleVariants(element.attribute(QStringLiteral("variants"))));

@@ -30,7 +30,8 @@ class QDomElement;
 // color ("#rrggbb") or image (a file beside the template file) of a
 // background, multicolor ("hue,fading": a background the user may recolour),
 // pages (pages needed), next (id of the next template of a bundle), visible
-// ("false" keeps it out of lists), user ("true" for the user's layouts),
+// ("false" keeps it out of lists), portal ("true": offered by the download
+// portal, out of the lists until installed), user ("true" for the user's layouts),
 // priceclass, variants ("key=value;..") and upright ("true") of add-ons.
 // Backgrounds are sorted under the flat-colour or multi-colour category
 // besides their own. A template without id or with an unknown kind is left

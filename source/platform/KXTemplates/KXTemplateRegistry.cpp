@@ -26,6 +26,12 @@ QList<KXConfiguredTemplate> framelessLayouts()
     }
     return layouts;
 }
+// The rules every kind shares, for a jig type given by number.
+class KindFilter : public KXTemplateFilterAbstract
+{
+public:
+    KindFilter(const KXContentFilterParameter& parameter, int jigType) : KXTemplateFilterAbstract(parameter, jigType) {}
+};
 } // namespace
 
 void KXTemplateRegistry::setupInstance()
@@ -35,8 +41,9 @@ void KXTemplateRegistry::setupInstance()
 
 void KXTemplateRegistry::reload(const QString& folder)
 {
-    clear();
-    readAddOnTemplates();
+    KXUnconfiguredTemplateList read;
+    QList<QPair<int, KXConfiguredTemplate>> variants;
+    readAddOnTemplates(read, variants);
     const QString path = folder.isEmpty() ? KXDirectoryConfig::resource(QStringLiteral("templates")) : folder;
     QStringList files;
     QDirIterator it(path, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
@@ -44,11 +51,20 @@ void KXTemplateRegistry::reload(const QString& folder)
         files << it.next();
     files.sort();
     for (const QString& file : files)
-        myTemplates << KXTemplateReader::readFile(file);
+        read << KXTemplateReader::readFile(file);
+    {
+        // One swap, so that a reader on another thread never sees a half-read registry.
+        QWriteLocker locker(&myLock);
+        myTemplates = read;
+        myVariantTemplates = variants;
+        myLoadedArticles.clear();
+        myLastAdded.clear();
+    }
     emit templatesReloaded();
 }
 
-void KXTemplateRegistry::readAddOnTemplates()
+void KXTemplateRegistry::readAddOnTemplates(KXUnconfiguredTemplateList& templates,
+                                            QList<QPair<int, KXConfiguredTemplate>>& variants) const
 {
     QFile file(KXDirectoryConfig::resource(QStringLiteral("templates.xml")));
     QDomDocument document;
@@ -57,30 +73,52 @@ void KXTemplateRegistry::readAddOnTemplates()
     const QDomElement root = document.documentElement();
     for (QDomElement element = root.firstChildElement(QStringLiteral("template")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("template")))
-        addTemplate(KXConfiguredTemplate(element.attribute(QStringLiteral("id")),
-                                         element.attribute(QStringLiteral("priceclass")),
-                                         KXArticleVariants(element.attribute(QStringLiteral("variants"))),
-                                         element.attribute(QStringLiteral("upright")) == QLatin1String("true")));
+        templates << KXConfiguredTemplate(element.attribute(QStringLiteral("id")),
+                                          element.attribute(QStringLiteral("priceclass")),
+                                          KXArticleVariants(element.attribute(QStringLiteral("variants"))),
+                                          element.attribute(QStringLiteral("upright")) == QLatin1String("true"))
+                         .unconfiguredTemplate();
     for (QDomElement element = root.firstChildElement(QStringLiteral("varianttemplate")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("varianttemplate")))
-        addVariantTemplate(element.attribute(QStringLiteral("article")).toInt(),
-                           KXConfiguredTemplate(element.attribute(QStringLiteral("id")), QString(),
-                                                KXArticleVariants(element.attribute(QStringLiteral("variants")))));
+        variants.append({element.attribute(QStringLiteral("article")).toInt(),
+                         KXConfiguredTemplate(element.attribute(QStringLiteral("id")), QString(),
+                                              KXArticleVariants(element.attribute(QStringLiteral("variants"))))});
 }
 
 void KXTemplateRegistry::loadTemplates(const KXArticle& article)
 {
+    QWriteLocker locker(&myLock);
     if (!myLoadedArticles.contains(article.articleId()))
         myLoadedArticles << article.articleId();
 }
 
+QList<int> KXTemplateRegistry::loadedArticles() const
+{
+    QReadLocker locker(&myLock);
+    return myLoadedArticles;
+}
+
+void KXTemplateRegistry::addTemplate(const KXConfiguredTemplate& configured)
+{
+    QWriteLocker locker(&myLock);
+    myTemplates << configured.unconfiguredTemplate();
+}
+
 void KXTemplateRegistry::addVariantTemplate(int articleId, const KXConfiguredTemplate& configured)
 {
+    QWriteLocker locker(&myLock);
     myVariantTemplates.append({articleId, configured});
+}
+
+KXUnconfiguredTemplateList KXTemplateRegistry::templates() const
+{
+    QReadLocker locker(&myLock);
+    return myTemplates;
 }
 
 void KXTemplateRegistry::clear()
 {
+    QWriteLocker locker(&myLock);
     myTemplates.clear();
     myVariantTemplates.clear();
     myLoadedArticles.clear();
@@ -89,10 +127,11 @@ void KXTemplateRegistry::clear()
 
 KXUnconfiguredTemplateList KXTemplateRegistry::getTemplates(const KXContentFilterAbstract* filter) const
 {
+    const KXUnconfiguredTemplateList all = templates();
     if (!filter)
-        return myTemplates;
+        return all;
     KXUnconfiguredTemplateList accepted;
-    for (const KXUnconfiguredTemplate& candidate : myTemplates) {
+    for (const KXUnconfiguredTemplate& candidate : all) {
         if (filter->accepts(KXConfiguredTemplate(candidate)))
             accepted << candidate;
     }
@@ -101,7 +140,7 @@ KXUnconfiguredTemplateList KXTemplateRegistry::getTemplates(const KXContentFilte
 
 KXConfiguredTemplate KXTemplateRegistry::findTemplateByDesignElementId(const KXDesignElementID& id) const
 {
-    for (const KXUnconfiguredTemplate& candidate : myTemplates) {
+    for (const KXUnconfiguredTemplate& candidate : templates()) {
         if (candidate.designElementID() == id)
             return KXConfiguredTemplate(candidate);
     }
@@ -112,21 +151,38 @@ bool KXTemplateRegistry::insertTemplate(const KXUnconfiguredTemplate& inserted)
 {
     if (!inserted.isValid())
         return false;
-    for (KXUnconfiguredTemplate& known : myTemplates) {
-        if (known.designElementID() == inserted.designElementID()) {
-            known = inserted;
-            emit tryToInsertOldTemplate(inserted);
-            return false;
+    KXUnconfiguredTemplate installed = inserted;
+    if (installed.isVisibleInList())
+        installed.setInDownloadPortal(false);
+    bool known = false;
+    {
+        QWriteLocker locker(&myLock);
+        bool found = false;
+        for (KXUnconfiguredTemplate& each : myTemplates) {
+            if (each.designElementID() != installed.designElementID())
+                continue;
+            // A design the lists did not show (the portal's offer) that comes
+            // to show is new to the user.
+            found = true;
+            known = each.isVisibleInList() || !installed.isVisibleInList();
+            each = installed;
+            break;
         }
+        if (!found)
+            myTemplates << installed;
+        if (!known)
+            myLastAdded.insert(installed.jigType(), installed);
     }
-    myTemplates << inserted;
-    myLastAdded.insert(inserted.jigType(), inserted);
-    emit insertNewTemplate(inserted);
-    return true;
+    if (known)
+        emit tryToInsertOldTemplate(installed);
+    else
+        emit insertNewTemplate(installed);
+    return !known;
 }
 
 bool KXTemplateRegistry::removeUserLayout(const KXDesignElementID& id)
 {
+    QWriteLocker locker(&myLock);
     for (int i = 0; i < myTemplates.size(); ++i) {
         if (myTemplates.at(i).designElementID() == id && myTemplates.at(i).isUserLayout()) {
             myTemplates.removeAt(i);
@@ -138,6 +194,7 @@ bool KXTemplateRegistry::removeUserLayout(const KXDesignElementID& id)
 
 KXUnconfiguredTemplate KXTemplateRegistry::consumeLastAddedTemplate(int jigType)
 {
+    QWriteLocker locker(&myLock);
     return myLastAdded.take(jigType);
 }
 
@@ -179,6 +236,7 @@ KXConfiguredTemplate KXTemplateRegistry::findTemplateByPriceClassAndVariant(cons
 KXConfiguredTemplate KXTemplateRegistry::findVariantTemplate(const KXArticle& article,
                                                              const KXArticleVariants& variants) const
 {
+    QReadLocker locker(&myLock);
     for (const auto& entry : myVariantTemplates) {
         if (entry.first == article.articleId() && entry.second.articleVariants() == variants)
             return entry.second;
@@ -218,7 +276,7 @@ bool KXTemplateRegistry::productHasJigType(const KXArticle& article, int jigType
     // The kind's common rules for the article alone: any page type, no category.
     const KXContentFilterParameter forArticle(KXTemplateContext(article, 0, KXArticleVariants()), KXCategorization(),
                                               QString(), false);
-    const KXTemplateFilterAbstract filter(forArticle, jigType);
+    const KindFilter filter(forArticle, jigType);
     return !getTemplates(&filter).isEmpty();
 }
 

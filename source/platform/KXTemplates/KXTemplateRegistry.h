@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QReadWriteLock>
 
 class KXContentFilterAbstract;
 
@@ -19,7 +20,8 @@ class KXContentFilterAbstract;
 //     <varianttemplate id=".." article="1001" variants="color=red"/>
 //   </templates>
 // and those inserted while the program runs (downloads, user layouts).
-// Panes ask for them through their filters; add-ons by price class.
+// Panes ask for them through their filters; add-ons by price class. The
+// queries may come from any thread; changes come from the GUI thread.
 class KXTemplateRegistry : public QObject, public KXSingleton<KXTemplateRegistry>
 {
     Q_OBJECT
@@ -27,8 +29,8 @@ class KXTemplateRegistry : public QObject, public KXSingleton<KXTemplateRegistry
 
 public:
     void loadTemplates(const KXArticle& article);
-    QList<int> loadedArticles() const { return myLoadedArticles; }
-    void addTemplate(const KXConfiguredTemplate& configured) { myTemplates << configured.unconfiguredTemplate(); }
+    QList<int> loadedArticles() const;
+    void addTemplate(const KXConfiguredTemplate& configured);
     void addVariantTemplate(int articleId, const KXConfiguredTemplate& configured);
     // Forgets every template; reload() reads the bundled ones again.
     void clear();
@@ -86,8 +88,14 @@ protected:
 
 private:
     KXTemplateRegistry() = default;
-    void readAddOnTemplates();
-    KXTemplateList configuredTemplates() const { return myTemplates.toConfiguredList(); }
+    void readAddOnTemplates(KXUnconfiguredTemplateList& templates,
+                            QList<QPair<int, KXConfiguredTemplate>>& variants) const;
+    // A copy taken under the lock: the download-portal check reads the
+    // templates on a pool thread while the GUI thread may insert or reload.
+    KXUnconfiguredTemplateList templates() const;
+    KXTemplateList configuredTemplates() const { return templates().toConfiguredList(); }
+
+    mutable QReadWriteLock myLock;
 
     KXUnconfiguredTemplateList myTemplates;
     QList<QPair<int, KXConfiguredTemplate>> myVariantTemplates;

@@ -81,6 +81,10 @@ public:
     void setNextBundleTemplate(const KXDesignElementID& id) { myNextBundle = id; }
     bool isVisibleInList() const { return myVisibleInList; }
     void setVisibleInList(bool visible) { myVisibleInList = visible; }
+    // A design the download portal offers that is not installed yet; such
+    // templates stay out of the lists until the portal installs them.
+    bool isInDownloadPortal() const { return myInDownloadPortal; }
+    void setInDownloadPortal(bool inPortal) { myInDownloadPortal = inPortal; }
     bool isUserLayout() const { return myUserLayout; }
     void setUserLayout(bool user) { myUserLayout = user; }
 
@@ -113,6 +117,7 @@ private:
     int myNeededPages = 1;
     KXDesignElementID myNextBundle;
     bool myVisibleInList = true;
+    bool myInDownloadPortal = false;
     bool myUserLayout = false;
     QString myPriceClass;
     KXArticleVariants myVariants;

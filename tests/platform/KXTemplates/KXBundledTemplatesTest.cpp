@@ -1,6 +1,7 @@
 // The bundled template files as the registry reads them.
 #include "KXDesignStyleRegistry.h"
 #include "KXTemplateAnalysis.h"
+#include "KXTemplateFilterLayout.h"
 #include "KXTemplateLayerType.h"
 #include "KXTemplateRegistry.h"
 
@@ -114,6 +115,22 @@ TEST_F(BundledTemplates, ACardBundleListsItsFrontWhichNamesTheInside)
     EXPECT_TRUE(front.isVisibleInList());
     EXPECT_FALSE(inside.isVisibleInList());
     EXPECT_FALSE(inside.hasNextBundleTemplate());
+}
+
+TEST_F(BundledTemplates, PortalDesignsStayOutOfTheListsUntilInstalled)
+{
+    KXUnconfiguredTemplate collage = bundled("800101").unconfiguredTemplate();
+    EXPECT_TRUE(collage.isInDownloadPortal());
+    EXPECT_FALSE(collage.isVisibleInList());
+    EXPECT_FALSE(bundled("500102").unconfiguredTemplate().isInDownloadPortal());
+    EXPECT_FALSE(bundled("200101").unconfiguredTemplate().isInDownloadPortal());
+
+    const KXContentFilterParameter sevenFotos(KXTemplateContext(), KXCategorization(), QString(), false);
+    const KXTemplateFilterLayout layouts(sevenFotos, 3, false);
+    EXPECT_FALSE(layouts.accepts(KXConfiguredTemplate(collage)));
+    collage.setInDownloadPortal(false);
+    collage.setVisibleInList(true);
+    EXPECT_TRUE(layouts.accepts(KXConfiguredTemplate(collage)));
 }
 
 TEST_F(BundledTemplates, FramePartsCarryTheirPriceClass)

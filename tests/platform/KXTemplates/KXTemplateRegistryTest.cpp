@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +66,24 @@ TEST_F(TemplateRegistry, ANewTemplateIsAnnouncedAsNewAKnownOneAsOld)
     EXPECT_EQ(registry->consumeLastAddedTemplate(8).name(), QStringLiteral("Neu"));
 }
 
+TEST_F(TemplateRegistry, ADesignOfThePortalThatIsInstalledIsNew)
+{
+    QSignalSpy added(registry, &KXTemplateRegistry::insertNewTemplate);
+    KXUnconfiguredTemplate collage = registry->findTemplateByDesignElementId(KXDesignElementID(QStringLiteral("800101")))
+                                         .unconfiguredTemplate();
+    ASSERT_TRUE(collage.isInDownloadPortal());
+
+    EXPECT_FALSE(registry->insertTemplate(collage));
+    collage.setVisibleInList(true);
+    EXPECT_TRUE(registry->insertTemplate(collage));
+
+    EXPECT_EQ(added.count(), 1);
+    const KXUnconfiguredTemplate installed = registry->consumeLastAddedTemplate(8);
+    EXPECT_EQ(installed.designElementID(), collage.designElementID());
+    EXPECT_FALSE(installed.isInDownloadPortal());
+    EXPECT_TRUE(registry->findTemplateByDesignElementId(collage.designElementID()).isVisibleInList());
+}
+
 TEST_F(TemplateRegistry, HandsOutTheTemplatesAFilterAccepts)
 {
     KXContentFilterParameter threeFotos(KXTemplateContext(), KXCategorization(), QString(), false);
@@ -116,6 +136,32 @@ TEST_F(TemplateRegistry, ATemplateFileLandingInTheWatchedFolderIsReadOnce)
     QTest::qWait(3 * KXTemplateRegistryWatcher::RELOAD_DELAY_MS);
     EXPECT_EQ(told.count(), 1);
     EXPECT_TRUE(registry->findTemplateByDesignElementId(KXDesignElementID(QStringLiteral("dl-9"))).isJigType(1));
+}
+
+// The download-portal check reads the registry on a pool thread.
+TEST_F(TemplateRegistry, AReaderOnAnotherThreadNeverSeesAHalfReadRegistry)
+{
+    const int bundled = registry->getTemplates(nullptr).size();
+    std::atomic<bool> done(false);
+    std::atomic<int> smallest(bundled);
+    std::atomic<int> reads(0);
+    std::thread reader([&] {
+        while (!done || reads == 0) {
+            const int seen = registry->getTemplates(nullptr).size();
+            if (seen < smallest)
+                smallest = seen;
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 20; ++i) {
+        registry->insertTemplate(downloaded(qPrintable(QStringLiteral("dl-%1").arg(i)), 8));
+        registry->reload();
+    }
+    done = true;
+    reader.join();
+
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(smallest, bundled);
 }
 
 TEST_F(TemplateRegistry, UserLayoutsCanBeTakenAwayBundledOnesNot)
