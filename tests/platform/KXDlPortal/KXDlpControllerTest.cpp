@@ -3,6 +3,7 @@
 #include "KXTemplateRegistry.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,8 +41,12 @@ struct AvailableCase
     bool available;
 };
 
+// Only what a case adds: the bundled set holds portal designs of its own.
 class DlpAvailability : public DlpController, public ::testing::WithParamInterface<AvailableCase>
 {
+protected:
+    void SetUp() override { KXTemplateRegistry::instance()->reload(myEmpty.path()); }
+    QTemporaryDir myEmpty;
 };
 
 TEST_P(DlpAvailability, AnswersFromTheBundledDesignsHiddenFromTheLists)
@@ -74,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                           KXTemplateRegistry::instance()->insertTemplate(hidden(8, QStringLiteral("dlp-second")));
                       },
                       BOOK, 8, true, false},
+        AvailableCase{"TheBundledPortalDesigns", [] { KXTemplateRegistry::instance()->reload(); }, BOOK, 8, true,
+                      true},
         AvailableCase{"NoArticle",
                       [] { KXTemplateRegistry::instance()->insertTemplate(hidden(8, QStringLiteral("dlp-1"))); },
                       KXArticle(), 8, true, false}),
