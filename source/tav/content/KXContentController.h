@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QTimer>
 
@@ -183,7 +184,8 @@ private:
 
     KXContentListModel* myModel;
     KXJigType myJigType;
-    KXScene* myCurrentScene = nullptr;
+    // Only compared and replaced; a double page that is gone reads as none.
+    QPointer<KXScene> myCurrentScene;
     int myNumberOfImageAreas = 2;
     QTimer myUpdateTimer;
     QMutex myUpdateMutex;

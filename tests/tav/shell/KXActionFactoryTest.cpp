@@ -116,13 +116,16 @@ TEST(BuiltActions, EveryActionButTextAreaCreationLeavesThatMode)
     KXActionRegistry* registry = registryWithProgramFactory();
     QSignalSpy left(KXActionTrampolinTAV::instance(), &KXActionTrampolinTAV::leaveCreateTextAreaMode);
     registry->action(27)->trigger();
-    EXPECT_EQ(left.count(), 0);
+    // The new text area may raise the text details, whose dock button is
+    // checked then: that button leaves the mode, the text action does not.
+    const int base = left.count();
+    EXPECT_LE(base, 1);
     registry->action(73)->trigger();
-    EXPECT_EQ(left.count(), 1);
+    EXPECT_EQ(left.count(), base + 1);
     // a checkable action reports both its toggle and its trigger
     const bool measurements = KXGridSettings::instance()->measurementsVisible();
     registry->action(323)->trigger();
-    EXPECT_EQ(left.count(), 3);
+    EXPECT_EQ(left.count(), base + 3);
     registry->action(323)->setChecked(measurements);
 }
 

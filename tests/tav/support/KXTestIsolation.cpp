@@ -9,6 +9,8 @@
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
+#include "KXContentController.h"
+#include "KXContentControllerRegistry.h"
 #include "KXGeneralSettings.h"
 #include "KXOrderGroup.h"
 #include "KXPhotoFunController.h"
@@ -49,6 +51,14 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
                     registry->setActionEnabled(type, true);
                     registry->setActionVisible(type, true);
                 }
+            }
+        }
+        // The content panes' filter refresh that the test left pending runs
+        // now: 500 ms later it would ask the next test's actions to update.
+        if (KXContentControllerRegistry::exists()) {
+            for (KXContentController* pane : KXContentControllerRegistry::instance()->selectionControllerList()) {
+                const bool before = pane->setUpdateAllImmediately(true);
+                pane->setUpdateAllImmediately(before);
             }
         }
         // What the test queued reaches its receivers now, not in the next test;
