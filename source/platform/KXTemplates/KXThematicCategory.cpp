@@ -1,7 +1,9 @@
 #include "KXThematicCategory.h"
 
 namespace {
-const QString SPOT_COLOR_PREFIX = QStringLiteral("spotcolor-");
+// A plain literal: callers may build categories while other libraries'
+// globals are still being made.
+const QLatin1String SPOT_COLOR_PREFIX("spotcolor-");
 }
 
 bool KXThematicCategory::isRecycleBin() const
@@ -61,5 +63,5 @@ KXThematicCategory KXThematicCategory::fromSpotColorName(const QString& colorNam
         {QStringLiteral("silver"), QStringLiteral("Silber")},     {QStringLiteral("rosegold"), QStringLiteral("Roségold")},
         {QStringLiteral("silverink"), QStringLiteral("Silberdruck")},
     };
-    return KXThematicCategory(SPOT_COLOR_PREFIX + colorName, visible.value(colorName, colorName));
+    return KXThematicCategory(QString(SPOT_COLOR_PREFIX) + colorName, visible.value(colorName, colorName));
 }
