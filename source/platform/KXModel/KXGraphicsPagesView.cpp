@@ -320,6 +320,19 @@ void KXGraphicsPagesView::onSelectionChanged()
     if (myActiveArea)
         myActivePage = myActiveArea->page();
     emit selectedAreasChanged(selected);
+    checkNumberOfImageAreas();
+}
+
+void KXGraphicsPagesView::checkNumberOfImageAreas()
+{
+    const KXPage* page = activePage();
+    if (!page)
+        return;
+    const int count = page->findSomeAreas(KXAreaTypePhoto).size();
+    if (count == myNumberOfImageAreas)
+        return;
+    myNumberOfImageAreas = count;
+    emit numberOfImageAreasChanged(count);
 }
 
 KXPage* KXGraphicsPagesView::activePage() const

@@ -118,6 +118,9 @@ signals:
     void photoAreaSelectedByUser();
     // An area was double-clicked: its content is to be edited.
     void editContentRequested(KXAreaAbstract* theArea);
+    // The number of photo areas on the active page changed (another page
+    // became active, or areas came or went).
+    void numberOfImageAreasChanged(int theNumber);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -164,6 +167,8 @@ private:
     QList<QPointer<KXPage>> myWatchedPages;
     QPointer<KXAreaAbstract> myActiveArea;
     QPointer<KXPage> myActivePage;
+    int myNumberOfImageAreas = -1;
+    void checkNumberOfImageAreas();
     int myZoom = 100;
     QPointF myViewCenter{0.5, 0.5};
     bool myGoldenSection = false;

@@ -301,6 +301,9 @@ signals:
     // true after every change, false when the product was saved.
     void modelIsDirty(bool isDirty);
     void priceMayHaveChanged();
+    // A page's design style changed (also by undo): what the panes offer
+    // as fitting the style may change.
+    void checkDesignElementFittingToStyle();
     void pageNumberingChanged();
     // Content with these spot colours went into the product; the editor decides.
     void pleaseHandleRecommendedSpotColorsChanged(const QList<KXSpotColor>& colors);

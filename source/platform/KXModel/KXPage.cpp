@@ -210,10 +210,13 @@ void KXPage::setDesignStyleID(const KXDesignElementID& style)
         return;
     }
     QPointer<KXPage> self(this);
+    QPointer<KXModel> product(owner);
     owner->undoController()->record(new KXPropertyCommand<KXDesignElementID>(
-        owner, myDesignStyle, style, [self](const KXDesignElementID& value) {
+        owner, myDesignStyle, style, [self, product](const KXDesignElementID& value) {
             if (self)
                 self->myDesignStyle = value;
+            if (product)
+                emit product->checkDesignElementFittingToStyle();
         }));
 }
 

@@ -117,6 +117,11 @@ void KXContentController::wireController(KXPhotoFunController* theController, co
         connect(navigation, &KXPageNavigationController::currentSceneChanged, this,
                 &KXContentController::adjustToNewScene);
     }
+    connect(theController, &KXPhotoFunController::checkDesignElementFittingToStyle, this,
+            &KXContentController::adjustToChangedCurrentScene);
+    if (KXGraphicsPagesView* canvas = theController->graphicsPagesView())
+        connect(canvas, &KXGraphicsPagesView::numberOfImageAreasChanged, this,
+                &KXContentController::setNumberOfImageAreas);
     connect(theController, &KXPhotoFunController::assistantIsRunning, this,
             &KXContentController::onAssistantIsRunningChanged);
     connect(theController, &KXPhotoFunController::spotColorChanged, myModel, &KXContentListModel::onSpotColorChanged);

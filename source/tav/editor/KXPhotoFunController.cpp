@@ -619,6 +619,8 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
                             doConnect);
     connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::priceMayHaveChanged), controller,
                         QMetaMethod::fromSignal(&KXPhotoFunController::priceMayHaveChanged), doConnect);
+    connectOrDisconnect(product, QMetaMethod::fromSignal(&KXModel::checkDesignElementFittingToStyle), controller,
+                        QMetaMethod::fromSignal(&KXPhotoFunController::checkDesignElementFittingToStyle), doConnect);
     connectOrDisconnect(product, controller->pageNavigationController(), doConnect);
     connectOrDisconnectSlot(KXLogger::instance(), &KXLogger::newLoggedLine, product, &KXModel::somethingHappened,
                             doConnect);

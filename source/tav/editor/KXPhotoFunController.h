@@ -486,6 +486,8 @@ signals:
     void storyBoardViewChanged();
     void articleChanged(const KXArticle& article);
     void priceMayHaveChanged();
+    // The design elements must be tested against the current double page's style.
+    void checkDesignElementFittingToStyle();
     void spotColorChanged(const KXSpotColor& color);
     void undoStateChanged();
     void assistantIsRunning(bool running);

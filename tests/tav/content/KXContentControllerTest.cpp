@@ -5,7 +5,9 @@
 #include "KXGraphicsPagesView.h"
 #include "KXJigRegistry.h"
 #include "KXJigStatusRepository.h"
+#include "KXAreaType.h"
 #include "KXModel.h"
+#include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
 
@@ -351,6 +353,32 @@ TEST_F(ContentController, ChecksWhileTheVisiblePagesChange)
     }
     EXPECT_TRUE(waitFor([&] { return portal->checksAnswered() > asked; }, 3000));
     QThreadPool::globalInstance()->waitForDone();
+    editor->setModel(nullptr);
+}
+
+// The pane follows the photo areas of the page the user works on and the
+// style of the shown double page.
+TEST_F(ContentController, FollowsThePhotoAreasOfTheActivePageAndTheStyleOfTheDoublePage)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    pane.wireController(editor, nullptr);
+    auto* product = new KXModel();
+    KXScene* scene = product->addScene();
+    KXPage* left = scene->addPage(8);
+    scene->addPage(8);
+    editor->setModel(product);
+    editor->graphicsPagesView()->setPageBundle(scene);
+
+    QSignalSpy counts(&pane, &KXContentController::changeToNumberOfImageAreas);
+    for (int photos = 1; photos <= 3; ++photos)
+        left->addArea(KXAreaTypePhoto);
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(counts.last().at(0).toInt(), 3);
+    EXPECT_EQ(pane.numberOfImageAreas(), 3);
+
+    QSignalSpy categories(&pane, &KXContentController::availableCategoriesChanged);
+    left->setDesignStyleID(KXDesignElementID(QStringLiteral("125115")));
+    EXPECT_EQ(categories.count(), 1) << "the shown double page keeps its place: only its offer is looked at again";
     editor->setModel(nullptr);
 }
 

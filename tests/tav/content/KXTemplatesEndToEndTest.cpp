@@ -82,6 +82,9 @@ protected:
 TEST_F(TemplatesEndToEnd, ADoubleClickedLayoutIsUndoneRedoneSavedAndFoundAgain)
 {
     editor->visiblePages().first()->addArea<KXAreaFoto>(KXAreaTypePhoto)->setFoto(KXFoto(QStringLiteral("/p/a.jpg")));
+    // The pane follows the page to layouts for one photo; the user asks for two.
+    EXPECT_EQ(layouts->numberOfImageAreas(), 1);
+    layouts->setNumberOfImageAreasDirectly(2);
     const QModelIndex twoPhotos = layouts->model()->indexOfDesignElementID(KXDesignElementID(TWO_PHOTOS));
     ASSERT_TRUE(twoPhotos.isValid()) << "the bundled layout for two photos is listed";
     const QPoint centre = view.visualRect(twoPhotos).center();
