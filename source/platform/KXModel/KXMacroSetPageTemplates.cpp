@@ -104,10 +104,8 @@ bool KXMacroSetPageTemplates::doCoreAction()
 bool KXMacroSetPageTemplates::apply(KXPage* page, const KXConfiguredTemplate& configured) const
 {
     // The parts of a frame construction belong to the page's frame, not its layout.
-    if (configured.isFrame() || configured.isGlass())
+    if (configured.isFrame() || configured.isGlass() || configured.isPassepartout() || configured.isWallholder())
         return applyFramePart(page, configured);
-    if (configured.isPassepartout() || configured.isWallholder())
-        return false;
     if (configured.isSomeTemplateThemeContent())
         applyThemeContent(page, configured);
     else if (configured.hasTemplateLayerType(KXTemplateLayerType::Layout))
@@ -192,21 +190,29 @@ KXAreaAbstractList KXMacroSetPageTemplates::placeAreas(KXPage* page, int areaTyp
 
 bool KXMacroSetPageTemplates::applyFramePart(KXPage* page, const KXConfiguredTemplate& configured) const
 {
-    const bool frame = configured.isFrame();
-    const KXConfiguredTemplate before = frame ? page->templateFrame() : page->templateFrameGlass();
-    QPointer<KXPage> target(page);
-    const auto set = [target, frame](const KXConfiguredTemplate& value) {
-        if (!target)
-            return;
-        if (frame)
-            target->setTemplateFrame(value);
-        else
-            target->setTemplateFrameGlass(value);
-    };
-    if (KXModel* owner = page->model())
-        owner->undoController()->record(new KXPropertyCommand<KXConfiguredTemplate>(owner, before, configured, set));
-    else
-        set(configured);
+    const int part = configured.isFrame()           ? KXPage::FramePart
+                     : configured.isGlass()         ? KXPage::GlassPart
+                     : configured.isPassepartout() ? KXPage::PassepartoutPart
+                                                    : KXPage::WallholderPart;
+    page->setFrameConstructionPart(part, configured);
+    // A passe-partout shows the picture through its window: the page's first
+    // photo moves there, the mat around it stays free.
+    if (part != KXPage::PassepartoutPart)
+        return true;
+    for (const KXTemplateAreaDefinition& window : configured.areaDefinitions()) {
+        if (!window.isFotoArea())
+            continue;
+        // An empty wall picture gets the photo area the window asks for.
+        const KXAreaAbstractList photos = page->findSomeAreas(KXAreaTypePhoto);
+        KXAreaAbstract* photo = photos.isEmpty() ? page->addArea(KXAreaTypePhoto) : photos.first();
+        if (!photo)
+            break;
+        const QSizeF size = page->size();
+        const QRectF fraction = window.rect();
+        photo->setRect(QRectF(fraction.x() * size.width(), fraction.y() * size.height(),
+                                       fraction.width() * size.width(), fraction.height() * size.height()));
+        break;
+    }
     return true;
 }
 

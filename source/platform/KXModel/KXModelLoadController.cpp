@@ -112,6 +112,9 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
             for (QDomElement templateElement = pageElement.firstChildElement(QStringLiteral("template"));
                  !templateElement.isNull(); templateElement = templateElement.nextSiblingElement(QStringLiteral("template")))
                 page->setCurrentTemplate(readTemplate(templateElement), templateElement.attribute(QStringLiteral("layer")).toInt());
+            for (QDomElement partElement = pageElement.firstChildElement(QStringLiteral("framepart"));
+                 !partElement.isNull(); partElement = partElement.nextSiblingElement(QStringLiteral("framepart")))
+                page->setFrameConstructionPart(partElement.attribute(QStringLiteral("jig")).toInt(), readTemplate(partElement));
             for (QDomElement areaElement = pageElement.firstChildElement(QStringLiteral("area")); !areaElement.isNull();
                  areaElement = areaElement.nextSiblingElement(QStringLiteral("area"))) {
                 // An area of a kind this version does not know is left out, and said so.

@@ -76,6 +76,15 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
                     templateElement.setAttribute(QStringLiteral("css"), it.value().configuration().cssSheetTitle());
                 pageElement.appendChild(templateElement);
             }
+            // The frame construction by part; read back like the templates.
+            const QMap<int, KXConfiguredTemplate> frameParts = page->frameConstruction();
+            for (auto it = frameParts.cbegin(); it != frameParts.cend(); ++it) {
+                QDomElement partElement = document.createElement(QStringLiteral("framepart"));
+                partElement.setAttribute(QStringLiteral("jig"), it.key());
+                partElement.setAttribute(QStringLiteral("id"), it.value().id());
+                partElement.setAttribute(QStringLiteral("name"), it.value().name());
+                pageElement.appendChild(partElement);
+            }
             const KXAreaBackground* background = page->backgroundArea();
             if (background->hasFoto() || background->backgroundRotation() != 0 || background->alignment() != 2 ||
                 !background->templateId().isEmpty()) {

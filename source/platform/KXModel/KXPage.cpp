@@ -289,9 +289,32 @@ bool KXPage::mustAskToOverrideContent(const KXConfiguredTemplate& configured) co
     return configured.analysis().countFotoAreas() < findSomeAreas(KXAreaTypePhoto).withContent().size();
 }
 
+void KXPage::setFrameConstructionPart(int jigType, const KXConfiguredTemplate& part)
+{
+    using Parts = QMap<int, KXConfiguredTemplate>;
+    Parts changed = myFrameConstruction;
+    if (part.isValid())
+        changed.insert(jigType, part);
+    else
+        changed.remove(jigType);
+    if (changed == myFrameConstruction)
+        return;
+    QPointer<KXPage> self(this);
+    const auto apply = [self](const Parts& value) {
+        if (!self)
+            return;
+        self->myFrameConstruction = value;
+        emit self->frameChanged(self->templateFrame().isValid());
+    };
+    if (KXModel* owner = model())
+        owner->undoController()->record(new KXPropertyCommand<Parts>(owner, myFrameConstruction, changed, apply));
+    else
+        apply(changed);
+}
+
 QStringList KXPage::frameConstructionPriceClasses() const
 {
-    const QString priceClass = myTemplateFrame.priceClass();
+    const QString priceClass = templateFrame().priceClass();
     return priceClass.isEmpty() ? QStringList() : QStringList{priceClass};
 }
 

@@ -56,11 +56,23 @@ public:
     // The page's place among all pages of the product, counted from 0
     // (within its double page when it belongs to no product).
     int pageIndex() const;
-    // The frame add-on's templates chosen for the page (invalid when none).
-    KXConfiguredTemplate templateFrame() const { return myTemplateFrame; }
-    void setTemplateFrame(const KXConfiguredTemplate& frame) { myTemplateFrame = frame; }
-    KXConfiguredTemplate templateFrameGlass() const { return myTemplateFrameGlass; }
-    void setTemplateFrameGlass(const KXConfiguredTemplate& glass) { myTemplateFrameGlass = glass; }
+    // The parts of the page's frame construction by their jig type (frame 128,
+    // passe-partout 256, glass 512, wallholder 1024); invalid when none.
+    // Setting one is undoable inside the product's macro and announced by
+    // frameChanged.
+    KXConfiguredTemplate frameConstructionPart(int jigType) const { return myFrameConstruction.value(jigType); }
+    void setFrameConstructionPart(int jigType, const KXConfiguredTemplate& part);
+    QMap<int, KXConfiguredTemplate> frameConstruction() const { return myFrameConstruction; }
+    KXConfiguredTemplate templateFrame() const { return frameConstructionPart(FramePart); }
+    void setTemplateFrame(const KXConfiguredTemplate& frame) { setFrameConstructionPart(FramePart, frame); }
+    KXConfiguredTemplate templateFrameGlass() const { return frameConstructionPart(GlassPart); }
+    void setTemplateFrameGlass(const KXConfiguredTemplate& glass) { setFrameConstructionPart(GlassPart, glass); }
+    KXConfiguredTemplate templateFramePassepartout() const { return frameConstructionPart(PassepartoutPart); }
+    KXConfiguredTemplate templateWallholder() const { return frameConstructionPart(WallholderPart); }
+    static const int FramePart = 128;
+    static const int PassepartoutPart = 256;
+    static const int GlassPart = 512;
+    static const int WallholderPart = 1024;
     KXModel* model() const;
     // A locked page keeps its layout: areas can only be filled there.
     bool isLocked() const { return myLocked; }
@@ -157,8 +169,7 @@ private:
     int myPageType;
     QSizeF mySize{2100, 2970};
     KXAreaAbstractList myAreas;
-    KXConfiguredTemplate myTemplateFrame;
-    KXConfiguredTemplate myTemplateFrameGlass;
+    QMap<int, KXConfiguredTemplate> myFrameConstruction;
     mutable KXAreaBackground* myBackground = nullptr;
     bool myAcceptsBackgroundImage = true;
     bool myLocked = false;

@@ -301,23 +301,72 @@ TEST_F(PageTemplates, ABundleGoesOnWithItsNextTemplateOnThePagesAfter)
     EXPECT_EQ(right->findSomeAreas(KXAreaTypeText).size(), 1);
 }
 
-TEST_F(PageTemplates, AFrameAndItsGlassBecomeThePagesFrameAndLeaveItsLayout)
+// The four parts of a frame construction, as the frame tabs list them.
+KXConfiguredTemplate framePart(const QString& id, KXUnconfiguredTemplate::FramePart part, int jigType)
+{
+    KXUnconfiguredTemplate made = facts(id, jigType, LAYOUT);
+    if (part != KXUnconfiguredTemplate::NoFramePart)
+        made.setFramePart(part);
+    made.setPriceClass(QStringLiteral("FRAME-ALU"));
+    if (part == KXUnconfiguredTemplate::Passepartout)
+        made.addAreaDefinition(KXTemplateAreaDefinition(KXAreaTypePhoto, QRectF(0.1, 0.2, 0.8, 0.6)));
+    return KXConfiguredTemplate(made);
+}
+
+TEST_F(PageTemplates, AFrameConstructionIsOneStepKeptBesideTheLayoutAndSaved)
 {
     fill(left, 2, 0);
     ASSERT_TRUE(apply(left, layout(QStringLiteral("L"), 2)));
-    KXUnconfiguredTemplate frame = facts(QStringLiteral("F"), 128, LAYOUT);
-    frame.setFramePart(KXUnconfiguredTemplate::Frame);
-    frame.setPriceClass(QStringLiteral("FRAME-ALU"));
-    KXUnconfiguredTemplate glass = facts(QStringLiteral("G"), 512, LAYOUT);
-    glass.setFramePart(KXUnconfiguredTemplate::Glass);
-    ASSERT_TRUE(KXMacroSetPageTemplates(left, {KXConfiguredTemplate(frame), KXConfiguredTemplate(glass)}, 1, 20).execute());
+    const KXAreaAbstractList photos = left->findSomeAreas(KXAreaTypePhoto);
+    ASSERT_EQ(photos.size(), 2);
+    const QRectF firstPhoto = photos.at(0)->rect();
+    const QRectF secondPhoto = photos.at(1)->rect();
+    QList<bool> announced;
+    QObject::connect(left, &KXPage::frameChanged, [&announced](bool hasFrame) { announced << hasFrame; });
+    const KXTemplateList construction{framePart(QStringLiteral("F"), KXUnconfiguredTemplate::Frame, 128),
+                                      framePart(QStringLiteral("G"), KXUnconfiguredTemplate::Glass, 512),
+                                      framePart(QStringLiteral("P"), KXUnconfiguredTemplate::Passepartout, 256),
+                                      framePart(QStringLiteral("W"), KXUnconfiguredTemplate::NoFramePart, 1024)};
+    const int steps = model.undoController()->steps();
+    KXMacroListOfCommands macro(&model);
+    for (const KXConfiguredTemplate& part : construction)
+        macro.adopt(new KXMacroSetPageTemplates(left, KXTemplateList{part}, 1, 20));
+    ASSERT_TRUE(macro.execute());
+
+    EXPECT_EQ(model.undoController()->steps(), steps + 1);
     EXPECT_EQ(left->templateFrame().id(), QStringLiteral("F"));
     EXPECT_EQ(left->templateFrameGlass().id(), QStringLiteral("G"));
+    EXPECT_EQ(left->templateFramePassepartout().id(), QStringLiteral("P"));
+    EXPECT_EQ(left->templateWallholder().id(), QStringLiteral("W"));
     EXPECT_EQ(left->frameConstructionPriceClasses(), QStringList{QStringLiteral("FRAME-ALU")});
     EXPECT_EQ(left->layoutTemplate().id(), QStringLiteral("L"));
+    EXPECT_EQ(announced, QList<bool>({true, true, true, true}));
+    // The passe-partout's window takes the first photo; the others stay where they were.
     EXPECT_EQ(photosOn(left).size(), 2);
+    EXPECT_EQ(photos.at(0)->rect(), QRectF(100, 200, 800, 600));
+    EXPECT_EQ(photos.at(1)->rect(), secondPhoto);
+
+    const std::unique_ptr<KXModel> loaded(KXModelLoadController::createModel(KXModelSaver::toDocument(model).documentElement()));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->pageAtIndex(0)->frameConstruction().keys(), QList<int>({128, 256, 512, 1024}));
+    EXPECT_EQ(loaded->pageAtIndex(0)->templateWallholder().id(), QStringLiteral("W"));
+    EXPECT_EQ(saved(*loaded), saved(model));
+
     model.undoController()->undo();
-    EXPECT_FALSE(left->templateFrame().isValid());
+    EXPECT_TRUE(left->frameConstruction().isEmpty());
+    EXPECT_EQ(announced.last(), false);
+    EXPECT_EQ(photos.at(0)->rect(), firstPhoto);
+}
+
+TEST_F(PageTemplates, APassepartoutOnAnEmptyPageBringsThePhotoAreaOfItsWindow)
+{
+    ASSERT_TRUE(apply(left, framePart(QStringLiteral("P"), KXUnconfiguredTemplate::Passepartout, 256)));
+    const KXAreaAbstractList photos = left->findSomeAreas(KXAreaTypePhoto);
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos.first()->rect(), QRectF(100, 200, 800, 600));
+    model.undoController()->undo();
+    EXPECT_TRUE(left->findSomeAreas(KXAreaTypePhoto).isEmpty());
+    EXPECT_FALSE(left->templateFramePassepartout().isValid());
 }
 
 TEST_F(PageTemplates, DroppingAThemeFillsTheDoublePageAsOneStep)
