@@ -20,6 +20,7 @@
 #include "KXProactiveHelpController.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
+#include "KXTemplateRegistry.h"
 #include "KXUndoController.h"
 
 #include <QAction>
@@ -72,6 +73,8 @@ protected:
 
     void SetUp() override
     {
+        // Automatic layout picks among the bundled layouts, which other tests replace.
+        KXTemplateRegistry::instance()->reload();
         KXPromptScript::reset();
         if (!editor->subController("areaCreationController"))
             new KXAreaCreationController(editor);
