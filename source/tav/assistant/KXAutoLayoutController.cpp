@@ -171,14 +171,19 @@ void KXAutoLayoutController::updateTemplate(KXPage* page, KXMacroListOfCommands*
         createCollage(page, macro);
         return;
     }
-    auto* setTemplates = new KXMacroSetPageTemplates(page, templates, INSERTION_STRATEGY, QUEUED_TEMPLATE_RULE);
+    applyWithMapPins(page, new KXMacroSetPageTemplates(page, templates, INSERTION_STRATEGY, QUEUED_TEMPLATE_RULE),
+                     macro);
+}
+
+void KXAutoLayoutController::applyWithMapPins(KXPage* page, KXMacroModel* change, KXMacroListOfCommands* macro)
+{
     auto* mapPins = new KXMacroUpdateMapPinsZPosition(page);
     if (macro) {
-        macro->adopt(setTemplates);
+        macro->adopt(change);
         macro->adopt(mapPins);
     } else {
         KXMacroListOfCommands own(page->model());
-        own.adopt(setTemplates);
+        own.adopt(change);
         own.adopt(mapPins);
         own.execute();
     }
@@ -188,18 +193,7 @@ void KXAutoLayoutController::updateTemplate(KXPage* page, KXMacroListOfCommands*
 void KXAutoLayoutController::createCollage(KXPage* page, KXMacroListOfCommands* macro)
 {
     KXAutoCollageGenerator generator(fotosOnPage(page), page, false);
-    auto* modifications = new KXMacroDoModifications(page, generator.createCollage(), COLLAGE_RULE, nullptr);
-    auto* mapPins = new KXMacroUpdateMapPinsZPosition(page);
-    if (macro) {
-        macro->adopt(modifications);
-        macro->adopt(mapPins);
-    } else {
-        KXMacroListOfCommands own(page->model());
-        own.adopt(modifications);
-        own.adopt(mapPins);
-        own.execute();
-    }
-    emit layoutFired(page);
+    applyWithMapPins(page, new KXMacroDoModifications(page, generator.createCollage(), COLLAGE_RULE, nullptr), macro);
 }
 
 void KXAutoLayoutController::handleNoPossibleLayouts(KXPage* page, const QString& text,

@@ -15,6 +15,7 @@
 class KXAreaAbstractList;
 class KXLayoutDistributor;
 class KXMacroListOfCommands;
+class KXMacroModel;
 class KXModel;
 class KXPage;
 class KXScene;
@@ -73,6 +74,9 @@ private:
     void fillQueue(KXPage* page);
     void updateTemplate(KXPage* page, KXMacroListOfCommands* macro);
     void createCollage(KXPage* page, KXMacroListOfCommands* macro);
+    // The change and the map pins' update join the macro list, or run as
+    // one undo step of their own without one.
+    void applyWithMapPins(KXPage* page, KXMacroModel* change, KXMacroListOfCommands* macro);
     void handleNoPossibleLayouts(KXPage* page, const QString& text, KXMacroListOfCommands* macro);
     KXFotoList fotosOnPage(KXPage* page) const;
     KXFotoList fotosWithFotoOrMaskFrameOnPage(KXPage* page) const;

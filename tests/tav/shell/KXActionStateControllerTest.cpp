@@ -1070,13 +1070,14 @@ TEST_P(AutoLayout, IsOfferedForProductsTheLayoutCanArrange)
     const AutoLayoutCase& testCase = GetParam();
     useProduct(Shape::LeftRight, testCase.articleClass, 2);
     KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
+    // Unchecking the action switches automatic layout off, setting and all: first.
+    KXActionRegistry::instance()->action(102)->setChecked(false);
     KXEditorSettings::instance()->setAutoLayoutEnabled(testCase.settingOn);
     KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
     auto* layout = qobject_cast<KXAutoLayoutController*>(
         KXPhotoFunController::instance()->subController("autoLayoutController"));
     ASSERT_NE(layout, nullptr);
     layout->setActive(false);
-    KXActionRegistry::instance()->action(102)->setChecked(false);
     const std::set<int> all = {40, 102, 103, 509, 510, 511, 512};
     resetActions(all);
 
