@@ -1070,13 +1070,14 @@ TEST_P(AutoLayout, IsOfferedForProductsTheLayoutCanArrange)
     const AutoLayoutCase& testCase = GetParam();
     useProduct(Shape::LeftRight, testCase.articleClass, 2);
     KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
+    // Unchecking the action switches automatic layout off, setting and all: first.
+    KXActionRegistry::instance()->action(102)->setChecked(false);
     KXEditorSettings::instance()->setAutoLayoutEnabled(testCase.settingOn);
     KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
     auto* layout = qobject_cast<KXAutoLayoutController*>(
         KXPhotoFunController::instance()->subController("autoLayoutController"));
     ASSERT_NE(layout, nullptr);
     layout->setActive(false);
-    KXActionRegistry::instance()->action(102)->setChecked(false);
     const std::set<int> all = {40, 102, 103, 509, 510, 511, 512};
     resetActions(all);
 
@@ -1098,7 +1099,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      {40, 102, 103, 509, 510, 511, 512},
                                      {511, 512},
                                      false},
-                      AutoLayoutCase{"CardWithAutoLayoutOn", 8, true, false, {40, 509, 510}, {509, 510}, false}),
+                      AutoLayoutCase{"CardWithAutoLayoutOn", 8, true, false,
+                                     {40, 102, 103, 509, 510},
+                                     {102, 103, 509, 510},
+                                     true},
+                      // Article class 4 lies outside those automatic layout arranges.
+                      AutoLayoutCase{"OtherProductWithAutoLayoutOn", 4, true, false, {40, 509, 510}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One selected area: its content decides what can be done with it.
