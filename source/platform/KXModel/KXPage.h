@@ -56,6 +56,9 @@ public:
     // The page's place among all pages of the product, counted from 0
     // (within its double page when it belongs to no product).
     int pageIndex() const;
+    // How the page is named to the user ("Seite 3", "Umschlag 1"); the
+    // style is kept for other namings and 0 is the only one so far.
+    QString description(int style) const;
     // The frame add-on's templates chosen for the page (invalid when none).
     KXConfiguredTemplate templateFrame() const { return myTemplateFrame; }
     void setTemplateFrame(const KXConfiguredTemplate& frame) { myTemplateFrame = frame; }
