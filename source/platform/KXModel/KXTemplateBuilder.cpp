@@ -10,6 +10,7 @@
 
 namespace {
 const int LAYOUT_JIG = 8;
+const int INNER_PAGES = 2 | 4 | 8;
 const int PHOTO_KINDS = KXAreaTypePhoto | KXAreaTypePhotoBackground;
 const int TEXT_KINDS = KXAreaTypeText | KXAreaTypeText2;
 }
@@ -23,7 +24,8 @@ KXUnconfiguredTemplate KXTemplateBuilder::buildLayoutTemplate(const KXPage* page
         KXDesignElementID(QStringLiteral("user-") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
     layout.setName(QStringLiteral("Eigenes Layout %1").arg(QDateTime::currentDateTime().toString(Qt::ISODate)));
     layout.setTemplateLayerType(KXTemplateLayerType::Layout);
-    layout.setPageTypes(page->pageType());
+    // A layout of an inner page serves every inner page, left or right.
+    layout.setPageTypes(page->pageType() & INNER_PAGES ? INNER_PAGES : page->pageType());
     const QSizeF size = page->size();
     layout.setOrientation(size.width() > size.height()   ? KXOrientation::Landscape
                           : size.width() < size.height() ? KXOrientation::Portrait

@@ -112,7 +112,8 @@ void KXUserTemplateHandler::addLayoutTemplateToUserLayouts(KXPage* page)
     macro.add(new KXUndoCommandSetTemplates(page, KXTemplateList{layout}, false, nullptr));
     macro.execute();
     saveUserTemplates();
-    showTemplateOnLeftSide(layout);
+    // As registered: sorted under "Eigene Layouts", where the pane finds it.
+    showTemplateOnLeftSide(KXTemplateRegistry::instance()->findTemplateByDesignElementId(layout.designElementID()));
 }
 
 bool KXUserTemplateHandler::requestMirrorRule(KXMirrorRule* rule)

@@ -2,6 +2,8 @@
 #include "KXAreaType.h"
 #include "KXArticle.h"
 #include "KXBasisSettings.h"
+#include "KXContentControllerRegistry.h"
+#include "KXGraphicsPagesView.h"
 #include "KXConfiguredTemplate.h"
 #include "KXDirectoryConfig.h"
 #include "KXMirrorRule.h"
@@ -199,6 +201,26 @@ TEST_F(UserLayouts, OutsideMasterModeAPageBecomesALayoutWithoutMirrorDialogInOne
     EXPECT_EQ(namesIn(file), QStringList{users.first().name()});
     for (const KXTemplateAreaDefinition& area : users.first().areaDefinitions())
         EXPECT_TRUE(area.content().isEmpty()) << "photos stay out of the user's own layouts";
+}
+
+TEST_F(UserLayouts, TheSavedLayoutBecomesCurrentInTheLayoutsPaneAndUndoIsOneStep)
+{
+    KXTemplateSelectionControllerLayouts* layouts = KXContentControllerRegistry::instance()->layoutSelectionController();
+    const bool before = layouts->setUpdateAllImmediately(true);
+    editor->graphicsPagesView()->setPageBundle(page->scene());
+    putPhotos(2);
+    const KXConfiguredTemplate previous = page->layoutTemplate();
+
+    handler->addLayoutTemplateToUserLayouts(page);
+
+    const KXConfiguredTemplate saved = page->layoutTemplate();
+    EXPECT_TRUE(saved.isUserLayout());
+    EXPECT_EQ(layouts->currentTemplate().id(), saved.id());
+    EXPECT_EQ(layouts->numberOfImageAreas(), 2);
+    model->undoController()->undo();
+    EXPECT_EQ(page->layoutTemplate().id(), previous.id());
+    EXPECT_EQ(page->findSomeAreas(KXAreaTypePhoto).size(), 2);
+    layouts->setUpdateAllImmediately(before);
 }
 
 TEST_F(UserLayouts, InMasterModeTheChosenMirroringIsRegisteredButOnlyTheLayoutWritten)
