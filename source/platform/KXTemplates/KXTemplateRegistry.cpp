@@ -2,6 +2,7 @@
 
 #include "KXContentFilterAbstract.h"
 #include "KXDirectoryConfig.h"
+#include "KXLogger.h"
 #include "KXTemplateFilterAbstract.h"
 #include "KXTemplateReader.h"
 
@@ -76,6 +77,8 @@ void KXTemplateRegistry::reload(const QString& folder)
         if (!known)
             read << asUserLayout(user);
     }
+    if (!users.isEmpty())
+        KXLogger::instance()->log(QStringLiteral("USERLAYOUTS ACTION:load COUNT:%1").arg(users.size()));
     {
         // One swap, so that a reader on another thread never sees a half-read registry.
         QWriteLocker locker(&myLock);

@@ -4,6 +4,7 @@
 #include "KXContentControllerRegistry.h"
 #include "KXDockWidgetManager.h"
 #include "KXFileHandler.h"
+#include "KXLogger.h"
 #include "KXMacroListOfCommands.h"
 #include "KXMainWindow.h"
 #include "KXMirrorRuleSelectionDialog.h"
@@ -156,8 +157,11 @@ KXTemplateList KXUserTemplateHandler::findRelevantUserTemplates()
 bool KXUserTemplateHandler::saveUserTemplates()
 {
     const QString file = userLayoutsFile();
-    const QDomDocument document = KXTemplateWriter().buildXML2FromTemplates(findRelevantUserTemplates(), USER_LAYOUTS_SIZE);
+    const KXTemplateList relevant = findRelevantUserTemplates();
+    const QDomDocument document = KXTemplateWriter().buildXML2FromTemplates(relevant, USER_LAYOUTS_SIZE);
     const bool saved = KXXMLBuilder::saveUTF8(document, file, nullptr);
+    KXLogger::instance()->log(
+        QStringLiteral("USERLAYOUTS ACTION:save COUNT:%1 SAVED:%2").arg(relevant.size()).arg(saved ? 1 : 0));
     if (!saved)
         KXRequestDiskAccess::instance()->saveUserlayoutsFailed(QFileInfo(file).absoluteFilePath());
     KXPlatformIndependent::instance()->userLayoutsSaved(QFileInfo(file));
