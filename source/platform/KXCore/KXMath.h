@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include <functional>
+
 // Small computations shared by the libraries.
 class KXMath
 {
@@ -12,4 +14,12 @@ public:
     // each other, and the worse of the two sides counts. Nothing needed is
     // always enough (1.0); an empty picture serves for nothing (0.0).
     static double qualityRatio(const QSize& have, const QSize& needed);
+
+    // Seeds the process's generator from the clock; harmless to call again.
+    static void initRandom();
+    // A random whole number from low to high, both included.
+    static int randint(int low, int high);
+    // Lets tests fix the numbers randint gives; an empty function brings
+    // the generator back.
+    static void setRandomSource(std::function<int(int, int)> source);
 };

@@ -1,5 +1,7 @@
 #include "KXAreaAbstractList.h"
 
+#include "KXAreaMaskable.h"
+
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXScene.h"
@@ -274,5 +276,21 @@ QList<KXAreaDecoration> KXAreaAbstractList::decorations() const
     QList<KXAreaDecoration> result;
     for (const KXAreaAbstract* area : *this)
         result << area->decoration();
+    return result;
+}
+
+KXFotoList KXAreaAbstractList::autoLayoutTargetableFotos() const
+{
+    return filter(KXAreaTypePhoto | KXAreaTypePhotoBackground).fotos();
+}
+
+KXAreaAbstractList KXAreaAbstractList::emptyAreasExceptMaskFrames() const
+{
+    KXAreaAbstractList result;
+    for (KXAreaAbstract* area : withoutContent()) {
+        const auto* maskable = qobject_cast<const KXAreaMaskable*>(area);
+        if (!maskable || !maskable->hasMaskFrame())
+            result << area;
+    }
     return result;
 }

@@ -47,6 +47,11 @@ public:
     KXAreaAbstractList filter(const class KXFoto& foto) const;
     // The valid photos the areas show, in the list's order.
     class KXFotoList fotos() const;
+    // The photos automatic layout moves: those of photo areas, masked
+    // frames included.
+    class KXFotoList autoLayoutTargetableFotos() const;
+    // The empty areas, without the masked frames (they are decoration).
+    KXAreaAbstractList emptyAreasExceptMaskFrames() const;
     bool containsAreaOfType(int typeMask) const { return !filter(typeMask).isEmpty(); }
     // True for an empty list too.
     bool allAreasHaveSameType() const;

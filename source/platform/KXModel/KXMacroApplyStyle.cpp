@@ -3,7 +3,8 @@
 #include "KXAreaAbstract.h"
 #include "KXModel.h"
 #include "KXPage.h"
-#include "KXPageModification.h"
+#include "KXAreaFoto.h"
+#include "KXAreaType.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -70,7 +71,7 @@ bool KXMacroApplyStyle::doCoreAction()
         KXPage* page = pages.at(i);
         page->setDesignStyleID(myStyle.designElementID());
         if (i < groups.size())
-            KXPageModification(page, layoutFor(groups.at(i).size(), page->size(), myStyle), groups.at(i)).apply();
+            placeFotos(page, layoutFor(groups.at(i).size(), page->size(), myStyle), groups.at(i));
         else
             arrangeInStyle(page);
     }
@@ -90,4 +91,18 @@ void KXMacroApplyStyle::arrangeInStyle(KXPage* page) const
     const QList<QRectF> cells = layoutFor(frames.size(), page->size(), myStyle);
     for (int i = 0; i < cells.size(); ++i)
         frames.at(i)->setRect(cells.at(i));
+}
+
+void KXMacroApplyStyle::placeFotos(KXPage* page, const QList<QRectF>& rects, const KXFotoList& fotos)
+{
+    for (KXAreaAbstract* old : page->findSomeAreas(KXAreaTypePhoto))
+        page->removeArea(old);
+    const int count = qMin(rects.size(), fotos.size());
+    for (int i = 0; i < count; ++i) {
+        // Set up before it goes on the page: one undo command per area.
+        auto* area = new KXAreaFoto();
+        area->setRect(rects.at(i));
+        area->setFoto(fotos.at(i));
+        page->addPreparedArea(area);
+    }
 }

@@ -38,6 +38,8 @@ protected:
 private:
     // A page given no photos: its photo frames take the style's places.
     void arrangeInStyle(KXPage* page) const;
+    // The page's photo areas give way to one new area per photo, in the rectangles.
+    static void placeFotos(KXPage* page, const QList<QRectF>& rects, const KXFotoList& fotos);
 
     KXDesignStyle myStyle;
     KXIntRange myRange;

@@ -320,3 +320,41 @@ void KXPage::restackEmptyFotoAreasToBack()
     myAreas = restacked;
     emit areasChanged();
 }
+
+QSizeF KXPage::totalSize() const
+{
+    return mySize + QSizeF(2 * myBleedingOffset.x(), 2 * myBleedingOffset.y());
+}
+
+bool KXPage::isLeftPage() const
+{
+    const KXScene* owner = scene();
+    return !owner || owner->pages().value(0) == this;
+}
+
+bool KXPage::isRightPage() const
+{
+    const KXScene* owner = scene();
+    return !owner || owner->pages().value(owner->pages().size() - 1) == this;
+}
+
+KXArticle KXPage::article() const
+{
+    const KXModel* owner = model();
+    return owner ? owner->article() : KXArticle();
+}
+
+KXTemplateContext KXPage::templateContext() const
+{
+    const KXModel* owner = model();
+    return KXTemplateContext(article(), myPageType, owner ? owner->productVariant() : KXArticleVariants());
+}
+
+bool KXPage::hasTemplateOfType(int jigTypeMask) const
+{
+    for (const KXConfiguredTemplate& configured : myTemplates) {
+        if (configured.isValid() && configured.isJigType(jigTypeMask))
+            return true;
+    }
+    return false;
+}

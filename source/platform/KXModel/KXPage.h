@@ -3,12 +3,14 @@
 #include "KXAreaDecorationPart.h"
 #include "KXAreaAbstractList.h"
 #include "KXConfiguredTemplate.h"
+#include "KXTemplateContext.h"
 #include "KXDesignElementID.h"
 
 #include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QMarginsF>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 
@@ -142,6 +144,24 @@ public:
     bool surrounding() const { return mySurrounding; }
     void setSurrounding(bool shown) { mySurrounding = shown; }
 
+    // Queries of automatic layout. The page's own size is what can be
+    // designed; the bleed around it is cut off in production, so a page
+    // with bleed lies inside its total size at the bleeding offset.
+    QSizeF usableSize() const { return mySize; }
+    QSizeF totalSize() const;
+    QPointF bleedingOffset() const { return myBleedingOffset; }
+    void setBleedingOffset(const QPointF& offset) { myBleedingOffset = offset; }
+    // The first page of a double page is its left one, the last its right
+    // one: a double page of one page has a page that is both.
+    bool isLeftPage() const;
+    bool isRightPage() const;
+    KXArticle article() const;
+    // What the page's layouts are looked up for: the product's article and
+    // variants and the page's type.
+    KXTemplateContext templateContext() const;
+    // Whether one of the page's current templates is of a jig type in the mask.
+    bool hasTemplateOfType(int jigTypeMask) const;
+
 signals:
     void areasChanged();
     // The areas that were put on or taken off the page.
@@ -171,4 +191,5 @@ private:
     int myBookTemplateDoublePage = -1;
     bool myUsable = true;
     bool mySurrounding = false;
+    QPointF myBleedingOffset;
 };

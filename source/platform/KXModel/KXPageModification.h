@@ -1,38 +1,52 @@
 #pragma once
 
+#include "KXConfiguredTemplate.h"
 #include "KXFoto.h"
-#include "KXPage.h"
 
-#include <QList>
-#include <QPointer>
-#include <QRectF>
-
-// A generated layout for one page: one rectangle per photo, in page units.
-// Applying it inside a macro of the product replaces the page's photo
-// areas. The book compiler leaves page and rectangles open: it names the
-// photos of a page, and may name one for its background, which the caller
-// places.
+// A generated design for one page: the templates to put on it and the
+// photos for their photo areas, in order. The book compiler names only the
+// photos of a page (and may name one for its background); collages bring
+// the template made for them. KXMacroDoModifications puts it on a page.
 class KXPageModification
 {
 public:
     KXPageModification() = default;
-    KXPageModification(KXPage* page, const QList<QRectF>& rects, const KXFotoList& fotos)
-        : myPage(page), myRects(rects), myFotos(fotos)
+    // How the templates go on the page (KXTemplateInsertionStrategy), how
+    // the photos go into their areas, whether the photos replace those of
+    // the page, keep their crops, keep their decorations, the page types it
+    // is meant for and which of the page's areas it replaces (KXAreaIntersect).
+    KXPageModification(int insertionStrategy, int fotoInsertRule, bool replaceFotos, bool keepCrops,
+                       bool keepDecorations, int pageType, int areaIntersect)
+        : myInsertionStrategy(insertionStrategy), myFotoInsertRule(fotoInsertRule), myReplaceFotos(replaceFotos),
+          myKeepCrops(keepCrops), myKeepDecorations(keepDecorations), myPageType(pageType),
+          myAreaIntersect(areaIntersect)
     {
     }
-    KXPage* page() const { return myPage; }
-    QList<QRectF> rects() const { return myRects; }
+    int insertionStrategy() const { return myInsertionStrategy; }
+    int fotoInsertRule() const { return myFotoInsertRule; }
+    bool replacesFotos() const { return myReplaceFotos; }
+    bool keepsCrops() const { return myKeepCrops; }
+    bool keepsDecorations() const { return myKeepDecorations; }
+    int pageType() const { return myPageType; }
+    int areaIntersect() const { return myAreaIntersect; }
+
+    void addTemplate(const KXConfiguredTemplate& configured) { myTemplates << configured; }
+    KXTemplateList templates() const { return myTemplates; }
     KXFotoList fotos() const { return myFotos; }
     void setFotos(const KXFotoList& fotos) { myFotos = fotos; }
     bool hasBackgroundFoto() const { return myBackgroundFoto.isValid(); }
     KXFoto backgroundFoto() const { return myBackgroundFoto; }
     void setBackgroundFoto(const KXFoto& foto) { myBackgroundFoto = foto; }
-    // The new photo areas in the photos' order; none when the page is gone.
-    KXAreaAbstractList apply() const;
 
 private:
-    QPointer<KXPage> myPage;
-    QList<QRectF> myRects;
+    int myInsertionStrategy = 1;
+    int myFotoInsertRule = 1;
+    bool myReplaceFotos = true;
+    bool myKeepCrops = false;
+    bool myKeepDecorations = false;
+    int myPageType = 8;
+    int myAreaIntersect = 2;
+    KXTemplateList myTemplates;
     KXFotoList myFotos;
     KXFoto myBackgroundFoto;
 };

@@ -222,3 +222,9 @@ bool KXScene::isCover() const
             return true;
     return false;
 }
+
+QSizeF KXScene::totalSizeWithBleedBorders() const
+{
+    const QPointF bleed = leftPage() ? leftPage()->bleedingOffset() : QPointF();
+    return QSizeF(usableSize()) + QSizeF(2 * bleed.x(), 2 * bleed.y());
+}

@@ -31,6 +31,8 @@ public:
     KXAreaAbstractList areas() const;
     // The size that can be designed: the pages side by side, in page units.
     QSize usableSize() const;
+    // The usable size with the pages' bleed around it.
+    QSizeF totalSizeWithBleedBorders() const;
     // The QR-code areas that stand for a video of the photo.
     KXAreaAbstractList qrCodeAreas(const KXFoto& foto) const;
     int index() const;

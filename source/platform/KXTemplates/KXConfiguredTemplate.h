@@ -94,6 +94,13 @@ public:
         return id() == other.id() && articleVariants() == other.articleVariants();
     }
     bool operator!=(const KXConfiguredTemplate& other) const { return !(*this == other); }
+    // A stable order of templates: by design element id, then name.
+    bool operator<(const KXConfiguredTemplate& other) const
+    {
+        if (designElementID() != other.designElementID())
+            return designElementID() < other.designElementID();
+        return name() < other.name();
+    }
 
 private:
     static const int WALLHOLDERS = 1024;

@@ -44,6 +44,15 @@ public:
     void setRequiredDesignElementIDs(const KXDesignElementIDSet& ids) { myRequired = ids; }
     KXDesignElementIDSet layoutCollectionIDs() const { return myLayouts; }
     void setLayoutCollectionIDs(const KXDesignElementIDSet& ids) { myLayouts = ids; }
+    // The collection's layouts made for one side of a spread: left pages
+    // carry even page numbers, right pages odd ones; pages without a number
+    // (covers) have none. Page count and orientation leave them alike here.
+    KXDesignElementIDSet layoutCollectionIDsForPage(int visiblePageNumber, int maxPages, int orientation) const;
+    void setLayoutCollectionIDsForSides(const KXDesignElementIDSet& left, const KXDesignElementIDSet& right)
+    {
+        myLeftLayouts = left;
+        myRightLayouts = right;
+    }
     bool operator==(const KXDesignStyle& other) const { return myId == other.myId; }
 
 private:
@@ -56,6 +65,18 @@ private:
     KXAreaDecorationPart myDecorationParts;
     KXDesignElementIDSet myRequired;
     KXDesignElementIDSet myLayouts;
+    KXDesignElementIDSet myLeftLayouts;
+    KXDesignElementIDSet myRightLayouts;
 };
+
+inline KXDesignElementIDSet KXDesignStyle::layoutCollectionIDsForPage(int visiblePageNumber, int maxPages,
+                                                                      int orientation) const
+{
+    Q_UNUSED(maxPages)
+    Q_UNUSED(orientation)
+    if (visiblePageNumber < 1)
+        return KXDesignElementIDSet();
+    return visiblePageNumber % 2 == 0 ? myLeftLayouts : myRightLayouts;
+}
 
 Q_DECLARE_METATYPE(KXDesignStyle)

@@ -46,6 +46,8 @@ KXDesignStyle readStyle(const QString& path)
     style.setDecorationParts(element.attribute(QStringLiteral("decorations")).toInt() & KXAreaDecorationPart::All);
     style.setRequiredDesignElementIDs(ids(element.attribute(QStringLiteral("required"))));
     style.setLayoutCollectionIDs(ids(element.attribute(QStringLiteral("layouts"))));
+    style.setLayoutCollectionIDsForSides(ids(element.attribute(QStringLiteral("leftlayouts"))),
+                                         ids(element.attribute(QStringLiteral("rightlayouts"))));
     return style;
 }
 }

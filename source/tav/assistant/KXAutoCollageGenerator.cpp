@@ -1,66 +1,124 @@
 #include "KXAutoCollageGenerator.h"
 
+#include "KXMath.h"
+#include "KXPage.h"
 #include "KXScene.h"
 
+#include <QDateTime>
 #include <QtMath>
-#include <algorithm>
 
 namespace {
-// Margin to the page edges and gap between photos, as shares of the page's
-// shorter side.
-const qreal MARGIN_SHARE = 0.05;
-const qreal GAP_SHARE = 0.02;
+const double INITIAL_FAIRNESS = 0.9;
+const double FAIRNESS_FACTOR = 0.9;
+const double LEAST_REDUCED_FAIRNESS = 0.7;
+const int LAYOUTS = 8;
+const int FOTO_AREA = 2;
+// How the modification puts the collage on the page: insertion strategy 1,
+// photo insert rule 1, the photos replace the page's, page type 8, the
+// page's own areas (KXAreaIntersect 2).
+const int INSERTION_STRATEGY = 1;
+const int FOTO_INSERT_RULE = 1;
+const int MODIFICATION_PAGE_TYPE = 8;
+const int OWN_AREAS = 2;
 }
 
-KXAutoCollageGenerator::KXAutoCollageGenerator(const KXFotoList& fotos, KXPage* page, bool wholeScene)
-    : myFotos(fotos), myPage(page), myWholeScene(wholeScene), myRandom(std::random_device{}())
+KXAutoCollageGenerator::KXAutoCollageGenerator(const KXFotoList& fotos, KXPage* page, bool wholeDoublePage)
+    : myFotos(fotos), myPage(page), myWholeDoublePage(wholeDoublePage)
 {
+    KXMath::initRandom();
 }
 
-QList<QRectF> KXAutoCollageGenerator::gridFor(int count, const QSizeF& pageSize)
+QRect KXAutoCollageGenerator::totalSpace() const
 {
-    QList<QRectF> cells;
-    if (count < 1 || pageSize.isEmpty())
-        return cells;
-    const qreal shorter = qMin(pageSize.width(), pageSize.height());
-    const qreal margin = shorter * MARGIN_SHARE;
-    const qreal gap = shorter * GAP_SHARE;
-    const QRectF usable(margin, margin, pageSize.width() - 2 * margin, pageSize.height() - 2 * margin);
-    // As many columns as make the cells closest to the page's own shape.
-    const int columns = qMax(1, qMin(count, qCeil(qSqrt(count * usable.width() / usable.height()))));
-    const int rows = (count + columns - 1) / columns;
-    const qreal cellHeight = (usable.height() - gap * (rows - 1)) / rows;
-    for (int row = 0; row < rows; ++row) {
-        // The last row may hold fewer photos; its cells widen to fill it.
-        const int inRow = qMin(columns, count - row * columns);
-        const qreal cellWidth = (usable.width() - gap * (inRow - 1)) / inRow;
-        for (int column = 0; column < inRow; ++column)
-            cells << QRectF(usable.left() + column * (cellWidth + gap), usable.top() + row * (cellHeight + gap),
-                            cellWidth, cellHeight);
+    if (!myPage)
+        return QRect();
+    const QSizeF size = myWholeDoublePage && myPage->scene() ? myPage->scene()->totalSizeWithBleedBorders()
+                                                             : myPage->totalSize();
+    const QPoint offset = myPage->bleedingOffset().toPoint();
+    const int width = qRound(size.width());
+    const int height = qRound(size.height());
+    return QRect(QPoint(-offset.x(), -offset.y()), QPoint(width - offset.x() - 1, height - offset.y() - 1));
+}
+
+int KXAutoCollageGenerator::randomizeFairness(int value, int bound, double fairness)
+{
+    const int sign = KXMath::randint(0, 1) != 0 ? -1 : 1;
+    const double r = KXMath::randint(0, 100) / 100.0;
+    const int x = int(qFloor((r * sign * (1 - fairness) + 1) * value));
+    if (x == 0)
+        return 1;
+    if (bound < x)
+        return bound - 1;
+    return x;
+}
+
+double KXAutoCollageGenerator::reduceFairness(double fairness)
+{
+    return fairness < LEAST_REDUCED_FAIRNESS ? fairness : fairness * FAIRNESS_FACTOR;
+}
+
+QList<KXTemplateAreaDefinition> KXAutoCollageGenerator::distributeImagesToRect(int count, const QRect& rect,
+                                                                               double fairness) const
+{
+    QList<KXTemplateAreaDefinition> definitions;
+    if (count <= 0)
+        return definitions;
+    if (count == 1) {
+        const QRectF area(rect.left(), rect.top(), rect.right() - rect.left() + 1, rect.bottom() - rect.top() + 1);
+        const QSizeF usable = myPage ? myPage->usableSize() : QSizeF(1, 1);
+        definitions << KXTemplateAreaDefinition(FOTO_AREA,
+                                                QRectF(area.left() / usable.width(), area.top() / usable.height(),
+                                                       area.width() / usable.width(),
+                                                       area.height() / usable.height()));
+        return definitions;
     }
-    return cells;
+    const int first = randomizeFairness(count / 2, count, fairness);
+    const int w = rect.right() - rect.left();
+    const int h = rect.bottom() - rect.top();
+    QRect firstPart;
+    QRect secondPart;
+    // The parts overlap by two units, and the second reaches one unit
+    // beyond its parent: the areas meet without a gap.
+    if (w > h) {
+        const int s = randomizeFairness(first * (w + 1) / count, w + 1, fairness);
+        firstPart.setCoords(rect.left(), rect.top(), rect.left() + s, rect.bottom());
+        secondPart.setCoords(rect.left() + s - 1, rect.top(), rect.right() + 1, rect.bottom());
+    } else {
+        const int s = randomizeFairness(first * (h + 1) / count, h + 1, fairness);
+        firstPart.setCoords(rect.left(), rect.top(), rect.right(), rect.top() + s);
+        secondPart.setCoords(rect.left(), rect.top() + s - 1, rect.right(), rect.bottom() + 1);
+    }
+    const double reduced = reduceFairness(fairness);
+    definitions << distributeImagesToRect(first, firstPart, reduced);
+    definitions << distributeImagesToRect(count - first, secondPart, reduced);
+    return definitions;
 }
 
-QList<KXPageModification> KXAutoCollageGenerator::createCollage()
+KXUnconfiguredTemplate KXAutoCollageGenerator::createLayoutTemplateSkeleton(KXPage* page)
 {
-    QList<KXPageModification> modifications;
-    if (!myPage || myFotos.isEmpty())
-        return modifications;
-    QList<KXPage*> pages{myPage};
-    if (myWholeScene && myPage->scene())
-        pages = myPage->scene()->pages();
-    // Each collage looks a little different: the photos change places.
-    KXFotoList fotos = myFotos;
-    std::shuffle(fotos.begin(), fotos.end(), myRandom);
-    const int pageCount = qMin(pages.size(), fotos.size());
-    int taken = 0;
-    for (int i = 0; i < pageCount; ++i) {
-        const int share = (fotos.size() - taken) / (pageCount - i);
-        KXFotoList part;
-        for (int k = taken; k < taken + share; ++k)
-            part << fotos.at(k);
-        taken += share;
-        modifications << KXPageModification(pages.at(i), gridFor(part.size(), pages.at(i)->size()), part);
+    KXUnconfiguredTemplate skeleton = KXUnconfiguredTemplate::create(LAYOUTS);
+    const QString created = QDateTime::currentDateTime().toString(Qt::ISODate);
+    // A made layout is known by its time of making; it is in no registry.
+    skeleton.setDesignElementID(KXDesignElementID(QStringLiteral("collage-") + created));
+    skeleton.setName(created);
+    if (page) {
+        skeleton.setPageTypes(page->pageType());
+        if (page->article().isValid())
+            skeleton.setArticles({page->article().articleId()});
     }
-    return modifications;
+    skeleton.setVisibleInList(false);
+    return skeleton;
+}
+
+QList<KXPageModification*> KXAutoCollageGenerator::createCollage()
+{
+    KXUnconfiguredTemplate skeleton = createLayoutTemplateSkeleton(myPage);
+    for (const KXTemplateAreaDefinition& definition :
+         distributeImagesToRect(myFotos.size(), totalSpace(), INITIAL_FAIRNESS))
+        skeleton.addAreaDefinition(definition);
+    auto* modification = new KXPageModification(INSERTION_STRATEGY, FOTO_INSERT_RULE, true, false, false,
+                                                MODIFICATION_PAGE_TYPE, OWN_AREAS);
+    modification->addTemplate(KXConfiguredTemplate(skeleton));
+    modification->setFotos(myFotos);
+    return {modification};
 }

@@ -430,6 +430,7 @@ void KXAreaCreationController::clearOrDeleteAreas(const KXAreaAbstractList& area
         removeThemeContentOrNothing();
         return;
     }
+    const QSet<KXPage*> touched = pagesOf(areas);
     KXMacroListOfCommands compound(model);
     compound.beginMacro();
     for (KXAreaAbstract* area : areas) {
@@ -442,7 +443,7 @@ void KXAreaCreationController::clearOrDeleteAreas(const KXAreaAbstractList& area
             area->clearContent();
     }
     warnIfLastQRCodesGo(areas, model);
-    fireAutoLayoutFor(areas);
+    fireAutoLayoutFor(touched);
     compound.endMacro();
     for (KXPage* page : scene->pages()) {
         if (page->pageType() == COVER_PAGE) {
@@ -459,11 +460,12 @@ void KXAreaCreationController::deleteAreas(const KXAreaAbstractList& areas)
         removeThemeContentOrNothing();
         return;
     }
+    const QSet<KXPage*> touched = pagesOf(areas);
     KXMacroListOfCommands compound(model);
     compound.beginMacro();
     for (KXAreaAbstract* area : areas)
         deleteOneArea(area);
-    fireAutoLayoutFor(areas);
+    fireAutoLayoutFor(touched);
     compound.endMacro();
 }
 
@@ -474,13 +476,13 @@ void KXAreaCreationController::removeThemeContentOrNothing()
         editor()->backgroundController()->removeThemeFullPageContentOnVisiblePages(false);
 }
 
-void KXAreaCreationController::fireAutoLayoutFor(const KXAreaAbstractList& areas)
+void KXAreaCreationController::fireAutoLayoutFor(const QSet<KXPage*>& pages)
 {
     KXAutoLayoutController* layout = editor()->autoLayoutController();
-    if (!layout || !layout->isActive())
+    if (!layout)
         return;
-    for (KXPage* page : pagesOf(areas))
-        layout->fire(page, QString(), nullptr, true);
+    // Runs inside the deletion's open macro: both undo together.
+    delete layout->fireAutoLayoutIfNecessary(pages);
 }
 
 void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& areas, KXModel* model)

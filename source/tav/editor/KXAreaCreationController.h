@@ -4,6 +4,7 @@
 #include "KXFoto.h"
 #include "KXPhotoFunPosition.h"
 
+#include <QSet>
 #include <QObject>
 #include <QSizeF>
 
@@ -76,7 +77,8 @@ private:
     KXAreaAbstract* findAreaToReplaceByMap(KXPage* targetPage) const;
     KXAreaAbstract* createQRCodeArea(const KXPhotoFunPosition& position, const KXFoto& foto);
     void removeThemeContentOrNothing();
-    void fireAutoLayoutFor(const KXAreaAbstractList& areas);
+    // The pages the deleted areas lay on, taken before they went.
+    void fireAutoLayoutFor(const QSet<KXPage*>& pages);
     // The areas may be off their pages already: the product is given.
     void warnIfLastQRCodesGo(const KXAreaAbstractList& areas, KXModel* model);
     // Queues the deletion of the area into the macro that is open.

@@ -828,7 +828,7 @@ void KXPhotoFunController::makeCollage(const KXFotoList& fotos, KXPage* page, bo
     const int adjustBoxes = settings->adjustBoxesToFotos(articleClass);
     if (adjustBoxes == 0)
         settings->setAdjustBoxesToFotos(COLLAGE_FITTING, articleClass);
-    KXMacroDoModifications macro(page, generator.createCollage(), COLLAGE_TEMPLATE_RULE);
+    KXMacroDoModifications macro(page, generator.createCollage(), COLLAGE_TEMPLATE_RULE, nullptr);
     const KXAreaAbstractList areas = wholeScene && scene ? scene->areas().filter(KXAreaTypePhoto)
                                                          : page->intersectingAreas(6, KXAreaTypePhoto);
     removeAreas(&macro, areas);

@@ -1,5 +1,7 @@
 #include "KXMath.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,3 +31,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, QualityRatio,
                                            RatioCase{"NothingNeeded", {1600, 1000}, {0, 0}, 1.0},
                                            RatioCase{"EmptyPicture", {0, 0}, {100, 100}, 0.0}),
                          [](const ::testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
+
+TEST(RandomNumbers, StayWithinBothBoundsAndFollowAFixedSourceUntilItIsTakenAway)
+{
+    KXMath::initRandom();
+    QSet<int> seen;
+    for (int i = 0; i < 400; ++i) {
+        const int drawn = KXMath::randint(0, 3);
+        ASSERT_GE(drawn, 0);
+        ASSERT_LE(drawn, 3);
+        seen << drawn;
+    }
+    EXPECT_EQ(seen.size(), 4);
+    EXPECT_EQ(KXMath::randint(7, 7), 7);
+
+    KXMath::setRandomSource([](int low, int high) { return low + high; });
+    EXPECT_EQ(KXMath::randint(2, 40), 42);
+    KXMath::setRandomSource({});
+    EXPECT_LE(KXMath::randint(2, 40), 40);
+}

@@ -160,3 +160,24 @@ TEST_F(BundledTemplates, TheDesignStylesNameBundledElementsAndLayouts)
             EXPECT_TRUE(KXTemplateRegistry::instance()->findTemplateByDesignElementId(id).isValid()) << qPrintable(id.toString());
     }
 }
+
+// Automatic layout prefers, on each side of a spread, the layouts of the
+// style made for it; their names say the side.
+TEST_F(BundledTemplates, TheClassicStyleOffersLayoutsForEachPageSide)
+{
+    KXDesignStyleRegistry::instance()->reload();
+    const KXDesignStyle classic =
+        KXDesignStyleRegistry::instance()->findStyleByDesignElementId(KXDesignElementID(QStringLiteral("125115")));
+    const KXDesignElementIDSet left = classic.layoutCollectionIDsForPage(2, 100, 0);
+    const KXDesignElementIDSet right = classic.layoutCollectionIDsForPage(3, 100, 0);
+    ASSERT_FALSE(left.isEmpty());
+    ASSERT_FALSE(right.isEmpty());
+    EXPECT_TRUE(classic.layoutCollectionIDsForPage(0, 100, 0).isEmpty());
+    for (const auto& [ids, side] : {std::make_pair(left, "left"), std::make_pair(right, "right")}) {
+        for (const KXDesignElementID& id : ids) {
+            const KXConfiguredTemplate layout = KXTemplateRegistry::instance()->findTemplateByDesignElementId(id);
+            EXPECT_TRUE(layout.name().toLower().contains(QLatin1String(side))) << qPrintable(layout.name());
+            EXPECT_TRUE(classic.layoutCollectionIDs().contains(id)) << qPrintable(id.toString());
+        }
+    }
+}

@@ -92,9 +92,11 @@ TEST_F(TemplateRegistry, HandsOutTheTemplatesAFilterAccepts)
 
     const KXTemplateList found = registry->getTemplates(&filter).toConfiguredList(KXTemplateConfiguration(QStringLiteral("Rot")));
 
-    ASSERT_EQ(found.size(), 2);
-    EXPECT_EQ(found.at(0).id(), QStringLiteral("200103"));
-    EXPECT_EQ(found.at(1).id(), QStringLiteral("200203"));
+    QStringList ids;
+    for (const KXConfiguredTemplate& configured : found)
+        ids << configured.id();
+    EXPECT_EQ(ids, (QStringList{"200103", "200203", "200113", "200114"}));
+    ASSERT_FALSE(found.isEmpty());
     EXPECT_EQ(found.at(0).configuration().cssSheetTitle(), QStringLiteral("Rot"));
     EXPECT_GT(registry->getTemplates(nullptr).size(), found.size());
 }

@@ -175,12 +175,16 @@ TEST_P(FewFotosOffArea, FillEmptyAreasOrCreateNewOnesInOneUndoStep)
         EXPECT_EQ(laidOut.count(), 0);
         return;
     }
-    ASSERT_EQ(areas.size(), 1 + c.emptyAreas + 4);
-    const KXAreaAbstractList created = areas.mid(1 + c.emptyAreas);
+    // Automatic layout then gives the page a layout for its five photos,
+    // in which the empty frames have no place.
+    const int kept = c.autoLayout ? 0 : c.emptyAreas;
+    ASSERT_EQ(areas.size(), 1 + kept + 4);
+    const KXAreaAbstractList created = areas.mid(1 + kept);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(shownContent(created.at(i)), dropped.at(i).path());
     EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{created.last()});
     EXPECT_EQ(laidOut.count(), c.autoLayout ? 1 : 0);
+    EXPECT_EQ(page->currentTemplate(512).isValid(), c.autoLayout);
     model->undoController()->undo();
     EXPECT_EQ(page->areas().size(), 1 + c.emptyAreas);
 }
@@ -242,12 +246,14 @@ TEST_F(FotoListDrop, TooManyPhotosForOnePageAreRefusedWithAWarning)
     EXPECT_TRUE(KXPromptScript::promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).isEmpty());
     EXPECT_EQ(followUp.count(), 2);
 
-    // One collage over the double page, every photo once, inside its page.
+    // One collage over the double page, every photo once, each area on the
+    // page that holds its centre (the collage's parts overlap a little and
+    // may reach over the fold and the edges).
     QStringList placed;
     for (KXPage* each : model->firstScene()->pages())
         for (KXAreaAbstract* area : each->areas()) {
             placed << shownContent(area);
-            EXPECT_TRUE(QRectF(QPointF(), each->size()).contains(area->rect()));
+            EXPECT_TRUE(QRectF(QPointF(), each->size()).contains(area->rect().center()));
         }
     QStringList expected;
     for (const KXFoto& foto : thirty)

@@ -1098,7 +1098,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      {40, 102, 103, 509, 510, 511, 512},
                                      {511, 512},
                                      false},
-                      AutoLayoutCase{"CardWithAutoLayoutOn", 8, true, false, {40, 509, 510}, {509, 510}, false}),
+                      AutoLayoutCase{"CardWithAutoLayoutOn", 8, true, false,
+                                     {40, 102, 103, 509, 510},
+                                     {102, 103, 509, 510},
+                                     true},
+                      // Article class 4 lies outside those automatic layout arranges.
+                      AutoLayoutCase{"OtherProductWithAutoLayoutOn", 4, true, false, {40, 509, 510}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One selected area: its content decides what can be done with it.
