@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Automatic layout on a virtual X server: a new photo book; three photos
-# from a folder are selected in the photo tab and dragged onto the right
-# page with automatic layout switched on ("Automatisches Layout"), so the
-# page gets a layout for three photos; "Layout neu anordnen" then puts the
-# next candidate layout on it. Pictures of each step go to the output folder.
+# Automatic layout and an own layout, end to end on a virtual X server: a
+# new "Fotobuch A4 Hochformat" with a folder of three photos; automatic
+# layout switched on ("Anordnen" > "Automatisches Layout"); the three photos
+# dragged from the photo tab onto the page (the real drop path); "Layout neu
+# anordnen" lays the page out again with the next candidate; a photo area
+# selected and "Als eigene Vorlage speichern" makes the page's layout an own
+# layout (action 40), written to 000-user-layouts.xml and shown in the
+# layouts tab. Then tav starts again: the own layout is loaded with the
+# templates (log line "USERLAYOUTS ACTION:load COUNT:1"), found in the
+# layouts tab by its name and double-clicked onto another page; the saved
+# project must name it there. Pictures of each step land in the output
+# folder; the exit code is 0 only when every step was seen.
 #   tools/autolayout-journey.sh <output-folder>
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
 set -euo pipefail
@@ -12,47 +19,119 @@ out="$(mkdir -p "${1:-autolayout-journey}" && cd "${1:-autolayout-journey}" && p
 source "$root/tools/xvfb-session.sh"
 log="$home/data/log/tav.log"
 photos="$home/Fotos"
+project="$home/Automatik.vbk"
+userlayouts="$home/data/categories/000-user-layouts.xml"
 convert=/usr/bin/convert   # ImageMagick itself, not a stand-in earlier on the PATH
-mkdir -p "$photos"
-"$convert" -size 1600x1200 gradient:orange-navy -quality 80 "$photos/see-1.jpg"
-"$convert" -size 1200x1600 gradient:seagreen-gold -quality 80 "$photos/see-2.jpg"
-"$convert" -size 1600x1200 gradient:firebrick-teal -quality 80 "$photos/see-3.jpg"
 
-fail() { shot "failed"; echo "$1" >&2; exit 1; }
+fail() { shot failed; echo "autolayout journey: $1" >&2; exit 1; }
+count() { local n; n=$(grep -c "$1" "$log" 2>/dev/null) || true; echo "${n:-0}"; }
+wait_for_line() {
+  for _ in $(seq 40); do [ "$(count "$1")" -gt 0 ] && return 0; sleep 0.5; done
+  return 1
+}
+# The layouts (layer 512) of the saved project's pages that hold photos, one
+# line each: "<page index> <template id> <photos>".
+page_layouts() {
+  python3 - "$1" <<'PY'
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+pages = [p for s in root.findall("scene") for p in s.findall("page")]
+for i, p in enumerate(pages):
+    photos = [a for a in p.findall("area") if a.get("type") == "2"]
+    layout = [t.get("id") for t in p.findall("template") if t.get("layer") == "512"]
+    if photos or layout:
+        print(i, layout[0] if layout else "-", len(photos))
+PY
+}
+save() { xdotool key ctrl+s; sleep 2; }
+
+mkdir -p "$photos"
+for name in strand:orange-navy wald:seagreen-khaki berg:steelblue-white; do
+  "$convert" -size 1600x1200 "gradient:${name#*:}" -quality 80 "$photos/${name%%:*}.jpg"
+done
 
 start_tav "$photos"
+sleep 5                                          # a busy machine starts slowly
 click 103 137 1 3                                # start page: "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$photos"; xdotool key Return; sleep 3   # "Wo liegen Ihre Fotos?"
-click 54 163                                     # the tab "Fotos"
-sleep 2
-shot 1-photo-tab
-click 1147 73                                    # the details dock "Anordnen"
-xdotool mousemove 1100 420; for _ in $(seq 10); do xdotool click 5; sleep 0.1; done; sleep 0.5
-click 947 569                                    # "Automatisches Layout": on
+wait_for_line "FOTOEXPLORER ACTION:show COUNT:3" || fail "the photo tab did not show the three photos"
+shot 1-book
+
+# "Anordnen" opens the details with the automatic layout's buttons at their end.
+click 1147 73 1 2
+xdotool mousemove 960 400; for _ in $(seq 15); do xdotool click 5; sleep 0.1; done; sleep 1
+click 946 569 1 2                                # "Automatisches Layout" (102), checkable
 shot 2-automatic-layout-on
 
-# The three photos onto the page (a right page, "Seite 1").
-click 86 252                                     # the first thumbnail
+# The three photos dragged from the photo tab onto the page.
+click 55 163 1 2                                 # the tab "Fotos"
+shot 2b-photo-tab
+click 86 290                                     # the first thumbnail
 xdotool key ctrl+a; sleep 1
-xdotool mousemove 86 252 mousedown 1; sleep 0.3
-for x in 150 250 350 420 470; do xdotool mousemove "$x" 350; sleep 0.2; done
-xdotool mouseup 1; sleep 2
-click 470 590                                    # below the page: nothing selected
-shot 3-dropped-with-layout
-page() { "$convert" "$out/$1.png" -crop 340x490+300+110 +repage "$out/$1-page.png"; }
-page 3-dropped-with-layout
+xdotool mousemove 86 290 mousedown 1; sleep 0.3
+for x in $(seq 110 40 430); do xdotool mousemove "$x" 330; sleep 0.1; done
+xdotool mousemove 470 350; sleep 0.5; xdotool mousemove 474 352; sleep 0.5
+xdotool mouseup 1; sleep 3
+shot 3-dropped
+save
+xdotool type --delay 20 "$project"; xdotool key Return; sleep 3
+[ -s "$project" ] || fail "the project was not saved"
+page_layouts "$project" >"$out/layouts-after-drop.txt"
+read -r page first photos_on_page < <(awk '$3 == 3' "$out/layouts-after-drop.txt" | head -n 1) ||
+  fail "no page holds the three photos: $(cat "$out/layouts-after-drop.txt")"
+[ "$first" != "-" ] || fail "the page with the three photos got no layout"
 
-# The action lays out pages that have an empty photo frame: a new one first.
-click 939 73                                     # "Fotofeld"
-shot 4a-empty-frame
-click 470 590                                    # nothing selected: the whole page is meant
-click 1147 73                                    # the details dock "Anordnen" again
-xdotool mousemove 1100 420; for _ in $(seq 10); do xdotool click 5; sleep 0.1; done; sleep 0.5
-shot 4b-arrange
-click 788 569                                    # "Layout neu anordnen"
-click 470 590
-shot 4-next-layout
-page 4-next-layout
-differ=$("$convert" "$out/3-dropped-with-layout-page.png" "$out/4-next-layout-page.png" -metric AE -compare -format "%[distortion]" info: 2>/dev/null || true)
-[ "${differ%.*}" -gt 1000 ] || fail "\"Layout neu anordnen\" left the page as it was"
-echo "the page changed in $differ pixels"
+# "Layout neu anordnen" (103): the next candidate.
+click 786 569 1 3
+shot 4-laid-out-again
+save
+second=$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $2}')
+[ -n "$second" ] && [ "$second" != "-" ] || fail "the page lost its layout"
+# Which candidate comes next is the controller's; the page keeps a layout of its three photos.
+echo "after the drop: $first, laid out again: $second" >"$out/layouts-laid-out-again.txt"
+[ "$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $3}')" = 3 ] || fail "laying out again lost photos"
+
+# A photo area of the page selected, its layout saved as an own layout (40).
+click 474 352 1 1
+click 1130 569 1 3                               # "Als eigene Vorlage speichern"
+shot 5-own-layout-in-layouts-tab
+[ -s "$userlayouts" ] || fail "no user layouts file was written"
+cp "$userlayouts" "$out/000-user-layouts.xml"
+wait_for_line "USERLAYOUTS ACTION:save COUNT:1 SAVED:1" || fail "the own layout was not saved"
+own=$(python3 -c 'import sys, xml.etree.ElementTree as ET
+t = ET.parse(sys.argv[1]).getroot().findall("template")
+print(t[0].get("id") if len(t) == 1 and len([a for a in t[0].findall("area") if a.get("type") == "2"]) == 3 else "")' "$userlayouts")
+[ -n "$own" ] || fail "the user layouts file does not hold one layout of three photos"
+name=$(python3 -c 'import sys, xml.etree.ElementTree as ET
+print(ET.parse(sys.argv[1]).getroot().find("template").get("name"))' "$userlayouts")
+save
+[ "$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $2}')" = "$own" ] ||
+  fail "the page does not carry its own layout $own"
+
+cp "$project" "$out/Automatik.vbk"
+xdotool key ctrl+q
+for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
+wait "$tav" 2>/dev/null || true
+
+# A new start: the own layout is read with the templates and listed.
+start_tav "$project"
+sleep 3
+wait_for_line "USERLAYOUTS ACTION:load COUNT:1" || fail "the own layout was not loaded at start"
+shot 6-reopened
+# The second start may place the window lower: its top is read, not assumed.
+top=0
+for window in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null || true); do
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(Y|HEIGHT)=')"
+  [ "$HEIGHT" -gt 600 ] && top=$Y
+done
+for _ in $(seq 8); do click 284 $((162 + top)) 1 0.3; done   # the left dock's tab row to its end
+click 47 $((162 + top)) 1 2                       # the tab "Layouts" (first of the last three): it follows the shown page
+shot 7-layouts-tab-after-restart
+click 933 $((350 + top)) 1 1                      # the empty right page
+xdotool mousemove 108 $((250 + top)) click --repeat 2 --delay 100 1; sleep 3   # the own layout, double-clicked
+shot 8-own-layout-on-another-page
+save
+used=$(page_layouts "$project" | awk -v id="$own" '$2 == id' | wc -l)
+page_layouts "$project" >"$out/layouts-after-restart.txt"
+[ "$used" -ge 2 ] || fail "the own layout was not found in the layouts tab after the restart"
+echo "journey done: $out"

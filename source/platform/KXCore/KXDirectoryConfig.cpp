@@ -71,6 +71,13 @@ QString KXDirectoryConfig::resource(const QString& name, bool writable)
     return resourceDirectory() + QLatin1Char('/') + name;
 }
 
+QString KXDirectoryConfig::photoFunCategorieFile(const QString& name, bool writable)
+{
+    if (writable)
+        return ensured(dataHome() + QStringLiteral("/categories")) + QLatin1Char('/') + name;
+    return resource(QStringLiteral("categories/") + name);
+}
+
 void KXDirectoryConfig::setUseWriteableResourceDir(bool use)
 {
     theUseWriteableResourceDir = use;

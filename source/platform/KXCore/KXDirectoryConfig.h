@@ -22,6 +22,10 @@ public:
     static QString resourceDirectory();
     static QString resource(const QString& name, bool writable = false);
     static void setUseWriteableResourceDir(bool use);
+    // A category file of the editor (the user's own layouts, for example):
+    // with writable in the data folder's "categories", else among the
+    // bundled resources.
+    static QString photoFunCategorieFile(const QString& name, bool writable);
     // Tries to write a file into the data folder and its temporary folder,
     // which autosave, crash recovery and the settings need. Empty when both
     // take a file; otherwise the folder that refused, and in reason why.

@@ -1,5 +1,7 @@
 #include "KXFileHandler.h"
 
+#include "KXErrorHistory.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,4 +20,16 @@ bool KXFileHandler::recursiveRemove(const QString& path, bool keepRoot)
     for (const QFileInfo& entry : entries)
         ok = recursiveRemove(entry.absoluteFilePath(), false) && ok;
     return ok;
+}
+
+bool KXFileHandler::copyFile(const QString& from, const QString& to, KXErrorHistory* history)
+{
+    if (QFileInfo(to).exists())
+        QFile::remove(to);
+    if (QFile::copy(from, to))
+        return true;
+    if (history)
+        history->append(256, QStringLiteral("Die Datei „%1“ konnte nicht nach „%2“ kopiert werden.")
+                                 .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
+    return false;
 }

@@ -74,6 +74,10 @@ public:
     // file learn of it. The folders announced in this run are kept.
     virtual void announceBundleFolder(const QUrl& folder) { myAnnouncedBundleFolders << folder; }
     QList<QUrl> announcedBundleFolders() const { return myAnnouncedBundleFolders; }
+    // The user's own layouts were written (or tried to be) to the file:
+    // platforms that back such files up learn of it. The last one is kept.
+    virtual void userLayoutsSaved(const QFileInfo& file) { myLastUserLayoutsFile = file; }
+    QFileInfo lastUserLayoutsFile() const { return myLastUserLayoutsFile; }
 
 signals:
     void linkCouldNotBeOpened(const QString& url);
@@ -86,4 +90,5 @@ private:
     bool myDocumentsFolderIsDefault = false;
     bool myBundleFolders = false;
     QList<QUrl> myAnnouncedBundleFolders;
+    QFileInfo myLastUserLayoutsFile;
 };

@@ -84,6 +84,27 @@ void KXRequestDiskAccess::saveForShopCartFailed(const KXErrorHistory& history)
             history.toString(), nullptr, QStringLiteral("saveForShopCartFailed"));
 }
 
+void KXRequestDiskAccess::saveUserlayoutsFailed(const QString& path)
+{
+    warning(attentionString(),
+            tr("Ihre eigenen Layouts konnten nicht unter „%1“ gespeichert werden. Bitte prüfen Sie, ob Sie in den "
+               "Ordner schreiben dürfen und ob genug Speicherplatz frei ist.")
+                .arg(QDir::toNativeSeparators(path)),
+            QString(), nullptr, QStringLiteral("saveUserlayoutsFailed"));
+}
+
+void KXRequestDiskAccess::writeFileFailed(const QString& path)
+{
+    const QString text =
+        path.isEmpty()
+            ? tr("Das Produkt ist noch nicht als Projekt gespeichert. Bitte speichern Sie es zuerst, damit die "
+                 "Datei neben der Projektdatei abgelegt werden kann.")
+            : tr("Die Datei „%1“ konnte nicht geschrieben werden. Bitte prüfen Sie, ob Sie in den Ordner schreiben "
+                 "dürfen und ob genug Speicherplatz frei ist.")
+                  .arg(QDir::toNativeSeparators(path));
+    warning(attentionString(), text, QString(), nullptr, QStringLiteral("writeFileFailed"));
+}
+
 void KXRequestDiskAccess::fileCopyFailedNoMedium()
 {
     warning(attentionString(),

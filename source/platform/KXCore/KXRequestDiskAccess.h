@@ -34,6 +34,11 @@ public:
     void saveFailed(const KXErrorHistory& history, const QString& file = QString());
     // The cart's copy of a project could not be written.
     void saveForShopCartFailed(const KXErrorHistory& history);
+    // The user's own layouts could not be written to the file.
+    void saveUserlayoutsFailed(const QString& path);
+    // A file could not be written or copied to the path; an empty path
+    // means the product has no project file beside which it could go.
+    void writeFileFailed(const QString& path);
     // The cart did not take a project (its copy was written).
     void fileCopyFailedNoMedium();
 

@@ -24,6 +24,15 @@ KXModel* KXPage::model() const
     return owner ? owner->model() : nullptr;
 }
 
+QString KXPage::description(int style) const
+{
+    Q_UNUSED(style)
+    const int coverPages = 0xf03e1;
+    if (myPageType & coverPages)
+        return tr("Umschlag %1").arg(pageIndex() + 1);
+    return tr("Seite %1").arg(pageIndex() + 1);
+}
+
 int KXPage::pageIndex() const
 {
     KXScene* owner = scene();

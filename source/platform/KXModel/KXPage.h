@@ -75,6 +75,9 @@ public:
     static const int PassepartoutPart = 256;
     static const int GlassPart = 512;
     static const int WallholderPart = 1024;
+    // How the page is named to the user ("Seite 3", "Umschlag 1"); the
+    // style is kept for other namings and 0 is the only one so far.
+    QString description(int style) const;
     KXModel* model() const;
     // A locked page keeps its layout: areas can only be filled there.
     bool isLocked() const { return myLocked; }

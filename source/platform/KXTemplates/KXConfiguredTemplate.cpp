@@ -3,6 +3,8 @@
 #include "KXTemplateAnalysis.h"
 #include "KXTemplateLayerType.h"
 
+#include <algorithm>
+
 KXConfiguredTemplate::KXConfiguredTemplate(const QString& id, const QString& priceClass,
                                            const KXArticleVariants& variants, bool uprightFrame)
 {
@@ -20,6 +22,46 @@ bool KXConfiguredTemplate::has(int areaType) const
             return true;
     }
     return false;
+}
+
+namespace {
+const int LAYOUT_AREA_KINDS = 2 | 32;
+const double SAME_PLACE = 0.01;
+
+QList<KXTemplateAreaDefinition> layoutAreas(const QList<KXTemplateAreaDefinition>& areas)
+{
+    QList<KXTemplateAreaDefinition> kept;
+    for (const KXTemplateAreaDefinition& area : areas) {
+        if (area.areaType() & LAYOUT_AREA_KINDS)
+            kept << area;
+    }
+    return kept;
+}
+
+bool samePlace(const KXTemplateAreaDefinition& one, const KXTemplateAreaDefinition& other)
+{
+    const QRectF a = one.rect();
+    const QRectF b = other.rect();
+    return one.areaType() == other.areaType() && qAbs(a.x() - b.x()) <= SAME_PLACE &&
+           qAbs(a.y() - b.y()) <= SAME_PLACE && qAbs(a.width() - b.width()) <= SAME_PLACE &&
+           qAbs(a.height() - b.height()) <= SAME_PLACE;
+}
+}
+
+bool KXConfiguredTemplate::hasSameLayout(const KXConfiguredTemplate& other) const
+{
+    const QList<KXTemplateAreaDefinition> mine = layoutAreas(areaDefinitions());
+    QList<KXTemplateAreaDefinition> theirs = layoutAreas(other.areaDefinitions());
+    if (mine.isEmpty() || mine.size() != theirs.size())
+        return false;
+    for (const KXTemplateAreaDefinition& area : mine) {
+        const auto match = std::find_if(theirs.begin(), theirs.end(),
+                                        [&area](const KXTemplateAreaDefinition& candidate) { return samePlace(area, candidate); });
+        if (match == theirs.end())
+            return false;
+        theirs.erase(match);
+    }
+    return true;
 }
 
 KXTemplateAnalysis KXConfiguredTemplate::analysis() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXArticleVariants.h"
+#include "KXMirrorRule.h"
 #include "KXTemplateConfiguration.h"
 #include "KXUnconfiguredTemplate.h"
 
@@ -82,6 +83,12 @@ public:
     void setPageTypes(int pageTypeMask) { myTemplate.setPageTypes(pageTypeMask); }
     bool isUserLayout() const { return myTemplate.isUserLayout(); }
     void setUserLayout(bool user) { myTemplate.setUserLayout(user); }
+    void setDesignElementID(const KXDesignElementID& id) { myTemplate.setDesignElementID(id); }
+    int possibleMirrorings() const { return myTemplate.possibleMirrorings(); }
+    void setPossibleMirrorings(const KXMirrorRule& rule) { myTemplate.setPossibleMirrorings(rule.value()); }
+    // The same photo and text areas in the same places (within a hundredth
+    // of the page), whatever their order, name or id.
+    bool hasSameLayout(const KXConfiguredTemplate& other) const;
     bool operator==(const KXConfiguredTemplate& other) const
     {
         return id() == other.id() && articleVariants() == other.articleVariants();

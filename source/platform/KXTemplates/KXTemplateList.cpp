@@ -27,3 +27,37 @@ KXTemplateList KXTemplateList::filter(int jigTypeMask) const
     }
     return kept;
 }
+
+namespace {
+KXTemplateAreaDefinition mirrored(const KXTemplateAreaDefinition& area, int mirroring)
+{
+    QRectF rect = area.rect();
+    if (mirroring == KXMirrorRule::Vertical)
+        rect.moveTop(1.0 - rect.bottom());
+    else
+        rect.moveLeft(1.0 - rect.right());
+    KXTemplateAreaDefinition turned(area.areaType(), rect, area.angle() == 0 ? 0 : -area.angle());
+    turned.setContent(area.content());
+    turned.setStyleClass(area.styleClass());
+    return turned;
+}
+}
+
+KXTemplateList KXTemplateList::thisTemplateAndItsMirrors(const KXConfiguredTemplate& layout)
+{
+    KXTemplateList all{layout};
+    const KXMirrorRule rule(layout.possibleMirrorings());
+    for (const int mirroring : {int(KXMirrorRule::Vertical), int(KXMirrorRule::Horizontal)}) {
+        if (!rule.allows(mirroring))
+            continue;
+        KXUnconfiguredTemplate variant = layout.unconfiguredTemplate();
+        variant.setDesignElementID(KXDesignElementID(KXMirrorRule::mirroredName(layout.id(), mirroring)));
+        variant.setName(KXMirrorRule::mirroredName(layout.name(), mirroring));
+        QList<KXTemplateAreaDefinition> areas;
+        for (const KXTemplateAreaDefinition& area : layout.areaDefinitions())
+            areas << mirrored(area, mirroring);
+        variant.setAreaDefinitions(areas);
+        all << KXConfiguredTemplate(variant, layout.configuration());
+    }
+    return all;
+}

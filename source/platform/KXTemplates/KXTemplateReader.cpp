@@ -95,6 +95,24 @@ void readBackground(const QDomElement& element, const QString& folder, KXUnconfi
                                                         : KXThematicCategory::flatColor());
     read.setThematicCategories(KXCategoryType::Thematic, categories);
 }
+// Written files (KXTemplateWriter) give the areas in units of the size
+// their root names.
+KXUnconfiguredTemplate inFractions(KXUnconfiguredTemplate read, const QSizeF& units)
+{
+    QList<KXTemplateAreaDefinition> areas;
+    for (const KXTemplateAreaDefinition& each : read.areaDefinitions()) {
+        const QRectF rect = each.rect();
+        KXTemplateAreaDefinition scaled(each.areaType(),
+                                        QRectF(rect.x() / units.width(), rect.y() / units.height(),
+                                               rect.width() / units.width(), rect.height() / units.height()),
+                                        each.angle());
+        scaled.setContent(each.content());
+        scaled.setStyleClass(each.styleClass());
+        areas << scaled;
+    }
+    read.setAreaDefinitions(areas);
+    return read;
+}
 } // namespace
 
 KXUnconfiguredTemplate KXTemplateReader::readTemplate(const QDomElement& element, const QString& folder)
@@ -126,6 +144,7 @@ KXUnconfiguredTemplate KXTemplateReader::readTemplate(const QDomElement& element
     read.setVisibleInList(element.attribute(QStringLiteral("visible")) != QLatin1String("false") &&
                           !read.isInDownloadPortal());
     read.setUserLayout(element.attribute(QStringLiteral("user")) == QLatin1String("true"));
+    read.setPossibleMirrorings(int(number(element.attribute(QStringLiteral("mirror")), 0)));
     read.setPriceClass(element.attribute(QStringLiteral("priceclass")));
     read.setArticleVariants(KXArticleVariants(element.attribute(QStringLiteral("variants"))));
     read.setFrameMaterialUpright(element.attribute(QStringLiteral("upright")) == QLatin1String("true"));
@@ -154,11 +173,13 @@ KXUnconfiguredTemplateList KXTemplateReader::readFile(const QString& path)
     }
     const QString folder = QFileInfo(path).absolutePath();
     const QDomElement root = document.documentElement();
+    const QSizeF units(root.attribute(QStringLiteral("width")).toDouble(),
+                       root.attribute(QStringLiteral("height")).toDouble());
     for (QDomElement element = root.firstChildElement(QStringLiteral("template")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("template"))) {
-        const KXUnconfiguredTemplate one = readTemplate(element, folder);
+        KXUnconfiguredTemplate one = readTemplate(element, folder);
         if (one.isValid())
-            read << one;
+            read << (units.isEmpty() ? one : inFractions(one, units));
     }
     return read;
 }

@@ -32,7 +32,9 @@ class QDomElement;
 // pages (pages needed), next (id of the next template of a bundle), visible
 // ("false" keeps it out of lists), portal ("true": offered by the download
 // portal, out of the lists until installed), user ("true" for the user's layouts),
-// priceclass, variants ("key=value;..") and upright ("true") of add-ons.
+// priceclass, variants ("key=value;..") and upright ("true") of add-ons,
+// mirror (the mirrorings a user layout allows). A root with width and
+// height (files the program wrote) gives the areas in those units.
 // Backgrounds are sorted under the flat-colour or multi-colour category
 // besides their own. A template without id or with an unknown kind is left
 // out with a warning.

@@ -2,13 +2,16 @@
 
 #include "KXContentFilterAbstract.h"
 #include "KXDirectoryConfig.h"
+#include "KXLogger.h"
 #include "KXTemplateFilterAbstract.h"
 #include "KXTemplateReader.h"
 
 #include <QDirIterator>
+#include <algorithm>
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 const int LAYOUT_PAGES = 8;
@@ -26,6 +29,17 @@ QList<KXConfiguredTemplate> framelessLayouts()
     }
     return layouts;
 }
+const QString USER_LAYOUTS_FILE = QStringLiteral("000-user-layouts.xml");
+
+KXUnconfiguredTemplate asUserLayout(KXUnconfiguredTemplate layout)
+{
+    layout.setUserLayout(true);
+    KXThematicCategorySet categories = layout.thematicCategories(KXCategoryType::Thematic);
+    categories.insert(KXThematicCategory::userLayouts());
+    layout.setThematicCategories(KXCategoryType::Thematic, categories);
+    return layout;
+}
+
 // The rules every kind shares, for a jig type given by number.
 class KindFilter : public KXTemplateFilterAbstract
 {
@@ -52,6 +66,19 @@ void KXTemplateRegistry::reload(const QString& folder)
     files.sort();
     for (const QString& file : files)
         read << KXTemplateReader::readFile(file);
+    // Until the user saves a layout there is no such file.
+    const QString userFile = userLayoutsFile();
+    const KXUnconfiguredTemplateList users =
+        QFileInfo::exists(userFile) ? KXTemplateReader::readFile(userFile) : KXUnconfiguredTemplateList();
+    for (const KXUnconfiguredTemplate& user : users) {
+        const bool known = std::any_of(read.cbegin(), read.cend(), [&user](const KXUnconfiguredTemplate& each) {
+            return each.designElementID() == user.designElementID();
+        });
+        if (!known)
+            read << asUserLayout(user);
+    }
+    if (!users.isEmpty())
+        KXLogger::instance()->log(QStringLiteral("USERLAYOUTS ACTION:load COUNT:%1").arg(users.size()));
     {
         // One swap, so that a reader on another thread never sees a half-read registry.
         QWriteLocker locker(&myLock);
@@ -178,6 +205,43 @@ bool KXTemplateRegistry::insertTemplate(const KXUnconfiguredTemplate& inserted)
     else
         emit insertNewTemplate(installed);
     return !known;
+}
+
+QString KXTemplateRegistry::userLayoutsFile()
+{
+    return KXDirectoryConfig::photoFunCategorieFile(USER_LAYOUTS_FILE, true);
+}
+
+bool KXTemplateRegistry::insertTemplate(const KXUnconfiguredTemplate& inserted, bool asLastAdded, bool asUser)
+{
+    KXUnconfiguredTemplate lastBefore;
+    {
+        QReadLocker locker(&myLock);
+        lastBefore = myLastAdded.value(inserted.jigType());
+    }
+    const bool added = insertTemplate(asUser ? asUserLayout(inserted) : inserted);
+    if (added && !asLastAdded) {
+        // A download that came before stays the one to jump to.
+        QWriteLocker locker(&myLock);
+        if (lastBefore.isValid())
+            myLastAdded.insert(inserted.jigType(), lastBefore);
+        else
+            myLastAdded.remove(inserted.jigType());
+    }
+    return added;
+}
+
+KXConfiguredTemplate KXTemplateRegistry::findTemplateWithLayout(const KXConfiguredTemplate& layout, int pageType,
+                                                                const KXOrientation& orientation) const
+{
+    for (const KXUnconfiguredTemplate& candidate : templates()) {
+        const KXConfiguredTemplate configured(candidate);
+        if (!configured.isJigType(layout.jigType()) || (candidate.pageTypes() != 0 && !(candidate.pageTypes() & pageType)))
+            continue;
+        if (candidate.orientation().fits(orientation) && configured.hasSameLayout(layout))
+            return configured;
+    }
+    return KXConfiguredTemplate();
 }
 
 bool KXTemplateRegistry::removeUserLayout(const KXDesignElementID& id)

@@ -48,6 +48,20 @@ public:
     bool insertTemplate(const KXUnconfiguredTemplate& inserted);
     // Takes a user layout away; false when there is none of that id.
     bool removeUserLayout(const KXDesignElementID& id);
+
+    // User layouts. The file of the user's own layouts, read with the
+    // bundled templates (so they survive a restart) and written by the
+    // editor whenever one is added or deleted.
+    static QString userLayoutsFile();
+    // Inserts as above; with asLastAdded false the template does not count
+    // as the last added (it is no download); with asUserLayout true it is
+    // marked as the user's own and sorted under "Eigene Layouts".
+    bool insertTemplate(const KXUnconfiguredTemplate& inserted, bool asLastAdded, bool asUserLayout);
+    bool removeUserLayout(const KXUnconfiguredTemplate& layout) { return removeUserLayout(layout.designElementID()); }
+    // The first layout with the same layout (KXConfiguredTemplate::hasSameLayout)
+    // that fits the page type and the orientation; invalid when none does.
+    KXConfiguredTemplate findTemplateWithLayout(const KXConfiguredTemplate& layout, int pageType,
+                                                const KXOrientation& orientation) const;
     // The template of the jig type added last; an invalid one when none
     // was added since the last question: asking consumes it.
     KXUnconfiguredTemplate consumeLastAddedTemplate(int jigType);

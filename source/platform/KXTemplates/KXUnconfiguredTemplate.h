@@ -87,6 +87,11 @@ public:
     void setInDownloadPortal(bool inPortal) { myInDownloadPortal = inPortal; }
     bool isUserLayout() const { return myUserLayout; }
     void setUserLayout(bool user) { myUserLayout = user; }
+    // User layouts: the mirrorings the layout allows (KXMirrorRule bits),
+    // and its areas replaced as a whole (photos made relative).
+    int possibleMirrorings() const { return myMirrorings; }
+    void setPossibleMirrorings(int mirrorRule) { myMirrorings = mirrorRule; }
+    void setAreaDefinitions(const QList<KXTemplateAreaDefinition>& areas) { myAreas = areas; }
 
     QString priceClass() const { return myPriceClass; }
     void setPriceClass(const QString& priceClass) { myPriceClass = priceClass; }
@@ -119,6 +124,7 @@ private:
     bool myVisibleInList = true;
     bool myInDownloadPortal = false;
     bool myUserLayout = false;
+    int myMirrorings = 0;
     QString myPriceClass;
     KXArticleVariants myVariants;
     FramePart myFramePart = NoFramePart;

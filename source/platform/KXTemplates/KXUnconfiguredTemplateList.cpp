@@ -14,3 +14,13 @@ KXTemplateList KXUnconfiguredTemplateList::toConfiguredList() const
 {
     return toConfiguredList(KXTemplateConfiguration());
 }
+
+KXUnconfiguredTemplateList KXUnconfiguredTemplateList::filterUserLayout() const
+{
+    KXUnconfiguredTemplateList users;
+    for (const KXUnconfiguredTemplate& each : *this) {
+        if (each.isUserLayout())
+            users << each;
+    }
+    return users;
+}

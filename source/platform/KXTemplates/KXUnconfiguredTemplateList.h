@@ -20,4 +20,6 @@ public:
     // Each template with the same configuration.
     KXTemplateList toConfiguredList(const KXTemplateConfiguration& configuration) const;
     KXTemplateList toConfiguredList() const;
+    // Only the user's own layouts, in their order.
+    KXUnconfiguredTemplateList filterUserLayout() const;
 };

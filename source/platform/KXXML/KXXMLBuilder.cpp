@@ -1,6 +1,10 @@
 #include "KXXMLBuilder.h"
 
+#include "KXErrorHistory.h"
+
+#include <QDir>
 #include <QDomDocument>
+#include <QSaveFile>
 
 QDomElement KXXMLBuilder::buildDomElement(QDomElement& parent, const QString& name, const QString& value)
 {
@@ -35,4 +39,17 @@ QString KXXMLBuilder::saveLeft(const QString& text, int maxLength)
     if (length > 0 && text.at(length - 1).isHighSurrogate())
         --length;
     return text.left(length);
+}
+
+bool KXXMLBuilder::saveUTF8(const QDomDocument& document, const QString& file, KXErrorHistory* history)
+{
+    QByteArray bytes = document.toByteArray(2);
+    if (!bytes.startsWith("<?xml"))
+        bytes.prepend("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    QSaveFile out(file);
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    if (!written && history)
+        history->append(256, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+                                 .arg(QDir::toNativeSeparators(file), out.errorString()));
+    return written;
 }

@@ -3,6 +3,9 @@
 #include <QDomElement>
 #include <QString>
 
+class KXErrorHistory;
+class QDomDocument;
+
 // Small helpers that every writer of XML requests and files shares; also a
 // base class of the order-request writers.
 class KXXMLBuilder
@@ -17,4 +20,9 @@ public:
     static QString saveLeft(const QString& text, int maxLength);
     static void addAttribute(QDomElement& element, const QString& name, int value);
     static void addAttribute(QDomElement& element, const QString& name, bool value);
+    // Writes the document as UTF-8 with its processing instruction. The file
+    // is replaced only as a whole (QSaveFile): a failed or interrupted write
+    // leaves the file that was there. A failure is noted in the history
+    // when one is given.
+    static bool saveUTF8(const QDomDocument& document, const QString& file, KXErrorHistory* history);
 };

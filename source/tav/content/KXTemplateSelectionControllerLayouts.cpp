@@ -6,6 +6,7 @@
 #include "KXScene.h"
 #include "KXTemplateAnalysis.h"
 #include "KXTemplateFilterLayout.h"
+#include "KXUserTemplateHandler.h"
 
 #include <QSet>
 #include <algorithm>
@@ -79,6 +80,9 @@ void KXTemplateSelectionControllerLayouts::adjustToNewScene(KXScene* theScene)
         scrollToTemplate(page->currentTemplate(0x200), QString());
 }
 
-// The user's own layouts are not kept yet (their handler stores none), so
-// there is nothing of theirs to delete.
-void KXTemplateSelectionControllerLayouts::deleteSelectedUserLayout() {}
+void KXTemplateSelectionControllerLayouts::deleteSelectedUserLayout()
+{
+    const KXConfiguredTemplate current = currentTemplate();
+    if (current.isValid() && current.isUserLayout())
+        KXUserTemplateHandler::instance()->deleteLayoutTemplateFromUserLayouts(current.unconfiguredTemplate());
+}
