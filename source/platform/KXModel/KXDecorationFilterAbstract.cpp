@@ -2,24 +2,10 @@
 
 #include "KXAbstractDecoration.h"
 #include "KXAbstractDecorationList.h"
-#include "KXJigStatus.h"
-#include "KXJigStatusRepository.h"
-
-namespace {
-QSet<KXDesignElementID> idsWithStatus(KXJigStatus status)
-{
-    QSet<KXDesignElementID> ids;
-    for (const KXJigKey& key : KXJigStatusRepository::instance()->keysWithStatus(status))
-        ids.insert(key.designElementID());
-    return ids;
-}
-} // namespace
 
 KXDecorationFilterAbstract::KXDecorationFilterAbstract(const KXContentFilterParameter& parameter, int jigType)
     : myParameter(parameter), myJigType(jigType)
 {
-    myFavourites = idsWithStatus(KXJigStatusFavourite);
-    myInRecycleBin = idsWithStatus(KXJigStatusRecycleBin);
 }
 
 bool KXDecorationFilterAbstract::acceptsDecoration(const KXAbstractDecoration& decoration) const
@@ -29,13 +15,7 @@ bool KXDecorationFilterAbstract::acceptsDecoration(const KXAbstractDecoration& d
     const KXCategorization chosen = myParameter.categorization();
     const KXThematicCategorySet thematic = chosen.value(KXCategoryType::Thematic);
     const KXDesignElementID id = decoration.designElementID();
-    const int status = myInRecycleBin.contains(id)  ? KXJigStatusRecycleBin
-                       : myFavourites.contains(id) ? KXJigStatusFavourite
-                                                    : KXJigStatusNormal;
-    const int shown = thematic.contains(KXThematicCategory::recycleBin())   ? KXJigStatusRecycleBin
-                      : thematic.contains(KXThematicCategory::favourites()) ? KXJigStatusFavourite
-                                                                             : KXJigStatusNormal | KXJigStatusFavourite;
-    if (!(shown & status))
+    if (!(KXJigStatusFilter::shownStatuses(thematic) & myStatuses.statusOf(id)))
         return false;
     const KXDesignElementIDSet allowed = myParameter.allowedDesignElementIDs();
     if (thematic.contains(KXThematicCategory::fitsToStyleV2Category()) && !allowed.contains(id))

@@ -2,9 +2,7 @@
 
 #include "KXContentFilterAbstract.h"
 #include "KXContentFilterParameter.h"
-#include "KXDesignElementID.h"
-
-#include <QSet>
+#include "KXJigStatusFilter.h"
 
 class KXAbstractDecoration;
 
@@ -27,6 +25,5 @@ public:
 private:
     KXContentFilterParameter myParameter;
     int myJigType;
-    QSet<KXDesignElementID> myFavourites;
-    QSet<KXDesignElementID> myInRecycleBin;
+    KXJigStatusFilter myStatuses;
 };
