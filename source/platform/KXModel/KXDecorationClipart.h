@@ -10,6 +10,7 @@ class KXDecorationClipart : public KXAbstractDecoration
 {
 public:
     using KXAbstractDecoration::KXAbstractDecoration;
+    int jigType() const override { return 2; }
 };
 
 Q_DECLARE_METATYPE(KXDecorationClipart*)

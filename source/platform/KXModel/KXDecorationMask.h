@@ -9,6 +9,7 @@ class KXDecorationMask : public KXAbstractDecoration
 {
 public:
     using KXAbstractDecoration::KXAbstractDecoration;
+    int jigType() const override { return 16; }
 };
 
 Q_DECLARE_METATYPE(KXDecorationMask*)

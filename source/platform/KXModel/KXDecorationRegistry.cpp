@@ -16,6 +16,30 @@ namespace {
 const QString CLIPART = QStringLiteral("clipart");
 const QString MASK = QStringLiteral("mask");
 
+KXThematicCategorySet categoriesOf(const QString& names)
+{
+    KXThematicCategorySet categories;
+    for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString internal = name.trimmed();
+        KXThematicCategory category(internal, QString());
+        for (const KXThematicCategory& fixed : {KXThematicCategory::frames(), KXThematicCategory::passpartouts(),
+                                                KXThematicCategory::linnenCapable()}) {
+            if (fixed.internalName() == internal)
+                category = fixed;
+        }
+        if (internal.startsWith(QLatin1String("spotcolor-")))
+            category = KXThematicCategory::fromSpotColorName(internal.mid(10));
+        categories.insert(category);
+    }
+    return categories;
+}
+
+qreal ratioOf(const QString& path)
+{
+    const QSize size = QImageReader(path).size();
+    return size.isValid() && size.width() > 0 ? qreal(size.height()) / size.width() : 1.0;
+}
+
 // The colours an SVG is drawn with: its fill and stroke colours written
 // as "#rrggbb", each once, in the order they appear.
 QList<QRgb> colorsOf(const QString& path)
@@ -97,24 +121,96 @@ KXDecorationMask* KXDecorationRegistry::findMask(const QMimeData* mimeData) cons
     return nullptr;
 }
 
+void KXDecorationRegistry::insertDecoration(KXAbstractDecoration* decoration)
+{
+    if (!decoration)
+        return;
+    const int jigType = decoration->jigType();
+    const KXDesignElementID id = decoration->designElementID();
+    add(decoration);
+    myLastAdded.insert(jigType, id);
+    emit reloaded();
+}
+
+KXAbstractDecoration* KXDecorationRegistry::consumeLastAddedDecoration(int jigType)
+{
+    return find(myLastAdded.take(jigType));
+}
+
+KXAbstractDecorationList KXDecorationRegistry::decorations() const
+{
+    QStringList ids = myDecorations.keys();
+    std::sort(ids.begin(), ids.end());
+    KXAbstractDecorationList result;
+    for (const QString& id : ids)
+        result << myDecorations.value(id).get();
+    return result;
+}
+
+KXThematicCategorySet KXDecorationRegistry::allCategories() const
+{
+    return decorations().unitedCategories();
+}
+
+int KXDecorationRegistry::readCatalogue()
+{
+    QFile file(KXDirectoryConfig::resource(QStringLiteral("decorations.xml")));
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return 0;
+    const QDir resources = QFileInfo(file).dir();
+    int read = 0;
+    for (QDomElement entry = document.documentElement().firstChildElement(); !entry.isNull();
+         entry = entry.nextSiblingElement()) {
+        const KXDesignElementID id(entry.attribute(QStringLiteral("id")));
+        if (!id.isValid() || myDecorations.contains(id.toString()))
+            continue;
+        const QString path = QFileInfo(resources.filePath(entry.attribute(QStringLiteral("file")))).absoluteFilePath();
+        KXAbstractDecoration* decoration = nullptr;
+        if (entry.tagName() == MASK)
+            decoration = new KXDecorationMask(id, ratioOf(path));
+        else if (entry.tagName() == CLIPART)
+            decoration = new KXDecorationClipart(id, ratioOf(path));
+        else
+            continue;
+        KXCategorization categories;
+        categories.insert(KXCategoryType::Thematic, categoriesOf(entry.attribute(QStringLiteral("categories"))));
+        categories.insert(KXCategoryType::Primary, categoriesOf(entry.attribute(QStringLiteral("primary"))));
+        categories.insert(KXCategoryType::Restriction, categoriesOf(entry.attribute(QStringLiteral("restrictions"))));
+        decoration->setCategories(categories);
+        decoration->setFilePath(path);
+        decoration->setColors(colorsOf(path));
+        add(decoration);
+        myImageFiles.insert(id.toString(), path);
+        myReadIds << id;
+        ++read;
+    }
+    return read;
+}
+
 void KXDecorationRegistry::init()
 {
+    int read = readCatalogue();
     const QDir folder(KXDirectoryConfig::resource(QStringLiteral("cliparts")));
     const QStringList files = folder.entryList({QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     for (const QString& name : files) {
         const KXDesignElementID id(QFileInfo(name).completeBaseName());
-        if (myDecorations.contains(id.toString()))
+        const QString path = QFileInfo(folder.filePath(name)).absoluteFilePath();
+        // The catalogue's pictures are known under their ids.
+        if (myDecorations.contains(id.toString()) || myImageFiles.key(path).size() > 0)
             continue;
-        const QString path = folder.filePath(name);
-        const QSize size = QImageReader(path).size();
-        const qreal ratio = size.isValid() && size.width() > 0 ? qreal(size.height()) / size.width() : 1.0;
-        auto* clipart = new KXDecorationClipart(id, ratio);
+        auto* clipart = new KXDecorationClipart(id, ratioOf(path));
         clipart->setColors(colorsOf(path));
+        clipart->setFilePath(path);
         add(clipart);
         myImageFiles.insert(id.toString(), path);
         myReadIds << id;
+        ++read;
     }
+    const int before = myReadIds.size();
     readUserTemplates();
+    if (read > 0 || myReadIds.size() > before)
+        emit reloaded();
 }
 
 QString KXDecorationRegistry::userTemplateFolder()
@@ -175,6 +271,9 @@ KXJigKey KXDecorationRegistry::saveTemplate(const QString& kind, const KXAbstrac
     if (!file.open(QIODevice::WriteOnly) || file.write(document.toByteArray()) < 0 || !file.commit())
         return KXJigKey();
     addUserTemplate(kind, id, decoration, configuration);
+    // The user's new template is shown in its pane at once.
+    myLastAdded.insert(find(id)->jigType(), id);
+    emit reloaded();
     return KXJigKey(id);
 }
 
@@ -221,6 +320,8 @@ void KXDecorationRegistry::addUserTemplate(const QString& kind, const KXDesignEl
     }
     created->setColors(colors);
     created->setSpotColor(base->spotColor());
+    created->setCategories(base->categories());
+    created->setFilePath(base->filePath());
     const QString picture = QDir(userTemplateFolder()).filePath(id.toString() + QStringLiteral(".png"));
     const QString image = QFileInfo::exists(picture) ? picture : myImageFiles.value(base->designElementID().toString());
     add(created);

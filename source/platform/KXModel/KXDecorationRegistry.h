@@ -1,11 +1,13 @@
 #pragma once
 
+#include "KXAbstractDecorationList.h"
 #include "KXClipartConfiguration.h"
 #include "KXConfiguredDecoration.h"
 #include "KXDecorationClipart.h"
 #include "KXDecorationMask.h"
 #include "KXJigKey.h"
 #include "KXSingleton.h"
+#include "KXXMLBasedRegistry.h"
 
 #include <QHash>
 #include <QList>
@@ -17,8 +19,14 @@ class QMimeData;
 // element ids, one per line, under mimeType(). The user's own templates (a
 // decoration with its colours, spot colour and mirroring) are kept as one
 // XML file each in the folder "usertemplates" of the data folder and read
-// again by init().
-class KXDecorationRegistry : public KXSingleton<KXDecorationRegistry>
+// again by init(). The bundled catalogue "decorations.xml" names each
+// decoration's kind, picture and categories:
+//   <clipart id="127515" file="cliparts/clipart_ballon.svg" categories="Urlaub,Kinder"/>
+//   <mask id="227001" file="masks/mask_oval.svg" primary="#frames" restrictions="#linnencapable"/>
+// (comma-separated internal names; types 1, 16 and 32). Pictures in the
+// "cliparts" folder that the catalogue does not name are cliparts without
+// categories. reloaded() follows every read that brought new decorations.
+class KXDecorationRegistry : public KXXMLBasedRegistry, public KXSingleton<KXDecorationRegistry>
 {
     friend class KXSingleton<KXDecorationRegistry>;
 
@@ -26,6 +34,16 @@ public:
     static QString mimeType() { return QStringLiteral("application/x-kx-decoration-ids"); }
     // Takes the decoration; one of the same id goes.
     void add(KXAbstractDecoration* decoration);
+    // Adds a decoration that is new to the user (installed, saved by them):
+    // it is the last added of its kind until asked for, and the lists reload.
+    void insertDecoration(KXAbstractDecoration* decoration);
+    // The decoration of the jig type added last by insertDecoration() or a
+    // saved template; null when none came since the last question.
+    KXAbstractDecoration* consumeLastAddedDecoration(int jigType);
+    // All known decorations, ordered by id.
+    KXAbstractDecorationList decorations() const;
+    // The categories of all decorations.
+    KXThematicCategorySet allCategories() const;
     KXDecorationClipart* clipart(const KXDesignElementID& id) const;
     KXDecorationMask* mask(const KXDesignElementID& id) const;
     // Any decoration of the id; null when unknown.
@@ -65,6 +83,8 @@ private:
     KXJigKey saveTemplate(const QString& kind, const KXAbstractDecoration* decoration,
                           const KXClipartConfiguration& configuration);
     void readUserTemplates();
+    // The catalogue's decorations not known yet; answers how many came.
+    int readCatalogue();
     void addUserTemplate(const QString& kind, const KXDesignElementID& id, const KXAbstractDecoration* base,
                          const KXClipartConfiguration& configuration);
 
@@ -72,4 +92,5 @@ private:
     QHash<QString, QString> myImageFiles;
     QList<KXDesignElementID> myReadIds;
     QHash<QString, KXClipartConfiguration> myTemplateConfigurations;
+    QHash<int, KXDesignElementID> myLastAdded;
 };

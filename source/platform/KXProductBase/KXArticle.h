@@ -121,6 +121,10 @@ public:
     void setSimplex(bool simplex) { mySimplex = simplex; }
     bool hasHorizontalPages() const { return myHorizontalPages; }
     void setHorizontalPages(bool horizontal) { myHorizontalPages = horizontal; }
+    // The shape of the article's pages: 1 portrait, 2 landscape, 4 square,
+    // 8 tall panorama, 16 wide panorama; 0 when the catalogue says nothing.
+    int orientation() const { return myOrientation; }
+    void setOrientation(int orientation) { myOrientation = orientation; }
 
     // How many products one order of the article holds (cards come in sets).
     int productCount() const { return myProductCount; }
@@ -214,6 +218,7 @@ private:
     KXAPMArticleConditions myFurtherConditions;
     bool mySimplex = false;
     bool myHorizontalPages = true;
+    int myOrientation = 0;
     bool myDuplex = false;
     int myProductCount = 1;
     int mySupportedJigTypes = ~0;

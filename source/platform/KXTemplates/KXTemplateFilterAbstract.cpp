@@ -1,27 +1,10 @@
 #include "KXTemplateFilterAbstract.h"
 
 #include "KXConfiguredTemplate.h"
-#include "KXJigStatus.h"
-#include "KXJigStatusRepository.h"
-
-#include <QSet>
-
-namespace {
-QSet<KXDesignElementID> idsWithStatus(KXJigStatus status)
-{
-    QSet<KXDesignElementID> ids;
-    for (const KXJigKey& key : KXJigStatusRepository::instance()->keysWithStatus(status))
-        ids.insert(key.designElementID());
-    return ids;
-}
-} // namespace
 
 KXTemplateFilterAbstract::KXTemplateFilterAbstract(const KXContentFilterParameter& parameter, int jigType)
     : myParameter(parameter), myJigType(jigType)
 {
-    // The statuses are read once per filter: a list asks for every template.
-    myFavourites = idsWithStatus(KXJigStatusFavourite);
-    myInRecycleBin = idsWithStatus(KXJigStatusRecycleBin);
 }
 
 bool KXTemplateFilterAbstract::accepts(const KXConfiguredTemplate& configured) const
@@ -37,21 +20,12 @@ bool KXTemplateFilterAbstract::accepts(const KXConfiguredTemplate& configured) c
 
 int KXTemplateFilterAbstract::shownJigStatuses() const
 {
-    const KXThematicCategorySet thematic = myParameter.categorization().value(KXCategoryType::Thematic);
-    if (thematic.contains(KXThematicCategory::recycleBin()))
-        return KXJigStatusRecycleBin;
-    if (thematic.contains(KXThematicCategory::favourites()))
-        return KXJigStatusFavourite;
-    return KXJigStatusNormal | KXJigStatusFavourite;
+    return KXJigStatusFilter::shownStatuses(myParameter.categorization().value(KXCategoryType::Thematic));
 }
 
 bool KXTemplateFilterAbstract::fitsStatus(const KXConfiguredTemplate& configured) const
 {
-    const KXDesignElementID id = configured.designElementID();
-    const int status = myInRecycleBin.contains(id)  ? KXJigStatusRecycleBin
-                       : myFavourites.contains(id) ? KXJigStatusFavourite
-                                                    : KXJigStatusNormal;
-    return (shownJigStatuses() & status) != 0;
+    return (shownJigStatuses() & myStatuses.statusOf(configured.designElementID())) != 0;
 }
 
 bool KXTemplateFilterAbstract::fitsProduct(const KXConfiguredTemplate& configured) const

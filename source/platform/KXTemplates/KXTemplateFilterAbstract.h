@@ -2,8 +2,8 @@
 
 #include "KXContentFilterAbstract.h"
 #include "KXContentFilterParameter.h"
+#include "KXJigStatusFilter.h"
 
-#include <QSet>
 
 // The rules every template pane applies, for the jig type of its kind: the
 // template is of that kind and shown in lists; it fits the page types and
@@ -34,6 +34,5 @@ private:
 
     KXContentFilterParameter myParameter;
     int myJigType;
-    QSet<KXDesignElementID> myFavourites;
-    QSet<KXDesignElementID> myInRecycleBin;
+    KXJigStatusFilter myStatuses;
 };

@@ -65,3 +65,18 @@ KXThematicCategory KXThematicCategory::fromSpotColorName(const QString& colorNam
     };
     return KXThematicCategory(QString(SPOT_COLOR_PREFIX) + colorName, visible.value(colorName, colorName));
 }
+
+KXThematicCategory KXThematicCategory::frames()
+{
+    return KXThematicCategory(QStringLiteral("#frames"), QStringLiteral("Rahmen"));
+}
+
+KXThematicCategory KXThematicCategory::passpartouts()
+{
+    return KXThematicCategory(QStringLiteral("#passpartouts"), QStringLiteral("Passepartouts"));
+}
+
+KXThematicCategory KXThematicCategory::linnenCapable()
+{
+    return KXThematicCategory(QStringLiteral("#linnencapable"), QStringLiteral("Für Leinen geeignet"));
+}

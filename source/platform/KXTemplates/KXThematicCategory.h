@@ -39,6 +39,11 @@ public:
     static KXThematicCategory userLayouts();
     // The category of a spot colour by its name ("gold", "silver", ...).
     static KXThematicCategory fromSpotColorName(const QString& colorName);
+    // Decorations: the primary categories of masks, and the restriction of
+    // decorations that can be printed on linen.
+    static KXThematicCategory frames();
+    static KXThematicCategory passpartouts();
+    static KXThematicCategory linnenCapable();
 
 private:
     QString myInternalName;

@@ -73,3 +73,11 @@ KXThematicCategorySet KXThematicCategorySet::specialCategories()
     return {KXThematicCategory::categoryAll(), KXThematicCategory::favourites(), KXThematicCategory::recycleBin(),
             KXThematicCategory::fitsToStyleV2Category(), KXThematicCategory::userLayouts()};
 }
+
+KXThematicCategorySet KXThematicCategorySet::allKnownSpotColorCategoriesSet()
+{
+    KXThematicCategorySet known;
+    for (const char* name : {"emboss", "gold", "silver", "rosegold", "silverink", "white", "copper"})
+        known.insert(KXThematicCategory::fromSpotColorName(QLatin1String(name)));
+    return known;
+}

@@ -46,6 +46,8 @@ public:
     // All, favourites, recycle bin, fits-to-style and user layouts: the
     // choices of the panes that no template is sorted under.
     static KXThematicCategorySet specialCategories();
+    // The categories of every spot colour the products know, emboss included.
+    static KXThematicCategorySet allKnownSpotColorCategoriesSet();
 
     bool operator==(const KXThematicCategorySet& other) const { return myCategories == other.myCategories; }
     bool operator!=(const KXThematicCategorySet& other) const { return !(*this == other); }

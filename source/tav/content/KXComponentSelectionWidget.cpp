@@ -3,8 +3,10 @@
 #include "KXActionRegistry.h"
 #include "KXActionStateController.h"
 #include "KXApplicationController.h"
-#include "KXClipartSelectionWidget.h"
+#include "KXClipartListView.h"
+#include "KXColorSelectionWidget.h"
 #include "KXContentControllerRegistry.h"
+#include "KXDecorationSelectionController.h"
 #include "KXDesignStyleSelectionWidget.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
@@ -41,11 +43,21 @@ KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent) : KXOutl
         } else if (type == CLIPARTS_TAB) {
             auto* column = new QVBoxLayout(page);
             column->setContentsMargins(0, 0, 0, 0);
-            myCliparts = new KXClipartSelectionWidget(page);
-            column->addWidget(myCliparts);
+            myCliparts = new KXClipartListView(page);
+            KXContentControllerRegistry::instance()->clipartSelectionController()->connectView(myCliparts);
+            column->addWidget(myCliparts, 1);
+        } else if (type == MASKS_TAB) {
+            auto* column = new QVBoxLayout(page);
+            column->setContentsMargins(0, 0, 0, 0);
+            myMasks = new KXDecorationListView(page);
+            myMasks->setObjectName(QStringLiteral("maskListView"));
+            KXContentControllerRegistry::instance()->passepartoutSelectionController()->connectView(myMasks);
+            column->addWidget(myMasks, 1);
         } else if (KXTemplateSelectionController* templates = templateController(type)) {
             auto* column = new QVBoxLayout(page);
             column->setContentsMargins(0, 0, 0, 0);
+            if (type == BACKGROUNDS_TAB)
+                column->addWidget(createColorSelectionWidget(page));
             auto* view = new KXTemplateListView(page);
             view->setObjectName(QStringLiteral("TemplateListView_%1").arg(type));
             templates->connectView(view);
@@ -86,6 +98,22 @@ KXTemplateSelectionController* KXComponentSelectionWidget::templateController(in
     default:
         return nullptr;
     }
+}
+
+KXColorSelectionWidget* KXComponentSelectionWidget::createColorSelectionWidget(QWidget* page)
+{
+    myColors = new KXColorSelectionWidget(page);
+    KXTemplateSelectionControllerBackgrounds* backgrounds =
+        KXContentControllerRegistry::instance()->backgroundSelectionController();
+    connect(myColors, &KXColorSelectionWidget::configSelected, backgrounds,
+            &KXTemplateSelectionControllerBackgrounds::setColorConfig);
+    connect(backgrounds, &KXTemplateSelectionControllerBackgrounds::enableColorSelection, myColors,
+            &KXColorSelectionWidget::enableColorSelection);
+    connect(backgrounds, &KXTemplateSelectionControllerBackgrounds::colorConfigChanged, myColors,
+            &KXColorSelectionWidget::setConfig, Qt::DirectConnection);
+    // Shown while the multi-colour category alone is chosen.
+    myColors->setVisible(backgrounds->selectedCategories().isOnlyMultiColor());
+    return myColors;
 }
 
 void KXComponentSelectionWidget::reparentComponentSelectionNaviPane(QWidget* holder)

@@ -4,7 +4,9 @@
 
 #include <QPointer>
 
-class KXClipartSelectionWidget;
+class KXClipartListView;
+class KXColorSelectionWidget;
+class KXDecorationListView;
 class KXDesignStyleSelectionWidget;
 class KXFotoExplorerWidget;
 class KXTabWidgetType;
@@ -23,11 +25,15 @@ public:
     // Moves the navigation pane (the tab bar's edge buttons) into a holder.
     void reparentComponentSelectionNaviPane(QWidget* holder);
     bool edgeButtonsCollapsed() const { return myCollapsed; }
-    KXClipartSelectionWidget* clipartSelection() const { return myCliparts; }
+    KXClipartListView* clipartSelection() const { return myCliparts; }
+    KXDecorationListView* maskSelection() const { return myMasks; }
+    KXColorSelectionWidget* colorSelection() const { return myColors; }
     KXFotoExplorerWidget* fotoExplorerWidget() const { return myFotoExplorerWidget; }
     KXDesignStyleSelectionWidget* designStyleSelection() const { return myDesignStyles; }
     static const int PHOTOS_TAB = 6;
     static const int CLIPARTS_TAB = 5;
+    static const int MASKS_TAB = 2;
+    static const int BACKGROUNDS_TAB = 3;
     static const int DESIGN_STYLES_TAB = 11;
     // The photo commands of the photo browser's context menu.
     static const int PHOTO_ACTIONS_GROUP = 20;
@@ -47,10 +53,14 @@ private:
     KXFotoExplorerWidget* createExplorer(QWidget* page, const KXTabWidgetType& type);
     // The template pane of a tab; null for tabs of other content.
     static KXTemplateSelectionController* templateController(int tabType);
+    // The colour picker above the backgrounds, wired to their pane.
+    KXColorSelectionWidget* createColorSelectionWidget(QWidget* page);
 
     QPointer<QWidget> myNaviPane;
     KXFotoExplorerWidget* myFotoExplorerWidget = nullptr;
-    KXClipartSelectionWidget* myCliparts = nullptr;
+    KXClipartListView* myCliparts = nullptr;
+    KXDecorationListView* myMasks = nullptr;
+    KXColorSelectionWidget* myColors = nullptr;
     KXDesignStyleSelectionWidget* myDesignStyles = nullptr;
     bool myCollapsed = false;
 };

@@ -95,7 +95,7 @@ public:
     KXConfiguredTemplate lastDownloadedTemplate() const { return myLastDownloadedTemplate; }
 
     // The recycle bin is the category under which the pane shows it.
-    bool weAreShowingTheRecycleBin() const;
+    virtual bool weAreShowingTheRecycleBin() const;
     void showRecycleBin(bool on);
     // The selection of the pane's view; the first element is the current one.
     void select(const QList<Jig>& jigs, const KXConfiguredTemplate& current = KXConfiguredTemplate());

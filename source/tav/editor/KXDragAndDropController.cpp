@@ -5,6 +5,8 @@
 #include "KXAreaCreationController.h"
 #include "KXAreaMaskable.h"
 #include "KXBookTemplateListModel.h"
+#include "KXContentControllerRegistry.h"
+#include "KXDecorationSelectionController.h"
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
 #include "KXEditorSettings.h"
@@ -18,6 +20,7 @@
 #include "KXGraphicsPagesView.h"
 #include "KXLogger.h"
 #include "KXMacroApplyStyle.h"
+#include "KXMacroCreateAndFillClipartArea.h"
 #include "KXMacroDropTemplates.h"
 #include "KXMacroListOfCommands.h"
 #include "KXMacroRemoveStyle.h"
@@ -56,32 +59,6 @@ void putStyle(const KXDesignStyle& style, KXModel* model, const KXIntRange& rang
 {
     KXMacroApplyStyle(style, model, nullptr, range, -1, KXFotosForScenePack(true), 0).execute();
 }
-
-class KXMacroCreateAndFillClipartArea : public KXMacroModel
-{
-public:
-    KXMacroCreateAndFillClipartArea(const KXPhotoFunPosition& position, KXDecorationClipart* clipart)
-        : KXMacroModel(position.page() ? position.page()->model() : nullptr), myPosition(position), myClipart(clipart)
-    {
-    }
-    KXAreaAbstract* createdArea() const { return myCreated; }
-
-protected:
-    bool doCoreAction() override
-    {
-        auto* clipart = myPosition.page()->addArea<KXAreaClipart>(KXAreaTypeClipart);
-        myCreated = clipart;
-        myCreated->setRect(myPosition.rect());
-        myCreated->setAngle(myPosition.rotation());
-        clipart->setConfiguredClipart(KXConfiguredDecoration(myClipart->designElementID()));
-        return true;
-    }
-
-private:
-    KXPhotoFunPosition myPosition;
-    KXDecorationClipart* myClipart;
-    KXAreaAbstract* myCreated = nullptr;
-};
 }
 
 KXDragAndDropController::KXDragAndDropController(KXGraphicsPagesView* canvas, QObject* parent) : QObject(parent)
@@ -368,7 +345,9 @@ void KXDragAndDropController::handleClipartDropEventOnPage(const KXPhotoFunPosit
     position.moveTopLeftRotatedIntoPage();
     KXMacroListOfCommands macro(position.page()->model());
     macro.beginMacro();
-    KXMacroCreateAndFillClipartArea create(position, theClipart);
+    // Cliparts are dropped mirrored as the clipart pane's mirror rule says.
+    KXMacroCreateAndFillClipartArea create(position, theClipart,
+                                           KXContentControllerRegistry::instance()->clipartSelectionController()->mirrorRule());
     const bool created = create.execute();
     if (created)
         adjustSpotColor(create.createdArea(), theSpotColor);

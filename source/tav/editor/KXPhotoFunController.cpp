@@ -33,6 +33,7 @@
 #include "KXLogger.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDecorationRegistry.h"
+#include "KXDecorationSelectionController.h"
 #include "KXDesignStyleList.h"
 #include "KXMainWindow.h"
 #include "KXPhotoFunPosition.h"
@@ -88,7 +89,6 @@
 #include "KXDesignStyleTargetDialog.h"
 #include "KXMacroApplyStyle.h"
 #include "KXMacroRemoveStyle.h"
-#include "KXClipartSelectionWidget.h"
 #include "KXTargetDesignStyleDialog.h"
 #include "KXUndoCommandFunModelSetDate.h"
 #include "KXTemplateWriter.h"
@@ -237,6 +237,10 @@ KXPhotoFunController::KXPhotoFunController()
             &KXActionStateController::handleSelectedAreasChanged);
     connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, this, &KXPhotoFunController::updateAreaContentWatcher);
     wireWithSelectionControllers();
+    // The decoration panes start with every primary category (masks,
+    // frames and passe-partouts alike).
+    KXContentControllerRegistry::instance()->clipartSelectionController()->setPrimaryCategoryToAll();
+    KXContentControllerRegistry::instance()->passepartoutSelectionController()->setPrimaryCategoryToAll();
     connectActionStateController();
     connectAutoBookController();
     observeDockWidgetManager();
@@ -1461,13 +1465,15 @@ void KXPhotoFunController::findFotoOnLeftHandSide()
 void KXPhotoFunController::findDesignElementOnLeftSide()
 {
     KXAreaAbstract* area = activeArea();
+    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
     if (auto* clipart = qobject_cast<KXAreaClipart*>(area)) {
         raiseComponentsTab(KXTabWidgetType(CLIPARTS_TAB));
-        if (KXComponentSelectionWidget* tabs = KXDockWidgetManager::instance()->componentSelection())
-            tabs->clipartSelection()->selectDecoration(clipart->configuredClipart().designElementID());
+        panes->clipartSelectionController()->selectDecoration(clipart->configuredClipart());
     } else if (auto* maskable = qobject_cast<KXAreaMaskable*>(area)) {
-        if (maskable->hasMask())
-            raiseComponentsTab(KXTabWidgetType(MASKS_TAB));
+        if (!maskable->hasMask())
+            return;
+        raiseComponentsTab(KXTabWidgetType(MASKS_TAB));
+        panes->passepartoutSelectionController()->selectDecoration(KXConfiguredDecoration(maskable->mask()));
     }
 }
 
@@ -1482,8 +1488,8 @@ void KXPhotoFunController::findOriginalClipartOnLeftSide()
     if (!original)
         return;
     raiseComponentsTab(KXTabWidgetType(CLIPARTS_TAB));
-    if (KXComponentSelectionWidget* tabs = KXDockWidgetManager::instance()->componentSelection())
-        tabs->clipartSelection()->selectDecoration(original->designElementID());
+    KXContentControllerRegistry::instance()->clipartSelectionController()->selectDecoration(
+        KXConfiguredDecoration(original->designElementID()));
 }
 
 void KXPhotoFunController::setStartMonth(int theMonth, int theYear, bool stickPageContent)

@@ -8,7 +8,7 @@
 #include "KXAutoBookNavigationBar.h"
 #include "KXBasisSettings.h"
 #include "KXCSSSkinManager.h"
-#include "KXClipartSelectionWidget.h"
+#include "KXClipartListView.h"
 #include "KXDesignStyleSelectionWidget.h"
 #include "KXDragAndDropController.h"
 #include "KXComponentSelectionWidget.h"
@@ -455,7 +455,7 @@ QWidget* KXApplicationFactory::createLeftDockWidgetContents(KXDockWidget* leftDo
     layout->setSpacing(0);
     auto* componentSelection = new KXComponentSelectionWidget(widget);
     KXDockWidgetManager::instance()->setComponentSelection(componentSelection);
-    QObject::connect(componentSelection->clipartSelection(), &KXClipartSelectionWidget::clipartChosen,
+    QObject::connect(componentSelection->clipartSelection(), &KXDecorationListView::decorationChosen,
                      KXPhotoFunController::instance(), &KXPhotoFunController::addClipart);
     QObject::connect(componentSelection->designStyleSelection(), &KXDesignStyleSelectionWidget::styleActivated,
                      KXPhotoFunController::instance()->dragAndDropController(),

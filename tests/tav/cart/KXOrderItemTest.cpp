@@ -22,6 +22,8 @@ protected:
     KXCartFixture fixture;
 };
 
+// Of this file alone: the photo prints' tests have a case type of the same name.
+namespace {
 struct QualityCase
 {
     double ratio;
@@ -31,6 +33,7 @@ struct QualityCase
 class QualityLevel : public OrderItem, public ::testing::WithParamInterface<QualityCase>
 {
 };
+} // namespace
 
 TEST_P(QualityLevel, FollowsTheRatioWithInclusiveBoundsAtTheTop)
 {

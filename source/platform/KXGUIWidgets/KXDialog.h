@@ -1,0 +1,38 @@
+#pragma once
+
+#include "KXDialogConfig.h"
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QLabel;
+
+// A modal dialog of the program: an optional headline, a main area that
+// the caller fills, and the configured buttons. execDialog() shows it
+// through the program's prompts (KXRequest::execDialog), so tests answer
+// it without a window.
+class KXDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    KXDialog(const KXDialogConfig& config, QWidget* parent = nullptr, const QString& name = QString());
+
+    QWidget* mainArea() const { return myMainArea; }
+    KXDialogConfig config() const { return myConfig; }
+    QDialogButtonBox* buttonBox() const { return myButtons; }
+    void renameOkButton(const QString& text) { renameButton(QDialogButtonBox::Ok, text); }
+    void renameButton(QDialogButtonBox::StandardButton button, const QString& text);
+    // True when it was accepted.
+    bool execDialog();
+
+protected:
+    // The pressed button; Ok accepts, Cancel rejects.
+    virtual void buttonClicked(int theButton);
+
+private:
+    KXDialogConfig myConfig;
+    QLabel* myHeadline = nullptr;
+    QWidget* myMainArea = nullptr;
+    QDialogButtonBox* myButtons = nullptr;
+};
