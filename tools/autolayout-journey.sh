@@ -87,8 +87,9 @@ shot 4-laid-out-again
 save
 second=$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $2}')
 [ -n "$second" ] && [ "$second" != "-" ] || fail "the page lost its layout"
-# Which candidate comes next is the controller's; the page keeps a layout of its three photos.
+# The next candidate of the page's queue, holding the same three photos.
 echo "after the drop: $first, laid out again: $second" >"$out/layouts-laid-out-again.txt"
+[ "$second" != "$first" ] || fail "laying out again kept the layout $first"
 [ "$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $3}')" = 3 ] || fail "laying out again lost photos"
 
 # A photo area of the page selected, its layout saved as an own layout (40).

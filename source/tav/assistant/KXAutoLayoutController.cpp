@@ -115,8 +115,10 @@ void KXAutoLayoutController::fire(KXPage* pageInfo, const QString& text, KXMacro
 
 void KXAutoLayoutController::fire(const KXPageList& thePages)
 {
+    // A page full of photos is laid out again too: asking for a new
+    // arrangement of it must not do nothing.
     for (KXPage* page : thePages) {
-        if (countUsedAreasOnPage(page, KXAreaTypePhoto) != 0)
+        if (countUsedAreasOnPage(page, KXAreaTypePhoto) != 0 || !fotosOnPage(page).isEmpty())
             fire(page, QString(), nullptr, false);
     }
 }

@@ -110,6 +110,19 @@ TEST_F(AutoLayout, TwoFiringsOnAnUnchangedPageApplyTheFirstAndThenTheSecondCandi
     EXPECT_EQ(page->findSomeAreas(KXAreaTypePhoto).fotos().size(), 2);
 }
 
+TEST_F(AutoLayout, FiringOnSeveralPagesLaysOutAPageFullOfPhotosAndLeavesAnEmptyOneAlone)
+{
+    KXPage* full = productPage(2);
+    KXPage* empty = full->scene()->pages().last();
+
+    controller.fire(KXPageList{full, empty});
+    controller.fire(KXPageList{full, empty});
+
+    EXPECT_EQ(currentLayout(full), QStringLiteral("B"));
+    EXPECT_TRUE(currentLayout(empty).isEmpty());
+    EXPECT_EQ(steps(), 2);
+}
+
 TEST_F(AutoLayout, ExhaustedQueueRefillsStartingFromTheBest)
 {
     KXPage* page = productPage(2);
