@@ -82,7 +82,7 @@ shot 3-copied
 # A clipart, recoloured and mirrored.
 for _ in $(seq 12); do click 284 128 1 0.3; done # scroll the tabs to the right
 click 150 128 1 2                                # "Cliparts"
-drag 72 207 450 430                              # the heart onto the page
+drag 72 479 450 430                              # the heart onto the page
 click 1063 73 1 2                                # "Bearbeiten": "Clipart bearbeiten"
 xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "a colour dialog is open too early"
 click 842 179 1 2                                # the heart's replacement colour
