@@ -310,6 +310,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContentControllerRunOption, ::testing::Values(8,
 
 TEST_F(ContentController, AnAnswerNotKnownIsAskedAgainUntilItIsKnown)
 {
+    // Checks that other panes still have on the pool would take the answers meant for this one.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     KXDlpController* portal = KXDlpController::instance();
     portal->answerNotKnownTimes(2);
     const int asked = portal->checksAnswered();

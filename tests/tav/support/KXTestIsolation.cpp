@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThreadPool>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -61,6 +62,9 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
                 pane->setUpdateAllImmediately(before);
             }
         }
+        // ... and the download-portal checks it started answer within this
+        // test, not in the next one's count of checks.
+        QThreadPool::globalInstance()->waitForDone();
         // What the test queued reaches its receivers now, not in the next test;
         // a file-open request that waits for a mode circles no further.
         QCoreApplication::sendPostedEvents();
