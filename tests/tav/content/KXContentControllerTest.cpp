@@ -310,10 +310,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContentControllerRunOption, ::testing::Values(8,
 
 TEST_F(ContentController, AnAnswerNotKnownIsAskedAgainUntilItIsKnown)
 {
-    // Checks that other panes still have on the pool would take the answers meant for this one.
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
+    // Checks that other panes still have under way would take the answers
+    // meant for this one: let them all finish first.
     KXDlpController* portal = KXDlpController::instance();
+    for (int settled = -1; settled != portal->checksAnswered();) {
+        settled = portal->checksAnswered();
+        QTest::qWait(200);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
     portal->answerNotKnownTimes(2);
     const int asked = portal->checksAnswered();
     QList<QThread*> retryThreads;

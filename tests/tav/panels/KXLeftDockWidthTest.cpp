@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTest>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,9 +127,13 @@ TEST_P(KXLeftDockTabWidthTest, RaisedTabGetsItsWidthAfterItsDelay)
     const RaisedTab& raised = GetParam();
     startAssistant();
 
+    QElapsedTimer sinceRaised;
+    sinceRaised.start();
     raise(raised.tab);
     QTest::qWait(raised.delayMs / 2);
-    EXPECT_EQ(width(), WIDTH_BEFORE);
+    // A busy machine may have slept past the delay: only then may the width have changed.
+    if (sinceRaised.elapsed() < raised.delayMs)
+        EXPECT_EQ(width(), WIDTH_BEFORE);
     QTest::qWait(raised.delayMs);
     EXPECT_EQ(width(), raised.width);
 }

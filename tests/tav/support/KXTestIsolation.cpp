@@ -62,8 +62,10 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
                 pane->setUpdateAllImmediately(before);
             }
         }
-        // ... and the download-portal checks it started answer within this
-        // test, not in the next one's count of checks.
+        // ... and the download-portal checks it started (some only once a
+        // queued signal arrives) answer within this test, not in the next
+        // one's count of checks.
+        QCoreApplication::sendPostedEvents();
         QThreadPool::globalInstance()->waitForDone();
         // What the test queued reaches its receivers now, not in the next test;
         // a file-open request that waits for a mode circles no further.
