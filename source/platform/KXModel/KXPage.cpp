@@ -266,28 +266,31 @@ KXConfiguredTemplate KXPage::currentTemplate(int layerType) const
 
 void KXPage::setCurrentTemplate(const KXConfiguredTemplate& configured, int layerType)
 {
+    setKeyedTemplate(&KXPage::myTemplates, layerType, configured, [](KXPage* page) { emit page->templatesChanged(); });
+}
+
+void KXPage::setKeyedTemplate(QMap<int, KXConfiguredTemplate> KXPage::*templates, int key,
+                              const KXConfiguredTemplate& configured, void (*announce)(KXPage*))
+{
     using Templates = QMap<int, KXConfiguredTemplate>;
-    Templates changed = myTemplates;
+    Templates changed = this->*templates;
     if (configured.isValid())
-        changed.insert(layerType, configured);
+        changed.insert(key, configured);
     else
-        changed.remove(layerType);
-    if (changed.value(layerType) == myTemplates.value(layerType) && changed.size() == myTemplates.size())
+        changed.remove(key);
+    if (changed == this->*templates)
         return;
-    KXModel* owner = model();
-    if (!owner) {
-        myTemplates = changed;
-        emit templatesChanged();
-        return;
-    }
     QPointer<KXPage> self(this);
-    owner->undoController()->record(
-        new KXPropertyCommand<Templates>(owner, myTemplates, changed, [self](const Templates& value) {
-            if (!self)
-                return;
-            self->myTemplates = value;
-            emit self->templatesChanged();
-        }));
+    const auto apply = [self, templates, announce](const Templates& value) {
+        if (!self)
+            return;
+        self.data()->*templates = value;
+        announce(self.data());
+    };
+    if (KXModel* owner = model())
+        owner->undoController()->record(new KXPropertyCommand<Templates>(owner, this->*templates, changed, apply));
+    else
+        apply(changed);
 }
 
 bool KXPage::mustAskToOverrideContent(const KXConfiguredTemplate& configured) const
@@ -300,25 +303,8 @@ bool KXPage::mustAskToOverrideContent(const KXConfiguredTemplate& configured) co
 
 void KXPage::setFrameConstructionPart(int jigType, const KXConfiguredTemplate& part)
 {
-    using Parts = QMap<int, KXConfiguredTemplate>;
-    Parts changed = myFrameConstruction;
-    if (part.isValid())
-        changed.insert(jigType, part);
-    else
-        changed.remove(jigType);
-    if (changed == myFrameConstruction)
-        return;
-    QPointer<KXPage> self(this);
-    const auto apply = [self](const Parts& value) {
-        if (!self)
-            return;
-        self->myFrameConstruction = value;
-        emit self->frameChanged(self->templateFrame().isValid());
-    };
-    if (KXModel* owner = model())
-        owner->undoController()->record(new KXPropertyCommand<Parts>(owner, myFrameConstruction, changed, apply));
-    else
-        apply(changed);
+    setKeyedTemplate(&KXPage::myFrameConstruction, jigType, part,
+                     [](KXPage* page) { emit page->frameChanged(page->templateFrame().isValid()); });
 }
 
 QStringList KXPage::frameConstructionPriceClasses() const

@@ -185,6 +185,11 @@ signals:
     void templatesChanged();
 
 private:
+    // Puts the template under its key in one of the page's template maps, or
+    // takes the key out for an invalid one; undoable inside the product's
+    // macro. announce runs after every change, undo and redo included.
+    void setKeyedTemplate(QMap<int, KXConfiguredTemplate> KXPage::*templates, int key,
+                          const KXConfiguredTemplate& configured, void (*announce)(KXPage*));
     friend class KXUndoCommandPageRemoveArea;
     void insertArea(int index, KXAreaAbstract* area);
     void takeArea(KXAreaAbstract* area);
