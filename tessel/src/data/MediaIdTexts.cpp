@@ -16,12 +16,16 @@ MediaIdTexts::MediaIdTexts(std::size_t count, std::size_t units)
 
 void MediaIdTexts::add(const MediaId& id)
 {
+    add(std::u16string_view(id.value()));
+}
+
+void MediaIdTexts::add(std::u16string_view value)
+{
     // Once one id is not ASCII, no bytes are needed.
     if (!ascii_) {
         starts_.push_back(starts_.back());
         return;
     }
-    const std::u16string& value = id.value();
     const std::size_t at = bytes_.size();
     bytes_.resize(at + value.size());
     char* to = bytes_.data() + at;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessel {
@@ -21,6 +22,8 @@ public:
 
     // Appends id at the next index.
     void add(const MediaId& id);
+    // Appends the text of an id at the next index.
+    void add(std::u16string_view value);
 
     std::size_t size() const { return starts_.size() - 1; }
     // Whether every id added is ASCII; compare and digestOf need it.

@@ -18,6 +18,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tessel {
 
@@ -137,20 +138,25 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
     std::vector<const FeaturePrint*> prints;
     records.reserve(mediaItems.size());
     prints.reserve(mediaItems.size());
+    // Where each id's text lies, noted while its id object is in the cache:
+    // the texts are then fetched ahead without reaching photo and id again.
+    std::vector<std::u16string_view> idTexts;
+    idTexts.reserve(mediaItems.size());
     std::size_t idUnits = 0;
     for (std::size_t i = 0; i < mediaItems.size(); ++i) {
         MutableClusteredMediaItem::fetchAhead(mediaItems, i);
         const MediaItem* item = mediaItems[i];
         records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
         prints.push_back(MutableClusteredMediaItem::printOf(*item));
-        idUnits += item->id()->value().size();
+        idTexts.emplace_back(item->id()->value());
+        idUnits += idTexts.back().size();
     }
     // The id texts' room is taken once, at its size.
     MediaIdTexts ids(mediaItems.size(), idUnits);
-    for (std::size_t i = 0; i < mediaItems.size(); ++i) {
-        if (i + 16 < mediaItems.size())
-            __builtin_prefetch(mediaItems[i + 16]->id()->value().data());
-        ids.add(*mediaItems[i]->id());
+    for (std::size_t i = 0; i < idTexts.size(); ++i) {
+        if (i + 16 < idTexts.size())
+            __builtin_prefetch(idTexts[i + 16].data());
+        ids.add(idTexts[i]);
     }
     CaptureOrder order(records, std::move(prints), std::move(ids));
     applyMomentIds(order);
