@@ -403,4 +403,68 @@ TEST(CoverLabelScore, NonCandidatesNeitherVoteNorWin)
     EXPECT_EQ(coverOrder({rejected, a, b}).front(), "a");
 }
 
+// A landscape photo showing the best set of labels wins the label score
+// only as a candidate: each way of not being one leaves the score to a
+// portrait photo showing the same set, whether the ranking prepares the
+// photos itself or takes them from a selection just before.
+struct NonCandidateCase {
+    const char* name;
+    void (*make)(Shot& landscape, Shot& twin);
+    const char* first;
+};
+
+std::ostream& operator<<(std::ostream& out, const NonCandidateCase& c)
+{
+    return out << c.name;
+}
+
+class CoverLabelScoreCandidates : public testing::TestWithParam<NonCandidateCase> {};
+
+TEST_P(CoverLabelScoreCandidates, OnlyACandidateWinsTheScore)
+{
+    Shot landscape = labelled(u"landscape", 1000, labels({u"Beach", u"Sea"}));
+    landscape.width = 4000;
+    landscape.height = 3000;
+    // Unlabelled; shares a series with the landscape photo where a case
+    // gives both the same print.
+    Shot twin = sized(u"twin", 1500, 3000, 4000);
+    GetParam().make(landscape, twin);
+    const std::vector<Shot> shots{landscape, twin, labelled(u"a", 2000, labels({u"Beach", u"Sea"})),
+                                  labelled(u"b", 3000, labels({u"Beach", u"Sea"}))};
+    EXPECT_EQ(coverOrder(shots).front(), GetParam().first);
+
+    const std::vector<Ref<MediaItem>> items = build(shots);
+    make<SmartSelection>()->select(pointers(items));
+    EXPECT_EQ(idsOf(*make<CoverRanking>()->rank(pointers(items))).front(), GetParam().first) << "after a selection";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, CoverLabelScoreCandidates,
+    testing::Values(NonCandidateCase{"ACandidate", [](Shot&, Shot&) {}, "landscape"},
+                    NonCandidateCase{"AScreenshot", [](Shot& landscape, Shot&) { landscape.screenshot = true; },
+                                     "a"},
+                    NonCandidateCase{"LowResolution",
+                                     [](Shot& landscape, Shot&) {
+                                         landscape.width = 1600;
+                                         landscape.height = 1200;
+                                     },
+                                     "a"},
+                    NonCandidateCase{"AConvenienceShotRatedLow",
+                                     [](Shot& landscape, Shot&) { landscape.convenience = 0.99f; }, "a"},
+                    NonCandidateCase{"RepresentingItsSeries",
+                                     [](Shot& landscape, Shot& twin) {
+                                         landscape.print = axisPrint(0);
+                                         twin.print = axisPrint(0);
+                                         landscape.rating = 5;
+                                     },
+                                     "landscape"},
+                    NonCandidateCase{"NotRepresentingItsSeries",
+                                     [](Shot& landscape, Shot& twin) {
+                                         landscape.print = axisPrint(0);
+                                         twin.print = axisPrint(0);
+                                         twin.rating = 5;
+                                     },
+                                     "a"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

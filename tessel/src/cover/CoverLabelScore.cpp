@@ -3,7 +3,6 @@
 #include "cover/Apriori.h"
 #include "cover/CoverRanking.h"
 #include "runtime/Cast.h"
-#include "selection/MediaScore.h"
 #include "statistics/TotalOrder.h"
 #include "vision/Label.h"
 
@@ -30,22 +29,17 @@ std::optional<float> aestheticsOf(const CoverRankingItem* record)
 // The photos' objects lie scattered over the heap: asked for early, each
 // step reaching one pointer further, they come while the photos before are
 // read.
-void fetchRecordAhead(const std::vector<CoverRankingItem>& records, std::size_t at)
+void fetchLabelListAhead(const std::vector<CoverRankingItem*>& records, std::size_t at)
 {
     // Little work is done per photo: the steps lie far enough apart to
     // cover a trip to memory each.
     if (at + 24 < records.size())
-        __builtin_prefetch(records[at + 24].value.get());
-    if (at + 16 < records.size()) {
-        const MediaItem* item = records[at + 16].value.get();
-        __builtin_prefetch(item->visionAttributes().get());
-        __builtin_prefetch(item->metadata().get());
-    }
+        __builtin_prefetch(records[at + 24]->value.get());
+    if (at + 16 < records.size())
+        __builtin_prefetch(records[at + 16]->value->visionAttributes().get());
     if (at + 8 < records.size())
-        if (const VisionAttributes* attributes = records[at + 8].value->visionAttributes().get()) {
+        if (const VisionAttributes* attributes = records[at + 8]->value->visionAttributes().get())
             __builtin_prefetch(attributes->labels().get());
-            __builtin_prefetch(attributes->convenienceClassification().get());
-        }
 }
 
 // A list of plain floats is never boxed here.
@@ -85,15 +79,17 @@ bool showsAll(const CoverRankingItem& record, const ItemSet& best)
 void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
 {
     const CoverRankingConstants& constants = CoverRanking::constants();
+    // Which photos are candidates the records tell; only theirs are read.
+    std::vector<CoverRankingItem*> rated;
+    for (CoverRankingItem& record : records)
+        if (record.candidate)
+            rated.push_back(&record);
     std::vector<CoverRankingItem*> candidates;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        fetchRecordAhead(records, i);
-        CoverRankingItem& record = records[i];
-        const ObjectList* labels = labelsOf(record);
-        if (!labels || labels->size() == 0)
-            continue;
-        if (MediaScore::isCandidate(*record.value, record.representsSeries))
-            candidates.push_back(&record);
+    for (std::size_t i = 0; i < rated.size(); ++i) {
+        fetchLabelListAhead(rated, i);
+        const ObjectList* labels = labelsOf(*rated[i]);
+        if (labels && labels->size() != 0)
+            candidates.push_back(rated[i]);
     }
     if (candidates.empty())
         return;

@@ -58,8 +58,17 @@ std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const
     const SelectionRows rows = SelectionRows::of(prepared);
     std::vector<CoverRankingItem> records;
     records.reserve(prepared.size());
-    for (auto& record : prepared)
-        records.push_back(CoverRankingItem::of(std::move(record.value), record.representsSeries));
+    // Each record reads its photo's metadata, long out of the cache: asked
+    // for some photos ahead, one pointer further each step.
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (i + 16 < prepared.size())
+            __builtin_prefetch(prepared[i + 16].value.get());
+        if (i + 8 < prepared.size())
+            __builtin_prefetch(prepared[i + 8].value->metadata().get());
+        auto& record = prepared[i];
+        const bool candidate = record.traits.candidate && record.representsSeries;
+        records.push_back(CoverRankingItem::of(std::move(record.value), record.representsSeries, candidate));
+    }
     // The rows hold all the ranking reads: the records go before it.
     SmartSelectionPreprocessor::WorkingList().swap(prepared);
     applyMediaRank(records, rows);

@@ -16,10 +16,10 @@ constexpr double panoramaRatio = 2.35;
 
 CoverRankingItem CoverRankingItem::of(const Ref<ClusteredMediaItem>& item)
 {
-    return of(item->value(), item->representsSeries());
+    return of(item->value(), item->representsSeries(), item->isCandidate());
 }
 
-CoverRankingItem CoverRankingItem::of(Ref<MediaItem> item, bool representsSeries)
+CoverRankingItem CoverRankingItem::of(Ref<MediaItem> item, bool representsSeries, bool candidate)
 {
     CoverRankingItem record;
     const MediaItem& value = *item;
@@ -32,6 +32,7 @@ CoverRankingItem CoverRankingItem::of(Ref<MediaItem> item, bool representsSeries
     record.rating = value.metadata()->rating();
     record.value = std::move(item);
     record.representsSeries = representsSeries;
+    record.candidate = candidate;
     return record;
 }
 
