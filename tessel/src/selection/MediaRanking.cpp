@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace tessel {
 
@@ -39,16 +38,17 @@ Items bestOfEachScene(const Items& candidates, SortStrategyLeaf sort, std::size_
 // equal media ids, so only those are compared.
 Items withoutFirstPass(const Items& candidates, const Items& firstPass)
 {
-    std::unordered_map<std::size_t, Items> picked;
-    for (const SelectionRow* item : firstPass)
-        picked[item->idHash].push_back(item);
+    // The first pass sorted by hash, one flat list: a map with a list per
+    // hash cost two blocks of memory for each photo of the first pass.
+    Items picked = firstPass;
+    const auto byHash = [](const SelectionRow* a, const SelectionRow* b) { return a->idHash < b->idHash; };
+    std::sort(picked.begin(), picked.end(), byHash);
     Items rest;
     rest.reserve(candidates.size());
     for (const SelectionRow* item : candidates) {
-        const auto found = picked.find(item->idHash);
-        const bool taken = found != picked.end()
-            && std::any_of(found->second.begin(), found->second.end(),
-                           [item](const SelectionRow* earlier) { return earlier->equals(*item); });
+        const auto same = std::equal_range(picked.begin(), picked.end(), item, byHash);
+        const bool taken = std::any_of(same.first, same.second,
+                                       [item](const SelectionRow* earlier) { return earlier->equals(*item); });
         if (!taken)
             rest.push_back(item);
     }

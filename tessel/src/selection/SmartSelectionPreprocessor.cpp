@@ -150,6 +150,8 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
         prints.push_back(MutableClusteredMediaItem::printOf(*item));
         idTexts.emplace_back(item->id()->value());
         idUnits += idTexts.back().size();
+        // Asked for now, the text waits in the cache for the pass below.
+        __builtin_prefetch(idTexts.back().data());
     }
     // The id texts' room is taken once, at its size.
     MediaIdTexts ids(mediaItems.size(), idUnits);
