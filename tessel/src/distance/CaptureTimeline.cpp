@@ -40,6 +40,10 @@ CaptureTimeline::CaptureTimeline(const std::vector<const MediaItem*>& sorted)
     recorded_.reserve(n);
     LastById<uint32_t> lastOf;
     lastOf.reserve(n);
+    // Each item's id and its hash, kept for the look-ups below: reaching
+    // item and id again cost two trips through the cache per item.
+    std::vector<const MediaId*> ids(n);
+    std::vector<std::size_t> idHashes(n);
     for (std::size_t i = 0; i < n; ++i) {
         // The items' objects lie scattered over the heap: asked for early,
         // each step reaching one pointer further, they come while the
@@ -55,8 +59,9 @@ CaptureTimeline::CaptureTimeline(const std::vector<const MediaItem*>& sorted)
         const MediaMetadata& metadata = *sorted[i]->metadata();
         timestamps_.push_back(metadata.timestamp());
         recorded_.push_back(metadata.coordinate().get());
-        const MediaId* id = sorted[i]->id().get();
-        lastOf.add(id->valueHash(), id, static_cast<uint32_t>(i));
+        ids[i] = sorted[i]->id().get();
+        idHashes[i] = ids[i]->valueHash();
+        lastOf.add(idHashes[i], ids[i], static_cast<uint32_t>(i));
     }
 
     std::vector<double> gaps;
@@ -80,10 +85,8 @@ CaptureTimeline::CaptureTimeline(const std::vector<const MediaItem*>& sorted)
     // An id's position is that of its last item, and none when any of its
     // items is an outlier.
     lastOfSameId_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const MediaId* id = sorted[i]->id().get();
-        lastOfSameId_[i] = *lastOf.find(id->valueHash(), *id);
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        lastOfSameId_[i] = *lastOf.find(idHashes[i], *ids[i]);
     const std::vector<bool> outliers = GPSOutlierDetector(maxSpeedKmh).outliersOf(timestamps_, recorded_, &stepKm_);
     std::vector<bool> cleared(n, false);
     for (std::size_t i = 0; i < n; ++i)
