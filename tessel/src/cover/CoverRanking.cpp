@@ -55,7 +55,7 @@ std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const
 {
     // The records of a selection of the same photos just before, if any.
     auto prepared = SmartSelectionPreprocessor::prepareReusingKept(mediaItems);
-    const SelectionRows rows = SelectionRows::of(prepared);
+    const SelectionRows rows = SelectionRows::of(prepared.records);
     std::vector<CoverRankingItem> records;
     records.reserve(prepared.size());
     // Each record reads its photo's metadata, long out of the cache: asked
@@ -70,7 +70,7 @@ std::vector<CoverRankingItem> CoverRanking::internalRank(const std::vector<const
         records.push_back(CoverRankingItem::of(std::move(record.value), record.representsSeries, candidate));
     }
     // The rows hold all the ranking reads: the records go before it.
-    SmartSelectionPreprocessor::WorkingList().swap(prepared);
+    prepared = SmartSelectionPreprocessor::WorkingList();
     applyMediaRank(records, rows);
     CoverLabelScore::applyLabelScore(records);
 

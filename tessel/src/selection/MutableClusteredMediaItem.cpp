@@ -46,16 +46,16 @@ const FeaturePrint* MutableClusteredMediaItem::printOf(const MediaItem& value)
 bool MutableClusteredMediaItem::equals(const MutableClusteredMediaItem& other) const
 {
     return representsSeries == other.representsSeries && Fields::same(value.get(), other.value.get())
-        && Fields::same(momentId.get(), other.momentId.get()) && Fields::same(sceneId.get(), other.sceneId.get())
-        && Fields::same(seriesId.get(), other.seriesId.get());
+        && Fields::same(momentId, other.momentId) && Fields::same(sceneId, other.sceneId)
+        && Fields::same(seriesId, other.seriesId);
 }
 
 int32_t MutableClusteredMediaItem::hashCode() const
 {
     int32_t h = Fields::hash(value.get());
-    h = Fields::combine(h, Fields::hash(momentId.get()));
-    h = Fields::combine(h, Fields::hash(sceneId.get()));
-    h = Fields::combine(h, Fields::hash(seriesId.get()));
+    h = Fields::combine(h, Fields::hash(momentId));
+    h = Fields::combine(h, Fields::hash(sceneId));
+    h = Fields::combine(h, Fields::hash(seriesId));
     return Fields::combine(h, Fields::hash(representsSeries));
 }
 
@@ -63,9 +63,9 @@ std::u16string MutableClusteredMediaItem::toString() const
 {
     return TextForm("MutableClusteredMediaItem")
         .field("value", value.get())
-        .field("momentId", momentId.get())
-        .field("sceneId", sceneId.get())
-        .field("seriesId", seriesId.get())
+        .field("momentId", momentId)
+        .field("sceneId", sceneId)
+        .field("seriesId", seriesId)
         .field("representsSeries", representsSeries)
         .text();
 }

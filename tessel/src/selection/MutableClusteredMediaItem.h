@@ -14,12 +14,13 @@
 namespace tessel {
 
 // The working record of one photo while the preprocessing fills in its
-// moment, scene and series; it never leaves the preprocessing.
+// moment, scene and series; it never leaves the preprocessing. The ids are
+// held by the records' list (WorkingRecords), not by each record.
 struct MutableClusteredMediaItem {
     Ref<MediaItem> value;
-    Ref<MomentId> momentId;
-    Ref<SceneId> sceneId;
-    Ref<SeriesId> seriesId;
+    MomentId* momentId = nullptr;
+    SceneId* sceneId = nullptr;
+    SeriesId* seriesId = nullptr;
 
     // What the steps and the ranking read of the value, taken once when the
     // record is made; not fields of the record. The print, read only while

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "media/MediaItem.h"
-#include "selection/MutableClusteredMediaItem.h"
+#include "selection/WorkingRecords.h"
 
 #include <optional>
 #include <vector>
@@ -17,7 +17,7 @@ namespace tessel {
 // its address never match. One slot for the process, emptied by every take.
 class PreparationMemo {
 public:
-    using Records = std::vector<MutableClusteredMediaItem>;
+    using Records = WorkingRecords;
 
     // Keeps the records of items (one per item, in order) in place of any
     // kept before.

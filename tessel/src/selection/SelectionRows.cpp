@@ -49,7 +49,7 @@ SelectionRows SelectionRows::of(const std::vector<MutableClusteredMediaItem>& re
         row.position = static_cast<uint32_t>(i);
         row.place = record.place;
         row.sameId = record.sameId;
-        numbering.number(row, *record.momentId, *record.sceneId, record.seriesId.get());
+        numbering.number(row, *record.momentId, *record.sceneId, record.seriesId);
     }
     made.scenes_ = numbering.scenes.size();
     return made;

@@ -40,7 +40,7 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
     // The records kept last are freed before new ones are made.
     PreparationMemo::forget();
     auto records = SmartSelectionPreprocessor::prepare(mediaItems);
-    const SelectionRows rows = SelectionRows::of(records);
+    const SelectionRows rows = SelectionRows::of(records.records);
     const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
     // The rank of a photo is that of the last ranked photo with its id.
     const std::vector<int32_t> ranks = MediaRanking::ranksOf(rows, ranking->rankedOrder(rows));
@@ -55,7 +55,8 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
         const MutableClusteredMediaItem& record = records[i];
         if (ranks[i] < 0)
             throw MissingKeyError("Key " + Utf8::encode(record.value->id()->toString()) + " is missing in the map.");
-        values.push_back(make<AnalysedValue>(record.value, ranks[i], record.momentId, record.sceneId, record.seriesId,
+        values.push_back(make<AnalysedValue>(record.value, ranks[i], refTo(record.momentId), refTo(record.sceneId),
+                                             refTo(record.seriesId),
                                              record.representsSeries));
     }
     const int32_t recommended = computeRecommendedCount(rows);

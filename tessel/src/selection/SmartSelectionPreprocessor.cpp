@@ -40,7 +40,7 @@ std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 {
     std::vector<Record> pointers;
     pointers.reserve(records.size());
-    for (auto& record : records)
+    for (auto& record : records.records)
         pointers.push_back(&record);
     return pointers;
 }
@@ -104,7 +104,7 @@ struct SmartSelectionPreprocessor::CaptureOrder {
 
 SmartSelectionPreprocessor::CaptureOrder::CaptureOrder(WorkingList& records, std::vector<const FeaturePrint*> prints,
                                                       MediaIdTexts ids)
-    : prints(std::move(prints)), ids(std::move(ids)), first(records.data())
+    : prints(std::move(prints)), ids(std::move(ids)), first(records.records.data())
 {
     sorted = pointersTo(records);
     std::stable_sort(sorted.begin(), sorted.end(), [this](Record a, Record b) {
@@ -136,7 +136,7 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
 {
     WorkingList records;
     std::vector<const FeaturePrint*> prints;
-    records.reserve(mediaItems.size());
+    records.records.reserve(mediaItems.size());
     prints.reserve(mediaItems.size());
     // Where each id's text lies, noted while its id object is in the cache:
     // the texts are then fetched ahead without reaching photo and id again.
@@ -146,7 +146,7 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
     for (std::size_t i = 0; i < mediaItems.size(); ++i) {
         MutableClusteredMediaItem::fetchAhead(mediaItems, i);
         const MediaItem* item = mediaItems[i];
-        records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
+        records.records.push_back(MutableClusteredMediaItem::of(Ref<MediaItem>(const_cast<MediaItem*>(item))));
         prints.push_back(MutableClusteredMediaItem::printOf(*item));
         idTexts.emplace_back(item->id()->value());
         idUnits += idTexts.back().size();
@@ -161,8 +161,8 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
         ids.add(idTexts[i]);
     }
     CaptureOrder order(records, std::move(prints), std::move(ids));
-    applyMomentIds(order);
-    applySceneIds(order);
+    applyMomentIds(records, order);
+    applySceneIds(records, order);
     applySeriesIds(records, order);
     applyRepresentsSeries(records);
     for (const auto& record : records)
@@ -181,14 +181,15 @@ std::vector<Ref<ClusteredMediaItem>> SmartSelectionPreprocessor::clusteredOf(con
         if (i + 8 < records.size())
             __builtin_prefetch(records[i + 8].value.get(), 1);
         const MutableClusteredMediaItem& record = records[i];
-        clustered.push_back(make<ClusteredMediaItem>(record.value, record.momentId, record.sceneId, record.seriesId,
+        clustered.push_back(make<ClusteredMediaItem>(record.value, refTo(record.momentId), refTo(record.sceneId),
+                                                     refTo(record.seriesId),
                                                      record.representsSeries, record.score, record.idHash,
                                                      record.timestamp, record.traits));
     }
     return clustered;
 }
 
-void SmartSelectionPreprocessor::applyMomentIds(const CaptureOrder& order)
+void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records, const CaptureOrder& order)
 {
     std::vector<const MediaItem*> sorted;
     sorted.reserve(order.sorted.size());
@@ -214,11 +215,13 @@ void SmartSelectionPreprocessor::applyMomentIds(const CaptureOrder& order)
         Record record = order.sorted[place];
         record->place = static_cast<uint32_t>(place);
         record->sameId = timeline.lastOfSameId(place);
-        record->momentId = momentIds[momentAt[record->sameId]];
+        record->momentId = momentIds[momentAt[record->sameId]].get();
     }
+    for (auto& id : momentIds)
+        records.groupIds.push_back(std::move(id));
 }
 
-void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
+void SmartSelectionPreprocessor::applySceneIds(WorkingList& records, CaptureOrder& order)
 {
     // Every pair of neighbours is measured, for the scene cuts and for the
     // series: all at once, in capture order.
@@ -247,14 +250,16 @@ void SmartSelectionPreprocessor::applySceneIds(CaptureOrder& order)
                                          [](const Record& record) -> const Object* {
                                              if (!record->momentId)
                                                  throw NullPointerError("Required value was null.");
-                                             return record->momentId.get();
+                                             return record->momentId;
                                          },
                                          printOf, distance,
                                          [&order](const std::vector<Record>& run) { return order.digestOf(run); });
     // Already in the detector's order: it sorts nothing.
-    for (const auto& scene : detector.process(order.sorted))
+    for (auto& scene : detector.process(order.sorted)) {
         for (Record record : scene.values)
-            record->sceneId = scene.id;
+            record->sceneId = scene.id.get();
+        records.groupIds.push_back(std::move(scene.id));
+    }
     order.sorted = {};
 }
 
@@ -269,9 +274,11 @@ void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records, const Capt
     const auto printOf = [&order](const Record& record) { return order.printOf(record); };
     const auto pairDigest = [&order](const Record& a, const Record& b) { return order.digestOf(a, b); };
     const SeriesDetector<Record> detector(idOf, timestampOf, printOf, known, pairDigest);
-    for (const auto& series : detector.process(pointersTo(records)))
+    for (auto& series : detector.process(pointersTo(records))) {
         for (Record record : series.values)
-            record->seriesId = series.id;
+            record->seriesId = series.id.get();
+        records.groupIds.push_back(std::move(series.id));
+    }
 }
 
 void SmartSelectionPreprocessor::applyRepresentsSeries(WorkingList& records)

@@ -4,6 +4,7 @@
 #include "runtime/Ref.h"
 #include "selection/ClusteredMediaItem.h"
 #include "selection/MutableClusteredMediaItem.h"
+#include "selection/WorkingRecords.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
     // One record per item, in input order, holding the same item objects.
     static std::vector<Ref<ClusteredMediaItem>> process(const std::vector<const MediaItem*>& mediaItems);
 
-    using WorkingList = std::vector<MutableClusteredMediaItem>;
+    using WorkingList = WorkingRecords;
     // The working records, one per item in input order, every record with
     // its moment and scene.
     static WorkingList prepare(const std::vector<const MediaItem*>& mediaItems);
@@ -29,8 +30,8 @@ public:
 private:
     // The records in capture-time order, worked out once for the steps.
     struct CaptureOrder;
-    static void applyMomentIds(const CaptureOrder& order);
-    static void applySceneIds(CaptureOrder& order);
+    static void applyMomentIds(WorkingList& records, const CaptureOrder& order);
+    static void applySceneIds(WorkingList& records, CaptureOrder& order);
     static void applySeriesIds(WorkingList& records, const CaptureOrder& order);
     static void applyRepresentsSeries(WorkingList& records);
 };
