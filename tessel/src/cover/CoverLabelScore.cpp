@@ -29,16 +29,17 @@ std::optional<float> aestheticsOf(const CoverRankingItem* record)
 // The photos' objects lie scattered over the heap: asked for early, each
 // step reaching one pointer further, they come while the photos before are
 // read.
-void fetchLabelListAhead(const std::vector<CoverRankingItem*>& records, std::size_t at)
+// Only candidates are read.
+void fetchLabelListAhead(const std::vector<CoverRankingItem>& records, std::size_t at)
 {
     // Little work is done per photo: the steps lie far enough apart to
     // cover a trip to memory each.
-    if (at + 24 < records.size())
-        __builtin_prefetch(records[at + 24]->value.get());
-    if (at + 16 < records.size())
-        __builtin_prefetch(records[at + 16]->value->visionAttributes().get());
-    if (at + 8 < records.size())
-        if (const VisionAttributes* attributes = records[at + 8]->value->visionAttributes().get())
+    if (at + 24 < records.size() && records[at + 24].candidate)
+        __builtin_prefetch(records[at + 24].value.get());
+    if (at + 16 < records.size() && records[at + 16].candidate)
+        __builtin_prefetch(records[at + 16].value->visionAttributes().get());
+    if (at + 8 < records.size() && records[at + 8].candidate)
+        if (const VisionAttributes* attributes = records[at + 8].value->visionAttributes().get())
             __builtin_prefetch(attributes->labels().get());
 }
 
@@ -80,16 +81,14 @@ void CoverLabelScore::applyLabelScore(std::vector<CoverRankingItem>& records)
 {
     const CoverRankingConstants& constants = CoverRanking::constants();
     // Which photos are candidates the records tell; only theirs are read.
-    std::vector<CoverRankingItem*> rated;
-    for (CoverRankingItem& record : records)
-        if (record.candidate)
-            rated.push_back(&record);
     std::vector<CoverRankingItem*> candidates;
-    for (std::size_t i = 0; i < rated.size(); ++i) {
-        fetchLabelListAhead(rated, i);
-        const ObjectList* labels = labelsOf(*rated[i]);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        fetchLabelListAhead(records, i);
+        if (!records[i].candidate)
+            continue;
+        const ObjectList* labels = labelsOf(records[i]);
         if (labels && labels->size() != 0)
-            candidates.push_back(rated[i]);
+            candidates.push_back(&records[i]);
     }
     if (candidates.empty())
         return;

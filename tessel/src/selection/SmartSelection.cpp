@@ -40,10 +40,16 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
     // The records kept last are freed before new ones are made.
     PreparationMemo::forget();
     auto records = SmartSelectionPreprocessor::prepare(mediaItems);
-    const SelectionRows rows = SelectionRows::of(records.records);
-    const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
-    // The rank of a photo is that of the last ranked photo with its id.
-    const std::vector<int32_t> ranks = MediaRanking::ranksOf(rows, ranking->rankedOrder(rows));
+    std::vector<int32_t> ranks;
+    int32_t recommended = 0;
+    {
+        // The rows go before the result values are made.
+        const SelectionRows rows = SelectionRows::of(records.records);
+        const auto ranking = make<MediaRanking>(PhotoSelectionStrategy{});
+        // The rank of a photo is that of the last ranked photo with its id.
+        ranks = MediaRanking::ranksOf(rows, ranking->rankedOrder(rows));
+        recommended = computeRecommendedCount(rows);
+    }
 
     std::vector<Ref<Object>> values;
     values.reserve(records.size());
@@ -59,7 +65,6 @@ Ref<SmartSelectionResult> SmartSelection::select(const std::vector<const MediaIt
                                              refTo(record.seriesId),
                                              record.representsSeries));
     }
-    const int32_t recommended = computeRecommendedCount(rows);
     // A cover ranking of the same photos often follows: it reuses the records.
     PreparationMemo::keep(mediaItems, std::move(records));
     return make<SmartSelectionResult>(ObjectList::readOnly(std::move(values)), recommended);

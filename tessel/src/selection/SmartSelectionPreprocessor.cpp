@@ -36,6 +36,16 @@ int64_t timestampOf(const Record& record)
     return record->timestamp;
 }
 
+// The list holds the ids its records point at; its room is taken at the
+// size needed, as it lives as long as the records.
+template <class Id>
+void appendIds(SmartSelectionPreprocessor::WorkingList& records, std::vector<Ref<Id>>& ids)
+{
+    records.groupIds.reserve(records.groupIds.size() + ids.size());
+    for (auto& id : ids)
+        records.groupIds.push_back(std::move(id));
+}
+
 std::vector<Record> pointersTo(SmartSelectionPreprocessor::WorkingList& records)
 {
     std::vector<Record> pointers;
@@ -160,6 +170,7 @@ SmartSelectionPreprocessor::WorkingList SmartSelectionPreprocessor::prepare(
             __builtin_prefetch(idTexts[i + 16].data());
         ids.add(idTexts[i]);
     }
+    std::vector<std::u16string_view>().swap(idTexts);
     CaptureOrder order(records, std::move(prints), std::move(ids));
     applyMomentIds(records, order);
     applySceneIds(records, order);
@@ -217,8 +228,7 @@ void SmartSelectionPreprocessor::applyMomentIds(WorkingList& records, const Capt
         record->sameId = timeline.lastOfSameId(place);
         record->momentId = momentIds[momentAt[record->sameId]].get();
     }
-    for (auto& id : momentIds)
-        records.groupIds.push_back(std::move(id));
+    appendIds(records, momentIds);
 }
 
 void SmartSelectionPreprocessor::applySceneIds(WorkingList& records, CaptureOrder& order)
@@ -255,11 +265,15 @@ void SmartSelectionPreprocessor::applySceneIds(WorkingList& records, CaptureOrde
                                          printOf, distance,
                                          [&order](const std::vector<Record>& run) { return order.digestOf(run); });
     // Already in the detector's order: it sorts nothing.
-    for (auto& scene : detector.process(order.sorted)) {
+    auto scenes = detector.process(order.sorted);
+    std::vector<Ref<SceneId>> sceneIds;
+    sceneIds.reserve(scenes.size());
+    for (auto& scene : scenes) {
         for (Record record : scene.values)
             record->sceneId = scene.id.get();
-        records.groupIds.push_back(std::move(scene.id));
+        sceneIds.push_back(std::move(scene.id));
     }
+    appendIds(records, sceneIds);
     order.sorted = {};
 }
 
@@ -274,11 +288,15 @@ void SmartSelectionPreprocessor::applySeriesIds(WorkingList& records, const Capt
     const auto printOf = [&order](const Record& record) { return order.printOf(record); };
     const auto pairDigest = [&order](const Record& a, const Record& b) { return order.digestOf(a, b); };
     const SeriesDetector<Record> detector(idOf, timestampOf, printOf, known, pairDigest);
-    for (auto& series : detector.process(pointersTo(records))) {
+    auto allSeries = detector.process(pointersTo(records));
+    std::vector<Ref<SeriesId>> seriesIds;
+    seriesIds.reserve(allSeries.size());
+    for (auto& series : allSeries) {
         for (Record record : series.values)
             record->seriesId = series.id.get();
-        records.groupIds.push_back(std::move(series.id));
+        seriesIds.push_back(std::move(series.id));
     }
+    appendIds(records, seriesIds);
 }
 
 void SmartSelectionPreprocessor::applyRepresentsSeries(WorkingList& records)
