@@ -132,8 +132,9 @@ TEST_P(KXLeftDockTabWidthTest, RaisedTabGetsItsWidthAfterItsDelay)
     raise(raised.tab);
     QTest::qWait(raised.delayMs / 2);
     // A busy machine may have slept past the delay: only then may the width have changed.
-    if (sinceRaised.elapsed() < raised.delayMs)
+    if (sinceRaised.elapsed() < raised.delayMs) {
         EXPECT_EQ(width(), WIDTH_BEFORE);
+    }
     QTest::qWait(raised.delayMs);
     EXPECT_EQ(width(), raised.width);
 }
