@@ -67,6 +67,8 @@ public:
     // The variants the article offers (for an empty price class its own).
     KXConfiguredArticleVariantList possibleVariants(const QString& priceClass = QString()) const;
     void setPossibleVariants(const KXConfiguredArticleVariantList& variants) { myVariants = variants; }
+    // Whether one of the article's own variants has the key (a picture box, for one).
+    bool hasVariantWithKey(const QString& key) const;
     // The variants chosen for this copy of the article (an add-on of a
     // project carries the user's choice); empty for the article's defaults.
     KXArticleVariants selectedVariants() const { return mySelectedVariants; }
@@ -132,6 +134,10 @@ public:
     // The kinds of design elements (jig types, mask) the article offers; all by default.
     bool supportsJigType(int jigTypeMask) const { return (mySupportedJigTypes & jigTypeMask) != 0; }
     void setSupportedJigTypes(int jigTypeMask) { mySupportedJigTypes = jigTypeMask; }
+    // Whether design content may go on the page of the index; every page
+    // takes it unless the article keeps it free.
+    bool contentAllowedOnPage(int pageIndex) const { return !myPagesWithoutContent.contains(pageIndex); }
+    void setPagesWithoutContent(const QList<int>& pageIndexes) { myPagesWithoutContent = pageIndexes; }
     // The product is printed in grey tones only (its image effects).
     bool productImageFXsAreGray() const { return myGray; }
     void setProductImageFXsGray(bool gray) { myGray = gray; }
@@ -222,6 +228,7 @@ private:
     bool myDuplex = false;
     int myProductCount = 1;
     int mySupportedJigTypes = ~0;
+    QList<int> myPagesWithoutContent;
     bool myGray = false;
     QList<KXSpotColor> mySpotColors;
     bool myCanAlignBackgrounds = true;

@@ -3,7 +3,10 @@
 #include "KXArticle.h"
 #include "KXDesignStyle.h"
 #include "KXFoto.h"
+#include "KXGeoPositionRect.h"
 #include "KXMoney.h"
+#include "KXOsmMapStyle.h"
+#include "KXPageCountOrganization.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
 #include "KXTabWidgetType.h"
@@ -49,6 +52,8 @@ public:
     // Starts the controller once, when the editor's widget is built.
     void run();
     bool hasRun() const { return myHasRun; }
+    bool isAssistantRunning() const { return myRunning; }
+    bool userWantsLandMap() const { return myUserWantsLandMap; }
     void setCentralWidget(KXAutoBookCentralWidget* widget);
     KXAutoBookCentralWidget* centralWidget() const { return myCentralWidget; }
     void setScreenImages(KXAutoBookScreenImages* screen);
@@ -76,6 +81,11 @@ public slots:
     void onTabRaise(const KXTabWidgetType& tab) { myRaisedTab = tab; }
     // A page count chosen while the assistant runs becomes its book's.
     void onUserPageCountApply(int count);
+    void onUserIsChangingPageCount(int count);
+    void onUserAddLocrMapChange(bool wanted);
+    void onOsmStyleSelected(const KXOsmMapStyle& style) { myMapStyle = style; }
+    void OnGeoPositionOverrideSelected(const KXGeoPositionRect& region) { myMapRegion = region; }
+    void onUseGeoDataFromPhotos(bool use) { myUseGeoDataFromPhotos = use; }
     // Nothing was added: the screen says why instead of silently doing nothing.
     void onTriedToAddZeroFotoList();
     // While the assistant runs, the style becomes its book's; otherwise nothing.
@@ -115,6 +125,12 @@ signals:
     void pleaseCollapseStoryBoard();
     void pleaseRaiseTab(const KXTabWidgetType& tab);
     void defaultStyleApplied(const KXDesignElementID& style);
+    void usedFotosCountChanged(int count);
+    void pageCountChangedInModelNotify(int count, bool valid);
+    void bookPriceHumanReadbleHasCahnged(const QString& price);
+    void pageCountOrganizationChanged(const KXPageCountOrganization& organization);
+    void modelHasGeoPositions(bool has);
+    void activateLandMapsOption(bool active);
 
 private:
     KXAutoBookNavigationBar* myNavigationBar = nullptr;
@@ -130,4 +146,8 @@ private:
     int myInitialUsedPages = 0;
     KXDesignElementID myInitialDesignElement;
     bool myQuitUserConfirmed = false;
+    bool myUserWantsLandMap = false;
+    KXOsmMapStyle myMapStyle;
+    KXGeoPositionRect myMapRegion;
+    bool myUseGeoDataFromPhotos = true;
 };
