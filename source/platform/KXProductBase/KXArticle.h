@@ -78,6 +78,10 @@ public:
     // Angle in whole degrees by which custom sizes start tilted.
     int tiltAngle() const { return myTiltAngle; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
+    // How the cover is made, as bits: 4 linen and 8 leather take no printed
+    // background; 0 is a printed cover.
+    int coverType() const { return myCoverType; }
+    void setCoverType(int coverType) { myCoverType = coverType; }
     KXAPMArticleConditions furtherConditions() const { return myFurtherConditions; }
     void setFurtherConditions(const KXAPMArticleConditions& conditions) { myFurtherConditions = conditions; }
     // Both pages of a double page are printed as one sheet (a duplex product).
@@ -221,6 +225,7 @@ private:
     QList<int> myRequiredAddOns;
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
+    int myCoverType = 0;
     KXAPMArticleConditions myFurtherConditions;
     bool mySimplex = false;
     bool myHorizontalPages = true;

@@ -36,6 +36,9 @@ public:
     bool isRunning() const { return myRunning; }
     // The assistant's screens start and end its run.
     void setRunning(bool running);
+    // The finishing chosen for the assistant's book (no spot colour when none).
+    KXSpotColor preselectedSpotColor() const { return myPreselectedSpotColor; }
+    void setPreselectedSpotColor(const KXSpotColor& spotColor) { myPreselectedSpotColor = spotColor; }
     // Readies the assistant for the edited product; refused while it runs
     // and for products other than photo books. The run starts when the
     // editor announces where it was invoked from.
@@ -135,6 +138,7 @@ signals:
 private:
     KXAutoBookNavigationBar* myNavigationBar = nullptr;
     bool myRunning = false;
+    KXSpotColor myPreselectedSpotColor;
     int myRequestedPageCount = 0;
     bool myHasRun = false;
     KXDesignStyle myBookStyle;
