@@ -165,7 +165,7 @@ TEST_P(LeftDockPhotoBook, ShowsDesignStylesAndBookTemplatesOnlyWhenAllowed)
     tabs->setTabEnabled(KXTabWidgetType(11), false);
     std::unique_ptr<KXModel> book = product(BOOK);
     controller()->initWidget(~0, book.get());
-    EXPECT_EQ(visibleTabs() & QSet<int>{11, 18}, GetParam().styleTabs);
+    EXPECT_EQ((visibleTabs() & QSet<int>{11, 18}), GetParam().styleTabs);
     EXPECT_TRUE(tabs->isTabEnabled(KXTabWidgetType(11)));
     // A photo book asks the portal for no themes.
     EXPECT_FALSE(controller()->isCheckingJigAvailable());
