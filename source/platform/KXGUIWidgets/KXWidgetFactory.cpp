@@ -35,3 +35,17 @@ QAbstractButton* KXWidgetFactory::createLockWidget(QWidget* parent, bool locked,
     button->setIcon(icon);
     return button;
 }
+
+QAbstractButton* KXWidgetFactory::createBackButton(QWidget* parent, const QColor& highlight, const QString& text)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("backButton"));
+    button->setText(text);
+    button->setArrowType(Qt::LeftArrow);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, highlight);
+    button->setPalette(palette);
+    return button;
+}

@@ -36,6 +36,8 @@ public:
     static KXThematicCategory multiColor();
     static KXThematicCategory flatColor();
     static KXThematicCategory fitsToStyleV2Category();
+    // Design elements made for the spot colour the product is printed with.
+    static KXThematicCategory fitsToSpotColor();
     static KXThematicCategory userLayouts();
     // The category of a spot colour by its name ("gold", "silver", ...).
     static KXThematicCategory fromSpotColorName(const QString& colorName);

@@ -31,6 +31,9 @@ public:
     void setSuperNavigationBar(KXAutoBookNavigationBar* bar) { myNavigationBar = bar; }
     KXAutoBookNavigationBar* superNavigationBar() const { return myNavigationBar; }
     bool isRunning() const { return myRunning; }
+    // The spot colour the assistant's user chose for the book; none at first.
+    KXSpotColor preselectedSpotColor() const { return myPreselectedSpotColor; }
+    void setPreselectedSpotColor(const KXSpotColor& color) { myPreselectedSpotColor = color; }
     // The assistant's screens start and end its run.
     void setRunning(bool running);
     // Readies the assistant for the edited product; refused while it runs
@@ -122,6 +125,7 @@ private:
     int myRequestedPageCount = 0;
     bool myHasRun = false;
     KXDesignStyle myBookStyle;
+    KXSpotColor myPreselectedSpotColor;
     KXAutoBookCentralWidget* myCentralWidget = nullptr;
     KXAutoBookScreenImages* myScreenImages = nullptr;
     QList<KXAutoBookStateListenerAbstract*> myStateListeners;
