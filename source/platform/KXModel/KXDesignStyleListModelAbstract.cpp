@@ -135,7 +135,7 @@ int KXDesignStyleListModelAbstract::rowCount(const QModelIndex& parent) const
 QVariant KXDesignStyleListModelAbstract::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
-        return KXContentListModel::data(index, role);
+        return role == KEYWORD_MATCHES_ROLE ? QVariant::fromValue(keywordMatches()) : QVariant();
     const KXDesignStyle style = designStyleAt(index);
     if (!style.isValid())
         return QVariant();
@@ -163,6 +163,28 @@ QVariant KXDesignStyleListModelAbstract::data(const QModelIndex& index, int role
     default:
         return QVariant();
     }
+}
+
+KXDesignElementIDSet KXDesignStyleListModelAbstract::keywordMatches() const
+{
+    KXDesignElementIDSet ids;
+    const QString keyword = searchKeyword().trimmed();
+    if (keyword.isEmpty())
+        return ids;
+    for (const KXDesignStyle& style : KXDesignStyleRegistry::instance()->styles()) {
+        if (style.isBookTemplate() != myBookTemplates)
+            continue;
+        QStringList words{style.visibleName(), style.designElementID().toString()};
+        for (const KXThematicCategory& category : style.thematicCategories(1))
+            words << category.visibleName();
+        for (const QString& word : qAsConst(words)) {
+            if (word.contains(keyword, Qt::CaseInsensitive)) {
+                ids.insert(style.designElementID());
+                break;
+            }
+        }
+    }
+    return ids;
 }
 
 bool KXDesignStyleListModelAbstract::setData(const QModelIndex& index, const QVariant& value, int role)

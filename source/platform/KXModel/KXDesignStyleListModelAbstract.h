@@ -71,6 +71,7 @@ protected:
 
 private:
     void refreshRow(const KXDesignElementID& id, const QVector<int>& roles);
+    KXDesignElementIDSet keywordMatches() const;
 
     bool myBookTemplates;
     KXDesignStyleList myStyles;
