@@ -82,3 +82,17 @@ QToolBar* KXWidgetFactory::createToolBar(QWidget* theRow, QObject* theTarget, KX
         theRow->layout()->addWidget(bar);
     return bar;
 }
+
+QAbstractButton* KXWidgetFactory::createBackButton(QWidget* parent, const QColor& highlight, const QString& text)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("backButton"));
+    button->setText(text);
+    button->setArrowType(Qt::LeftArrow);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, highlight);
+    button->setPalette(palette);
+    return button;
+}

@@ -34,6 +34,9 @@ public:
     void setSuperNavigationBar(KXAutoBookNavigationBar* bar) { myNavigationBar = bar; }
     KXAutoBookNavigationBar* superNavigationBar() const { return myNavigationBar; }
     bool isRunning() const { return myRunning; }
+    // The spot colour the assistant's user chose for the book; none at first.
+    KXSpotColor preselectedSpotColor() const { return myPreselectedSpotColor; }
+    void setPreselectedSpotColor(const KXSpotColor& color) { myPreselectedSpotColor = color; }
     // The assistant's screens start and end its run.
     void setRunning(bool running);
     // The finishing chosen for the assistant's book (no spot colour when none).
@@ -142,6 +145,7 @@ private:
     int myRequestedPageCount = 0;
     bool myHasRun = false;
     KXDesignStyle myBookStyle;
+    KXSpotColor myPreselectedSpotColor;
     KXAutoBookCentralWidget* myCentralWidget = nullptr;
     KXAutoBookScreenImages* myScreenImages = nullptr;
     QList<KXAutoBookStateListenerAbstract*> myStateListeners;
