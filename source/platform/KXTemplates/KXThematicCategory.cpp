@@ -99,11 +99,6 @@ KXThematicCategory KXThematicCategory::fitsToStyleV2Category()
     return KXThematicCategory(QStringLiteral("#fitstostyle"), QStringLiteral("Passend zum Design"));
 }
 
-KXThematicCategory KXThematicCategory::fitsToSpotColor()
-{
-    return KXThematicCategory(QStringLiteral("fitsToSpotColor"), QStringLiteral("Passt zur Veredelung"));
-}
-
 KXThematicCategory KXThematicCategory::userLayouts()
 {
     return KXThematicCategory(QStringLiteral("#userlayouts"), QStringLiteral("Eigene Layouts"));

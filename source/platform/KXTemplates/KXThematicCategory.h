@@ -54,8 +54,6 @@ public:
     static KXThematicCategory multiColor();
     static KXThematicCategory flatColor();
     static KXThematicCategory fitsToStyleV2Category();
-    // Design elements made for the spot colour the product is printed with.
-    static KXThematicCategory fitsToSpotColor();
     static KXThematicCategory userLayouts();
     static KXThematicCategory userCliparts();
     static KXThematicCategory userMaskFrames();

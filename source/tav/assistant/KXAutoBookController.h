@@ -39,9 +39,6 @@ public:
     void setPreselectedSpotColor(const KXSpotColor& color) { myPreselectedSpotColor = color; }
     // The assistant's screens start and end its run.
     void setRunning(bool running);
-    // The finishing chosen for the assistant's book (no spot colour when none).
-    KXSpotColor preselectedSpotColor() const { return myPreselectedSpotColor; }
-    void setPreselectedSpotColor(const KXSpotColor& spotColor) { myPreselectedSpotColor = spotColor; }
     // Readies the assistant for the edited product; refused while it runs
     // and for products other than photo books. The run starts when the
     // editor announces where it was invoked from.
@@ -145,7 +142,6 @@ private:
     int myRequestedPageCount = 0;
     bool myHasRun = false;
     KXDesignStyle myBookStyle;
-    KXSpotColor myPreselectedSpotColor;
     KXAutoBookCentralWidget* myCentralWidget = nullptr;
     KXAutoBookScreenImages* myScreenImages = nullptr;
     QList<KXAutoBookStateListenerAbstract*> myStateListeners;

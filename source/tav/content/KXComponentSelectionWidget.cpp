@@ -8,7 +8,6 @@
 #include "KXContentControllerRegistry.h"
 #include "KXContentTabInfo.h"
 #include "KXDecorationSelectionController.h"
-#include "KXDesignStyleSelectionWidget.h"
 #include "KXDockWidget.h"
 #include "KXExtrasSelctionWidget.h"
 #include "KXFotoExplorerWidget.h"
@@ -21,7 +20,7 @@
 #include "KXTabFactoryDecorations.h"
 #include "KXTemplateListModel.h"
 #include "KXTabFactoryTemplatesBackgrounds.h"
-//#include "KXTabFactoryTemplatesBookTemplates.h"
+#include "KXTabFactoryTemplatesBookTemplates.h"
 #include "KXTabFactoryTemplatesDesignStyles.h"
 #include "KXTabFactoryTemplatesFrameGlasses.h"
 #include "KXTabFactoryTemplatesFramePassepartouts.h"
@@ -78,7 +77,10 @@ KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent)
         KXTabFactoryTemplatesDesignStyles factory;
         addTab(&factory, KXTabWidgetType(11));
     }
-    addTab(nullptr, KXTabWidgetType(18)); // BOOKTEMPLATES-PENDING
+    {
+        KXTabFactoryTemplatesBookTemplates factory;
+        addTab(&factory, KXTabWidgetType(18));
+    }
     {
         KXTabFactoryTemplatesLayouts factory;
         addTab(&factory, KXTabWidgetType(1));
@@ -137,11 +139,6 @@ KXDockWidget* KXComponentSelectionWidget::dockWidget() const
 KXClipartListView* KXComponentSelectionWidget::clipartSelection() const
 {
     return findChild<KXClipartListView*>();
-}
-
-KXDesignStyleSelectionWidget* KXComponentSelectionWidget::designStyleSelection() const
-{
-    return findChild<KXDesignStyleSelectionWidget*>();
 }
 
 void KXComponentSelectionWidget::reparentComponentSelectionNaviPane(QWidget* theWidget)

@@ -5,7 +5,6 @@
 class KXClipartListView;
 class KXContentTabFactory;
 class KXDockWidget;
-class KXDesignStyleSelectionWidget;
 class KXFotoExplorerWidget;
 
 // The left dock's tab widget: one tab per kind of content, in the order
@@ -25,7 +24,6 @@ public:
     bool edgeButtonsCollapsed() const { return myCollapsed; }
     // The lists the application wires to the editor.
     KXClipartListView* clipartSelection() const;
-    KXDesignStyleSelectionWidget* designStyleSelection() const;
     KXFotoExplorerWidget* fotoExplorerWidget() const { return myFotoExplorerWidget; }
 
 public slots:

@@ -2,7 +2,7 @@
 
 #include "KXContentTabFactory.h"
 
-class KXDesignStyleSelectionWidget;
+class KXDesignStyleListView;
 
 // The page of the design-styles tab (11).
 class KXTabFactoryTemplatesDesignStyles : public KXContentTabFactory
@@ -10,7 +10,7 @@ class KXTabFactoryTemplatesDesignStyles : public KXContentTabFactory
 public:
     KXTabFactoryTemplatesDesignStyles();
     virtual ~KXTabFactoryTemplatesDesignStyles() = default;
-    KXDesignStyleSelectionWidget* createListView(QWidget* parent) const;
+    KXDesignStyleListView* createListView(QWidget* parent) const;
 
 protected:
     QWidget* createWidgetInternal(QWidget* parent) const override;

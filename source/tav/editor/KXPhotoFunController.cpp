@@ -32,6 +32,7 @@
 #include "KXTemplateController.h"
 #include "KXLogger.h"
 #include "KXContentControllerRegistry.h"
+#include "KXDesignStyleSelectionController.h"
 #include "KXDecorationRegistry.h"
 #include "KXDecorationSelectionController.h"
 #include "KXDesignStyleList.h"
@@ -85,7 +86,6 @@
 #include "KXTemplateSelectionControllerLayouts.h"
 #include "KXTemplateSelectionControllerThemeContents.h"
 #include "KXDesignStyleRegistry.h"
-#include "KXDesignStyleSelectionWidget.h"
 #include "KXDesignStyleTargetDialog.h"
 #include "KXMacroApplyStyle.h"
 #include "KXMacroRemoveStyle.h"
@@ -1391,8 +1391,7 @@ void KXPhotoFunController::scrollToDesignStyle(const KXDesignElementID& theID) c
 {
     if (!theID.isValid())
         return;
-    if (KXComponentSelectionWidget* tabs = KXDockWidgetManager::instance()->componentSelection())
-        tabs->designStyleSelection()->scrollToStyle(theID);
+    KXContentControllerRegistry::instance()->designStyleSelectionController()->jumpTo(theID);
 }
 
 void KXPhotoFunController::onAutoBookDefaultStyleApplied(const KXDesignElementID& theId) const
