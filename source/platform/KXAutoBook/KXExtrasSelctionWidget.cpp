@@ -24,6 +24,10 @@ KXExtrasSelctionWidget::KXExtrasSelctionWidget(QWidget* parent, const KXMoney& t
     setObjectName(QStringLiteral("ExtrasSelectionWidget"));
     auto* layout = new QVBoxLayout(this);
     myLandMap->setObjectName(QStringLiteral("landMapCheckBox"));
+    // The left dock may be narrower than the texts: they are cut, not the dock widened.
+    for (QWidget* part : std::initializer_list<QWidget*>{myLandMap, myPriceLabel, myStyle, myRegion})
+        part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    myNoGeoData->setWordWrap(true);
     layout->addWidget(myLandMap);
     layout->addWidget(myPriceLabel);
     myStyle->addItem(tr("Standard"), QStringLiteral("standard"));
