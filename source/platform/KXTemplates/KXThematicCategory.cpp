@@ -121,7 +121,8 @@ KXThematicCategory KXThematicCategory::userMask()
 
 KXThematicCategory KXThematicCategory::fitsToSpotColor()
 {
-    return KXThematicCategory(QStringLiteral("#fitstospotcolor"), QStringLiteral("Passt zur Veredelung"));
+    // The panes' registry moves the design-style box to it by this name.
+    return KXThematicCategory(QStringLiteral("fitsToSpotColor"), QStringLiteral("Passt zur Veredelung"));
 }
 
 KXThematicCategory KXThematicCategory::pseudoCategoryInverted()

@@ -3,6 +3,8 @@
 // chosen entry hands to the pane, and how far its list drops down.
 #include "KXArticleCatalogue.h"
 #include "KXAutoBookController.h"
+#include "KXContentControllerRegistry.h"
+#include "KXDesignStyleSelectionController.h"
 #include "KXEditorSettings.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
@@ -481,6 +483,25 @@ INSTANTIATE_TEST_SUITE_P(
                                     KXSpotColor(QStringLiteral("white")),
                                     {Category::fitsToSpotColor(), Category::pseudoCategoryInverted(), Category::gold(),
                                      Category::silver(), Category::roseGold()}}));
+
+TEST_F(CategoryBox, TheRegistrysSpotColourPickWhileTheAssistantRunsLandsOnTheFitsToSpotColourEntry)
+{
+    runAssistantWith(KXSpotColor(QStringLiteral("gold")));
+    KXContentControllerRegistry* registry = KXContentControllerRegistry::instance();
+    KXThematicCategoryComboBox box(KXPseudoThematicCategories(0x87), 2048);
+    QObject::connect(registry->designStyleSelectionController(), &KXContentController::categoryChanged, &box,
+                     &KXThematicCategoryComboBox::changeToCategory);
+    box.setThematicCategorySet({NATUR});
+    QSignalSpy selected(&box, &KXThematicCategoryComboBox::selectedCategoryChanged);
+
+    registry->selectSpotColorCategories(KXSpotColor(QStringLiteral("gold")));
+    registry->selectSpotColorCategories(KXSpotColor());
+
+    EXPECT_EQ(box.currentText(), QStringLiteral("Stile mit gewählter Veredelung"));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(lastSelection(selected),
+              (KXThematicCategorySet{Category::fitsToSpotColor(), Category::pseudoCategoryInverted(), Category::emboss()}));
+}
 
 TEST_F(CategoryBox, ChoosingNoRowSelectsNothing)
 {
