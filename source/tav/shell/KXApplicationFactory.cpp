@@ -9,7 +9,6 @@
 #include "KXBasisSettings.h"
 #include "KXCSSSkinManager.h"
 #include "KXClipartListView.h"
-#include "KXDesignStyleSelectionControllerAbstract.h"
 #include "KXDragAndDropController.h"
 #include "KXComponentSelectionWidget.h"
 #include "KXContentController.h"
@@ -457,13 +456,6 @@ QWidget* KXApplicationFactory::createLeftDockWidgetContents(KXDockWidget* leftDo
     KXDockWidgetManager::instance()->setComponentSelection(componentSelection);
     QObject::connect(componentSelection->clipartSelection(), &KXDecorationListView::decorationChosen,
                      KXPhotoFunController::instance(), &KXPhotoFunController::addClipart);
-    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
-    for (KXDesignStyleSelectionControllerAbstract* styles :
-         {panes->stylesSelectionController(2048), panes->stylesSelectionController(4096)}) {
-        QObject::connect(styles, &KXDesignStyleSelectionControllerAbstract::styleActivated,
-                         KXPhotoFunController::instance()->dragAndDropController(),
-                         &KXDragAndDropController::applyStyleOnEntireProduct);
-    }
     QFrame* search = createSearchField(widget);
     layout->addWidget(search);
     layout->addWidget(componentSelection);

@@ -45,11 +45,15 @@ struct AvailableCase
 };
 
 // Only what a case adds: the bundled set holds portal designs of its own.
-class DlpAvailability : public DlpController, public ::testing::WithParamInterface<AvailableCase>
+class WithoutBundledDesigns : public DlpController
 {
 protected:
     void SetUp() override { KXTemplateRegistry::instance()->reload(myEmpty.path()); }
     QTemporaryDir myEmpty;
+};
+
+class DlpAvailability : public WithoutBundledDesigns, public ::testing::WithParamInterface<AvailableCase>
+{
 };
 
 TEST_P(DlpAvailability, AnswersFromTheBundledDesignsHiddenFromTheLists)
@@ -149,11 +153,8 @@ struct JigCase
 };
 
 // The left dock asks by jig type, also from the thread pool.
-class JigAvailabilityByKind : public DlpController, public ::testing::WithParamInterface<JigCase>
+class JigAvailabilityByKind : public WithoutBundledDesigns, public ::testing::WithParamInterface<JigCase>
 {
-protected:
-    void SetUp() override { KXTemplateRegistry::instance()->reload(myEmpty.path()); }
-    QTemporaryDir myEmpty;
 };
 
 TEST_P(JigAvailabilityByKind, AnswersTheSameOnAnyThread)

@@ -2,6 +2,7 @@
 #include "KXBookTemplateListModel.h"
 #include "KXBookTemplatePagesSelectionController.h"
 #include "KXBookTemplatesWidget.h"
+#include "KXContentControllerRegistry.h"
 #include "KXContentListView.h"
 #include "KXDesignStyleListModelAbstract.h"
 #include "KXDesignStyleListModelDelegate.h"
@@ -385,4 +386,23 @@ TEST(BookTemplatesWidget, TurnsToAtemplatesPagesAndBackWithZurueck)
     EXPECT_EQ(widget.backButton()->text(), QStringLiteral("Zurück"));
     widget.backButton()->click();
     EXPECT_EQ(widget.currentPage(), 0);
+}
+
+// The editor applies what the registry's style panes announce.
+TEST(EditorWithStylePanes, OpensTheBookTemplatesPagesAndMarksTheStyleTheAssistantApplied)
+{
+    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXBookTemplatePagesSelectionController* pages = panes->bookTemplatePagesSelectionController();
+
+    emit panes->bookTemplatesSelectionController()->showBookTemplatePages(KXDesignStyle(WEDDING, QString(), true));
+    EXPECT_EQ(pages->listModel()->bookTemplate().designElementID(), WEDDING);
+    EXPECT_EQ(pages->listModel()->rowCount(), 4);
+
+    KXDesignStyleSelectionControllerAbstract* styles = panes->designStyleSelectionController();
+    styles->setTrackLastAppliedDesignElement(true);
+    emit editor->autoBookController()->styleChanged(CLASSIC);
+    EXPECT_EQ(styles->listModel()->lastApplied(), CLASSIC);
+    styles->setTrackLastAppliedDesignElement(false);
+    pages->onBookTemplateChange(KXDesignStyle());
 }
