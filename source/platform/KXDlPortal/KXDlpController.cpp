@@ -83,6 +83,15 @@ KXCheckDlpResult KXDlpController::dlpTypeAvailable(const KXArticle& article, KXD
     return KXCheckDlpResult(article, type, KXDecision::fromBool(available), selectInitialTab, KXCategorization());
 }
 
+KXCheckDlpResult KXDlpController::checkJigAvailableInDLP(const KXArticle& article, const KXJigType& jigType,
+                                                         bool selectInitialTab)
+{
+    const KXDlpType type = KXJigTypeInfo::dlpType(jigType);
+    if (type == 0)
+        return KXCheckDlpResult(article, type, KXDecision::fromBool(false), selectInitialTab, KXCategorization());
+    return dlpTypeAvailable(article, type, selectInitialTab, QString());
+}
+
 // The bundled designs of the kind come into the lists as if they had just
 // been downloaded; the registry announces each.
 void KXDlpController::startDownloadMore(QWidget*, KXArticle, KXDlpType theAddOnDownloadType, KXThematicCategory,

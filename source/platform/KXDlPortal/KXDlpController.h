@@ -5,6 +5,7 @@
 #include "KXCheckDlpResult.h"
 #include "KXDesignElementID.h"
 #include "KXDlpType.h"
+#include "KXJigType.h"
 #include "KXThematicCategory.h"
 #include "KXSingleton.h"
 #include "KXTabWidgetType.h"
@@ -37,6 +38,11 @@ public:
     // May be called from any thread.
     KXCheckDlpResult dlpTypeAvailable(const KXArticle& article, KXDlpType type, bool selectInitialTab,
                                       const QString& variant);
+    // The same for the portal's kind of a jig type (KXJigTypeInfo::dlpType);
+    // no kind of the portal (0) is known and not available. Reads only its
+    // arguments and the portal's catalogue under its lock: any thread may ask.
+    KXCheckDlpResult checkJigAvailableInDLP(const KXArticle& article, const KXJigType& jigType,
+                                            bool selectInitialTab);
     // For tests: the next checks answer "not known", as a portal that has
     // not yet loaded its catalogue does.
     void answerNotKnownTimes(int count) { myNotKnownAnswers.storeRelease(count); }

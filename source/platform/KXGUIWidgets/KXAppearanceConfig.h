@@ -17,11 +17,13 @@ public:
     bool showMenu() const { return value(QStringLiteral("showMenu"), true).toBool(); }
     bool showHeadline() const { return value(QStringLiteral("showHeadline"), true).toBool(); }
     bool isWhiteLabelTAV() const { return value(QStringLiteral("whiteLabel"), false).toBool(); }
-    // A colour of the skin by its role bit (0x100000000 links); an unset
-    // role gives the skin's link blue.
+    // A colour of the skin by its role bit (0x100000000 links, 0x1000000
+    // the entries of the choosers above content lists); an unset role gives
+    // the skin's default for it, the link blue for most.
     QColor color(qint64 role) const
     {
-        return QColor(value(QStringLiteral("color_%1").arg(role, 0, 16), QStringLiteral("#1a6fb5")).toString());
+        const QString fallback = role == 0x1000000 ? QStringLiteral("#eef2f6") : QStringLiteral("#1a6fb5");
+        return QColor(value(QStringLiteral("color_%1").arg(role, 0, 16), fallback).toString());
     }
     // A white-labelled program may do without the design chooser.
     bool allowTargetDesignStyleDialog() const { return !value(QStringLiteral("suppressTargetDesignStyleDialog"), false).toBool(); }

@@ -35,6 +35,20 @@ KXDockWidget* KXDockWidget::createLeftDockWidget(const QString& title, QMainWind
     return dock;
 }
 
+void KXDockWidget::addMoreElementsThematicWidget(const KXContentTabInfo& theInfo)
+{
+    myContentTabInfos.append(theInfo);
+}
+
+QString KXDockWidget::initialSearchText(const QString& theToolTip) const
+{
+    for (const KXContentTabInfo& info : myContentTabInfos) {
+        if (info.toolTip() == theToolTip)
+            return info.initialSearchText();
+    }
+    return QString();
+}
+
 void KXDockWidget::onTabRaised(int tabType)
 {
     myRaisedTab = tabType;

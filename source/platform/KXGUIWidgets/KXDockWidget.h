@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KXContentTabInfo.h"
+
 #include <QDockWidget>
+#include <QList>
 
 class QMainWindow;
 
@@ -23,6 +26,11 @@ public:
     bool isShrunkWidth() const { return myShrunkWidth; }
     void setShrunkWidth(bool shrunk) { myShrunkWidth = shrunk; }
     void setTitleBarText(const QString& text) { setWindowTitle(text); }
+    // The content tabs tell the dock what they hold, in the order they were built.
+    void addMoreElementsThematicWidget(const KXContentTabInfo& theInfo);
+    QList<KXContentTabInfo> contentTabInfos() const { return myContentTabInfos; }
+    // The search text of the tab with this tool tip; empty when no tab told it.
+    QString initialSearchText(const QString& theToolTip) const;
 
 public slots:
     void onTabRaised(int tabType);
@@ -47,4 +55,5 @@ private:
     int myRaisedTab = 0;
     bool myExpandedOnce = false;
     bool myShrunkWidth = false;
+    QList<KXContentTabInfo> myContentTabInfos;
 };

@@ -6,7 +6,7 @@
 KXListView::KXListView(QWidget* parent)
     : QListView(parent), myDownloadMoreButton(new QPushButton(tr("Weitere Inhalte online entdecken..."), this))
 {
-    myDownloadMoreButton->setObjectName(QStringLiteral("DownloadMorePushButton"));
+    myDownloadMoreButton->setObjectName(QStringLiteral("LastListElementDownloadMoreButton"));
     myDownloadMoreButton->setToolTip(myDownloadMoreButton->text());
     myDownloadMoreButton->hide();
     connect(myDownloadMoreButton, &QPushButton::clicked, this, &KXListView::downloadMoreButtonClicked);

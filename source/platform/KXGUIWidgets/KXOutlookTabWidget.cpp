@@ -1,5 +1,7 @@
 #include "KXOutlookTabWidget.h"
 
+#include "KXNavigationPaneEdged.h"
+
 #include <QTabBar>
 #include <QVariant>
 
@@ -7,10 +9,42 @@ namespace {
 const char* const TabTypeProperty = "tabWidgetType";
 }
 
+KXOutlookTabWidget::KXOutlookTabWidget(QWidget* parent, KXNavigationPaneEdged* thePane)
+    : QTabWidget(parent), myPane(thePane ? thePane : new KXNavigationPaneEdged())
+{
+    // Until its owner places it, the pane waits hidden and the tab bar navigates.
+    if (!myPane->parentWidget()) {
+        myPane->setParent(this);
+        myPane->hide();
+    }
+    connect(myPane, &KXNavigationPaneEdged::clicked, this, [this](const KXTabWidgetType& type) { raise(type); });
+    // A tab raised through the tab bar.
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (myRaising)
+            return;
+        const KXTabWidgetType type = currentTabWidgetType();
+        myPane->setChecked(type);
+        emit raised(type);
+    });
+}
+
+QWidget* KXOutlookTabWidget::createItem(const KXTabWidgetType& type, const QString& title)
+{
+    auto* page = new QWidget(this);
+    addTypedTab(type, page, title.isEmpty() ? type.headerTitle() : title);
+    return page;
+}
+
 void KXOutlookTabWidget::addTypedTab(const KXTabWidgetType& type, QWidget* page, const QString& title)
 {
     page->setProperty(TabTypeProperty, type.value());
-    addTab(page, title);
+    myPane->addButton(type);
+    myRaising = true;
+    const int index = addTab(page, title);
+    setTabToolTip(index, type.toolTip());
+    myRaising = false;
+    if (count() == 1)
+        myPane->setChecked(type);
 }
 
 int KXOutlookTabWidget::indexOfTabWidgetType(const KXTabWidgetType& type) const
@@ -28,25 +62,40 @@ KXTabWidgetType KXOutlookTabWidget::currentTabWidgetType() const
     return KXTabWidgetType(page ? page->property(TabTypeProperty).toInt() : 0);
 }
 
-void KXOutlookTabWidget::raiseTab(const KXTabWidgetType& type)
+void KXOutlookTabWidget::raise(const KXTabWidgetType& type)
 {
     const int index = indexOfTabWidgetType(type);
-    if (index >= 0)
-        setCurrentIndex(index);
+    if (index < 0)
+        return;
+    if (type != currentTabWidgetType())
+        emit aboutToChangeTab(type);
+    myRaising = true;
+    setCurrentIndex(index);
+    myRaising = false;
+    myPane->setChecked(type);
+    emit raised(type);
 }
 
 void KXOutlookTabWidget::setTabEnabled(const KXTabWidgetType& type, bool enabled)
 {
     const int index = indexOfTabWidgetType(type);
-    if (index >= 0)
-        QTabWidget::setTabEnabled(index, enabled);
+    if (index < 0)
+        return;
+    QTabWidget::setTabEnabled(index, enabled);
+    myPane->setButtonEnabled(type, enabled);
 }
 
-void KXOutlookTabWidget::setTabVisible(const KXTabWidgetType& type, bool visible)
+bool KXOutlookTabWidget::setTabVisible(const KXTabWidgetType& type, bool visible)
 {
     const int index = indexOfTabWidgetType(type);
-    if (index >= 0)
-        QTabWidget::setTabVisible(index, visible);
+    if (index < 0 || QTabWidget::isTabVisible(index) == visible)
+        return false;
+    // Hiding the current tab makes another one current; that is no raise by anybody.
+    myRaising = true;
+    QTabWidget::setTabVisible(index, visible);
+    myRaising = false;
+    myPane->setButtonVisible(type, visible);
+    return true;
 }
 
 bool KXOutlookTabWidget::isTabEnabled(const KXTabWidgetType& type) const
@@ -65,6 +114,7 @@ void KXOutlookTabWidget::adjustNavigationButtons(int infoWidgetHeight)
 {
     myNavigationOffset = qMax(0, infoWidgetHeight);
     tabBar()->setContentsMargins(0, 0, 0, myNavigationOffset);
+    myPane->setBottomMargin(myNavigationOffset);
 }
 
 void KXOutlookTabWidget::setTopMargin(int margin)

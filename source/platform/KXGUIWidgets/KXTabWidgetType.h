@@ -17,6 +17,8 @@ public:
     explicit KXTabWidgetType(int value) : myValue(value) {}
 
     int value() const { return myValue; }
+    // Tab types travel where the tab's number is expected.
+    operator int() const { return myValue; }
     bool isValid() const { return !headerTitle().isEmpty(); }
     // The title shown above the tab's contents; empty for unknown types.
     QString headerTitle() const
@@ -37,6 +39,29 @@ public:
         case 19: return tr("Varianten");
         case 20: return tr("Seitenanzahl");
         case 21: return tr("Kartenoptionen");
+        default: return QString();
+        }
+    }
+
+    // What the tab's navigation button says on hovering; empty for unknown types.
+    QString toolTip() const
+    {
+        switch (myValue) {
+        case 1: return tr("Layouts für Ihre Seiten");
+        case 2: return tr("Masken und Passepartouts für Ihre Fotos");
+        case 3: return tr("Hintergründe für Ihre Seiten");
+        case 4: return tr("Themenwelten mit passenden Inhalten");
+        case 5: return tr("Cliparts zum Verzieren");
+        case 6: return tr("Ihre Fotos");
+        case 7: return tr("Rahmen für Ihr Wandbild");
+        case 8: return tr("Gläser für Ihren Rahmen");
+        case 9: return tr("Passepartouts für Ihren Rahmen");
+        case 10: return tr("Wandhalterungen für Ihr Wandbild");
+        case 11: return tr("Designstile für das ganze Buch");
+        case 18: return tr("Buchvorlagen mit fertigen Seiten");
+        case 19: return tr("Varianten Ihres Produkts");
+        case 20: return tr("Anzahl der Seiten Ihres Buchs");
+        case 21: return tr("Landkarte im Buch");
         default: return QString();
         }
     }

@@ -1,5 +1,13 @@
 #include "KXWidgetFactory.h"
 
+#include "KXActionRegistry.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QStyle>
+#include <QToolBar>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -33,5 +41,58 @@ QAbstractButton* KXWidgetFactory::createLockWidget(QWidget* parent, bool locked,
     icon.addPixmap(chainLinks(true), QIcon::Normal, QIcon::On);
     icon.addPixmap(chainLinks(false), QIcon::Normal, QIcon::Off);
     button->setIcon(icon);
+    return button;
+}
+
+QToolBar* KXWidgetFactory::createToolBar(QWidget* theRow, QObject* theTarget, KXActionTypeGroup theGroup,
+                                         const KXIntRange& theRange, int theCount)
+{
+    auto* bar = new QToolBar(theRow);
+    bar->setObjectName(QStringLiteral("toolBar_%1").arg(theGroup));
+    bar->setIconSize(QSize(20, 20));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    const QList<int> types = registry->group(theGroup);
+    QMenu* more = nullptr;
+    int shown = 0;
+    for (int position = 1; position <= types.size(); ++position) {
+        const int type = types.at(position - 1);
+        if (!theRange.contains(position) || type == 0)
+            continue;
+        QAction* action = registry->declaredAction(type);
+        if (!action)
+            continue;
+        if (shown < theCount) {
+            bar->addAction(action);
+            ++shown;
+            continue;
+        }
+        if (!more) {
+            more = new QMenu(bar);
+            QAction* menuAction = bar->addAction(bar->style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
+                                                 QObject::tr("Weitere"));
+            menuAction->setMenu(more);
+        }
+        more->addAction(action);
+    }
+    registry->setObjectNamesForSquish(bar, theGroup);
+    // The registry's actions reach their targets through their factories.
+    Q_UNUSED(theTarget)
+    if (theRow && theRow->layout())
+        theRow->layout()->addWidget(bar);
+    return bar;
+}
+
+QAbstractButton* KXWidgetFactory::createBackButton(QWidget* parent, const QColor& highlight, const QString& text)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("backButton"));
+    button->setText(text);
+    button->setArrowType(Qt::LeftArrow);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, highlight);
+    button->setPalette(palette);
     return button;
 }

@@ -1,6 +1,7 @@
 #include "KXScene.h"
 
 #include "KXAreaAbstract.h"
+#include "KXDesignStyleRegistry.h"
 #include "KXGraphicsAdorner.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -213,6 +214,24 @@ bool KXScene::canCreateArea(int areaTypeMask) const
 bool KXScene::hasSpotColor() const
 {
     return mySpotColorAllowed && model() && model()->spotColor().isValid();
+}
+
+KXDesignElementID KXScene::styleId() const
+{
+    for (const KXPage* page : myPages) {
+        if (page->hasDesignStyle())
+            return page->designStyleID();
+    }
+    return KXDesignElementID();
+}
+
+bool KXScene::containsBasicStyle() const
+{
+    const KXDesignElementID id = styleId();
+    if (!id.isValid())
+        return false;
+    const KXDesignStyle style = KXDesignStyleRegistry::instance()->findStyleByDesignElementId(id);
+    return style.isValid() && style.requiredDesignElementIDs().isEmpty();
 }
 
 bool KXScene::isCover() const

@@ -3,6 +3,7 @@
 #include "KXAngle.h"
 #include "KXAreaAbstractList.h"
 #include "KXArticle.h"
+#include "KXDesignElementID.h"
 #include "KXFoto.h"
 
 #include <QImage>
@@ -127,6 +128,12 @@ public:
     bool hasStyle() const { return myStyle; }
     void setHasStyle(bool style) { myStyle = style; }
     bool hasBookTemplate() const { return myBookTemplate; }
+    // The design style of the first page that has one (invalid when none).
+    KXDesignElementID styleId() const;
+    bool containsStyleTemplate() const { return styleId().isValid(); }
+    // The style brings no design elements of its own, only its layout rules:
+    // nothing else fits to it.
+    bool containsBasicStyle() const;
     void setHasBookTemplate(bool bookTemplate) { myBookTemplate = bookTemplate; }
     // Only a double page with a tilt angle can be shown tilted.
     bool canToggleTilt() const { return myTiltAngle != 0; }

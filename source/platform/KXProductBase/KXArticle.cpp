@@ -133,3 +133,12 @@ KXQualityScale KXArticle::qualityOnScaleForPPMM(double pixelsPerMM) const
         return KXQualityScale::Good;
     return pixelsPerMM >= FAIR_PIXELS_PER_MM ? KXQualityScale::Fair : KXQualityScale::Bad;
 }
+
+bool KXArticle::hasVariantWithKey(const QString& key) const
+{
+    for (const KXArticleVariants& variant : myVariants) {
+        if (variant.keys().contains(key))
+            return true;
+    }
+    return false;
+}

@@ -67,6 +67,8 @@ public:
     // The variants the article offers (for an empty price class its own).
     KXConfiguredArticleVariantList possibleVariants(const QString& priceClass = QString()) const;
     void setPossibleVariants(const KXConfiguredArticleVariantList& variants) { myVariants = variants; }
+    // Whether one of the article's own variants has the key (a picture box, for one).
+    bool hasVariantWithKey(const QString& key) const;
     // The variants chosen for this copy of the article (an add-on of a
     // project carries the user's choice); empty for the article's defaults.
     KXArticleVariants selectedVariants() const { return mySelectedVariants; }
@@ -76,6 +78,10 @@ public:
     // Angle in whole degrees by which custom sizes start tilted.
     int tiltAngle() const { return myTiltAngle; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
+    // How the cover is made, as bits: 4 linen and 8 leather take no printed
+    // background; 0 is a printed cover.
+    int coverType() const { return myCoverType; }
+    void setCoverType(int coverType) { myCoverType = coverType; }
     KXAPMArticleConditions furtherConditions() const { return myFurtherConditions; }
     void setFurtherConditions(const KXAPMArticleConditions& conditions) { myFurtherConditions = conditions; }
     // Both pages of a double page are printed as one sheet (a duplex product).
@@ -132,6 +138,10 @@ public:
     // The kinds of design elements (jig types, mask) the article offers; all by default.
     bool supportsJigType(int jigTypeMask) const { return (mySupportedJigTypes & jigTypeMask) != 0; }
     void setSupportedJigTypes(int jigTypeMask) { mySupportedJigTypes = jigTypeMask; }
+    // Whether design content may go on the page of the index; every page
+    // takes it unless the article keeps it free.
+    bool contentAllowedOnPage(int pageIndex) const { return !myPagesWithoutContent.contains(pageIndex); }
+    void setPagesWithoutContent(const QList<int>& pageIndexes) { myPagesWithoutContent = pageIndexes; }
     // The product is printed in grey tones only (its image effects).
     bool productImageFXsAreGray() const { return myGray; }
     void setProductImageFXsGray(bool gray) { myGray = gray; }
@@ -215,6 +225,7 @@ private:
     QList<int> myRequiredAddOns;
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
+    int myCoverType = 0;
     KXAPMArticleConditions myFurtherConditions;
     bool mySimplex = false;
     bool myHorizontalPages = true;
@@ -222,6 +233,7 @@ private:
     bool myDuplex = false;
     int myProductCount = 1;
     int mySupportedJigTypes = ~0;
+    QList<int> myPagesWithoutContent;
     bool myGray = false;
     QList<KXSpotColor> mySpotColors;
     bool myCanAlignBackgrounds = true;

@@ -68,6 +68,7 @@ bool KXArticleCatalogue::load(const QString& path)
                                      element.attribute(QStringLiteral("express")) != QLatin1String("0"));
         article.setAllowsVariableWidth(element.attribute(QStringLiteral("variablewidth")) == QLatin1String("1"));
         article.setTiltAngle(element.attribute(QStringLiteral("tilt")).toInt());
+        article.setCoverType(element.attribute(QStringLiteral("covertype")).toInt());
         article.setOrientation(element.attribute(QStringLiteral("orientation")).toInt());
         article.setProductImageFXsGray(element.attribute(QStringLiteral("gray")) == QLatin1String("1"));
         const QStringList printSize = element.attribute(QStringLiteral("printsize")).split(QLatin1Char('x'));

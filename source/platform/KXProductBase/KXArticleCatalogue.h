@@ -15,6 +15,7 @@
 // checkers: bit n set = offered for product checker type n, default all).
 // Optional: priceclass="slipcase", requires="id,id" (required add-ons),
 // variants="color=red|color=blue" (first is the default), tilt="90",
+// covertype="4" (how the cover is made, see KXArticle::coverType()),
 // gray="1" (printed in grey tones), spotcolors="gold silver" (the spot
 // colours it can be printed with; each costs the add-on article of the
 // price class "spotcolor-<name>"), printsize="152x102" (width x height of

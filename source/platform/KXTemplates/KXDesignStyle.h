@@ -1,8 +1,15 @@
 #pragma once
 
 #include "KXAreaDecorationPart.h"
+#include "KXBookTemplateDoublePage.h"
 #include "KXDesignElementID.h"
 #include "KXDesignElementIDSet.h"
+#include "KXSpotColor.h"
+#include "KXThematicCategory.h"
+
+#include <QList>
+
+#include <algorithm>
 
 #include <QMetaType>
 #include <QString>
@@ -53,7 +60,34 @@ public:
         myLeftLayouts = left;
         myRightLayouts = right;
     }
+    // The elements the style needs that are not installed yet (the portal
+    // still delivers them).
+    KXDesignElementIDSet missingDesignElementIDs() const { return myMissing; }
+    void setMissingDesignElementIDs(const KXDesignElementIDSet& ids) { myMissing = ids; }
+    // A basic design is a style that every product of its kind can take
+    // without further choices.
+    bool isBasicDesign() const { return myBasicDesign; }
+    void setBasicDesign(bool basic) { myBasicDesign = basic; }
+    // The keywords the style is found under: categories of category type 1;
+    // no other type is kept.
+    QList<KXThematicCategory> thematicCategories(int categoryType = 1) const
+    {
+        return categoryType == 1 ? myKeywords : QList<KXThematicCategory>();
+    }
+    void setKeywords(const QList<KXThematicCategory>& keywords) { myKeywords = keywords; }
+    // The spot colours the style's designs are made for.
+    QList<KXSpotColor> spotColors() const { return mySpotColors; }
+    void setSpotColors(const QList<KXSpotColor>& colors) { mySpotColors = colors; }
+    // A book template's ready-made double pages, each followed by its
+    // alternatives, in page order; empty for other styles.
+    QList<KXBookTemplateDoublePage> doublePages() const { return myDoublePages; }
+    void setDoublePages(const QList<KXBookTemplateDoublePage>& pages) { myDoublePages = pages; }
+    // The double pages of the style's design example: a book template's
+    // own (without alternatives), another style's layouts two to a double
+    // page in id order; at least one, blank when there is nothing to show.
+    QList<KXBookTemplateDoublePage> exampleDoublePages() const;
     bool operator==(const KXDesignStyle& other) const { return myId == other.myId; }
+    bool operator!=(const KXDesignStyle& other) const { return !(*this == other); }
 
 private:
     KXDesignElementID myId;
@@ -67,6 +101,11 @@ private:
     KXDesignElementIDSet myLayouts;
     KXDesignElementIDSet myLeftLayouts;
     KXDesignElementIDSet myRightLayouts;
+    KXDesignElementIDSet myMissing;
+    bool myBasicDesign = false;
+    QList<KXThematicCategory> myKeywords;
+    QList<KXSpotColor> mySpotColors;
+    QList<KXBookTemplateDoublePage> myDoublePages;
 };
 
 inline KXDesignElementIDSet KXDesignStyle::layoutCollectionIDsForPage(int visiblePageNumber, int maxPages,
@@ -77,6 +116,24 @@ inline KXDesignElementIDSet KXDesignStyle::layoutCollectionIDsForPage(int visibl
     if (visiblePageNumber < 1)
         return KXDesignElementIDSet();
     return visiblePageNumber % 2 == 0 ? myLeftLayouts : myRightLayouts;
+}
+
+inline QList<KXBookTemplateDoublePage> KXDesignStyle::exampleDoublePages() const
+{
+    QList<KXBookTemplateDoublePage> pages;
+    for (const KXBookTemplateDoublePage& page : myDoublePages) {
+        if (!page.isAlternative())
+            pages << page;
+    }
+    if (!myBookTemplate) {
+        QList<KXDesignElementID> layouts = myLayouts.values();
+        std::sort(layouts.begin(), layouts.end());
+        for (int i = 0; i < layouts.size(); i += 2)
+            pages << KXBookTemplateDoublePage(pages.size(), 0, QString(), layouts.at(i), layouts.value(i + 1));
+    }
+    if (pages.isEmpty())
+        pages << KXBookTemplateDoublePage(0, 0, QString(), KXDesignElementID(), KXDesignElementID());
+    return pages;
 }
 
 Q_DECLARE_METATYPE(KXDesignStyle)

@@ -18,3 +18,4 @@ public:
     static KXDesignStyle firstStyleIn(const QMimeData* mimeData);
     void writeTo(QMimeData* mimeData) const;
 };
+Q_DECLARE_METATYPE(KXDesignStyleList)

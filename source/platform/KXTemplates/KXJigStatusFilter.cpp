@@ -29,7 +29,8 @@ int KXJigStatusFilter::shownStatuses(const KXThematicCategorySet& thematic)
 {
     if (thematic.contains(KXThematicCategory::recycleBin()))
         return KXJigStatusRecycleBin;
-    if (thematic.contains(KXThematicCategory::favourites()))
+    // "All" hands over the favourites entry with every other one.
+    if (thematic.contains(KXThematicCategory::favourites()) && !thematic.containsCategoryAll())
         return KXJigStatusFavourite;
     return KXJigStatusNormal | KXJigStatusFavourite;
 }

@@ -1,9 +1,12 @@
 #include "KXThematicCategory.h"
 
+#include "KXSpotColor.h"
+
 namespace {
 // A plain literal: callers may build categories while other libraries'
 // globals are still being made.
 const QLatin1String SPOT_COLOR_PREFIX("spotcolor-");
+const QLatin1String COLOR_PREFIX("color.");
 }
 
 bool KXThematicCategory::isRecycleBin() const
@@ -14,6 +17,31 @@ bool KXThematicCategory::isRecycleBin() const
 bool KXThematicCategory::isSpotColorCategory() const
 {
     return myInternalName.startsWith(SPOT_COLOR_PREFIX);
+}
+
+bool KXThematicCategory::isPrimaryCategory() const
+{
+    return *this == frames() || *this == passpartouts();
+}
+
+bool KXThematicCategory::isUserCategory() const
+{
+    return *this == userCliparts() || *this == userMaskFrames() || *this == userMask() || *this == userLayouts();
+}
+
+QColor KXThematicCategory::color() const
+{
+    if (!myInternalName.startsWith(COLOR_PREFIX))
+        return QColor();
+    return QColor(myInternalName.mid(COLOR_PREFIX.size()));
+}
+
+bool KXThematicCategory::compareAlphabetically(const KXThematicCategory& first, const KXThematicCategory& second)
+{
+    const int byName = QString::localeAwareCompare(first.myVisibleName.toLower(), second.myVisibleName.toLower());
+    if (byName != 0)
+        return byName < 0;
+    return first.myInternalName < second.myInternalName;
 }
 
 KXThematicCategory KXThematicCategory::categoryAll()
@@ -36,6 +64,26 @@ KXThematicCategory KXThematicCategory::emboss()
     return fromSpotColorName(QStringLiteral("emboss"));
 }
 
+KXThematicCategory KXThematicCategory::silver()
+{
+    return fromSpotColorName(QStringLiteral("silver"));
+}
+
+KXThematicCategory KXThematicCategory::gold()
+{
+    return fromSpotColorName(QStringLiteral("gold"));
+}
+
+KXThematicCategory KXThematicCategory::roseGold()
+{
+    return fromSpotColorName(QStringLiteral("rosegold"));
+}
+
+KXThematicCategory KXThematicCategory::silverInk()
+{
+    return fromSpotColorName(QStringLiteral("silverink"));
+}
+
 KXThematicCategory KXThematicCategory::multiColor()
 {
     return KXThematicCategory(QStringLiteral("#multicolor"), QStringLiteral("Mehrfarbig"));
@@ -54,6 +102,37 @@ KXThematicCategory KXThematicCategory::fitsToStyleV2Category()
 KXThematicCategory KXThematicCategory::userLayouts()
 {
     return KXThematicCategory(QStringLiteral("#userlayouts"), QStringLiteral("Eigene Layouts"));
+}
+
+KXThematicCategory KXThematicCategory::userCliparts()
+{
+    return KXThematicCategory(QStringLiteral("#usercliparts"), QStringLiteral("Eigene Cliparts"));
+}
+
+KXThematicCategory KXThematicCategory::userMaskFrames()
+{
+    return KXThematicCategory(QStringLiteral("#usermaskframes"), QStringLiteral("Eigene Maskenrahmen"));
+}
+
+KXThematicCategory KXThematicCategory::userMask()
+{
+    return KXThematicCategory(QStringLiteral("#usermasks"), QStringLiteral("Eigene Masken"));
+}
+
+KXThematicCategory KXThematicCategory::fitsToSpotColor()
+{
+    // The panes' registry moves the design-style box to it by this name.
+    return KXThematicCategory(QStringLiteral("fitsToSpotColor"), QStringLiteral("Passt zur Veredelung"));
+}
+
+KXThematicCategory KXThematicCategory::pseudoCategoryInverted()
+{
+    return KXThematicCategory(QStringLiteral("#inverted"), QStringLiteral("Umgekehrt"));
+}
+
+KXThematicCategory KXThematicCategory::fromSpotColor(const KXSpotColor& spotColor)
+{
+    return spotColor.isValid() ? fromSpotColorName(spotColor.name()) : KXThematicCategory();
 }
 
 KXThematicCategory KXThematicCategory::fromSpotColorName(const QString& colorName)

@@ -68,6 +68,18 @@ void KXAutoBookController::onUserPageCountApply(int count)
         myRequestedPageCount = count;
 }
 
+void KXAutoBookController::onUserIsChangingPageCount(int count)
+{
+    if (myRunning && count > 0)
+        myRequestedPageCount = count;
+}
+
+void KXAutoBookController::onUserAddLocrMapChange(bool wanted)
+{
+    myUserWantsLandMap = wanted;
+    emit userWantsGeoMapInFotoBook(wanted);
+}
+
 void KXAutoBookController::run()
 {
     myHasRun = true;

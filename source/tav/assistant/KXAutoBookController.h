@@ -3,7 +3,10 @@
 #include "KXArticle.h"
 #include "KXDesignStyle.h"
 #include "KXFoto.h"
+#include "KXGeoPositionRect.h"
 #include "KXMoney.h"
+#include "KXOsmMapStyle.h"
+#include "KXPageCountOrganization.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
 #include "KXTabWidgetType.h"
@@ -31,6 +34,9 @@ public:
     void setSuperNavigationBar(KXAutoBookNavigationBar* bar) { myNavigationBar = bar; }
     KXAutoBookNavigationBar* superNavigationBar() const { return myNavigationBar; }
     bool isRunning() const { return myRunning; }
+    // The spot colour the assistant's user chose for the book; none at first.
+    KXSpotColor preselectedSpotColor() const { return myPreselectedSpotColor; }
+    void setPreselectedSpotColor(const KXSpotColor& color) { myPreselectedSpotColor = color; }
     // The assistant's screens start and end its run.
     void setRunning(bool running);
     // Readies the assistant for the edited product; refused while it runs
@@ -49,6 +55,8 @@ public:
     // Starts the controller once, when the editor's widget is built.
     void run();
     bool hasRun() const { return myHasRun; }
+    bool isAssistantRunning() const { return myRunning; }
+    bool userWantsLandMap() const { return myUserWantsLandMap; }
     void setCentralWidget(KXAutoBookCentralWidget* widget);
     KXAutoBookCentralWidget* centralWidget() const { return myCentralWidget; }
     void setScreenImages(KXAutoBookScreenImages* screen);
@@ -76,6 +84,11 @@ public slots:
     void onTabRaise(const KXTabWidgetType& tab) { myRaisedTab = tab; }
     // A page count chosen while the assistant runs becomes its book's.
     void onUserPageCountApply(int count);
+    void onUserIsChangingPageCount(int count);
+    void onUserAddLocrMapChange(bool wanted);
+    void onOsmStyleSelected(const KXOsmMapStyle& style) { myMapStyle = style; }
+    void OnGeoPositionOverrideSelected(const KXGeoPositionRect& region) { myMapRegion = region; }
+    void onUseGeoDataFromPhotos(bool use) { myUseGeoDataFromPhotos = use; }
     // Nothing was added: the screen says why instead of silently doing nothing.
     void onTriedToAddZeroFotoList();
     // While the assistant runs, the style becomes its book's; otherwise nothing.
@@ -115,10 +128,17 @@ signals:
     void pleaseCollapseStoryBoard();
     void pleaseRaiseTab(const KXTabWidgetType& tab);
     void defaultStyleApplied(const KXDesignElementID& style);
+    void usedFotosCountChanged(int count);
+    void pageCountChangedInModelNotify(int count, bool valid);
+    void bookPriceHumanReadbleHasCahnged(const QString& price);
+    void pageCountOrganizationChanged(const KXPageCountOrganization& organization);
+    void modelHasGeoPositions(bool has);
+    void activateLandMapsOption(bool active);
 
 private:
     KXAutoBookNavigationBar* myNavigationBar = nullptr;
     bool myRunning = false;
+    KXSpotColor myPreselectedSpotColor;
     int myRequestedPageCount = 0;
     bool myHasRun = false;
     KXDesignStyle myBookStyle;
@@ -130,4 +150,8 @@ private:
     int myInitialUsedPages = 0;
     KXDesignElementID myInitialDesignElement;
     bool myQuitUserConfirmed = false;
+    bool myUserWantsLandMap = false;
+    KXOsmMapStyle myMapStyle;
+    KXGeoPositionRect myMapRegion;
+    bool myUseGeoDataFromPhotos = true;
 };

@@ -3,150 +3,186 @@
 #include "KXActionRegistry.h"
 #include "KXActionStateController.h"
 #include "KXApplicationController.h"
+#include "KXAutoBookController.h"
 #include "KXClipartListView.h"
-#include "KXColorSelectionWidget.h"
 #include "KXContentControllerRegistry.h"
+#include "KXContentTabInfo.h"
 #include "KXDecorationSelectionController.h"
-#include "KXDesignStyleSelectionWidget.h"
+#include "KXDockWidget.h"
+#include "KXExtrasSelctionWidget.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
+#include "KXNavigationPaneEdged.h"
+#include "KXPageCountSelecetionWidget.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
+#include "KXScene.h"
+#include "KXTabFactoryDecorations.h"
 #include "KXTemplateListModel.h"
-#include "KXTemplateListView.h"
-#include "KXTemplateSelectionController.h"
-#include "KXTemplateSelectionControllerBackgrounds.h"
-#include "KXTemplateSelectionControllerFrameGlasses.h"
-#include "KXTemplateSelectionControllerFramePassepartouts.h"
-#include "KXTemplateSelectionControllerFrames.h"
-#include "KXTemplateSelectionControllerLayouts.h"
-#include "KXTemplateSelectionControllerThemeContents.h"
-#include "KXTemplateSelectionControllerVariantTemplates.h"
-#include "KXTemplateSelectionControllerWallholder.h"
+#include "KXTabFactoryTemplatesBackgrounds.h"
+#include "KXTabFactoryTemplatesBookTemplates.h"
+#include "KXTabFactoryTemplatesDesignStyles.h"
+#include "KXTabFactoryTemplatesFrameGlasses.h"
+#include "KXTabFactoryTemplatesFramePassepartouts.h"
+#include "KXTabFactoryTemplatesFrames.h"
+#include "KXTabFactoryTemplatesLayouts.h"
+#include "KXTabFactoryTemplatesThemes.h"
+#include "KXTabFactoryTemplatesVariantTemplates.h"
+#include "KXTabFactoryTemplatesWallholder.h"
 
-#include <QVariant>
+#include <QLayout>
 #include <QTabBar>
 #include <QVBoxLayout>
 
-KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent) : KXOutlookTabWidget(parent)
+namespace {
+// The photo commands of the photo browser's menus.
+const int PHOTO_ACTIONS_GROUP = 20;
+
+KXAutoBookController* autoBookController()
 {
-    setObjectName(QStringLiteral("LeftDockTab"));
-    connect(this, &QTabWidget::currentChanged, this, [this] { emit raised(currentTabWidgetType().value()); });
-    // The tabs' contents are filled in by their content controllers.
-    for (int type : {6, 10, 7, 8, 9, 19, 4, 11, 18, 1, 20, 21, 3, 5, 2}) {
-        const KXTabWidgetType tab(type);
-        QWidget* page = new QWidget(this);
-        if (type == PHOTOS_TAB) {
-            auto* column = new QVBoxLayout(page);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->addWidget(createExplorer(page, tab));
-        } else if (type == CLIPARTS_TAB) {
-            auto* column = new QVBoxLayout(page);
-            column->setContentsMargins(0, 0, 0, 0);
-            myCliparts = new KXClipartListView(page);
-            KXContentControllerRegistry::instance()->clipartSelectionController()->connectView(myCliparts);
-            column->addWidget(myCliparts, 1);
-        } else if (type == MASKS_TAB) {
-            auto* column = new QVBoxLayout(page);
-            column->setContentsMargins(0, 0, 0, 0);
-            myMasks = new KXDecorationListView(page);
-            myMasks->setObjectName(QStringLiteral("maskListView"));
-            KXContentControllerRegistry::instance()->passepartoutSelectionController()->connectView(myMasks);
-            column->addWidget(myMasks, 1);
-        } else if (KXTemplateSelectionController* templates = templateController(type)) {
-            auto* column = new QVBoxLayout(page);
-            column->setContentsMargins(0, 0, 0, 0);
-            if (type == BACKGROUNDS_TAB)
-                column->addWidget(createColorSelectionWidget(page));
-            auto* view = new KXTemplateListView(page);
-            view->setObjectName(QStringLiteral("TemplateListView_%1").arg(type));
-            templates->connectView(view);
-            column->addWidget(view);
-        } else if (type == DESIGN_STYLES_TAB) {
-            auto* column = new QVBoxLayout(page);
-            column->setContentsMargins(0, 0, 0, 0);
-            myDesignStyles = new KXDesignStyleSelectionWidget(page);
-            column->addWidget(myDesignStyles);
-        }
-        addTypedTab(tab, page, tab.headerTitle());
+    return KXPhotoFunController::instance()->autoBookController();
+}
+}
+
+KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent)
+    : KXOutlookTabWidget(parent, new KXNavigationPaneEdged())
+{
+    KXContentControllerRegistry* registry = KXContentControllerRegistry::instance();
+    addTab(nullptr, KXTabWidgetType(6));
+    {
+        KXTabFactoryTemplatesWallholder factory;
+        addTab(&factory, KXTabWidgetType(10));
+    }
+    {
+        KXTabFactoryTemplatesFrames factory;
+        addTab(&factory, KXTabWidgetType(7));
+    }
+    {
+        KXTabFactoryTemplatesFrameGlasses factory;
+        addTab(&factory, KXTabWidgetType(8));
+    }
+    {
+        KXTabFactoryTemplatesFramePassepartouts factory;
+        addTab(&factory, KXTabWidgetType(9));
+    }
+    {
+        KXTabFactoryTemplatesVariantTemplates factory;
+        addTab(&factory, KXTabWidgetType(19));
+    }
+    {
+        KXTabFactoryTemplatesThemes factory;
+        addTab(&factory, KXTabWidgetType(4));
+    }
+    {
+        KXTabFactoryTemplatesDesignStyles factory;
+        addTab(&factory, KXTabWidgetType(11));
+    }
+    {
+        KXTabFactoryTemplatesBookTemplates factory;
+        addTab(&factory, KXTabWidgetType(18));
+    }
+    {
+        KXTabFactoryTemplatesLayouts factory;
+        addTab(&factory, KXTabWidgetType(1));
+    }
+    addTab(nullptr, KXTabWidgetType(20));
+    addTab(nullptr, KXTabWidgetType(21));
+    {
+        KXTabFactoryTemplatesBackgrounds factory;
+        addTab(&factory, KXTabWidgetType(3));
+    }
+    {
+        KXTabFactoryDecorations factory(registry->controller(2), 2, true);
+        addTab(&factory, KXTabWidgetType(5));
+    }
+    {
+        KXTabFactoryDecorations factory(registry->controller(16), 16, true);
+        addTab(&factory, KXTabWidgetType(2));
     }
     // Page count and map options serve the book assistant only.
     setTabVisible(KXTabWidgetType(20), false);
     setTabVisible(KXTabWidgetType(21), false);
+    connect(this, &KXOutlookTabWidget::componentSelectionClosedByUser, navigationPane(),
+            &KXNavigationPaneEdged::setAllToUnchecked);
+    connect(this, &KXOutlookTabWidget::aboutToChangeTab, this, &KXComponentSelectionWidget::onAboutToChangeTab);
 }
 
-KXTemplateSelectionController* KXComponentSelectionWidget::templateController(int tabType)
+void KXComponentSelectionWidget::addTab(KXContentTabFactory* theFactory, const KXTabWidgetType& theType)
 {
-    KXContentControllerRegistry* registry = KXContentControllerRegistry::instance();
-    switch (tabType) {
-    case 1:
-        return registry->layoutSelectionController();
-    case 3:
-        return registry->backgroundSelectionController();
-    case 4:
-        return registry->themeContentSelectionController();
-    case 7:
-        return registry->frameSelectionController();
-    case 8:
-        return registry->frameGlassesSelectionController();
-    case 9:
-        return registry->framePassepartoutSelectionController();
-    case 10:
-        return registry->wallholderSelectionController();
-    case 19:
-        return registry->variantTemplateSelectionController();
-    default:
-        return nullptr;
+    QWidget* page = createItem(theType, QString());
+    QWidget* content = nullptr;
+    if (theFactory) {
+        theFactory->setMoreElementsContainerParent(theType, dockWidget());
+        content = theFactory->createWidget(page);
+    } else if (theType == 20) {
+        content = createPageCountTab(page, theType);
+    } else if (theType == 21) {
+        content = createPageOptionsLandMap(page, theType);
+    } else if (theType == 6) {
+        content = createExplorer(page, theType);
     }
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (content)
+        layout->addWidget(content);
 }
 
-KXColorSelectionWidget* KXComponentSelectionWidget::createColorSelectionWidget(QWidget* page)
+KXDockWidget* KXComponentSelectionWidget::dockWidget() const
 {
-    myColors = new KXColorSelectionWidget(page);
-    KXTemplateSelectionControllerBackgrounds* backgrounds =
-        KXContentControllerRegistry::instance()->backgroundSelectionController();
-    connect(myColors, &KXColorSelectionWidget::configSelected, backgrounds,
-            &KXTemplateSelectionControllerBackgrounds::setColorConfig);
-    connect(backgrounds, &KXTemplateSelectionControllerBackgrounds::enableColorSelection, myColors,
-            &KXColorSelectionWidget::enableColorSelection);
-    connect(backgrounds, &KXTemplateSelectionControllerBackgrounds::colorConfigChanged, myColors,
-            &KXColorSelectionWidget::setConfig, Qt::DirectConnection);
-    // Shown while the multi-colour category alone is chosen.
-    myColors->setVisible(backgrounds->selectedCategories().isOnlyMultiColor());
-    return myColors;
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* dock = qobject_cast<KXDockWidget*>(above))
+            return dock;
+    }
+    return nullptr;
 }
 
-void KXComponentSelectionWidget::reparentComponentSelectionNaviPane(QWidget* holder)
+KXClipartListView* KXComponentSelectionWidget::clipartSelection() const
 {
-    if (!holder)
+    return findChild<KXClipartListView*>();
+}
+
+void KXComponentSelectionWidget::reparentComponentSelectionNaviPane(QWidget* theWidget)
+{
+    if (!theWidget || !theWidget->layout())
         return;
-    auto* pane = new QWidget(holder);
-    pane->setObjectName(QStringLiteral("ComponentSelectionNaviPane"));
-    if (holder->layout())
-        holder->layout()->addWidget(pane);
-    myNaviPane = pane;
+    KXNavigationPaneEdged* pane = navigationPane();
+    pane->setParent(theWidget);
+    theWidget->layout()->addWidget(pane);
+    pane->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::MinimumExpanding);
+    pane->setVisible(!myCollapsed);
+    // The pane navigates now.
+    tabBar()->hide();
+}
+
+void KXComponentSelectionWidget::hideDataSourcePopUp()
+{
+    if (myFotoExplorerWidget)
+        myFotoExplorerWidget->setAssistantRunning(false);
+}
+
+void KXComponentSelectionWidget::onAboutToChangeTab(KXTabWidgetType theTabWidgetType)
+{
+    // While the assistant runs, the photo browser offers only what the assistant takes.
+    if (myFotoExplorerWidget && autoBookController()->isAssistantRunning())
+        myFotoExplorerWidget->setAssistantRunning(theTabWidgetType == 6);
 }
 
 void KXComponentSelectionWidget::collapseEdgeButtons(bool collapse)
 {
     emit aboutToChangeEdgePanelState();
     myCollapsed = collapse;
-    if (myNaviPane)
-        myNaviPane->setVisible(!collapse);
+    if (navigationPane()->parentWidget() != this)
+        navigationPane()->setVisible(!collapse);
     emit edgePanelStateChanged();
 }
 
-void KXComponentSelectionWidget::componentSelectionClosedByUser()
+KXFotoExplorerWidget* KXComponentSelectionWidget::createExplorer(QWidget* page, const KXTabWidgetType& theType)
 {
-    emit closedByUser();
-}
-
-KXFotoExplorerWidget* KXComponentSelectionWidget::createExplorer(QWidget* page, const KXTabWidgetType&)
-{
-    myFotoExplorerWidget = new KXFotoExplorerWidget(page, KXApplicationController::instance());
+    KXApplicationController* application = KXApplicationController::instance();
+    myFotoExplorerWidget = new KXFotoExplorerWidget(page, application);
     myFotoExplorerWidget->setObjectName(QStringLiteral("FotoExplorerWidget"));
     KXPhotoFunController::instance()->actionStateController()->setFotoExplorerWidget(myFotoExplorerWidget);
-    KXApplicationController::instance()->setFotoExplorerWidget(myFotoExplorerWidget);
+    application->setFotoExplorerWidget(myFotoExplorerWidget);
     KXContentControllerRegistry::fotoSelectionController()->setFotoExplorerWidget(myFotoExplorerWidget);
     // Photo assistant, photo editor, the photo commands, photo prints.
     KXActionRegistry* registry = KXActionRegistry::instance();
@@ -155,5 +191,50 @@ KXFotoExplorerWidget* KXComponentSelectionWidget::createExplorer(QWidget* page, 
     for (int type : types)
         actions << (type == 0 ? nullptr : registry->action(type));
     myFotoExplorerWidget->setContextMenuActions(actions);
+    if (KXDockWidget* dock = dockWidget()) {
+        dock->addMoreElementsThematicWidget(
+            KXContentTabInfo(theType.toolTip(), QCoreApplication::translate("KXComponentSelectionWidget", "Dateiname")));
+    }
     return myFotoExplorerWidget;
+}
+
+QWidget* KXComponentSelectionWidget::createPageCountTab(QWidget* page, const KXTabWidgetType&)
+{
+    auto* widget = new KXPageCountSelecetionWidget(page);
+    KXAutoBookController* assistant = autoBookController();
+    connect(widget, &KXPageCountSelecetionWidget::pageCountChanged, assistant,
+            &KXAutoBookController::onUserPageCountApply);
+    connect(widget, &KXPageCountSelecetionWidget::pageCountIsChangingNow, assistant,
+            &KXAutoBookController::onUserIsChangingPageCount);
+    connect(assistant, &KXAutoBookController::usedFotosCountChanged, widget,
+            &KXPageCountSelecetionWidget::onUpdatePhotoCount);
+    connect(assistant, &KXAutoBookController::pageCountChangedInModelNotify, widget,
+            &KXPageCountSelecetionWidget::onUpdatePageCount);
+    connect(assistant, &KXAutoBookController::bookPriceHumanReadbleHasCahnged, widget,
+            &KXPageCountSelecetionWidget::onBookPriceStringUpdated);
+    connect(assistant, &KXAutoBookController::pageCountOrganizationChanged, widget,
+            [widget](const KXPageCountOrganization& organization) {
+                widget->updatePageRange(organization.range());
+                widget->setPageCountStep(organization.pageIncrement());
+            });
+    return widget;
+}
+
+QWidget* KXComponentSelectionWidget::createPageOptionsLandMap(QWidget* page, const KXTabWidgetType&)
+{
+    auto* widget = new KXExtrasSelctionWidget(page, KXMoney(100));
+    KXAutoBookController* assistant = autoBookController();
+    connect(widget, &KXExtrasSelctionWidget::userWantsLandMapInBook, assistant,
+            &KXAutoBookController::onUserAddLocrMapChange);
+    connect(widget, &KXExtrasSelctionWidget::osmStyleSelected, assistant, &KXAutoBookController::onOsmStyleSelected);
+    connect(widget, &KXExtrasSelctionWidget::geoPositionOverrideSelected, assistant,
+            &KXAutoBookController::OnGeoPositionOverrideSelected);
+    connect(widget, &KXExtrasSelctionWidget::useGeoDataFromPhotos, assistant,
+            &KXAutoBookController::onUseGeoDataFromPhotos);
+    connect(assistant, &KXAutoBookController::assistantLeft, widget, &KXExtrasSelctionWidget::resetSearch);
+    connect(assistant, &KXAutoBookController::modelHasGeoPositions, widget,
+            &KXExtrasSelctionWidget::geoDataPhotoInModel);
+    connect(assistant, &KXAutoBookController::activateLandMapsOption, widget,
+            &KXExtrasSelctionWidget::activateLandMapsOption);
+    return widget;
 }

@@ -18,10 +18,6 @@
 #include <QDebug>
 
 namespace {
-// The design styles that suit the product's spot colour, offered while the
-// assistant runs.
-const KXThematicCategory FITS_TO_SPOT_COLOR(QStringLiteral("fitsToSpotColor"), QStringLiteral("Passt zur Veredelung"));
-
 template <class Controller>
 Controller* named(Controller* controller, const char* name)
 {
@@ -137,11 +133,11 @@ void KXContentControllerRegistry::selectSpotColorCategories(const KXSpotColor& t
     mySpotColor = theSpotColor;
     if (!theSpotColor.isValid())
         return;
-    const KXThematicCategory category = KXThematicCategory::fromSpotColorName(theSpotColor.name());
+    const KXThematicCategory category = KXThematicCategory::fromSpotColor(theSpotColor);
     const bool assistant = KXPhotoFunController::exists() && KXPhotoFunController::instance()->isAssistantRunning();
     for (KXContentController* pane : selectionControllerList()) {
         if (pane == myDesignStyle && assistant)
-            emit pane->categoryChanged(FITS_TO_SPOT_COLOR);
+            emit pane->categoryChanged(KXThematicCategory::fitsToSpotColor());
         else
             pane->setCategorySelectedByUser(category);
     }

@@ -8,5 +8,9 @@ class KXDesignStyleSelectionController : public KXDesignStyleSelectionController
     Q_OBJECT
 
 public:
-    KXDesignStyleSelectionController() : KXDesignStyleSelectionControllerAbstract(2048) {}
+    KXDesignStyleSelectionController();
+    QString initialSearchText() const override;
+
+protected:
+    KXThematicCategorySet availableCategoriesInternal() const override;
 };

@@ -9,4 +9,8 @@ class KXDesignStyleSelectionControllerBookTemplates : public KXDesignStyleSelect
 
 public:
     explicit KXDesignStyleSelectionControllerBookTemplates(bool checkBasicDesigns);
+    QString initialSearchText() const override;
+
+protected:
+    KXThematicCategorySet availableCategoriesInternal() const override;
 };

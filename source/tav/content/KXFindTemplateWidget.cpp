@@ -1,7 +1,10 @@
 #include "KXFindTemplateWidget.h"
 
-KXFindTemplateWidget::KXFindTemplateWidget(const QList<int>& jigTypes, QWidget* parent)
-    : QToolBar(parent), myJigTypes(jigTypes)
+#include "KXActionRegistryFindTemplate.h"
+#include "KXScene.h"
+
+KXFindTemplateWidget::KXFindTemplateWidget(const QList<KXJigType>& theJigTypes, QWidget* parent) : QToolBar(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    addActions(KXActionRegistryFindTemplate::instance()->actions(theJigTypes));
 }

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "KXJigType.h"
+
 #include <QList>
 #include <QToolBar>
 
-// The details dock's tool bar that finds the templates of the current
-// double page, for the given jig types (8 layouts, 1 backgrounds, 2048
-// design styles, 4096 book templates).
+// A tool bar of the find-template actions of content kinds (8 layouts and
+// 1 backgrounds, 2048 design styles and 4096 book templates): kind by kind
+// in the given order, each page position of the kind that makes sense.
+// The actions belong to the find-template registry and are shared with
+// every other bar and menu that shows them.
 class KXFindTemplateWidget : public QToolBar
 {
     Q_OBJECT
 
 public:
-    KXFindTemplateWidget(const QList<int>& jigTypes, QWidget* parent);
-    QList<int> jigTypes() const { return myJigTypes; }
-
-private:
-    QList<int> myJigTypes;
+    KXFindTemplateWidget(const QList<KXJigType>& theJigTypes, QWidget* parent);
 };

@@ -85,7 +85,9 @@
 #include "KXTemplateSelectionControllerLayouts.h"
 #include "KXTemplateSelectionControllerThemeContents.h"
 #include "KXDesignStyleRegistry.h"
-#include "KXDesignStyleSelectionWidget.h"
+#include "KXBookTemplatePagesSelectionController.h"
+#include "KXDesignStyleSelectionController.h"
+#include "KXDesignStyleSelectionControllerBookTemplates.h"
 #include "KXDesignStyleTargetDialog.h"
 #include "KXMacroApplyStyle.h"
 #include "KXMacroRemoveStyle.h"
@@ -228,7 +230,9 @@ KXPhotoFunController::KXPhotoFunController()
     connect(this, &KXPhotoFunController::modelChanged, myAutoBookController, &KXAutoBookController::forgetBookFotos);
     // Cliparts, masks, layouts and styles dragged onto a page.
     canvas->setAcceptedDropFormats({KXDecorationRegistry::mimeType(), KXDesignStyleList::mimeType(),
-                                    KXTemplateListMimeData::mimeType()});
+                                    KXTemplateListMimeData::mimeType(),
+                                    QStringLiteral("text/tav.bookTemplatesDesignElementId"),
+                                    QStringLiteral("text/tav.bookTemplatesDoublePageIndex")});
     connect(canvas, &KXGraphicsPagesView::mimeDataDropped, myDragAndDropController,
             [this](const QMimeData* data, KXPage* page, const QPointF& point, bool fromOutside) {
                 myDragAndDropController->dropMimeData(data, KXPhotoFunPosition(page, point), fromOutside);
@@ -237,6 +241,7 @@ KXPhotoFunController::KXPhotoFunController()
             &KXActionStateController::handleSelectedAreasChanged);
     connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, this, &KXPhotoFunController::updateAreaContentWatcher);
     wireWithSelectionControllers();
+    connectStyleSelectionControllers();
     // The decoration panes start with every primary category (masks,
     // frames and passe-partouts alike).
     KXContentControllerRegistry::instance()->clipartSelectionController()->setPrimaryCategoryToAll();
@@ -1391,8 +1396,7 @@ void KXPhotoFunController::scrollToDesignStyle(const KXDesignElementID& theID) c
 {
     if (!theID.isValid())
         return;
-    if (KXComponentSelectionWidget* tabs = KXDockWidgetManager::instance()->componentSelection())
-        tabs->designStyleSelection()->scrollToStyle(theID);
+    KXContentControllerRegistry::instance()->designStyleSelectionController()->jumpTo(theID);
 }
 
 void KXPhotoFunController::onAutoBookDefaultStyleApplied(const KXDesignElementID& theId) const
@@ -1850,6 +1854,32 @@ void KXPhotoFunController::wireWithSelectionControllers()
                                    || qobject_cast<KXTemplateSelectionControllerThemeContents*>(pane);
         pane->wireController(this, switchesGroup ? "1selectDifferentTemplateCategoryGroupForCalendar()" : nullptr);
     }
+}
+
+// The style panes change no product themselves: what they announce is
+// applied here, by the drag-and-drop controller and the assistant.
+void KXPhotoFunController::connectStyleSelectionControllers()
+{
+    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    KXBookTemplatePagesSelectionController* pages = panes->bookTemplatePagesSelectionController();
+    for (KXDesignStyleSelectionControllerAbstract* styles :
+         {static_cast<KXDesignStyleSelectionControllerAbstract*>(panes->designStyleSelectionController()),
+          static_cast<KXDesignStyleSelectionControllerAbstract*>(panes->bookTemplatesSelectionController())}) {
+        connect(styles, &KXDesignStyleSelectionControllerAbstract::styleActivated, myDragAndDropController,
+                &KXDragAndDropController::applyStyleOnEntireProduct);
+        connect(styles, &KXDesignStyleSelectionControllerAbstract::pleaseApplyStylePartially, this,
+                &KXPhotoFunController::applyStylePartially);
+        connect(myAutoBookController, &KXAutoBookController::styleChanged, styles,
+                &KXDesignStyleSelectionControllerAbstract::storeLastApplied);
+        connect(myAutoBookController, &KXAutoBookController::assistantRunning, styles,
+                &KXDesignStyleSelectionControllerAbstract::setTrackLastAppliedDesignElement);
+    }
+    connect(panes->designStyleSelectionController(), &KXDesignStyleSelectionControllerAbstract::styleActivated,
+            myAutoBookController, &KXAutoBookController::onDesignStyleDropped);
+    connect(panes->bookTemplatesSelectionController(), &KXDesignStyleSelectionControllerAbstract::showBookTemplatePages,
+            pages, &KXBookTemplatePagesSelectionController::onBookTemplateChange);
+    connect(pages, &KXBookTemplatePagesSelectionController::bookTemplatePageDoubleClicked, myDragAndDropController,
+            &KXDragAndDropController::applyBookTemplatePage);
 }
 
 void KXPhotoFunController::connectAutoBookController()

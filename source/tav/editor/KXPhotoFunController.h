@@ -347,6 +347,7 @@ public slots:
     // ---- actions, assistant hand-over and the view
     // Wiring made once when the controller is built.
     void wireWithSelectionControllers();
+    void connectStyleSelectionControllers();
     void connectAutoBookController();
     void observeDockWidgetManager();
     void observeApplicationController();

@@ -9,7 +9,6 @@
 #include "KXBasisSettings.h"
 #include "KXCSSSkinManager.h"
 #include "KXClipartListView.h"
-#include "KXDesignStyleSelectionWidget.h"
 #include "KXDragAndDropController.h"
 #include "KXComponentSelectionWidget.h"
 #include "KXContentController.h"
@@ -457,11 +456,15 @@ QWidget* KXApplicationFactory::createLeftDockWidgetContents(KXDockWidget* leftDo
     KXDockWidgetManager::instance()->setComponentSelection(componentSelection);
     QObject::connect(componentSelection->clipartSelection(), &KXDecorationListView::decorationChosen,
                      KXPhotoFunController::instance(), &KXPhotoFunController::addClipart);
-    QObject::connect(componentSelection->designStyleSelection(), &KXDesignStyleSelectionWidget::styleActivated,
-                     KXPhotoFunController::instance()->dragAndDropController(),
-                     &KXDragAndDropController::applyStyleOnEntireProduct);
-    layout->addWidget(createSearchField(widget));
+    QFrame* search = createSearchField(widget);
+    layout->addWidget(search);
     layout->addWidget(componentSelection);
+    // The search field says what the raised tab searches for.
+    KXSearchFieldWidget* field = search->findChild<KXSearchFieldWidget*>();
+    QObject::connect(componentSelection, &KXOutlookTabWidget::raised, field, [field, leftDock](KXTabWidgetType tab) {
+        const QString text = leftDock->initialSearchText(tab.toolTip());
+        field->setPlaceholderText(text.isEmpty() ? KXSearchFieldWidget::tr("Suchen") : text);
+    });
     QObject::connect(leftDock, &KXDockWidget::dockWidgetClosed, componentSelection,
                      &KXComponentSelectionWidget::componentSelectionClosedByUser);
     // The editor remembers the tab the user raised last.

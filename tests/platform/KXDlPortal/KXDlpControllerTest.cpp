@@ -1,8 +1,11 @@
 #include "KXDlpController.h"
 #include "KXDlpDesignElementModel.h"
+#include "KXDlpItemsPreviewPopUp.h"
+#include "KXRequest.h"
 #include "KXTemplateRegistry.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,11 +45,15 @@ struct AvailableCase
 };
 
 // Only what a case adds: the bundled set holds portal designs of its own.
-class DlpAvailability : public DlpController, public ::testing::WithParamInterface<AvailableCase>
+class WithoutBundledDesigns : public DlpController
 {
 protected:
     void SetUp() override { KXTemplateRegistry::instance()->reload(myEmpty.path()); }
     QTemporaryDir myEmpty;
+};
+
+class DlpAvailability : public WithoutBundledDesigns, public ::testing::WithParamInterface<AvailableCase>
+{
 };
 
 TEST_P(DlpAvailability, AnswersFromTheBundledDesignsHiddenFromTheLists)
@@ -135,4 +142,67 @@ TEST_F(DlpController, SuggestionsAreTheWordsOfTheKindThatBeginWithTheKeyword)
     EXPECT_EQ(texts, QStringList({QStringLiteral("blumenwiese")}));
     ASSERT_EQ(ids.count(), 1);
     EXPECT_TRUE(ids.first().at(0).value<KXDesignElementIDSet>().contains(KXDesignElementID(QStringLiteral("dlp-meadow"))));
+}
+
+struct JigCase
+{
+    const char* name;
+    int jigType;
+    bool hiddenTheme;
+    bool available;
+};
+
+// The left dock asks by jig type, also from the thread pool.
+class JigAvailabilityByKind : public WithoutBundledDesigns, public ::testing::WithParamInterface<JigCase>
+{
+};
+
+TEST_P(JigAvailabilityByKind, AnswersTheSameOnAnyThread)
+{
+    if (GetParam().hiddenTheme)
+        KXTemplateRegistry::instance()->insertTemplate(hidden(4, QStringLiteral("390001")));
+    const KXCheckDlpResult here = portal->checkJigAvailableInDLP(BOOK, GetParam().jigType, true);
+    KXCheckDlpResult there;
+    std::unique_ptr<QThread> worker(
+        QThread::create([&there, this] { there = portal->checkJigAvailableInDLP(BOOK, GetParam().jigType, false); }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(10000));
+
+    for (const KXCheckDlpResult& result : {here, there}) {
+        EXPECT_TRUE(result.isAvailableKnown());
+        EXPECT_EQ(result.isAvailable(), GetParam().available);
+    }
+    EXPECT_TRUE(here.selectInitialTab());
+    EXPECT_FALSE(there.selectInitialTab());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JigAvailabilityByKind,
+                         ::testing::Values(JigCase{"ThemesInThePortal", 4, true, true},
+                                           JigCase{"NoThemesInThePortal", 4, false, false},
+                                           JigCase{"VariantTemplatesAreNoPortalKind", 8192, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DlpItemsPreviewPopUp, ShowsThroughTheAnswererAndTakesThePicturesThatArrive)
+{
+    KXRequest::clearRecording();
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    auto* popUp = new KXDlpItemsPreviewPopUp(QStringLiteral("Design Beispiel: Klassisch"), 0.5, 3, nullptr);
+
+    EXPECT_EQ(popUp->bigPreviewSize(), QSize(600, 300));
+    EXPECT_EQ(popUp->previewCount(), 3) << "placeholders until the pictures arrive";
+    EXPECT_FALSE(popUp->showPopUp());
+    EXPECT_FALSE(popUp->isVisible());
+    ASSERT_EQ(KXRequest::recordedPrompts().size(), 1);
+    EXPECT_EQ(KXRequest::recordedPrompts().first().title, QStringLiteral("Design Beispiel: Klassisch"));
+
+    QPixmap red(60, 30);
+    red.fill(Qt::red);
+    popUp->showImage(2);
+    popUp->setPreviewImages({red, red});
+    EXPECT_EQ(popUp->previewCount(), 2);
+    EXPECT_EQ(popUp->shownImage(), 1) << "the picture shown stays within the new ones";
+    popUp->setPreviewImages({});
+    EXPECT_EQ(popUp->previewCount(), 2) << "no pictures change nothing";
+    KXRequest::setAnswerer(nullptr);
+    delete popUp;
 }

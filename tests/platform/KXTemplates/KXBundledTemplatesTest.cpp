@@ -151,9 +151,15 @@ TEST_F(BundledTemplates, TheDesignStylesNameBundledElementsAndLayouts)
 {
     KXDesignStyleRegistry::instance()->reload();
     const QList<KXDesignStyle> styles = KXDesignStyleRegistry::instance()->styles();
-    ASSERT_EQ(styles.size(), 2);
+    ASSERT_EQ(styles.size(), 4);
+    EXPECT_EQ(KXDesignStyleRegistry::instance()->bookTemplates().size(), 1);
     for (const KXDesignStyle& style : styles) {
         EXPECT_FALSE(style.layoutCollectionIDs().isEmpty());
+        EXPECT_FALSE(style.thematicCategories(1).isEmpty()) << qPrintable(style.visibleName());
+        for (const KXBookTemplateDoublePage& page : style.doublePages()) {
+            for (const KXDesignElementID& id : {page.leftLayout(), page.rightLayout()})
+                EXPECT_TRUE(KXTemplateRegistry::instance()->findTemplateByDesignElementId(id).isJigType(8)) << qPrintable(id.toString());
+        }
         for (const KXDesignElementID& id : style.layoutCollectionIDs())
             EXPECT_TRUE(KXTemplateRegistry::instance()->findTemplateByDesignElementId(id).isJigType(8)) << qPrintable(id.toString());
         for (const KXDesignElementID& id : style.requiredDesignElementIDs())

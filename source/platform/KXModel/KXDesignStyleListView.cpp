@@ -1,0 +1,6 @@
+#include "KXDesignStyleListView.h"
+
+KXDesignStyleListView::KXDesignStyleListView(QWidget* parent) : KXContentListView(parent)
+{
+    setObjectName(QStringLiteral("designStyleListView"));
+}

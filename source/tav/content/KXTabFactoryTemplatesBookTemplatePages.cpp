@@ -1,0 +1,54 @@
+#include "KXTabFactoryTemplatesBookTemplatePages.h"
+
+#include "KXActionRegistry.h"
+#include "KXBookTemplateListModel.h"
+#include "KXBookTemplatePagesSelectionController.h"
+#include "KXContentControllerRegistry.h"
+#include "KXContentListView.h"
+#include "KXDesignStyleListModelDelegate.h"
+
+#include <QVBoxLayout>
+
+namespace {
+const QMargins ITEM_MARGINS(0, 0, 0, 21);
+}
+
+KXTabFactoryTemplatesBookTemplatePages::KXTabFactoryTemplatesBookTemplatePages()
+    : KXContentTabFactory(KXContentControllerRegistry::instance()->bookTemplatePagesSelectionController())
+{
+}
+
+KXContentListView* KXTabFactoryTemplatesBookTemplatePages::createListView(QWidget* parent) const
+{
+    auto* pane = static_cast<KXBookTemplatePagesSelectionController*>(controller());
+    auto* view = new KXContentListView(parent);
+    view->setObjectName(QStringLiteral("bookTemplatePagesListView"));
+    view->setProperty("cssstyle", QStringLiteral("DesignStyleList"));
+    view->setModel(pane->listModel());
+    view->setSelectionModel(pane->selectionModel());
+    view->setItemMargins(ITEM_MARGINS);
+    auto* delegate =
+        new KXDesignStyleListModelDelegate(true, KXDesignStyleListModelDelegate::BookTemplatePages, ITEM_MARGINS, view);
+    view->setItemDelegate(delegate);
+    view->setGridColumns(1);
+    QObject::connect(delegate, &KXDesignStyleListModelDelegate::updateItem, view,
+                     qOverload<const QModelIndex&>(&QAbstractItemView::update));
+    QObject::connect(pane, &KXContentController::preferedIconSizeChanged, view, &KXContentListView::setNormalIconSize);
+    QObject::connect(view, &QAbstractItemView::doubleClicked, pane,
+                     &KXBookTemplatePagesSelectionController::onBookTemplatePageDoubleClick);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    view->addActions(KXActionRegistry::instance()->actions(53));
+    return view;
+}
+
+QWidget* KXTabFactoryTemplatesBookTemplatePages::createWidgetInternal(QWidget* parent) const
+{
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(5);
+    KXContentListView* view = createListView(page);
+    layout->addWidget(view);
+    layout->addWidget(createTools(page, view, 53, KXIntRange(1, 3), 1));
+    return page;
+}

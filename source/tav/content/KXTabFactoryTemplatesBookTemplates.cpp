@@ -1,0 +1,50 @@
+#include "KXTabFactoryTemplatesBookTemplates.h"
+
+#include "KXActionRegistry.h"
+#include "KXBookTemplatesWidget.h"
+#include "KXContentControllerRegistry.h"
+#include "KXDesignStyleListModelAbstract.h"
+#include "KXDesignStyleListModelDelegate.h"
+#include "KXDesignStyleListView.h"
+#include "KXDesignStyleSelectionControllerBookTemplates.h"
+#include "KXThematicCategoryComboBox.h"
+
+namespace {
+const QMargins ITEM_MARGINS(0, 0, 0, 21);
+}
+
+KXTabFactoryTemplatesBookTemplates::KXTabFactoryTemplatesBookTemplates()
+    : KXContentTabFactory(KXContentControllerRegistry::instance()->bookTemplatesSelectionController())
+{
+}
+
+KXDesignStyleListView* KXTabFactoryTemplatesBookTemplates::createListView(QWidget* parent) const
+{
+    auto* pane = static_cast<KXDesignStyleSelectionControllerAbstract*>(controller());
+    auto* view = new KXDesignStyleListView(parent);
+    view->setObjectName(QStringLiteral("bookTemplatesListView"));
+    view->setProperty("cssstyle", QStringLiteral("DesignStyleList"));
+    view->setModel(pane->listModel());
+    view->setSelectionModel(pane->selectionModel());
+    view->setItemMargins(ITEM_MARGINS);
+    view->setItemDelegate(
+        new KXDesignStyleListModelDelegate(true, KXDesignStyleListModelDelegate::BookTemplates, ITEM_MARGINS, view));
+    QObject::connect(pane, &KXContentController::preferedIconSizeChanged, view, &KXContentListView::setNormalIconSize);
+    QObject::connect(view, &QAbstractItemView::doubleClicked, pane, &KXContentController::activateItem);
+    QObject::connect(view, &KXDesignStyleListView::infoItemClicked, pane, &KXContentController::onActivateInfoItem);
+    QObject::connect(view, &KXDesignStyleListView::openContent, pane,
+                     &KXDesignStyleSelectionControllerAbstract::onOpenContent);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    view->addActions(KXActionRegistry::instance()->actions(52));
+    pane->connectLastListElementPositionListener(view);
+    return view;
+}
+
+QWidget* KXTabFactoryTemplatesBookTemplates::createWidgetInternal(QWidget* parent) const
+{
+    auto* browser = new KXBookTemplatesWidget(parent, *this);
+    QObject::connect(static_cast<KXDesignStyleSelectionControllerAbstract*>(controller()),
+                     &KXDesignStyleSelectionControllerAbstract::showBookTemplatePages, browser,
+                     &KXBookTemplatesWidget::showBookTemplatePages);
+    return browser;
+}
