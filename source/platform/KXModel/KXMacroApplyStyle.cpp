@@ -1,10 +1,13 @@
 #include "KXMacroApplyStyle.h"
 
 #include "KXAreaAbstract.h"
+#include "KXMacroSetPageTemplates.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXAreaFoto.h"
 #include "KXAreaType.h"
+#include "KXTemplateLayerType.h"
+#include "KXTemplateRegistry.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -13,17 +16,33 @@ namespace {
 const qreal PHOTO_RATIO = 1.5;
 // An empty cell of the grid weighs like this much distance from the ratio.
 const qreal EMPTY_CELL_PENALTY = 0.15;
+// Photos the layout has no room for stay on the page, as with a dropped layout.
+const int KEEP_FILLED_STRATEGY = 1;
+const int CHANGE_TEMPLATE_RULE = 20;
+
+KXBookTemplateDoublePage chooseDoublePage(const KXDesignStyle& style, int index, int alternative)
+{
+    KXBookTemplateDoublePage chosen;
+    for (const KXBookTemplateDoublePage& page : style.doublePages()) {
+        if (page.index() != index)
+            continue;
+        if (page.alternativeIndex() == alternative)
+            return page;
+        if (!page.isAlternative())
+            chosen = page;
+    }
+    return chosen;
+}
 }
 
 KXMacroApplyStyle::KXMacroApplyStyle(const KXDesignStyle& style, KXModel* model, KXProgressDialogController* progress,
                                      const KXIntRange& range, int doublePageIndex, const KXFotosForScenePack& pack,
-                                     int options)
-    : KXMacroModel(model), myStyle(style), myRange(range), myPack(pack)
+                                     int alternativeIndex)
+    : KXMacroModel(model), myStyle(style), myRange(range), myPack(pack),
+      myDoublePage(chooseDoublePage(style, doublePageIndex, alternativeIndex))
 {
     // Placing photos takes no time worth showing.
     Q_UNUSED(progress)
-    Q_UNUSED(doublePageIndex)
-    Q_UNUSED(options)
 }
 
 QList<QRectF> KXMacroApplyStyle::layoutFor(int count, const QSizeF& pageSize, const KXDesignStyle& style)
@@ -67,15 +86,31 @@ bool KXMacroApplyStyle::doCoreAction()
 {
     const KXPageList pages = model()->pages().filterStyleRange(myRange);
     const QList<KXFotoList> groups = myPack.groups();
+    QList<KXDesignElementID> layouts;
+    if (myDoublePage.index() >= 0)
+        layouts << myDoublePage.leftLayout() << myDoublePage.rightLayout();
     for (int i = 0; i < pages.size(); ++i) {
         KXPage* page = pages.at(i);
         page->setDesignStyleID(myStyle.designElementID());
         if (i < groups.size())
             placeFotos(page, layoutFor(groups.at(i).size(), page->size(), myStyle), groups.at(i));
-        else
+        if (i < layouts.size() && putLayout(page, layouts.at(i)))
+            page->setBookTemplateDoublePageIndex(myDoublePage.index());
+        else if (i >= groups.size())
             arrangeInStyle(page);
     }
     return !pages.isEmpty();
+}
+
+bool KXMacroApplyStyle::putLayout(KXPage* page, const KXDesignElementID& layout) const
+{
+    if (!layout.isValid())
+        return false;
+    const KXConfiguredTemplate configured = KXTemplateRegistry::instance()->findTemplateByDesignElementId(layout);
+    if (!configured.isValid() || !configured.hasTemplateLayerType(KXTemplateLayerType::Layout))
+        return false;
+    return KXMacroSetPageTemplates(page, KXTemplateList{configured}, KEEP_FILLED_STRATEGY, CHANGE_TEMPLATE_RULE)
+        .execute();
 }
 
 void KXMacroApplyStyle::arrangeInStyle(KXPage* page) const

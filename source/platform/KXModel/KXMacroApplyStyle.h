@@ -15,13 +15,21 @@ class KXProgressDialogController;
 // Puts a design style on the pages whose numbers lie in the range (a range
 // ending with -1 is the cover), as one undo step. With photo groups, group i replaces the photo areas of the
 // range's page i by a layout of the style with one photo area per photo.
-// The double-page index and the options select nothing more here; the
-// caller's values are -1 and 0.
+//
+// A book template's double page (its index, and the alternative: 0 the
+// double page itself) puts its left layout on the range's first page and
+// its right layout on the second, as a layout dropped on the page goes on
+// (KXMacroSetPageTemplates: the page's photos move into the layout's photo
+// areas, filled areas it has no room for stay); the pages note the double
+// page. An unknown alternative means the double page itself; an unknown
+// double page, a missing layout or index -1 leave the pages in the style's
+// own arrangement.
 class KXMacroApplyStyle : public KXMacroModel
 {
 public:
     KXMacroApplyStyle(const KXDesignStyle& style, KXModel* model, KXProgressDialogController* progress,
-                      const KXIntRange& range, int doublePageIndex, const KXFotosForScenePack& pack, int options);
+                      const KXIntRange& range, int doublePageIndex, const KXFotosForScenePack& pack,
+                      int alternativeIndex);
 
     // The style's layout of count photos on the page: cells of equal size
     // in rows, as close to the 3:2 of photos as the page allows, within the
@@ -40,9 +48,14 @@ private:
     void arrangeInStyle(KXPage* page) const;
     // The page's photo areas give way to one new area per photo, in the rectangles.
     static void placeFotos(KXPage* page, const QList<QRectF>& rects, const KXFotoList& fotos);
+    // Puts the installed layout on the page; false when there is none of the id.
+    bool putLayout(KXPage* page, const KXDesignElementID& layout) const;
+
 
     KXDesignStyle myStyle;
     KXIntRange myRange;
     KXFotosForScenePack myPack;
+    // The chosen double page; index -1 when none.
+    KXBookTemplateDoublePage myDoublePage;
     KXSpotColor mySpotColor;
 };

@@ -13,6 +13,7 @@ bool KXMacroRemoveStyle::doCoreAction()
     const KXPageList pages = model()->pages().filterStyleRange(myRange);
     for (KXPage* page : pages) {
         page->setDesignStyleID(KXDesignElementID());
+        page->setBookTemplateDoublePageIndex(-1);
         if (myProgress)
             myProgress->advance();
     }

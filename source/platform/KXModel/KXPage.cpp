@@ -229,6 +229,23 @@ void KXPage::setDesignStyleID(const KXDesignElementID& style)
         }));
 }
 
+void KXPage::setBookTemplateDoublePageIndex(int index)
+{
+    if (index == myBookTemplateDoublePage)
+        return;
+    KXModel* owner = model();
+    if (!owner) {
+        myBookTemplateDoublePage = index;
+        return;
+    }
+    QPointer<KXPage> self(this);
+    owner->undoController()->record(
+        new KXPropertyCommand<int>(owner, myBookTemplateDoublePage, index, [self](int value) {
+            if (self)
+                self->myBookTemplateDoublePage = value;
+        }));
+}
+
 bool KXPage::styleDefinesDecorationPart(const KXAreaDecorationPart& part) const
 {
     return hasDesignStyle()

@@ -140,8 +140,9 @@ public:
     // take photos off the page: the user is asked first.
     bool mustAskToOverrideContent(const KXConfiguredTemplate& configured) const;
     // The double page of the book template the page was made from; -1 none.
+    // Undoable inside a macro of the product.
     int bookTemplateDoublePageIndex() const { return myBookTemplateDoublePage; }
-    void setBookTemplateDoublePageIndex(int index) { myBookTemplateDoublePage = index; }
+    void setBookTemplateDoublePageIndex(int index);
     // The price classes of the page's frame (none without a frame).
     QStringList frameConstructionPriceClasses() const;
     // The page number printed on the page; 0 for pages without one (covers).

@@ -9,6 +9,7 @@
 #include "KXDecorationSelectionController.h"
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
+#include "KXDesignStyleRegistry.h"
 #include "KXEditorSettings.h"
 #include "KXModelBaseSettings.h"
 #include "KXRequestEditor.h"
@@ -54,10 +55,24 @@ KXPhotoFunController* editor()
     return KXPhotoFunController::instance();
 }
 
-// The style goes on the pages of the range, as a change of the macro that is open.
-void putStyle(const KXDesignStyle& style, KXModel* model, const KXIntRange& range)
+// The style (one of its double pages, when index and alternative say so) goes
+// on the pages of the range, as a change of the macro that is open.
+void putStyle(const KXDesignStyle& style, KXModel* model, const KXIntRange& range, int doublePageIndex = -1,
+              int alternativeIndex = 0)
 {
-    KXMacroApplyStyle(style, model, nullptr, range, -1, KXFotosForScenePack(true), 0).execute();
+    KXMacroApplyStyle(style, model, nullptr, range, doublePageIndex, KXFotosForScenePack(true), alternativeIndex)
+        .execute();
+}
+
+// A book template named only by its id (as a drag carries it) brings its
+// double pages from the registry.
+KXDesignStyle withDoublePages(const KXDesignStyle& bookTemplate)
+{
+    if (!bookTemplate.doublePages().isEmpty())
+        return bookTemplate;
+    const KXDesignStyle known =
+        KXDesignStyleRegistry::instance()->findStyleByDesignElementId(bookTemplate.designElementID());
+    return known.isValid() ? known : bookTemplate;
 }
 }
 
@@ -219,17 +234,15 @@ void KXDragAndDropController::handleBookTemplatePageDropEventOnStoryBoard(const 
                                                                           const KXSpotColor& theSpotColor,
                                                                           int theDoublePageAlternativeIndex)
 {
-    Q_UNUSED(theDoublePageIndex)
-    Q_UNUSED(theDoublePageAlternativeIndex)
-    applyBookTemplatePageTo(theBookTemplate, theTargetScene, theSpotColor);
+    applyBookTemplatePageTo(theBookTemplate, theTargetScene, theSpotColor, theDoublePageIndex,
+                            theDoublePageAlternativeIndex);
 }
 
 void KXDragAndDropController::applyBookTemplatePage(const KXDesignStyle& theBookTemplate, int theDoublePageIndex,
                                                     const KXSpotColor& theSpotColor, int theDoublePageAlternativeIndex)
 {
-    Q_UNUSED(theDoublePageIndex)
-    Q_UNUSED(theDoublePageAlternativeIndex)
-    applyBookTemplatePageTo(theBookTemplate, editor()->currentScene(), theSpotColor);
+    applyBookTemplatePageTo(theBookTemplate, editor()->currentScene(), theSpotColor, theDoublePageIndex,
+                            theDoublePageAlternativeIndex);
 }
 
 void KXDragAndDropController::handleBookTemplateDrop(const QMimeData* theMimeData)
@@ -240,11 +253,13 @@ void KXDragAndDropController::handleBookTemplateDrop(const QMimeData* theMimeDat
     if (!KXBookTemplateListModel::readMimeData(theMimeData, bookTemplate, doublePageIndex, alternativeIndex))
         return;
     // A drop on the canvas goes to the double page shown, wherever it lands.
-    applyBookTemplatePageTo(bookTemplate, editor()->currentScene(), KXSpotColor::readFrom(theMimeData));
+    applyBookTemplatePageTo(bookTemplate, editor()->currentScene(), KXSpotColor::readFrom(theMimeData),
+                            doublePageIndex, alternativeIndex);
 }
 
 void KXDragAndDropController::applyBookTemplatePageTo(const KXDesignStyle& bookTemplate, KXScene* target,
-                                                      const KXSpotColor& spotColor)
+                                                      const KXSpotColor& spotColor, int doublePageIndex,
+                                                      int alternativeIndex)
 {
     KXModel* product = model();
     if (!editor()->hasProduct() || !target)
@@ -263,7 +278,8 @@ void KXDragAndDropController::applyBookTemplatePageTo(const KXDesignStyle& bookT
     removal.endMacro();
     KXMacroListOfCommands application(product);
     application.beginMacro();
-    putStyle(bookTemplate, product, range);
+    putStyle(doublePageIndex >= 0 ? withDoublePages(bookTemplate) : bookTemplate, product, range, doublePageIndex,
+             alternativeIndex);
     // The editor takes the page's colour in the same step as the page.
     if (spotColor.isValid())
         emit product->pleaseHandleRecommendedSpotColorsChanged({spotColor});

@@ -72,7 +72,10 @@ private:
     void handleBookTemplateDrop(const QMimeData* theMimeData);
     void applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges);
     void logStyleDrop(const KXDesignStyle& style, const QList<KXIntRange>& ranges) const;
-    void applyBookTemplatePageTo(const KXDesignStyle& bookTemplate, KXScene* target, const KXSpotColor& spotColor);
+    // The one way a book template's double page (its alternative) goes on the
+    // double page shown: the style off, then the double page on, two undo steps.
+    void applyBookTemplatePageTo(const KXDesignStyle& bookTemplate, KXScene* target, const KXSpotColor& spotColor,
+                                 int doublePageIndex, int alternativeIndex);
     // A clipart brought its spot colour: the area and, when decided so, the
     // product follow it.
     void adjustSpotColor(KXAreaAbstract* area, const KXSpotColor& dropped);

@@ -1,11 +1,14 @@
 #include "KXAreaContent.h"
 #include "KXAreaFoto.h"
+#include "KXDesignStyleRegistry.h"
 #include "KXMacroApplyStyle.h"
 #include "KXMacroChangePageCount.h"
 #include "KXMacroListOfCommands.h"
+#include "KXMacroRemoveStyle.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXTemplateRegistry.h"
 #include "KXUndoCommandSetFoto.h"
 #include "KXUndoController.h"
 
@@ -158,6 +161,148 @@ TEST(ApplyStyle, WithoutPhotosGivenThePagesFramesTakeTheStylesPlacesKeepingTheir
     model->undoController()->undo();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(frames.at(i)->rect(), before.at(i));
+}
+
+namespace {
+struct DoublePageCase
+{
+    const char* name;
+    bool cover;
+    int doublePage;
+    int alternative;
+    // The layouts the range's pages take, in order; empty for the style's own arrangement.
+    QStringList layouts;
+};
+
+// The page's photo-area rectangles a layout of the registry asks for.
+QList<QRectF> rectsOf(const QString& layout, const QSizeF& page)
+{
+    QList<QRectF> rects;
+    const KXConfiguredTemplate found = KXTemplateRegistry::instance()->findTemplateByDesignElementId(
+        KXDesignElementID(layout));
+    for (const KXTemplateAreaDefinition& area : found.areaDefinitions()) {
+        const QRectF f = area.rect();
+        rects << QRectF(f.x() * page.width(), f.y() * page.height(), f.width() * page.width(),
+                        f.height() * page.height());
+    }
+    return rects;
+}
+
+QList<QRectF> photoRects(const KXPage* page)
+{
+    QList<QRectF> rects;
+    for (const KXAreaAbstract* area : page->findSomeAreas(KXAreaTypePhoto))
+        rects << area->rect();
+    return rects;
+}
+
+QSet<QString> filledWith(const KXPage* page)
+{
+    QSet<QString> paths;
+    for (const KXFoto& foto : shownFotos(page)) {
+        if (foto.isValid())
+            paths.insert(foto.path());
+    }
+    return paths;
+}
+}
+
+// The bundled wedding book template on the first double page (or the cover):
+// its first page shows three photos, its second one.
+class BookTemplateDoublePage : public ::testing::TestWithParam<DoublePageCase>
+{
+protected:
+    void SetUp() override
+    {
+        const KXIntRange range = GetParam().cover ? model->rangeOfCoverPages() : KXIntRange(1, 2);
+        pages = model->pages().filterStyleRange(range);
+        for (int i = 0; i < pages.size(); ++i) {
+            pages.at(i)->setSize(QSizeF(2000, 3000));
+            for (int k = 0; k < (i == 0 ? 3 : 1); ++k) {
+                KXAreaAbstract* frame = pages.at(i)->addArea(KXAreaTypePhoto);
+                frame->setRect(QRectF(100 + 300 * k, 100, 250, 250));
+                setShownContent(frame, QStringLiteral("/photos/%1-%2.jpg").arg(i).arg(k));
+            }
+            before << photoRects(pages.at(i));
+        }
+        model->undoController()->clearUndoStack();
+    }
+
+    KXDesignStyle wedding = KXDesignStyleRegistry::instance()->findStyleByDesignElementId(
+        KXDesignElementID(QStringLiteral("130101")));
+    const std::unique_ptr<KXModel> model = book(2);
+    KXPageList pages;
+    QList<QList<QRectF>> before;
+};
+
+TEST_P(BookTemplateDoublePage, PutsItsLayoutsOnThePagesKeepingEveryPhotoAsOneUndoStep)
+{
+    const DoublePageCase& c = GetParam();
+    ASSERT_FALSE(wedding.doublePages().isEmpty()) << "the bundled book template is missing";
+    const KXIntRange range = c.cover ? model->rangeOfCoverPages() : KXIntRange(1, 2);
+    QList<QSet<QString>> photos;
+    for (const KXPage* page : pages)
+        photos << filledWith(page);
+
+    EXPECT_TRUE(KXMacroApplyStyle(wedding, model.get(), nullptr, range, c.doublePage, KXFotosForScenePack(true),
+                                  c.alternative)
+                    .execute());
+
+    for (int i = 0; i < pages.size(); ++i) {
+        KXPage* page = pages.at(i);
+        EXPECT_EQ(page->designStyleID(), wedding.designElementID()) << i;
+        EXPECT_EQ(filledWith(page), photos.at(i)) << i;
+        const QList<QRectF> shown = photoRects(page);
+        if (c.layouts.isEmpty()) {
+            EXPECT_FALSE(page->layoutTemplate().isValid()) << i;
+            EXPECT_EQ(page->bookTemplateDoublePageIndex(), -1) << i;
+            EXPECT_EQ(shown, KXMacroApplyStyle::layoutFor(shown.size(), page->size(), wedding)) << i;
+            continue;
+        }
+        ASSERT_LT(i, c.layouts.size());
+        EXPECT_EQ(page->layoutTemplate().id(), c.layouts.at(i)) << i;
+        EXPECT_EQ(page->bookTemplateDoublePageIndex(), c.doublePage) << i;
+        for (const QRectF& wanted : rectsOf(c.layouts.at(i), page->size()))
+            EXPECT_TRUE(shown.contains(wanted)) << i;
+    }
+    EXPECT_FALSE(model->scenes().at(2)->leftPage()->designStyleID().isValid());
+    EXPECT_EQ(model->undoController()->steps(), 1);
+
+    model->undoController()->undo();
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(photoRects(pages.at(i)), before.at(i)) << i;
+        EXPECT_EQ(filledWith(pages.at(i)), photos.at(i)) << i;
+        EXPECT_FALSE(pages.at(i)->layoutTemplate().isValid()) << i;
+        EXPECT_FALSE(pages.at(i)->designStyleID().isValid()) << i;
+        EXPECT_EQ(pages.at(i)->bookTemplateDoublePageIndex(), -1) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookTemplateDoublePage,
+    ::testing::Values(DoublePageCase{"DoublePage", false, 1, 0, {"200111", "200112"}},
+                      DoublePageCase{"Alternative", false, 1, 1, {"200113", "200114"}},
+                      DoublePageCase{"UnknownAlternativeTakesTheDoublePage", false, 1, 4, {"200111", "200112"}},
+                      DoublePageCase{"AlternativeOfAnotherDoublePageTakesTheDoublePage", false, 2, 1,
+                                     {"200102", "200102"}},
+                      DoublePageCase{"CoverTakesTheLeftLayout", true, 1, 1, {"200113"}},
+                      DoublePageCase{"UnknownDoublePageKeepsTheStylesArrangement", false, 7, 0, {}},
+                      DoublePageCase{"NoDoublePage", false, -1, 1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BookTemplateDoublePageRemoval, TakesTheNoteOfTheDoublePageOffWithTheStyle)
+{
+    const std::unique_ptr<KXModel> model = book(1);
+    KXPage* page = model->pages().filterPageNumbers(KXIntRange(1, 1)).first();
+    page->setDesignStyleID(KXDesignElementID(QStringLiteral("130101")));
+    page->setBookTemplateDoublePageIndex(2);
+    model->undoController()->clearUndoStack();
+
+    EXPECT_TRUE(KXMacroRemoveStyle(model.get(), KXIntRange(1, 2), nullptr).execute());
+
+    EXPECT_EQ(page->bookTemplateDoublePageIndex(), -1);
+    model->undoController()->undo();
+    EXPECT_EQ(page->bookTemplateDoublePageIndex(), 2);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "KXAreaContent.h"
 #include "KXAreaMaskable.h"
 #include "KXBookTemplateListModel.h"
+#include "KXBookTemplatePagesSelectionController.h"
+#include "KXContentControllerRegistry.h"
 #include "KXDecorationRegistry.h"
 #include "KXDesignStyleList.h"
 #include "KXDragAndDropController.h"
@@ -383,3 +385,106 @@ TEST_F(DragAndDrop, BookTemplatePageDroppedOnTheCanvasGoesToTheShownDoublePageIn
     ASSERT_EQ(recommended.count(), 1);
     EXPECT_EQ(recommended.first().first().value<QList<KXSpotColor>>(), QList<KXSpotColor>{KXSpotColor(QStringLiteral("silver"))});
 }
+
+namespace {
+const KXDesignElementID WEDDING(QStringLiteral("130101"));
+const KXSpotColor SILVER(QStringLiteral("silver"));
+
+enum class BookTemplatePath { DoubleClick, CanvasDrop, StoryboardDrop };
+
+struct BookTemplatePageCase
+{
+    const char* name;
+    BookTemplatePath path;
+    // The double page that takes the book template's page.
+    int scene;
+};
+}
+
+// The wedding book template's double page 1 in its first alternative goes
+// on a double page whose left page shows one photo.
+class BookTemplatePageApplied : public DragAndDrop, public ::testing::WithParamInterface<BookTemplatePageCase>
+{
+protected:
+    void TearDown() override
+    {
+        pages->onBookTemplateChange(KXDesignStyle());
+        pages->listModel()->onSpotColorChanged(KXSpotColor());
+        DragAndDrop::TearDown();
+    }
+
+    void apply(const BookTemplatePageCase& c)
+    {
+        // A drag names the book template by its id only.
+        const KXDesignStyle dragged(WEDDING, QString(), true);
+        switch (c.path) {
+        case BookTemplatePath::DoubleClick:
+            // The editor's own wiring of the pages pane, as in the left dock.
+            pages->onBookTemplateChange(dragged);
+            pages->listModel()->onSpotColorChanged(SILVER);
+            pages->onBookTemplatePageDoubleClick(pages->listModel()->index(2));
+            break;
+        case BookTemplatePath::CanvasDrop: {
+            QMimeData mime;
+            KXBookTemplateListModel::writeMimeData(dragged, 1, 1, &mime);
+            SILVER.writeTo(&mime);
+            ASSERT_TRUE(dragAndDrop.dropMimeData(
+                &mime, KXPhotoFunPosition(model->scenes().at(2)->rightPage(), QPointF(10, 10)), false));
+            break;
+        }
+        case BookTemplatePath::StoryboardDrop:
+            dragAndDrop.handleBookTemplatePageDropEventOnStoryBoard(dragged, 1, model->scenes().at(c.scene), SILVER,
+                                                                    1);
+            break;
+        }
+    }
+
+    KXBookTemplatePagesSelectionController* pages =
+        KXContentControllerRegistry::instance()->bookTemplatePagesSelectionController();
+};
+
+TEST_P(BookTemplatePageApplied, GivesThePagesItsLayoutsInTwoStepsAndOneUndoRestoresThem)
+{
+    const BookTemplatePageCase& c = GetParam();
+    KXScene* target = model->scenes().at(c.scene);
+    KXAreaAbstract* photo = target->leftPage()->addArea(KXAreaTypePhoto);
+    photo->setRect(QRectF(100, 100, 500, 400));
+    setShownContent(photo, photoFile());
+    model->undoController()->clearUndoStack();
+    QSignalSpy recommended(model, &KXModel::pleaseHandleRecommendedSpotColorsChanged);
+
+    apply(c);
+
+    EXPECT_EQ(target->leftPage()->layoutTemplate().id(), QStringLiteral("200113"));
+    EXPECT_EQ(target->rightPage()->layoutTemplate().id(), QStringLiteral("200114"));
+    EXPECT_EQ(target->leftPage()->designStyleID(), WEDDING);
+    EXPECT_EQ(target->leftPage()->bookTemplateDoublePageIndex(), 1);
+    ASSERT_TRUE(target->leftPage()->areas().contains(photo));
+    // The photo moved into the layout's first photo area.
+    EXPECT_EQ(photo->rect(), QRectF(0, 0, 0.62 * 3000, 2000));
+    EXPECT_EQ(target->rightPage()->findSomeAreas(KXAreaTypePhoto).size(), 3);
+    for (KXScene* other : model->scenes()) {
+        if (other != target) {
+            EXPECT_FALSE(other->pages().first()->designStyleID().isValid());
+        }
+    }
+    EXPECT_EQ(steps(), 2);
+    ASSERT_EQ(recommended.count(), 1);
+    EXPECT_EQ(recommended.first().first().value<QList<KXSpotColor>>(), QList<KXSpotColor>{SILVER});
+
+    model->undoController()->undo();
+    EXPECT_FALSE(target->leftPage()->layoutTemplate().isValid());
+    EXPECT_FALSE(target->rightPage()->layoutTemplate().isValid());
+    EXPECT_FALSE(target->leftPage()->designStyleID().isValid());
+    EXPECT_EQ(target->leftPage()->bookTemplateDoublePageIndex(), -1);
+    EXPECT_EQ(target->leftPage()->areas(), KXAreaAbstractList{photo});
+    EXPECT_EQ(photo->rect(), QRectF(100, 100, 500, 400));
+    EXPECT_TRUE(target->rightPage()->areas().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, BookTemplatePageApplied,
+    ::testing::Values(BookTemplatePageCase{"DoubleClickInThePagesPane", BookTemplatePath::DoubleClick, 1},
+                      BookTemplatePageCase{"DropOnTheCanvasGoesToTheShownDoublePage", BookTemplatePath::CanvasDrop, 1},
+                      BookTemplatePageCase{"DropOnTheStoryboard", BookTemplatePath::StoryboardDrop, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
