@@ -30,8 +30,10 @@ drag() {
   for x in 300 500 "$3"; do xdotool mousemove "$x" "$4"; sleep 0.2; done
   xdotool mouseup 1; sleep 2
 }
-# The navigation button of the n-th visible tab (from 0) at the dock's edge.
-tab() { click 52 $((107 + 25 * $1)) 1 2; }
+# The navigation button of the n-th visible tab (from 0) at the dock's edge;
+# the calendar's tool rows put the first one lower than the book's.
+first=107
+tab() { click 52 $((first + 25 * $1)) 1 2; }
 # Prints what is missing from a saved book, nothing when all is there.
 missing_in() {
   python3 - "$1" <<'PY'
@@ -103,7 +105,7 @@ what="$(differences "$home/Buch.vbk" "$home/Buch2.vbk")"; [ -z "$what" ] || fail
 $what"
 quit_tav
 
-# ---- a calendar of the bundled article: its tabs
+# ---- a calendar of the bundled article: Fotos, Themen, Layouts, Hintergründe, Cliparts, Masken
 python3 - "$home/Kalender.vbk" <<'PY'
 import sys
 pages = ['<scene tilted="0" tiltangle="0" spotcoloronly="0"><page type="%d" width="2970" height="4200"/></scene>' % t
@@ -112,7 +114,10 @@ open(sys.argv[1], "w").write('<?xml version="1.0" encoding="UTF-8"?>\n<product v
     'title="Kalender" projectid="left-dock-journey" startdate="2027-01-01" spotcolor="" spotcolortexts="0" '
     'variant="" designelement="" designcolor="">' + "".join(pages) + '</product>\n')
 PY
-start_tav "$home/Kalender.vbk"; sleep 3
+# The themes tab appears when the check for theme contents has answered.
+start_tav "$home/Kalender.vbk"; sleep 6
 shot calendar-opened
-for i in 0 1 2 3 4 5 6; do tab "$i"; shot "calendar-$i"; done
+first=127
+names=(fotos themen layouts hintergruende cliparts masken)
+for i in "${!names[@]}"; do tab "$i"; shot "calendar-$i-${names[$i]}"; done
 echo "left dock journey done: $out"
