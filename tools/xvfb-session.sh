@@ -5,9 +5,11 @@
 # Xvfb, copies tav's log folder into $out and removes the home folder.
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
 home="$(mktemp -d)"
-display=":$((80 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1440x900x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself, so journeys can run side by side.
+Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$home/.display" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 50); do [ -s "$home/.display" ] && break; sleep 0.1; done
+display=":$(head -n1 "$home/.display")"
 tav=""
 trap 'kill $tav $xvfb 2>/dev/null || true; cp -r "$home/data/log" "$out/" 2>/dev/null || true; rm -rf "$home"' EXIT
 export DISPLAY="$display"
