@@ -238,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"eins", "zwei", "vier", "eigen"}},
         FilterCase{"the category all", [] { return layouts(parameter(thematic({KXThematicCategory::categoryAll(), category("Natur")}))); },
                    {"eins", "zwei", "vier", "eigen"}},
+        // The category box's "Alle" hands over its favourites entry too.
+        FilterCase{"the category all with the favourites entry", [] { return layouts(parameter(thematic({KXThematicCategory::categoryAll(), KXThematicCategory::favourites(), category("Natur")}))); },
+                   {"eins", "zwei", "vier", "eigen"}},
         FilterCase{"one category", [] { return layouts(parameter(thematic({category("Natur")}))); }, {"eins", "zwei"}},
         FilterCase{"either of two categories", [] { return layouts(parameter(thematic({category("Hochzeit"), category("Urlaub")}))); },
                    {"zwei", "vier"}},
