@@ -266,7 +266,12 @@ KXDockWidget* KXPhotoFunFactory::createAutoBookScreenImages(QWidget* parent)
     KXAutoBookController* assistant = autoBookController();
     assistant->setScreenImages(screen);
     QObject::connect(dock, &KXDockWidget::dockWidgetClosed, assistant, &KXAutoBookController::screenImagesViewClosed);
-    QObject::connect(assistant, &KXAutoBookController::fotoSourceDockExpanded, dock, &QWidget::show);
+    // The left dock also expands when the editor raises its first tab; the
+    // assistant's photo choice belongs on screen only while it runs.
+    QObject::connect(assistant, &KXAutoBookController::fotoSourceDockExpanded, dock, [dock, assistant] {
+        if (assistant->isAssistantRunning())
+            dock->show();
+    });
     QObject::connect(assistant, &KXAutoBookController::usedVideosCountChanged, screen,
                      &KXAutoBookScreenImages::setVideoCount);
     QObject::connect(assistant, &KXAutoBookController::assistantRunning, screen, [screen] { screen->restoreFilterTo(127); });

@@ -23,6 +23,9 @@
 #include "KXScene.h"
 #include "KXProgramMode.h"
 #include "KXSceneListView.h"
+#include "KXDockWidget.h"
+
+#include <QMainWindow>
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -174,3 +177,23 @@ TEST(LeaveEditorWidgetBuilder, FollowsTheProductTheEditorIsSetUpWith)
     // The line is rewritten a moment later, once for a burst of changes.
     QTRY_VERIFY_WITH_TIMEOUT(widget->productInfo() != before, 5000);
 }
+
+// The left dock expands also when the editor raises its first tab; the
+// assistant's photo choice may then appear only while the assistant runs.
+class AssistantPhotoDock : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(AssistantPhotoDock, ShowsWhenTheLeftDockExpandsOnlyWhileTheAssistantRuns)
+{
+    const bool running = GetParam();
+    QMainWindow window;
+    KXDockWidget* dock = KXPhotoFunFactory().createAutoBookScreenImages(&window);
+    KXAutoBookController* assistant = KXPhotoFunController::instance()->autoBookController();
+    assistant->setRunning(running);
+    emit assistant->fotoSourceDockExpanded();
+    EXPECT_EQ(dock->isVisibleTo(&window), running);
+    assistant->setRunning(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AssistantPhotoDock, ::testing::Bool());
