@@ -18,17 +18,11 @@ xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 shot 2-new-book
 click 939 73                                     # tool bar: "Fotofeld"
 click 1000 73; click 1046 98                     # "››" then "Textfeld"
-click 470 470                                    # the text goes where the page is clicked (below the photo)
-# The wheel over the left dock's tabs to the last one ("Masken"); a search
-# field above the tabs pushes them down on some tabs, so at both heights.
-for _ in $(seq 20); do
-  xdotool mousemove 110 128 click 5; sleep 0.1
-  xdotool mousemove 110 163 click 5; sleep 0.1
-done
-xdotool click 4; sleep 1                         # ... and back to "Cliparts"
+click 600 470                                    # the text goes where the page is clicked (below the photo)
+click 52 232 1 2                                 # the left dock's navigation button "Cliparts" (sixth tab)
 shot 3a-tabs
 shot 3-cliparts-tab
-xdotool mousemove 75 215 click --repeat 2 --delay 80 1; sleep 1   # double click the first clipart
+xdotool mousemove 154 210 click --repeat 2 --delay 80 1; sleep 1   # double click the first clipart
 shot 4-areas
 xdotool key ctrl+s; sleep 2                      # save: the file dialog asks for a name
 xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return; sleep 2
