@@ -58,12 +58,12 @@ start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
 click 1232 73 1 2                                # "Dekorieren": the details dock
-click 55 163 1 2                                 # the tab "Fotos"
-drag 86 252 340 180                              # three photo areas on the page
-drag 192 252 500 180
-drag 86 252 380 420
-click 355 190 1 1                                # the first two selected
-xdotool keydown ctrl; click 515 190 1 1; xdotool keyup ctrl
+click 52 107 1 2                                 # the tab "Fotos"
+drag 168 224 400 240                             # three photo areas on the page
+drag 274 224 530 240
+drag 168 224 420 440
+click 415 250 1 1                                # the first two selected
+xdotool keydown ctrl; click 545 250 1 1; xdotool keyup ctrl
 
 # A border for the two: "Rahmen" on, 4 mm wide.
 click 720 249 1 1                                # the group's check box
@@ -80,9 +80,8 @@ grep -q "DLG:KXSelectDecorationTargetsDialog:ACCEPT" "$log" || fail "the target 
 shot 3-copied
 
 # A clipart, recoloured and mirrored.
-for _ in $(seq 12); do click 284 128 1 0.3; done # scroll the tabs to the right
-click 150 128 1 2                                # "Cliparts"
-drag 72 479 450 430                              # the heart onto the page
+click 52 232 1 2                                 # "Cliparts"
+drag 155 482 500 330                             # the heart onto the page
 click 1063 73 1 2                                # "Bearbeiten": "Clipart bearbeiten"
 xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "a colour dialog is open too early"
 click 842 179 1 2                                # the heart's replacement colour

@@ -15,20 +15,20 @@ start_tav
 click 79 261 1 3                                 # "Wandbild gerahmt"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 shot 1-frames-tab                                # the frames tab is raised first
-first_item() { xdotool mousemove 109 254 click --repeat 2 --delay 80 1; sleep 2; }
+first_item() { xdotool mousemove 200 226 click --repeat 2 --delay 80 1; sleep 2; }
+# The navigation button of the n-th visible tab (from 0) at the dock's edge:
+# Fotos, Wandhalterung, Rahmen, then the glasses and passe-partouts once they
+# appear.
+tab() { click 52 $((107 + 25 * $1)) 1 1; }
 first_item                                       # "Alurahmen silber hoch"
-for _ in 1 2 3; do click 285 162 1 1; done       # scroll the tab bar to the glasses
-click 114 163 1 1                                # "Rahmengläser"
+tab 3                                            # "Rahmengläser"
 shot 2-glasses-tab
 first_item                                       # "Normalglas"
-for _ in 1 2 3 4; do click 285 162 1 0.5; done   # ... and on to the passe-partouts
-click 115 163 1 1                                # "Passepartouts"
+tab 4                                            # "Passepartouts"
 shot 3-passepartouts-tab
 first_item                                       # "Passepartout weiß"
 shot 4-passepartout
-click 55 163 1 1                                 # back to the first tabs ...
-for _ in 1 2 3 4 5 6; do click 265 162 1 0.3; done
-click 155 163 1 1                                # ... "Wandhalterung"
+tab 1                                            # "Wandhalterung"
 shot 5-wallholder-tab
 first_item                                       # "Wandaufhängung Schiene"
 xdotool key ctrl+s; sleep 2
