@@ -64,11 +64,11 @@ click 946 569 1 2                                # "Automatisches Layout" (102),
 shot 2-automatic-layout-on
 
 # The three photos dragged from the photo tab onto the page.
-click 55 163 1 2                                 # the tab "Fotos"
+click 52 107 1 2                                 # the tab "Fotos"
 shot 2b-photo-tab
-click 86 290                                     # the first thumbnail
+click 166 225                                    # the first thumbnail
 xdotool key ctrl+a; sleep 1
-xdotool mousemove 86 290 mousedown 1; sleep 0.3
+xdotool mousemove 166 225 mousedown 1; sleep 0.3
 for x in $(seq 110 40 430); do xdotool mousemove "$x" 330; sleep 0.1; done
 xdotool mousemove 470 350; sleep 0.5; xdotool mousemove 474 352; sleep 0.5
 xdotool mouseup 1; sleep 3
@@ -125,11 +125,10 @@ for window in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null || true); 
   eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(Y|HEIGHT)=')"
   [ "$HEIGHT" -gt 600 ] && top=$Y
 done
-for _ in $(seq 8); do click 284 $((162 + top)) 1 0.3; done   # the left dock's tab row to its end
-click 47 $((162 + top)) 1 2                       # the tab "Layouts" (first of the last three): it follows the shown page
+click 52 $((182 + top)) 1 2                       # the tab "Layouts" (the fourth button): it follows the shown page
 shot 7-layouts-tab-after-restart
 click 933 $((350 + top)) 1 1                      # the empty right page
-xdotool mousemove 108 $((250 + top)) click --repeat 2 --delay 100 1; sleep 3   # the own layout, double-clicked
+xdotool mousemove 190 $((285 + top)) click --repeat 2 --delay 100 1; sleep 3   # the own layout, double-clicked
 shot 8-own-layout-on-another-page
 save
 used=$(page_layouts "$project" | awk -v id="$own" '$2 == id' | wc -l)

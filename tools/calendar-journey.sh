@@ -29,7 +29,7 @@ open(sys.argv[1], "w").write('<?xml version="1.0" encoding="UTF-8"?>\n<product v
 PY
 
 start_tav "$home/Kalender.vbk"; sleep 3
-xdotool mousemove 1034 622 mousedown 1 mousemove 991 622 mouseup 1; sleep 1   # zoom out: the whole page
+xdotool mousemove 1072 622 mousedown 1 mousemove 1029 622 mouseup 1; sleep 1   # zoom out: the whole page
 shot 1-opened
 click 731 415; sleep 1                           # the left month grid
 shot 2-kalendarium-bearbeiten                     # "Kalendarium bearbeiten" beside it
