@@ -80,12 +80,12 @@ $what"
 start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
-xdotool mousemove 575 621 mousedown 1 mousemove 548 621 mouseup 1; sleep 1   # zoom out: the double page
+xdotool mousemove 1078 622 mousedown 1 mousemove 1051 622 mouseup 1; sleep 1   # zoom out: the double page
 
 # A text typed in place, its first word bold.
 click 1000 73; click 1046 98                     # "››" then "Textfeld"
-click 570 300                                    # the text goes where the page is clicked
-click 560 312; click 560 312                     # select it, then click into it
+click 720 300                                    # the text goes where the page is clicked
+click 712 308; click 712 308                     # select it, then click into it
 xdotool key ctrl+a; sleep 0.3
 xdotool type --delay 40 "Sommer am Meer"; sleep 1
 xdotool key Home; for _ in 1 2 3 4 5 6; do xdotool key shift+Right; sleep 0.1; done
@@ -100,14 +100,14 @@ shot 2-spot-colour-menu
 click 1150 160 1 1                               # "Silber"
 
 # A photo onto the page, its area larger through the lower right handle.
-click 55 163 1 2                                 # the tab "Fotos"
-xdotool mousemove 85 251 mousedown 1; sleep 0.3
-for x in 150 250 350 420 450; do xdotool mousemove "$x" 450; sleep 0.2; done
+click 52 107 1 2                                 # the tab "Fotos"
+xdotool mousemove 168 224 mousedown 1; sleep 0.3
+for x in 250 350 420 450; do xdotool mousemove "$x" 330; sleep 0.2; done
 xdotool mouseup 1; sleep 2
-click 450 450                                    # select its area: handles at 434..499 x 450..482
+click 462 338                                    # select its area: handles at 450..476 x 330..348
 shot 3-photo-selected
-xdotool mousemove 499 482 mousedown 1; sleep 0.3
-for p in "520 500" "560 530" "600 560"; do xdotool mousemove $p; sleep 0.2; done
+xdotool mousemove 476 348 mousedown 1; sleep 0.3
+for p in "500 370" "530 400" "560 420"; do xdotool mousemove $p; sleep 0.2; done
 xdotool mouseup 1; sleep 1
 shot 4-photo-resized
 click 1147 73 1 2                                # "Anordnen"
@@ -131,9 +131,8 @@ click 950 321 1 2                                # "Seite auf nächste leere dup
 click 1272 104 1 1                               # close the details dock
 
 # The design style "Klassisch" on pages 2 to 5.
-for _ in 1 2 3 4; do click 284 128 1 0.5; done   # scroll the tabs to the right
-click 213 128 1 2                                # "Designstile" (a search field pushes the tabs down)
-xdotool mousemove 60 186 click --repeat 2 --delay 80 1; sleep 2   # double click "Klassisch"
+click 52 132 1 2                                 # "Designstile"
+xdotool mousemove 174 240 click --repeat 2 --delay 80 1; sleep 2   # double click "Klassisch"
 click 850 421 1 0.3; xdotool key ctrl+a; xdotool type "5"         # "bis" first: "von" never passes it
 click 702 421 1 0.3; xdotool key ctrl+a; xdotool type "2"
 shot 6-range-dialog

@@ -26,12 +26,12 @@ shot 2-context-menu
 click 561 490                                  # "Seite duplizieren"
 shot 2b-duplicate-sub-menu
 xdotool key Escape; sleep 0.3; xdotool key Escape; sleep 0.5
-click 55 163                                     # the "Fotos" tab
+click 52 107                                     # the "Fotos" tab
 shot 3-photos-tab
-xdotool mousemove 85 285 mousedown 1; sleep 0.3  # drag the first photo onto the page
-for x in 150 250 350 450 480; do xdotool mousemove "$x" 300; sleep 0.2; done
+xdotool mousemove 168 224 mousedown 1; sleep 0.3  # drag the first photo onto the page
+for x in 250 350 450 550 600; do xdotool mousemove "$x" 250; sleep 0.2; done
 xdotool mouseup 1; sleep 2
-click 480 300                                    # select its area
+click 600 250                                    # select its area
 shot 4-photo-on-page
 click 291 10                                     # "Fotos" menu
 shot 5-fotos-menu

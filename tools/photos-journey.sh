@@ -50,17 +50,17 @@ for _ in $(seq 30); do
   [ "$(count "FOTOEXPLORER ACTION:show COUNT:40")" -gt 0 ] && break; sleep 0.5
 done
 [ "$(count "FOTOEXPLORER ACTION:show COUNT:40")" -gt 0 ] || fail "the photo tab did not show 40 photos"
-click 54 163                                     # the tab "Fotos"
+click 52 107                                     # the tab "Fotos"
 sleep 2                                          # thumbnails arrive in the background
 shot 3-photo-tab
 
 # Select all photos and drag them onto the right page.
-click 75 260                                     # the first thumbnail
+click 168 224                                    # the first thumbnail
 xdotool key ctrl+a; sleep 1
 shot 4-all-selected
-xdotool mousemove 75 260 mousedown 1; sleep 0.3
-for x in $(seq 90 40 690); do xdotool mousemove "$x" 340; sleep 0.1; done
-xdotool mousemove 700 350; sleep 0.5; xdotool mousemove 705 355; sleep 0.5
+xdotool mousemove 168 224 mousedown 1; sleep 0.3
+for x in $(seq 180 40 980); do xdotool mousemove "$x" 340; sleep 0.1; done
+xdotool mousemove 990 350; sleep 0.5; xdotool mousemove 995 355; sleep 0.5
 xdotool mouseup 1; sleep 2
 shot 5-many-photos-dialog
 # Forty photos dropped on a photo book ask where they should go.
@@ -71,26 +71,26 @@ xdotool key Return; sleep 3                      # accept the many-photos dialog
 shot 6-distributed
 
 # The photo tab's context menu of two photos (collages, backgrounds, find similar).
-click 75 260; xdotool keydown ctrl; click 215 260; xdotool keyup ctrl
-click 75 260 3; sleep 1
+click 168 224; xdotool keydown ctrl; click 274 224; xdotool keyup ctrl
+click 168 224 3; sleep 1
 shot 7-context-menu
 xdotool key Escape
 # "Ähnliche Fotos finden" from the context menu of one photo.
-click 75 260; click 75 260 3
-xdotool key Down Down Return; sleep 2   # "Foto bearbeiten", "Ähnliche Fotos finden..."
+click 168 224; click 168 224 3
+click 270 288 1 2                                # "Ähnliche Fotos finden..."
 shot 8-similar-photos
 xdotool key Escape; sleep 1
 
 # The collage dialog: the first photo area of the left page moved across
 # the fold, a photo area of the right page added to the selection, then
 # "Collage erstellen" from the canvas's context menu; cancelled.
-xdotool mousemove 506 183 mousedown 1; sleep 0.3
-for x in 540 580 620 660; do xdotool mousemove "$x" 183; sleep 0.1; done
+xdotool mousemove 651 183 mousedown 1; sleep 0.3
+for x in 680 710 740 751; do xdotool mousemove "$x" 183; sleep 0.1; done
 xdotool mouseup 1; sleep 1
-xdotool keydown ctrl; click 849 507; xdotool keyup ctrl
-click 849 507 3; sleep 1
+xdotool keydown ctrl; click 1040 506; xdotool keyup ctrl
+click 1040 506 3; sleep 1
 shot 9a-canvas-menu
-click 931 748; sleep 1                           # "Collage erstellen": the area across the fold asks for the page
+click 1122 747; sleep 1                          # "Collage erstellen": the area across the fold asks for the page
 xdotool search --onlyvisible --name "Collage erstellen" >/dev/null || fail "the collage dialog did not open"
 shot 9b-collage-dialog
 xdotool key Escape; sleep 1                      # cancelled: the book stays as it is
