@@ -81,8 +81,12 @@ void KXOutlookTabWidget::setTabEnabled(const KXTabWidgetType& type, bool enabled
     const int index = indexOfTabWidgetType(type);
     if (index < 0)
         return;
+    // Disabling the current tab makes another one current; that is no raise by anybody.
+    myRaising = true;
     QTabWidget::setTabEnabled(index, enabled);
+    myRaising = false;
     myPane->setButtonEnabled(type, enabled);
+    myPane->setChecked(currentTabWidgetType());
 }
 
 bool KXOutlookTabWidget::setTabVisible(const KXTabWidgetType& type, bool visible)
