@@ -123,9 +123,7 @@ void KXMacroSetPageTemplates::applyLayout(KXPage* page, const KXConfiguredTempla
     if (!configured.isSomeTemplateThemeContent())
         page->setCurrentTemplate(configured, KXTemplateLayerType::Layout);
     if (configured.areaDefinitions().isEmpty() && configured.name().endsWith(QLatin1String(" Ohne Rahmen"))) {
-        const KXAreaAbstractList photos = page->findSomeAreas(KXAreaTypePhoto);
-        KXAreaAbstract* photo = photos.isEmpty() ? page->addArea(KXAreaTypePhoto) : photos.first();
-        if (photo) {
+        if (KXAreaAbstract* photo = firstFotoAreaOrNew(page)) {
             photo->setRect(QRectF(QPointF(0, 0), page->size()));
             photo->setAngle(0);
         }
@@ -160,6 +158,12 @@ void KXMacroSetPageTemplates::applyLayout(KXPage* page, const KXConfiguredTempla
                 text->setTextFamily(looks.fontFamily(definition.styleClass()));
         }
     }
+}
+
+KXAreaAbstract* KXMacroSetPageTemplates::firstFotoAreaOrNew(KXPage* page)
+{
+    const KXAreaAbstractList photos = page->findSomeAreas(KXAreaTypePhoto);
+    return photos.isEmpty() ? page->addArea(KXAreaTypePhoto) : photos.first();
 }
 
 KXAreaAbstractList KXMacroSetPageTemplates::placeAreas(KXPage* page, int areaType,
@@ -203,8 +207,7 @@ bool KXMacroSetPageTemplates::applyFramePart(KXPage* page, const KXConfiguredTem
         if (!window.isFotoArea())
             continue;
         // An empty wall picture gets the photo area the window asks for.
-        const KXAreaAbstractList photos = page->findSomeAreas(KXAreaTypePhoto);
-        KXAreaAbstract* photo = photos.isEmpty() ? page->addArea(KXAreaTypePhoto) : photos.first();
+        KXAreaAbstract* photo = firstFotoAreaOrNew(page);
         if (!photo)
             break;
         const QSizeF size = page->size();

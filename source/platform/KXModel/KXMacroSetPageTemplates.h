@@ -51,6 +51,9 @@ private:
     // first) and answers the areas in the definitions' order.
     KXAreaAbstractList placeAreas(KXPage* page, int areaType, const QList<KXTemplateAreaDefinition>& areas,
                                   const QRectF& span) const;
+    // The page's first photo area, or a new one on a page without any: the
+    // one photo of a frameless layout and of a passe-partout's window.
+    static KXAreaAbstract* firstFotoAreaOrNew(KXPage* page);
 
     QPointer<KXPage> myPage;
     KXTemplateList myTemplates;

@@ -49,56 +49,20 @@ KXComponentSelectionWidget::KXComponentSelectionWidget(QWidget* parent)
 {
     KXContentControllerRegistry* registry = KXContentControllerRegistry::instance();
     addTab(nullptr, KXTabWidgetType(6));
-    {
-        KXTabFactoryTemplatesWallholder factory;
-        addTab(&factory, KXTabWidgetType(10));
-    }
-    {
-        KXTabFactoryTemplatesFrames factory;
-        addTab(&factory, KXTabWidgetType(7));
-    }
-    {
-        KXTabFactoryTemplatesFrameGlasses factory;
-        addTab(&factory, KXTabWidgetType(8));
-    }
-    {
-        KXTabFactoryTemplatesFramePassepartouts factory;
-        addTab(&factory, KXTabWidgetType(9));
-    }
-    {
-        KXTabFactoryTemplatesVariantTemplates factory;
-        addTab(&factory, KXTabWidgetType(19));
-    }
-    {
-        KXTabFactoryTemplatesThemes factory;
-        addTab(&factory, KXTabWidgetType(4));
-    }
-    {
-        KXTabFactoryTemplatesDesignStyles factory;
-        addTab(&factory, KXTabWidgetType(11));
-    }
-    {
-        KXTabFactoryTemplatesBookTemplates factory;
-        addTab(&factory, KXTabWidgetType(18));
-    }
-    {
-        KXTabFactoryTemplatesLayouts factory;
-        addTab(&factory, KXTabWidgetType(1));
-    }
+    addFactoryTab<KXTabFactoryTemplatesWallholder>(KXTabWidgetType(10));
+    addFactoryTab<KXTabFactoryTemplatesFrames>(KXTabWidgetType(7));
+    addFactoryTab<KXTabFactoryTemplatesFrameGlasses>(KXTabWidgetType(8));
+    addFactoryTab<KXTabFactoryTemplatesFramePassepartouts>(KXTabWidgetType(9));
+    addFactoryTab<KXTabFactoryTemplatesVariantTemplates>(KXTabWidgetType(19));
+    addFactoryTab<KXTabFactoryTemplatesThemes>(KXTabWidgetType(4));
+    addFactoryTab<KXTabFactoryTemplatesDesignStyles>(KXTabWidgetType(11));
+    addFactoryTab<KXTabFactoryTemplatesBookTemplates>(KXTabWidgetType(18));
+    addFactoryTab<KXTabFactoryTemplatesLayouts>(KXTabWidgetType(1));
     addTab(nullptr, KXTabWidgetType(20));
     addTab(nullptr, KXTabWidgetType(21));
-    {
-        KXTabFactoryTemplatesBackgrounds factory;
-        addTab(&factory, KXTabWidgetType(3));
-    }
-    {
-        KXTabFactoryDecorations factory(registry->controller(2), 2, true);
-        addTab(&factory, KXTabWidgetType(5));
-    }
-    {
-        KXTabFactoryDecorations factory(registry->controller(16), 16, true);
-        addTab(&factory, KXTabWidgetType(2));
-    }
+    addFactoryTab<KXTabFactoryTemplatesBackgrounds>(KXTabWidgetType(3));
+    addFactoryTab<KXTabFactoryDecorations>(KXTabWidgetType(5), registry->controller(2), 2, true);
+    addFactoryTab<KXTabFactoryDecorations>(KXTabWidgetType(2), registry->controller(16), 16, true);
     // Page count and map options serve the book assistant only.
     setTabVisible(KXTabWidgetType(20), false);
     setTabVisible(KXTabWidgetType(21), false);

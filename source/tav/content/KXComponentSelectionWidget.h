@@ -2,6 +2,8 @@
 
 #include "KXOutlookTabWidget.h"
 
+#include <utility>
+
 class KXClipartListView;
 class KXContentTabFactory;
 class KXDockWidget;
@@ -38,6 +40,13 @@ protected slots:
 
 private:
     void addTab(KXContentTabFactory* theFactory, const KXTabWidgetType& theType);
+    // Builds the tab's content with a factory of the kind made for this one tab.
+    template <class Factory, class... Arguments>
+    void addFactoryTab(const KXTabWidgetType& theType, Arguments&&... arguments)
+    {
+        Factory factory(std::forward<Arguments>(arguments)...);
+        addTab(&factory, theType);
+    }
     KXFotoExplorerWidget* createExplorer(QWidget* page, const KXTabWidgetType& theType);
     QWidget* createPageCountTab(QWidget* page, const KXTabWidgetType& theType);
     QWidget* createPageOptionsLandMap(QWidget* page, const KXTabWidgetType& theType);

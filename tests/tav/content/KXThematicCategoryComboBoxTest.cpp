@@ -110,6 +110,19 @@ protected:
     KXModel* product = nullptr;
 };
 
+// A table of named cases run on the category box fixture.
+template <class Case>
+class CategoryBoxWith : public CategoryBox, public ::testing::WithParamInterface<Case>
+{
+};
+
+// Every case of these tables prints as its name.
+template <class Case>
+auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
+{
+    return os << c.name;
+}
+
 // ------------------------------------------------------------------ entries and their order
 
 struct EntryCase
@@ -123,14 +136,7 @@ struct EntryCase
     bool visible;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CategoryBoxEntries : public CategoryBox, public ::testing::WithParamInterface<EntryCase>
-{
-};
+using CategoryBoxEntries = CategoryBoxWith<EntryCase>;
 
 TEST_P(CategoryBoxEntries, ListsThePseudoEntriesOfItsFlagsBeforeTheOfferedCategories)
 {
@@ -238,14 +244,7 @@ struct FitsToStyleCase
     bool shown;
 };
 
-void PrintTo(const FitsToStyleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CategoryBoxFitsToStyle : public CategoryBox, public ::testing::WithParamInterface<FitsToStyleCase>
-{
-};
+using CategoryBoxFitsToStyle = CategoryBoxWith<FitsToStyleCase>;
 
 TEST_P(CategoryBoxFitsToStyle, IsOfferedOnADoublePageOfAStyleThatBringsDesignElements)
 {
@@ -310,14 +309,7 @@ struct RefillCase
     int emitted;
 };
 
-void PrintTo(const RefillCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CategoryBoxRefill : public CategoryBox, public ::testing::WithParamInterface<RefillCase>
-{
-};
+using CategoryBoxRefill = CategoryBoxWith<RefillCase>;
 
 TEST_P(CategoryBoxRefill, KeepsASensibleEntryAndTellsThePaneOnlyOfAChange)
 {
@@ -400,14 +392,7 @@ struct SpotColorCase
     Category after;
 };
 
-void PrintTo(const SpotColorCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CategoryBoxSpotColor : public CategoryBox, public ::testing::WithParamInterface<SpotColorCase>
-{
-};
+using CategoryBoxSpotColor = CategoryBoxWith<SpotColorCase>;
 
 TEST_P(CategoryBoxSpotColor, FollowsTheProductsSpotColorOnlyFromASpotColorEntryOrWhenForced)
 {
@@ -440,14 +425,7 @@ struct EffectiveCase
     KXThematicCategorySet selected;
 };
 
-void PrintTo(const EffectiveCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CategoryBoxChoice : public CategoryBox, public ::testing::WithParamInterface<EffectiveCase>
-{
-};
+using CategoryBoxChoice = CategoryBoxWith<EffectiveCase>;
 
 TEST_P(CategoryBoxChoice, HandsThePaneTheCategoriesTheEntryStandsFor)
 {
