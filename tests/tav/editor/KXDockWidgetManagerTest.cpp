@@ -60,7 +60,8 @@ protected:
         manager->setAssistantRunning(false);
         manager->switchScene(nullptr);
         manager->setComponentSelection(nullptr);
-        KXTemplateRegistry::instance()->clear();
+        // The bundled templates again for the tests after this one.
+        KXTemplateRegistry::instance()->reload();
     }
     void setArticle(bool glassRequiresPassepartout)
     {

@@ -29,7 +29,8 @@ protected:
         // The bundled catalogue, also when an earlier test emptied it.
         KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
     }
-    void TearDown() override { KXTemplateRegistry::instance()->clear(); }
+    // The bundled templates again for the tests after this one.
+    void TearDown() override { KXTemplateRegistry::instance()->reload(); }
     KXEditorLauncher* launcher = KXEditorLauncher::instance();
 };
 
