@@ -4,6 +4,7 @@
 #include "KXArticleClass.h"
 #include "KXArticleVariants.h"
 #include "KXMoney.h"
+#include "KXPageCountOrganization.h"
 #include "KXPageType.h"
 #include "KXPriceClass.h"
 #include "KXQualityScale.h"
@@ -61,6 +62,14 @@ public:
     // The add-on article of this product for a price class.
     KXArticle findDependentArticle(const QString& priceClass) const;
     KXArticle findDependentArticle(const KXPriceClass& priceClass) const { return findDependentArticle(priceClass.toString()); }
+    // The add-on articles of the class that a product of this article can
+    // take: every catalogue article of the class here, by id.
+    QList<KXArticle> findDependentArticles(const KXArticleClass& articleClass) const;
+    // The least the article costs; with the add-ons it requires when asked.
+    KXMoney minPrice(bool withRequiredAddOns) const;
+    // The page counts a product of the article may have.
+    KXPageCountOrganization pageCountOrganization() const { return myPageCounts; }
+    void setPageCountOrganization(const KXPageCountOrganization& pageCounts) { myPageCounts = pageCounts; }
     // What a QR code for a video costs on this product, for the add-on of
     // the price class; empty when the catalogue has no such add-on.
     QString describeQrCodePrice(const QString& priceClass) const;
@@ -250,4 +259,5 @@ private:
     bool myRequiresFotos = false;
     bool myTwoStoryBoards = false;
     int myPageNamingStyle = 0;
+    KXPageCountOrganization myPageCounts;
 };

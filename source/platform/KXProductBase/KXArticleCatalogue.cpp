@@ -62,6 +62,15 @@ bool KXArticleCatalogue::load(const QString& path)
                           KXMoney(number(element.attribute(QStringLiteral("price")))),
                           int(number(element.attribute(QStringLiteral("checkers"), QStringLiteral("0xffff")))));
         article.setPriceClass(element.attribute(QStringLiteral("priceclass")));
+        // "24-96+2": from 24 to 96 pages in steps of 2.
+        const QString pages = element.attribute(QStringLiteral("pages"));
+        if (!pages.isEmpty()) {
+            const QStringList bounds = pages.section(QLatin1Char('+'), 0, 0).split(QLatin1Char('-'));
+            const int first = bounds.value(0).toInt();
+            const int last = bounds.size() > 1 ? bounds.value(1).toInt() : first;
+            const int step = pages.contains(QLatin1Char('+')) ? pages.section(QLatin1Char('+'), 1).toInt() : 2;
+            article.setPageCountOrganization(KXPageCountOrganization(KXIntRange(first, last), step));
+        }
         article.setOrderTxtName(element.attribute(QStringLiteral("ordertxt")));
         article.setOrderingAbilities(element.attribute(QStringLiteral("orderable")) != QLatin1String("0"),
                                      element.attribute(QStringLiteral("pos")) != QLatin1String("0"),

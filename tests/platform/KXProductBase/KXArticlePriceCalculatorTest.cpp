@@ -1,0 +1,96 @@
+#include "KXArticleCatalogue.h"
+#include "KXArticleList.h"
+#include "KXArticlePriceCalculator.h"
+#include "KXDirectoryConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const int BOOK = 1001;
+
+struct ExtrasCase
+{
+    const char* name;
+    int pages;
+    int maps;
+    int videos;
+    qint64 cents;
+};
+
+class BundledCatalogue : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
+    }
+};
+
+class BookWithExtras : public BundledCatalogue, public ::testing::WithParamInterface<ExtrasCase>
+{
+};
+}
+
+// The bundled catalogue: the book 29,95, a map 3,00, the cheapest video add-on 1,99.
+TEST_P(BookWithExtras, MapsAndVideosCostTheCataloguesAddOns)
+{
+    const ExtrasCase& c = GetParam();
+    const KXArticlePriceCalculator calculator(
+        KXArticle::createFromArticleId(BOOK), c.pages,
+        KXModelAddOnStatistic(KXContentStatistic(c.maps, c.videos, QMap<KXPriceClass, int>())));
+    EXPECT_EQ(calculator.unitPrice().cents(), c.cents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extras, BookWithExtras,
+                         ::testing::Values(ExtrasCase{"Plain", 24, 0, 0, 2995},
+                                           ExtrasCase{"OneMap", 24, 1, 0, 2995 + 300},
+                                           ExtrasCase{"TwoVideosTakeTheCheapestAddOn", 24, 0, 2, 2995 + 2 * 199},
+                                           ExtrasCase{"MapAndVideo", 24, 1, 1, 2995 + 300 + 199}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BundledCatalogue, AChosenVideoAddOnWinsOverTheCheapest)
+{
+    const KXArticlePriceCalculator calculator(
+        KXArticle::createFromArticleId(BOOK), 24,
+        KXModelAddOnStatistic(KXContentStatistic(0, 1, QMap<KXPriceClass, int>()), KXPriceClass(QStringLiteral("video-long"))));
+    EXPECT_EQ(calculator.unitPrice().cents(), 2995 + 299);
+    const KXArticle cheapest =
+        KXArticleList(KXArticle::createFromArticleId(BOOK).findDependentArticles(KXArticleClass(1LL << 24))).cheapest();
+    EXPECT_EQ(cheapest.minPrice(true).cents(), 199);
+}
+
+namespace {
+struct OrganizationCase
+{
+    const char* name;
+    int occupied;
+    int minimum;
+};
+
+class PageCounts : public ::testing::TestWithParam<OrganizationCase>
+{
+};
+}
+
+TEST_P(PageCounts, OccupiedPagesRaiseTheMinimumToAStep)
+{
+    const KXPageCountOrganization books(KXIntRange(24, 96), 2);
+    const KXPageCountOrganization adapted = books.adaptedTo(GetParam().occupied);
+    EXPECT_EQ(adapted.minPages(), GetParam().minimum);
+    EXPECT_EQ(adapted.maxPages(), 96);
+    EXPECT_TRUE(adapted.allows(GetParam().minimum));
+}
+
+INSTANTIATE_TEST_SUITE_P(Occupied, PageCounts,
+                         ::testing::Values(OrganizationCase{"None", 0, 24}, OrganizationCase{"BelowMinimum", 10, 24},
+                                           OrganizationCase{"OddAbove", 31, 32}, OrganizationCase{"BeyondMaximum", 120, 96}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BundledCatalogue, ThePhotoBookAllowsItsPageRangeInSteps)
+{
+    const KXPageCountOrganization pages = KXArticle::createFromArticleId(BOOK).pageCountOrganization();
+    EXPECT_EQ(pages.minPages(), 24);
+    EXPECT_TRUE(pages.allows(96));
+    EXPECT_FALSE(pages.allows(25));
+    EXPECT_FALSE(pages.allows(98));
+}
