@@ -67,9 +67,6 @@ public:
     QList<KXArticle> findDependentArticles(const KXArticleClass& articleClass) const;
     // The least the article costs; with the add-ons it requires when asked.
     KXMoney minPrice(bool withRequiredAddOns) const;
-    // The page counts a product of the article may have.
-    KXPageCountOrganization pageCountOrganization() const { return myPageCounts; }
-    void setPageCountOrganization(const KXPageCountOrganization& pageCounts) { myPageCounts = pageCounts; }
     // What a QR code for a video costs on this product, for the add-on of
     // the price class; empty when the catalogue has no such add-on.
     QString describeQrCodePrice(const QString& priceClass) const;
@@ -84,6 +81,10 @@ public:
     void setSelectedVariants(const KXArticleVariants& variants) { mySelectedVariants = variants; }
     // A chosen "none" value (an add-on taken without its option) is not charged.
     bool selectedVariantIsNotAccountable() const;
+    // The page counts a product of the article may have (the catalogue's
+    // "pages" attribute, "24-96/2"); a single count of 24 when it names none.
+    KXPageCountOrganization pageCountOrganization() const { return myPageCountOrganization; }
+    void setPageCountOrganization(const KXPageCountOrganization& organization) { myPageCountOrganization = organization; }
     // Angle in whole degrees by which custom sizes start tilted.
     int tiltAngle() const { return myTiltAngle; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
@@ -234,6 +235,7 @@ private:
     QList<int> myRequiredAddOns;
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
+    KXPageCountOrganization myPageCountOrganization;
     int myCoverType = 0;
     KXAPMArticleConditions myFurtherConditions;
     bool mySimplex = false;
@@ -259,5 +261,4 @@ private:
     bool myRequiresFotos = false;
     bool myTwoStoryBoards = false;
     int myPageNamingStyle = 0;
-    KXPageCountOrganization myPageCounts;
 };

@@ -62,21 +62,14 @@ bool KXArticleCatalogue::load(const QString& path)
                           KXMoney(number(element.attribute(QStringLiteral("price")))),
                           int(number(element.attribute(QStringLiteral("checkers"), QStringLiteral("0xffff")))));
         article.setPriceClass(element.attribute(QStringLiteral("priceclass")));
-        // "24-96+2": from 24 to 96 pages in steps of 2.
-        const QString pages = element.attribute(QStringLiteral("pages"));
-        if (!pages.isEmpty()) {
-            const QStringList bounds = pages.section(QLatin1Char('+'), 0, 0).split(QLatin1Char('-'));
-            const int first = bounds.value(0).toInt();
-            const int last = bounds.size() > 1 ? bounds.value(1).toInt() : first;
-            const int step = pages.contains(QLatin1Char('+')) ? pages.section(QLatin1Char('+'), 1).toInt() : 2;
-            article.setPageCountOrganization(KXPageCountOrganization(KXIntRange(first, last), step));
-        }
         article.setOrderTxtName(element.attribute(QStringLiteral("ordertxt")));
         article.setOrderingAbilities(element.attribute(QStringLiteral("orderable")) != QLatin1String("0"),
                                      element.attribute(QStringLiteral("pos")) != QLatin1String("0"),
                                      element.attribute(QStringLiteral("express")) != QLatin1String("0"));
         article.setAllowsVariableWidth(element.attribute(QStringLiteral("variablewidth")) == QLatin1String("1"));
         article.setTiltAngle(element.attribute(QStringLiteral("tilt")).toInt());
+        if (element.hasAttribute(QStringLiteral("pages")))
+            article.setPageCountOrganization(KXPageCountOrganization::fromString(element.attribute(QStringLiteral("pages"))));
         article.setCoverType(element.attribute(QStringLiteral("covertype")).toInt());
         article.setOrientation(element.attribute(QStringLiteral("orientation")).toInt());
         article.setProductImageFXsGray(element.attribute(QStringLiteral("gray")) == QLatin1String("1"));

@@ -4,8 +4,6 @@
 
 #include <QMetaType>
 
-#include <algorithm>
-
 // The page counts an article allows: a range walked in steps of the increment.
 class KXPageCountOrganization
 {
@@ -16,24 +14,14 @@ public:
     int minPages() const { return myRange.first(); }
     int maxPages() const { return myRange.last(); }
     int pageIncrement() const { return myIncrement; }
-    // Whether a product may have that many pages: inside the range and on
-    // one of its steps.
-    bool allows(int pages) const
-    {
-        return myRange.contains(pages) && (myIncrement <= 1 || (pages - myRange.first()) % myIncrement == 0);
-    }
-    // The page counts left to a product whose first pages are taken: the
-    // minimum grows to the taken pages, rounded up to a step; the maximum
-    // stays (and bounds the minimum).
-    KXPageCountOrganization adaptedTo(int occupiedPages) const
-    {
-        int minimum = myRange.first();
-        if (occupiedPages > minimum) {
-            const int step = std::max(1, myIncrement);
-            minimum += ((occupiedPages - minimum + step - 1) / step) * step;
-        }
-        return KXPageCountOrganization(KXIntRange(std::min(minimum, myRange.last()), myRange.last()), myIncrement);
-    }
+    // Whether the count lies in the range and is reached from its start in steps.
+    bool contains(int pages) const;
+    // The organisation for a product whose first pages are taken: its
+    // smallest count becomes the first count in steps that holds them.
+    KXPageCountOrganization adaptedTo(int occupiedPages) const;
+    // "first-last/increment" ("24-96/2"); "24" alone is a single count. An
+    // unreadable text gives the default organisation.
+    static KXPageCountOrganization fromString(const QString& text);
     bool operator==(const KXPageCountOrganization& other) const
     {
         return myRange == other.myRange && myIncrement == other.myIncrement;

@@ -23,7 +23,10 @@ KXAutoBookController::KXAutoBookController(QObject* parent) : QObject(parent)
 
 void KXAutoBookController::createProposal(const KXAutoBookProposalConfig& config)
 {
-    emit proposalRequested(config.fotoSourcePaths());
+    QStringList paths;
+    for (const QDir& folder : config.photoSourcePaths())
+        paths << folder.path();
+    emit proposalRequested(paths);
 }
 
 void KXAutoBookController::onTabClosed()

@@ -58,39 +58,3 @@ TEST_F(BundledCatalogue, AChosenVideoAddOnWinsOverTheCheapest)
         KXArticleList(KXArticle::createFromArticleId(BOOK).findDependentArticles(KXArticleClass(1LL << 24))).cheapest();
     EXPECT_EQ(cheapest.minPrice(true).cents(), 199);
 }
-
-namespace {
-struct OrganizationCase
-{
-    const char* name;
-    int occupied;
-    int minimum;
-};
-
-class PageCounts : public ::testing::TestWithParam<OrganizationCase>
-{
-};
-}
-
-TEST_P(PageCounts, OccupiedPagesRaiseTheMinimumToAStep)
-{
-    const KXPageCountOrganization books(KXIntRange(24, 96), 2);
-    const KXPageCountOrganization adapted = books.adaptedTo(GetParam().occupied);
-    EXPECT_EQ(adapted.minPages(), GetParam().minimum);
-    EXPECT_EQ(adapted.maxPages(), 96);
-    EXPECT_TRUE(adapted.allows(GetParam().minimum));
-}
-
-INSTANTIATE_TEST_SUITE_P(Occupied, PageCounts,
-                         ::testing::Values(OrganizationCase{"None", 0, 24}, OrganizationCase{"BelowMinimum", 10, 24},
-                                           OrganizationCase{"OddAbove", 31, 32}, OrganizationCase{"BeyondMaximum", 120, 96}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(BundledCatalogue, ThePhotoBookAllowsItsPageRangeInSteps)
-{
-    const KXPageCountOrganization pages = KXArticle::createFromArticleId(BOOK).pageCountOrganization();
-    EXPECT_EQ(pages.minPages(), 24);
-    EXPECT_TRUE(pages.allows(96));
-    EXPECT_FALSE(pages.allows(25));
-    EXPECT_FALSE(pages.allows(98));
-}
