@@ -2,6 +2,7 @@
 
 #include "KXFotoKit.h"
 #include "KXFotoSafeContainer.h"
+#include "KXVideo.h"
 
 #include <QCryptographicHash>
 
@@ -65,6 +66,15 @@ KXFotoList KXFotoList::filterVideos(bool videos) const
         if (foto.isVideo() == videos)
             result << foto;
     }
+    return result;
+}
+
+KXFotoList KXFotoList::videosNotSuitableForTransfer() const
+{
+    KXFotoList result;
+    for (const KXFoto& video : filterVideos(true))
+        if (!KXVideo::create(video, false).isSuitableForTransfer())
+            result << video;
     return result;
 }
 

@@ -202,6 +202,25 @@ bool KXRequestEditor::discardAssistantProposal()
                          QString(), false, QStringLiteral("DlgDiscardAssistantProposal"));
 }
 
+int KXRequestEditor::discardAssistantProposalChoise()
+{
+    // A chosen dialog value is above 0: the answers are shifted by one.
+    KXExclusiveChoiceDialog dialog(attentionString(), tr("Der Fotobuch-Assistent ist noch nicht abgeschlossen."),
+                                   tr("Was möchten Sie mit dem Vorschlag des Assistenten tun?"), 0, QString(),
+                                   QPixmap(), nullptr);
+    dialog.setObjectName(QStringLiteral("DlgDiscardAssistantProposalChoice"));
+    dialog.addChoice(tr("Vorschlag verwerfen", "CMDLNKTITLE"),
+                     tr("Der Vorschlag wird verworfen, Sie gestalten Ihr Fotobuch im Editor selbst."), 1,
+                     QStringLiteral("discardProposalButton"));
+    dialog.addChoice(tr("Vorschlag übernehmen", "CMDLNKTITLE"),
+                     tr("Sie bearbeiten den Vorschlag im Editor weiter."), 2, QStringLiteral("keepProposalButton"));
+    dialog.addChoice(tr("Assistent beenden", "CMDLNKTITLE"),
+                     tr("Der Vorschlag wird verworfen, Sie kehren zur Startseite zurück."), 3,
+                     QStringLiteral("quitAssistantButton"));
+    const KXExclusiveChoiceDialogResult result = dialog.execChoice();
+    return result.isCanceled() ? -1 : result.value() - 1;
+}
+
 KXExclusiveChoiceDialogResult KXRequestEditor::askChangeToEasyCard()
 {
     KXExclusiveChoiceDialog dialog(hintString(), tr("Sie haben nur eine Karte Ihres Kartensets gestaltet."),

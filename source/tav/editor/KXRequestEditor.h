@@ -65,6 +65,10 @@ public:
     bool warnCheckModelResult(const KXCheckModelResult& result, bool requiresFotos);
     // Leaving while the assistant runs gives its proposal up; true to leave.
     bool discardAssistantProposal();
+    // Cancelling the assistant with photos or a style chosen: 0 discards the
+    // proposal and stays in the editor, 1 keeps it in the editor, 2 discards
+    // it and quits to the welcome page; -1 when nothing was chosen.
+    int discardAssistantProposalChoise();
     // A multi-card product with one designed card: 1 makes it a single card,
     // 2 stays in the editor.
     KXExclusiveChoiceDialogResult askChangeToEasyCard();

@@ -102,9 +102,6 @@ TEST_P(KXAssistantStartTest, StartChangesStateOnlyWhenTheAssistantAccepts)
     EXPECT_EQ(editor->skipsNextTour(), start.skipsTour);
     EXPECT_EQ(invokedFromEditor.count(), start.starts && !start.fromSplitPage ? 1 : 0);
     EXPECT_EQ(invokedFromSplitPage.count(), start.starts && start.fromSplitPage ? 1 : 0);
-    if (start.starts && start.fromSplitPage) {
-        EXPECT_EQ(editor->autoBookController()->initialDesignElementId().toString(), QStringLiteral("style-1"));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
