@@ -17,7 +17,6 @@
 #include "KXMacroListOfCommands.h"
 #include "KXOrderDeadlineController.h"
 #include "KXPhotoFunController.h"
-#include "KXProactiveHelpAdviceEnum.h"
 #include "KXRequestEditor.h"
 #include "KXUndoCommandAddFotos.h"
 #include "KXUndoCommandRemoveFotos.h"
@@ -27,6 +26,7 @@
 #include "KXUndoCommandSetMinimumStars.h"
 #include "KXUndoCommandSetPageCount.h"
 
+#include <QStateMachine>
 #include <QTimer>
 #include <QUndoCommand>
 
@@ -205,6 +205,15 @@ void KXAutoBookController::setRunning(bool running)
 {
     if (running)
         myEditorActive = true;
+    QStateMachine* machine = myStateController->stateMachine();
+    if (machine && machine->isRunning()) {
+        if (running)
+            emit invokedFromEditorNewProposal();
+        else
+            emit resetStates();
+        return;
+    }
+    // Without a machine the listeners are told the value directly.
     const InvokedFrom::Value value = running ? InvokedFrom::EditorNewProposal : InvokedFrom::NotStarted;
     myStateController->setInvokedFromState(value);
     if (!myStateController->listeners().contains(this))
@@ -212,6 +221,21 @@ void KXAutoBookController::setRunning(bool running)
 }
 
 // ---- queries
+
+KXAutoBookNavigationBar* KXAutoBookController::superNavigationBar() const
+{
+    return myNavigationBar;
+}
+
+KXAutoBookCentralWidget* KXAutoBookController::centralWidget() const
+{
+    return myCentralWidget;
+}
+
+KXAutoBookScreenImages* KXAutoBookController::screenImages() const
+{
+    return myScreenImages;
+}
 
 bool KXAutoBookController::isAssistantRunning() const
 {
@@ -638,7 +662,7 @@ void KXAutoBookController::showOptimumPageCount()
     if (!myScreenImages)
         return;
     myScreenImages->setPageCount(optimum);
-    myScreenImages->setPageCountTotal(myFotiliModel->article().pageCountOrganization().maxPages());
+    myScreenImages->setPageCountTotal(myFotiliModel->pageCountOrganization().maxPages());
 }
 
 int KXAutoBookController::estimateVideoCount() const
@@ -650,7 +674,7 @@ void KXAutoBookController::onModelPageCountChange(int count)
 {
     if (myScreenImages) {
         myScreenImages->setPageCount(count);
-        myScreenImages->setPageCountTotal(myFotiliModel->article().pageCountOrganization().maxPages());
+        myScreenImages->setPageCountTotal(myFotiliModel->pageCountOrganization().maxPages());
     }
     if (myRankingController)
         myRankingController->userSetPageCountTo(count);
@@ -788,7 +812,7 @@ void KXAutoBookController::onThereAreVideosNonSuitableForTransfer(const KXFotoLi
     KXRequestEditor::instance()->warnVideosToLongInAssistant(fotos);
 }
 
-void KXAutoBookController::userSetFaceDetectionTo(const KXFacePreference&)
+void KXAutoBookController::userSetFaceDetectionTo(KXFacePreference)
 {
     if (isAssistantRunning())
         myUserChangedFacePreferences = true;
@@ -923,11 +947,11 @@ void KXAutoBookController::notifyUserWithProactiveHelpAdvice()
 {
 }
 
-void KXAutoBookController::playProactiveHelpAdviceForMediaChoise(const KXProactiveHelpAdviceEnum&, int, int)
+void KXAutoBookController::playProactiveHelpAdviceForMediaChoise(KXProactiveHelpAdviceEnum, int, int)
 {
 }
 
-void KXAutoBookController::playProactiveAdvice(const KXProactiveHelpAdviceEnum&, const QString&) const
+void KXAutoBookController::playProactiveAdvice(KXProactiveHelpAdviceEnum, const QString&) const
 {
 }
 

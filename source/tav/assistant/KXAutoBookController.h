@@ -10,12 +10,14 @@
 #include "KXOptimumPositionProcedure.h"
 #include "KXOsmMapStyle.h"
 #include "KXPageCountOrganization.h"
+#include "KXProactiveHelpAdviceEnum.h"
 #include "KXProgramModeID.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
 #include "KXTabWidgetType.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class KXAutoBookCentralWidget;
@@ -26,7 +28,6 @@ class KXAutoBookScreenImages;
 class KXAutoBookStateController;
 class KXFotiliModel;
 class KXFotoSafeContainer;
-class KXProactiveHelpAdviceEnum;
 class KXProgressDialogController;
 class QTimer;
 class QUndoCommand;
@@ -84,9 +85,9 @@ public:
     KXFotiliModel* fotiliModel() const { return myFotiliModel; }
     KXAutoBookStateController* stateController() const { return myStateController; }
     KXAutoBookRankingController* rankingController() const { return myRankingController; }
-    KXAutoBookNavigationBar* superNavigationBar() const { return myNavigationBar; }
-    KXAutoBookCentralWidget* centralWidget() const { return myCentralWidget; }
-    KXAutoBookScreenImages* screenImages() const { return myScreenImages; }
+    KXAutoBookNavigationBar* superNavigationBar() const;
+    KXAutoBookCentralWidget* centralWidget() const;
+    KXAutoBookScreenImages* screenImages() const;
     bool isRebuildPending() const { return myRebuildPending; }
     bool isBuildingBook() const { return myBuildingBook; }
     bool mapsTabVisited() const { return myMapsTabVisited; }
@@ -139,7 +140,7 @@ public slots:
     void onUseQrCodes(bool on);
     void onCheckVideos(const KXFotoList& fotos);
     void onThereAreVideosNonSuitableForTransfer(const KXFotoList& fotos);
-    void userSetFaceDetectionTo(const KXFacePreference& preference);
+    void userSetFaceDetectionTo(KXFacePreference preference);
     void onFaceAwarePositioningChange(bool on);
 
     // ---- price and advice
@@ -237,8 +238,8 @@ private:
     void updateCentralWidgetView() const;
     void triggerAdvice();
     void notifyUserWithProactiveHelpAdvice();
-    void playProactiveHelpAdviceForMediaChoise(const KXProactiveHelpAdviceEnum& advice, int count, int other);
-    void playProactiveAdvice(const KXProactiveHelpAdviceEnum& advice, const QString& text) const;
+    void playProactiveHelpAdviceForMediaChoise(KXProactiveHelpAdviceEnum advice, int count, int other);
+    void playProactiveAdvice(KXProactiveHelpAdviceEnum advice, const QString& text) const;
 
     KXFotiliModel* myFotiliModel = nullptr;
     KXAutoBookStateController* myStateController = nullptr;
@@ -258,9 +259,10 @@ private:
     int myLastVideoCount = 0;
     int myLastTaggedVideoCount = 0;
     int myLastEstimatedVideoCount = 0;
-    KXAutoBookCentralWidget* myCentralWidget = nullptr;
-    KXAutoBookNavigationBar* myNavigationBar = nullptr;
-    KXAutoBookScreenImages* myScreenImages = nullptr;
+    // Not owned; guarded, since the editor's widgets may go before the controller.
+    QPointer<KXAutoBookCentralWidget> myCentralWidget;
+    QPointer<KXAutoBookNavigationBar> myNavigationBar;
+    QPointer<KXAutoBookScreenImages> myScreenImages;
     QTimer* myUpdatePriceTimer = nullptr;
     QTimer* myAdviceDelayTimer = nullptr;
     KXSpotColor myPreselectedSpotColor;
