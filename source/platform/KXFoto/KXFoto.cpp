@@ -2,7 +2,6 @@
 
 #include "KXFotoKit.h"
 #include "KXFotoSafeContainer.h"
-#include "KXVideo.h"
 
 #include <QCryptographicHash>
 
@@ -66,15 +65,6 @@ KXFotoList KXFotoList::filterVideos(bool videos) const
         if (foto.isVideo() == videos)
             result << foto;
     }
-    return result;
-}
-
-KXFotoList KXFotoList::videosNotSuitableForTransfer() const
-{
-    KXFotoList result;
-    for (const KXFoto& video : filterVideos(true))
-        if (!KXVideo::create(video, false).isSuitableForTransfer())
-            result << video;
     return result;
 }
 

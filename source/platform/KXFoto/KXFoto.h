@@ -54,8 +54,6 @@ public:
     bool isSuitableForVideoInfoWindow() const;
     // The videos of the list (true) or its photos (false), in order.
     KXFotoList filterVideos(bool videos) const;
-    // The videos of the list too long to be played in full from a QR code, in order.
-    KXFotoList videosNotSuitableForTransfer() const;
     // The mime type of a photo list that the program itself puts on the
     // clipboard or drags.
     static QString mimeType() { return QStringLiteral("brix/foto-list"); }

@@ -410,10 +410,12 @@ void KXPhotoFunController::removeCurrentlySelected()
 
 void KXPhotoFunController::clearOrDeleteAreas()
 {
-    // The assistant's photo screen has no photos to remove here: while it
-    // runs, the pages belong to the assistant.
-    if (isAssistantRunning())
+    // While the assistant runs, the pages are its own: the photos selected
+    // in its photo screen go instead.
+    if (isAssistantRunning()) {
+        myAutoBookController->removeSelectedFotos();
         return;
+    }
     myAreaCreationController->clearOrDeleteAreas();
 }
 
