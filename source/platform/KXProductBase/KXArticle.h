@@ -4,6 +4,7 @@
 #include "KXArticleClass.h"
 #include "KXArticleVariants.h"
 #include "KXMoney.h"
+#include "KXPageCountOrganization.h"
 #include "KXPageType.h"
 #include "KXPriceClass.h"
 #include "KXQualityScale.h"
@@ -75,6 +76,10 @@ public:
     void setSelectedVariants(const KXArticleVariants& variants) { mySelectedVariants = variants; }
     // A chosen "none" value (an add-on taken without its option) is not charged.
     bool selectedVariantIsNotAccountable() const;
+    // The page counts a product of the article may have (the catalogue's
+    // "pages" attribute, "24-96/2"); a single count of 24 when it names none.
+    KXPageCountOrganization pageCountOrganization() const { return myPageCountOrganization; }
+    void setPageCountOrganization(const KXPageCountOrganization& organization) { myPageCountOrganization = organization; }
     // Angle in whole degrees by which custom sizes start tilted.
     int tiltAngle() const { return myTiltAngle; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
@@ -225,6 +230,7 @@ private:
     QList<int> myRequiredAddOns;
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
+    KXPageCountOrganization myPageCountOrganization;
     int myCoverType = 0;
     KXAPMArticleConditions myFurtherConditions;
     bool mySimplex = false;

@@ -527,7 +527,7 @@ QWidget* KXApplicationFactory::createNaviPaneDisclosureButton(QWidget* parent,
 
 KXAutoBookNavigationBar* KXApplicationFactory::createAutoBookSuperNavigationBar(QWidget* parent)
 {
-    auto* bar = new KXAutoBookNavigationBar(true, parent);
+    auto* bar = new KXAutoBookNavigationBar(parent, true);
     bar->hide();
     autoBookController()->setSuperNavigationBar(bar);
     QObject::connect(bar, &KXAutoBookNavigationBar::requestShowPriceListInfo, KXPhotoFunController::instance(),
