@@ -1,7 +1,11 @@
 #include "KXAutoBookController.h"
 
+#include "KXActionRegistry.h"
 #include "KXAppearanceConfig.h"
 #include "KXApplicationController.h"
+#include "KXAreaType.h"
+#include "KXArticleList.h"
+#include "KXArticlePriceCalculator.h"
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookNavigationBar.h"
 #include "KXAutoBookProposalConfig.h"
@@ -9,23 +13,52 @@
 #include "KXAutoBookScreenImages.h"
 #include "KXAutoBookSettings.h"
 #include "KXAutoBookStateController.h"
+#include "KXContentController.h"
+#include "KXContentControllerRegistry.h"
 #include "KXCSSSkinManager.h"
+#include "KXDesignStyleRegistry.h"
+#include "KXDialogBase.h"
 #include "KXDockWidgetManager.h"
 #include "KXFotiliFotoListModel.h"
 #include "KXFotiliModel.h"
+#include "KXFotoAccess.h"
+#include "KXFotoBuilder.h"
+#include "KXFotoSafeContainer.h"
+#include "KXFotoSelectionController.h"
+#include "KXFotoSourceNodeInfo.h"
 #include "KXLogger.h"
+#include "KXMacroBuildBook.h"
+#include "KXMacroCreateHeadline.h"
 #include "KXMacroListOfCommands.h"
+#include "KXMacroRemoveContent.h"
+#include "KXNumerousTR.h"
+#include "KXOperationMoveContentToOptimumPositions.h"
 #include "KXOrderDeadlineController.h"
+#include "KXOrderingDetails.h"
+#include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXPrepareExpensiveThings.h"
+#include "KXProactiveHelpTransferContent.h"
+#include "KXProgressDialogController.h"
 #include "KXRequestEditor.h"
+#include "KXTextFormatChange.h"
+#include "KXThematicCategory.h"
 #include "KXUndoCommandAddFotos.h"
+#include "KXUndoCommandPageRemoveArea.h"
 #include "KXUndoCommandRemoveFotos.h"
 #include "KXUndoCommandSetAddLocrMap.h"
 #include "KXUndoCommandSetBookTitle.h"
+#include "KXUndoCommandSetDesignStyle.h"
 #include "KXUndoCommandSetFotoCount.h"
 #include "KXUndoCommandSetMinimumStars.h"
 #include "KXUndoCommandSetPageCount.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QDir>
+#include <QUrl>
+#include <QVariant>
 #include <QStateMachine>
 #include <QTimer>
 #include <QUndoCommand>
@@ -825,86 +858,290 @@ void KXAutoBookController::onFaceAwarePositioningChange(bool)
 
 // ---- book building, proposals, price and advice
 
-bool KXAutoBookController::initProduct(const KXArticle&, int, const KXDesignElementID&)
-{
-    return true;
-}
-
-void KXAutoBookController::createProposal(const KXAutoBookProposalConfig&)
-{
-}
-
-void KXAutoBookController::buildBook(QUndoCommand* command, bool)
-{
-    delete command;
-}
-
-void KXAutoBookController::resetBook() const
-{
+namespace {
+// Templates of these layers count as design content of a product's pages.
+const int DESIGN_CONTENT_LAYERS = 0x2FF;
+const int ASSISTANT_SORT_OPTION = 4;
+const int REPOSITIONED_PAGE_TYPES = 0xF03F9;
+const int TITLE_PAGE_TYPES = 0xF03E1;
+// Text types of the title on the front cover and on the spine.
+const int COVER_TITLE_TEXT = 16;
+const int SPINE_TITLE_TEXT = 32;
+// The one add-on that outlives emptying the product.
+const qint64 KEPT_ADD_ON_CLASS = qint64(1) << 36;
+// The article test that comes before any price.
+const int PRICE_PRODUCT_CHECK = 7;
+const int DESIGN_STYLE_JIG = 2048;
+const qint64 PHOTO_BOOK_CLASS = 0x1;
+const int TAGGED_FOTOS_ADVICE_LIMIT = 79;
+const QString PRICE_SUFFIX = QStringLiteral("*");
+const qint64 LINK_COLOR_ROLE = 0x100000000LL;
 }
 
 bool KXAutoBookController::startAssistentConfirmed() const
 {
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    const KXModel* product = editor->model();
+    if (!product || product->hasOnlyEmptyPages())
+        return true;
+    bool saveFirst = true;
+    if (!KXRequestEditor::instance()->removeContentFromBook(saveFirst))
+        return false;
+    return saveFirst ? editor->save() : true;
+}
+
+bool KXAutoBookController::initProduct(const KXArticle& article, int, const KXDesignElementID& style)
+{
+    KXModel* product = KXPhotoFunController::instance()->model();
+    // The assistant makes photo books only, and a second start would throw its proposal away.
+    if (!product || isAssistantRunning() || !article.hasArticleClass(KXArticleClass(PHOTO_BOOK_CLASS)))
+        return false;
+    if (!startAssistentConfirmed())
+        return false;
+    myPreselectedSpotColor = product->spotColor();
+    if (!product->hasOnlyEmptyPages() || product->pages().hasDesignContent(DESIGN_CONTENT_LAYERS))
+        resetBook();
+    product->setSpotColor(myPreselectedSpotColor);
+    emit resetStates();
+    myMapsTabVisited = false;
+
+    const KXPageCountOrganization organization = article.pageCountOrganization().adaptedTo(0);
+    KXAutoBookSettings* settings = KXAutoBookSettings::instance();
+    const int pageCount = settings->lastUsedPageCount() >= 0 ? settings->lastUsedPageCount() : organization.minPages();
+    myFotiliModel->setArticle(article);
+    myFotiliModel->setOccupiedPagesCount(0);
+    myFotiliModel->setPageCount(pageCount);
+    myFotiliModel->setBookTitle(QString(), false);
+    myFotiliModel->resetUserHasChangedBookTitle();
+    myFotiliModel->setGeoPositionOverride(KXGeoPositionRect());
+    const bool selected = myFotiliModel->countSelectedFotos() + myFotiliModel->countSelectedVideos() > 0;
+    if (!selected || !taggedFotos().containsGeoPositions()) {
+        myFotiliModel->setUserWantsMap(false);
+        emit activateLandMapsOption(false);
+    }
+    myFotiliModel->setDesignStyle(KXDesignStyle());
+    myFotiliModel->setDesignStyle(KXDesignStyleRegistry::instance()->findStyleByDesignElementId(style));
+    product->activateSpotColorOnTextAreas();
+    if (style.isValid())
+        product->applyDesignElementId(style, QString());
+    product->repaintEverything();
+    emit pageCountOrganizationChanged(organization);
+
+    myQuitUserConfirmed = false;
+    updateBookPrice();
+    updateSuperNavigationBar();
+    hideNavigationBar();
+    settings->setUseQrCodes(false);
+    settings->setUseVideos(true);
+    settings->setSortOption(KXFotoSortOption(ASSISTANT_SORT_OPTION));
+    onModelFotoCountChange(taggedFotos().size());
+    emit safeContainerChanged(product->safeContainer());
+    product->recordAssistantStart();
     return true;
+}
+
+void KXAutoBookController::resetBook() const
+{
+    KXModel* product = KXPhotoFunController::instance()->model();
+    if (!product)
+        return;
+    const KXArticleVariants variant = product->productVariant();
+    const KXArticleList kept = product->addOns().filter(KXArticleClass(KEPT_ADD_ON_CLASS), true);
+    product->reset();
+    // Emptying the pages is the stand-in product's part of its reset.
+    KXMacroListOfCommands emptying(product);
+    const KXPageList pages = product->pages();
+    for (KXPage* page : pages)
+        emptying.add(new KXMacroRemoveContent(page, 0x7D, true, 23));
+    emptying.add(new KXUndoCommandPageRemoveArea(product, pages, 0x7F7F, 4, true));
+    emptying.execute();
+    product->setArticle(product->article(), false);
+    product->setProductVariant(variant, true, false);
+    if (!kept.isEmpty())
+        product->addAddOnArticle(kept.first());
+}
+
+void KXAutoBookController::buildBook(QUndoCommand* command, bool reposition)
+{
+    KXModel* product = KXPhotoFunController::instance()->model();
+    // Nothing is built for a product the assistant does not hold; the command goes with it.
+    if (!isAssistantRunning() || !product) {
+        delete command;
+        return;
+    }
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    myBuildingBook = true;
+    KXProgressDialogController* progress = startBuildBookProgress();
+    prepareExpensiveThings(progress);
+    KXAutoBookSettings* settings = KXAutoBookSettings::instance();
+    qDebug() << "face-aware positioning:" << settings->useFaceAwarePositioning();
+    qDebug() << "region-of-interest detection:" << settings->enableRegionOfInterestAI();
+    const bool styleHasSpotColors = KXSpotColor::containsSpotColor(myFotiliModel->designStyleV2().spotColors());
+    myFotiliModel->setSpotColor(styleHasSpotColors ? KXSpotColor() : myPreselectedSpotColor);
+
+    KXMacroListOfCommands macro(product);
+    if (command)
+        macro.add(command);
+    macro.adopt(new KXMacroBuildBook(myFotiliModel, product, myRankingController, progress));
+    macro.execute();
+    if (reposition)
+        repositionFotos();
+    settings->setLastUsedFotos(myFotiliModel->fotos());
+    settings->setLastUsedPageCount(myFotiliModel->pageCount());
+    if (myFotiliModel->bookTitle().isEmpty() && !myFotiliModel->userHasChangedBookTitle())
+        execute(new KXUndoCommandSetBookTitle(myFotiliModel, createAutoTitle(myFotiliModel->fotos())));
+
+    const QList<KXSpotColor> styleColors = myFotiliModel->designStyleV2().spotColors();
+    if (styleColors.isEmpty()) {
+        product->setSpotColor(myPreselectedSpotColor);
+    } else if (myPreselectedSpotColor.isValid()) {
+        const KXContentController* styles = KXContentControllerRegistry::instance()->controller(KXJigType(DESIGN_STYLE_JIG));
+        if (styles && styles->selectedCategories().contains(KXThematicCategory::fitsToSpotColor()))
+            product->setSpotColor(myPreselectedSpotColor);
+    }
+    if (styleColors.isEmpty())
+        product->activateSpotColorOnTextAreas();
+
+    closeProgress(progress);
+    QApplication::restoreOverrideCursor();
+    myRebuildPending = false;
+    myBuildingBook = false;
+    if (myDeferredPageCount != 0)
+        onUserPageCountApply(myDeferredPageCount);
 }
 
 KXProgressDialogController* KXAutoBookController::startBuildBookProgress() const
 {
-    return nullptr;
+    auto* progress = new KXProgressDialogController();
+    progress->openProgress(tr("Fotobuch wird vorbereitet"), KXPhotoFunController::instance()->model()->pageCount());
+    progress->removeCancelAndCloseButtons();
+    return progress;
 }
 
-void KXAutoBookController::closeProgress(KXProgressDialogController*) const
+void KXAutoBookController::closeProgress(KXProgressDialogController* progress) const
 {
+    progress->closeProgress(0);
+    delete progress;
 }
 
-void KXAutoBookController::prepareExpensiveThings(KXProgressDialogController*) const
+void KXAutoBookController::prepareExpensiveThings(KXProgressDialogController* progress) const
 {
+    KXPrepareExpensiveThings::instance()->prepareInAssistant(
+        taggedFotos(), myFotiliModel->fotoListModel()->manualPositiveList(),
+        KXPhotoFunController::instance()->model()->safeContainer(), createAllowedPositioningProcedures(), progress);
 }
 
 KXOptimumPositionProcedure KXAutoBookController::createAllowedPositioningProcedures() const
 {
-    return KXOptimumPositionFitAnew;
+    const KXAutoBookSettings* settings = KXAutoBookSettings::instance();
+    KXOptimumPositionProcedure procedures = KXOptimumPositionCentre;
+    if (settings->useFaceAwarePositioning()) {
+        procedures = procedures | KXOptimumPositionFaces;
+        if (settings->enableRegionOfInterestAI())
+            procedures = procedures | KXOptimumPositionRegionOfInterest;
+    }
+    return procedures;
 }
 
 void KXAutoBookController::repositionFotos()
 {
+    const KXModel* product = KXPhotoFunController::instance()->model();
+    if (!product)
+        return;
+    const KXAreaAbstractList areas =
+        product->pages().filter(REPOSITIONED_PAGE_TYPES, true).areas(KXAreaTypePhoto);
+    if (!areas.isEmpty())
+        KXOperationMoveContentToOptimumPositions(areas, createAllowedPositioningProcedures()).moveToOptimumPositions();
 }
 
-QString KXAutoBookController::createAutoTitle(const KXFotoList&) const
+QString KXAutoBookController::createAutoTitle(const KXFotoList& fotos) const
 {
-    return QString();
+    KXFotoBuilder* builder = KXFotoBuilder::instance();
+    const KXFotoSourceNode node = builder->sourceNodeOfFotoList(fotos);
+    KXFotoList named = fotos;
+    // A photo below the common folder names the book by its original's folder.
+    if (node.isValid()) {
+        const QString folder = node.url().toString();
+        for (const KXFoto& foto : fotos) {
+            if (QUrl::fromLocalFile(foto.path()).toString().contains(folder)) {
+                named = KXFotoList{KXFotoAccess::source(foto, KXFotoRelationshipRoot)};
+                break;
+            }
+        }
+    }
+    return builder->createAutoTitle(named);
 }
 
 void KXAutoBookController::updateBookTitleInBookModel()
 {
+    KXModel* product = KXPhotoFunController::instance()->model();
+    if (!product || !myFotiliModel)
+        return;
+    QList<KXPage*> pages{product->frontCoverPage(TITLE_PAGE_TYPES)};
+    if (product->hasSpine())
+        pages << product->spinePage(TITLE_PAGE_TYPES);
+    for (KXPage* page : qAsConst(pages)) {
+        if (!page)
+            continue;
+        const int textType = page->pageType() == 1 ? COVER_TITLE_TEXT : SPINE_TITLE_TEXT;
+        const KXTextFormatChange format = KXTextFormatChange::createHeadlineChange(
+            myFotiliModel->designStyleV2(), product->pageCount(), product->article(), textType);
+        KXMacroCreateHeadline(page, myFotiliModel->bookTitle(), format, false, true).execute();
+    }
 }
 
-void KXAutoBookController::setDesignStyle(const KXDesignStyle&, const KXSpotColor&)
+void KXAutoBookController::setDesignStyle(const KXDesignStyle& style, const KXSpotColor& spotColor)
 {
+    KXLogger::instance()->legacyLog(QStringLiteral("FBA ACTION:setdesignstyle DESIGNELEMENTID:%2 TYPE:%3 VALUE:%1")
+                                        .arg(style.visibleName(), style.designElementID().toString(),
+                                             style.isBookTemplate() ? QStringLiteral("book") : QStringLiteral("style")));
+    myFotiliModel->setSpotColor(spotColor.isValid() ? spotColor : myPreselectedSpotColor);
+    buildBook(new KXUndoCommandSetDesignStyle(myFotiliModel, style), true);
 }
 
 void KXAutoBookController::setDesignStyleForWhiteLabel()
 {
+    const KXDesignStyle style = KXDesignStyleRegistry::instance()->findStyleByDesignElementId(
+        KXDesignElementID(KXAppearanceConfig::instance()->whiteLabelStyleDesignElementId()));
+    if (style.isValid())
+        setDesignStyle(style, KXSpotColor());
 }
 
 void KXAutoBookController::applyDefaultStyleToMVD()
 {
+    const KXModel* product = KXPhotoFunController::instance()->model();
+    const KXPage* first = product ? product->pages().value(0) : nullptr;
+    if (!first ||
+        first->designStyleID() == KXDesignElementID(KXAppearanceConfig::instance()->whiteLabelStyleDesignElementId()))
+        return;
+    if (taggedFotos().isEmpty() && myRankingController)
+        myRankingController->userSetFotoCountTo(myFotiliModel->fotos().size());
+    setDesignStyleForWhiteLabel();
+    emit usedFotosCountChanged(taggedFotoCountWithoutVideos());
+    emit defaultStyleApplied(myFotiliModel->designStyleV2().designElementID());
 }
 
 void KXAutoBookController::updateLandMap()
 {
+    KXModel* product = KXPhotoFunController::instance()->model();
+    if (!product || !myFotiliModel->addMap())
+        return;
+    myFotiliModel->doUpdateLandMapOnly();
+    KXMacroListOfCommands macro(product);
+    macro.adopt(new KXMacroBuildBook(myFotiliModel, product, myRankingController, nullptr));
+    macro.execute();
 }
 
-void KXAutoBookController::execute(QUndoCommand* command)
+void KXAutoBookController::createProposal(const KXAutoBookProposalConfig& config)
 {
-    KXModel* product = KXPhotoFunController::instance()->model();
-    if (!product) {
-        delete command;
-        return;
-    }
-    KXMacroListOfCommands macro(product);
-    macro.add(command);
-    macro.execute();
+    const QList<QDir> folders = config.photoSourcePaths();
+    for (const QDir& folder : folders)
+        onAddFotos(KXFotoSourceNodeInfo(KXFotoSourceNode(folder)).containedPhotos());
+    onSelectStyleClick();
+    onDesignStyleDropped(config.designStyle(), KXSpotColor());
+    editProposal();
+    if (!folders.isEmpty())
+        KXContentControllerRegistry::fotoSelectionController()->selectNode(KXFotoSourceNode(folders.last()));
 }
 
 void KXAutoBookController::updateBookPrice()
@@ -915,48 +1152,164 @@ void KXAutoBookController::updateBookPrice()
 
 void KXAutoBookController::updateBookPriceNow()
 {
+    emit bookPriceHumanReadbleHasCahnged(bookPrice(-999));
+    updateCentralWidgetView();
 }
 
-void KXAutoBookController::onUserIsChangingPageCount(int)
+void KXAutoBookController::onUserIsChangingPageCount(int pages)
 {
+    emit bookPriceHumanReadbleHasCahnged(bookPrice(pages));
 }
 
-QString KXAutoBookController::bookPrice(int) const
+QString KXAutoBookController::bookPrice(int pages) const
 {
-    return QString();
+    const KXModel* product = KXPhotoFunController::instance()->model();
+    if (!product)
+        return QString();
+    const KXArticle article = product->article();
+    if (!article.isDefined(PRICE_PRODUCT_CHECK))
+        return QString();
+    if (pages < 1)
+        pages = myFotiliModel->pageCount();
+    const KXContentStatistic statistic(myFotiliModel->addMap() ? 1 : 0, estimateVideoCount(), QMap<KXPriceClass, int>());
+    KXArticlePriceCalculator calculator(article, pages, KXModelAddOnStatistic(statistic));
+    calculator.setSpotColorAddOn(product->spotColor());
+    return calculator.unitPrice().fullText(true, false, false) + PRICE_SUFFIX;
 }
 
 QString KXAutoBookController::videoAddOnPrice() const
 {
-    return QString();
+    const KXModel* product = KXPhotoFunController::instance()->model();
+    const KXArticle article = product ? product->article() : KXArticle();
+    if (!article.isDefined(PRICE_PRODUCT_CHECK))
+        return QString();
+    const KXArticle video =
+        KXArticleList(article.findDependentArticles(KXArticleClass(KXArticlePriceCalculator::VIDEO_ADD_ON_CLASS))).cheapest();
+    return video.minPrice(true).fullText(true, false, false);
 }
 
 void KXAutoBookController::updateCentralWidgetView() const
 {
+    const KXModel* product = KXPhotoFunController::instance()->model();
+    if (!isAssistantRunning() || !myNavigationBar || !product)
+        return;
+    myNavigationBar->updateProductNamHumanReadableText(product->article().name());
+    myNavigationBar->updateProductPriceText(bookPrice(-999));
 }
 
 void KXAutoBookController::updateSmallPrintedText()
 {
+    const QString style = QStringLiteral("style=\"color: %1; text-decoration:none;\"")
+                              .arg(KXAppearanceConfig::instance()->color(LINK_COLOR_ROLE).name());
+    const QString hint = KXDialogBase::priceListHint(KXOrderingDetails::instance()->canPointOfSale(), style, QString());
+    if (myNavigationBar)
+        myNavigationBar->updateSmallPrintedText(hint);
 }
 
 void KXAutoBookController::triggerAdvice()
 {
+    if (myAdviceDelayTimer->isActive())
+        myAdviceDelayTimer->stop();
+    myAdviceDelayTimer->start();
 }
 
 void KXAutoBookController::notifyUserWithProactiveHelpAdvice()
 {
+    // A change of the face preference reorders the ranking; that is no choice to advise on.
+    if (myUserChangedFacePreferences) {
+        myUserChangedFacePreferences = false;
+        return;
+    }
+    const KXFotoList fotos = myFotiliModel->fotos();
+    const KXFotoList tagged = taggedFotos();
+    const int photos = fotos.filterVideos(false).size();
+    const int taggedPhotos = tagged.filterVideos(false).size();
+    const int videos = fotos.filterVideos(true).size();
+    const int estimated = estimateVideoCount();
+    const QString lineBreak = QStringLiteral("<br>");
+
+    if (videos == myLastVideoCount) {
+        if (estimated == myLastEstimatedVideoCount)
+            playProactiveHelpAdviceForMediaChoise(KXProactiveHelpAdviceFotoChoiceChanged, photos, taggedPhotos);
+        else
+            playProactiveHelpAdviceForMediaChoise(KXProactiveHelpAdviceVideoChoiceChanged, videos, estimated);
+    } else if (photos == myLastPhotoCount) {
+        playProactiveHelpAdviceForMediaChoise(KXProactiveHelpAdviceVideoChoiceChanged, videos, estimated);
+    } else {
+        const int photoDifference = photos - myLastPhotoCount;
+        const int videoDifference = videos - myLastVideoCount;
+        QString text;
+        if (photoDifference < 0 && videoDifference < 0)
+            text = tr("%1 und %2 aus der%3Auswahlliste entfernt.");
+        else if (photoDifference > 0 && videoDifference > 0)
+            text = tr("%1 und %2 zur%3Auswahlliste hinzugefügt.");
+        if (!text.isEmpty())
+            playProactiveAdvice(KXProactiveHelpAdviceFotoChoiceChanged,
+                                text.arg(tr("%n Foto(s)", "Achtung plural!!!", qAbs(photoDifference)),
+                                         tr("%n Video(s) wurde(n)", "Achtung plural!!!", qAbs(videoDifference)),
+                                         lineBreak));
+    }
+    // Compared with the tagged count before, so that the advice comes once when
+    // the tagged photos pass the limit, whatever the list holds besides.
+    if (photos > 0 && myLastTaggedPhotoCount <= TAGGED_FOTOS_ADVICE_LIMIT && taggedPhotos > TAGGED_FOTOS_ADVICE_LIMIT)
+        playProactiveAdvice(KXProactiveHelpAdviceManyFotosTagged, QString());
+
+    myLastPhotoCount = photos;
+    myLastVideoCount = videos;
+    myLastEstimatedVideoCount = estimated;
+    myLastTaggedPhotoCount = taggedPhotos;
+    myLastTaggedVideoCount = tagged.filterVideos(true).size();
 }
 
-void KXAutoBookController::playProactiveHelpAdviceForMediaChoise(KXProactiveHelpAdviceEnum, int, int)
+void KXAutoBookController::playProactiveHelpAdviceForMediaChoise(KXProactiveHelpAdviceEnum advice, int count, int other)
 {
+    const bool forPhotos = advice == KXProactiveHelpAdviceFotoChoiceChanged;
+    const int countBefore = forPhotos ? myLastPhotoCount : myLastVideoCount;
+    const int otherBefore = forPhotos ? myLastTaggedPhotoCount : myLastEstimatedVideoCount;
+    const QString lineBreak = QStringLiteral("<br>");
+    const char* plural = "Bitte Pluralform beachten!!!";
+    QString text;
+    if (count > countBefore) {
+        const int n = count - countBefore;
+        KXNumerousTR texts;
+        if (forPhotos) {
+            texts.cwtr(KXNumerousTR::DEFAULT_NUMBER, tr("%n Fotos wurden zur %1Auswahlliste hinzugefügt.", plural, n));
+            texts.cwtr(1, tr("%n Foto wurde zur %1Auswahlliste hinzugefügt.", plural, n));
+        } else {
+            texts.cwtr(KXNumerousTR::DEFAULT_NUMBER, tr("%n Videos wurden zur %1Auswahlliste hinzugefügt.", plural, n));
+            texts.cwtr(1, tr("Ein Video wurde zur %1Auswahlliste hinzugefügt.", plural));
+        }
+        text = texts.tr(n).arg(lineBreak);
+    } else if (count < countBefore) {
+        const int n = countBefore - count;
+        text = forPhotos ? tr("%n Foto(s) wurde(n) aus der %1Auswahlliste entfernt.", plural, n).arg(lineBreak)
+                         : tr("%n Video(s) wurde(n) aus der %1Auswahlliste entfernt.", plural, n).arg(lineBreak);
+    } else if (other == otherBefore - 1) {
+        text = QStringLiteral("0");
+    } else if (other == otherBefore + 1) {
+        text = QStringLiteral("1");
+    } else if (other > otherBefore) {
+        const int n = other - otherBefore;
+        text = forPhotos ? tr("%n Foto(s) wurde(n) zur%1Auswahl hinzugefügt.", plural, n).arg(lineBreak)
+                         : tr("%n Video(s) wurde(n) zur%1Auswahl hinzugefügt.", plural, n).arg(lineBreak);
+    } else if (other < otherBefore) {
+        text = tr("%n Foto(s) wurde(n) aus der%1Auswahl entfernt.", plural, otherBefore - other).arg(lineBreak);
+    } else {
+        return;
+    }
+    playProactiveAdvice(advice, text);
 }
 
-void KXAutoBookController::playProactiveAdvice(KXProactiveHelpAdviceEnum, const QString&) const
+void KXAutoBookController::playProactiveAdvice(KXProactiveHelpAdviceEnum advice, const QString& text) const
 {
+    KXProactiveHelpTransferContent::registerMetaType();
+    KXActionRegistry::instance()->callAssistantProactiveHelp(
+        QVariant::fromValue(KXProactiveHelpTransferContent(advice, text)));
 }
 
 void KXAutoBookController::onTriedToAddZeroFotoList() const
 {
+    playProactiveAdvice(KXProactiveHelpAdviceZeroFotosAdded, QString());
 }
 
 // ---- end of book building, proposals, price and advice
