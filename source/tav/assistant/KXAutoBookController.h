@@ -6,6 +6,7 @@
 #include "KXDesignStyle.h"
 #include "KXFacePreference.h"
 #include "KXFoto.h"
+#include "KXFotoSafeContainer.h"
 #include "KXGeoPositionRect.h"
 #include "KXOptimumPositionProcedure.h"
 #include "KXOsmMapStyle.h"
@@ -27,7 +28,6 @@ class KXAutoBookRankingController;
 class KXAutoBookScreenImages;
 class KXAutoBookStateController;
 class KXFotiliModel;
-class KXFotoSafeContainer;
 class KXProgressDialogController;
 class QTimer;
 class QUndoCommand;

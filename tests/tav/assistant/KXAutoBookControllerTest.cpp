@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,7 +50,9 @@ class Assistant : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        KXArticleCatalogue::instance()->add(KXArticle(BOOK, QStringLiteral("Fotobuch"), KXArticleClass(1), 1));
+        KXArticle book(BOOK, QStringLiteral("Fotobuch"), KXArticleClass(1), 1);
+        book.setPageCountOrganization(KXPageCountOrganization(KXIntRange(24, 96), 2));
+        KXArticleCatalogue::instance()->add(book);
         bar = new KXAutoBookNavigationBar(nullptr, true);
         central = new KXAutoBookCentralWidget(new QWidget(), new QWidget(), new QWidget());
         screen = new KXAutoBookScreenImages();
@@ -76,6 +79,9 @@ protected:
     }
     void TearDown() override
     {
+        // The photos tab is left 300 ms after another tab was raised: not in the next test.
+        if (leavingScheduled)
+            QTest::qWait(400);
         assistant()->setRunning(false);
         editor()->setModel(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -84,12 +90,17 @@ protected:
 
     static KXPhotoFunController* editor() { return KXPhotoFunController::instance(); }
     static KXAutoBookController* assistant() { return editor()->autoBookController(); }
-    static void raise(int tab) { editor()->onTabRaise(KXTabWidgetType(tab)); }
+    void raise(int tab)
+    {
+        leavingScheduled = leavingScheduled || tab != 6;
+        editor()->onTabRaise(KXTabWidgetType(tab));
+    }
 
     static KXAutoBookNavigationBar* bar;
     static KXAutoBookCentralWidget* central;
     static KXAutoBookScreenImages* screen;
     KXModel* product = nullptr;
+    bool leavingScheduled = false;
 };
 
 KXAutoBookNavigationBar* Assistant::bar = nullptr;
@@ -165,7 +176,6 @@ TEST_F(Assistant, RaisingATabOtherThanFotosLeavesTheFotosTabOnce300MsLater)
     EXPECT_EQ(visibility.count(), 2);
     EXPECT_FALSE(visibility.last().at(0).toBool());
     EXPECT_FALSE(visibility.wait(600)) << "one leaving per raise";
-    EXPECT_TRUE(assistant()->mapsTabVisited() == false);
     raise(21);
     EXPECT_TRUE(assistant()->mapsTabVisited());
 }

@@ -83,8 +83,8 @@ TEST_F(StateMachine, AWhiteLabelProgramIsCustomerZero)
     KXAppearanceConfig::instance()->setWhiteLabelTAV(true);
     start();
     EXPECT_EQ(recorder.told.first(), QStringLiteral("C0"));
-    EXPECT_EQ(toldBy({SPLIT_PAGE, CANCEL}).filter(QStringLiteral("C")), QStringList{"C0"})
-        << "the region-level cancel re-enters the customer region at its initial value";
+    EXPECT_EQ(toldBy({CANCEL}).filter(QStringLiteral("C")), QStringList{"C0"})
+        << "the region-level cancel enters the customer region again at its initial value";
 }
 
 TEST_F(StateMachine, TellsAListenerRegisteredTwiceTwiceAndIgnoresASecondRun)

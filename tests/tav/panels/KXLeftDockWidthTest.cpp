@@ -49,7 +49,7 @@ protected:
 
     void TearDown() override
     {
-        if (assistant()->isRunning())
+        if (assistant()->isAssistantRunning())
             assistant()->onPleaseQuitAssistant();
         manager()->setAssistantRunning(false);
         // The width timers still running fire here, not in the next test.
