@@ -27,6 +27,18 @@ KXAreaText* KXMacroCreateHeadline::findHeadline(const KXPage* page)
     return nullptr;
 }
 
+bool KXMacroCreateHeadline::wouldChangePage() const
+{
+    if (!myPage)
+        return false;
+    const KXAreaText* headline = findHeadline(myPage);
+    if (!headline)
+        return myCreateWhenMissing && !myText.isEmpty();
+    if (myText.isEmpty())
+        return myRemoveWhenEmpty || !headline->text().isEmpty();
+    return headline->text() != myText || myFormat.appliedTo(*headline) != headline->textState();
+}
+
 bool KXMacroCreateHeadline::doCoreAction()
 {
     if (!myPage)

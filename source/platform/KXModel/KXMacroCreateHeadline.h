@@ -18,6 +18,9 @@ class KXMacroCreateHeadline : public KXMacroModel
 public:
     KXMacroCreateHeadline(KXPage* page, const QString& text, const KXTextFormatChange& format, bool removeWhenEmpty,
                           bool createWhenMissing);
+    // Whether executing would change the page; a step that changes nothing
+    // need not be taken.
+    bool wouldChangePage() const;
     // The page's headline after the step; null when there is none.
     KXAreaText* headline() const { return myHeadline; }
     static KXAreaText* findHeadline(const KXPage* page);

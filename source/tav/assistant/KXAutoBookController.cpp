@@ -1086,7 +1086,9 @@ void KXAutoBookController::updateBookTitleInBookModel()
         const int textType = page->pageType() == 1 ? COVER_TITLE_TEXT : SPINE_TITLE_TEXT;
         const KXTextFormatChange format = KXTextFormatChange::createHeadlineChange(
             myFotiliModel->designStyleV2(), product->pageCount(), product->article(), textType);
-        KXMacroCreateHeadline(page, myFotiliModel->bookTitle(), format, false, true).execute();
+        KXMacroCreateHeadline headline(page, myFotiliModel->bookTitle(), format, false, true);
+        if (headline.wouldChangePage())
+            headline.execute();
     }
 }
 
@@ -1129,6 +1131,18 @@ void KXAutoBookController::updateLandMap()
     myFotiliModel->doUpdateLandMapOnly();
     KXMacroListOfCommands macro(product);
     macro.adopt(new KXMacroBuildBook(myFotiliModel, product, myRankingController, nullptr));
+    macro.execute();
+}
+
+void KXAutoBookController::execute(QUndoCommand* command)
+{
+    KXModel* product = KXPhotoFunController::instance()->model();
+    if (!product) {
+        delete command;
+        return;
+    }
+    KXMacroListOfCommands macro(product);
+    macro.add(command);
     macro.execute();
 }
 

@@ -22,12 +22,15 @@ protected:
         cover = model.addScene()->addPage(1);
         cover->setSize(QSizeF(600, 400));
     }
-    bool putHeadline(const QString& text, bool removeWhenEmpty = false)
+    KXMacroCreateHeadline headline(const QString& text, bool removeWhenEmpty = false)
     {
         return KXMacroCreateHeadline(cover, text,
                                      KXTextFormatChange::createHeadlineChange(KXDesignStyle(), 24, KXArticle(), 16),
-                                     removeWhenEmpty, true)
-            .execute();
+                                     removeWhenEmpty, true);
+    }
+    bool putHeadline(const QString& text, bool removeWhenEmpty = false)
+    {
+        return headline(text, removeWhenEmpty).execute();
     }
     KXUndoController* undo() { return KXUndoControllerManager::controller(&model); }
 
@@ -38,11 +41,13 @@ protected:
 TEST_F(CoverHeadline, IsCreatedOnceThenUpdatedEachTimeAsOneUndoStep)
 {
     ASSERT_TRUE(putHeadline(QStringLiteral("Sommer")));
-    KXAreaText* headline = KXMacroCreateHeadline::findHeadline(cover);
-    ASSERT_NE(headline, nullptr);
-    EXPECT_EQ(headline->text(), QStringLiteral("Sommer"));
-    EXPECT_TRUE(headline->textFormat().font().bold());
+    KXAreaText* created = KXMacroCreateHeadline::findHeadline(cover);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->text(), QStringLiteral("Sommer"));
+    EXPECT_TRUE(created->textFormat().font().bold());
 
+    EXPECT_FALSE(headline(QStringLiteral("Sommer")).wouldChangePage());
+    EXPECT_TRUE(headline(QStringLiteral("Sommer 2026")).wouldChangePage());
     ASSERT_TRUE(putHeadline(QStringLiteral("Sommer 2026")));
     EXPECT_EQ(cover->findSomeAreas(KXAreaTypeText).size(), 1);
     EXPECT_EQ(KXMacroCreateHeadline::findHeadline(cover)->text(), QStringLiteral("Sommer 2026"));
@@ -56,6 +61,7 @@ TEST_F(CoverHeadline, IsCreatedOnceThenUpdatedEachTimeAsOneUndoStep)
 
 TEST_F(CoverHeadline, AnEmptyTitleCreatesNothingAndRemovesOnlyWhenAsked)
 {
+    EXPECT_FALSE(headline(QString()).wouldChangePage());
     ASSERT_TRUE(putHeadline(QString()));
     EXPECT_EQ(KXMacroCreateHeadline::findHeadline(cover), nullptr);
 

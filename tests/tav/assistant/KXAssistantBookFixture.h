@@ -69,6 +69,7 @@ protected:
         KXPromptScript::reset();
         product = createPhotoBook(BOOK, 3);
         editor()->setModel(product);
+        book()->setArticle(product->article());
         book()->removeFotos(book()->fotos());
         book()->setUserWantsMap(false);
         KXAutoBookSettings::instance()->setUseQrCodes(false);
@@ -82,6 +83,13 @@ protected:
     {
         assistant()->setRunning(false);
         editor()->setModel(nullptr);
+        // The book model outlives the test: the next one starts without photos, style or title.
+        book()->removeFotos(book()->fotos());
+        book()->setDesignStyle(KXDesignStyle());
+        book()->setBookTitle(QString(), false);
+        book()->resetUserHasChangedBookTitle();
+        book()->setUserWantsMap(false);
+        KXAutoBookSettings::instance()->setLastUsedPageCount(-1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KXPromptScript::reset();
     }
@@ -106,7 +114,7 @@ protected:
         const KXFotoList wanted = fotos(photos);
         book()->removeFotos(book()->fotos());
         book()->addFotos(wanted);
-        fotoList()->setTaggedFotos(wanted.mid(0, tagged));
+        fotoList()->setTaggedFotos(fotos(tagged));
     }
     // One advice pass after the change, as the photo screen's changes start it.
     static void adviseAfterChange()

@@ -78,8 +78,9 @@ TEST_P(StartingTheAssistant, AsksOnlyForAProductWithContentAndEmptiesItWhenAllow
     EXPECT_EQ(assistant()->initProduct(product->article(), 0, KXDesignElementID()), c.starts);
     EXPECT_EQ(KXPromptScript::promptsNamed(QStringLiteral("DlgRemoveContentFromBook")).size(), c.prompts);
     EXPECT_EQ(!product->hasOnlyEmptyPages(), c.contentLeft);
-    if (!c.content)
+    if (!c.content) {
         EXPECT_EQ(undoSteps(), stepsBefore);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
