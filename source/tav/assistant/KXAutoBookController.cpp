@@ -969,6 +969,15 @@ void KXAutoBookController::buildBook(QUndoCommand* command, bool reposition)
         delete command;
         return;
     }
+    // The progress dialog lets events through: a build asked for meanwhile waits
+    // for this one, and one without a command only when the book still needs it.
+    if (myBuildingBook) {
+        QTimer::singleShot(0, this, [this, command, reposition] {
+            if (command || myRebuildPending)
+                buildBook(command, reposition);
+        });
+        return;
+    }
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     myBuildingBook = true;
     KXProgressDialogController* progress = startBuildBookProgress();

@@ -81,6 +81,10 @@ protected:
     }
     void TearDown() override
     {
+        // Leaving the photos tab (300 ms), the default style after it (400 ms
+        // more) and the price (500 ms) come after another tab was raised: not in the next test.
+        if (myTabRaised)
+            QTest::qWait(800);
         assistant()->setRunning(false);
         editor()->setModel(nullptr);
         // The book model outlives the test: the next one starts without photos, style or title.
@@ -98,7 +102,11 @@ protected:
     static KXAutoBookController* assistant() { return editor()->autoBookController(); }
     static KXFotiliModel* book() { return assistant()->fotiliModel(); }
     static KXFotiliFotoListModel* fotoList() { return book()->fotoListModel(); }
-    static void raise(int tab) { editor()->onTabRaise(KXTabWidgetType(tab)); }
+    void raise(int tab)
+    {
+        myTabRaised = myTabRaised || tab != 6;
+        editor()->onTabRaise(KXTabWidgetType(tab));
+    }
 
     // Photos of one folder (they need not exist).
     static KXFotoList fotos(int count, const QString& folder = QStringLiteral("/fotos/Sommer_am_See"))
@@ -128,6 +136,7 @@ protected:
     static KXAutoBookCentralWidget* central;
     static KXAutoBookScreenImages* screen;
     KXModel* product = nullptr;
+    bool myTabRaised = false;
 };
 
 inline KXAutoBookNavigationBar* KXAssistantBookFixture::bar = nullptr;

@@ -188,6 +188,29 @@ TEST_F(BookBuilding, ACountAppliedDuringTheBuildIsBuiltOnceAfterwards)
     EXPECT_FALSE(assistant()->isBuildingBook());
 }
 
+TEST_F(BookBuilding, AnotherBuildAskedForDuringTheBuildStartsAfterIt)
+{
+    assistant()->setRunning(true);
+    raise(PAGE_COUNT_TAB);
+    book()->setBookTitle(QStringLiteral("Unser Sommer"), true);
+    int buildsWhenMapAsked = -1;
+    QObject probe;
+    QObject::connect(book(), &KXFotiliModel::pageCountChanged, &probe, [&buildsWhenMapAsked] {
+        if (buildsWhenMapAsked >= 0)
+            return;
+        buildsWhenMapAsked = buildsShown();
+        assistant()->onUserAddLocrMapChange(true);
+    });
+
+    assistant()->buildBook(new KXUndoCommandSetPageCount(book(), 30), true);
+    EXPECT_EQ(buildsShown(), 1);
+    EXPECT_FALSE(book()->addMap());
+
+    QTRY_VERIFY(book()->addMap());
+    EXPECT_EQ(buildsWhenMapAsked, 1);
+    EXPECT_EQ(buildsShown(), 2);
+}
+
 TEST_F(BookBuilding, WithoutARunningAssistantTheCommandIsDeletedAndNothingBuilt)
 {
     bool deleted = false;
@@ -205,6 +228,7 @@ TEST_F(BookBuilding, WithoutARunningAssistantTheCommandIsDeletedAndNothingBuilt)
 TEST_F(BookBuilding, AProposalWithoutFoldersAddsNothingYetAppliesTheStyleAndLeaves)
 {
     assistant()->setRunning(true);
+    myTabRaised = true;
     QSignalSpy left(assistant(), &KXAutoBookController::assistantLeft);
     QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
     const int enteredBefore = KXOrderDeadlineController::instance()->enterEditorCalls();
