@@ -2,6 +2,7 @@
 
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
+#include "KXFotoSettings.h"
 #include "KXGUISettings.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
@@ -31,7 +32,14 @@ void KXAutoBookServiceProposalCreator::startBuildingProposal()
     KXRoot::instance()->createEverything();
     KXGUISettings::instance()->restoreWindowGeometry(KXMainWindow::instance());
 
-    KXProgramStartHandler::instance()->createBookProposal();
+    // Unattended, nobody answers where the photos lie: the proposal's folder is the place.
+    KXProgramStartHandler* handler = KXProgramStartHandler::instance();
+    KXFotoSettings* fotoSettings = KXFotoSettings::instance();
+    if (!fotoSettings->picturesHomeWasChosenByUser() && !handler->bookProposalSourcePaths().isEmpty()) {
+        fotoSettings->setPicturesHome(QDir(handler->bookProposalSourcePaths().last()).absolutePath());
+        fotoSettings->setPicturesHomeWasChosenByUser(true);
+    }
+    handler->createBookProposal();
     if (myTargetPath.isEmpty())
         return;
     QCoreApplication::exit(saveProposal() ? 0 : 1);
