@@ -464,7 +464,9 @@ void KXAutoBookController::onCancelClick()
 
 void KXAutoBookController::onPleaseQuitAssistant()
 {
-    onCancelClick();
+    // Only a running assistant can be quit; the editor asks also on its own way out.
+    if (isAssistantRunning())
+        onCancelClick();
 }
 
 void KXAutoBookController::editProposal()
