@@ -166,14 +166,16 @@ void KXAutoBookController::setScreenImages(KXAutoBookScreenImages* screen)
     connect(screen, &KXAutoBookScreenImages::minimumStarsChanged, this,
             &KXAutoBookController::onUserMinimumStarsChange);
     connect(myFotiliModel, &KXFotiliModel::minimumStarsChanged, screen, &KXAutoBookScreenImages::setMinimumStars);
-    connect(myFotiliModel, &KXFotiliModel::minimumStarsChanged, this, &KXAutoBookController::onModelMinimumStarsChange);
+    // Made once, also when the editor builds its widgets anew.
+    connect(myFotiliModel, &KXFotiliModel::minimumStarsChanged, this, &KXAutoBookController::onModelMinimumStarsChange,
+            Qt::UniqueConnection);
     connect(fotos, &KXFotiliFotoListModel::videosNotSuitableForTransfer, this,
-            &KXAutoBookController::onThereAreVideosNonSuitableForTransfer);
+            &KXAutoBookController::onThereAreVideosNonSuitableForTransfer, Qt::UniqueConnection);
     connect(screen, &KXAutoBookScreenImages::insertVideoStrips, this, &KXAutoBookController::onInsertVideoStrips);
     connect(screen, &KXAutoBookScreenImages::useQrCodes, this, &KXAutoBookController::onUseQrCodes);
     connect(screen, &KXAutoBookScreenImages::fotoSelectionChanged, this, &KXAutoBookController::onFotoSelectionChange);
     connect(KXAutoBookSettings::instance(), &KXAutoBookSettings::faceAwarePositioningChanged, this,
-            &KXAutoBookController::onFaceAwarePositioningChange);
+            &KXAutoBookController::onFaceAwarePositioningChange, Qt::UniqueConnection);
     connect(screen, &KXAutoBookScreenImages::nextClicked, this, &KXAutoBookController::onNextClick);
     connect(screen, &KXAutoBookScreenImages::faceDetectionSettingChanged, this,
             &KXAutoBookController::userSetFaceDetectionTo);
@@ -244,9 +246,11 @@ void KXAutoBookController::setRunning(bool running)
             emit invokedFromEditorNewProposal();
         else
             emit resetStates();
-        return;
     }
-    // Without a machine the listeners are told the value directly.
+    // Without a running machine, or when it was elsewhere than the listeners
+    // were told, they are told the value directly.
+    if (running != isState(InvokedFrom::NotStarted))
+        return;
     const InvokedFrom::Value value = running ? InvokedFrom::EditorNewProposal : InvokedFrom::NotStarted;
     myStateController->setInvokedFromState(value);
     if (!myStateController->listeners().contains(this))
@@ -493,7 +497,9 @@ void KXAutoBookController::onCancelClick()
 
 void KXAutoBookController::onPleaseQuitAssistant()
 {
-    onCancelClick();
+    // Only a running assistant can be quit; the editor asks also on its own way out.
+    if (isAssistantRunning())
+        onCancelClick();
 }
 
 void KXAutoBookController::editProposal()

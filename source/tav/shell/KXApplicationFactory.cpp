@@ -5,6 +5,7 @@
 #include "KXAppearanceConfig.h"
 #include "KXApplicationController.h"
 #include "KXAutoBookController.h"
+#include "KXWidgetToolBar.h"
 #include "KXAutoBookNavigationBar.h"
 #include "KXBasisSettings.h"
 #include "KXCSSSkinManager.h"
@@ -533,11 +534,9 @@ KXAutoBookNavigationBar* KXApplicationFactory::createAutoBookSuperNavigationBar(
     QObject::connect(bar, &KXAutoBookNavigationBar::requestShowPriceListInfo, KXPhotoFunController::instance(),
                      &KXPhotoFunController::showPriceList);
     if (auto* window = qobject_cast<QMainWindow*>(parent)) {
-        auto* toolBar = new QToolBar(window);
+        // The bar's tool bar comes and goes with the bar, which the assistant shows and hides.
+        auto* toolBar = new KXWidgetToolBar(bar, window);
         toolBar->setObjectName(QStringLiteral("AutoBookNavigationToolBar"));
-        toolBar->addWidget(bar);
-        toolBar->setMovable(false);
-        toolBar->hide();
         window->addToolBar(Qt::BottomToolBarArea, toolBar);
     }
     return bar;

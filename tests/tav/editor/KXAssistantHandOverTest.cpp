@@ -35,16 +35,17 @@ protected:
     {
         KXEditorAreaFixture::SetUpTestSuite();
         KXArticleCatalogue::instance()->add(KXArticle(CARD_ARTICLE, QStringLiteral("Karte"), KXArticleClass(4), 1));
-        // As in the program: the assistant's state machine runs and the editor is the current mode.
-        KXAutoBookController* assistant = KXPhotoFunController::instance()->autoBookController();
-        assistant->run();
-        QCoreApplication::processEvents();
-        assistant->onProgramModeChange(KXProgramModeEditor);
     }
 
     void SetUp() override
     {
         KXEditorAreaFixture::SetUp();
+        // As in the program: the assistant's state machine runs (started
+        // once) and the editor is the current mode.
+        KXAutoBookController* assistant = editor->autoBookController();
+        assistant->run();
+        QCoreApplication::processEvents();
+        assistant->onProgramModeChange(KXProgramModeEditor);
         KXEditorSettings::instance()->setStoryboardLocation(KXStoryboardLocation::fromValue(8));
         KXMainWindowHandle::setAssistantIsRunning(false);
         help()->resetPendingAdvicesAndClose();

@@ -71,7 +71,9 @@ class PageController : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        KXArticleCatalogue::instance()->add(KXArticle(PHOTO_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
+        KXArticle photoBook(PHOTO_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1);
+        photoBook.setPageCountOrganization(KXPageCountOrganization(KXIntRange(24, 96), 2));
+        KXArticleCatalogue::instance()->add(photoBook);
     }
     void TearDown() override
     {
