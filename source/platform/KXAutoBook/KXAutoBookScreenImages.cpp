@@ -28,7 +28,11 @@ KXAutoBookScreenImages::KXAutoBookScreenImages(QWidget* parent)
     myList->setViewMode(QListView::IconMode);
     myList->setResizeMode(QListView::Adjust);
     myList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    myList->setUniformItemSizes(true);
+    myList->setIconSize(KXFotiliFotoListModel::theIconSize);
+    // Room for the picture, its name and the mark whether the book takes it.
+    myList->setGridSize(KXFotiliFotoListModel::theIconSize + QSize(40, 36));
+    myList->setMovement(QListView::Static);
+    myList->setWordWrap(true);
     myFotoCount->setObjectName(QStringLiteral("autoBookFotoCount"));
     myFotoCount->setRange(0, 0);
     myFotoCount->setSuffix(tr(" Fotos im Buch"));

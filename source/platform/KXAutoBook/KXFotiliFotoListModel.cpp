@@ -2,6 +2,7 @@
 
 #include "KXFotoAccess.h"
 #include "KXMetaData.h"
+#include "KXThumbnailCache.h"
 
 #include <QFileInfo>
 
@@ -26,6 +27,10 @@ QVariant KXFotiliFotoListModel::data(const QModelIndex& index, int role) const
         return foto.fileName();
     case Qt::ToolTipRole:
         return foto.path();
+    case Qt::DecorationRole: {
+        const QImage image = foto.isVideo() ? QImage() : KXThumbnailCache::instance()->thumbnail(foto.path(), theIconSize);
+        return image.isNull() ? QVariant() : QVariant(image.scaled(theIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
     case Qt::CheckStateRole:
         return isTagged(foto) ? Qt::Checked : Qt::Unchecked;
     case FotoRole:

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QSize>
 
 // The photos and videos the user gave the book assistant, one row each, in
 // the order of the sort option. The ranking tags the ones the book takes;
@@ -32,6 +33,9 @@ public:
         KXFotoList tagged;
         KXFotoList manualPositive;
     };
+
+    // The size of the pictures the rows show.
+    static constexpr QSize theIconSize{96, 96};
 
     explicit KXFotiliFotoListModel(QObject* parent = nullptr);
 
