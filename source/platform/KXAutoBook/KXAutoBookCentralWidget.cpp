@@ -1,5 +1,9 @@
 #include "KXAutoBookCentralWidget.h"
 
+#include "KXDesignStyleList.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +17,7 @@ KXAutoBookCentralWidget::KXAutoBookCentralWidget(QWidget* dock, QWidget* preview
       myCoverToggle(new QPushButton(tr("Umschlag wenden"))), mySmallPrint(new QLabel())
 {
     setObjectName(QStringLiteral("KXAutoBookCentralWidget"));
+    setAcceptDrops(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(myScreens);
@@ -125,4 +130,23 @@ void KXAutoBookCentralWidget::onPageChanged(bool isCover)
 {
     myShowsCover = isCover;
     myCoverToggle->setVisible(isCover);
+}
+
+void KXAutoBookCentralWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!isImagesScreenActive() && KXDesignStyleList::containsStyle(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void KXAutoBookCentralWidget::dropEvent(QDropEvent* event)
+{
+    const KXDesignStyle style = KXDesignStyleList::firstStyleIn(event->mimeData());
+    if (isImagesScreenActive() || !style.isValid()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit designStyleDroppedOnWorkInstruction(style, KXSpotColor::readFrom(event->mimeData()));
 }

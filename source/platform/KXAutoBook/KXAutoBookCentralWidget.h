@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KXDesignStyle.h"
+#include "KXSpotColor.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -44,6 +47,14 @@ signals:
     void requestShowPriceListInfo(const QString& text);
     void bookTitleChanged(const QString& title);
     void editProposalButtonClicked();
+    // A design style was dropped on the work instruction of the preview.
+    void designStyleDroppedOnWorkInstruction(const KXDesignStyle& style, const KXSpotColor& spotColor);
+
+protected:
+    // A design style dropped on the preview or the neutral screen (the
+    // work instruction) becomes the book's.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QStackedWidget* myScreens;

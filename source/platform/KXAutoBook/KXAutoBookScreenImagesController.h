@@ -3,8 +3,11 @@
 #include <QObject>
 
 class KXAutoBookScreenImages;
+class QModelIndex;
 
-// Keeps the photo screen's counts in step with what it shows.
+// Lets the user put a photo of the photo screen into the book by hand (a
+// double click adds it to the manual list, another takes it off), and
+// the delete key remove the selected photos.
 class KXAutoBookScreenImagesController : public QObject
 {
     Q_OBJECT
@@ -12,6 +15,8 @@ class KXAutoBookScreenImagesController : public QObject
 public:
     explicit KXAutoBookScreenImagesController(KXAutoBookScreenImages* screen);
     KXAutoBookScreenImages* screen() const { return myScreen; }
+    // Puts the photo of the row on the manual list or takes it off.
+    void toggleManualFoto(int row);
 
 private:
     KXAutoBookScreenImages* myScreen;

@@ -1,20 +1,35 @@
 #pragma once
 
-// The book assistant's screen: 0, 1 and 2 its own screens, 3 an editor
-// screen while the assistant runs, 4 the plain editor.
-enum class KXAutoBookScreenState : int { Images = 0, Style = 1, Preview = 2, EditorInAssistant = 3, Editor = 4 };
+#include "KXAutoBookCustomerState.h"
+#include "KXAutoBookInvokedFromState.h"
+#include "KXAutoBookScreenState.h"
 
-// Something that follows the book assistant's screens. The state
-// controller sets the state and then calls applyScreenState().
+// Something that follows the book assistant's three parallel states. The
+// state controller hands each entered value to setState, which records
+// it and calls the matching apply operation; until the machine runs the
+// values are those of its initial states.
 class KXAutoBookStateListenerAbstract
 {
 public:
-    virtual ~KXAutoBookStateListenerAbstract() = default;
-    void setState(KXAutoBookScreenState state) { myScreenState = state; }
-    bool isState(KXAutoBookScreenState state) const { return myScreenState == state; }
-    KXAutoBookScreenState screenState() const { return myScreenState; }
+    virtual ~KXAutoBookStateListenerAbstract();
+
+    void setState(KXAutoBookCustomerState::State::Value value);
+    void setState(KXAutoBookInvokedFromState::State::Value value);
+    void setState(KXAutoBookScreenState::State::Value value);
+    bool isState(KXAutoBookInvokedFromState::State::Value value) const { return myInvokedFromState == value; }
+    bool isState(KXAutoBookScreenState::State::Value value) const { return myScreenState == value; }
+    KXAutoBookCustomerState::State::Value customerState() const { return myCustomerState; }
+    KXAutoBookInvokedFromState::State::Value invokedFromState() const { return myInvokedFromState; }
+    KXAutoBookScreenState::State::Value screenState() const { return myScreenState; }
+
+    virtual void applyStates() {}
+    virtual void applyCustomerState() {}
+    virtual void applyFotoListScreenReadyState() {}
+    virtual void applyInvokedFromState() {}
     virtual void applyScreenState() {}
 
 private:
-    KXAutoBookScreenState myScreenState = KXAutoBookScreenState::Editor;
+    KXAutoBookCustomerState::State::Value myCustomerState = KXAutoBookCustomerState::State::Brand;
+    KXAutoBookInvokedFromState::State::Value myInvokedFromState = KXAutoBookInvokedFromState::State::NotStarted;
+    KXAutoBookScreenState::State::Value myScreenState = KXAutoBookScreenState::State::NoAssistantScreen;
 };

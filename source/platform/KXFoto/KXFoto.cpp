@@ -2,6 +2,7 @@
 
 #include "KXFotoKit.h"
 #include "KXFotoSafeContainer.h"
+#include "KXVideo.h"
 
 #include <QCryptographicHash>
 
@@ -114,6 +115,16 @@ KXFotoList KXFotoList::filterGeoReferenced() const
     KXFotoList result;
     for (const KXFoto& foto : *this) {
         if (KXFotoAccess::geoPosition(foto, 0, false).isValid())
+            result << foto;
+    }
+    return result;
+}
+
+KXFotoList KXFotoList::videosNotSuitableForTransfer() const
+{
+    KXFotoList result;
+    for (const KXFoto& foto : *this) {
+        if (foto.isVideo() && !KXVideo::create(foto, false).isSuitableForTransfer())
             result << foto;
     }
     return result;

@@ -65,6 +65,9 @@ public:
     KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* safeContainer);
     // The photos whose place of taking is known, in order.
     KXFotoList filterGeoReferenced() const;
+    bool containsGeoPositions() const { return !filterGeoReferenced().isEmpty(); }
+    // The videos of the list the order server does not take (too long), in order.
+    KXFotoList videosNotSuitableForTransfer() const;
     // The photos that are files of this computer, in order: all of them
     // here, where every photo is known by its path.
     KXFotoList onlyLocalFiles() const { return *this; }

@@ -35,6 +35,16 @@ KXFotoSourceNode KXFotoBuilder::sourceNodeOfFotoList(const KXFotoList& fotos) co
     return KXFotoSourceNode(QDir(QLatin1Char('/') + common.join(QLatin1Char('/'))));
 }
 
+QString KXFotoBuilder::createAutoTitle(const KXFotoList& fotos) const
+{
+    const KXFotoSourceNode node = sourceNodeOfFotoList(fotos);
+    if (!node.isValid())
+        return QString();
+    QString name = QFileInfo(node.url().toLocalFile()).fileName();
+    name.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return name.simplified();
+}
+
 namespace {
 // "foto2" before "foto10", as a person reads them: runs of digits compare
 // by their value, everything else without case.

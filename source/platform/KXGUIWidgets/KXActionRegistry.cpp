@@ -2,6 +2,7 @@
 
 #include "KXActionCatalogue.h"
 #include "KXActionFactoryGUIWidgets.h"
+#include "KXProactiveHelpController.h"
 
 #include <QAction>
 #include <QMenu>
@@ -179,4 +180,10 @@ void KXActionRegistry::checkAction(int actionType, bool checked)
     QAction* target = action(actionType);
     if (target->isCheckable())
         target->setChecked(checked);
+}
+
+void KXActionRegistry::callAssistantProactiveHelp(const QVariant& advice)
+{
+    myAssistantAdvices << advice;
+    KXProactiveHelpController::instance()->showAdvice(advice);
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
     void checkAction(int actionType, bool checked);
     void setRecentFilesOpenActions(const QList<QAction*>& actions) { myRecentFilesOpenActions = actions; }
     QList<QAction*> recentFilesOpenActions() const { return myRecentFilesOpenActions; }
+    // An advice of the book assistant for the proactive help (the assistant's
+    // transfer content in a QVariant). Each one is kept, in order, and
+    // handed to the proactive help.
+    void callAssistantProactiveHelp(const QVariant& advice);
+    QList<QVariant> assistantAdvices() const { return myAssistantAdvices; }
+    void clearAssistantAdvices() { myAssistantAdvices.clear(); }
 
     // The group of actions that the editor's context menu and shortcuts use.
     static const int EDITOR_CONTEXT_GROUP = 39;
@@ -63,4 +70,5 @@ private:
     std::vector<std::unique_ptr<KXActionFactoryAbstract>> myFactories;
     QMap<int, QAction*> myActions;
     QList<QAction*> myRecentFilesOpenActions;
+    QList<QVariant> myAssistantAdvices;
 };

@@ -17,6 +17,13 @@ public:
     bool showMenu() const { return value(QStringLiteral("showMenu"), true).toBool(); }
     bool showHeadline() const { return value(QStringLiteral("showHeadline"), true).toBool(); }
     bool isWhiteLabelTAV() const { return value(QStringLiteral("whiteLabel"), false).toBool(); }
+    // The design element id of the style a white-labelled book gets when its
+    // user chose none: the bundled "Klassisch" unless configured.
+    QString whiteLabelStyleDesignElementId() const
+    {
+        return value(QStringLiteral("whiteLabelStyle"), QStringLiteral("125115")).toString();
+    }
+    void setWhiteLabelStyleDesignElementId(const QString& id) { writeEntry(QStringLiteral("whiteLabelStyle"), id); }
     // A colour of the skin by its role bit (0x100000000 links, 0x1000000
     // the entries of the choosers above content lists); an unset role gives
     // the skin's default for it, the link blue for most.

@@ -24,3 +24,9 @@ void KXProactiveHelpController::resetPendingAdvicesAndClose()
     myRunningScenario = 0;
     emit closed();
 }
+
+void KXProactiveHelpController::showAdvice(const QVariant& advice)
+{
+    myLastAdvice = advice;
+    emit adviceShown(advice);
+}

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QVariant>
 
 // The help that offers itself when the user does something it can help
 // with. Its advices are texts with placeholders that the situation fills.
@@ -28,10 +29,15 @@ public:
     int scenariosStarted() const { return myScenariosStarted; }
     // Closes the tour and forgets the advices still to come.
     void resetPendingAdvicesAndClose();
+    // An advice that a part of the program gives now (what it holds is the
+    // giver's type); shown to whoever listens to adviceShown.
+    void showAdvice(const QVariant& advice);
+    QVariant lastAdvice() const { return myLastAdvice; }
 
 signals:
     void scenarioStarted(int scenarioType, int helpType, double version);
     void closed();
+    void adviceShown(const QVariant& advice);
 
 private:
     KXProactiveHelpController() = default;
@@ -39,4 +45,5 @@ private:
     QHash<QPair<int, QString>, QString> myPlaceHolderTexts;
     int myRunningScenario = 0;
     int myScenariosStarted = 0;
+    QVariant myLastAdvice;
 };

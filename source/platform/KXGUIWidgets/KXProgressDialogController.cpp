@@ -2,9 +2,33 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
+namespace {
+QStringList& openedTitleList()
+{
+    static QStringList titles;
+    return titles;
+}
+}
+
 KXProgressDialogController::KXProgressDialogController(QObject* parent) : QObject(parent) {}
+
+QStringList KXProgressDialogController::openedTitles()
+{
+    return openedTitleList();
+}
+
+void KXProgressDialogController::clearOpenedTitles()
+{
+    openedTitleList().clear();
+}
+
+bool KXProgressDialogController::isCancelable() const
+{
+    return myDialog && myDialog->findChild<QPushButton*>() != nullptr;
+}
 
 KXProgressDialogController::~KXProgressDialogController()
 {
@@ -20,6 +44,7 @@ void KXProgressDialogController::openProgress(const QString& title, int steps, Q
     myDialog->setMinimumDuration(500);
     myStep = 0;
     myDialog->setValue(0);
+    openedTitleList() << title;
 }
 
 void KXProgressDialogController::removeCancelAndCloseButtons()

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QStringList>
 
 class QProgressDialog;
 class QWidget;
@@ -24,6 +25,12 @@ public:
     bool wasCancelled() const;
     void closeProgress(int delayMilliseconds = 0);
     bool isOpen() const { return myDialog != nullptr; }
+    // Whether the open dialog still offers to cancel.
+    bool isCancelable() const;
+    // The titles of the dialogs opened in this process, in order, so that
+    // a test sees which progress a piece of work showed.
+    static QStringList openedTitles();
+    static void clearOpenedTitles();
 
 public slots:
     // As the dialog's cancel button does.

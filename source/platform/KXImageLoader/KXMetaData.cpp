@@ -40,6 +40,44 @@ double exifRational(const Exiv2::ExifData& exif, const char* key)
     const Exiv2::Rational value = found->toRational(0);
     return value.second == 0 ? 0.0 : double(value.first) / value.second;
 }
+
+// Degrees, minutes and seconds as three rationals; negative when the
+// reference names the south or the west. False when a part is missing.
+bool exifCoordinate(const Exiv2::ExifData& exif, const char* key, const char* referenceKey, double* degrees)
+{
+    const auto found = exif.findKey(Exiv2::ExifKey(key));
+    if (found == exif.end() || found->count() < 3)
+        return false;
+    double value = 0.0;
+    double unit = 1.0;
+    for (long i = 0; i < 3; ++i) {
+        const Exiv2::Rational part = found->toRational(i);
+        if (part.second == 0)
+            return false;
+        value += double(part.first) / part.second / unit;
+        unit *= 60.0;
+    }
+    const auto reference = exif.findKey(Exiv2::ExifKey(referenceKey));
+    const QString side = reference == exif.end() ? QString() : QString::fromStdString(reference->toString()).trimmed();
+    if (side == QLatin1String("S") || side == QLatin1String("W"))
+        value = -value;
+    *degrees = value;
+    return true;
+}
+
+int starRating(const Exiv2::ExifData& exif, const Exiv2::XmpData& xmp)
+{
+    long value = 0;
+    const auto fromXmp = xmp.findKey(Exiv2::XmpKey("Xmp.xmp.Rating"));
+    if (fromXmp != xmp.end() && fromXmp->count() > 0) {
+        value = fromXmp->toLong(0);
+    } else {
+        const auto fromExif = exif.findKey(Exiv2::ExifKey("Exif.Image.Rating"));
+        if (fromExif != exif.end() && fromExif->count() > 0)
+            value = fromExif->toLong(0);
+    }
+    return int(qBound(0L, value, 5L));
+}
 }
 
 KXMetaData KXMetaData::read(const KXMediaDescriptor& media)
@@ -61,6 +99,10 @@ KXMetaData KXMetaData::read(const KXMediaDescriptor& media)
         if (!data.myCaptureTime.isValid())
             data.myCaptureTime = exifDate(exif, "Exif.Image.DateTime");
         data.myDigitalZoomRatio = exifRational(exif, "Exif.Photo.DigitalZoomRatio");
+        data.myRating = starRating(exif, image->xmpData());
+        data.myHasGpsPosition =
+            exifCoordinate(exif, "Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef", &data.myGpsLatitude)
+            && exifCoordinate(exif, "Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef", &data.myGpsLongitude);
     } catch (const std::exception&) {
         return KXMetaData();
     }

@@ -19,8 +19,20 @@ public:
     // "Exif.Photo.DigitalZoomRatio" as written by the camera; 0 when the
     // file has none (the camera's own "no zoom" is 0 as well).
     double digitalZoomRatio() const { return myDigitalZoomRatio; }
+    // The star rating, 0 to 5: "Xmp.xmp.Rating", else "Exif.Image.Rating";
+    // 0 when the file has none (a rejected photo's -1 is 0 as well).
+    int rating() const { return myRating; }
+    // The place of taking from the GPS tags in decimal degrees (north and
+    // east positive); hasGpsPosition() is false when the file has none.
+    bool hasGpsPosition() const { return myHasGpsPosition; }
+    double gpsLatitude() const { return myGpsLatitude; }
+    double gpsLongitude() const { return myGpsLongitude; }
 
 private:
     QDateTime myCaptureTime;
     double myDigitalZoomRatio = 0.0;
+    int myRating = 0;
+    bool myHasGpsPosition = false;
+    double myGpsLatitude = 0.0;
+    double myGpsLongitude = 0.0;
 };

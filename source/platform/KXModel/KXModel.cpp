@@ -276,6 +276,32 @@ KXPage* KXModel::lastPageOfType(int pageTypeMask) const
     return nullptr;
 }
 
+KXPage* KXModel::frontCoverPage(int pageTypeMask) const
+{
+    for (const KXScene* scene : myScenes) {
+        for (KXPage* page : scene->pages()) {
+            if (page->isType(pageTypeMask))
+                return page;
+        }
+    }
+    return nullptr;
+}
+
+KXPage* KXModel::spinePage(int pageTypeMask) const
+{
+    KXPage* spine = lastPageOfType(SPINE_PAGE);
+    return spine && spine->isType(pageTypeMask) ? spine : nullptr;
+}
+
+bool KXModel::hasOnlyEmptyPages() const
+{
+    for (const KXPage* page : pages()) {
+        if (page->hasAnyUserDefinedContent())
+            return false;
+    }
+    return true;
+}
+
 void KXModel::applyPageNumberConfig(const KXPageNumberConfig& config)
 {
     myPageNumberConfig = config;

@@ -199,6 +199,17 @@ public:
     void setPageBounds(int minPages, int maxPages);
     bool canAddFurtherPages() const { return myMaxPages <= 0 || pageCount() < myMaxPages; }
     KXPage* lastPageOfType(int pageTypeMask) const;
+    // The first page of one of the types: the front cover for cover types.
+    KXPage* frontCoverPage(int pageTypeMask) const;
+    // The spine, when it is of one of the types; null without a spine.
+    virtual KXPage* spinePage(int pageTypeMask) const;
+    // No page holds an area with content.
+    bool hasOnlyEmptyPages() const;
+    // Draws every page anew (after changes the pages did not announce).
+    void repaintEverything() { emit modelChanged(); }
+    // The book assistant was started on the product, so many times in this run.
+    void recordAssistantStart() { ++myAssistantStarts; }
+    int assistantStarts() const { return myAssistantStarts; }
     // Where a double page is duplicated to: the first empty double page after it (of card
     // products the front of the first empty card); none when there is none.
     KXScene* findSceneDuplicationTarget(const KXScene* scene) const;
@@ -328,6 +339,7 @@ private:
     bool myModified = false;
     bool myAbandoned = false;
     bool myAssistantRunning = false;
+    int myAssistantStarts = 0;
     bool myQrCodeAllowed = false;
     bool myGeoMapsAllowed = false;
     QString myFile;

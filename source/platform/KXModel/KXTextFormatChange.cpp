@@ -25,6 +25,20 @@ KXTextFormatChange KXTextFormatChange::createHPaddingChange(const KXDistance& pa
     return KXTextFormatChange(format, KXTextFormatHPadding);
 }
 
+KXTextFormatChange KXTextFormatChange::createHeadlineChange(const KXDesignStyle& style, int pageCount,
+                                                          const KXArticle& article, int textType)
+{
+    Q_UNUSED(style)
+    Q_UNUSED(article)
+    KXTextFormat format;
+    QFont font = format.font();
+    font.setBold(true);
+    font.setPointSize(textType == 32 ? qBound(8, 8 + pageCount / 12, 16) : 36);
+    format.setFont(font);
+    format.setAlignment(0x4 | 0x80);
+    return KXTextFormatChange(format, KXTextFormatSize | KXTextFormatBold | KXTextFormatHAlignment | KXTextFormatVAlignment);
+}
+
 KXAreaTextState KXTextFormatChange::appliedTo(const KXAreaText& area) const
 {
     KXAreaTextState state = area.textState();

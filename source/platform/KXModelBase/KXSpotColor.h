@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QMetaType>
+
+#include <algorithm>
 #include <QString>
 
 // A spot colour printed with its own ink: 1 "gold", 2 "silver", 4 "white"
@@ -26,6 +29,11 @@ public:
     // Drags of decorations carry their spot colour by name under mimeType().
     static QString mimeType() { return QStringLiteral("application/x-kx-spot-color"); }
     static KXSpotColor readFrom(const class QMimeData* mimeData);
+    // Whether one of the colours is a spot colour.
+    static bool containsSpotColor(const QList<KXSpotColor>& colors)
+    {
+        return std::any_of(colors.cbegin(), colors.cend(), [](const KXSpotColor& color) { return color.isValid(); });
+    }
     void writeTo(class QMimeData* mimeData) const;
 
 private:

@@ -14,6 +14,9 @@ public:
     // Whether the account's data may be changed in the program ("my account").
     bool canModifyAccountData() const { return myCanModifyAccountData; }
     void setCanModifyAccountData(bool can) { myCanModifyAccountData = can; }
+    // Whether products may be ordered for collection at a point of sale.
+    bool canPointOfSale() const { return myCanPointOfSale; }
+    void setCanPointOfSale(bool can) { myCanPointOfSale = can; }
 
     // How the shipping costs of several orders add up: all of them, only
     // the highest, or (neither) none.
@@ -35,4 +38,5 @@ private:
     KXAPMPriceKeyList myPriceKeys{KXAPMPriceKey(KXOrderSource::onlineMailOrder())};
     int myMaxDiscountCoupons = 1;
     bool myCanModifyAccountData = true;
+    bool myCanPointOfSale = false;
 };

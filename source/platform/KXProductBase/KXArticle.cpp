@@ -1,5 +1,7 @@
 #include "KXArticle.h"
 
+#include <algorithm>
+
 #include "KXArticleCatalogue.h"
 #include "KXExpressType.h"
 
@@ -43,6 +45,29 @@ KXArticle KXArticle::findDependentArticle(const QString& priceClass) const
             return candidate;
     }
     return KXArticle();
+}
+
+QList<KXArticle> KXArticle::findDependentArticles(const KXArticleClass& articleClass) const
+{
+    QList<KXArticle> addOns;
+    if (!isValid())
+        return addOns;
+    for (const KXArticle& candidate : KXArticleCatalogue::instance()->articles()) {
+        if (candidate.hasArticleClass(articleClass))
+            addOns << candidate;
+    }
+    std::sort(addOns.begin(), addOns.end());
+    return addOns;
+}
+
+KXMoney KXArticle::minPrice(bool withRequiredAddOns) const
+{
+    KXMoney price = myPrice;
+    if (withRequiredAddOns) {
+        for (const KXArticle& addOn : requiredAddOns())
+            price = price + addOn.price();
+    }
+    return price;
 }
 
 QString KXArticle::describeQrCodePrice(const QString& priceClass) const

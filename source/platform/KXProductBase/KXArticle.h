@@ -4,6 +4,7 @@
 #include "KXArticleClass.h"
 #include "KXArticleVariants.h"
 #include "KXMoney.h"
+#include "KXPageCountOrganization.h"
 #include "KXPageType.h"
 #include "KXPriceClass.h"
 #include "KXQualityScale.h"
@@ -61,6 +62,11 @@ public:
     // The add-on article of this product for a price class.
     KXArticle findDependentArticle(const QString& priceClass) const;
     KXArticle findDependentArticle(const KXPriceClass& priceClass) const { return findDependentArticle(priceClass.toString()); }
+    // The add-on articles of the class that a product of this article can
+    // take: every catalogue article of the class here, by id.
+    QList<KXArticle> findDependentArticles(const KXArticleClass& articleClass) const;
+    // The least the article costs; with the add-ons it requires when asked.
+    KXMoney minPrice(bool withRequiredAddOns) const;
     // What a QR code for a video costs on this product, for the add-on of
     // the price class; empty when the catalogue has no such add-on.
     QString describeQrCodePrice(const QString& priceClass) const;
@@ -75,6 +81,10 @@ public:
     void setSelectedVariants(const KXArticleVariants& variants) { mySelectedVariants = variants; }
     // A chosen "none" value (an add-on taken without its option) is not charged.
     bool selectedVariantIsNotAccountable() const;
+    // The page counts a product of the article may have (the catalogue's
+    // "pages" attribute, "24-96/2"); a single count of 24 when it names none.
+    KXPageCountOrganization pageCountOrganization() const { return myPageCountOrganization; }
+    void setPageCountOrganization(const KXPageCountOrganization& organization) { myPageCountOrganization = organization; }
     // Angle in whole degrees by which custom sizes start tilted.
     int tiltAngle() const { return myTiltAngle; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
@@ -225,6 +235,7 @@ private:
     QList<int> myRequiredAddOns;
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
+    KXPageCountOrganization myPageCountOrganization;
     int myCoverType = 0;
     KXAPMArticleConditions myFurtherConditions;
     bool mySimplex = false;

@@ -68,6 +68,8 @@ bool KXArticleCatalogue::load(const QString& path)
                                      element.attribute(QStringLiteral("express")) != QLatin1String("0"));
         article.setAllowsVariableWidth(element.attribute(QStringLiteral("variablewidth")) == QLatin1String("1"));
         article.setTiltAngle(element.attribute(QStringLiteral("tilt")).toInt());
+        if (element.hasAttribute(QStringLiteral("pages")))
+            article.setPageCountOrganization(KXPageCountOrganization::fromString(element.attribute(QStringLiteral("pages"))));
         article.setCoverType(element.attribute(QStringLiteral("covertype")).toInt());
         article.setOrientation(element.attribute(QStringLiteral("orientation")).toInt());
         article.setProductImageFXsGray(element.attribute(QStringLiteral("gray")) == QLatin1String("1"));

@@ -19,7 +19,8 @@
 // gray="1" (printed in grey tones), spotcolors="gold silver" (the spot
 // colours it can be printed with; each costs the add-on article of the
 // price class "spotcolor-<name>"), printsize="152x102" (width x height of
-// a print in millimetres, the longer side first as photos are compared so).
+// a print in millimetres, the longer side first as photos are compared so),
+// pages="24-96/2" (the page counts a book may have, see KXPageCountOrganization).
 // Ordering: ordertxt="..." (the name in order.txt), orderable="0" (no
 // longer offered), pos="0" (not at a point of sale), express="0" (standard
 // delivery only), variablewidth="1" (the print's width follows the photo).

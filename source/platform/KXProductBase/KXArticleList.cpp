@@ -46,3 +46,13 @@ bool KXArticleList::allHaveArticleClass(const KXArticleClass& articleClass) cons
     }
     return true;
 }
+
+KXArticle KXArticleList::cheapest() const
+{
+    KXArticle best;
+    for (const KXArticle& article : *this) {
+        if (!best.isValid() || article.price().cents() < best.price().cents())
+            best = article;
+    }
+    return best;
+}

@@ -20,6 +20,8 @@ public:
     KXArticleList filterOrderable(bool orderable) const;
     bool everyItemIsEspressable(int deliveryType, qint64 expressType) const;
     bool allHaveArticleClass(const KXArticleClass& articleClass) const;
+    // The article of the lowest price (the first of equals); null for an empty list.
+    KXArticle cheapest() const;
 };
 
 // Article ids.

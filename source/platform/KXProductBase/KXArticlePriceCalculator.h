@@ -8,6 +8,9 @@
 class KXArticlePriceCalculator : public KXAbstractPriceCalculator
 {
 public:
+    // The class of the video add-on articles (a QR code per video).
+    static const qint64 VIDEO_ADD_ON_CLASS = qint64(1) << 24;
+
     KXArticlePriceCalculator(const KXArticle& article, int pages) : myArticle(article), myPages(pages) {}
     KXArticlePriceCalculator(const KXArticle& article, int pages, const KXModelAddOnStatistic& addOns)
         : myArticle(article), myPages(pages), myAddOns(addOns), mySpotColorAddOn(addOns.spotColorAddOn()) {}
@@ -16,7 +19,8 @@ public:
     int countMapAreas() const override { return myAddOns.content().maps(); }
     int countVideoAreas() const override { return myAddOns.content().videos(); }
     int countPages() const override { return myPages; }
-    KXPriceClass videoAddOn() const override { return myAddOns.videoAddOn(); }
+    // Without a chosen video add-on, videos cost the article's cheapest one.
+    KXPriceClass videoAddOn() const override;
     KXPriceClass spotColorAddOn() const override { return mySpotColorAddOn; }
     KXArticle article() const override { return myArticle; }
     KXPriceClass flyLeafAddOn() const override { return myAddOns.flyLeafAddOn(); }

@@ -1,157 +1,269 @@
 #pragma once
 
 #include "KXArticle.h"
+#include "KXAutoBookStateListenerAbstract.h"
+#include "KXDesignElementID.h"
 #include "KXDesignStyle.h"
+#include "KXFacePreference.h"
 #include "KXFoto.h"
+#include "KXFotoSafeContainer.h"
 #include "KXGeoPositionRect.h"
-#include "KXMoney.h"
+#include "KXOptimumPositionProcedure.h"
 #include "KXOsmMapStyle.h"
 #include "KXPageCountOrganization.h"
+#include "KXProactiveHelpAdviceEnum.h"
+#include "KXProgramModeID.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
 #include "KXTabWidgetType.h"
 
 #include <QObject>
-#include <QStringList>
+#include <QPointer>
+#include <QString>
 
 class KXAutoBookCentralWidget;
 class KXAutoBookNavigationBar;
 class KXAutoBookProposalConfig;
+class KXAutoBookRankingController;
 class KXAutoBookScreenImages;
-class KXAutoBookStateListenerAbstract;
+class KXAutoBookStateController;
+class KXFotiliModel;
+class KXProgressDialogController;
+class QTimer;
+class QUndoCommand;
 
-// The book assistant's controller, owned by the editor controller.
-class KXAutoBookController : public QObject
+// The photo-book assistant of the editor. It leads the user through four
+// left-dock tabs (6 photos, 11 design styles, 20 page count, 21 maps),
+// keeps its own book model in step with the user's choices and has that
+// model turn the chosen photos into a whole book of the edited product.
+// Whether it runs is the invoked-from region of its state machine, which
+// it follows as the last registered listener, while the editor is the
+// current program mode.
+class KXAutoBookController : public QObject, public KXAutoBookStateListenerAbstract
 {
     Q_OBJECT
 
 public:
     explicit KXAutoBookController(QObject* parent = nullptr);
+    ~KXAutoBookController() override;
 
-    // How many photos the ranking may put on one page.
+    // How many photos the ranking may plan on one page.
     static const KXRealRange myFotosPerPageRange;
 
-    void setSuperNavigationBar(KXAutoBookNavigationBar* bar) { myNavigationBar = bar; }
-    KXAutoBookNavigationBar* superNavigationBar() const { return myNavigationBar; }
-    bool isRunning() const { return myRunning; }
-    // The spot colour the assistant's user chose for the book; none at first.
-    KXSpotColor preselectedSpotColor() const { return myPreselectedSpotColor; }
-    void setPreselectedSpotColor(const KXSpotColor& color) { myPreselectedSpotColor = color; }
-    // The assistant's screens start and end its run.
-    void setRunning(bool running);
-    // Readies the assistant for the edited product; refused while it runs
-    // and for products other than photo books. The run starts when the
-    // editor announces where it was invoked from.
-    bool initProduct(const KXArticle& article, int usedPages, const KXDesignElementID& designElementId);
-    int initialUsedPages() const { return myInitialUsedPages; }
-    KXDesignElementID initialDesignElementId() const { return myInitialDesignElement; }
-    // Builds a book proposal from the photos of the configured folders.
-    void createProposal(const KXAutoBookProposalConfig& config);
-    // Listeners follow the assistant's screens; a listener that goes first takes itself off.
-    void addAutoBookStateListener(KXAutoBookStateListenerAbstract* listener);
-    void removeAutoBookStateListener(KXAutoBookStateListenerAbstract* listener) { myStateListeners.removeAll(listener); }
-    QList<KXAutoBookStateListenerAbstract*> autoBookStateListeners() const { return myStateListeners; }
-
-    // Starts the controller once, when the editor's widget is built.
-    void run();
-    bool hasRun() const { return myHasRun; }
-    bool isAssistantRunning() const { return myRunning; }
-    bool userWantsLandMap() const { return myUserWantsLandMap; }
-    void setCentralWidget(KXAutoBookCentralWidget* widget);
-    KXAutoBookCentralWidget* centralWidget() const { return myCentralWidget; }
+    // ---- set-up, in this order; run() must come after setScreenImages
+    void setSuperNavigationBar(KXAutoBookNavigationBar* bar);
     void setScreenImages(KXAutoBookScreenImages* screen);
-    KXAutoBookScreenImages* screenImages() const { return myScreenImages; }
-    // The price-list hint under the assistant's preview.
-    void updateSmallPrintedText();
-    // The book's price as it is now (pages and spot colour), announced through bookPriceChanged.
-    void updateBookPrice();
-    // The page count the user chose last while the assistant ran (0: none).
-    int requestedPageCount() const { return myRequestedPageCount; }
-    KXDesignStyle bookDesignStyle() const { return myBookStyle; }
-    // The photos the assistant's book is made of.
-    KXFotoList bookFotos() const { return myBookFotos; }
-    // The left-dock tab handed over by the editor last while the assistant ran.
-    KXTabWidgetType raisedTab() const { return myRaisedTab; }
-    // The user confirmed quitting the running assistant: leaving the editor asks no more.
+    void setCentralWidget(KXAutoBookCentralWidget* widget);
+    void addAutoBookStateListener(KXAutoBookStateListenerAbstract* listener);
+    // A listener going away before the assistant takes itself off.
+    void removeAutoBookStateListener(KXAutoBookStateListenerAbstract* listener);
+    void run();
+
+    // ---- queries and commands for other components
+    bool isAssistantRunning() const;
     bool isQuitUserConfirmed() const { return myQuitUserConfirmed; }
     void setQuitUserConfirmed(bool confirmed) { myQuitUserConfirmed = confirmed; }
-    // The usage line of the way the running assistant was left.
-    void logLeaving(const QString& reason, bool value) const;
+    KXSpotColor preselectedSpotColor() const { return myPreselectedSpotColor; }
+    void setPreselectedSpotColor(const KXSpotColor& color) { myPreselectedSpotColor = color; }
+    void removeSelectedFotos();
+    void logLeaving(const QString& reason, bool flag) const;
+    // Starts the assistant for the edited product and the article; false
+    // when the user declines or saving first fails, and nothing changed.
+    bool initProduct(const KXArticle& article, int usedPages, const KXDesignElementID& style);
+    // The unattended proposal: photos of the configured folders, the style, the editor.
+    void createProposal(const KXAutoBookProposalConfig& config);
+    void buildBook(QUndoCommand* command, bool reposition);
+    void resetBook() const;
+    QString bookPrice(int pages) const;
+    QString videoAddOnPrice() const;
+    int estimateVideoCount() const;
+    // Puts the assistant into (or out of) a run from the editor without the
+    // user's start, telling every listener: for tests and tools that need
+    // the editor in the assistant's hands.
+    void setRunning(bool running);
+
+    KXFotiliModel* fotiliModel() const { return myFotiliModel; }
+    KXAutoBookStateController* stateController() const { return myStateController; }
+    KXAutoBookRankingController* rankingController() const { return myRankingController; }
+    KXAutoBookNavigationBar* superNavigationBar() const;
+    KXAutoBookCentralWidget* centralWidget() const;
+    KXAutoBookScreenImages* screenImages() const;
+    bool isRebuildPending() const { return myRebuildPending; }
+    bool isBuildingBook() const { return myBuildingBook; }
+    bool mapsTabVisited() const { return myMapsTabVisited; }
+
+    void applyInvokedFromState() override;
 
 public slots:
+    // ---- frame
+    void onNextClick();
+    void onPrevClick();
+    void onSelectStyleClick();
+    void onTabRaise(const KXTabWidgetType& tab);
+    void updateSuperNavigationBar();
     void onTabClosed();
-    // While the assistant runs the editor hands it every raised left-dock tab.
-    void onTabRaise(const KXTabWidgetType& tab) { myRaisedTab = tab; }
-    // A page count chosen while the assistant runs becomes its book's.
-    void onUserPageCountApply(int count);
-    void onUserIsChangingPageCount(int count);
-    void onUserAddLocrMapChange(bool wanted);
-    void onOsmStyleSelected(const KXOsmMapStyle& style) { myMapStyle = style; }
-    void OnGeoPositionOverrideSelected(const KXGeoPositionRect& region) { myMapRegion = region; }
-    void onUseGeoDataFromPhotos(bool use) { myUseGeoDataFromPhotos = use; }
-    // Nothing was added: the screen says why instead of silently doing nothing.
-    void onTriedToAddZeroFotoList();
-    // While the assistant runs, the style becomes its book's; otherwise nothing.
-    void onDesignStyleDropped(const KXDesignStyle& style, const KXSpotColor& spotColor);
     void onTabVisibilityChange(bool visible);
-    // Photos added while the assistant runs go into its book, as one undo
-    // step of the edited product; an empty list does nothing.
-    void onAddFotos(const KXFotoList& fotos);
-    // Another product in the editor: its book starts without photos.
-    void forgetBookFotos() { myBookFotos.clear(); }
-    // Quits the run as if the user cancelled it.
+    void onFotoTabLeaved();
+    void markToRebuildBook();
+    void onProgramModeChange(KXProgramModeID mode);
+    void onCancelClick();
     void onPleaseQuitAssistant();
+    void editProposal();
+    void onDesignStyleDropped(const KXDesignStyle& style, const KXSpotColor& spotColor);
+
+    // ---- choices
+    void onFotoListModelHasContent(bool hasContent);
+    void onDesignStyleChange(const KXDesignStyle& style);
+    void onFotoSelectionChange(const KXFotoList& selected);
+    void updateFotosTaggedStatus();
+    void onAddFotos(const KXFotoList& fotos);
+    void onRemoveFotos(const KXFotoList& fotos);
+    void onFotoCountChanged(int count);
+    void onFotoCountChangeAsManuallyRankedItemsChanged(int count);
+    void onUserFotoCountApply(int count);
+    void onModelFotoCountChange(int count);
+    void onRankedFotosChanged();
+    void onModelPageCountChange(int count);
+    void onPageCountChanged(int count);
+    void onUserPageCountApply(int count);
+    void onUserMinimumStarsChange(int stars);
+    void onModelMinimumStarsChange(int stars);
+    void onCountImagesChange(int previous, int current);
+    void onUserBookTitleChange(const QString& title);
+    void onModelBookTitleChange(const QString& title);
+    void onUserAddLocrMapChange(bool on);
+    void onOsmStyleSelected(const KXOsmMapStyle& style);
+    void OnGeoPositionOverrideSelected(const KXGeoPositionRect& rect);
+    void onUseGeoDataFromPhotos(bool on);
+    void onModelAddLocrMapChange(bool on);
+    void onInsertVideoStrips(bool on);
+    void onUseQrCodes(bool on);
+    void onCheckVideos(const KXFotoList& fotos);
+    void onThereAreVideosNonSuitableForTransfer(const KXFotoList& fotos);
+    void userSetFaceDetectionTo(KXFacePreference preference);
+    void onFaceAwarePositioningChange(bool on);
+
+    // ---- price and advice
+    void updateBookPrice();
+    void updateBookPriceNow();
+    void onUserIsChangingPageCount(int pages);
+    void updateSmallPrintedText();
+    void onTriedToAddZeroFotoList() const;
 
 signals:
-    void fotoSourceDockExpanded();
-    void screenImagesViewClosed();
-    void lastNextClicked();
-    void assistantTabFotosActive(bool active);
-    void assistantRunning(bool running);
-    void proposalRequested(const QStringList& sourcePaths);
-    void fotosTabFotosVisibilityChanged(bool visible);
-    void usedFotosCountUpdatedOrIncreased(int used, int available);
-    void usedVideosCountChanged(int used, int available, int maximum, const QString& hint);
-    void userWantsGeoMapInFotoBook(bool wanted);
-    void zeroFotosAdded();
-    void styleChanged(const KXDesignElementID& style);
-    void bookPriceChanged(const KXMoney& price);
-    // The editor highlights the areas printed in the spot colour for so many milliseconds.
-    void pleaseAnimateSpotColor(int milliseconds);
+    void noFotosSelected();
+    void someFotosSelected();
+    void allFotosSelected();
+    void noFotosTagged();
+    void someFotosTagged();
+    void allFotosTagged();
+    void invokedFromSplitPage();
+    void invokedFromEditorNewProposal();
+    void invokedFromEditorAddFotos();
+    void cancelClicked() const;
+    void nextClicked();
+    void resetStates();
+    void assistantLeft() const;
+    void assistantLeftForWelcomePage() const;
+    void styleChoosen();
+    void styleSelected();
+    void noStyleSelected();
+    void styleChanged(KXDesignElementID theStyle) const;
+    void defaultStyleApplied(KXDesignElementID);
+    void fotoListShowsFotos();
+    void fotoListShowsNoFotos();
+    void changeScreenFromFotoListToChooseStyle();
+    void changeScreenFromChooseStyleToFotoList();
+    void changeScreenFromFotoListToStylePreview();
+    void changeScreenFromStylePreviewToFotoList();
+    void fotosTabFotosVisibilityChanged(bool theVal) const;
     void aboutToStartAssistant();
     void aboutToLeaveAssistant();
-    // The run has ended and the editor has its pages back.
-    void assistantLeft();
-    void assistantLeftForWelcomePage();
-    void invokedFromEditorNewProposal();
-    void invokedFromSplitPage();
+    void assistantRunning(bool theIsRunning);
     void pleaseCollapseStoryBoard();
-    void pleaseRaiseTab(const KXTabWidgetType& tab);
-    void defaultStyleApplied(const KXDesignElementID& style);
-    void usedFotosCountChanged(int count);
-    void pageCountChangedInModelNotify(int count, bool valid);
-    void bookPriceHumanReadbleHasCahnged(const QString& price);
-    void pageCountOrganizationChanged(const KXPageCountOrganization& organization);
-    void modelHasGeoPositions(bool has);
-    void activateLandMapsOption(bool active);
+    void screenImagesViewClosed();
+    void fotoSourceDockExpanded();
+    void usedVideosCountChanged(int theVideoCount, int theVideosTagged, int theInvolved,
+                                QString theHumanReadablePriceForVideo);
+    void pleaseRaiseTab(KXTabWidgetType theTabWidgetType);
+    void pleaseAnimateSpotColor(int theDuration);
+    void lastNextClicked();
+    void activateLandMapsOption(bool theDoActivate);
+    void modelHasGeoPositions(bool theHasGeoPositions);
+    void userWantsGeoMapInFotoBook(bool theUserWantsMap);
+    void assistantTabFotosActive(bool theActive);
+    void usedFotosCountChanged(int theCount);
+    void usedFotosCountUpdatedOrIncreased(int theCount, int theDiff);
+    void pageCountChangedInModelNotify(int thePageCount, bool theUserDid);
+    void bookPriceHumanReadbleHasCahnged(QString thePrice);
+    void pageCountOrganizationChanged(KXPageCountOrganization thePageCountOrganization);
+    void safeContainerChanged(KXFotoSafeContainer*);
 
 private:
-    KXAutoBookNavigationBar* myNavigationBar = nullptr;
-    bool myRunning = false;
-    KXSpotColor myPreselectedSpotColor;
-    int myRequestedPageCount = 0;
-    bool myHasRun = false;
-    KXDesignStyle myBookStyle;
-    KXAutoBookCentralWidget* myCentralWidget = nullptr;
-    KXAutoBookScreenImages* myScreenImages = nullptr;
-    QList<KXAutoBookStateListenerAbstract*> myStateListeners;
-    KXFotoList myBookFotos;
-    KXTabWidgetType myRaisedTab;
-    int myInitialUsedPages = 0;
-    KXDesignElementID myInitialDesignElement;
+    // ---- frame
+    void createFotiliModel();
+    void setupControllerConnections();
+    void createRankingController();
+    // The photo list model's answer whether its photos have positions decides the map option.
+    void decideLandMapsOption(bool hasGeoPositions);
+    void hideNavigationBar() const;
+    void log(const QString& key, int value) const;
+    void logAction(const QString& action) const;
+    int lastRaisedTab() const;
+
+    // ---- choices
+    KXFotoList taggedFotos() const;
+    int taggedFotoCountWithoutVideos() const;
+    // The photo screen's video and photo counts, after the photos or the ranking changed.
+    void showMediaCountsOnScreen();
+    // The page count that suits the tagged photos, on the screen and the page-count tab.
+    void showOptimumPageCount();
+
+    // ---- book building and proposals
+    bool startAssistentConfirmed() const;
+    KXProgressDialogController* startBuildBookProgress() const;
+    void closeProgress(KXProgressDialogController* progress) const;
+    void prepareExpensiveThings(KXProgressDialogController* progress) const;
+    KXOptimumPositionProcedure createAllowedPositioningProcedures() const;
+    void repositionFotos();
+    QString createAutoTitle(const KXFotoList& fotos) const;
+    void updateBookTitleInBookModel();
+    void setDesignStyle(const KXDesignStyle& style, const KXSpotColor& spotColor);
+    void setDesignStyleForWhiteLabel();
+    void applyDefaultStyleToMVD();
+    void updateLandMap();
+    void execute(QUndoCommand* command);
+
+    // ---- price and advice
+    void updateCentralWidgetView() const;
+    void triggerAdvice();
+    void notifyUserWithProactiveHelpAdvice();
+    void playProactiveHelpAdviceForMediaChoise(KXProactiveHelpAdviceEnum advice, int count, int other);
+    void playProactiveAdvice(KXProactiveHelpAdviceEnum advice, const QString& text) const;
+
+    KXFotiliModel* myFotiliModel = nullptr;
+    KXAutoBookStateController* myStateController = nullptr;
+    KXAutoBookRankingController* myRankingController = nullptr;
+    bool myEditorActive = false;
+    bool myRebuildPending = false;
+    bool myCountFromRanking = false;
+    bool myFacePositioningChanged = false;
     bool myQuitUserConfirmed = false;
-    bool myUserWantsLandMap = false;
-    KXOsmMapStyle myMapStyle;
-    KXGeoPositionRect myMapRegion;
-    bool myUseGeoDataFromPhotos = true;
+    bool myUserChangedPageCount = false;
+    bool myUserChangedFacePreferences = false;
+    bool myMapsTabVisited = false;
+    bool myBuildingBook = false;
+    int myDeferredPageCount = 0;
+    int myLastPhotoCount = 0;
+    int myLastTaggedPhotoCount = 0;
+    int myLastVideoCount = 0;
+    int myLastTaggedVideoCount = 0;
+    int myLastEstimatedVideoCount = 0;
+    // Not owned; guarded, since the editor's widgets may go before the controller.
+    QPointer<KXAutoBookCentralWidget> myCentralWidget;
+    QPointer<KXAutoBookNavigationBar> myNavigationBar;
+    QPointer<KXAutoBookScreenImages> myScreenImages;
+    QTimer* myUpdatePriceTimer = nullptr;
+    QTimer* myAdviceDelayTimer = nullptr;
+    KXSpotColor myPreselectedSpotColor;
 };

@@ -1,7 +1,22 @@
 #include "KXAutoBookServiceProposalCreator.h"
 
+#include "KXActionFactoryTAV.h"
+#include "KXActionRegistry.h"
+#include "KXFotoSettings.h"
+#include "KXGUISettings.h"
+#include "KXMainWindow.h"
+#include "KXModel.h"
+#include "KXModelSaver.h"
+#include "KXPhotoFunController.h"
+#include "KXProgramStartHandler.h"
+#include "KXRoot.h"
+#include "KXStartPageFactory.h"
+#include "KXTemplateRegistryWatcher.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 KXAutoBookServiceProposalCreator::KXAutoBookServiceProposalCreator(const QString& targetPath, QObject* parent)
     : QObject(parent), myTargetPath(targetPath)
@@ -10,8 +25,41 @@ KXAutoBookServiceProposalCreator::KXAutoBookServiceProposalCreator(const QString
 
 void KXAutoBookServiceProposalCreator::startBuildingProposal()
 {
-    // The book assistant is not part of this build yet: say so and end the
-    // run with a failure code instead of leaving the process waiting.
-    qWarning().noquote() << "book proposal for" << myTargetPath << "cannot be built: no book assistant available";
-    QCoreApplication::exit(1);
+    // What the windowed start sets up before its window, as far as the editor needs it.
+    KXActionRegistry::instance()->addActionFactory(new KXActionFactoryTAV());
+    KXTemplateRegistryWatcher::instance()->initTemplateRegistry();
+    KXStartPageFactory().registerProductChecker();
+    KXRoot::instance()->createEverything();
+    KXGUISettings::instance()->restoreWindowGeometry(KXMainWindow::instance());
+
+    // Unattended, nobody answers where the photos lie: the proposal's folder is the place.
+    KXProgramStartHandler* handler = KXProgramStartHandler::instance();
+    KXFotoSettings* fotoSettings = KXFotoSettings::instance();
+    if (!fotoSettings->picturesHomeWasChosenByUser() && !handler->bookProposalSourcePaths().isEmpty()) {
+        fotoSettings->setPicturesHome(QDir(handler->bookProposalSourcePaths().last()).absolutePath());
+        fotoSettings->setPicturesHomeWasChosenByUser(true);
+    }
+    handler->createBookProposal();
+    if (myTargetPath.isEmpty())
+        return;
+    QCoreApplication::exit(saveProposal() ? 0 : 1);
+}
+
+bool KXAutoBookServiceProposalCreator::saveProposal() const
+{
+    const KXModel* proposal = KXPhotoFunController::instance()->model();
+    if (!proposal) {
+        qWarning().noquote() << "book proposal for" << myTargetPath << "not built";
+        return false;
+    }
+    // A folder takes the proposal under the product's title.
+    QString file = myTargetPath;
+    if (QFileInfo(file).isDir())
+        file = QDir(file).filePath(proposal->title() + QStringLiteral(".vbk"));
+    QString error;
+    if (!KXModelSaver::save(*proposal, file, &error)) {
+        qWarning().noquote() << "book proposal not saved to" << file << error;
+        return false;
+    }
+    return true;
 }

@@ -196,13 +196,16 @@ bool KXEditorMainWidget::isPhotoBook() const
 
 bool KXEditorMainWidget::assistantCentralWidgetShown() const
 {
-    return isPhotoBook() && (isState(KXAutoBookScreenState::Images) || isState(KXAutoBookScreenState::Style) ||
-                             isState(KXAutoBookScreenState::Preview));
+    using Screen = KXAutoBookScreenState::State;
+    return isPhotoBook()
+           && (isState(Screen::FotoListWithoutFotos) || isState(Screen::FotoListWithFotos)
+               || isState(Screen::ChoosingStyle));
 }
 
 bool KXEditorMainWidget::bottomToolsShown() const
 {
-    return isState(KXAutoBookScreenState::Editor) || isState(KXAutoBookScreenState::EditorInAssistant);
+    return isState(KXAutoBookScreenState::State::NoAssistantScreen)
+           || isState(KXAutoBookScreenState::State::StylePreview);
 }
 
 bool KXEditorMainWidget::mainStoryboardShown() const
@@ -285,7 +288,7 @@ void KXEditorMainWidget::applyVisibility(int location)
     const bool second = secondStoryboardNeeded();
     KXStoryboardDockWidgetManager* dock = KXStoryboardDockWidgetManager::instance();
     dock->setStoryboardVisible(location == BOTTOM && mainStoryboardShown(), second);
-    dock->setLeaveEditorWidgetVisible(isState(KXAutoBookScreenState::Editor));
+    dock->setLeaveEditorWidgetVisible(isState(KXAutoBookScreenState::State::NoAssistantScreen));
     if (mySuperStoryboard)
         mySuperStoryboard->setVisible(beside && second);
     myRightLabel->setVisible(beside && second);

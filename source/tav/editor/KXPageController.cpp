@@ -98,7 +98,7 @@ void KXPageController::appendPageChunk()
     if (!model())
         return;
     const int count = pageCount() + model()->pageIncrement();
-    if (autoBookController()->isRunning()) {
+    if (autoBookController()->isAssistantRunning()) {
         autoBookController()->onUserPageCountApply(count);
         return;
     }
@@ -111,7 +111,7 @@ void KXPageController::removeLastPageChunk()
     if (!model())
         return;
     const int count = pageCount() - model()->pageIncrement();
-    if (autoBookController()->isRunning()) {
+    if (autoBookController()->isAssistantRunning()) {
         autoBookController()->onUserPageCountApply(count);
         return;
     }

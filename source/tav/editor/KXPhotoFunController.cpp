@@ -181,6 +181,8 @@ KXPhotoFunController::KXPhotoFunController()
     myCutAndPasteController = new KXCutAndPasteController(this);
     myAreaSettingController = new KXAreaSettingController(this);
     myAutoBookController = new KXAutoBookController(this);
+    // The action states follow the assistant first, before its own screens.
+    myAutoBookController->addAutoBookStateListener(myActionStateController);
     myAutoLayoutController = new KXAutoLayoutController(this);
     myTemplateController = new KXTemplateController(this);
     myPageNumberingController = new KXPageNumberingController(this);
@@ -227,7 +229,6 @@ KXPhotoFunController::KXPhotoFunController()
             });
     connect(myPageNavigation, &KXPageNavigationController::droppingFotos, this,
             &KXPhotoFunController::handleDropOnStoryboard);
-    connect(this, &KXPhotoFunController::modelChanged, myAutoBookController, &KXAutoBookController::forgetBookFotos);
     // Cliparts, masks, layouts and styles dragged onto a page.
     canvas->setAcceptedDropFormats({KXDecorationRegistry::mimeType(), KXDesignStyleList::mimeType(),
                                     KXTemplateListMimeData::mimeType(),
@@ -409,10 +410,12 @@ void KXPhotoFunController::removeCurrentlySelected()
 
 void KXPhotoFunController::clearOrDeleteAreas()
 {
-    // The assistant's photo screen has no photos to remove here: while it
-    // runs, the pages belong to the assistant.
-    if (isAssistantRunning())
+    // While the assistant runs, the pages are its own: the photos selected
+    // in its photo screen go instead.
+    if (isAssistantRunning()) {
+        myAutoBookController->removeSelectedFotos();
         return;
+    }
     myAreaCreationController->clearOrDeleteAreas();
 }
 
@@ -479,7 +482,6 @@ void KXPhotoFunController::connectActionStateController()
     connect(this, &KXPhotoFunController::canRedoChanged, states, &KXActionStateController::canRedoChanged);
     connect(this, &KXPhotoFunController::storyBoardViewChanged, states, &KXActionStateController::onStoryBoardViewChange,
             Qt::QueuedConnection);
-    connect(this, &KXPhotoFunController::assistantIsRunning, states, &KXActionStateController::applyInvokedFromState);
     connect(this, &KXPhotoFunController::articleChanged, states, &KXActionStateController::handleArticleChanged);
     KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
     states->observeClipartSelectionController(panes->selectionController("clipartSelectionController"));
@@ -788,7 +790,7 @@ QObject* KXPhotoFunController::subController(const char* name) const
 
 bool KXPhotoFunController::isAssistantRunning() const
 {
-    return myAutoBookController->isRunning();
+    return myAutoBookController->isAssistantRunning();
 }
 
 void KXPhotoFunController::showSpotColorPopUp()

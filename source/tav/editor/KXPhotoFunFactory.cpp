@@ -265,6 +265,13 @@ KXDockWidget* KXPhotoFunFactory::createAutoBookScreenImages(QWidget* parent)
 
     KXAutoBookController* assistant = autoBookController();
     assistant->setScreenImages(screen);
+    // Listeners in the order the assistant expects: the action states (the
+    // editor's), this screen, the main widget, the assistant itself. The
+    // screen may go before the assistant: then it is told nothing more.
+    assistant->addAutoBookStateListener(screen);
+    KXAutoBookStateListenerAbstract* listener = screen;
+    QObject::connect(screen, &QObject::destroyed, assistant,
+                     [assistant, listener] { assistant->removeAutoBookStateListener(listener); });
     QObject::connect(dock, &KXDockWidget::dockWidgetClosed, assistant, &KXAutoBookController::screenImagesViewClosed);
     // The left dock also expands when the editor raises its first tab; the
     // assistant's photo choice belongs on screen only while it runs.

@@ -202,6 +202,48 @@ bool KXRequestEditor::discardAssistantProposal()
                          QString(), false, QStringLiteral("DlgDiscardAssistantProposal"));
 }
 
+int KXRequestEditor::discardAssistantProposalChoise()
+{
+    KXExclusiveChoiceDialog dialog(hintString(), tr("Möchten Sie den Fotobuch-Assistenten beenden?"),
+                                   tr("Wie möchten Sie fortfahren?"), 0, QString(), QPixmap(), nullptr);
+    dialog.setObjectName(QStringLiteral("DlgDiscardAssistantProposalChoise"));
+    dialog.addChoice(tr("Vorschlag verwerfen", "CMDLNKTITLE"),
+                     tr("Der Assistent wird beendet, Ihr Fotobuch bleibt leer."), 1,
+                     QStringLiteral("discardProposalButton"));
+    dialog.addChoice(tr("Vorschlag bearbeiten", "CMDLNKTITLE"),
+                     tr("Sie gestalten den Vorschlag des Assistenten im Editor weiter."), 2,
+                     QStringLiteral("editProposalButton"));
+    dialog.addChoice(tr("Zur Startseite", "CMDLNKTITLE"),
+                     tr("Der Vorschlag wird verworfen, Sie kehren zur Startseite zurück."), 3,
+                     QStringLiteral("quitToWelcomePageButton"));
+    const KXExclusiveChoiceDialogResult result = dialog.execChoice();
+    return result.isChoosen() ? result.value() - 1 : -1;
+}
+
+bool KXRequestEditor::removeContentFromBook(bool& saveFirst)
+{
+    KXExclusiveChoiceDialog dialog(hintString(),
+                                   tr("Der Fotobuch-Assistent gestaltet Ihr Fotobuch neu. Der bisherige Inhalt wird "
+                                      "dabei entfernt."),
+                                   tr("Wie möchten Sie fortfahren?"), 0, QString(), QPixmap(), nullptr);
+    dialog.setObjectName(QStringLiteral("DlgRemoveContentFromBook"));
+    // The preset answer comes first, so that it is the one a quick user takes.
+    const QList<int> order = saveFirst ? QList<int>{1, 2} : QList<int>{2, 1};
+    for (int value : order) {
+        if (value == 1)
+            dialog.addChoice(tr("Speichern und fortfahren", "CMDLNKTITLE"),
+                             tr("Ihr Fotobuch wird vorher gespeichert."), 1, QStringLiteral("saveFirstButton"));
+        else
+            dialog.addChoice(tr("Ohne Speichern fortfahren", "CMDLNKTITLE"),
+                             tr("Der bisherige Inhalt geht verloren."), 2, QStringLiteral("dontSaveButton"));
+    }
+    const KXExclusiveChoiceDialogResult result = dialog.execChoice();
+    if (result.isCanceled())
+        return false;
+    saveFirst = result.value() == 1;
+    return true;
+}
+
 KXExclusiveChoiceDialogResult KXRequestEditor::askChangeToEasyCard()
 {
     KXExclusiveChoiceDialog dialog(hintString(), tr("Sie haben nur eine Karte Ihres Kartensets gestaltet."),

@@ -65,6 +65,14 @@ public:
     bool warnCheckModelResult(const KXCheckModelResult& result, bool requiresFotos);
     // Leaving while the assistant runs gives its proposal up; true to leave.
     bool discardAssistantProposal();
+    // Cancelling the book assistant: 0 discards its proposal, 1 takes the
+    // proposal into the editor, 2 quits to the welcome page; -1 when the
+    // user chose nothing. The dialog's choice values are these plus one.
+    int discardAssistantProposalChoise();
+    // Starting the book assistant replaces the product's content. True to
+    // go on; saveFirst (preset by the caller) tells whether the user wants
+    // the product saved before.
+    bool removeContentFromBook(bool& saveFirst);
     // A multi-card product with one designed card: 1 makes it a single card,
     // 2 stays in the editor.
     KXExclusiveChoiceDialogResult askChangeToEasyCard();

@@ -17,11 +17,19 @@ public:
 
     // A delivery deadline page is known to the server address registry.
     bool checkDeadlines() const;
-    void enterEditor() { myEditorShown = true; }
+    // The editor is shown (also after the book assistant). The overlay of a
+    // due deadline comes with it once it exists; each call is counted.
+    void enterEditor()
+    {
+        myEditorShown = true;
+        ++myEnterEditorCalls;
+    }
+    int enterEditorCalls() const { return myEnterEditorCalls; }
     void leaveEditor() { myEditorShown = false; }
     bool isEditorShown() const { return myEditorShown; }
 
 private:
     KXOrderDeadlineController() = default;
     bool myEditorShown = false;
+    int myEnterEditorCalls = 0;
 };

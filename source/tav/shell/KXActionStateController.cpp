@@ -287,7 +287,7 @@ QString KXActionStateController::describeCurrentScene() const
 
 bool KXActionStateController::isAssistantRunning() const
 {
-    return KXPhotoFunController::instance()->isAssistantRunning();
+    return !isState(KXAutoBookInvokedFromState::State::NotStarted);
 }
 
 bool KXActionStateController::weAreInTheEditor() const

@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstractList.h"
 #include "KXArticleClass.h"
+#include "KXAutoBookStateListenerAbstract.h"
 #include "KXConfiguredTemplate.h"
 #include "KXContentController.h"
 #include "KXFoto.h"
@@ -25,7 +26,7 @@ class KXSpotColorAction;
 // observed double page, the selected areas and the left dock's selections.
 // Template and content changes come in bursts; their work is merged by a
 // 200 ms single-shot timer, everything else runs at once.
-class KXActionStateController : public KXPhotoFunSubController
+class KXActionStateController : public KXPhotoFunSubController, public KXAutoBookStateListenerAbstract
 {
     Q_OBJECT
 
@@ -57,7 +58,7 @@ public:
     QString describePutToAllXXX(const QString& what, const QString& where) const;
     QString describeCurrentScene() const;
 
-    // Queries of the rules.
+    // Queries of the rules; the assistant runs outside the invoked-from state 0.
     bool isAssistantRunning() const;
     bool weAreInTheEditor() const;
     bool isNotInLargeStoryboardMode() const;
@@ -169,8 +170,8 @@ public slots:
     void disableEditorSpecficMenus();
     void enableEditorSpecficMenus();
     void adjustToAssistantRunning();
-    // The assistant started or ended.
-    void applyInvokedFromState();
+    // The assistant started or ended: the first of the state machine's listeners.
+    void applyInvokedFromState() override;
 
 private:
     void armDebounce();

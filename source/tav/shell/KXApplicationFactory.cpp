@@ -5,6 +5,7 @@
 #include "KXAppearanceConfig.h"
 #include "KXApplicationController.h"
 #include "KXAutoBookController.h"
+#include "KXWidgetToolBar.h"
 #include "KXAutoBookNavigationBar.h"
 #include "KXBasisSettings.h"
 #include "KXCSSSkinManager.h"
@@ -527,17 +528,15 @@ QWidget* KXApplicationFactory::createNaviPaneDisclosureButton(QWidget* parent,
 
 KXAutoBookNavigationBar* KXApplicationFactory::createAutoBookSuperNavigationBar(QWidget* parent)
 {
-    auto* bar = new KXAutoBookNavigationBar(true, parent);
+    auto* bar = new KXAutoBookNavigationBar(parent, true);
     bar->hide();
     autoBookController()->setSuperNavigationBar(bar);
     QObject::connect(bar, &KXAutoBookNavigationBar::requestShowPriceListInfo, KXPhotoFunController::instance(),
                      &KXPhotoFunController::showPriceList);
     if (auto* window = qobject_cast<QMainWindow*>(parent)) {
-        auto* toolBar = new QToolBar(window);
+        // The bar's tool bar comes and goes with the bar, which the assistant shows and hides.
+        auto* toolBar = new KXWidgetToolBar(bar, window);
         toolBar->setObjectName(QStringLiteral("AutoBookNavigationToolBar"));
-        toolBar->addWidget(bar);
-        toolBar->setMovable(false);
-        toolBar->hide();
         window->addToolBar(Qt::BottomToolBarArea, toolBar);
     }
     return bar;

@@ -130,7 +130,7 @@ bool KXProgramStartHandler::openSelectedDir()
 void KXProgramStartHandler::createBookProposal() const
 {
     KXAutoBookProposalConfig config;
-    config.setFotoSourcePaths(myBookProposalSourcePaths);
+    config.setPhotoSourcePaths(myBookProposalSourcePaths);
     KXEditorStartParameter parameter;
     parameter.setSelectedArticle(config.article());
     parameter.setUseAssistant(true);

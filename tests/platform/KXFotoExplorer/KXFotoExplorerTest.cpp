@@ -6,6 +6,7 @@
 #include "KXFotoListModel.h"
 #include "KXFotoListView.h"
 #include "KXFotoSettings.h"
+#include "KXFotoSourceNodeInfo.h"
 
 #include <QDir>
 #include <QImage>
@@ -269,13 +270,14 @@ struct SourceNodeCase
     const char* name;
     QStringList files;
     const char* folder;
+    const char* title;
 };
 
 class SourceNode : public ::testing::TestWithParam<SourceNodeCase>
 {
 };
 
-TEST_P(SourceNode, IsTheDeepestFolderHoldingAllPhotos)
+TEST_P(SourceNode, IsTheDeepestFolderHoldingAllPhotosAndNamesTheirBook)
 {
     KXFotoList fotos;
     for (const QString& file : GetParam().files)
@@ -287,20 +289,24 @@ TEST_P(SourceNode, IsTheDeepestFolderHoldingAllPhotos)
         EXPECT_EQ(node, KXFotoSourceNode(QDir(QString::fromLatin1(GetParam().folder))));
     else
         EXPECT_FALSE(node.isValid());
+    EXPECT_EQ(KXFotoBuilder::instance()->createAutoTitle(fotos), QString::fromUtf8(GetParam().title));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SourceNode,
-    ::testing::Values(SourceNodeCase{"OneFolder", {"/fotos/urlaub/a.jpg", "/fotos/urlaub/b.jpg"}, "/fotos/urlaub"},
-                      SourceNodeCase{"SiblingFolders", {"/fotos/2022/a.jpg", "/fotos/2023/b.jpg"}, "/fotos"},
-                      SourceNodeCase{"NothingInCommonButTheRoot", {"/a/x.jpg", "/b/y.jpg"}, ""},
-                      SourceNodeCase{"NoPhotos", {}, ""}),
+    ::testing::Values(
+        SourceNodeCase{"OneFolder", {"/fotos/urlaub/a.jpg", "/fotos/urlaub/b.jpg"}, "/fotos/urlaub", "urlaub"},
+        SourceNodeCase{"SiblingFolders", {"/fotos/2022/a.jpg", "/fotos/2023/b.jpg"}, "/fotos", "fotos"},
+        SourceNodeCase{"SeparatorsBecomeSpaces", {"/fotos/Sommer_in_Rom/a.jpg"}, "/fotos/Sommer_in_Rom",
+                       "Sommer in Rom"},
+        SourceNodeCase{"NothingInCommonButTheRoot", {"/a/x.jpg", "/b/y.jpg"}, "", ""},
+        SourceNodeCase{"NoPhotos", {}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FotoBuilder, AFolderListsItsImageFilesInNaturalOrder)
+TEST(FotoBuilder, AFolderListsItsImageFilesInNaturalOrderAndItsNodeHoldsItsVideosToo)
 {
     QTemporaryDir dir;
-    for (const char* name : {"foto10.jpg", "foto2.png", "foto1.JPG", "liesmich.txt", "logo.svg"}) {
+    for (const char* name : {"foto10.jpg", "foto2.png", "foto1.JPG", "liesmich.txt", "logo.svg", "clip.mp4"}) {
         QFile file(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
@@ -311,4 +317,10 @@ TEST(FotoBuilder, AFolderListsItsImageFilesInNaturalOrder)
     for (const KXFoto& foto : fotos)
         names << foto.fileName();
     EXPECT_EQ(names, (QStringList{"foto1.JPG", "foto2.png", "foto10.jpg"}));
+
+    names.clear();
+    for (const KXFoto& foto : KXFotoSourceNodeInfo(KXFotoSourceNode(QDir(dir.path()))).containedPhotos())
+        names << foto.fileName();
+    EXPECT_EQ(names, (QStringList{"foto1.JPG", "foto2.png", "foto10.jpg", "clip.mp4"}));
+    EXPECT_TRUE(KXFotoSourceNodeInfo(KXFotoSourceNode()).containedPhotos().isEmpty());
 }

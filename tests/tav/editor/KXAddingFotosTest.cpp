@@ -4,6 +4,7 @@
 #include "KXAreaFoto.h"
 #include "KXAreaOsm.h"
 #include "KXAutoBookController.h"
+#include "KXFotiliModel.h"
 #include "KXAutoLayoutController.h"
 #include "KXEditorAreaFixture.h"
 #include "KXEditorSettings.h"
@@ -140,10 +141,10 @@ TEST_F(AddingFotos, WhileTheAssistantRunsOnlyTheAssistantTakesThePhotos)
 
     EXPECT_TRUE(shownContent(empty).isEmpty());
     EXPECT_EQ(scene->areas().size(), 1);
-    EXPECT_EQ(editor->autoBookController()->bookFotos(), added);
+    EXPECT_EQ(editor->autoBookController()->fotiliModel()->fotos(), added);
     // Within the run: its end empties the undo history.
     undo();
-    EXPECT_TRUE(editor->autoBookController()->bookFotos().isEmpty());
+    EXPECT_TRUE(editor->autoBookController()->fotiliModel()->fotos().isEmpty());
     editor->autoBookController()->setRunning(false);
 }
 

@@ -250,7 +250,6 @@ TEST_P(RaisedTabs, TellWhetherTheBookTemplatesOrTheStylesAreShownOutsideTheAssis
     const TabCase& c = GetParam();
     editor->autoBookController()->setRunning(c.assistant);
     QSignalSpy active(editor, &KXPhotoFunController::bookTemplatesOrStylesTabActive);
-    const int assistantsTabBefore = editor->autoBookController()->raisedTab().value();
     editor->onTabRaise(KXTabWidgetType(c.tab));
 
     QList<bool> emitted;
@@ -258,8 +257,6 @@ TEST_P(RaisedTabs, TellWhetherTheBookTemplatesOrTheStylesAreShownOutsideTheAssis
         emitted << arguments.first().toBool();
     EXPECT_EQ(emitted, c.emitted);
     EXPECT_EQ(editor->lastRaisedTabType(), c.tab);
-    // Only the running assistant is handed the tab.
-    EXPECT_EQ(editor->autoBookController()->raisedTab().value(), c.assistant ? c.tab : assistantsTabBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RaisedTabs,

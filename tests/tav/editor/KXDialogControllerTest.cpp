@@ -2,6 +2,7 @@
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
 #include "KXArticleCatalogue.h"
+#include "KXAutoBookController.h"
 #include "KXDialogController.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -48,6 +49,8 @@ protected:
 
     void TearDown() override
     {
+        // A book assistant started here must not run on into the next test.
+        editor->autoBookController()->setRunning(false);
         editor->setModel(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KXPromptScript::reset();

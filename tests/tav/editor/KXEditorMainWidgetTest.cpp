@@ -187,7 +187,7 @@ TEST_F(EditorMainWidget, TheAssistantsOwnScreensReplaceTheCanvasOfAPhotoBook)
     editProduct(PHOTO_BOOK, 3, 2);
     editor->graphicsPagesView()->setZoomFactor(150);
 
-    main.setState(KXAutoBookScreenState::Style);
+    main.setState(KXAutoBookScreenState::State::FotoListWithFotos);
     main.applyScreenState();
     EXPECT_EQ(main.storyboardLocation(), 1);
     EXPECT_EQ(main.innerStack()->currentWidget(), assistant);
@@ -195,7 +195,7 @@ TEST_F(EditorMainWidget, TheAssistantsOwnScreensReplaceTheCanvasOfAPhotoBook)
     EXPECT_EQ(editor->graphicsPagesView()->zoomFactor(), 100);
     EXPECT_TRUE(tools->isHidden());
 
-    main.setState(KXAutoBookScreenState::EditorInAssistant);
+    main.setState(KXAutoBookScreenState::State::StylePreview);
     main.applyScreenState();
     EXPECT_EQ(main.storyboardLocation(), 2);
     EXPECT_EQ(main.innerStack()->currentWidget(), main.mainDisplay());
@@ -203,10 +203,10 @@ TEST_F(EditorMainWidget, TheAssistantsOwnScreensReplaceTheCanvasOfAPhotoBook)
     EXPECT_FALSE(tools->isHidden());
 
     editProduct(CALENDAR, 3, 2);
-    main.setState(KXAutoBookScreenState::Images);
+    main.setState(KXAutoBookScreenState::State::FotoListWithoutFotos);
     main.applyScreenState();
     EXPECT_EQ(main.innerStack()->currentWidget(), main.mainDisplay()) << "only photo books have the assistant";
-    main.setState(KXAutoBookScreenState::Editor);
+    main.setState(KXAutoBookScreenState::State::NoAssistantScreen);
 }
 
 TEST_F(EditorMainWidget, TheCanvasLiesUnderTheAssistantsOverlay)

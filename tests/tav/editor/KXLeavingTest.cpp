@@ -392,9 +392,10 @@ TEST_F(Leaving, TheRunningAssistantLogsHowItWasLeftByCartOrHomePage)
     editor->checkLeaveCondition(mode(KXProgramModeFotos));
     QStringList assistantLines;
     for (const QList<QVariant>& line : logged)
-        if (line.at(0).toString().startsWith(QLatin1String("leaveAssistant")))
+        if (line.at(0).toString().startsWith(QLatin1String("FBA ACTION:leaveAssistant")))
             assistantLines << line.at(0).toString();
-    EXPECT_EQ(assistantLines, QStringList{QStringLiteral("leaveAssistant REASON:cancelAssistantByHomePage VALUE:1")});
+    EXPECT_EQ(assistantLines, QStringList{QStringLiteral("FBA ACTION:leaveAssistant REASON:cancelAssistantByHomePage "
+                                                         "VALUE:1 FOTOSSELECTED:0 STYLESELECTED:0")});
 }
 
 // ---- checks before the cart

@@ -3,6 +3,8 @@
 #include "KXAutoBookController.h"
 #include "KXDesignStyleRegistry.h"
 #include "KXDuplicateSceneDialog.h"
+#include "KXFotiliModel.h"
+#include "KXLogger.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageController.h"
@@ -10,6 +12,7 @@
 #include "KXPhotoFunController.h"
 #include "KXRequest.h"
 #include "KXScene.h"
+#include "KXTabWidgetType.h"
 #include "KXTemplateRegistry.h"
 #include "KXUndoController.h"
 
@@ -68,7 +71,9 @@ class PageController : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        KXArticleCatalogue::instance()->add(KXArticle(PHOTO_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
+        KXArticle photoBook(PHOTO_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1);
+        photoBook.setPageCountOrganization(KXPageCountOrganization(KXIntRange(24, 96), 2));
+        KXArticleCatalogue::instance()->add(photoBook);
     }
     void TearDown() override
     {
@@ -137,17 +142,25 @@ TEST_P(PageChunk, GrowsByThePageIncrementOrTellsTheAssistant)
 {
     KXModel* product = book(13);
     ASSERT_EQ(product->rangeOfAllNormalPages().countElements(), 26);
-    editor()->autoBookController()->setRunning(GetParam().assistant);
+    KXAutoBookController* assistant = editor()->autoBookController();
+    assistant->fotiliModel()->setArticle(product->article());
+    assistant->setRunning(GetParam().assistant);
+    // On the photos tab the assistant only notes the count; it builds nothing.
+    editor()->onTabRaise(KXTabWidgetType(6));
     QSignalSpy appended(pages(), &KXPageController::pageChunkAppended);
-    // The assistant keeps the count it was given last; 0 here: it gets none.
-    const int before = editor()->autoBookController()->requestedPageCount();
+    QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
 
     pages()->appendPageChunk();
 
     EXPECT_EQ(product->rangeOfAllNormalPages().countElements(), GetParam().pagesAfter);
     EXPECT_EQ(appended.count(), GetParam().appended);
-    EXPECT_EQ(editor()->autoBookController()->requestedPageCount(),
-              GetParam().passedToAssistant ? GetParam().passedToAssistant : before);
+    QStringList told;
+    for (const QList<QVariant>& line : logged)
+        if (line.at(0).toString().startsWith(QLatin1String("FBA:SCP")))
+            told << line.at(0).toString();
+    EXPECT_EQ(told, GetParam().passedToAssistant ? QStringList{QStringLiteral("FBA:SCP %1").arg(GetParam().passedToAssistant)}
+                                                 : QStringList());
+    assistant->setRunning(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageChunk,

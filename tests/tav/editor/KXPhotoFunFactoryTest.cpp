@@ -1,5 +1,6 @@
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookController.h"
+#include "KXAutoBookStateController.h"
 #include "KXAutoBookEditorOverlay.h"
 #include "KXDesignStyleList.h"
 #include "KXProductPreviewWidget.h"
@@ -94,7 +95,7 @@ TEST_F(EditorCentralWidget, HoldsTheCanvasOverTheNavigationBarAndTheDeleteAction
     EXPECT_EQ(stack.indexOf(main), stack.count() - 1);
     EXPECT_EQ(main->pageCanvas(), editor->graphicsPagesView());
     EXPECT_EQ(editor->graphicsPagesView()->parentWidget(), main->mainDisplay());
-    EXPECT_TRUE(editor->autoBookController()->autoBookStateListeners().contains(main));
+    EXPECT_TRUE(editor->autoBookController()->stateController()->listeners().contains(main));
     ASSERT_TRUE(qobject_cast<KXBottomToolBar*>(main->bottomTools()));
     EXPECT_NE(main->bottomTools()->findChild<KXNavBar*>(), nullptr);
     ASSERT_NE(main->superStoryboard(), nullptr);
@@ -111,7 +112,7 @@ TEST_F(EditorCentralWidget, HoldsTheAssistantsScreensHiddenAndTheOverlayTakesOnl
     EXPECT_EQ(editor->autoBookController()->centralWidget(), assistantScreen);
     EXPECT_NE(editor->autoBookController()->screenImages(), nullptr);
     EXPECT_NE(central->findChild<KXProductPreviewWidget*>(), nullptr);
-    EXPECT_TRUE(editor->autoBookController()->hasRun());
+    EXPECT_NE(editor->autoBookController()->stateController()->stateMachine(), nullptr);
 
     auto* overlay = central->findChild<KXAutoBookEditorOverlay*>();
     ASSERT_NE(overlay, nullptr);

@@ -5,6 +5,7 @@
 #include "KXLeftDockWidgetResizeManager.h"
 #include "KXMainWindow.h"
 #include "KXPhotoFunController.h"
+#include "KXProgramModeID.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -49,7 +50,7 @@ protected:
 
     void TearDown() override
     {
-        if (assistant()->isRunning())
+        if (assistant()->isAssistantRunning())
             assistant()->onPleaseQuitAssistant();
         manager()->setAssistantRunning(false);
         // The width timers still running fire here, not in the next test.
@@ -76,6 +77,10 @@ protected:
     // left side has its width from before again.
     void startAssistant()
     {
+        // Its state machine runs (started once) and the editor is the current mode.
+        assistant()->run();
+        QCoreApplication::processEvents();
+        assistant()->onProgramModeChange(KXProgramModeEditor);
         ASSERT_TRUE(assistant()->initProduct(KXArticle(9401, QStringLiteral("Buch"), KXArticleClass(1), 1), 0,
                                              KXDesignElementID()));
         emit assistant()->invokedFromEditorNewProposal();

@@ -113,7 +113,7 @@ protected:
         for (auto id : {KXProgramModeStartPage, KXProgramModeEditor, KXProgramModeFotos})
             KXPlainModeFactory(&modeController, id).createMode();
         ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
-        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+        setAssistantRunning(false);
         useProduct(Shape::LeftRight, 1, 2);
     }
     void TearDown() override
@@ -122,6 +122,16 @@ protected:
         KXArticleCatalogue::instance()->clear();
         KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
         KXApplicationController::deleteInstance();
+    }
+
+    // The editor's assistant runs, and the controller under test, which is
+    // no listener of its state machine, is told so as a listener would be.
+    void setAssistantRunning(bool running)
+    {
+        KXPhotoFunController::instance()->autoBookController()->setRunning(running);
+        if (controller)
+            controller->setState(running ? KXAutoBookInvokedFromState::State::EditorNewProposal
+                                         : KXAutoBookInvokedFromState::State::NotStarted);
     }
 
     // A product of one double page of the given number of normal pages.
@@ -171,7 +181,7 @@ TEST_P(FotoToBackground, FollowsProductShapeAssistantAndPhotoKind)
 {
     const FotoBackgroundCase& testCase = GetParam();
     useProduct(testCase.shape, 1, testCase.shape == Shape::OnePage ? 1 : 2);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
+    setAssistantRunning(testCase.assistant);
     const std::set<int> all = {170, 172, 173, 228, 230, 231, 175, 233, 174, 169, 171, 227, 229};
     resetActions(all);
 
@@ -179,7 +189,7 @@ TEST_P(FotoToBackground, FollowsProductShapeAssistantAndPhotoKind)
 
     EXPECT_EQ(visibleOf(all), testCase.visible);
     EXPECT_EQ(enabledOf(all), testCase.enabled);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+    setAssistantRunning(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -415,14 +425,14 @@ TEST_F(ActionStates, AssistantSwitchesMeasurementsOffAndTheUserChoiceReturnsAfte
     measurements->setChecked(true);
     QSignalSpy toggles(measurements, &QAction::triggered);
 
-    KXPhotoFunController::instance()->autoBookController()->setRunning(true);
+    setAssistantRunning(true);
     controller->switchOffActionInAssistant(323);
     // A second adjustment while the assistant runs keeps the user's choice.
     controller->switchOffActionInAssistant(323);
     EXPECT_FALSE(measurements->isChecked());
     EXPECT_EQ(toggles.count(), 1);
 
-    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+    setAssistantRunning(false);
     controller->switchOffActionInAssistant(323);
     EXPECT_TRUE(measurements->isChecked());
     EXPECT_EQ(toggles.count(), 2);
@@ -505,7 +515,7 @@ TEST_P(FotoCollage, OffersTheCollagesOfTheLeftRightDoublePage)
 {
     const std::set<int> all = {84, 85, 86, 87, 88, 89};
     ASSERT_TRUE(application->changeTo(GetParam().mode));
-    KXPhotoFunController::instance()->autoBookController()->setRunning(GetParam().assistant);
+    setAssistantRunning(GetParam().assistant);
     resetActions(all);
 
     controller->configureCurrentLeftSideFotoToCollageActions(
@@ -513,7 +523,7 @@ TEST_P(FotoCollage, OffersTheCollagesOfTheLeftRightDoublePage)
 
     EXPECT_EQ(visibleOf(all), GetParam().visibleAndEnabled);
     EXPECT_EQ(enabledOf(all), GetParam().visibleAndEnabled);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+    setAssistantRunning(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FotoCollage,
@@ -537,7 +547,7 @@ protected:
     void TearDown() override
     {
         KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
-        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+        setAssistantRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -555,7 +565,7 @@ TEST_P(AreaSelection, EnablesArrangingAndContentActionsForTheSelection)
     KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
     canvas->setPageBundle(scene);
     canvas->selectAreas(selection);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
+    setAssistantRunning(testCase.assistant);
     const std::set<int> all = {2, 3, 9, 11, 12, 28, 45, 139, 140, 141};
     resetActions(all);
 
@@ -590,7 +600,7 @@ protected:
     void TearDown() override
     {
         KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
-        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+        setAssistantRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -599,7 +609,7 @@ TEST_P(SpotColorAction, IsOfferedWhereTheShownDoublePageAllowsSpotColour)
 {
     scene->setSpotColorAllowed(GetParam().allowedOnScene);
     KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(GetParam().assistant);
+    setAssistantRunning(GetParam().assistant);
     resetActions({335});
 
     controller->updateSpotColorActions();
@@ -994,7 +1004,7 @@ TEST_P(DesignStylePane, ActsOnDesignStylesOnly)
     const StylePaneCase& testCase = GetParam();
     KXContentController* styles = pane("designStyleSelectionController");
     controller->observeDesignStyleController(styles);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
+    setAssistantRunning(testCase.assistant);
     const std::set<int> all = {407, 399, 400, 401, 402, 403, 412};
     resetActions(all);
     styles->showRecycleBin(testCase.recycle);
@@ -1002,7 +1012,7 @@ TEST_P(DesignStylePane, ActsOnDesignStylesOnly)
 
     EXPECT_EQ(visibleOf(all), testCase.visible);
     EXPECT_EQ(enabledOf(all), testCase.enabled);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+    setAssistantRunning(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1021,7 +1031,7 @@ TEST_F(PaneActions, BookTemplatePaneIgnoresTheAssistant)
 {
     KXContentController* templates = pane("bookTemplatesSelectionController");
     controller->observeBookTemplateController(templates);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(true);
+    setAssistantRunning(true);
     const std::set<int> all = {502, 503, 504, 505, 506, 507};
     resetActions(all);
 
@@ -1029,7 +1039,7 @@ TEST_F(PaneActions, BookTemplatePaneIgnoresTheAssistant)
 
     EXPECT_EQ(visibleOf(all), (std::set<int>{502, 503, 504, 505}));
     EXPECT_EQ(enabledOf(all), (std::set<int>{502, 503, 505}));
-    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+    setAssistantRunning(false);
 }
 
 TEST_F(PaneActions, SelectionAndCategoryOfTheLayoutPaneReachTheLayoutRule)
@@ -1060,7 +1070,7 @@ protected:
     {
         KXEditorSettings::instance()->setAutoLayoutEnabled(false);
         KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
-        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+        setAssistantRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -1073,7 +1083,7 @@ TEST_P(AutoLayout, IsOfferedForProductsTheLayoutCanArrange)
     // Unchecking the action switches automatic layout off, setting and all: first.
     KXActionRegistry::instance()->action(102)->setChecked(false);
     KXEditorSettings::instance()->setAutoLayoutEnabled(testCase.settingOn);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
+    setAssistantRunning(testCase.assistant);
     auto* layout = qobject_cast<KXAutoLayoutController*>(
         KXPhotoFunController::instance()->subController("autoLayoutController"));
     ASSERT_NE(layout, nullptr);
@@ -1315,7 +1325,7 @@ class AssistantSurroundings : public ActionStates, public ::testing::WithParamIn
 protected:
     void TearDown() override
     {
-        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+        setAssistantRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -1323,7 +1333,7 @@ protected:
 TEST_P(AssistantSurroundings, HideTheViewActionsWhileTheAssistantRuns)
 {
     model->setSurroundingCanBeHiddenByUser(GetParam().hideable);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(GetParam().assistant);
+    setAssistantRunning(GetParam().assistant);
     const std::set<int> all = {37, 165, 323, 501};
     resetActions(all);
 
@@ -1545,10 +1555,10 @@ TEST_F(ActionStates, PhotoEditorActionNeedsASelectedPhotoAndNoAssistant)
     controller->handleLeftSideFotoSelectionChanged({});
     EXPECT_FALSE(fotoEditor->isEnabled());
 
-    KXPhotoFunController::instance()->autoBookController()->setRunning(true);
+    setAssistantRunning(true);
     controller->handleLeftSideFotoSelectionChanged({KXFoto(QStringLiteral("/fotos/a.jpg"))});
     EXPECT_FALSE(fotoEditor->isVisible());
-    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+    setAssistantRunning(false);
 }
 
 struct DeferredBackgroundCase {
@@ -1603,7 +1613,7 @@ protected:
     void TearDown() override
     {
         KXCloudServiceConfig::instance()->setServices(false, false);
-        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+        setAssistantRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -1612,7 +1622,7 @@ TEST_P(CloudProjectActions, OfferUploadOnlyForProductsNotYetUploaded)
 {
     const CloudCase& testCase = GetParam();
     KXCloudServiceConfig::instance()->setServices(testCase.onlineProjects, true);
-    KXPhotoFunController::instance()->autoBookController()->setRunning(testCase.assistant);
+    setAssistantRunning(testCase.assistant);
     model->setExternalProjectId(testCase.externalId);
     if (testCase.uploaded)
         KXModelLoadController::onlineProjectManager()->scheduleForUpload(model.get());
@@ -1652,13 +1662,13 @@ TEST_F(ActionStates, AssistantSortsThePhotosByDateAndTheUsersSortingReturnsAfter
     QSignalSpy byDate(KXActionRegistry::instance()->action(3005), &QAction::triggered);
     controller->updateSortingOptionsForAssistant();
 
-    KXPhotoFunController::instance()->autoBookController()->setRunning(true);
+    setAssistantRunning(true);
     controller->updateSortingOptionsForAssistant();
     EXPECT_EQ(settings->sortOption(), 4);
     EXPECT_FALSE(settings->isAscending(4));
     EXPECT_EQ(byDate.count(), 1);
 
-    KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+    setAssistantRunning(false);
     controller->updateSortingOptionsForAssistant();
     EXPECT_EQ(settings->sortOption(), 1);
     EXPECT_EQ(byName.count(), 1);
@@ -1677,7 +1687,7 @@ class SpotColourPopUp : public ActionStates, public ::testing::WithParamInterfac
 protected:
     void TearDown() override
     {
-        KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+        setAssistantRunning(false);
         ActionStates::TearDown();
     }
 };
@@ -1688,7 +1698,7 @@ TEST_P(SpotColourPopUp, AsksForAColourWhenSpotColourIsSwitchedOnWithoutOne)
     ASSERT_NE(action, nullptr);
     model->setSpotColorFeatureAvailable(true);
     model->setSpotColor(KXSpotColor(GetParam().chosenColour));
-    KXPhotoFunController::instance()->autoBookController()->setRunning(GetParam().assistant);
+    setAssistantRunning(GetParam().assistant);
     QSignalSpy popUps(action, &KXSpotColorAction::popUpRequested);
 
     controller->pleaseHandleSpotColorOnCurrentElementTriggered(true);

@@ -9,6 +9,7 @@
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
+#include "KXAutoBookController.h"
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
 #include "KXGeneralSettings.h"
@@ -38,6 +39,7 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
         if (KXPhotoFunController::exists()) {
             // A test that started the book assistant leaves the editor to the next one.
             KXPhotoFunController::instance()->leaveAssistant();
+            KXPhotoFunController::instance()->autoBookController()->setRunning(false);
             KXPhotoFunController::instance()->setModel(nullptr);
             KXPhotoFunController::instance()->setModelDirty(false);
         }

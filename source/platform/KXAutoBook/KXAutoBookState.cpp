@@ -1,0 +1,6 @@
+#include "KXAutoBookState.h"
+
+KXAutoBookState::KXAutoBookState(const QString& name, QState* parent) : QState(parent)
+{
+    setObjectName(name);
+}

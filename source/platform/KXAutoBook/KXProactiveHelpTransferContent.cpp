@@ -1,0 +1,7 @@
+#include "KXProactiveHelpTransferContent.h"
+
+int KXProactiveHelpTransferContent::registerMetaType()
+{
+    static const int id = qRegisterMetaType<KXProactiveHelpTransferContent>("KXProactiveHelpTransferContent");
+    return id;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// What the program's dialogs share. For now the hint under prices that
+// links to the price list ("pricelist"), in the caller's link style.
+class KXDialogBase
+{
+public:
+    // Prices include VAT; at a point of sale the goods are collected there,
+    // elsewhere shipping comes on top. A given text follows the hint.
+    static QString priceListHint(bool canPointOfSale, const QString& linkStyle, const QString& text);
+};

@@ -1,0 +1,110 @@
+#include "KXAutoBookRankingController.h"
+#include "KXAutoBookTestFotos.h"
+#include "KXFotiliFotoListModel.h"
+#include "KXFotiliModel.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace KXAutoBookTestFotos;
+
+namespace {
+QList<int> numbersOf(const KXFotoList& fotos)
+{
+    QList<int> numbers;
+    for (const KXFoto& foto : fotos)
+        numbers << foto.fileName().mid(4, 2).toInt();
+    return numbers;
+}
+} // namespace
+
+// A book of the bundled photo book (24 to 96 pages) ranked with 1 to 8 photos a page.
+class Ranking : public ::testing::Test
+{
+protected:
+    KXFotiliModel myBook{KXArticle::createFromArticleId(1001), 0};
+    KXAutoBookRankingController myRanking{&myBook, KXRealRange(1.0, 8.0), nullptr};
+    KXFotiliFotoListModel* list() { return myBook.fotoListModel(); }
+};
+
+TEST_F(Ranking, OrdersByRatingThenCaptureTimeAndKeepsEveryPhotoOfASmallSet)
+{
+    QSignalSpy counts(&myRanking, &KXAutoBookRankingController::changeFotoCountTo);
+    QSignalSpy pages(&myRanking, &KXAutoBookRankingController::changePageCountTo);
+    QSignalSpy ranked(&myRanking, &KXAutoBookRankingController::rankedFotosChanged);
+    myBook.addFotos(all());
+
+    EXPECT_EQ(numbersOf(myRanking.rankedFotos()), QList<int>({1, 6, 3, 9, 2, 8, 5, 10, 7, 12, 11, 4}));
+    EXPECT_EQ(list()->taggedFotos().size(), 12);
+    EXPECT_EQ(ranked.count(), 1);
+    ASSERT_EQ(counts.count(), 1);
+    EXPECT_EQ(counts.at(0).at(0).toInt(), 12);
+    EXPECT_EQ(pages.at(0).at(0).toInt(), 24);
+}
+
+TEST_F(Ranking, TagsTheBestPhotosForTheUsersCountUntilTheBestSelectionIsAskedFor)
+{
+    myBook.addFotos(all());
+    myRanking.userSetFotoCountTo(5);
+    // The list keeps the order of the capture times.
+    EXPECT_EQ(numbersOf(list()->taggedFotos()), QList<int>({2, 1, 3, 6, 9}));
+    EXPECT_EQ(myRanking.userFotoCount(), 5);
+
+    // The count stays the user's when photos come or go.
+    myBook.removeFotos(fotos({1}));
+    EXPECT_EQ(list()->taggedFotos().size(), 5);
+
+    QSignalSpy counts(&myRanking, &KXAutoBookRankingController::changeFotoCountTo);
+    myRanking.applyBestPhotoSelection();
+    EXPECT_EQ(list()->taggedFotos().size(), 11);
+    ASSERT_EQ(counts.count(), 1);
+    EXPECT_EQ(counts.at(0).at(0).toInt(), 11);
+}
+
+TEST_F(Ranking, TheBookModelRepeatingTheRankingsCountIsNoChoiceOfTheUsers)
+{
+    myBook.addFotos(all());
+    QSignalSpy ranked(&myRanking, &KXAutoBookRankingController::rankedFotosChanged);
+    myRanking.userSetFotoCountTo(12);
+    EXPECT_EQ(myRanking.userFotoCount(), 0);
+    EXPECT_EQ(ranked.count(), 0);
+}
+
+TEST_F(Ranking, PhotosBelowTheMinimumStarsComeLastAndTheUsersOwnFirst)
+{
+    myBook.addFotos(all());
+    myBook.setMinimumStars(4);
+    list()->setManualPositiveList(fotos({11}));
+    // Three 5 or 4 star photos by time, then the rest by rating, the manual one ahead of all.
+    EXPECT_EQ(numbersOf(myRanking.rankedFotos()).mid(0, 5), QList<int>({11, 1, 6, 3, 9}));
+
+    myRanking.userSetFotoCountTo(3);
+    EXPECT_EQ(numbersOf(list()->taggedFotos()), QList<int>({1, 11, 6}));
+}
+
+TEST_F(Ranking, AManualPhotoBeyondTheCountRaisesItAndIsAnnounced)
+{
+    myBook.addFotos(all());
+    myRanking.userSetFotoCountTo(2);
+    QSignalSpy manual(&myRanking, &KXAutoBookRankingController::changeFotoCountAsManuallyRankedItemsChanged);
+    list()->setManualPositiveList(fotos({4, 11, 12}));
+    EXPECT_EQ(numbersOf(list()->taggedFotos()), QList<int>({11, 12, 4}));
+    ASSERT_EQ(manual.count(), 1);
+    EXPECT_EQ(manual.at(0).at(0).toInt(), 3);
+}
+
+TEST_F(Ranking, ALargeSetGetsAsManyPhotosAsTheBooksPagesTakeAtTheMiddleRate)
+{
+    myBook.addFotos(named(300));
+    // 24 pages at 4.5 photos a page.
+    EXPECT_EQ(list()->taggedFotos().size(), 108);
+    EXPECT_EQ(myRanking.defaultFotoCount(), 108);
+}
+
+TEST_F(Ranking, AChangedFacePreferenceAsksForARebuild)
+{
+    QSignalSpy rebuild(&myRanking, &KXAutoBookRankingController::rebuildBook);
+    myRanking.userSetFaceDetectionTo(KXFacePreferencePreferFaces);
+    myRanking.userSetFaceDetectionTo(KXFacePreferencePreferFaces);
+    EXPECT_EQ(rebuild.count(), 1);
+}
