@@ -349,3 +349,36 @@ TEST_F(Choices, TheMapOptionAlreadySetDoesNothing)
     EXPECT_TRUE(assistantLines(logged).isEmpty());
     EXPECT_EQ(undoSteps(), 0);
 }
+
+TEST_F(Choices, AnEmptySelectionIsNoneEvenOfAnEmptyList)
+{
+    QSignalSpy none(assistant(), &KXAutoBookController::noFotosSelected);
+    QSignalSpy all(assistant(), &KXAutoBookController::allFotosSelected);
+    ASSERT_EQ(assistant()->fotiliModel()->fotoListModel()->photoAndVideoCount(), 0);
+
+    assistant()->onFotoSelectionChange(KXFotoList());
+
+    EXPECT_EQ(none.count(), 1);
+    EXPECT_EQ(all.count(), 0);
+}
+
+TEST_F(Choices, WithoutStyleAndChosenPhotosTheFotosTabNeedsNoRebuild)
+{
+    raise(6);
+    assistant()->markToRebuildBook();
+    EXPECT_FALSE(assistant()->isRebuildPending());
+    raise(11);
+    assistant()->markToRebuildBook();
+    EXPECT_TRUE(assistant()->isRebuildPending());
+}
+
+TEST_F(Choices, AnEmptyTitleOfTheUserIsNotKeptAsTheUsersOwn)
+{
+    KXFotiliModel* book = assistant()->fotiliModel();
+    book->setBookTitle(QStringLiteral("Sommer"), true);
+
+    assistant()->onUserBookTitleChange(QString());
+
+    EXPECT_TRUE(book->bookTitle().isEmpty());
+    EXPECT_FALSE(book->userHasChangedBookTitle());
+}

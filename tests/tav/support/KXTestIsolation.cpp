@@ -12,6 +12,7 @@
 #include "KXAutoBookController.h"
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
+#include "KXFotiliModel.h"
 #include "KXGeneralSettings.h"
 #include "KXOrderGroup.h"
 #include "KXPhotoFunController.h"
@@ -39,7 +40,10 @@ class KXTestIsolation : public ::testing::EmptyTestEventListener
         if (KXPhotoFunController::exists()) {
             // A test that started the book assistant leaves the editor to the next one.
             KXPhotoFunController::instance()->leaveAssistant();
-            KXPhotoFunController::instance()->autoBookController()->setRunning(false);
+            KXAutoBookController* assistant = KXPhotoFunController::instance()->autoBookController();
+            assistant->setRunning(false);
+            // The assistant's book starts without the photos of the last test.
+            assistant->fotiliModel()->removeFotos(assistant->fotiliModel()->fotos());
             KXPhotoFunController::instance()->setModel(nullptr);
             KXPhotoFunController::instance()->setModelDirty(false);
         }
