@@ -70,6 +70,7 @@ protected:
         product = createPhotoBook(BOOK, 3);
         editor()->setModel(product);
         book()->setArticle(product->article());
+        book()->setPageCount(24);
         book()->removeFotos(book()->fotos());
         book()->setUserWantsMap(false);
         KXAutoBookSettings::instance()->setUseQrCodes(false);

@@ -41,6 +41,9 @@ class BookBuilding : public KXAssistantBookFixture
 protected:
     void SetUp() override
     {
+        // What earlier tests left scheduled (a tab left, a default style
+        // after it) must not land in a build of this one.
+        QTest::qWait(800);
         KXAssistantBookFixture::SetUp();
         KXProgressDialogController::clearOpenedTitles();
         KXAutoBookSettings::instance()->setLastUsedPageCount(-1);
