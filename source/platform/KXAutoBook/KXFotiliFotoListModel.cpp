@@ -137,9 +137,6 @@ KXFotoList KXFotiliFotoListModel::addFotos(const KXFotoList& fotos)
     myFotos = sortedFotos(all);
     endResetModel();
     announceCountChange(previous);
-    const KXFotoList unsuitable = added.videosNotSuitableForTransfer();
-    if (!unsuitable.isEmpty())
-        emit videosNotSuitableForTransfer(unsuitable);
     return added;
 }
 
@@ -270,4 +267,11 @@ void KXFotiliFotoListModel::autoSwitchVideos(bool use)
         return;
     myUseVideos = use;
     emit videoUseChanged(use);
+    // The one who adds videos warns about them then; switching videos into
+    // the book names those of the list that cannot go along.
+    if (use) {
+        const KXFotoList unsuitable = myFotos.videosNotSuitableForTransfer();
+        if (!unsuitable.isEmpty())
+            emit videosNotSuitableForTransfer(unsuitable);
+    }
 }

@@ -74,6 +74,8 @@ public slots:
     void setAutoSortOption(KXFotoSortOption option);
     // Reads the positions of the tagged photos and announces whether any has one.
     void pleaseCheckGeoFotos();
+    // Videos go into the book or stay out; switching them in reports the
+    // videos of the list that are unsuitable for the transfer.
     void autoSwitchVideos(bool use);
 
 signals:

@@ -12,10 +12,10 @@
 #include "KXExtrasSelctionWidget.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
+#include "KXItemTransportWidget.h"
 #include "KXNavigationPaneEdged.h"
 #include "KXPageCountSelecetionWidget.h"
 #include "KXPhotoFunController.h"
-#include "KXScene.h"
 #include "KXScene.h"
 #include "KXTabFactoryDecorations.h"
 #include "KXTemplateListModel.h"
@@ -148,6 +148,13 @@ KXFotoExplorerWidget* KXComponentSelectionWidget::createExplorer(QWidget* page, 
     KXPhotoFunController::instance()->actionStateController()->setFotoExplorerWidget(myFotoExplorerWidget);
     application->setFotoExplorerWidget(myFotoExplorerWidget);
     KXContentControllerRegistry::fotoSelectionController()->setFotoExplorerWidget(myFotoExplorerWidget);
+    // The photos selected here are what the assistant's "Zur Auswahl hinzufügen" carries.
+    connect(myFotoExplorerWidget, &KXFotoExplorerWidget::fotoSelectionChanged, this, [](const KXFotoList& fotos) {
+        QStringList paths;
+        for (const KXFoto& foto : fotos)
+            paths << foto.path();
+        KXItemTransportWidget::smartFotoSelection(nullptr, nullptr, nullptr)->setItems(paths);
+    });
     // Photo assistant, photo editor, the photo commands, photo prints.
     KXActionRegistry* registry = KXActionRegistry::instance();
     QList<QAction*> actions;

@@ -288,6 +288,15 @@ KXDockWidget* KXPhotoFunFactory::createAutoBookScreenImages(QWidget* parent)
                      &KXPhotoFunController::onRequestVideoAdvertisingDialog);
     QObject::connect(screen, &KXAutoBookScreenImages::triedToAddZeroFotoList, assistant,
                      &KXAutoBookController::onTriedToAddZeroFotoList);
+    // The floating "Zur Auswahl hinzufügen" button brings the photos chosen
+    // in the photo browser onto this screen.
+    QObject::connect(KXItemTransportWidget::smartFotoSelection(nullptr, nullptr, nullptr),
+                     &KXItemTransportWidget::transported, screen, [screen](const QStringList& paths) {
+                         KXFotoList fotos;
+                         for (const QString& path : paths)
+                             fotos << KXFoto(path);
+                         screen->addFotos(fotos);
+                     });
     createItemTransformFloatingWidget(dock);
     return dock;
 }

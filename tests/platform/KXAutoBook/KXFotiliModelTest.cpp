@@ -2,8 +2,10 @@
 #include "KXFotiliFotoListModel.h"
 #include "KXFotiliModel.h"
 #include "KXFotoAccess.h"
+#include "KXTestVideo.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace KXAutoBookTestFotos;
@@ -177,6 +179,28 @@ TEST(BookPhotoList, CountsTaggedPhotosAndVideosAndForgetsRemovedOnes)
     EXPECT_TRUE(list->manualPositiveList().isEmpty());
     EXPECT_EQ(ranking.count(), 2);
     EXPECT_EQ(manual.count(), 2);
+}
+
+// Whoever adds videos warns about them; the list names its unsuitable
+// videos when videos are switched into the book.
+TEST(BookPhotoList, NamesVideosTooLongForTheTransferWhenVideosAreSwitchedIn)
+{
+    QTemporaryDir folder;
+    const QString tooLong = KXTestVideo::make(QDir(folder.path()), QStringLiteral("lang.mp4"), 301);
+    const QString fitting = KXTestVideo::make(QDir(folder.path()), QStringLiteral("kurz.mp4"), 2);
+    ASSERT_FALSE(tooLong.isEmpty() || fitting.isEmpty());
+    KXFotiliModel model(photoBook(), 0);
+    KXFotiliFotoListModel* list = model.fotoListModel();
+    QSignalSpy unsuitable(list, &KXFotiliFotoListModel::videosNotSuitableForTransfer);
+
+    model.addFotos({KXFoto(tooLong), KXFoto(fitting), foto(1)});
+    list->autoSwitchVideos(true);
+    EXPECT_EQ(unsuitable.count(), 0);
+
+    list->autoSwitchVideos(false);
+    list->autoSwitchVideos(true);
+    ASSERT_EQ(unsuitable.count(), 1);
+    EXPECT_EQ(unsuitable.first().first().value<KXFotoList>(), KXFotoList{KXFoto(tooLong)});
 }
 
 TEST(BookPhotoList, ReportsGeoPositionsOfTheTaggedPhotosFromTheirFiles)
