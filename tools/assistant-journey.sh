@@ -53,7 +53,7 @@ click 58 157 1 4                                  # the tab "Seitenanzahl"
 shot 3-seitenanzahl
 click 58 181 1 4                                  # the tab "Kartenoptionen"
 shot 4-kartenoptionen
-click 1197 751 1 6                                # "Vorschlag bearbeiten"
+click 1021 765 1 6                                # the navigation bar's "Vorschlag bearbeiten"
 shot 5-editor
 [ "$(count "$accepted")" -gt 0 ] || fail "the proposal was not taken into the editor with the 12 photos"
 quit_tav

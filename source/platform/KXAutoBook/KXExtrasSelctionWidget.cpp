@@ -79,6 +79,10 @@ void KXExtrasSelctionWidget::resetSearch()
 void KXExtrasSelctionWidget::geoDataPhotoInModel(bool theHasGeoData)
 {
     myNoGeoData->setVisible(!theHasGeoData);
+    // Photos with places make a map possible again; the assistant switches
+    // the option off when they go.
+    if (theHasGeoData)
+        activateLandMapsOption(true);
 }
 
 void KXExtrasSelctionWidget::activateLandMapsOption(bool theActive)

@@ -4,8 +4,10 @@
 #include "KXAutoBookScreenImagesController.h"
 #include "KXAutoBookTestFotos.h"
 #include "KXDesignStyleList.h"
+#include "KXExtrasSelctionWidget.h"
 #include "KXFotiliModel.h"
 
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QListView>
 #include <QMimeData>
@@ -144,4 +146,18 @@ TEST(CentralWidget, ADesignStyleDroppedOnThePreviewIsReportedButNotOnThePhotoScr
     ASSERT_EQ(dropped.count(), 1);
     EXPECT_EQ(dropped.at(0).at(0).value<KXDesignStyle>().designElementID(), KXDesignElementID(QStringLiteral("125116")));
     EXPECT_EQ(dropped.at(0).at(1).value<KXSpotColor>(), KXSpotColor(QStringLiteral("gold")));
+}
+
+TEST(MapOptions, TheMapSwitchedOffComesBackWhenThePhotosHavePlaces)
+{
+    KXExtrasSelctionWidget options(nullptr, KXMoney(100));
+    auto* landMap = options.findChild<QCheckBox*>();
+    ASSERT_TRUE(landMap);
+
+    options.activateLandMapsOption(false);
+    options.geoDataPhotoInModel(false);
+    EXPECT_FALSE(landMap->isEnabled());
+
+    options.geoDataPhotoInModel(true);
+    EXPECT_TRUE(landMap->isEnabled());
 }
