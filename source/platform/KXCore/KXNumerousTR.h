@@ -10,7 +10,7 @@
 class KXNumerousTR
 {
 public:
-    static const int DEFAULT_NUMBER = -1;
+    static constexpr int DEFAULT_NUMBER = -1;
 
     KXNumerousTR() = default;
     // The default text, as cwtr(DEFAULT_NUMBER, text) does.
