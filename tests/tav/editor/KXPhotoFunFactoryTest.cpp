@@ -1,30 +1,33 @@
-#include "KXAutoBookCentralWidget.h"
-#include "KXAutoBookController.h"
-#include "KXAutoBookStateController.h"
-#include "KXAutoBookEditorOverlay.h"
-#include "KXDesignStyleList.h"
-#include "KXProductPreviewWidget.h"
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
+#include "KXAreaAbstract.h"
+#include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookController.h"
+#include "KXAutoBookEditorOverlay.h"
+#include "KXAutoBookScreenImages.h"
+#include "KXAutoBookStateController.h"
 #include "KXBottomToolBar.h"
+#include "KXComponentSelectionWidget.h"
+#include "KXDesignStyleList.h"
+#include "KXDockWidget.h"
 #include "KXEditorMainWidget.h"
+#include "KXFotoExplorerWidget.h"
 #include "KXGraphicsPagesView.h"
+#include "KXItemTransportWidget.h"
 #include "KXLeaveEditorWidget.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
 #include "KXNavBar.h"
-#include "KXPhotoFunController.h"
-#include "KXPhotoFunFactory.h"
-#include "KXPhotoBookFixture.h"
-#include "KXAreaAbstract.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
-#include "KXScene.h"
+#include "KXPhotoBookFixture.h"
+#include "KXPhotoFunController.h"
+#include "KXPhotoFunFactory.h"
+#include "KXProductPreviewWidget.h"
 #include "KXProgramMode.h"
+#include "KXScene.h"
 #include "KXSceneListView.h"
-#include "KXDockWidget.h"
 
 #include <QMainWindow>
 
@@ -198,3 +201,31 @@ TEST_P(AssistantPhotoDock, ShowsWhenTheLeftDockExpandsOnlyWhileTheAssistantRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AssistantPhotoDock, ::testing::Bool());
+
+// The floating "Zur Auswahl hinzufügen" button carries the photos selected
+// in the left dock's photo browser onto the assistant's photo screen.
+TEST(AssistantItemTransport, CarriesTheBrowsersSelectionOntoThePhotoScreen)
+{
+    QMainWindow window;
+    KXComponentSelectionWidget tabs;
+    KXDockWidget* dock = KXPhotoFunFactory().createAutoBookScreenImages(&window);
+    auto* screen = qobject_cast<KXAutoBookScreenImages*>(dock->widget());
+    ASSERT_TRUE(screen);
+    auto* browser = tabs.findChild<KXFotoExplorerWidget*>(QStringLiteral("FotoExplorerWidget"));
+    ASSERT_TRUE(browser);
+    KXItemTransportWidget* transport = KXItemTransportWidget::smartFotoSelection(nullptr, nullptr, nullptr);
+    QSignalSpy possible(transport, &KXItemTransportWidget::canDoTransport);
+    QSignalSpy added(screen, &KXAutoBookScreenImages::fotosToBeAdded);
+
+    const KXFotoList chosen{KXFoto(QStringLiteral("/fotos/a.jpg")), KXFoto(QStringLiteral("/fotos/b.jpg"))};
+    emit browser->fotoSelectionChanged(chosen);
+    ASSERT_EQ(possible.count(), 1);
+    EXPECT_TRUE(possible.first().first().toBool());
+    transport->pleaseDoTransport();
+
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.first().first().value<KXFotoList>(), chosen);
+    // Carried once: the button waits for the next selection.
+    transport->pleaseDoTransport();
+    EXPECT_EQ(added.count(), 1);
+}
