@@ -526,11 +526,7 @@ void KXPhotoFunController::prepareModus()
 {
     KXController::prepareModus();
     setupEditor();
-    // The editor is being entered but is not yet the current mode: its
-    // details dock belongs to it already.
-    myEnteringEditor = true;
     updateLeftSideTabs(true);
-    myEnteringEditor = false;
     KXStoryboardDockWidgetManager* storyboard = KXStoryboardDockWidgetManager::instance();
     storyboard->setVisible(true);
     storyboard->setStoryboardVisible(model()->scenes().size() > 1, model()->useTwoStoryBoards());
@@ -1414,7 +1410,7 @@ void KXPhotoFunController::updateLeftSideTabs(bool firstStart)
 {
     KXDockWidgetManager::instance()->updateTabs(model(), firstStart);
     KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
-    if (myEnteringEditor || KXApplicationController::instance()->currentModeID() == KXProgramModeEditor) {
+    if (KXApplicationController::instance()->currentModeID() == KXProgramModeEditor) {
         details->setVisible(!isAssistantRunning());
         myDetailsDockVisible = details->isVisible();
         KXStoryboardDockWidgetManager::instance()->setVisible(true);

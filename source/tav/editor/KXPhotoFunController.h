@@ -544,8 +544,6 @@ private:
     QList<KXUndoCommandAreaSetText*> myPendingSpineTextCommands;
     int myLastRaisedTabType = 0;
     bool myDetailsDockVisible = false;
-    // True while prepareModus sets up the editor mode that is being entered.
-    bool myEnteringEditor = false;
     std::unique_ptr<KXSpotColorPriceOverlay> mySpotColorPriceOverlay;
     // The colour the gloss hint compares with; none before the first hint.
     std::optional<KXSpotColor> myPreviousGlossSpotColor;

@@ -566,23 +566,6 @@ TEST_F(Leaving, ARefusedCartInsertionKeepsTheEditorAsItWas)
     EXPECT_FALSE(details->isVisible());
 }
 
-// ---- coming back into the editor
-
-TEST_F(Leaving, EnteringTheEditorFromTheStartPageShowsTheDetailsDock)
-{
-    KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
-    details->createWidget(KXMainWindow::instance());
-    KXMainWindow::instance()->show();
-    ASSERT_TRUE(editor->checkLeaveCondition(mode(KXProgramModeStartPage)));
-    ASSERT_TRUE(application->changeTo(KXProgramModeStartPage));
-    ASSERT_FALSE(details->isVisible());
-
-    editor->setModel(product = fourDoublePageBook());
-    ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
-
-    EXPECT_TRUE(details->isVisible());
-}
-
 // ---- the way into the cart from the editor
 
 TEST_F(Leaving, TheAddToCartButtonPutsTheProductIntoTheCartAndShowsIt)
