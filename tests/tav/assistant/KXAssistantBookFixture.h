@@ -47,7 +47,9 @@ protected:
         catalogue->add(video);
 
         bar = new KXAutoBookNavigationBar(nullptr, true);
-        central = new KXAutoBookCentralWidget(new QWidget(), new QWidget(), new QWidget());
+        // The photo dock stays the caller's; preview and storyboard go into the widget.
+        photoDock = new QWidget();
+        central = new KXAutoBookCentralWidget(photoDock, new QWidget(), new QWidget());
         screen = new KXAutoBookScreenImages();
         KXAutoBookController* controller = assistant();
         controller->setSuperNavigationBar(bar);
@@ -62,6 +64,7 @@ protected:
         delete bar;
         delete central;
         delete screen;
+        delete photoDock;
     }
 
     void SetUp() override
@@ -135,6 +138,7 @@ protected:
 
     static KXAutoBookNavigationBar* bar;
     static KXAutoBookCentralWidget* central;
+    static QWidget* photoDock;
     static KXAutoBookScreenImages* screen;
     KXModel* product = nullptr;
     bool myTabRaised = false;
@@ -142,4 +146,5 @@ protected:
 
 inline KXAutoBookNavigationBar* KXAssistantBookFixture::bar = nullptr;
 inline KXAutoBookCentralWidget* KXAssistantBookFixture::central = nullptr;
+inline QWidget* KXAssistantBookFixture::photoDock = nullptr;
 inline KXAutoBookScreenImages* KXAssistantBookFixture::screen = nullptr;

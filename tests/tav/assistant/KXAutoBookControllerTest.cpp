@@ -54,7 +54,9 @@ protected:
         book.setPageCountOrganization(KXPageCountOrganization(KXIntRange(24, 96), 2));
         KXArticleCatalogue::instance()->add(book);
         bar = new KXAutoBookNavigationBar(nullptr, true);
-        central = new KXAutoBookCentralWidget(new QWidget(), new QWidget(), new QWidget());
+        // The photo dock stays the caller's; preview and storyboard go into the widget.
+        photoDock = new QWidget();
+        central = new KXAutoBookCentralWidget(photoDock, new QWidget(), new QWidget());
         screen = new KXAutoBookScreenImages();
         KXAutoBookController* controller = assistant();
         controller->setSuperNavigationBar(bar);
@@ -69,6 +71,7 @@ protected:
         delete bar;
         delete central;
         delete screen;
+        delete photoDock;
     }
 
     void SetUp() override
@@ -98,6 +101,7 @@ protected:
 
     static KXAutoBookNavigationBar* bar;
     static KXAutoBookCentralWidget* central;
+    static QWidget* photoDock;
     static KXAutoBookScreenImages* screen;
     KXModel* product = nullptr;
     bool leavingScheduled = false;
@@ -105,6 +109,7 @@ protected:
 
 KXAutoBookNavigationBar* Assistant::bar = nullptr;
 KXAutoBookCentralWidget* Assistant::central = nullptr;
+QWidget* Assistant::photoDock = nullptr;
 KXAutoBookScreenImages* Assistant::screen = nullptr;
 }
 
