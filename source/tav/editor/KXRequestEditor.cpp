@@ -228,14 +228,20 @@ bool KXRequestEditor::removeContentFromBook(bool& saveFirst)
                                    tr("Wie möchten Sie fortfahren?"), 0, QString(), QPixmap(), nullptr);
     dialog.setObjectName(QStringLiteral("DlgRemoveContentFromBook"));
     // The preset answer comes first, so that it is the one a quick user takes.
-    const QList<int> order = saveFirst ? QList<int>{1, 2} : QList<int>{2, 1};
-    for (int value : order) {
-        if (value == 1)
-            dialog.addChoice(tr("Speichern und fortfahren", "CMDLNKTITLE"),
-                             tr("Ihr Fotobuch wird vorher gespeichert."), 1, QStringLiteral("saveFirstButton"));
-        else
-            dialog.addChoice(tr("Ohne Speichern fortfahren", "CMDLNKTITLE"),
-                             tr("Der bisherige Inhalt geht verloren."), 2, QStringLiteral("dontSaveButton"));
+    const auto addSaveFirst = [&dialog] {
+        dialog.addChoice(tr("Speichern und fortfahren", "CMDLNKTITLE"), tr("Ihr Fotobuch wird vorher gespeichert."), 1,
+                         QStringLiteral("saveFirstButton"));
+    };
+    const auto addDontSave = [&dialog] {
+        dialog.addChoice(tr("Ohne Speichern fortfahren", "CMDLNKTITLE"), tr("Der bisherige Inhalt geht verloren."), 2,
+                         QStringLiteral("dontSaveButton"));
+    };
+    if (saveFirst) {
+        addSaveFirst();
+        addDontSave();
+    } else {
+        addDontSave();
+        addSaveFirst();
     }
     const KXExclusiveChoiceDialogResult result = dialog.execChoice();
     if (result.isCanceled())

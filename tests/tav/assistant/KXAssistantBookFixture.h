@@ -2,30 +2,21 @@
 
 #include "KXActionRegistry.h"
 #include "KXArticleCatalogue.h"
-#include "KXAutoBookCentralWidget.h"
-#include "KXAutoBookController.h"
-#include "KXAutoBookNavigationBar.h"
-#include "KXAutoBookScreenImages.h"
+#include "KXAssistantWidgetsFixture.h"
 #include "KXAutoBookSettings.h"
 #include "KXFotiliFotoListModel.h"
 #include "KXFotiliModel.h"
 #include "KXModel.h"
 #include "KXPhotoBookFixture.h"
-#include "KXPhotoFunController.h"
-#include "KXProgramModeID.h"
 #include "KXPromptScript.h"
-#include "KXTabWidgetType.h"
 
-#include <QCoreApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
-// The editor's book assistant with its three widgets, its state machine
-// started and the editor as the current program mode, on a priced photo
+// The editor's book assistant (see KXAssistantWidgetsFixture) on a priced photo
 // book of three inner double pages whose extras (a map, videos) are add-ons
 // of the catalogue. Each test starts with an empty photo list, the
 // assistant not running and the advice's remembered counts at zero.
-class KXAssistantBookFixture : public ::testing::Test
+class KXAssistantBookFixture : public KXAssistantWidgetsFixture
 {
 protected:
     static const int BOOK = 9471;
@@ -46,25 +37,7 @@ protected:
         video.setPriceClass(QStringLiteral("video-assistant"));
         catalogue->add(video);
 
-        bar = new KXAutoBookNavigationBar(nullptr, true);
-        // The photo dock stays the caller's; preview and storyboard go into the widget.
-        photoDock = new QWidget();
-        central = new KXAutoBookCentralWidget(photoDock, new QWidget(), new QWidget());
-        screen = new KXAutoBookScreenImages();
-        KXAutoBookController* controller = assistant();
-        controller->setSuperNavigationBar(bar);
-        controller->setScreenImages(screen);
-        controller->setCentralWidget(central);
-        controller->run();
-        QCoreApplication::processEvents();
-        controller->onProgramModeChange(KXProgramModeEditor);
-    }
-    static void TearDownTestSuite()
-    {
-        delete bar;
-        delete central;
-        delete screen;
-        delete photoDock;
+        startAssistant();
     }
 
     void SetUp() override
@@ -102,15 +75,8 @@ protected:
         KXPromptScript::reset();
     }
 
-    static KXPhotoFunController* editor() { return KXPhotoFunController::instance(); }
-    static KXAutoBookController* assistant() { return editor()->autoBookController(); }
     static KXFotiliModel* book() { return assistant()->fotiliModel(); }
     static KXFotiliFotoListModel* fotoList() { return book()->fotoListModel(); }
-    void raise(int tab)
-    {
-        myTabRaised = myTabRaised || tab != 6;
-        editor()->onTabRaise(KXTabWidgetType(tab));
-    }
 
     // Photos of one folder (they need not exist).
     static KXFotoList fotos(int count, const QString& folder = QStringLiteral("/fotos/Sommer_am_See"))
@@ -136,15 +102,5 @@ protected:
     }
     static void flushAdvice() { adviseAfterChange(); }
 
-    static KXAutoBookNavigationBar* bar;
-    static KXAutoBookCentralWidget* central;
-    static QWidget* photoDock;
-    static KXAutoBookScreenImages* screen;
     KXModel* product = nullptr;
-    bool myTabRaised = false;
 };
-
-inline KXAutoBookNavigationBar* KXAssistantBookFixture::bar = nullptr;
-inline KXAutoBookCentralWidget* KXAssistantBookFixture::central = nullptr;
-inline QWidget* KXAssistantBookFixture::photoDock = nullptr;
-inline KXAutoBookScreenImages* KXAssistantBookFixture::screen = nullptr;

@@ -1,4 +1,5 @@
 #include "KXArticleCatalogue.h"
+#include "KXAssistantWidgetsFixture.h"
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookController.h"
 #include "KXAutoBookNavigationBar.h"
@@ -42,10 +43,8 @@ QList<int> raisedTabs(const QSignalSpy& raised)
     return tabs;
 }
 
-// The editor's assistant with its three widgets, its state machine
-// started and the editor as the current program mode, on a photo book of
-// three inner double pages.
-class Assistant : public ::testing::Test
+// The assistant on a photo book of three inner double pages.
+class Assistant : public KXAssistantWidgetsFixture
 {
 protected:
     static void SetUpTestSuite()
@@ -53,25 +52,7 @@ protected:
         KXArticle book(BOOK, QStringLiteral("Fotobuch"), KXArticleClass(1), 1);
         book.setPageCountOrganization(KXPageCountOrganization(KXIntRange(24, 96), 2));
         KXArticleCatalogue::instance()->add(book);
-        bar = new KXAutoBookNavigationBar(nullptr, true);
-        // The photo dock stays the caller's; preview and storyboard go into the widget.
-        photoDock = new QWidget();
-        central = new KXAutoBookCentralWidget(photoDock, new QWidget(), new QWidget());
-        screen = new KXAutoBookScreenImages();
-        KXAutoBookController* controller = assistant();
-        controller->setSuperNavigationBar(bar);
-        controller->setScreenImages(screen);
-        controller->setCentralWidget(central);
-        controller->run();
-        QCoreApplication::processEvents();
-        controller->onProgramModeChange(KXProgramModeEditor);
-    }
-    static void TearDownTestSuite()
-    {
-        delete bar;
-        delete central;
-        delete screen;
-        delete photoDock;
+        startAssistant();
     }
 
     void SetUp() override
@@ -82,8 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        // The photos tab is left 300 ms after another tab was raised: not in the next test.
-        if (leavingScheduled)
+        if (myTabRaised)
             QTest::qWait(400);
         assistant()->setRunning(false);
         editor()->setModel(nullptr);
@@ -91,26 +71,8 @@ protected:
         KXPromptScript::reset();
     }
 
-    static KXPhotoFunController* editor() { return KXPhotoFunController::instance(); }
-    static KXAutoBookController* assistant() { return editor()->autoBookController(); }
-    void raise(int tab)
-    {
-        leavingScheduled = leavingScheduled || tab != 6;
-        editor()->onTabRaise(KXTabWidgetType(tab));
-    }
-
-    static KXAutoBookNavigationBar* bar;
-    static KXAutoBookCentralWidget* central;
-    static QWidget* photoDock;
-    static KXAutoBookScreenImages* screen;
     KXModel* product = nullptr;
-    bool leavingScheduled = false;
 };
-
-KXAutoBookNavigationBar* Assistant::bar = nullptr;
-KXAutoBookCentralWidget* Assistant::central = nullptr;
-QWidget* Assistant::photoDock = nullptr;
-KXAutoBookScreenImages* Assistant::screen = nullptr;
 }
 
 // ---- navigation
@@ -258,7 +220,7 @@ protected:
     static KXFotiliFotoListModel* fotos() { return assistant()->fotiliModel()->fotoListModel(); }
 };
 
-class LeavingChoices : public LeavingWithFotos, public ::testing::WithParamInterface<LeavingCase>
+class LeavingChoices : public LeavingWithFotos
 {
 };
 
