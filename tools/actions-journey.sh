@@ -55,7 +55,7 @@ expect_more "TAV:MODECHANGE TO:2" "$editor" "Ctrl+O"
 sleep 2
 shot 4-reopened
 
-click_in_window 612 330                          # the photo area, beside the clipart
+click_in_window 524 332                          # the photo area, beside the clipart
 click_in_window 233 10                           # menu "Rahmen"
 shot 5-frame-menu
 step 260 33 "ACTION:ZORDER;VALUE=front" "Rahmen > Nach vorne"   # its first entry

@@ -60,7 +60,7 @@ shot 1-book
 # "Anordnen" opens the details with the automatic layout's buttons at their end.
 click 1147 73 1 2
 xdotool mousemove 960 400; for _ in $(seq 15); do xdotool click 5; sleep 0.1; done; sleep 1
-click 946 569 1 2                                # "Automatisches Layout" (102), checkable
+click 1140 569 1 2                               # "Automatisches Layout" (102), checkable
 shot 2-automatic-layout-on
 
 # The three photos dragged from the photo tab onto the page.
@@ -82,7 +82,7 @@ read -r page first photos_on_page < <(awk '$3 == 3' "$out/layouts-after-drop.txt
 [ "$first" != "-" ] || fail "the page with the three photos got no layout"
 
 # "Layout neu anordnen" (103): the next candidate.
-click 786 569 1 3
+click 980 569 1 3
 shot 4-laid-out-again
 save
 second=$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $2}')
@@ -94,7 +94,8 @@ echo "after the drop: $first, laid out again: $second" >"$out/layouts-laid-out-a
 
 # A photo area of the page selected, its layout saved as an own layout (40).
 click 474 352 1 1
-click 1130 569 1 3                               # "Als eigene Vorlage speichern"
+click 1248 569 1 1                               # its row's "››"
+click 1311 593 1 3                               # "Als eigene Vorlage speichern"
 shot 5-own-layout-in-layouts-tab
 [ -s "$userlayouts" ] || fail "no user layouts file was written"
 cp "$userlayouts" "$out/000-user-layouts.xml"
@@ -127,7 +128,7 @@ for window in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null || true); 
 done
 click 52 $((182 + top)) 1 2                       # the tab "Layouts" (the fourth button): it follows the shown page
 shot 7-layouts-tab-after-restart
-click 933 $((350 + top)) 1 1                      # the empty right page
+click 790 $((350 + top)) 1 1                      # the empty right page
 xdotool mousemove 190 $((285 + top)) click --repeat 2 --delay 100 1; sleep 3   # the own layout, double-clicked
 shot 8-own-layout-on-another-page
 save

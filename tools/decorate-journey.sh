@@ -66,13 +66,13 @@ click 415 250 1 1                                # the first two selected
 xdotool keydown ctrl; click 545 250 1 1; xdotool keyup ctrl
 
 # A border for the two: "Rahmen" on, 4 mm wide.
-click 720 249 1 1                                # the group's check box
-click 803 275 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
+click 913 249 1 1                                # the group's check box
+click 990 275 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
 shot dekorieren
 # ... and for the third through the target dialog.
-click 779 400 1 1                                # "Weitere Funktionen"
+click 971 400 1 1                                # "Weitere Funktionen"
 shot 1-weitere-funktionen
-click 800 424 1 2                                # "Auf weitere Objekte anwenden..."
+click 992 424 1 2                                # "Auf weitere Objekte anwenden..."
 xdotool search --onlyvisible --name "Auf weitere Objekte anwenden" >/dev/null || fail "the target dialog did not open"
 shot 2-target-dialog
 click 695 558 1 2                                # "OK"
@@ -84,11 +84,11 @@ click 52 232 1 2                                 # "Cliparts"
 drag 155 482 500 330                             # the heart onto the page
 click 1063 73 1 2                                # "Bearbeiten": "Clipart bearbeiten"
 xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "a colour dialog is open too early"
-click 842 179 1 2                                # the heart's replacement colour
+click 1034 179 1 2                               # the heart's replacement colour
 xdotool search --onlyvisible --name "Farbe w" >/dev/null || fail "the colour dialog did not open"
 click 400 244 1 0.5                              # a blue of the basic colours
 click 783 545 1 2                                # "OK"
-click 727 272 1 1                                # "An der X-Achse spiegeln"
+click 919 272 1 1                                # "An der X-Achse spiegeln"
 shot clipart-bearbeiten
 
 xdotool key ctrl+s; sleep 2

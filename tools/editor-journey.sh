@@ -80,7 +80,7 @@ $what"
 start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
-xdotool mousemove 1078 622 mousedown 1 mousemove 1051 622 mouseup 1; sleep 1   # zoom out: the double page
+xdotool mousemove 762 622 mousedown 1 mousemove 735 622 mouseup 1; sleep 1     # zoom out: the double page
 
 # A text typed in place, its first word bold.
 click 1000 73; click 1046 98                     # "››" then "Textfeld"
@@ -112,7 +112,7 @@ xdotool mouseup 1; sleep 1
 shot 4-photo-resized
 click 1147 73 1 2                                # "Anordnen"
 click 1247 220 1 1                               # the "››" of the alignment row
-click 1328 319 1 2                               # "Objekte positionieren..."
+click 1328 344 1 2                               # "Objekte positionieren..."
 xdotool search --onlyvisible --name "Objekte positionieren" >/dev/null || fail "\"Objekte positionieren\" did not open"
 shot objekte-positionieren
 xdotool key Escape; sleep 1
@@ -120,7 +120,7 @@ xdotool key Escape; sleep 1
 # Page numbers on: nothing selected, "Eigenschaften bearbeiten".
 click 560 180 1 1
 click 1063 73 1 2                                # "Bearbeiten"
-click 720 135 1 2                                # the page-number group's check box
+click 913 135 1 2                                # the page-number group's check box
 shot eigenschaften-bearbeiten
 
 # The double page onto the next empty one.

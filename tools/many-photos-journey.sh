@@ -29,7 +29,7 @@ shot 1-new-book
 sleep 2
 # Press in the drag window (top left), move onto the right page, let go.
 xdotool mousemove 60 40 mousedown 1; sleep 0.5
-for point in "200 200" "500 350" "900 420" "1000 430"; do xdotool mousemove $point; sleep 0.3; done
+for point in "200 200" "500 350" "760 420" "820 430"; do xdotool mousemove $point; sleep 0.3; done
 xdotool mouseup 1; sleep 2
 shot 2-many-photos-dialog
 xdotool key Return; sleep 2                      # OK as proposed

@@ -59,8 +59,8 @@ click 168 224                                    # the first thumbnail
 xdotool key ctrl+a; sleep 1
 shot 4-all-selected
 xdotool mousemove 168 224 mousedown 1; sleep 0.3
-for x in $(seq 180 40 980); do xdotool mousemove "$x" 340; sleep 0.1; done
-xdotool mousemove 990 350; sleep 0.5; xdotool mousemove 995 355; sleep 0.5
+for x in $(seq 180 40 780); do xdotool mousemove "$x" 340; sleep 0.1; done
+xdotool mousemove 810 350; sleep 0.5; xdotool mousemove 815 355; sleep 0.5
 xdotool mouseup 1; sleep 2
 shot 5-many-photos-dialog
 # Forty photos dropped on a photo book ask where they should go.
@@ -87,10 +87,10 @@ xdotool key Escape; sleep 1
 xdotool mousemove 651 183 mousedown 1; sleep 0.3
 for x in 680 710 740 751; do xdotool mousemove "$x" 183; sleep 0.1; done
 xdotool mouseup 1; sleep 1
-xdotool keydown ctrl; click 1040 506; xdotool keyup ctrl
-click 1040 506 3; sleep 1
+xdotool keydown ctrl; click 788 498; xdotool keyup ctrl
+click 788 498 3; sleep 1
 shot 9a-canvas-menu
-click 1122 747; sleep 1                          # "Collage erstellen": the area across the fold asks for the page
+click 870 739; sleep 1                          # "Collage erstellen": the area across the fold asks for the page
 xdotool search --onlyvisible --name "Collage erstellen" >/dev/null || fail "the collage dialog did not open"
 shot 9b-collage-dialog
 xdotool key Escape; sleep 1                      # cancelled: the book stays as it is

@@ -28,12 +28,29 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const qint64 PHOTO_BOOK_CLASS = 1;
 const qint64 CALENDAR_CLASS = 2;
 const qint64 LINK_COLOR_ROLE = 0x100000000LL;
 const int OSM_SPACING = 8;
+const int PREFERRED_WIDTH = 420;
 const char* const OSM_COPYRIGHT_URL = "https://www.openstreetmap.org/copyright";
+
+// The dock asks the main window for the width its content asks for: the
+// widest page would leave the canvas of a small window a strip, so the stack
+// asks for no more than a column's width and wide rows fold into their menus.
+class KXDetailsStack : public QStackedWidget
+{
+public:
+    using QStackedWidget::QStackedWidget;
+    QSize sizeHint() const override
+    {
+        const QSize wanted = QStackedWidget::sizeHint();
+        return QSize(std::min(wanted.width(), PREFERRED_WIDTH), wanted.height());
+    }
+};
 }
 
 class KXDetailsDockWidget::Private
@@ -48,7 +65,7 @@ public:
 
 KXDetailsDockWidget::KXDetailsDockWidget(QWidget* parent) : KXDockWidget(QString(), parent), d(new Private)
 {
-    d->stack = new QStackedWidget(this);
+    d->stack = new KXDetailsStack(this);
     d->stack->setMinimumHeight(200);
     d->stack->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     setWidget(d->stack);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -115,6 +116,15 @@ TEST_F(DetailsDock, StartsHiddenOnTheArrangePageInTheRightDockArea)
     EXPECT_EQ(dock->currentStackItem(), KXDetailsDockWidget::LayoutDetail);
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("Anordnen"));
     EXPECT_EQ(dock->mostRecentContentDetail(), KXDetailsDockWidget::SceneDetail);
+}
+
+TEST_F(DetailsDock, AWidePageAsksTheWindowForNoMoreThanAColumn)
+{
+    // Its rows fold into their menus instead, so the canvas keeps its room.
+    auto* wide = new QLabel(QString(300, QLatin1Char('W')));
+    dock->addStackItem(KXDetailsDockWidget::MapsDetail, wide, QStringLiteral("Landkarte bearbeiten"));
+    ASSERT_GT(wide->sizeHint().width(), 420);
+    EXPECT_LE(dock->stackedWidget()->sizeHint().width(), 420);
 }
 
 TEST_F(DetailsDock, AGeneralPageSurvivesASelectionAndTheContentActionReturnsToTheFittingPage)
