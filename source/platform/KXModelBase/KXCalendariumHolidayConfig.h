@@ -24,7 +24,8 @@ public:
     void setFeatures(int features) { myFeatures = features; }
     bool hasFeatures(int features) const { return (myFeatures & features) == features; }
     void setFeature(int feature, bool on) { myFeatures = on ? (myFeatures | feature) : (myFeatures & ~feature); }
-    static KXCalendariumHolidayConfig withEverythingEnabled();
+    // The same language and province with every feature switched on.
+    KXCalendariumHolidayConfig withEverythingEnabled() const;
 
     // One line for the project file; an unreadable line gives the default.
     QString toString() const;
