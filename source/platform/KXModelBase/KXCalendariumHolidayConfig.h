@@ -57,6 +57,8 @@ public:
     KXCalendariumHolidayConfig holidayConfig() const { return myHolidays; }
     bool hasFeatures(int features) const { return myHolidays.hasFeatures(features); }
     QDate startDate() const { return myStartDate; }
+    // Moves the start on by whole months (a preview of the next page).
+    void addMonths(int months) { myStartDate = myStartDate.addMonths(months); }
     QString language() const { return myHolidays.language(); }
 
     bool operator==(const KXCalendariumContentConfig& other) const
