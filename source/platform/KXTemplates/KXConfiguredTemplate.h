@@ -57,6 +57,8 @@ public:
     {
         return myTemplate.thematicCategories(categoryType);
     }
+    // The categories per category type the template is sorted under.
+    KXCategorization effectiveCategorization() const { return myTemplate.categorization(); }
     KXMultiColorConfig multiColorConfig() const { return myTemplate.multiColorConfig(); }
     bool isMultiColor() const { return myTemplate.multiColorConfig().isValid(); }
     KXTemplateConfiguration configuration() const { return myConfiguration; }

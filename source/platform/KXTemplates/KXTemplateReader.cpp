@@ -142,8 +142,12 @@ KXUnconfiguredTemplate KXTemplateReader::readTemplate(const QDomElement& element
     read.setNextBundleTemplate(KXDesignElementID(element.attribute(QStringLiteral("next"))));
     read.setPairedTemplate(KXDesignElementID(element.attribute(QStringLiteral("pair"))));
     read.setInDownloadPortal(element.attribute(QStringLiteral("portal")) == QLatin1String("true"));
+    const QString example = element.attribute(QStringLiteral("example"));
+    if (!example.isEmpty())
+        read.setExampleKey(example == KXThematicCategory::category0().internalName() ? KXThematicCategory::category0()
+                                                                                       : KXThematicCategory(example, QString()));
     read.setVisibleInList(element.attribute(QStringLiteral("visible")) != QLatin1String("false") &&
-                          !read.isInDownloadPortal());
+                          !read.isInDownloadPortal() && example.isEmpty());
     read.setUserLayout(element.attribute(QStringLiteral("user")) == QLatin1String("true"));
     read.setPossibleMirrorings(int(number(element.attribute(QStringLiteral("mirror")), 0)));
     read.setPriceClass(element.attribute(QStringLiteral("priceclass")));

@@ -384,3 +384,20 @@ bool KXTemplateRegistry::hasFramePassepartoutCategories(const KXTemplateContext&
 {
     return hasFramePartFor(configuredTemplates(), KXConfiguredTemplate::Passepartout, priceClasses);
 }
+
+QHash<KXThematicCategory, KXUnconfiguredTemplate>
+KXTemplateRegistry::findExampleTemplatesForTemplateGroup(const KXArticle& article,
+                                                         const KXThematicCategory& templateGroup) const
+{
+    QHash<KXThematicCategory, KXUnconfiguredTemplate> examples;
+    if (templateGroup.isEmpty())
+        return examples;
+    for (const KXUnconfiguredTemplate& candidate : templates()) {
+        const KXThematicCategory key = candidate.exampleKey();
+        if (key.isEmpty() || examples.contains(key) || !candidate.fitsArticle(article) ||
+            !candidate.thematicCategories(KXCategoryType::TemplateCategoryGroup).contains(templateGroup))
+            continue;
+        examples.insert(key, candidate);
+    }
+    return examples;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXArticle.h"
 #include "KXArticleVariants.h"
 #include "KXCalendariumFlow.h"
 #include "KXCategorization.h"
@@ -50,6 +51,9 @@ public:
     void setArticles(const QList<int>& articleIds) { myArticles = articleIds; }
     qint64 articleClasses() const { return myArticleClasses; }
     void setArticleClasses(qint64 mask) { myArticleClasses = mask; }
+    // Whether the article is among its articles and classes (any article
+    // when either is unset).
+    bool fitsArticle(const KXArticle& article) const;
     KXOrientation orientation() const { return myOrientation; }
     void setOrientation(const KXOrientation& orientation) { myOrientation = orientation; }
     // The page (index) a variant template is made for; -1 any page.
@@ -92,6 +96,11 @@ public:
     void setInDownloadPortal(bool inPortal) { myInDownloadPortal = inPortal; }
     bool isUserLayout() const { return myUserLayout; }
     void setUserLayout(bool user) { myUserLayout = user; }
+    // An example page of a template group (calendar designs): what it shows
+    // (KXThematicCategory::category0() the title page); empty for a template
+    // that is no example. Examples stay out of the lists.
+    KXThematicCategory exampleKey() const { return myExampleKey; }
+    void setExampleKey(const KXThematicCategory& key) { myExampleKey = key; }
     // User layouts: the mirrorings the layout allows (KXMirrorRule bits),
     // and its areas replaced as a whole (photos made relative).
     int possibleMirrorings() const { return myMirrorings; }
@@ -149,6 +158,7 @@ private:
     bool myVisibleInList = true;
     bool myInDownloadPortal = false;
     bool myUserLayout = false;
+    KXThematicCategory myExampleKey;
     int myMirrorings = 0;
     int mySort = 0;
     KXSpotColor mySpotColor;
