@@ -1,66 +1,14 @@
 #include "KXExpandedCategoryGroupListModel.h"
 
+#include "KXCalendarExampleImage.h"
 #include "KXTemplateRegistry.h"
 
-#include <QPainter>
 #include <QSet>
 
 namespace {
 const int CALENDARIUM_AREA = 64;
-const int FOTO_AREAS = 2 | 4;
-
-bool fitsArticle(const KXUnconfiguredTemplate& facts, const KXArticle& article)
-{
-    if (!facts.articles().isEmpty() && !facts.articles().contains(article.articleId()))
-        return false;
-    return facts.articleClasses() == 0 || article.hasArticleClass(KXArticleClass(facts.articleClasses()));
-}
-
-bool isCreative(const KXConfiguredTemplate& second)
-{
-    for (const KXTemplateAreaDefinition& area : second.areaDefinitions()) {
-        if (area.areaType() == CALENDARIUM_AREA)
-            return true;
-    }
-    return false;
-}
-
-// Page picture of a template: background, its photo areas in grey and its
-// calendarium (or, for design calendars, a month grid below the picture).
-QImage drawPreview(const KXConfiguredTemplate& shown, const QSize& size, const QColor& background)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(background.isValid() ? background : QColor(Qt::white));
-    QPainter painter(&image);
-    const QRectF page(0, 0, size.width(), size.height());
-    bool hasCalendarium = false;
-    for (const KXTemplateAreaDefinition& area : shown.areaDefinitions()) {
-        const QRectF rect = area.rect();
-        const QRectF onPage(rect.x() * page.width(), rect.y() * page.height(), rect.width() * page.width(),
-                            rect.height() * page.height());
-        if (area.areaType() & FOTO_AREAS) {
-            painter.fillRect(onPage, QColor(QStringLiteral("#c8c8c8")));
-        } else if (area.areaType() == CALENDARIUM_AREA) {
-            hasCalendarium = true;
-            painter.setPen(QColor(QStringLiteral("#505050")));
-            for (int column = 0; column <= 7; ++column) {
-                const qreal x = onPage.left() + onPage.width() * column / 7.0;
-                painter.drawLine(QPointF(x, onPage.top()), QPointF(x, onPage.bottom()));
-            }
-        }
-    }
-    if (!hasCalendarium) {
-        const QRectF grid(page.width() * 0.1, page.height() * 0.72, page.width() * 0.8, page.height() * 0.2);
-        painter.setPen(QColor(QStringLiteral("#303030")));
-        for (int row = 0; row <= 5; ++row) {
-            const qreal y = grid.top() + grid.height() * row / 5.0;
-            painter.drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
-        }
-    }
-    painter.setPen(QColor(QStringLiteral("#909090")));
-    painter.drawRect(page.adjusted(0, 0, -1, -1));
-    return image;
-}
+// Previews are asked for at background-job priority.
+const int PREVIEW_PRIORITY = 4;
 } // namespace
 
 KXExpandedCategoryGroupListModel::KXExpandedCategoryGroupListModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -83,12 +31,12 @@ KXCalendarTemplatePairList KXExpandedCategoryGroupListModel::templateMap(bool de
         return pairs;
     KXTemplateRegistry* registry = KXTemplateRegistry::instance();
     for (const KXUnconfiguredTemplate& first : registry->getTemplates(nullptr)) {
-        if (!first.pairedTemplate().isValid() || first.isInDownloadPortal() || !fitsArticle(first, myArticle))
+        if (!first.pairedTemplate().isValid() || first.isInDownloadPortal() || !first.fitsArticle(myArticle))
             continue;
         const KXConfiguredTemplate second = registry->findTemplateByDesignElementId(first.pairedTemplate());
-        if (!second.isValid() || !fitsArticle(second.unconfiguredTemplate(), myArticle))
+        if (!second.isValid() || !second.unconfiguredTemplate().fitsArticle(myArticle))
             continue;
-        if (isCreative(second) != designCalendars)
+        if (second.has(CALENDARIUM_AREA) != designCalendars)
             pairs << KXCalendarTemplatePair(KXConfiguredTemplate(first), second);
     }
     return pairs;
@@ -140,6 +88,16 @@ QModelIndex KXExpandedCategoryGroupListModel::indexOfTemplate(const KXConfigured
     return QModelIndex();
 }
 
+void KXExpandedCategoryGroupListModel::setPreviewParameters(const KXCalendariumPreviewParameters& parameters)
+{
+    if (parameters == myParameters)
+        return;
+    myParameters = parameters;
+    myPreviews.clear();
+    if (!myPairs.isEmpty())
+        emit dataChanged(index(0), index(myPairs.size() - 1), {Qt::DecorationRole});
+}
+
 void KXExpandedCategoryGroupListModel::setCalendarBackgroundColor(const QColor& color)
 {
     if (color == myBackgroundColor)
@@ -184,6 +142,8 @@ QImage KXExpandedCategoryGroupListModel::previewImage(int row) const
             myPreviews << QImage();
     }
     if (myPreviews.at(row).isNull())
-        myPreviews[row] = drawPreview(myPairs.at(row).second, myArticle.optimumIconSize(150), myBackgroundColor);
+        myPreviews[row] = KXCalendarExampleImage(0, 0, false, KXCalendarExampleImage::SurroundingRenderer())
+                              .thumbnail(myArticle.optimumIconSize(150), KXTemplateList{myPairs.at(row).second},
+                                         myParameters, myArticle, myBackgroundColor, PREVIEW_PRIORITY);
     return myPreviews.at(row);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXArticle.h"
+#include "KXCalendariumPreviewParameters.h"
 #include "KXConfiguredTemplate.h"
 
 #include <QAbstractListModel>
@@ -9,8 +10,6 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
-
-class KXCalendariumPreviewParameters;
 
 // A calendar design: its first and second template (title and month page).
 using KXCalendarTemplatePair = QPair<KXConfiguredTemplate, KXConfiguredTemplate>;
@@ -22,7 +21,8 @@ using KXCalendarTemplatePairList = QList<KXCalendarTemplatePair>;
 // of a design, the partner its second. A design whose second template
 // holds calendarium areas (area type 64) is freely designable (creative),
 // any other is a design calendar. Rows show the second template's name
-// and, as decoration, a month preview in the chosen background colour.
+// and, as decoration, its month page in the chosen background colour as
+// the calendar example image draws it for the preview parameters.
 class KXExpandedCategoryGroupListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -49,6 +49,7 @@ public:
     void setCalendarBackgroundColor(const QColor& color);
     QColor calendarBackgroundColor() const { return myBackgroundColor; }
     void setPreviewParameters(const KXCalendariumPreviewParameters& parameters);
+    KXCalendariumPreviewParameters previewParameters() const { return myParameters; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -59,5 +60,6 @@ private:
     KXArticle myArticle;
     KXCalendarTemplatePairList myPairs;
     QColor myBackgroundColor;
+    KXCalendariumPreviewParameters myParameters;
     mutable QList<QImage> myPreviews;
 };

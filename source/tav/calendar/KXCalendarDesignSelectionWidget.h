@@ -5,6 +5,7 @@
 #include "KXCalendariumHolidayConfig.h"
 #include "KXConfiguredTemplate.h"
 #include "KXExpandedCategoryGroupListModel.h"
+#include "KXExpandedCategoryGroupListView.h"
 #include "KXSpotColor.h"
 #include "KXTemplateList.h"
 
@@ -16,7 +17,6 @@ class KXCalendarDesignSelectionFilterWidget;
 class KXCalendarExamplesPreviewWidget;
 class KXCalendarPageControl;
 class KXCalendariumPreviewParameters;
-class KXExpandedCategoryGroupListView;
 class KXNoCalendarMatchesWidget;
 class KXPage;
 class KXSurroundingRenderer;
@@ -144,6 +144,8 @@ private:
     void scrollMainScrollAreaToIndex(const QModelIndex& index);
     // The first page of the editor's current double page, whose surroundings previews show.
     KXPage* firstPageOfCurrentScene() const;
+    // Asks the surrounding renderer to draw around that page with the wooden-strip template.
+    KXExpandedCategoryGroupListView::SurroundingRenderer surroundingRendererFunction() const;
 
     KXTemplateList myDownloadedTemplates;
     QStackedWidget* myStack = nullptr;
