@@ -3,4 +3,5 @@ kx_add_test(tav_calendar_page_test QT LIBS tavprogram SOURCES
   ${TAV_TEST_ISOLATION}
   KXCalendarUsageLog.h
   KXCalendarDesignListTest.cpp
+  KXCalendarDesignSelectionWidgetTest.cpp
 )
