@@ -1,32 +1,18 @@
 #include "KXCalendariumContentConfigEditor.h"
 
+#include "KXCalendarWordsRegistry.h"
+#include "KXCalendariumHolidayCache.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace {
 const int holidayFeatures = KXCalendariumFeatureHolidays | KXCalendariumFeatureSchoolHolidays;
 const int shownFeatures = holidayFeatures | KXCalendariumFeaturePersonalEntries;
-
-struct Country {
-    const char* code;
-    const char* name;
-    QStringList provinces;
-};
-
-// Until the holiday table is at hand: the countries whose holidays the
-// calendars know.
-QList<Country> countries()
-{
-    return {{"de", QT_TRANSLATE_NOOP("KXCalendariumContentConfigEditor", "Deutschland"),
-             {"Baden-Württemberg", "Bayern", "Berlin", "Brandenburg", "Bremen", "Hamburg", "Hessen",
-              "Mecklenburg-Vorpommern", "Niedersachsen", "Nordrhein-Westfalen", "Rheinland-Pfalz", "Saarland",
-              "Sachsen", "Sachsen-Anhalt", "Schleswig-Holstein", "Thüringen"}}};
-}
 }
 
 KXCalendariumContentConfigEditor::KXCalendariumContentConfigEditor(QWidget* parent)
@@ -35,9 +21,8 @@ KXCalendariumContentConfigEditor::KXCalendariumContentConfigEditor(QWidget* pare
       myYear(new QSpinBox(this)), myLanguage(new QComboBox(this)), myProvince(new QComboBox(this))
 {
     setObjectName(QStringLiteral("KXCalendariumContentConfigEditor"));
-    const QLocale german(QLocale::German, QLocale::Germany);
     for (int month = 1; month <= 12; ++month)
-        myMonth->addItem(german.standaloneMonthName(month, QLocale::LongFormat), month);
+        myMonth->addItem(KXCalendarWordsRegistry::monthNameLong(QStringLiteral("de"), month), month);
     const QDate today = QDate::currentDate();
     myYear->setRange(today.year() - 1, today.year() + 5);
     fillLanguages();
@@ -76,8 +61,8 @@ KXCalendariumContentConfigEditor::KXCalendariumContentConfigEditor(QWidget* pare
 void KXCalendariumContentConfigEditor::fillLanguages()
 {
     myLanguage->clear();
-    for (const Country& country : countries())
-        myLanguage->addItem(tr(country.name), QString::fromLatin1(country.code));
+    for (const KXLanguage& language : KXCalendariumHolidayCache::instance()->availableLanguages())
+        myLanguage->addItem(language.visibleName(), language.code());
     fillProvinces(myLanguage->currentData().toString());
 }
 
@@ -87,12 +72,8 @@ void KXCalendariumContentConfigEditor::fillProvinces(const QString& language)
     myShowing = true;
     myProvince->clear();
     myProvince->addItem(tr("Alle"), QString());
-    for (const Country& country : countries()) {
-        if (language == QLatin1String(country.code)) {
-            for (const QString& province : country.provinces)
-                myProvince->addItem(province, province);
-        }
-    }
+    for (const QString& province : KXCalendariumHolidayCache::instance()->provinces(language))
+        myProvince->addItem(province, province);
     // A country of a single province offers no choice.
     myProvince->setEnabled(myProvince->count() > 2);
     myShowing = showing;

@@ -6,7 +6,6 @@ KXCalendarColorButton::KXCalendarColorButton(QWidget* parent, const KXCalendarCo
     : QPushButton(parent), myInfo(info)
 {
     setCheckable(true);
-    setToolTip(info.name());
 }
 
 void KXCalendarColorButton::paintEvent(QPaintEvent*)

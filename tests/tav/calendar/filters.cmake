@@ -5,5 +5,6 @@ kx_add_test(tav_calendar_filters_test QT LIBS tavprogram SOURCES
   KXCalendarUsageLog.h
   KXCalendarColorSelectionTest.cpp
   KXCalendarControlsTest.cpp
+  KXCalendarDesignSelectionFilterTest.cpp
   KXCalendarFilterInfoTextTest.cpp
 )
