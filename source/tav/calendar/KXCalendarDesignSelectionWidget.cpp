@@ -5,6 +5,7 @@
 #include "KXBackgroundDistributorAbstract.h"
 #include "KXBasisSettings.h"
 #include "KXCSSSkinManager.h"
+#include "KXCalendarDesignSelectionFilterWidget.h"
 #include "KXCalendarExampleData.h"
 #include "KXCalendarExampleTemplateDelegate.h"
 #include "KXCalendarExamplesPreviewWidget.h"
@@ -104,7 +105,7 @@ QWidget* KXCalendarDesignSelectionWidget::createDesignSelectionWidget()
     auto* right = new QVBoxLayout();
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
-    createFilterWidget();
+    right->addWidget(createFilterWidget());
     auto* buttonBox = new QWidget(page);
     buttonBox->setProperty("cssstyle", QStringLiteral("KXCalendarDesignSelectionWidget_ButtonBox"));
     auto* boxLayout = new QHBoxLayout(buttonBox);
@@ -239,8 +240,19 @@ QWidget* KXCalendarDesignSelectionWidget::createPriceMonitorWidget()
 
 KXCalendarDesignSelectionFilterWidget* KXCalendarDesignSelectionWidget::createFilterWidget()
 {
-    // FILTER: the filter column is added here once it exists.
-    return nullptr;
+    myFilter = new KXCalendarDesignSelectionFilterWidget(this);
+    connect(myFilter, &KXCalendarDesignSelectionFilterWidget::updateSelection, this,
+            &KXCalendarDesignSelectionWidget::updateSelection);
+    connect(myFilter, &KXCalendarDesignSelectionFilterWidget::updateShowWoodenStrip, this,
+            &KXCalendarDesignSelectionWidget::updateNumberExamplesInfoText);
+    connect(myFilter, &KXCalendarDesignSelectionFilterWidget::updateShowWoodenStrip, this,
+            &KXCalendarDesignSelectionWidget::onFilterShowWoodenStripChandeg);
+    connect(myFilter, &KXCalendarDesignSelectionFilterWidget::resetAllFilter, this,
+            &KXCalendarDesignSelectionWidget::resetFilter);
+    connect(
+        this, &KXCalendarDesignSelectionWidget::modelIsUpdating, myFilter, [this](bool busy) { myFilter->setEnabled(!busy); },
+        Qt::DirectConnection);
+    return myFilter;
 }
 
 void KXCalendarDesignSelectionWidget::createNoCalendarMatchesWidget()
@@ -259,14 +271,15 @@ void KXCalendarDesignSelectionWidget::configure(const KXArticle& article, KXSpot
     myRenderer = renderer;
     mySpotColor = spotColor;
 
-    // FILTER: metallic option (available with the article's spot-colour feature, checked for a
-    // product in spot colour), flows and design colours go to the filter column once it is built.
-    Q_UNUSED(flow)
+    const bool metallic = article.spotColorFeatureAvailable();
+    myFilter->setSpotColorAvailable(metallic);
+    myFilter->setSpotColorChecked(metallic && spotColor.value() != 0);
 
     groupListModel()->setArticle(article);
     myListView->setItemSize(article.optimumIconSize(150));
     myListView->show();
 
+    myFilter->setFlows(flow);
     configureSurroundingRenderer(renderer);
 
     myStack->setCurrentIndex(0);
@@ -274,13 +287,13 @@ void KXCalendarDesignSelectionWidget::configure(const KXArticle& article, KXSpot
     updateMyListViewHeight();
 
     myReturnToEditor = returnToEditor;
+    myFilter->setAvailableDesignColors(groupListModel()->availableDesignColors());
     updateNextButtonon();
 }
 
 void KXCalendarDesignSelectionWidget::setContentConfig(const KXCalendariumContentConfig& config)
 {
-    // FILTER: handed to the filter column's content configuration editor once the column is built.
-    Q_UNUSED(config)
+    myFilter->setContentConfig(config);
     resetHolidaysIfNecessary();
 }
 
@@ -300,17 +313,17 @@ bool KXCalendarDesignSelectionWidget::isCalendarSelected() const
 
 KXCalendariumContentConfig KXCalendarDesignSelectionWidget::contentConfig() const
 {
-    return KXCalendariumContentConfig();
+    return myFilter->contentConfig();
 }
 
 bool KXCalendarDesignSelectionWidget::showWoodenStripSelected() const
 {
-    return false;
+    return myFilter->isWoodenStripSelected();
 }
 
 bool KXCalendarDesignSelectionWidget::isOkay(const KXConfiguredTemplate& configured) const
 {
-    return configured.isValid();
+    return myFilter->isOkay(configured);
 }
 
 KXExpandedCategoryGroupListModel* KXCalendarDesignSelectionWidget::groupListModel() const
@@ -320,7 +333,7 @@ KXExpandedCategoryGroupListModel* KXCalendarDesignSelectionWidget::groupListMode
 
 KXCalendariumPreviewParameters KXCalendarDesignSelectionWidget::previewParameters() const
 {
-    const KXCalendariumContentConfig config = KXCalendariumContentConfig();
+    const KXCalendariumContentConfig config = myFilter->contentConfig();
     KXCalendariumPreviewParameters parameters(config);
     parameters.setCalendarRange(KXDateRange::oneYearStartingAt(config.startDate()));
     return parameters;
@@ -332,12 +345,15 @@ KXCalendarTemplatePairList KXCalendarDesignSelectionWidget::buildSelectedTemplat
     const KXCalendarTemplatePairList creative = model->templateMap(false);
     const KXCalendarTemplatePairList design = model->templateMap(true);
 
-    // FILTER: the type boxes, the metallic option (no creative calendar in metallic ink) and the
-    // chosen colour names come from the filter column once it is built.
-    KXCalendarTemplatePairList shown = filterTemplatesByLayoutSelection(creative);
-    shown << colorizeTemplates(filterTemplatesByLayoutSelection(design), QStringList());
+    KXCalendarTemplatePairList shown;
+    // Metallic ink is offered by design calendars only.
+    if (myFilter->creativeChecked() && !myFilter->spotColorChecked())
+        shown << filterTemplatesByLayoutSelection(creative);
+    if (myFilter->designChecked())
+        shown << colorizeTemplates(filterTemplatesByLayoutSelection(design), myFilter->checkedColorNames());
     std::sort(shown.begin(), shown.end(), templatePairGreaterThan);
 
+    myFilter->setExamplesCount(creative.size(), design.size());
     return shown;
 }
 
@@ -346,7 +362,7 @@ KXCalendarTemplatePairList KXCalendarDesignSelectionWidget::filterTemplatesByLay
 {
     KXCalendarTemplatePairList passing;
     for (const KXCalendarTemplatePair& pair : pairs) {
-        if (pair.second.isValid())
+        if (myFilter->isOkay(pair.second))
             passing << pair;
     }
     return passing;
@@ -376,8 +392,7 @@ QString KXCalendarDesignSelectionWidget::findCssStyle(const KXConfiguredTemplate
 
 KXConfiguredTemplate KXCalendarDesignSelectionWidget::findTemplateBackground() const
 {
-    // FILTER: the colour checked in the filter column.
-    const QColor color;
+    const QColor color = myFilter->checkedColor();
     if (!color.isValid())
         return KXConfiguredTemplate::null();
     const KXTemplateList backgrounds =
@@ -458,12 +473,14 @@ void KXCalendarDesignSelectionWidget::configureSurroundingRenderer(KXSurrounding
     const int h = icon.height();
     if (strip.isValid()) {
         const KXArticleList strips(myArticle.findDependentArticles(KXArticleClass(WOODEN_STRIP_CLASS)));
+        myFilter->setWoodenStripPriceText(QStringLiteral("<p>+ %1</p>").arg(strips.cheapestPrice().fullText(true, true, false)));
         if (myListView) {
             myListView->setSpacing(w <= h ? 6 : 1);
             if (renderer && firstPage) {
                 const bool shown = firstPage->templateFrame().isFrame();
                 myListView->setShowWoodenStrip(shown);
                 myListView->viewport()->update();
+                myFilter->setShowWoodenStripOption(shown);
             }
         }
     } else {
@@ -472,6 +489,8 @@ void KXCalendarDesignSelectionWidget::configureSurroundingRenderer(KXSurrounding
             myListView->setShowWoodenStrip(false);
             myListView->viewport()->update();
         }
+        myFilter->setShowWoodenStripOption(false);
+        myFilter->setWoodenStripPriceText(QString());
     }
     updateCalendarPrice();
 }
@@ -525,6 +544,8 @@ void KXCalendarDesignSelectionWidget::updateSelection()
 
 void KXCalendarDesignSelectionWidget::updateTemplates()
 {
+    if (!myDownloadedTemplates.isEmpty())
+        myFilter->resetButtons(true);
     myRecount = true;
     updateSelection();
 }
@@ -544,14 +565,15 @@ void KXCalendarDesignSelectionWidget::resetHolidaysIfNecessary()
 {
     KXExpandedCategoryGroupListModel* model = groupListModel();
     model->setPreviewParameters(previewParameters());
-    model->setCalendarBackgroundColor(QColor());
+    model->setCalendarBackgroundColor(myFilter->checkedColor());
     model->setTemplatePairMap(buildSelectedTemplatesList());
+    if (model->rowCount() == 0)
+        myFilter->resetHolidays();
 }
 
 void KXCalendarDesignSelectionWidget::startDesignSelection(int theType)
 {
-    // FILTER: the filter column pre-selects and logs the type (checkCalendarType).
-    Q_UNUSED(theType)
+    myFilter->checkCalendarType(KXCalendarTypeWidget::Type(theType));
     myStack->setCurrentIndex(0);
     KXEditorSettings::instance()->saveSettings();
     if (myNoMatches->isVisible())
@@ -568,7 +590,7 @@ void KXCalendarDesignSelectionWidget::updateSelectionInternal()
     KXConfiguredTemplate remembered = currentTemplate();
     KXExpandedCategoryGroupListModel* model = groupListModel();
     model->setPreviewParameters(previewParameters());
-    model->setCalendarBackgroundColor(QColor());
+    model->setCalendarBackgroundColor(myFilter->checkedColor());
     model->setTemplatePairMap(buildSelectedTemplatesList());
 
     if (!myDownloadedTemplates.isEmpty()) {
@@ -633,7 +655,10 @@ void KXCalendarDesignSelectionWidget::updateNumberExamplesInfoText()
         updateTotalNumberExamples();
         myRecount = false;
     }
-    // FILTER: the reset link follows whether designs are filtered out.
+    if (groupListModel()->rowCount() == myTotalNumberExamples)
+        myFilter->enableShowAllExamplesLink(myFilter->checkedColor().isValid() || showWoodenStripSelected());
+    else
+        myFilter->enableShowAllExamplesLink(true);
     updateMyListViewHeight();
 }
 
@@ -701,8 +726,8 @@ void KXCalendarDesignSelectionWidget::showCalendarExamples(const QModelIndex& in
             .arg(index.row())
             .arg(model ? model->rowCount() : 0)
             .arg(data.kxtemplate().designElementID().toString()));
-    myExamplesPage->configure(data, previewParameters(), myArticle, QColor(),
-                              surroundingRendererFunction(), false);
+    myExamplesPage->configure(data, previewParameters(), myArticle, myFilter->checkedColor(),
+                              surroundingRendererFunction(), showWoodenStripSelected());
     myStack->setCurrentIndex(1);
 }
 
@@ -864,6 +889,7 @@ void KXCalendarDesignSelectionWidget::showEvent(QShowEvent* event)
 
 void KXCalendarDesignSelectionWidget::resetFilter()
 {
+    myFilter->resetButtons(false);
     log(QStringLiteral("CalenderDesignDialog ACTION:resetFilter"));
     updateSelection();
 }

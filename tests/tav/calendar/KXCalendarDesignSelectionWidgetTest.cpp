@@ -1,4 +1,5 @@
 #include "KXArticle.h"
+#include "KXCalendarDesignSelectionFilterWidget.h"
 #include "KXCalendarDesignSelectionWidget.h"
 #include "KXCalendarPageControl.h"
 #include "KXCalendarUsageLog.h"
@@ -20,7 +21,8 @@ namespace {
 const int WALL_CALENDAR = 2001;
 const int DEBOUNCE_MS = 200;
 
-// The page of the wall calendar, laid out at a known size.
+// The page of the wall calendar, laid out at a known size, with neither
+// holidays nor own entries asked for (every bundled design passes).
 class KXCalendarPageTest : public ::testing::Test
 {
 protected:
@@ -73,6 +75,12 @@ TEST_F(KXCalendarPageTest, ListsEveryDesignByRankThemesFirstAmongEquals)
                                        QStringLiteral("310302"), QStringLiteral("300202"), QStringLiteral("310402")}));
 }
 
+TEST_F(KXCalendarPageTest, MetallicOffersOnlyMetallicDesignsAndNoCreativeCalendar)
+{
+    myPage->filterWidget()->setSpotColorChecked(true);
+    EXPECT_EQ(secondIdsOf(myPage->buildSelectedTemplatesList()), QStringList({QStringLiteral("310302")}));
+}
+
 namespace {
 struct ColourCase
 {
@@ -123,9 +131,10 @@ class KXCalendarPriceTest : public KXCalendarPageTest, public ::testing::WithPar
 };
 } // namespace
 
-// Base 24,95 and the metallic design's surcharge 5,00 (by its title-page example).
+// Base 24,95, wooden strip 9,95, the metallic design's surcharge 5,00 (by its title-page example).
 TEST_P(KXCalendarPriceTest, PriceIsBasePlusDesignPlusWoodenStrip)
 {
+    myPage->filterWidget()->setShowWoodenStripOption(GetParam().woodenStrip);
     if (*GetParam().selected)
         select(QString::fromLatin1(GetParam().selected));
     myPage->updateCalendarPrice();
@@ -135,8 +144,10 @@ TEST_P(KXCalendarPriceTest, PriceIsBasePlusDesignPlusWoodenStrip)
 
 INSTANTIATE_TEST_SUITE_P(Prices, KXCalendarPriceTest,
                          ::testing::Values(PriceCase{"NothingSelected", false, "", 2495},
+                                           PriceCase{"NothingSelectedWithStrip", true, "", 3490},
                                            PriceCase{"PlainDesign", false, "310102", 2495},
-                                           PriceCase{"DesignWithSurcharge", false, "310302", 2995}),
+                                           PriceCase{"DesignWithSurcharge", false, "310302", 2995},
+                                           PriceCase{"DesignWithSurchargeAndStrip", true, "310302", 3990}),
                          [](const ::testing::TestParamInfo<PriceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KXCalendarPageTest, TwoFilterChangesWithinTheDelayRebuildOnce)
@@ -221,6 +232,7 @@ struct DownloadCase
 {
     const char* name;
     QStringList downloaded;
+    bool holidays;
     QString selected;
 };
 
@@ -231,6 +243,9 @@ class KXCalendarDownloadTest : public KXCalendarPageTest, public ::testing::With
 
 TEST_P(KXCalendarDownloadTest, TheNewestAdmittedDownloadIsSelectedElseTheLastRow)
 {
+    if (GetParam().holidays)
+        myPage->setContentConfig(KXCalendariumContentConfig(KXCalendariumHolidayConfig(QStringLiteral("de"), QString(), KXCalendariumFeatureHolidays),
+                                                            QDate(2027, 1, 1)));
     for (const QString& id : GetParam().downloaded)
         myPage->insertNewDownloadTemplate(KXTemplateRegistry::instance()->findTemplateByDesignElementId(KXDesignElementID(id)));
     myPage->updateSelection();
@@ -241,7 +256,11 @@ TEST_P(KXCalendarDownloadTest, TheNewestAdmittedDownloadIsSelectedElseTheLastRow
 INSTANTIATE_TEST_SUITE_P(
     Downloads, KXCalendarDownloadTest,
     ::testing::Values(
-        DownloadCase{"NewestOfTwo", {QStringLiteral("310402"), QStringLiteral("310202")}, QStringLiteral("310202")},
-        DownloadCase{"NewestListedAmongUnknown", {QStringLiteral("310102"), QStringLiteral("200101")}, QStringLiteral("310102")},
-        DownloadCase{"NoneListed", {QStringLiteral("200101")}, QStringLiteral("310402")}),
+        DownloadCase{"NewestOfTwo", {QStringLiteral("310402"), QStringLiteral("310202")}, false, QStringLiteral("310202")},
+        DownloadCase{"NewestListedAmongUnknown", {QStringLiteral("310102"), QStringLiteral("200101")}, false,
+                     QStringLiteral("310102")},
+        // Holidays asked for: the metallic design, which cannot mark them, is not listed.
+        DownloadCase{"NewestFilteredOut", {QStringLiteral("310102"), QStringLiteral("310302")}, true,
+                     QStringLiteral("310102")},
+        DownloadCase{"NoneListed", {QStringLiteral("200101")}, false, QStringLiteral("310402")}),
     [](const ::testing::TestParamInfo<DownloadCase>& info) { return std::string(info.param.name); });
