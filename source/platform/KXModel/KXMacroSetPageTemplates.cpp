@@ -133,7 +133,7 @@ void KXMacroSetPageTemplates::applyLayout(KXPage* page, const KXConfiguredTempla
     if (configured.areaDefinitions().isEmpty())
         return;
     const KXCssSheetRules looks(configured.availableCssSheets().rules(configured.effectiveCssSheetTitle()));
-    for (const int kind : {int(KXAreaTypePhoto), int(KXAreaTypeText)}) {
+    for (const int kind : {int(KXAreaTypePhoto), int(KXAreaTypeText), int(KXAreaTypeCalendarium)}) {
         QList<KXTemplateAreaDefinition> definitions;
         for (const KXTemplateAreaDefinition& area : configured.areaDefinitions()) {
             if (area.areaType() == kind && liesOn(area.rect(), span))
@@ -141,6 +141,9 @@ void KXMacroSetPageTemplates::applyLayout(KXPage* page, const KXConfiguredTempla
         }
         // A theme content without texts leaves the page's texts alone.
         if (kind == KXAreaTypeText && definitions.isEmpty() && configured.isSomeTemplateThemeContent())
+            continue;
+        // Only a calendar's layouts place month grids; other layouts leave them alone.
+        if (kind == KXAreaTypeCalendarium && definitions.isEmpty())
             continue;
         const KXAreaAbstractList placed = placeAreas(page, kind, definitions, span);
         if (kind != KXAreaTypeText)

@@ -13,7 +13,8 @@ class KXPage;
 //
 // - A layout moves the page's photo areas into its photo areas in their
 //   order, filled ones first, so every photo stays; missing photo areas are
-//   added empty, text areas the same way. Photo areas the layout has no
+//   added empty, text areas the same way, and so calendariums when the
+//   layout has any. Photo areas the layout has no
 //   room for are taken off only with insertion strategy 0 (a double click,
 //   whose caller asked the user first), empty ones always. A frameless
 //   layout ("... Ohne Rahmen") is one photo covering the whole page; an

@@ -207,6 +207,11 @@ KXPageList KXModel::pages() const
     return result;
 }
 
+int KXModel::pageAlignment(const KXPage* page) const
+{
+    return page ? page->pageAlignment() : 0;
+}
+
 int KXModel::indexOfFirstPageOfScene(const KXScene* scene) const
 {
     int index = 0;

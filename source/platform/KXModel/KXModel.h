@@ -154,6 +154,9 @@ public:
     KXPageList pages() const;
     // The page at its place among all pages (counted from 0); null outside.
     KXPage* pageAtIndex(int index) const { return pages().value(index); }
+    // The page's KXPageAlignment in the product; by default its place in its
+    // double page (KXPage::pageAlignment).
+    virtual int pageAlignment(const KXPage* page) const;
     // The place of the double page's first page among all pages; -1 for a
     // double page of another product.
     int indexOfFirstPageOfScene(const KXScene* scene) const;

@@ -6,6 +6,15 @@ KXPriceClass KXModelAddOnList::priceClass(const KXArticleClass& articleClass) co
     return ofClass.isEmpty() ? KXPriceClass() : KXPriceClass(ofClass.first().priceClass());
 }
 
+bool KXModelAddOnList::containsAddOn(const KXPriceClassSet& priceClasses) const
+{
+    for (const KXArticle& addOn : *this) {
+        if (priceClasses.contains(KXPriceClass(addOn.priceClass())))
+            return true;
+    }
+    return false;
+}
+
 void KXModelAddOnList::toVbk(QDomElement& element) const
 {
     for (const KXArticle& addOn : *this) {

@@ -2,6 +2,7 @@
 
 #include "KXArticleList.h"
 #include "KXPriceClass.h"
+#include "KXPriceClassSet.h"
 
 #include <QDomElement>
 
@@ -19,6 +20,8 @@ public:
 
     // The price class of the first add-on of the class; none without one.
     KXPriceClass priceClass(const KXArticleClass& articleClass) const;
+    // One of the add-ons is of a price class of the set.
+    bool containsAddOn(const KXPriceClassSet& priceClasses) const;
     void toVbk(QDomElement& element) const;
     // Replaces the list with the add-ons under the element; an add-on the
     // catalogue no longer has is dropped.

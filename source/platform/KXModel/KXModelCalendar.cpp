@@ -2,6 +2,16 @@
 
 #include "KXAreaCalendarium.h"
 #include "KXAreaType.h"
+#include "KXPage.h"
+
+namespace {
+const int TITLE_PAGE_TYPE = 1;
+const int TOP_PAGE = 0x10;
+const int BOTTOM_PAGE = 0x20;
+// The month grid of initContent: the lower two fifths of the sheet, inside a margin.
+const qreal GRID_MARGIN = 0.05;
+const qreal GRID_TOP = 0.58;
+}
 
 void KXModelCalendar::setHolidayConfig(const KXCalendariumHolidayConfig& config)
 {
@@ -52,4 +62,25 @@ void KXModelCalendar::setShowEventsEnabled()
     KXCalendariumHolidayConfig config = myHolidayConfig;
     config.setFeature(KXCalendariumFeaturePersonalEntries, true);
     setHolidayConfig(config);
+}
+
+int KXModelCalendar::pageAlignment(const KXPage* page) const
+{
+    if (!page)
+        return 0;
+    return page->isType(TITLE_PAGE_TYPE) ? TOP_PAGE : BOTTOM_PAGE;
+}
+
+void KXModelCalendar::initContent()
+{
+    for (KXPage* page : pages()) {
+        if (page->isType(TITLE_PAGE_TYPE) || !page->findSomeAreas(KXAreaTypeCalendarium).isEmpty())
+            continue;
+        KXAreaAbstract* grid = page->addArea(KXAreaTypeCalendarium);
+        if (!grid)
+            continue;
+        const QSizeF size = page->size();
+        grid->setRect(QRectF(size.width() * GRID_MARGIN, size.height() * GRID_TOP,
+                             size.width() * (1 - 2 * GRID_MARGIN), size.height() * (1 - GRID_TOP - GRID_MARGIN)));
+    }
 }

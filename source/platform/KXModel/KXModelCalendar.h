@@ -7,6 +7,10 @@
 // else its calendariums show (own entries, calendar weeks). The holiday
 // configuration is written with the product; changing it undoably goes
 // through KXUndoCommandSetHolidydayConfig.
+//
+// Its sheets hang one below the other: the title sheet (page type 1) counts
+// as a top page (KXPageAlignment 16), every month sheet as a bottom page
+// (32), the one that carries the month's calendarium.
 class KXModelCalendar : public KXModel
 {
     Q_OBJECT
@@ -28,6 +32,11 @@ public:
     // An own entry was added: the calendar shows own entries from now on.
     void setShowEventsEnabled();
     void emitSignals() { emit contentConfigChanged(); }
+    int pageAlignment(const KXPage* page) const override;
+    // The content of a new calendar: every month sheet without a
+    // calendarium gets a month grid over the lower part of the sheet.
+    // Undoable inside a macro of the product.
+    void initContent();
 
 signals:
     void contentConfigChanged();

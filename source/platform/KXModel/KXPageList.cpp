@@ -53,6 +53,19 @@ KXPageList KXPageList::filterAlignment(int alignmentMask) const
     return result;
 }
 
+KXPageList KXPageList::filter(const KXPageAlignment& alignmentMask) const
+{
+    KXPageList result;
+    for (KXPage* page : *this) {
+        if (!page)
+            continue;
+        const int alignment = page->model() ? page->model()->pageAlignment(page) : page->pageAlignment();
+        if (alignment & alignmentMask.value())
+            result << page;
+    }
+    return result;
+}
+
 KXPageList KXPageList::filterAwayHalfScenes() const
 {
     KXPageList result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaAbstractList.h"
+#include "KXPageAlignment.h"
 #include "KXRange.h"
 
 #include <QList>
@@ -29,6 +30,9 @@ public:
     KXPageList filter(int pageTypeMask, bool keep) const;
     // The pages whose KXPageAlignment shares a flag with the mask.
     KXPageList filterAlignment(int alignmentMask) const;
+    // The pages whose alignment in their product (KXModel::pageAlignment)
+    // shares a flag with the mask; pages of no product by their place.
+    KXPageList filter(const KXPageAlignment& alignmentMask) const;
     // Only the pages whose double page lies in the list with all its pages.
     KXPageList filterAwayHalfScenes() const;
     // The pages whose page numbers lie in the range, in order; pages

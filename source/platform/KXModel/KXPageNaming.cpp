@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 namespace {
+const int CALENDARS = 0x2;
+
 QStringList suits()
 {
     return {KXPageNaming::tr("Kreuz"), KXPageNaming::tr("Pik"), KXPageNaming::tr("Herz"), KXPageNaming::tr("Karo")};
@@ -48,11 +50,13 @@ QStringList KXPageNaming::quartetSuits() const
 QString KXPageNaming::renderAsText(const KXArticle& article, const KXScene* scene, int pageOffset, int role,
                                    int style) const
 {
-    Q_UNUSED(article)
     Q_UNUSED(role)
     const KXModel* product = scene ? scene->model() : nullptr;
     const int card = product ? product->sceneNumber(scene) / qMax(1, product->subPagesPerCard()) : 0;
     const int index = card + qMax(0, pageOffset);
+    // A calendar opens with its title page.
+    if (article.hasArticleClass(KXArticleClass(CALENDARS)) && index == 0)
+        return tr("Titelblatt");
     QStringList names;
     if (style & 0x800)
         names = pokerSuits();

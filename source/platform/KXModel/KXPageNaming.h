@@ -24,8 +24,9 @@ public:
     QStringList quartetSuits() const;
     // The name of the card a double page shows, in the product's naming
     // style (KXPageNamingStyle): the card's name in a card game, else
-    // "Karte <n>". The offset counts on from the card, for a part of a
-    // vario product; role 0 is the only one.
+    // "Karte <n>"; a calendar's first page is its "Titelblatt". The offset
+    // counts on from the card, for a part of a vario product; role 0 is the
+    // only one.
     QString renderAsText(const KXArticle& article, const KXScene* scene, int pageOffset, int role, int style) const;
 
 private:

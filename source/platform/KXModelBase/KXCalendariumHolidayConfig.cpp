@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-KXCalendariumHolidayConfig KXCalendariumHolidayConfig::withEverythingEnabled()
+KXCalendariumHolidayConfig KXCalendariumHolidayConfig::withEverythingEnabled() const
 {
-    KXCalendariumHolidayConfig config;
+    KXCalendariumHolidayConfig config = *this;
     config.setFeatures(KXCalendariumFeatureHolidays | KXCalendariumFeaturePersonalEntries |
                        KXCalendariumFeatureSchoolHolidays | KXCalendariumFeatureCalendarWeeks);
     return config;

@@ -24,7 +24,8 @@ public:
     void setFeatures(int features) { myFeatures = features; }
     bool hasFeatures(int features) const { return (myFeatures & features) == features; }
     void setFeature(int feature, bool on) { myFeatures = on ? (myFeatures | feature) : (myFeatures & ~feature); }
-    static KXCalendariumHolidayConfig withEverythingEnabled();
+    // The same language and province with every feature switched on.
+    KXCalendariumHolidayConfig withEverythingEnabled() const;
 
     // One line for the project file; an unreadable line gives the default.
     QString toString() const;
@@ -56,6 +57,8 @@ public:
     KXCalendariumHolidayConfig holidayConfig() const { return myHolidays; }
     bool hasFeatures(int features) const { return myHolidays.hasFeatures(features); }
     QDate startDate() const { return myStartDate; }
+    // Moves the start on by whole months (a preview of the next page).
+    void addMonths(int months) { myStartDate = myStartDate.addMonths(months); }
     QString language() const { return myHolidays.language(); }
 
     bool operator==(const KXCalendariumContentConfig& other) const

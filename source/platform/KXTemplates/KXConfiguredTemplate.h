@@ -57,6 +57,8 @@ public:
     {
         return myTemplate.thematicCategories(categoryType);
     }
+    // The categories per category type the template is sorted under.
+    KXCategorization effectiveCategorization() const { return myTemplate.categorization(); }
     KXMultiColorConfig multiColorConfig() const { return myTemplate.multiColorConfig(); }
     bool isMultiColor() const { return myTemplate.multiColorConfig().isValid(); }
     KXTemplateConfiguration configuration() const { return myConfiguration; }
@@ -69,6 +71,11 @@ public:
     QString effectiveCssSheetTitle() const;
     KXUnconfiguredTemplate unconfiguredTemplate() const { return myTemplate; }
 
+    int sort() const { return myTemplate.sort(); }
+    KXSpotColor spotColor() const { return myTemplate.spotColor(); }
+    bool allowHolidays() const { return myTemplate.allowHolidays(); }
+    bool allowCustomEvents() const { return myTemplate.allowCustomEvents(); }
+    KXCalendariumFlow calendariumFlow() const { return myTemplate.calendariumFlow(); }
     QString priceClass() const { return myTemplate.priceClass(); }
     KXArticleVariants articleVariants() const { return myTemplate.articleVariants(); }
     bool frameMaterialIsUpright() const { return myTemplate.frameMaterialIsUpright(); }

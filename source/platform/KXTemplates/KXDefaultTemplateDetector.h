@@ -13,6 +13,9 @@ public:
     explicit KXDefaultTemplateDetector(const KXArticle& article) : myArticle(article) {}
     // The page number is not looked at (-1 for any page).
     KXTemplateList defaultTemplatesForPage(const KXTemplateContext& context, int pageNumber) const;
+    // The first layout (jig type 8) of the registry made for the article
+    // and the context's page type; invalid when there is none.
+    KXConfiguredTemplate defaultLayoutTemplateForPage(const KXTemplateContext& context, int pageNumber) const;
 
 private:
     KXArticle myArticle;

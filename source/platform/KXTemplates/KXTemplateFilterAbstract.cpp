@@ -36,12 +36,8 @@ bool KXTemplateFilterAbstract::fitsProduct(const KXConfiguredTemplate& configure
         return false;
     const KXTemplateContext context = myParameter.context();
     const KXArticle article = context.article();
-    if (article.isValid()) {
-        if (!facts.articles().isEmpty() && !facts.articles().contains(article.articleId()))
-            return false;
-        if (facts.articleClasses() != 0 && !article.hasArticleClass(KXArticleClass(facts.articleClasses())))
-            return false;
-    }
+    if (article.isValid() && !facts.fitsArticle(article))
+        return false;
     if (facts.articleVariants().isValid() && context.articleVariants().isValid() &&
         !(facts.articleVariants() == context.articleVariants()))
         return false;

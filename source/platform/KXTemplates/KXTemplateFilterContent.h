@@ -2,8 +2,9 @@
 
 #include "KXTemplateFilterAbstract.h"
 
-// Theme contents (jig type 4): templates of a theme layer; the page types
-// an article class takes instead of the context's come from the parameter.
+// Theme contents (jig type 4): templates of a theme layer, with the wanted
+// number of photo areas (-1 any); the page types an article class takes
+// instead of the context's come from the parameter.
 class KXTemplateFilterContent : public KXTemplateFilterAbstract
 {
 public:

@@ -33,7 +33,10 @@ class QDomElement;
 // ("false" keeps it out of lists), portal ("true": offered by the download
 // portal, out of the lists until installed), user ("true" for the user's layouts),
 // priceclass, variants ("key=value;..") and upright ("true") of add-ons,
-// mirror (the mirrorings a user layout allows). A root with width and
+// mirror (the mirrorings a user layout allows), example (the template is
+// an example page of its template group, type-2 category: "#category0" the
+// title page, else the name of the thematic category it shows; examples
+// stay out of lists). A root with width and
 // height (files the program wrote) gives the areas in those units.
 // Backgrounds are sorted under the flat-colour or multi-colour category
 // besides their own. A template without id or with an unknown kind is left

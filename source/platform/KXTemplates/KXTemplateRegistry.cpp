@@ -267,6 +267,22 @@ void KXTemplateRegistry::setDefaultStyleSheet(const QString& templateGroup, cons
     myDefaultStyleSheets.insert(templateGroup, title);
 }
 
+KXUnconfiguredTemplateList KXTemplateRegistry::allFlatColorBackgrounds(const KXArticle& article) const
+{
+    KXUnconfiguredTemplateList flat;
+    for (const KXUnconfiguredTemplate& candidate : templates()) {
+        if (candidate.jigType() != 1 || !candidate.backgroundColor().isValid() ||
+            !candidate.backgroundImage().isEmpty() || candidate.multiColorConfig().isValid())
+            continue;
+        if (!candidate.articles().isEmpty() && !candidate.articles().contains(article.articleId()))
+            continue;
+        if (candidate.articleClasses() != 0 && !article.hasArticleClass(KXArticleClass(candidate.articleClasses())))
+            continue;
+        flat << candidate;
+    }
+    return flat;
+}
+
 void KXTemplateRegistry::resetDefaultStyleSheets()
 {
     myDefaultStyleSheets.clear();
@@ -367,4 +383,21 @@ bool KXTemplateRegistry::hasFramePassepartoutCategories(const KXTemplateContext&
                                                         const QStringList& priceClasses) const
 {
     return hasFramePartFor(configuredTemplates(), KXConfiguredTemplate::Passepartout, priceClasses);
+}
+
+QHash<KXThematicCategory, KXUnconfiguredTemplate>
+KXTemplateRegistry::findExampleTemplatesForTemplateGroup(const KXArticle& article,
+                                                         const KXThematicCategory& templateGroup) const
+{
+    QHash<KXThematicCategory, KXUnconfiguredTemplate> examples;
+    if (templateGroup.isEmpty())
+        return examples;
+    for (const KXUnconfiguredTemplate& candidate : templates()) {
+        const KXThematicCategory key = candidate.exampleKey();
+        if (key.isEmpty() || examples.contains(key) || !candidate.fitsArticle(article) ||
+            !candidate.thematicCategories(KXCategoryType::TemplateCategoryGroup).contains(templateGroup))
+            continue;
+        examples.insert(key, candidate);
+    }
+    return examples;
 }

@@ -94,6 +94,11 @@ KXThematicCategory KXThematicCategory::flatColor()
     return KXThematicCategory(QStringLiteral("#flatcolor"), QStringLiteral("Einfarbig"));
 }
 
+KXThematicCategory KXThematicCategory::category0()
+{
+    return KXThematicCategory(QStringLiteral("#category0"), QStringLiteral("Titelblatt"));
+}
+
 KXThematicCategory KXThematicCategory::fitsToStyleV2Category()
 {
     return KXThematicCategory(QStringLiteral("#fitstostyle"), QStringLiteral("Passend zum Design"));

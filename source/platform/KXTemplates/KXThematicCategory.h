@@ -53,6 +53,8 @@ public:
     static KXThematicCategory silverInk();
     static KXThematicCategory multiColor();
     static KXThematicCategory flatColor();
+    // The key of a template group's title-page example.
+    static KXThematicCategory category0();
     static KXThematicCategory fitsToStyleV2Category();
     static KXThematicCategory userLayouts();
     static KXThematicCategory userCliparts();

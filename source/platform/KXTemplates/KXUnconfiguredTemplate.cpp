@@ -6,3 +6,10 @@ KXUnconfiguredTemplate KXUnconfiguredTemplate::create(int jigType)
     created.setJigType(jigType);
     return created;
 }
+
+bool KXUnconfiguredTemplate::fitsArticle(const KXArticle& article) const
+{
+    if (!myArticles.isEmpty() && !myArticles.contains(article.articleId()))
+        return false;
+    return myArticleClasses == 0 || article.hasArticleClass(KXArticleClass(myArticleClasses));
+}

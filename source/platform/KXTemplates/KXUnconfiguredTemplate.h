@@ -1,11 +1,14 @@
 #pragma once
 
+#include "KXArticle.h"
 #include "KXArticleVariants.h"
+#include "KXCalendariumFlow.h"
 #include "KXCategorization.h"
 #include "KXCssSheetTitleIdMap.h"
 #include "KXDesignElementID.h"
 #include "KXMultiColorConfig.h"
 #include "KXOrientation.h"
+#include "KXSpotColor.h"
 #include "KXTemplateAreaDefinition.h"
 
 #include <QColor>
@@ -48,6 +51,9 @@ public:
     void setArticles(const QList<int>& articleIds) { myArticles = articleIds; }
     qint64 articleClasses() const { return myArticleClasses; }
     void setArticleClasses(qint64 mask) { myArticleClasses = mask; }
+    // Whether the article is among its articles and classes (any article
+    // when either is unset).
+    bool fitsArticle(const KXArticle& article) const;
     KXOrientation orientation() const { return myOrientation; }
     void setOrientation(const KXOrientation& orientation) { myOrientation = orientation; }
     // The page (index) a variant template is made for; -1 any page.
@@ -79,6 +85,9 @@ public:
     void setNeededPages(int pages) { myNeededPages = pages; }
     KXDesignElementID nextBundleTemplate() const { return myNextBundle; }
     void setNextBundleTemplate(const KXDesignElementID& id) { myNextBundle = id; }
+    // Calendar designs are pairs of templates: the first names its partner.
+    KXDesignElementID pairedTemplate() const { return myPairedTemplate; }
+    void setPairedTemplate(const KXDesignElementID& id) { myPairedTemplate = id; }
     bool isVisibleInList() const { return myVisibleInList; }
     void setVisibleInList(bool visible) { myVisibleInList = visible; }
     // A design the download portal offers that is not installed yet; such
@@ -87,11 +96,35 @@ public:
     void setInDownloadPortal(bool inPortal) { myInDownloadPortal = inPortal; }
     bool isUserLayout() const { return myUserLayout; }
     void setUserLayout(bool user) { myUserLayout = user; }
+    // An example page of a template group (calendar designs): what it shows
+    // (KXThematicCategory::category0() the title page); empty for a template
+    // that is no example. Examples stay out of the lists.
+    KXThematicCategory exampleKey() const { return myExampleKey; }
+    void setExampleKey(const KXThematicCategory& key) { myExampleKey = key; }
     // User layouts: the mirrorings the layout allows (KXMirrorRule bits),
     // and its areas replaced as a whole (photos made relative).
     int possibleMirrorings() const { return myMirrorings; }
     void setPossibleMirrorings(int mirrorRule) { myMirrorings = mirrorRule; }
     void setAreaDefinitions(const QList<KXTemplateAreaDefinition>& areas) { myAreas = areas; }
+
+    // Lists order templates by this rank, higher first.
+    int sort() const { return mySort; }
+    void setSort(int sort) { mySort = sort; }
+    // The spot colour the design is printed with (calendar designs in
+    // metallic ink carry 16); none for most templates.
+    KXSpotColor spotColor() const { return mySpotColor; }
+    void setSpotColor(const KXSpotColor& color) { mySpotColor = color; }
+    // Calendar templates: whether their calendariums can mark holidays and
+    // show the user's own entries, and how the calendarium lays out its days.
+    bool allowHolidays() const { return myAllowHolidays; }
+    bool allowCustomEvents() const { return myAllowCustomEvents; }
+    void setCalendarAbilities(bool holidays, bool customEvents)
+    {
+        myAllowHolidays = holidays;
+        myAllowCustomEvents = customEvents;
+    }
+    KXCalendariumFlow calendariumFlow() const { return myCalendariumFlow; }
+    void setCalendariumFlow(const KXCalendariumFlow& flow) { myCalendariumFlow = flow; }
 
     QString priceClass() const { return myPriceClass; }
     void setPriceClass(const QString& priceClass) { myPriceClass = priceClass; }
@@ -121,10 +154,17 @@ private:
     KXCssSheetTitleIdMap myCssSheets;
     int myNeededPages = 1;
     KXDesignElementID myNextBundle;
+    KXDesignElementID myPairedTemplate;
     bool myVisibleInList = true;
     bool myInDownloadPortal = false;
     bool myUserLayout = false;
+    KXThematicCategory myExampleKey;
     int myMirrorings = 0;
+    int mySort = 0;
+    KXSpotColor mySpotColor;
+    bool myAllowHolidays = true;
+    bool myAllowCustomEvents = true;
+    KXCalendariumFlow myCalendariumFlow;
     QString myPriceClass;
     KXArticleVariants myVariants;
     FramePart myFramePart = NoFramePart;

@@ -10,6 +10,10 @@
 
 void KXPriceListDialogController::showDialog(int)
 {
+    // A second call while the first is still building the dialog is ignored.
+    if (myOpening)
+        return;
+    myOpening = true;
     if (!myDialog) {
         myDialog = new QDialog(KXMainWindow::instance());
         myDialog->setObjectName(QStringLiteral("PriceListDialog"));
@@ -32,6 +36,7 @@ void KXPriceListDialogController::showDialog(int)
     }
     myDialog->show();
     myDialog->raise();
+    myOpening = false;
 }
 
 void KXPriceListDialogController::closeDialog()

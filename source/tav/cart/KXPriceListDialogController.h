@@ -24,4 +24,5 @@ public slots:
 private:
     KXPriceListDialogController() = default;
     QPointer<QDialog> myDialog;
+    bool myOpening = false;
 };

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Holidays",
                     [](KXModelCalendar* c, KXAreaCalendarium*) -> QUndoCommand* {
                         return new KXUndoCommandSetHolidydayConfig(
-                            c, KXCalendariumHolidayConfig::withEverythingEnabled());
+                            c, KXCalendariumHolidayConfig().withEverythingEnabled());
                     },
                     [](KXModelCalendar* c, KXAreaCalendarium*) { return QVariant(c->effectiveHolidayConfig().toString()); }},
         CommandCase{"ColourSchema",

@@ -232,10 +232,11 @@ INSTANTIATE_TEST_SUITE_P(Inks, SpotColourInk,
                          ::testing::Values(InkCase{1, "gold"}, InkCase{2, "silver"}, InkCase{4, "white"},
                                            InkCase{8, "copper"}, InkCase{0, "purple"}, InkCase{0, ""}));
 
-TEST(SpotColourValues, ThreeOrSixteenIsNoInk)
+TEST(SpotColourValues, ThreeIsNoInkSixteenTheMetallicOne)
 {
     EXPECT_FALSE(KXSpotColor(3).isValid());
-    EXPECT_FALSE(KXSpotColor(16).isValid());
+    EXPECT_EQ(KXSpotColor(16).name(), QStringLiteral("metallic"));
+    EXPECT_EQ(KXSpotColor(QStringLiteral("metallic")).value(), 16);
 }
 
 TEST(Catalogue, ReadsTheSpotColoursAndGreyPrintOfArticles)

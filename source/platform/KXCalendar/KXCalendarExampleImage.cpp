@@ -1,0 +1,109 @@
+#include "KXCalendarExampleImage.h"
+
+#include "KXCalendariumFeatures.h"
+#include "KXCalendariumHolidayCache.h"
+#include "KXCalendariumHolidayType.h"
+#include "KXCalendariumMonthPainter.h"
+#include "KXTemplateAreaDefinition.h"
+
+#include <QPainter>
+
+namespace {
+const int PHOTO_AREA = 2;
+const int TEXT_AREA = 32;
+const int CALENDARIUM_AREA = 64;
+const QColor PLACEHOLDER(190, 190, 190);
+const QColor OUTLINE(160, 160, 160);
+
+// The holidays of a day as the content configuration's holidays and
+// features mark them.
+int holidayMarks(const KXCalendariumContentConfig& content, const QDate& day)
+{
+    const KXCalendariumContentKey key(KXCalendariumContentConfig(content.holidayConfig(), day), QString());
+    const int types = KXCalendariumHolidayCache::instance()->holidayTypes(key);
+    int marks = KXCalendariumMonthPainter::NoMark;
+    if (types & KXCalendariumHolidaySchool)
+        marks |= KXCalendariumMonthPainter::SchoolHoliday;
+    if (types & KXCalendariumHolidayPublic)
+        marks |= KXCalendariumMonthPainter::PublicHoliday;
+    return marks;
+}
+}
+
+KXCalendarExampleImage::KXCalendarExampleImage(int hintAreaPadding, int hintsSpacing, bool drawWoodenStrip,
+                                               const SurroundingRenderer& renderer)
+    : myHintAreaPadding(hintAreaPadding), myHintsSpacing(hintsSpacing), myDrawWoodenStrip(drawWoodenStrip),
+      myRenderer(renderer)
+{
+}
+
+QImage KXCalendarExampleImage::thumbnail(const QSize& size, const KXTemplateList& templates,
+                                         const KXCalendariumPreviewParameters& parameters, const KXArticle& article,
+                                         const QColor& background, int priority) const
+{
+    Q_UNUSED(priority)
+    if (templates.isEmpty() || size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+
+    // The pages lie one above the other in the article's proportions.
+    const int pages = templates.size();
+    const QSizeF room = QSizeF(size) - QSizeF(2 * myHintAreaPadding, 2 * myHintAreaPadding + (pages - 1) * myHintsSpacing);
+    if (room.width() <= 0 || room.height() <= 0)
+        return image;
+    const QSizeF stack = QSizeF(article.backgroundRatio(), pages).scaled(room, Qt::KeepAspectRatio);
+    const qreal pageHeight = stack.height() / pages;
+    const QPointF origin((size.width() - stack.width()) / 2, (size.height() - stack.height() - (pages - 1) * myHintsSpacing) / 2);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (int i = 0; i < pages; ++i) {
+        const QRectF page(origin.x(), origin.y() + i * (pageHeight + myHintsSpacing), stack.width(), pageHeight);
+        paintPage(painter, page, templates.at(i), parameters, background);
+    }
+    if (myRenderer)
+        myRenderer(&painter, QRectF(origin, stack), myDrawWoodenStrip);
+    return image;
+}
+
+void KXCalendarExampleImage::paintPage(QPainter& painter, const QRectF& page, const KXConfiguredTemplate& pageTemplate,
+                                       const KXCalendariumPreviewParameters& parameters, const QColor& background) const
+{
+    const KXUnconfiguredTemplate facts = pageTemplate.unconfiguredTemplate();
+    const QColor own = facts.backgroundColor();
+    painter.fillRect(page, background.isValid() ? background : (own.isValid() ? own : QColor(Qt::white)));
+    if (!background.isValid() && !facts.backgroundImage().isEmpty()) {
+        const QImage backgroundImage(facts.backgroundImage());
+        if (!backgroundImage.isNull())
+            painter.drawImage(page, backgroundImage);
+    }
+
+    const KXCalendariumContentConfig content = parameters.contentConfig();
+    const QDate month = content.startDate().isValid() ? content.startDate() : QDate::currentDate();
+    for (const KXTemplateAreaDefinition& area : facts.areaDefinitions()) {
+        const QRectF fraction = area.rect();
+        const QRectF rect(page.left() + fraction.left() * page.width(), page.top() + fraction.top() * page.height(),
+                          fraction.width() * page.width(), fraction.height() * page.height());
+        painter.save();
+        painter.translate(rect.center());
+        painter.rotate(area.angle());
+        const QRectF local(-rect.width() / 2, -rect.height() / 2, rect.width(), rect.height());
+        if (area.areaType() & CALENDARIUM_AREA) {
+            KXCalendariumMonthPainter::paint(painter, parameters.appearance(), month,
+                                             content.hasFeatures(KXCalendariumFeatureCalendarWeeks), local,
+                                             [&content](const QDate& day) { return holidayMarks(content, day); });
+        } else if (area.areaType() & PHOTO_AREA) {
+            painter.fillRect(local, PLACEHOLDER);
+        } else if (area.areaType() & TEXT_AREA) {
+            painter.setPen(QPen(QColor(120, 120, 120), 1));
+            for (qreal y = local.top() + 3; y < local.bottom(); y += 4)
+                painter.drawLine(QPointF(local.left() + 2, y), QPointF(local.right() - 2, y));
+        }
+        painter.restore();
+    }
+    painter.setPen(QPen(OUTLINE, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(page);
+}

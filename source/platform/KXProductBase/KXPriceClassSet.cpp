@@ -1,0 +1,17 @@
+#include "KXPriceClassSet.h"
+
+#include "KXArticleCatalogue.h"
+
+namespace {
+const qint64 CALENDAR_STRIP_CLASS = 0x40000000;
+}
+
+KXPriceClassSet KXPriceClassSet::calendarStrips()
+{
+    QSet<KXPriceClass> strips;
+    for (const KXArticle& article : KXArticleCatalogue::instance()->articles()) {
+        if (article.hasArticleClass(KXArticleClass(CALENDAR_STRIP_CLASS)) && !article.priceClass().isEmpty())
+            strips.insert(KXPriceClass(article.priceClass()));
+    }
+    return KXPriceClassSet(strips);
+}

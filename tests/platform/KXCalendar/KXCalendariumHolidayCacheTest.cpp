@@ -1,0 +1,113 @@
+#include "KXCalendariumFeatures.h"
+#include "KXCalendariumHolidayCache.h"
+#include "KXCalendariumHolidayType.h"
+
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+namespace {
+KXCalendariumContentKey key(const char* language, const char* province, const QDate& day,
+                            int features = KXCalendariumFeatureHolidays | KXCalendariumFeatureSchoolHolidays)
+{
+    const KXCalendariumHolidayConfig config(QString::fromLatin1(language), QString::fromUtf8(province), features);
+    return KXCalendariumContentKey(KXCalendariumContentConfig(config, day), QString());
+}
+
+KXCalendariumHolidayCache* cache()
+{
+    return KXCalendariumHolidayCache::instance();
+}
+} // namespace
+
+TEST(CalendariumHolidayCache, TheBundledTableOffersOneLanguageWithThreeProvincesAndOneWithOne)
+{
+    const QList<KXLanguage> languages = cache()->availableLanguages();
+    ASSERT_EQ(languages.size(), 2);
+    EXPECT_EQ(languages.at(0).visibleName(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(cache()->provinces(languages.at(0)).size(), 3);
+    EXPECT_EQ(cache()->provinces(languages.at(1)).size(), 1);
+    EXPECT_TRUE(cache()->provinces(QStringLiteral("xx")).isEmpty());
+    EXPECT_FALSE(cache()->language(QStringLiteral("xx")).isValid());
+}
+
+// Which holiday types a day shows, by language, province, features and day.
+struct DayCase
+{
+    const char* name;
+    KXCalendariumContentKey key;
+    int types;
+};
+
+class CalendariumHolidayDays : public ::testing::TestWithParam<DayCase>
+{
+};
+
+TEST_P(CalendariumHolidayDays, TheDayShowsItsTypes)
+{
+    EXPECT_EQ(cache()->holidayTypes(GetParam().key), GetParam().types);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalendariumHolidayDays,
+    ::testing::Values(
+        DayCase{"NewYearEverywhere", key("de", "", QDate(2031, 1, 1)), KXCalendariumHolidayNational},
+        DayCase{"GoodFriday2026", key("de", "Berlin", QDate(2026, 4, 3)),
+                KXCalendariumHolidayNational | KXCalendariumHolidaySchool},
+        DayCase{"WhitMonday2027", key("de", "Berlin", QDate(2027, 5, 17)), KXCalendariumHolidayNational},
+        DayCase{"CorpusChristiInBavaria", key("de", "Bayern", QDate(2026, 6, 4)),
+                KXCalendariumHolidayRegional | KXCalendariumHolidaySchool},
+        DayCase{"CorpusChristiNotInBerlin", key("de", "Berlin", QDate(2026, 6, 4)), 0},
+        DayCase{"SchoolHolidaysNeedTheirFeature",
+                key("de", "Bayern", QDate(2026, 8, 10), KXCalendariumFeatureHolidays), 0},
+        DayCase{"HolidaysNeedTheirFeature",
+                key("de", "Bayern", QDate(2026, 12, 25), KXCalendariumFeatureSchoolHolidays),
+                KXCalendariumHolidaySchool},
+        DayCase{"SchoolHolidaysOnlyForListedYears", key("de", "Bayern", QDate(2030, 8, 10)), 0},
+        DayCase{"SchoolHolidaysAcrossTheNewYear", key("de", "Bayern", QDate(2027, 1, 8)), KXCalendariumHolidaySchool},
+        DayCase{"LastMondayOfMay", key("en", "England", QDate(2026, 5, 25)), KXCalendariumHolidayRegional},
+        DayCase{"FirstMondayOfMay", key("en", "England", QDate(2027, 5, 3)), KXCalendariumHolidayRegional},
+        DayCase{"UnknownLanguage", key("xx", "", QDate(2026, 1, 1)), 0},
+        DayCase{"NoDay", key("de", "", QDate()), 0}),
+    [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
+
+TEST(CalendariumHolidayCache, EasterSundayFollowsTheGregorianComputus)
+{
+    EXPECT_EQ(KXCalendariumHolidayCache::easterSunday(2026), QDate(2026, 4, 5));
+    EXPECT_EQ(KXCalendariumHolidayCache::easterSunday(2027), QDate(2027, 3, 28));
+    EXPECT_EQ(KXCalendariumHolidayCache::easterSunday(2038), QDate(2038, 4, 25));
+    EXPECT_EQ(KXCalendariumHolidayCache::easterSunday(2285), QDate(2285, 3, 22));
+}
+
+TEST(CalendariumHolidayCache, TheNameIsThatOfAShownHoliday)
+{
+    EXPECT_EQ(cache()->holidayName(key("de", "Bayern", QDate(2026, 12, 25))), QStringLiteral("1. Weihnachtstag"));
+    EXPECT_EQ(cache()->holidayName(key("de", "Bayern", QDate(2026, 12, 25), KXCalendariumFeatureSchoolHolidays)),
+              QStringLiteral("Weihnachtsferien"));
+    EXPECT_TRUE(cache()->holidayName(key("de", "Bayern", QDate(2026, 12, 22))).isEmpty());
+}
+
+// A fresh table replaces what was worked out from the old one; a broken one
+// leaves no holidays and skips unreadable rules.
+TEST(CalendariumHolidayCache, LoadingAnotherTableReplacesTheKnownDays)
+{
+    const KXCalendariumContentKey christmas = key("de", "Berlin", QDate(2026, 12, 25));
+    ASSERT_TRUE(cache()->hasHolidayOfType(christmas, KXCalendariumHolidayPublic));
+
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("<holidays><language code=\"de\" name=\"Deutsch\">"
+               "<holiday type=\"32\" date=\"02-30\" name=\"kaputt\"/>"
+               "<holiday type=\"32\" date=\"07-14\" name=\"Sommerfest\"/>"
+               "<province name=\"Berlin\"/></language></holidays>");
+    file.close();
+    EXPECT_TRUE(cache()->load(file.fileName()));
+    EXPECT_FALSE(cache()->hasHolidayOfType(christmas, KXCalendariumHolidayPublic));
+    EXPECT_TRUE(cache()->hasHolidayOfType(key("de", "Berlin", QDate(2026, 7, 14)), KXCalendariumHolidayPublic));
+    EXPECT_FALSE(cache()->hasHolidayOfType(key("de", "Berlin", QDate(2026, 3, 2)), KXCalendariumHolidayPublic));
+
+    EXPECT_FALSE(cache()->load(file.fileName() + QStringLiteral(".missing")));
+    EXPECT_TRUE(cache()->availableLanguages().isEmpty());
+
+    KXCalendariumHolidayCache::deleteInstance();
+    EXPECT_TRUE(cache()->hasHolidayOfType(christmas, KXCalendariumHolidayPublic));
+}
