@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -38,10 +39,13 @@ KXArticle calendarArticle()
     return article;
 }
 
-KXCalendarExampleData design(int run)
+// A design as the bundled ones: a photo area, a title, a month grid, and
+// with a background file its page picture.
+KXCalendarExampleData design(int run, const QString& background)
 {
     KXUnconfiguredTemplate page = KXUnconfiguredTemplate::create(4);
     page.setDesignElementID(KXDesignElementID(QStringLiteral("bench-%1").arg(run)));
+    page.setBackgroundImage(background);
     page.setTemplateLayerType(KXTemplateLayerType::Theme1);
     page.addAreaDefinition(KXTemplateAreaDefinition(2, QRectF(0.05, 0.05, 0.9, 0.6)));
     page.addAreaDefinition(KXTemplateAreaDefinition(32, QRectF(0.05, 0.66, 0.9, 0.04)));
@@ -53,6 +57,20 @@ KXCalendariumPreviewParameters parameters()
 {
     const KXCalendariumContentConfig content(KXCalendariumHolidayConfig().withEverythingEnabled(), QDate(2027, 1, 1));
     return KXCalendariumPreviewParameters(content, KXDateRange::oneYearStartingAt(content.startDate()));
+}
+
+// A page picture of 1600 by 2263 pixels (an A3 page at 140 dpi).
+QString writeBackground(const QString& folder)
+{
+    QImage picture(1600, 2263, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb((x * 7 + y) % 256, (y * 3) % 256, (x ^ y) % 256);
+    }
+    const QString path = folder + QStringLiteral("/background.jpg");
+    picture.save(path, "JPG", 90);
+    return path;
 }
 
 // The floor: the 13 small previews one after another, as the pool tasks
@@ -79,12 +97,13 @@ struct Blocked
     double longestTurnMs = 0;
 };
 
-Blocked longestBlocked(KXCalendarExamplesPreviewWidget& widget, const KXArticle& article, int run)
+Blocked longestBlocked(KXCalendarExamplesPreviewWidget& widget, const KXArticle& article, int run,
+                       const QString& background)
 {
     Blocked blocked;
     QElapsedTimer clock;
     clock.start();
-    widget.configure(design(run), parameters(), article, QColor(), {}, false);
+    widget.configure(design(run, background), parameters(), article, QColor(), {}, false);
     blocked.configureMs = clock.nsecsElapsed() / 1e6;
     qint64 last = clock.nsecsElapsed();
     while (KXCalendarExamplesPreviewWidget::outstandingWidgets() > 0) {
@@ -102,11 +121,14 @@ double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
+// Argument 0: a design without a page picture; 1: with one.
 void BM_SmallPreviewsKeepTheGuiResponsive(benchmark::State& state)
 {
+    QTemporaryDir folder;
+    const QString background = state.range(0) ? writeBackground(folder.path()) : QString();
     const KXArticle article = calendarArticle();
     KXCalendarExamplesPreviewWidget widget;
-    widget.configure(design(0), parameters(), article, QColor(), {}, false);
+    widget.configure(design(0, background), parameters(), article, QColor(), {}, false);
     while (KXCalendarExamplesPreviewWidget::outstandingWidgets() > 0)
         QCoreApplication::processEvents();
 
@@ -118,7 +140,7 @@ void BM_SmallPreviewsKeepTheGuiResponsive(benchmark::State& state)
         for (int run = 1; run <= RUNS; ++run) {
             QThreadPool::globalInstance()->waitForDone();
             const double floor = sequentialMs(widget, article);
-            const Blocked blocked = longestBlocked(widget, article, run);
+            const Blocked blocked = longestBlocked(widget, article, run, background);
             floors.push_back(floor);
             configures.push_back(blocked.configureMs);
             turns.push_back(blocked.longestTurnMs);
@@ -133,7 +155,7 @@ void BM_SmallPreviewsKeepTheGuiResponsive(benchmark::State& state)
     state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
     state.counters["goal"] = 0.2;
 }
-BENCHMARK(BM_SmallPreviewsKeepTheGuiResponsive)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallPreviewsKeepTheGuiResponsive)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
