@@ -10,4 +10,8 @@ public:
     // Prices include VAT; at a point of sale the goods are collected there,
     // elsewhere shipping comes on top. A given text follows the hint.
     static QString priceListHint(bool canPointOfSale, const QString& linkStyle, const QString& text);
+    // The same hint in two lines, for narrow price boxes: the tax note,
+    // then the link.
+    static QString priceListHintDoubleLinerFormatted(bool canPointOfSale, const QString& linkStyle,
+                                                     const QString& text);
 };

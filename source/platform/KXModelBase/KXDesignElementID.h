@@ -13,6 +13,8 @@ public:
     explicit KXDesignElementID(const QString& id) : myId(id) {}
     bool isValid() const { return !myId.isEmpty(); }
     QString toString() const { return myId; }
+    // The id as a number; 0 for an id that is none.
+    int id() const { return myId.toInt(); }
     bool operator==(const KXDesignElementID& other) const { return myId == other.myId; }
     bool operator!=(const KXDesignElementID& other) const { return myId != other.myId; }
     bool operator<(const KXDesignElementID& other) const { return myId < other.myId; }

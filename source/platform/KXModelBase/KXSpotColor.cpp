@@ -9,7 +9,9 @@ struct Ink {
     const char* displayName;
 };
 // The values are bits: masks of several colours (allowed, prohibited) combine them.
-const Ink INKS[] = {{1, "gold", "Gold"}, {2, "silver", "Silber"}, {4, "white", "Weiß"}, {8, "copper", "Kupfer"}};
+// 16 is the metallic ink of calendar designs; no article offers it as a spot colour of its own.
+const Ink INKS[] = {{1, "gold", "Gold"},     {2, "silver", "Silber"},       {4, "white", "Weiß"},
+                    {8, "copper", "Kupfer"}, {16, "metallic", "Metallic"}};
 }
 
 KXSpotColor::KXSpotColor(const QString& name)

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <QString>
 
-// A spot colour printed with its own ink: 1 "gold", 2 "silver", 4 "white"
-// and 8 "copper"; any other name or value is no spot colour (value 0).
+// A spot colour printed with its own ink: 1 "gold", 2 "silver", 4 "white",
+// 8 "copper" and 16 "metallic"; any other name or value is no spot colour (value 0).
 class KXSpotColor
 {
 public:

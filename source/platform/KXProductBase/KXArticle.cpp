@@ -36,6 +36,16 @@ QList<KXArticle> KXArticle::requiredAddOns() const
     return addOns;
 }
 
+QSize KXArticle::optimumIconSize(int base) const
+{
+    double ratio = backgroundRatio();
+    if ((myOrientation == 1 && ratio > 1.0) || (myOrientation == 2 && ratio < 1.0))
+        ratio = 1.0 / ratio;
+    if (ratio <= 1.0)
+        return QSize(qRound(base * ratio), base);
+    return QSize(base, qRound(base / ratio));
+}
+
 KXArticle KXArticle::findDependentArticle(const QString& priceClass) const
 {
     if (priceClass.isEmpty())
@@ -53,7 +63,8 @@ QList<KXArticle> KXArticle::findDependentArticles(const KXArticleClass& articleC
     if (!isValid())
         return addOns;
     for (const KXArticle& candidate : KXArticleCatalogue::instance()->articles()) {
-        if (candidate.hasArticleClass(articleClass))
+        if (candidate.hasArticleClass(articleClass) &&
+            (candidate.addOnFor().isEmpty() || candidate.addOnFor().contains(myArticleId)))
             addOns << candidate;
     }
     std::sort(addOns.begin(), addOns.end());

@@ -63,8 +63,13 @@ public:
     KXArticle findDependentArticle(const QString& priceClass) const;
     KXArticle findDependentArticle(const KXPriceClass& priceClass) const { return findDependentArticle(priceClass.toString()); }
     // The add-on articles of the class that a product of this article can
-    // take: every catalogue article of the class here, by id.
+    // take: every catalogue article of the class made for any product or
+    // for this one (addOnFor), by id.
     QList<KXArticle> findDependentArticles(const KXArticleClass& articleClass) const;
+    // The product articles an add-on is made for (the catalogue's
+    // "addonfor"); empty: any product.
+    QList<int> addOnFor() const { return myAddOnFor; }
+    void setAddOnFor(const QList<int>& articleIds) { myAddOnFor = articleIds; }
     // The least the article costs; with the add-ons it requires when asked.
     KXMoney minPrice(bool withRequiredAddOns) const;
     // What a QR code for a video costs on this product, for the add-on of
@@ -212,6 +217,10 @@ public:
         return myPrintSizeInMM.height() > 0 ? myPrintSizeInMM.width() / myPrintSizeInMM.height() : 1.0;
     }
     QSizeF optimumIconSizeSinglePage(int height) const { return QSizeF(height * backgroundRatio(), height); }
+    // An icon of a page in the page's proportions whose longer side is
+    // base; portrait articles (orientation 1) stand upright whichever way
+    // the print size is written.
+    QSize optimumIconSize(int base) const;
     bool showChangeDesignButton() const { return hasArticleClass(KXArticleClass(2)); }
     bool hasAssistant() const { return hasArticleClass(KXArticleClass(3)); }
     bool useTwoStoryBoards() const { return myTwoStoryBoards; }
@@ -233,6 +242,7 @@ private:
     int myCheckerTypes = 0;
     QString myPriceClass;
     QList<int> myRequiredAddOns;
+    QList<int> myAddOnFor;
     KXConfiguredArticleVariantList myVariants;
     int myTiltAngle = 0;
     KXPageCountOrganization myPageCountOrganization;

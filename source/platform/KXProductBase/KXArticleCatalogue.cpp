@@ -85,6 +85,10 @@ bool KXArticleCatalogue::load(const QString& path)
         for (const QString& id : element.attribute(QStringLiteral("requires")).split(QLatin1Char(','), Qt::SkipEmptyParts))
             required << id.toInt();
         article.setRequiredAddOns(required);
+        QList<int> addOnFor;
+        for (const QString& id : element.attribute(QStringLiteral("addonfor")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            addOnFor << id.toInt();
+        article.setAddOnFor(addOnFor);
         KXConfiguredArticleVariantList variants;
         for (const QString& text : element.attribute(QStringLiteral("variants")).split(QLatin1Char('|'), Qt::SkipEmptyParts))
             variants << KXArticleVariants(text);

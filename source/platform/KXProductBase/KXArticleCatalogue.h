@@ -27,6 +27,7 @@
 // A shipping group may be a brand group (brand="1") and offer express
 // types (express="2,4"); its shipping costs are its article of class
 // 0x80000, an express fee the article of price class "express-<type>".
+// An add-on may be made for some products only (addonfor="2001,2002").
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 {
     friend class KXSingleton<KXArticleCatalogue>;

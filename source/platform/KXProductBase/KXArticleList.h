@@ -22,6 +22,8 @@ public:
     bool allHaveArticleClass(const KXArticleClass& articleClass) const;
     // The article of the lowest price (the first of equals); null for an empty list.
     KXArticle cheapest() const;
+    // The price of the cheapest article; nothing (0) for an empty list.
+    KXMoney cheapestPrice() const { return isEmpty() ? KXMoney() : cheapest().price(); }
 };
 
 // Article ids.

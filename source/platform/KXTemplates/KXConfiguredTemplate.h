@@ -71,6 +71,11 @@ public:
     QString effectiveCssSheetTitle() const;
     KXUnconfiguredTemplate unconfiguredTemplate() const { return myTemplate; }
 
+    int sort() const { return myTemplate.sort(); }
+    KXSpotColor spotColor() const { return myTemplate.spotColor(); }
+    bool allowHolidays() const { return myTemplate.allowHolidays(); }
+    bool allowCustomEvents() const { return myTemplate.allowCustomEvents(); }
+    KXCalendariumFlow calendariumFlow() const { return myTemplate.calendariumFlow(); }
     QString priceClass() const { return myTemplate.priceClass(); }
     KXArticleVariants articleVariants() const { return myTemplate.articleVariants(); }
     bool frameMaterialIsUpright() const { return myTemplate.frameMaterialIsUpright(); }

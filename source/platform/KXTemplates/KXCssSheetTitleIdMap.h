@@ -23,14 +23,15 @@ public:
     QString rules(const QString& title) const { return mySheets.value(title); }
     QString defaultCssSheet() const { return myDefault; }
     QString defaultCssSheetTitle() const { return myDefault; }
-    // The first of the titles that the map holds; the default when none.
+    // The first of the titles that the map holds; empty when it holds none
+    // of them (a calendar design without a sheet of a chosen colour is left out).
     QString findStyleByName(const QStringList& titles) const
     {
         for (const QString& title : titles) {
             if (contains(title))
                 return title;
         }
-        return myDefault;
+        return QString();
     }
     bool operator==(const KXCssSheetTitleIdMap& other) const
     {

@@ -140,6 +140,7 @@ KXUnconfiguredTemplate KXTemplateReader::readTemplate(const QDomElement& element
     read.setKeywords(commaList(element.attribute(QStringLiteral("keywords"))));
     read.setNeededPages(int(number(element.attribute(QStringLiteral("pages")), 1)));
     read.setNextBundleTemplate(KXDesignElementID(element.attribute(QStringLiteral("next"))));
+    read.setPairedTemplate(KXDesignElementID(element.attribute(QStringLiteral("pair"))));
     read.setInDownloadPortal(element.attribute(QStringLiteral("portal")) == QLatin1String("true"));
     const QString example = element.attribute(QStringLiteral("example"));
     if (!example.isEmpty())
@@ -150,6 +151,11 @@ KXUnconfiguredTemplate KXTemplateReader::readTemplate(const QDomElement& element
     read.setUserLayout(element.attribute(QStringLiteral("user")) == QLatin1String("true"));
     read.setPossibleMirrorings(int(number(element.attribute(QStringLiteral("mirror")), 0)));
     read.setPriceClass(element.attribute(QStringLiteral("priceclass")));
+    read.setSort(int(number(element.attribute(QStringLiteral("sort")), 0)));
+    read.setSpotColor(KXSpotColor(int(number(element.attribute(QStringLiteral("spotcolor")), 0))));
+    read.setCalendarAbilities(element.attribute(QStringLiteral("holidays")) != QLatin1String("false"),
+                              element.attribute(QStringLiteral("customevents")) != QLatin1String("false"));
+    read.setCalendariumFlow(KXCalendariumFlow(int(number(element.attribute(QStringLiteral("flow")), 0))));
     read.setArticleVariants(KXArticleVariants(element.attribute(QStringLiteral("variants"))));
     read.setFrameMaterialUpright(element.attribute(QStringLiteral("upright")) == QLatin1String("true"));
     readCategories(element, read);

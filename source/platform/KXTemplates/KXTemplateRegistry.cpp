@@ -267,6 +267,22 @@ void KXTemplateRegistry::setDefaultStyleSheet(const QString& templateGroup, cons
     myDefaultStyleSheets.insert(templateGroup, title);
 }
 
+KXUnconfiguredTemplateList KXTemplateRegistry::allFlatColorBackgrounds(const KXArticle& article) const
+{
+    KXUnconfiguredTemplateList flat;
+    for (const KXUnconfiguredTemplate& candidate : templates()) {
+        if (candidate.jigType() != 1 || !candidate.backgroundColor().isValid() ||
+            !candidate.backgroundImage().isEmpty() || candidate.multiColorConfig().isValid())
+            continue;
+        if (!candidate.articles().isEmpty() && !candidate.articles().contains(article.articleId()))
+            continue;
+        if (candidate.articleClasses() != 0 && !article.hasArticleClass(KXArticleClass(candidate.articleClasses())))
+            continue;
+        flat << candidate;
+    }
+    return flat;
+}
+
 void KXTemplateRegistry::resetDefaultStyleSheets()
 {
     myDefaultStyleSheets.clear();

@@ -91,6 +91,9 @@ public:
     bool hasFrameGlassesCategories(const KXTemplateContext& context, const QStringList& priceClasses) const;
     bool hasFramePassepartoutCategories(const KXTemplateContext& context, const QStringList& priceClasses) const;
     bool productHasJigType(const KXArticle& article, int jigType) const;
+    // The plain one-colour backgrounds (no image, no recolouring) made for
+    // the article, in registry order.
+    KXUnconfiguredTemplateList allFlatColorBackgrounds(const KXArticle& article) const;
     // The example pages of a template group (a category of type 2) for the
     // article, by what each shows (KXThematicCategory::category0() the title
     // page). Empty when the group has none.

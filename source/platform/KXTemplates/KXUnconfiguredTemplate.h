@@ -2,11 +2,13 @@
 
 #include "KXArticle.h"
 #include "KXArticleVariants.h"
+#include "KXCalendariumFlow.h"
 #include "KXCategorization.h"
 #include "KXCssSheetTitleIdMap.h"
 #include "KXDesignElementID.h"
 #include "KXMultiColorConfig.h"
 #include "KXOrientation.h"
+#include "KXSpotColor.h"
 #include "KXTemplateAreaDefinition.h"
 
 #include <QColor>
@@ -83,6 +85,9 @@ public:
     void setNeededPages(int pages) { myNeededPages = pages; }
     KXDesignElementID nextBundleTemplate() const { return myNextBundle; }
     void setNextBundleTemplate(const KXDesignElementID& id) { myNextBundle = id; }
+    // Calendar designs are pairs of templates: the first names its partner.
+    KXDesignElementID pairedTemplate() const { return myPairedTemplate; }
+    void setPairedTemplate(const KXDesignElementID& id) { myPairedTemplate = id; }
     bool isVisibleInList() const { return myVisibleInList; }
     void setVisibleInList(bool visible) { myVisibleInList = visible; }
     // A design the download portal offers that is not installed yet; such
@@ -101,6 +106,25 @@ public:
     int possibleMirrorings() const { return myMirrorings; }
     void setPossibleMirrorings(int mirrorRule) { myMirrorings = mirrorRule; }
     void setAreaDefinitions(const QList<KXTemplateAreaDefinition>& areas) { myAreas = areas; }
+
+    // Lists order templates by this rank, higher first.
+    int sort() const { return mySort; }
+    void setSort(int sort) { mySort = sort; }
+    // The spot colour the design is printed with (calendar designs in
+    // metallic ink carry 16); none for most templates.
+    KXSpotColor spotColor() const { return mySpotColor; }
+    void setSpotColor(const KXSpotColor& color) { mySpotColor = color; }
+    // Calendar templates: whether their calendariums can mark holidays and
+    // show the user's own entries, and how the calendarium lays out its days.
+    bool allowHolidays() const { return myAllowHolidays; }
+    bool allowCustomEvents() const { return myAllowCustomEvents; }
+    void setCalendarAbilities(bool holidays, bool customEvents)
+    {
+        myAllowHolidays = holidays;
+        myAllowCustomEvents = customEvents;
+    }
+    KXCalendariumFlow calendariumFlow() const { return myCalendariumFlow; }
+    void setCalendariumFlow(const KXCalendariumFlow& flow) { myCalendariumFlow = flow; }
 
     QString priceClass() const { return myPriceClass; }
     void setPriceClass(const QString& priceClass) { myPriceClass = priceClass; }
@@ -130,11 +154,17 @@ private:
     KXCssSheetTitleIdMap myCssSheets;
     int myNeededPages = 1;
     KXDesignElementID myNextBundle;
+    KXDesignElementID myPairedTemplate;
     bool myVisibleInList = true;
     bool myInDownloadPortal = false;
     bool myUserLayout = false;
     KXThematicCategory myExampleKey;
     int myMirrorings = 0;
+    int mySort = 0;
+    KXSpotColor mySpotColor;
+    bool myAllowHolidays = true;
+    bool myAllowCustomEvents = true;
+    KXCalendariumFlow myCalendariumFlow;
     QString myPriceClass;
     KXArticleVariants myVariants;
     FramePart myFramePart = NoFramePart;

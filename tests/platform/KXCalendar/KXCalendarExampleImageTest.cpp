@@ -6,6 +6,7 @@
 #include "KXTemplateAreaDefinition.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,5 +88,27 @@ TEST(KXCalendarExampleImage, PageTakesTheBackgroundAndTheSurroundingDrawsOverIt)
     EXPECT_EQ(image.pixelColor(52, 9), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(10, 100).alpha(), 0);
     EXPECT_TRUE(example.thumbnail(SIZE, KXTemplateList(), january(0, true), portrait, QColor(), 4).isNull());
+}
+
+TEST(KXCalendarExampleImage, PhotoAreasShowThePreviewPhotoElsePlaceholders)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("vorschau.png"));
+    QImage green(400, 300, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(path));
+
+    KXCalendarExampleImage example(0, 0, false, {});
+    const KXArticle square(2001, QStringLiteral("Kalender"), KXArticleClass(0x2), 1);
+    // The photo area lies at 10 % to 90 % across and 5 % to 45 % down.
+    const QPoint inPhotoArea(100, 50);
+    EXPECT_EQ(example.thumbnail(SIZE, calendarPage(), january(0, true), square, QColor(), 4).pixelColor(inPhotoArea),
+              QColor(190, 190, 190));
+    example.setPreviewPhoto(path);
+    EXPECT_EQ(example.thumbnail(SIZE, calendarPage(), january(0, true), square, QColor(), 4).pixelColor(inPhotoArea),
+              QColor(Qt::green));
+    example.setPreviewPhoto(folder.filePath(QStringLiteral("fehlt.png")));
+    EXPECT_EQ(example.thumbnail(SIZE, calendarPage(), january(0, true), square, QColor(), 4).pixelColor(inPhotoArea),
+              QColor(190, 190, 190));
 }
 } // namespace
