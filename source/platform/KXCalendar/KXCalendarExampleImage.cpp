@@ -6,6 +6,7 @@
 #include "KXCalendariumMonthPainter.h"
 #include "KXTemplateAreaDefinition.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -14,6 +15,20 @@ const int TEXT_AREA = 32;
 const int CALENDARIUM_AREA = 64;
 const QColor PLACEHOLDER(190, 190, 190);
 const QColor OUTLINE(160, 160, 160);
+
+// The photo read at about the size it is shown, filling the rectangle
+// (its middle kept); a null image when the file cannot be read.
+QImage photoFilling(const QString& path, const QSizeF& target)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && !target.isEmpty()) {
+        const QSize scaled = QSizeF(full).scaled(target, Qt::KeepAspectRatioByExpanding).toSize();
+        reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
+    }
+    return reader.read();
+}
 
 // The holidays of a day as the content configuration's holidays and
 // features mark them.
@@ -95,7 +110,16 @@ void KXCalendarExampleImage::paintPage(QPainter& painter, const QRectF& page, co
                                              content.hasFeatures(KXCalendariumFeatureCalendarWeeks), local,
                                              [&content](const QDate& day) { return holidayMarks(content, day); });
         } else if (area.areaType() & PHOTO_AREA) {
-            painter.fillRect(local, PLACEHOLDER);
+            const QImage photo = myPreviewPhoto.isEmpty() ? QImage() : photoFilling(myPreviewPhoto, local.size());
+            if (photo.isNull()) {
+                painter.fillRect(local, PLACEHOLDER);
+            } else {
+                const QSizeF shown = QSizeF(photo.size()).scaled(local.size(), Qt::KeepAspectRatioByExpanding);
+                painter.save();
+                painter.setClipRect(local, Qt::IntersectClip);
+                painter.drawImage(QRectF(local.center() - QPointF(shown.width() / 2, shown.height() / 2), shown), photo);
+                painter.restore();
+            }
         } else if (area.areaType() & TEXT_AREA) {
             painter.setPen(QPen(QColor(120, 120, 120), 1));
             for (qreal y = local.top() + 3; y < local.bottom(); y += 4)

@@ -16,7 +16,8 @@ class QPainter;
 // Renders an example of a calendar page as the printed calendar will look:
 // the pages of the given templates one above the other in the article's
 // proportions, each in the background colour asked for (the template's own
-// when none is), its photo areas as grey placeholders, its calendarium
+// when none is), its photo areas showing the preview photo when one is set
+// (else grey placeholders), its calendarium
 // areas as the real month grid of the parameters' month in their
 // appearance, holidays marked. What surrounds the calendar (a wooden strip,
 // say) is drawn by the surrounding renderer. Rendering uses only QImage and
@@ -32,6 +33,9 @@ public:
 
     KXCalendarExampleImage(int hintAreaPadding, int hintsSpacing, bool drawWoodenStrip,
                            const SurroundingRenderer& renderer);
+    // The image file the photo areas show (the template settings' preview
+    // photo, read by the caller in the GUI thread); empty for placeholders.
+    void setPreviewPhoto(const QString& path) { myPreviewPhoto = path; }
 
     // The example at most size large, centred on transparent ground. An
     // empty template list or size gives a null image.
@@ -46,4 +50,5 @@ private:
     int myHintsSpacing;
     bool myDrawWoodenStrip;
     SurroundingRenderer myRenderer;
+    QString myPreviewPhoto;
 };

@@ -8,6 +8,7 @@
 #include "KXPageNaming.h"
 #include "KXPaintUtils.h"
 #include "KXTemplateRegistry.h"
+#include "KXTemplatesSettings.h"
 #include "KXToolButton.h"
 
 #include <QApplication>
@@ -304,6 +305,7 @@ KXCalendarExamplesPreviewWidget::renderingOf(const KXCalendariumPreviewParameter
     rendering.background = myBackgroundColor;
     rendering.drawWoodenStrip = myDrawWoodenStrip;
     rendering.surroundingRenderer = mySurroundingRenderer;
+    rendering.previewPhoto = KXTemplatesSettings::instance()->previewFoto();
     if (titlePage && !rendering.templates.isEmpty()) {
         KXConfiguredTemplate title = titlePageExample();
         // Else the article's layout for its title page (a template context
@@ -321,7 +323,8 @@ KXCalendarExamplesPreviewWidget::renderingOf(const KXCalendariumPreviewParameter
 
 QImage KXCalendarExamplesPreviewWidget::render(const Rendering& rendering, const QSize& size)
 {
-    const KXCalendarExampleImage example(0, 0, rendering.drawWoodenStrip, rendering.surroundingRenderer);
+    KXCalendarExampleImage example(0, 0, rendering.drawWoodenStrip, rendering.surroundingRenderer);
+    example.setPreviewPhoto(rendering.previewPhoto);
     const QImage image = example.thumbnail(size, rendering.templates, rendering.parameters, rendering.article,
                                            rendering.background, BACKGROUND_JOB_PRIORITY);
     return KXBoxedImage(image).croppedHorizontal();

@@ -72,6 +72,7 @@ private:
         QColor background;
         bool drawWoodenStrip = false;
         SurroundingRenderer surroundingRenderer;
+        QString previewPhoto;
     };
     Rendering renderingOf(const KXCalendariumPreviewParameters& parameters, bool titlePage) const;
     static QImage render(const Rendering& rendering, const QSize& size);

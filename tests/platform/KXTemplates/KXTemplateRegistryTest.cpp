@@ -1,4 +1,5 @@
 // The registry: the templates it reads, inserts and hands out.
+#include "KXDefaultTemplateDetector.h"
 #include "KXTemplateFilterLayout.h"
 #include "KXTemplateRegistry.h"
 #include "KXTemplateRegistryWatcher.h"
@@ -183,4 +184,40 @@ TEST_F(TemplateRegistry, DefaultStyleSheetsAreSetPerGroupAndReset)
     EXPECT_EQ(registry->defaultStyleSheet(QStringLiteral("kalender-klassik")), QStringLiteral("Rot"));
     registry->resetDefaultStyleSheets();
     EXPECT_TRUE(registry->defaultStyleSheet(QStringLiteral("kalender-klassik")).isEmpty());
+}
+
+TEST_F(TemplateRegistry, ExamplePagesAreFoundByTemplateGroupAndArticleAndStayOutOfLists)
+{
+    QTemporaryDir folder;
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("beispiele.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<templates>"
+               "<template id=\"t-1\" kind=\"theme\" example=\"#category0\" pagetypes=\"64\" articleclasses=\"0x2\">"
+               "<category type=\"2\" name=\"gruppe\"/></template>"
+               "<template id=\"t-2\" kind=\"theme\" example=\"#category0\" articles=\"3001\">"
+               "<category type=\"2\" name=\"gruppe\"/></template>"
+               "<template id=\"m-1\" kind=\"theme\" example=\"januar\"><category type=\"2\" name=\"gruppe\"/></template>"
+               "<template id=\"d-1\" kind=\"theme\"><category type=\"2\" name=\"gruppe\"/></template>"
+               "<template id=\"o-1\" kind=\"theme\" example=\"#category0\"><category type=\"2\" name=\"andere\"/></template>"
+               "<template id=\"l-1\" kind=\"layout\" pagetypes=\"8\"/>"
+               "<template id=\"l-64\" kind=\"layout\" pagetypes=\"64\"/>"
+               "</templates>");
+    file.close();
+    registry->reload(folder.path());
+    const KXArticle calendar(2001, QStringLiteral("Kalender"), KXArticleClass(0x2), 1);
+    const KXThematicCategory group(QStringLiteral("gruppe"), QString());
+
+    const auto examples = registry->findExampleTemplatesForTemplateGroup(calendar, group);
+    ASSERT_EQ(examples.size(), 2);
+    EXPECT_EQ(examples.value(KXThematicCategory::category0()).designElementID().toString(), QStringLiteral("t-1"));
+    EXPECT_EQ(examples.value(KXThematicCategory(QStringLiteral("januar"), QString())).designElementID().toString(),
+              QStringLiteral("m-1"));
+    EXPECT_TRUE(registry->findExampleTemplatesForTemplateGroup(calendar, KXThematicCategory()).isEmpty());
+    for (const KXUnconfiguredTemplate& shown : registry->getTemplates(nullptr))
+        EXPECT_EQ(shown.isVisibleInList(), shown.exampleKey().isEmpty()) << qPrintable(shown.designElementID().toString());
+
+    const KXDefaultTemplateDetector detector(calendar);
+    EXPECT_EQ(detector.defaultLayoutTemplateForPage(KXTemplateContext(calendar, 64, KXArticleVariants()), -1).id(),
+              QStringLiteral("l-64"));
+    EXPECT_FALSE(detector.defaultLayoutTemplateForPage(KXTemplateContext(calendar, 16, KXArticleVariants()), -1).isValid());
 }
