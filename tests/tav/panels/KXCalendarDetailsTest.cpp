@@ -67,6 +67,7 @@ protected:
         KXPromptScript::reset();
         calendar = new KXModelCalendar();
         calendar->setArticleId(ARTICLE);
+        calendar->setStartDate(QDate(2027, 1, 1));
         cover = calendar->addScene();
         cover->addPage(1)->setSize({1000, 1000});
         month = calendar->addScene();
