@@ -33,3 +33,8 @@ QPixmap KXGUIWidgetsConfig::loadPixmapById(const QString& id, char)
     }
     return QPixmap();
 }
+
+QImage KXGUIWidgetsConfig::loadImageById(const QString& id, char variant)
+{
+    return loadPixmapById(id, variant).toImage();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 
@@ -16,4 +17,6 @@ public:
     // The bundled picture "icons/<id>"; the variant letter picks the skin
     // ('a' the application's), which this delivery does not vary.
     static QPixmap loadPixmapById(const QString& id, char variant);
+    // The same picture as an image (a null image when missing).
+    static QImage loadImageById(const QString& id, char variant);
 };

@@ -1,6 +1,7 @@
 #include "KXXMLConfig.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXXMLParser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,10 +64,5 @@ QString KXXMLConfig::getAttributeOfNode(const QString& node, const QString& attr
 
 bool KXXMLConfig::getBoolAttributeOfNode(const QString& node, const QString& attribute, bool defaultValue) const
 {
-    const QString text = getAttributeOfNode(node, attribute).trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1") || text == QLatin1String("yes") || text == QLatin1String("on"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0") || text == QLatin1String("no") || text == QLatin1String("off"))
-        return false;
-    return defaultValue;
+    return KXXMLParser::booleanValue(getAttributeOfNode(node, attribute), defaultValue);
 }
