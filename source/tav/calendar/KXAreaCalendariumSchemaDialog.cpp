@@ -7,6 +7,7 @@
 #include "KXCalendariumColorSchemaRegistry.h"
 #include "KXContentControllerRegistry.h"
 #include "KXGraphicsPagesView.h"
+#include "KXIconRegistry.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
@@ -88,8 +89,9 @@ QWidget* KXAreaCalendariumSchemaDialog::createSchemaPart(QWidget* parent, const 
     toolLayout->setContentsMargins(0, 0, 0, 0);
     QToolBar* bar = KXWidgetFactory::createToolBar(toolRow, mySchemaView, 0, KXIntRange(1, 10), 6);
     bar->setSizePolicy(QSizePolicy::Minimum, bar->sizePolicy().verticalPolicy());
-    myDeleteAction = new QAction(tr("Löschen"), this);
+    myDeleteAction = new QAction(this);
     myDeleteAction->setObjectName(QStringLiteral("deleteSchemaAction"));
+    KXIconRegistry::setIcon(myDeleteAction, QStringLiteral("ico_delete"));
     bar->addAction(myDeleteAction);
     connect(myDeleteAction, &QAction::triggered, this, &KXAreaCalendariumSchemaDialog::removeSelectedSchema);
     row->addWidget(toolRow, 0, Qt::AlignHCenter);

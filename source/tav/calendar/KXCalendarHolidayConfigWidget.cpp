@@ -170,3 +170,15 @@ bool KXCalendarHolidayConfigWidget::hasHolidayOfType(int type) const
     }
     return false;
 }
+
+void KXCalendarHolidayConfigWidget::possiblyAutoCheckVacations(bool on)
+{
+    if (!on)
+        myVacations->setChecked(true);
+}
+
+void KXCalendarHolidayConfigWidget::possiblyAutoCheckHolidays(bool on)
+{
+    if (!on)
+        myHolidays->setChecked(true);
+}
