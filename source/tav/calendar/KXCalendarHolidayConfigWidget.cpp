@@ -90,6 +90,7 @@ void KXCalendarHolidayConfigWidget::onCalendariumContentConfigChanged(const KXCa
     }
     setCheckedQuietly(myHolidays, config.hasFeatures(KXCalendariumFeatureHolidays));
     setCheckedQuietly(myVacations, config.hasFeatures(KXCalendariumFeatureSchoolHolidays));
+    const bool weeksBefore = myWeeks->isChecked();
     setCheckedQuietly(myWeeks, config.hasFeatures(KXCalendariumFeatureCalendarWeeks));
     // The calendariums' abilities: 2 school holidays, 4 public holidays
     // (and own entries), 8 calendar weeks.
@@ -98,6 +99,10 @@ void KXCalendarHolidayConfigWidget::onCalendariumContentConfigChanged(const KXCa
     myWeeks->setVisible(abilities & KXCalendariumAbilityCalendarWeeks);
     updateHolidayBoxesEnabled();
     updateProvinceBoxEnabled();
+    // The box's own signal is blocked while it shows the calendar; those who
+    // draw calendar weeks still hear of it (undo, redo).
+    if (myWeeks->isChecked() != weeksBefore)
+        emit showWeekDaysChanged();
 }
 
 KXCalendariumHolidayConfig KXCalendarHolidayConfigWidget::holidayConfig() const

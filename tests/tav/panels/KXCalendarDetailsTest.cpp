@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -445,7 +446,8 @@ TEST_P(CalendarPersonalEntries, AChangeFromElsewhereSetsTheBoxWithoutAStep)
 
 TEST_P(CalendarPersonalEntries, AddingAnEntrySwitchesOwnEntriesOn)
 {
-    calendar->setProjectId(QStringLiteral("entries-%1").arg(QString::fromLatin1(GetParam().name)));
+    // Entries persist: a fresh project each run starts without any.
+    calendar->setProjectId(QStringLiteral("entries-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     KXCalendarEventRegistry::instance()->setActiveModelId(calendar->projectId());
     KXCalendarEventListWidget* list = page()->eventList();
     list->dateEdit()->setDate(QDate(2027, 5, 4));
