@@ -33,23 +33,23 @@ xdotool mousemove 1072 622 mousedown 1 mousemove 1029 622 mouseup 1; sleep 1   #
 shot 1-opened
 click 731 415; sleep 1                           # the left month grid
 shot 2-kalendarium-bearbeiten                     # "Kalendarium bearbeiten" beside it
-click 980 450; xdotool key Up Up Return; sleep 1 # the scheme box: "Blau" for this grid
+click 980 472; xdotool key Up Up Return; sleep 1 # the scheme box: "Blau" for this grid
 shot 3-blue
-click 779 539; shot 4a-weitere-funktionen        # "Weitere Funktionen"
-click 800 563 1 2                                # "Auf weitere Objekte anwenden..."
+click 779 561; shot 4a-weitere-funktionen        # "Weitere Funktionen"
+click 800 585 1 2                                # "Auf weitere Objekte anwenden..."
 dialog=$(xdotool search --name "Auf weitere Kalendarien anwenden" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 shot 4-target-dialog
 click $((X + WIDTH / 2)) $((Y + 10)); xdotool key Return; sleep 1   # whole calendar: OK
 shot 5-copied
-click 713 188; sleep 1                           # "Kalenderwochen"
+click 713 215; sleep 1                           # "Kalenderwochen"
 shot 6-calendar-weeks
 xdotool key ctrl+s; sleep 2
 cp "$home/Kalender.vbk" "$out/Kalender.vbk"
 blue=$(grep -o 'schema="Blau|01"' "$out/Kalender.vbk" | wc -l)
 [ "$blue" -eq 7 ] || { echo "expected the cover and six month grids blue, found $blue" >&2; exit 1; }
 [ "$(grep -o 'schema="Grau"' "$out/Kalender.vbk" | wc -l)" -eq 3 ] || { echo "a month line took the scheme of the grids" >&2; exit 1; }
-grep -q 'holidays="de;;33"' "$out/Kalender.vbk" || { echo "calendar weeks not saved with the calendar" >&2; exit 1; }
+grep -q 'holidays="de;Bayern;33"' "$out/Kalender.vbk" || { echo "calendar weeks not saved with the calendar" >&2; exit 1; }
 xdotool key ctrl+z; sleep 1
 shot 7-weeks-undone
 click 497 259; sleep 1                           # the empty part of the page
