@@ -9,14 +9,32 @@ const QString GROUP = QStringLiteral("CalendariumColorSchemas");
 const QString SAVED = QStringLiteral("saved");
 }
 
-QList<KXCalendariumColorSchema> KXCalendariumColorSchemaRegistry::schemas() const
+QList<KXCalendariumColorSchema> KXCalendariumColorSchemaRegistry::bundledSchemas()
 {
     QList<KXCalendariumColorSchema> result;
     for (const QString& name : {tr("Klassisch"), tr("Blau"), tr("Grün"), tr("Rot"), tr("Grau")})
         result << KXCalendariumColorSchema(name);
-    for (const QString& text : savedSchemas())
-        result << KXCalendariumColorSchema::fromString(text);
     return result;
+}
+
+QList<KXCalendariumColorSchema> KXCalendariumColorSchemaRegistry::schemas() const
+{
+    QList<KXCalendariumColorSchema> result = bundledSchemas();
+    for (const QString& text : savedSchemas()) {
+        KXCalendariumColorSchema saved = KXCalendariumColorSchema::fromString(text);
+        saved.setUserSchema(true);
+        result << saved;
+    }
+    return result;
+}
+
+KXCalendariumColorSchema KXCalendariumColorSchemaRegistry::findSchema(const KXCalendariumColorSchemaID& id) const
+{
+    for (const KXCalendariumColorSchema& schema : schemas()) {
+        if (schema.toString() == id.toString())
+            return schema;
+    }
+    return KXCalendariumColorSchema();
 }
 
 KXCalendariumColorSchema KXCalendariumColorSchemaRegistry::findSchema(const QString& name) const
@@ -30,7 +48,7 @@ KXCalendariumColorSchema KXCalendariumColorSchemaRegistry::findSchema(const QStr
 
 void KXCalendariumColorSchemaRegistry::setVisibility(const KXCalendariumColorSchema& schema, int visibility)
 {
-    if (!schema.isValid())
+    if (!schema.isValid() || bundledSchemas().contains(schema))
         return;
     QStringList saved = savedSchemas();
     const bool listed = saved.contains(schema.toString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXCalendariumColorSchema.h"
+#include "KXCalendariumColorSchemaID.h"
 #include "KXSingleton.h"
 
 #include <QList>
@@ -21,6 +22,10 @@ public:
     QList<KXCalendariumColorSchema> schemas() const;
     // The listed scheme of this name; an invalid one when none has it.
     KXCalendariumColorSchema findSchema(const QString& name) const;
+    // The listed scheme of this identifier; an invalid one when none has it.
+    KXCalendariumColorSchema findSchema(const KXCalendariumColorSchemaID& id) const;
+    // Visible lists a scheme the user saved, Hidden takes it out of the
+    // choice again; both last across runs. Bundled schemes stay as they are.
     void setVisibility(const KXCalendariumColorSchema& schema, int visibility);
 
 signals:
@@ -28,5 +33,6 @@ signals:
 
 private:
     KXCalendariumColorSchemaRegistry() = default;
+    static QList<KXCalendariumColorSchema> bundledSchemas();
     QStringList savedSchemas() const;
 };

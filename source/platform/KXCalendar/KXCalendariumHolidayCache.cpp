@@ -220,10 +220,13 @@ QHash<QDate, KXCalendariumHolidayCache::Day> KXCalendariumHolidayCache::daysOf(c
     QHash<QDate, Day> days;
     if (const Table::Language* entry = all->find(language)) {
         QList<Rule> rules = entry->rules;
+        const Province* chosen = entry->provinces.isEmpty() ? nullptr : &entry->provinces.first();
         for (const Province& candidate : entry->provinces) {
             if (candidate.name == province)
-                rules << candidate.rules;
+                chosen = &candidate;
         }
+        if (chosen)
+            rules << chosen->rules;
         const QDate first(year, 1, 1);
         const QDate last(year, 12, 31);
         for (const Rule& rule : rules) {

@@ -33,9 +33,10 @@ public:
     QStringList provinces(const KXLanguage& language) const { return provinces(language.code()); }
 
     // The holiday types (KXCalendariumHolidayType bits) that the key's day
-    // shows: school holidays only with feature 4 and in a province of the
-    // table, public holidays only with feature 1, those of a province only
-    // in that province.
+    // shows: school holidays only with feature 4, public holidays only with
+    // feature 1, those of a province only in that province. A province the
+    // language does not have (none chosen yet) counts as its first one, as
+    // the holiday settings show it.
     int holidayTypes(const KXCalendariumContentKey& key) const;
     bool hasHolidayOfType(const KXCalendariumContentKey& key, int type) const
     {

@@ -19,8 +19,10 @@ public:
 
     bool isValid() const { return !myName.isEmpty(); }
     QString name() const { return myName; }
-    // Schemes the user saved carry this prefix before their name.
-    bool isUserSchema() const { return myName.startsWith(QLatin1String("user:")); }
+    // A scheme the user saved (the registry says so); not part of its
+    // text or its equality.
+    bool isUserSchema() const { return myUserSchema; }
+    void setUserSchema(bool user) { myUserSchema = user; }
     bool vacationsLikeSaturdays() const { return myVacationsLikeSaturdays; }
     void setVacationsLikeSaturdays(bool on) { myVacationsLikeSaturdays = on; }
     bool holidaysLikeSundays() const { return myHolidaysLikeSundays; }
@@ -52,6 +54,7 @@ private:
     QString myName;
     bool myVacationsLikeSaturdays = false;
     bool myHolidaysLikeSundays = true;
+    bool myUserSchema = false;
 };
 
 Q_DECLARE_METATYPE(KXCalendariumColorSchema)

@@ -1,69 +1,122 @@
 #include "KXAreaCalendariumSchemaDialog.h"
 
 #include "KXAreaCalendarium.h"
+#include "KXCalendarSchemaFilterProxyModel.h"
+#include "KXCalendarSchemaListModel.h"
+#include "KXCalendarSchemaListView.h"
+#include "KXCalendariumColorSchemaRegistry.h"
+#include "KXContentControllerRegistry.h"
+#include "KXGraphicsPagesView.h"
+#include "KXIconRegistry.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXRange.h"
+#include "KXTemplateBuilder.h"
+#include "KXTemplateSelectionControllerLayouts.h"
+#include "KXWidgetFactory.h"
 
-#include "KXOkCancelButtonBox.h"
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
-#include <QPainter>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-const QSize ICON_SIZE(96, 72);
-const QSize PREVIEW_SIZE(320, 240);
-const int DAYS_PER_WEEK = 7;
-const int WEEKS = 5;
+const int BUILDING_RULES = 39;
+const int SCHEMA_FILTER_ROLE = 262;
+const int COLUMNS = 6;
+const int PREVIEW_DELAY_MS = 500;
 }
 
-QList<KXAreaCalendariumSchemaDialog::Schema> KXAreaCalendariumSchemaDialog::schemas()
+KXAreaCalendariumSchemaDialog::KXAreaCalendariumSchemaDialog(KXAreaCalendarium* area)
+    : KXDialog(KXDialogConfig(tr("Farbkombination wählen"), KXDialogConfig::WithHeadline,
+                              QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Ok),
+               nullptr, QStringLiteral("KXAreaCalendariumSchemaDialog"))
 {
-    return {{QStringLiteral("Klassisch"), Qt::black, QColor(200, 0, 0), QColor(230, 230, 230)},
-            {QStringLiteral("Meeresblau"), QColor(20, 50, 110), QColor(0, 120, 200), QColor(210, 230, 250)},
-            {QStringLiteral("Waldgrün"), QColor(30, 70, 30), QColor(120, 160, 40), QColor(215, 235, 210)},
-            {QStringLiteral("Sonnenuntergang"), QColor(90, 40, 20), QColor(230, 100, 20), QColor(255, 225, 190)},
-            {QStringLiteral("Graustufen"), QColor(60, 60, 60), QColor(140, 140, 140), QColor(235, 235, 235)}};
-}
-
-KXAreaCalendariumSchemaDialog::KXAreaCalendariumSchemaDialog(KXAreaCalendarium* area, QWidget* parent)
-    : QDialog(parent), myAppearance(area ? area->appearance() : KXCalendariumAppearance())
-{
-    setObjectName(QStringLiteral("KXAreaCalendariumSchemaDialog"));
     setWindowTitle(tr("Farbkombination wählen"));
-    auto* layout = new QVBoxLayout(this);
+    KXArticle article;
+    if (area) {
+        myParameters.setAppearance(area->appearance());
+        myParameters.setContentConfig(area->contentConfig());
+        // The calendar's months: a year from its first month on.
+        const KXModel* model = area->model();
+        myParameters.setCalendarRange(KXDateRange::oneYearStartingAt(model ? model->startDate() : QDate()));
+        if (const KXPage* page = area->page())
+            article = page->article();
+    }
+    auto* column = new QVBoxLayout(mainArea());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSizeConstraint(QLayout::SetMinimumSize);
+    column->addWidget(new QLabel(tr("Bitte wählen Sie eine vordefinierte Farbkombination aus:"), mainArea()));
+    column->addWidget(createSchemaPart(mainArea(), article), 1);
+    myPreviewTimer.setSingleShot(true);
+    connect(&myPreviewTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+}
+
+QWidget* KXAreaCalendariumSchemaDialog::createSchemaPart(QWidget* parent, const KXArticle& article)
+{
+    auto* part = new QWidget(parent);
+    auto* column = new QVBoxLayout(part);
+    column->setContentsMargins(0, 0, 0, 0);
+    mySchemaView = new KXCalendarSchemaListView(part);
+    column->addWidget(mySchemaView);
     auto* row = new QHBoxLayout();
-    myList = new QListWidget(this);
-    myList->setObjectName(QStringLiteral("CalendariumSchemaList"));
-    myList->setIconSize(ICON_SIZE);
-    for (const Schema& schema : schemas())
-        new QListWidgetItem(QIcon(preview(schema, ICON_SIZE)), schema.name, myList);
-    row->addWidget(myList);
-    myPreview = new QLabel(this);
-    myPreview->setObjectName(QStringLiteral("CalendariumSchemaPreview"));
-    myPreview->setMinimumSize(PREVIEW_SIZE);
-    row->addWidget(myPreview, 1);
-    layout->addLayout(row);
-    auto* buttons = new KXOkCancelButtonBox(this);
-    layout->addWidget(buttons);
-    connect(myList, &QListWidget::currentRowChanged, this, &KXAreaCalendariumSchemaDialog::updatePreview);
-    selectSchema(myAppearance.colorSchema());
-    if (myList->currentRow() < 0)
-        myList->setCurrentRow(0);
+    column->addLayout(row);
+
+    myCurrentTemplate = templateOfEditedPage();
+    mySchemaModel = new KXCalendarSchemaListModel(this);
+    mySchemaModel->setCurrentTemplate(myCurrentTemplate);
+    mySchemaModel->setArticle(article);
+    mySchemaModel->setPageType(KXContentControllerRegistry::instance()->layoutSelectionController()->pageType());
+    const QSize iconSize = article.optimumIconSizeSinglePage(150).toSize();
+    mySchemaModel->setIconSize(iconSize);
+    mySchemaModel->setCalendariumParameters(myParameters);
+    myFilterModel = new KXCalendarSchemaFilterProxyModel(this);
+    myFilterModel->setSourceModel(mySchemaModel);
+    myFilterModel->setFilterRole(SCHEMA_FILTER_ROLE);
+    mySchemaView->setModel(myFilterModel);
+    mySchemaView->setIconSize(iconSize);
+    mySchemaView->setColumnCount(COLUMNS);
+    connect(mySchemaView, &KXCalendarSchemaListView::colorSchemaChanged, this,
+            &KXAreaCalendariumSchemaDialog::currentSchemaChanged);
+    // A double click chooses and closes as OK does.
+    connect(mySchemaView, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+
+    auto* toolRow = new QWidget(part);
+    auto* toolLayout = new QHBoxLayout(toolRow);
+    toolLayout->setContentsMargins(0, 0, 0, 0);
+    QToolBar* bar = KXWidgetFactory::createToolBar(toolRow, mySchemaView, 0, KXIntRange(1, 10), 6);
+    bar->setSizePolicy(QSizePolicy::Minimum, bar->sizePolicy().verticalPolicy());
+    myDeleteAction = new QAction(this);
+    myDeleteAction->setObjectName(QStringLiteral("deleteSchemaAction"));
+    KXIconRegistry::setIcon(myDeleteAction, QStringLiteral("ico_delete"));
+    bar->addAction(myDeleteAction);
+    connect(myDeleteAction, &QAction::triggered, this, &KXAreaCalendariumSchemaDialog::removeSelectedSchema);
+    row->addWidget(toolRow, 0, Qt::AlignHCenter);
+    return part;
 }
 
-KXCalendariumAppearance KXAreaCalendariumSchemaDialog::appearance() const
+KXConfiguredTemplate KXAreaCalendariumSchemaDialog::templateOfEditedPage()
 {
-    KXCalendariumAppearance appearance = myAppearance;
-    if (QListWidgetItem* item = myList->currentItem())
-        appearance.setColorSchema(item->text());
-    return appearance;
-}
-
-void KXAreaCalendariumSchemaDialog::selectSchema(const QString& name)
-{
-    const QList<QListWidgetItem*> found = myList->findItems(name, Qt::MatchExactly);
-    if (!found.isEmpty())
-        myList->setCurrentItem(found.first());
+    // The canvas shows pages unturned (a tilt turns the view, not the areas).
+    const int rotation = 0;
+    const KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    const KXPage* page = canvas ? canvas->activePage() : nullptr;
+    KXUnconfiguredTemplate layout = KXTemplateBuilder::buildLayoutTemplate(page, BUILDING_RULES, rotation);
+    // The builder keeps photos and texts; the previews draw the month grids
+    // where the page has them.
+    if (page && !page->size().isEmpty()) {
+        const QSizeF size = page->size();
+        for (KXAreaAbstract* area : page->findSomeAreas(KXAreaTypeCalendarium)) {
+            const QRectF rect = area->rect();
+            layout.addAreaDefinition(KXTemplateAreaDefinition(
+                KXAreaTypeCalendarium, QRectF(rect.x() / size.width(), rect.y() / size.height(),
+                                              rect.width() / size.width(), rect.height() / size.height())));
+        }
+    }
+    return KXConfiguredTemplate(layout);
 }
 
 void KXAreaCalendariumSchemaDialog::resizeDialogToPreferredGeometry()
@@ -71,33 +124,36 @@ void KXAreaCalendariumSchemaDialog::resizeDialogToPreferredGeometry()
     adjustSize();
 }
 
-void KXAreaCalendariumSchemaDialog::updatePreview()
+void KXAreaCalendariumSchemaDialog::showEvent(QShowEvent* event)
 {
-    const int row = myList->currentRow();
-    if (row >= 0 && row < schemas().size())
-        myPreview->setPixmap(preview(schemas().at(row), PREVIEW_SIZE));
+    KXDialog::showEvent(event);
+    const KXCalendariumColorSchema schema = KXCalendariumColorSchema::fromString(appearance().colorSchema());
+    const QModelIndex source = mySchemaModel->findIndex(schema);
+    const QModelIndex shown = myFilterModel->mapFromSource(source);
+    if (!source.isValid() || !shown.isValid())
+        return;
+    mySchemaView->setCurrentIndex(shown);
+    mySchemaView->scrollTo(shown);
 }
 
-QPixmap KXAreaCalendariumSchemaDialog::preview(const Schema& schema, const QSize& size)
+void KXAreaCalendariumSchemaDialog::currentSchemaChanged(QString theText)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    const double cellWidth = double(size.width()) / DAYS_PER_WEEK;
-    const double cellHeight = double(size.height()) / (WEEKS + 1);
-    painter.fillRect(QRectF(0, 0, size.width(), cellHeight), schema.header);
-    QFont font = painter.font();
-    font.setPixelSize(qMax(6, int(cellHeight * 0.5)));
-    painter.setFont(font);
-    for (int week = 0; week < WEEKS; ++week) {
-        for (int day = 0; day < DAYS_PER_WEEK; ++day) {
-            const int date = week * DAYS_PER_WEEK + day + 1;
-            if (date > 31)
-                continue;
-            painter.setPen(day == DAYS_PER_WEEK - 1 ? schema.sunday : schema.weekday);
-            painter.drawText(QRectF(day * cellWidth, (week + 1) * cellHeight, cellWidth, cellHeight), Qt::AlignCenter,
-                             QString::number(date));
-        }
-    }
-    return pixmap;
+    const KXCalendariumColorSchema schema =
+        KXCalendariumColorSchemaRegistry::instance()->findSchema(KXCalendariumColorSchemaID(theText));
+    if (!schema.isValid())
+        return;
+    KXCalendariumAppearance chosen = myParameters.appearance();
+    chosen.setColorSchema(schema.toString());
+    myParameters.setAppearance(chosen);
+    myPreviewTimer.start(PREVIEW_DELAY_MS);
+}
+
+void KXAreaCalendariumSchemaDialog::removeSelectedSchema()
+{
+    const KXCalendariumColorSchema schema =
+        mySchemaModel->colorSchema(myFilterModel->mapToSource(mySchemaView->currentIndex()));
+    // Only the user's own schemes can go; bundled ones stay.
+    if (schema.isValid() && schema.isUserSchema())
+        KXCalendariumColorSchemaRegistry::instance()->setVisibility(schema, KXCalendariumColorSchemaRegistry::Hidden);
+    mySchemaModel->reInit();
 }

@@ -1,45 +1,54 @@
 #pragma once
 
-#include "KXCalendariumAppearance.h"
+#include "KXCalendariumPreviewParameters.h"
+#include "KXConfiguredTemplate.h"
+#include "KXDialog.h"
 
-#include <QColor>
-#include <QDialog>
-#include <QList>
-#include <QPointer>
+#include <QTimer>
 
 class KXAreaCalendarium;
-class QLabel;
-class QListWidget;
+class KXArticle;
+class KXCalendarSchemaFilterProxyModel;
+class KXCalendarSchemaListModel;
+class KXCalendarSchemaListView;
+class QAction;
 
-// The colour-scheme dialog of a calendarium: the schemes of the program
-// with a small month grid each, and a large preview of the one chosen.
-class KXAreaCalendariumSchemaDialog : public QDialog
+// "Farbkombination wählen": the user picks a colour scheme for a month
+// grid from previews of the edited page in each scheme, and may take
+// schemes he saved out of the choice. The dialog only chooses; the caller
+// reads appearance() after OK and makes the change undoable.
+class KXAreaCalendariumSchemaDialog : public KXDialog
 {
     Q_OBJECT
 
 public:
-    // A colour scheme: its name (as the calendarium stores it), the colour
-    // of workdays, Sundays and the header row.
-    struct Schema
-    {
-        QString name;
-        QColor weekday;
-        QColor sunday;
-        QColor header;
-    };
-    static QList<Schema> schemas();
+    explicit KXAreaCalendariumSchemaDialog(KXAreaCalendarium* area);
 
-    explicit KXAreaCalendariumSchemaDialog(KXAreaCalendarium* area, QWidget* parent = nullptr);
-    // The area's appearance with the scheme shown now.
-    KXCalendariumAppearance appearance() const;
-    void selectSchema(const QString& name);
+    // The area's appearance with the chosen scheme.
+    KXCalendariumAppearance appearance() const { return myParameters.appearance(); }
     void resizeDialogToPreferredGeometry();
 
-private:
-    static QPixmap preview(const Schema& schema, const QSize& size);
-    void updatePreview();
+    KXCalendarSchemaListView* schemaView() const { return mySchemaView; }
+    KXCalendarSchemaListModel* schemaModel() const { return mySchemaModel; }
+    QAction* deleteAction() const { return myDeleteAction; }
 
-    KXCalendariumAppearance myAppearance;
-    QListWidget* myList;
-    QLabel* myPreview;
+protected slots:
+    void currentSchemaChanged(QString theText);
+    void removeSelectedSchema();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* createSchemaPart(QWidget* parent, const KXArticle& article);
+    // The layout of the page the editor shows, with its month grids.
+    static KXConfiguredTemplate templateOfEditedPage();
+
+    KXCalendariumPreviewParameters myParameters;
+    KXCalendarSchemaListView* mySchemaView = nullptr;
+    KXCalendarSchemaListModel* mySchemaModel = nullptr;
+    KXConfiguredTemplate myCurrentTemplate;
+    KXCalendarSchemaFilterProxyModel* myFilterModel = nullptr;
+    QAction* myDeleteAction = nullptr;
+    QTimer myPreviewTimer;
 };

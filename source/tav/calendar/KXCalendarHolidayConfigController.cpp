@@ -8,44 +8,50 @@
 KXCalendarHolidayConfigController::KXCalendarHolidayConfigController(QObject* parent) : QObject(parent)
 {
     KXPhotoFunController* editor = KXPhotoFunController::instance();
-    connect(editor, &KXPhotoFunController::photoFunModelChanged, this, &KXCalendarHolidayConfigController::setModel);
-    connect(editor, &KXPhotoFunController::modelChanged, this, &KXCalendarHolidayConfigController::setModel);
-    setModel(editor->model());
+    connect(editor, &KXPhotoFunController::photoFunModelChanged, this, &KXCalendarHolidayConfigController::onModelChanged);
+    // A product set without the editor's full set-up (tests, the calendar
+    // assistant) is followed as well.
+    connect(editor, &KXPhotoFunController::modelChanged, this, &KXCalendarHolidayConfigController::onModelChanged);
+    onModelChanged(editor->model());
 }
 
-void KXCalendarHolidayConfigController::setModel(KXModel* model)
+KXModelCalendar* KXCalendarHolidayConfigController::calendarModel() const
+{
+    return qobject_cast<KXModelCalendar*>(KXPhotoFunController::instance()->model());
+}
+
+void KXCalendarHolidayConfigController::onModelChanged(KXModel* model)
 {
     auto* calendar = qobject_cast<KXModelCalendar*>(model);
-    if (calendar == myCalendar)
+    if (!calendar)
         return;
-    if (myCalendar)
-        disconnect(myCalendar, nullptr, this, nullptr);
-    myCalendar = calendar;
-    if (calendar) {
-        connect(calendar, &KXModel::modelReset, this, &KXCalendarHolidayConfigController::announce);
-        connect(calendar, &KXModelCalendar::contentConfigChanged, this, &KXCalendarHolidayConfigController::announce);
-    }
-    announce();
+    // A model seen before (both editor signals, a product set again) is
+    // connected once only.
+    connect(calendar, &KXModel::modelReset, this, &KXCalendarHolidayConfigController::onModelConfigChanged,
+            Qt::UniqueConnection);
+    connect(calendar, &KXModelCalendar::contentConfigChanged, this,
+            &KXCalendarHolidayConfigController::onModelConfigChanged, Qt::UniqueConnection);
+    onModelConfigChanged();
 }
 
-void KXCalendarHolidayConfigController::announce()
+void KXCalendarHolidayConfigController::onModelConfigChanged()
 {
-    if (myCalendar)
-        emit holidayConfigChanged(myCalendar->effectiveContentConfig(), myCalendar->detectHolidayAreaAbilities());
-    else
-        emit holidayConfigChanged(KXCalendariumContentConfig(), KXCalendariumAbilityNone);
+    if (KXModelCalendar* calendar = calendarModel())
+        emit holidayConfigChanged(calendar->effectiveContentConfig(), calendar->detectHolidayAreaAbilities());
 }
 
 KXCalendariumHolidayConfig KXCalendarHolidayConfigController::holidayConfig() const
 {
-    return myCalendar ? myCalendar->effectiveHolidayConfig() : KXCalendariumHolidayConfig();
+    const KXModelCalendar* calendar = calendarModel();
+    return calendar ? calendar->effectiveHolidayConfig() : KXCalendariumHolidayConfig();
 }
 
 void KXCalendarHolidayConfigController::changeHolidayConfig(const KXCalendariumHolidayConfig& config)
 {
-    if (!myCalendar || config == myCalendar->effectiveHolidayConfig())
+    KXModelCalendar* calendar = calendarModel();
+    if (!calendar || config == calendar->effectiveHolidayConfig())
         return;
-    KXMacroListOfCommands macro(myCalendar);
-    macro.add(new KXUndoCommandSetHolidydayConfig(myCalendar, config));
+    KXMacroListOfCommands macro(calendar);
+    macro.add(new KXUndoCommandSetHolidydayConfig(calendar, config));
     macro.execute();
 }

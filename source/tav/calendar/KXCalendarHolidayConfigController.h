@@ -1,14 +1,14 @@
 #pragma once
 
 #include "KXCalendariumHolidayConfig.h"
-#include "KXModelCalendar.h"
 
 #include <QObject>
-#include <QPointer>
 
+class KXModel;
+class KXModelCalendar;
 
 // Reads and changes the holiday configuration of the calendar the editor
-// edits, and tells its pages when it changed: after another product was
+// edits, and tells its listeners when it changed: after another product was
 // set, after the calendar was reset and after each change of its content
 // configuration (undo and redo included).
 class KXCalendarHolidayConfigController : public QObject
@@ -19,22 +19,19 @@ public:
     explicit KXCalendarHolidayConfigController(QObject* parent = nullptr);
 
     // The edited product when it is a calendar, else null.
-    KXModelCalendar* calendarModel() const { return myCalendar; }
+    KXModelCalendar* calendarModel() const;
     // The calendar's configuration; the default one without a calendar.
     KXCalendariumHolidayConfig holidayConfig() const;
-    // One undo step on the calendar's stack; nothing without a calendar or
-    // when nothing changes.
-    void changeHolidayConfig(const KXCalendariumHolidayConfig& config);
 
 public slots:
-    void setModel(KXModel* model);
-    void announce();
+    // One undo step on the editor's undo history; nothing without a
+    // calendar or when nothing changes.
+    void changeHolidayConfig(const KXCalendariumHolidayConfig& config);
+    void onModelChanged(KXModel* model);
+    void onModelConfigChanged();
 
 signals:
     // The effective content configuration and what the calendar's
     // calendariums can show (KXCalendariumDisplayAbilities bits).
     void holidayConfigChanged(const KXCalendariumContentConfig& theConfig, int theAbilities) const;
-
-private:
-    QPointer<KXModelCalendar> myCalendar;
 };

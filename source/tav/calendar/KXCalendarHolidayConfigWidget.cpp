@@ -1,132 +1,189 @@
 #include "KXCalendarHolidayConfigWidget.h"
 
 #include "KXCalendarHolidayConfigController.h"
+#include "KXCalendariumContentKey.h"
+#include "KXCalendariumHolidayCache.h"
+#include "KXCalendariumHolidayType.h"
+#include "KXDateRange.h"
 #include "KXModelCalendar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace {
-// The countries whose holidays are known, by language code, with their provinces.
-struct Country {
-    const char* code;
-    const char* name;
-    QStringList provinces;
-};
-
-QList<Country> countries()
+KXCalendariumHolidayCache* holidayCache()
 {
-    return {{"de", QT_TRANSLATE_NOOP("KXCalendarHolidayConfigWidget", "Deutschland"),
-             {"Baden-Württemberg", "Bayern", "Berlin", "Brandenburg", "Bremen", "Hamburg", "Hessen",
-              "Mecklenburg-Vorpommern", "Niedersachsen", "Nordrhein-Westfalen", "Rheinland-Pfalz", "Saarland",
-              "Sachsen", "Sachsen-Anhalt", "Schleswig-Holstein", "Thüringen"}},
-            {"at", QT_TRANSLATE_NOOP("KXCalendarHolidayConfigWidget", "Österreich"),
-             {"Burgenland", "Kärnten", "Niederösterreich", "Oberösterreich", "Salzburg", "Steiermark", "Tirol",
-              "Vorarlberg", "Wien"}},
-            {"ch", QT_TRANSLATE_NOOP("KXCalendarHolidayConfigWidget", "Schweiz"),
-             {"Aargau", "Basel", "Bern", "Genf", "Luzern", "St. Gallen", "Tessin", "Zürich"}}};
+    return KXCalendariumHolidayCache::instance();
 }
+
+void setCheckedQuietly(QCheckBox* box, bool checked)
+{
+    if (box->isChecked() == checked)
+        return;
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
 }
+
+bool counts(const QCheckBox* box)
+{
+    return !box->isHidden() && box->isEnabled() && box->isChecked();
+}
+} // namespace
 
 KXCalendarHolidayConfigWidget::KXCalendarHolidayConfigWidget(KXCalendarHolidayConfigController* controller,
                                                              QWidget* parent)
-    : QWidget(parent), myController(controller), myVacations(new QCheckBox(tr("Schulferien"), this)),
-      myHolidays(new QCheckBox(tr("Feiertage"), this)), myWeeks(new QCheckBox(tr("Kalenderwochen"), this)),
-      myLanguage(new QComboBox(this)), myProvince(new QComboBox(this)), myHint(new QLabel(this))
+    : QWidget(parent), myController(controller), myLanguage(new QComboBox(this)), myProvince(new QComboBox(this)),
+      myHolidays(new QCheckBox(tr("Feiertage", "CHECKBOX"), this)),
+      myVacations(new QCheckBox(tr("Schulferien", "CHECKBOX"), this)),
+      myWeeks(new QCheckBox(tr("Kalenderwochen", "CHECKBOX"), this))
 {
     setObjectName(QStringLiteral("calendarHolidayConfigWidget"));
-    for (const Country& country : countries())
-        myLanguage->addItem(tr(country.name), QString::fromLatin1(country.code));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(myHolidays, 0, 0);
-    grid->addWidget(myVacations, 0, 1);
-    grid->addWidget(myWeeks, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Land"), this), 2, 0);
-    grid->addWidget(myLanguage, 2, 1);
-    grid->addWidget(new QLabel(tr("Bundesland"), this), 3, 0);
-    grid->addWidget(myProvince, 3, 1);
-    myHint->setWordWrap(true);
-    myHint->setText(tr("Feiertage und Schulferien erscheinen in den Kalendarien aller Monate."));
-    grid->addWidget(myHint, 4, 0, 1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(5);
+    for (QCheckBox* box : {myVacations, myHolidays, myWeeks}) {
+        box->setProperty("cssstyle", QStringLiteral("DockWidgetBackgroundStyle"));
+        layout->addWidget(box);
+    }
+    for (QComboBox* box : {myLanguage, myProvince}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(10);
+        layout->addWidget(box, 1);
+    }
+    auto* hint = new QLabel(tr("<small>(Diese Daten sind nicht in allen Kalendarien sichtbar)</small>", "LABEL"), this);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    for (const KXLanguage& language : holidayCache()->availableLanguages())
+        myLanguage->addItem(language.visibleName());
+
     for (QCheckBox* box : {myVacations, myHolidays, myWeeks})
-        connect(box, &QCheckBox::toggled, this, &KXCalendarHolidayConfigWidget::writeBack);
-    connect(myLanguage, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        if (!myShowing) {
-            fillProvinces(myLanguage->currentData().toString());
-            writeBack();
-        }
+        connect(box, &QCheckBox::toggled, this, &KXCalendarHolidayConfigWidget::notifyHolidayConfigChanged);
+    connect(myWeeks, &QCheckBox::toggled, this, &KXCalendarHolidayConfigWidget::showWeekDaysChanged);
+    connect(myProvince, qOverload<int>(&QComboBox::activated), this, [this] {
+        updateHolidayBoxesEnabled();
+        notifyHolidayConfigChanged();
     });
-    connect(myProvince, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &KXCalendarHolidayConfigWidget::writeBack);
+    connect(myLanguage, qOverload<int>(&QComboBox::activated), this, &KXCalendarHolidayConfigWidget::languageChanged);
     connect(controller, &KXCalendarHolidayConfigController::holidayConfigChanged, this,
-            &KXCalendarHolidayConfigWidget::showConfig);
-    const KXModelCalendar* calendar = controller->calendarModel();
-    showConfig(calendar ? calendar->effectiveContentConfig() : KXCalendariumContentConfig(),
-               calendar ? calendar->detectHolidayAreaAbilities() : 0);
+            &KXCalendarHolidayConfigWidget::onCalendariumContentConfigChanged);
+    if (const KXModelCalendar* calendar = controller->calendarModel())
+        onCalendariumContentConfigChanged(calendar->effectiveContentConfig(), calendar->detectHolidayAreaAbilities());
 }
 
-void KXCalendarHolidayConfigWidget::fillProvinces(const QString& language)
+void KXCalendarHolidayConfigWidget::onCalendariumContentConfigChanged(const KXCalendariumContentConfig& config,
+                                                                      int abilities)
 {
-    myProvince->clear();
-    myProvince->addItem(tr("Alle"), QString());
-    for (const Country& country : countries()) {
-        if (language == QLatin1String(country.code)) {
-            for (const QString& province : country.provinces)
-                myProvince->addItem(province, province);
-        }
-    }
-}
-
-void KXCalendarHolidayConfigWidget::showConfig(const KXCalendariumContentConfig& config, int abilities)
-{
-    myShowing = true;
     const KXCalendariumHolidayConfig holidays = config.holidayConfig();
-    myVacations->setChecked(holidays.hasFeatures(KXCalendariumFeatureSchoolHolidays));
-    myHolidays->setChecked(holidays.hasFeatures(KXCalendariumFeatureHolidays));
-    myWeeks->setChecked(holidays.hasFeatures(KXCalendariumFeatureCalendarWeeks));
-    // Calendariums that cannot show own entries show no holidays of their own either.
-    myHolidays->setEnabled(abilities & KXCalendariumAbilityPersonalEntries);
-    myWeeks->setEnabled(abilities & KXCalendariumAbilityCalendarWeeks);
-    const int language = qMax(0, myLanguage->findData(holidays.language()));
-    myLanguage->setCurrentIndex(language);
-    fillProvinces(myLanguage->itemData(language).toString());
-    myProvince->setCurrentIndex(qMax(0, myProvince->findData(holidays.province())));
-    const bool enabled = myController->calendarModel() != nullptr;
-    for (QWidget* control : {static_cast<QWidget*>(myVacations), static_cast<QWidget*>(myLanguage),
-                             static_cast<QWidget*>(myProvince)})
-        control->setEnabled(enabled);
-    myShowing = false;
-    const bool weeks = myWeeks->isChecked();
-    if (weeks != myShownWeeks) {
-        myShownWeeks = weeks;
-        emit showWeekDaysChanged();
+    const QList<KXLanguage> languages = holidayCache()->availableLanguages();
+    {
+        const QSignalBlocker blocker(myLanguage);
+        myLanguage->setCurrentIndex(languages.indexOf(holidayCache()->language(holidays.language())));
     }
+    {
+        const QSignalBlocker blocker(myProvince);
+        myProvince->clear();
+        myProvince->addItems(holidayCache()->provinces(holidays.language()));
+        myProvince->setCurrentIndex(qMax(0, myProvince->findText(holidays.province())));
+    }
+    setCheckedQuietly(myHolidays, config.hasFeatures(KXCalendariumFeatureHolidays));
+    setCheckedQuietly(myVacations, config.hasFeatures(KXCalendariumFeatureSchoolHolidays));
+    const bool weeksBefore = myWeeks->isChecked();
+    setCheckedQuietly(myWeeks, config.hasFeatures(KXCalendariumFeatureCalendarWeeks));
+    // The calendariums' abilities: 2 school holidays, 4 public holidays
+    // (and own entries), 8 calendar weeks.
+    myVacations->setVisible(abilities & KXCalendariumAbilityHolidays);
+    myHolidays->setVisible(abilities & KXCalendariumAbilityPersonalEntries);
+    myWeeks->setVisible(abilities & KXCalendariumAbilityCalendarWeeks);
+    updateHolidayBoxesEnabled();
+    updateProvinceBoxEnabled();
+    // The box's own signal is blocked while it shows the calendar; those who
+    // draw calendar weeks still hear of it (undo, redo).
+    if (myWeeks->isChecked() != weeksBefore)
+        emit showWeekDaysChanged();
 }
 
-void KXCalendarHolidayConfigWidget::writeBack()
+KXCalendariumHolidayConfig KXCalendarHolidayConfigWidget::holidayConfig() const
 {
-    if (myShowing)
+    const QList<KXLanguage> languages = holidayCache()->availableLanguages();
+    const int index = myLanguage->currentIndex();
+    KXCalendariumHolidayConfig config;
+    config.setLanguage(index >= 0 && index < languages.size() ? languages.at(index).code() : QString());
+    config.setProvince(myProvince->currentText());
+    config.setFeatures(0);
+    config.setFeature(KXCalendariumFeatureHolidays, counts(myHolidays));
+    config.setFeature(KXCalendariumFeatureSchoolHolidays, counts(myVacations));
+    config.setFeature(KXCalendariumFeatureCalendarWeeks, counts(myWeeks));
+    config.setFeature(KXCalendariumFeaturePersonalEntries,
+                      myController->holidayConfig().hasFeatures(KXCalendariumFeaturePersonalEntries));
+    return config;
+}
+
+void KXCalendarHolidayConfigWidget::notifyHolidayConfigChanged()
+{
+    const KXCalendariumHolidayConfig config = holidayConfig();
+    if (config != myController->holidayConfig())
+        myController->changeHolidayConfig(config);
+    updateProvinceBoxEnabled();
+}
+
+void KXCalendarHolidayConfigWidget::languageChanged(int index)
+{
+    if (!myProvince)
         return;
-    KXCalendariumHolidayConfig config = myController->holidayConfig();
-    config.setFeature(KXCalendariumFeatureSchoolHolidays, myVacations->isChecked());
-    config.setFeature(KXCalendariumFeatureHolidays, myHolidays->isChecked());
-    config.setFeature(KXCalendariumFeatureCalendarWeeks, myWeeks->isChecked());
-    config.setLanguage(myLanguage->currentData().toString());
-    config.setProvince(myProvince->currentData().toString());
-    myController->changeHolidayConfig(config);
+    const QList<KXLanguage> languages = holidayCache()->availableLanguages();
+    fillProvinces(index >= 0 && index < languages.size() ? languages.at(index).code() : QString());
+    updateHolidayBoxesEnabled();
+    notifyHolidayConfigChanged();
 }
 
-void KXCalendarHolidayConfigWidget::possiblyAutoCheckHolidays(bool on)
+void KXCalendarHolidayConfigWidget::fillProvinces(const QString& languageCode)
 {
-    if (!on)
-        myHolidays->setChecked(true);
+    // The province shown stays when the language has it too, so choosing
+    // the language again changes nothing.
+    const QString shown = myProvince->currentText();
+    myProvince->clear();
+    myProvince->addItems(holidayCache()->provinces(languageCode));
+    myProvince->setCurrentIndex(qMax(0, myProvince->findText(shown)));
+}
+
+void KXCalendarHolidayConfigWidget::updateHolidayBoxesEnabled()
+{
+    myVacations->setEnabled(hasHolidayOfType(KXCalendariumHolidaySchool));
+    myHolidays->setEnabled(hasHolidayOfType(KXCalendariumHolidayPublic));
+}
+
+void KXCalendarHolidayConfigWidget::updateProvinceBoxEnabled()
+{
+    myProvince->setEnabled((myHolidays->isChecked() || myVacations->isChecked()) && myProvince->count() > 1);
+}
+
+bool KXCalendarHolidayConfigWidget::hasHolidayOfType(int type) const
+{
+    const KXModelCalendar* calendar = myController->calendarModel();
+    // A calendar without a start yet starts today, as one without a calendar.
+    const QDate start = calendar && calendar->startDate().isValid() ? calendar->startDate() : QDate::currentDate();
+    const KXCalendariumHolidayConfig config = holidayConfig().withEverythingEnabled();
+    const KXDateRange year = KXDateRange::oneYearStartingAt(start);
+    // The range's last day itself is left out.
+    for (QDate day = year.firstDay(); day.isValid() && day < year.lastDay(); day = day.addDays(1)) {
+        const KXCalendariumContentKey key(KXCalendariumContentConfig(config, day), QString());
+        if (holidayCache()->hasHolidayOfType(key, type))
+            return true;
+    }
+    return false;
 }
 
 void KXCalendarHolidayConfigWidget::possiblyAutoCheckVacations(bool on)
 {
     if (!on)
         myVacations->setChecked(true);
+}
+
+void KXCalendarHolidayConfigWidget::possiblyAutoCheckHolidays(bool on)
+{
+    if (!on)
+        myHolidays->setChecked(true);
 }

@@ -1,23 +1,28 @@
 #pragma once
 
+#include "KXCalendariumHolidayConfig.h"
+
 #include <QWidget>
 
 class KXCalendarHolidayConfigController;
-class KXCalendariumContentConfig;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 
-// The holiday box of the calendar pages: school holidays, holidays and
-// calendar weeks, the country and the province whose holidays are marked,
-// and a hint. Every change goes through the controller as one undo step;
-// the boxes follow the calendar's configuration.
+// The holiday section of the calendar pages: school holidays, public
+// holidays and calendar weeks, the language and the province whose
+// holidays are marked, and a hint. Every user change goes to the controller
+// as one undo step; the controls follow the calendar's configuration.
 class KXCalendarHolidayConfigWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     KXCalendarHolidayConfigWidget(KXCalendarHolidayConfigController* controller, QWidget* parent);
+
+    // The configuration the controls describe: a box counts only while it
+    // is visible, enabled and checked; own entries stay as the calendar has
+    // them.
+    KXCalendariumHolidayConfig holidayConfig() const;
 
     QCheckBox* vacationsBox() const { return myVacations; }
     QCheckBox* holidaysBox() const { return myHolidays; }
@@ -26,26 +31,30 @@ public:
     QComboBox* provinceBox() const { return myProvince; }
 
 public slots:
-    // With false the "Feiertage" box is ticked; true changes nothing.
-    void possiblyAutoCheckHolidays(bool on);
-    // With false the "Schulferien" box is ticked; true changes nothing.
+    void onCalendariumContentConfigChanged(const KXCalendariumContentConfig& config, int abilities);
+    // With false the "Schulferien" box is checked; true changes nothing.
     void possiblyAutoCheckVacations(bool on);
+    // With false the "Feiertage" box is checked; true changes nothing.
+    void possiblyAutoCheckHolidays(bool on);
+    void languageChanged(int index);
+    void notifyHolidayConfigChanged();
 
 signals:
     void showWeekDaysChanged();
 
 private:
-    void showConfig(const KXCalendariumContentConfig& config, int abilities);
-    void fillProvinces(const QString& language);
-    void writeBack();
+    void fillProvinces(const QString& languageCode);
+    void updateHolidayBoxesEnabled();
+    void updateProvinceBoxEnabled();
+    // Whether a holiday of the type falls into the first year of the
+    // calendar (from today without one), for the language and province the
+    // boxes show.
+    bool hasHolidayOfType(int type) const;
 
     KXCalendarHolidayConfigController* myController;
-    QCheckBox* myVacations;
-    QCheckBox* myHolidays;
-    QCheckBox* myWeeks;
     QComboBox* myLanguage;
     QComboBox* myProvince;
-    QLabel* myHint;
-    bool myShownWeeks = false;
-    bool myShowing = false;
+    QCheckBox* myHolidays;
+    QCheckBox* myVacations;
+    QCheckBox* myWeeks;
 };

@@ -50,7 +50,9 @@ TEST_P(CalendariumHolidayDays, TheDayShowsItsTypes)
 INSTANTIATE_TEST_SUITE_P(
     Table, CalendariumHolidayDays,
     ::testing::Values(
-        DayCase{"NewYearEverywhere", key("de", "", QDate(2031, 1, 1)), KXCalendariumHolidayNational},
+        DayCase{"NewYearEverywhere", key("de", "Berlin", QDate(2031, 1, 1)), KXCalendariumHolidayNational},
+        DayCase{"NoProvinceIsTheFirst", key("de", "", QDate(2026, 6, 4)),
+                KXCalendariumHolidayRegional | KXCalendariumHolidaySchool},
         DayCase{"GoodFriday2026", key("de", "Berlin", QDate(2026, 4, 3)),
                 KXCalendariumHolidayNational | KXCalendariumHolidaySchool},
         DayCase{"WhitMonday2027", key("de", "Berlin", QDate(2027, 5, 17)), KXCalendariumHolidayNational},

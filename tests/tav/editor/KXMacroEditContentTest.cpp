@@ -1,6 +1,7 @@
 #include "KXApplicationController.h"
 #include "KXAreaCalendarium.h"
 #include "KXAreaCalendariumSchemaDialog.h"
+#include "KXCalendarSchemaListView.h"
 #include "KXAreaQRCode.h"
 #include "KXContentEditFixture.h"
 #include "KXDialogController.h"
@@ -264,7 +265,11 @@ TEST_P(CalendariumSchema, TheChosenSchemeIsOneStepACancelledDialogNone)
     KXRequest::setAnswerer([accepted, &title](const KXPrompt& prompt) {
         auto* dialog = qobject_cast<KXAreaCalendariumSchemaDialog*>(prompt.dialog);
         title = prompt.title;
-        dialog->selectSchema(QStringLiteral("Waldgrün"));
+        QAbstractItemModel* shown = dialog->schemaView()->model();
+        const QModelIndexList blue =
+            shown->match(shown->index(0, 0), Qt::DisplayRole, QStringLiteral("Blau"), 1, Qt::MatchExactly);
+        if (!blue.isEmpty())
+            dialog->schemaView()->setCurrentIndex(blue.first());
         return accepted ? KXPromptAnswer::acceptedDialog() : KXPromptAnswer::cancelled();
     });
     const int steps = undoSteps();
@@ -279,7 +284,7 @@ TEST_P(CalendariumSchema, TheChosenSchemeIsOneStepACancelledDialogNone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CalendariumSchema,
-                         ::testing::Values(SchemaCase{true, QStringLiteral("Waldgrün"), 1},
+                         ::testing::Values(SchemaCase{true, QStringLiteral("Blau|01"), 1},
                                            SchemaCase{false, QStringLiteral("Klassisch"), 1}));
 
 TEST_F(ContentEdit, DoubleClickingAPhotoAreaOnTheCanvasOpensThePhotoEditor)

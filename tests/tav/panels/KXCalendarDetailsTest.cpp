@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ protected:
         KXPromptScript::reset();
         calendar = new KXModelCalendar();
         calendar->setArticleId(ARTICLE);
+        calendar->setStartDate(QDate(2027, 1, 1));
         cover = calendar->addScene();
         cover->addPage(1)->setSize({1000, 1000});
         month = calendar->addScene();
@@ -444,7 +446,8 @@ TEST_P(CalendarPersonalEntries, AChangeFromElsewhereSetsTheBoxWithoutAStep)
 
 TEST_P(CalendarPersonalEntries, AddingAnEntrySwitchesOwnEntriesOn)
 {
-    calendar->setProjectId(QStringLiteral("entries-%1").arg(QString::fromLatin1(GetParam().name)));
+    // Entries persist: a fresh project each run starts without any.
+    calendar->setProjectId(QStringLiteral("entries-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     KXCalendarEventRegistry::instance()->setActiveModelId(calendar->projectId());
     KXCalendarEventListWidget* list = page()->eventList();
     list->dateEdit()->setDate(QDate(2027, 5, 4));
