@@ -1,6 +1,7 @@
 #include "KXPage.h"
 
 #include "KXDesignStyleRegistry.h"
+#include "KXSurroundingRenderer.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
 #include "KXAreaType.h"
@@ -173,6 +174,12 @@ KXAreaBackground* KXPage::backgroundArea() const
     if (!myBackground)
         myBackground = new KXAreaBackground(const_cast<KXPage*>(this));
     return myBackground;
+}
+
+KXSurroundingRenderer* KXPage::surroundingRenderer() const
+{
+    static KXSurroundingRenderer renderer;
+    return &renderer;
 }
 
 int KXPage::pageAlignment() const

@@ -17,6 +17,7 @@
 class KXAreaBackground;
 class KXModel;
 class KXScene;
+class KXSurroundingRenderer;
 
 // A page of a double page; it owns its areas. Adding and removing areas
 // inside a macro of the product is undoable.
@@ -155,6 +156,9 @@ public:
     bool hasAnyUserDefinedContent() const { return !myAreas.withContent().isEmpty(); }
     // The page is shown in 3D surroundings (a room, a stand).
     bool surrounding() const { return mySurrounding; }
+    // What draws around the page in previews (a calendar's wooden strip);
+    // one renderer serves every page.
+    KXSurroundingRenderer* surroundingRenderer() const;
     void setSurrounding(bool shown) { mySurrounding = shown; }
 
     // Queries of automatic layout. The page's own size is what can be

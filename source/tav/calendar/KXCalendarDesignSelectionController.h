@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QSet>
 
-class KXCalendarDesignSelectionWidget;
+#include "KXCalendarDesignSelectionWidget.h"
+
+class KXCalendariumFlow;
 class KXModel;
 class KXModelCalendar;
 
@@ -33,6 +35,9 @@ public:
     // The page is the main stack's current widget.
     bool calendarAssistantIsRunning() const;
     KXModel* photoFunModel() const;
+    // The layouts a calendar strip can hang under (Block, Linear, 3-Monat)
+    // when the calendar has one, else none.
+    KXCalendariumFlow calendariumFlow() const;
     KXArticle article() const;
     // Null before the first entry.
     KXCalendarDesignSelectionWidget* selectionPage() const { return myPage; }
@@ -63,7 +68,8 @@ private:
     KXModelCalendar* calendarModel() const;
     void createPage(QWidget* mainStack);
 
-    KXCalendarDesignSelectionWidget* myPage = nullptr;
+    // The stack owns the page; should it go with the stack, the next entry makes a new one.
+    QPointer<KXCalendarDesignSelectionWidget> myPage;
     QSet<KXDockWidgetManager::DockWidgetType> mySavedDocks;
     QPointer<QWidget> myPreviousCentralWidget;
     bool myStoryboardWasVisible = false;

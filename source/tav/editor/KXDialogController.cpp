@@ -4,6 +4,7 @@
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
+#include "KXCalendarDesignSelectionController.h"
 #include "KXDirectoryConfig.h"
 #include "KXExclusiveChoiceDialog.h"
 #include "KXGraphicsPagesView.h"
@@ -135,10 +136,8 @@ void KXDialogController::startUserProductExamplesDialog()
 
 void KXDialogController::startAssistant(KXDesignElementID dId)
 {
-    if (assistantStarting) {
-        assistantStarting = false;
+    if (assistantStarting)
         return;
-    }
     assistantStarting = true;
     KXApplicationController* application = KXApplicationController::instance();
     // Autosave would save the product while the assistant rebuilds it.
@@ -162,6 +161,8 @@ void KXDialogController::selectDifferentTemplateCategoryGroupForCalendar(bool hi
 
 void KXDialogController::startCalendarAssistant(bool hideSplitPage)
 {
+    KXPhotoFunController::instance()->calendarDesignSelectionController()
+        ->selectDifferentTemplateCategoryGroupForCalendar(hideSplitPage);
     emit calendarDesignSelectionRequested(hideSplitPage);
 }
 

@@ -51,7 +51,7 @@ public slots:
 signals:
     void startFotoBookAssistant(KXDesignElementID dId);
     void startFotoBookTemplateSelection(KXSpotColor theSpotcolor);
-    // To the calendar design selection, which the editor creates on first use.
+    // The calendar design selection was asked for (and shown for a calendar).
     void calendarDesignSelectionRequested(bool hideSplitPage);
     void vbkAssistantRequested(const QStringList& productIds);
     // Announces the content editor opened for the area.

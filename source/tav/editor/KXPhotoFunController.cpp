@@ -30,6 +30,8 @@
 #include "KXPageNavigationController.h"
 #include "KXPageNumberingController.h"
 #include "KXTemplateController.h"
+#include "KXCalendarDesignSelectionController.h"
+#include "KXTemplateSelectionControllerThemeContents.h"
 #include "KXLogger.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDecorationRegistry.h"
@@ -162,6 +164,10 @@ const int COLLAGE_TEMPLATE_RULE = 0x100;
 const int COLLAGE_RIGHT = 1;
 const int COLLAGE_LEFT = 2;
 const int COLLAGE_BOTH = 3;
+// The tour waits this long after the calendar design selection was left.
+const int CALENDAR_TOUR_DELAY_MS = 2000;
+// KXCategoryType of template groups.
+const int TEMPLATE_GROUPS = 2;
 }
 
 KXPhotoFunController::KXPhotoFunController()
@@ -743,7 +749,41 @@ void KXPhotoFunController::showTakeATour()
         mySkipNextTour = false;
         return;
     }
+    if (calendarDesignSelectionController()->calendarAssistantIsRunning())
+        return;
     proactiveHelp()->startScenario(1, 3, 1.3, false);
+}
+
+KXCalendarDesignSelectionController* KXPhotoFunController::calendarDesignSelectionController()
+{
+    if (!myCalendarDesignSelectionController) {
+        myCalendarDesignSelectionController = new KXCalendarDesignSelectionController();
+        connect(myCalendarDesignSelectionController,
+                &KXCalendarDesignSelectionController::calendarAssistantIsRunningChanged, this,
+                &KXPhotoFunController::onCalendarAssistantIsRunningChanged, Qt::QueuedConnection);
+    }
+    return myCalendarDesignSelectionController;
+}
+
+void KXPhotoFunController::onCalendarAssistantIsRunningChanged()
+{
+    myActionStateController->adjustToAssistantRunning();
+    if (!calendarDesignSelectionController()->calendarAssistantIsRunning())
+        QTimer::singleShot(CALENDAR_TOUR_DELAY_MS, Qt::CoarseTimer, this, &KXPhotoFunController::showTakeATour);
+}
+
+void KXPhotoFunController::updateLeftSideAfterCalendarDesignChange(const KXConfiguredTemplate& theTemplate)
+{
+    if (!theTemplate.isValid())
+        return;
+    if (KXTemplateSelectionControllerThemeContents* themes =
+            KXContentControllerRegistry::instance()->themeContentSelectionController()) {
+        const QString cssTitle = theTemplate.configuration().cssSheetTitle();
+        themes->scrollToTemplate(theTemplate, cssTitle);
+        themes->setSelectedTemplateCategoryGroup(theTemplate.thematicCategories(TEMPLATE_GROUPS));
+        themes->setCurrentCssTitle(cssTitle);
+    }
+    KXDockWidgetManager::instance()->updateTabs(model(), false);
 }
 
 KXProject* KXPhotoFunController::project() const

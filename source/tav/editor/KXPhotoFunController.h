@@ -35,6 +35,7 @@ class KXAreaPositionController;
 class KXAreaSettingController;
 class KXAutoBookController;
 class KXAutoLayoutController;
+class KXCalendarDesignSelectionController;
 class KXBackgroundController;
 class KXCutAndPasteController;
 class KXDragAndDropController;
@@ -156,9 +157,13 @@ public:
     KXAutoBookController* autoBookController() const { return myAutoBookController; }
     // The double page the editor starts with is tilted by this angle.
     void setInitialTilt(const KXAngle& angle);
-    // Offers the tour through the editor to a first-time user, unless the
-    // assistant runs or was started from the editor just now.
+    // Offers the tour through the editor to a first-time user, unless an
+    // assistant runs (the book's or the calendar design selection) or the
+    // book assistant was started from the editor just now.
     void showTakeATour();
+    // The calendar design selection, made on first use; it lives as long as
+    // the program.
+    KXCalendarDesignSelectionController* calendarDesignSelectionController();
 
     // A sub-controller by its object name ("areaPositionController", ...);
     // none while that part of the editor is not built.
@@ -370,6 +375,11 @@ public slots:
     // A filled photo area selected by the user: help on its decorations.
     void handleProactiveHelpForDecorations();
     void gotoHomePage() const;
+    // The calendar design selection was shown or left: the actions follow,
+    // and after leaving the tour is offered 2 seconds later.
+    void onCalendarAssistantIsRunningChanged();
+    // The theme pane shows the calendar's new design, the left dock its tabs.
+    void updateLeftSideAfterCalendarDesignChange(const KXConfiguredTemplate& theTemplate);
     void onAreaActionPerformed();
     void onFotosDroppedOffArea();
 
@@ -552,6 +562,7 @@ private:
     // ---- actions, assistant hand-over and the view
     // Set by a start of the assistant from the editor: the tour after it is skipped once.
     bool mySkipNextTour = false;
+    KXCalendarDesignSelectionController* myCalendarDesignSelectionController = nullptr;
     int myZoomBeforeSpineZoom = 0;
     int mySpineZoomTarget = 200;
     bool mySpineTiltApplied = false;

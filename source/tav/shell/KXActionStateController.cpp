@@ -5,6 +5,7 @@
 #include "KXActionRegistry.h"
 #include "KXActionFactoryCommon.h"
 #include "KXApplicationController.h"
+#include "KXCalendarDesignSelectionController.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaClipart.h"
 #include "KXAreaText.h"
@@ -673,7 +674,10 @@ void KXActionStateController::adjustToAssistantRunning()
     configureNewAreaActions();
     updateSpotColorActions();
     updateOnlineProjectActions(true);
-    configureAction(1170, free, true);
+    // The online help is the editor's: the calendar design selection has none.
+    const bool calendarDesignsShown =
+        KXPhotoFunController::instance()->calendarDesignSelectionController()->calendarAssistantIsRunning();
+    configureAction(1170, free && !calendarDesignsShown, true);
     configureAction(1169,
                     free && KXProActiveHelpSettings::instance()->showNews().value() != 2 && isCurrentArticleClass(1),
                     true);
