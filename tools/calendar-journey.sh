@@ -42,7 +42,7 @@ eval "$(xdotool getwindowgeometry --shell "$dialog")"
 shot 4-target-dialog
 click $((X + WIDTH / 2)) $((Y + 10)); xdotool key Return; sleep 1   # whole calendar: OK
 shot 5-copied
-click 906 188; sleep 1                           # "Kalenderwochen"
+click 906 215; sleep 1                           # "Kalenderwochen"
 shot 6-calendar-weeks
 xdotool key ctrl+s; sleep 2
 cp "$home/Kalender.vbk" "$out/Kalender.vbk"

@@ -15,8 +15,9 @@ const int holidayFeatures = KXCalendariumFeatureHolidays | KXCalendariumFeatureS
 const int shownFeatures = holidayFeatures | KXCalendariumFeaturePersonalEntries;
 }
 
+// "&&": a single ampersand would make the S of "Schulferien" a shortcut and hide the sign.
 KXCalendariumContentConfigEditor::KXCalendariumContentConfigEditor(QWidget* parent)
-    : QWidget(parent), myHolidays(new QCheckBox(tr("Feiertage & Schulferien"), this)),
+    : QWidget(parent), myHolidays(new QCheckBox(tr("Feiertage && Schulferien"), this)),
       myPersonalEntries(new QCheckBox(tr("Eigene Einträge"), this)), myMonth(new QComboBox(this)),
       myYear(new QSpinBox(this)), myLanguage(new QComboBox(this)), myProvince(new QComboBox(this))
 {
