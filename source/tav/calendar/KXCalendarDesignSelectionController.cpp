@@ -141,6 +141,8 @@ void KXCalendarDesignSelectionController::selectDifferentTemplateCategoryGroupFo
     const KXCalendariumFlow flow = calendariumFlow();
     if (!myPage)
         createPage(stack);
+    else if (stack->indexOf(myPage) < 0)
+        stack->addWidget(myPage); // the editor's stack was built anew: the page moves into it
     KXScene* scene = KXPhotoFunController::instance()->currentScene();
     KXPage* firstPage = scene ? scene->leftPage() : nullptr;
     myPage->configure(article(), calendar->spotColor(), returnToEditor, flow,

@@ -675,7 +675,9 @@ void KXActionStateController::adjustToAssistantRunning()
     updateSpotColorActions();
     updateOnlineProjectActions(true);
     // The online help is the editor's: the calendar design selection has none.
+    // Asking must not build the editor (the shell asks before it exists).
     const bool calendarDesignsShown =
+        KXPhotoFunController::exists() &&
         KXPhotoFunController::instance()->calendarDesignSelectionController()->calendarAssistantIsRunning();
     configureAction(1170, free && !calendarDesignsShown, true);
     configureAction(1169,
