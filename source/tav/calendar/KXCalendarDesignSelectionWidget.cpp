@@ -86,7 +86,14 @@ KXCalendarDesignSelectionWidget::KXCalendarDesignSelectionWidget(QWidget* parent
     setWindowTitle(tr("Designauswahl"));
 }
 
-KXCalendarDesignSelectionWidget::~KXCalendarDesignSelectionWidget() = default;
+KXCalendarDesignSelectionWidget::~KXCalendarDesignSelectionWidget()
+{
+    // The children die after this body: the list view first, then its model,
+    // whose end still announces a changed selection. Nothing may reach the
+    // half-gone page any more.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 QWidget* KXCalendarDesignSelectionWidget::createDesignSelectionWidget()
 {
