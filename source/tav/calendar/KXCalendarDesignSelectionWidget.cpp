@@ -31,6 +31,7 @@
 #include "KXTemplatesSettings.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -590,8 +591,14 @@ void KXCalendarDesignSelectionWidget::startDesignSelection(int theType)
 
 void KXCalendarDesignSelectionWidget::updateSelectionInternal()
 {
+    // The pending events may take the page down with the window that holds it.
+    const QPointer<KXCalendarDesignSelectionWidget> alive(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
+    if (!alive) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
     emit modelIsUpdating(true);
 
     KXConfiguredTemplate remembered = currentTemplate();
@@ -630,6 +637,8 @@ void KXCalendarDesignSelectionWidget::updateSelectionInternal()
     updateCalendarPrice();
     QApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
+    if (!alive)
+        return;
     emit modelIsUpdating(false);
 
     const QModelIndex rememberedIndex = model->indexOfTemplate(remembered);
