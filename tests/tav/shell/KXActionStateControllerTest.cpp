@@ -385,12 +385,14 @@ TEST_F(ActionStates, TemplateChangesInABurstGiveOneDeferredUpdateWithoutExtendin
     // 200; a coarse timer may run up to 5 % long, so about 110 are left).
     EXPECT_LT(debounce->remainingTime(), 150);
 
-    ASSERT_TRUE(updates.wait(1000));
+    // Count the deferred runs themselves: panes left busy by earlier tests may
+    // still report action states of their own in the meantime.
+    QSignalSpy runs(debounce, &QTimer::timeout);
+    ASSERT_TRUE(runs.wait(1000));
     EXPECT_FALSE(debounce->isActive());
-    // One deferred run, which may report more than once, and no second one.
-    const int afterTheRun = updates.count();
+    EXPECT_GE(updates.count(), 1);
     QTest::qWait(300);
-    EXPECT_EQ(updates.count(), afterTheRun);
+    EXPECT_EQ(runs.count(), 1);
 }
 
 TEST_F(ActionStates, NoSceneChangesNothing)
