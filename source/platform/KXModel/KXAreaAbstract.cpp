@@ -174,7 +174,8 @@ KXAreaAbstractList KXAreaAbstract::followingAreas() const
     if (myAreaID.isEmpty())
         return followers;
     for (KXAreaAbstract* candidate : neighbours(this)) {
-        if (candidate != this && candidate->myAssociation.leaderID() == myAreaID)
+        // A copy of a map carries the map's name: the pins follow the first.
+        if (candidate != this && candidate->myAssociation.leaderID() == myAreaID && candidate->leadingArea() == this)
             followers << candidate;
     }
     return followers;

@@ -3,6 +3,7 @@
 #include "KXAreaLocrMapAbstract.h"
 #include "KXAreaOsm.h"
 #include "KXMacroListOfCommands.h"
+#include "KXMapPinFollowing.h"
 #include "KXPage.h"
 
 namespace {
@@ -28,9 +29,16 @@ KXAreaOsm* convertOne(KXAreaLocrMapAbstract* legacy)
     map->setTrackSelection(legacy->trackSelection());
     map->createAreaID(mapIdLength);
     page->moveAreaToIndex(map, index);
+    // The tile map shows the section widened to its proportions: the pins
+    // move onto their places on it.
     for (const KXAreaAssociation& pin : pins) {
-        if (KXAreaAbstract* follower = pin.follower())
-            follower->setAssociation(KXAreaAssociation(map->areaID(), pin.linkedGeoPosition(), pin.anchor()));
+        KXAreaAbstract* follower = pin.follower();
+        if (!follower)
+            continue;
+        const KXAreaAssociation following(map->areaID(), pin.linkedGeoPosition(), pin.anchor());
+        follower->setAssociation(following);
+        if (following.linkedGeoPosition().isValid())
+            follower->setRect(KXMapPinFollowing::followerRect(map, follower, following));
     }
     page->removeArea(legacy);
     return map;
