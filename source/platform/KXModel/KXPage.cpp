@@ -116,9 +116,14 @@ KXAreaAbstract* KXPage::addPreparedArea(KXAreaAbstract* area)
 
 void KXPage::removeArea(KXAreaAbstract* area)
 {
-    const int index = myAreas.indexOf(area);
-    if (index < 0)
+    if (!myAreas.contains(area))
         return;
+    // Pins mean nothing without their map: they go with it.
+    for (KXAreaAbstract* follower : area->followingAreas()) {
+        if (KXPage* own = follower->page())
+            own->removeArea(follower);
+    }
+    const int index = myAreas.indexOf(area);
     KXModel* owner = model();
     if (!owner) {
         takeArea(area);

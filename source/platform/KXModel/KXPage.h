@@ -52,7 +52,8 @@ public:
     // those of the double page's other pages that reach into it.
     KXAreaAbstractList intersectingAreas(int intersect, int typeMask) const;
     static const int INTERSECT_REACHING_IN = 0x10;
-    // Takes the area off the page; undoing puts it back in its place.
+    // Takes the area off the page, and the areas following it (a map's
+    // pins) off theirs; undoing puts each back in its place.
     void removeArea(KXAreaAbstract* area);
 
     KXScene* scene() const;

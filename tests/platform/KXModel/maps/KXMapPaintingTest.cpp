@@ -1,0 +1,150 @@
+#include "KXMapFixture.h"
+
+#include "KXOsmMapStitcher.h"
+#include "KXOsmTileCache.h"
+#include "KXSceneRenderer.h"
+#include "KXTestHttpServer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QUuid>
+
+namespace {
+const QColor tileColor(20, 160, 60);
+const QColor plainColor(0xf2, 0xef, 0xe9);
+
+QByteArray tilePng()
+{
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(tileColor);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    tile.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+// Colours within a little of each other (a faint grid line, a tile seam).
+::testing::AssertionResult near(const QColor& actual, const QColor& expected)
+{
+    const int distance = qAbs(actual.red() - expected.red()) + qAbs(actual.green() - expected.green()) +
+                         qAbs(actual.blue() - expected.blue());
+    if (distance <= 30 && actual.alpha() == 255)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual.name(QColor::HexArgb).toStdString() << " is not "
+                                         << expected.name().toStdString();
+}
+
+// Tiles of a style no other test uses, so that no cache holds them.
+KXOsmMapStyle freshStyle()
+{
+    return KXOsmMapStyle(QStringLiteral("s") + QUuid::createUuid().toString(QUuid::Id128).left(12));
+}
+}
+
+class MapPainting : public MapFixture
+{
+protected:
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        map->setStyling(freshStyle());
+    }
+    void TearDown() override
+    {
+        qunsetenv("TAV_TILE_URL");
+        KXOsmTileCache::instance()->forgetInMemory();
+    }
+    void serveTiles() { qputenv("TAV_TILE_URL", (server.baseUrl().toString() + "tiles/{style}/{z}/{x}/{y}.png").toUtf8()); }
+    // The map drawn as a rendering draws it (waiting for its tiles).
+    QImage painted() const
+    {
+        QImage image(map->rect().size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        KXSceneRenderer::paintArea(painter, map, QRectF(QPointF(), map->rect().size()));
+        return image;
+    }
+    // The middle of the map's left edge: no track, scale or credit there.
+    static QColor sample(const QImage& image) { return image.pixelColor(5, image.height() / 2); }
+
+    KXTestHttpServer server;
+};
+
+TEST_F(MapPainting, TilesAreFetchedOnceFromTheTileAddressAndThenComeFromTheDiskCache)
+{
+    serveTiles();
+    // Nothing is served yet: the map is drawn plain, and the failed tiles are noted.
+    EXPECT_TRUE(near(sample(painted()), plainColor));
+    const QList<KXTestHttpServer::Request> asked = server.requests();
+    ASSERT_FALSE(asked.isEmpty());
+    for (const KXTestHttpServer::Request& request : asked) {
+        EXPECT_TRUE(request.path.startsWith("/tiles/" + map->styling().name().toUtf8() + "/"));
+        server.setResponse(request.path, tilePng());
+    }
+    painted();
+    EXPECT_EQ(server.requests().size(), asked.size()) << "a failed tile is not asked for again";
+
+    KXOsmTileCache::instance()->forgetInMemory();
+    EXPECT_TRUE(near(sample(painted()), tileColor));
+    EXPECT_EQ(server.requests().size(), 2 * asked.size());
+
+    KXOsmTileCache::instance()->forgetInMemory();
+    EXPECT_TRUE(near(sample(painted()), tileColor));
+    EXPECT_EQ(server.requests().size(), 2 * asked.size());
+}
+
+TEST_F(MapPainting, WithoutATileAddressNothingIsAskedForAndTheMapIsDrawnPlainWithItsTracks)
+{
+    qunsetenv("TAV_TILE_URL");
+    const KXGeoPosition west(50.92, 6.85), east(50.92, 7.05);
+    map->setTrackSelection(KXGPXTrackSelection(
+        KXGPXConfiguredTrackList(KXGPXConfiguredTrack(KXGPXTrack(QStringLiteral("Weg"), {west, east})))));
+
+    const QImage image = painted();
+
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(near(sample(image), plainColor));
+    const QPointF onTrack = map->pagePointOf(KXGeoPosition(50.92, 6.95)) - map->rect().topLeft();
+    EXPECT_TRUE(near(image.pixelColor(onTrack.toPoint()), KXGPXTrackConfiguration::defaultValue().lineColor()));
+}
+
+TEST_F(MapPainting, CroppingFadesTheMapOutsideTheTracks)
+{
+    qunsetenv("TAV_TILE_URL");
+    const KXGeoPosition west(50.92, 6.85), east(50.92, 7.05);
+    map->setTrackSelection(KXGPXTrackSelection(
+        KXGPXConfiguredTrackList(KXGPXConfiguredTrack(KXGPXTrack(QStringLiteral("Weg"), {west, east}))), 255));
+
+    const QImage image = painted();
+
+    EXPECT_TRUE(near(sample(image), QColor(Qt::white)));
+    const QPointF nearTrack = map->pagePointOf(KXGeoPosition(50.92, 6.95)) - map->rect().topLeft() + QPointF(0, 20);
+    EXPECT_TRUE(near(image.pixelColor(nearTrack.toPoint()), plainColor));
+}
+
+struct StitchCase
+{
+    const char* name;
+    int zoom;
+    QSize size;
+};
+
+class Stitching : public MapPainting, public ::testing::WithParamInterface<StitchCase>
+{
+};
+
+TEST_P(Stitching, GivesANullImageWhenATileIsMissing)
+{
+    serveTiles();
+    const QImage image = KXOsmMapStitcher(map->styling())
+                             .stitchProductionImage(KXGeoPosition(50.94, 6.96), GetParam().zoom, GetParam().size, true);
+    EXPECT_TRUE(image.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Stitching,
+                         ::testing::Values(StitchCase{"TileNotFound", 10, QSize(300, 200) },
+                                           StitchCase{"ZoomBeyondTheTiles", 25, QSize(300, 200) },
+                                           StitchCase{"NoSize", 10, QSize() },
+                                           StitchCase{"TooManyTiles", 12, QSize(20000, 20000) }),
+                         [](const auto& info) { return std::string(info.param.name); });
