@@ -7,7 +7,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtwebengine5-dev
   zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  exiv2
+  exiv2 openssl
   xvfb xauth imagemagick xdotool ffmpeg
   qttranslations5-l10n
 )
