@@ -12,6 +12,12 @@ void KXLogger::legacyLog(const QString& line)
     log(line);
 }
 
+void KXLogger::logOSM(const QString& line)
+{
+    write(QStringLiteral("OSM ") + line);
+    emit newLoggedLine(line);
+}
+
 void KXLogger::log(const QString& line)
 {
     write(line);

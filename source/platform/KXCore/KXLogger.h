@@ -20,6 +20,9 @@ public:
     void log(const QString& line);
     // A usage line naming the action of that type ("A106").
     void logAction(int actionType) { legacyLog(QStringLiteral("A%1").arg(actionType)); }
+    // A line of the map and track panels; marked "OSM " in the file,
+    // announced verbatim.
+    void logOSM(const QString& line);
     // A line from the message handler, already formatted; not announced.
     void writeRaw(const QString& line);
     void setLogFile(const QString& path);

@@ -105,6 +105,15 @@ void KXRequestDiskAccess::writeFileFailed(const QString& path)
     warning(attentionString(), text, QString(), nullptr, QStringLiteral("writeFileFailed"));
 }
 
+void KXRequestDiskAccess::readGPXFileFailed(const QString& path)
+{
+    warning(attentionString(),
+            tr("Die Datei „%1“ konnte nicht gelesen werden. Bitte prüfen Sie, ob es eine GPX-, KML- oder KMZ-Datei "
+               "mit mindestens einem gültigen Punkt ist.")
+                .arg(QDir::toNativeSeparators(path)),
+            QString(), nullptr, QStringLiteral("readGPXFileFailed"));
+}
+
 void KXRequestDiskAccess::fileCopyFailedNoMedium()
 {
     warning(attentionString(),

@@ -39,6 +39,8 @@ public:
     // A file could not be written or copied to the path; an empty path
     // means the product has no project file beside which it could go.
     void writeFileFailed(const QString& path);
+    // A track file (GPX, KML, KMZ) could not be read.
+    void readGPXFileFailed(const QString& path);
     // The cart did not take a project (its copy was written).
     void fileCopyFailedNoMedium();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // A place on earth in decimal degrees (north and east positive).
@@ -28,3 +29,4 @@ private:
     double myLongitude = 0.0;
     bool myValid = false;
 };
+Q_DECLARE_METATYPE(KXGeoPosition)

@@ -3,16 +3,67 @@
 #include <QDomDocument>
 #include <QStringList>
 
+namespace {
+const QString theLineColor = QStringLiteral("linecolor");
+const QString theLineWidth = QStringLiteral("linewidth");
+const QString theFillColor = QStringLiteral("fillcolor");
+const QString theHaloWidth = QStringLiteral("halowidth");
+const QString theDisplay = QStringLiteral("display");
+const QString theMarker = QStringLiteral("marker");
+const QString theShape = QStringLiteral("shape");
+
+void writeConfiguration(QDomElement& element, const KXGPXTrackConfiguration& configuration)
+{
+    if (configuration.lineColor().isValid())
+        element.setAttribute(theLineColor, configuration.lineColor().name(QColor::HexArgb));
+    element.setAttribute(theLineWidth, QString::number(configuration.lineWidth().value(), 'g', 17));
+    if (configuration.fillColor().isValid())
+        element.setAttribute(theFillColor, configuration.fillColor().name(QColor::HexArgb));
+    element.setAttribute(theHaloWidth, QString::number(configuration.haloWidth().value(), 'g', 17));
+    element.setAttribute(theDisplay, configuration.currentDisplayOptions().value());
+    element.setAttribute(theMarker, configuration.markerShape().value());
+    element.setAttribute(theShape, configuration.trackShape().value());
+}
+
+// An attribute missing (files of earlier versions) keeps the factory value.
+KXGPXTrackConfiguration readConfiguration(const QDomElement& element)
+{
+    KXGPXTrackConfiguration configuration = KXGPXTrackConfiguration::defaultValue();
+    if (element.hasAttribute(theLineColor))
+        configuration.setLineColor(QColor(element.attribute(theLineColor)));
+    bool ok = false;
+    const double lineWidth = element.attribute(theLineWidth).toDouble(&ok);
+    if (ok)
+        configuration.setLineWidth(KXDistance(lineWidth));
+    if (element.hasAttribute(theFillColor))
+        configuration.setFillColor(QColor(element.attribute(theFillColor)));
+    const double haloWidth = element.attribute(theHaloWidth).toDouble(&ok);
+    if (ok)
+        configuration.setHaloWidth(KXDistance(haloWidth));
+    const int display = element.attribute(theDisplay).toInt(&ok);
+    if (ok)
+        configuration.setCurrentDisplayOptions(display);
+    const int marker = element.attribute(theMarker).toInt(&ok);
+    if (ok)
+        configuration.setMarkerShape(marker);
+    const int shape = element.attribute(theShape).toInt(&ok);
+    if (ok)
+        configuration.setTrackShape(shape);
+    return configuration;
+}
+}
+
 void KXGPXTrackSelectionXml::write(QDomElement& map, const KXGPXTrackSelection& selection)
 {
     if (selection.nominalCroppingOpacity())
         map.setAttribute(QStringLiteral("cropping"), selection.nominalCroppingOpacity());
     QDomDocument document = map.ownerDocument();
-    for (const KXGPXTrack& track : selection.tracks()) {
+    for (const KXGPXConfiguredTrack& track : selection.tracks()) {
         QDomElement element = document.createElement(QStringLiteral("track"));
         element.setAttribute(QStringLiteral("name"), track.name());
+        writeConfiguration(element, track.configuration());
         QStringList points;
-        for (const KXGeoPosition& point : track.points())
+        for (const KXGeoPosition& point : track.track().points())
             points << point.toString(false);
         element.appendChild(document.createTextNode(points.join(QLatin1Char(';'))));
         map.appendChild(element);
@@ -21,7 +72,7 @@ void KXGPXTrackSelectionXml::write(QDomElement& map, const KXGPXTrackSelection& 
 
 KXGPXTrackSelection KXGPXTrackSelectionXml::read(const QDomElement& map)
 {
-    QList<KXGPXTrack> tracks;
+    KXGPXConfiguredTrackList tracks;
     for (QDomElement element = map.firstChildElement(QStringLiteral("track")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("track"))) {
         QList<KXGeoPosition> points;
@@ -30,7 +81,8 @@ KXGPXTrackSelection KXGPXTrackSelectionXml::read(const QDomElement& map)
             if (position.isValid())
                 points << position;
         }
-        tracks << KXGPXTrack(element.attribute(QStringLiteral("name")), points);
+        tracks << KXGPXConfiguredTrack(KXGPXTrack(element.attribute(QStringLiteral("name")), points),
+                                       readConfiguration(element));
     }
     KXGPXTrackSelection selection(tracks);
     selection.setNominalCroppingOpacity(map.attribute(QStringLiteral("cropping")).toInt());

@@ -5,8 +5,9 @@
 #include <QDomElement>
 
 // The GPS tracks of a map area in its element: one child element "track"
-// per track (its name, its points as "lat,lon" separated by ";"), the
-// cropping opacity as an attribute.
+// per track (its name, its configuration as attributes, its points as
+// "lat,lon" separated by ";"), the cropping opacity as an attribute.
+// Tracks of files without configuration attributes get the factory default.
 namespace KXGPXTrackSelectionXml {
 void write(QDomElement& map, const KXGPXTrackSelection& selection);
 KXGPXTrackSelection read(const QDomElement& map);

@@ -1,0 +1,30 @@
+#include "KXGPXConfiguredTrackList.h"
+
+#include "KXRequestDiskAccess.h"
+#include "KXTrackSelectionFactory.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+KXGeoPositionRect KXGPXConfiguredTrackList::boundingBox() const
+{
+    KXGeoPositionRect box;
+    for (const KXGPXConfiguredTrack& track : *this)
+        box.enlarge(track.track().boundingBox());
+    return box;
+}
+
+KXGPXConfiguredTrackList KXGPXConfiguredTrackList::fromFile()
+{
+    KXTrackSelectionFactory* factory = KXTrackSelectionFactory::instance();
+    const QString filter = QCoreApplication::translate("KXGPXConfiguredTrackList", "GPS-Dateien (%1)")
+                               .arg(factory->fileKinds().join(QLatin1Char(' ')));
+    const QString path = KXRequestDiskAccess::instance()->getOpenFileName(
+        1, QString(), QCoreApplication::translate("KXGPXConfiguredTrackList", "GPX Track öffnen"), filter);
+    if (path.isEmpty())
+        return KXGPXConfiguredTrackList();
+    const KXGPXConfiguredTrackList tracks = factory->read(QUrl::fromLocalFile(path));
+    if (!tracks.isValid())
+        KXRequestDiskAccess::instance()->readGPXFileFailed(path);
+    return tracks;
+}
