@@ -29,3 +29,12 @@ bool KXRequestModel::askOverwriteContentWithLayout(bool background)
                         "Platz hat, werden von der Seite entfernt. Möchten Sie fortfahren?");
     return yesNoQuestion(attentionString(), text, QString(), false, QStringLiteral("DlgOverwriteContentWithLayout"));
 }
+
+void KXRequestModel::warnSomeFotosWereNotAdded(int count)
+{
+    const QString text = count == 1
+                             ? tr("Ein Foto wurde nicht hinzugefügt, da es bereits auf der Karte markiert ist.")
+                             : tr("%1 Fotos wurden nicht hinzugefügt, da sie bereits auf der Karte markiert sind.")
+                                   .arg(count);
+    warning(hintString(), text, QString(), nullptr, QStringLiteral("DlgSomeFotosWereNotAdded"));
+}

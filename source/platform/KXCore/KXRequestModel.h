@@ -19,6 +19,9 @@ public:
     // A template would take the place of what the user put on a page; true
     // to go on. background tells whether the template brings a background.
     bool askOverwriteContentWithLayout(bool background);
+    // Photos were left out of an operation (a map already shows them);
+    // count tells how many.
+    void warnSomeFotosWereNotAdded(int count);
 
 private:
     KXRequestModel() = default;

@@ -14,8 +14,29 @@ KXGeoPosition KXFotoAccess::geoPosition(const KXFoto& foto, int priority, bool w
 {
     Q_UNUSED(priority)
     Q_UNUSED(wait)
-    QReadLocker locker(&ourLock);
-    return ourPositions.value(foto.path());
+    {
+        QReadLocker locker(&ourLock);
+        const auto known = ourPositions.constFind(foto.path());
+        if (known != ourPositions.constEnd())
+            return known.value();
+    }
+    // Not reported yet: the GPS tags of the file, read once; a file without
+    // them is remembered as such.
+    KXGeoPosition found;
+    if (foto.isValid() && !foto.isVideo()) {
+        const KXMetaData data = KXMetaData::read(KXMediaDescriptor(foto.localFileInfo(), KXVideoFrameIndex()));
+        if (data.hasGpsPosition())
+            found = KXGeoPosition(data.gpsLatitude(), data.gpsLongitude());
+    }
+    if (!found.isValid())
+        found = KXGeoPosition();
+    QWriteLocker locker(&ourLock);
+    return *ourPositions.insert(foto.path(), found);
+}
+
+bool KXFotoAccess::isGeoTagged(const KXFoto& foto, int priority)
+{
+    return geoPosition(foto, priority, true).isValid();
 }
 
 void KXFotoAccess::setGeoPosition(const KXFoto& foto, const KXGeoPosition& position)

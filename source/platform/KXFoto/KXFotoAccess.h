@@ -11,8 +11,8 @@
 #include <QSizeF>
 
 // What is known about a photo's file beyond its path. The positions come
-// from the photo's metadata as the photo explorer reads it and reports it
-// here.
+// from the photo's metadata: reported here when it was read elsewhere,
+// else read from the file's GPS tags on the first question.
 class KXFotoAccess
 {
 public:
@@ -35,6 +35,7 @@ public:
     // priority and the wait flag are those of a look-up in the background.
     static KXGeoPosition geoPosition(const KXFoto& foto, int priority, bool wait);
     static void setGeoPosition(const KXFoto& foto, const KXGeoPosition& position);
+    static bool isGeoTagged(const KXFoto& foto, int priority);
     // The size an area showing the photo should have, in page units: the
     // image's pixel size, or 1500 x 1000 when the file cannot be read.
     static QSizeF preferredSize(const KXFoto& foto, int priority, bool wait);

@@ -36,6 +36,33 @@ KXFoto KXFotoParentChildRelationshipRegistry::source(const KXFoto& child, KXFoto
     return KXFoto(current);
 }
 
+KXFotoList KXFotoParentChildRelationshipRegistry::family(const KXFoto& foto, KXFotoRelationshipNature nature,
+                                                         const KXFotoSafeContainer* container) const
+{
+    Q_UNUSED(container)
+    KXFotoList result;
+    if (!foto.isValid())
+        return result;
+    result << foto;
+    const KXFoto origin = source(foto, nature);
+    if (!origin.isValid())
+        return result;
+    if (origin != foto)
+        result << origin;
+    QStringList children;
+    {
+        QMutexLocker locker(&myMutex);
+        children = myParents.keys();
+    }
+    children.sort();
+    for (const QString& path : children) {
+        const KXFoto child(path);
+        if (child != foto && child != origin && source(child, nature) == origin)
+            result << child;
+    }
+    return result;
+}
+
 void KXFotoParentChildRelationshipRegistry::removeAll()
 {
     QMutexLocker locker(&myMutex);
