@@ -8,7 +8,7 @@ PACKAGES=(
   zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev
   libquazip1-qt5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  exiv2
+  exiv2 openssl
   xvfb xauth imagemagick xdotool ffmpeg
   qttranslations5-l10n
 )

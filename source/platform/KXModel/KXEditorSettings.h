@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXDecision.h"
+#include "KXLocrMapConfig.h"
 #include "KXSettings.h"
 #include "KXSingleton.h"
 
@@ -54,6 +55,17 @@ public:
     void setObjectCatcherOption(int areaType, const KXDecision& decision)
     {
         writeEntry(QStringLiteral("objectCatcher/%1").arg(areaType), decision.value(), true);
+    }
+
+    // The section last chosen for a legacy map, kept as the address the
+    // map service gave for it.
+    KXLocrMapConfig lastLocrMapConfig() const
+    {
+        return KXLocrMapConfig::createFrom(QUrl(value(QStringLiteral("lastLocrMapConfig")).toString()));
+    }
+    void setLastLocrMapConfig(const KXLocrMapConfig& config)
+    {
+        writeEntry(QStringLiteral("lastLocrMapConfig"), config.query(), true);
     }
 
 signals:

@@ -57,6 +57,16 @@ KXArticle KXArticle::findDependentArticle(const QString& priceClass) const
     return KXArticle();
 }
 
+KXArticle KXArticle::findMapAddOn() const
+{
+    if (!isValid())
+        return KXArticle();
+    const KXArticle addOn = findDependentArticle(QStringLiteral("map"));
+    if (!addOn.addOnFor().isEmpty() && !addOn.addOnFor().contains(myArticleId))
+        return KXArticle();
+    return addOn;
+}
+
 QList<KXArticle> KXArticle::findDependentArticles(const KXArticleClass& articleClass) const
 {
     QList<KXArticle> addOns;

@@ -62,6 +62,10 @@ public:
     // The add-on article of this product for a price class.
     KXArticle findDependentArticle(const QString& priceClass) const;
     KXArticle findDependentArticle(const KXPriceClass& priceClass) const { return findDependentArticle(priceClass.toString()); }
+    // The add-on article that prints a legacy map on this product (price
+    // class "map", made for any product or for this one); invalid when the
+    // catalogue has none.
+    KXArticle findMapAddOn() const;
     // The add-on articles of the class that a product of this article can
     // take: every catalogue article of the class made for any product or
     // for this one (addOnFor), by id.

@@ -1,11 +1,43 @@
 #pragma once
 
-#include <QString>
+#include "KXDialog.h"
+#include "KXLocrMapConfig.h"
 
-// The dialog of legacy map areas.
-class KXLocrMapDialog
+#include <QString>
+#include <QUrl>
+
+class KXWebView;
+
+// Lets the user choose the section of a legacy map on the map service's
+// page. The page hands the chosen section back through its script
+// function getPrintMapUrl(); without an answer there the dialog stays open.
+class KXLocrMapDialog : public KXDialog
 {
+    Q_OBJECT
+
 public:
     // Page that sends the browser on to %1 at once; %2 is its body.
     static const QString REDIRECT_WEBPAGE;
+
+    KXLocrMapDialog();
+
+    void setMapConfig(const KXLocrMapConfig& config);
+    KXLocrMapConfig getMapConfig() const { return myMapConfig; }
+    QUrl locrBaseUrl() const;
+    QUrl locrFullUrl() const;
+    KXWebView* webView() const { return myWebView; }
+
+    // Takes the section the page shows; false when the page gave none.
+    bool copyValuesToMapConfig();
+    void tryToAccept();
+    void changeNetworkSettings();
+    KXDialogConfig createConfig() const;
+    void setupUi(QWidget* widget);
+
+protected:
+    void buttonClicked(int theButton) override;
+
+private:
+    KXLocrMapConfig myMapConfig;
+    KXWebView* myWebView = nullptr;
 };
