@@ -1,5 +1,6 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaAbstractList.h"
+#include "KXAreaCreationController.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaOsm.h"
 #include "KXArticleCatalogue.h"
@@ -9,6 +10,7 @@
 #include "KXMapPointsOfInterestController.h"
 #include "KXModel.h"
 #include "KXPage.h"
+#include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
@@ -231,3 +233,88 @@ TEST_F(MapPins, CancellingTheCollisionOrAnInvalidPlaceAddsNoPin)
 
     EXPECT_EQ(pins().size(), 1);
 }
+
+// ---------------------------------------------------------------- new maps
+
+struct NewMapCase {
+    const char* name;
+    int firstPageType;
+    bool onFirstPage;
+};
+
+class MapPinsNewMap : public MapPins, public ::testing::WithParamInterface<NewMapCase>
+{
+};
+
+TEST_P(MapPinsNewMap, WithoutAnEmptyPhotoAreaTheMapCoversAPageInsideAMarginOf200)
+{
+    KXScene* other = product->addScene();
+    KXPage* first = other->addPage(GetParam().firstPageType);
+    KXPage* last = other->addPage(2);
+    first->setSize({1000, 1000});
+    last->setSize({1000, 1000});
+    KXAreaAbstract* area = last->addArea(KXAreaTypePhoto);
+    area->setRect(QRectF(0, 0, 300, 200));
+    qobject_cast<KXAreaFotoAbstract*>(area)->setFoto(KXFoto(writeGeotaggedJpeg(folder.filePath("b.jpg"), BONN)));
+    editor->pageNavigationController()->gotoScene(other);
+    ASSERT_EQ(editor->currentScene(), other);
+
+    const KXPhotoFunPosition position = pinning->positionOfNewMapArea();
+
+    EXPECT_EQ(position.page(), GetParam().onFirstPage ? first : last);
+    EXPECT_EQ(position.rect(), QRectF(200, 200, 600, 600));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MapPinsNewMap,
+                         ::testing::Values(NewMapCase{"FirstPage", 2, true}, NewMapCase{"FirstPageOfType16", 16, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MapPins, ANewMapForAPhotoShowsItsPlaceWithItsPinInOneUndoStep)
+{
+    KXAreaAbstract* bonn = photoArea("bonn.jpg", BONN);
+    editor->selectAreas({bonn});
+    const int before = undoSteps();
+
+    pinning->addMapWithPinForFoto();
+
+    const QList<KXAreaOsm*> maps = scene->areas().filter<KXAreaOsm>();
+    ASSERT_EQ(maps.size(), 2);
+    KXAreaOsm* created = maps.first() == map ? maps.last() : maps.first();
+    EXPECT_TRUE(created->geoPositionRect().contains(BONN));
+    ASSERT_EQ(created->followingAreas().filterPins(true).size(), 1);
+    EXPECT_EQ(created->followingAreas().filterPins(true).first()->foto(), bonn->foto());
+    EXPECT_EQ(undoSteps(), before + 1);
+}
+
+struct RegionCase {
+    const char* name;
+    bool geotagged;
+};
+
+class MapPinsRegion : public MapPins, public ::testing::WithParamInterface<RegionCase>
+{
+};
+
+TEST_P(MapPinsRegion, ANewTileMapShowsWhereTheDoublePagesPhotosWereTaken)
+{
+    if (GetParam().geotagged) {
+        photoArea("koeln.jpg", COLOGNE);
+        photoArea("bonn.jpg", BONN);
+    }
+
+    auto* created = qobject_cast<KXAreaOsm*>(editor->areaCreationController()->newOsmArea());
+
+    ASSERT_NE(created, nullptr);
+    const KXGeoPositionRect shown = created->geoPositionRect();
+    if (GetParam().geotagged) {
+        EXPECT_TRUE(shown.contains(COLOGNE) && shown.contains(BONN));
+        EXPECT_LT(shown.latitudeSpan(), 5.0);
+    } else {
+        EXPECT_TRUE(shown.contains(KXGeoPositionRect::europeanUnion().center()));
+        EXPECT_GT(shown.latitudeSpan(), 10.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Photos, MapPinsRegion,
+                         ::testing::Values(RegionCase{"Geotagged", true}, RegionCase{"NoneGeotagged", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
