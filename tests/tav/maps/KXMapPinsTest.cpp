@@ -1,5 +1,6 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaAbstractList.h"
+#include "KXAreaAssociation.h"
 #include "KXAreaCreationController.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaOsm.h"
@@ -8,6 +9,7 @@
 #include "KXExifPhotos.h"
 #include "KXFotoAccess.h"
 #include "KXMapPointsOfInterestController.h"
+#include "KXMenuFactory.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
@@ -17,8 +19,10 @@
 #include "KXUndoController.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -318,3 +322,24 @@ TEST_P(MapPinsRegion, ANewTileMapShowsWhereTheDoublePagesPhotosWereTaken)
 INSTANTIATE_TEST_SUITE_P(Photos, MapPinsRegion,
                          ::testing::Values(RegionCase{"Geotagged", true}, RegionCase{"NoneGeotagged", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- suggested place
+
+TEST_F(MapPins, ADropOnATileMapSuggestsThePlaceOfTheNextPinOnly)
+{
+    KXAreaAbstract* area = right->addArea(KXAreaTypePhoto);
+    area->setRect(QRectF(100, 100, 300, 200));
+    qobject_cast<KXAreaFotoAbstract*>(area)->setFoto(
+        KXFoto(KXExifPhotos::writeJpeg(folder.filePath("ohne-ort.jpg"), QSize(60, 40))));
+    editor->selectAreas({area});
+    const KXPhotoFunPosition dropped(left, QPointF(300, 400));
+    const KXGeoPosition expected = map->geoPositionAt(dropped, KXRelativePinAnchorPoint::center());
+
+    std::unique_ptr<QMenu> menu(KXMenuFactory::instance()->createMenuForDragDrop(nullptr, map, dropped));
+    pinning->addPinsForFotos();
+
+    const QList<KXAreaAssociation> followers = map->findFollowerInformation();
+    ASSERT_EQ(followers.size(), 1);
+    EXPECT_EQ(followers.first().linkedGeoPosition(), expected);
+    EXPECT_FALSE(pinning->suggestedPinPosition().isValid());
+}
