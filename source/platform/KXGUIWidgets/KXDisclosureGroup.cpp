@@ -37,6 +37,11 @@ KXDisclosureGroup::KXDisclosureGroup(const KXDisclosureType& type, QWidget* pare
     connect(myHeader, &QToolButton::clicked, this, &KXDisclosureGroup::disclose);
 }
 
+void KXDisclosureGroup::setHeaderVisible(bool visible)
+{
+    myHeader->setVisible(visible);
+}
+
 bool KXDisclosureGroup::isDisclosed() const
 {
     return myHeader->isChecked();

@@ -29,6 +29,8 @@ public:
     // and content take no input: what it describes does not apply.
     void setActive(bool active);
     bool isActive() const { return myActive; }
+    // A section that continues the one above it shows no header.
+    void setHeaderVisible(bool visible);
     // A thin line for the content, separating parts of it.
     static QWidget* createFinishLine(QWidget* parent);
 

@@ -95,16 +95,16 @@ QString KXDisclosureType::title() const
         {KXDisclosureStartEditor, "Foto bearbeiten"},
         {KXDisclosureMapRoute, "Route"},
         {KXDisclosureMapStyle, "Kartenstil"},
-        {KXDisclosureMapMarkers, "Kartenmarkierungen"},
+        {KXDisclosureMapMarkers, "Kartendarstellung"},
         {KXDisclosureMapLegend, "Legende"},
-        {KXDisclosureMapSection, "Kartenausschnitt"},
-        {KXDisclosureMapLabels, "Beschriftungen"},
+        {KXDisclosureMapSection, "Ort suchen"},
+        {KXDisclosureMapLabels, "Freistellen"},
         {KXDisclosureFont, "Schrift"},
         {KXDisclosureTextColors, "Textfarben"},
         {KXDisclosureTextAlignment, "Ausrichtung und Abstände"},
         {KXDisclosureSpineTitle, "Buchrücken"},
         {KXDisclosureMask, "Maske"},
-        {KXDisclosureMapTiles, "Kartenkacheln"},
+        {KXDisclosureMapTiles, "Luftlinie"},
     };
     const char* title = titles.value(value(), nullptr);
     return title ? QCoreApplication::translate("KXDisclosureType", title) : encode();

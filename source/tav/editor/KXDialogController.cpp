@@ -10,6 +10,7 @@
 #include "KXGraphicsPagesView.h"
 #include "KXMacroEditContentCalendarium.h"
 #include "KXMacroEditContentFoto.h"
+#include "KXMacroEditContentLocrMap.h"
 #include "KXMacroEditVideoForAreaCreation.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
@@ -89,6 +90,8 @@ void KXDialogController::editContent(KXAreaAbstract* theArea)
         KXMacroEditContentFoto(area).execute();
     else if (area->isOfType(KXAreaTypeCalendarium))
         KXMacroEditContentCalendarium(area).execute();
+    else if (area->isOfType(KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground))
+        KXMacroEditContentLocrMap(area).execute();
 }
 
 void KXDialogController::editExplorerVideoForAreaCreation(const KXFoto& theVideo)

@@ -60,6 +60,11 @@ KXGPXConfiguredTrackList KXGpxTrackSelectionWidget::tracks() const
     return myModel->tracks();
 }
 
+KXAreaLocrMapAbstract* KXGpxTrackSelectionWidget::targetArea() const
+{
+    return myTargetArea;
+}
+
 void KXGpxTrackSelectionWidget::setSelection(const KXGPXTrackSelection& selection)
 {
     myModel->setSelection(selection);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaAbstractList.h"
+#include "KXAreaLocrMapAbstract.h"
 #include "KXGPXConfiguredTrackList.h"
 #include "KXGPXTrackSelection.h"
 
@@ -8,7 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 
-class KXAreaLocrMapAbstract;
 class KXGPXTrackListModel;
 class QListView;
 class QPushButton;
@@ -28,7 +28,7 @@ public:
 
     KXGPXConfiguredTrackList tracks() const;
     void setSelection(const KXGPXTrackSelection& selection);
-    KXAreaLocrMapAbstract* targetArea() const { return myTargetArea; }
+    KXAreaLocrMapAbstract* targetArea() const;
     QListView* listView() const { return myListView; }
 
 signals:

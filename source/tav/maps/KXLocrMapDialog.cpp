@@ -109,7 +109,11 @@ void KXLocrMapDialog::setMapConfig(const KXLocrMapConfig& config)
            "den Optionen und stellen Sie sicher, dass eine Verbindung ins Internet m&ouml;glich ist.<br><br><small>"
            "<a href=\"%1\">Hier</a> geht es weiter.</center>")
             .arg(address);
-    myWebView->setHtml(REDIRECT_WEBPAGE.arg(address, hint));
+    // Without a configured service the hint stays: nothing is sent anywhere.
+    if (locrBaseUrl().host().isEmpty())
+        myWebView->setHtml(QStringLiteral("<html><body>%1</body></html>").arg(hint));
+    else
+        myWebView->setHtml(REDIRECT_WEBPAGE.arg(address, hint));
 }
 
 void KXLocrMapDialog::buttonClicked(int theButton)

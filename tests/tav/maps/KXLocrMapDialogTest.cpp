@@ -209,10 +209,13 @@ TEST_P(KXLocrMapDialogAddressTest, FullAddress)
     EXPECT_EQ(address.port(), server.serverPort());
     EXPECT_EQ(address.path(), QStringLiteral("/v3/index4.php"));
     const QString query = address.query(QUrl::FullyEncoded);
-    EXPECT_TRUE(query.startsWith(QStringLiteral("north=50.5&west=8.1&south=49.9&east=8.9&"))) << query;
-    EXPECT_TRUE(query.contains(QStringLiteral("&language=") + QLocale().name())) << query;
-    EXPECT_TRUE(query.contains(QStringLiteral("&keyaccount=A%26B%20C"))) << query;
-    EXPECT_EQ(QUrlQuery(address).hasQueryItem(QStringLiteral("price")), GetParam().price) << query;
+    // The section's own items come first.
+    QUrlQuery section;
+    section.setQueryItems(KXLocrMapConfig::createFrom(QUrl(SECTION)).createLocrMapDialogQuery());
+    EXPECT_TRUE(query.startsWith(section.toString(QUrl::FullyEncoded) + QStringLiteral("&language="))) << qPrintable(query);
+    EXPECT_TRUE(query.contains(QStringLiteral("&language=") + QLocale().name())) << qPrintable(query);
+    EXPECT_TRUE(query.contains(QStringLiteral("&keyaccount=A%26B%20C"))) << qPrintable(query);
+    EXPECT_EQ(QUrlQuery(address).hasQueryItem(QStringLiteral("price")), GetParam().price) << qPrintable(query);
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, KXLocrMapDialogAddressTest,
@@ -229,6 +232,12 @@ TEST_F(KXLocrMapDialogTest, WithoutConfiguredHostTheAddressHasNone)
     KXLocrMapDialog dialog;
     EXPECT_TRUE(dialog.locrBaseUrl().host().isEmpty());
     EXPECT_EQ(dialog.locrBaseUrl().path(), QStringLiteral("/v3/index4.php"));
+    // The hint page stays; it sends the browser nowhere.
+    QSignalSpy finished(dialog.webView(), &KXWebView::loadFinished);
+    dialog.setMapConfig(KXLocrMapConfig());
+    ASSERT_TRUE(finished.wait(20000));
+    QTest::qWait(300);
+    EXPECT_NE(dialog.webView()->url().scheme(), QStringLiteral("https"));
 }
 
 } // namespace

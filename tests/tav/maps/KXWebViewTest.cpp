@@ -41,15 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"nothingReturned", "undefined", QVariant()}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
-TEST(KXJavaScriptExecutorTest, ScriptThatNeverEndsGivesNoneAfterTheTimeout)
+TEST(KXJavaScriptExecutorTest, ScriptThatTakesTooLongGivesNone)
 {
     QWidget parent;
     KXWebView* view = KXWebView::createWebView(&parent);
     QSignalSpy finished(view, &KXWebView::loadFinished);
     view->setHtml(QStringLiteral("<html><body></body></html>"));
     ASSERT_TRUE(finished.wait(20000));
-    EXPECT_FALSE(KXJavaScriptExecutor(view, 300).execute(QStringLiteral("new Promise(function() {})")).isValid());
-    // The view still answers afterwards.
+    const QString busy = QStringLiteral("var start = Date.now(); while (Date.now() - start < 1500) {} 'late'");
+    EXPECT_FALSE(KXJavaScriptExecutor(view, 300).execute(busy).isValid());
+    // The view still answers afterwards; the late value goes nowhere.
     EXPECT_EQ(KXJavaScriptExecutor(view).execute(QStringLiteral("1 + 1")).toInt(), 2);
 }
 

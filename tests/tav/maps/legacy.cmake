@@ -3,10 +3,13 @@
 kx_add_test(tav_maps_legacy_test QT LIBS tavprogram SOURCES
   ${TAV_TEST_ISOLATION}
   ${CMAKE_CURRENT_LIST_DIR}/KXGpxTrackSelectionWidgetTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KXLegacyMapFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/KXMacroEditContentLocrMapTest.cpp
 )
 kx_add_test(tav_maps_legacy_web_test QT LIBS tavprogram LABELS xvfb SOURCES
   ${TAV_TEST_ISOLATION}
   ${CMAKE_CURRENT_LIST_DIR}/KXLegacyWebTestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/KXLocrMapDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KXMacroEditContentLocrMapMasterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KXWebViewTest.cpp
 )
