@@ -222,10 +222,16 @@ private:
     {
         Points points;
         children([&](const QStringRef& child) {
-            if (child == QLatin1String("coordinates"))
-                points << kmlCoordinates(myXml.readElementText(QXmlStreamReader::SkipChildElements));
-            else
+            if (child == QLatin1String("coordinates")) {
+                const Points read = kmlCoordinates(myXml.readElementText(QXmlStreamReader::SkipChildElements));
+                // Appending would copy every point; the usual single element is taken as it is.
+                if (points.isEmpty())
+                    points = read;
+                else
+                    points << read;
+            } else {
                 myXml.skipCurrentElement();
+            }
         });
         return points;
     }

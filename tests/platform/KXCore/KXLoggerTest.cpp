@@ -23,6 +23,23 @@ TEST(KXLogger, UsageLinesReachTheFileAndTheSignalVerbatim)
     EXPECT_TRUE(file.readAll().trimmed().endsWith("TAV ACTION:setStoryBoard VALUE:1"));
 }
 
+TEST(KXLogger, MapLinesAreMarkedInTheFileAndAnnouncedVerbatim)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tav.log"));
+    KXLogger* logger = KXLogger::instance();
+    logger->setLogFile(path);
+    QSignalSpy spy(logger, &KXLogger::newLoggedLine);
+    logger->logOSM(QStringLiteral("ACTION:setTrackDisplay TO:line, fill"));
+    logger->closeFile();
+
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("ACTION:setTrackDisplay TO:line, fill"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().trimmed().endsWith("OSM ACTION:setTrackDisplay TO:line, fill"));
+}
+
 TEST(KXLogMessageHandler, WarningsAlwaysDebugOnlyWhenVerboseWithSourceContext)
 {
     QTemporaryDir dir;
