@@ -6,6 +6,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtwebengine5-dev
   zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev
+  libquazip1-qt5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   exiv2
   xvfb xauth imagemagick xdotool ffmpeg

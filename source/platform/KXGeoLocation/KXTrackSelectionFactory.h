@@ -3,6 +3,7 @@
 #include "KXGPXConfiguredTrackList.h"
 #include "KXSingleton.h"
 
+#include <QIODevice>
 #include <QStringList>
 #include <QUrl>
 
@@ -22,8 +23,8 @@ public:
     QStringList fileKinds() const;
     // The tracks of a local file, each with the user's default configuration.
     KXGPXConfiguredTrackList read(const QUrl& url) const;
-    // The tracks of the data of a file of that name (the suffix tells the kind).
-    KXGPXConfiguredTrackList readData(const QByteArray& data, const QString& fileName) const;
+    // The tracks of a file's content.
+    KXGPXConfiguredTrackList readData(const QByteArray& data) const;
 
     // The most bytes a file or a compressed entry may hold uncompressed.
     qint64 sizeLimit() const { return mySizeLimit; }
@@ -31,6 +32,7 @@ public:
 
 private:
     KXTrackSelectionFactory() = default;
+    KXGPXConfiguredTrackList readDevice(QIODevice* device) const;
 
     qint64 mySizeLimit = theDefaultSizeLimit;
 };

@@ -12,13 +12,17 @@ const QString theDisplay = QStringLiteral("display");
 const QString theMarker = QStringLiteral("marker");
 const QString theShape = QStringLiteral("shape");
 
+// An invalid colour (not set) stays empty.
+QString colorText(const QColor& color)
+{
+    return color.isValid() ? color.name(QColor::HexArgb) : QString();
+}
+
 void writeConfiguration(QDomElement& element, const KXGPXTrackConfiguration& configuration)
 {
-    if (configuration.lineColor().isValid())
-        element.setAttribute(theLineColor, configuration.lineColor().name(QColor::HexArgb));
+    element.setAttribute(theLineColor, colorText(configuration.lineColor()));
     element.setAttribute(theLineWidth, QString::number(configuration.lineWidth().value(), 'g', 17));
-    if (configuration.fillColor().isValid())
-        element.setAttribute(theFillColor, configuration.fillColor().name(QColor::HexArgb));
+    element.setAttribute(theFillColor, colorText(configuration.fillColor()));
     element.setAttribute(theHaloWidth, QString::number(configuration.haloWidth().value(), 'g', 17));
     element.setAttribute(theDisplay, configuration.currentDisplayOptions().value());
     element.setAttribute(theMarker, configuration.markerShape().value());

@@ -1,0 +1,263 @@
+#include "KXGPXConfiguredTrackList.h"
+#include "KXGeoLocationSettings.h"
+#include "KXPromptScript.h"
+#include "KXRequestDiskAccess.h"
+#include "KXTrackSelectionFactory.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+QByteArray gpx(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+           + body + "</gpx>";
+}
+
+QByteArray kml(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>" + body
+           + "</Document></kml>";
+}
+
+// A zip archive of the entries (name, content).
+QByteArray zip(const QList<QPair<QString, QByteArray>>& entries)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip archive(&buffer);
+    if (!archive.open(QuaZip::mdCreate))
+        return QByteArray();
+    for (const auto& entry : entries) {
+        QuaZipFile file(&archive);
+        file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first));
+        file.write(entry.second);
+        file.close();
+    }
+    archive.close();
+    return bytes;
+}
+
+// Sets the uncompressed size that the archive's headers claim for its
+// entries (an archive that lies about what it inflates to).
+QByteArray withClaimedSize(QByteArray archive, quint32 size)
+{
+    auto patch = [&archive, size](const QByteArray& signature, int offset) {
+        for (int at = archive.indexOf(signature); at >= 0; at = archive.indexOf(signature, at + 4)) {
+            for (int i = 0; i < 4; ++i)
+                archive[at + offset + i] = char((size >> (8 * i)) & 0xff);
+        }
+    };
+    patch(QByteArray("PK\x03\x04", 4), 22);
+    patch(QByteArray("PK\x01\x02", 4), 24);
+    return archive;
+}
+
+const QByteArray theLine = kml("<Placemark><name>Rhein</name><LineString><coordinates>6.95,50.94,0 7.1,50.73,0"
+                               "</coordinates></LineString></Placemark>");
+
+struct ReadCase
+{
+    const char* name;
+    std::function<QByteArray()> content;
+    // Tracks expected as "name:points"; none means a read failure.
+    QStringList tracks;
+    qint64 sizeLimit = KXTrackSelectionFactory::theDefaultSizeLimit;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KXTrackFileReading : public ::testing::TestWithParam<ReadCase>
+{
+protected:
+    void TearDown() override { KXTrackSelectionFactory::instance()->setSizeLimit(KXTrackSelectionFactory::theDefaultSizeLimit); }
+};
+
+TEST_P(KXTrackFileReading, GivesTheFilesTracksOrNothing)
+{
+    const ReadCase& c = GetParam();
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("track.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.content());
+    file.close();
+    KXTrackSelectionFactory::instance()->setSizeLimit(c.sizeLimit);
+
+    const KXGPXConfiguredTrackList tracks = KXTrackSelectionFactory::instance()->read(QUrl::fromLocalFile(file.fileName()));
+
+    QStringList found;
+    for (const KXGPXConfiguredTrack& track : tracks)
+        found << QStringLiteral("%1:%2").arg(track.name()).arg(track.track().points().size());
+    EXPECT_EQ(found, c.tracks);
+    EXPECT_EQ(tracks.isValid(), !c.tracks.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KXTrackFileReading,
+    ::testing::Values(
+        ReadCase{"GpxTrackWithTwoSegments",
+                 [] {
+                     return gpx("<trk><name>Tour</name><trkseg><trkpt lat=\"50.1\" lon=\"7.1\"><ele>80</ele>"
+                                "<name>inner</name></trkpt><trkpt lat=\"50.2\" lon=\"7.2\"/></trkseg>"
+                                "<trkseg><trkpt lat=\"50.3\" lon=\"7.3\"/></trkseg></trk>");
+                 },
+                 {"Tour:3"}},
+        ReadCase{"GpxRouteAndWaypoints",
+                 [] {
+                     return gpx("<wpt lat=\"48.1\" lon=\"11.5\"><name>Start</name></wpt>"
+                                "<rte><name>Weg</name><rtept lat=\"48.1\" lon=\"11.5\"/><rtept lat=\"48.2\" lon=\"11.6\"/></rte>"
+                                "<wpt lat=\"48.2\" lon=\"11.6\"/>");
+                 },
+                 {"Start:1", "Weg:2", ":1"}},
+        ReadCase{"Gpx10",
+                 [] {
+                     return QByteArray("<gpx version=\"1.0\" xmlns=\"http://www.topografix.com/GPX/1/0\"><trk><trkseg>"
+                                       "<trkpt lat=\"1\" lon=\"2\"/><trkpt lat=\"1.5\" lon=\"2.5\"/></trkseg></trk></gpx>");
+                 },
+                 {":2"}},
+        ReadCase{"GpxOutOfRangeAndUnreadablePointsAreSkipped",
+                 [] {
+                     return gpx("<trk><name>T</name><trkseg><trkpt lat=\"91\" lon=\"7\"/><trkpt lat=\"50\" lon=\"-180.5\"/>"
+                                "<trkpt lat=\"nan\" lon=\"7\"/><trkpt lat=\"abc\" lon=\"7\"/><trkpt lon=\"7\"/>"
+                                "<trkpt lat=\"inf\" lon=\"7\"/><trkpt lat=\"-90\" lon=\"180\"/></trkseg></trk>"
+                                "<trk><name>Leer</name><trkseg><trkpt lat=\"100\" lon=\"0\"/></trkseg></trk>");
+                 },
+                 {"T:1"}},
+        ReadCase{"GpxWithoutUsablePoint", [] { return gpx("<trk><trkseg><trkpt lat=\"95\" lon=\"0\"/></trkseg></trk>"); },
+                 {}},
+        ReadCase{"KmlLineString", [] { return theLine; }, {"Rhein:2"}},
+        ReadCase{"KmlPolygonTakesTheOuterBoundary",
+                 [] {
+                     return kml("<Folder><Placemark><Polygon><outerBoundaryIs><LinearRing><coordinates>"
+                                "7,50 7.1,50 7.1,50.1 7,50 </coordinates></LinearRing></outerBoundaryIs><innerBoundaryIs>"
+                                "<LinearRing><coordinates>7.01,50.01 7.02,50.01 7.01,50.01</coordinates></LinearRing>"
+                                "</innerBoundaryIs></Polygon><name>See</name></Placemark></Folder>");
+                 },
+                 {"See:4"}},
+        ReadCase{"KmlPoint",
+                 [] { return kml("<Placemark><name>Dom</name><Point><coordinates>6.958,50.941</coordinates></Point></Placemark>"); },
+                 {"Dom:1"}},
+        ReadCase{"KmlMultiGeometryGivesOneTrackPerGeometry",
+                 [] {
+                     return kml("<Placemark><name>Insel</name><MultiGeometry><Point><coordinates>8,54</coordinates></Point>"
+                                "<LineString><coordinates>8,54 8.1,54.1 8.2,54</coordinates></LineString>"
+                                "<MultiGeometry><Point><coordinates>8.5,54.5</coordinates></Point></MultiGeometry>"
+                                "</MultiGeometry></Placemark>");
+                 },
+                 {"Insel:1", "Insel:3", "Insel:1"}},
+        ReadCase{"KmzWithDocKml",
+                 [] {
+                     return zip({{QStringLiteral("other.kml"), kml("")}, {QStringLiteral("doc.kml"), theLine}});
+                 },
+                 {"Rhein:2"}},
+        ReadCase{"KmzWithOnlyAnotherKml",
+                 [] {
+                     return zip({{QStringLiteral("images/a.png"), "png"}, {QStringLiteral("files/Route.KML"), theLine}});
+                 },
+                 {"Rhein:2"}},
+        ReadCase{"KmzWithoutKml", [] { return zip({{QStringLiteral("readme.txt"), theLine}}); }, {}},
+        ReadCase{"CorruptKmz", [] { return QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x'); }, {}},
+        ReadCase{"KmzEntryDamaged",
+                 [] {
+                     QByteArray archive = zip({{QStringLiteral("doc.kml"), theLine + QByteArray(4000, ' ')}});
+                     archive[60] = char(archive[60] ^ 0x5a);
+                     return archive;
+                 },
+                 {}},
+        ReadCase{"KmzEntryClaimingMoreThanTheLimit",
+                 [] { return withClaimedSize(zip({{QStringLiteral("doc.kml"), theLine}}), 4096 + 1); },
+                 {},
+                 4096},
+        ReadCase{"KmzEntryInflatingBeyondTheLimit",
+                 [] {
+                     // Blanks after the document compress to almost nothing.
+                     return withClaimedSize(zip({{QStringLiteral("doc.kml"), theLine + QByteArray(64 * 1024, ' ')}}),
+                                            quint32(theLine.size()));
+                 },
+                 {},
+                 4096},
+        ReadCase{"KmzEntryWithinTheLimit", [] { return zip({{QStringLiteral("doc.kml"), theLine}}); }, {"Rhein:2"}, 4096},
+        ReadCase{"PlainFileAboveTheLimit", [] { return theLine + QByteArray(5000, ' '); }, {}, 4096},
+        ReadCase{"EntityBomb",
+                 [] {
+                     return QByteArray("<?xml version=\"1.0\"?><!DOCTYPE gpx [<!ENTITY a \"aaaaaaaaaa\">"
+                                       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                                       "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>")
+                            + "<gpx><wpt lat=\"1\" lon=\"1\"><name>&d;</name></wpt></gpx>";
+                 },
+                 {}},
+        ReadCase{"ExternalEntity",
+                 [] {
+                     return QByteArray("<?xml version=\"1.0\"?><!DOCTYPE gpx [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                                       "<gpx><wpt lat=\"1\" lon=\"1\"><name>&x;</name></wpt></gpx>");
+                 },
+                 {}},
+        ReadCase{"TruncatedXml", [] { return gpx("<trk><trkseg><trkpt lat=\"1\" lon=\"1\"/>").left(150); }, {}},
+        ReadCase{"OtherXml", [] { return QByteArray("<html><body/></html>"); }, {}},
+        ReadCase{"EmptyFile", [] { return QByteArray(); }, {}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(KXTrackFileReading, TracksTakeTheStoredDefaultConfiguration)
+{
+    KXGeoLocationSettings::instance()->reset();
+    KXGPXTrackConfiguration stored = KXGPXTrackConfiguration::defaultValue();
+    stored.setLineColor(Qt::blue);
+    KXGeoLocationSettings::instance()->setDefaultTrackConfiguration(stored);
+
+    const KXGPXConfiguredTrackList tracks = KXTrackSelectionFactory::instance()->readData(theLine);
+
+    ASSERT_EQ(tracks.size(), 1);
+    EXPECT_EQ(tracks.first().configuration(), stored);
+    KXGeoLocationSettings::instance()->reset();
+}
+
+struct FromFileCase
+{
+    const char* name;
+    QByteArray content;
+    bool cancel;
+    bool valid;
+    bool failureReported;
+};
+
+TEST(KXGPXConfiguredTrackList, FromFileReadsTheChosenFileAndReportsAFailedRead)
+{
+    const FromFileCase cases[] = {
+        {"good file", theLine, false, true, false},
+        {"unreadable file", "not a track", false, false, true},
+        {"cancelled", theLine, true, false, false},
+    };
+    for (const FromFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("route.kml"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        KXPromptScript::reset();
+        KXRequest::queueAnswer(c.cancel ? KXPromptAnswer::cancelled() : KXPromptAnswer::entered(path));
+
+        const KXGPXConfiguredTrackList tracks = KXGPXConfiguredTrackList::fromFile();
+
+        EXPECT_EQ(tracks.isValid(), c.valid);
+        const QList<KXPrompt> failures = KXPromptScript::promptsNamed(QStringLiteral("readGPXFileFailed"));
+        ASSERT_EQ(failures.size(), c.failureReported ? 1 : 0);
+        if (c.failureReported)
+            EXPECT_TRUE(failures.first().text.contains(QStringLiteral("route.kml")));
+        const QList<KXPrompt> dialogs = KXPromptScript::promptsNamed(QStringLiteral("getOpenFileName:1"));
+        ASSERT_EQ(dialogs.size(), 1);
+        EXPECT_EQ(dialogs.first().title, QStringLiteral("GPX Track öffnen"));
+    }
+    KXPromptScript::reset();
+}
+}
