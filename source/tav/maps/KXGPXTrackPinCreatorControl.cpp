@@ -59,10 +59,8 @@ void KXGPXTrackPinCreatorControl::initPinCliparts()
     myPinList->setIconSize(QSize(25, 25));
     model->setItemSize(QSize(30, 30));
 
-    QAbstractItemModel* previous = myPinList->model();
+    // The box deletes the model it held: that model is its child, as this one.
     myPinList->setModel(model);
-    if (previous && previous->parent() == myPinList)
-        previous->deleteLater();
     myPinList->setCurrentIndex(0);
     myPinList->setMaximumWidth(50);
 }
