@@ -135,6 +135,62 @@ uint KXAreaAbstract::nextAreaId()
     return ++lastId;
 }
 
+void KXAreaAbstract::setAssociation(const KXAreaAssociation& association)
+{
+    changeMember(&KXAreaAbstract::myAssociation, association);
+}
+
+namespace {
+// The areas of the area's double page, or of its page when it has none.
+KXAreaAbstractList neighbours(const KXAreaAbstract* area)
+{
+    KXPage* owner = area->page();
+    if (!owner)
+        return KXAreaAbstractList();
+    KXScene* doublePage = owner->scene();
+    if (!doublePage)
+        return owner->areas();
+    KXAreaAbstractList all;
+    for (KXPage* page : doublePage->pages())
+        all << page->areas();
+    return all;
+}
+}
+
+KXAreaAbstract* KXAreaAbstract::leadingArea() const
+{
+    if (!myAssociation.isValid())
+        return nullptr;
+    for (KXAreaAbstract* candidate : neighbours(this)) {
+        if (candidate != this && candidate->areaID() == myAssociation.leaderID())
+            return candidate;
+    }
+    return nullptr;
+}
+
+KXAreaAbstractList KXAreaAbstract::followingAreas() const
+{
+    KXAreaAbstractList followers;
+    if (myAreaID.isEmpty())
+        return followers;
+    for (KXAreaAbstract* candidate : neighbours(this)) {
+        if (candidate != this && candidate->myAssociation.leaderID() == myAreaID)
+            followers << candidate;
+    }
+    return followers;
+}
+
+QList<KXAreaAssociation> KXAreaAbstract::findFollowerInformation() const
+{
+    QList<KXAreaAssociation> information;
+    for (KXAreaAbstract* follower : followingAreas()) {
+        KXAreaAssociation association = follower->association();
+        association.setFollower(follower);
+        information << association;
+    }
+    return information;
+}
+
 bool KXAreaAbstract::mayBeSavedByUser() const
 {
     return !(page() && page()->isLocked());
@@ -162,6 +218,15 @@ QDomElement KXAreaAbstract::toElement(QDomDocument& document, const KXAreaFileCo
         element.setAttribute(QStringLiteral("layer"), myTemplateLayer);
     if (!myAreaID.isEmpty())
         element.setAttribute(QStringLiteral("areaid"), myAreaID);
+    if (myAssociation.isValid()) {
+        QDomElement follows = document.createElement(QStringLiteral("follows"));
+        follows.setAttribute(QStringLiteral("leader"), myAssociation.leaderID());
+        if (myAssociation.linkedGeoPosition().isValid())
+            follows.setAttribute(QStringLiteral("position"), myAssociation.linkedGeoPosition().toString(false));
+        follows.setAttribute(QStringLiteral("anchor"),
+                             myAssociation.anchor().isCenter() ? QStringLiteral("center") : QStringLiteral("topleft"));
+        element.appendChild(follows);
+    }
     writeContent(element, context);
     return element;
 }
@@ -181,6 +246,14 @@ void KXAreaAbstract::readElement(const QDomElement& element, const KXAreaFileCon
         setTemplateLayer(element.attribute(QStringLiteral("layer")).toInt());
     if (element.hasAttribute(QStringLiteral("areaid")))
         setAreaID(element.attribute(QStringLiteral("areaid")));
+    // Earlier files know no followers.
+    const QDomElement follows = element.firstChildElement(QStringLiteral("follows"));
+    if (!follows.isNull())
+        setAssociation(KXAreaAssociation(follows.attribute(QStringLiteral("leader")),
+                                         KXGeoPosition::fromString(follows.attribute(QStringLiteral("position"))),
+                                         follows.attribute(QStringLiteral("anchor")) == QLatin1String("topleft")
+                                             ? KXRelativePinAnchorPoint::topLeft()
+                                             : KXRelativePinAnchorPoint::center()));
     readContent(element, context);
 }
 

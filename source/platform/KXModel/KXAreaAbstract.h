@@ -1,7 +1,9 @@
 #pragma once
 
 #include "KXAngle.h"
+#include "KXAreaAssociation.h"
 #include "KXAreaDecoration.h"
+#include "KXAreaAbstractList.h"
 #include "KXAreaFileContext.h"
 #include "KXAreaType.h"
 #include "KXFoto.h"
@@ -63,6 +65,18 @@ public:
     void setAreaID(const QString& id);
     // Gives the area a new random ID of the length (letters and digits).
     void createAreaID(int length);
+
+    // An area may follow another one (a pin its map): the leader's
+    // changes of place or section move the follower. Undoable.
+    KXAreaAssociation association() const { return myAssociation; }
+    void setAssociation(const KXAreaAssociation& association);
+    // The area this one follows, on the same double page; none when it
+    // follows none or its leader is gone.
+    KXAreaAbstract* leadingArea() const;
+    // The areas of the double page that follow this one, in page order.
+    KXAreaAbstractList followingAreas() const;
+    // The followers' associations, each with its follower.
+    QList<KXAreaAssociation> findFollowerInformation() const;
 
     // Whether the area shows anything (a photo, a text, a clipart, a map).
     virtual bool hasContent() const { return false; }
@@ -157,6 +171,16 @@ protected:
                    }
                });
     }
+    // Sets a member and announces it without recording, for undo commands.
+    template <class Area, class T>
+    void applyMember(T Area::*member, const T& value)
+    {
+        Area* self = static_cast<Area*>(this);
+        if (self->*member == value)
+            return;
+        self->*member = value;
+        announceChange();
+    }
     void record(std::function<void()> doIt, std::function<void()> undoIt);
     void announceChange();
 
@@ -176,4 +200,5 @@ private:
     bool mySpotColorDisabled = false;
     int myTemplateLayer = 0;
     QString myAreaID;
+    KXAreaAssociation myAssociation;
 };

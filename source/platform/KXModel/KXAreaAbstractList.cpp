@@ -30,6 +30,17 @@ KXAreaAbstractList KXAreaAbstractList::filter(int typeMask, bool keep) const
     return result;
 }
 
+KXAreaAbstractList KXAreaAbstractList::filterPins(bool keep) const
+{
+    KXAreaAbstractList result;
+    for (KXAreaAbstract* area : *this) {
+        const bool pin = area && area->isOfType(KXAreaTypeClipart) && area->association().isValid();
+        if (area && pin == keep)
+            result << area;
+    }
+    return result;
+}
+
 namespace {
 bool hasStatus(const KXAreaAbstract* area, int contentStatus)
 {

@@ -32,6 +32,8 @@ public:
         }
         return result;
     }
+    // With keep true the pins (cliparts following a map), with keep false the other areas.
+    KXAreaAbstractList filterPins(bool keep) const;
     KXAreaAbstractList withoutContent() const;
     KXAreaAbstractList withContent() const;
     // The kinds of the areas in the list, each once.

@@ -1,12 +1,27 @@
 #include "KXAreaClipart.h"
 
-void KXAreaClipart::writeContent(QDomElement& area, const KXAreaFileContext&) const
+#include <QDomDocument>
+
+void KXAreaClipart::setFoto(const KXFoto& foto)
 {
-    writeClipart(area);
+    changeMember(&KXAreaClipart::myFoto, foto);
 }
 
-void KXAreaClipart::readContent(const QDomElement& area, const KXAreaFileContext&)
+void KXAreaClipart::writeContent(QDomElement& area, const KXAreaFileContext& context) const
 {
+    writeClipart(area);
+    if (myFoto.isValid()) {
+        QDomElement pinned = area.ownerDocument().createElement(QStringLiteral("pinnedfoto"));
+        pinned.setAttribute(QStringLiteral("path"), context.photoPathToStore(myFoto.path()));
+        area.appendChild(pinned);
+    }
+}
+
+void KXAreaClipart::readContent(const QDomElement& area, const KXAreaFileContext& context)
+{
+    const QDomElement pinned = area.firstChildElement(QStringLiteral("pinnedfoto"));
+    const QString path = pinned.isNull() ? QString() : context.photoPathFromStore(pinned.attribute(QStringLiteral("path")));
+    setFoto(path.isEmpty() ? KXFoto() : KXFoto(path));
     if (readClipart(area))
         return;
     // Earlier files kept the clipart's id as the element's text.

@@ -2,7 +2,54 @@
 
 #include "KXGPXTrackSelectionXml.h"
 
+#include "KXMapPinFollowing.h"
+#include "KXPhotoFunPosition.h"
+#include "KXOsmMercator.h"
+
 #include <QDomDocument>
+
+KXAreaLocrMapAbstract::KXAreaLocrMapAbstract(int areaType, QObject* parent) : KXAreaAbstract(areaType, parent)
+{
+    KXMapPinFollowing::watch(this);
+}
+
+QRectF KXAreaLocrMapAbstract::unitRect() const
+{
+    return KXOsmMercator::toUnit(myConfig.boundingBox());
+}
+
+bool KXAreaLocrMapAbstract::trackLeavesMap() const
+{
+    const QRectF section = unitRect();
+    if (section.isEmpty())
+        return myTracks.containsAnyMarking();
+    for (const KXGPXConfiguredTrack& track : myTracks.tracks()) {
+        for (const KXGeoPosition& point : track.track().points()) {
+            if (!section.contains(KXOsmMercator::toUnit(point)))
+                return true;
+        }
+    }
+    return false;
+}
+
+KXGeoPosition KXAreaLocrMapAbstract::geoPositionAtPagePoint(const QPointF& point) const
+{
+    const QRectF unit = unitRect();
+    if (unit.isEmpty() || rect().isEmpty())
+        return KXGeoPosition();
+    return KXOsmMercator::fromUnit(QPointF(unit.left() + (point.x() - rect().left()) / rect().width() * unit.width(),
+                                           unit.top() + (point.y() - rect().top()) / rect().height() * unit.height()));
+}
+
+QPointF KXAreaLocrMapAbstract::pagePointOf(const KXGeoPosition& position) const
+{
+    const QRectF unit = unitRect();
+    if (unit.isEmpty() || rect().isEmpty() || !position.isValid())
+        return rect().center();
+    const QPointF at = KXOsmMercator::toUnit(position);
+    return QPointF(rect().left() + (at.x() - unit.left()) / unit.width() * rect().width(),
+                   rect().top() + (at.y() - unit.top()) / unit.height() * rect().height());
+}
 
 void KXAreaLocrMapAbstract::setMapConfig(const KXLocrMapConfig& config)
 {
@@ -42,4 +89,19 @@ void KXAreaLocrMapAbstract::readContent(const QDomElement& area, const KXAreaFil
                                         element.attribute(QStringLiteral("height")).toDouble()),
                                  element.attribute(QStringLiteral("query"))));
     setTrackSelection(KXGPXTrackSelectionXml::read(element));
+}
+
+KXGeoPosition KXAreaLocrMapAbstract::geoPositionAt(const KXPhotoFunPosition& position, const KXRelativePinAnchorPoint& anchor) const
+{
+    return KXMapPinFollowing::geoPositionAt(this, position, anchor);
+}
+
+KXGeoPosition KXAreaLocrMapAbstract::fallbackGeoPosition() const
+{
+    return KXMapPinFollowing::fallbackPosition(this);
+}
+
+bool KXAreaLocrMapAbstract::isGeoPositionVisible(const KXGeoPosition& position) const
+{
+    return position.isValid() && unitRect().contains(KXOsmMercator::toUnit(position));
 }

@@ -2,24 +2,51 @@
 
 #include "KXAreaAbstract.h"
 #include "KXGPXTrackSelection.h"
+#include "KXGeoMap.h"
 #include "KXLocrMapConfig.h"
+
+#include <QPointF>
+#include <QRectF>
 
 // A legacy map of the outside map service, on a page or as its background:
 // the map's configuration and its GPS tracks.
-class KXAreaLocrMapAbstract : public KXAreaAbstract
+class KXAreaLocrMapAbstract : public KXAreaAbstract, public KXGeoMap
 {
     Q_OBJECT
 
 public:
     KXLocrMapConfig mapConfig() const { return myConfig; }
     void setMapConfig(const KXLocrMapConfig& config);
-    KXGPXTrackSelection trackSelection() const { return myTracks; }
+    KXGPXTrackSelection trackSelection() const override { return myTracks; }
+
+    // The map as the pin operations see it.
+    KXGeoPosition geoPositionAt(const KXPhotoFunPosition& position,
+                                const KXRelativePinAnchorPoint& anchor) const override;
+    KXGeoPosition fallbackGeoPosition() const override;
+    // A clipart is pinned where it was dropped.
+    KXGeoPosition adjustClipartDropPosition(const KXGeoPosition& position) const override { return position; }
+    bool isGeoPositionVisible(const KXGeoPosition& position) const override;
     void setTrackSelection(const KXGPXTrackSelection& tracks);
+    // Set without being recorded, for undo commands.
+    void applyMapConfig(const KXLocrMapConfig& config) { applyMember(&KXAreaLocrMapAbstract::myConfig, config); }
+    void applyTrackSelection(const KXGPXTrackSelection& tracks)
+    {
+        applyMember(&KXAreaLocrMapAbstract::myTracks, tracks);
+    }
+    // Whether a point of a track lies outside the map's section.
+    bool trackLeavesMap() const;
+    // The section as a part of the world's unit square (KXOsmMercator),
+    // stretched over the area.
+    QRectF unitRect() const;
+    // The place on earth at a point of the page; invalid without section.
+    // And back: the point of the page of a place.
+    KXGeoPosition geoPositionAtPagePoint(const QPointF& point) const;
+    QPointF pagePointOf(const KXGeoPosition& position) const;
     bool hasContent() const override { return !myConfig.isDefault(); }
     void clearContent() override { setMapConfig(KXLocrMapConfig()); }
 
 protected:
-    using KXAreaAbstract::KXAreaAbstract;
+    explicit KXAreaLocrMapAbstract(int areaType, QObject* parent = nullptr);
     void writeContent(QDomElement& area, const KXAreaFileContext& context) const override;
     void readContent(const QDomElement& area, const KXAreaFileContext& context) override;
 

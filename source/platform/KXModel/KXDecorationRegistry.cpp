@@ -63,8 +63,12 @@ QList<QRgb> colorsOf(const QString& path)
 
 void KXDecorationRegistry::add(KXAbstractDecoration* decoration)
 {
-    if (decoration)
-        myDecorations.insert(decoration->designElementID().toString(), std::shared_ptr<KXAbstractDecoration>(decoration));
+    if (!decoration)
+        return;
+    myDecorations.insert(decoration->designElementID().toString(), std::shared_ptr<KXAbstractDecoration>(decoration));
+    // A decoration that brings its picture is drawn from it.
+    if (!decoration->filePath().isEmpty())
+        myImageFiles.insert(decoration->designElementID().toString(), decoration->filePath());
 }
 
 KXAbstractDecoration* KXDecorationRegistry::find(const KXDesignElementID& id) const

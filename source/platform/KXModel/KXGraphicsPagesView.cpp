@@ -13,6 +13,7 @@
 #include "KXUndoController.h"
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
+#include "KXOsmTileCache.h"
 #include "KXThumbnailCache.h"
 #include "KXUndoCommandTextTyping.h"
 
@@ -59,6 +60,8 @@ KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent
     setAcceptDrops(true);
     connect(KXThumbnailCache::instance(), &KXThumbnailCache::thumbnailReady, this,
             &KXGraphicsPagesView::updatePlaceholders);
+    // Map tiles come in the background like photos.
+    connect(KXOsmTileCache::instance(), &KXOsmTileCache::tileReady, this, &KXGraphicsPagesView::updatePlaceholders);
     connect(&mySpotColorTicker, &QTimer::timeout, this, [this] {
         if (mySpotColorEnd.hasExpired())
             mySpotColorTicker.stop();

@@ -11,6 +11,7 @@
 #include "KXAreaCalendarium.h"
 #include "KXAreaClipart.h"
 #include "KXCalendariumPainter.h"
+#include "KXMapAreaPainter.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaSVG.h"
 #include "KXCssSheetRules.h"
@@ -98,6 +99,8 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
         KXCalendariumPainter::paint(painter, calendarium, rect);
     } else if (const auto* design = qobject_cast<const KXAreaSVG*>(area)) {
         paintDesign(painter, design, rect);
+    } else if (area->isOfType(KXAreaTypeTileMap | KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground)) {
+        complete = KXMapAreaPainter::paint(painter, area, rect, loading == WaitForPhotos);
     }
     painter.restore();
     paintBorder(painter, area, rect);

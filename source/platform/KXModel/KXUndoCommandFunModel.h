@@ -11,6 +11,8 @@ class KXUndoCommandFunModel : public QUndoCommand
 {
 public:
     explicit KXUndoCommandFunModel(KXModel* model, const QString& text = QString());
+    // A part of the parent command, which runs it.
+    KXUndoCommandFunModel(KXModel* model, QUndoCommand* parent) : QUndoCommand(parent), myModel(model) {}
     KXModel* model() const { return myModel; }
 
 private:

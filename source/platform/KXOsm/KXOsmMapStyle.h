@@ -10,6 +10,8 @@ public:
     KXOsmMapStyle() = default;
     explicit KXOsmMapStyle(const QString& name, int tileLength = 256) : myName(name), myTileLength(tileLength) {}
     QString name() const { return myName; }
+    // The name as the tile address and the usage lines take it.
+    QString internalName() const { return myName; }
     int tileLength() const { return myTileLength; }
     static KXOsmMapStyle defaultStyle();
     bool operator==(const KXOsmMapStyle& other) const

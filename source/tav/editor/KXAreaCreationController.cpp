@@ -2,6 +2,7 @@
 
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaMaskable.h"
+#include "KXAreaOsm.h"
 #include "KXAreaText.h"
 #include "KXDecorationRegistry.h"
 
@@ -21,6 +22,7 @@
 #include "KXPhotoFunController.h"
 #include "KXRequestEditor.h"
 #include "KXScene.h"
+#include "KXUndoCommandOsmGoto.h"
 
 #include <QKeySequence>
 #include <QTransform>
@@ -508,6 +510,16 @@ void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& are
     KXRequestEditor::instance()->warnDeleteQRCode(going.size() == 1);
 }
 
+KXGeoPositionRect KXAreaCreationController::regionOfFotos(const KXScene* scene) const
+{
+    QList<KXGeoPosition> positions;
+    const KXFotoList photos = scene ? scene->areas().fotos() : KXFotoList();
+    for (const KXFoto& photo : photos)
+        positions << KXFotoAccess::geoPosition(photo, 4, true);
+    const KXGeoPositionRect box = KXGeoPositionRect::boundingBox(positions);
+    return box.isValid() ? box : KXGeoPositionRect::europeanUnion();
+}
+
 KXAreaAbstract* KXAreaCreationController::findAreaToReplaceByMap(KXPage* targetPage) const
 {
     const KXAreaAbstractList selected = editor()->selectedAreas().filter(KXAreaTypePhoto, 1, true);
@@ -551,6 +563,11 @@ KXAreaAbstract* KXAreaCreationController::buildOsmMap(const KXPhotoFunPosition& 
         if (KXPage* page = theReplacedArea->page())
             page->removeArea(theReplacedArea);
     }
+    // The new map shows where the double page's photos were taken.
+    KXMacroListOfCommands region(map->model());
+    region.add(new KXUndoCommandOsmGoto(qobject_cast<KXAreaOsm*>(map), regionOfFotos(scene).toReasonableSize(),
+                                        KXOsmZoomF(0.2), nullptr));
+    region.execute();
     macro.endMacro();
     editor()->selectAreas(KXAreaAbstractList{map});
     return map;

@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstractList.h"
 #include "KXFoto.h"
+#include "KXGeoPositionRect.h"
 #include "KXPhotoFunPosition.h"
 
 #include <QSet>
@@ -55,6 +56,9 @@ public slots:
     void deleteArea(KXAreaAbstract* theArea);
     // A tile map in place of the area (when given), which passes on its decoration.
     KXAreaAbstract* buildOsmMap(const KXPhotoFunPosition& here, KXAreaAbstract* theReplacedArea);
+    // Where the photos of the double page were taken; the European Union
+    // when none of them tells.
+    KXGeoPositionRect regionOfFotos(const KXScene* scene) const;
     // A tile map in place of an empty photo area, else over the whole first
     // page that takes one; one undo step.
     KXAreaAbstract* newOsmArea();

@@ -26,6 +26,7 @@
 #include "KXMacroListOfCommands.h"
 #include "KXMacroRemoveStyle.h"
 #include "KXMacroModel.h"
+#include "KXMenuFactory.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
@@ -33,7 +34,10 @@
 #include "KXScene.h"
 #include "KXTemplateListMimeData.h"
 
+#include <QCursor>
+#include <QMenu>
 #include <QMimeData>
+#include <memory>
 
 namespace {
 const int COVER_PAGE = 32;
@@ -333,6 +337,8 @@ bool KXDragAndDropController::dropCliparts(const KXPhotoFunPosition& thePosition
     KXPage* page = thePosition.page();
     if (cliparts.isEmpty() || !page || !page->model())
         return false;
+    if (dropClipartOnMap(thePosition, cliparts))
+        return true;
     KXMacroListOfCommands bracket(page->model());
     bracket.beginMacro();
     const KXSpotColor spotColor = KXSpotColor::readFrom(theMimeData);
@@ -343,6 +349,31 @@ bool KXDragAndDropController::dropCliparts(const KXPhotoFunPosition& thePosition
     }
     bracket.endMacro();
     return true;
+}
+
+bool KXDragAndDropController::dropClipartOnMap(const KXPhotoFunPosition& thePosition,
+                                               const QList<KXDecorationClipart*>& theCliparts)
+{
+    if (theCliparts.size() != 1 || !theCliparts.first() || !theCliparts.first()->hasAnchorPoint())
+        return false;
+    const KXPhotoFunPosition position = thePosition.normalizeToFirstPageOfScene();
+    const KXScene* scene = position.page() ? position.page()->scene() : nullptr;
+    const QPointF centre = position.rect().center();
+    KXAreaAbstract* top = nullptr;
+    // The areas lie in drawing order: the last one found is on top.
+    for (KXAreaAbstract* area : scene ? scene->areas() : KXAreaAbstractList()) {
+        if (area->rectInModel().contains(centre))
+            top = area;
+    }
+    const bool onMap = top && top->isOfType(KXAreaTypeTileMap | KXAreaTypeLegacyMap);
+    if (onMap) {
+        registerLastDrop(top, theCliparts.first(), position);
+        std::unique_ptr<QMenu> menu(KXMenuFactory::instance()->createMenuForDragDropClipart(nullptr));
+        if (menu)
+            KXRequest::execMenu(menu.get(), QCursor::pos());
+    }
+    resetLastDrop();
+    return onMap;
 }
 
 void KXDragAndDropController::handleClipartDropEventOnPage(const KXPhotoFunPosition& thePosition,

@@ -54,6 +54,9 @@ public slots:
                                                      KXScene* theTargetScene, const KXSpotColor& theSpotColor,
                                                      int theDoublePageAlternativeIndex);
     bool dropCliparts(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData);
+    // One clipart with an anchor point dropped on a map offers to pin it
+    // there; true when it took the drop.
+    bool dropClipartOnMap(const KXPhotoFunPosition& thePosition, const QList<KXDecorationClipart*>& theCliparts);
     bool dropMask(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData);
     void applyStyleOnEntireProduct(const KXDesignStyle& theStyle, const KXSpotColor& theSpotColor);
     void applyBookTemplatePage(const KXDesignStyle& theBookTemplate, int theDoublePageIndex,

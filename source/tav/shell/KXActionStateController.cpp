@@ -8,6 +8,7 @@
 #include "KXCalendarDesignSelectionController.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaClipart.h"
+#include "KXAreaOsm.h"
 #include "KXAreaText.h"
 #include "KXAutoLayoutController.h"
 #include "KXBasisSettings.h"
@@ -793,6 +794,7 @@ void KXActionStateController::configureAreaLayoutActions()
     setActionEnabled(7, allSelectedAreasCould(16) && k > 0);
     setActionEnabled(8, allSelectedAreasCould(16) && k > 0);
     setActionEnabled(142, allSelectedAreasCould(8) && k > 0 && canvasSelection && !allVideos);
+    setActionEnabled(369, allSelectedAreasCould(8) && k > 0 && selection.first()->leadingArea());
     setActionEnabled(28, k > 0 && free && canClearOrRemoveAreas(selection));
     // Aligning one area aligns it on its page, several areas to each other.
     for (int type : {20, 21, 22, 23, 25, 24, 138})
@@ -904,7 +906,11 @@ void KXActionStateController::configureMapActions(const KXAreaAbstractList& theS
     const bool shown = weAreInTheEditor() && allowed;
     const bool tileMaps = !areas.filter(KXAreaTypeTileMap).isEmpty();
     const bool photos = !areas.filter(KXAreaTypePhoto | KXAreaTypePhotoBackground, 2, true).isEmpty();
+    const auto* firstMap = qobject_cast<const KXAreaOsm*>(areas.filter(KXAreaTypeTileMap).value(0));
+    const bool pinsOrTracks = firstMap
+        && (firstMap->trackSelection().containsAnyMarking() || !firstMap->findFollowerInformation().isEmpty());
     configureAction(521, shown, isFullEditorActive() && canCreate(KXAreaTypeTileMap));
+    configureAction(371, shown, pinsOrTracks);
     configureAction(362, shown, tileMaps && photos);
     configureAction(206, shown && KXBasisSettings::instance()->runsInMasterMode(),
                     isFullEditorActive() && canCreate(KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground));

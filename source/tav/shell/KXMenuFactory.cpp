@@ -4,6 +4,7 @@
 #include "KXActionRegistryFindTemplate.h"
 #include "KXAppearanceConfig.h"
 #include "KXAreaAbstract.h"
+#include "KXAreaOsm.h"
 #include "KXAreaSettingController.h"
 #include "KXAreaText.h"
 #include "KXAreaTextType.h"
@@ -13,10 +14,12 @@
 #include "KXCustomCardColorConfig.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMacroSetTextType.h"
+#include "KXMapPointsOfInterestController.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXPhotoFunPosition.h"
+#include "KXRelativePinAnchorPoint.h"
 #include "KXScene.h"
 
 #include <QAction>
@@ -130,10 +133,14 @@ QMenu* KXMenuFactory::createCustomEntriesMenuForCalendar() const
 
 QMenu* KXMenuFactory::createMenuForDragDrop(QWidget* parent, KXAreaAbstract* area, const KXPhotoFunPosition& position)
 {
-    (void)position;
     QList<int> list;
     if (area && area->isOfType(MAP_AREAS))
         list << 0 << 364 << 365 << 366;
+    // A pin for the dropped photos goes where they were dropped on a tile map.
+    if (auto* tiles = qobject_cast<KXAreaOsm*>(area)) {
+        KXMapPointsOfInterestController::instance()->setSuggestedPinPosition(
+            tiles->geoPositionAt(position, KXRelativePinAnchorPoint::center()));
+    }
     QMenu* menu = createMenu(list, parent, QString());
     addSeparatorToMenu(menu);
     return menu;

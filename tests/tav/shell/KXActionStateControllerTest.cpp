@@ -2,6 +2,7 @@
 #include "KXAreaClipart.h"
 #include "KXAreaContent.h"
 #include "KXAreaFotoAbstract.h"
+#include "KXAreaOsm.h"
 #include "KXAreaText.h"
 #include "KXFontFamilyAction.h"
 #include "KXColorSelectionAction.h"
@@ -714,6 +715,7 @@ struct MapCase {
     const char* name;
     bool allowed;
     bool tileMapAndPhoto;
+    bool track;
     std::set<int> visible;
     std::set<int> enabled;
 };
@@ -726,10 +728,14 @@ TEST_P(MapActions, FollowTheProductsMapsAndTheMapsOnTheDoublePage)
 {
     model->setGeoMapsAllowed(GetParam().allowed);
     if (GetParam().tileMapAndPhoto) {
-        scene->pages().at(1)->addArea(KXAreaTypeTileMap);
+        auto* map = qobject_cast<KXAreaOsm*>(scene->pages().at(1)->addArea(KXAreaTypeTileMap));
         photoArea(QStringLiteral("/fotos/a.jpg"));
+        if (GetParam().track) {
+            const KXGPXTrack track(QStringLiteral("Rhein"), {KXGeoPosition(50.9, 6.9), KXGeoPosition(50.7, 7.1)});
+            map->setTrackSelection(KXGPXTrackSelection(QList<KXGPXTrack>{track}));
+        }
     }
-    const std::set<int> all = {521, 362};
+    const std::set<int> all = {521, 371, 362};
     resetActions(all);
     QSignalSpy available(controller.get(), &KXActionStateController::geoMapFunctionsAvailable);
 
@@ -742,9 +748,12 @@ TEST_P(MapActions, FollowTheProductsMapsAndTheMapsOnTheDoublePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MapActions,
-                         ::testing::Values(MapCase{"NotAllowed", false, true, {}, {}},
-                                           MapCase{"AllowedWithoutMaps", true, false, {521, 362}, {521}},
-                                           MapCase{"AllowedWithMapAndPhoto", true, true, {521, 362}, {521, 362}}),
+                         ::testing::Values(MapCase{"NotAllowed", false, true, true, {}, {}},
+                                           MapCase{"AllowedWithoutMaps", true, false, false, {521, 371, 362}, {521}},
+                                           MapCase{"AllowedWithMapAndPhoto", true, true, false, {521, 371, 362},
+                                                   {521, 362}},
+                                           MapCase{"AllowedWithMapTrackAndPhoto", true, true, true, {521, 371, 362},
+                                                   {521, 371, 362}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -1,0 +1,111 @@
+#include "KXMapAreaPainter.h"
+
+#include "KXAreaLocrMapAbstract.h"
+#include "KXAreaOsm.h"
+#include "KXCopyrightRenderer.h"
+#include "KXGpxTrackRendererOsm.h"
+#include "KXOsmMapStitcher.h"
+#include "KXOsmMercator.h"
+#include "KXOsmScaleRenderer.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+// One point in page units (tenths of a millimetre).
+constexpr double point = 3.5278;
+// Track widths are given in page units already.
+constexpr double trackScale = 1.0;
+// No larger tile picture is put together for one map.
+constexpr double maximumPixels = 4096.0 * 4096.0;
+
+// The tiles of the section at the zoom, as one picture; null when a tile is missing.
+QImage tilesFor(const QRectF& unit, int zoom, const KXOsmMapStyle& style, bool wait, bool* pending)
+{
+    const double world = double(qMax(1, style.tileLength())) * std::exp2(zoom);
+    const QSize size(int(std::ceil(unit.width() * world)), int(std::ceil(unit.height() * world)));
+    if (size.isEmpty() || double(size.width()) * size.height() > maximumPixels)
+        return QImage();
+    return KXOsmMapStitcher(style).stitchProductionImage(KXOsmMercator::fromUnit(unit.center()), zoom, size, wait,
+                                                         pending);
+}
+
+// A round step of degrees that draws a few lines over the span.
+double gridStep(double span)
+{
+    for (double step : {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 30.0}) {
+        if (span / step <= 8.0)
+            return step;
+    }
+    return 45.0;
+}
+}
+
+void KXMapAreaPainter::paintPlain(QPainter& painter, const QRectF& rect, const QRectF& unit)
+{
+    painter.fillRect(rect, QColor(0xf2, 0xef, 0xe9));
+    if (unit.isEmpty())
+        return;
+    const KXGeoPosition northWest = KXOsmMercator::fromUnit(unit.topLeft());
+    const KXGeoPosition southEast = KXOsmMercator::fromUnit(unit.bottomRight());
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.setPen(QPen(QColor(0, 0, 0, 28), 0));
+    const auto toRect = [&](const QPointF& at) {
+        return QPointF(rect.left() + (at.x() - unit.left()) / unit.width() * rect.width(),
+                       rect.top() + (at.y() - unit.top()) / unit.height() * rect.height());
+    };
+    const double lonStep = gridStep(southEast.longitude() - northWest.longitude());
+    for (double lon = std::ceil(northWest.longitude() / lonStep) * lonStep; lon <= southEast.longitude(); lon += lonStep) {
+        const double x = toRect(KXOsmMercator::toUnit(KXGeoPosition(0, lon))).x();
+        painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
+    }
+    const double latStep = gridStep(northWest.latitude() - southEast.latitude());
+    for (double lat = std::ceil(southEast.latitude() / latStep) * latStep; lat <= northWest.latitude(); lat += latStep) {
+        const double y = toRect(KXOsmMercator::toUnit(KXGeoPosition(lat, 0))).y();
+        painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+    }
+    painter.restore();
+}
+
+bool KXMapAreaPainter::paint(QPainter& painter, const KXAreaAbstract* map, const QRectF& rect, bool waitForTiles)
+{
+    bool pending = false;
+    if (const auto* tiles = qobject_cast<const KXAreaOsm*>(map)) {
+        const QRectF unit = tiles->shownUnitRect();
+        const QImage image = unit.isEmpty() ? QImage()
+                                            : tilesFor(unit, tiles->stitchZoom(), tiles->styling(), waitForTiles, &pending);
+        if (image.isNull())
+            paintPlain(painter, rect, unit);
+        else
+            painter.drawImage(rect, image);
+        const KXGpxTrackRendererOsm tracks(tiles->trackSelection(), unit, rect, trackScale);
+        tracks.crop(painter);
+        tracks.renderWith(painter, tiles->animatedTrack());
+        if (tiles->paintScale())
+            KXOsmScaleRenderer(tiles->howLongIsAKilometer()).renderScale(painter, rect, point);
+        if (!image.isNull())
+            KXCopyrightRenderer::renderCopyRight(painter, rect, point);
+        return !pending;
+    }
+    if (const auto* legacy = qobject_cast<const KXAreaLocrMapAbstract*>(map)) {
+        const QRectF unit = legacy->unitRect();
+        QImage image;
+        if (!unit.isEmpty() && rect.width() > 0) {
+            const double zoom = std::log2(rect.width() / KXAreaOsm::mapPixel / (unit.width() * 256.0));
+            image = tilesFor(unit, qBound(0, int(std::lround(zoom)), 19), KXOsmMapStyle::defaultStyle(), waitForTiles,
+                             &pending);
+        }
+        if (image.isNull())
+            paintPlain(painter, rect, unit);
+        else
+            painter.drawImage(rect, image);
+        const KXGpxTrackRendererOsm tracks(legacy->trackSelection(), unit, rect, trackScale);
+        tracks.crop(painter);
+        tracks.renderWith(painter);
+        if (!image.isNull())
+            KXCopyrightRenderer::renderCopyRight(painter, rect, point);
+        return !pending;
+    }
+    return true;
+}
