@@ -425,8 +425,8 @@ void KXGpxTrackSelectionWidgetOsm::setPin(double relativePosition, KXDecorationC
     if (!current.isValid() || !myTargetArea)
         return;
     const KXGeoPosition position = myModel->trackAt(current).positionRelativeFromStart(relativePosition);
-    Q_UNUSED(position)
-    Q_UNUSED(theClipart)
+    KXMapPointsOfInterestController::instance()->createClipartPinAtGeoPosition(theClipart, myTargetArea, position,
+                                                                               true);
 }
 
 KXGPXTrackConfiguration KXGpxTrackSelectionWidgetOsm::defaultAsApplied()

@@ -1,6 +1,8 @@
 #include "../editor/KXEditorAreaFixture.h"
 
 #include "KXAreaOsm.h"
+#include "KXDecorationClipart.h"
+#include "KXDecorationRegistry.h"
 #include "KXGPXConfiguredTrack.h"
 #include "KXGPXTrackConfigurationEditor.h"
 #include "KXGPXTrackListModel.h"
@@ -279,4 +281,16 @@ TEST_F(TrackList, CancelInTheEditorRestoresTheTrackAsOpenedAfterTheMapWasReadAga
     settle();
     EXPECT_EQ(map->trackSelection().tracks().first().configuration(), opened);
     EXPECT_FALSE(list->showsEditor());
+}
+
+TEST_F(TrackList, APinOnTheCurrentTrackIsOneStepAndSendsNoTracks)
+{
+    auto* pin = new KXDecorationClipart(KXDesignElementID(QStringLiteral("tracks-test-pin")));
+    KXDecorationRegistry::instance()->add(pin);
+    show({map});
+    list->setCurrentTrack(1);
+    QSignalSpy changes(list, &KXGpxTrackSelectionWidgetOsm::tracksChanged);
+    list->setPin(1.0, pin);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(undoSteps(), 1);
 }
