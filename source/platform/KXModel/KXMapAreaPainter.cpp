@@ -3,6 +3,7 @@
 #include "KXAreaLocrMapAbstract.h"
 #include "KXAreaOsm.h"
 #include "KXCopyrightRenderer.h"
+#include "KXGpxTrackRendererLocr.h"
 #include "KXGpxTrackRendererOsm.h"
 #include "KXOsmMapStitcher.h"
 #include "KXOsmMercator.h"
@@ -100,9 +101,16 @@ bool KXMapAreaPainter::paint(QPainter& painter, const KXAreaAbstract* map, const
             paintPlain(painter, rect, unit);
         else
             painter.drawImage(rect, image);
-        const KXGpxTrackRendererOsm tracks(legacy->trackSelection(), unit, rect, trackScale);
-        tracks.crop(painter);
-        tracks.renderWith(painter);
+        KXGpxTrackRendererOsm(legacy->trackSelection(), unit, rect, trackScale).crop(painter);
+        // The tracks as a picture at the painter's resolution, laid over the map.
+        const QSize pixels = painter.worldTransform().mapRect(rect).size().toSize();
+        if (!pixels.isEmpty() && double(pixels.width()) * pixels.height() <= maximumPixels) {
+            const QImage tracks = KXGpxTrackRendererLocr(legacy->trackSelection(), legacy->mapConfig().boundingBox(),
+                                                         pixels, pixels.width() / rect.width())
+                                      .render();
+            if (!tracks.isNull())
+                painter.drawImage(rect, tracks);
+        }
         if (!image.isNull())
             KXCopyrightRenderer::renderCopyRight(painter, rect, point);
         return !pending;

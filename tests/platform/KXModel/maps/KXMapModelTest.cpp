@@ -4,6 +4,7 @@
 #include "KXLocrToOsmConverter.h"
 #include "KXMacroResetMapPinPosition.h"
 #include "KXMacroSetLocrMapConfig.h"
+#include "KXMacroUpdateMapPinsZPosition.h"
 #include "KXUndoCommandAreaSetLocrMapTrack.h"
 #include "KXUndoCommandAreaSetOsmAreaTrack.h"
 #include "KXUndoCommandAreaSetOsmCroppingOpacity.h"
@@ -315,4 +316,16 @@ TEST_F(MapFixture, DeletingAMapTakesItsPinsAlongAndUndoBringsBothBack)
     undo()->undo();
     EXPECT_EQ(pin->page(), page);
     EXPECT_EQ(pin->leadingArea(), map);
+}
+
+TEST_F(MapFixture, MapsBroughtToTheTopKeepTheirPinsAboveThem)
+{
+    KXAreaClipart* pin = addPin(map, cathedral);
+    ASSERT_NE(pin, nullptr);
+    page->addArea(KXAreaTypePhoto);
+
+    KXMacroUpdateMapPinsZPosition(page).execute();
+
+    EXPECT_EQ(page->indexOfArea(map), page->areas().size() - 2);
+    EXPECT_EQ(page->indexOfArea(pin), page->areas().size() - 1);
 }
