@@ -9,7 +9,9 @@
 #include "KXOsmMercator.h"
 #include "KXOsmScaleRenderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThread>
 #include <cmath>
 
 namespace {
@@ -23,6 +25,9 @@ constexpr double maximumPixels = 4096.0 * 4096.0;
 // The tiles of the section at the zoom, as one picture; null when a tile is missing.
 QImage tilesFor(const QRectF& unit, int zoom, const KXOsmMapStyle& style, bool wait, bool* pending)
 {
+    // The tile cache lives in the GUI thread; previews drawn elsewhere show the plain map.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return QImage();
     const double world = double(qMax(1, style.tileLength())) * std::exp2(zoom);
     const QSize size(int(std::ceil(unit.width() * world)), int(std::ceil(unit.height() * world)));
     if (size.isEmpty() || double(size.width()) * size.height() > maximumPixels)
