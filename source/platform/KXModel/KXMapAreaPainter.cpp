@@ -57,18 +57,14 @@ void KXMapAreaPainter::paintPlain(QPainter& painter, const QRectF& rect, const Q
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(QPen(QColor(0, 0, 0, 28), 0));
-    const auto toRect = [&](const QPointF& at) {
-        return QPointF(rect.left() + (at.x() - unit.left()) / unit.width() * rect.width(),
-                       rect.top() + (at.y() - unit.top()) / unit.height() * rect.height());
-    };
     const double lonStep = gridStep(southEast.longitude() - northWest.longitude());
     for (double lon = std::ceil(northWest.longitude() / lonStep) * lonStep; lon <= southEast.longitude(); lon += lonStep) {
-        const double x = toRect(KXOsmMercator::toUnit(KXGeoPosition(0, lon))).x();
+        const double x = KXOsmMercator::toTarget(KXGeoPosition(0, lon), unit, rect).x();
         painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
     }
     const double latStep = gridStep(northWest.latitude() - southEast.latitude());
     for (double lat = std::ceil(southEast.latitude() / latStep) * latStep; lat <= northWest.latitude(); lat += latStep) {
-        const double y = toRect(KXOsmMercator::toUnit(KXGeoPosition(lat, 0))).y();
+        const double y = KXOsmMercator::toTarget(KXGeoPosition(lat, 0), unit, rect).y();
         painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
     }
     painter.restore();
