@@ -37,8 +37,7 @@ KXGeoPosition KXAreaLocrMapAbstract::geoPositionAtPagePoint(const QPointF& point
     const QRectF unit = unitRect();
     if (unit.isEmpty() || rect().isEmpty())
         return KXGeoPosition();
-    return KXOsmMercator::fromUnit(QPointF(unit.left() + (point.x() - rect().left()) / rect().width() * unit.width(),
-                                           unit.top() + (point.y() - rect().top()) / rect().height() * unit.height()));
+    return KXOsmMercator::fromTarget(point, unit, rect());
 }
 
 QPointF KXAreaLocrMapAbstract::pagePointOf(const KXGeoPosition& position) const
@@ -46,9 +45,7 @@ QPointF KXAreaLocrMapAbstract::pagePointOf(const KXGeoPosition& position) const
     const QRectF unit = unitRect();
     if (unit.isEmpty() || rect().isEmpty() || !position.isValid())
         return rect().center();
-    const QPointF at = KXOsmMercator::toUnit(position);
-    return QPointF(rect().left() + (at.x() - unit.left()) / unit.width() * rect().width(),
-                   rect().top() + (at.y() - unit.top()) / unit.height() * rect().height());
+    return KXOsmMercator::toTarget(position, unit, rect());
 }
 
 void KXAreaLocrMapAbstract::setMapConfig(const KXLocrMapConfig& config)

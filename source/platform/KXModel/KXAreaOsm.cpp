@@ -133,9 +133,7 @@ KXGeoPosition KXAreaOsm::geoPositionAtPagePoint(const QPointF& point) const
     const QRectF unit = shownUnitRect();
     if (unit.isEmpty() || rect().isEmpty())
         return KXGeoPosition();
-    const QPointF relative((point.x() - rect().left()) / rect().width(), (point.y() - rect().top()) / rect().height());
-    return KXOsmMercator::fromUnit(
-        QPointF(unit.left() + relative.x() * unit.width(), unit.top() + relative.y() * unit.height()));
+    return KXOsmMercator::fromTarget(point, unit, rect());
 }
 
 QPointF KXAreaOsm::pagePointOf(const KXGeoPosition& position) const
@@ -143,9 +141,7 @@ QPointF KXAreaOsm::pagePointOf(const KXGeoPosition& position) const
     const QRectF unit = shownUnitRect();
     if (unit.isEmpty() || rect().isEmpty() || !position.isValid())
         return rect().center();
-    const QPointF at = KXOsmMercator::toUnit(position);
-    return QPointF(rect().left() + (at.x() - unit.left()) / unit.width() * rect().width(),
-                   rect().top() + (at.y() - unit.top()) / unit.height() * rect().height());
+    return KXOsmMercator::toTarget(position, unit, rect());
 }
 
 void KXAreaOsm::writeContent(QDomElement& area, const KXAreaFileContext&) const

@@ -3,12 +3,15 @@
 #include "KXAreaLocrMapAbstract.h"
 #include "KXAreaOsm.h"
 #include "KXCopyrightRenderer.h"
+#include "KXGpxTrackRendererLocr.h"
 #include "KXGpxTrackRendererOsm.h"
 #include "KXOsmMapStitcher.h"
 #include "KXOsmMercator.h"
 #include "KXOsmScaleRenderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThread>
 #include <cmath>
 
 namespace {
@@ -22,6 +25,9 @@ constexpr double maximumPixels = 4096.0 * 4096.0;
 // The tiles of the section at the zoom, as one picture; null when a tile is missing.
 QImage tilesFor(const QRectF& unit, int zoom, const KXOsmMapStyle& style, bool wait, bool* pending)
 {
+    // The tile cache lives in the GUI thread; previews drawn elsewhere show the plain map.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return QImage();
     const double world = double(qMax(1, style.tileLength())) * std::exp2(zoom);
     const QSize size(int(std::ceil(unit.width() * world)), int(std::ceil(unit.height() * world)));
     if (size.isEmpty() || double(size.width()) * size.height() > maximumPixels)
@@ -51,18 +57,14 @@ void KXMapAreaPainter::paintPlain(QPainter& painter, const QRectF& rect, const Q
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(QPen(QColor(0, 0, 0, 28), 0));
-    const auto toRect = [&](const QPointF& at) {
-        return QPointF(rect.left() + (at.x() - unit.left()) / unit.width() * rect.width(),
-                       rect.top() + (at.y() - unit.top()) / unit.height() * rect.height());
-    };
     const double lonStep = gridStep(southEast.longitude() - northWest.longitude());
     for (double lon = std::ceil(northWest.longitude() / lonStep) * lonStep; lon <= southEast.longitude(); lon += lonStep) {
-        const double x = toRect(KXOsmMercator::toUnit(KXGeoPosition(0, lon))).x();
+        const double x = KXOsmMercator::toTarget(KXGeoPosition(0, lon), unit, rect).x();
         painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
     }
     const double latStep = gridStep(northWest.latitude() - southEast.latitude());
     for (double lat = std::ceil(southEast.latitude() / latStep) * latStep; lat <= northWest.latitude(); lat += latStep) {
-        const double y = toRect(KXOsmMercator::toUnit(KXGeoPosition(lat, 0))).y();
+        const double y = KXOsmMercator::toTarget(KXGeoPosition(lat, 0), unit, rect).y();
         painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
     }
     painter.restore();
@@ -100,9 +102,16 @@ bool KXMapAreaPainter::paint(QPainter& painter, const KXAreaAbstract* map, const
             paintPlain(painter, rect, unit);
         else
             painter.drawImage(rect, image);
-        const KXGpxTrackRendererOsm tracks(legacy->trackSelection(), unit, rect, trackScale);
-        tracks.crop(painter);
-        tracks.renderWith(painter);
+        KXGpxTrackRendererOsm(legacy->trackSelection(), unit, rect, trackScale).crop(painter);
+        // The tracks as a picture at the painter's resolution, laid over the map.
+        const QSize pixels = painter.worldTransform().mapRect(rect).size().toSize();
+        if (!pixels.isEmpty() && double(pixels.width()) * pixels.height() <= maximumPixels) {
+            const QImage tracks = KXGpxTrackRendererLocr(legacy->trackSelection(), legacy->mapConfig().boundingBox(),
+                                                         pixels, pixels.width() / rect.width())
+                                      .render();
+            if (!tracks.isNull())
+                painter.drawImage(rect, tracks);
+        }
         if (!image.isNull())
             KXCopyrightRenderer::renderCopyRight(painter, rect, point);
         return !pending;

@@ -5,6 +5,7 @@
 #include "KXPhotoFunPosition.h"
 #include "KXScene.h"
 
+#include <QLineF>
 #include <memory>
 
 namespace {
@@ -106,6 +107,17 @@ KXGeoPosition KXMapPinFollowing::geoPositionAt(const KXAreaAbstract* map, const 
     KXPage* mapPage = map ? map->page() : nullptr;
     if (!page || !mapPage)
         return KXGeoPosition();
+    // A pin where it belongs marks exactly its place (pins on one place
+    // are found equal), not what the way back through the page gives.
+    for (const KXAreaAssociation& association : map->findFollowerInformation()) {
+        const KXAreaAbstract* follower = association.follower();
+        if (follower && follower->page() == page && follower->rect() == position.rect() &&
+            association.anchor() == anchor && association.linkedGeoPosition().isValid()) {
+            const QRectF belongs = followerRect(map, follower, association);
+            if (QLineF(belongs.topLeft(), position.rect().topLeft()).length() < 1e-6)
+                return association.linkedGeoPosition();
+        }
+    }
     QPointF point = anchor.pointIn(position.rect());
     // Both pages lie side by side on the double page.
     KXScene* doublePage = mapPage->scene();

@@ -18,9 +18,7 @@ KXGpxTrackRendererOsm::KXGpxTrackRendererOsm(const KXGPXTrackSelection& selectio
 
 QPointF KXGpxTrackRendererOsm::toTarget(const KXGeoPosition& position) const
 {
-    const QPointF unit = KXOsmMercator::toUnit(position);
-    return QPointF(myTarget.left() + (unit.x() - myUnitRect.left()) / myUnitRect.width() * myTarget.width(),
-                   myTarget.top() + (unit.y() - myUnitRect.top()) / myUnitRect.height() * myTarget.height());
+    return KXOsmMercator::toTarget(position, myUnitRect, myTarget);
 }
 
 QPainterPath KXGpxTrackRendererOsm::pathOf(const KXGPXConfiguredTrack& track, bool closed) const

@@ -29,3 +29,16 @@ KXGeoPositionRect KXOsmMercator::fromUnit(const QRectF& rect)
 {
     return KXGeoPositionRect(fromUnit(rect.topLeft()), fromUnit(rect.bottomRight()));
 }
+
+QPointF KXOsmMercator::toTarget(const KXGeoPosition& position, const QRectF& unit, const QRectF& target)
+{
+    const QPointF at = toUnit(position);
+    return QPointF(target.left() + (at.x() - unit.left()) / unit.width() * target.width(),
+                   target.top() + (at.y() - unit.top()) / unit.height() * target.height());
+}
+
+KXGeoPosition KXOsmMercator::fromTarget(const QPointF& point, const QRectF& unit, const QRectF& target)
+{
+    return fromUnit(QPointF(unit.left() + (point.x() - target.left()) / target.width() * unit.width(),
+                            unit.top() + (point.y() - target.top()) / target.height() * unit.height()));
+}

@@ -19,4 +19,8 @@ public:
     // The section as a part of the unit square; empty for an invalid one.
     static QRectF toUnit(const KXGeoPositionRect& section);
     static KXGeoPositionRect fromUnit(const QRectF& rect);
+    // A section (unit rectangle) laid onto a target rectangle: the point
+    // of a place, and the place at a point.
+    static QPointF toTarget(const KXGeoPosition& position, const QRectF& unit, const QRectF& target);
+    static KXGeoPosition fromTarget(const QPointF& point, const QRectF& unit, const QRectF& target);
 };

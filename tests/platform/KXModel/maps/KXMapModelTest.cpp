@@ -4,6 +4,8 @@
 #include "KXLocrToOsmConverter.h"
 #include "KXMacroResetMapPinPosition.h"
 #include "KXMacroSetLocrMapConfig.h"
+#include "KXMacroUpdateMapPinsZPosition.h"
+#include "KXPhotoFunPosition.h"
 #include "KXUndoCommandAreaSetLocrMapTrack.h"
 #include "KXUndoCommandAreaSetOsmAreaTrack.h"
 #include "KXUndoCommandAreaSetOsmCroppingOpacity.h"
@@ -315,4 +317,29 @@ TEST_F(MapFixture, DeletingAMapTakesItsPinsAlongAndUndoBringsBothBack)
     undo()->undo();
     EXPECT_EQ(pin->page(), page);
     EXPECT_EQ(pin->leadingArea(), map);
+}
+
+TEST_F(MapFixture, MapsBroughtToTheTopKeepTheirPinsAboveThem)
+{
+    KXAreaClipart* pin = addPin(map, cathedral);
+    ASSERT_NE(pin, nullptr);
+    page->addArea(KXAreaTypePhoto);
+
+    KXMacroUpdateMapPinsZPosition(page).execute();
+
+    EXPECT_EQ(page->indexOfArea(map), page->areas().size() - 2);
+    EXPECT_EQ(page->indexOfArea(pin), page->areas().size() - 1);
+}
+
+TEST_F(MapFixture, APinAtItsPlaceMarksExactlyItsPositionAndAMovedOneWhereItLies)
+{
+    KXAreaClipart* pin = addPin(map, cathedral);
+    ASSERT_NE(pin, nullptr);
+    const KXRelativePinAnchorPoint center = KXRelativePinAnchorPoint::center();
+    EXPECT_EQ(map->geoPositionAt(KXPhotoFunPosition(page, pin->rect(), 0), center), cathedral);
+
+    pin->applyGeometry(pin->rect().translated(200, 0), 0);
+    const KXGeoPosition moved = map->geoPositionAt(KXPhotoFunPosition(page, pin->rect(), 0), center);
+    EXPECT_NEAR(moved.latitude(), cathedral.latitude(), 1e-6);
+    EXPECT_GT(moved.longitude(), cathedral.longitude() + 0.01);
 }

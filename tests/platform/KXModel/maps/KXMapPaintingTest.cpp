@@ -148,3 +148,25 @@ INSTANTIATE_TEST_SUITE_P(Each, Stitching,
                                            StitchCase{"NoSize", 10, QSize() },
                                            StitchCase{"TooManyTiles", 12, QSize(20000, 20000) }),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MapPainting, ALegacyMapWithoutTilesShowsItsTracksOverItsSection)
+{
+    qunsetenv("TAV_TILE_URL");
+    auto* legacy = page->addArea<KXAreaLocrMap>(KXAreaTypeLegacyMap);
+    legacy->setRect(QRectF(0, 0, 800, 600));
+    legacy->setMapConfig(KXLocrMapConfig(cologne(), QSizeF(80, 60), QStringLiteral("q=1")));
+    const KXGeoPosition west(50.92, 6.85), east(50.92, 7.05);
+    legacy->setTrackSelection(KXGPXTrackSelection(
+        KXGPXConfiguredTrackList(KXGPXConfiguredTrack(KXGPXTrack(QStringLiteral("Weg"), {west, east})))));
+
+    QImage image(800, 600, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    KXSceneRenderer::paintArea(painter, legacy, QRectF(0, 0, 800, 600));
+    painter.end();
+
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(near(sample(image), plainColor));
+    const QPointF onTrack = legacy->pagePointOf(KXGeoPosition(50.92, 6.95));
+    EXPECT_TRUE(near(image.pixelColor(onTrack.toPoint()), KXGPXTrackConfiguration::defaultValue().lineColor()));
+}

@@ -1,0 +1,19 @@
+#include "KXGpxTrackRendererLocr.h"
+
+#include "KXGpxTrackRendererOsm.h"
+#include "KXOsmMercator.h"
+
+#include <QPainter>
+
+QImage KXGpxTrackRendererLocr::render(int highlighted) const
+{
+    const QRectF unit = KXOsmMercator::toUnit(myBoundingBox);
+    if (unit.isEmpty() || mySize.isEmpty())
+        return QImage();
+    QImage image(mySize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const KXGpxTrackRendererOsm tracks(mySelection, unit, QRectF(QPointF(), QSizeF(mySize)), myScale);
+    tracks.renderWith(painter, highlighted);
+    return image;
+}
