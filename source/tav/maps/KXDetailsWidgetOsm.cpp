@@ -11,6 +11,7 @@
 #include "KXMacroListOfCommands.h"
 #include "KXMapPointsOfInterestController.h"
 #include "KXOsmBeeliningWidget.h"
+#include "KXGpxTrackSelectionWidgetOsm.h"
 #include "KXOsmDialogAddSearchResultToMap.h"
 #include "KXOsmMapStyleSelectionWidget.h"
 #include "KXOsmSearchResult.h"
@@ -78,7 +79,17 @@ void KXDetailsWidgetOsm::addPlaceSearch()
     column->setSizeConstraint(QLayout::SetMinimumSize);
     mySearchWidget = new KXOsmSearchWidget(group.second);
     column->addWidget(mySearchWidget);
+    myTrackList = new KXGpxTrackSelectionWidgetOsm(group.second);
+    column->addWidget(myTrackList);
 
+    connect(KXDetailsDockWidgetManager::instance(), &KXDetailsDockWidgetManager::selectedAreasChanged, myTrackList,
+            &KXGpxTrackSelectionWidgetOsm::editorSelectionChanged);
+    connect(myTrackList, &KXGpxTrackSelectionWidgetOsm::tracksChanged, KXMapPointsOfInterestController::instance(),
+            &KXMapPointsOfInterestController::setOsmTracksQuietly);
+    // The animation starts after the click that asked for it has been handled.
+    connect(myTrackList, &KXGpxTrackSelectionWidgetOsm::pleaseAnimateTrack, this,
+            &KXDetailsWidgetOsm::triggerTrackAnimation, Qt::QueuedConnection);
+    connect(this, &KXDetailsWidgetOsm::beelineGenerated, myTrackList, &KXGpxTrackSelectionWidgetOsm::addBeeline);
     connect(mySearchWidget, &KXOsmSearchWidget::selectedGeoPositionChanged, this,
             &KXDetailsWidgetOsm::onSelectedGeoPositionChanged);
     connect(mySearchWidget, &KXOsmSearchWidget::selectedGeoTrackChanged, this,

@@ -12,6 +12,7 @@
 class KXAreaAbstract;
 class KXAreaOsm;
 class KXDisclosureGroup;
+class KXGpxTrackSelectionWidgetOsm;
 class KXOsmBeeliningWidget;
 class KXOsmMapStyleSelectionWidget;
 class KXOsmSearchResult;
@@ -39,6 +40,7 @@ public:
     KXDisclosureGroup* mapStylingGroup() const { return myMapStylingGroup; }
     QCheckBox* scaleCheckBox() const { return myScaleCheckBox; }
     KXOsmSearchWidget* searchWidget() const { return mySearchWidget; }
+    KXGpxTrackSelectionWidgetOsm* trackList() const { return myTrackList; }
     KXOsmMapStyleSelectionWidget* styleSelectionWidget() const { return myStyleSelectionWidget; }
 
 signals:
@@ -77,5 +79,6 @@ private:
     KXDisclosureGroup* myMapStylingGroup = nullptr;
     QCheckBox* myScaleCheckBox = nullptr;
     KXOsmSearchWidget* mySearchWidget = nullptr;
+    KXGpxTrackSelectionWidgetOsm* myTrackList = nullptr;
     KXOsmMapStyleSelectionWidget* myStyleSelectionWidget = nullptr;
 };

@@ -2,7 +2,6 @@
 #include "KXAreaLocrMap.h"
 #include "KXGpxTrackSelectionWidget.h"
 #include "KXPromptScript.h"
-#include "KXTrackSelectionFactory.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,8 +152,6 @@ TEST_P(KXGpxTrackSelectionWidgetFileTest, AddingAFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(GetParam().content);
     file.close();
-    if (GetParam().tracksAfter >= 0 && !KXTrackSelectionFactory::instance()->read(QUrl::fromLocalFile(path)).isValid())
-        GTEST_SKIP() << "this build's track reader reads no GPX yet";
     answerFileDialogWith(path);
     QSignalSpy changed(&widget, &KXGpxTrackSelectionWidget::tracksChanged);
     widget.addFilePressed();
