@@ -59,6 +59,9 @@ void KXModel::setArticle(const KXArticle& article, bool)
 {
     myArticleId = article.articleId();
     setSpotColorFeatureAvailable(article.spotColorFeatureAvailable());
+    // A map with content is charged as the catalogue's map add-on, so only
+    // products for which the catalogue offers one may hold maps.
+    setGeoMapsAllowed(article.findMapAddOn().isValid());
 }
 
 void KXModel::setSpotColor(const KXSpotColor& color)

@@ -86,3 +86,21 @@ TEST_F(AddOnCatalogue, SavedProjectReadsBackItsAddOns)
     EXPECT_TRUE(restored->hasAddOn(slipcase, true));
     EXPECT_EQ(restored->addOns().priceClass(KXArticleClass(0x1000000000LL)), KXPriceClass(QStringLiteral("flyleaf-test")));
 }
+
+// A map with content is charged as the map add-on: only a product that the
+// catalogue's map add-on is made for may hold maps.
+TEST(MapAddOn, DecidesWhetherTheProductMayHoldMaps)
+{
+    const int WITH_MAPS = 8811;
+    const int WITHOUT_MAPS = 8812;
+    KXArticle map(8813, QStringLiteral("Landkarte"), KXArticleClass(0), 1, KXMoney(300));
+    map.setPriceClass(QStringLiteral("map"));
+    map.setAddOnFor({WITH_MAPS});
+    KXArticleCatalogue::instance()->add(map);
+
+    KXModel model;
+    model.setArticle(KXArticle(WITH_MAPS, QStringLiteral("Buch"), KXArticleClass(1), 1, KXMoney(1000)), false);
+    EXPECT_TRUE(model.geoMapsAllowed());
+    model.setArticle(KXArticle(WITHOUT_MAPS, QStringLiteral("Karte"), KXArticleClass(8), 1, KXMoney(100)), false);
+    EXPECT_FALSE(model.geoMapsAllowed());
+}
