@@ -2,7 +2,9 @@
 
 #include "KXAreaOsm.h"
 #include "KXBasisSettings.h"
+#include "KXDetailsDockWidgetManager.h"
 #include "KXDetailsWidgetOsm.h"
+#include "KXGpxTrackSelectionWidgetOsm.h"
 #include "KXDisclosureGroup.h"
 #include "KXGPXConfiguredTrack.h"
 #include "KXGPXTrackConfiguration.h"
@@ -175,6 +177,19 @@ TEST_F(OsmDetails, DetailLevelBoxIsVisibleOnlyInMasterMode)
     KXBasisSettings::instance()->setRunOption(before);
 }
 
+// The track list under the place search follows the dock's selection, and
+// a beeline reaches the map through it as one undo step.
+TEST_F(OsmDetails, ItsTrackListFollowsTheSelectionAndTakesTheBeelines)
+{
+    emit KXDetailsDockWidgetManager::instance()->selectedAreasChanged({map});
+    EXPECT_EQ(widget->trackList()->targetArea(), map);
+
+    emit widget->beelineGenerated(KXGPXTrack(QStringLiteral("Luftlinie"), {{50.5, 6.5}, {50.6, 7.5}}));
+    ASSERT_EQ(map->trackSelection().tracks().size(), 1);
+    EXPECT_EQ(map->trackSelection().tracks().first().name(), QStringLiteral("Luftlinie"));
+    EXPECT_EQ(undoSteps(), 1);
+}
+
 class OsmSearchResultOnMap : public OsmDetails, public ::testing::WithParamInterface<bool>
 {
 };
@@ -198,6 +213,7 @@ TEST_P(OsmSearchResultOnMap, DialogDecidesWhatIsAdded)
                                accepted ? QStringLiteral("ACTION:selectGeoTrackAccept VALUE:Köln")
                                         : QStringLiteral("ACTION:selectGeoTrackCancel VALUE:Köln")};
     EXPECT_EQ(osmLines(logged).mid(0, 3), expected);
+    EXPECT_EQ(map->trackSelection().tracks().size(), accepted ? 3 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OsmSearchResultOnMap, ::testing::Bool());
