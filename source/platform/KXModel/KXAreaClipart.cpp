@@ -1,5 +1,8 @@
 #include "KXAreaClipart.h"
 
+#include "KXMapPinDecorationConfiguration.h"
+#include "KXModel.h"
+
 #include <QDomDocument>
 
 void KXAreaClipart::setFoto(const KXFoto& foto)
@@ -22,8 +25,10 @@ void KXAreaClipart::readContent(const QDomElement& area, const KXAreaFileContext
     const QDomElement pinned = area.firstChildElement(QStringLiteral("pinnedfoto"));
     const QString path = pinned.isNull() ? QString() : context.photoPathFromStore(pinned.attribute(QStringLiteral("path")));
     setFoto(path.isEmpty() ? KXFoto() : KXFoto(path));
-    if (readClipart(area))
+    if (readClipart(area)) {
+        KXMapPinDecorationConfiguration::makeKnown(configuredClipart().designElementID());
         return;
+    }
     // Earlier files kept the clipart's id as the element's text.
     const QString id = area.text().trimmed();
     setConfiguredClipart(id.isEmpty() ? KXConfiguredDecoration() : KXConfiguredDecoration(KXDesignElementID(id)));

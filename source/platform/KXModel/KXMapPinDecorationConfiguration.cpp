@@ -26,6 +26,12 @@ KXDecorationClipart* KXMapPinDecorationConfiguration::defaultPin()
     return pin;
 }
 
+void KXMapPinDecorationConfiguration::makeKnown(const KXDesignElementID& id)
+{
+    if (id == KXDesignElementID(pinId))
+        defaultPin();
+}
+
 KXMapPinDecorationConfiguration::KXMapPinDecorationConfiguration(KXModel* model, KXDecorationClipart* clipart)
     : myModel(model)
 {

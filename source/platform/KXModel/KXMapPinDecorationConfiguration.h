@@ -26,6 +26,9 @@ public:
     QSizeF pinSize() const;
     // The bundled map pin, registered with the decoration registry on first use.
     static KXDecorationClipart* defaultPin();
+    // The bundled pin is registered when first used; a project read in a
+    // new run may name it before any pin was made.
+    static void makeKnown(const KXDesignElementID& id);
 
 private:
     QPointer<KXModel> myModel;

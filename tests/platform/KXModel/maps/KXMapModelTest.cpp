@@ -1,5 +1,6 @@
 #include "KXMapFixture.h"
 
+#include "KXDecorationRegistry.h"
 #include "KXFotoAccess.h"
 #include "KXLocrToOsmConverter.h"
 #include "KXMacroResetMapPinPosition.h"
@@ -240,6 +241,21 @@ TEST_F(MapFixture, MapStateAndPinsSurviveSavingAndFollowAfterReading)
 
     readMap->setGeoPositionRect(KXGeoPositionRect(KXGeoPosition(51.1, 6.7), KXGeoPosition(50.9, 7.0)));
     expectNear(readPin->rect().center(), readMap->pagePointOf(cathedral));
+}
+
+TEST_F(MapFixture, APinReadInANewRunShowsTheBundledPin)
+{
+    KXAreaClipart* pin = addPin(map, cathedral, KXFoto(QStringLiteral("/fotos/dom.jpg")));
+    ASSERT_NE(pin, nullptr);
+    const KXDesignElementID pinClipart = pin->configuredClipart().designElementID();
+    // A new run knows only the bundled cliparts until a pin is made.
+    KXDecorationRegistry::deleteInstance();
+
+    const std::unique_ptr<KXModel> read = reloaded();
+    auto* readPin = read->scenes().first()->pages().first()->areas().filter<KXAreaClipart>().value(0);
+    ASSERT_NE(readPin, nullptr);
+    EXPECT_EQ(readPin->configuredClipart().designElementID(), pinClipart);
+    EXPECT_NE(KXDecorationRegistry::instance()->clipart(pinClipart), nullptr);
 }
 
 TEST_F(MapFixture, AProjectWrittenWithoutAssociationsAndDetailLevelLoads)
