@@ -11,7 +11,9 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$home/.display" ] && break; sleep 0.1; done
 display=":$(head -n1 "$home/.display")"
 tav=""
-trap 'kill $tav $xvfb 2>/dev/null || true; cp -r "$home/data/log" "$out/" 2>/dev/null || true; rm -rf "$home"' EXIT
+# Further processes of a journey (a loopback server) to stop on exit.
+companions=""
+trap 'kill $tav $companions $xvfb 2>/dev/null || true; cp -r "$home/data/log" "$out/" 2>/dev/null || true; rm -rf "$home"' EXIT
 export DISPLAY="$display"
 sleep 1
 
