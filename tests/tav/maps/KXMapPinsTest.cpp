@@ -535,6 +535,8 @@ INSTANTIATE_TEST_SUITE_P(
     Maps, MapPinsClipartDrop,
     ::testing::Values(ClipartDropCase{"OnATileMap", ClipartDropCase::TileMap, true, 1},
                       ClipartDropCase{"OnALegacyMap", ClipartDropCase::LegacyMap, true, 1},
+                      // The pin belongs to the map it was dropped on.
+                      ClipartDropCase{"OnALegacyMapBesideATileMap", ClipartDropCase::LegacyMapBesideATileMap, true, 1},
                       // No place under the drop: nothing is added.
                       ClipartDropCase{"OnALegacyMapWithoutSection", ClipartDropCase::LegacyMapWithoutSection, true, 0},
                       ClipartDropCase{"WithoutAnchor", ClipartDropCase::TileMap, false, 0}),
