@@ -383,6 +383,20 @@ TEST_F(MapPins, ADropOnATileMapSuggestsThePlaceOfTheNextPinOnly)
     EXPECT_FALSE(pinning->suggestedPinPosition().isValid());
 }
 
+TEST_F(MapPins, ADropMenuClosedWithoutPinningLeavesNoPlaceForALaterPin)
+{
+    const KXPhotoFunPosition dropped(left, QPointF(300, 400));
+    std::unique_ptr<QMenu> menu(KXMenuFactory::instance()->createMenuForDragDrop(nullptr, map, dropped));
+    menu.reset();
+    editor->selectAreas({placelessPhotoArea(right)});
+
+    pinning->addPinsForFotos();
+
+    const QList<KXAreaAssociation> followers = map->findFollowerInformation();
+    ASSERT_EQ(followers.size(), 1);
+    EXPECT_EQ(followers.first().linkedGeoPosition(), map->fallbackGeoPosition());
+}
+
 // ---------------------------------------------------------------- the target map
 
 struct TargetCase {
