@@ -496,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(Photos, MapPinsShown,
 
 struct ClipartDropCase {
     const char* name;
-    enum Target { TileMap, LegacyMap, LegacyMapWithoutSection, LegacyMapBesideATileMap } target;
+    enum Target { TileMap, LegacyMap, LegacyMapAsBackground, LegacyMapWithoutSection, LegacyMapBesideATileMap } target;
     bool anchored;
     int pins;
 };
@@ -517,9 +517,12 @@ TEST_P(MapPinsClipartDrop, AnAnchoredClipartChosenAsPinMarksTheDropsPlaceInOneUn
     }
     KXAreaAbstract* target = tiles;
     if (given.target != ClipartDropCase::TileMap)
-        target = legacyMap(pages.last(), given.target == ClipartDropCase::LegacyMapWithoutSection
-                                             ? KXGeoPositionRect()
-                                             : KXGeoPositionRect(KXGeoPosition(50.6, 7.9), KXGeoPosition(49.8, 8.9)));
+        target = legacyMap(pages.last(),
+                           given.target == ClipartDropCase::LegacyMapWithoutSection
+                               ? KXGeoPositionRect()
+                               : KXGeoPositionRect(KXGeoPosition(50.6, 7.9), KXGeoPosition(49.8, 8.9)),
+                           given.target == ClipartDropCase::LegacyMapAsBackground ? KXAreaTypeLegacyMapBackground
+                                                                                  : KXAreaTypeLegacyMap);
     const KXPhotoFunPosition dropped(target->page(), QPointF(300, 400));
     const KXGeoPosition place =
         dynamic_cast<const KXGeoMap*>(target)->geoPositionAt(dropped, KXRelativePinAnchorPoint::topLeft());
@@ -549,6 +552,7 @@ INSTANTIATE_TEST_SUITE_P(
     Maps, MapPinsClipartDrop,
     ::testing::Values(ClipartDropCase{"OnATileMap", ClipartDropCase::TileMap, true, 1},
                       ClipartDropCase{"OnALegacyMap", ClipartDropCase::LegacyMap, true, 1},
+                      ClipartDropCase{"OnALegacyMapAsBackground", ClipartDropCase::LegacyMapAsBackground, true, 1},
                       // The pin belongs to the map it was dropped on.
                       ClipartDropCase{"OnALegacyMapBesideATileMap", ClipartDropCase::LegacyMapBesideATileMap, true, 1},
                       // No place under the drop: nothing is added.
