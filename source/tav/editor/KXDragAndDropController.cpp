@@ -365,7 +365,8 @@ bool KXDragAndDropController::dropClipartOnMap(const KXPhotoFunPosition& thePosi
         if (area->rectInModel().contains(centre))
             top = area;
     }
-    const bool onMap = top && top->isOfType(KXAreaTypeTileMap | KXAreaTypeLegacyMap);
+    // A legacy map as the page background is a map too.
+    const bool onMap = top && top->isOfType(KXAreaTypeTileMap | KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground);
     if (onMap) {
         registerLastDrop(top, theCliparts.first(), position);
         std::unique_ptr<QMenu> menu(KXMenuFactory::instance()->createMenuForDragDropClipart(nullptr));

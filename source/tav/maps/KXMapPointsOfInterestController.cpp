@@ -383,7 +383,10 @@ void KXMapPointsOfInterestController::resetPinPosition()
 void KXMapPointsOfInterestController::addClipartPinFromLastDropPosition()
 {
     KXDragAndDropController* drops = editor()->dragAndDropController();
-    KXAreaAbstract* map = detectTargetArea();
+    // The place under the drop point is that of the map the clipart was
+    // dropped on, even when a tile map shares the double page.
+    KXAreaAbstract* droppedOn = drops ? drops->lastTargetArea() : nullptr;
+    KXAreaAbstract* map = dynamic_cast<const KXGeoMap*>(droppedOn) ? droppedOn : detectTargetArea();
     const KXGeoMap* geo = dynamic_cast<const KXGeoMap*>(map);
     if (!drops || !geo)
         return;

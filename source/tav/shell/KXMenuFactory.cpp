@@ -137,11 +137,15 @@ QMenu* KXMenuFactory::createMenuForDragDrop(QWidget* parent, KXAreaAbstract* are
     if (area && area->isOfType(MAP_AREAS))
         list << 0 << 364 << 365 << 366;
     // A pin for the dropped photos goes where they were dropped on a tile map.
-    if (auto* tiles = qobject_cast<KXAreaOsm*>(area)) {
-        KXMapPointsOfInterestController::instance()->setSuggestedPinPosition(
-            tiles->geoPositionAt(position, KXRelativePinAnchorPoint::center()));
-    }
+    KXMapPointsOfInterestController* pins = KXMapPointsOfInterestController::instance();
+    auto* tiles = qobject_cast<KXAreaOsm*>(area);
+    if (tiles)
+        pins->setSuggestedPinPosition(tiles->geoPositionAt(position, KXRelativePinAnchorPoint::center()));
     QMenu* menu = createMenu(list, parent, QString());
+    // The place belongs to this drop only: a menu closed without pinning
+    // must not hand it to a later pin.
+    if (tiles)
+        connect(menu, &QObject::destroyed, pins, [pins] { pins->setSuggestedPinPosition(KXGeoPosition()); });
     addSeparatorToMenu(menu);
     return menu;
 }

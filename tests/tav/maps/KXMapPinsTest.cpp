@@ -1,13 +1,18 @@
+#include "KXActionRegistry.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaAbstractList.h"
 #include "KXAreaAssociation.h"
 #include "KXAreaCreationController.h"
 #include "KXAreaFotoAbstract.h"
+#include "KXAreaLocrMapAbstract.h"
 #include "KXAreaOsm.h"
 #include "KXArticleCatalogue.h"
 #include "KXDecorationClipart.h"
+#include "KXDragAndDropController.h"
 #include "KXExifPhotos.h"
 #include "KXFotoAccess.h"
+#include "KXGPXTrack.h"
+#include "KXGPXTrackSelection.h"
 #include "KXMapPointsOfInterestController.h"
 #include "KXMenuFactory.h"
 #include "KXModel.h"
@@ -18,8 +23,10 @@
 #include "KXScene.h"
 #include "KXUndoController.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -86,19 +93,51 @@ protected:
 
     void TearDown() override
     {
+        editor->dragAndDropController()->resetLastDrop();
         editor->setModel(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KXPromptScript::reset();
     }
 
-    // A photo area on the right page showing a photo taken there.
-    KXAreaAbstract* photoArea(const QString& name, const KXGeoPosition& where)
+    // A photo area (on the right page unless told) showing a photo taken there.
+    KXAreaAbstract* photoArea(const QString& name, const KXGeoPosition& where, KXPage* page = nullptr)
     {
+        KXPage* on = page ? page : right;
         const KXFoto photo(writeGeotaggedJpeg(folder.filePath(name), where));
-        KXAreaAbstract* area = right->addArea(KXAreaTypePhoto);
-        area->setRect(QRectF(100, 100 + 250 * right->areas().size(), 300, 200));
+        KXAreaAbstract* area = on->addArea(KXAreaTypePhoto);
+        area->setRect(QRectF(100, 100 + 250 * on->areas().size(), 300, 200));
         qobject_cast<KXAreaFotoAbstract*>(area)->setFoto(photo);
         return area;
+    }
+
+    // A photo area whose photo was taken nowhere known.
+    KXAreaAbstract* placelessPhotoArea(KXPage* page)
+    {
+        KXAreaAbstract* area = page->addArea(KXAreaTypePhoto);
+        area->setRect(QRectF(100, 100, 300, 200));
+        qobject_cast<KXAreaFotoAbstract*>(area)->setFoto(
+            KXFoto(KXExifPhotos::writeJpeg(folder.filePath("ohne-ort.jpg"), QSize(60, 40))));
+        return area;
+    }
+
+    // Another double page of two empty pages, shown in the editor.
+    KXScene* showNewDoublePage()
+    {
+        KXScene* other = product->addScene();
+        for (int i = 0; i < 2; ++i)
+            other->addPage(2)->setSize({1000, 1000});
+        editor->pageNavigationController()->gotoScene(other);
+        return other;
+    }
+
+    // A legacy map over most of the page; without a section it knows no place.
+    KXAreaLocrMapAbstract* legacyMap(KXPage* page, const KXGeoPositionRect& section, int type = KXAreaTypeLegacyMap)
+    {
+        auto* legacy = qobject_cast<KXAreaLocrMapAbstract*>(page->addArea(type));
+        legacy->setRect(QRectF(100, 100, 800, 800));
+        if (section.isValid())
+            legacy->setMapConfig(KXLocrMapConfig(section, QSizeF(), QStringLiteral("section")));
+        return legacy;
     }
 
     KXAreaAbstractList pins() const { return map->followingAreas().filterPins(true); }
@@ -342,4 +381,330 @@ TEST_F(MapPins, ADropOnATileMapSuggestsThePlaceOfTheNextPinOnly)
     ASSERT_EQ(followers.size(), 1);
     EXPECT_EQ(followers.first().linkedGeoPosition(), expected);
     EXPECT_FALSE(pinning->suggestedPinPosition().isValid());
+}
+
+TEST_F(MapPins, ADropMenuClosedWithoutPinningLeavesNoPlaceForALaterPin)
+{
+    const KXPhotoFunPosition dropped(left, QPointF(300, 400));
+    std::unique_ptr<QMenu> menu(KXMenuFactory::instance()->createMenuForDragDrop(nullptr, map, dropped));
+    menu.reset();
+    editor->selectAreas({placelessPhotoArea(right)});
+
+    pinning->addPinsForFotos();
+
+    const QList<KXAreaAssociation> followers = map->findFollowerInformation();
+    ASSERT_EQ(followers.size(), 1);
+    EXPECT_EQ(followers.first().linkedGeoPosition(), map->fallbackGeoPosition());
+}
+
+// ---------------------------------------------------------------- the target map
+
+struct TargetCase {
+    const char* name;
+    // The areas of the shown double page in page order: T tile map, L legacy
+    // map, B legacy map as page background, P photo.
+    const char* areas;
+    int dropped; // the last drop's target, -1 none
+    int target;  // -1 none
+};
+
+class MapPinsTarget : public MapPins, public ::testing::WithParamInterface<TargetCase>
+{
+};
+
+TEST_P(MapPinsTarget, DroppedTileMapThenPagesTileMapThenDroppedLegacyMapThenPagesLegacyMap)
+{
+    const TargetCase given = GetParam();
+    KXPage* page = showNewDoublePage()->pages().first();
+    KXAreaAbstractList areas;
+    for (const char kind : QByteArray(given.areas)) {
+        const int type = kind == 'T'   ? KXAreaTypeTileMap
+                         : kind == 'L' ? KXAreaTypeLegacyMap
+                         : kind == 'B' ? KXAreaTypeLegacyMapBackground
+                                       : KXAreaTypePhoto;
+        areas << page->addArea(type);
+    }
+    if (given.dropped >= 0)
+        editor->dragAndDropController()->registerLastDrop(areas.at(given.dropped), KXFotoList(),
+                                                          KXPhotoFunPosition(page, QPointF(500, 500)));
+
+    EXPECT_EQ(pinning->detectTargetArea(), given.target >= 0 ? areas.at(given.target) : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Candidates, MapPinsTarget,
+    ::testing::Values(TargetCase{"DroppedTileMap", "TT", 1, 1}, TargetCase{"FirstTileMapOfThePage", "LTT", -1, 1},
+                      TargetCase{"TileMapOfThePageBeforeDroppedLegacyMap", "LLT", 1, 2},
+                      TargetCase{"DroppedLegacyMap", "PLL", 2, 2}, TargetCase{"FirstLegacyMapOfThePage", "PLL", -1, 1},
+                      TargetCase{"LegacyMapAsBackground", "PB", -1, 1}, TargetCase{"DroppedOnAPhoto", "PL", 0, 1},
+                      // The tile map of the other double page is not a candidate.
+                      TargetCase{"NoMap", "P", 0, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- one photo, one pin
+
+struct ShownCase {
+    const char* name;
+    enum Photo { None, Cologne, Munich, Placeless } photo;
+    int choice;
+    int pins;
+    int shown; // the action triggered afterwards, 0 none
+};
+
+class MapPinsShown : public MapPins, public ::testing::WithParamInterface<ShownCase>
+{
+};
+
+TEST_P(MapPinsShown, PinningOnePhotoTriggers1180ForAPhotoWithItsOwnPlaceElse1181)
+{
+    const ShownCase given = GetParam();
+    switch (given.photo) {
+    case ShownCase::Cologne:
+        editor->selectAreas({photoArea("koeln.jpg", COLOGNE)});
+        break;
+    case ShownCase::Munich:
+        editor->selectAreas({photoArea("muenchen.jpg", MUNICH)});
+        break;
+    case ShownCase::Placeless:
+        editor->selectAreas({placelessPhotoArea(right)});
+        break;
+    case ShownCase::None:
+        break;
+    }
+    answerFitting(given.choice);
+    QSignalSpy ownPlace(KXActionRegistry::instance()->action(1180), &QAction::triggered);
+    QSignalSpy noPlace(KXActionRegistry::instance()->action(1181), &QAction::triggered);
+
+    pinning->addPinForFoto();
+
+    EXPECT_EQ(pins().size(), given.pins);
+    EXPECT_EQ(ownPlace.count(), given.shown == 1180 ? 1 : 0);
+    EXPECT_EQ(noPlace.count(), given.shown == 1181 ? 1 : 0);
+    if (given.photo == ShownCase::Placeless && given.pins == 1)
+        EXPECT_EQ(map->findFollowerInformation().first().linkedGeoPosition(), map->fallbackGeoPosition());
+}
+
+INSTANTIATE_TEST_SUITE_P(Photos, MapPinsShown,
+                         ::testing::Values(ShownCase{"OwnPlace", ShownCase::Cologne, 0, 1, 1180},
+                                           // Triggered whether or not a pin was made.
+                                           ShownCase{"OwnPlaceOutsideCancelled", ShownCase::Munich, 3, 0, 1180},
+                                           ShownCase{"NoPlaceAtTheMapsFallback", ShownCase::Placeless, 0, 1, 1181},
+                                           ShownCase{"NoPhoto", ShownCase::None, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- clipart dropped on a map
+
+struct ClipartDropCase {
+    const char* name;
+    enum Target { TileMap, LegacyMap, LegacyMapAsBackground, LegacyMapWithoutSection, LegacyMapBesideATileMap } target;
+    bool anchored;
+    int pins;
+};
+
+class MapPinsClipartDrop : public MapPins, public ::testing::WithParamInterface<ClipartDropCase>
+{
+};
+
+TEST_P(MapPinsClipartDrop, AnAnchoredClipartChosenAsPinMarksTheDropsPlaceInOneUndoStep)
+{
+    const ClipartDropCase given = GetParam();
+    const QList<KXPage*> pages = showNewDoublePage()->pages();
+    KXAreaOsm* tiles = nullptr;
+    if (given.target == ClipartDropCase::TileMap || given.target == ClipartDropCase::LegacyMapBesideATileMap) {
+        tiles = qobject_cast<KXAreaOsm*>(pages.first()->addArea(KXAreaTypeTileMap));
+        tiles->setRect(QRectF(100, 100, 800, 800));
+        tiles->setGeoPositionRect(SECTION);
+    }
+    KXAreaAbstract* target = tiles;
+    if (given.target != ClipartDropCase::TileMap)
+        target = legacyMap(pages.last(),
+                           given.target == ClipartDropCase::LegacyMapWithoutSection
+                               ? KXGeoPositionRect()
+                               : KXGeoPositionRect(KXGeoPosition(50.6, 7.9), KXGeoPosition(49.8, 8.9)),
+                           given.target == ClipartDropCase::LegacyMapAsBackground ? KXAreaTypeLegacyMapBackground
+                                                                                  : KXAreaTypeLegacyMap);
+    const KXPhotoFunPosition dropped(target->page(), QPointF(300, 400));
+    const KXGeoPosition place =
+        dynamic_cast<const KXGeoMap*>(target)->geoPositionAt(dropped, KXRelativePinAnchorPoint::topLeft());
+    KXDecorationClipart clipart(KXDesignElementID(QStringLiteral("pin-rot")), 1.5, given.anchored);
+    KXRequest::setAnswerer([](const KXPrompt& prompt) {
+        return prompt.kind == KXPrompt::Dialog ? KXPromptAnswer::entered(QStringLiteral("Als Stecknadel auf die Karte"))
+                                               : KXPromptAnswer::cancelled();
+    });
+    const int before = undoSteps();
+
+    const bool taken = editor->dragAndDropController()->dropClipartOnMap(dropped, {&clipart});
+
+    EXPECT_EQ(taken, given.anchored);
+    const QList<KXAreaAssociation> followers = target->findFollowerInformation();
+    ASSERT_EQ(followers.size(), given.pins);
+    EXPECT_EQ(undoSteps() - before, given.pins);
+    if (tiles && tiles != target)
+        EXPECT_TRUE(tiles->findFollowerInformation().isEmpty());
+    if (given.pins == 0)
+        return;
+    EXPECT_EQ(followers.first().linkedGeoPosition(), place);
+    product->undoController()->undo();
+    EXPECT_TRUE(target->findFollowerInformation().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, MapPinsClipartDrop,
+    ::testing::Values(ClipartDropCase{"OnATileMap", ClipartDropCase::TileMap, true, 1},
+                      ClipartDropCase{"OnALegacyMap", ClipartDropCase::LegacyMap, true, 1},
+                      ClipartDropCase{"OnALegacyMapAsBackground", ClipartDropCase::LegacyMapAsBackground, true, 1},
+                      // The pin belongs to the map it was dropped on.
+                      ClipartDropCase{"OnALegacyMapBesideATileMap", ClipartDropCase::LegacyMapBesideATileMap, true, 1},
+                      // No place under the drop: nothing is added.
+                      ClipartDropCase{"OnALegacyMapWithoutSection", ClipartDropCase::LegacyMapWithoutSection, true, 0},
+                      ClipartDropCase{"WithoutAnchor", ClipartDropCase::TileMap, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- legacy maps
+
+// The shown double page holds a legacy map of the Rhine-Main region on its
+// left page and takes photos on its right page.
+class LegacyMapPins : public MapPins
+{
+protected:
+    void SetUp() override
+    {
+        MapPins::SetUp();
+        const QList<KXPage*> pages = showNewDoublePage()->pages();
+        legacy = legacyMap(pages.first(), LEGACY_SECTION);
+        photos = pages.last();
+    }
+
+    KXAreaAbstractList legacyPins() const { return legacy->followingAreas().filterPins(true); }
+
+    // From the Taunus to the Odenwald.
+    const KXGeoPositionRect LEGACY_SECTION{KXGeoPosition(50.6, 7.9), KXGeoPosition(49.8, 8.9)};
+    const KXGeoPosition FRANKFURT{50.11, 8.68};
+    const KXGeoPosition WIESBADEN{50.08, 8.24};
+    const KXGeoPosition DARMSTADT{49.87, 8.65};
+    KXAreaLocrMapAbstract* legacy = nullptr;
+    KXPage* photos = nullptr;
+};
+
+namespace {
+
+void expectSection(Section section, const KXGeoPositionRect& old, const KXGeoPositionRect& now,
+                   const QList<KXGeoPosition>& places)
+{
+    const bool holdsOld = now.contains(old.northWest()) && now.contains(old.southEast());
+    bool holdsPlaces = true;
+    for (const KXGeoPosition& place : places)
+        holdsPlaces = holdsPlaces && now.contains(place);
+    switch (section) {
+    case Section::Kept:
+        EXPECT_EQ(now, old);
+        break;
+    case Section::Grown:
+        EXPECT_TRUE(holdsOld && holdsPlaces);
+        break;
+    case Section::Fitted:
+        EXPECT_TRUE(holdsPlaces);
+        EXPECT_FALSE(holdsOld);
+        break;
+    }
+}
+
+}
+
+class LegacyMapPinsFitting : public LegacyMapPins, public ::testing::WithParamInterface<FittingCase>
+{
+};
+
+TEST_P(LegacyMapPinsFitting, PhotosOutsideTheSectionArePinnedWithTheNewSectionInOneUndoStep)
+{
+    const FittingCase expected = GetParam();
+    editor->selectAreas({photoArea("frankfurt.jpg", FRANKFURT, photos), photoArea("wiesbaden.jpg", WIESBADEN, photos),
+                         photoArea("muenchen.jpg", MUNICH, photos)});
+    answerFitting(expected.choice);
+    const KXLocrMapConfig old = legacy->mapConfig();
+    const int before = undoSteps();
+
+    pinning->addPinsForFotos();
+
+    EXPECT_EQ(legacyPins().size(), expected.pins);
+    expectSection(expected.section, old.boundingBox(), legacy->mapConfig().boundingBox(),
+                  {FRANKFURT, WIESBADEN, MUNICH});
+    ASSERT_EQ(undoSteps() - before, expected.pins > 0 ? 1 : 0);
+    undoAll(undoSteps() - before);
+    EXPECT_TRUE(legacyPins().isEmpty());
+    EXPECT_EQ(legacy->mapConfig(), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, LegacyMapPinsFitting,
+                         ::testing::Values(FittingCase{0, 2, Section::Kept}, FittingCase{1, 3, Section::Grown},
+                                           FittingCase{2, 3, Section::Fitted}, FittingCase{3, 0, Section::Kept}));
+
+struct TrackCase {
+    const char* name;
+    bool leaving;
+    int choice;
+    Section section;
+};
+
+class LegacyMapTracks : public LegacyMapPins, public ::testing::WithParamInterface<TrackCase>
+{
+};
+
+TEST_P(LegacyMapTracks, ATrackLeavingTheSectionAsksHowToFitItOnceTheTrackIsSet)
+{
+    const TrackCase given = GetParam();
+    const QList<KXGeoPosition> points{FRANKFURT, given.leaving ? COLOGNE : WIESBADEN};
+    const KXGPXTrackSelection selection(QList<KXGPXTrack>{KXGPXTrack(QStringLiteral("Rhein"), points)});
+    answerFitting(given.choice);
+    const KXLocrMapConfig old = legacy->mapConfig();
+    const int before = undoSteps();
+
+    pinning->setTracks(selection, legacy);
+
+    EXPECT_EQ(legacy->trackSelection(), selection);
+    const QList<KXPrompt> asked = KXPromptScript::promptsNamed(QStringLiteral("mapFittingSituation"));
+    ASSERT_EQ(asked.size(), given.leaving ? 1 : 0);
+    if (given.leaving)
+        EXPECT_EQ(asked.first().text, QStringLiteral("Eine Markierung liegt nicht vollständig im Kartenausschnitt."));
+    expectSection(given.section, old.boundingBox(), legacy->mapConfig().boundingBox(), points);
+    // The tracks are one undo step; a new section is the next.
+    const bool refitted = given.section != Section::Kept;
+    ASSERT_EQ(undoSteps() - before, refitted ? 2 : 1);
+    if (refitted) {
+        product->undoController()->undo();
+        EXPECT_EQ(legacy->mapConfig(), old);
+        EXPECT_EQ(legacy->trackSelection(), selection);
+    }
+    product->undoController()->undo();
+    EXPECT_FALSE(legacy->trackSelection().containsAnyMarking());
+    EXPECT_EQ(legacy->mapConfig(), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LegacyMapTracks,
+    ::testing::Values(TrackCase{"InsideAsksNothing", false, 2, Section::Kept},
+                      TrackCase{"LeavingKept", true, 0, Section::Kept},
+                      TrackCase{"LeavingGrown", true, 1, Section::Grown},
+                      TrackCase{"LeavingFitted", true, 2, Section::Fitted},
+                      TrackCase{"LeavingCancelled", true, 3, Section::Kept}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LegacyMapPins, FittingTheActiveLegacyMapTakesAllItsPinsAndTracksAndKeepsItWithNothingToFit)
+{
+    editor->selectAreas({legacy});
+    const KXLocrMapConfig old = legacy->mapConfig();
+    pinning->fitMapPositionToPointsOfInterest();
+    EXPECT_EQ(legacy->mapConfig(), old);
+
+    KXDecorationClipart clipart(KXDesignElementID(QStringLiteral("pin-rot")), 1.5, true);
+    pinning->createClipartPinAtGeoPosition(&clipart, legacy, DARMSTADT, false);
+    const KXGPXTrack main(QStringLiteral("Main"), {FRANKFURT, WIESBADEN});
+    pinning->setTracks(KXGPXTrackSelection(QList<KXGPXTrack>{main}), legacy);
+    ASSERT_EQ(legacyPins().size(), 1);
+    pinning->fitMapPositionToPointsOfInterest();
+
+    const KXGeoPositionRect fitted = legacy->mapConfig().boundingBox();
+    EXPECT_TRUE(fitted.contains(FRANKFURT) && fitted.contains(WIESBADEN) && fitted.contains(DARMSTADT));
+    EXPECT_LT(fitted.latitudeSpan(), old.boundingBox().latitudeSpan());
+    EXPECT_LT(fitted.longitudeSpan(), old.boundingBox().longitudeSpan());
 }
