@@ -43,18 +43,20 @@ enum KXDisclosureTypeValue : qint64 {
     KXDisclosureFinding = 0x40000000,
     KXDisclosurePins = 0x80000000LL,
     KXDisclosureStartEditor = 0x100000000LL,
-    KXDisclosureMapRoute = 0x200000000LL,
-    KXDisclosureMapStyle = 0x400000000LL,
-    KXDisclosureMapMarkers = 0x800000000LL,
-    KXDisclosureMapLegend = 0x2000000000LL,
-    KXDisclosureMapSection = 0x4000000000LL,
-    KXDisclosureMapLabels = 0x8000000000LL,
+    // the sections of the map pages
+    KXDisclosureGpsTracks = 0x200000000LL,
+    KXDisclosureMapPins = 0x400000000LL,
+    // a legacy map's editor start and a tile map's styling share one section
+    KXDisclosureMapStyling = 0x800000000LL,
+    KXDisclosureMapConversion = 0x2000000000LL,
+    KXDisclosurePlaceSearch = 0x4000000000LL,
+    KXDisclosureCropping = 0x8000000000LL,
     KXDisclosureFont = 0x10000000000LL,
     KXDisclosureTextColors = 0x20000000000LL,
     KXDisclosureTextAlignment = 0x40000000000LL,
     KXDisclosureSpineTitle = 0x80000000000LL,
     KXDisclosureMask = 0x1000000000000000LL,
-    KXDisclosureMapTiles = 0x2000000000000000LL
+    KXDisclosureBeelining = 0x2000000000000000LL
 };
 
 template <>

@@ -3,7 +3,6 @@
 #include "KXGPXTrackSelectionXml.h"
 
 #include "KXMapPinFollowing.h"
-#include "KXPhotoFunPosition.h"
 #include "KXOsmMercator.h"
 
 #include <QDomDocument>
@@ -32,21 +31,7 @@ bool KXAreaLocrMapAbstract::trackLeavesMap() const
     return false;
 }
 
-KXGeoPosition KXAreaLocrMapAbstract::geoPositionAtPagePoint(const QPointF& point) const
-{
-    const QRectF unit = unitRect();
-    if (unit.isEmpty() || rect().isEmpty())
-        return KXGeoPosition();
-    return KXOsmMercator::fromTarget(point, unit, rect());
-}
 
-QPointF KXAreaLocrMapAbstract::pagePointOf(const KXGeoPosition& position) const
-{
-    const QRectF unit = unitRect();
-    if (unit.isEmpty() || rect().isEmpty() || !position.isValid())
-        return rect().center();
-    return KXOsmMercator::toTarget(position, unit, rect());
-}
 
 void KXAreaLocrMapAbstract::setMapConfig(const KXLocrMapConfig& config)
 {
@@ -86,19 +71,4 @@ void KXAreaLocrMapAbstract::readContent(const QDomElement& area, const KXAreaFil
                                         element.attribute(QStringLiteral("height")).toDouble()),
                                  element.attribute(QStringLiteral("query"))));
     setTrackSelection(KXGPXTrackSelectionXml::read(element));
-}
-
-KXGeoPosition KXAreaLocrMapAbstract::geoPositionAt(const KXPhotoFunPosition& position, const KXRelativePinAnchorPoint& anchor) const
-{
-    return KXMapPinFollowing::geoPositionAt(this, position, anchor);
-}
-
-KXGeoPosition KXAreaLocrMapAbstract::fallbackGeoPosition() const
-{
-    return KXMapPinFollowing::fallbackPosition(this);
-}
-
-bool KXAreaLocrMapAbstract::isGeoPositionVisible(const KXGeoPosition& position) const
-{
-    return position.isValid() && unitRect().contains(KXOsmMercator::toUnit(position));
 }

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "KXAreaAbstract.h"
+#include "KXAreaGeoMap.h"
 #include "KXGPXTrackSelection.h"
-#include "KXGeoMap.h"
 #include "KXLocrMapConfig.h"
 
-#include <QPointF>
 #include <QRectF>
 
 // A legacy map of the outside map service, on a page or as its background:
 // the map's configuration and its GPS tracks.
-class KXAreaLocrMapAbstract : public KXAreaAbstract, public KXGeoMap
+class KXAreaLocrMapAbstract : public KXAreaAbstract, public KXAreaGeoMap
 {
     Q_OBJECT
 
@@ -19,13 +18,6 @@ public:
     void setMapConfig(const KXLocrMapConfig& config);
     KXGPXTrackSelection trackSelection() const override { return myTracks; }
 
-    // The map as the pin operations see it.
-    KXGeoPosition geoPositionAt(const KXPhotoFunPosition& position,
-                                const KXRelativePinAnchorPoint& anchor) const override;
-    KXGeoPosition fallbackGeoPosition() const override;
-    // A clipart is pinned where it was dropped.
-    KXGeoPosition adjustClipartDropPosition(const KXGeoPosition& position) const override { return position; }
-    bool isGeoPositionVisible(const KXGeoPosition& position) const override;
     void setTrackSelection(const KXGPXTrackSelection& tracks);
     // Set without being recorded, for undo commands.
     void applyMapConfig(const KXLocrMapConfig& config) { applyMember(&KXAreaLocrMapAbstract::myConfig, config); }
@@ -38,10 +30,6 @@ public:
     // The section as a part of the world's unit square (KXOsmMercator),
     // stretched over the area.
     QRectF unitRect() const;
-    // The place on earth at a point of the page; invalid without section.
-    // And back: the point of the page of a place.
-    KXGeoPosition geoPositionAtPagePoint(const QPointF& point) const;
-    QPointF pagePointOf(const KXGeoPosition& position) const;
     bool hasContent() const override { return !myConfig.isDefault(); }
     void clearContent() override { setMapConfig(KXLocrMapConfig()); }
 

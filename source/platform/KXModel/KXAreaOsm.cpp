@@ -2,7 +2,6 @@
 
 #include "KXGPXTrackSelectionXml.h"
 #include "KXMapPinFollowing.h"
-#include "KXPhotoFunPosition.h"
 #include "KXOsmMercator.h"
 
 #include <QDomDocument>
@@ -128,21 +127,7 @@ double KXAreaOsm::howLongIsAKilometer() const
     return kilometreInUnits / unit.width() * rect().width();
 }
 
-KXGeoPosition KXAreaOsm::geoPositionAtPagePoint(const QPointF& point) const
-{
-    const QRectF unit = shownUnitRect();
-    if (unit.isEmpty() || rect().isEmpty())
-        return KXGeoPosition();
-    return KXOsmMercator::fromTarget(point, unit, rect());
-}
 
-QPointF KXAreaOsm::pagePointOf(const KXGeoPosition& position) const
-{
-    const QRectF unit = shownUnitRect();
-    if (unit.isEmpty() || rect().isEmpty() || !position.isValid())
-        return rect().center();
-    return KXOsmMercator::toTarget(position, unit, rect());
-}
 
 void KXAreaOsm::writeContent(QDomElement& area, const KXAreaFileContext&) const
 {
@@ -173,19 +158,4 @@ void KXAreaOsm::readContent(const QDomElement& area, const KXAreaFileContext&)
         setTrackSelection(KXGPXTrackSelectionXml::read(element));
     }
     readMaskAndFrame(area);
-}
-
-KXGeoPosition KXAreaOsm::geoPositionAt(const KXPhotoFunPosition& position, const KXRelativePinAnchorPoint& anchor) const
-{
-    return KXMapPinFollowing::geoPositionAt(this, position, anchor);
-}
-
-KXGeoPosition KXAreaOsm::fallbackGeoPosition() const
-{
-    return KXMapPinFollowing::fallbackPosition(this);
-}
-
-bool KXAreaOsm::isGeoPositionVisible(const KXGeoPosition& position) const
-{
-    return position.isValid() && shownUnitRect().contains(KXOsmMercator::toUnit(position));
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "KXAreaGeoMap.h"
 #include "KXAreaMaskable.h"
 #include "KXGPXTrackSelection.h"
-#include "KXGeoMap.h"
 #include "KXGeoPositionRect.h"
 #include "KXOsmMapStyle.h"
 #include "KXOsmZoom.h"
 #include "KXOsmZoomF.h"
 
-#include <QPointF>
 #include <QRectF>
 
 class QTimer;
@@ -18,7 +17,7 @@ class QTimer;
 // scale bar is drawn, and its GPS tracks. It can be cut to a mask like a
 // photo. The area shows the section widened to the area's proportions
 // (shownGeoPositionRect), so a resized map keeps all of its section.
-class KXAreaOsm : public KXAreaMaskable, public KXGeoMap
+class KXAreaOsm : public KXAreaMaskable, public KXAreaGeoMap
 {
     Q_OBJECT
 
@@ -59,23 +58,11 @@ public:
 
     KXGPXTrackSelection trackSelection() const override { return myTracks; }
 
-    // The map as the pin operations see it.
-    KXGeoPosition geoPositionAt(const KXPhotoFunPosition& position,
-                                const KXRelativePinAnchorPoint& anchor) const override;
-    KXGeoPosition fallbackGeoPosition() const override;
-    // A clipart is pinned where it was dropped.
-    KXGeoPosition adjustClipartDropPosition(const KXGeoPosition& position) const override { return position; }
-    bool isGeoPositionVisible(const KXGeoPosition& position) const override;
     void setTrackSelection(const KXGPXTrackSelection& tracks);
     // Lets the track of the row flash for a moment on the canvas (not
     // part of the product); -1 when none does.
     void animateTrackNumber(int track);
     int animatedTrack() const { return myAnimatedTrack; }
-
-    // The place on earth at a point of the page; invalid outside a
-    // section. And back: the point of the page of a place.
-    KXGeoPosition geoPositionAtPagePoint(const QPointF& point) const;
-    QPointF pagePointOf(const KXGeoPosition& position) const;
 
     // Set without being recorded, for undo commands.
     void applyGeoPositionRect(const KXGeoPositionRect& section) { applyMember(&KXAreaOsm::mySection, section); }

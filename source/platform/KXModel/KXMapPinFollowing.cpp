@@ -2,6 +2,7 @@
 
 #include "KXAreaLocrMapAbstract.h"
 #include "KXAreaOsm.h"
+#include "KXOsmMercator.h"
 #include "KXPhotoFunPosition.h"
 #include "KXScene.h"
 
@@ -27,11 +28,7 @@ struct Placement
 
 Placement placementOf(const KXAreaAbstract* map)
 {
-    if (const auto* tiles = qobject_cast<const KXAreaOsm*>(map))
-        return {map->rectInModel(), tiles->shownUnitRect()};
-    if (const auto* legacy = qobject_cast<const KXAreaLocrMapAbstract*>(map))
-        return {map->rectInModel(), legacy->unitRect()};
-    return {map->rectInModel(), QRectF()};
+    return {map->rectInModel(), KXMapPinFollowing::sectionOf(map)};
 }
 }
 
@@ -49,20 +46,40 @@ void KXMapPinFollowing::watch(KXAreaAbstract* map)
 
 QPointF KXMapPinFollowing::pagePointOf(const KXAreaAbstract* map, const KXGeoPosition& position)
 {
-    if (const auto* tiles = qobject_cast<const KXAreaOsm*>(map))
-        return tiles->pagePointOf(position);
-    if (const auto* legacy = qobject_cast<const KXAreaLocrMapAbstract*>(map))
-        return legacy->pagePointOf(position);
-    return map ? map->rect().center() : QPointF();
+    return map ? pagePointOf(map->rect(), sectionOf(map), position) : QPointF();
 }
 
 KXGeoPosition KXMapPinFollowing::geoPositionAt(const KXAreaAbstract* map, const QPointF& pagePoint)
 {
+    return map ? geoPositionAt(map->rect(), sectionOf(map), pagePoint) : KXGeoPosition();
+}
+
+QRectF KXMapPinFollowing::sectionOf(const KXAreaAbstract* map)
+{
     if (const auto* tiles = qobject_cast<const KXAreaOsm*>(map))
-        return tiles->geoPositionAtPagePoint(pagePoint);
+        return tiles->shownUnitRect();
     if (const auto* legacy = qobject_cast<const KXAreaLocrMapAbstract*>(map))
-        return legacy->geoPositionAtPagePoint(pagePoint);
-    return KXGeoPosition();
+        return legacy->unitRect();
+    return QRectF();
+}
+
+KXGeoPosition KXMapPinFollowing::geoPositionAt(const QRectF& mapRect, const QRectF& section, const QPointF& pagePoint)
+{
+    if (section.isEmpty() || mapRect.isEmpty())
+        return KXGeoPosition();
+    return KXOsmMercator::fromTarget(pagePoint, section, mapRect);
+}
+
+QPointF KXMapPinFollowing::pagePointOf(const QRectF& mapRect, const QRectF& section, const KXGeoPosition& position)
+{
+    if (section.isEmpty() || mapRect.isEmpty() || !position.isValid())
+        return mapRect.center();
+    return KXOsmMercator::toTarget(position, section, mapRect);
+}
+
+bool KXMapPinFollowing::sectionShows(const QRectF& section, const KXGeoPosition& position)
+{
+    return position.isValid() && section.contains(KXOsmMercator::toUnit(position));
 }
 
 KXGeoPosition KXMapPinFollowing::fallbackPosition(const KXAreaAbstract* map)

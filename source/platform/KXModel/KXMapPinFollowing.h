@@ -23,6 +23,17 @@ public:
     static QPointF pagePointOf(const KXAreaAbstract* map, const KXGeoPosition& position);
     // The place at a point of the map's page; invalid for what is no map.
     static KXGeoPosition geoPositionAt(const KXAreaAbstract* map, const QPointF& pagePoint);
+    // The map's section as a part of the world's unit square (KXOsmMercator),
+    // stretched over the map: what a tile map shows, a legacy map's section;
+    // empty for what is no map.
+    static QRectF sectionOf(const KXAreaAbstract* map);
+    // The same two ways for a map at mapRect on its page showing the section:
+    // the place at a point, invalid without section or size; the point of a
+    // place, the map's centre without section, size or place.
+    static KXGeoPosition geoPositionAt(const QRectF& mapRect, const QRectF& section, const QPointF& pagePoint);
+    static QPointF pagePointOf(const QRectF& mapRect, const QRectF& section, const KXGeoPosition& position);
+    // Whether the place lies in the section.
+    static bool sectionShows(const QRectF& section, const KXGeoPosition& position);
     // Where a pin for a photo without a place goes: the centre of the
     // map's section; invalid for a map without one.
     static KXGeoPosition fallbackPosition(const KXAreaAbstract* map);

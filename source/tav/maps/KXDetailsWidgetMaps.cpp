@@ -10,26 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The groups of this page, by their bit.
-KXDisclosureType disclosureBit(int bit)
-{
-    return KXDisclosureType(static_cast<KXDisclosureTypeValue>(Q_INT64_C(1) << bit));
-}
-const int TRACKS_GROUP = 33;
-const int PINS_GROUP = 34;
-const int EDITOR_GROUP = 35;
-const int CONVERSION_GROUP = 37;
-
-} // namespace
-
 KXDetailsWidgetMaps::KXDetailsWidgetMaps(QWidget* parent) : KXDetailsWidgetMaskableArea(parent)
 {
     addConversion();
     addTracks();
-    createDisclosureToolBox(disclosureBit(PINS_GROUP), {{362, 371}}, false);
-    createDisclosureToolBox(disclosureBit(EDITOR_GROUP), {{44}}, false);
+    createDisclosureToolBox(KXDisclosureMapPins, {{362, 371}}, false);
+    createDisclosureToolBox(KXDisclosureMapStyling, {{44}}, false);
     addMaskedFrameControl();
     addMaskControl();
     addStretch();
@@ -38,7 +24,7 @@ KXDetailsWidgetMaps::KXDetailsWidgetMaps(QWidget* parent) : KXDetailsWidgetMaska
 
 void KXDetailsWidgetMaps::addConversion()
 {
-    QWidget* content = createItem(disclosureBit(CONVERSION_GROUP), true);
+    QWidget* content = createItem(KXDisclosureMapConversion, true);
     QVBoxLayout* column = createVBoxLayout(content);
     auto* convert = new QPushButton(tr("Neue Karte verwenden"), content);
     convert->setObjectName(QStringLiteral("convertMapButton"));
@@ -51,7 +37,7 @@ void KXDetailsWidgetMaps::addConversion()
 
 void KXDetailsWidgetMaps::addTracks()
 {
-    QWidget* content = createItem(disclosureBit(TRACKS_GROUP), true);
+    QWidget* content = createItem(KXDisclosureGpsTracks, true);
     content->setProperty("cssstyle", QStringLiteral("DockWidgetBackgroundStyle"));
     QVBoxLayout* column = createVBoxLayout(content);
     myTrackList = new KXGpxTrackSelectionWidget(content);

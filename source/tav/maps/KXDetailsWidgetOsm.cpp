@@ -34,10 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const KXDisclosureType PLACE_SEARCH = KXDisclosureMapSection;
-const KXDisclosureType CROPPING = KXDisclosureMapLabels;
-const KXDisclosureType BEELINING = KXDisclosureMapTiles;
-const KXDisclosureType MAP_STYLING = KXDisclosureMapMarkers;
 // Index i of the detail-level box stands for the zoom detail 3 - i.
 const int COARSEST_DETAIL = 3;
 const double SEARCH_ZOOM = 0.5;
@@ -71,7 +67,7 @@ KXAreaOsm* KXDetailsWidgetOsm::currentMap() const
 
 void KXDetailsWidgetOsm::addPlaceSearch()
 {
-    const QPair<KXDisclosureGroup*, QWidget*> group = createDisclosureGroup(PLACE_SEARCH, false);
+    const QPair<KXDisclosureGroup*, QWidget*> group = createDisclosureGroup(KXDisclosurePlaceSearch, false);
     myPlaceSearchGroup = group.first;
     auto* column = new QVBoxLayout(group.second);
     column->setContentsMargins(29, 0, 0, 0);
@@ -95,12 +91,12 @@ void KXDetailsWidgetOsm::addPlaceSearch()
     connect(mySearchWidget, &KXOsmSearchWidget::selectedGeoTrackChanged, this,
             &KXDetailsWidgetOsm::onSelectedGeoTrackChanged);
     connect(group.first, &KXDisclosureGroup::disclosed, this,
-            [this](bool open) { discloseCropping(PLACE_SEARCH, open); });
+            [this](bool open) { discloseCropping(KXDisclosurePlaceSearch, open); });
 }
 
 void KXDetailsWidgetOsm::addCropping()
 {
-    const QPair<KXDisclosureGroup*, QWidget*> group = createDisclosureGroup(CROPPING, true);
+    const QPair<KXDisclosureGroup*, QWidget*> group = createDisclosureGroup(KXDisclosureCropping, true);
     myCroppingGroup = group.first;
     myCroppingGroup->setHeaderVisible(false);
     auto* column = new QVBoxLayout(group.second);
@@ -125,7 +121,7 @@ void KXDetailsWidgetOsm::addCropping()
 
 void KXDetailsWidgetOsm::addBeelining()
 {
-    QWidget* content = createDisclosureGroup(BEELINING, true).second;
+    QWidget* content = createDisclosureGroup(KXDisclosureBeelining, true).second;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     auto* beelining = new KXOsmBeeliningWidget(content);
@@ -135,7 +131,7 @@ void KXDetailsWidgetOsm::addBeelining()
 
 void KXDetailsWidgetOsm::addMapStyling()
 {
-    const QPair<KXDisclosureGroup*, QWidget*> group = createDisclosureGroup(MAP_STYLING, true);
+    const QPair<KXDisclosureGroup*, QWidget*> group = createDisclosureGroup(KXDisclosureMapStyling, true);
     myMapStylingGroup = group.first;
     QVBoxLayout* column = createVBoxLayout(group.second);
 

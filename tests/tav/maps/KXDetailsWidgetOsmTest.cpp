@@ -3,6 +3,7 @@
 #include "KXAreaOsm.h"
 #include "KXBasisSettings.h"
 #include "KXDetailsDockWidgetManager.h"
+#include "KXDetailsWidgetMaps.h"
 #include "KXDetailsWidgetOsm.h"
 #include "KXGpxTrackSelectionWidgetOsm.h"
 #include "KXDisclosureGroup.h"
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <functional>
+#include <memory>
 
 namespace {
 KXGPXTrack track(const QString& name, const QList<KXGeoPosition>& points)
@@ -53,6 +55,47 @@ QStringList osmLines(const QSignalSpy& logged)
     return lines;
 }
 }
+
+// The sections of both map pages, in order: their bits and the headings
+// they show.
+struct MapPageCase
+{
+    const char* name;
+    std::function<KXDetailsWidgetAbstract*()> page;
+    QList<int> bits;
+    QStringList titles;
+};
+
+class MapPageSections : public KXEditorAreaFixture, public ::testing::WithParamInterface<MapPageCase>
+{
+};
+
+TEST_P(MapPageSections, CarryTheirBitsAndHeadings)
+{
+    std::unique_ptr<KXDetailsWidgetAbstract> page(GetParam().page());
+    QList<int> bits;
+    QStringList titles;
+    for (const KXDisclosureGroup* group : page->findChildren<KXDisclosureGroup*>()) {
+        if (group->parentWidget() != page->containerWidget())
+            continue;
+        bits << qCountTrailingZeroBits(quint64(group->type().value()));
+        titles << group->type().title();
+    }
+    EXPECT_EQ(bits, GetParam().bits);
+    EXPECT_EQ(titles, GetParam().titles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, MapPageSections,
+    ::testing::Values(
+        MapPageCase{"tileMap", [] { return new KXDetailsWidgetOsm(nullptr); }, {38, 39, 61, 35, 14, 60},
+                    {QStringLiteral("Ort suchen"), QStringLiteral("Freistellen"), QStringLiteral("Luftlinie"),
+                     QStringLiteral("Kartendarstellung"), QStringLiteral("Fotoform"), QStringLiteral("Maske")}},
+        MapPageCase{"legacyMap", [] { return new KXDetailsWidgetMaps(nullptr); }, {37, 33, 34, 35, 14, 60},
+                    {QStringLiteral("Karte umwandeln"), QStringLiteral("GPS-Tracks"),
+                     QStringLiteral("Kartenmarkierungen"), QStringLiteral("Kartendarstellung"),
+                     QStringLiteral("Fotoform"), QStringLiteral("Maske")}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class OsmDetails : public KXEditorAreaFixture
 {

@@ -168,6 +168,40 @@ INSTANTIATE_TEST_SUITE_P(Each, PinPlaces,
                                            PinPlaceCase{"fallback", false, false, KXGeoPosition()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A new pin is 8 mm (80 page units) wide on the page, whatever it carries,
+// and as high as its clipart's proportions make it.
+struct PinSizeCase
+{
+    const char* name;
+    double heightToWidth; // 0: the bundled pin
+    QSizeF expected;
+};
+
+class PinSizes : public MapFixture, public ::testing::WithParamInterface<PinSizeCase>
+{
+};
+
+TEST_P(PinSizes, AreEightMillimetresWide)
+{
+    KXDecorationClipart* clipart = KXMapPinDecorationConfiguration::defaultPin();
+    if (GetParam().heightToWidth > 0) {
+        const KXDesignElementID id(QStringLiteral("pin-size-%1").arg(GetParam().name));
+        KXDecorationRegistry* registry = KXDecorationRegistry::instance();
+        if (!registry->clipart(id))
+            registry->add(new KXDecorationClipart(id, GetParam().heightToWidth));
+        clipart = registry->clipart(id);
+    }
+    KXMacroAddMapPin macro(map, KXFoto(QStringLiteral("/fotos/pinsize.jpg")),
+                           KXMapPinDecorationConfiguration(model.get(), clipart), cathedral);
+    ASSERT_TRUE(macro.execute());
+    EXPECT_EQ(macro.createdArea()->rect().size(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PinSizes,
+                         ::testing::Values(PinSizeCase{"photoPin", 0.0, QSizeF(80, 80)},
+                                           PinSizeCase{"tallClipart", 1.5, QSizeF(80, 120)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Changes of the map that must carry its pins along.
 struct MapChangeCase
 {
