@@ -1,6 +1,7 @@
 #include "KXDetailsDockWidget.h"
 
 #include "KXActionRegistry.h"
+#include "KXAppearanceConfig.h"
 #include "KXAreaAbstract.h"
 #include "KXCSSSkinManager.h"
 #include "KXDetailsWidgetCalendarium.h"
@@ -16,14 +17,15 @@
 #include "KXDetailsWidgetText.h"
 #include "KXDisclosureType.h"
 #include "KXModel.h"
-#include "KXOsmAttribution.h"
 #include "KXPhotoFunController.h"
+#include "KXPlatformIndependent.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,8 +33,10 @@
 namespace {
 const qint64 PHOTO_BOOK_CLASS = 1;
 const qint64 CALENDAR_CLASS = 2;
+const qint64 LINK_COLOR_ROLE = 0x100000000LL;
 const int OSM_SPACING = 8;
 const int PREFERRED_WIDTH = 420;
+const char* const OSM_COPYRIGHT_URL = "https://www.openstreetmap.org/copyright";
 
 // The dock asks the main window for the width its content asks for: the
 // widest page would leave the canvas of a small window a strip, so the stack
@@ -100,19 +104,24 @@ QWidget* KXDetailsDockWidget::createOsmPage(QWidget* parent)
     d->osmLabel = new QLabel(page);
     d->osmLabel->setProperty("cssstyle", QStringLiteral("copyrightStyle"));
     d->osmLabel->setAlignment(Qt::AlignCenter);
-    // The credit may be replaced through the settings: it is shown as written.
-    d->osmLabel->setTextFormat(Qt::PlainText);
+    d->osmLabel->setTextFormat(Qt::RichText);
     layout->addWidget(d->osmLabel);
     layout->addSpacing(OSM_SPACING);
+    connect(d->osmLabel, &QLabel::linkActivated, this, [](const QString& link) {
+        KXPlatformIndependent::instance()->openUrlInSystemBrowser(QUrl(link, QUrl::TolerantMode).toString());
+    });
     connect(KXCSSSkinManager::instance(), &KXCSSSkinManager::skinChanged, this, &KXDetailsDockWidget::updateOsmText);
     updateOsmText();
     return page;
 }
 
-// The same credit as the one drawn on the maps, to go with the tiles in use.
 void KXDetailsDockWidget::updateOsmText()
 {
-    d->osmLabel->setText(KXOsmAttribution::text());
+    const QString color = KXAppearanceConfig::instance()->color(LINK_COLOR_ROLE).name();
+    d->osmLabel->setText(QStringLiteral("\u00A9\u00A0<a href=\"%1\" style=\"color:%2\">OpenStreetMap</a>%3")
+                             .arg(QString::fromLatin1(OSM_COPYRIGHT_URL), color,
+                                  //: Use "© OpenStreetMap contributors" in other languages.
+                                  tr("-Mitwirkende")));
 }
 
 QLabel* KXDetailsDockWidget::osmAttributionLabel() const

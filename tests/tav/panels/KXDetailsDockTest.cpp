@@ -3,17 +3,14 @@
 #include "KXActionRegistry.h"
 #include "KXAreaAbstract.h"
 #include "KXArticleCatalogue.h"
-#include "KXCSSSkinManager.h"
 #include "KXDetailsDockWidget.h"
 #include "KXDetailsDockWidgetManager.h"
 #include "KXDetailsWidgetAbstract.h"
 #include "KXDisclosureGroup.h"
 #include "KXModel.h"
 #include "KXModelFactory.h"
-#include "KXOsmAttribution.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
-#include "KXSettings.h"
 
 #include <QAction>
 #include <QLabel>
@@ -300,21 +297,12 @@ TEST_F(DetailsDock, TheManagerRelaysTheCurrentDoublePage)
     EXPECT_EQ(scenes.at(0).at(0).value<KXScene*>(), &scene);
 }
 
-TEST_F(DetailsDock, TheMapPageCreditsTheMapDataAsTheMapsDo)
+TEST_F(DetailsDock, TheMapPageCreditsTheMapContributorsWithALink)
 {
-    QLabel* credit = dock->osmAttributionLabel();
-    EXPECT_EQ(credit->text(), KXOsmAttribution::text());
-    EXPECT_FALSE(credit->text().isEmpty());
+    const QString text = dock->osmAttributionLabel()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\u00A9\u00A0<a href=")));
+    EXPECT_TRUE(text.contains(QStringLiteral(">OpenStreetMap</a>-Mitwirkende")));
+    EXPECT_TRUE(text.contains(QStringLiteral("openstreetmap.org/copyright")));
     EXPECT_EQ(dock->windowTitle(KXDetailsDockWidget::OsmDetail), QStringLiteral("Landkarte bearbeiten"));
-
-    // A credit replaced for other tiles shows as written, markup and all.
-    KXSettings network(QStringLiteral("Network"));
-    const QString replaced = QStringLiteral("Karten \u00A9 <b>Beispiel</b> & Mitwirkende");
-    network.writeEntry(QStringLiteral("tileAttribution"), replaced);
-    emit KXCSSSkinManager::instance()->skinChanged();
-    const QString shown = credit->text();
-    network.deleteEntry(QStringLiteral("tileAttribution"));
-    EXPECT_EQ(shown, replaced);
-    EXPECT_EQ(credit->textFormat(), Qt::PlainText);
 }
 }
