@@ -122,6 +122,8 @@ TEST_F(TextDetails, TheCopiedFormatTakesTheOutlineOfTheFirstSelectedText)
     outline.setWidth(KXDistance(4));
     outlined->setOutlineConfig(outline);
     answerDialog(false, KXTextFormatAll);
+    // The controller is the program's one; an earlier selection may have left an outline in it.
+    KXTextFormatController::instance()->setCurrentTextFormat(KXTextFormat());
 
     select({});
     page->applyToOtherObjectsClicked();
