@@ -1,22 +1,42 @@
 #pragma once
 
+#include "KXHeadlineItem.h"
+
+#include <QList>
 #include <QPointer>
+#include <QString>
 
 #include <QMenu>
 #include <QWidget>
 
-// What the headline bar holds: the recent-projects, price-list, help and
-// options menus and the progress widget.
+// What a headline bar holds: the main window's recent-projects, price-list,
+// help and options menus and the progress widget; a dialog's headline its
+// items, style class, menu, side margins and height (-1: its natural one).
 struct KXHeadlineConfig
 {
+    KXHeadlineConfig() = default;
+    KXHeadlineConfig(const QList<KXHeadlineItem>& theItems, const QString& theStyle, QMenu* theMenu,
+                     int theLeftMargin, int theRightMargin, int theHeight)
+        : items(theItems), style(theStyle), menu(theMenu), leftMargin(theLeftMargin),
+          rightMargin(theRightMargin), height(theHeight)
+    {
+    }
+
+    QList<KXHeadlineItem> items;
+    QString style;
+    QPointer<QMenu> menu;
+    int leftMargin = 0;
+    int rightMargin = 0;
+    int height = -1;
+
     QPointer<QMenu> recentFilesMenu;
     QPointer<QMenu> priceListMenu;
     QPointer<QWidget> progressMainWidget;
     QPointer<QMenu> helpMenu;
     QPointer<QMenu> optionsMenu;
-    void setRecentFilesMenu(QMenu* menu) { recentFilesMenu = menu; }
-    void setPriceListMenu(QMenu* menu) { priceListMenu = menu; }
-    void setProgressMainWidget(QWidget* widget) { progressMainWidget = widget; }
-    void setHelpMenu(QMenu* menu) { helpMenu = menu; }
-    void setOptionsMenu(QMenu* menu) { optionsMenu = menu; }
+    void setRecentFilesMenu(QMenu* theMenu) { recentFilesMenu = theMenu; }
+    void setPriceListMenu(QMenu* theMenu) { priceListMenu = theMenu; }
+    void setProgressMainWidget(QWidget* theWidget) { progressMainWidget = theWidget; }
+    void setHelpMenu(QMenu* theMenu) { helpMenu = theMenu; }
+    void setOptionsMenu(QMenu* theMenu) { optionsMenu = theMenu; }
 };

@@ -1,6 +1,7 @@
 #include "KXAreaCreationController.h"
 
 #include "KXAreaFotoAbstract.h"
+#include "KXAreaLocrMapAbstract.h"
 #include "KXAreaMaskable.h"
 #include "KXAreaOsm.h"
 #include "KXAreaText.h"
@@ -13,7 +14,10 @@
 #include "KXDockWidgetManager.h"
 #include "KXFotoAccess.h"
 #include "KXGraphicsPagesView.h"
+#include "KXLocrMapConfigGenerator.h"
+#include "KXLocrMapDialog.h"
 #include "KXMacroAdaptDecorations.h"
+#include "KXMacroCreateLocrMapArea.h"
 #include "KXMacroListOfCommands.h"
 #include "KXMacroModel.h"
 #include "KXModel.h"
@@ -32,6 +36,8 @@ const int COVER_PAGE = 32;
 // Template layers of theme content.
 const int THEME_LAYERS = 124;
 const int PHOTOS_TAB = 6;
+// The map target page is the first that takes a map of either kind.
+const int EITHER_MAP = KXAreaTypeLegacyMap | KXAreaTypeTileMap;
 const int PREFERRED_SIZE_PRIORITY = 4;
 const int DEFAULT_DECORATION = 2;
 const int ADAPTED_DECORATION = 4;
@@ -258,28 +264,35 @@ KXAreaAbstract* KXAreaCreationController::createAndFillFotoArea(const KXPhotoFun
 }
 
 KXAreaAbstract* KXAreaCreationController::newArea(int theAreaType, const KXPhotoFunPosition& thePosition,
-                                                  const QString& theText, KXScene* theTargetScene)
+                                                  const QString& theText, const KXLocrMapConfig& theLocrMapConfig,
+                                                  KXScene* theTargetScene)
 {
     if (theAreaType == KXAreaTypeText && !thePosition.isValid() && theText.isEmpty())
         return nullptr;
     const KXPhotoFunPosition position = findNewAreaPosition(thePosition, theAreaType, theTargetScene);
     if (!position.isValid())
         return nullptr;
-    KXAreaAbstract* area = createArea(theAreaType, position, theText);
-    if (area)
+    KXAreaAbstract* area = createArea(theAreaType, position, theText, theLocrMapConfig);
+    // A legacy map is made as it was asked for, and no more.
+    if (area && theAreaType != KXAreaTypeLegacyMap)
         afterCreation(area);
     return area;
 }
 
 KXAreaAbstract* KXAreaCreationController::createArea(int areaType, const KXPhotoFunPosition& position,
-                                                     const QString& text)
+                                                     const QString& text, const KXLocrMapConfig& mapConfig)
 {
     KXMacroListOfCommands compound(position.page()->model());
     compound.beginMacro();
-    KXMacroCreateArea create(position, areaType, text);
-    KXAreaAbstract* area = create.execute() ? create.createdArea() : nullptr;
-    if (area && areaType != KXAreaTypeLegacyMap)
+    KXAreaAbstract* area = nullptr;
+    if (areaType == KXAreaTypeLegacyMap) {
+        KXMacroCreateLocrMapArea create(position, mapConfig, KXAreaDecoration(), KXGPXTrackSelection());
+        area = create.execute() ? create.createdArea() : nullptr;
+    } else {
+        KXMacroCreateArea create(position, areaType, text);
+        area = create.execute() ? create.createdArea() : nullptr;
         decorateNewArea(position, area);
+    }
     compound.endMacro();
     return area;
 }
@@ -510,14 +523,13 @@ void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& are
     KXRequestEditor::instance()->warnDeleteQRCode(going.size() == 1);
 }
 
-KXGeoPositionRect KXAreaCreationController::regionOfFotos(const KXScene* scene) const
+QList<KXGeoPosition> KXAreaCreationController::geoPositionsOfFotos(const KXScene* scene) const
 {
     QList<KXGeoPosition> positions;
     const KXFotoList photos = scene ? scene->areas().fotos() : KXFotoList();
     for (const KXFoto& photo : photos)
         positions << KXFotoAccess::geoPosition(photo, 4, true);
-    const KXGeoPositionRect box = KXGeoPositionRect::boundingBox(positions);
-    return box.isValid() ? box : KXGeoPositionRect::europeanUnion();
+    return positions;
 }
 
 KXAreaAbstract* KXAreaCreationController::findAreaToReplaceByMap(KXPage* targetPage) const
@@ -530,12 +542,83 @@ KXAreaAbstract* KXAreaCreationController::findAreaToReplaceByMap(KXPage* targetP
     return targetPage->findSomeAreas(KXAreaTypePhoto).filter(KXAreaTypePhoto, 1, true).value(0);
 }
 
+KXPhotoFunPosition KXAreaCreationController::mapPosition(KXPage* targetPage, KXAreaAbstract* replaced) const
+{
+    return replaced ? positionOf(replaced) : createMapPosition(targetPage);
+}
+
+KXAreaAbstract* KXAreaCreationController::emptyPhotoAreaAt(const KXPhotoFunPosition& position) const
+{
+    KXPage* page = position.page();
+    if (!page)
+        return nullptr;
+    // The topmost one where several overlap.
+    const KXAreaAbstractList empty = page->findSomeAreas(KXAreaTypePhoto).filter(KXAreaTypePhoto, 1, true);
+    for (int i = empty.size() - 1; i >= 0; --i) {
+        if (empty.at(i)->rect().contains(position.point()))
+            return empty.at(i);
+    }
+    return nullptr;
+}
+
+void KXAreaCreationController::newLocrMapArea()
+{
+    KXScene* scene = currentScene();
+    KXPage* target = scene ? scene->firstPageThatCanCreateArea(EITHER_MAP) : nullptr;
+    // The dialog runs an event loop: the area may be gone when it closes.
+    // Where no map can be made the user is not asked for a section.
+    if (!target)
+        return;
+    QPointer<KXAreaAbstract> replaced = findAreaToReplaceByMap(target);
+    const KXPhotoFunPosition position = mapPosition(target, replaced);
+    if (!position.isValid())
+        return;
+    const QSizeF size(qRound(position.size().width()), qRound(position.size().height()));
+    const KXGeoPositionRect box = KXLocrMapConfigGenerator::findReasonableBoundingBox(geoPositionsOfFotos(scene));
+    KXLocrMapDialog dialog;
+    dialog.setMapConfig(KXLocrMapConfig(box, size, QString()));
+    if (!dialog.execDialog())
+        return;
+    KXAreaAbstract* map = buildLocrMap(position, dialog.getMapConfig(), KXGPXTrackSelection(), replaced);
+    if (map)
+        KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaTypeLegacyMap, map);
+}
+
+KXAreaAbstract* KXAreaCreationController::newLocrMapArea(const KXPhotoFunPosition& thePosition,
+                                                         const KXLocrMapConfig& theConfig,
+                                                         const KXGPXTrackSelection& theTrackSelection)
+{
+    return buildLocrMap(thePosition, theConfig, theTrackSelection, emptyPhotoAreaAt(thePosition));
+}
+
+KXAreaAbstract* KXAreaCreationController::buildLocrMap(const KXPhotoFunPosition& thePosition,
+                                                       const KXLocrMapConfig& theConfig,
+                                                       const KXGPXTrackSelection& theTrackSelection,
+                                                       KXAreaAbstract* theReplacedArea)
+{
+    KXScene* scene = thePosition.page() ? thePosition.page()->scene() : nullptr;
+    if (!scene || !scene->firstPageThatCanCreateArea(KXAreaTypeLegacyMap) || !scene->model())
+        return nullptr;
+    KXMacroListOfCommands macro(scene->model());
+    macro.beginMacro();
+    const KXAreaDecoration decoration = theReplacedArea ? theReplacedArea->decoration() : KXAreaDecoration();
+    KXMacroCreateLocrMapArea create(thePosition, theConfig, decoration, theTrackSelection);
+    KXAreaAbstract* map = create.execute() ? create.createdArea() : nullptr;
+    // The replaced area goes only when the map took its place.
+    if (map && theReplacedArea && theReplacedArea->page())
+        theReplacedArea->page()->removeArea(theReplacedArea);
+    macro.endMacro();
+    if (map)
+        editor()->selectAreas(KXAreaAbstractList{map});
+    return map;
+}
+
 KXAreaAbstract* KXAreaCreationController::newOsmArea()
 {
     KXScene* scene = currentScene();
     KXPage* target = scene ? scene->firstPageThatCanCreateArea(KXAreaTypeTileMap) : nullptr;
     KXAreaAbstract* replaced = findAreaToReplaceByMap(target);
-    const KXPhotoFunPosition position = replaced ? positionOf(replaced) : createMapPosition(target);
+    const KXPhotoFunPosition position = mapPosition(target, replaced);
     if (!position.isValid() || !position.page()->model())
         return nullptr;
     KXMacroListOfCommands compound(position.page()->model());
@@ -565,7 +648,7 @@ KXAreaAbstract* KXAreaCreationController::buildOsmMap(const KXPhotoFunPosition& 
     }
     // The new map shows where the double page's photos were taken.
     KXMacroListOfCommands region(map->model());
-    region.add(new KXUndoCommandOsmGoto(qobject_cast<KXAreaOsm*>(map), regionOfFotos(scene).toReasonableSize(),
+    region.add(new KXUndoCommandOsmGoto(qobject_cast<KXAreaOsm*>(map), KXLocrMapConfigGenerator::findReasonableBoundingBox(geoPositionsOfFotos(scene)),
                                         KXOsmZoomF(0.2), nullptr));
     region.execute();
     macro.endMacro();

@@ -2,7 +2,9 @@
 
 #include "KXAreaAbstractList.h"
 #include "KXFoto.h"
+#include "KXGPXTrackSelection.h"
 #include "KXGeoPositionRect.h"
+#include "KXLocrMapConfig.h"
 #include "KXPhotoFunPosition.h"
 
 #include <QSet>
@@ -56,14 +58,25 @@ public slots:
     void deleteArea(KXAreaAbstract* theArea);
     // A tile map in place of the area (when given), which passes on its decoration.
     KXAreaAbstract* buildOsmMap(const KXPhotoFunPosition& here, KXAreaAbstract* theReplacedArea);
-    // Where the photos of the double page were taken; the European Union
-    // when none of them tells.
-    KXGeoPositionRect regionOfFotos(const KXScene* scene) const;
     // A tile map in place of an empty photo area, else over the whole first
     // page that takes one; one undo step.
     KXAreaAbstract* newOsmArea();
+    // A legacy map in place of an empty photo area, else over the whole
+    // first page that takes one, with the section the user chooses in the
+    // section dialog; nothing when the dialog is cancelled.
+    void newLocrMapArea();
+    // A legacy map at the position, in place of the empty photo area there.
+    KXAreaAbstract* newLocrMapArea(const KXPhotoFunPosition& thePosition, const KXLocrMapConfig& theConfig,
+                                   const KXGPXTrackSelection& theTrackSelection = KXGPXTrackSelection());
+    // A legacy map in place of the area (when given), which passes on its
+    // decoration; one undo step. Null when no page of the position's double
+    // page takes a map.
+    KXAreaAbstract* buildLocrMap(const KXPhotoFunPosition& thePosition, const KXLocrMapConfig& theConfig,
+                                 const KXGPXTrackSelection& theTrackSelection, KXAreaAbstract* theReplacedArea);
     KXAreaAbstract* newArea(int theAreaType, const KXPhotoFunPosition& thePosition,
-                            const QString& theText = QString(), KXScene* theTargetScene = nullptr);
+                            const QString& theText = QString(),
+                            const KXLocrMapConfig& theLocrMapConfig = KXLocrMapConfig(),
+                            KXScene* theTargetScene = nullptr);
 
 signals:
     void focusToTheEditor();
@@ -73,12 +86,20 @@ signals:
 private:
     KXPhotoFunPosition findDefaultPosition(KXPage* page) const;
     KXPhotoFunPosition createMapPosition(KXPage* page) const;
-    KXAreaAbstract* createArea(int areaType, const KXPhotoFunPosition& position, const QString& text);
+    KXAreaAbstract* createArea(int areaType, const KXPhotoFunPosition& position, const QString& text,
+                               const KXLocrMapConfig& mapConfig);
     void decorateNewArea(const KXPhotoFunPosition& position, KXAreaAbstract* area);
     void afterCreation(KXAreaAbstract* area);
     // The empty photo area a new map takes the place of: a selected one,
     // else one of the page; none when there is none.
     KXAreaAbstract* findAreaToReplaceByMap(KXPage* targetPage) const;
+    // Where a new map goes: the place of the replaced area, else the whole
+    // target page inside its margins.
+    KXPhotoFunPosition mapPosition(KXPage* targetPage, KXAreaAbstract* replaced) const;
+    // The empty photo area lying at the position; none when there is none.
+    KXAreaAbstract* emptyPhotoAreaAt(const KXPhotoFunPosition& position) const;
+    // Where the photos of the double page were taken, as far as they tell.
+    QList<KXGeoPosition> geoPositionsOfFotos(const KXScene* scene) const;
     KXAreaAbstract* createQRCodeArea(const KXPhotoFunPosition& position, const KXFoto& foto);
     void removeThemeContentOrNothing();
     // The pages the deleted areas lay on, taken before they went.

@@ -24,9 +24,15 @@ namespace {
 const QSize MAXIMUM_SIZE(1050, 750);
 const QSize PAGE_SIZE(980, 600);
 
+// Made before the dialog is: its base takes it.
 KXDialogConfig sectionDialogConfig()
 {
-    return KXDialogConfig(QString(), KXDialogConfig::WithHeadline,
+    const Qt::Alignment bottomCentre = Qt::AlignHCenter | Qt::AlignBottom;
+    QList<KXHeadlineItem> items;
+    for (KXHeadlineItemType type :
+         {KXHeadlineItemTitle, KXHeadlineItemSpacer, KXHeadlineItemPriceList, KXHeadlineItemHelp})
+        items << KXHeadlineItem(type, bottomCentre);
+    return KXDialogConfig(KXHeadlineConfig(items, QString(), nullptr, 0, 0, -1), KXDialogConfig::WithHeadline,
                           QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults,
                           QDialogButtonBox::Ok);
 }

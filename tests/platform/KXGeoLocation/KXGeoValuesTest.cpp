@@ -2,6 +2,7 @@
 #include "KXGPXTrackSelectionXml.h"
 #include "KXGeoLocationSettings.h"
 #include "KXLocrMapConfig.h"
+#include "KXLocrMapConfigGenerator.h"
 #include "KXMapFittingSituation.h"
 #include "KXPromptScript.h"
 
@@ -151,6 +152,49 @@ TEST(KXGeoPositionRect, BoundingBoxEnlargeAndPadding)
     EXPECT_EQ(world.withPadding(20.0), world);
     EXPECT_TRUE(KXGeoPositionRect::europeanUnion().contains(KXGeoPosition(50.94, 6.96)));
 }
+
+// The section proposed for a new legacy map holds every photo's place and
+// is never a mere point; without a place it is the European Union.
+struct ProposedSectionCase
+{
+    const char* name;
+    QList<KXGeoPosition> places;
+    KXGeoPositionRect expected;
+};
+
+class KXLocrMapConfigGeneratorTest : public ::testing::TestWithParam<ProposedSectionCase>
+{
+};
+
+TEST_P(KXLocrMapConfigGeneratorTest, ProposedSection)
+{
+    const ProposedSectionCase& c = GetParam();
+    const KXGeoPositionRect box = KXLocrMapConfigGenerator::findReasonableBoundingBox(c.places);
+    EXPECT_NEAR(box.northWest().latitude(), c.expected.northWest().latitude(), 1e-9);
+    EXPECT_NEAR(box.northWest().longitude(), c.expected.northWest().longitude(), 1e-9);
+    EXPECT_NEAR(box.southEast().latitude(), c.expected.southEast().latitude(), 1e-9);
+    EXPECT_NEAR(box.southEast().longitude(), c.expected.southEast().longitude(), 1e-9);
+    EXPECT_GT(box.latitudeSpan(), 0.0);
+    EXPECT_GT(box.longitudeSpan(), 0.0);
+    for (const KXGeoPosition& place : c.places) {
+        if (place.isValid())
+            EXPECT_TRUE(box.contains(place));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, KXLocrMapConfigGeneratorTest,
+    ::testing::Values(
+        ProposedSectionCase{"none", {}, KXGeoPositionRect::europeanUnion()},
+        ProposedSectionCase{"onlyInvalid", {KXGeoPosition()}, KXGeoPositionRect::europeanUnion()},
+        // About a kilometre around a single place.
+        ProposedSectionCase{"onePlace",
+                            {KXGeoPosition(50.11, 8.68)},
+                            KXGeoPositionRect(KXGeoPosition(50.115, 8.675), KXGeoPosition(50.105, 8.685))},
+        ProposedSectionCase{"twoPlacesAndAnInvalidOne",
+                            {KXGeoPosition(50.11, 8.68), KXGeoPosition(), KXGeoPosition(48.14, 11.58)},
+                            KXGeoPositionRect(KXGeoPosition(50.11, 8.68), KXGeoPosition(48.14, 11.58))}),
+    [](const ::testing::TestParamInfo<ProposedSectionCase>& info) { return std::string(info.param.name); });
 
 TEST(KXLocrMapConfig, DialogQueryReadsBackIntoTheSameSection)
 {

@@ -2,6 +2,7 @@
 #include "KXAreaContent.h"
 #include "KXAreaCreationController.h"
 #include "KXAreaFoto.h"
+#include "KXAreaLocrMap.h"
 #include "KXAreaText.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -381,6 +382,40 @@ TEST_F(AreaCreation, TileMapTakesThePlaceAndDecorationOfASelectedEmptyPhotoAreaI
     EXPECT_EQ(steps(), 1);
     model->undoController()->undo();
     EXPECT_EQ(right()->areas(), KXAreaAbstractList{empty});
+}
+
+TEST_F(AreaCreation, LegacyMapAskedForByTypeTakesTheGivenSectionOverTheFirstPageInOneUndoStep)
+{
+    left()->setSafetyMargins(QMarginsF(10, 20, 30, 40));
+    const KXLocrMapConfig section(KXGeoPositionRect(KXGeoPosition(50.3, 8.0), KXGeoPosition(49.8, 8.9)),
+                                  QSizeF(2960, 1940), QString());
+    model->undoController()->clearUndoStack();
+
+    auto* map = qobject_cast<KXAreaLocrMap*>(
+        creation.newArea(KXAreaTypeLegacyMap, KXPhotoFunPosition(), QString(), section));
+
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->page(), left());
+    EXPECT_EQ(map->rect(), QRectF(10, 20, 2960, 1940));
+    EXPECT_EQ(map->mapConfig(), section);
+    EXPECT_EQ(steps(), 1);
+}
+
+TEST_F(AreaCreation, NoLegacyMapWhereNoPageTakesOne)
+{
+    const KXLocrMapConfig section(KXGeoPositionRect(KXGeoPosition(50.3, 8.0), KXGeoPosition(49.8, 8.9)),
+                                  QSizeF(100, 100), QString());
+    KXAreaAbstract* empty = addArea(left(), KXAreaTypePhoto, QRectF(0, 0, 100, 100));
+    left()->setLocked(true);
+    right()->setLocked(true);
+    model->undoController()->clearUndoStack();
+
+    EXPECT_EQ(creation.buildLocrMap(KXPhotoFunPosition(left(), QRectF(0, 0, 100, 100), 0), section,
+                                    KXGPXTrackSelection(), empty),
+              nullptr);
+    EXPECT_EQ(creation.buildLocrMap(KXPhotoFunPosition(), section, KXGPXTrackSelection(), nullptr), nullptr);
+    EXPECT_EQ(left()->areas(), KXAreaAbstractList{empty});
+    EXPECT_EQ(steps(), 0);
 }
 
 TEST_F(AreaCreation, TileMapWithoutEmptyPhotoAreaCoversTheFirstPageInsideItsMargins)

@@ -165,6 +165,24 @@ TEST_F(KXLocrMapDialogTest, LooksAsTheServiceDialog)
     EXPECT_EQ(dialog.webView()->widget()->objectName(), QStringLiteral("myWebView"));
 }
 
+TEST_F(KXLocrMapDialogTest, HeadlineHoldsTitleSpacerPriceListAndHelpCentredAtTheBottom)
+{
+    KXLocrMapDialog dialog;
+    // The item types and the alignment as the headline bar's flag values.
+    QList<KXHeadlineItem> items;
+    for (int type : {0x4000, 64, 8, 32})
+        items << KXHeadlineItem(KXHeadlineItemType(type), Qt::Alignment(0x44));
+    const KXDialogConfig config = dialog.createConfig();
+    EXPECT_EQ(config.headlineConfig().items, items);
+    EXPECT_EQ(config.headlineConfig().height, -1);
+    EXPECT_EQ(config.kind(), int(KXDialogConfig::WithHeadline));
+    EXPECT_EQ(config.buttons(),
+              QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults);
+    EXPECT_EQ(config.defaultButton(), QDialogButtonBox::Ok);
+    // The dialog is made with it.
+    EXPECT_EQ(dialog.config().headlineConfig().items, items);
+}
+
 // The address of the service's page: https, its path, the section's items,
 // language and key account encoded, a price only with a map add-on.
 struct AddressCase

@@ -11,5 +11,6 @@ kx_add_test(tav_maps_legacy_web_test QT LIBS tavprogram LABELS xvfb SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/KXLegacyWebTestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/KXLocrMapDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KXMacroEditContentLocrMapMasterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KXNewLocrMapAreaTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KXWebViewTest.cpp
 )
