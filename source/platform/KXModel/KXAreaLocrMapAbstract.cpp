@@ -31,8 +31,6 @@ bool KXAreaLocrMapAbstract::trackLeavesMap() const
     return false;
 }
 
-
-
 void KXAreaLocrMapAbstract::setMapConfig(const KXLocrMapConfig& config)
 {
     changeMember(&KXAreaLocrMapAbstract::myConfig, config);

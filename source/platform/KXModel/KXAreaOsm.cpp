@@ -127,8 +127,6 @@ double KXAreaOsm::howLongIsAKilometer() const
     return kilometreInUnits / unit.width() * rect().width();
 }
 
-
-
 void KXAreaOsm::writeContent(QDomElement& area, const KXAreaFileContext&) const
 {
     QDomElement element = area.ownerDocument().createElement(QStringLiteral("osm"));

@@ -648,8 +648,8 @@ KXAreaAbstract* KXAreaCreationController::buildOsmMap(const KXPhotoFunPosition& 
     }
     // The new map shows where the double page's photos were taken.
     KXMacroListOfCommands region(map->model());
-    region.add(new KXUndoCommandOsmGoto(qobject_cast<KXAreaOsm*>(map), KXLocrMapConfigGenerator::findReasonableBoundingBox(geoPositionsOfFotos(scene)),
-                                        KXOsmZoomF(0.2), nullptr));
+    const KXGeoPositionRect photosRegion = KXLocrMapConfigGenerator::findReasonableBoundingBox(geoPositionsOfFotos(scene));
+    region.add(new KXUndoCommandOsmGoto(qobject_cast<KXAreaOsm*>(map), photosRegion, KXOsmZoomF(0.2), nullptr));
     region.execute();
     macro.endMacro();
     editor()->selectAreas(KXAreaAbstractList{map});
