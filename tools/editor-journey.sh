@@ -95,9 +95,9 @@ shot 1-bold-text
 click 1063 73 1 2                                # "Bearbeiten": the details dock
 shot text-bearbeiten
 # The spot colour for the selected text.
-click 1000 73; click 1068 122                    # "››" then "Schmuckfarbe"
+click 1000 73; click 1068 147                    # "››" then "Schmuckfarbe" (below "Karte")
 shot 2-spot-colour-menu
-click 1150 160 1 1                               # "Silber"
+click 1150 184 1 1                               # "Silber"
 
 # A photo onto the page, its area larger through the lower right handle.
 click 52 107 1 2                                 # the tab "Fotos"

@@ -20,9 +20,9 @@ click 103 137 1 3                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 click 1000 73; click 1046 98                     # "››" then "Textfeld"
 click 650 300                                    # the text goes where the page is clicked and stays selected
-click 1000 73; click 1068 122                    # "››" then "Schmuckfarbe": the colours with their prices
+click 1000 73; click 1068 147                    # "››" then "Schmuckfarbe" (below "Karte"): the colours with their prices
 shot 1-spot-colour-menu
-click 1150 160 1 0.5                             # "Silber": the text's frame pulses in the ink
+click 1150 184 1 0.5                             # "Silber": the text's frame pulses in the ink
 shot 2-silver
 xdotool key ctrl+s; sleep 2
 xdotool type --delay 20 "$home/Spot.vbk"; xdotool key Return; sleep 2

@@ -21,6 +21,9 @@ start_tav() {
   HOME="$home" TAV_DATA_HOME="$home/data" QTWEBENGINE_DISABLE_SANDBOX=1 \
     "$root/build/bin/tav" "$@" >"$out/tav.log" 2>&1 &
   tav=$!
+  # A loaded machine may take longer than the usual five seconds to show
+  # the window: wait for it (up to a minute), then let it settle.
+  timeout 60 xdotool search --sync --onlyvisible --pid "$tav" >/dev/null 2>&1 || true
   sleep 5
 }
 shot() { import -window root "$out/$1.png"; }
