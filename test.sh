@@ -11,10 +11,10 @@ status=0
 stage packages tools/install-deps.sh
 stage configure tools/build.sh build --configure-only
 stage build tools/build.sh build --build-only
-# Tests that need a real X server (web engine) run under Xvfb.
+# Tests that need a real X server (web engine) run under one Xvfb.
 xvfb_tests() {
   ctest --test-dir build -N -L xvfb | grep -q "Total Tests: [1-9]" || return 0
-  QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a ctest --test-dir build --output-on-failure -L xvfb
+  QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a ctest --test-dir build --output-on-failure -j"$jobs" -L xvfb
 }
 stage tests ctest --test-dir build --output-on-failure -j"$jobs" -LE xvfb || status=1
 stage tests-xvfb xvfb_tests || status=1

@@ -1,16 +1,18 @@
 # One call per library: its layer, what it links and its sources.
 #
-#   kx_add_library(<Name> LAYER <n> [NO_SONAME] [STATIC]
+#   kx_add_library(<Name> LAYER <n> [NO_SONAME] [STATIC] [NO_UNITY]
 #                  [DEPENDS <kx libraries>...] [QT <Qt5 components>...]
 #                  [LINK <other link items>...] SOURCES <files>...)
 #
 # A library may only depend on libraries of a lower layer; a violation stops
 # the configure step, so the layering cannot rot silently. Shared libraries
 # get the file name lib<Name>.so.0 unless NO_SONAME is given (then lib<Name>.so).
+# Sources are compiled in unity batches (cmake/KXBuildSpeed.cmake) unless
+# NO_UNITY is given.
 include_guard(GLOBAL)
 
 function(kx_add_library name)
-  cmake_parse_arguments(ARG "NO_SONAME;STATIC" "LAYER" "DEPENDS;QT;LINK;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_SONAME;STATIC;NO_UNITY" "LAYER" "DEPENDS;QT;LINK;SOURCES" ${ARGN})
   if(NOT DEFINED ARG_LAYER)
     message(FATAL_ERROR "kx_add_library(${name}): LAYER is required")
   endif()
@@ -44,8 +46,12 @@ function(kx_add_library name)
   endforeach()
   if(qt_targets)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+    kx_reuse_precompiled(${name} kxpch_qt)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${qt_targets} ${ARG_LINK})
+  if(NOT ARG_NO_UNITY)
+    kx_unity_batches(${name})
+  endif()
 endfunction()
 
 # A test program of one component, registered with CTest test by test.
@@ -57,6 +63,7 @@ function(kx_add_test name)
     # Qt tests get an application object and a temporary data folder.
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} kxtestsupport)
+    kx_reuse_precompiled(${name} kxpch_test)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   endif()

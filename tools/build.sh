@@ -13,6 +13,9 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 # Paths relative to the checkout, so that every clone of it shares the cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+# Sources that use a precompiled header are cached too: the header's own
+# macros and dates are the same for every source that reuses it.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 if [ "$mode" != build ]; then
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 fi

@@ -3,7 +3,7 @@
 # one of them is missing.
 set -euo pipefail
 PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ ccache lld pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtwebengine5-dev
   zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev
   libquazip1-qt5-dev

@@ -10,20 +10,22 @@ KX_STAGE_CLOCK_FILE="$(mktemp)"
 KX_STAGE_PRINTED=0
 
 kx_stage_cpu() {
-  # The second line of `times` holds the children's user and system time,
-  # written to a file since a command substitution's subshell has no children.
+  # The second line of `times` holds the children's user and system time.
+  # `times` runs in this shell (a subshell has no children of its own yet);
+  # its lines are read back from a file.
   times >"$KX_STAGE_CLOCK_FILE"
-  awk 'NR == 2 { n = 0; for (i = 1; i <= 2; ++i) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] } print n }' \
-    "$KX_STAGE_CLOCK_FILE"
+  KX_STAGE_CPU="$(awk 'NR == 2 { n = 0; for (i = 1; i <= 2; ++i) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] } print n }' \
+    "$KX_STAGE_CLOCK_FILE")"
 }
 
 stage() {
   local name="$1"; shift
-  local wall0="$EPOCHREALTIME" cpu0 rc=0
-  cpu0="$(kx_stage_cpu)"
+  local wall0="$EPOCHREALTIME" cpu0 rc=0 row
+  kx_stage_cpu
+  cpu0="$KX_STAGE_CPU"
   "$@" || rc=$?
-  local row
-  row="$(awk -v n="$name" -v w0="$wall0" -v w1="$EPOCHREALTIME" -v c0="$cpu0" -v c1="$(kx_stage_cpu)" -v rc="$rc" \
+  kx_stage_cpu
+  row="$(awk -v n="$name" -v w0="$wall0" -v w1="$EPOCHREALTIME" -v c0="$cpu0" -v c1="$KX_STAGE_CPU" -v rc="$rc" \
     'BEGIN { printf "%s\t%.1f\t%.1f\t%d", n, w1 - w0, c1 - c0, rc }')"
   KX_STAGE_ROWS+=("$row")
   [ -n "${KX_STAGE_TIMES:-}" ] && printf '%s\n' "$row" >>"$KX_STAGE_TIMES"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const int ANIMATIONS_END_MS = 300;
+[[maybe_unused]] const int ANIMATIONS_END_MS = 300;
 }
 
 int main(int argc, char** argv)
@@ -31,15 +31,19 @@ int main(int argc, char** argv)
     KXRequest::setNonInteractive(true);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
+#ifdef __SANITIZE_ADDRESS__
     // Qt's own short animations (the fade of a line edit's clear button,
     // 160 ms) belong to nobody while they run and delete themselves when
     // they end; let those the last tests started end before the leak check.
+    // Without the leak check there is nothing to wait for: CTest starts a
+    // process per test, and each would wait.
     QElapsedTimer settling;
     settling.start();
     while (settling.elapsed() < ANIMATIONS_END_MS) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, ANIMATIONS_END_MS);
         QThread::msleep(10);
     }
+#endif
     // Idle pool threads would otherwise live on into the leak check, which
     // has to stop every thread; end them first.
     QThreadPool::globalInstance()->waitForDone();

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-const QString GROUP = QStringLiteral("CalendarEvents");
+const QString EVENTS_GROUP = QStringLiteral("CalendarEvents");
 }
 
 void KXCalendarEventRegistry::setActiveModelId(const QString& id)
@@ -23,7 +23,7 @@ QList<KXCalendarEventRegistry::Event> KXCalendarEventRegistry::events() const
     if (myActiveModelId.isEmpty())
         return result;
     // One entry a line: "yyyy-MM-dd<tab>text".
-    const QStringList lines = KXSettings(GROUP).value(myActiveModelId).toStringList();
+    const QStringList lines = KXSettings(EVENTS_GROUP).value(myActiveModelId).toStringList();
     for (const QString& line : lines) {
         const int tab = line.indexOf(QLatin1Char('\t'));
         const QDate date = QDate::fromString(line.left(tab), Qt::ISODate);
@@ -59,6 +59,6 @@ void KXCalendarEventRegistry::store(const QList<Event>& events)
     QStringList lines;
     for (const Event& event : events)
         lines << event.first.toString(Qt::ISODate) + QLatin1Char('\t') + event.second;
-    KXSettings(GROUP).writeEntry(myActiveModelId, lines, true);
+    KXSettings(EVENTS_GROUP).writeEntry(myActiveModelId, lines, true);
     emit eventsChanged();
 }

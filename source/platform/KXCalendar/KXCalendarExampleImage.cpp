@@ -1,5 +1,6 @@
 #include "KXCalendarExampleImage.h"
 
+#include "KXCalendarAreaTypes.h"
 #include "KXCalendariumFeatures.h"
 #include "KXCalendariumHolidayCache.h"
 #include "KXCalendariumHolidayType.h"
@@ -12,7 +13,7 @@
 namespace {
 const int PHOTO_AREA = 2;
 const int TEXT_AREA = 32;
-const int CALENDARIUM_AREA = 64;
+using KXCalendarAreaTypes::CALENDARIUM_AREA;
 const QColor PLACEHOLDER(190, 190, 190);
 const QColor OUTLINE(160, 160, 160);
 

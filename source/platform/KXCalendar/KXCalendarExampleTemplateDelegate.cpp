@@ -6,9 +6,6 @@
 #include <QPainter>
 
 namespace {
-const int PADDING = 6;
-const int NAME_HEIGHT = 24;
-
 void drawIcon(QPainter* painter, const QRect& rect, const QString& letter, const QColor& color)
 {
     painter->setBrush(color);
@@ -47,13 +44,15 @@ void KXCalendarExampleTemplateDelegate::paint(QPainter* painter, const QStyleOpt
     else if (option.state & QStyle::State_MouseOver)
         painter->fillRect(cell, QColor(0, 0, 0, 16));
     const QImage preview = index.data(Qt::DecorationRole).value<QImage>();
-    const QRect inner = cell.adjusted(PADDING, PADDING, -PADDING, -PADDING - (myOneRow ? 0 : NAME_HEIGHT));
+    constexpr int padding = KXExpandedCategoryGroupListView::CELL_PADDING;
+    constexpr int nameHeight = KXExpandedCategoryGroupListView::NAME_HEIGHT;
+    const QRect inner = cell.adjusted(padding, padding, -padding, -padding - (myOneRow ? 0 : nameHeight));
     QRect pictureArea = inner;
-    QRect nameArea(cell.left() + PADDING, inner.bottom(), cell.width() - 2 * PADDING, NAME_HEIGHT);
+    QRect nameArea(cell.left() + padding, inner.bottom(), cell.width() - 2 * padding, nameHeight);
     if (myOneRow) {
         const int width = inner.height() * myView->itemSize().width() / qMax(1, myView->itemSize().height());
         pictureArea = QRect(inner.topLeft(), QSize(width, inner.height()));
-        nameArea = QRect(pictureArea.right() + 2 * PADDING, inner.top(), inner.right() - pictureArea.right(), inner.height());
+        nameArea = QRect(pictureArea.right() + 2 * padding, inner.top(), inner.right() - pictureArea.right(), inner.height());
     }
     QRectF target = pictureArea;
     if (myView->showWoodenStrip() && myView->surroundingRenderer()) {

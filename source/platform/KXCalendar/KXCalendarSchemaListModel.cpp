@@ -1,12 +1,13 @@
 #include "KXCalendarSchemaListModel.h"
 
-#include "KXCalendariumColorSchemaRegistry.h"
+#include "KXCalendarAreaTypes.h"
 #include "KXCalendarExampleImage.h"
+#include "KXCalendariumColorSchemaRegistry.h"
 #include "KXTemplateAreaDefinition.h"
 
 namespace {
 const int LAYOUT_JIG = 8;
-const int CALENDARIUM_AREA = 64;
+using KXCalendarAreaTypes::CALENDARIUM_AREA;
 // Previews are wanted at once, as the list shows them.
 const int PRIORITY = 4;
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 namespace {
-const QString GROUP = QStringLiteral("CalendariumColorSchemas");
+const QString SCHEMAS_GROUP = QStringLiteral("CalendariumColorSchemas");
 const QString SAVED = QStringLiteral("saved");
 }
 
@@ -58,11 +58,11 @@ void KXCalendariumColorSchemaRegistry::setVisibility(const KXCalendariumColorSch
         saved.removeAll(schema.toString());
     else
         return;
-    KXSettings(GROUP).writeEntry(SAVED, saved, true);
+    KXSettings(SCHEMAS_GROUP).writeEntry(SAVED, saved, true);
     emit schemasChanged();
 }
 
 QStringList KXCalendariumColorSchemaRegistry::savedSchemas() const
 {
-    return KXSettings(GROUP).value(SAVED).toStringList();
+    return KXSettings(SCHEMAS_GROUP).value(SAVED).toStringList();
 }

@@ -1,12 +1,13 @@
 #include "KXExpandedCategoryGroupListModel.h"
 
+#include "KXCalendarAreaTypes.h"
 #include "KXCalendarExampleImage.h"
 #include "KXTemplateRegistry.h"
 
 #include <QSet>
 
 namespace {
-const int CALENDARIUM_AREA = 64;
+using KXCalendarAreaTypes::CALENDARIUM_AREA;
 // Previews are asked for at background-job priority.
 const int PREVIEW_PRIORITY = 4;
 } // namespace

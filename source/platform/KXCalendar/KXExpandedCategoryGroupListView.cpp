@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 
 namespace {
-const int NAME_HEIGHT = 24;
-const int PADDING = 6;
 const int ICON = 18;
 }
 
@@ -53,21 +51,21 @@ QSize KXExpandedCategoryGroupListView::cellSize() const
     const int columns = myGrid ? myColumns : 1;
     const int width = qMax(1, available / columns - gap);
     if (!myGrid)
-        return QSize(width, myItemSize.height() + 2 * PADDING);
-    const int previewWidth = qMax(1, width - 2 * PADDING);
+        return QSize(width, myItemSize.height() + 2 * CELL_PADDING);
+    const int previewWidth = qMax(1, width - 2 * CELL_PADDING);
     const int previewHeight = myItemSize.width() > 0 ? previewWidth * myItemSize.height() / myItemSize.width() : 0;
     const int strip = myShowWoodenStrip ? qRound(previewHeight * 0.06) : 0;
-    return QSize(width, previewHeight + strip + NAME_HEIGHT + 2 * PADDING);
+    return QSize(width, previewHeight + strip + NAME_HEIGHT + 2 * CELL_PADDING);
 }
 
 QRect KXExpandedCategoryGroupListView::infoIconRect(const QRect& cell)
 {
-    return QRect(cell.right() - PADDING - ICON, cell.top() + PADDING, ICON, ICON);
+    return QRect(cell.right() - CELL_PADDING - ICON, cell.top() + CELL_PADDING, ICON, ICON);
 }
 
 QRect KXExpandedCategoryGroupListView::previewButtonRect(const QRect& cell)
 {
-    return QRect(cell.right() - PADDING - ICON, cell.bottom() - PADDING - NAME_HEIGHT - ICON, ICON, ICON);
+    return QRect(cell.right() - CELL_PADDING - ICON, cell.bottom() - CELL_PADDING - NAME_HEIGHT - ICON, ICON, ICON);
 }
 
 void KXExpandedCategoryGroupListView::mouseMoveEvent(QMouseEvent* event)

@@ -17,6 +17,11 @@ class KXExpandedCategoryGroupListView : public QListView
     Q_OBJECT
 
 public:
+    // A cell's inner margin and the height of the name under the preview,
+    // for the view's cell sizes and the delegate that paints the cells.
+    static constexpr int CELL_PADDING = 6;
+    static constexpr int NAME_HEIGHT = 24;
+
     // Draws the surroundings of a page into the rectangle; answers the height it took at the top.
     using SurroundingRenderer = std::function<qreal(QPainter*, const QRectF&, bool)>;
 

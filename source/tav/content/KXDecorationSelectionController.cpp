@@ -1,12 +1,13 @@
 #include "KXDecorationSelectionController.h"
 
 #include "KXActionStateController.h"
-#include "KXFotoExplorerWidget.h"
+#include "KXContentCommon.h"
 #include "KXContentFilterParameter.h"
 #include "KXDecorationFilterAbstract.h"
 #include "KXDecorationListModel.h"
 #include "KXDecorationListView.h"
 #include "KXDecorationRegistry.h"
+#include "KXFotoExplorerWidget.h"
 #include "KXJigStatusRepository.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
@@ -16,10 +17,7 @@
 namespace {
 const int MASKS_JIG = 16;
 
-KXThematicCategorySet oneCategory(const KXThematicCategory& category)
-{
-    return KXThematicCategorySet{category};
-}
+using KXContentCommon::oneCategory;
 
 KXPhotoFunController* editor()
 {

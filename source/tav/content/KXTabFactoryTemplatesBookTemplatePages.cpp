@@ -3,6 +3,7 @@
 #include "KXActionRegistry.h"
 #include "KXBookTemplateListModel.h"
 #include "KXBookTemplatePagesSelectionController.h"
+#include "KXContentCommon.h"
 #include "KXContentControllerRegistry.h"
 #include "KXContentListView.h"
 #include "KXDesignStyleListModelDelegate.h"
@@ -10,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QMargins ITEM_MARGINS(0, 0, 0, 21);
+using KXContentCommon::DESIGN_STYLE_ITEM_MARGINS;
 }
 
 KXTabFactoryTemplatesBookTemplatePages::KXTabFactoryTemplatesBookTemplatePages()
@@ -26,9 +27,9 @@ KXContentListView* KXTabFactoryTemplatesBookTemplatePages::createListView(QWidge
     view->setProperty("cssstyle", QStringLiteral("DesignStyleList"));
     view->setModel(pane->listModel());
     view->setSelectionModel(pane->selectionModel());
-    view->setItemMargins(ITEM_MARGINS);
+    view->setItemMargins(DESIGN_STYLE_ITEM_MARGINS);
     auto* delegate =
-        new KXDesignStyleListModelDelegate(true, KXDesignStyleListModelDelegate::BookTemplatePages, ITEM_MARGINS, view);
+        new KXDesignStyleListModelDelegate(true, KXDesignStyleListModelDelegate::BookTemplatePages, DESIGN_STYLE_ITEM_MARGINS, view);
     view->setItemDelegate(delegate);
     view->setGridColumns(1);
     QObject::connect(delegate, &KXDesignStyleListModelDelegate::updateItem, view,

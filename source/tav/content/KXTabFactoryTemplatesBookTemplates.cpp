@@ -2,6 +2,7 @@
 
 #include "KXActionRegistry.h"
 #include "KXBookTemplatesWidget.h"
+#include "KXContentCommon.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDesignStyleListModelAbstract.h"
 #include "KXDesignStyleListModelDelegate.h"
@@ -10,7 +11,7 @@
 #include "KXThematicCategoryComboBox.h"
 
 namespace {
-const QMargins ITEM_MARGINS(0, 0, 0, 21);
+using KXContentCommon::DESIGN_STYLE_ITEM_MARGINS;
 }
 
 KXTabFactoryTemplatesBookTemplates::KXTabFactoryTemplatesBookTemplates()
@@ -26,9 +27,9 @@ KXDesignStyleListView* KXTabFactoryTemplatesBookTemplates::createListView(QWidge
     view->setProperty("cssstyle", QStringLiteral("DesignStyleList"));
     view->setModel(pane->listModel());
     view->setSelectionModel(pane->selectionModel());
-    view->setItemMargins(ITEM_MARGINS);
+    view->setItemMargins(DESIGN_STYLE_ITEM_MARGINS);
     view->setItemDelegate(
-        new KXDesignStyleListModelDelegate(true, KXDesignStyleListModelDelegate::BookTemplates, ITEM_MARGINS, view));
+        new KXDesignStyleListModelDelegate(true, KXDesignStyleListModelDelegate::BookTemplates, DESIGN_STYLE_ITEM_MARGINS, view));
     QObject::connect(pane, &KXContentController::preferedIconSizeChanged, view, &KXContentListView::setNormalIconSize);
     QObject::connect(view, &QAbstractItemView::doubleClicked, pane, &KXContentController::activateItem);
     QObject::connect(view, &KXDesignStyleListView::infoItemClicked, pane, &KXContentController::onActivateInfoItem);

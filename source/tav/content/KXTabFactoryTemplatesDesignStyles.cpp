@@ -1,5 +1,6 @@
 #include "KXTabFactoryTemplatesDesignStyles.h"
 
+#include "KXContentCommon.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDesignStyleListModelAbstract.h"
 #include "KXDesignStyleListModelDelegate.h"
@@ -10,8 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-// Room below each picture for the style's name.
-const QMargins ITEM_MARGINS(0, 0, 0, 21);
+using KXContentCommon::DESIGN_STYLE_ITEM_MARGINS;
 }
 
 KXTabFactoryTemplatesDesignStyles::KXTabFactoryTemplatesDesignStyles()
@@ -27,9 +27,9 @@ KXDesignStyleListView* KXTabFactoryTemplatesDesignStyles::createListView(QWidget
     view->setProperty("cssstyle", QStringLiteral("DesignStyleList"));
     view->setModel(pane->listModel());
     view->setSelectionModel(pane->selectionModel());
-    view->setItemMargins(ITEM_MARGINS);
+    view->setItemMargins(DESIGN_STYLE_ITEM_MARGINS);
     view->setItemDelegate(
-        new KXDesignStyleListModelDelegate(true, KXDesignStyleListModelDelegate::DesignStyles, ITEM_MARGINS, view));
+        new KXDesignStyleListModelDelegate(true, KXDesignStyleListModelDelegate::DesignStyles, DESIGN_STYLE_ITEM_MARGINS, view));
     view->setGridColumns(1);
     QObject::connect(pane, &KXContentController::preferedIconSizeChanged, view, &KXContentListView::setNormalIconSize);
     QObject::connect(view, &QAbstractItemView::doubleClicked, pane, &KXContentController::activateItem);

@@ -1,5 +1,6 @@
 #include "KXTemplateSelectionController.h"
 
+#include "KXContentCommon.h"
 #include "KXDialogController.h"
 #include "KXJigStatusRepository.h"
 #include "KXModel.h"
@@ -17,12 +18,7 @@
 namespace {
 const int COVER_PAGE_TYPES = 0xF03E1;
 
-KXThematicCategorySet oneCategory(const KXThematicCategory& category)
-{
-    KXThematicCategorySet set;
-    set.insert(category);
-    return set;
-}
+using KXContentCommon::oneCategory;
 }
 
 KXTemplateSelectionController::KXTemplateSelectionController(const KXJigType& theJigType)

@@ -1,6 +1,7 @@
 #include "KXThematicCategoryComboBox.h"
 
 #include "KXAutoBookController.h"
+#include "KXEditorCommon.h"
 #include "KXEditorSettings.h"
 #include "KXMainWindow.h"
 #include "KXPhotoFunController.h"
@@ -32,10 +33,7 @@ void moveToFrontIfListed(KXThematicCategoryList& list, const KXThematicCategory&
 }
 
 // The editor is asked only when it is there: a box does not build it.
-KXScene* currentScene()
-{
-    return KXPhotoFunController::exists() ? KXPhotoFunController::instance()->currentScene() : nullptr;
-}
+using KXEditorCommon::currentScene;
 
 bool assistantOffersSpotColor()
 {

@@ -3,6 +3,7 @@
 #include "KXAppearanceConfig.h"
 #include "KXAutoBookController.h"
 #include "KXDesignStyleRegistry.h"
+#include "KXEditorCommon.h"
 #include "KXGUIWidgetsConfig.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
@@ -15,10 +16,7 @@ const qint64 PSEUDO_ENTRY_COLOR_ROLE = 0x1000000;
 const QLatin1String COLOR_PREFIX("color.");
 
 // The editor is asked only when it is there: a box does not build it.
-KXScene* currentScene()
-{
-    return KXPhotoFunController::exists() ? KXPhotoFunController::instance()->currentScene() : nullptr;
-}
+using KXEditorCommon::currentScene;
 
 KXSpotColor preselectedSpotColor()
 {

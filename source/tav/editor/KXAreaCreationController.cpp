@@ -6,6 +6,7 @@
 #include "KXAreaOsm.h"
 #include "KXAreaText.h"
 #include "KXDecorationRegistry.h"
+#include "KXEditorCommon.h"
 
 #include "KXAreaAbstract.h"
 #include "KXAutoLayoutController.h"
@@ -32,7 +33,7 @@
 #include <QTransform>
 
 namespace {
-const int COVER_PAGE = 32;
+using KXEditorCommon::COVER_PAGE;
 // Template layers of theme content.
 const int THEME_LAYERS = 124;
 const int PHOTOS_TAB = 6;
@@ -96,10 +97,7 @@ private:
     KXAreaAbstract* myCreated = nullptr;
 };
 
-KXPhotoFunController* editor()
-{
-    return KXPhotoFunController::instance();
-}
+using KXEditorCommon::editor;
 
 KXScene* currentScene()
 {

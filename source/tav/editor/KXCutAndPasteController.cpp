@@ -4,6 +4,7 @@
 #include "KXAreaCreationController.h"
 #include "KXAreaText.h"
 #include "KXDirectoryConfig.h"
+#include "KXEditorCommon.h"
 #include "KXFontTester.h"
 #include "KXFoto.h"
 #include "KXFotoSafeContainer.h"
@@ -40,10 +41,7 @@ const int CASCADE_RESTART = -2;
 // The text area kinds, for the place of a new text area.
 const int TEXT_AREA_KINDS = 0x2020;
 
-KXPhotoFunController* editor()
-{
-    return KXPhotoFunController::instance();
-}
+using KXEditorCommon::editor;
 
 QClipboard* clipboard()
 {

@@ -6,15 +6,12 @@
 #include "KXAreaMaskable.h"
 #include "KXBookTemplateListModel.h"
 #include "KXContentControllerRegistry.h"
-#include "KXDecorationSelectionController.h"
 #include "KXDecorationRegistry.h"
+#include "KXDecorationSelectionController.h"
 #include "KXDesignStyleList.h"
 #include "KXDesignStyleRegistry.h"
+#include "KXEditorCommon.h"
 #include "KXEditorSettings.h"
-#include "KXModelBaseSettings.h"
-#include "KXRequestEditor.h"
-#include "KXUndoCommandFunModel.h"
-#include "KXUndoController.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXFotoListDropControllerOnArea.h"
 #include "KXFotoSafeContainer.h"
@@ -24,15 +21,19 @@
 #include "KXMacroCreateAndFillClipartArea.h"
 #include "KXMacroDropTemplates.h"
 #include "KXMacroListOfCommands.h"
-#include "KXMacroRemoveStyle.h"
 #include "KXMacroModel.h"
+#include "KXMacroRemoveStyle.h"
 #include "KXMenuFactory.h"
 #include "KXModel.h"
+#include "KXModelBaseSettings.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXProgressDialogController.h"
+#include "KXRequestEditor.h"
 #include "KXScene.h"
 #include "KXTemplateListMimeData.h"
+#include "KXUndoCommandFunModel.h"
+#include "KXUndoController.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -40,7 +41,7 @@
 #include <memory>
 
 namespace {
-const int COVER_PAGE = 32;
+using KXEditorCommon::COVER_PAGE;
 // Design styles are never applied by a drop on pages of these types.
 const int NO_STYLE_PAGE_TYPES = 0xF0000;
 // A mask dropped beside areas brings a photo area of this size, centred on the drop point.
@@ -54,10 +55,7 @@ const int KEEP_PRODUCT_SPOT_COLOR = 1;
 const int TAKE_NEW_SPOT_COLOR = 2;
 const int WITHOUT_SPOT_COLOR = 4;
 
-KXPhotoFunController* editor()
-{
-    return KXPhotoFunController::instance();
-}
+using KXEditorCommon::editor;
 
 // The style (one of its double pages, when index and alternative say so) goes
 // on the pages of the range, as a change of the macro that is open.

@@ -6,10 +6,11 @@
 #include "KXAreaQRCode.h"
 #include "KXBackgroundJobGeneric.h"
 #include "KXBackgroundJobManager.h"
+#include "KXEditorCommon.h"
 #include "KXFotoAccess.h"
-#include "KXFotoEditPool.h"
 #include "KXFotoEditorConfig.h"
 #include "KXFotoEditorInterface.h"
+#include "KXFotoEditPool.h"
 #include "KXFotoSafeContainer.h"
 #include "KXFotoStatusRegistry.h"
 #include "KXLogger.h"
@@ -43,7 +44,7 @@ const int PAUSE_MS = 10;
 const int PHOTO_EDITOR_FOR_AREAS = 3;
 // Both photo kinds (KXAreaType 2 and 4).
 const int BOTH_PHOTO_KINDS = 6;
-const int WITH_CONTENT = 2;
+using KXEditorCommon::WITH_CONTENT;
 
 KXPhotoFunPosition positionOf(const KXAreaAbstract* area)
 {

@@ -1,10 +1,11 @@
 #include "KXPageController.h"
 
 #include "KXAutoBookController.h"
-#include "KXDuplicateSceneDialog.h"
-#include "KXMacro.h"
 #include "KXDefaultTemplateDetector.h"
 #include "KXDesignStyleRegistry.h"
+#include "KXDuplicateSceneDialog.h"
+#include "KXEditorCommon.h"
+#include "KXMacro.h"
 #include "KXMacroAddSinglePage.h"
 #include "KXMacroApplyStyle.h"
 #include "KXMacroChangePageCount.h"
@@ -30,7 +31,7 @@ namespace {
 const int PHOTO_BOOK = 1;
 const int CONTENT_AREAS = 0x557E;
 const int CLEARED_AREAS = 0x7F7F;
-const int WITH_CONTENT = 2;
+using KXEditorCommon::WITH_CONTENT;
 const int INTERSECT_REACHING_IN = 23;
 const int THEME_CONTENT_LAYER = 124;
 

@@ -8,6 +8,7 @@
 #include "KXGPXTrackPinCreatorControl.h"
 #include "KXGUIWidgetsConfig.h"
 #include "KXLogger.h"
+#include "KXMapsCommon.h"
 #include "KXSquish.h"
 
 #include <QAction>
@@ -25,15 +26,8 @@
 #include <QVBoxLayout>
 
 namespace {
-void setCssStyle(QWidget* widget, const char* style)
-{
-    widget->setProperty("cssstyle", QString::fromLatin1(style));
-}
-
-void logOSM(const QString& line)
-{
-    KXLogger::instance()->logOSM(line);
-}
+using KXMapsCommon::logOSM;
+using KXMapsCommon::setCssStyle;
 
 // The width boxes show millimetres; the configuration keeps distances.
 double shown(const KXDistance& distance)

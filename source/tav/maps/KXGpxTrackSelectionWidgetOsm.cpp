@@ -2,14 +2,15 @@
 
 #include "KXActionRegistry.h"
 #include "KXFullyVisibleListView.h"
+#include "KXGeoLocationSettings.h"
 #include "KXGPXConfiguredTrack.h"
 #include "KXGPXTrackConfigurationEditor.h"
 #include "KXGPXTrackEditDeleteDelegate.h"
 #include "KXGPXTrackListModel.h"
 #include "KXGUIWidgetsConfig.h"
-#include "KXGeoLocationSettings.h"
 #include "KXLogger.h"
 #include "KXMapPointsOfInterestController.h"
+#include "KXMapsCommon.h"
 #include "KXSquish.h"
 
 #include <QHBoxLayout>
@@ -23,15 +24,8 @@ namespace {
 const int REFRESH_DELAY_MS = 100;
 const char* const USAGE_NAME = "trackConfig";
 
-void setCssStyle(QWidget* widget, const char* style)
-{
-    widget->setProperty("cssstyle", QString::fromLatin1(style));
-}
-
-void logOSM(const QString& line)
-{
-    KXLogger::instance()->logOSM(line);
-}
+using KXMapsCommon::logOSM;
+using KXMapsCommon::setCssStyle;
 
 void logUsage(const char* action)
 {

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <initializer_list>
+
 class KXActionRegistry;
 class KXAreaAbstract;
 class KXFotoExplorerWidget;
@@ -174,6 +176,31 @@ public slots:
     void applyInvokedFromState() override;
 
 private:
+    // Rows of the rule tables. A table is applied row by row in its order, so
+    // the actions change, and signal it, in the sequence the rows give.
+    struct ActionRule
+    {
+        int type;
+        bool visible;
+        bool enabled;
+    };
+    struct ActionSwitch
+    {
+        int type;
+        bool on;
+    };
+    // The pages a "put on all pages" action names in its text.
+    enum class PutToAllPages { OfCurrentScene, All, Upper, Left, Lower, Right };
+    struct PutToAllText
+    {
+        int type;
+        PutToAllPages pages;
+    };
+    void configureActions(std::initializer_list<ActionRule> table) const;
+    void enableActions(std::initializer_list<ActionSwitch> table) const;
+    void showActions(std::initializer_list<ActionSwitch> table) const;
+    void renamePutToAllActions(const QString& what, std::initializer_list<PutToAllText> table) const;
+
     void armDebounce();
     // The product's pages' area signals, made (true) or removed (false).
     void connectModel(KXModel* model, bool doConnect);
