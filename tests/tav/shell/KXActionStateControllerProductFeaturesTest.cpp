@@ -1,0 +1,384 @@
+// The actions of what the product offers: its pages, maps, automatic layout,
+// spot colour and online projects.
+
+#include "KXActionStateControllerFixture.h"
+
+#include "KXActionRegistry.h"
+#include "KXActionStateController.h"
+#include "KXAreaAbstract.h"
+#include "KXAreaContent.h"
+#include "KXAreaOsm.h"
+#include "KXAreaType.h"
+#include "KXAutoLayoutController.h"
+#include "KXCloudServiceConfig.h"
+#include "KXEditorSettings.h"
+#include "KXGeoPosition.h"
+#include "KXGPXTrack.h"
+#include "KXGPXTrackSelection.h"
+#include "KXGraphicsPagesView.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXOnlineProjectManager.h"
+#include "KXPage.h"
+#include "KXPhotoFunController.h"
+#include "KXPicVaultDatabase.h"
+#include "KXScene.h"
+#include "KXSpotColor.h"
+#include "KXSpotColorAction.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+struct DuplicateTextCase {
+    const char* name;
+    Shape shape;
+    qint64 articleClass;
+    bool duplex;
+    const char* toNext;
+    bool productProperties;
+};
+
+class DuplicateText : public ActionStates, public ::testing::WithParamInterface<DuplicateTextCase>
+{
+};
+} // namespace
+
+TEST_P(DuplicateText, NamesWhatIsDuplicated)
+{
+    const DuplicateTextCase& testCase = GetParam();
+    useProduct(testCase.shape, testCase.articleClass, 2, testCase.duplex);
+
+    controller->updateDuplicateText(scene);
+
+    QAction* toNext = KXActionRegistry::instance()->action(269);
+    EXPECT_EQ(toNext->text(), QString::fromUtf8(testCase.toNext));
+    EXPECT_EQ(toNext->toolTip(), toNext->text());
+    EXPECT_EQ(KXActionRegistry::instance()->action(276)->isVisible(), testCase.productProperties);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DuplicateText,
+    ::testing::Values(DuplicateTextCase{"Card", Shape::LeftRight, 8, true, "Karte auf nächste leere duplizieren", true},
+                      DuplicateTextCase{"DuplexBook", Shape::LeftRight, 1, true,
+                                        "Doppelseite auf nächste leere duplizieren", false},
+                      DuplicateTextCase{"Simplex", Shape::OnePage, 2, false, "Seite auf nächste leere duplizieren",
+                                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct SpotColorCase {
+    const char* name;
+    bool allowedOnScene;
+    bool assistant;
+    bool enabled;
+};
+
+class SpotColorAction : public ActionStates, public ::testing::WithParamInterface<SpotColorCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
+        setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+} // namespace
+
+TEST_P(SpotColorAction, IsOfferedWhereTheShownDoublePageAllowsSpotColour)
+{
+    scene->setSpotColorAllowed(GetParam().allowedOnScene);
+    KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
+    setAssistantRunning(GetParam().assistant);
+    resetActions({335});
+
+    controller->updateSpotColorActions();
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(335)->isEnabled(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpotColorAction,
+                         ::testing::Values(SpotColorCase{"Allowed", true, false, true},
+                                           SpotColorCase{"NotAllowed", false, false, false},
+                                           SpotColorCase{"InAssistant", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct BookPagesCase {
+    const char* name;
+    int maxPages;
+    bool lastPageFilled;
+    std::set<int> enabled;
+};
+
+class BookPages : public ActionStates, public ::testing::WithParamInterface<BookPagesCase>
+{
+};
+} // namespace
+
+TEST_P(BookPages, AddingAndDuplicatingNeedRoomOrAnEmptyPlace)
+{
+    KXScene* last = model->addScene();
+    last->addPage(8);
+    KXAreaAbstract* area = last->addPage(8)->addArea(KXAreaTypePhoto);
+    if (GetParam().lastPageFilled)
+        setShownContent(area, QStringLiteral("/fotos/last.jpg"));
+    model->setPageBounds(2, GetParam().maxPages);
+    const std::set<int> all = {220, 221, 222, 223, 237, 238, 269};
+    resetActions(all);
+
+    controller->configureAddAndDeletePagesActions();
+    controller->configureDuplicatePageActions();
+
+    EXPECT_EQ(enabledOf(all), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookPages,
+    ::testing::Values(BookPagesCase{"RoomLeft", 10, true, {220, 221, 222, 223, 237, 238, 269}},
+                      BookPagesCase{"FullAndLastPageUsed", 4, true, {220, 221, 237}},
+                      BookPagesCase{"FullButNextDoublePageEmpty", 4, false, {220, 221, 222, 223, 237, 238, 269}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct MapCase {
+    const char* name;
+    bool allowed;
+    bool tileMapAndPhoto;
+    bool track;
+    std::set<int> visible;
+    std::set<int> enabled;
+};
+
+class MapActions : public ActionStates, public ::testing::WithParamInterface<MapCase>
+{
+};
+} // namespace
+
+TEST_P(MapActions, FollowTheProductsMapsAndTheMapsOnTheDoublePage)
+{
+    model->setGeoMapsAllowed(GetParam().allowed);
+    if (GetParam().tileMapAndPhoto) {
+        auto* map = qobject_cast<KXAreaOsm*>(scene->pages().at(1)->addArea(KXAreaTypeTileMap));
+        photoArea(QStringLiteral("/fotos/a.jpg"));
+        if (GetParam().track) {
+            const KXGPXTrack track(QStringLiteral("Rhein"), {KXGeoPosition(50.9, 6.9), KXGeoPosition(50.7, 7.1)});
+            map->setTrackSelection(KXGPXTrackSelection(QList<KXGPXTrack>{track}));
+        }
+    }
+    const std::set<int> all = {521, 371, 362};
+    resetActions(all);
+    QSignalSpy available(controller.get(), &KXActionStateController::geoMapFunctionsAvailable);
+
+    controller->configureMapActions({});
+
+    EXPECT_EQ(visibleOf(all), GetParam().visible);
+    EXPECT_EQ(enabledOf(all), GetParam().enabled);
+    ASSERT_EQ(available.count(), 1);
+    EXPECT_EQ(available.first().first().toBool(), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapActions,
+                         ::testing::Values(MapCase{"NotAllowed", false, true, true, {}, {}},
+                                           MapCase{"AllowedWithoutMaps", true, false, false, {521, 371, 362}, {521}},
+                                           MapCase{"AllowedWithMapAndPhoto", true, true, false, {521, 371, 362},
+                                                   {521, 362}},
+                                           MapCase{"AllowedWithMapTrackAndPhoto", true, true, true, {521, 371, 362},
+                                                   {521, 371, 362}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct AutoLayoutCase {
+    const char* name;
+    qint64 articleClass;
+    bool settingOn;
+    bool assistant;
+    std::set<int> visible;
+    std::set<int> enabled;
+    bool checkedAndActive;
+};
+
+class AutoLayout : public ActionStates, public ::testing::WithParamInterface<AutoLayoutCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXEditorSettings::instance()->setAutoLayoutEnabled(false);
+        KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(nullptr);
+        setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+} // namespace
+
+TEST_P(AutoLayout, IsOfferedForProductsTheLayoutCanArrange)
+{
+    const AutoLayoutCase& testCase = GetParam();
+    useProduct(Shape::LeftRight, testCase.articleClass, 2);
+    KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
+    // Unchecking the action switches automatic layout off, setting and all: first.
+    KXActionRegistry::instance()->action(102)->setChecked(false);
+    KXEditorSettings::instance()->setAutoLayoutEnabled(testCase.settingOn);
+    setAssistantRunning(testCase.assistant);
+    auto* layout = qobject_cast<KXAutoLayoutController*>(
+        KXPhotoFunController::instance()->subController("autoLayoutController"));
+    ASSERT_NE(layout, nullptr);
+    layout->setActive(false);
+    const std::set<int> all = {40, 102, 103, 509, 510, 511, 512};
+    resetActions(all);
+
+    controller->configureAutoLayoutActions();
+
+    EXPECT_EQ(visibleOf(all), testCase.visible);
+    EXPECT_EQ(enabledOf(all), testCase.enabled);
+    EXPECT_EQ(KXActionRegistry::instance()->action(102)->isChecked(), testCase.checkedAndActive);
+    EXPECT_EQ(layout->isActive(), testCase.checkedAndActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoLayout,
+    ::testing::Values(AutoLayoutCase{"BookWithAutoLayoutOn", 1, true, false,
+                                     {40, 102, 103, 509, 510, 511, 512},
+                                     {102, 103, 509, 510, 511, 512},
+                                     true},
+                      AutoLayoutCase{"BookInAssistant", 1, false, true,
+                                     {40, 102, 103, 509, 510, 511, 512},
+                                     {511, 512},
+                                     false},
+                      AutoLayoutCase{"CardWithAutoLayoutOn", 8, true, false,
+                                     {40, 102, 103, 509, 510},
+                                     {102, 103, 509, 510},
+                                     true},
+                      // Article class 4 lies outside those automatic layout arranges.
+                      AutoLayoutCase{"OtherProductWithAutoLayoutOn", 4, true, false, {40, 509, 510}, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, SpotColourActionIsShownForProductsWithSpotColour)
+{
+    resetActions({335});
+    controller->handleArticleChanged(model->article());
+    EXPECT_FALSE(KXActionRegistry::instance()->action(335)->isVisible());
+    EXPECT_FALSE(KXActionRegistry::instance()->action(335)->isEnabled());
+
+    model->setSpotColorFeatureAvailable(true);
+    controller->handleArticleChanged(model->article());
+    EXPECT_TRUE(KXActionRegistry::instance()->action(335)->isVisible());
+}
+
+namespace {
+struct CloudCase {
+    const char* name;
+    bool onlineProjects;
+    bool isEditor;
+    bool assistant;
+    bool uploaded;
+    QString externalId;
+    std::set<int> visible;
+    std::set<int> enabled;
+};
+
+class CloudProjectActions : public ActionStates, public ::testing::WithParamInterface<CloudCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXCloudServiceConfig::instance()->setServices(false, false);
+        setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+} // namespace
+
+TEST_P(CloudProjectActions, OfferUploadOnlyForProductsNotYetUploaded)
+{
+    const CloudCase& testCase = GetParam();
+    KXCloudServiceConfig::instance()->setServices(testCase.onlineProjects, true);
+    setAssistantRunning(testCase.assistant);
+    model->setExternalProjectId(testCase.externalId);
+    if (testCase.uploaded)
+        KXModelLoadController::onlineProjectManager()->scheduleForUpload(model.get());
+    const std::set<int> all = {408, 409, 411, 413};
+    resetActions(all);
+
+    controller->updateOnlineProjectActions(testCase.isEditor);
+
+    EXPECT_EQ(visibleOf(all), testCase.visible);
+    EXPECT_EQ(enabledOf(all), testCase.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloudProjectActions,
+    ::testing::Values(
+        CloudCase{"NotAllowed", false, true, false, false, "p-1", {413}, {413}},
+        CloudCase{"NewProductInEditor", true, true, false, false, "", {408, 409, 413}, {408, 409, 413}},
+        CloudCase{"ProductWithCloudId", true, true, false, false, "p-1", {408, 409, 411, 413}, {408, 409, 411, 413}},
+        CloudCase{"Uploaded", true, true, false, true, "p-1", {408, 409, 411, 413}, {409, 413}},
+        CloudCase{"InAssistant", true, true, true, false, "p-1", {408, 409, 411, 413}, {413}},
+        CloudCase{"OutsideEditor", true, false, false, false, "p-1", {409, 413}, {409, 413}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, CloudLoginActionSaysWhatItWillDo)
+{
+    KXPicVaultDatabase::instance()->setLoggedIn(true);
+    EXPECT_EQ(KXActionRegistry::instance()->action(413)->text(), QStringLiteral("Bei BRIX picVaults abmelden"));
+    KXPicVaultDatabase::instance()->setLoggedIn(false);
+    EXPECT_EQ(KXActionRegistry::instance()->action(413)->text(), QStringLiteral("Bei BRIX picVaults anmelden"));
+}
+
+namespace {
+struct SpotColourPopUpCase {
+    const char* name;
+    bool assistant;
+    QString chosenColour;
+    bool popUp;
+};
+
+class SpotColourPopUp : public ActionStates, public ::testing::WithParamInterface<SpotColourPopUpCase>
+{
+protected:
+    void TearDown() override
+    {
+        setAssistantRunning(false);
+        ActionStates::TearDown();
+    }
+};
+} // namespace
+
+TEST_P(SpotColourPopUp, AsksForAColourWhenSpotColourIsSwitchedOnWithoutOne)
+{
+    auto* action = qobject_cast<KXSpotColorAction*>(KXActionRegistry::instance()->action(335));
+    ASSERT_NE(action, nullptr);
+    model->setSpotColorFeatureAvailable(true);
+    model->setSpotColor(KXSpotColor(GetParam().chosenColour));
+    setAssistantRunning(GetParam().assistant);
+    QSignalSpy popUps(action, &KXSpotColorAction::popUpRequested);
+
+    controller->pleaseHandleSpotColorOnCurrentElementTriggered(true);
+    controller->pleaseHandleSpotColorOnCurrentElementTriggered(false);
+
+    EXPECT_EQ(popUps.count(), GetParam().popUp ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpotColourPopUp,
+                         ::testing::Values(SpotColourPopUpCase{"NoColourYet", false, "", true},
+                                           SpotColourPopUpCase{"ColourChosen", false, "gold", false},
+                                           SpotColourPopUpCase{"InAssistant", true, "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionStates, SpotColourActionOffersTheProductsColours)
+{
+    auto* action = qobject_cast<KXSpotColorAction*>(KXActionRegistry::instance()->action(335));
+    ASSERT_NE(action, nullptr);
+    model->setSpotColorFeatureAvailable(true);
+    controller->updateSpotColorActions();
+    EXPECT_EQ(action->colours(), (QStringList{"gold", "silver", "white"}));
+
+    model->setSpotColorFeatureAvailable(false);
+    controller->updateSpotColorActions();
+    EXPECT_TRUE(action->colours().isEmpty());
+}
