@@ -23,9 +23,9 @@ public:
 
     KXTemplateContext context() const { return myContext; }
     int layoutFlags() const { return myLayoutFlags; }
-    // The candidate layouts for the photos. The other arguments choose
-    // among the original's variants (first photo index, whole pages, a
-    // photo for the background); ours has only the one.
+    // The candidate layouts for the photos. The other arguments would choose
+    // among variants (first photo index, whole pages, a photo for the
+    // background); this distributor has only the one.
     QQueue<KXConfiguredTemplate> findLayouts(const KXFotoList& fotos, int startIndex, bool wholePages,
                                              bool backgroundFoto) const;
     // The layout belongs to the design style's collections.

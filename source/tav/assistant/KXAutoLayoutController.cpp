@@ -24,7 +24,7 @@
 namespace {
 const qint64 AUTO_LAYOUT_ARTICLE_CLASSES = 0x3BFF9;
 // The page types automatic layout works on (0xC036A); our right-hand inner
-// pages carry type 4, which the original counts among them under another bit.
+// pages carry type 4, which belongs among them though that mask lacks its bit.
 const int AUTO_LAYOUT_PAGE_TYPES = 0xC036A | 0x4;
 const int THEME_CONTENT_JIG = 4;
 const int MODIFICATION_ABILITY = 0xFB;
