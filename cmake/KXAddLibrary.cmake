@@ -54,10 +54,13 @@ function(kx_add_library name)
   endif()
 endfunction()
 
-# A test program of one component, registered with CTest test by test.
-#   kx_add_test(<name> [QT] LIBS <targets>... SOURCES <files>...)
+# A test program of one component, registered with CTest test by test. The
+# sources of a Qt test program are compiled in unity batches like the
+# libraries' (NO_UNITY: one by one); they pay where every source carries the
+# Qt and test headers.
+#   kx_add_test(<name> [QT] [NO_UNITY] LIBS <targets>... SOURCES <files>...)
 function(kx_add_test name)
-  cmake_parse_arguments(ARG "QT" "" "LIBS;SOURCES;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;NO_UNITY" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     # Qt tests get an application object and a temporary data folder.
@@ -66,6 +69,13 @@ function(kx_add_test name)
     kx_reuse_precompiled(${name} kxpch_test)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  endif()
+  if(ARG_QT AND NOT ARG_NO_UNITY AND KX_UNITY_BUILD)
+    kx_unity_batches(${name} ${KX_TEST_UNITY_BATCH_SIZE})
+    # A test fixture derived from a case type of its source's anonymous
+    # namespace is fine in that source; the compiler warns only because
+    # the batch includes it.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   # One environment entry only: a list here would be split into separate
   # properties. Each test program points its data folder at a temporary

@@ -8,6 +8,7 @@ include_guard(GLOBAL)
 option(KX_PRECOMPILED_HEADERS "Precompile the Qt, standard and test headers every target uses" ON)
 option(KX_UNITY_BUILD "Compile the libraries' and the program's sources in batches" ON)
 set(KX_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(KX_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch of a test program")
 
 # lld links our programs several times faster than ld, on all cores. (Debian
 # 12's mold 1.10 puts a program's thread-local data at an unaligned start of
@@ -64,16 +65,26 @@ function(kx_reuse_precompiled target carrier)
   endif()
 endfunction()
 
-# kx_unity_batches(<target>)
-# Compiles the target's .cpp sources in batches of KX_UNITY_BATCH_SIZE, in
-# the order they were given. CMake's own unity files include their sources
+# kx_unity_batches(<target> [<batch size>])
+# Compiles the target's .cpp sources in batches of KX_UNITY_BATCH_SIZE (or
+# the size given), in the order they were given. CMake's own unity files include their sources
 # by absolute path, which gives each clone its own compiler cache entries;
 # these include them relative to the build folder. A generated file is only
 # written when its content changed, so nothing is rebuilt for its date.
 function(kx_unity_batches target)
-  if(NOT KX_UNITY_BUILD)
-    return()
+  set(size ${KX_UNITY_BATCH_SIZE})
+  if(ARGC GREATER 1)
+    set(size ${ARGV1})
   endif()
+  if(KX_UNITY_BUILD)
+    # At the end of the folder's list file, once its sources' own
+    # properties are set. (A deferred call reads its arguments' variables
+    # only when it runs: the name goes in as text.)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL kx_write_unity_batches [[${target}]] ${size})")
+  endif()
+endfunction()
+
+function(kx_write_unity_batches target size)
   get_target_property(sources ${target} SOURCES)
   list(REMOVE_DUPLICATES sources)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -88,15 +99,18 @@ function(kx_unity_batches target)
   foreach(source IN LISTS sources)
     if(source MATCHES "\\.cpp$" AND NOT source MATCHES "^\\$<")
       get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+      # A source with definitions of its own (the checkout's paths, say) is
+      # compiled alone: in a batch they would not apply.
       get_source_file_property(skip "${path}" TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
-      if(NOT skip)
+      get_source_file_property(own_definitions "${path}" TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+      if(NOT skip AND NOT own_definitions)
         file(RELATIVE_PATH relative "${unity_dir}" "${path}")
         string(APPEND batch "#include \"${relative}\"\n")
         list(APPEND batch_sources "${path}")
         math(EXPR count "${count} + 1")
       endif()
     endif()
-    if(count GREATER 0 AND (count EQUAL KX_UNITY_BATCH_SIZE OR source STREQUAL "<end>"))
+    if(count GREATER 0 AND (count EQUAL size OR source STREQUAL "<end>"))
       set(unity_file "${unity_dir}/${target}_${index}.cpp")
       file(CONFIGURE OUTPUT "${unity_file}" CONTENT "${batch}" @ONLY)
       set_source_files_properties(${batch_sources} TARGET_DIRECTORY ${target}

@@ -1,6 +1,6 @@
 #include "KXCDBurnerLinuxIsoOnly.h"
 
-#include <QProcess>
+#include <QStandardPaths>
 
 // The ISO writer of this process, registered before main runs.
 static KXCDBurnerLinuxIsoOnly theIsoWriter(true);
@@ -19,11 +19,11 @@ KXCDBurnerLinuxIsoOnly::~KXCDBurnerLinuxIsoOnly()
 
 QString KXCDBurnerLinuxIsoOnly::findTool(const QStringList& candidates)
 {
+    // Looked up in PATH in this process: every program start passes here.
     for (const QString& candidate : candidates) {
-        QProcess which;
-        which.start(QStringLiteral("which"), {candidate});
-        if (which.waitForFinished(5000) && which.exitStatus() == QProcess::NormalExit && which.exitCode() == 0)
-            return QString::fromLocal8Bit(which.readAllStandardOutput()).trimmed();
+        const QString path = QStandardPaths::findExecutable(candidate);
+        if (!path.isEmpty())
+            return path;
     }
     return QString();
 }

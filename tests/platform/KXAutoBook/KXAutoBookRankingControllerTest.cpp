@@ -8,16 +8,6 @@
 
 using namespace KXAutoBookTestFotos;
 
-namespace {
-QList<int> numbersOf(const KXFotoList& fotos)
-{
-    QList<int> numbers;
-    for (const KXFoto& foto : fotos)
-        numbers << foto.fileName().mid(4, 2).toInt();
-    return numbers;
-}
-} // namespace
-
 // A book of the bundled photo book (24 to 96 pages) ranked with 1 to 8 photos a page.
 class Ranking : public ::testing::Test
 {

@@ -47,4 +47,13 @@ inline KXFotoList named(int count, const QString& prefix = QStringLiteral("/nowh
     return list;
 }
 
+// The numbers of the test photos, in the list's order.
+inline QList<int> numbersOf(const KXFotoList& fotos)
+{
+    QList<int> numbers;
+    for (const KXFoto& foto : fotos)
+        numbers << foto.fileName().mid(4, 2).toInt();
+    return numbers;
+}
+
 } // namespace KXAutoBookTestFotos

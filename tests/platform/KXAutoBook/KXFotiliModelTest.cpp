@@ -17,14 +17,6 @@ KXArticle photoBook()
     return KXArticle::createFromArticleId(1001);
 }
 
-QList<int> numbersOf(const KXFotoList& fotos)
-{
-    QList<int> numbers;
-    for (const KXFoto& foto : fotos)
-        numbers << foto.fileName().mid(4, 2).toInt();
-    return numbers;
-}
-
 struct PageCountCase
 {
     const char* name;

@@ -177,8 +177,9 @@ TEST_P(KXLocrMapConfigGeneratorTest, ProposedSection)
     EXPECT_GT(box.latitudeSpan(), 0.0);
     EXPECT_GT(box.longitudeSpan(), 0.0);
     for (const KXGeoPosition& place : c.places) {
-        if (place.isValid())
+        if (place.isValid()) {
             EXPECT_TRUE(box.contains(place));
+        }
     }
 }
 

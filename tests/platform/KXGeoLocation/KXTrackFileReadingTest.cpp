@@ -252,8 +252,9 @@ TEST(KXGPXConfiguredTrackList, FromFileReadsTheChosenFileAndReportsAFailedRead)
         EXPECT_EQ(tracks.isValid(), c.valid);
         const QList<KXPrompt> failures = KXPromptScript::promptsNamed(QStringLiteral("readGPXFileFailed"));
         ASSERT_EQ(failures.size(), c.failureReported ? 1 : 0);
-        if (c.failureReported)
+        if (c.failureReported) {
             EXPECT_TRUE(failures.first().text.contains(QStringLiteral("route.kml")));
+        }
         const QList<KXPrompt> dialogs = KXPromptScript::promptsNamed(QStringLiteral("getOpenFileName:1"));
         ASSERT_EQ(dialogs.size(), 1);
         EXPECT_EQ(dialogs.first().title, QStringLiteral("GPX Track öffnen"));

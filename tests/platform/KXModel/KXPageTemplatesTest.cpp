@@ -72,7 +72,7 @@ KXConfiguredTemplate theme(const QString& id, const QString& sheet = QString())
     return KXConfiguredTemplate(made, KXTemplateConfiguration(sheet));
 }
 
-QByteArray saved(const KXModel& model)
+QByteArray savedXml(const KXModel& model)
 {
     return KXModelSaver::toDocument(model).toByteArray();
 }
@@ -119,7 +119,7 @@ protected:
     KXPage* right = nullptr;
 };
 
-struct LayoutCase {
+struct PageLayoutCase {
     const char* name;
     int photos;
     int emptyAreas;
@@ -129,13 +129,13 @@ struct LayoutCase {
     int photosAfter;
 };
 
-class LayoutOnPage : public PageTemplates, public ::testing::WithParamInterface<LayoutCase>
+class LayoutOnPage : public PageTemplates, public ::testing::WithParamInterface<PageLayoutCase>
 {
 };
 
 TEST_P(LayoutOnPage, PutsThePhotosIntoItsAreasAndTakesOffOnlyWhatWasAgreed)
 {
-    const LayoutCase& c = GetParam();
+    const PageLayoutCase& c = GetParam();
     fill(left, c.photos, c.emptyAreas);
     const QStringList before = photosOn(left);
     ASSERT_TRUE(apply(left, layout(QStringLiteral("L"), c.layoutAreas), c.strategy));
@@ -154,13 +154,13 @@ TEST_P(LayoutOnPage, PutsThePhotosIntoItsAreasAndTakesOffOnlyWhatWasAgreed)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutOnPage,
-    ::testing::Values(LayoutCase{"MorePlacesThanPhotos", 2, 0, 4, 1, 4, 2},
-                      LayoutCase{"EmptyAreasFollowThePhotos", 1, 2, 3, 1, 3, 1},
-                      LayoutCase{"EmptyAreasWithoutAPlaceGo", 1, 3, 2, 1, 2, 1},
-                      LayoutCase{"TooFewPlacesKeepThePhotosWhenNobodyAsked", 3, 0, 1, 1, 3, 3},
-                      LayoutCase{"TooFewPlacesAfterTheUserAgreedTakePhotosOff", 3, 0, 1, 0, 1, 1},
-                      LayoutCase{"EmptyPage", 0, 0, 2, 1, 2, 0}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(PageLayoutCase{"MorePlacesThanPhotos", 2, 0, 4, 1, 4, 2},
+                      PageLayoutCase{"EmptyAreasFollowThePhotos", 1, 2, 3, 1, 3, 1},
+                      PageLayoutCase{"EmptyAreasWithoutAPlaceGo", 1, 3, 2, 1, 2, 1},
+                      PageLayoutCase{"TooFewPlacesKeepThePhotosWhenNobodyAsked", 3, 0, 1, 1, 3, 3},
+                      PageLayoutCase{"TooFewPlacesAfterTheUserAgreedTakePhotosOff", 3, 0, 1, 0, 1, 1},
+                      PageLayoutCase{"EmptyPage", 0, 0, 2, 1, 2, 0}),
+    [](const ::testing::TestParamInfo<PageLayoutCase>& info) { return std::string(info.param.name); });
 
 struct AskCase {
     const char* name;
@@ -197,17 +197,17 @@ TEST_F(PageTemplates, OtherKindsOfTemplatesNeverAskAboutPhotos)
 TEST_F(PageTemplates, ALayoutIsOneUndoStepThatUndoesAndRedoesWhole)
 {
     fill(left, 3, 0);
-    const QByteArray before = saved(model);
+    const QByteArray before = savedXml(model);
     const int steps = model.undoController()->steps();
     ASSERT_TRUE(apply(left, layout(QStringLiteral("L"), 1), 0));
-    const QByteArray after = saved(model);
+    const QByteArray after = savedXml(model);
     ASSERT_EQ(model.undoController()->steps(), steps + 1);
 
     model.undoController()->undo();
-    EXPECT_EQ(saved(model), before);
+    EXPECT_EQ(savedXml(model), before);
     EXPECT_FALSE(left->layoutTemplate().isValid());
     model.undoController()->redo();
-    EXPECT_EQ(saved(model), after);
+    EXPECT_EQ(savedXml(model), after);
     EXPECT_EQ(left->layoutTemplate().id(), QStringLiteral("L"));
 }
 
@@ -230,7 +230,7 @@ TEST_F(PageTemplates, TemplatesOfEachLayerAreSavedAndReadBack)
     EXPECT_EQ(rightAgain->currentTemplate(KXTemplateLayerType::ThemeLayers).id(), QStringLiteral("unknown-theme"));
     EXPECT_EQ(rightAgain->currentTemplate(THEME).configuration().cssSheetTitle(), QStringLiteral("Blau"));
     EXPECT_FALSE(rightAgain->currentTemplate(LAYOUT).isValid());
-    EXPECT_EQ(saved(*loaded), saved(model));
+    EXPECT_EQ(savedXml(*loaded), savedXml(model));
 }
 
 TEST_F(PageTemplates, ABackgroundBecomesThePagesBackgroundAndIsDrawn)
@@ -350,7 +350,7 @@ TEST_F(PageTemplates, AFrameConstructionIsOneStepKeptBesideTheLayoutAndSaved)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->pageAtIndex(0)->frameConstruction().keys(), QList<int>({128, 256, 512, 1024}));
     EXPECT_EQ(loaded->pageAtIndex(0)->templateWallholder().id(), QStringLiteral("W"));
-    EXPECT_EQ(saved(*loaded), saved(model));
+    EXPECT_EQ(savedXml(*loaded), savedXml(model));
 
     model.undoController()->undo();
     EXPECT_TRUE(left->frameConstruction().isEmpty());

@@ -24,7 +24,7 @@ KXAreaDecoration dressed()
     return KXAreaDecoration(border, shadow, 0.5);
 }
 
-struct PartCase
+struct DecorationPartCase
 {
     const char* name;
     int part;
@@ -58,7 +58,7 @@ protected:
     KXAreaAbstract* text = nullptr;
 };
 
-class DecorationCommandParts : public DecorationCommand, public ::testing::WithParamInterface<PartCase>
+class DecorationCommandParts : public DecorationCommand, public ::testing::WithParamInterface<DecorationPartCase>
 {
 };
 
@@ -77,11 +77,11 @@ TEST_P(DecorationCommandParts, OnlyTheGivenPartsChangeAndUndoBringsThemBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, DecorationCommandParts,
-                         ::testing::Values(PartCase{"Border", 1, true, false, false},
-                                           PartCase{"Shadow", 2, false, true, false},
-                                           PartCase{"Transparency", 4, false, false, true},
-                                           PartCase{"BorderAndShadow", 3, true, true, false}),
-                         [](const ::testing::TestParamInfo<PartCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(DecorationPartCase{"Border", 1, true, false, false},
+                                           DecorationPartCase{"Shadow", 2, false, true, false},
+                                           DecorationPartCase{"Transparency", 4, false, false, true},
+                                           DecorationPartCase{"BorderAndShadow", 3, true, true, false}),
+                         [](const ::testing::TestParamInfo<DecorationPartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DecorationCommand, MarkedValuesKeepEachAreasOwn)
 {

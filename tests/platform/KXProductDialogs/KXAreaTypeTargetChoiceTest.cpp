@@ -14,10 +14,10 @@
 #include <memory>
 
 namespace {
-const int BOOK = 9511;
+const int AREA_BOOK = 9511;
 
 // Which pages are chosen, which kinds are checked, and what the choice gives.
-struct TargetCase
+struct AreaTargetCase
 {
     const char* name;
     KXIntRange pages;
@@ -30,16 +30,16 @@ struct TargetCase
 
 // A book of four inner pages: photos on pages 1 and 2, a text on page 3,
 // a photo on the cover.
-class AreaTypeTargetChoice : public ::testing::TestWithParam<TargetCase>
+class AreaTypeTargetChoice : public ::testing::TestWithParam<AreaTargetCase>
 {
 protected:
     static void SetUpTestSuite()
     {
-        KXArticleCatalogue::instance()->add(KXArticle(BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
+        KXArticleCatalogue::instance()->add(KXArticle(AREA_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
     }
     void SetUp() override
     {
-        model.reset(createPhotoBook(BOOK, 2));
+        model.reset(createPhotoBook(AREA_BOOK, 2));
         model->pages().first()->addArea(KXAreaTypePhoto);
         pageNumbered(model.get(), 1)->addArea(KXAreaTypePhoto);
         pageNumbered(model.get(), 2)->addArea(KXAreaTypePhoto);
@@ -71,14 +71,14 @@ TEST_P(AreaTypeTargetChoice, OffersTheKindsOfTheChosenPagesAndGivesTheirAreas)
 INSTANTIATE_TEST_SUITE_P(
     Choices, AreaTypeTargetChoice,
     ::testing::Values(
-        TargetCase{"PhotosOfTheFirstDoublePage", KXIntRange(1, 2), KXAreaTypePhoto, false, 2, {"TYPES:foto"}},
-        TargetCase{"PhotosOfOnePage", KXIntRange(2, 2), KXAreaTypePhoto, false, 1, {"TYPES:foto"}},
+        AreaTargetCase{"PhotosOfTheFirstDoublePage", KXIntRange(1, 2), KXAreaTypePhoto, false, 2, {"TYPES:foto"}},
+        AreaTargetCase{"PhotosOfOnePage", KXIntRange(2, 2), KXAreaTypePhoto, false, 1, {"TYPES:foto"}},
         // Checked, but the pages hold no text: not offered, so nothing.
-        TargetCase{"TextsWhereThereAreNone", KXIntRange(1, 2), KXAreaTypeText, false, 0, {"TYPES:none"}},
-        TargetCase{"TextsAndPhotosOfAllPages", KXIntRange(1, 4), KXAreaTypeText | KXAreaTypePhoto, true, 3,
+        AreaTargetCase{"TextsWhereThereAreNone", KXIntRange(1, 2), KXAreaTypeText, false, 0, {"TYPES:none"}},
+        AreaTargetCase{"TextsAndPhotosOfAllPages", KXIntRange(1, 4), KXAreaTypeText | KXAreaTypePhoto, true, 3,
                    {"TYPES:foto,text"}},
-        TargetCase{"PhotosWhereThereAreNone", KXIntRange(4, 4), KXAreaTypePhoto, false, 0, {"TYPES:none"}}),
-    [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+        AreaTargetCase{"PhotosWhereThereAreNone", KXIntRange(4, 4), KXAreaTypePhoto, false, 0, {"TYPES:none"}}),
+    [](const ::testing::TestParamInfo<AreaTargetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AreaTypeTargetChoice, ThePageChoiceLogsCoverAndRange)
 {

@@ -8,12 +8,12 @@
 #include <memory>
 
 namespace {
-const int BOOK = 9511;
-const int FRONT_COVER = 0x20;
+const int STYLED_BOOK = 9511;
+const int STYLED_FRONT_COVER = 0x20;
 const KXDesignStyle STYLE(KXDesignElementID(QStringLiteral("125115")), QStringLiteral("Klassisch"));
 }
 
-struct TargetCase
+struct StyleTargetCase
 {
     const char* name;
     bool cover;
@@ -22,19 +22,19 @@ struct TargetCase
     QList<KXIntRange> expected;
 };
 
-class DesignStyleTargets : public ::testing::TestWithParam<TargetCase>
+class DesignStyleTargets : public ::testing::TestWithParam<StyleTargetCase>
 {
 protected:
     static void SetUpTestSuite()
     {
-        KXArticleCatalogue::instance()->add(KXArticle(BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
+        KXArticleCatalogue::instance()->add(KXArticle(STYLED_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
     }
 };
 
 TEST_P(DesignStyleTargets, GiveTheCoverRangeFirstAndThenTheChosenPages)
 {
-    const TargetCase& c = GetParam();
-    std::unique_ptr<KXModel> book(createPhotoBook(BOOK, 4, {FRONT_COVER}));
+    const StyleTargetCase& c = GetParam();
+    std::unique_ptr<KXModel> book(createPhotoBook(STYLED_BOOK, 4, {STYLED_FRONT_COVER}));
     KXDesignStyleTargetDialog dialog(nullptr, book.get(), STYLE, true);
     dialog.setUseCover(c.cover);
     dialog.setInnerRange(c.first, c.last);
@@ -44,17 +44,17 @@ TEST_P(DesignStyleTargets, GiveTheCoverRangeFirstAndThenTheChosenPages)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignStyleTargets,
-    ::testing::Values(TargetCase{"PagesTwoToFive", false, 2, 5, {KXIntRange(2, 5)}},
-                      TargetCase{"CoverAndAllPages", true, 1, 8, {KXIntRange(0, -1), KXIntRange(1, 8)}},
-                      TargetCase{"OnlyTheCover", true, 1, 0, {KXIntRange(0, -1)}},
-                      TargetCase{"Nothing", false, 1, 0, {}},
+    ::testing::Values(StyleTargetCase{"PagesTwoToFive", false, 2, 5, {KXIntRange(2, 5)}},
+                      StyleTargetCase{"CoverAndAllPages", true, 1, 8, {KXIntRange(0, -1), KXIntRange(1, 8)}},
+                      StyleTargetCase{"OnlyTheCover", true, 1, 0, {KXIntRange(0, -1)}},
+                      StyleTargetCase{"Nothing", false, 1, 0, {}},
                       // The book has eight numbered pages.
-                      TargetCase{"PastTheLastPage", false, 6, 12, {KXIntRange(6, 8)}}),
+                      StyleTargetCase{"PastTheLastPage", false, 6, 12, {KXIntRange(6, 8)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignStyleTargetsWithoutCover, OfferNoCover)
 {
-    std::unique_ptr<KXModel> book(createPhotoBook(BOOK, 2, {}));
+    std::unique_ptr<KXModel> book(createPhotoBook(STYLED_BOOK, 2, {}));
     KXDesignStyleTargetDialog dialog(nullptr, book.get(), STYLE, false);
     dialog.setUseCover(true);
     EXPECT_EQ(dialog.resultRange(), (QList<KXIntRange>{KXIntRange(1, 4)}));

@@ -14,7 +14,7 @@ namespace {
 const KXTextFormatMask OFFERED = KXTextFormatMask(KXTextFormatAll) & ~KXTextFormatMask(0x400);
 
 // Which texts the dialog offers and when it may be accepted.
-struct TargetCase
+struct TextTargetCase
 {
     const char* name;
     bool wholeProduct;
@@ -25,7 +25,7 @@ struct TargetCase
 };
 } // namespace
 
-class SelectTextFormatTargets : public ::testing::TestWithParam<TargetCase>
+class SelectTextFormatTargets : public ::testing::TestWithParam<TextTargetCase>
 {
 protected:
     void SetUp() override
@@ -60,10 +60,10 @@ TEST_P(SelectTextFormatTargets, OffersTheTextsOfTheChosenRangeAndNeedsAPart)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, SelectTextFormatTargets,
-    ::testing::Values(TargetCase{"DoublePage", false, OFFERED, true, 2, true},
-                      TargetCase{"WholeProduct", true, OFFERED, true, 3, true},
-                      TargetCase{"NoPart", false, KXTextFormatMask(), true, 2, false},
-                      TargetCase{"FontOnly", false, KXTextFormatFamily, true, 2, true},
-                      TargetCase{"NoTextOnTheDoublePage", false, OFFERED, false, 0, false},
-                      TargetCase{"NoTextHereButInTheProduct", true, OFFERED, false, 1, true}),
-    [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(TextTargetCase{"DoublePage", false, OFFERED, true, 2, true},
+                      TextTargetCase{"WholeProduct", true, OFFERED, true, 3, true},
+                      TextTargetCase{"NoPart", false, KXTextFormatMask(), true, 2, false},
+                      TextTargetCase{"FontOnly", false, KXTextFormatFamily, true, 2, true},
+                      TextTargetCase{"NoTextOnTheDoublePage", false, OFFERED, false, 0, false},
+                      TextTargetCase{"NoTextHereButInTheProduct", true, OFFERED, false, 1, true}),
+    [](const ::testing::TestParamInfo<TextTargetCase>& info) { return std::string(info.param.name); });

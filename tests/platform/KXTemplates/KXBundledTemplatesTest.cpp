@@ -4,16 +4,12 @@
 #include "KXTemplateFilterLayout.h"
 #include "KXTemplateLayerType.h"
 #include "KXTemplateRegistry.h"
+#include "KXTemplatesTestHelpers.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
-KXConfiguredTemplate bundled(const char* id)
-{
-    return KXTemplateRegistry::instance()->findTemplateByDesignElementId(KXDesignElementID(QString::fromLatin1(id)));
-}
-
 class BundledTemplates : public ::testing::Test
 {
 protected:

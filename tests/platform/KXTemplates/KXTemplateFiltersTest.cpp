@@ -9,6 +9,7 @@
 #include "KXTemplateFilterVariantTemplate.h"
 #include "KXTemplateFilterWallholder.h"
 #include "KXTemplateList.h"
+#include "KXTemplatesTestHelpers.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,11 +17,6 @@
 namespace {
 const int NORMAL_PAGES = 0xE;
 const int COVER_PAGE = 0x1;
-
-KXThematicCategory category(const char* name)
-{
-    return KXThematicCategory(QString::fromUtf8(name), QString());
-}
 
 KXUnconfiguredTemplate make(const char* id, int jigType, std::initializer_list<KXThematicCategory> categories = {})
 {
@@ -138,19 +134,19 @@ KXContentFilterParameter parameter(const KXCategorization& categorization = KXCa
                                     keyword, false);
 }
 
-struct FilterCase
+struct TemplateFilterCase
 {
     const char* name;
     std::function<KXContentFilterAbstract*()> filter;
     QStringList expected;
 };
 
-void PrintTo(const FilterCase& testCase, std::ostream* os)
+void PrintTo(const TemplateFilterCase& testCase, std::ostream* os)
 {
     *os << testCase.name;
 }
 
-class TemplateFilter : public ::testing::TestWithParam<FilterCase>
+class TemplateFilter : public ::testing::TestWithParam<TemplateFilterCase>
 {
 protected:
     void SetUp() override { clearStatuses(); }
@@ -234,69 +230,69 @@ TEST_P(TemplateFilter, LetsThroughExactlyTheTemplatesOfItsRule)
 INSTANTIATE_TEST_SUITE_P(
     Layouts, TemplateFilter,
     ::testing::Values(
-        FilterCase{"no choice: every visible layout", [] { return layouts(parameter()); },
+        TemplateFilterCase{"no choice: every visible layout", [] { return layouts(parameter()); },
                    {"eins", "zwei", "vier", "eigen"}},
-        FilterCase{"the category all", [] { return layouts(parameter(thematic({KXThematicCategory::categoryAll(), category("Natur")}))); },
+        TemplateFilterCase{"the category all", [] { return layouts(parameter(thematic({KXThematicCategory::categoryAll(), category("Natur")}))); },
                    {"eins", "zwei", "vier", "eigen"}},
         // The category box's "Alle" hands over its favourites entry too.
-        FilterCase{"the category all with the favourites entry", [] { return layouts(parameter(thematic({KXThematicCategory::categoryAll(), KXThematicCategory::favourites(), category("Natur")}))); },
+        TemplateFilterCase{"the category all with the favourites entry", [] { return layouts(parameter(thematic({KXThematicCategory::categoryAll(), KXThematicCategory::favourites(), category("Natur")}))); },
                    {"eins", "zwei", "vier", "eigen"}},
-        FilterCase{"one category", [] { return layouts(parameter(thematic({category("Natur")}))); }, {"eins", "zwei"}},
-        FilterCase{"either of two categories", [] { return layouts(parameter(thematic({category("Hochzeit"), category("Urlaub")}))); },
+        TemplateFilterCase{"one category", [] { return layouts(parameter(thematic({category("Natur")}))); }, {"eins", "zwei"}},
+        TemplateFilterCase{"either of two categories", [] { return layouts(parameter(thematic({category("Hochzeit"), category("Urlaub")}))); },
                    {"zwei", "vier"}},
-        FilterCase{"a template category group", [] { return layouts(parameter(group("kalender"))); }, {"vier"}},
-        FilterCase{"the user's layouts", [] { return layouts(parameter(thematic({KXThematicCategory::userLayouts()}))); }, {"eigen"}},
-        FilterCase{"keyword in the name", [] { return layouts(parameter({}, QStringLiteral("hoch"))); }, {"eins"}},
-        FilterCase{"keyword among the keywords, any case", [] { return layouts(parameter({}, QStringLiteral("sONNe"))); }, {"eins"}},
-        FilterCase{"keyword as the id", [] { return layouts(parameter({}, QStringLiteral("vier"))); }, {"vier"}},
-        FilterCase{"keyword found nowhere", [] { return layouts(parameter({}, QStringLiteral("Schnee"))); }, {}},
-        FilterCase{"allowed design elements", [] { return layouts(allowing({KXDesignElementID(QStringLiteral("zwei")), KXDesignElementID(QStringLiteral("thema"))})); },
+        TemplateFilterCase{"a template category group", [] { return layouts(parameter(group("kalender"))); }, {"vier"}},
+        TemplateFilterCase{"the user's layouts", [] { return layouts(parameter(thematic({KXThematicCategory::userLayouts()}))); }, {"eigen"}},
+        TemplateFilterCase{"keyword in the name", [] { return layouts(parameter({}, QStringLiteral("hoch"))); }, {"eins"}},
+        TemplateFilterCase{"keyword among the keywords, any case", [] { return layouts(parameter({}, QStringLiteral("sONNe"))); }, {"eins"}},
+        TemplateFilterCase{"keyword as the id", [] { return layouts(parameter({}, QStringLiteral("vier"))); }, {"vier"}},
+        TemplateFilterCase{"keyword found nowhere", [] { return layouts(parameter({}, QStringLiteral("Schnee"))); }, {}},
+        TemplateFilterCase{"allowed design elements", [] { return layouts(allowing({KXDesignElementID(QStringLiteral("zwei")), KXDesignElementID(QStringLiteral("thema"))})); },
                    {"zwei"}},
-        FilterCase{"one photo area", [] { return layouts(counting(1)); }, {"eins"}},
-        FilterCase{"two photo areas", [] { return layouts(counting(2)); }, {"zwei", "eigen"}},
-        FilterCase{"three photo areas", [] { return layouts(counting(3)); }, {}},
-        FilterCase{"upright pages", [] { return layouts(facing(KXOrientation::Portrait)); }, {"eins", "vier", "eigen"}},
-        FilterCase{"lying pages", [] { return layouts(facing(KXOrientation::Landscape)); }, {"zwei", "vier", "eigen"}},
-        FilterCase{"a book's normal page", [] { return layouts(parameter({}, {}, book(), 0x8)); }, {"eins", "eigen"}},
-        FilterCase{"a book's cover", [] { return layouts(parameter({}, {}, book(), COVER_PAGE)); }, {"vier", "eigen"}},
-        FilterCase{"a card", [] { return layouts(parameter({}, {}, card(), 0x8)); }, {"eins", "zwei", "eigen"}}));
+        TemplateFilterCase{"one photo area", [] { return layouts(counting(1)); }, {"eins"}},
+        TemplateFilterCase{"two photo areas", [] { return layouts(counting(2)); }, {"zwei", "eigen"}},
+        TemplateFilterCase{"three photo areas", [] { return layouts(counting(3)); }, {}},
+        TemplateFilterCase{"upright pages", [] { return layouts(facing(KXOrientation::Portrait)); }, {"eins", "vier", "eigen"}},
+        TemplateFilterCase{"lying pages", [] { return layouts(facing(KXOrientation::Landscape)); }, {"zwei", "vier", "eigen"}},
+        TemplateFilterCase{"a book's normal page", [] { return layouts(parameter({}, {}, book(), 0x8)); }, {"eins", "eigen"}},
+        TemplateFilterCase{"a book's cover", [] { return layouts(parameter({}, {}, book(), COVER_PAGE)); }, {"vier", "eigen"}},
+        TemplateFilterCase{"a card", [] { return layouts(parameter({}, {}, card(), 0x8)); }, {"eins", "zwei", "eigen"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Backgrounds, TemplateFilter,
     ::testing::Values(
-        FilterCase{"no colour chosen", [] { return new KXTemplateFilterBackground(colours({}, false, KXMultiColorConfig())); },
+        TemplateFilterCase{"no colour chosen", [] { return new KXTemplateFilterBackground(colours({}, false, KXMultiColorConfig())); },
                    {"weiss", "rot", "blau"}},
-        FilterCase{"multi colour alone", [] { return new KXTemplateFilterBackground(colours({KXThematicCategory::multiColor()}, true, KXMultiColorConfig(0, 40, true))); },
+        TemplateFilterCase{"multi colour alone", [] { return new KXTemplateFilterBackground(colours({KXThematicCategory::multiColor()}, true, KXMultiColorConfig(0, 40, true))); },
                    {"rot", "blau"}},
-        FilterCase{"flat colour", [] { return new KXTemplateFilterBackground(colours({KXThematicCategory::flatColor()}, false, KXMultiColorConfig())); },
+        TemplateFilterCase{"flat colour", [] { return new KXTemplateFilterBackground(colours({KXThematicCategory::flatColor()}, false, KXMultiColorConfig())); },
                    {"weiss"}},
-        FilterCase{"a chosen colour hides the other multi-colour ones", [] { return new KXTemplateFilterBackground(colours({}, false, KXMultiColorConfig(220, 70, true))); },
+        TemplateFilterCase{"a chosen colour hides the other multi-colour ones", [] { return new KXTemplateFilterBackground(colours({}, false, KXMultiColorConfig(220, 70, true))); },
                    {"weiss", "blau"}},
-        FilterCase{"any colour", [] { return new KXTemplateFilterBackground(colours({}, false, KXMultiColorConfig::anyMultiColorConfig())); },
+        TemplateFilterCase{"any colour", [] { return new KXTemplateFilterBackground(colours({}, false, KXMultiColorConfig::anyMultiColorConfig())); },
                    {"weiss", "rot", "blau"}},
-        FilterCase{"a category among the colours", [] { return new KXTemplateFilterBackground(colours({category("Natur")}, false, KXMultiColorConfig())); },
+        TemplateFilterCase{"a category among the colours", [] { return new KXTemplateFilterBackground(colours({category("Natur")}, false, KXMultiColorConfig())); },
                    {"blau"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     AddOns, TemplateFilter,
     ::testing::Values(
-        FilterCase{"frames for any page", [] { return new KXTemplateFilterFrame(parameter()); }, {"alu-hoch", "alu-quer"}},
-        FilterCase{"frames for a tilted page", [] { return new KXTemplateFilterFrame(facing(KXOrientation::Landscape)); }, {"alu-quer"}},
-        FilterCase{"glasses of the frame's price class", [] { return new KXTemplateFilterFrameGlasses(priced({QStringLiteral("HOLZ")})); }, {"glas-holz"}},
-        FilterCase{"glasses of two frames", [] { return new KXTemplateFilterFrameGlasses(priced({QStringLiteral("ALU"), QStringLiteral("HOLZ")})); },
+        TemplateFilterCase{"frames for any page", [] { return new KXTemplateFilterFrame(parameter()); }, {"alu-hoch", "alu-quer"}},
+        TemplateFilterCase{"frames for a tilted page", [] { return new KXTemplateFilterFrame(facing(KXOrientation::Landscape)); }, {"alu-quer"}},
+        TemplateFilterCase{"glasses of the frame's price class", [] { return new KXTemplateFilterFrameGlasses(priced({QStringLiteral("HOLZ")})); }, {"glas-holz"}},
+        TemplateFilterCase{"glasses of two frames", [] { return new KXTemplateFilterFrameGlasses(priced({QStringLiteral("ALU"), QStringLiteral("HOLZ")})); },
                    {"glas-alu", "glas-holz"}},
-        FilterCase{"no glasses without a frame", [] { return new KXTemplateFilterFrameGlasses(priced({})); }, {}},
-        FilterCase{"passe-partouts of the frame's price class", [] { return new KXTemplateFilterFramePassepartout(priced({QStringLiteral("ALU")})); }, {"pp-alu"}},
-        FilterCase{"passe-partouts of another price class", [] { return new KXTemplateFilterFramePassepartout(priced({QStringLiteral("HOLZ")})); }, {}},
-        FilterCase{"variant templates without a page", [] { return new KXTemplateFilterVariantTemplate(parameter()); }, {"variante-0", "variante-alle"}},
-        FilterCase{"variant templates of the first page", [] { return new KXTemplateFilterVariantTemplate(onPage(0)); }, {"variante-0", "variante-alle"}},
-        FilterCase{"variant templates of a later page", [] { return new KXTemplateFilterVariantTemplate(onPage(3)); }, {"variante-alle"}},
-        FilterCase{"wallholders", [] { return new KXTemplateFilterWallholder(parameter()); }, {"halter"}},
-        FilterCase{"theme contents of the theme layers", [] { return new KXTemplateFilterContent(parameter()); }, {"thema", "thema-seite4"}},
-        FilterCase{"theme contents of a normal page", [] { return new KXTemplateFilterContent(parameter({}, {}, card(), 0x8)); }, {"thema"}},
-        FilterCase{"an article class takes other page types", [] { return new KXTemplateFilterContent(redirected(card(), 0x8, 0x8, 0x4)); },
+        TemplateFilterCase{"no glasses without a frame", [] { return new KXTemplateFilterFrameGlasses(priced({})); }, {}},
+        TemplateFilterCase{"passe-partouts of the frame's price class", [] { return new KXTemplateFilterFramePassepartout(priced({QStringLiteral("ALU")})); }, {"pp-alu"}},
+        TemplateFilterCase{"passe-partouts of another price class", [] { return new KXTemplateFilterFramePassepartout(priced({QStringLiteral("HOLZ")})); }, {}},
+        TemplateFilterCase{"variant templates without a page", [] { return new KXTemplateFilterVariantTemplate(parameter()); }, {"variante-0", "variante-alle"}},
+        TemplateFilterCase{"variant templates of the first page", [] { return new KXTemplateFilterVariantTemplate(onPage(0)); }, {"variante-0", "variante-alle"}},
+        TemplateFilterCase{"variant templates of a later page", [] { return new KXTemplateFilterVariantTemplate(onPage(3)); }, {"variante-alle"}},
+        TemplateFilterCase{"wallholders", [] { return new KXTemplateFilterWallholder(parameter()); }, {"halter"}},
+        TemplateFilterCase{"theme contents of the theme layers", [] { return new KXTemplateFilterContent(parameter()); }, {"thema", "thema-seite4"}},
+        TemplateFilterCase{"theme contents of a normal page", [] { return new KXTemplateFilterContent(parameter({}, {}, card(), 0x8)); }, {"thema"}},
+        TemplateFilterCase{"an article class takes other page types", [] { return new KXTemplateFilterContent(redirected(card(), 0x8, 0x8, 0x4)); },
                    {"thema-seite4"}},
-        FilterCase{"the redirection is for another class", [] { return new KXTemplateFilterContent(redirected(book(), 0x8, 0x8, 0x4)); }, {"thema"}}));
+        TemplateFilterCase{"the redirection is for another class", [] { return new KXTemplateFilterContent(redirected(book(), 0x8, 0x8, 0x4)); }, {"thema"}}));
 
 // Favourites and the recycle bin come from the elements' status, not from their categories.
 TEST_F(TemplateFilter, TheRecycleBinAndTheFavouritesShowTheElementsOfThatStatus)

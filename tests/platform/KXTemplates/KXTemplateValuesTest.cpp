@@ -2,6 +2,7 @@
 #include "KXJigType.h"
 #include "KXTemplateListMimeData.h"
 #include "KXTemplateRegistry.h"
+#include "KXTemplatesTestHelpers.h"
 
 #include <QMimeData>
 #include <gtest/gtest.h>
@@ -21,11 +22,6 @@ class JigTypes : public ::testing::TestWithParam<JigCase>
 KXArticle article(int id, qint64 articleClass)
 {
     return KXArticle(id, QStringLiteral("Artikel"), KXArticleClass(articleClass), 1);
-}
-
-KXConfiguredTemplate bundled(const char* id)
-{
-    return KXTemplateRegistry::instance()->findTemplateByDesignElementId(KXDesignElementID(QString::fromLatin1(id)));
 }
 
 class BundledRegistry : public ::testing::Test

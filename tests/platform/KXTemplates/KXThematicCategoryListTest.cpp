@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-KXThematicCategory category(const char* internalName, const char* visibleName = "")
+KXThematicCategory listedCategory(const char* internalName, const char* visibleName = "")
 {
     return KXThematicCategory(QString::fromUtf8(internalName), QString::fromUtf8(visibleName));
 }
@@ -44,7 +44,7 @@ TEST_P(CategoryKinds, TellWhatTheyAre)
     EXPECT_EQ(c.category.isPrimaryCategory(), c.primary);
     EXPECT_EQ(c.category.isUserCategory(), c.user);
     EXPECT_EQ(c.category.isSpotColorCategory(), c.spotColor);
-    EXPECT_EQ(KXThematicCategoryList({category("Natur"), c.category}).containsCategoryWithIcon(), c.icon);
+    EXPECT_EQ(KXThematicCategoryList({listedCategory("Natur"), c.category}).containsCategoryWithIcon(), c.icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{KXThematicCategory::emboss(), false, false, true, true},
                       KindCase{KXThematicCategory::fromSpotColorName(QStringLiteral("white")), false, false, true, false},
                       KindCase{KXThematicCategory::fitsToSpotColor(), false, false, false, false},
-                      KindCase{category("Natur"), false, false, false, false}));
+                      KindCase{listedCategory("Natur"), false, false, false, false}));
 
 TEST(CategoryLists, SpotColoursGiveTheirFinishingCategory)
 {
@@ -73,13 +73,13 @@ TEST(CategoryLists, SpotColoursGiveTheirFinishingCategory)
 
 TEST(CategoryLists, ColourCategoriesCarryTheirColourAndSortByHueAfterTheGreys)
 {
-    EXPECT_EQ(category("color.red").color(), QColor(Qt::red));
-    EXPECT_EQ(category("color.#00ff00").color(), QColor(Qt::green));
-    EXPECT_FALSE(category("Natur").color().isValid());
-    EXPECT_FALSE(category("colour.red").color().isValid());
+    EXPECT_EQ(listedCategory("color.red").color(), QColor(Qt::red));
+    EXPECT_EQ(listedCategory("color.#00ff00").color(), QColor(Qt::green));
+    EXPECT_FALSE(listedCategory("Natur").color().isValid());
+    EXPECT_FALSE(listedCategory("colour.red").color().isValid());
 
-    KXThematicCategoryList list = {category("color.blue"), category("Natur"), category("color.white"),
-                                   category("color.yellow"), category("color.black"), category("color.red")};
+    KXThematicCategoryList list = {listedCategory("color.blue"), listedCategory("Natur"), listedCategory("color.white"),
+                                   listedCategory("color.yellow"), listedCategory("color.black"), listedCategory("color.red")};
     list.sortByColor();
     EXPECT_EQ(namesOf(list), (QStringList{"color.black", "color.white", "color.red", "color.yellow", "color.blue",
                                           "Natur"}));
@@ -87,15 +87,15 @@ TEST(CategoryLists, ColourCategoriesCarryTheirColourAndSortByHueAfterTheGreys)
 
 TEST(CategoryLists, AlphabeticalOrderFollowsTheVisibleNamesWhateverTheCase)
 {
-    KXThematicCategoryList list = {category("b", "Zoo"), category("z", "apfel"), category("x", "Birne"),
-                                   category("a", "Birne")};
+    KXThematicCategoryList list = {listedCategory("b", "Zoo"), listedCategory("z", "apfel"), listedCategory("x", "Birne"),
+                                   listedCategory("a", "Birne")};
     std::stable_sort(list.begin(), list.end(), &KXThematicCategory::compareAlphabetically);
     EXPECT_EQ(namesOf(list), (QStringList{"z", "a", "x", "b"}));
 }
 
 TEST(CategoryLists, RemovingPrimaryCategoriesKeepsTheRestInOrder)
 {
-    KXThematicCategoryList list = {category("Natur"), KXThematicCategory::frames(), category("Urlaub"),
+    KXThematicCategoryList list = {listedCategory("Natur"), KXThematicCategory::frames(), listedCategory("Urlaub"),
                                    KXThematicCategory::passpartouts()};
     list.removePrimaryCategories();
     EXPECT_EQ(namesOf(list), (QStringList{"Natur", "Urlaub"}));

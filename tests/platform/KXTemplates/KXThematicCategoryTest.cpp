@@ -1,15 +1,11 @@
 // Category values: the sets panes choose and templates are sorted under.
 #include "KXCategorization.h"
 #include "KXMultiColorConfig.h"
+#include "KXTemplatesTestHelpers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-KXThematicCategory category(const char* name)
-{
-    return KXThematicCategory(QString::fromUtf8(name), QString());
-}
-
 const KXThematicCategory NATUR = category("Natur");
 const KXThematicCategory URLAUB = category("Urlaub");
 const KXThematicCategory GOLD = KXThematicCategory::fromSpotColorName(QStringLiteral("gold"));

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const int BOOK = 9461;
+const int AUTO_BOOK = 9461;
 
 QStringList assistantLines(const QSignalSpy& logged)
 {
@@ -49,7 +49,7 @@ class Assistant : public KXAssistantWidgetsFixture
 protected:
     static void SetUpTestSuite()
     {
-        KXArticle book(BOOK, QStringLiteral("Fotobuch"), KXArticleClass(1), 1);
+        KXArticle book(AUTO_BOOK, QStringLiteral("Fotobuch"), KXArticleClass(1), 1);
         book.setPageCountOrganization(KXPageCountOrganization(KXIntRange(24, 96), 2));
         KXArticleCatalogue::instance()->add(book);
         startAssistant();
@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         KXPromptScript::reset();
-        product = createPhotoBook(BOOK, 3);
+        product = createPhotoBook(AUTO_BOOK, 3);
         editor()->setModel(product);
     }
     void TearDown() override

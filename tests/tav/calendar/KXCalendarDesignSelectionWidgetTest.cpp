@@ -18,7 +18,7 @@
 #include <memory>
 
 namespace {
-const int WALL_CALENDAR = 2001;
+const int DESIGN_CALENDAR = 2001;
 const int DEBOUNCE_MS = 200;
 
 // The page of the wall calendar, laid out at a known size, with neither
@@ -31,7 +31,7 @@ protected:
         myPage = std::make_unique<KXCalendarDesignSelectionWidget>();
         myPage->resize(1200, 800);
         myPage->show();
-        myPage->configure(KXArticle::createFromArticleId(WALL_CALENDAR), KXSpotColor(), true, KXCalendariumFlow(),
+        myPage->configure(KXArticle::createFromArticleId(DESIGN_CALENDAR), KXSpotColor(), true, KXCalendariumFlow(),
                           nullptr);
         myPage->setContentConfig(KXCalendariumContentConfig(KXCalendariumHolidayConfig(QString(), QString(), 0),
                                                             QDate(2027, 1, 1)));

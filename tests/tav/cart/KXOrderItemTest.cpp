@@ -24,13 +24,13 @@ protected:
 
 // Of this file alone: the photo prints' tests have a case type of the same name.
 namespace {
-struct QualityCase
+struct QualityLevelCase
 {
     double ratio;
     int level;
 };
 
-class QualityLevel : public OrderItem, public ::testing::WithParamInterface<QualityCase>
+class QualityLevel : public OrderItem, public ::testing::WithParamInterface<QualityLevelCase>
 {
 };
 } // namespace
@@ -43,8 +43,8 @@ TEST_P(QualityLevel, FollowsTheRatioWithInclusiveBoundsAtTheTop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, QualityLevel,
-                         ::testing::Values(QualityCase{1.0, 4}, QualityCase{0.75, 3}, QualityCase{0.5, 2},
-                                           QualityCase{0.3, 2}, QualityCase{0.25, 1}, QualityCase{0.125, 0}));
+                         ::testing::Values(QualityLevelCase{1.0, 4}, QualityLevelCase{0.75, 3}, QualityLevelCase{0.5, 2},
+                                           QualityLevelCase{0.3, 2}, QualityLevelCase{0.25, 1}, QualityLevelCase{0.125, 0}));
 
 // One user change applied twice: the log line and the signal come once.
 struct RepeatedChange

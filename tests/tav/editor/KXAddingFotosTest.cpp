@@ -149,7 +149,7 @@ TEST_F(AddingFotos, WhileTheAssistantRunsOnlyTheAssistantTakesThePhotos)
 }
 
 namespace {
-struct StoryboardCase
+struct AddingStoryboardCase
 {
     const char* name;
     int photos;
@@ -157,7 +157,7 @@ struct StoryboardCase
 };
 }
 
-class StoryboardDrop : public AddingFotos, public ::testing::WithParamInterface<StoryboardCase>
+class StoryboardDrop : public AddingFotos, public ::testing::WithParamInterface<AddingStoryboardCase>
 {
 };
 
@@ -181,8 +181,8 @@ TEST_P(StoryboardDrop, FillsAnEmptyAreaUnlessManyPhotosGoToABook)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoryboardDrop,
-                         ::testing::Values(StoryboardCase{"FourPhotosFillTheArea", 4, false},
-                                           StoryboardCase{"FivePhotosOnABookGoBesideTheAreas", 5, true}),
+                         ::testing::Values(AddingStoryboardCase{"FourPhotosFillTheArea", 4, false},
+                                           AddingStoryboardCase{"FivePhotosOnABookGoBesideTheAreas", 5, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Collage : public AddingFotos

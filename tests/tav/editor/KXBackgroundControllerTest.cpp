@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const int NORMAL_PAGE = 8;
+const int PLAIN_PAGE = 8;
 
 }
 
@@ -32,8 +32,8 @@ protected:
         model = new KXModel();
         for (int i = 0; i < 3; ++i) {
             KXScene* scene = model->addScene();
-            scene->addPage(NORMAL_PAGE);
-            scene->addPage(NORMAL_PAGE);
+            scene->addPage(PLAIN_PAGE);
+            scene->addPage(PLAIN_PAGE);
         }
         controller = new KXBackgroundController(editor);
         editor->setModel(model);

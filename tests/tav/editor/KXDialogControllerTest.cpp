@@ -23,8 +23,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-const int BOOK = 9401;
-const int CALENDAR = 9402;
+const int DIALOG_BOOK = 9401;
+const int DIALOG_CALENDAR = 9402;
 const int POSTER = 9403;
 }
 
@@ -36,8 +36,8 @@ protected:
         qRegisterMetaType<KXAreaAbstract*>();
         qRegisterMetaType<KXDesignElementID>();
         KXArticleCatalogue* catalogue = KXArticleCatalogue::instance();
-        catalogue->add(KXArticle(BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
-        catalogue->add(KXArticle(CALENDAR, QStringLiteral("Kalender"), KXArticleClass(2), 1));
+        catalogue->add(KXArticle(DIALOG_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
+        catalogue->add(KXArticle(DIALOG_CALENDAR, QStringLiteral("Kalender"), KXArticleClass(2), 1));
         catalogue->add(KXArticle(POSTER, QStringLiteral("Poster"), KXArticleClass(0x10), 1));
     }
 
@@ -164,12 +164,12 @@ TEST_P(AssistantStart, FollowsTheProductKindWithAutosaveHeldOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, AssistantStart,
-                         ::testing::Values(AssistantCase{BOOK, 1, 0}, AssistantCase{CALENDAR, 0, 1},
+                         ::testing::Values(AssistantCase{DIALOG_BOOK, 1, 0}, AssistantCase{DIALOG_CALENDAR, 0, 1},
                                            AssistantCase{POSTER, 0, 0}));
 
 TEST_F(DialogController, AnAssistantRequestedWhileOneStartsIsIgnored)
 {
-    open(BOOK);
+    open(DIALOG_BOOK);
     int starts = 0;
     QObject guard;
     QObject::connect(controller(), &KXDialogController::startFotoBookAssistant, &guard, [&] {

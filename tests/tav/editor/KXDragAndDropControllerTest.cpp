@@ -33,18 +33,18 @@ const KXDesignElementID CLIPART(QStringLiteral("clipart-stern"));
 const KXDesignElementID TALL_CLIPART(QStringLiteral("clipart-turm"));
 const KXDesignElementID MASK(QStringLiteral("maske-herz"));
 const int COVER = 32;
-const int NORMAL = 2;
+const int INNER = 2;
 
 // A cover double page of one cover page, then two double pages of two
 // normal pages (numbered 1 to 4), all pages 3000 x 2000.
-KXModel* product()
+KXModel* dropProduct()
 {
     auto* model = new KXModel();
     model->addScene()->addPage(COVER)->setSize(QSizeF(3000, 2000));
     for (int i = 0; i < 2; ++i) {
         KXScene* scene = model->addScene();
-        scene->addPage(NORMAL)->setSize(QSizeF(3000, 2000));
-        scene->addPage(NORMAL)->setSize(QSizeF(3000, 2000));
+        scene->addPage(INNER)->setSize(QSizeF(3000, 2000));
+        scene->addPage(INNER)->setSize(QSizeF(3000, 2000));
     }
     return model;
 }
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         KXPromptScript::reset();
-        model = product();
+        model = dropProduct();
         editor->setModel(model);
         editor->pageNavigationController()->gotoScene(model->scenes().at(1));
         model->undoController()->clearUndoStack();
@@ -194,7 +194,7 @@ TEST_F(DragAndDrop, MaskDropWithoutANewAreaClosesItsStepAndSaysSo)
 {
     // A double page of no product: no area can be made on it.
     KXScene orphan;
-    KXPage* elsewhere = orphan.addPage(NORMAL);
+    KXPage* elsewhere = orphan.addPage(INNER);
     QMimeData mime;
     KXDecorationRegistry::writeIds({MASK}, &mime);
 

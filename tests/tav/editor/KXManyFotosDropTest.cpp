@@ -25,17 +25,17 @@
 #include <functional>
 
 namespace {
-const int BOOK = 9311;
+const int DROP_BOOK = 9311;
 const int FRONT_COVER = 0x20;
 const int WRAPPING_COVER = 1;
 const QString FALLBACK_STYLE = QStringLiteral("125115");
 
 KXModel* book(int innerDoublePages, const QList<int>& coverPageTypes = {FRONT_COVER})
 {
-    return createPhotoBook(BOOK, innerDoublePages, coverPageTypes);
+    return createPhotoBook(DROP_BOOK, innerDoublePages, coverPageTypes);
 }
 
-KXAreaAbstract* addPhotoArea(KXPage* page, const QString& content = QString())
+KXAreaAbstract* addDropArea(KXPage* page, const QString& content = QString())
 {
     KXAreaAbstract* area = page->addArea(KXAreaTypePhoto);
     area->setRect(QRectF(10, 10, 100, 100));
@@ -116,7 +116,7 @@ class ManyFotosDrop : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        KXArticleCatalogue::instance()->add(KXArticle(BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
+        KXArticleCatalogue::instance()->add(KXArticle(DROP_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1));
     }
 
     void SetUp() override { KXPromptScript::reset(); }
@@ -230,8 +230,8 @@ TEST_F(ManyFotosDrop, PhotosAlreadyOnTheChosenPagesAreLaidOutWithTheNewOnes)
 {
     KXModel* model = book(12);
     const KXFotoList old = fotos(2, QStringLiteral("alt"));
-    addPhotoArea(pageNumbered(model, 1), old.at(0).path());
-    addPhotoArea(pageNumbered(model, 2), old.at(1).path());
+    addDropArea(pageNumbered(model, 1), old.at(0).path());
+    addDropArea(pageNumbered(model, 2), old.at(1).path());
     open(model);
     const KXFotoList dropped = fotos(6);
     answerManyFotos(innerPages(1, 2));
@@ -250,7 +250,7 @@ TEST_F(ManyFotosDrop, ACoverWithPhotoAreasGetsRepresentativePhotosInTheSameUndoS
     KXModel* model = book(12);
     KXPage* cover = model->firstScene()->leftPage();
     for (int i = 0; i < 3; ++i)
-        addPhotoArea(cover);
+        addDropArea(cover);
     open(model);
     const KXFotoList dropped = fotos(6);
     answerManyFotos(innerPages(1, 2, true));
@@ -271,7 +271,7 @@ TEST_F(ManyFotosDrop, ACoverWithoutPhotoAreasGetsACollageOfTheDroppedAndTheCover
 {
     KXModel* model = book(12, {WRAPPING_COVER, FRONT_COVER});
     const KXFotoList onCover = fotos(1, QStringLiteral("umschlag"));
-    addPhotoArea(model->firstScene()->leftPage(), onCover.first().path());
+    addDropArea(model->firstScene()->leftPage(), onCover.first().path());
     open(model);
     const KXFotoList dropped = fotos(5);
     answerManyFotos([](KXPageTargetChoiceBook& choice) {
@@ -320,7 +320,7 @@ TEST_F(ManyFotosDrop, PhotosDraggedFromThePhotoTabOntoTheCanvasArriveOnThePropos
 }
 
 namespace {
-struct StyleCase
+struct DropStyleCase
 {
     const char* name;
     // Styles in the registry: id and whether it is a book template.
@@ -330,13 +330,13 @@ struct StyleCase
 };
 }
 
-class ManyFotosStyle : public ManyFotosDrop, public ::testing::WithParamInterface<StyleCase>
+class ManyFotosStyle : public ManyFotosDrop, public ::testing::WithParamInterface<DropStyleCase>
 {
 };
 
 TEST_P(ManyFotosStyle, IsThatOfTheFirstTargetPageElseTheFallbackElseTheFirstOne)
 {
-    const StyleCase& c = GetParam();
+    const DropStyleCase& c = GetParam();
     useStyles([&c](const QString& folder) {
         for (const auto& style : c.registered)
             writeStyle(folder, style.first, 0, style.second);
@@ -353,11 +353,11 @@ TEST_P(ManyFotosStyle, IsThatOfTheFirstTargetPageElseTheFallbackElseTheFirstOne)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ManyFotosStyle,
     ::testing::Values(
-        StyleCase{"OfThePage", {{"4711", false}, {FALLBACK_STYLE, false}}, "4711", "4711"},
-        StyleCase{"PageWithoutStyle", {{"4711", false}, {FALLBACK_STYLE, false}}, "", FALLBACK_STYLE},
-        StyleCase{"PageWithABookTemplate", {{"815", true}, {FALLBACK_STYLE, false}}, "815", FALLBACK_STYLE},
-        StyleCase{"UnknownStyleWithoutFallback", {{"4711", false}, {"300", false}}, "999", "300"},
-        StyleCase{"NoStylesAtAll", {}, "", ""}),
+        DropStyleCase{"OfThePage", {{"4711", false}, {FALLBACK_STYLE, false}}, "4711", "4711"},
+        DropStyleCase{"PageWithoutStyle", {{"4711", false}, {FALLBACK_STYLE, false}}, "", FALLBACK_STYLE},
+        DropStyleCase{"PageWithABookTemplate", {{"815", true}, {FALLBACK_STYLE, false}}, "815", FALLBACK_STYLE},
+        DropStyleCase{"UnknownStyleWithoutFallback", {{"4711", false}, {"300", false}}, "999", "300"},
+        DropStyleCase{"NoStylesAtAll", {}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -21,13 +21,13 @@
 #include <memory>
 
 namespace {
-const int PHOTO_BOOK = 9402;
+const int PAGED_BOOK = 9402;
 const int NORMAL = 8;
 const int LEFT = 2;
 const int RIGHT = 4;
 const int BACK_COVER = 0x20;
 
-class CardProduct : public KXModel
+class TwoBoardCard : public KXModel
 {
 public:
     bool useTwoStoryBoards() const override { return true; }
@@ -71,7 +71,7 @@ class PageController : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        KXArticle photoBook(PHOTO_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1);
+        KXArticle photoBook(PAGED_BOOK, QStringLiteral("Buch"), KXArticleClass(1), 1);
         photoBook.setPageCountOrganization(KXPageCountOrganization(KXIntRange(24, 96), 2));
         KXArticleCatalogue::instance()->add(photoBook);
     }
@@ -91,7 +91,7 @@ protected:
     KXModel* book(int doublePages, const QStringList& texts = {}, bool backCover = false)
     {
         myModel = std::make_unique<KXModel>();
-        myModel->setArticleId(PHOTO_BOOK);
+        myModel->setArticleId(PAGED_BOOK);
         for (int i = 0; i < doublePages; ++i) {
             KXScene* scene = myModel->addScene();
             scene->addPage(LEFT);
@@ -105,7 +105,7 @@ protected:
     // Cards of two sides, each side a double page of one page.
     KXModel* cards(int sides, const QStringList& texts = {})
     {
-        myModel = std::make_unique<CardProduct>();
+        myModel = std::make_unique<TwoBoardCard>();
         for (int i = 0; i < sides; ++i)
             myModel->addScene()->addPage(NORMAL);
         open(texts);
@@ -400,7 +400,7 @@ TEST_F(PageController, AClearedDoublePageStartsWithTheDefaultLayoutAndKeepsItsSt
 {
     const KXArticleVariants red(QStringLiteral("color=red"));
     const KXConfiguredTemplate redLayout(QStringLiteral("Rot"), QString(), red);
-    KXTemplateRegistry::instance()->addVariantTemplate(PHOTO_BOOK, redLayout);
+    KXTemplateRegistry::instance()->addVariantTemplate(PAGED_BOOK, redLayout);
     KXModel* product = book(2, {"a", "b", "c", "d"});
     product->setProductVariant(red, true, true);
     const KXDesignStyle style = KXDesignStyleRegistry::instance()->firstStyle();

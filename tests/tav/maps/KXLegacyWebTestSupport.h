@@ -13,6 +13,8 @@ struct KXWebEngineWithoutSandbox
 {
     KXWebEngineWithoutSandbox() { qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); }
 };
+// One for the whole test program, set before main runs.
+inline const KXWebEngineWithoutSandbox webEngineWithoutSandbox;
 
 // Waits for the end of a load of a page at the given server (a redirect
 // passes through its first page); its result, false when none came.

@@ -16,8 +16,6 @@
 
 namespace {
 
-const KXWebEngineWithoutSandbox withoutSandbox;
-
 const QString SECTION = QStringLiteral("https://print.example/map?north=50.5&west=8.1&south=49.9&east=8.9");
 
 // A section dialog on the service's page as the HTTPS loopback server gives it.

@@ -11,8 +11,6 @@
 
 namespace {
 
-const KXWebEngineWithoutSandbox withoutSandbox;
-
 // In master mode editing opens the section dialog; a new section that
 // loses pins asks what becomes of them.
 struct SectionCase

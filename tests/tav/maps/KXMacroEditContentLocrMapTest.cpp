@@ -41,8 +41,9 @@ TEST_P(KXMacroEditContentLocrMapTest, OutsideMasterModeEditingOnlyOffersTheConve
     EXPECT_EQ(prompts.first().defaultButton, QMessageBox::No);
     EXPECT_EQ(fixture.page->areas().contains(fixture.map), !convert);
     EXPECT_EQ(fixture.page->areas().filter<KXAreaOsm>().size(), convert ? 1 : 0);
-    if (!convert)
+    if (!convert) {
         EXPECT_EQ(fixture.map->mapConfig(), before);
+    }
     EXPECT_EQ(fixture.pinsOnPage(), 2);
 }
 

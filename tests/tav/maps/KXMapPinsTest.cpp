@@ -480,8 +480,9 @@ TEST_P(MapPinsShown, PinningOnePhotoTriggers1180ForAPhotoWithItsOwnPlaceElse1181
     EXPECT_EQ(pins().size(), given.pins);
     EXPECT_EQ(ownPlace.count(), given.shown == 1180 ? 1 : 0);
     EXPECT_EQ(noPlace.count(), given.shown == 1181 ? 1 : 0);
-    if (given.photo == ShownCase::Placeless && given.pins == 1)
+    if (given.photo == ShownCase::Placeless && given.pins == 1) {
         EXPECT_EQ(map->findFollowerInformation().first().linkedGeoPosition(), map->fallbackGeoPosition());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, MapPinsShown,
@@ -539,8 +540,9 @@ TEST_P(MapPinsClipartDrop, AnAnchoredClipartChosenAsPinMarksTheDropsPlaceInOneUn
     const QList<KXAreaAssociation> followers = target->findFollowerInformation();
     ASSERT_EQ(followers.size(), given.pins);
     EXPECT_EQ(undoSteps() - before, given.pins);
-    if (tiles && tiles != target)
+    if (tiles && tiles != target) {
         EXPECT_TRUE(tiles->findFollowerInformation().isEmpty());
+    }
     if (given.pins == 0)
         return;
     EXPECT_EQ(followers.first().linkedGeoPosition(), place);
@@ -664,8 +666,9 @@ TEST_P(LegacyMapTracks, ATrackLeavingTheSectionAsksHowToFitItOnceTheTrackIsSet)
     EXPECT_EQ(legacy->trackSelection(), selection);
     const QList<KXPrompt> asked = KXPromptScript::promptsNamed(QStringLiteral("mapFittingSituation"));
     ASSERT_EQ(asked.size(), given.leaving ? 1 : 0);
-    if (given.leaving)
+    if (given.leaving) {
         EXPECT_EQ(asked.first().text, QStringLiteral("Eine Markierung liegt nicht vollständig im Kartenausschnitt."));
+    }
     expectSection(given.section, old.boundingBox(), legacy->mapConfig().boundingBox(), points);
     // The tracks are one undo step; a new section is the next.
     const bool refitted = given.section != Section::Kept;

@@ -16,8 +16,6 @@
 
 namespace {
 
-const KXWebEngineWithoutSandbox withoutSandbox;
-
 // The empty photo area a new map takes the place of; its size is not whole.
 const QRectF EMPTY_PLACE(100.4, 200, 800.4, 600.6);
 

@@ -139,10 +139,11 @@ TEST_P(OsmBeeline, TwoPlacesGiveAStraightTrack)
     widget.toField()->setText(QString::fromUtf8(GetParam().to));
     EXPECT_EQ(widget.generateBeeline(), GetParam().generated);
     ASSERT_EQ(generated.size(), GetParam().generated ? 1 : 0);
-    if (GetParam().generated)
+    if (GetParam().generated) {
         EXPECT_EQ(generated.at(0).at(0).value<KXGPXTrack>().points(),
                   (QList<KXGeoPosition>{KXGeoPosition::fromString(QString::fromUtf8(GetParam().from)),
                                         KXGeoPosition::fromString(QString::fromUtf8(GetParam().to))}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, OsmBeeline,

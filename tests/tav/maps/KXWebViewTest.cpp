@@ -9,8 +9,6 @@
 
 namespace {
 
-const KXWebEngineWithoutSandbox withoutSandbox;
-
 struct ScriptCase
 {
     const char* name;

@@ -26,7 +26,7 @@ namespace {
 const int PHOTO_BOOK = 1001;
 const int CARD = 3001;
 
-KXActionRegistry* registryWithProgramFactory()
+KXActionRegistry* menuRegistry()
 {
     KXActionRegistry* registry = KXActionRegistry::instance();
     if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
@@ -72,7 +72,7 @@ protected:
     KXAllActionsBuilt allBuilt;
     void SetUp() override
     {
-        registryWithProgramFactory();
+        menuRegistry();
         product.setArticleId(PHOTO_BOOK);
         for (int i = 0; i < 2; ++i) {
             KXScene* scene = product.addScene();
@@ -338,7 +338,7 @@ protected:
 
 TEST_P(AdditionalMenus, AnSVGClipartOnTheDoublePageOffersTheDesignColourForTheAreaSettings)
 {
-    registryWithProgramFactory();
+    menuRegistry();
     auto* product = new KXModel();
     product->setArticleId(CARD);
     setShownContent(product->addScene()->addPage(2)->addArea(KXAreaTypeClipart), GetParam().clipart);
@@ -360,5 +360,3 @@ TEST_P(AdditionalMenus, AnSVGClipartOnTheDoublePageOffersTheDesignColourForTheAr
 INSTANTIATE_TEST_SUITE_P(Cases, AdditionalMenus,
                          ::testing::Values(ColorMenuCase{QStringLiteral("herz.svg"), true},
                                            ColorMenuCase{QStringLiteral("herz.png"), false}));
-
-#include "KXMenuFactoryTest.moc"
