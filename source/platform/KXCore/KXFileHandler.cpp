@@ -2,8 +2,13 @@
 
 #include "KXErrorHistory.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <unistd.h>
 
 bool KXFileHandler::recursiveRemove(const QString& path, bool keepRoot)
 {
@@ -32,4 +37,29 @@ bool KXFileHandler::copyFile(const QString& from, const QString& to, KXErrorHist
         history->append(256, QStringLiteral("Die Datei „%1“ konnte nicht nach „%2“ kopiert werden.")
                                  .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
     return false;
+}
+
+bool KXFileHandler::writeAll(QFileDevice& device, const QByteArray& content, int* systemError)
+{
+    const auto fail = [systemError](int code) {
+        if (systemError)
+            *systemError = code;
+        return false;
+    };
+    // Whatever Qt holds in its buffer goes first.
+    if (!device.flush())
+        return fail(EIO);
+    const int handle = device.handle();
+    if (handle < 0)
+        return fail(EBADF);
+    qint64 written = 0;
+    while (written < content.size()) {
+        const ssize_t step = ::write(handle, content.constData() + written, size_t(content.size() - written));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            return fail(step < 0 ? errno : ENOSPC);
+        written += step;
+    }
+    return true;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 class KXErrorHistory;
+class QFileDevice;
+class QByteArray;
 
 class KXFileHandler
 {
@@ -13,4 +15,9 @@ public:
     // Copies the file, replacing one at the target; a failure is noted in
     // the history when one is given.
     static bool copyFile(const QString& from, const QString& to, KXErrorHistory* history = nullptr);
+    // Writes all of the content to the open file, straight to its handle:
+    // Qt's own write takes a short write (a full disk) for success and
+    // loses the system's reason. On failure systemError holds the system's
+    // error number.
+    static bool writeAll(QFileDevice& device, const QByteArray& content, int* systemError = nullptr);
 };

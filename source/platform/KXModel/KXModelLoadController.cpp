@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
+#include "KXFileHandler.h"
 #include "KXModel.h"
 #include "KXModelCalendar.h"
 #include "KXOnlineProjectManager.h"
@@ -220,7 +221,7 @@ bool KXModelLoadController::saveAsAutoRestore(const QByteArray& content, const Q
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (file.write(content) != content.size())
+    if (!KXFileHandler::writeAll(file, content))
         return fail(file.errorString());
     if (!file.commit())
         return fail(file.errorString());

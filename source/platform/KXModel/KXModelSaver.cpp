@@ -6,12 +6,21 @@
 #include "KXModel.h"
 #include "KXModelCalendar.h"
 #include "KXModelLoadController.h"
+#include "KXFileErrorText.h"
+#include "KXFileHandler.h"
+#include "KXFileReplacer.h"
 #include "KXPage.h"
+#include "KXProjectFileCheck.h"
 #include "KXScene.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 
 QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundleFolder)
@@ -106,27 +115,43 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
 
 bool KXModelSaver::save(const KXModel& model, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto fail = [error](const QString& reason) {
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return false;
-    }
+    };
     const QFileInfo target(path);
     const bool inBundle = target.absoluteFilePath().endsWith(QLatin1String(".xvbk/data.vbk"));
-    file.write(toDocument(model, inBundle ? target.absolutePath() : QString()).toByteArray(2));
-    // The file as it was stays as the backup copy "<file>~", from which a
-    // damaged project can be recovered.
-    if (QFile::exists(path)) {
-        const QString backup = path + QLatin1Char('~');
-        QFile::remove(backup);
-        QFile::copy(path, backup);
+    const QByteArray content = toDocument(model, inBundle ? target.absolutePath() : QString()).toByteArray(2);
+    // Never a file that opening would refuse: the last good file stays.
+    const KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::checkContent(content);
+    if (verdict != KXProjectFileCheck::Acceptable) {
+        qWarning().noquote() << "project not saved:" << path << KXProjectFileCheck::describe(verdict);
+        return fail(KXProjectFileCheck::describeForUser(verdict) + QLatin1Char(' ') +
+                    QCoreApplication::translate("KXModelSaver", "Die zuletzt gespeicherte Datei bleibt unverändert."));
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(KXFileErrorText::of(file));
+    // The new content is complete on the disk before the old file becomes
+    // the backup copy "<file>~": at every moment the old file with its
+    // backup, or the new file with the old one as backup, can be opened.
+    int systemError = 0;
+    const bool written = KXFileHandler::writeAll(file, content, &systemError) && file.flush();
+    if (written && ::fsync(file.handle()) != 0)
+        systemError = errno;
+    if (!written || systemError != 0) {
+        const QString reason = systemError != 0 ? KXFileErrorText::ofSystemError(systemError) : KXFileErrorText::of(file);
+        file.cancelWriting();
+        return fail(reason);
     }
+    if (QFile::exists(path) && !KXFileReplacer::replaceWithCopy(path, path + QLatin1Char('~'))) {
+        file.cancelWriting();
+        return fail(QCoreApplication::translate("KXModelSaver",
+                                                "Die Sicherungskopie der bisherigen Datei konnte nicht angelegt werden."));
+    }
+    if (!file.commit())
+        return fail(KXFileErrorText::of(file));
     KXModelLoadController::instance()->announce(QFileInfo(path));
     return true;
 }

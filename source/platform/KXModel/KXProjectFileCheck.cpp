@@ -1,5 +1,7 @@
 #include "KXProjectFileCheck.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QXmlStreamReader>
 
 KXProjectFileCheck::Verdict KXProjectFileCheck::checkSize(qint64 bytes)
@@ -56,6 +58,28 @@ QString KXProjectFileCheck::describe(Verdict verdict)
         return QStringLiteral("a document type declaration");
     case NotWellFormed:
         return QStringLiteral("not well-formed XML");
+    }
+    return QString();
+}
+
+QString KXProjectFileCheck::describeForUser(Verdict verdict)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto text = [](const char* source) { return QCoreApplication::translate("KXProjectFileCheck", source); };
+    switch (verdict) {
+    case Acceptable:
+        return QString();
+    case TooLarge:
+        return text("Die Projektdatei würde größer als %1 MB.").arg(MAX_FILE_SIZE / (1024 * 1024));
+    case TooDeep:
+        return text("Das Projekt ist tiefer als %1 Ebenen verschachtelt.").arg(MAX_DEPTH);
+    case TooManyDoublePages:
+        return text("Das Projekt hat mehr als %1 Doppelseiten.").arg(german.toString(MAX_DOUBLE_PAGES));
+    case TooManyElements:
+        return text("Das Projekt hat mehr als %1 Elemente.").arg(german.toString(MAX_ELEMENTS));
+    case HasDocumentType:
+    case NotWellFormed:
+        return text("Die Projektdatei wäre nicht lesbar.");
     }
     return QString();
 }

@@ -35,4 +35,6 @@ public:
     static Verdict checkContent(const QByteArray& content);
     // For the log: what was found.
     static QString describe(Verdict verdict);
+    // For the user, in German: the bound a product oversteps.
+    static QString describeForUser(Verdict verdict);
 };

@@ -1,6 +1,8 @@
 #include "KXXMLBuilder.h"
 
 #include "KXErrorHistory.h"
+#include "KXFileErrorText.h"
+#include "KXFileHandler.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -47,9 +49,13 @@ bool KXXMLBuilder::saveUTF8(const QDomDocument& document, const QString& file, K
     if (!bytes.startsWith("<?xml"))
         bytes.prepend("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     QSaveFile out(file);
-    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
-    if (!written && history)
+    int systemError = 0;
+    const bool written =
+        out.open(QIODevice::WriteOnly) && KXFileHandler::writeAll(out, bytes, &systemError) && out.commit();
+    if (!written && history) {
+        const QString reason = systemError != 0 ? KXFileErrorText::ofSystemError(systemError) : KXFileErrorText::of(out);
         history->append(256, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                                 .arg(QDir::toNativeSeparators(file), out.errorString()));
+                                 .arg(QDir::toNativeSeparators(file), reason));
+    }
     return written;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+// Why a file could not be opened, read or written, in German. Qt's error
+// strings and the system's are English; every text a user may read goes
+// through here instead.
+class KXFileErrorText
+{
+public:
+    // The reason of the last failure of the device.
+    static QString of(const QFileDevice& device);
+    // The reason for a system error number (errno).
+    static QString ofSystemError(int code);
+};
