@@ -17,7 +17,9 @@ class KXTrackSelectionFactory : public KXSingleton<KXTrackSelectionFactory>
     friend class KXSingleton<KXTrackSelectionFactory>;
 
 public:
-    static constexpr qint64 theDefaultSizeLimit = qint64(256) * 1024 * 1024;
+    // A file (or a compressed entry, inflated) beyond this is refused before
+    // it is parsed: a day's recording at a point a second is about 15 MB.
+    static constexpr qint64 theDefaultSizeLimit = qint64(64) * 1024 * 1024;
 
     // The file kinds, as file-name patterns ("*.gpx", ...).
     QStringList fileKinds() const;

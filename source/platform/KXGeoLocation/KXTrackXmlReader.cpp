@@ -20,7 +20,10 @@ KXGeoPosition point(const QStringRef& latitudeText, const QStringRef& longitudeT
     return KXGeoPosition(latitude, longitude);
 }
 
-// "lon,lat[,alt] lon,lat[,alt] ..." of a KML coordinates element.
+// "lon,lat[,alt] lon,lat[,alt] ..." of a KML coordinates element. Some
+// writers separate the tuples by commas alone ("lon,lat,alt,lon,lat,alt"):
+// such a run is read as triples when its numbers divide by three, else as
+// pairs.
 Points kmlCoordinates(const QString& text)
 {
     Points points;
@@ -34,19 +37,24 @@ Points kmlCoordinates(const QString& text)
             ++position;
         if (position == start)
             break;
-        const QStringRef tuple(&text, start, position - start);
-        const int firstComma = tuple.indexOf(QLatin1Char(','));
-        if (firstComma < 0)
+        const QVector<QStringRef> numbers = QStringRef(&text, start, position - start).split(QLatin1Char(','));
+        if (numbers.size() < 2)
             continue;
-        int secondComma = tuple.indexOf(QLatin1Char(','), firstComma + 1);
-        if (secondComma < 0)
-            secondComma = tuple.size();
-        const KXGeoPosition parsed =
-            point(tuple.mid(firstComma + 1, secondComma - firstComma - 1), tuple.left(firstComma));
-        if (parsed.isValid())
-            points << parsed;
+        const int tupleSize = numbers.size() <= 3 ? numbers.size() : (numbers.size() % 3 == 0 ? 3 : 2);
+        for (int first = 0; first + 1 < numbers.size(); first += tupleSize) {
+            const KXGeoPosition parsed = point(numbers.at(first + 1), numbers.at(first));
+            if (parsed.isValid())
+                points << parsed;
+        }
     }
     return points;
+}
+
+// "lon lat [alt]" of a gx:coord element.
+KXGeoPosition gxCoordinate(const QString& text)
+{
+    const QVector<QStringRef> numbers = QStringRef(&text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return numbers.size() >= 2 ? point(numbers.at(1), numbers.at(0)) : KXGeoPosition();
 }
 
 class Reader
@@ -90,8 +98,21 @@ private:
 
     void add(const QString& name, const Points& points)
     {
-        if (!points.isEmpty())
-            myTracks << KXGPXTrack(name, points);
+        if (points.isEmpty())
+            return;
+        myPointCount += points.size();
+        if (myPointCount > KXTrackXmlReader::MAX_POINTS || myTracks.size() >= KXTrackXmlReader::MAX_TRACKS) {
+            refuse();
+            return;
+        }
+        myTracks << KXGPXTrack(name, points);
+    }
+
+    // Beyond the bounds: no tracks, and the rest is not read.
+    void refuse()
+    {
+        myRefused = true;
+        myXml.raiseError(QStringLiteral("beyond the bounds of a track file"));
     }
 
     // Reads the children of the current element until its end.
@@ -145,7 +166,10 @@ private:
         const KXGeoPosition parsed = point(attributes.value(QLatin1String("lat")), attributes.value(QLatin1String("lon")));
         if (parsed.isValid())
             points << parsed;
-        myXml.skipCurrentElement();
+        if (myPointCount + points.size() > KXTrackXmlReader::MAX_POINTS)
+            refuse();
+        else
+            myXml.skipCurrentElement();
     }
 
     void readGpxWaypoint()
@@ -197,6 +221,19 @@ private:
         } else if (element == QLatin1String("Point") || element == QLatin1String("LineString")
                    || element == QLatin1String("LinearRing")) {
             geometries << readCoordinatesChild();
+        } else if (element == QLatin1String("Track")) {
+            Points points;
+            readGxTrack(points);
+            geometries << points;
+        } else if (element == QLatin1String("MultiTrack")) {
+            Points points;
+            children([&](const QStringRef& child) {
+                if (child == QLatin1String("Track"))
+                    readGxTrack(points);
+                else
+                    myXml.skipCurrentElement();
+            });
+            geometries << points;
         } else if (element == QLatin1String("Polygon")) {
             Points outer;
             children([&](const QStringRef& child) {
@@ -215,6 +252,23 @@ private:
         } else {
             myXml.skipCurrentElement();
         }
+    }
+
+    // The gx:coord points of a gx:Track, appended; its times (when) and
+    // other children are not needed.
+    void readGxTrack(Points& points)
+    {
+        children([&](const QStringRef& child) {
+            if (child == QLatin1String("coord")) {
+                const KXGeoPosition parsed = gxCoordinate(myXml.readElementText(QXmlStreamReader::SkipChildElements));
+                if (parsed.isValid())
+                    points << parsed;
+                if (myPointCount + points.size() > KXTrackXmlReader::MAX_POINTS)
+                    refuse();
+            } else {
+                myXml.skipCurrentElement();
+            }
+        });
     }
 
     // The points of the coordinates child of the current geometry.
@@ -238,6 +292,7 @@ private:
 
     QXmlStreamReader myXml;
     QList<KXGPXTrack> myTracks;
+    int myPointCount = 0;
     bool myRefused = false;
 };
 }

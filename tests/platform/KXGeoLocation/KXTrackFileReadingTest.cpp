@@ -3,6 +3,7 @@
 #include "KXPromptScript.h"
 #include "KXRequestDiskAccess.h"
 #include "KXTrackSelectionFactory.h"
+#include "KXTrackXmlReader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -154,6 +155,38 @@ INSTANTIATE_TEST_SUITE_P(
                                 "</MultiGeometry></Placemark>");
                  },
                  {"Insel:1", "Insel:3", "Insel:1"}},
+        ReadCase{"KmlGxTrackAndMultiTrackBesidePlainGeometry",
+                 [] {
+                     return kml("<Placemark xmlns:gx=\"http://www.google.com/kml/ext/2.2\"><name>Fahrt</name><gx:Track>"
+                                "<when>2026-06-01T10:00:00Z</when><when>2026-06-01T10:01:00Z</when>"
+                                "<when>2026-06-01T10:02:00Z</when><gx:coord>7.1 50.7 60</gx:coord>"
+                                "<gx:coord>7.2 50.8 61</gx:coord><gx:coord>7.3 95 0</gx:coord>"
+                                "<gx:coord>7.4 50.9</gx:coord></gx:Track></Placemark>"
+                                "<Placemark xmlns:gx=\"http://www.google.com/kml/ext/2.2\"><name>Tage</name><gx:MultiTrack>"
+                                "<gx:interpolate>0</gx:interpolate><gx:Track><gx:coord>8 51 0</gx:coord>"
+                                "<gx:coord>8.1 51.1 0</gx:coord></gx:Track><gx:Track><gx:coord>8.2 51.2 0</gx:coord>"
+                                "</gx:Track></gx:MultiTrack></Placemark>"
+                                "<Placemark><name>Rhein</name><LineString><coordinates>6.95,50.94,0 7.1,50.73,0"
+                                "</coordinates></LineString></Placemark>");
+                 },
+                 {"Fahrt:3", "Tage:3", "Rhein:2"}},
+        ReadCase{"KmlTuplesSeparatedByCommasOnly",
+                 [] {
+                     return kml("<Placemark><name>Drei</name><LineString><coordinates>8.1,50.1,0,8.2,50.2,0,8.3,50.3,0,"
+                                "8.4,50.4,0</coordinates></LineString></Placemark>"
+                                "<Placemark><name>Zwei</name><LineString><coordinates>8.1,50.1,8.2,50.2,8.3,50.3,8.4,50.4,"
+                                "8.5,50.5</coordinates></LineString></Placemark>");
+                 },
+                 {"Drei:4", "Zwei:5"}},
+        ReadCase{"GpxWithMorePointsThanTheBound",
+                 [] {
+                     QByteArray points;
+                     points.reserve((KXTrackXmlReader::MAX_POINTS + 1) * 32);
+                     for (int i = 0; i <= KXTrackXmlReader::MAX_POINTS; ++i)
+                         points += "<trkpt lat=\"50\" lon=\"7\"/>";
+                     return gpx("<trk><trkseg>" + points + "</trkseg></trk>");
+                 },
+                 {}},
         ReadCase{"KmzWithDocKml",
                  [] {
                      return zip({{QStringLiteral("other.kml"), kml("")}, {QStringLiteral("doc.kml"), theLine}});
