@@ -64,9 +64,14 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
             const QString path = photo->foto().path();
             const QSize frame = pixelSize(painter, rect);
             bool pending = false;
-            const QImage image = loading == WaitForPhotos ? cache->thumbnail(path, frame)
-                                                          : cache->requestThumbnail(path, frame, &pending);
+            // A photo turned in its frame is read at the turned frame's size.
+            const int turn = photo->contentRotation();
+            const QSize readSize = turn % 180 == 0 ? frame : frame.transposed();
+            QImage image = loading == WaitForPhotos ? cache->thumbnail(path, readSize)
+                                                    : cache->requestThumbnail(path, readSize, &pending);
             complete = !pending;
+            if (!image.isNull() && turn != 0)
+                image = image.transformed(QTransform().rotate(turn));
             // The placeholder of a photo still being read is the one of an unreadable photo.
             if (!image.isNull())
                 painter.drawImage(rect, image, photo->visiblePart(image.size()));

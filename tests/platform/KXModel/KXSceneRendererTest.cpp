@@ -1,5 +1,6 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaContent.h"
+#include "KXAreaFotoAbstract.h"
 #include "KXAreaType.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -64,6 +65,47 @@ TEST(SceneRenderer, DrawsPagesWhiteAndPhotosInTheirAreasAndLeavesTheRestTranspar
     EXPECT_EQ(QColor(page.pixel(30, 30)), QColor(Qt::red));
     EXPECT_EQ(QColor(page.pixel(80, 80)), QColor(Qt::white));
 }
+
+struct TurnCase
+{
+    int rotation;
+    QPoint red;
+    QPoint blue;
+};
+
+class TurnedPhoto : public ::testing::TestWithParam<TurnCase>
+{
+};
+
+// A photo red on its left half and blue on its right, in a square frame
+// (pixels 20 to 100 of the page's picture), turned within it.
+TEST_P(TurnedPhoto, IsDrawnTurnedInItsFrame)
+{
+    QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("halves.png"));
+    QImage halves(64, 48, QImage::Format_RGB32);
+    halves.fill(Qt::blue);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 32; ++x)
+            halves.setPixel(x, y, QColor(Qt::red).rgb());
+    ASSERT_TRUE(halves.save(photo));
+    KXModel model;
+    KXPage* page = model.addScene()->addPage(2);
+    page->setSize({1000, 1000});
+    KXAreaAbstract* area = page->addArea(KXAreaTypePhoto);
+    area->setRect({100, 100, 400, 400});
+    setShownContent(area, photo);
+    qobject_cast<KXAreaFotoAbstract*>(area)->setContentRotation(GetParam().rotation);
+
+    const QImage image = KXSceneRenderer::renderPageIntoImage(page, {200, 200});
+    EXPECT_EQ(QColor(image.pixel(GetParam().red)), QColor(Qt::red));
+    EXPECT_EQ(QColor(image.pixel(GetParam().blue)), QColor(Qt::blue));
+}
+
+// Turned to the right (clockwise), the photo's left edge comes to the top.
+INSTANTIATE_TEST_SUITE_P(Quarters, TurnedPhoto,
+                         ::testing::Values(TurnCase{0, {40, 60}, {80, 60}}, TurnCase{90, {60, 40}, {60, 80}},
+                                           TurnCase{180, {80, 60}, {40, 60}}, TurnCase{270, {60, 80}, {60, 40}}));
 
 TEST(SceneRenderer, StoryboardThumbnailsFollowChangesOfTheProduct)
 {
