@@ -5,12 +5,15 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ ccache lld pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtwebengine5-dev
-  zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev
+  zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev libheif-dev
   libquazip1-qt5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   exiv2 openssl
   xvfb xauth imagemagick xdotool ffmpeg
   qttranslations5-l10n
+  # Photos from phones and cameras: HEIF, AVIF, JPEG XL, camera RAW (KDE's
+  # image plugins), TIFF and WebP; heif-enc makes the tests' HEIC photos.
+  qt5-image-formats-plugins kimageformat-plugins libheif-examples
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

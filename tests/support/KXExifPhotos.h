@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QList>
+#include <QPair>
+#include <QProcess>
 #include <QSize>
 #include <QString>
 
@@ -46,6 +49,23 @@ inline QString writeZoomedJpeg(const QString& path, const QSize& size, const cha
     if (ratio)
         writeExif(written, "Exif.Photo.DigitalZoomRatio", ratio);
     return written;
+}
+
+// A HEIC photo as a phone writes it, made with libheif's heif-enc from a
+// JPEG with the given EXIF entries (key, value); its absolute path, or an
+// empty text when heif-enc failed.
+inline QString writeHeic(const QString& path, const QSize& size,
+                         const QList<QPair<const char*, const char*>>& exif = {})
+{
+    const QString jpeg = writeJpeg(path + QStringLiteral(".jpg"), size);
+    for (const auto& entry : exif)
+        writeExif(jpeg, entry.first, entry.second);
+    QProcess encoder;
+    encoder.start(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("60"), jpeg, QStringLiteral("-o"), path});
+    const bool made = encoder.waitForFinished(30000) && encoder.exitStatus() == QProcess::NormalExit
+                      && encoder.exitCode() == 0;
+    QFile::remove(jpeg);
+    return made ? QFileInfo(path).absoluteFilePath() : QString();
 }
 
 }

@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QMutex>
 
+#include <libheif/heif.h>
+
+#include <memory>
+#include <vector>
+
 // Exiv2 0.27 hands out std::auto_ptr, deprecated in C++17.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -78,6 +83,44 @@ int starRating(const Exiv2::ExifData& exif, const Exiv2::XmpData& xmp)
     }
     return int(qBound(0L, value, 5L));
 }
+
+// The Exif data of a HEIF or AVIF file, which Exiv2 0.27 does not find in
+// the files phones write: the block is taken through libheif. Its first
+// four bytes give the offset of the TIFF header behind them.
+Exiv2::ExifData heifExif(const QString& path)
+{
+    Exiv2::ExifData exif;
+    const std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(), heif_context_free);
+    if (!context || heif_context_read_from_file(context.get(), QFile::encodeName(path).constData(), nullptr).code
+                        != heif_error_Ok)
+        return exif;
+    heif_image_handle* primary = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
+        return exif;
+    const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(primary,
+                                                                                         heif_image_handle_release);
+    heif_item_id block = 0;
+    if (heif_image_handle_get_list_of_metadata_block_IDs(primary, "Exif", &block, 1) < 1)
+        return exif;
+    std::vector<uint8_t> bytes(heif_image_handle_get_metadata_size(primary, block));
+    if (bytes.size() < 4 || heif_image_handle_get_metadata(primary, block, bytes.data()).code != heif_error_Ok)
+        return exif;
+    const size_t offset = (size_t(bytes[0]) << 24) | (size_t(bytes[1]) << 16) | (size_t(bytes[2]) << 8) | bytes[3];
+    if (offset > bytes.size() - 4)
+        return exif;
+    Exiv2::ExifParser::decode(exif, bytes.data() + 4 + offset, long(bytes.size() - 4 - offset));
+    return exif;
+}
+
+bool isHeifContainer(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return head.mid(4, 4) == "ftyp";
+}
+
 }
 
 KXMetaData KXMetaData::read(const KXMediaDescriptor& media)
@@ -94,7 +137,9 @@ KXMetaData KXMetaData::read(const KXMediaDescriptor& media)
         if (!image.get())
             return data;
         image->readMetadata();
-        const Exiv2::ExifData& exif = image->exifData();
+        Exiv2::ExifData exif = image->exifData();
+        if (exif.empty() && isHeifContainer(path))
+            exif = heifExif(path);
         data.myCaptureTime = exifDate(exif, "Exif.Photo.DateTimeOriginal");
         if (!data.myCaptureTime.isValid())
             data.myCaptureTime = exifDate(exif, "Exif.Image.DateTime");

@@ -1,4 +1,6 @@
+#include "KXExifPhotos.h"
 #include "KXFotoBuilder.h"
+#include "KXFotoChecker.h"
 #include "KXFotoContainerInterface.h"
 #include "KXFotoExplorerSettings.h"
 #include "KXFotoExplorerWidget.h"
@@ -302,6 +304,27 @@ INSTANTIATE_TEST_SUITE_P(
         SourceNodeCase{"NothingInCommonButTheRoot", {"/a/x.jpg", "/b/y.jpg"}, "", ""},
         SourceNodeCase{"NoPhotos", {}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Photos as phones and cameras write them are listed like JPEGs and count
+// as readable.
+TEST(FotoBuilder, HeicTiffAndWebpPhotosAreListedAndReadable)
+{
+    QTemporaryDir dir;
+    ASSERT_FALSE(KXExifPhotos::writeHeic(dir.filePath(QStringLiteral("IMG_0001.HEIC")), QSize(40, 30)).isEmpty());
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("scan.tif")), "TIFF"));
+    ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("web.webp")), "WEBP"));
+
+    const KXFotoList fotos = KXFotoBuilder::buildListOfComparableFotos(QDir(dir.path()));
+
+    QStringList names;
+    for (const KXFoto& foto : fotos) {
+        names << foto.fileName();
+        EXPECT_TRUE(KXFotoChecker::isReadable(foto)) << foto.fileName().toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"IMG_0001.HEIC", "scan.tif", "web.webp"}));
+}
 
 TEST(FotoBuilder, AFolderListsItsImageFilesInNaturalOrderAndItsNodeHoldsItsVideosToo)
 {

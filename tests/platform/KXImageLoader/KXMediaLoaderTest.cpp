@@ -73,3 +73,28 @@ TEST(MetaData, TheOriginalDateWinsAndAFileWithoutExifTellsNothing)
     EXPECT_EQ(KXMetaData::read(media(photo)).captureTime(), QDateTime(QDate(2021, 7, 14), QTime(10, 30)));
     EXPECT_FALSE(KXMetaData::read(media(folder.filePath(QStringLiteral("gone.jpg")))).captureTime().isValid());
 }
+
+// What a phone writes: capture time and position sit in the Exif block of
+// the HEIF container, and the photo is drawn.
+TEST(MetaData, APhotoFromAPhoneInHeicGivesItsTimeAndPositionAndIsDrawn)
+{
+    QTemporaryDir folder;
+    const QString photo = KXExifPhotos::writeHeic(folder.filePath(QStringLiteral("IMG_0001.HEIC")), QSize(64, 48),
+                                                  {{"Exif.Photo.DateTimeOriginal", "2026:06:01 10:30:00"},
+                                                   {"Exif.GPSInfo.GPSLatitude", "47/1 36/1 0/1"},
+                                                   {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+                                                   {"Exif.GPSInfo.GPSLongitude", "9/1 24/1 0/1"},
+                                                   {"Exif.GPSInfo.GPSLongitudeRef", "E"}});
+    ASSERT_FALSE(photo.isEmpty()) << "heif-enc failed";
+    const KXMetaData data = KXMetaData::read(media(photo));
+    EXPECT_EQ(data.captureTime(), QDateTime(QDate(2026, 6, 1), QTime(10, 30)));
+    ASSERT_TRUE(data.hasGpsPosition());
+    EXPECT_DOUBLE_EQ(data.gpsLatitude(), 47.6);
+    EXPECT_DOUBLE_EQ(data.gpsLongitude(), 9.4);
+    EXPECT_EQ(KXMediaLoader::instance()->pixelSize(media(photo)), QSize(64, 48));
+
+    const QString withoutExif = KXExifPhotos::writeHeic(folder.filePath(QStringLiteral("ohne.heic")), QSize(32, 32));
+    ASSERT_FALSE(withoutExif.isEmpty());
+    EXPECT_FALSE(KXMetaData::read(media(withoutExif)).captureTime().isValid());
+    EXPECT_FALSE(KXMetaData::read(media(withoutExif)).hasGpsPosition());
+}
