@@ -8,6 +8,7 @@
 #include "KXProgramStartEnvironment.h"
 
 #include <QSurfaceFormat>
+#include <QThreadPool>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -35,5 +36,11 @@ int main(int argc, char** argv)
     }
 
     const std::unique_ptr<KXProgramInitializer> initializer(createProgramInitializer());
-    return initializer->run(startupFiles);
+    const int result = initializer->run(startupFiles);
+    // Jobs of the shared pool (reading a photo folder, say) use Qt's and
+    // our objects that go when the program ends: those not started are
+    // dropped, the running ones end first.
+    QThreadPool::globalInstance()->clear();
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }

@@ -4,6 +4,8 @@
 #include "KXInstallationSettings.h"
 #include "KXKeyAccount.h"
 #include "KXMainWindow.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXPlatformIndependent.h"
 #include "KXProgramInitializer.h"
 #include "KXProgramInitializerAutomaticPriceUpdate.h"
@@ -15,11 +17,14 @@
 #include "KXStartScreenSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <cstdlib>
+#include <memory>
 #include <gtest/gtest.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -120,6 +125,35 @@ TEST(ProgramStart, ClearAllSettingsOptionEndsTheRealProgramWithZeroAndLogsIt)
     const QString lines = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(lines.contains(QStringLiteral("Clearing all Settings")));
     EXPECT_TRUE(lines.trimmed().endsWith(QStringLiteral("QUIT")));
+}
+
+// The unattended book proposal: a folder of 300 photos in, a project file
+// out, and the program ends cleanly while the photo tab may still read.
+TEST(ProgramStart, TheBookProposalOptionWritesTheProposalAndEndsWithZero)
+{
+    QTemporaryDir home;
+    QDir photos(home.filePath(QStringLiteral("Fotos")));
+    ASSERT_TRUE(photos.mkpath(QStringLiteral(".")));
+    QImage image(16, 12, QImage::Format_RGB32);
+    for (int i = 0; i < 300; ++i) {
+        image.fill(QColor::fromHsv(i, 200, 200));
+        ASSERT_TRUE(image.save(photos.filePath(QStringLiteral("foto%1.jpg").arg(i)), "JPG"));
+    }
+    const QString target = home.filePath(QStringLiteral("vorschlag.vbk"));
+    QProcess tav;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TAV_DATA_HOME"), home.filePath(QStringLiteral("daten")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tav.setProcessEnvironment(environment);
+    tav.start(QStringLiteral(TAV_BINARY),
+              {QStringLiteral("-runoption"), QStringLiteral("9"), QStringLiteral("-createProposal"),
+               QStringLiteral("-proposalSourcePath"), photos.path(), QStringLiteral("-proposalTargetPath"), target});
+    ASSERT_TRUE(tav.waitForFinished(120000));
+    EXPECT_EQ(tav.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tav.exitCode(), 0);
+    std::unique_ptr<KXModel> proposal(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(target))));
+    ASSERT_TRUE(proposal);
+    EXPECT_FALSE(proposal->scenes().isEmpty());
 }
 
 TEST(ProgramStart, WebEngineFlagsAreReplacedWhateverTheyWereBefore)
