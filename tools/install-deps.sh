@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ ccache lld pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtwebengine5-dev
-  zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev libheif-dev
+  zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev libheif-dev libjpeg-dev
   libquazip1-qt5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   exiv2 openssl

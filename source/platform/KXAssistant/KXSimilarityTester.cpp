@@ -1,7 +1,7 @@
 #include "KXSimilarityTester.h"
 
 #include <QImage>
-#include <QImageReader>
+#include "KXShownImageReader.h"
 
 #include <cstdlib>
 
@@ -17,12 +17,11 @@ QVector<uchar> KXSimilarityTester::thumbnail(const KXFoto& foto) const
 {
     if (!foto.isValid() || foto.isVideo())
         return QVector<uchar>();
-    QImageReader reader(foto.path());
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > DECODE_LENGTH || size.height() > DECODE_LENGTH))
-        reader.setScaledSize(size.scaled(DECODE_LENGTH, DECODE_LENGTH, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    KXShownImageReader reader(foto.path());
+    const QSize size = reader.shownSize();
+    const QImage image = reader.read(size.isValid() && (size.width() > DECODE_LENGTH || size.height() > DECODE_LENGTH)
+                                         ? size.scaled(DECODE_LENGTH, DECODE_LENGTH, Qt::KeepAspectRatio)
+                                         : size);
     if (image.isNull())
         return QVector<uchar>();
     const QImage square = image.convertToFormat(QImage::Format_RGB32)

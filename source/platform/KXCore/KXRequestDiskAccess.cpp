@@ -114,6 +114,47 @@ void KXRequestDiskAccess::readGPXFileFailed(const QString& path)
             QString(), nullptr, QStringLiteral("readGPXFileFailed"));
 }
 
+namespace {
+QString listed(QStringList lines)
+{
+    const int more = lines.size() - KXRequestDiskAccess::MAX_LISTED_FOTOS;
+    if (more > 0) {
+        lines = lines.mid(0, KXRequestDiskAccess::MAX_LISTED_FOTOS);
+        lines << KXRequestDiskAccess::tr("… und %1 weitere").arg(more);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+}
+
+QString KXRequestDiskAccess::describeFotoProblems(const KXFotoProblems& problems, const QString& unusableIntro,
+                                                  const QString& damagedIntro)
+{
+    QStringList parts;
+    if (problems.hasUnusable()) {
+        QStringList lines = problems.unreadable;
+        for (const QString& path : problems.tooLarge)
+            lines << tr("%1 (zu groß: mehr als %2 Megapixel)").arg(path).arg(problems.maxMegapixels);
+        parts << unusableIntro + QStringLiteral("\n\n") + listed(lines);
+    }
+    if (!problems.damaged.isEmpty())
+        parts << damagedIntro + QStringLiteral("\n\n") + listed(problems.damaged);
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+void KXRequestDiskAccess::warnFotosNotAdded(const KXFotoProblems& problems)
+{
+    if (problems.isEmpty())
+        return;
+    warning(problems.hasUnusable() ? tr("Fotos nicht hinzugefügt") : tr("Beschädigte Fotos"),
+            describeFotoProblems(problems,
+                                 tr("Folgende Dateien können nicht als Foto gelesen werden und wurden nicht "
+                                    "hinzugefügt:"),
+                                 tr("Folgende Fotos sind beschädigt. Sie wurden hinzugefügt, werden aber nur "
+                                    "teilweise oder fehlerhaft angezeigt und gedruckt. Ersetzen Sie sie am besten "
+                                    "durch eine unbeschädigte Kopie:")),
+            QString(), nullptr, QStringLiteral("warnFotosNotAdded"));
+}
+
 void KXRequestDiskAccess::fileCopyFailedNoMedium()
 {
     warning(attentionString(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXFotoProblems.h"
 #include "KXRequest.h"
 #include "KXSingleton.h"
 
@@ -14,6 +15,9 @@ class KXRequestDiskAccess : public KXRequest, public KXSingleton<KXRequestDiskAc
     friend class KXSingleton<KXRequestDiskAccess>;
 
 public:
+    // Photos named by path in a message; more are counted.
+    static constexpr int MAX_LISTED_FOTOS = 10;
+
     // Asks for a file to open; empty when cancelled. Mode 2 opens projects.
     QString getOpenFileName(int mode, const QString& proposedName, const QString& caption, const QString& filter);
     // Asks for a file to save to; empty when cancelled.
@@ -43,6 +47,13 @@ public:
     void readGPXFileFailed(const QString& path);
     // The cart did not take a project (its copy was written).
     void fileCopyFailedNoMedium();
+    // Photos chosen or dropped that were left out as unusable, and damaged
+    // ones that were taken all the same; nothing when there are none.
+    void warnFotosNotAdded(const KXFotoProblems& problems);
+    // The message text of the problems: each intro followed by its photos,
+    // one a line; a photo too large says so.
+    static QString describeFotoProblems(const KXFotoProblems& problems, const QString& unusableIntro,
+                                        const QString& damagedIntro);
 
 private:
     KXRequestDiskAccess() = default;

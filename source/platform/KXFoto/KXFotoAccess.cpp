@@ -5,7 +5,7 @@
 #include "KXFotoStatusRegistry.h"
 #include "KXMediaLoader.h"
 
-#include <QImageReader>
+#include "KXShownImageReader.h"
 
 QReadWriteLock KXFotoAccess::ourLock;
 QHash<QString, KXGeoPosition> KXFotoAccess::ourPositions;
@@ -52,7 +52,7 @@ QSizeF KXFotoAccess::preferredSize(const KXFoto& foto, int priority, bool wait)
 {
     Q_UNUSED(priority)
     Q_UNUSED(wait)
-    const QSize pixels = foto.isValid() ? QImageReader(foto.path()).size() : QSize();
+    const QSize pixels = foto.isValid() ? KXShownImageReader(foto.path()).shownSize() : QSize();
     return pixels.isValid() && !pixels.isEmpty() ? QSizeF(pixels) : QSizeF(1500, 1000);
 }
 
@@ -88,8 +88,8 @@ bool KXFotoAccess::isAboProhibited(const KXFoto& foto)
 
 bool KXFotoAccess::haveApproximatelySameRatio(const KXFoto& first, const KXFoto& second)
 {
-    const QSize a = first.isValid() ? QImageReader(first.path()).size() : QSize();
-    const QSize b = second.isValid() ? QImageReader(second.path()).size() : QSize();
+    const QSize a = first.isValid() ? KXShownImageReader(first.path()).shownSize() : QSize();
+    const QSize b = second.isValid() ? KXShownImageReader(second.path()).shownSize() : QSize();
     if (a.isEmpty() || b.isEmpty())
         return true;
     const double ratioA = double(a.width()) / a.height();

@@ -1,67 +1,102 @@
 #include "KXFotoChecker.h"
 
-#include <QFile>
-#include <QImageReader>
+#include "KXImageFileCheck.h"
+#include "KXProgressDialogController.h"
+#include "KXRequestDiskAccess.h"
+#include "KXShownImageReader.h"
+
+#include <QDir>
 #include <QSet>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <functional>
 
 namespace {
 
-// A truncated JPEG or PNG still shows its head, and decoders fill the rest
-// grey; its end marker is missing. Cameras may pad a JPEG after the marker,
-// so the whole tail is searched.
-const qint64 TAIL_BYTES = 1024;
-
-bool hasEndMarker(const QString& path, const QByteArray& format)
+KXFotoList eachOnce(const KXFotoList& fotos)
 {
-    QByteArray marker;
-    if (format == "jpeg" || format == "jpg")
-        marker = QByteArray("\xFF\xD9", 2);
-    else if (format == "png")
-        marker = QByteArray("IEND");
-    else
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    file.seek(qMax<qint64>(0, file.size() - TAIL_BYTES));
-    return file.read(TAIL_BYTES).contains(marker);
+    KXFotoList once;
+    QSet<QString> seen;
+    for (const KXFoto& foto : fotos) {
+        if (!seen.contains(foto.path())) {
+            seen.insert(foto.path());
+            once << foto;
+        }
+    }
+    return once;
+}
+
+KXImageFileCheck::Verdict verdictOf(const KXFoto& foto)
+{
+    if (!foto.exists())
+        return KXImageFileCheck::Unreadable;
+    return foto.isVideo() ? KXImageFileCheck::Sound : KXImageFileCheck::check(foto.path());
+}
+
+// The verdicts in the photos' order, a few photos at a time on all cores;
+// after each photo the callback runs on the calling thread.
+QVector<KXImageFileCheck::Verdict> verdictsOf(const KXFotoList& fotos, const std::function<void()>& afterEach)
+{
+    QVector<KXImageFileCheck::Verdict> verdicts;
+    verdicts.reserve(fotos.size());
+    const int batch = qMax(1, QThread::idealThreadCount()) * 2;
+    for (int first = 0; first < fotos.size(); first += batch) {
+        const QList<KXFoto> some = fotos.mid(first, batch);
+        for (KXImageFileCheck::Verdict verdict : QtConcurrent::blockingMapped<QVector<KXImageFileCheck::Verdict>>(
+                 some, std::function<KXImageFileCheck::Verdict(const KXFoto&)>(verdictOf))) {
+            verdicts << verdict;
+            if (afterEach)
+                afterEach();
+        }
+    }
+    return verdicts;
+}
+
+KXFotoProblems problemsIn(const KXFotoList& fotos, const QVector<KXImageFileCheck::Verdict>& verdicts)
+{
+    KXFotoProblems problems;
+    problems.maxMegapixels = KXShownImageReader::MAX_WHOLE_PIXELS / 1000000;
+    for (int i = 0; i < fotos.size(); ++i) {
+        const QString path = QDir::toNativeSeparators(fotos.at(i).path());
+        switch (verdicts.at(i)) {
+        case KXImageFileCheck::Unreadable: problems.unreadable << path; break;
+        case KXImageFileCheck::TooLarge: problems.tooLarge << path; break;
+        case KXImageFileCheck::Damaged: problems.damaged << path; break;
+        case KXImageFileCheck::Sound: break;
+        }
+    }
+    return problems;
 }
 
 }
 
 KXFotoList KXFotoChecker::checkVariousThingsAbout(const KXFotoList& fotos, KXFotoSafeContainer*,
-                                                  KXProgressDialogController*)
+                                                  KXProgressDialogController* progress)
 {
-    KXFotoList checked;
-    QSet<QString> seen;
-    for (const KXFoto& foto : fotos) {
-        if (foto.exists() && !seen.contains(foto.path())) {
-            seen.insert(foto.path());
-            checked << foto;
-        }
+    KXFotoList candidates;
+    for (const KXFoto& foto : eachOnce(fotos)) {
+        if (foto.exists())
+            candidates << foto;
     }
+    const QVector<KXImageFileCheck::Verdict> verdicts =
+        verdictsOf(candidates, progress ? std::function<void()>([progress] { progress->advance(); }) : nullptr);
+    KXFotoList checked;
+    for (int i = 0; i < candidates.size(); ++i) {
+        if (KXImageFileCheck::isDrawn(verdicts.at(i)))
+            checked << candidates.at(i);
+    }
+    KXRequestDiskAccess::instance()->warnFotosNotAdded(problemsIn(candidates, verdicts));
     return checked;
 }
 
 bool KXFotoChecker::isReadable(const KXFoto& foto)
 {
-    if (!foto.exists() || foto.localFileInfo().size() == 0)
-        return false;
-    if (foto.isVideo())
-        return true;
-    QImageReader reader(foto.path());
-    if (!reader.canRead())
-        return false;
-    const QByteArray format = reader.format().toLower();
-    return reader.size().isValid() && hasEndMarker(foto.path(), format);
+    return KXImageFileCheck::isDrawn(verdictOf(foto));
 }
 
-KXFotoList KXFotoChecker::unreadable(const KXFotoList& fotos)
+KXFotoProblems KXFotoChecker::problemsOf(const KXFotoList& fotos)
 {
-    KXFotoList result;
-    for (const KXFoto& foto : fotos) {
-        if (!isReadable(foto))
-            result << foto;
-    }
-    return result;
+    const KXFotoList once = eachOnce(fotos);
+    return problemsIn(once, verdictsOf(once, nullptr));
 }

@@ -1,22 +1,26 @@
 #pragma once
 
 #include "KXFoto.h"
+#include "KXFotoProblems.h"
 
 class KXFotoSafeContainer;
 class KXProgressDialogController;
 
-// Checks photos before they are added to a product: only existing files
-// that are not already in the list are kept.
+// Checks photos before they are added to a product and when a product
+// opens, by the loader's own rule: what it draws is usable, and a photo it
+// draws from damaged data is named to the user once.
 class KXFotoChecker
 {
 public:
+    // The photos that may be added: existing files not already in the
+    // list, that the loader can draw. Those left out and damaged ones taken
+    // are named to the user in one message. The photos are checked side by
+    // side on all cores; the progress advances once a photo.
     static KXFotoList checkVariousThingsAbout(const KXFotoList& fotos, KXFotoSafeContainer* container,
                                               KXProgressDialogController* progress);
-    // Whether the photo's file is there and reads as an image: not empty,
-    // of a known format, and for JPEG and PNG complete to its end marker.
-    // Only the head and the tail of the file are read, so that a product of
-    // hundreds of photos opens without decoding them.
+    // Whether the loader draws the photo (damaged ones included).
     static bool isReadable(const KXFoto& foto);
-    // The photos of the list that are not readable, in order.
-    static KXFotoList unreadable(const KXFotoList& fotos);
+    // The photos of the list that cannot be shown or are damaged, each
+    // named once, in the list's order.
+    static KXFotoProblems problemsOf(const KXFotoList& fotos);
 };

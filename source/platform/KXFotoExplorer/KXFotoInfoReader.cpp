@@ -3,7 +3,7 @@
 #include "KXMetaData.h"
 
 #include <QFileInfo>
-#include <QImageReader>
+#include "KXShownImageReader.h"
 
 QDateTime KXFotoInfoReader::captureDate(const QString& path)
 {
@@ -16,8 +16,6 @@ KXFotoInfo KXFotoInfoReader::read(const QString& path)
     info.foto = KXFoto(path);
     info.fileDate = QFileInfo(path).lastModified();
     info.captureDate = captureDate(path);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    info.pixelSize = reader.size();
+    info.pixelSize = KXShownImageReader(path).shownSize();
     return info;
 }

@@ -145,6 +145,10 @@ KXMetaData KXMetaData::read(const KXMediaDescriptor& media)
             data.myCaptureTime = exifDate(exif, "Exif.Image.DateTime");
         data.myDigitalZoomRatio = exifRational(exif, "Exif.Photo.DigitalZoomRatio");
         data.myRating = starRating(exif, image->xmpData());
+        const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (orientation != exif.end() && orientation->count() > 0 && orientation->toLong(0) >= 1
+            && orientation->toLong(0) <= 8)
+            data.myOrientation = int(orientation->toLong(0));
         data.myHasGpsPosition =
             exifCoordinate(exif, "Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef", &data.myGpsLatitude)
             && exifCoordinate(exif, "Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef", &data.myGpsLongitude);

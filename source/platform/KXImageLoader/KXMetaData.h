@@ -27,6 +27,8 @@ public:
     bool hasGpsPosition() const { return myHasGpsPosition; }
     double gpsLatitude() const { return myGpsLatitude; }
     double gpsLongitude() const { return myGpsLongitude; }
+    // "Exif.Image.Orientation", 1 (upright) to 8; 1 when the file has none.
+    int orientation() const { return myOrientation; }
 
 private:
     QDateTime myCaptureTime;
@@ -35,4 +37,5 @@ private:
     bool myHasGpsPosition = false;
     double myGpsLatitude = 0.0;
     double myGpsLongitude = 0.0;
+    int myOrientation = 1;
 };

@@ -1,9 +1,10 @@
 #include "KXThumbnailCache.h"
 
+#include "KXShownImageReader.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -44,26 +45,23 @@ QString KXThumbnailCache::keyOf(const QString& path, const QSize& frame) const
 
 QImage KXThumbnailCache::read(const QString& path, const QSize& frame)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    // The file's own size; a photo the camera held on its side is shown turned,
-    // and the frame it must cover is one of the shown picture.
-    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    const QSize stored = reader.size();
-    const QSize full = turned ? stored.transposed() : stored;
+    KXShownImageReader reader(path);
+    // The frame to cover is one of the shown (turned) picture.
+    const QSize full = reader.shownSize();
     // Drawings have no pixels of their own: they are drawn at the size asked.
     const bool drawing = isDrawing(reader.format());
+    QSize wanted;
     if (full.isValid()) {
-        QSize wanted = frame.isEmpty() ? full : full.scaled(QSize(roundedUp(frame.width()), roundedUp(frame.height())),
-                                                            Qt::KeepAspectRatioByExpanding);
+        wanted = frame.isEmpty() ? full : full.scaled(QSize(roundedUp(frame.width()), roundedUp(frame.height())),
+                                                      Qt::KeepAspectRatioByExpanding);
         if (qMax(wanted.width(), wanted.height()) > MAX_SIDE)
             wanted = full.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio);
         // Photos are never read bigger than they are.
-        // The reader scales before it turns.
-        if (drawing || wanted.width() < full.width())
-            reader.setScaledSize((turned ? wanted.transposed() : wanted).expandedTo(QSize(1, 1)));
+        if (!drawing && wanted.width() >= full.width())
+            wanted = full;
+        wanted = wanted.expandedTo(QSize(1, 1));
     }
-    QImage image = reader.read();
+    QImage image = reader.read(wanted);
     if (!image.isNull() && qMax(image.width(), image.height()) > MAX_SIDE)
         image = image.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
@@ -189,4 +187,11 @@ void KXThumbnailCache::clear()
     myLatestKeys.clear();
     myPending.clear();
     myFailed.clear();
+}
+
+void KXThumbnailCache::stopReading()
+{
+    clear();
+    myReaders.clear();
+    myReaders.waitForDone();
 }

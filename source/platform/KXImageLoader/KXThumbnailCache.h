@@ -62,6 +62,10 @@ public:
     qint64 cachedBytes() const;
     // Forgets every image; images still being read are not kept.
     void clear();
+    // Drops the images still to be read and waits for those being read,
+    // whose results are then dropped too: before the program ends, the
+    // readers must be done with the image plugins.
+    void stopReading();
 
 signals:
     // Reading an image of the file in the background ended: it is kept

@@ -68,16 +68,15 @@ bool hasCustomSize(const QSize& size)
     return size.width() >= 0 && size.height() >= 0;
 }
 
-// Missing photos would otherwise show as empty or grey areas without a word.
-// A start that asked to suppress load warnings gets none.
-void warnAboutUnreadableFotos(const KXModel& product)
+// Missing photos would otherwise show as empty or grey areas without a word,
+// damaged ones as partly grey. A start that asked to suppress load warnings
+// gets none.
+void warnAboutProblemFotos(const KXModel& product)
 {
     if (KXGeneralSettings::instance()->suppressLoadWarnings())
         return;
-    QStringList paths;
-    for (const KXFoto& foto : KXFotoChecker::unreadable(product.fotos(KXAreaTypePhoto | KXAreaTypePhotoBackground)))
-        paths << QDir::toNativeSeparators(foto.path());
-    KXRequestCommon::instance()->warnUnreadableFotos(paths);
+    KXRequestCommon::instance()->warnProblemFotos(
+        KXFotoChecker::problemsOf(product.fotos(KXAreaTypePhoto | KXAreaTypePhotoBackground)));
 }
 }
 
@@ -404,7 +403,7 @@ void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomEleme
     registry->increaseOpenedCounter(product->projectId());
     KXModelLoader::setThumbnailForRegistry(product);
     product->logFillLevel();
-    warnAboutUnreadableFotos(*product);
+    warnAboutProblemFotos(*product);
 
     if (mode == KXModelLoadRestored || KXModelLoader::isContentModified()) {
         product->setChanged();

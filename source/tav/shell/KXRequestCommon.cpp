@@ -162,17 +162,17 @@ void KXRequestCommon::warnShipmentAdditionalFieldEmpty()
                                   "füllen Sie das entsprechende Eingabefeld aus."));
 }
 
-void KXRequestCommon::warnUnreadableFotos(const QStringList& paths)
+void KXRequestCommon::warnProblemFotos(const KXFotoProblems& problems)
 {
-    if (paths.isEmpty())
+    if (problems.isEmpty())
         return;
-    QStringList listed = paths.mid(0, MAX_LISTED_FOTOS);
-    if (paths.size() > MAX_LISTED_FOTOS)
-        listed << tr("… und %1 weitere").arg(paths.size() - MAX_LISTED_FOTOS);
-    warning(tr("Fotos nicht gefunden"),
-            tr("Folgende Fotos dieses Projekts fehlen oder können nicht gelesen werden. Sie erscheinen als leere "
-               "Flächen, bis Sie die Fotos wieder an ihren Platz legen oder ersetzen:\n\n%1")
-                .arg(listed.join(QLatin1Char('\n'))));
+    warning(problems.hasUnusable() ? tr("Fotos nicht gefunden") : tr("Beschädigte Fotos"),
+            KXRequestDiskAccess::describeFotoProblems(
+                problems,
+                tr("Folgende Fotos dieses Projekts fehlen oder können nicht gelesen werden. Sie erscheinen als "
+                   "leere Flächen, bis Sie die Fotos wieder an ihren Platz legen oder ersetzen:"),
+                tr("Folgende Fotos dieses Projekts sind beschädigt. Sie werden nur teilweise oder fehlerhaft "
+                   "angezeigt und gedruckt. Ersetzen Sie sie am besten durch eine unbeschädigte Kopie:")));
 }
 
 void KXRequestCommon::warnNoPaymentMethodSelected()

@@ -2,6 +2,7 @@
 
 #include "KXDecision.h"
 #include "KXRequest.h"
+#include "KXRequestDiskAccess.h"
 #include "KXSingleton.h"
 
 #include <QStringList>
@@ -43,10 +44,11 @@ public:
     bool settingsHaveBeenReset();
     void askForUserSatisfactionFeedbackIfNecessary(const QString& orderIds, const QString& eMail);
     void warningNoQTPatches();
-    // Once per opened project: the photos it uses that are missing or
-    // cannot be read (at most MAX_LISTED_FOTOS by name).
-    void warnUnreadableFotos(const QStringList& paths);
-    static constexpr int MAX_LISTED_FOTOS = 10;
+    // Once per opened project: the photos it uses that are missing, cannot
+    // be read or are damaged, each named once (at most MAX_LISTED_FOTOS of
+    // each kind by name).
+    void warnProblemFotos(const KXFotoProblems& problems);
+    static constexpr int MAX_LISTED_FOTOS = KXRequestDiskAccess::MAX_LISTED_FOTOS;
     void warnDataFolderNotWritable(const QString& folder);
 
     bool feedbackAsked() const { return myFeedbackAsked; }

@@ -1,4 +1,6 @@
 #include "KXApplication.h"
+#include "KXBackgroundJobManager.h"
+#include "KXCartPreviewWriter.h"
 #include "KXCommandLineParserTAV.h"
 #include "KXInitializer.h"
 #include "KXOSHooks.h"
@@ -6,10 +8,29 @@
 #include "KXProgramConfig.h"
 #include "KXProgramInitializer.h"
 #include "KXProgramStartEnvironment.h"
+#include "KXThumbnailCache.h"
 
 #include <QSurfaceFormat>
 #include <QThreadPool>
 #include <memory>
+
+namespace {
+// Background jobs (reading a photo folder, thumbnails, the assistant's
+// rankings, cart previews) use Qt's and our objects that go when the
+// program ends: jobs not started are dropped, the running ones end first,
+// and a cart preview still pending is written whole.
+void endBackgroundWork()
+{
+    if (KXCartPreviewWriter::exists())
+        KXCartPreviewWriter::instance()->finishAll();
+    QThreadPool::globalInstance()->clear();
+    QThreadPool::globalInstance()->waitForDone();
+    if (KXThumbnailCache::exists())
+        KXThumbnailCache::instance()->stopReading();
+    if (KXBackgroundJobManager::exists())
+        KXBackgroundJobManager::prepareShutdown();
+}
+}
 
 int main(int argc, char** argv)
 {
@@ -37,10 +58,6 @@ int main(int argc, char** argv)
 
     const std::unique_ptr<KXProgramInitializer> initializer(createProgramInitializer());
     const int result = initializer->run(startupFiles);
-    // Jobs of the shared pool (reading a photo folder, say) use Qt's and
-    // our objects that go when the program ends: those not started are
-    // dropped, the running ones end first.
-    QThreadPool::globalInstance()->clear();
-    QThreadPool::globalInstance()->waitForDone();
+    endBackgroundWork();
     return result;
 }

@@ -213,3 +213,21 @@ TEST_F(ThumbnailCache, AnUnreadableFileIsAnsweredWithoutAPictureAndNotReadAgain)
     EXPECT_FALSE(pending);
     EXPECT_TRUE(cache()->isIdle());
 }
+
+// Before the program ends: nothing is read any more, nothing announced.
+TEST_F(ThumbnailCache, StoppedReadersLeaveNothingPendingAndAnnounceNothing)
+{
+    QStringList paths;
+    for (int i = 0; i < 40; ++i)
+        paths << photo(QStringLiteral("bild%1.jpg").arg(i), {1024, 768});
+    QSignalSpy ready(cache(), &KXThumbnailCache::thumbnailReady);
+    for (const QString& path : paths)
+        cache()->requestThumbnail(path, {256, 192});
+
+    cache()->stopReading();
+
+    EXPECT_TRUE(cache()->isIdle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_FALSE(cache()->contains(paths.last(), {256, 192}));
+}

@@ -2,6 +2,7 @@
 #include "KXAreaContent.h"
 #include "KXAreaBackground.h"
 #include "KXBackgroundController.h"
+#include "KXFotoFiles.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -53,12 +54,13 @@ protected:
     int steps() const { return model->undoController()->steps(); }
     void undo() { model->undoController()->undo(); }
 
-    // An existing file, as the photo checks keep only those.
+    // A photo file, as the photo checks keep only those the loader draws.
     KXFoto foto(const QString& name = QStringLiteral("strand.jpg"))
     {
         const QString path = QDir(folder.path()).filePath(name);
         QFile file(path);
         file.open(QIODevice::WriteOnly);
+        file.write(fotoFileContent(QStringLiteral("jpg")));
         return KXFoto(path);
     }
 

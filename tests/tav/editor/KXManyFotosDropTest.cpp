@@ -3,6 +3,7 @@
 #include "KXArticleCatalogue.h"
 #include "KXDesignStyleRegistry.h"
 #include "KXDragAndDropController.h"
+#include "KXFotoFiles.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXGraphicsPagesView.h"
 #include "KXManyFotosTargetSelectionDialog.h"
@@ -135,7 +136,7 @@ protected:
         return model;
     }
 
-    // Existing files, as the photo checks keep only those.
+    // Photo files, as the photo checks keep only those the loader draws.
     KXFotoList fotos(int count, const QString& prefix = QStringLiteral("neu"))
     {
         KXFotoList result;
@@ -143,6 +144,7 @@ protected:
             const QString path = QDir(folder.path()).filePath(QStringLiteral("%1-%2.jpg").arg(prefix).arg(i, 3, 10, QLatin1Char('0')));
             QFile file(path);
             file.open(QIODevice::WriteOnly);
+            file.write(fotoFileContent(QStringLiteral("jpg")));
             result << KXFoto(path);
         }
         return result;

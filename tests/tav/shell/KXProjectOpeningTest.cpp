@@ -391,7 +391,8 @@ TEST_F(ProjectOpening, ProductAtTheLimitsStillOpens)
 }
 
 // The photos a project refers to: each row writes one photo file (or
-// none) and says whether it must be named as missing.
+// none) and says in which message it must be named: as missing or
+// unreadable, as damaged (drawn from corrupt data), or in none.
 struct ProjectPhotoCase
 {
     const char* name;
@@ -399,7 +400,8 @@ struct ProjectPhotoCase
     // or absolute; and the bytes of the file there (none: no file).
     const char* storedPath;
     QByteArray (*content)();
-    bool reportedMissing;
+    // The title of the one message naming it; none for a sound photo.
+    const char* reportedAs;
 };
 
 namespace {
@@ -445,7 +447,8 @@ protected:
     {
         QList<KXPrompt> prompts;
         for (const KXPrompt& prompt : KXRequest::recordedPrompts())
-            if (prompt.title == QStringLiteral("Fotos nicht gefunden"))
+            if (prompt.title == QStringLiteral("Fotos nicht gefunden")
+                || prompt.title == QStringLiteral("Beschädigte Fotos"))
                 prompts << prompt;
         return prompts;
     }
@@ -468,9 +471,10 @@ TEST_P(ProjectPhotos, OpensAndNamesOnlyTheMissingOrUnreadableOnes)
     EXPECT_EQ(openedTitle(), QStringLiteral("Fotos"));
     const KXAreaAbstract* area = KXPhotoFunController::instance()->model()->pages().first()->areas().first();
     EXPECT_EQ(shownContent(area), QFileInfo(photo).absoluteFilePath());
-    if (GetParam().reportedMissing) {
+    if (GetParam().reportedAs) {
         ASSERT_EQ(photoPrompts().size(), 1);
-        EXPECT_TRUE(photoPrompts().first().text.contains(QFileInfo(photo).absoluteFilePath()));
+        EXPECT_EQ(photoPrompts().first().title, QString::fromUtf8(GetParam().reportedAs));
+        EXPECT_EQ(photoPrompts().first().text.count(QFileInfo(photo).absoluteFilePath()), 1);
     } else {
         EXPECT_TRUE(photoPrompts().isEmpty());
     }
@@ -479,11 +483,14 @@ TEST_P(ProjectPhotos, OpensAndNamesOnlyTheMissingOrUnreadableOnes)
 INSTANTIATE_TEST_SUITE_P(
     Photos, ProjectPhotos,
     ::testing::Values(
-        ProjectPhotoCase{"RelativePathInTheBundle", "images/strand.jpg", jpeg, false},
-        ProjectPhotoCase{"Missing", "images/strand.jpg", nullptr, true},
-        ProjectPhotoCase{"Empty", "images/strand.jpg", [] { return QByteArray(); }, true},
-        ProjectPhotoCase{"TextUnderAPhotoName", "images/strand.jpg", [] { return QByteArray("kein Foto\n"); }, true},
-        ProjectPhotoCase{"Truncated", "images/strand.jpg", [] { return jpeg().left(jpeg().size() / 2); }, true}),
+        ProjectPhotoCase{"RelativePathInTheBundle", "images/strand.jpg", jpeg, nullptr},
+        ProjectPhotoCase{"Missing", "images/strand.jpg", nullptr, "Fotos nicht gefunden"},
+        ProjectPhotoCase{"Empty", "images/strand.jpg", [] { return QByteArray(); }, "Fotos nicht gefunden"},
+        ProjectPhotoCase{"TextUnderAPhotoName", "images/strand.jpg", [] { return QByteArray("kein Foto\n"); },
+                         "Fotos nicht gefunden"},
+        // Drawn, with the missing rest grey: named once, as damaged.
+        ProjectPhotoCase{"Truncated", "images/strand.jpg", [] { return jpeg().left(jpeg().size() / 2); },
+                         "Beschädigte Fotos"}),
     [](const ::testing::TestParamInfo<ProjectPhotoCase>& info) { return info.param.name; });
 
 TEST_F(ProjectPhotos, ABundleSavedAgainKeepsItsPhotosRelativeSoItCanMove)
