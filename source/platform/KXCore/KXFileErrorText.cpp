@@ -57,8 +57,10 @@ QString KXFileErrorText::ofSystemError(int code)
     }
 }
 
-QString KXFileErrorText::of(const QFileDevice& device)
+QString KXFileErrorText::of(const QFileDevice& device, int systemError)
 {
+    if (systemError != 0)
+        return ofSystemError(systemError);
     // Qt words a system error with the system's own text (strerror), in
     // the process's locale: it names the cause more closely than Qt's kind.
     const QString said = device.errorString();

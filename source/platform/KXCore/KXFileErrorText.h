@@ -10,8 +10,9 @@ class QFileDevice;
 class KXFileErrorText
 {
 public:
-    // The reason of the last failure of the device.
-    static QString of(const QFileDevice& device);
+    // The reason of the last failure of the device; a system error number
+    // a raw write reported names it more closely.
+    static QString of(const QFileDevice& device, int systemError = 0);
     // The reason for a system error number (errno).
     static QString ofSystemError(int code);
 };

@@ -155,6 +155,16 @@ void KXRequestDiskAccess::warnFotosNotAdded(const KXFotoProblems& problems)
             QString(), nullptr, QStringLiteral("warnFotosNotAdded"));
 }
 
+void KXRequestDiskAccess::autosaveFailed(const QString& reason)
+{
+    warning(attentionString(),
+            tr("Die automatische Sicherungskopie Ihres Projekts konnte nicht geschrieben werden: %1\n\nDie "
+               "letzte Sicherungskopie bleibt erhalten. Bitte speichern Sie Ihr Projekt und prüfen Sie, ob auf dem "
+               "Laufwerk genug Platz frei ist.")
+                .arg(reason),
+            QString(), nullptr, QStringLiteral("autosaveFailed"));
+}
+
 void KXRequestDiskAccess::fileCopyFailedNoMedium()
 {
     warning(attentionString(),

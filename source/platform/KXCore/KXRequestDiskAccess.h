@@ -45,6 +45,9 @@ public:
     void writeFileFailed(const QString& path);
     // A track file (GPX, KML, KMZ) could not be read.
     void readGPXFileFailed(const QString& path);
+    // The automatic copy of the edited project could not be written (the
+    // reason in German): the last copy stays, and the user should save.
+    void autosaveFailed(const QString& reason);
     // The cart did not take a project (its copy was written).
     void fileCopyFailedNoMedium();
     // Photos chosen or dropped that were left out as unusable, and damaged

@@ -12,6 +12,7 @@
 
 #include "KXDirectoryConfig.h"
 #include "KXErrorHistory.h"
+#include "KXFileErrorText.h"
 #include "KXModelSaver.h"
 #include "KXProjectFileCheck.h"
 #include "KXDiskAccessSettings.h"
@@ -216,15 +217,17 @@ bool KXModelLoadController::saveAsAutoRestore(const QByteArray& content, const Q
         return false;
     };
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return fail(QStringLiteral("cannot create the folder of ") + path);
+        return fail(QCoreApplication::translate("KXModelLoadController",
+                                                "Der Ordner der Sicherungskopie konnte nicht angelegt werden."));
     // Written aside and renamed, so a crash during the write keeps the last copy.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (!KXFileHandler::writeAll(file, content))
-        return fail(file.errorString());
+        return fail(KXFileErrorText::of(file));
+    int systemError = 0;
+    if (!KXFileHandler::writeAll(file, content, &systemError))
+        return fail(KXFileErrorText::of(file, systemError));
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(KXFileErrorText::of(file));
     return true;
 }
 

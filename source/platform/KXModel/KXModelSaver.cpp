@@ -137,11 +137,11 @@ bool KXModelSaver::save(const KXModel& model, const QString& path, QString* erro
     // the backup copy "<file>~": at every moment the old file with its
     // backup, or the new file with the old one as backup, can be opened.
     int systemError = 0;
-    const bool written = KXFileHandler::writeAll(file, content, &systemError) && file.flush();
+    const bool written = KXFileHandler::writeAll(file, content, &systemError);
     if (written && ::fsync(file.handle()) != 0)
         systemError = errno;
     if (!written || systemError != 0) {
-        const QString reason = systemError != 0 ? KXFileErrorText::ofSystemError(systemError) : KXFileErrorText::of(file);
+        const QString reason = KXFileErrorText::of(file, systemError);
         file.cancelWriting();
         return fail(reason);
     }

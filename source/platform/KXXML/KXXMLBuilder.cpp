@@ -53,7 +53,7 @@ bool KXXMLBuilder::saveUTF8(const QDomDocument& document, const QString& file, K
     const bool written =
         out.open(QIODevice::WriteOnly) && KXFileHandler::writeAll(out, bytes, &systemError) && out.commit();
     if (!written && history) {
-        const QString reason = systemError != 0 ? KXFileErrorText::ofSystemError(systemError) : KXFileErrorText::of(out);
+        const QString reason = KXFileErrorText::of(out, systemError);
         history->append(256, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
                                  .arg(QDir::toNativeSeparators(file), reason));
     }

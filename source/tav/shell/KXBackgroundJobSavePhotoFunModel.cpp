@@ -6,9 +6,11 @@
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
 #include "KXPage.h"
+#include "KXRequestDiskAccess.h"
 #include "KXScene.h"
 #include "KXUndoControllerManager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
@@ -23,6 +25,17 @@ namespace {
 std::atomic<quint64> theLastSnapshot{0};
 // Per copy, the newest snapshot written; guarded by the class mutex.
 QHash<QString, quint64> theWrittenSnapshots;
+// The user hears of failed copies once, until one is written again.
+std::atomic<bool> theFailureShown{false};
+
+void tellTheUser(const QString& reason)
+{
+    if (theFailureShown.exchange(true) || !QCoreApplication::instance())
+        return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [reason] { KXRequestDiskAccess::instance()->autosaveFailed(reason); },
+        Qt::QueuedConnection);
+}
 }
 
 KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* model) : myModel(model)
@@ -78,8 +91,10 @@ bool KXBackgroundJobSavePhotoFunModel::doStuff() const
     if (!KXModelLoadController::saveAsAutoRestore(myContent, myTarget, &errors)) {
         // No "autosaving" line for a copy that was not written.
         qWarning().noquote() << "autosave failed:" << myTarget << errors.join(QStringLiteral("; "));
+        tellTheUser(errors.join(QLatin1Char(' ')));
         return false;
     }
+    theFailureShown = false;
     qWarning() << "autosaving (" << timer.elapsed() << "msecs)";
     theWrittenSnapshots.insert(myTarget, mySnapshot);
     return true;

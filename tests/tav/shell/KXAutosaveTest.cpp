@@ -20,6 +20,7 @@
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXProgramInitializerInteractiveApplication.h"
+#include "KXPromptScript.h"
 #include "KXSaveInBackground.h"
 #include "KXScene.h"
 
@@ -226,7 +227,7 @@ TEST_F(BackgroundSave, TheJobWritesTheStateItWasMadeWithNeverAnOlderOneAndNothin
     EXPECT_FALSE(QFile::exists(copy));
 }
 
-TEST_F(BackgroundSave, ACopyThatCannotBeWrittenIsLoggedAsFailedNeverAsAutosaving)
+TEST_F(BackgroundSave, ACopyThatCannotBeWrittenIsLoggedAsFailedAndShownOnceUntilOneIsWrittenAgain)
 {
     // A file where the data folder should be: not even root writes below it.
     QTemporaryDir folder;
@@ -235,12 +236,29 @@ TEST_F(BackgroundSave, ACopyThatCannotBeWrittenIsLoggedAsFailedNeverAsAutosaving
     blocker.close();
     const QByteArray dataHome = qgetenv("TAV_DATA_HOME");
     qputenv("TAV_DATA_HOME", (blocker.fileName() + QStringLiteral("/data")).toUtf8());
-    const KXBackgroundJobSavePhotoFunModel job(product);
+    const KXBackgroundJobSavePhotoFunModel blocked(product);
     qputenv("TAV_DATA_HOME", dataHome);
+    const KXBackgroundJobSavePhotoFunModel writable(product);
+    const auto shown = [] {
+        QCoreApplication::sendPostedEvents();
+        return KXPromptScript::promptsNamed(QStringLiteral("autosaveFailed"));
+    };
+    ASSERT_TRUE(writable.doStuff());
+    KXPromptScript::reset();
+    KXRequest::setNonInteractive(true);
 
-    EXPECT_FALSE(job.doStuff());
-    EXPECT_EQ(autosaveLineCount(), 0);
+    EXPECT_FALSE(blocked.doStuff());
+    EXPECT_EQ(autosaveLineCount(), 1);
     EXPECT_EQ(autosaveLineCount(QStringLiteral("autosave failed")), 1);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().text.contains(QStringLiteral("Der Ordner der Sicherungskopie konnte nicht angelegt werden.")))
+        << shown().first().text.toStdString();
+    EXPECT_FALSE(blocked.doStuff());
+    EXPECT_EQ(shown().size(), 1);
+    ASSERT_TRUE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
+    EXPECT_FALSE(blocked.doStuff());
+    EXPECT_EQ(shown().size(), 2);
+    KXPromptScript::reset();
 }
 
 TEST(AutosaveJobs, CartJobsAreAllEqualProductJobsOnlyForTheSameProduct)
