@@ -26,12 +26,6 @@ cp "$root"/data/testfotos/*.jpg "$photos/"
 fail() { shot failed; echo "assistant journey: $1" >&2; exit 1; }
 count() { local n; n=$(grep -c "$1" "$log" 2>/dev/null) || true; echo "${n:-0}"; }
 accepted="FBA ACTION:leaveAssistant REASON:proposalAccepted VALUE:1 FOTOSSELECTED:12"
-quit_tav() {
-  xdotool key ctrl+q
-  for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
-  kill "$tav" 2>/dev/null || true
-  wait "$tav" 2>/dev/null || true
-}
 
 # ---- interactively
 start_tav; sleep 3

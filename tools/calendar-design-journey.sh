@@ -34,12 +34,6 @@ drag() {
   done
   sleep 0.4; xdotool mouseup 1; sleep 2
 }
-quit_tav() {
-  xdotool key ctrl+q
-  for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
-  kill "$tav" 2>/dev/null || true
-  wait "$tav" 2>/dev/null || true
-}
 
 start_tav; sleep 3
 click 76 199 1 5                                  # start page: "Wandkalender A3"

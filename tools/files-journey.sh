@@ -25,12 +25,6 @@ convert=/usr/bin/convert   # ImageMagick itself, not a stand-in earlier on the P
 
 fail() { shot failed; echo "files journey: $1" >&2; exit 1; }
 count() { local n; n=$(grep -c "$1" "$log" 2>/dev/null) || true; echo "${n:-0}"; }
-quit_tav() {
-  xdotool key ctrl+q
-  for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
-  kill "$tav" 2>/dev/null || true
-  wait "$tav" 2>/dev/null || true
-}
 # The visible window with the title, or nothing.
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 
@@ -47,13 +41,7 @@ head -c $(( $(stat -c %s "$home/ganz.jpg") / 2 )) "$home/ganz.jpg" >"$photos/abg
 
 # ---- a tile server on loopback and a KML track as a phone writes it
 echo '{"results":[]}' >"$home/search.json"
-python3 "$root/tools/maps-journey-server.py" "$home/search.json" >"$home/server.out" 2>&1 &
-companions=$!
-for _ in $(seq 100); do [ -s "$home/server.out" ] && break; sleep 0.1; done
-port="$(head -n1 "$home/server.out")"
-[ -n "$port" ] || fail "the loopback server did not start"
-export TAV_TILE_URL="http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
-export TAV_OSM_SEARCH_URL="http://127.0.0.1:$port/search"
+start_map_server "$home/search.json"
 python3 - "$home/Wanderung.kml" <<'PY'
 import math, sys
 coords = "\n".join("<gx:coord>%.5f %.5f 400</gx:coord>" % (9.02 + 0.035 * i, 47.62 + 0.05 * math.sin(i / 4.0))

@@ -18,12 +18,6 @@ log="$home/data/log/tav.log"
 fail() { shot failed; echo "left dock journey: $1" >&2; exit 1; }
 save_as() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 3; [ -s "$1" ] || fail "$1 was not saved"; }
 # Quits tav; one that still runs after ten seconds (a question left open) is stopped.
-quit_tav() {
-  xdotool key ctrl+q
-  for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
-  kill "$tav" 2>/dev/null || true
-  wait "$tav" 2>/dev/null || true
-}
 # Drags from the left dock (x, y) onto the page (x, y).
 drag() {
   xdotool mousemove "$1" "$2" mousedown 1; sleep 0.3

@@ -24,12 +24,6 @@ mkdir -p "$photos"
 cp "$root"/data/testfotos/*.jpg "$photos/"
 
 fail() { shot failed; echo "maps journey: $1" >&2; exit 1; }
-quit_tav() {
-  xdotool key ctrl+q
-  for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
-  kill "$tav" 2>/dev/null || true
-  wait "$tav" 2>/dev/null || true
-}
 # The canvas part of the screen, for comparing two moments; a reopened
 # window stands 20 pixels lower.
 canvas() { import -window root -crop "340x480+383+$((112 + ${2:-0}))" +repage "$out/$1.png"; }
@@ -47,13 +41,7 @@ cat >"$home/search.json" <<'JSON'
  "polygons":[[[47.66,9.0],[47.8,9.2],[47.7,9.6],[47.5,9.7],[47.55,9.3],[47.66,9.0]],
              [[47.75,8.95],[47.78,9.05],[47.72,9.05],[47.75,8.95]]]}]}
 JSON
-python3 "$root/tools/maps-journey-server.py" "$home/search.json" >"$home/server.out" 2>&1 &
-companions=$!
-for _ in $(seq 100); do [ -s "$home/server.out" ] && break; sleep 0.1; done
-port="$(head -n1 "$home/server.out")"
-[ -n "$port" ] || fail "the loopback server did not start"
-export TAV_TILE_URL="http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
-export TAV_OSM_SEARCH_URL="http://127.0.0.1:$port/search"
+start_map_server "$home/search.json"
 asked() { grep -c "$1" "$home/server.out" || true; }
 
 # ---- a GPX track along the shore and a KMZ line of a ferry

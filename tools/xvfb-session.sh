@@ -27,6 +27,25 @@ start_tav() {
   sleep 5
 }
 shot() { import -window root "$out/$1.png"; }
+# Quits with Ctrl+Q and waits up to ten seconds before it stops tav itself.
+quit_tav() {
+  xdotool key ctrl+q
+  for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
+  kill "$tav" 2>/dev/null || true
+  wait "$tav" 2>/dev/null || true
+}
+# Starts the loopback server for map tiles and the place search
+# (tools/maps-journey-server.py) with the search answer of the JSON file,
+# and points tav at it; its request log is $home/server.out.
+start_map_server() {
+  python3 "$root/tools/maps-journey-server.py" "$1" >"$home/server.out" 2>&1 &
+  companions="$companions $!"
+  for _ in $(seq 100); do [ -s "$home/server.out" ] && break; sleep 0.1; done
+  port="$(head -n1 "$home/server.out")"
+  [ -n "$port" ] || fail "the loopback server did not start"
+  export TAV_TILE_URL="http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
+  export TAV_OSM_SEARCH_URL="http://127.0.0.1:$port/search"
+}
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
 
 # A folder with two photos for a new book: $home/Bilder.
