@@ -69,4 +69,36 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(frame);
+    if (showsOverflowMark())
+        paintOverflowMark(painter, frame);
+}
+
+bool KXAreaGraphicsItem::showsOverflowMark() const
+{
+    const auto* text = qobject_cast<const KXAreaText*>(myArea.data());
+    if (!myOutlined || !text || !text->hasContent())
+        return false;
+    QTransform toFrame;
+    bool overflows = false;
+    const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(text, rect(), &toFrame, &overflows));
+    return overflows;
+}
+
+void KXAreaGraphicsItem::paintOverflowMark(QPainter* painter, const QRectF& frame)
+{
+    // A small boxed plus inside the frame on the middle of its lower edge,
+    // in screen pixels, so that it keeps its size at every zoom.
+    const qreal side = 11;
+    const QPointF edge = painter->transform().map(QPointF(frame.center().x(), frame.bottom()));
+    const QRectF box(edge.x() - side / 2, edge.y() - side, side, side);
+    painter->save();
+    painter->resetTransform();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(QColor(0xc0, 0x10, 0x10), 1));
+    painter->setBrush(Qt::white);
+    painter->drawRect(box);
+    const QPointF middle = box.center();
+    painter->drawLine(QPointF(middle.x() - 3, middle.y()), QPointF(middle.x() + 3, middle.y()));
+    painter->drawLine(QPointF(middle.x(), middle.y() - 3), QPointF(middle.x(), middle.y() + 3));
+    painter->restore();
 }

@@ -21,8 +21,13 @@ public:
     void setEditing(bool on) { myEditing = on; update(); }
     // Drawn for looking only (the preview): no outline.
     void setOutlined(bool on) { myOutlined = on; update(); }
+    // A text longer than its frame shows a mark at the frame's lower edge
+    // on the canvas; print cuts it off without one.
+    bool showsOverflowMark() const;
 
 private:
+    static void paintOverflowMark(QPainter* painter, const QRectF& frame);
+
     QPointer<KXAreaAbstract> myArea;
     bool myShowsPlaceholder = true;
     bool myEditing = false;

@@ -24,8 +24,10 @@
 #include "KXScene.h"
 #include "KXThumbnailCache.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QThread>
 #include <QTransform>
 #include <memory>
@@ -379,21 +381,48 @@ QImage KXSceneRenderer::renderPageIntoImage(const KXPage* page, const QSize& siz
     return page ? renderPages({const_cast<KXPage*>(page)}, size, WaitForPhotos, nullptr) : QImage();
 }
 
-QTextDocument* KXSceneRenderer::layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame)
+namespace {
+// Text is laid out at 96 dots per inch whatever the screen says: a point is
+// then as large on the canvas as in print, and lines break at the same words.
+QPaintDevice* textLayoutDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int dotsPerMetre = qRound(96 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return &device;
+}
+}
+
+QTextDocument* KXSceneRenderer::layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame,
+                                           bool* overflows)
 {
     // Documents lay out in pixels of 1/96 inch; the page counts tenths of a millimetre.
     const qreal unitsPerPixel = 254.0 / 96.0;
     QTextDocument* document = text->textDocument()->clone();
+    document->documentLayout()->setPaintDevice(textLayoutDevice());
+    // Lines break between words; only a word longer than a whole line is broken inside.
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
     document->setDocumentMargin(0);
     const qreal hPadding = qMax<qreal>(0, text->hPadding());
     const qreal vPadding = qMax<qreal>(0, text->vPadding());
     document->setTextWidth(qMax<qreal>(1, (rect.width() - 2 * hPadding) / unitsPerPixel));
     const qreal height = document->size().height() * unitsPerPixel;
     const qreal room = rect.height() - 2 * vPadding - height;
+    // Fractions of a unit are rounding, not a hidden line.
+    const bool tooTall = room < -0.5;
+    if (overflows)
+        *overflows = tooTall && text->hasContent();
     qreal top = rect.top() + vPadding;
-    if (text->vAlignment() & Qt::AlignBottom)
+    // A text taller than its frame starts at the top, so that its beginning shows.
+    if (!tooTall && (text->vAlignment() & Qt::AlignBottom))
         top += room;
-    else if (text->vAlignment() & Qt::AlignVCenter)
+    else if (!tooTall && (text->vAlignment() & Qt::AlignVCenter))
         top += room / 2;
     *toFrame = QTransform::fromTranslate(rect.left() + hPadding, top).scale(unitsPerPixel, unitsPerPixel);
     return document;

@@ -39,10 +39,6 @@ public:
     // False when a placeholder stands in for a photo still being read.
     static bool paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect,
                           PhotoLoading loading = WaitForPhotos);
-    // The part of the image that fills a frame of the given proportions
-    // (centred, cutting off what sticks out).
-    // The text of a text area laid out for its frame, and the transform
-    // that puts the document onto the frame; the caller owns the document.
     // How far inside the area's edge the middle of its border line runs
     // (negative: outside), by the border's position, width and gap.
     static qreal borderLineInset(const KXBorderConfig& border);
@@ -50,7 +46,13 @@ public:
     static qreal borderReach(const KXBorderConfig& border);
     // How far the shadow reaches beyond the area's frame on any side.
     static qreal shadowReach(const KXShadowConfig& shadow);
-    static QTextDocument* layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame);
+    // The text of a text area laid out for its frame, and the transform
+    // that puts the document onto the frame; the caller owns the document.
+    // overflows tells whether lines are cut off at the frame's lower edge.
+    static QTextDocument* layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame,
+                                     bool* overflows = nullptr);
+    // The part of the image that fills a frame of the given proportions
+    // (centred, cutting off what sticks out).
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);
     // The page's number where the product's page-number settings put it;
     // nothing on cover pages or while the product shows no page numbers.

@@ -9,6 +9,7 @@
 #include "KXDesignStyleList.h"
 #include "KXDragAndDropController.h"
 #include "KXEditorSettings.h"
+#include "KXFotoFiles.h"
 #include "KXLogger.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -83,7 +84,9 @@ protected:
     QString photoFile()
     {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("foto.jpg"));
-        QFile(path).open(QIODevice::WriteOnly);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(fotoFileContent(QStringLiteral("jpg")));
         return path;
     }
 

@@ -1,16 +1,22 @@
 #include "KXEditorAreaFixture.h"
 
+#include "KXAreaGraphicsItem.h"
 #include "KXAreaText.h"
 #include "KXFontSettings.h"
 #include "KXLogger.h"
+#include "KXPageNavigationController.h"
+#include "KXSceneRenderer.h"
 #include "KXTextFormatConfig.h"
 #include "KXTextFormatController.h"
 
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QUndoCommand>
 #include <functional>
+#include <memory>
 
 namespace {
 const int GREY_ARTICLE = 9411;
@@ -279,4 +285,35 @@ TEST_F(KXTextFormatControllerTest, BoldOnAMarkedWordChangesOnlyThatWord)
     EXPECT_TRUE(isBold(a, 6));
     EXPECT_TRUE(isBold(a, 9));
     EXPECT_EQ(a->text(), QStringLiteral("Hallo Welt"));
+}
+
+// A size the frame cannot hold keeps words whole and marks the cut-off text
+// on the canvas; undoing the size takes the mark away.
+TEST_F(KXTextFormatControllerTest, TextGrownBeyondItsFrameIsMarkedOnTheCanvas)
+{
+    editor->pageNavigationController()->gotoSceneAtIndex(0);
+    KXAreaText* a = text(left, {0, 0, 1000, 400},
+                         QStringLiteral("Wir freuen uns schon sehr auf den gemeinsamen Sommerurlaub an der Ostsee"));
+    QCoreApplication::processEvents();
+    const auto item = [this, a] {
+        return static_cast<KXAreaGraphicsItem*>(editor->graphicsPagesView()->graphicsItem(a));
+    };
+    ASSERT_TRUE(item());
+    EXPECT_FALSE(item()->showsOverflowMark());
+    select({a});
+    controller->setTextSize(36);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(item());
+    EXPECT_TRUE(item()->showsOverflowMark());
+    QTransform toFrame;
+    const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(a, a->rect(), &toFrame));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i)
+            EXPECT_EQ(block.text().at(layout->lineAt(i).textStart() - 1), QLatin1Char(' ')) << "line " << i;
+    }
+    undo();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(item());
+    EXPECT_FALSE(item()->showsOverflowMark());
 }
