@@ -1,18 +1,21 @@
 # One call per library: its layer, what it links and its sources.
 #
-#   kx_add_library(<Name> LAYER <n> [NO_SONAME] [STATIC] [NO_UNITY]
+#   kx_add_library(<Name> LAYER <n> [NO_SONAME] [STATIC] [MODULE] [NO_UNITY]
 #                  [DEPENDS <kx libraries>...] [QT <Qt5 components>...]
 #                  [LINK <other link items>...] SOURCES <files>...)
 #
 # A library may only depend on libraries of a lower layer; a violation stops
 # the configure step, so the layering cannot rot silently. Shared libraries
 # get the file name lib<Name>.so.0 unless NO_SONAME is given (then lib<Name>.so).
+# A MODULE is lib<Name>.so that a library of its layer loads at run time
+# (QLibrary), so that the programs linking that library do not load what
+# the module links; nothing links a module.
 # Sources are compiled in unity batches (cmake/KXBuildSpeed.cmake) unless
 # NO_UNITY is given.
 include_guard(GLOBAL)
 
 function(kx_add_library name)
-  cmake_parse_arguments(ARG "NO_SONAME;STATIC;NO_UNITY" "LAYER" "DEPENDS;QT;LINK;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_SONAME;STATIC;MODULE;NO_UNITY" "LAYER" "DEPENDS;QT;LINK;SOURCES" ${ARGN})
   if(NOT DEFINED ARG_LAYER)
     message(FATAL_ERROR "kx_add_library(${name}): LAYER is required")
   endif()
@@ -29,6 +32,8 @@ function(kx_add_library name)
   if(ARG_STATIC)
     add_library(${name} STATIC ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  elseif(ARG_MODULE)
+    add_library(${name} MODULE ${ARG_SOURCES})
   else()
     add_library(${name} SHARED ${ARG_SOURCES})
     if(ARG_NO_SONAME)

@@ -4,7 +4,6 @@
 
 #include <QEventLoop>
 #include <QTimer>
-#include <QWebEnginePage>
 #include <memory>
 
 KXJavaScriptExecutor::KXJavaScriptExecutor(KXWebView* view, int timeoutMs) : myView(view), myTimeoutMs(timeoutMs)
@@ -25,7 +24,7 @@ QVariant KXJavaScriptExecutor::execute(const QString& script) const
     };
     auto pending = std::make_shared<Pending>();
     std::weak_ptr<Pending> waiting = pending;
-    myView->page()->runJavaScript(script, [waiting](const QVariant& value) {
+    myView->runJavaScript(script, [waiting](const QVariant& value) {
         if (auto state = waiting.lock()) {
             state->value = value;
             state->done = true;

@@ -1,81 +1,58 @@
 #include "KXWebView.h"
 
-#include <QCoreApplication>
-#include <QWebEngineCertificateError>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
+#include "KXWebEngineModule.h"
+#include "KXWebViewBackend.h"
 
-namespace {
-
-class KXWebPage : public QWebEnginePage
-{
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    bool certificateError(const QWebEngineCertificateError& error) override
-    {
-        return KXWebView::acceptsUntrustedCertificate(error.url());
-    }
-};
-
-// One profile for every view of the run, kept in memory only.
-QWebEngineProfile* sharedProfile()
-{
-    static QWebEngineProfile* profile = [] {
-        auto* created = new QWebEngineProfile(qApp);
-        created->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        created->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        return created;
-    }();
-    return profile;
-}
-
-} // namespace
+#include <QWidget>
 
 KXWebView* KXWebView::createWebView(QWidget* parent)
 {
-    auto* view = new QWebEngineView(parent);
-    view->setPage(new KXWebPage(sharedProfile(), view));
-    return new KXWebView(view);
+    KXWebViewBackend* backend = KXWebEngineModule::createBackend(parent, &KXWebView::acceptsUntrustedCertificate);
+    return backend ? new KXWebView(backend) : nullptr;
 }
 
-KXWebView::KXWebView(QWebEngineView* view) : QObject(view), myView(view)
+KXWebView::KXWebView(KXWebViewBackend* backend) : QObject(backend->widget()), myBackend(backend)
 {
-    connect(view, &QWebEngineView::loadStarted, this, &KXWebView::loadStarted);
-    connect(view, &QWebEngineView::loadFinished, this, &KXWebView::loadFinished);
-    connect(view, &QWebEngineView::urlChanged, this, &KXWebView::urlChanged);
+    myBackend->forwardLoadSignals(
+        this, [this] { emit loadStarted(); }, [this](bool ok) { emit loadFinished(ok); },
+        [this](const QUrl& url) { emit urlChanged(url); });
 }
+
+KXWebView::~KXWebView() = default;
 
 QWidget* KXWebView::widget() const
 {
-    return myView;
+    return myBackend->widget();
 }
 
 QWebEnginePage* KXWebView::page() const
 {
-    return myView->page();
+    return myBackend->page();
 }
 
 void KXWebView::load(const QUrl& url)
 {
-    myView->load(url);
+    myBackend->load(url);
 }
 
 void KXWebView::setHtml(const QString& html, const QUrl& baseUrl)
 {
-    myView->setHtml(html, baseUrl);
+    myBackend->setHtml(html, baseUrl);
 }
 
 void KXWebView::reload()
 {
-    myView->reload();
+    myBackend->reload();
 }
 
 QUrl KXWebView::url() const
 {
-    return myView->url();
+    return myBackend->url();
+}
+
+void KXWebView::runJavaScript(const QString& script, const std::function<void(const QVariant&)>& result)
+{
+    myBackend->runJavaScript(script, result);
 }
 
 bool KXWebView::acceptsUntrustedCertificate(const QUrl& url)

@@ -2,9 +2,12 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QVariant>
+#include <functional>
+#include <memory>
 
+class KXWebViewBackend;
 class QWebEnginePage;
-class QWebEngineView;
 class QWidget;
 
 // An embedded web page. The view widget belongs to the parent given to
@@ -12,12 +15,19 @@ class QWidget;
 // Pages get no storage on disk (no cookies or cache survive the run).
 // A certificate the browser distrusts is refused, except that of a test
 // server on 127.0.0.1 while TAV_TEST_ACCEPT_LOOPBACK_CERT=1 is set.
+// Qt WebEngine lives in a module this library loads with the first view
+// (KXWebEngineModule); a program that shows no page never loads it. A
+// program that shows pages sets Qt::AA_ShareOpenGLContexts before it makes
+// its application object. Code that calls the page() itself links Qt
+// WebEngine.
 class KXWebView : public QObject
 {
     Q_OBJECT
 
 public:
+    // nullptr when the web engine module cannot be loaded.
     static KXWebView* createWebView(QWidget* parent);
+    ~KXWebView() override;
 
     QWidget* widget() const;
     QWebEnginePage* page() const;
@@ -25,6 +35,8 @@ public:
     void setHtml(const QString& html, const QUrl& baseUrl = QUrl());
     void reload();
     QUrl url() const;
+    // Runs a script on the page; its value reaches the callback later.
+    void runJavaScript(const QString& script, const std::function<void(const QVariant&)>& result);
 
     // Whether a certificate error of this address may be ignored.
     static bool acceptsUntrustedCertificate(const QUrl& url);
@@ -35,6 +47,6 @@ signals:
     void urlChanged(const QUrl& url);
 
 private:
-    explicit KXWebView(QWebEngineView* view);
-    QWebEngineView* myView;
+    explicit KXWebView(KXWebViewBackend* backend);
+    std::unique_ptr<KXWebViewBackend> myBackend;
 };

@@ -13,7 +13,10 @@
 #include "KXSquish.h"
 #include "KXWebView.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QUrlQuery>
 
 const QString KXLocrMapDialog::REDIRECT_WEBPAGE = QStringLiteral(
@@ -77,12 +80,29 @@ void KXLocrMapDialog::setupUi(QWidget* widget)
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(0, 0, 0, 0);
     myWebView = KXWebView::createWebView(widget);
+    if (!myWebView) {
+        showMapUnavailable(grid);
+        return;
+    }
     QWidget* page = myWebView->widget();
     page->setObjectName(QStringLiteral("myWebView"));
     QSizePolicy policy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     policy.setHeightForWidth(page->sizePolicy().hasHeightForWidth());
     page->setSizePolicy(policy);
     grid->addWidget(page, 0, 0);
+}
+
+void KXLocrMapDialog::showMapUnavailable(QGridLayout* grid)
+{
+    auto* notice = new QLabel(tr("<center><b>Die Karte kann nicht angezeigt werden.</b><br><br>Ein Teil des Programms "
+                                 "zur Anzeige von Webseiten fehlt. Bitte installieren Sie das Programm neu.</center>"),
+                              grid->parentWidget());
+    notice->setObjectName(QStringLiteral("mapUnavailableNotice"));
+    notice->setWordWrap(true);
+    grid->addWidget(notice, 0, 0);
+    // Without a page there is no section to take.
+    if (QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok))
+        ok->setEnabled(false);
 }
 
 QUrl KXLocrMapDialog::locrBaseUrl() const
@@ -108,6 +128,8 @@ QUrl KXLocrMapDialog::locrFullUrl() const
 void KXLocrMapDialog::setMapConfig(const KXLocrMapConfig& config)
 {
     myMapConfig = config;
+    if (!myWebView)
+        return;
     const QString address = locrFullUrl().toString(QUrl::FullyEncoded).toHtmlEscaped();
     const QString hint =
         tr("<center><br><b>F&uuml;r dieses Angebot ist eine Internetverbindung erforderlich.</b><br><br>Sollte "
@@ -159,6 +181,6 @@ void KXLocrMapDialog::tryToAccept()
 
 void KXLocrMapDialog::changeNetworkSettings()
 {
-    if (KXPreferencesControllerTAV::instance()->exec(128, false) == 1)
+    if (KXPreferencesControllerTAV::instance()->exec(128, false) == 1 && myWebView)
         myWebView->reload();
 }

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class KXWebView;
+class QGridLayout;
 
 // Lets the user choose the section of a legacy map on the map service's
 // page. The page hands the chosen section back through its script
@@ -25,6 +26,7 @@ public:
     KXLocrMapConfig getMapConfig() const { return myMapConfig; }
     QUrl locrBaseUrl() const;
     QUrl locrFullUrl() const;
+    // nullptr when web pages cannot be shown (the web engine module is missing).
     KXWebView* webView() const { return myWebView; }
 
     // Takes the section the page shows; false when the page gave none.
@@ -38,6 +40,8 @@ protected:
     void buttonClicked(int theButton) override;
 
 private:
+    void showMapUnavailable(QGridLayout* grid);
+
     KXLocrMapConfig myMapConfig;
     KXWebView* myWebView = nullptr;
 };

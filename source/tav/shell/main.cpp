@@ -10,6 +10,7 @@
 #include "KXProgramStartEnvironment.h"
 #include "KXThumbnailCache.h"
 
+#include <QCoreApplication>
 #include <QSurfaceFormat>
 #include <QThreadPool>
 #include <memory>
@@ -40,6 +41,10 @@ int main(int argc, char** argv)
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setColorSpace(QSurfaceFormat::sRGBColorSpace);
     QSurfaceFormat::setDefaultFormat(format);
+
+    // Qt WebEngine comes with the first web view, after the application
+    // object; it needs the OpenGL contexts shared from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     KXPlatformIndependent* platform = KXPlatformIndependent::instance();
     platform->setup(argv[0] ? QString::fromLocal8Bit(argv[0]) : QString());
