@@ -13,6 +13,7 @@
 #include "KXUndoController.h"
 
 #include <QPointer>
+#include <QSet>
 
 KXScene* KXPage::scene() const
 {
@@ -356,9 +357,17 @@ void KXPage::restackEmptyFotoAreasToBack()
     }
     KXAreaAbstractList restacked = backgrounds;
     restacked << empty << others;
-    if (restacked == myAreas)
+    restackAreas(restacked);
+}
+
+void KXPage::restackAreas(const KXAreaAbstractList& order)
+{
+    if (order == myAreas || order.size() != myAreas.size())
         return;
-    myAreas = restacked;
+    const QSet<KXAreaAbstract*> given(order.cbegin(), order.cend());
+    if (given.size() != order.size() || given != QSet<KXAreaAbstract*>(myAreas.cbegin(), myAreas.cend()))
+        return;
+    myAreas = order;
     emit areasChanged();
 }
 

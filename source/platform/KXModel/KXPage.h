@@ -95,6 +95,9 @@ public:
     // Empty photo areas below all others but the background photos and maps,
     // in their order; not recorded, as empty areas print nothing.
     void restackEmptyFotoAreasToBack();
+    // Puts the page's areas into this z order (0 lowest), not recorded; a
+    // list that is not an order of exactly the page's areas is ignored.
+    void restackAreas(const KXAreaAbstractList& order);
     // The page's background, created on first use.
     KXAreaBackground* backgroundArea() const;
     // Some pages (a spine, a cover flap) take no background photo.

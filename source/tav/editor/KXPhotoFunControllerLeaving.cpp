@@ -2,6 +2,7 @@
 
 #include "KXPhotoFunControllerHelpers.h"
 #include "KXAreaSettingController.h"
+#include "KXAreaStacking.h"
 #include "KXAutoBookController.h"
 #include "KXDetailsDockWidgetManager.h"
 #include "KXStoryboardDockWidgetManager.h"
@@ -37,7 +38,13 @@
 
 bool KXPhotoFunController::checkLeaveCondition(KXProgramModeAbstract* newMode)
 {
+    // The checks move empty photo areas to the back for what is saved or
+    // ordered; an editor that is not left shows its areas as before, or
+    // other areas would cover them.
+    const KXAreaStacking stacking(hasProduct() ? model() : nullptr);
     const bool result = checkLeaveConditionInternal(newMode);
+    if (!result)
+        stacking.restore();
     if (isAssistantRunning()) {
         if (modeIsCart(newMode))
             myAutoBookController->logLeaving(QStringLiteral("leaveAssistantByCart"), result);

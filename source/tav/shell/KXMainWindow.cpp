@@ -3,6 +3,7 @@
 #include "KXActionTrampolinGUIWidgets.h"
 #include "KXApplicationConfig.h"
 #include "KXApplicationController.h"
+#include "KXAreaStacking.h"
 #include "KXBackgroundJobManager.h"
 #include "KXBasisSettings.h"
 #include "KXDirectoryConfig.h"
@@ -14,6 +15,7 @@
 #include "KXOnlineProjectManager.h"
 #include "KXOrderGroup.h"
 #include "KXOrderSaver.h"
+#include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
 #include "KXRequestCommon.h"
 #include "KXStartScreenHtmlController.h"
@@ -208,7 +210,12 @@ bool KXMainWindow::leaveCurrentMode() const
 
 void KXMainWindow::closeEvent(QCloseEvent* event)
 {
+    // Leaving the editor restacks the product's areas for saving; a quit
+    // that a later question cancels leaves them as they were.
+    const KXPhotoFunController* editor = KXPhotoFunController::exists() ? KXPhotoFunController::instance() : nullptr;
+    const KXAreaStacking stacking(editor && editor->hasProduct() ? editor->model() : nullptr);
     if (!leaveCurrentMode() || !leaveApplication()) {
+        stacking.restore();
         event->ignore();
         return;
     }

@@ -319,6 +319,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, Quitting,
                                            QuitCase{"Cancel", QMessageBox::Cancel, false, false}),
                          [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
 
+// Leaving puts empty photo areas below the others; an editor that stays
+// keeps its areas as they were stacked, or other areas would cover them.
+struct StackingCase
+{
+    const char* name;
+    // None: quitting.
+    KXProgramModeID target;
+    // To the save question of quitting, and the choice of the leave dialog (0 closes it).
+    QMessageBox::StandardButton saveAnswer;
+    int leaveChoice;
+    bool leaves;
+};
+
+void PrintTo(const StackingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AreaStacking : public Leaving, public ::testing::WithParamInterface<StackingCase> {};
+
+TEST_P(AreaStacking, ChangesOnlyWhenTheEditorIsLeft)
+{
+    const StackingCase& c = GetParam();
+    saveToFolder();
+    KXPage* page = pageNumbered(product, 1);
+    KXAreaAbstract* emptyOnTop = page->addArea(KXAreaTypePhoto);
+    emptyOnTop->setRect(QRectF(50, 50, 900, 900));
+    const KXAreaAbstractList stacked = page->areas();
+    ASSERT_EQ(stacked.size(), 3);
+    edit();
+    KXRequest::setAnswerer([&c](const KXPrompt& prompt) {
+        return prompt.objectName == LEAVE_DIALOG ? KXPromptAnswer::chose(c.leaveChoice)
+                                                 : KXPromptAnswer::pressed(c.saveAnswer);
+    });
+
+    EXPECT_EQ(editor->checkLeaveCondition(c.target == KXProgramModeNone ? nullptr : mode(c.target)), c.leaves);
+
+    const KXAreaAbstractList emptyFirst{stacked.at(0), emptyOnTop, stacked.at(1)};
+    EXPECT_EQ(page->areas(), c.leaves ? emptyFirst : stacked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaStacking,
+    ::testing::Values(StackingCase{"QuitSaved", KXProgramModeNone, QMessageBox::Save, 0, true},
+                      StackingCase{"QuitCancelled", KXProgramModeNone, QMessageBox::Cancel, 0, false},
+                      StackingCase{"StartPageClosed", KXProgramModeStartPage, QMessageBox::Cancel, 0, false},
+                      StackingCase{"CartClosed", KXProgramModeCart, QMessageBox::Cancel, 0, false}),
+    [](const ::testing::TestParamInfo<StackingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Leaving, AnAbandonedProductLeavesWithoutQuestionLineOrRegistryEntry)
 {
     edit();

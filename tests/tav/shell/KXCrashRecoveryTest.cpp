@@ -1,5 +1,7 @@
 #include "KXApplicationController.h"
 #include "KXApplicationFactory.h"
+#include "KXAreaContent.h"
+#include "KXAreaType.h"
 #include "KXBackgroundJobSavePhotoFunModel.h"
 #include "KXCrashDetector.h"
 #include "KXCrashRecoveryController.h"
@@ -9,10 +11,14 @@
 #include "KXFileHandler.h"
 #include "KXGUISettings.h"
 #include "KXGeneralSettings.h"
+#include "KXGraphicsPagesView.h"
 #include "KXKeyAccount.h"
+#include "KXMainWindow.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
+#include "KXOrderGroup.h"
+#include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
 #include "KXProgramModeID.h"
@@ -20,11 +26,14 @@
 #include "KXReloadableResourcesManager.h"
 #include "KXRequest.h"
 #include "KXScene.h"
+#include "KXTestImages.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QProcess>
 #include <QLocale>
 #include <QSignalSpy>
@@ -259,6 +268,107 @@ TEST_F(CrashRecovery, TheRestoredProductSavesToItsOwnProjectFile)
     ASSERT_EQ(editedTitle(), QStringLiteral("Urlaub"));
     EXPECT_EQ(KXPhotoFunController::instance()->model()->file(), projectFile);
 }
+
+namespace {
+// A crashed run whose product shows a photo over the whole page and, above
+// it, three empty photo areas waiting for photos.
+void crashedRunWithEmptyPhotoAreasOnAPhoto(qint64 processId, const QString& photo)
+{
+    touch(runMarker(processId));
+    const QString folder = region(QStringLiteral("SafeRegion_%1").arg(processId));
+    QDir().mkpath(folder);
+    KXModel product;
+    product.setArticleId(1001);
+    product.setTitle(QStringLiteral("Drei leere Rahmen"));
+    KXPage* page = product.addScene()->addPage(8);
+    page->setSize(QSizeF(3000, 1000));
+    KXAreaAbstract* whole = page->addArea(KXAreaTypePhoto);
+    whole->setRect(QRectF(0, 0, 3000, 1000));
+    setShownContent(whole, photo);
+    for (int i = 0; i < 3; ++i)
+        page->addArea(KXAreaTypePhoto)->setRect(QRectF(100 + i * 1000, 100, 800, 800));
+    EXPECT_TRUE(KXModelSaver::save(product, folder + QStringLiteral("/unsaved.vbk")));
+}
+}
+
+struct CancelledQuitCase
+{
+    const char* name;
+    QMessageBox::StandardButton saveAnswer;
+    // A full cart asks whether to keep it; that question is cancelled.
+    bool cartFull;
+};
+
+void PrintTo(const CancelledQuitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CancelledQuit : public CrashRecovery, public ::testing::WithParamInterface<CancelledQuitCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXOrderGroup::instance()->removeAll();
+        CrashRecovery::TearDown();
+    }
+};
+
+// A quit cancelled at either question keeps the restored product as it
+// was: every area drawn, and each empty one still above the photo, so that
+// a click at its middle hits it.
+TEST_P(CancelledQuit, LeavesEveryRestoredAreaDrawnAndClickable)
+{
+    const CancelledQuitCase& c = GetParam();
+    QTemporaryDir photos;
+    crashedRunWithEmptyPhotoAreasOnAPhoto(
+        FIRST_DEAD_PID, KXTestImages::writePhoto(QDir(photos.path()), QStringLiteral("strand.png"),
+                                                 KXTestImages::Motif::Sunrise, KXTestImages::Variant::Original,
+                                                 QDateTime()));
+    KXOrderGroup::instance()->removeAll();
+    if (c.cartFull)
+        KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(5001), 3);
+    KXRequest::setAnswerer([&c](const KXPrompt& prompt) {
+        if (auto* dialog = qobject_cast<KXCrashRecoveryDialog*>(prompt.dialog)) {
+            dialog->startRecoverButton()->click();
+            return KXPromptAnswer::acceptedDialog();
+        }
+        if (prompt.objectName == QLatin1String("DlgSaveChanges"))
+            return KXPromptAnswer::pressed(c.saveAnswer);
+        return prompt.kind == KXPrompt::ExclusiveChoice ? KXPromptAnswer::cancelled() : KXRequest::defaultAnswer(prompt);
+    });
+    recovery->checkForRecoverableFiles();
+    ASSERT_EQ(editedTitle(), QStringLiteral("Drei leere Rahmen"));
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    const KXAreaAbstractList restored = editor->currentScene()->areas();
+    ASSERT_EQ(restored.size(), 4);
+
+    EXPECT_FALSE(KXMainWindow::instance()->close());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(KXPromptScript::promptsNamed(QStringLiteral("DlgSaveChanges")).size(), 1) << c.name;
+    EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), c.cartFull ? 1 : 0) << c.name;
+    EXPECT_EQ(editor->currentScene()->areas(), restored) << c.name;
+    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    ASSERT_EQ(canvas->currentScene(), editor->currentScene());
+    for (KXAreaAbstract* area : restored) {
+        const QGraphicsItem* item = canvas->graphicsItem(area);
+        ASSERT_TRUE(item) << area->rect().x();
+        EXPECT_EQ(item->scene(), canvas->scene());
+        EXPECT_TRUE(item->isVisible());
+        const QPointF middle = item->sceneBoundingRect().center();
+        EXPECT_TRUE(canvas->scene()->items(middle).contains(const_cast<QGraphicsItem*>(item)));
+        if (area != restored.first()) {
+            EXPECT_EQ(canvas->areaAt(middle, -1), area) << c.name << ": covered at " << area->rect().x();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, CancelledQuit,
+    ::testing::Values(CancelledQuitCase{"the save question", QMessageBox::Cancel, false},
+                      CancelledQuitCase{"the cart question after not saving", QMessageBox::Discard, true}),
+    [](const ::testing::TestParamInfo<CancelledQuitCase>& info) { return testName(info.param.name); });
 
 struct FailedRestoreCase
 {
