@@ -6,6 +6,8 @@
 #include "KXTrackXmlReader.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <sys/resource.h>
 
 namespace {
 QByteArray gpx(const QByteArray& body)
@@ -238,6 +241,93 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OtherXml", [] { return QByteArray("<html><body/></html>"); }, {}},
         ReadCase{"EmptyFile", [] { return QByteArray(); }, {}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+namespace {
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A file of the track, then the filler, written a megabyte at a time.
+void writeFilled(const QString& path, const QByteArray& head, qint64 fillerBytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(head);
+    const QByteArray blanks(1024 * 1024, ' ');
+    for (qint64 written = 0; written < fillerBytes; written += blanks.size())
+        file.write(blanks);
+}
+
+// A KMZ whose document inflates to far more than the bound: honest headers,
+// the blanks compress to almost nothing.
+void writeKmzBomb(const QString& path, qint64 inflatedBytes)
+{
+    QFile out(path);
+    QuaZip archive(&out);
+    archive.open(QuaZip::mdCreate);
+    QuaZipFile entry(&archive);
+    entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("doc.kml")));
+    entry.write(theLine);
+    const QByteArray blanks(1024 * 1024, ' ');
+    for (qint64 written = 0; written < inflatedBytes; written += blanks.size())
+        entry.write(blanks);
+    entry.close();
+    archive.close();
+}
+
+struct OversizedCase
+{
+    const char* name;
+    void (*write)(const QString& path);
+};
+}
+
+class KXTrackFileBeyondTheBound : public ::testing::TestWithParam<OversizedCase>
+{
+};
+
+// At the real bound (64 MB): refused with the message naming the file,
+// never read whole, and the file stays as it was.
+TEST_P(KXTrackFileBeyondTheBound, IsRefusedUnreadAndUnchanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gross.kmz"));
+    GetParam().write(path);
+    const auto hash = [&path] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QCryptographicHash sha(QCryptographicHash::Sha1);
+        sha.addData(&file);
+        return sha.result();
+    };
+    const QByteArray before = hash();
+    KXPromptScript::reset();
+    KXRequest::queueAnswer(KXPromptAnswer::entered(path));
+    const long peakBefore = peakResidentKiB();
+
+    const KXGPXConfiguredTrackList tracks = KXGPXConfiguredTrackList::fromFile();
+
+    EXPECT_FALSE(tracks.isValid());
+    // Far below the file's or the document's size.
+    EXPECT_LT(peakResidentKiB() - peakBefore, 160 * 1024);
+    EXPECT_EQ(hash(), before);
+    const QList<KXPrompt> prompts = KXPromptScript::promptsNamed(QStringLiteral("readGPXFileFailed"));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts.first().text.contains(QDir::toNativeSeparators(path)));
+    KXPromptScript::reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KXTrackFileBeyondTheBound,
+    ::testing::Values(OversizedCase{"PlainFileOverTheBound",
+                                    [](const QString& path) {
+                                        writeFilled(path, theLine, KXTrackSelectionFactory::theDefaultSizeLimit);
+                                    }},
+                      OversizedCase{"KmzBomb", [](const QString& path) { writeKmzBomb(path, qint64(512) << 20); }}),
+    [](const ::testing::TestParamInfo<OversizedCase>& info) { return std::string(info.param.name); });
 
 TEST(KXTrackFileReading, TracksTakeTheStoredDefaultConfiguration)
 {
