@@ -1,4 +1,5 @@
 #include "KXExifPhotos.h"
+#include "KXHeifPhotos.h"
 #include "KXImageFileCheck.h"
 #include "KXMediaLoader.h"
 #include "KXShownImageReader.h"
@@ -204,4 +205,29 @@ TEST(ShownImageReader, APngIsTurnedByItsExifOrientation)
     // Turned a quarter clockwise, the stored top left lies top right.
     EXPECT_EQ(shown.pixel(39, 0), qRgb(255, 0, 0));
     EXPECT_EQ(KXThumbnailCache::instance()->thumbnail(path, QSize(20, 30)).size(), QSize(40, 60));
+}
+
+// A phone keeps the turn of a photo held on its side in the HEIF container,
+// not in the pixels: it is shown turned, and its size is the turned one.
+TEST(ShownImageReader, AHeicIsTurnedByItsContainer)
+{
+    QTemporaryDir folder;
+    QImage stored(128, 64, QImage::Format_RGB32);
+    stored.fill(Qt::white);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            stored.setPixel(x, y, qRgb(255, 0, 0)); // the stored top left corner
+    const QString heic = KXHeifPhotos::writeTurnedHeic(folder.filePath(QStringLiteral("hochkant.heic")), stored,
+                                                       heif_orientation_rotate_90_cw);
+    ASSERT_FALSE(heic.isEmpty()) << "libheif could not encode";
+
+    KXShownImageReader reader(heic);
+    EXPECT_EQ(reader.shownSize(), QSize(64, 128));
+    const QImage shown = reader.read();
+    ASSERT_EQ(shown.size(), QSize(64, 128));
+    // Turned a quarter clockwise, the stored top left lies top right.
+    EXPECT_GT(qRed(shown.pixel(60, 4)), 200);
+    EXPECT_LT(qGreen(shown.pixel(60, 4)), 80);
+    EXPECT_GT(qGreen(shown.pixel(4, 4)), 200);
+    EXPECT_EQ(KXThumbnailCache::instance()->thumbnail(heic, QSize(32, 64)).size(), QSize(64, 128));
 }
