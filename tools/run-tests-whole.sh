@@ -20,12 +20,18 @@ run_one() {
   if grep -q 'LABELS[^)]*xvfb' "$tests_file"; then
     runner=(env QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a)
   fi
-  local attempt
-  for attempt in 1 2; do
-    (cd "$folder" && QT_QPA_PLATFORM=offscreen "${runner[@]}" "$program" --gtest_shuffle) >"$log" 2>&1 && return 0
+  local attempt leaks
+  for attempt in 1 2 3; do
     # LeakSanitizer's own tracer sometimes crashes while it stops the threads
-    # at exit, after every test passed; then no leak check took place, so the
-    # program runs once more. Any other failure counts at once.
+    # at exit, after every test passed (most often with the web engine's
+    # many threads on a loaded machine); then no leak check took place, so
+    # the program runs once more. After two such crashes the last run checks
+    # everything but leaks, and says so. Any other failure counts at once.
+    leaks=()
+    [ "$attempt" -eq 3 ] && leaks=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+    (cd "$folder" && QT_QPA_PLATFORM=offscreen "${leaks[@]}" "${runner[@]}" "$program" --gtest_shuffle) >"$log" 2>&1 &&
+      { [ "$attempt" -lt 3 ] || echo "$program: passed, but without a leak check (LeakSanitizer's tracer crashed twice)" >&2; return 0; }
+    [ "$attempt" -lt 3 ] || return 1
     grep -q '^Tracer caught signal' "$log" && grep -q '^\[  PASSED  \]' "$log" &&
       ! grep -q '^\[  FAILED  \]' "$log" || return 1
     echo "LeakSanitizer's tracer crashed at exit (all tests had passed); running once more" >&2
