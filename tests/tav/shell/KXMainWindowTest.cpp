@@ -84,8 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainWindow, EveryMoveAndResizeWritesExactlyOneStatisticsLine)
 {
     KXMainWindow* window = KXMainWindow::instance();
-    // Above the least size of whatever an earlier test built into the window.
-    const QSize first = window->minimumSizeHint().expandedTo(window->minimumSize()).expandedTo(QSize(400, 300));
+    // Well above the least size of whatever an earlier test built into the
+    // window: a layout whose height follows its width may ask for more at
+    // the second size, and the window would grow once more by itself.
+    const QSize first =
+        window->minimumSizeHint().expandedTo(window->minimumSize()).expandedTo(QSize(400, 300)) + QSize(0, 400);
     const QSize second = first + QSize(100, 50);
     window->resize(first);
     window->move(10, 10);
