@@ -13,7 +13,7 @@ xvfb=$!
 trap 'kill $tav $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
 sleep 1
 DISPLAY="$display" TAV_DATA_HOME="$home" TAV_PROMPTS=defaults QTWEBENGINE_DISABLE_SANDBOX=1 \
-  "$root/build/bin/tav" "$@" >/dev/null 2>&1 &
+  "${TAV_BUILD_DIR:-$root/build}/bin/tav" "$@" >/dev/null 2>&1 &
 tav=$!
 sleep "$wait_seconds"
 mkdir -p "$(dirname "$out")"

@@ -5,6 +5,7 @@
 # Xvfb, copies tav's log folder into $out and removes the home folder.
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
 home="$(mktemp -d)"
+# TAV_BUILD_DIR picks the build folder whose tav runs (default: build).
 # Xvfb picks a free display itself, so journeys can run side by side.
 Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$home/.display" >/dev/null 2>&1 &
 xvfb=$!
@@ -19,7 +20,7 @@ sleep 1
 
 start_tav() {
   HOME="$home" TAV_DATA_HOME="$home/data" QTWEBENGINE_DISABLE_SANDBOX=1 \
-    "$root/build/bin/tav" "$@" >"$out/tav.log" 2>&1 &
+    "${TAV_BUILD_DIR:-$root/build}/bin/tav" "$@" >"$out/tav.log" 2>&1 &
   tav=$!
   # A loaded machine may take longer than the usual five seconds to show
   # the window: wait for it (up to a minute), then let it settle.
