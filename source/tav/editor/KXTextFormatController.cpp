@@ -187,10 +187,13 @@ QColor KXTextFormatController::printableColor(const QColor& color) const
 
 bool KXTextFormatController::spotColorBlocks(bool strict) const
 {
-    // A text printed in the product's ink takes no colour of its own.
-    Q_UNUSED(strict)
+    // A text printed in silver, white or copper ink takes no colour of its
+    // own (strict: the font colour); any ink rules out an outline.
     for (KXAreaText* area : targetAreas()) {
-        if (area->spotColorApplied() && area->model() && area->model()->spotColor().isValid())
+        if (!area->spotColorApplied() || !area->model())
+            continue;
+        const int ink = area->model()->spotColor().value();
+        if (strict ? (ink & (0x2 | 0x4 | 0x8)) != 0 : ink != 0)
             return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "KXLogger.h"
 #include "KXPageNavigationController.h"
 #include "KXSceneRenderer.h"
+#include "KXSpotColor.h"
 #include "KXTextFormatConfig.h"
 #include "KXTextFormatController.h"
 
@@ -250,6 +251,39 @@ TEST_F(KXTextFormatControllerTest, FontColourNeedsASelectedText)
     EXPECT_TRUE(controller->fontColorEnabled());
     EXPECT_TRUE(controller->outlineEnabled());
 }
+
+// Which inks leave a text its own colour and its outline.
+struct InkCase
+{
+    const char* name;
+    int ink;
+    bool fontColour;
+    bool outline;
+};
+
+class KXTextFormatControllerInkTest : public KXTextFormatControllerTest, public ::testing::WithParamInterface<InkCase>
+{
+};
+
+TEST_P(KXTextFormatControllerInkTest, InkOfTheProductDecidesFontColourAndOutline)
+{
+    KXAreaText* a = text(left, {0, 0, 300, 100});
+    a->model()->setSpotColor(KXSpotColor(GetParam().ink));
+    a->setSpotColorApplied(true);
+    select({a});
+    EXPECT_EQ(controller->fontColorEnabled(), GetParam().fontColour);
+    EXPECT_EQ(controller->outlineEnabled(), GetParam().outline);
+    a->setSpotColorApplied(false);
+    EXPECT_TRUE(controller->fontColorEnabled());
+    EXPECT_TRUE(controller->outlineEnabled());
+    a->model()->setSpotColor(KXSpotColor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inks, KXTextFormatControllerInkTest,
+                         ::testing::Values(InkCase{"None", 0, true, true}, InkCase{"Gold", 1, true, false},
+                                           InkCase{"Silver", 2, false, false}, InkCase{"White", 4, false, false},
+                                           InkCase{"Copper", 8, false, false}, InkCase{"Metallic", 16, true, false}),
+                         [](const ::testing::TestParamInfo<InkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KXTextFormatControllerTest, StoredFormatLoadsOntoSelectedTextsAsOneStep)
 {
