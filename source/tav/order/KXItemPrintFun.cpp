@@ -211,10 +211,6 @@ void KXItemPrintFun::removeSupplement(const KXArticleClass& articleClass)
 
 void KXItemPrintFun::cleanupSupplements()
 {
-    for (const KXArticle& video : model()->addOns().filter(KXArticleClass(VIDEO_CLASS), true)) {
-        if (video.selectedVariants().isValid())
-            myChosenVideoVariants.insert(video.articleId(), video.selectedVariants());
-    }
     // Both off before the one preview: each removal alone would render the
     // double page anew.
     model()->removeAddOn(KXArticleClass(SPOT_COLOR_CLASS));
@@ -242,7 +238,7 @@ void KXItemPrintFun::updateSpotColorSupplement()
 void KXItemPrintFun::updateVideoSupplement()
 {
     for (const KXArticle& video : boughtVideos().articles())
-        addSupplement(video, myChosenVideoVariants.value(video.articleId()));
+        addSupplement(video, KXArticleVariants());
 }
 
 bool KXItemPrintFun::supplementIsApplied(const KXArticle& supplement) const

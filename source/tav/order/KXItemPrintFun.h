@@ -3,7 +3,6 @@
 #include "KXOrderableItem.h"
 #include "KXProjectIdentifier.h"
 
-#include <QHash>
 #include <QSharedPointer>
 #include <memory>
 
@@ -71,7 +70,7 @@ public:
     // and updateVideoSupplement derive them again from the content.
     void cleanupSupplements();
     void updateSpotColorSupplement();
-    // A video variant the user chose survives the clean-up.
+    // Files the video runtime anew with the article's default variants.
     void updateVideoSupplement();
     bool supplementIsApplied(const KXArticle& article) const;
     bool hasVideoAddOn(const KXArticle& article) const;
@@ -102,8 +101,6 @@ private:
 
     std::shared_ptr<KXModel> myModel;
     mutable QSharedPointer<KXOptimizeJobProduct> myOptimizeJob;
-    // Video variants chosen before the last clean-up, by article id.
-    QHash<int, KXArticleVariants> myChosenVideoVariants;
     // While the constructor settles the supplements, previews wait for its end.
     bool myPreviewHeld = false;
 };

@@ -132,14 +132,17 @@ TEST_F(ProjectItem, SpotColourOfTheProjectBringsItsFinishAndDropsTheMattCover)
     EXPECT_TRUE(item.supplementIsApplied(withVariants(9101, QStringLiteral("spotcolor=gold"))));
 }
 
-TEST_F(ProjectItem, VideoSupplementFollowsTheLinkedVideosAndKeepsTheChosenVariant)
+// The video runtime is filed anew with the article's defaults: a runtime
+// chosen before is not carried over.
+TEST_F(ProjectItem, VideoSupplementFollowsTheLinkedVideosWithTheArticlesDefaults)
 {
     placeVideo(QStringLiteral("/videos/a.mp4"));
     myModel->addAddOnArticle(withVariants(VIDEO, QStringLiteral("laufzeit=60")));
 
     KXItemPrintFun item(myModel);
 
-    EXPECT_TRUE(item.supplementIsApplied(withVariants(VIDEO, QStringLiteral("laufzeit=60"))));
+    EXPECT_FALSE(item.supplementIsApplied(withVariants(VIDEO, QStringLiteral("laufzeit=60"))));
+    EXPECT_TRUE(item.supplementIsApplied(article(VIDEO)));
     EXPECT_TRUE(item.hasVideoAddOn(article(VIDEO)));
     EXPECT_FALSE(item.hasVideoAddOn(article(MAP)));
 }
