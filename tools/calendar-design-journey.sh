@@ -89,7 +89,7 @@ bare = [i for i, p in enumerate(months)
         if not any(t.get("id") == "300201" for t in p.findall("template"))]
 if not months or bare:
     faults.append("months without the design Kalender Klassik: %s" % bare)
-if product.get("holidays") != "de;Bayern;1":
+if product.get("holidays") != "de;Baden-Württemberg;1":
     faults.append("holidays saved as %r, expected school holidays off" % product.get("holidays"))
 if not any((c.get("schema") or "").startswith("Blau") for c in product.iter("calendarium")):
     faults.append("no month grid with the scheme Blau")

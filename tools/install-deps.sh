@@ -11,6 +11,8 @@ PACKAGES=(
   exiv2 openssl
   xvfb xauth imagemagick xdotool ffmpeg
   qttranslations5-l10n
+  # The icon theme that tav falls back to where the desktop has none.
+  breeze-icon-theme
   # Photos from phones and cameras: HEIF, AVIF, JPEG XL, camera RAW (KDE's
   # image plugins), TIFF and WebP; heif-enc makes the tests' HEIC photos.
   qt5-image-formats-plugins kimageformat-plugins libheif-examples

@@ -7,7 +7,8 @@
 home="$(mktemp -d)"
 # TAV_BUILD_DIR picks the build folder whose tav runs (default: build).
 # Xvfb picks a free display itself, so journeys can run side by side.
-Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$home/.display" >/dev/null 2>&1 &
+# TAV_SCREEN_SIZE sets the screen (default 1440x900), e.g. 1280x800.
+Xvfb -displayfd 3 -screen 0 "${TAV_SCREEN_SIZE:-1440x900}x24" -nolisten tcp 3>"$home/.display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$home/.display" ] && break; sleep 0.1; done
 display=":$(head -n1 "$home/.display")"

@@ -2,8 +2,6 @@
 
 #include "KXCalendarAreaTypes.h"
 #include "KXCalendariumFeatures.h"
-#include "KXCalendariumHolidayCache.h"
-#include "KXCalendariumHolidayType.h"
 #include "KXCalendariumMonthPainter.h"
 #include "KXTemplateAreaDefinition.h"
 
@@ -29,20 +27,6 @@ QImage photoFilling(const QString& path, const QSizeF& target)
         reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
     }
     return reader.read();
-}
-
-// The holidays of a day as the content configuration's holidays and
-// features mark them.
-int holidayMarks(const KXCalendariumContentConfig& content, const QDate& day)
-{
-    const KXCalendariumContentKey key(KXCalendariumContentConfig(content.holidayConfig(), day), QString());
-    const int types = KXCalendariumHolidayCache::instance()->holidayTypes(key);
-    int marks = KXCalendariumMonthPainter::NoMark;
-    if (types & KXCalendariumHolidaySchool)
-        marks |= KXCalendariumMonthPainter::SchoolHoliday;
-    if (types & KXCalendariumHolidayPublic)
-        marks |= KXCalendariumMonthPainter::PublicHoliday;
-    return marks;
 }
 }
 
@@ -109,7 +93,8 @@ void KXCalendarExampleImage::paintPage(QPainter& painter, const QRectF& page, co
         if (area.areaType() & CALENDARIUM_AREA) {
             KXCalendariumMonthPainter::paint(painter, parameters.appearance(), month,
                                              content.hasFeatures(KXCalendariumFeatureCalendarWeeks), local,
-                                             [&content](const QDate& day) { return holidayMarks(content, day); });
+                                             KXCalendariumMonthPainter::holidayMarks(content.holidayConfig()),
+                                             content.language());
         } else if (area.areaType() & PHOTO_AREA) {
             const QImage photo = myPreviewPhoto.isEmpty() ? QImage() : photoFilling(myPreviewPhoto, local.size());
             if (photo.isNull()) {

@@ -2,6 +2,7 @@
 
 #include "KXCalendariumFeatures.h"
 #include "KXCalendariumHolidayType.h"
+#include "KXCalendariumMonthPainter.h"
 #include "KXDirectoryConfig.h"
 
 #include <QDebug>
@@ -20,14 +21,24 @@ struct KXCalendariumHolidayCache::Rule
     int offset = 0;
     int weekday = 0;
     int nth = 0;
+    // With a weekday: the last such weekday before this day of the month.
+    int before = 0;
+    // The first year the holiday is kept (a holiday introduced later); 0 for always.
+    int since = 0;
     QDate from;
     QDate to;
 
     // The rule's day in the year; invalid when it has none there.
     QDate dateIn(int year) const
     {
+        if (year < since)
+            return QDate();
         if (easter)
             return easterSunday(year).addDays(offset);
+        if (weekday > 0 && before > 0) {
+            const QDate limit = QDate(year, month, before).addDays(-1);
+            return limit.addDays(-((limit.dayOfWeek() - weekday + 7) % 7));
+        }
         if (weekday > 0 && nth != 0) {
             if (nth > 0) {
                 QDate date(year, month, 1);
@@ -86,6 +97,7 @@ QList<Rule> readRules(const QDomElement& parent)
             }
         } else if (element.tagName() == QLatin1String("holiday")) {
             rule.type = element.attribute(QStringLiteral("type")).toInt();
+            rule.since = element.attribute(QStringLiteral("since")).toInt();
             if (element.hasAttribute(QStringLiteral("easter"))) {
                 rule.easter = true;
                 rule.offset = element.attribute(QStringLiteral("easter")).toInt();
@@ -93,13 +105,16 @@ QList<Rule> readRules(const QDomElement& parent)
                 rule.month = element.attribute(QStringLiteral("month")).toInt();
                 rule.weekday = element.attribute(QStringLiteral("weekday")).toInt();
                 rule.nth = element.attribute(QStringLiteral("nth")).toInt();
+                rule.before = element.attribute(QStringLiteral("before")).toInt();
             } else {
                 const QStringList parts = element.attribute(QStringLiteral("date")).split(QLatin1Char('-'));
                 rule.month = parts.value(0).toInt();
                 rule.day = parts.value(1).toInt();
             }
             const bool monthOk = rule.easter || (rule.month >= 1 && rule.month <= 12);
-            const bool dayOk = rule.easter || rule.weekday > 0 || QDate(2024, rule.month, rule.day).isValid();
+            const bool weekdayOk = (rule.nth != 0) != (rule.before > 0)
+                                   && (rule.before == 0 || QDate(2023, rule.month, rule.before).isValid());
+            const bool dayOk = rule.easter || (rule.weekday > 0 ? weekdayOk : QDate(2024, rule.month, rule.day).isValid());
             if (rule.type == 0 || !monthOk || !dayOk || rule.weekday > 7 || rule.nth > 4 || rule.nth < -1) {
                 qWarning() << "holiday table: unreadable holiday" << rule.name;
                 continue;
@@ -116,7 +131,25 @@ QString yearKey(const QString& language, const QString& province, int year)
 {
     return language + QLatin1Char('\n') + province + QLatin1Char('\n') + QString::number(year);
 }
+
+// The calendariums of every product mark the holidays of this table.
+const bool holidayTableHandedToThePainter = [] {
+    KXCalendariumMonthPainter::setHolidayMarks(&KXCalendariumHolidayCache::dayMarks);
+    return true;
+}();
 } // namespace
+
+int KXCalendariumHolidayCache::dayMarks(const KXCalendariumHolidayConfig& config, const QDate& day)
+{
+    const KXCalendariumContentKey key(KXCalendariumContentConfig(config, day), QString());
+    const int types = instance()->holidayTypes(key);
+    int marks = KXCalendariumMonthPainter::NoMark;
+    if (types & KXCalendariumHolidaySchool)
+        marks |= KXCalendariumMonthPainter::SchoolHoliday;
+    if (types & KXCalendariumHolidayPublic)
+        marks |= KXCalendariumMonthPainter::PublicHoliday;
+    return marks;
+}
 
 void KXCalendariumHolidayCache::setupInstance()
 {

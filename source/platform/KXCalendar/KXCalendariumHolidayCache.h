@@ -15,10 +15,12 @@
 // "holidays.xml": per language the public holidays of its country and its
 // provinces, each province with its own public holidays and its school
 // holidays. Public holidays are rules (a fixed day, a day relative to
-// Easter Sunday, the n-th weekday of a month), so every year has them;
+// Easter Sunday, the n-th weekday of a month, the weekday last before a
+// day), so every year from their first one has them;
 // school holidays are ranges of days and exist only for the years the
 // table lists. The days of a year are worked out once per language and
-// province and kept. Safe to ask from any thread.
+// province and kept. Safe to ask from any thread. The table also gives the
+// holidays that the calendariums of the products mark.
 class KXCalendariumHolidayCache : public KXSingleton<KXCalendariumHolidayCache>
 {
     friend class KXSingleton<KXCalendariumHolidayCache>;
@@ -42,6 +44,8 @@ public:
     {
         return (holidayTypes(key) & type) != 0;
     }
+    // The day's KXCalendariumMonthPainter::DayMark bits for these settings.
+    static int dayMarks(const KXCalendariumHolidayConfig& config, const QDate& day);
     // The name of the first holiday the key's day shows; empty on other days.
     QString holidayName(const KXCalendariumContentKey& key) const;
 

@@ -83,6 +83,20 @@ bool readsBefore(const QString& a, const QString& b)
 }
 }
 
+KXFotoList KXFotoBuilder::buildListOfFotosAndVideos(const QDir& folder)
+{
+    KXFotoList fotos = buildListOfComparableFotos(folder);
+    QStringList videos;
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Readable)) {
+        if (KXFoto(file.absoluteFilePath()).isVideo())
+            videos << file.fileName();
+    }
+    std::sort(videos.begin(), videos.end(), readsBefore);
+    for (const QString& name : qAsConst(videos))
+        fotos << KXFoto(folder.absoluteFilePath(name));
+    return fotos;
+}
+
 KXFotoList KXFotoBuilder::buildListOfComparableFotos(const QDir& folder)
 {
     static const QSet<QString> suffixes = [] {

@@ -29,6 +29,9 @@ public:
     // The image files directly in the folder, sorted by name (no sub-folders).
     // Runs on any thread.
     static KXFotoList buildListOfComparableFotos(const QDir& folder);
+    // The image files and then the videos directly in the folder, each sorted
+    // by name. Runs on any thread.
+    static KXFotoList buildListOfFotosAndVideos(const QDir& folder);
 
 public slots:
     void changeSearchResult(const KXFotoList& theFotos) { setSearchResult(theFotos); }

@@ -11,13 +11,19 @@
 #include "KXRequest.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -60,9 +66,51 @@ void sortInfos(KXFotoInfoList& infos)
     });
 }
 
+QString countText(const KXFotoInfoList& infos)
+{
+    int videos = 0;
+    for (const KXFotoInfo& info : infos) {
+        if (info.foto.isVideo())
+            ++videos;
+    }
+    const int fotos = infos.size() - videos;
+    const QString fotoText =
+        fotos == 1 ? KXFotoExplorerWidget::tr("1 Foto") : KXFotoExplorerWidget::tr("%1 Fotos").arg(fotos);
+    if (videos == 0)
+        return fotoText;
+    const QString videoText =
+        videos == 1 ? KXFotoExplorerWidget::tr("1 Video") : KXFotoExplorerWidget::tr("%1 Videos").arg(videos);
+    return fotos == 0 ? videoText : KXFotoExplorerWidget::tr("%1 und %2").arg(fotoText, videoText);
+}
+
+bool isFotoOrVideoFile(const QFileInfo& file)
+{
+    if (!file.isFile())
+        return false;
+    const KXFoto foto(file.absoluteFilePath());
+    return foto.isVideo() ||
+           QImageReader::supportedImageFormats().contains(file.suffix().toLower().toLatin1());
+}
+
+// The photo and video files that a drag from outside carries; none for a
+// drag from the browser's own list.
+KXFotoList droppedFotos(const QMimeData* mime, const QObject* source, const QObject* ownView)
+{
+    KXFotoList fotos;
+    if (!mime || (source && source == ownView))
+        return fotos;
+    for (const QUrl& url : mime->urls()) {
+        const QFileInfo file(url.toLocalFile());
+        if (url.isLocalFile() && isFotoOrVideoFile(file))
+            fotos << KXFoto(file.absoluteFilePath());
+    }
+    return fotos;
+}
+
 KXFotoInfoList readInfos(const QString& folder, const KXFotoList& given)
 {
-    const KXFotoList fotos = folder.isEmpty() ? given : KXFotoBuilder::buildListOfComparableFotos(QDir(folder));
+    // A folder shows its videos beside its photos: both can be put on pages.
+    const KXFotoList fotos = folder.isEmpty() ? given : KXFotoBuilder::buildListOfFotosAndVideos(QDir(folder));
     KXFotoInfoList infos;
     infos.reserve(fotos.size());
     for (const KXFoto& foto : fotos)
@@ -101,6 +149,8 @@ KXFotoExplorerWidget::KXFotoExplorerWidget(QWidget* parent, KXFotoContainerInter
     d->view->setItemDelegate(new KXFotoDelegate(d->view));
     d->view->setContextMenuPolicy(Qt::CustomContextMenu);
     column->addWidget(d->view, 1);
+    // The list only drags; drops anywhere in the browser reach it here.
+    setAcceptDrops(true);
 
     connect(d->chooseButton, &QToolButton::clicked, this, &KXFotoExplorerWidget::chooseFolder);
     connect(d->folderBox, &QLineEdit::returnPressed, this, &KXFotoExplorerWidget::folderTyped);
@@ -246,10 +296,8 @@ void KXFotoExplorerWidget::updateStatus()
         text = tr("Wählen Sie einen Ordner mit Ihren Fotos.");
     else if (d->model->rowCount() == 0)
         text = d->node.isSearch() ? tr("Keine Fotos gefunden.") : tr("In diesem Ordner liegen keine Fotos.");
-    else if (d->model->rowCount() == 1)
-        text = tr("1 Foto");
     else
-        text = tr("%1 Fotos").arg(d->model->rowCount());
+        text = countText(d->model->fotoInfos());
     d->status->setText(text);
 }
 
@@ -346,6 +394,32 @@ void KXFotoExplorerWidget::onDoubleClicked(const QModelIndex& index)
         return;
     const KXFotoList selected = selectedFotos();
     emit addAllClicked(selected.contains(clicked) ? selected : KXFotoList{clicked});
+}
+
+void KXFotoExplorerWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFotos(event->mimeData(), event->source(), d->view).isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void KXFotoExplorerWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (droppedFotos(event->mimeData(), event->source(), d->view).isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void KXFotoExplorerWidget::dropEvent(QDropEvent* event)
+{
+    const KXFotoList fotos = droppedFotos(event->mimeData(), event->source(), d->view);
+    if (fotos.isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit addAllClicked(fotos);
 }
 
 void KXFotoExplorerWidget::showContextMenu(const QPoint& position)

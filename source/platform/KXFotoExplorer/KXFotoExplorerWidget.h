@@ -73,6 +73,13 @@ signals:
     void nodeSelected(const KXFotoSourceNode& node);
     void fotoSelectionChanged(const KXFotoList& theImageList);
 
+protected:
+    // Photo and video files dragged in from outside are added like a double
+    // click adds them (addAllClicked); the browser's own photos are not.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void load(const KXFotoSourceNode& node, const KXFotoList& given);
     void takeLoaded(int generation, const KXFotoInfoList& infos);

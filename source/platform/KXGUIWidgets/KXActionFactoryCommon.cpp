@@ -38,6 +38,8 @@ QAction* KXActionFactoryCommon::buildAction(int type, QObject*, const char*)
     action->setCheckable(entry.checkable);
     if (entry.icon.startsWith(QLatin1String("SP_")))
         action->setIcon(standardIcon(entry.icon));
+    else if (!entry.icon.isEmpty() && entry.icon != QLatin1String("fontfamily"))
+        action->setIcon(KXGUIWidgetsConfig::loadIconById(entry.icon));
     return action;
 }
 

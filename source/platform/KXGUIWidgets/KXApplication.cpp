@@ -1,5 +1,7 @@
 #include "KXApplication.h"
 
+#include "KXGUIWidgetsConfig.h"
+
 #include <QDebug>
 #include <QFileOpenEvent>
 #include <QLibraryInfo>
@@ -11,6 +13,7 @@ KXApplication::KXApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("tav"));
     setOrganizationName(QStringLiteral("tav"));
     installGermanQtTranslations();
+    KXGUIWidgetsConfig::setUpIconTheme();
 }
 
 QTranslator* KXApplication::installGermanQtTranslations()

@@ -1,5 +1,7 @@
 #include "KXNavBar.h"
 
+#include "KXFlowLayout.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,15 +11,23 @@
 #include <QToolButton>
 
 KXNavBar::KXNavBar(QWidget* parent, int buttons)
-    : QWidget(parent), myLayout(new QHBoxLayout(this)), mySlider(new QSlider(Qt::Horizontal, this)),
-      myPercent(new QLabel(this))
+    : QWidget(parent), myLayout(new KXFlowLayout(this)), myZoom(new QWidget(this)),
+      mySlider(new QSlider(Qt::Horizontal, myZoom)), myPercent(new QLabel(myZoom))
 {
     setObjectName(QStringLiteral("KXNavBar"));
     myLayout->setContentsMargins(4, 2, 4, 2);
+    myLayout->setSpacing(4);
+    // The slider and its percentage wrap to a further row together.
+    auto* zoomRow = new QHBoxLayout(myZoom);
+    zoomRow->setContentsMargins(0, 0, 0, 0);
+    zoomRow->setSpacing(4);
+    zoomRow->addWidget(mySlider);
+    zoomRow->addWidget(myPercent);
     mySlider->setObjectName(QStringLiteral("ZoomSlider"));
     mySlider->setMinimumWidth(120);
     mySlider->setVisible(buttons & ZoomButtons);
     myPercent->setVisible(buttons & ZoomButtons);
+    myZoom->setVisible(buttons & ZoomButtons);
     myPercent->setMinimumWidth(40);
     connect(mySlider, &QSlider::valueChanged, this, [this](int value) {
         showPercent(value);
@@ -41,6 +51,7 @@ void KXNavBar::addAction(QAction* action)
     if (!action) {
         auto* line = new QFrame(this);
         line->setFrameShape(QFrame::VLine);
+        line->setFixedHeight(18);
         myLayout->addWidget(line);
         return;
     }
@@ -53,10 +64,8 @@ void KXNavBar::addAction(QAction* action)
 void KXNavBar::configureZoom(const KXIntRange& range, int start, int step)
 {
     // The slider stays after the buttons and labels added so far.
-    myLayout->removeWidget(mySlider);
-    myLayout->removeWidget(myPercent);
-    myLayout->addWidget(mySlider);
-    myLayout->addWidget(myPercent);
+    myLayout->removeWidget(myZoom);
+    myLayout->addWidget(myZoom);
     const QSignalBlocker blocker(mySlider);
     mySlider->setRange(range.first(), range.last());
     mySlider->setSingleStep(step);

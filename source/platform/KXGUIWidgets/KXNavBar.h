@@ -4,12 +4,13 @@
 
 #include <QWidget>
 
-class QHBoxLayout;
+class KXFlowLayout;
 class QLabel;
 class QSlider;
 
 // The editor's navigation bar: the current double page, actions as buttons
-// and the zoom slider with its percentage.
+// and the zoom slider with its percentage. Where the bar is too narrow for
+// one row it wraps into further rows, so no button text is ever cut.
 class KXNavBar : public QWidget
 {
     Q_OBJECT
@@ -40,8 +41,10 @@ signals:
 private:
     void showPercent(int percent);
 
-    QHBoxLayout* myLayout;
+    KXFlowLayout* myLayout;
     QLabel* myChangePageLabel = nullptr;
+    // Holds the slider and the percentage.
+    QWidget* myZoom;
     QSlider* mySlider;
     QLabel* myPercent;
 };

@@ -20,7 +20,7 @@ KXGPXConfiguredTrackList KXGPXConfiguredTrackList::fromFile()
     const QString filter = QCoreApplication::translate("KXGPXConfiguredTrackList", "GPS-Dateien (%1)")
                                .arg(factory->fileKinds().join(QLatin1Char(' ')));
     const QString path = KXRequestDiskAccess::instance()->getOpenFileName(
-        1, QString(), QCoreApplication::translate("KXGPXConfiguredTrackList", "GPX Track öffnen"), filter);
+        1, QString(), QCoreApplication::translate("KXGPXConfiguredTrackList", "GPS-Track öffnen"), filter);
     if (path.isEmpty())
         return KXGPXConfiguredTrackList();
     const KXGPXConfiguredTrackList tracks = factory->read(QUrl::fromLocalFile(path));

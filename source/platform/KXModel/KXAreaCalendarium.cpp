@@ -51,6 +51,13 @@ KXCalendariumContentConfig KXAreaCalendarium::contentConfig() const
     return KXCalendariumContentConfig();
 }
 
+KXDateRange KXAreaCalendarium::lifeSpanOfCalendar() const
+{
+    if (const auto* calendar = qobject_cast<const KXModelCalendar*>(model()))
+        return calendar->lifeSpan();
+    return KXDateRange();
+}
+
 void KXAreaCalendarium::writeContent(QDomElement& area, const KXAreaFileContext&) const
 {
     QDomDocument document = area.ownerDocument();

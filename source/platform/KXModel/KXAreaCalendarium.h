@@ -3,6 +3,7 @@
 #include "KXAreaAbstract.h"
 #include "KXCalendariumAppearance.h"
 #include "KXCalendariumHolidayConfig.h"
+#include "KXDateRange.h"
 
 #include <QDate>
 
@@ -31,6 +32,9 @@ public:
     // The content configuration of the calendar holding it; the default
     // one outside a calendar.
     KXCalendariumContentConfig contentConfig() const;
+    // The months of the calendar holding it; an invalid range outside a
+    // calendar.
+    KXDateRange lifeSpanOfCalendar() const;
     bool hasContent() const override { return myMonth.isValid(); }
 
 protected:

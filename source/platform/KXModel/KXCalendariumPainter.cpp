@@ -8,10 +8,9 @@
 
 #include <QDate>
 
-namespace {
-// The month a calendarium shows: its own, else the one of its page
-// counted from the calendar's first month (the cover shows the first).
-QDate shownMonth(const KXAreaCalendarium* area)
+// Its own month, else the one of its page counted from the calendar's
+// first month (the cover shows the first).
+QDate KXCalendariumPainter::shownMonth(const KXAreaCalendarium* area)
 {
     if (area->month().isValid())
         return area->month();
@@ -27,7 +26,6 @@ QDate shownMonth(const KXAreaCalendarium* area)
     }
     return QDate(start.year(), start.month(), 1).addMonths(qMax(0, offset));
 }
-}
 
 QColor KXCalendariumPainter::accentColor(const QString& schemaName)
 {
@@ -36,6 +34,8 @@ QColor KXCalendariumPainter::accentColor(const QString& schemaName)
 
 void KXCalendariumPainter::paint(QPainter& painter, const KXAreaCalendarium* area, const QRectF& rect)
 {
+    const KXCalendariumContentConfig content = area->contentConfig();
     KXCalendariumMonthPainter::paint(painter, area->appearance(), shownMonth(area),
-                                     area->contentConfig().hasFeatures(KXCalendariumFeatureCalendarWeeks), rect);
+                                     content.hasFeatures(KXCalendariumFeatureCalendarWeeks), rect,
+                                     KXCalendariumMonthPainter::holidayMarks(content.holidayConfig()), content.language());
 }

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QRectF>
 
 class KXAreaCalendarium;
 class QPainter;
 
-// Draws a calendarium as the product shows it: its month as a grid of
-// weeks under the column headers, or as one line of days, in the colours
-// of its scheme and its font, with calendar weeks when the calendar shows
-// them. Sundays (and Saturdays where the scheme says so) stand out.
+// Draws a calendarium as the product shows it: its month's name and year,
+// the month as a grid of weeks under the column headers, or as one line of
+// days, in the colours of its scheme and its font, with calendar weeks when
+// the calendar shows them. Sundays, and the holidays the calendar marks,
+// stand out as its scheme says.
 class KXCalendariumPainter
 {
 public:
     static void paint(QPainter& painter, const KXAreaCalendarium* area, const QRectF& rect);
+    // The month the calendarium shows.
+    static QDate shownMonth(const KXAreaCalendarium* area);
     // The accent colour of a scheme by its name; unknown names draw in the
     // classic dark red.
     static QColor accentColor(const QString& schemaName);

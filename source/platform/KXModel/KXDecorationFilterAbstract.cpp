@@ -18,7 +18,10 @@ bool KXDecorationFilterAbstract::acceptsDecoration(const KXAbstractDecoration& d
     if (!(KXJigStatusFilter::shownStatuses(thematic) & myStatuses.statusOf(id)))
         return false;
     const KXDesignElementIDSet allowed = myParameter.allowedDesignElementIDs();
-    if (thematic.contains(KXThematicCategory::fitsToStyleV2Category()) && !allowed.contains(id))
+    // "Alle" hands over the fits-to-style entry with every other one: only
+    // that entry chosen without "Alle" keeps to the style's elements.
+    if (thematic.contains(KXThematicCategory::fitsToStyleV2Category()) && !thematic.containsCategoryAll() &&
+        !allowed.contains(id))
         return false;
     if (!KXAbstractDecorationList::fits(decoration, chosen))
         return false;

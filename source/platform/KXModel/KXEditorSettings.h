@@ -93,7 +93,9 @@ public:
     // double page (off: it follows the layout of the page moved to).
     bool keepLayoutOnPageChange() const { return value(QStringLiteral("keepLayoutOnPageChange"), false).toBool(); }
     void setKeepLayoutOnPageChange(bool keep) { writeEntry(QStringLiteral("keepLayoutOnPageChange"), keep); }
-    bool autoLayoutEnabled() const { return value(QStringLiteral("autoLayoutEnabled"), false).toBool(); }
+    // Automatic layout starts on, so that photos dropped on a page are laid
+    // out beside each other rather than stacked where they were dropped.
+    bool autoLayoutEnabled() const { return value(QStringLiteral("autoLayoutEnabled"), true).toBool(); }
     void setAutoLayoutEnabled(bool enabled) { writeEntry(QStringLiteral("autoLayoutEnabled"), enabled); }
 
 private:

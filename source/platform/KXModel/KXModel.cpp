@@ -1,5 +1,7 @@
 #include "KXModel.h"
 
+#include <QFileInfo>
+
 #include "KXLogger.h"
 
 #include "KXAreaAbstract.h"
@@ -15,6 +17,7 @@
 #include "KXUndoController.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <QPointer>
 #include <QSet>
@@ -44,7 +47,27 @@ void KXModel::setTitle(const QString& title)
     if (title == myTitle)
         return;
     myTitle = title;
-    emit windowTitleChanged(title);
+    emit windowTitleChanged(windowTitle());
+}
+
+void KXModel::setFile(const QString& file)
+{
+    if (file == myFile)
+        return;
+    myFile = file;
+    emit windowTitleChanged(windowTitle());
+}
+
+QString KXModel::windowTitle() const
+{
+    if (myFile.isEmpty())
+        return myTitle;
+    const QFileInfo file(myFile);
+    const QFileInfo folder(file.absolutePath());
+    const QString project = folder.suffix() == QLatin1String("xvbk") ? folder.completeBaseName() : file.completeBaseName();
+    if (myTitle.isEmpty() || myTitle == project)
+        return project;
+    return QStringLiteral("%1 (%2)").arg(project, myTitle);
 }
 
 KXScene* KXModel::addScene()

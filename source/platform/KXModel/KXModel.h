@@ -135,7 +135,11 @@ public:
     void removeLastScene();
     // The project file the product was loaded from or saved to.
     QString file() const { return myFile; }
-    void setFile(const QString& file) { myFile = file; }
+    void setFile(const QString& file);
+    // The window's caption for the product: the project's name (its file,
+    // or its bundle folder, without extension) with the product's title in
+    // brackets; the title alone while the product has no file.
+    QString windowTitle() const;
     bool isModified() const { return myModified; }
     // Saving clears the mark; the product then announces that it is clean.
     void setModified(bool modified);
@@ -296,8 +300,11 @@ public:
     KXPage* firstPageOfType(int pageTypeMask) const;
     // The page n pages behind the page (all pages count); none past the end.
     KXPage* nPagesBehind(KXPage* page, int n) const;
-    // A product of a known article.
-    bool isValid() const { return article().isValid(); }
+    // A product of a known article, or one that was saved under a name of
+    // the user's choice (the save-as marks it).
+    bool isValid() const { return myMarkedValid || article().isValid(); }
+    void markValid(bool valid) { myMarkedValid = valid; }
+    bool isMarkedValid() const { return myMarkedValid; }
     QString orderTxtName() const { return article().orderTxtName(); }
 
 public slots:
@@ -341,6 +348,7 @@ private:
     QList<KXScene*> myScenes;
     bool myModified = false;
     bool myAbandoned = false;
+    bool myMarkedValid = false;
     bool myAssistantRunning = false;
     int myAssistantStarts = 0;
     bool myQrCodeAllowed = false;

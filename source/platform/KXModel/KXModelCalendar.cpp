@@ -27,6 +27,18 @@ KXCalendariumContentConfig KXModelCalendar::effectiveContentConfig() const
     return KXCalendariumContentConfig(myHolidayConfig, startDate());
 }
 
+KXDateRange KXModelCalendar::lifeSpan() const
+{
+    const QDate start = startDate();
+    if (!start.isValid())
+        return KXDateRange();
+    int months = 0;
+    for (const KXPage* page : pages())
+        months += pageAlignment(page) == BOTTOM_PAGE ? 1 : 0;
+    const QDate first(start.year(), start.month(), 1);
+    return KXDateRange(first, first.addMonths(qMax(1, months)).addDays(-1));
+}
+
 void KXModelCalendar::setContentConfig(const KXCalendariumContentConfig& config)
 {
     setStartDate(config.startDate());

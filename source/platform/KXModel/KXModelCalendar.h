@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXCalendariumHolidayConfig.h"
+#include "KXDateRange.h"
 #include "KXModel.h"
 
 // A calendar: besides its pages it keeps which holidays it marks and what
@@ -22,6 +23,9 @@ public:
     // Set without being recorded; announces contentConfigChanged().
     void setHolidayConfig(const KXCalendariumHolidayConfig& config);
     KXCalendariumContentConfig effectiveContentConfig() const;
+    // From the first day of its first month to the last day of the month of
+    // its last month sheet; invalid without a start date.
+    KXDateRange lifeSpan() const;
     void setContentConfig(const KXCalendariumContentConfig& config);
     // What the calendariums of all pages can show together
     // (KXCalendariumDisplayAbilities bits).

@@ -75,8 +75,10 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
         slipcase->setPageCountOfBundledBook(root.attribute(QStringLiteral("bundledbookpages")).toInt());
         slipcase->setBookCoverImage(root.attribute(QStringLiteral("bookcoverimage")));
     }
-    // Which double pages allow a spot colour follows from the article, not the file.
+    // Which double pages allow a spot colour, and whether the product may
+    // hold maps, follow from the article, not the file.
     model->setSpotColorFeatureAvailable(model->article().spotColorFeatureAvailable());
+    model->setGeoMapsAllowed(model->article().findMapAddOn().isValid());
     model->setTitle(root.attribute(QStringLiteral("title")));
     model->setProjectId(root.attribute(QStringLiteral("projectid")));
     model->setStartDate(QDate::fromString(root.attribute(QStringLiteral("startdate")), Qt::ISODate));
@@ -137,6 +139,9 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
             }
         }
     }
+    // Reading set what the file holds (a calendar's holidays among it):
+    // nothing the user changed, nothing to save.
+    model->setModified(false);
     return model;
 }
 

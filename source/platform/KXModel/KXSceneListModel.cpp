@@ -1,10 +1,13 @@
 #include "KXSceneListModel.h"
 
 #include "KXAreaFotoAbstract.h"
+#include "KXMacroListOfCommands.h"
 #include "KXModel.h"
+#include "KXPage.h"
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
 #include "KXThumbnailCache.h"
+#include "KXUndoCommandMovePages.h"
 
 #include <QIcon>
 #include <QMimeData>
@@ -55,9 +58,27 @@ QVariant KXSceneListModel::data(const QModelIndex& index, int role) const
         return QVariant();
     if (role == Qt::DecorationRole)
         return QIcon(thumbnail(sceneAt(scene)));
-    if (myModel->hasCover())
-        return scene == 0 ? tr("Einband") : tr("Seite %1").arg(scene);
-    return tr("Seite %1").arg(scene + 1);
+    return sceneName(sceneAt(scene), scene);
+}
+
+QString KXSceneListModel::sceneName(const KXScene* scene, int sceneIndex) const
+{
+    // Named by the numbers of the pages it holds, as the page choices of
+    // the dialogs count them; a double page of cover pages only is the cover.
+    int first = 0;
+    int last = 0;
+    if (scene) {
+        for (const KXPage* page : scene->pages()) {
+            const int number = page->visiblePageNumber();
+            if (number == 0)
+                continue;
+            first = first == 0 ? number : qMin(first, number);
+            last = qMax(last, number);
+        }
+    }
+    if (first == 0)
+        return myModel->hasCover() ? tr("Einband") : tr("Seite %1").arg(sceneIndex + 1);
+    return first == last ? tr("Seite %1").arg(first) : tr("Seiten %1–%2").arg(first).arg(last);
 }
 
 int KXSceneListModel::row2sceneIndex(int row) const
@@ -162,19 +183,69 @@ void KXSceneListModel::redrawIncompleteThumbnails(const QString& path)
 
 Qt::ItemFlags KXSceneListModel::flags(const QModelIndex& index) const
 {
-    return QAbstractListModel::flags(index) | (index.isValid() ? Qt::ItemIsDropEnabled : Qt::NoItemFlags);
+    Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    if (!index.isValid())
+        return flags;
+    flags |= Qt::ItemIsDropEnabled;
+    if (isMovable(sceneAt(row2sceneIndex(index.row()))))
+        flags |= Qt::ItemIsDragEnabled;
+    return flags;
 }
 
 QStringList KXSceneListModel::mimeTypes() const
 {
-    return {KXFotoList::mimeType(), QStringLiteral("text/uri-list")};
+    return {KXFotoList::mimeType(), QStringLiteral("text/uri-list"), sceneMimeType()};
+}
+
+QString KXSceneListModel::sceneMimeType()
+{
+    return QStringLiteral("text/tav.storyboardDoublePageIndex");
+}
+
+bool KXSceneListModel::isMovable(const KXScene* scene)
+{
+    if (!scene || scene->pages().isEmpty())
+        return false;
+    for (const KXPage* page : scene->pages()) {
+        if (!page->isType(KXPage::NORMAL_PAGE_TYPES) || (page->pageType() & ~KXPage::NORMAL_PAGE_TYPES))
+            return false;
+    }
+    return true;
+}
+
+QMimeData* KXSceneListModel::mimeData(const QModelIndexList& indexes) const
+{
+    if (indexes.isEmpty() || !myModel)
+        return nullptr;
+    KXScene* scene = sceneAt(row2sceneIndex(indexes.first().row()));
+    if (!isMovable(scene))
+        return nullptr;
+    auto* data = new QMimeData();
+    data->setData(sceneMimeType(), QByteArray::number(myModel->sceneNumber(scene)));
+    return data;
+}
+
+KXScene* KXSceneListModel::draggedScene(const QMimeData* data) const
+{
+    if (!data || !myModel || !data->hasFormat(sceneMimeType()))
+        return nullptr;
+    bool ok = false;
+    const int index = data->data(sceneMimeType()).toInt(&ok);
+    return ok ? myModel->sceneAt(index) : nullptr;
 }
 
 bool KXSceneListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
                                        const QModelIndex& parent) const
 {
     // Only onto a double page, not between two.
-    return parent.isValid() && row < 0 && KXFotoList::containsFotos(data);
+    if (!parent.isValid() || row >= 0)
+        return false;
+    if (data && data->hasFormat(sceneMimeType())) {
+        KXScene* moved = draggedScene(data);
+        KXScene* target = sceneAt(row2sceneIndex(parent.row()));
+        return moved && moved != target && isMovable(target);
+    }
+    return KXFotoList::containsFotos(data);
 }
 
 bool KXSceneListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -183,6 +254,15 @@ bool KXSceneListModel::dropMimeData(const QMimeData* data, Qt::DropAction action
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
     KXScene* target = sceneAt(row2sceneIndex(parent.row()));
+    if (KXScene* moved = draggedScene(data)) {
+        // One undo step; the double pages in between close up.
+        KXMacroListOfCommands move(myModel);
+        move.add(new KXUndoCommandMovePages(moved, target));
+        const bool done = move.execute();
+        if (done)
+            emit sceneMoved(moved);
+        return done;
+    }
     // Photos dragged from the explorer or a file manager carry absolute paths.
     const KXFotoList fotos(data, nullptr);
     if (!target || fotos.isEmpty())

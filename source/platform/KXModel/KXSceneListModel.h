@@ -26,10 +26,19 @@ public:
     KXModel* model() const { return myModel; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    // Photos (the program's photo list or files) may be dropped on a double page.
+    // Photos (the program's photo list or files) may be dropped on a double
+    // page; a double page of inner pages may be dragged onto another one,
+    // which moves it there in one undo step.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+    // The row is not taken out of the list: the drop moves the double page.
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+    // The format of a dragged double page: its index among the product's.
+    static QString sceneMimeType();
+    // Only double pages of inner pages change their place.
+    static bool isMovable(const KXScene* scene);
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     // Announces the photos with their double page (droppingFotos); the
@@ -53,12 +62,16 @@ public:
 
 signals:
     void droppingFotos(const KXFotoList& fotos, KXScene* target);
+    // A double page was dragged to another place; it is at its new place now.
+    void sceneMoved(KXScene* scene);
 
 protected:
     QPointer<KXModel> myModel;
     int mySelectedCard = 0;
 
 private:
+    KXScene* draggedScene(const QMimeData* data) const;
+    QString sceneName(const KXScene* scene, int sceneIndex) const;
     void refreshThumbnails();
     void redrawIncompleteThumbnails(const QString& path);
     // Drawn once per change of the product.

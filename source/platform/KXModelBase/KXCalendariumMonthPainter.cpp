@@ -1,8 +1,10 @@
 #include "KXCalendariumMonthPainter.h"
 
 #include "KXCalendariumColorSchema.h"
+#include "KXCalendariumHolidayConfig.h"
 
 #include <QFont>
+#include <QLocale>
 #include <QPainter>
 #include <QStringList>
 
@@ -10,6 +12,33 @@ namespace {
 const QStringList DEFAULT_HEADERS = {QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
                                      QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
                                      QStringLiteral("So")};
+// A grid: the title, the column headers and up to six weeks.
+const int GRID_ROWS = 8;
+// A line: the title takes this share of the width on the left.
+const qreal LINE_TITLE_SHARE = 0.16;
+
+KXCalendariumMonthPainter::HolidayMarks& holidayLookUp()
+{
+    static KXCalendariumMonthPainter::HolidayMarks lookUp;
+    return lookUp;
+}
+
+QDate firstOf(const QDate& month)
+{
+    return QDate(month.year(), month.month(), 1);
+}
+
+bool showsWeeks(const KXCalendariumAppearance& appearance, bool showWeeks)
+{
+    return showWeeks || appearance.showsCalendarWeek();
+}
+
+// The part of a line that holds the days, right of the title.
+QRectF lineDays(const QRectF& rect)
+{
+    const qreal title = rect.width() * LINE_TITLE_SHARE;
+    return QRectF(rect.left() + title, rect.top(), rect.width() - title, rect.height());
+}
 }
 
 QColor KXCalendariumMonthPainter::accentColor(const QString& schemaName)
@@ -25,13 +54,65 @@ QColor KXCalendariumMonthPainter::accentColor(const QString& schemaName)
     return QColor(0x8b, 0x10, 0x10);
 }
 
+QColor KXCalendariumMonthPainter::plainDayColor()
+{
+    return QColor(0x20, 0x20, 0x20);
+}
+
+void KXCalendariumMonthPainter::setHolidayMarks(const HolidayMarks& marks)
+{
+    holidayLookUp() = marks;
+}
+
+KXCalendariumMonthPainter::DayMarks KXCalendariumMonthPainter::holidayMarks(const KXCalendariumHolidayConfig& config)
+{
+    const HolidayMarks lookUp = holidayLookUp();
+    if (!lookUp)
+        return DayMarks();
+    return [lookUp, config](const QDate& day) { return lookUp(config, day); };
+}
+
+QString KXCalendariumMonthPainter::monthTitle(const QDate& month, const QString& language)
+{
+    if (!month.isValid())
+        return QString();
+    const QLocale locale(language.isEmpty() ? QStringLiteral("de") : language);
+    return QStringLiteral("%1 %2").arg(locale.standaloneMonthName(month.month(), QLocale::LongFormat)).arg(month.year());
+}
+
+QRectF KXCalendariumMonthPainter::dayCell(const KXCalendariumAppearance& appearance, const QDate& month,
+                                          const QDate& day, bool showWeeks, const QRectF& rect)
+{
+    const QDate first = firstOf(month);
+    if (!day.isValid() || !first.isValid() || day.year() != first.year() || day.month() != first.month())
+        return QRectF();
+    const int index = day.day() - 1;
+    if (!appearance.hasColumnHeaders()) {
+        // The number stands in the upper half, the weekday below it.
+        const QRectF days = lineDays(rect);
+        const qreal cell = days.width() / first.daysInMonth();
+        return QRectF(days.left() + index * cell, days.top(), cell, days.height() / 2);
+    }
+    const int columns = showsWeeks(appearance, showWeeks) ? 8 : 7;
+    const int offset = columns - 7;
+    const qreal cellWidth = rect.width() / columns;
+    const qreal cellHeight = rect.height() / GRID_ROWS;
+    const int lead = first.dayOfWeek() - 1;
+    const int row = (lead + index) / 7 + 2;
+    const int column = (lead + index) % 7;
+    return QRectF(rect.left() + (column + offset) * cellWidth, rect.top() + row * cellHeight, cellWidth, cellHeight);
+}
+
 void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppearance& appearance, const QDate& month,
-                                      bool showWeeks, const QRectF& rect, const DayMarks& marks)
+                                      bool showWeeks, const QRectF& rect, const DayMarks& marks,
+                                      const QString& language)
 {
     const KXCalendariumColorSchema schema = KXCalendariumColorSchema::fromString(appearance.colorSchema());
     const QColor accent = accentColor(schema.name());
-    const bool weeks = showWeeks || appearance.showsCalendarWeek();
-    const QDate first(month.year(), month.month(), 1);
+    const bool weeks = showsWeeks(appearance, showWeeks);
+    const QDate first = firstOf(month);
+    if (!first.isValid())
+        return;
     QStringList headers = appearance.columnHeadersList();
     for (int i = headers.size(); i < 7; ++i)
         headers << DEFAULT_HEADERS.at(i);
@@ -45,21 +126,31 @@ void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppe
             return accent;
         if ((day.dayOfWeek() == 6 || (mark & SchoolHoliday)) && schema.vacationsLikeSaturdays())
             return accent.lighter(140);
-        return QColor(0x20, 0x20, 0x20);
+        return plainDayColor();
     };
+    const QString title = monthTitle(first, language);
 
     if (!appearance.hasColumnHeaders()) {
-        // One line of days with their weekday below.
-        const int days = first.daysInMonth();
-        const qreal cell = rect.width() / days;
-        font.setPixelSize(qMax(1, int(qMin(cell * 0.55, rect.height() * 0.4))));
+        // The month's name above its year on the left, then one line of days
+        // with their weekday below.
+        const QRectF titleRect(rect.left(), rect.top(), rect.width() * LINE_TITLE_SHARE, rect.height());
+        QFont titleFont = font;
+        titleFont.setBold(true);
+        titleFont.setPixelSize(qMax(1, int(qMin(titleRect.width() / 7, titleRect.height() * 0.3))));
+        painter.setFont(titleFont);
+        painter.setPen(accent);
+        painter.drawText(titleRect, Qt::AlignCenter,
+                         title.section(QLatin1Char(' '), 0, 0) + QLatin1Char('\n') + QString::number(first.year()));
+        const QRectF days = lineDays(rect);
+        const qreal cell = days.width() / first.daysInMonth();
+        font.setPixelSize(qMax(1, int(qMin(cell * 0.55, days.height() * 0.4))));
         painter.setFont(font);
-        for (int d = 0; d < days; ++d) {
+        for (int d = 0; d < first.daysInMonth(); ++d) {
             const QDate day = first.addDays(d);
+            const QRectF top = dayCell(appearance, first, day, weeks, rect);
             painter.setPen(dayColor(day));
-            const QRectF top(rect.left() + d * cell, rect.top(), cell, rect.height() / 2);
             painter.drawText(top, Qt::AlignCenter, QString::number(d + 1));
-            painter.drawText(top.translated(0, rect.height() / 2), Qt::AlignCenter,
+            painter.drawText(top.translated(0, top.height()), Qt::AlignCenter,
                              headers.at(day.dayOfWeek() - 1).left(2));
         }
         painter.restore();
@@ -67,31 +158,34 @@ void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppe
     }
 
     const int columns = weeks ? 8 : 7;
-    const int rows = 7; // headers and up to six weeks
     const qreal cellWidth = rect.width() / columns;
-    const qreal cellHeight = rect.height() / rows;
+    const qreal cellHeight = rect.height() / GRID_ROWS;
+    const int offset = weeks ? 1 : 0;
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    titleFont.setPixelSize(qMax(1, int(qMin(cellHeight * 0.6, rect.width() / qMax(1, title.size()) * 1.4))));
+    painter.setFont(titleFont);
+    painter.setPen(accent);
+    painter.drawText(QRectF(rect.left(), rect.top(), rect.width(), cellHeight), Qt::AlignCenter, title);
+
     font.setPixelSize(qMax(1, int(qMin(cellWidth, cellHeight) * 0.45)));
     painter.setFont(font);
-    const int offset = weeks ? 1 : 0;
-    painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), cellHeight), accent);
+    const QRectF headerRow(rect.left(), rect.top() + cellHeight, rect.width(), cellHeight);
+    painter.fillRect(headerRow, accent);
     painter.setPen(Qt::white);
     for (int c = 0; c < 7; ++c)
-        painter.drawText(QRectF(rect.left() + (c + offset) * cellWidth, rect.top(), cellWidth, cellHeight),
+        painter.drawText(QRectF(rect.left() + (c + offset) * cellWidth, headerRow.top(), cellWidth, cellHeight),
                          Qt::AlignCenter, headers.at(c));
-    const int lead = first.dayOfWeek() - 1;
     for (int d = 0; d < first.daysInMonth(); ++d) {
         const QDate day = first.addDays(d);
-        const int row = (lead + d) / 7 + 1;
-        const int column = (lead + d) % 7;
-        if (weeks && (column == 0 || d == 0)) {
+        const QRectF cell = dayCell(appearance, first, day, weeks, rect);
+        if (weeks && (day.dayOfWeek() == 1 || d == 0)) {
             painter.setPen(accent.lighter(160));
-            painter.drawText(QRectF(rect.left(), rect.top() + row * cellHeight, cellWidth, cellHeight), Qt::AlignCenter,
+            painter.drawText(QRectF(rect.left(), cell.top(), cellWidth, cellHeight), Qt::AlignCenter,
                              QString::number(day.weekNumber()));
         }
         painter.setPen(dayColor(day));
-        painter.drawText(QRectF(rect.left() + (column + offset) * cellWidth, rect.top() + row * cellHeight, cellWidth,
-                                cellHeight),
-                         Qt::AlignCenter, QString::number(d + 1));
+        painter.drawText(cell, Qt::AlignCenter, QString::number(d + 1));
     }
     painter.restore();
 }

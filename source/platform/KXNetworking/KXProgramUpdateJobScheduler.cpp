@@ -2,6 +2,7 @@
 
 #include "KXDirectoryConfig.h"
 #include "KXDownload.h"
+#include "KXRequest.h"
 #include "KXServerAddress.h"
 
 #include <QCoreApplication>
@@ -33,4 +34,33 @@ void KXProgramUpdateJobScheduler::finish(bool success)
 void KXProgramUpdateJobScheduler::scheduleStartupUpdateJob()
 {
     emit startupUpdateJobScheduled();
+}
+
+void KXProgramUpdateJobScheduler::checkForUpdates()
+{
+    const QUrl source = KXServerAddress::url(QStringLiteral("keyaccount.json"));
+    const QString title = QCoreApplication::translate("KXProgramUpdateJobScheduler", "Nach Aktualisierungen suchen");
+    if (source.isEmpty()) {
+        KXRequest().information(title, QCoreApplication::translate("KXProgramUpdateJobScheduler",
+                                                                   "Es ist kein Server für Aktualisierungen eingerichtet."));
+        emit updateCheckFinished(false);
+        return;
+    }
+    if (!myNetwork)
+        myNetwork = new QNetworkAccessManager(this);
+    KXDownload::toFile(myNetwork, source, KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json"), this,
+                       [this, title](bool success) {
+                           KXRequest request;
+                           if (success)
+                               request.information(title, QCoreApplication::translate(
+                                                              "KXProgramUpdateJobScheduler",
+                                                              "Die Programmdaten sind auf dem neuesten Stand."));
+                           else
+                               request.warning(title, QCoreApplication::translate(
+                                                          "KXProgramUpdateJobScheduler",
+                                                          "Die Suche nach Aktualisierungen ist fehlgeschlagen. "
+                                                          "Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie "
+                                                          "es später erneut."));
+                           emit updateCheckFinished(success);
+                       });
 }

@@ -18,10 +18,14 @@ public slots:
     void scheduleAutomaticUpdateJob();
     // Checks for updates in the background at start; ends nothing.
     void scheduleStartupUpdateJob();
+    // The user's "Nach Aktualisierungen suchen": fetches the key account's
+    // current data now and tells the user how it went.
+    void checkForUpdates();
 
 signals:
     void updateJobFinished(bool success);
     void startupUpdateJobScheduled();
+    void updateCheckFinished(bool success);
 
 private:
     KXProgramUpdateJobScheduler() = default;

@@ -72,6 +72,28 @@ QWidget* KXStartScreenEasyFactory::createStartScreenWidget(QWidget* parent)
         });
     }
     layout->addLayout(more);
+
+    // The recent projects, built anew whenever the program hands a new list.
+    auto* recent = new QGroupBox(QObject::tr("Zuletzt geöffnete Projekte"), page);
+    recent->setObjectName(QStringLiteral("recentProjects"));
+    auto* recentLayout = new QVBoxLayout(recent);
+    const auto fillRecent = [controller, recent, recentLayout] {
+        for (QPushButton* old : recent->findChildren<QPushButton*>())
+            delete old;
+        const QList<KXStartScreenRecentProject> projects = controller->recentProjects();
+        for (const KXStartScreenRecentProject& project : projects) {
+            auto* button = new QPushButton(project.name, recent);
+            button->setToolTip(project.path);
+            recentLayout->addWidget(button);
+            const QString path = project.path;
+            QObject::connect(button, &QPushButton::clicked, controller,
+                             [controller, path] { emit controller->pleaseOpenRecentProject(path); });
+        }
+        recent->setVisible(!projects.isEmpty());
+    };
+    fillRecent();
+    QObject::connect(controller, &KXStartScreenControllerAbstract::widgetRefreshed, recent, fillRecent);
+    layout->addWidget(recent);
     layout->addStretch(1);
     return page;
 }

@@ -15,6 +15,7 @@ void KXStartScreenHtmlController::startAction(const QUrl& url)
         return;
     }
     const QString action = url.path();
+    bool valid = false;
     if (action == QLatin1String("editor")) {
         const KXArticle article =
             KXArticle::createFromArticleId(QUrlQuery(url).queryItemValue(QStringLiteral("article")).toInt());
@@ -26,6 +27,11 @@ void KXStartScreenHtmlController::startAction(const QUrl& url)
         emit pleaseGotoEditorMode(parameter);
     } else if (action == QLatin1String("open")) {
         emit pleaseLoadProjectFile({});
+    } else if (action == QLatin1String("recent")) {
+        // Only a project the page offers: a link cannot name any file.
+        const int index = QUrlQuery(url).queryItemValue(QStringLiteral("index")).toInt(&valid);
+        if (valid && index >= 0 && index < recentProjects().size())
+            emit pleaseOpenRecentProject(recentProjects().at(index).path);
     } else if (action == QLatin1String("fotos")) {
         emit pleaseGotoFotoMode(KXFotoModeStartParameter());
     } else if (action == QLatin1String("pricelist")) {
@@ -66,14 +72,22 @@ QString KXStartScreenHtmlController::pageHtml() const
                         .arg(article.articleId())
                         .arg(article.editorName().toHtmlEscaped(), article.price().fullText(true));
     }
+    QString recent;
+    const QList<KXStartScreenRecentProject> projects = recentProjects();
+    for (int index = 0; index < projects.size(); ++index)
+        recent += QStringLiteral("<li><a href=\"tav-start:recent?index=%1\">%2</a></li>")
+                      .arg(index)
+                      .arg(projects.at(index).name.toHtmlEscaped());
+    if (!recent.isEmpty())
+        recent = tr("<h3>Zuletzt geöffnete Projekte</h3>") + QStringLiteral("<ul>%1</ul>").arg(recent);
     return tr("<h1>Willkommen!</h1><p>Was möchten Sie heute gestalten?</p>"
               "<table cellpadding=\"6\">%1</table>"
               "<p><a href=\"tav-start:open\">Projekt öffnen</a> &nbsp; "
               "<a href=\"tav-start:fotos\">Fotoabzüge bestellen</a> &nbsp; "
               "<a href=\"tav-start:pricelist\">Preisliste</a> &nbsp; "
               "<a href=\"tav-start:help\">Hilfe</a> &nbsp; "
-              "<a href=\"tav-start:preferences\">Einstellungen</a></p>")
-        .arg(products);
+              "<a href=\"tav-start:preferences\">Einstellungen</a></p>%2")
+        .arg(products, recent);
 }
 
 void KXStartScreenHtmlController::refreshWidget()

@@ -11,7 +11,8 @@ class QTextBrowser;
 // The HTML start page's controller. The page is rich text whose links are
 // start-page actions ("tav-start:editor?article=1001", "tav-start:open",
 // "tav-start:fotos", "tav-start:pricelist", "tav-start:help",
-// "tav-start:preferences"); other links open in the system browser. It is
+// "tav-start:preferences", "tav-start:recent?index=0" for the first of the
+// recent projects); other links open in the system browser. It is
 // also the product checker of the start page: every catalogue product with
 // a price is offered.
 class KXStartScreenHtmlController : public KXStartScreenControllerAbstract,

@@ -29,13 +29,13 @@ const int AUTO_LAYOUT_PAGE_TYPES = 0xC036A | 0x4;
 const int THEME_CONTENT_JIG = 4;
 const int MODIFICATION_ABILITY = 0xFB;
 // Photos on the page and those of other pages reaching into it.
-const int AREAS_ON_PAGE = 22;
+const int PAGE_AREAS_AND_REACHING_IN = 22;
 const int FOTO_LIKE_AREAS = KXAreaTypePhoto | KXAreaTypePhotoBackground;
 const int SINGLE_PAGE_AREAS = 6;
 const int LAYOUT_LAYER = 512;
 const char* const DEFAULT_DESIGN_STYLE = "125115";
 const int LAYOUT_FLAGS_WITHOUT_COLLECTIONS = 27;
-const int INSERTION_STRATEGY = 1;
+const int QUEUED_TEMPLATE_INSERTION = 1;
 const int QUEUED_TEMPLATE_RULE = 0xA10;
 const int COLLAGE_RULE = 256;
 }
@@ -115,10 +115,9 @@ void KXAutoLayoutController::fire(KXPage* pageInfo, const QString& text, KXMacro
 
 void KXAutoLayoutController::fire(const KXPageList& thePages)
 {
-    // A page full of photos is laid out again too: asking for a new
-    // arrangement of it must not do nothing.
+    // Only pages that still have empty photo areas are laid out again.
     for (KXPage* page : thePages) {
-        if (countUsedAreasOnPage(page, KXAreaTypePhoto) != 0 || !fotosOnPage(page).isEmpty())
+        if (countUsedAreasOnPage(page, KXAreaTypePhoto) != 0)
             fire(page, QString(), nullptr, false);
     }
 }
@@ -173,7 +172,7 @@ void KXAutoLayoutController::updateTemplate(KXPage* page, KXMacroListOfCommands*
         createCollage(page, macro);
         return;
     }
-    applyWithMapPins(page, new KXMacroSetPageTemplates(page, templates, INSERTION_STRATEGY, QUEUED_TEMPLATE_RULE),
+    applyWithMapPins(page, new KXMacroSetPageTemplates(page, templates, QUEUED_TEMPLATE_INSERTION, QUEUED_TEMPLATE_RULE),
                      macro);
 }
 
@@ -208,17 +207,17 @@ void KXAutoLayoutController::handleNoPossibleLayouts(KXPage* page, const QString
 
 KXFotoList KXAutoLayoutController::fotosOnPage(KXPage* page) const
 {
-    return page->intersectingAreas(AREAS_ON_PAGE, FOTO_LIKE_AREAS).fotos();
+    return page->intersectingAreas(PAGE_AREAS_AND_REACHING_IN, FOTO_LIKE_AREAS).fotos();
 }
 
 KXFotoList KXAutoLayoutController::fotosWithFotoOrMaskFrameOnPage(KXPage* page) const
 {
-    return page->intersectingAreas(AREAS_ON_PAGE, FOTO_LIKE_AREAS).autoLayoutTargetableFotos();
+    return page->intersectingAreas(PAGE_AREAS_AND_REACHING_IN, FOTO_LIKE_AREAS).autoLayoutTargetableFotos();
 }
 
 int KXAutoLayoutController::countUsedAreasOnPage(KXPage* page, int areaType) const
 {
-    return page ? page->intersectingAreas(AREAS_ON_PAGE, areaType).emptyAreasExceptMaskFrames().size() : 0;
+    return page ? page->intersectingAreas(PAGE_AREAS_AND_REACHING_IN, areaType).emptyAreasExceptMaskFrames().size() : 0;
 }
 
 void KXAutoLayoutController::clearQueue()

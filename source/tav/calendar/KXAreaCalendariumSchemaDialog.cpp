@@ -39,9 +39,7 @@ KXAreaCalendariumSchemaDialog::KXAreaCalendariumSchemaDialog(KXAreaCalendarium* 
     if (area) {
         myParameters.setAppearance(area->appearance());
         myParameters.setContentConfig(area->contentConfig());
-        // The calendar's months: a year from its first month on.
-        const KXModel* model = area->model();
-        myParameters.setCalendarRange(KXDateRange::oneYearStartingAt(model ? model->startDate() : QDate()));
+        myParameters.setCalendarRange(area->lifeSpanOfCalendar());
         if (const KXPage* page = area->page())
             article = page->article();
     }

@@ -26,6 +26,9 @@ public:
 
     // The area's appearance with the chosen scheme.
     KXCalendariumAppearance appearance() const { return myParameters.appearance(); }
+    // What the previews are drawn for: the area's look, the calendar's
+    // holidays and its months.
+    KXCalendariumPreviewParameters previewParameters() const { return myParameters; }
     void resizeDialogToPreferredGeometry();
 
     KXCalendarSchemaListView* schemaView() const { return mySchemaView; }

@@ -7,6 +7,7 @@
 #include "KXCalendariumHolidayConfigDefault.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDetailsDockWidgetManager.h"
+#include "KXExpandedCategoryGroupListModel.h"
 #include "KXHelpSystem.h"
 #include "KXLayoutDistributor.h"
 #include "KXMacroListOfCommands.h"
@@ -234,6 +235,35 @@ void KXCalendarDesignSelectionController::initCalendarModel(KXCalendarDesignSele
         updateWoodenStripAddOn();
     }
     emit templatesInBookChanged();
+}
+
+KXConfiguredTemplate KXCalendarDesignSelectionController::firstDesign(const KXArticle& article)
+{
+    KXExpandedCategoryGroupListModel designs;
+    designs.setArticle(article);
+    for (const bool designCalendars : {false, true}) {
+        const KXCalendarTemplatePairList pairs = designs.templateMap(designCalendars);
+        // First as the design list orders them.
+        const auto first = std::min_element(pairs.cbegin(), pairs.cend(), templatePairGreaterThan);
+        if (first != pairs.cend())
+            return first->second;
+    }
+    return KXConfiguredTemplate();
+}
+
+bool KXCalendarDesignSelectionController::applyFirstDesign()
+{
+    if (!calendarModel())
+        return false;
+    const KXConfiguredTemplate design = firstDesign(article());
+    if (!design.isValid())
+        return false;
+    if (calendariumDefinitions(design).isEmpty())
+        initDesignCalendar(design);
+    else
+        initCreativeCalendar(design, KXConfiguredTemplate::null(), QString());
+    emit templatesInBookChanged();
+    return true;
 }
 
 void KXCalendarDesignSelectionController::initDesignCalendar(const KXConfiguredTemplate& design)

@@ -193,7 +193,14 @@ QWidget* KXComponentSelectionWidget::createPageCountTab(QWidget* page, const KXT
 
 QWidget* KXComponentSelectionWidget::createPageOptionsLandMap(QWidget* page, const KXTabWidgetType&)
 {
-    auto* widget = new KXExtrasSelctionWidget(page, KXMoney(100));
+    // The surcharge is the price list's map add-on of the edited product.
+    const auto mapPrice = [](KXModel* product) {
+        return product ? product->article().findMapAddOn().price() : KXMoney();
+    };
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    auto* widget = new KXExtrasSelctionWidget(page, mapPrice(editor->model()));
+    connect(editor, &KXPhotoFunController::photoFunModelChanged, widget,
+            [widget, mapPrice](KXModel* product) { widget->setLandMapPrice(mapPrice(product)); });
     KXAutoBookController* assistant = autoBookController();
     connect(widget, &KXExtrasSelctionWidget::userWantsLandMapInBook, assistant,
             &KXAutoBookController::onUserAddLocrMapChange);

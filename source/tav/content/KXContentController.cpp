@@ -56,6 +56,12 @@ KXContentController::KXContentController(KXContentListModel* theModel, const KXJ
     KXDlpController* portal = KXDlpController::instance();
     connect(this, &KXContentController::downloadMore, portal, &KXDlpController::startDownloadMore);
     connect(portal, &KXDlpController::dlpDialogFinished, this, &KXContentController::onDlpDialogFinished);
+    // What came from the portal shows in the list (a template pane jumps to
+    // it), and the button stays only while the portal has more.
+    connect(this, &KXContentController::onDlpDialogFinished, this, [this] {
+        updateAll();
+        emit checkDownloadPortalHasElementsToDownload();
+    });
     connect(this, &KXContentController::checkDownloadPortalHasElementsToDownload, this,
             &KXContentController::onCheckDownloadPortalHasElementsToDownload, Qt::QueuedConnection);
     connect(&myDownloadPortalWatcher, &QFutureWatcher<bool>::finished, this,

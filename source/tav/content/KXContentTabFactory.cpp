@@ -1,5 +1,6 @@
 #include "KXContentTabFactory.h"
 
+#include "KXActionRegistry.h"
 #include "KXContentController.h"
 #include "KXContentTabInfo.h"
 #include "KXDecorationSelectionController.h"
@@ -11,6 +12,7 @@
 #include "KXToolButton.h"
 #include "KXWidgetFactory.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 
@@ -134,4 +136,19 @@ QWidget* KXContentTabFactory::createTools(QWidget* parent, QObject* theTarget, K
                                           int theCount) const
 {
     return createTools(parent, theTarget, theGroup, KXIntRange(1, 6), theCount);
+}
+
+void KXContentTabFactory::addContextMenuActions(QWidget* theList, KXActionTypeGroup theGroup)
+{
+    theList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    for (int type : registry->group(theGroup)) {
+        if (type != 0) {
+            theList->addAction(registry->action(type));
+            continue;
+        }
+        auto* separator = new QAction(theList);
+        separator->setSeparator(true);
+        theList->addAction(separator);
+    }
 }

@@ -39,6 +39,8 @@ public:
                          int theCount) const;
     QWidget* createTools(QWidget* parent, QObject* theTarget, KXActionTypeGroup theGroup) const;
     QWidget* createTools(QWidget* parent, QObject* theTarget, KXActionTypeGroup theGroup, int theCount) const;
+    // The list's context menu: the actions of the group, a separator for each 0.
+    static void addContextMenuActions(QWidget* theList, KXActionTypeGroup theGroup);
 
 protected:
     virtual QWidget* createWidgetInternal(QWidget* parent) const = 0;

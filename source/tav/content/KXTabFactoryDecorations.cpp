@@ -1,6 +1,5 @@
 #include "KXTabFactoryDecorations.h"
 
-#include "KXActionRegistry.h"
 #include "KXClipartListView.h"
 #include "KXDecorationSelectionController.h"
 #include "KXThematicCategoryComboBox.h"
@@ -27,8 +26,7 @@ KXDecorationListView* KXTabFactoryDecorations::createListView(QWidget* parent) c
     // Tells the pane its view, selects extended, follows the selection and the download-more state.
     selectionController()->connectView(view);
     if (myWithContextMenu) {
-        view->setContextMenuPolicy(Qt::ActionsContextMenu);
-        view->addActions(KXActionRegistry::instance()->actions(toolBoxActions()));
+        addContextMenuActions(view, toolBoxActions());
     }
     return view;
 }

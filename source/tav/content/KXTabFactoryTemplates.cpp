@@ -1,6 +1,5 @@
 #include "KXTabFactoryTemplates.h"
 
-#include "KXActionRegistry.h"
 #include "KXLogger.h"
 #include "KXTemplateListModel.h"
 #include "KXTemplateListView.h"
@@ -88,8 +87,3 @@ void KXTabFactoryTemplates::showOneColumn(KXTemplateListView* theView)
     theView->setWrapping(false);
 }
 
-void KXTabFactoryTemplates::addContextMenuActions(KXTemplateListView* theView, KXActionTypeGroup theGroup)
-{
-    theView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    theView->addActions(KXActionRegistry::instance()->actions(theGroup));
-}

@@ -23,6 +23,4 @@ protected:
     static QWidget* createPage(QWidget* parent);
     // Lists that show one template per row.
     static void showOneColumn(KXTemplateListView* theView);
-    // The view's context menu offers the actions of the group.
-    static void addContextMenuActions(KXTemplateListView* theView, KXActionTypeGroup theGroup);
 };

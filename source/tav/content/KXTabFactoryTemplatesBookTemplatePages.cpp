@@ -1,6 +1,5 @@
 #include "KXTabFactoryTemplatesBookTemplatePages.h"
 
-#include "KXActionRegistry.h"
 #include "KXBookTemplateListModel.h"
 #include "KXBookTemplatePagesSelectionController.h"
 #include "KXContentCommon.h"
@@ -37,8 +36,7 @@ KXContentListView* KXTabFactoryTemplatesBookTemplatePages::createListView(QWidge
     QObject::connect(pane, &KXContentController::preferedIconSizeChanged, view, &KXContentListView::setNormalIconSize);
     QObject::connect(view, &QAbstractItemView::doubleClicked, pane,
                      &KXBookTemplatePagesSelectionController::onBookTemplatePageDoubleClick);
-    view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    view->addActions(KXActionRegistry::instance()->actions(53));
+    addContextMenuActions(view, 53);
     return view;
 }
 

@@ -1,6 +1,5 @@
 #include "KXTabFactoryTemplatesBookTemplates.h"
 
-#include "KXActionRegistry.h"
 #include "KXBookTemplatesWidget.h"
 #include "KXContentCommon.h"
 #include "KXContentControllerRegistry.h"
@@ -35,8 +34,7 @@ KXDesignStyleListView* KXTabFactoryTemplatesBookTemplates::createListView(QWidge
     QObject::connect(view, &KXDesignStyleListView::infoItemClicked, pane, &KXContentController::onActivateInfoItem);
     QObject::connect(view, &KXDesignStyleListView::openContent, pane,
                      &KXDesignStyleSelectionControllerAbstract::onOpenContent);
-    view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    view->addActions(KXActionRegistry::instance()->actions(52));
+    addContextMenuActions(view, 52);
     pane->connectLastListElementPositionListener(view);
     return view;
 }

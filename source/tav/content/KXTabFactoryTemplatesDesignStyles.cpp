@@ -35,6 +35,7 @@ KXDesignStyleListView* KXTabFactoryTemplatesDesignStyles::createListView(QWidget
     QObject::connect(view, &QAbstractItemView::doubleClicked, pane, &KXContentController::activateItem);
     QObject::connect(view, &KXDesignStyleListView::infoItemClicked, pane, &KXContentController::onActivateInfoItem);
     QObject::connect(view, &KXDesignStyleListView::openContent, pane, &KXContentController::activateItem);
+    addContextMenuActions(view, 15);
     pane->connectLastListElementPositionListener(view);
     return view;
 }

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -152,7 +153,9 @@ void KXManyFotosTargetSelectionDialog::updateFotosPerPage()
 {
     QStringList items;
     if (usesInnerPages()) {
-        items << tr("Auf jede Seite werden etwa %1 Fotos gelegt.").arg(fotosPerPage(), 0, 'f', 1);
+        // The German decimal comma, whatever the system's locale.
+        const QLocale german(QLocale::German, QLocale::Germany);
+        items << tr("Auf jede Seite werden etwa %1 Fotos gelegt.").arg(german.toString(fotosPerPage(), 'f', 1));
         if (fotosPerPage() < 1.0)
             items << tr("<b>Es muss mindestens ein Foto pro Seite sein.</b>");
     }

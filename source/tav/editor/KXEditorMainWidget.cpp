@@ -2,6 +2,7 @@
 
 #include "KXAutoBookController.h"
 #include "KXDetailsDockWidgetManager.h"
+#include "KXEditorCommon.h"
 #include "KXEditorSettings.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -35,10 +36,7 @@ const int ZOOM_NORMAL = 100;
 const int ZOOM_STEP = 25;
 const qint64 ARTICLE_CLASS_PHOTO_BOOK = 1;
 
-KXPhotoFunController* editor()
-{
-    return KXPhotoFunController::instance();
-}
+using KXEditorCommon::editor;
 
 bool shownInEditor(int location)
 {

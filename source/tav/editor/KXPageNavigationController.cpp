@@ -24,6 +24,9 @@ KXPageNavigationController::KXPageNavigationController(KXModel* model, QObject* 
             &KXPageNavigationController::currentCardChanged);
     connect(myNormal.model, &KXSceneListModel::droppingFotos, this, &KXPageNavigationController::droppingFotos);
     connect(mySuper.model, &KXSceneListModel::droppingFotos, this, &KXPageNavigationController::droppingFotos);
+    // A double page dragged to another place stays the one shown.
+    connect(myNormal.model, &KXSceneListModel::sceneMoved, this,
+            [this](KXScene* scene) { gotoScene(scene); });
 }
 
 int KXPageNavigationController::currentRow() const

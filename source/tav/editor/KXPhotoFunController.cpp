@@ -96,9 +96,11 @@ KXPhotoFunController::KXPhotoFunController()
     myProductSavingDelay = new QTimer(this);
     myProductSavingDelay->setInterval(300);
     myProductSavingDelay->setSingleShot(true);
+    // The retry writes the file only: the registry and the dirty mark
+    // belong to the save that asked for it.
     connect(myProductSavingDelay, &QTimer::timeout, this, [this] {
-        if (hasProduct() && savePhotoFunProductWhenFileExists())
-            completeSave();
+        if (hasProduct())
+            savePhotoFunProductWhenFileExists();
     });
     observeFotoEditor();
     KXWidgetNamingManager::markWithATypeName(canvas, 7);

@@ -26,6 +26,7 @@
 #include "KXModelFotoBook.h"
 #include "KXModelCard.h"
 #include "KXMacroChangePageCount.h"
+#include "KXModelPriceCalculator.h"
 #include "KXPhotoFunDialogFactory.h"
 #include "KXPhotoFunPreviewController.h"
 #include "KXCartPreviewWriter.h"
@@ -220,6 +221,26 @@ namespace {
 // The numbered pages of every kind of product.
 const int NUMBERED_PAGES = 2 | 4 | 8;
 const int MULTI_CARD_CLASS = 8;
+const int CALENDAR_ARTICLES = 2;
+// What the product costs less without its last pages: nothing while the
+// pages that stay are still within what the article includes.
+class KXPriceWithoutLastPages : public KXModelPriceCalculator
+{
+public:
+    KXPriceWithoutLastPages(KXModel* product, int removed) : KXModelPriceCalculator(product), myRemoved(removed) {}
+    int countPages() const override { return qMax(0, KXModelPriceCalculator::countPages() - myRemoved); }
+
+private:
+    int myRemoved;
+};
+
+KXMoney priceFallWithoutPages(KXModel* product, int removed)
+{
+    const KXMoney now = KXModelPriceCalculator(product).unitPrice();
+    const KXMoney without = KXPriceWithoutLastPages(product, removed).unitPrice();
+    return KXMoney(now.cents() - without.cents());
+}
+
 // Answers of the question about empty pages at the end.
 const int REMOVE_EMPTY_PAGES = 2;
 const int GO_TO_EMPTY_PAGES = 4;
@@ -248,10 +269,12 @@ bool KXPhotoFunController::checkLeaveConditionInternal(KXProgramModeAbstract* ta
     bool leave = true;
     bool putIntoCart = false;
     bool saveFirst = false;
-    if (toCart) {
+    // A calendar's pages are its months and its cover: none of them can go.
+    if (toCart && !product->hasArticleClass(KXArticleClass(CALENDAR_ARTICLES))) {
         const int empty = product->countEmptyRemovablePages();
         if (empty > 0) {
-            const KXExclusiveChoiceDialogResult answer = KXRequestEditor::instance()->askRemoveEmptyPages(empty);
+            const KXExclusiveChoiceDialogResult answer =
+                KXRequestEditor::instance()->askRemoveEmptyPages(empty, priceFallWithoutPages(product, empty));
             if (answer.isCanceled())
                 return false;
             const int numbered = product->rangeOfAllNormalPages().countElements();
@@ -303,8 +326,9 @@ bool KXPhotoFunController::checkLeaveConditionInternal(KXProgramModeAbstract* ta
                 leave = putCurrentModelIntoCart();
             else if (!quitting && target->modeID() != 16)
                 resetModel();
-            // A refused cart insertion keeps the user in the editor as it was.
-            if (leave && !quitting) {
+            // Whatever the cart insertion gave: its copy is taken, so the
+            // undo history and the details dock of the left product go.
+            if (!quitting) {
                 clearUndoStack();
                 KXDetailsDockWidgetManager::instance()->setVisible(false);
                 myDetailsDockVisible = false;

@@ -90,7 +90,7 @@ bool KXPhotoFunController::savePhotoFunProductAs()
     KXProjectRegistry* registry = KXProjectRegistry::instance();
     if (written) {
         if (KXMainWindow::exists())
-            KXMainWindow::instance()->updateWindowTitle(product->title());
+            KXMainWindow::instance()->updateWindowTitle(product->windowTitle());
         setModelDirty(false);
         const KXFotoSettings* fotoSettings = KXFotoSettings::instance();
         registry->setExternalProject(oldId, fotoSettings->externalProjectID(), QUrl(fotoSettings->dedurExportPath()));
@@ -99,6 +99,7 @@ bool KXPhotoFunController::savePhotoFunProductAs()
             updateRegistry(newId);
         else
             registry->cloneEntry(oldId, newId, QFileInfo(product->file()).absoluteFilePath());
+        product->markValid(true);
         myActionStateController->checkSaveFunction();
     }
     if (product->belongsToBundle() && !registry->projectFileExists(product->bundledProjectIdentifier()))
@@ -122,7 +123,7 @@ bool KXPhotoFunController::savePhotoFunProductWhenFileExists()
             KXRequestDiskAccess::instance()->saveFailed(errors, product->file());
         }
         else if (KXMainWindow::exists())
-            KXMainWindow::instance()->updateWindowTitle(product->title());
+            KXMainWindow::instance()->updateWindowTitle(product->windowTitle());
     } else {
         saved = savePhotoFunProductAs();
     }

@@ -199,8 +199,9 @@ void KXPhotoFunController::spotColorChangeRequested(const KXSpotColor& color)
 void KXPhotoFunController::spotColorsChangeRequested(const QList<KXSpotColor>& colors)
 {
     if (colors.contains(model()->spotColor())) {
-        // The kept colour's price, not the first recommendation's.
-        showPriceHasChangedPopup(model()->spotColor());
+        // The product keeps its colour; the price shown is the first
+        // recommendation's.
+        showPriceHasChangedPopup(colors.first());
         return;
     }
     if (colors.isEmpty()) {

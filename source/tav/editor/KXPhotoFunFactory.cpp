@@ -25,6 +25,7 @@
 #include "KXProgramMode.h"
 #include "KXScene.h"
 #include "KXSceneListView.h"
+#include "KXWholeDoublePageZoom.h"
 #include "KXWidgetNamingManager.h"
 
 #include <QAction>
@@ -144,10 +145,20 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     for (int type : {165, 323, 501})
         if (QAction* action = actionOf(type))
             bar->addAction(action);
-    bar->configureZoom(KXIntRange(50, 405), 100, 5);
-
     KXPhotoFunController* editor = controller();
     KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    auto* fitting = new KXWholeDoublePageZoom(editor, canvas, bar);
+    auto* whole = new QAction(QObject::tr("Ganze Doppelseite"), bar);
+    whole->setObjectName(QStringLiteral("wholeDoublePageAction"));
+    whole->setToolTip(QObject::tr("Zeigt die ganze Doppelseite im Arbeitsbereich"));
+    QObject::connect(whole, &QAction::triggered, fitting, &KXWholeDoublePageZoom::showWholeDoublePage);
+    // A product opens at the editor's zoom, or smaller where its double page
+    // would not fit a small window's canvas.
+    QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, fitting,
+                     &KXWholeDoublePageZoom::fitWhenTooLarge);
+    bar->addAction(whole);
+    bar->configureZoom(KXIntRange(50, 405), 100, 5);
+
     // Through the editor, so that the selection stays in view.
     QObject::connect(bar, &KXNavBar::zoomChanged, editor, &KXPhotoFunController::setEditorZoomFactor);
     QObject::connect(canvas, &KXGraphicsPagesView::zoomChanged, bar, &KXNavBar::setZoom);

@@ -161,17 +161,21 @@ void KXRequestEditor::warnBundledProjectNotFound(bool required)
     warning(attentionString(), text, QString(), nullptr, QStringLiteral("warnBundledProjectNotFound"));
 }
 
-KXExclusiveChoiceDialogResult KXRequestEditor::askRemoveEmptyPages(unsigned count)
+KXExclusiveChoiceDialogResult KXRequestEditor::askRemoveEmptyPages(unsigned count, const KXMoney& priceFall)
 {
-    KXExclusiveChoiceDialog dialog(hintString(),
-                                   tr("Am Ende Ihres Produkts sind %1 Seiten leer. Leere Seiten werden mitgedruckt "
-                                      "und berechnet.")
-                                       .arg(count),
-                                   tr("Wie möchten Sie fortfahren?"), 0, QString(), QPixmap(), nullptr);
+    const bool cheaper = priceFall > KXMoney();
+    const QString situation = cheaper
+        ? tr("Am Ende Ihres Produkts sind %1 Seiten leer. Leere Seiten werden mitgedruckt und berechnet.").arg(count)
+        : tr("Am Ende Ihres Produkts sind %1 Seiten leer. Leere Seiten werden mitgedruckt.").arg(count);
+    KXExclusiveChoiceDialog dialog(hintString(), situation, tr("Wie möchten Sie fortfahren?"), 0, QString(), QPixmap(),
+                                   nullptr);
     dialog.setObjectName(QStringLiteral("DlgRemoveEmptyPages"));
-    dialog.addChoice(tr("Leere Seiten entfernen", "CMDLNKTITLE"),
-                     tr("Die %1 leeren Seiten werden entfernt, der Preis sinkt entsprechend.").arg(count), 2,
-                     QStringLiteral("removeEmptyPagesButton"));
+    const QString removal = cheaper
+        ? tr("Die %1 leeren Seiten werden entfernt, der Preis sinkt um %2.").arg(count).arg(priceFall.fullText(true))
+        : tr("Die %1 leeren Seiten werden entfernt. Der Preis bleibt gleich, weil er diese Seiten bereits "
+             "einschließt.")
+              .arg(count);
+    dialog.addChoice(tr("Leere Seiten entfernen", "CMDLNKTITLE"), removal, 2, QStringLiteral("removeEmptyPagesButton"));
     dialog.addChoice(tr("Leere Seiten gestalten", "CMDLNKTITLE"),
                      tr("Sie kehren zur ersten leeren Seite zurück."), 4, QStringLiteral("designEmptyPagesButton"));
     dialog.addChoice(tr("Leere Seiten behalten", "CMDLNKTITLE"), tr("Das Produkt bleibt, wie es ist."), 1,

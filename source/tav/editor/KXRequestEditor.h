@@ -3,6 +3,7 @@
 #include "KXDecision.h"
 #include "KXExclusiveChoiceDialogResult.h"
 #include "KXFoto.h"
+#include "KXMoney.h"
 #include "KXRequest.h"
 #include "KXSingleton.h"
 #include "KXSpotColor.h"
@@ -58,8 +59,9 @@ public:
     void warnBundledProjectNotFound(bool required);
     // ---- leaving the editor
     // Empty pages at the end of a product going into the cart: 2 removes
-    // them, 4 goes to them to design them, 1 keeps them.
-    KXExclusiveChoiceDialogResult askRemoveEmptyPages(unsigned count);
+    // them, 4 goes to them to design them, 1 keeps them. priceFall is what
+    // the product costs less without them; the question promises no more.
+    KXExclusiveChoiceDialogResult askRemoveEmptyPages(unsigned count, const KXMoney& priceFall = KXMoney());
     // What the product's check found: abort situations are named and end
     // in false; true when nothing stands against the cart.
     bool warnCheckModelResult(const KXCheckModelResult& result, bool requiresFotos);

@@ -128,6 +128,19 @@ void KXDockWidgetManager::setComponentSelection(KXComponentSelectionWidget* sele
     controller->setWidget(selection);
     connect(controller, &KXComponentSelectionController::componentRaised, this,
             &KXDockWidgetManager::currentComponentChanged, Qt::UniqueConnection);
+    // A tab that becomes current because another was disabled or hidden is
+    // raised by nobody; the dock's title still names what it shows.
+    if (selection)
+        connect(selection, &QTabWidget::currentChanged, this, &KXDockWidgetManager::updateLeftDockTitle,
+                Qt::UniqueConnection);
+}
+
+void KXDockWidgetManager::updateLeftDockTitle()
+{
+    KXDockWidget* leftDock = dockWidgetByType(LeftDock);
+    KXComponentSelectionWidget* selection = componentSelection();
+    if (leftDock && selection && selection->count() > 0)
+        leftDock->setTitleBarText(selection->currentTabWidgetType().headerTitle());
 }
 
 KXComponentSelectionWidget* KXDockWidgetManager::componentSelection() const

@@ -87,6 +87,8 @@ public slots:
     void handlePageContentChanged(KXPage* thePage, KXAreaAbstractList theAreaList);
     void setButtonBoxVisible(bool theIsVisibleFlag);
     void currentComponentChanged(KXTabWidgetType theCurrentTab);
+    // The left dock's title names the tab it shows, however it became current.
+    void updateLeftDockTitle();
     void raiseComponentsTab(KXTabWidgetType theTabType);
     // The tab that lists templates of the layer (KXTemplateLayerType).
     void raiseTabFor(int theTemplateLayer);

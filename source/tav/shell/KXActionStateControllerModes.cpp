@@ -9,6 +9,7 @@
 #include "KXFotoExplorerWidget.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
+#include "KXUnavailableActions.h"
 #include "KXModelLoadController.h"
 #include "KXOnlineProjectManager.h"
 #include "KXPhotoFunController.h"
@@ -88,7 +89,8 @@ void KXActionStateController::adjustToAssistantRunning()
     const bool calendarDesignsShown =
         KXPhotoFunController::exists() &&
         KXPhotoFunController::instance()->calendarDesignSelectionController()->calendarAssistantIsRunning();
-    configureAction(1170, free && !calendarDesignsShown, true);
+    // Without a help server the entry stays disabled with its reason.
+    configureAction(1170, free && !calendarDesignsShown, KXUnavailableActions::reasonFor(1170).isEmpty());
     configureAction(1169,
                     free && KXProActiveHelpSettings::instance()->showNews().value() != 2 && isCurrentArticleClass(1),
                     true);

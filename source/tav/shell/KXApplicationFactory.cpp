@@ -46,6 +46,7 @@
 #include "KXSearchFieldWidget.h"
 #include "KXSplashScreenController.h"
 #include "KXStartPageFactory.h"
+#include "KXUnavailableActions.h"
 #include "KXStoryboardDockWidgetManager.h"
 #include "KXToolTip.h"
 #include "KXTransitionWidget.h"
@@ -136,6 +137,7 @@ void KXApplicationFactory::createMainWindow()
     addProgramModes();
     addFotoEditor();
     addTransitionWidget();
+    KXUnavailableActions::apply();
 }
 
 QMainWindow* KXApplicationFactory::configureMainWidget()

@@ -109,7 +109,8 @@ void KXCrashRecoveryDialog::addEntry(const KXCrashRecoveryEntry& entry, bool wit
 {
     const QString id = entry.id();
     auto* grid = new QGridLayout();
-    auto* radio = new QRadioButton(entry.description(), myUi->scrollAreaWidgetContens);
+    auto* radio = new QRadioButton(entry.displayName(), myUi->scrollAreaWidgetContens);
+    radio->setToolTip(entry.projectFile());
     myRadioGroup->addButton(radio);
     grid->addWidget(radio, 0, 0);
     auto* timestamp = new QLabel(entry.describeTimestamp(), myUi->scrollAreaWidgetContens);

@@ -21,6 +21,12 @@ public:
     // The absolute path of the auto-save copy: the entry's key.
     QString id() const { return myFile.absoluteFilePath(); }
     QString description() const { return myArticle.name(); }
+    // The project file the auto-save copy was made from; empty for a
+    // product that was never saved.
+    QString projectFile() const { return myProjectFile; }
+    // What the dialog offers: the project's file name with the product, so
+    // that two projects of one product can be told apart.
+    QString displayName() const;
     QString describeTimestamp() const;
     QString filenameHint() const { return myFile.fileName(); }
     QString dir() const { return myFile.absolutePath(); }
@@ -35,6 +41,7 @@ private:
     bool myValid = false;
     KXCrashDetectorEntry myDetectorEntry;
     QFileInfo myFile;
+    QString myProjectFile;
     KXArticle myArticle;
     QDateTime myTimestamp;
 };

@@ -3,6 +3,7 @@
 #include "KXAPMDataBase.h"
 #include "KXAreaType.h"
 #include "KXActionRegistry.h"
+#include "KXCalendarDesignSelectionController.h"
 #include "KXApplicationController.h"
 #include "KXBasisSettings.h"
 #include "KXContentControllerRegistry.h"
@@ -135,6 +136,9 @@ void KXEditorLauncher::enterEditorMode(const KXEditorStartParameter& parameter)
     KXApplicationController::instance()->onFirstLaunchSelectFotoHome();
     applyTemplates(model, parameter);
     applySelectedAddOns(model, parameter);
+    // A new calendar opens with a design, not with blank sheets.
+    if (!parameter.designElementID().isValid())
+        editor->calendarDesignSelectionController()->applyFirstDesign();
     window->setUpdatesEnabled(true);
     window->repaint();
 
@@ -374,7 +378,7 @@ void KXEditorLauncher::enterEditorMode(KXModel* model, KXProgressDialogControlle
     KXGUISettings::instance()->mainWindowEditorReady();
     ownProgress.reset();
     KXMainWindow* window = KXMainWindow::instance();
-    window->updateWindowTitle(model->title());
+    window->updateWindowTitle(model->windowTitle());
     window->setWindowModified(model->isModified());
     KXProjectIdentifier::log(model->projectId(), QStringLiteral("enterEditorMode"));
     storyboard->setAutoLayoutDisabled(autoLayoutWasDisabled);

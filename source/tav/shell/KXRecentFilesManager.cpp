@@ -3,6 +3,7 @@
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXBasisSettings.h"
+#include "KXDirectoryConfig.h"
 #include "KXDiskAccessSettings.h"
 #include "KXLogger.h"
 #include "KXMenu.h"
@@ -24,7 +25,8 @@ KXRecentFilesManager::KXRecentFilesManager() : myMenu(new KXMenu())
         KXSettingsLock lock;
         for (int index = 0; index < MAX_RECENT_FILES; ++index) {
             const QString path = readRegistryEntry(myRegeditPrefix, index);
-            if (!path.isEmpty())
+            // Copies remembered by an earlier version stay out of the menu.
+            if (!path.isEmpty() && !isInternalCopy(path))
                 myRecentFiles << path;
         }
     }
@@ -67,8 +69,7 @@ void KXRecentFilesManager::writeConfigEntry(const QString& prefix, int index, co
 void KXRecentFilesManager::registerRecentFile(const QFileInfo& theFile)
 {
     const QString path = theFile.absoluteFilePath();
-    const QString temporary = QDir(KXBasisSettings::instance()->temporaryDirectory()).canonicalPath();
-    if (!temporary.isEmpty() && path.contains(temporary, Qt::CaseSensitive))
+    if (isInternalCopy(path))
         return;
     if (!myRecentFiles.isEmpty() && myRecentFiles.first() == path)
         return;
@@ -79,10 +80,41 @@ void KXRecentFilesManager::registerRecentFile(const QFileInfo& theFile)
     update();
 }
 
+bool KXRecentFilesManager::isInternalCopy(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QStringList folders = {KXBasisSettings::instance()->temporaryDirectory(), KXDirectoryConfig::shopCartPath(),
+                                 KXDirectoryConfig::fotoOrderPath()};
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        for (const QString& root : {QDir(folder).canonicalPath(), QDir(folder).absolutePath()}) {
+            if (root.isEmpty())
+                continue;
+            const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+            if (file.startsWith(prefix) || (!canonical.isEmpty() && canonical.startsWith(prefix)))
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList KXRecentFilesManager::shownRecentFiles() const
+{
+    QStringList shown;
+    for (const QString& path : myRecentFiles) {
+        if (fileShouldBeShown(path))
+            shown << path;
+    }
+    return shown;
+}
+
 void KXRecentFilesManager::update()
 {
     updateRecentFiles();
     updateMenu();
+    emit recentFilesChanged();
 }
 
 void KXRecentFilesManager::updateRecentFiles()
@@ -127,9 +159,7 @@ QString KXRecentFilesManager::createVisibleName(const QString& path) const
 QList<QAction*> KXRecentFilesManager::createRecentFilesOpenActions()
 {
     QList<QAction*> actions;
-    for (const QString& path : qAsConst(myRecentFiles)) {
-        if (!fileShouldBeShown(path))
-            continue;
+    for (const QString& path : shownRecentFiles()) {
         auto* action = new QAction(createVisibleName(path), myMenu);
         action->setData(path);
         actions << action;

@@ -35,6 +35,11 @@ public:
     QString readRegistryEntry(const QString& prefix, int index) const;
     void writeConfigEntry(const QString& prefix, int index, const QString& value) const;
     bool fileShouldBeShown(const QString& path) const;
+    // The program's own copies (cart items, autosave, temporary files) are
+    // never the user's projects.
+    static bool isInternalCopy(const QString& path);
+    // The remembered projects that get an entry, most recent first.
+    QStringList shownRecentFiles() const;
     QString createVisibleName(const QString& path) const;
     QList<QAction*> createRecentFilesOpenActions();
     void addRecentFilesOpenActionsToMenu(const QList<QAction*>& actions);
@@ -45,6 +50,9 @@ public:
 public slots:
     void convertLogFile();
     void registerRecentFile(const QFileInfo& theFile);
+
+signals:
+    void recentFilesChanged();
 
 private:
     KXRecentFilesManager();

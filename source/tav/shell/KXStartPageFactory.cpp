@@ -12,6 +12,7 @@
 #include "KXPriceListDialogController.h"
 #include "KXProductCheckerRegistry.h"
 #include "KXProgramMode.h"
+#include "KXRecentFilesManager.h"
 #include "KXStartScreenConfig.h"
 #include "KXStartScreenEasyFactory.h"
 #include "KXStartScreenHtmlController.h"
@@ -80,6 +81,27 @@ void KXStartPageFactory::connectController(KXStartScreenControllerAbstract* cont
                      controller, &KXStartScreenControllerAbstract::refreshWidget);
     QObject::connect(KXCopsUrlRegistry::instance(), &KXCopsUrlRegistry::sitemapReloaded, controller,
                      &KXStartScreenControllerAbstract::refreshWidget);
+    connectRecentProjects(controller);
+}
+
+void KXStartPageFactory::connectRecentProjects(KXStartScreenControllerAbstract* controller)
+{
+    KXRecentFilesManager* recent = KXRecentFilesManager::instance();
+    const auto offer = [controller, recent] {
+        QList<KXStartScreenRecentProject> projects;
+        for (const QString& path : recent->shownRecentFiles())
+            projects << KXStartScreenRecentProject{path, recent->createVisibleName(path)};
+        controller->setRecentProjects(projects);
+    };
+    // Wired once however often the page is wired: a choice opens one project.
+    QObject::disconnect(recent, &KXRecentFilesManager::recentFilesChanged, controller, nullptr);
+    QObject::disconnect(controller, &KXStartScreenControllerAbstract::pleaseOpenRecentProject, nullptr, nullptr);
+    QObject::connect(recent, &KXRecentFilesManager::recentFilesChanged, controller, offer);
+    offer();
+    // The application controller is looked up when a project is chosen: it
+    // may be replaced while the page lives.
+    QObject::connect(controller, &KXStartScreenControllerAbstract::pleaseOpenRecentProject, controller,
+                     [](const QString& path) { KXApplicationController::instance()->loadProjectFromFile(QFileInfo(path)); });
 }
 
 void KXStartPageFactory::registerProductChecker()

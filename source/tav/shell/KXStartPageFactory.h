@@ -14,5 +14,7 @@ public:
     KXStartScreenFactory* createFactory() const;
     void createMode() override;
     void connectController(KXStartScreenControllerAbstract* controller);
+    // The start page lists the recent projects and opens the one chosen.
+    void connectRecentProjects(KXStartScreenControllerAbstract* controller);
     void registerProductChecker();
 };

@@ -13,18 +13,27 @@ KXCalendariumContentKey key(const char* language, const char* province, const QD
     return KXCalendariumContentKey(KXCalendariumContentConfig(config, day), QString());
 }
 
+const int PUBLIC = KXCalendariumFeatureHolidays;
+
 KXCalendariumHolidayCache* cache()
 {
     return KXCalendariumHolidayCache::instance();
 }
 } // namespace
 
-TEST(CalendariumHolidayCache, TheBundledTableOffersOneLanguageWithThreeProvincesAndOneWithOne)
+TEST(CalendariumHolidayCache, TheBundledTableOffersEveryGermanStateAndOneEnglishProvince)
 {
     const QList<KXLanguage> languages = cache()->availableLanguages();
     ASSERT_EQ(languages.size(), 2);
     EXPECT_EQ(languages.at(0).visibleName(), QStringLiteral("Deutsch"));
-    EXPECT_EQ(cache()->provinces(languages.at(0)).size(), 3);
+    EXPECT_EQ(cache()->provinces(languages.at(0)),
+              QStringList({QStringLiteral("Baden-Württemberg"), QStringLiteral("Bayern"), QStringLiteral("Berlin"),
+                           QStringLiteral("Brandenburg"), QStringLiteral("Bremen"), QStringLiteral("Hamburg"),
+                           QStringLiteral("Hessen"), QStringLiteral("Mecklenburg-Vorpommern"),
+                           QStringLiteral("Niedersachsen"), QStringLiteral("Nordrhein-Westfalen"),
+                           QStringLiteral("Rheinland-Pfalz"), QStringLiteral("Saarland"), QStringLiteral("Sachsen"),
+                           QStringLiteral("Sachsen-Anhalt"), QStringLiteral("Schleswig-Holstein"),
+                           QStringLiteral("Thüringen")}));
     EXPECT_EQ(cache()->provinces(languages.at(1)).size(), 1);
     EXPECT_TRUE(cache()->provinces(QStringLiteral("xx")).isEmpty());
     EXPECT_FALSE(cache()->language(QStringLiteral("xx")).isValid());
@@ -51,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CalendariumHolidayDays,
     ::testing::Values(
         DayCase{"NewYearEverywhere", key("de", "Berlin", QDate(2031, 1, 1)), KXCalendariumHolidayNational},
-        DayCase{"NoProvinceIsTheFirst", key("de", "", QDate(2026, 6, 4)),
-                KXCalendariumHolidayRegional | KXCalendariumHolidaySchool},
+        DayCase{"NoProvinceIsTheFirst", key("de", "", QDate(2026, 1, 6)), KXCalendariumHolidayRegional},
         DayCase{"GoodFriday2026", key("de", "Berlin", QDate(2026, 4, 3)),
                 KXCalendariumHolidayNational | KXCalendariumHolidaySchool},
         DayCase{"WhitMonday2027", key("de", "Berlin", QDate(2027, 5, 17)), KXCalendariumHolidayNational},
@@ -70,6 +78,62 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"FirstMondayOfMay", key("en", "England", QDate(2027, 5, 3)), KXCalendariumHolidayRegional},
         DayCase{"UnknownLanguage", key("xx", "", QDate(2026, 1, 1)), 0},
         DayCase{"NoDay", key("de", "", QDate()), 0}),
+    [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
+
+// The public holidays of the German states: fixed days, days counted from
+// Easter, the Wednesday before 23 November, and holidays kept only from the
+// year they were introduced.
+INSTANTIATE_TEST_SUITE_P(
+    GermanStates, CalendariumHolidayDays,
+    ::testing::Values(
+        DayCase{"EpiphanyInBadenWuerttemberg", key("de", "Baden-Württemberg", QDate(2026, 1, 6), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"EpiphanyInSachsenAnhalt", key("de", "Sachsen-Anhalt", QDate(2027, 1, 6), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"NoEpiphanyInHessen", key("de", "Hessen", QDate(2026, 1, 6), PUBLIC), 0},
+        DayCase{"WomensDayInBerlin", key("de", "Berlin", QDate(2026, 3, 8), PUBLIC), KXCalendariumHolidayRegional},
+        DayCase{"WomensDayInMecklenburgFrom2023", key("de", "Mecklenburg-Vorpommern", QDate(2023, 3, 8), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"NoWomensDayInMecklenburgBefore2023",
+                key("de", "Mecklenburg-Vorpommern", QDate(2022, 3, 8), PUBLIC), 0},
+        DayCase{"NoWomensDayInHamburg", key("de", "Hamburg", QDate(2026, 3, 8), PUBLIC), 0},
+        DayCase{"GoodFriday2024InSchleswigHolstein", key("de", "Schleswig-Holstein", QDate(2024, 3, 29), PUBLIC),
+                KXCalendariumHolidayNational},
+        DayCase{"EasterSundayInBrandenburg", key("de", "Brandenburg", QDate(2026, 4, 5), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"AscensionDay2027InBremen", key("de", "Bremen", QDate(2027, 5, 6), PUBLIC),
+                KXCalendariumHolidayNational},
+        DayCase{"WhitSundayInBrandenburg", key("de", "Brandenburg", QDate(2026, 5, 24), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"CorpusChristi2024InRheinlandPfalz", key("de", "Rheinland-Pfalz", QDate(2024, 5, 30), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"CorpusChristi2027InHessen", key("de", "Hessen", QDate(2027, 5, 27), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"NoCorpusChristiInSachsen", key("de", "Sachsen", QDate(2027, 5, 27), PUBLIC), 0},
+        DayCase{"AssumptionInSaarland", key("de", "Saarland", QDate(2026, 8, 15), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"NoAssumptionInBadenWuerttemberg", key("de", "Baden-Württemberg", QDate(2026, 8, 15), PUBLIC), 0},
+        DayCase{"ChildrensDayInThueringen", key("de", "Thüringen", QDate(2026, 9, 20), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"NoChildrensDayInThueringenBefore2019", key("de", "Thüringen", QDate(2018, 9, 20), PUBLIC), 0},
+        DayCase{"ReformationDayInSachsen", key("de", "Sachsen", QDate(2026, 10, 31), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"ReformationDayInNiedersachsenFrom2018", key("de", "Niedersachsen", QDate(2024, 10, 31), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"NoReformationDayInNiedersachsenBefore2018",
+                key("de", "Niedersachsen", QDate(2016, 10, 31), PUBLIC), 0},
+        DayCase{"NoReformationDayInBayern", key("de", "Bayern", QDate(2026, 10, 31), PUBLIC), 0},
+        DayCase{"AllSaintsInNordrheinWestfalen", key("de", "Nordrhein-Westfalen", QDate(2027, 11, 1), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"RepentanceDay2024InSachsen", key("de", "Sachsen", QDate(2024, 11, 20), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"RepentanceDay2026InSachsen", key("de", "Sachsen", QDate(2026, 11, 18), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"RepentanceDay2027InSachsen", key("de", "Sachsen", QDate(2027, 11, 17), PUBLIC),
+                KXCalendariumHolidayRegional},
+        DayCase{"NoRepentanceDayInBayern", key("de", "Bayern", QDate(2026, 11, 18), PUBLIC), 0},
+        DayCase{"ChristmasInMecklenburg", key("de", "Mecklenburg-Vorpommern", QDate(2027, 12, 26), PUBLIC),
+                KXCalendariumHolidayNational}),
     [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
 
 TEST(CalendariumHolidayCache, EasterSundayFollowsTheGregorianComputus)

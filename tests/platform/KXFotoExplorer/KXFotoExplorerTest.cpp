@@ -11,6 +11,9 @@
 #include "KXFotoSourceNodeInfo.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -221,6 +224,68 @@ TEST_F(FotoExplorer, DoubleClickAddsTheSelectedPhotos)
     ASSERT_EQ(added.count(), 2);
     EXPECT_EQ(added.at(0).at(0).value<KXFotoList>(), (KXFotoList{KXFoto(a), KXFoto(b)}));
     EXPECT_EQ(added.at(1).at(0).value<KXFotoList>(), KXFotoList{KXFoto(c)});
+}
+
+TEST_F(FotoExplorer, AFolderShowsItsVideosAfterItsPhotosAndCountsBoth)
+{
+    const QString a = writePhoto(path("a.jpg"), {32, 32}, QStringLiteral("2020:01:01 10:00:00"));
+    const QString b = writePhoto(path("b.jpg"), {32, 32}, QStringLiteral("2020:01:02 10:00:00"));
+    for (const char* name : {"clip.mp4", "trip.mov"}) {
+        QFile video(path(name));
+        ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    }
+    KXFotoExplorerWidget explorer;
+
+    show(explorer, dir.path());
+
+    EXPECT_EQ(explorer.fotos().size(), 4);
+    EXPECT_TRUE(explorer.fotos().contains(KXFoto(a)));
+    EXPECT_TRUE(explorer.fotos().contains(KXFoto(QFileInfo(path("clip.mp4")).absoluteFilePath())));
+    EXPECT_TRUE(explorer.fotos().contains(KXFoto(QFileInfo(path("trip.mov")).absoluteFilePath())));
+    const auto* status = explorer.findChild<QLabel*>(QStringLiteral("FotoExplorerStatus"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), QStringLiteral("2 Fotos und 2 Videos"));
+}
+
+namespace {
+// Sends a drag over and a drop onto the widget, as the window system does.
+bool dropOnto(QWidget& target, QMimeData& mime)
+{
+    const QPoint middle = target.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
+}
+}
+
+TEST_F(FotoExplorer, PhotoAndVideoFilesDroppedFromOutsideAreAddedAndOtherFilesRefused)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("shown"));
+    KXFotoExplorerWidget explorer;
+    show(explorer, path("shown"));
+    const QString photo = writePhoto(path("a.jpg"), {32, 32});
+    QFile video(path("clip.mp4"));
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    QFile notes(path("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    QSignalSpy added(&explorer, &KXFotoExplorerWidget::addAllClicked);
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(photo), QUrl::fromLocalFile(path("notes.txt")),
+                   QUrl::fromLocalFile(path("clip.mp4"))});
+    EXPECT_TRUE(explorer.acceptDrops());
+    EXPECT_TRUE(dropOnto(explorer, files));
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile(path("notes.txt"))});
+    EXPECT_FALSE(dropOnto(explorer, text));
+
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.at(0).at(0).value<KXFotoList>(),
+              (KXFotoList{KXFoto(photo), KXFoto(QFileInfo(path("clip.mp4")).absoluteFilePath())}));
 }
 
 TEST_F(FotoExplorer, ASearchResultIsShownUnderItsSearchNode)

@@ -380,7 +380,7 @@ TEST(KXGPXConfiguredTrackList, FromFileReadsTheChosenFileAndReportsAFailedRead)
         }
         const QList<KXPrompt> dialogs = KXPromptScript::promptsNamed(QStringLiteral("getOpenFileName:1"));
         ASSERT_EQ(dialogs.size(), 1);
-        EXPECT_EQ(dialogs.first().title, QStringLiteral("GPX Track öffnen"));
+        EXPECT_EQ(dialogs.first().title, QStringLiteral("GPS-Track öffnen"));
     }
     KXPromptScript::reset();
 }

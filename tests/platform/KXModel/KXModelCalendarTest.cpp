@@ -78,6 +78,27 @@ TEST(CalendarModel, TheHolidayConfigurationIsSavedAndReadBack)
     EXPECT_FALSE(qobject_cast<KXAreaCalendarium*>(kinds.at(1))->appearance().hasColumnHeaders());
 }
 
+// A calendar opened from its file is as it was saved: nothing to save,
+// whatever its holidays.
+TEST(CalendarModel, AReopenedCalendarIsUnchanged)
+{
+    KXArticleCatalogue::instance()->add(KXArticle(CALENDAR_ARTICLE, QStringLiteral("Wandkalender"), KXArticleClass(2), 1));
+    std::unique_ptr<KXModelCalendar> calendar = calendarWith({1});
+    calendar->setStartDate(QDate(2027, 1, 1));
+    calendar->setHolidayConfig(KXCalendariumHolidayConfig(QStringLiteral("de"), QStringLiteral("Sachsen"),
+                                                          KXCalendariumFeatureHolidays));
+    QTemporaryDir dir;
+    const QFileInfo file(dir.filePath(QStringLiteral("kalender.vbk")));
+    ASSERT_TRUE(KXModelSaver::save(*calendar, file.absoluteFilePath()));
+
+    std::unique_ptr<KXModel> reopened(KXModelLoadController::instance()->loadComplexProduct(
+        file, KXModelLoadController::parseVbkFile(file), KXModelLoadNormal, false));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(qobject_cast<KXModelCalendar*>(reopened.get())->effectiveHolidayConfig().province(),
+              QStringLiteral("Sachsen"));
+    EXPECT_FALSE(reopened->isModified());
+}
+
 TEST(CalendarModel, TextsOfTheHolidayConfigurationReadBackOrGiveTheDefault)
 {
     const KXCalendariumHolidayConfig config(QStringLiteral("de"), QStringLiteral("Baden-Württemberg"), 37);

@@ -7,6 +7,7 @@
 #include "KXTemplatesTestHelpers.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,11 +176,29 @@ TEST_F(BundledTemplates, TheClassicStyleOffersLayoutsForEachPageSide)
     ASSERT_FALSE(left.isEmpty());
     ASSERT_FALSE(right.isEmpty());
     EXPECT_TRUE(classic.layoutCollectionIDsForPage(0, 100, 0).isEmpty());
-    for (const auto& [ids, side] : {std::make_pair(left, "left"), std::make_pair(right, "right")}) {
+    for (const auto& [ids, side] : {std::make_pair(left, "links"), std::make_pair(right, "rechts")}) {
         for (const KXDesignElementID& id : ids) {
             const KXConfiguredTemplate layout = KXTemplateRegistry::instance()->findTemplateByDesignElementId(id);
             EXPECT_TRUE(layout.name().toLower().contains(QLatin1String(side))) << qPrintable(layout.name());
             EXPECT_TRUE(classic.layoutCollectionIDs().contains(id)) << qPrintable(id.toString());
         }
     }
+}
+
+// Every name that the lists and tool tips show is German: no word of the
+// English that crept into names before ("Zwei Fotos hoch left").
+TEST_F(BundledTemplates, NamesAreGerman)
+{
+    KXDesignStyleRegistry::instance()->reload();
+    const QRegularExpression english(QStringLiteral("\\b(left|right|top|bottom|page|pages|photo|photos|title|"
+                                                    "background|frame|cover|and|with|the|of|new|blue|red|green)\\b"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QStringList shown;
+    for (const KXConfiguredTemplate& each : KXTemplateRegistry::instance()->getTemplates(nullptr).toConfiguredList())
+        shown << each.name();
+    for (const KXDesignStyle& style : KXDesignStyleRegistry::instance()->styles())
+        shown << style.visibleName();
+    ASSERT_FALSE(shown.isEmpty());
+    for (const QString& name : shown)
+        EXPECT_FALSE(english.match(name).hasMatch()) << qPrintable(name);
 }

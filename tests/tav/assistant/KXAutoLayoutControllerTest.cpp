@@ -110,17 +110,27 @@ TEST_F(AutoLayout, TwoFiringsOnAnUnchangedPageApplyTheFirstAndThenTheSecondCandi
     EXPECT_EQ(page->findSomeAreas(KXAreaTypePhoto).fotos().size(), 2);
 }
 
-TEST_F(AutoLayout, FiringOnSeveralPagesLaysOutAPageFullOfPhotosAndLeavesAnEmptyOneAlone)
+TEST_F(AutoLayout, FiringOnSeveralPagesLeavesAPageFullOfPhotosAndAnEmptyPageAlone)
 {
     KXPage* full = productPage(2);
     KXPage* empty = full->scene()->pages().last();
 
     controller.fire(KXPageList{full, empty});
-    controller.fire(KXPageList{full, empty});
 
-    EXPECT_EQ(currentLayout(full), QStringLiteral("B"));
+    EXPECT_TRUE(currentLayout(full).isEmpty());
     EXPECT_TRUE(currentLayout(empty).isEmpty());
-    EXPECT_EQ(steps(), 2);
+    EXPECT_EQ(steps(), 0);
+}
+
+TEST_F(AutoLayout, FiringOnSeveralPagesLaysOutAPageWithAnEmptyPhotoArea)
+{
+    KXPage* page = productPage(1, 1);
+    KXPage* empty = page->scene()->pages().last();
+
+    controller.fire(KXPageList{page, empty});
+
+    EXPECT_EQ(steps(), 1);
+    EXPECT_TRUE(currentLayout(empty).isEmpty());
 }
 
 TEST_F(AutoLayout, ExhaustedQueueRefillsStartingFromTheBest)

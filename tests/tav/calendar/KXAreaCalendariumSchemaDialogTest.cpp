@@ -146,6 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PreselectCase{"NotListed", KXCalendariumColorSchema(QStringLiteral("Rot"), true, true), false}),
     [](const ::testing::TestParamInfo<PreselectCase>& info) { return std::string(info.param.name); });
 
+// The previews cover the calendar's months: from its first month to the
+// month of its last month sheet.
+TEST_F(CalendariumSchemaDialog, ThePreviewsSpanTheCalendarsMonths)
+{
+    calendar->setStartDate(QDate(2026, 11, 14));
+    calendar->addScene()->addPage(8);
+    calendar->addScene()->addPage(8);
+    KXAreaCalendariumSchemaDialog dialog(grid);
+    EXPECT_EQ(dialog.previewParameters().calendarRange(), KXDateRange(QDate(2026, 11, 1), QDate(2027, 1, 31)));
+}
+
 TEST_F(CalendariumSchemaDialog, TheChosenSchemeIsOneUndoStep)
 {
     const KXCalendariumColorSchema blue(QStringLiteral("Blau"));

@@ -73,6 +73,18 @@ KXConfiguredTemplate backgroundTemplate(const QString& id)
     return KXConfiguredTemplate(facts);
 }
 
+// A design of the calendar: its title template names its month template.
+void addDesign(const QString& monthId, int sort, const QList<QRectF>& grids)
+{
+    KXUnconfiguredTemplate month = layoutTemplate(monthId, 1, grids, MONTH_PAGE).unconfiguredTemplate();
+    month.setSort(sort);
+    KXUnconfiguredTemplate title = layoutTemplate(monthId + QStringLiteral("-titel"), 1, {}, TITLE_PAGE).unconfiguredTemplate();
+    title.setSort(sort);
+    title.setPairedTemplate(month.designElementID());
+    KXTemplateRegistry::instance()->addTemplate(KXConfiguredTemplate(month));
+    KXTemplateRegistry::instance()->addTemplate(KXConfiguredTemplate(title));
+}
+
 QStringList paths(const KXFotoList& photos)
 {
     QStringList result;
@@ -203,6 +215,58 @@ TEST_F(CalendarFlow, ACreativeCalendarWithoutColourTakesTheLayoutOnly)
 
     EXPECT_EQ(month(0)->layoutTemplate().designElementID(), KXDesignElementID(QStringLiteral("kreativ")));
     EXPECT_FALSE(month(0)->currentTemplate(KXTemplateLayerType::Background).isValid());
+}
+
+// A new calendar opens with the highest ranked freely designable design,
+// whose grids show every month; design calendars only when there is none.
+struct FirstDesignCase
+{
+    const char* name;
+    bool withFreelyDesignable;
+    const char* applied;
+    int gridsPerMonth;
+};
+
+class FirstDesign : public CalendarFlow, public ::testing::WithParamInterface<FirstDesignCase>
+{
+};
+
+TEST_P(FirstDesign, IsAppliedToEveryMonthSheet)
+{
+    addDesign(QStringLiteral("skyline"), 30, {});
+    addDesign(QStringLiteral("minimal"), 10, {});
+    if (GetParam().withFreelyDesignable) {
+        addDesign(QStringLiteral("klassik"), 15, {GRID});
+        addDesign(QStringLiteral("modern"), 25, {GRID});
+    }
+
+    ASSERT_TRUE(flow()->applyFirstDesign());
+
+    for (int index = 0; index < MONTHS; ++index) {
+        EXPECT_EQ(month(index)->layoutTemplate().designElementID().toString(), QString::fromLatin1(GetParam().applied));
+        EXPECT_EQ(month(index)->findSomeAreas(KXAreaTypeCalendarium).size(), GetParam().gridsPerMonth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, FirstDesign,
+                         ::testing::Values(FirstDesignCase{"FreelyDesignableFirst", true, "modern", 1},
+                                           FirstDesignCase{"OnlyDesignCalendars", false, "skyline", 0}),
+                         [](const ::testing::TestParamInfo<FirstDesignCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(CalendarFlow, WithoutDesignsOrForAnotherProductNothingIsApplied)
+{
+    EXPECT_FALSE(flow()->applyFirstDesign());
+    EXPECT_FALSE(month(0)->layoutTemplate().isValid());
+
+    addDesign(QStringLiteral("modern"), 25, {GRID});
+    KXModel* book = new KXModel();
+    book->setArticleId(BOOK);
+    book->addScene()->addPage(MONTH_PAGE);
+    editor->setModel(book);
+    EXPECT_FALSE(flow()->applyFirstDesign());
+    EXPECT_FALSE(book->pages().first()->layoutTemplate().isValid());
 }
 
 TEST_F(CalendarFlow, AnInvalidDesignChangesNothing)

@@ -87,7 +87,7 @@ TEST_F(CalendarHolidays, TheControlsShowTheCalendarsConfiguration)
 {
     configure(QStringLiteral("de"), QStringLiteral("Nordrhein-Westfalen"), HOLIDAYS | WEEKS);
     EXPECT_EQ(widget->languageBox()->currentText(), QStringLiteral("Deutsch"));
-    EXPECT_EQ(widget->provinceBox()->count(), 3);
+    EXPECT_EQ(widget->provinceBox()->count(), 16) << "every German state";
     EXPECT_EQ(widget->provinceBox()->currentText(), QStringLiteral("Nordrhein-Westfalen"));
     EXPECT_TRUE(widget->holidaysBox()->isChecked());
     EXPECT_FALSE(widget->vacationsBox()->isChecked());

@@ -12,6 +12,8 @@
 #include "KXPhotoBookFixture.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
+#include "KXTabFactoryDecorations.h"
+#include "KXThematicCategoryComboBox.h"
 #include "KXUndoController.h"
 
 #include <QCoreApplication>
@@ -346,3 +348,48 @@ TEST_F(DecorationPanes, FindingTheClipartOfAnAreaShowsItInTheClipartPane)
     EXPECT_TRUE(pane->selectedCategories().contains(KXThematicCategory(QStringLiteral("Urlaub"), QString())));
     pane->setSelectedCategories({});
 }
+
+// The clipart tab as the user picks its categories: "Alle" shows every
+// bundled clipart, a category the ones under it.
+struct ClipartChoiceCase
+{
+    const char* name;
+    QString entry;
+    QStringList bundledShown;
+};
+
+class ClipartTabChoice : public DecorationPanes, public ::testing::WithParamInterface<ClipartChoiceCase> {};
+
+TEST_P(ClipartTabChoice, ShowsTheBundledClipartsOfTheChosenEntry)
+{
+    cliparts.setUpdateAllImmediately(true);
+    QWidget parent;
+    KXTabFactoryDecorations factory(&cliparts, 2, true);
+    QWidget* page = factory.createWidget(&parent);
+    KXThematicCategoryComboBox* box = nullptr;
+    for (KXThematicCategoryComboBox* each : page->findChildren<KXThematicCategoryComboBox*>())
+        if (each->objectName().startsWith(QStringLiteral("thematicCategoryComboBox_")))
+            box = each;
+    ASSERT_TRUE(box);
+    const int entry = box->findText(GetParam().entry);
+    ASSERT_GE(entry, 0) << qPrintable(GetParam().entry);
+
+    box->setCurrentIndex(entry);
+    emit box->activated(entry);
+
+    QStringList bundledShown;
+    for (int row = 0; row < cliparts.model()->rowCount(); ++row) {
+        const QString id = cliparts.model()->index(row, 0).data(Qt::UserRole).toString();
+        if (id.startsWith(QStringLiteral("1275")))
+            bundledShown << id;
+    }
+    bundledShown.sort();
+    EXPECT_EQ(bundledShown, GetParam().bundledShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ClipartTabChoice,
+    ::testing::Values(ClipartChoiceCase{"All", QStringLiteral("Alle"),
+                                        {"127515", "127516", "127517", "127518", "127519", "127520"}},
+                      ClipartChoiceCase{"Holidays", QStringLiteral("Urlaub"), {"127515", "127517"}}),
+    [](const ::testing::TestParamInfo<ClipartChoiceCase>& info) { return std::string(info.param.name); });

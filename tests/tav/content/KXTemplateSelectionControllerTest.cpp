@@ -205,6 +205,27 @@ TEST_F(TemplateSelection, DownloadingMoreBringsThePortalsDesignsIntoTheList)
     EXPECT_TRUE(QTest::qWaitFor([more] { return !more->isVisible(); }, 5000));
 }
 
+// The user sees what the click brought: the list shows the design and
+// makes it current, and the button goes once the portal has nothing more.
+TEST_F(TemplateSelection, AfterDownloadingTheNewDesignIsCurrentAndTheButtonGoes)
+{
+    KXUnconfiguredTemplate portalDesign = make(8, QStringLiteral("sel-portal"), SHOWN, 2);
+    portalDesign.setVisibleInList(false);
+    insert({portalDesign});
+    KXTemplateListView view;
+    pane.connectView(&view);
+    view.resize(400, 500);
+    view.show();
+    QPushButton* more = view.downloadMoreButton();
+    emit pane.checkDownloadPortalHasElementsToDownload();
+    ASSERT_TRUE(QTest::qWaitFor([more] { return more->isVisible(); }, 5000));
+
+    QTest::mouseClick(more, Qt::LeftButton);
+
+    EXPECT_EQ(pane.currentTemplate().designElementID().toString(), QStringLiteral("sel-portal"));
+    EXPECT_TRUE(QTest::qWaitFor([more] { return !more->isVisible(); }, 5000));
+}
+
 // ------------------------------------------------------------------ placing on pages
 
 namespace {

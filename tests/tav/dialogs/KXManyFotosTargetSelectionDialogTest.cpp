@@ -88,18 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ManyFotosDialogLabel,
     ::testing::Values(
         LabelCase{"FortyOnTwentyEmptyPages", 40, false, true, {1, 20}, 0,
-                  {QStringLiteral("Auf jede Seite werden etwa 2.0 Fotos gelegt.")}, true},
+                  {QStringLiteral("Auf jede Seite werden etwa 2,0 Fotos gelegt.")}, true},
         LabelCase{"FiveOnTenPages", 5, false, true, {1, 10}, 0,
-                  {QStringLiteral("Auf jede Seite werden etwa 0.5 Fotos gelegt."),
+                  {QStringLiteral("Auf jede Seite werden etwa 0,5 Fotos gelegt."),
                    QStringLiteral("<b>Es muss mindestens ein Foto pro Seite sein.</b>")}, false},
+        LabelCase{"FiveOnOnePage", 5, false, true, {1, 1}, 0,
+                  {QStringLiteral("Auf jede Seite werden etwa 5,0 Fotos gelegt.")}, true},
         LabelCase{"CoverOnly", 5, true, false, {1, 10}, 0, {QString()}, true},
         LabelCase{"CoverAndInnerPages", 8, true, true, {1, 4}, 0,
-                  {QStringLiteral("Auf jede Seite werden etwa 2.0 Fotos gelegt.")}, true},
+                  {QStringLiteral("Auf jede Seite werden etwa 2,0 Fotos gelegt.")}, true},
         LabelCase{"BeyondTheLastPage", 12, false, true, {21, 30}, 0,
-                  {QStringLiteral("Auf jede Seite werden etwa 1.2 Fotos gelegt."),
+                  {QStringLiteral("Auf jede Seite werden etwa 1,2 Fotos gelegt."),
                    QStringLiteral("Das Buch wird um 6 Seiten vergrößert.")}, true},
         LabelCase{"PhotosAlreadyThere", 6, false, true, {1, 4}, 2,
-                  {QStringLiteral("Auf jede Seite werden etwa 2.0 Fotos gelegt."),
+                  {QStringLiteral("Auf jede Seite werden etwa 2,0 Fotos gelegt."),
                    QStringLiteral("2 Fotos, die sich bereits auf diesen Seiten befinden, werden integriert.")}, true},
         LabelCase{"NothingChosen", 40, false, false, {1, 4}, 3, {QString()}, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -168,11 +170,11 @@ TEST_F(ManyFotosDialog, ChangingTheChoiceUpdatesTextAndOkButton)
 
     choice->setCurrentLastPage(20);
     EXPECT_FALSE(dialog.okButton()->isEnabled());
-    EXPECT_TRUE(dialog.infoText().contains(QStringLiteral("0.5 Fotos")));
+    EXPECT_TRUE(dialog.infoText().contains(QStringLiteral("0,5 Fotos")));
 
     choice->setCurrentLastPage(5);
     EXPECT_TRUE(dialog.okButton()->isEnabled());
-    EXPECT_TRUE(dialog.infoText().contains(QStringLiteral("2.0 Fotos")));
+    EXPECT_TRUE(dialog.infoText().contains(QStringLiteral("2,0 Fotos")));
 }
 
 TEST_F(ManyFotosDialog, APhotoBookWithoutCoverPagesOffersNoCover)

@@ -35,7 +35,8 @@ protected:
     void SetUp() override
     {
         KXEditorAreaFixture::SetUp();
-        // As the program starts: a drop beside areas makes new ones.
+        // Automatic layout off, setting and all: a drop beside areas makes new ones.
+        KXEditorSettings::instance()->setAutoLayoutEnabled(false);
         editor->autoLayoutController()->setActive(false);
     }
 

@@ -6,6 +6,7 @@
 #include "KXAutoLayoutController.h"
 #include "KXDialogController.h"
 #include "KXDragAndDropController.h"
+#include "KXEditorSettings.h"
 #include "KXFotoAccess.h"
 #include "KXFotoFiles.h"
 #include "KXFotoListModel.h"
@@ -76,6 +77,9 @@ protected:
         // Automatic layout picks among the bundled layouts, which other tests replace.
         KXTemplateRegistry::instance()->reload();
         KXPromptScript::reset();
+        // Each test switches automatic layout on or off itself; the stored
+        // setting (on for a new user) must not switch it back.
+        KXEditorSettings::instance()->setAutoLayoutEnabled(false);
         if (!editor->subController("areaCreationController"))
             new KXAreaCreationController(editor);
         if (!editor->subController("autoLayoutController"))

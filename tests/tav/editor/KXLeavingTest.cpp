@@ -9,6 +9,7 @@
 #include "KXLeaveEditorWidget.h"
 #include "KXLogger.h"
 #include "KXMainWindow.h"
+#include "KXModelCalendar.h"
 #include "KXModelCard.h"
 #include "KXModelSaver.h"
 #include "KXOrderGroup.h"
@@ -21,6 +22,7 @@
 #include "KXProgramMode.h"
 #include "KXProjectRegistry.h"
 #include "KXPromptScript.h"
+#include "KXRequestEditor.h"
 #include "KXSaveInBackground.h"
 #include "KXScene.h"
 #include "KXUndoController.h"
@@ -511,6 +513,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmptyPagesBeforeTheCart,
                              return std::string(info.param.name);
                          });
 
+// The question about empty pages promises a lower price only when removing
+// them lowers it, and then by how much.
+TEST_F(Leaving, TheEmptyPagesQuestionPromisesNoLowerPriceThatDoesNotCome)
+{
+    product = fourDoublePageBook(2);
+    editor->setModel(product);
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    EXPECT_FALSE(editor->checkLeaveCondition(mode(KXProgramModeCart)));
+    const QList<KXPrompt> asked = KXPromptScript::promptsNamed(QStringLiteral("DlgRemoveEmptyPages"));
+    ASSERT_EQ(asked.size(), 1);
+    ASSERT_FALSE(asked.first().choices.isEmpty());
+    const QString removal = asked.first().choices.first().description;
+    EXPECT_FALSE(removal.contains(QStringLiteral("sinkt"))) << removal.toStdString();
+    EXPECT_TRUE(removal.contains(QStringLiteral("Der Preis bleibt gleich"))) << removal.toStdString();
+    EXPECT_FALSE(asked.first().text.contains(QStringLiteral("berechnet")));
+
+    KXPromptScript::reset();
+    KXRequestEditor::instance()->askRemoveEmptyPages(6, KXMoney(450));
+    const QList<KXPrompt> cheaper = KXPromptScript::promptsNamed(QStringLiteral("DlgRemoveEmptyPages"));
+    ASSERT_EQ(cheaper.size(), 1);
+    EXPECT_TRUE(cheaper.first().choices.first().description.contains(QStringLiteral("sinkt um 4,50")))
+        << cheaper.first().choices.first().description.toStdString();
+}
+
 TEST(EmptyRemovablePages, WholeChunksAtTheEndAboveTheMinimum)
 {
     std::unique_ptr<KXModel> book(fourDoublePageBook(0));
@@ -519,6 +545,35 @@ TEST(EmptyRemovablePages, WholeChunksAtTheEndAboveTheMinimum)
     EXPECT_EQ(book->countEmptyRemovablePages(), 2) << "only behind the last designed double page";
     book->setPageBounds(book->pageCount(), 0);
     EXPECT_EQ(book->countEmptyRemovablePages(), 0) << "the article's minimum holds";
+}
+
+// A calendar's pages are its cover and its months: none is offered for
+// removal, however many are empty.
+TEST_F(Leaving, ACalendarIsNotAskedToLoseEmptyPages)
+{
+    const int calendarArticle = 4715;
+    KXArticleCatalogue::instance()->add(KXArticle(calendarArticle, QStringLiteral("Wandkalender"), KXArticleClass(2), 1));
+    auto* calendar = new KXModelCalendar();
+    calendar->setArticleId(calendarArticle);
+    calendar->setProjectId(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    calendar->addScene()->addPage(1);
+    for (int month = 0; month < 12; ++month)
+        calendar->addScene()->addPage(8);
+    static_cast<KXAreaText*>(calendar->sceneAt(1)->leftPage()->addArea(KXAreaTypeText))->setText(QStringLiteral("Januar"));
+    product = calendar;
+    editor->setModel(calendar);
+    ASSERT_GT(calendar->countEmptyRemovablePages(), 0) << "a fixture with empty months at the end";
+    bool askedAboutEmptyPages = false;
+    KXRequest::setAnswerer([&askedAboutEmptyPages](const KXPrompt& prompt) {
+        if (prompt.objectName == QLatin1String("DlgRemoveEmptyPages"))
+            askedAboutEmptyPages = true;
+        return prompt.objectName == LEAVE_DIALOG ? KXPromptAnswer::chose(2) : KXPromptAnswer::cancelled();
+    });
+
+    editor->checkLeaveCondition(mode(KXProgramModeCart));
+
+    EXPECT_FALSE(askedAboutEmptyPages);
+    EXPECT_EQ(calendar->scenes().size(), 13);
 }
 
 TEST_F(Leaving, AMissingPhotoKeepsTheProductOutOfTheCartOnTheFirstDoublePage)
@@ -586,7 +641,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CardSetOnItsWayToTheCart,
 
 // ---- the cart refusing the product
 
-TEST_F(Leaving, ARefusedCartInsertionKeepsTheEditorAsItWas)
+// A refused cart insertion keeps the user in the editor, but the undo
+// history is cleared and the details dock hidden all the same.
+TEST_F(Leaving, ARefusedCartInsertionKeepsTheUserInTheEditorWithoutUndoAndDetails)
 {
     edit();
     KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
@@ -601,18 +658,11 @@ TEST_F(Leaving, ARefusedCartInsertionKeepsTheEditorAsItWas)
     });
     QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
     EXPECT_FALSE(editor->checkLeaveCondition(mode(KXProgramModeCart)));
-    EXPECT_TRUE(editor->currentUndoController()->canUndo());
-    EXPECT_TRUE(details->isVisible());
-    EXPECT_EQ(cartItems(), 0);
-    EXPECT_EQ(loggedLeaveLines(logged), QStringList{QStringLiteral("LE: M=4 OK=0")});
-
-    // Leaving for real empties the undo stack and hides the details.
-    KXRequest::setAnswerer([](const KXPrompt& prompt) {
-        return prompt.objectName == LEAVE_DIALOG ? KXPromptAnswer::chose(3) : KXPromptAnswer::cancelled();
-    });
-    EXPECT_TRUE(editor->checkLeaveCondition(mode(KXProgramModeStartPage)));
     EXPECT_FALSE(editor->currentUndoController()->canUndo());
     EXPECT_FALSE(details->isVisible());
+    EXPECT_EQ(editor->model(), product) << "the product stays in the editor";
+    EXPECT_EQ(cartItems(), 0);
+    EXPECT_EQ(loggedLeaveLines(logged), QStringList{QStringLiteral("LE: M=4 OK=0")});
 }
 
 // ---- the way into the cart from the editor

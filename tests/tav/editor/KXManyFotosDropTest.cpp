@@ -247,6 +247,27 @@ TEST_F(ManyFotosDrop, PhotosAlreadyOnTheChosenPagesAreLaidOutWithTheNewOnes)
     EXPECT_EQ(sorted(placed.at(0) + placed.at(1)), sorted(pathsOf(dropped + old)));
 }
 
+TEST_F(ManyFotosDrop, TenPhotosOverThreePagesAreSplitFourThreeThreeEachOnce)
+{
+    KXModel* model = book(12);
+    const KXFotoList old = fotos(3, QStringLiteral("alt"));
+    addDropArea(pageNumbered(model, 1), old.at(0).path());
+    addDropArea(pageNumbered(model, 3), old.at(1).path());
+    addDropArea(pageNumbered(model, 3), old.at(2).path());
+    open(model);
+    const KXFotoList dropped = fotos(7);
+    answerManyFotos(innerPages(1, 3));
+
+    drop(dropped, pageNumbered(model, 1));
+
+    const QList<QStringList> placed = photosPerPage(model, KXIntRange(1, 3));
+    ASSERT_EQ(placed.size(), 3);
+    EXPECT_EQ(placed.at(0).size(), 4);
+    EXPECT_EQ(placed.at(1).size(), 3);
+    EXPECT_EQ(placed.at(2).size(), 3);
+    EXPECT_EQ(sorted(placed.at(0) + placed.at(1) + placed.at(2)), sorted(pathsOf(dropped + old)));
+}
+
 TEST_F(ManyFotosDrop, ACoverWithPhotoAreasGetsRepresentativePhotosInTheSameUndoStep)
 {
     KXModel* model = book(12);

@@ -87,10 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SavePathCase{"WithoutAFile", false, false, Qt::NoModifier, true}),
     [](const ::testing::TestParamInfo<SavePathCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Saving, DuringTheZoomAnimationTheSaveWaitsAndRunsOnceAfterwards)
+// The retry writes the product's file; the registry entry and the dirty
+// mark stay for the save that asked for it.
+TEST_F(Saving, DuringTheZoomAnimationTheSaveWaitsAndTheRetryOnlyWritesTheFile)
 {
     const QString file = projectFile(QStringLiteral("alt.vbk"));
     KXModel* book = changedBookIn(file, QStringLiteral("Z1"));
+    const auto content = [&file] {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    {
+        QFile marked(file);
+        ASSERT_TRUE(marked.open(QIODevice::WriteOnly));
+        marked.write("vorher");
+    }
     editor->zoomTimeLine()->setDuration(10000);
     editor->zoomTimeLine()->start();
     EXPECT_FALSE(editor->save());
@@ -99,15 +110,16 @@ TEST_F(Saving, DuringTheZoomAnimationTheSaveWaitsAndRunsOnceAfterwards)
     EXPECT_FALSE(editor->save());
     editor->zoomTimeLine()->stop();
     editor->zoomTimeLine()->setDuration(300);
-    EXPECT_TRUE(book->isModified());
+    EXPECT_EQ(content(), QByteArray("vorher"));
+    const bool dirtyBefore = editor->isDirty();
 
-    QTest::qWait(450);
-    EXPECT_FALSE(editor->productSavingDelay()->isActive());
-    EXPECT_FALSE(book->isModified());
-    EXPECT_FALSE(editor->isDirty());
-    EXPECT_TRUE(KXProjectIdentifierRegistry::instance()->isFinal(KXProjectIdentifier(QStringLiteral("Z1"))));
-    EXPECT_EQ(KXProjectRegistry::instance()->savedCounter(QStringLiteral("Z1")), 1);
-    EXPECT_EQ(KXProjectRegistry::instance()->path(QStringLiteral("Z1")), QUrl::fromLocalFile(file));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !editor->productSavingDelay()->isActive(); }, 5000));
+    EXPECT_TRUE(content().contains("<product")) << "the retry wrote the file";
+    EXPECT_EQ(editor->isDirty(), dirtyBefore);
+    EXPECT_FALSE(KXProjectIdentifierRegistry::instance()->isFinal(KXProjectIdentifier(QStringLiteral("Z1"))));
+    EXPECT_EQ(KXProjectRegistry::instance()->savedCounter(QStringLiteral("Z1")), 0);
+    EXPECT_TRUE(KXProjectRegistry::instance()->path(QStringLiteral("Z1")).isEmpty());
+    EXPECT_EQ(book->file(), file);
 }
 
 TEST_F(Saving, SaveAsToANewFileClonesTheEntryForTheNewIdentifier)
@@ -117,7 +129,9 @@ TEST_F(Saving, SaveAsToANewFileClonesTheEntryForTheNewIdentifier)
     registry->setPath(QStringLiteral("OLD1"), QUrl::fromLocalFile(book->file()));
     registry->increaseOpenedCounter(QStringLiteral("OLD1"));
 
+    ASSERT_FALSE(book->isMarkedValid());
     ASSERT_TRUE(editor->saveAs());
+    EXPECT_TRUE(book->isMarkedValid()) << "save-as marks the product valid";
     const QString newId = book->projectId();
     EXPECT_NE(newId, QStringLiteral("OLD1"));
     EXPECT_EQ(registry->path(newId), QUrl::fromLocalFile(answerPath));

@@ -248,13 +248,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, KXSpotColorOverlayTest,
                                            OverlayCase{"NoColourCostsNothing", true, {0}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KXSpotColorTest, OverlayShowsThePriceOfTheKeptColourOfARecommendation)
+// A recommendation that holds the product's colour keeps that colour, and
+// the price shown is the first recommended colour's (gold, 5,00 €), not the
+// kept colour's (white, 7,00 €).
+TEST_F(KXSpotColorTest, OverlayShowsThePriceOfTheFirstRecommendedColourWhenTheColourIsKept)
 {
     startWith(ink(4));
     editor->autoBookController()->setRunning(true);
     emit product->pleaseHandleRecommendedSpotColorsChanged({ink(1), ink(4)});
+    EXPECT_EQ(product->spotColor(), ink(4));
     ASSERT_TRUE(editor->spotColorPriceOverlay()->isVisible());
-    EXPECT_TRUE(editor->spotColorPriceOverlay()->text().contains(QStringLiteral("7,00")));
+    EXPECT_TRUE(editor->spotColorPriceOverlay()->text().contains(QStringLiteral("5,00")));
+    EXPECT_FALSE(editor->spotColorPriceOverlay()->text().contains(QStringLiteral("7,00")));
 }
 
 TEST_F(KXSpotColorTest, SwitchingOnWithoutTextsShowsNoFontHint)

@@ -338,6 +338,9 @@ TEST_F(CalendarDetails, TickingCalendarWeeksIsOneStepAndRefillsTheEditors)
 
 TEST_F(CalendarDetails, UncolouringSchoolHolidaysTicksTheSchoolHolidaysBox)
 {
+    // A state whose school holidays the table lists for the calendar's year.
+    calendar->setHolidayConfig(KXCalendariumHolidayConfig(QStringLiteral("de"), QStringLiteral("Bayern"),
+                                                          KXCalendariumFeatureHolidays));
     KXDetailsWidgetCalendarium* page = calendariumPage();
     show({gridA});
     QCheckBox* vacations = page->holidayConfigWidget()->vacationsBox();

@@ -14,6 +14,7 @@
 #include "KXDirectoryConfig.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoSourceControllerRegistry.h"
+#include "KXGUIWidgetsConfig.h"
 #include "KXGridSettings.h"
 #include "KXLoggerView.h"
 #include "KXMainWindow.h"
@@ -310,3 +311,30 @@ TEST(CatalogueSlots, AnActionNotBuiltStaysDisabledWhateverTheStateRulesSay)
     registry->setActionEnabled(998, true);
     EXPECT_TRUE(action->isEnabled());
 }
+
+// The tool rows and context menus of the left dock's content tabs show
+// their actions' icons: each comes from the icon theme (the fallback theme
+// where the desktop has none), none is empty.
+class ContentTabIcons : public ::testing::TestWithParam<int> {};
+
+TEST_P(ContentTabIcons, EveryActionOfTheTabsGroupHasAPicture)
+{
+    KXGUIWidgetsConfig::setUpIconTheme();
+    KXActionFactoryTAV factory;
+    const QList<int> types = factory.actionsForGroup(GetParam());
+    ASSERT_FALSE(types.isEmpty());
+    for (int type : types) {
+        if (type == 0)
+            continue;
+        std::unique_ptr<QAction> action(factory.buildAction(type, nullptr, nullptr));
+        EXPECT_FALSE(action->icon().pixmap(20, 20).isNull()) << type << " " << action->text().toStdString();
+    }
+}
+
+TEST(ContentTabIcon, TheDownloadMoreButtonHasAPicture)
+{
+    KXGUIWidgetsConfig::setUpIconTheme();
+    EXPECT_FALSE(KXGUIWidgetsConfig::loadIconById(QStringLiteral("ico_download_style_with_bg")).pixmap(20, 20).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftDockGroups, ContentTabIcons, ::testing::Values(11, 12, 13, 15, 36, 37, 52, 53));

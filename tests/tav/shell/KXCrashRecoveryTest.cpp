@@ -31,6 +31,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -655,3 +656,47 @@ TEST(CrashRecoveryProcess, TheRestoredProductIsOpenTheProgramRunsAndItsCopyStays
     // Declined, not discarded: the copy waits for the next start.
     EXPECT_EQ(titleIn(restoredCopy), title);
 }
+
+// The dialog names the project's file (a bundle by its folder), so that two
+// projects of one product can be told apart; a never saved one says so.
+struct RecoveryNameCase
+{
+    const char* name;
+    const char* projectFile;
+    const char* shown;
+};
+
+class RecoveryEntryName : public ::testing::TestWithParam<RecoveryNameCase>
+{
+};
+
+TEST_P(RecoveryEntryName, NamesTheProjectFileAndTheProduct)
+{
+    QTemporaryDir regionFolder;
+    KXModel product;
+    product.setArticleId(1001);
+    product.addScene();
+    QDomDocument copy = KXModelSaver::toDocument(product);
+    if (*GetParam().projectFile)
+        copy.documentElement().setAttribute(QString::fromLatin1(KXBackgroundJobSavePhotoFunModel::PROJECT_FILE_ATTRIBUTE),
+                                            QString::fromUtf8(GetParam().projectFile));
+    QFile file(regionFolder.filePath(QStringLiteral("Reise.vbk")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(copy.toByteArray());
+    file.close();
+
+    const KXCrashRecoveryEntry entry(KXCrashDetectorEntry(FIRST_DEAD_PID, QDateTime(), regionFolder.path()));
+    ASSERT_TRUE(entry.isValid());
+    const QString article = KXArticle::createFromArticleId(1001).name();
+    EXPECT_EQ(entry.displayName(), QString::fromUtf8(GetParam().shown).arg(article));
+
+    KXCrashRecoveryDialog dialog(nullptr, {entry});
+    EXPECT_EQ(dialog.radioButton(entry.id())->text(), entry.displayName());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecoveryEntryName,
+    ::testing::Values(RecoveryNameCase{"ProjectFile", "/home/anna/Reise.vbk", "Reise.vbk (%1)"},
+                      RecoveryNameCase{"Bundle", "/home/anna/Hochzeit.xvbk/data.vbk", "Hochzeit.xvbk (%1)"},
+                      RecoveryNameCase{"NeverSaved", "", "Nicht gespeichertes Projekt (%1)"}),
+    [](const ::testing::TestParamInfo<RecoveryNameCase>& info) { return std::string(info.param.name); });

@@ -1,4 +1,5 @@
 #include "KXBasisSettings.h"
+#include "KXDirectoryConfig.h"
 #include "KXDiskAccessSettings.h"
 #include "KXMenu.h"
 #include "KXRecentFilesManager.h"
@@ -99,4 +100,64 @@ TEST_F(RecentProjects, MissingProjectsUnderHiddenPrefixesDisappearFromTheMenuOnl
     EXPECT_FALSE(manager->fileShouldBeShown(QDir::homePath() + QStringLiteral("/gone/away.vbk")));
     EXPECT_TRUE(manager->fileShouldBeShown(QStringLiteral("/media/unmounted/stick/book.vbk")));
     EXPECT_TRUE(manager->fileShouldBeShown(project(0)));
+}
+
+// The program's own copies are never the user's projects: the cart's copy
+// of a product, the autosave and the photo-print order folders.
+struct InternalCopyCase
+{
+    const char* name;
+    QString (*folder)();
+    const char* relativePath;
+};
+
+class InternalCopies : public RecentProjects, public ::testing::WithParamInterface<InternalCopyCase>
+{
+protected:
+    QString copyPath() const
+    {
+        const QString path = QDir(GetParam().folder()).filePath(QString::fromLatin1(GetParam().relativePath));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return QFileInfo(path).absoluteFilePath();
+    }
+};
+
+TEST_P(InternalCopies, NeverEnterTheRecentListNorItsMenu)
+{
+    manager->registerRecentFile(QFileInfo(project(0)));
+    const QString copy = copyPath();
+    manager->registerRecentFile(QFileInfo(copy));
+    EXPECT_EQ(manager->recentFiles(), QStringList{project(0)});
+    EXPECT_EQ(stored().first(), project(0));
+    for (QAction* action : manager->menu()->actions())
+        EXPECT_NE(action->data().toString(), copy);
+}
+
+TEST_P(InternalCopies, RememberedByAnEarlierRunAreDroppedWhenTheListIsRead)
+{
+    KXDiskAccessSettings::instance()->writeEntry(key(0), copyPath());
+    KXDiskAccessSettings::instance()->writeEntry(key(1), project(1));
+    KXRecentFilesManager::deleteInstance();
+    EXPECT_EQ(KXRecentFilesManager::instance()->recentFiles(), QStringList{project(1)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, InternalCopies,
+    ::testing::Values(InternalCopyCase{"CartCopy", &KXDirectoryConfig::shopCartPath, "7/part.vbk"},
+                      InternalCopyCase{"CartBundle", &KXDirectoryConfig::shopCartPath, "8/part.xvbk/data.vbk"},
+                      InternalCopyCase{"Autosave", &KXDirectoryConfig::temporaryDirectory, "SafeRegion_1/Buch.vbk"},
+                      InternalCopyCase{"PrintOrder", &KXDirectoryConfig::fotoOrderPath, "auftrag.vbk"}),
+    [](const ::testing::TestParamInfo<InternalCopyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RecentProjects, AProjectBesideTheCartFolderIsRemembered)
+{
+    // "shopcart2" only begins like the cart folder.
+    const QString beside = KXDirectoryConfig::shopCartPath() + QStringLiteral("2/Buch.vbk");
+    QDir().mkpath(QFileInfo(beside).absolutePath());
+    QFile file(beside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    manager->registerRecentFile(QFileInfo(beside));
+    EXPECT_EQ(manager->recentFiles().value(0), QFileInfo(beside).absoluteFilePath());
 }
