@@ -45,3 +45,79 @@ wait_for "FOTOEXPLORER ACTION:show" 60 || fail "the photo tab did not show the f
 click 52 107                                     # the tab "Fotos"
 sleep 2
 shot 02-photo-tab
+grep -q "40 Fotos und 2 Videos" "$log" 2>/dev/null || true
+# Five photos: the first thumbnail, Shift+click on the fifth, dragged onto the right page.
+click 168 224
+xdotool keydown shift; click 168 478; xdotool keyup shift
+shot 03-five-selected
+xdotool mousemove 168 224 mousedown 1; sleep 0.3
+for x in $(seq 200 60 680); do xdotool mousemove "$x" 300; sleep 0.1; done
+xdotool mousemove 720 320; sleep 0.5; xdotool mousemove 725 325; sleep 0.5
+xdotool mouseup 1; sleep 3
+shot 04-five-dropped
+xdotool key Return; sleep 3                      # the many-photos dialog: "OK"
+shot 05-five-laid-out
+# The storyboard: "Seiten 1–2" with the photos dragged onto "Seiten 7–8".
+xdotool mousemove 575 675 mousedown 1; sleep 0.3
+for x in $(seq 595 30 935); do xdotool mousemove "$x" 675; sleep 0.1; done
+xdotool mousemove 960 675; sleep 0.5; xdotool mousemove 965 676; sleep 0.5
+xdotool mouseup 1; sleep 2
+shot 06-double-page-moved
+click 52 182 1 2                                 # the tab "Layouts"
+click 168 230 1 1                                # the first layout
+click 168 230 3 1                                # its context menu
+shot 07-layout-menu
+click 300 242 1 3                                # "Layout auf alle Innenseiten legen"
+shot 08-layout-on-all-pages
+click 52 232 1 2                                 # the tab "Cliparts"
+click 241 162 1 1                                # its category box
+xdotool type --delay 50 "Alle"; xdotool key Return; sleep 2
+shot 09-cliparts-all
+click 155 575 1 0.2; click 155 575 1 2           # double click on the star: onto the page
+shot 10-clipart-added
+click 999 73 1 1                                 # "››": the tool bar's hidden buttons
+shot 11-more-tools
+click 1047 98 1 1                                # "Textfeld"
+click 470 200 1 2                                # where the title goes
+click 470 212 1 0.2; click 470 212 1 1           # double click: writing in the text area
+xdotool key ctrl+a; xdotool type --delay 30 "Sommer am Meer"; sleep 1
+xdotool key ctrl+a; sleep 0.5
+click 915 203 1 0.5                              # the font size box
+xdotool key ctrl+a; xdotool type --delay 50 "36"; xdotool key Return; sleep 1
+shot 12-title-at-36
+click 700 520 1 1                                # the empty part of the page: done writing
+xdotool key ctrl+s; sleep 2                      # save: the file dialog asks for a name
+xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return; sleep 3
+[ -s "$home/Urlaub.vbk" ] || fail "the book was not saved"
+title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)
+echo "window title after saving: $title"
+cp "$home/Urlaub.vbk" "$out/Urlaub.vbk"
+quit_tav
+
+# Reopened from the start page's list of recent projects.
+start_tav
+# The window comes back where it was left, 20 pixels lower than on the first start.
+shot 13-start-page-recent
+click 150 379 1 4                                # "Zuletzt geöffnete Projekte": Urlaub.vbk
+shot 14-reopened
+title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)
+case "$title" in *Urlaub*) ;; *) fail "the reopened book's window is titled \"$title\"" ;; esac
+
+# A wall calendar from the start page.
+click 126 60 1 3                                 # "Startseite"
+click 76 219 1 5                                 # "Wandkalender A3"
+shot 15-calendar
+# The holidays of Bayern: the state box of "Feiertage".
+sleep 3
+click 1077 210 1 1
+xdotool type --delay 50 "Bayern"; xdotool key Return; sleep 2
+click 906 207 1 2                                # Bayern's calendariums offer "Feiertage": ticked
+shot 16-calendar-bayern
+convert "$out/16-calendar-bayern.png" -crop 280x100+470+440 -resize 300% "$out/17-month-bayern.png"
+xdotool key ctrl+s; sleep 2
+xdotool type --delay 20 "$home/Kalender.vbk"; xdotool key Return; sleep 3
+[ -s "$home/Kalender.vbk" ] || fail "the calendar was not saved"
+cp "$home/Kalender.vbk" "$out/Kalender.vbk"
+grep -q 'holidays="de;Bayern;[13579]' "$out/Kalender.vbk" || fail "the calendar did not keep the holidays of Bayern"
+quit_tav
+echo "journey done: $out"

@@ -6,11 +6,7 @@ KXSceneListView::KXSceneListView(bool editable, const QString& name, QWidget* pa
     : QListView(parent), myEditable(editable)
 {
     setObjectName(name);
-    setDragEnabled(editable);
-    // Photos dropped on a double page go onto it.
-    setAcceptDrops(editable);
-    setDropIndicatorShown(editable);
-    setDragDropMode(editable ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+    enableDragAndDrop();
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(120, 48));
@@ -18,6 +14,17 @@ KXSceneListView::KXSceneListView(bool editable, const QString& name, QWidget* pa
     QPalette ground = palette();
     ground.setColor(QPalette::Base, QColor(0xe4, 0xe4, 0xe4));
     setPalette(ground);
+}
+
+void KXSceneListView::enableDragAndDrop()
+{
+    // Double pages are dragged onto others to move them; photos dropped on
+    // a double page go onto it.
+    setDragEnabled(myEditable);
+    setAcceptDrops(myEditable);
+    viewport()->setAcceptDrops(myEditable);
+    setDropIndicatorShown(myEditable);
+    setDragDropMode(myEditable ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
 }
 
 void KXSceneListView::init(const KXStoryBoardData& data)
@@ -36,7 +43,9 @@ void KXSceneListView::configureHorizontal()
     setFlow(QListView::LeftToRight);
     setWrapping(false);
     setViewMode(QListView::IconMode);
+    // A static movement switches dragging off: the storyboard drags itself.
     setMovement(QListView::Static);
+    enableDragAndDrop();
     setGridSize(QSize(130, 80));
     setIconSize(QSize(120, 48));
     setFixedHeight(100);
@@ -61,6 +70,7 @@ void KXSceneListView::configureVertical()
     setWrapping(false);
     setViewMode(QListView::IconMode);
     setMovement(QListView::Static);
+    enableDragAndDrop();
     setGridSize(QSize(110, 76));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

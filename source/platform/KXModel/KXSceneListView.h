@@ -24,6 +24,7 @@ public slots:
     void setIconZoom(int percent);
 
 private:
+    void enableDragAndDrop();
     bool myEditable;
     int myIconZoom = 100;
 };

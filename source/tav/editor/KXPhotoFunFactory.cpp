@@ -147,7 +147,7 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
             bar->addAction(action);
     KXPhotoFunController* editor = controller();
     KXGraphicsPagesView* canvas = editor->graphicsPagesView();
-    auto* fitting = new KXWholeDoublePageZoom(editor, canvas, bar);
+    KXWholeDoublePageZoom* fitting = KXWholeDoublePageZoom::of(editor, canvas);
     auto* whole = new QAction(QObject::tr("Ganze Doppelseite"), bar);
     whole->setObjectName(QStringLiteral("wholeDoublePageAction"));
     whole->setToolTip(QObject::tr("Zeigt die ganze Doppelseite im Arbeitsbereich"));
@@ -155,7 +155,7 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     // A product opens at the editor's zoom, or smaller where its double page
     // would not fit a small window's canvas.
     QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, fitting,
-                     &KXWholeDoublePageZoom::fitWhenTooLarge);
+                     &KXWholeDoublePageZoom::fitWhenTooLarge, Qt::UniqueConnection);
     bar->addAction(whole);
     bar->configureZoom(KXIntRange(50, 405), 100, 5);
 

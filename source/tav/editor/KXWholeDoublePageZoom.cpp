@@ -33,7 +33,21 @@ void KXWholeDoublePageZoom::showWholeDoublePage()
 
 void KXWholeDoublePageZoom::fitWhenTooLarge()
 {
-    follow(myCanvas->zoomFactor());
+    // Without a product there is nothing to keep in view.
+    if (!myEditor->currentScene()) {
+        myFollowing = false;
+        return;
+    }
+    // Asked again while fitting, the editor's zoom is still the one from before.
+    const bool zoomIsOurs = myFollowing && myCanvas->zoomFactor() == myLastApplied;
+    follow(zoomIsOurs && myLargestZoom > 0 ? myLargestZoom : myCanvas->zoomFactor());
+}
+
+KXWholeDoublePageZoom* KXWholeDoublePageZoom::of(KXPhotoFunController* editor, KXGraphicsPagesView* canvas)
+{
+    if (auto* existing = canvas->findChild<KXWholeDoublePageZoom*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new KXWholeDoublePageZoom(editor, canvas, canvas);
 }
 
 int KXWholeDoublePageZoom::fittingZoom(KXGraphicsPagesView* canvas, const QRectF& doublePage)
@@ -70,6 +84,7 @@ void KXWholeDoublePageZoom::apply()
         zoom = qMin(zoom, myLargestZoom);
     myApplying = true;
     myCanvas->setZoomFactor(zoom);
+    myLastApplied = myCanvas->zoomFactor();
     myCanvas->centerOn(scene->sceneRect().center());
     myApplying = false;
 }

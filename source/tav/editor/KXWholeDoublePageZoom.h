@@ -11,8 +11,13 @@ class KXPhotoFunController;
 // own zoom stays unless the double page would not fit at it.
 class KXWholeDoublePageZoom : public QObject
 {
+    Q_OBJECT
+
 public:
     KXWholeDoublePageZoom(KXPhotoFunController* editor, KXGraphicsPagesView* canvas, QObject* parent);
+    // The one of the canvas, made on first use: two would each take the
+    // other's zoom for someone else's and stop.
+    static KXWholeDoublePageZoom* of(KXPhotoFunController* editor, KXGraphicsPagesView* canvas);
 
     // "Ganze Doppelseite": the double page as large as the canvas allows.
     void showWholeDoublePage();
@@ -37,4 +42,5 @@ private:
     bool myApplying = false;
     // 0: as large as fits.
     int myLargestZoom = 0;
+    int myLastApplied = 0;
 };

@@ -101,3 +101,21 @@ TEST_F(StoryboardPages, AreNamedByThePageNumbersTheDialogsCount)
     EXPECT_EQ(third->pages().first()->visiblePageNumber(), 5);
     EXPECT_EQ(third->pages().last()->visiblePageNumber(), 6);
 }
+
+// Laid out as the editor shows it, the storyboard still lets double pages
+// be dragged and photos or double pages be dropped; a read-only one does not.
+TEST(StoryboardView, KeepsDragAndDropInEitherDirection)
+{
+    for (const bool horizontal : {true, false}) {
+        for (const bool editable : {true, false}) {
+            KXSceneListView view(editable, QStringLiteral("storyboard"));
+            if (horizontal)
+                view.configureHorizontal();
+            else
+                view.configureVertical();
+            EXPECT_EQ(view.dragEnabled(), editable) << horizontal;
+            EXPECT_EQ(view.viewport()->acceptDrops(), editable) << horizontal;
+            EXPECT_EQ(view.dragDropMode(), editable ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+        }
+    }
+}

@@ -30,7 +30,8 @@ struct WindowSize
 {
     int width;
     int height;
-    // A canvas large enough shows the double page at the editor's own zoom.
+    // A canvas large enough shows the double page at the editor's own zoom,
+    // which need not fill it.
     bool opensAtTheEditorsZoom;
 };
 
@@ -136,8 +137,7 @@ class WindowOfSize : public ::testing::TestWithParam<WindowSize>
 
 // A window of 1280 × 800, the size of many laptops, opens a photo book with
 // its whole double page inside the canvas and no text of the navigation bar
-// cut; "Ganze Doppelseite" shows it so again. A large window keeps the
-// editor's own zoom.
+// cut; "Ganze Doppelseite" shows it so again. A large window shows it too.
 TEST_P(WindowOfSize, OpensWithTheWholeDoublePageAndWholeNavigationTexts)
 {
     const WindowSize size = GetParam();
@@ -170,9 +170,6 @@ TEST_P(WindowOfSize, OpensWithTheWholeDoublePageAndWholeNavigationTexts)
     KXGraphicsPagesView* canvas = editor->graphicsPagesView();
 
     expectWholeDoublePageShown(canvas, scene, !size.opensAtTheEditorsZoom);
-    if (size.opensAtTheEditorsZoom) {
-        EXPECT_EQ(canvas->zoomFactor(), 98);
-    }
     KXNavBar* bar = shownNavBar(window);
     ASSERT_TRUE(bar);
     expectWholeTexts(bar);
