@@ -112,8 +112,15 @@ void KXStoryboardDockWidgetManager::setLeaveEditorWidgetVisible(bool visible)
 
 void KXStoryboardDockWidgetManager::setPageButtons(QWidget* buttons)
 {
-    if (!buttons || !myPageButtons)
+    if (!buttons || !myPageButtons || buttons == myShownPageButtons)
         return;
+    // The dock shows the page buttons of the editor built last; stacking
+    // those of earlier builds would make the dock grow with each build.
+    if (myShownPageButtons) {
+        myPageButtons->layout()->removeWidget(myShownPageButtons);
+        myShownPageButtons->hide();
+    }
+    myShownPageButtons = buttons;
     myPageButtons->layout()->addWidget(buttons);
 }
 

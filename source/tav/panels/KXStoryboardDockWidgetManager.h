@@ -58,6 +58,7 @@ private:
     QPointer<KXRotatableLabel> mySecondLabel;
     QPointer<KXRotatableLabel> myRightLabel;
     QPointer<QFrame> myPageButtons;
+    QPointer<QWidget> myShownPageButtons;
     QPointer<KXLeaveEditorWidget> myLeaveEditorWidget;
     bool myAutoLayoutDisabled = false;
 };

@@ -191,6 +191,9 @@ TEST_P(ContentPane, OffersTheThemeContentForTheProductKind)
     observed->setThemeContentLayers(testCase.themeContent ? 124 : 0);
     observed->setHasStyle(testCase.styled);
     controller->watch(observed);
+    // No theme content chosen in the pane, whatever an earlier test chose there.
+    pane("themeContentSelectionController")->showRecycleBin(false);
+    pane("themeContentSelectionController")->select(Jigs{}, KXConfiguredTemplate());
     const std::set<int> all = {66, 518, 519, 62, 253, 258, 259, 242, 243, 246, 245, 244,
                                248, 254, 255, 247, 256, 257, 249, 290, 291, 294, 292, 293};
     resetActions(all);
