@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXCollageSplitPlanner.h"
 #include "KXFoto.h"
 #include "KXPageModification.h"
 #include "KXTemplateAreaDefinition.h"
@@ -12,9 +13,11 @@ class KXPage;
 
 // Makes a collage: a layout made on the fly that covers the page (or its
 // whole double page with the bleed) with one photo area per photo. The
-// space is split in two again and again, each part getting a share of the
-// photos and of the space that varies at random around the fair one; the
-// deeper the split, the more it may vary.
+// space is split in two again and again; which photos go to each part and
+// across which side the cut runs follow the photos' shapes, so that no
+// frame cuts its photo to a strip (KXCollageSplitPlanner). Each cut varies
+// at random around the one that fits best, the deeper the more, but never
+// so far that a frame strays from its photo's shape beyond the plan.
 class KXAutoCollageGenerator
 {
 public:
@@ -25,14 +28,19 @@ public:
     // The steps, open for the tests. The space in page units, the bleed
     // lying left of and above 0.
     QRect totalSpace() const;
-    // Photo areas for count photos in the inclusive rectangle, as fractions
-    // of the page's usable size.
+    // Photo areas for the first count photos in the inclusive rectangle, as
+    // fractions of the page's usable size; photos beyond the list count as 3:2.
     QList<KXTemplateAreaDefinition> distributeImagesToRect(int count, const QRect& rect, double fairness) const;
     static int randomizeFairness(int value, int bound, double fairness);
     static double reduceFairness(double fairness);
     static KXUnconfiguredTemplate createLayoutTemplateSkeleton(KXPage* page);
 
 private:
+    QList<KXTemplateAreaDefinition> distributeImagesToRect(const KXCollageSplitPlanner& planner, int first, int count,
+                                                           const QRect& rect, double fairness) const;
+    // The shapes (width / height) of the first count photos.
+    QList<double> fotoAspects(int count) const;
+
     KXFotoList myFotos;
     KXPage* myPage;
     bool myWholeDoublePage;

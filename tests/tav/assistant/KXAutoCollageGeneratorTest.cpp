@@ -6,9 +6,13 @@
 #include "KXTemplateAnalysis.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 // The areas back in page units, as the page shows them.
@@ -92,13 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   2,
                   {QRectF(0, 0, 2000, 1001), QRectF(0, 999, 2000, 1002)}},
-        // One photo gets a third of the width; the rest, still wider than
-        // high, splits across the width again, each part reaching one unit on.
-        SplitCase{"ThreePhotosSplitAgainInTheSecondPart",
+        // Three strips would show a third of each photo's width: one photo
+        // takes a square beside the other two stacked, each part reaching
+        // one unit on.
+        SplitCase{"ThreePhotosOneBesideTwoStacked",
                   {3000, 2000},
                   {},
                   3,
-                  {QRectF(0, 0, 1001, 2000), QRectF(999, 0, 1002, 2000), QRectF(1999, 0, 1003, 2000)}}),
+                  {QRectF(0, 0, 2001, 2000), QRectF(1999, 0, 1002, 1001), QRectF(1999, 999, 1002, 1002)}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(CollageFairness, DeeperSplitsVaryMoreUntilBelowSevenTenths)
@@ -185,3 +190,99 @@ TEST_F(Collage, OverTheWholeDoublePageSpansItsPages)
 
     EXPECT_EQ(generator.totalSpace(), QRect(0, 0, 6000, 2000));
 }
+
+namespace {
+// Least share of a photo's width and height that its frame shows when the
+// photo fills the frame.
+const double LEAST_VISIBLE_SHARE = 0.6;
+// Frames meet in seams a few units wide; that is no overlap.
+const double SEAM = 10.0;
+
+struct FitArea
+{
+    const char* name;
+    bool wholeDoublePage;
+    // The photo shapes, taken in turn. A single photo fills the whole space
+    // whatever its shape, so the first one is of the space's orientation.
+    QList<QSize> shapes;
+};
+
+const FitArea LANDSCAPE_DOUBLE_PAGE{"LandscapeDoublePage", true, {{300, 200}, {200, 300}, {200, 200}, {320, 180}}};
+const FitArea PORTRAIT_PAGE{"PortraitPage", false, {{200, 300}, {300, 200}, {200, 200}, {320, 180}}};
+
+// The random draws of a cut: none, all the way up, all the way down.
+const QList<std::function<int(int, int)>> DRAWS{[](int low, int) { return low; },
+                                                 [](int low, int high) { return high == 1 ? low : high; },
+                                                 [](int, int high) { return high; }};
+
+class CollageFit : public CollageFixture, public ::testing::TestWithParam<std::tuple<FitArea, int>>
+{
+protected:
+    KXFotoList mixedFotos(const FitArea& area, int count)
+    {
+        KXFotoList list;
+        for (int i = 0; i < count; ++i) {
+            QImage image(area.shapes.at(i % area.shapes.size()), QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            const QString path = folder.filePath(QStringLiteral("mixed-%1.png").arg(i));
+            image.save(path);
+            list << KXFoto(path);
+        }
+        return list;
+    }
+
+    QTemporaryDir folder;
+};
+}
+
+TEST_P(CollageFit, FramesKeepCloseToTheirPhotosAndTileTheSpace)
+{
+    const FitArea& area = std::get<0>(GetParam());
+    const int count = std::get<1>(GetParam());
+    for (KXPage* each : page->scene()->pages())
+        each->setSize({2100, 2970});
+    const KXFotoList photos = mixedFotos(area, count);
+    const KXAutoCollageGenerator generator(photos, page, area.wholeDoublePage);
+    const QRect space = generator.totalSpace();
+    const QRectF spaceWithSeams = QRectF(space).adjusted(-count, -count, count + 1, count + 1);
+
+    for (int draw = 0; draw < DRAWS.size(); ++draw) {
+        KXMath::setRandomSource(DRAWS.at(draw));
+        const QList<QRectF> frames =
+            inPageUnits(generator.distributeImagesToRect(count, space, 0.9), page->usableSize());
+
+        ASSERT_EQ(frames.size(), count) << "draw " << draw;
+        double covered = 0;
+        // What the seams may add: a few units along each frame's edges.
+        double seams = 0;
+        for (int i = 0; i < count; ++i) {
+            const QRectF& frame = frames.at(i);
+            const QSize photo = area.shapes.at(i % area.shapes.size());
+            const double frameAspect = frame.width() / frame.height();
+            const double photoAspect = double(photo.width()) / photo.height();
+            EXPECT_GE(qMin(frameAspect / photoAspect, photoAspect / frameAspect), LEAST_VISIBLE_SHARE)
+                << "draw " << draw << ", photo " << i << ": frame " << frame.width() << " x " << frame.height();
+            EXPECT_TRUE(spaceWithSeams.contains(frame)) << "draw " << draw << ", photo " << i;
+            for (int j = i + 1; j < count; ++j) {
+                const QRectF common = frame.intersected(frames.at(j));
+                EXPECT_FALSE(common.width() > SEAM && common.height() > SEAM)
+                    << "draw " << draw << ", photos " << i << " and " << j;
+            }
+            covered += frame.width() * frame.height();
+            seams += 2 * (frame.width() + frame.height());
+        }
+        // Without overlap, frames covering as much as the space tile it.
+        const double spaceArea = double(space.width()) * space.height();
+        EXPECT_GE(covered, spaceArea) << "draw " << draw;
+        EXPECT_LE(covered, spaceWithSeams.width() * spaceWithSeams.height() + seams) << "draw " << draw;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MixedPhotos, CollageFit,
+                         ::testing::Combine(::testing::Values(LANDSCAPE_DOUBLE_PAGE, PORTRAIT_PAGE),
+                                            // Forty: larger groups are halved before they are planned.
+                                            ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 40)),
+                         [](const ::testing::TestParamInfo<std::tuple<FitArea, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "With" +
+                                    std::to_string(std::get<1>(info.param)) + "Photos";
+                         });

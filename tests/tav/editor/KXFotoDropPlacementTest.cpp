@@ -4,6 +4,7 @@
 #include "KXAreaFotoAbstract.h"
 #include "KXArticleCatalogue.h"
 #include "KXAutoLayoutController.h"
+#include "KXConfiguredTemplate.h"
 #include "KXFotoFiles.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXManyFotosTargetSelectionDialog.h"
@@ -17,11 +18,14 @@
 #include "KXTemplateRegistry.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 const int PLACEMENT_BOOK_ARTICLE = 9311;
@@ -33,10 +37,29 @@ enum class PageBefore { Empty, HalfFilled, Full };
 
 struct PlacementCase
 {
-    const char* name;
+    std::string name;
     int dropped;
     PageBefore before;
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// One, two, four, five and forty photos dropped on each page state.
+std::vector<PlacementCase> everyCountOnEveryPage()
+{
+    const std::pair<const char*, int> counts[] = {{"One", 1}, {"Two", 2}, {"Four", 4}, {"Five", 5}, {"Forty", 40}};
+    const std::pair<const char*, PageBefore> pages[] = {
+        {"Empty", PageBefore::Empty}, {"HalfFilled", PageBefore::HalfFilled}, {"Full", PageBefore::Full}};
+    std::vector<PlacementCase> cases;
+    for (const auto& page : pages) {
+        for (const auto& count : counts)
+            cases.push_back({std::string(count.first) + "On" + page.first, count.second, page.second});
+    }
+    return cases;
+}
 
 // Overlap of two frames. Frames of a collage meet in a seam a few units
 // wide (of 2000), so that no gap shows between them; that is no overlap.
@@ -55,6 +78,13 @@ QSizeF bestShareForFrame(const QSizeF& frame, const QSizeF& image)
     if (frameAspect > imageAspect)
         return QSizeF(1.0, imageAspect / frameAspect);
     return QSizeF(frameAspect / imageAspect, 1.0);
+}
+
+// A layout made on the spot for the photos (named by its time of making):
+// its frames are our own choice, never a reason to hide more of a photo.
+bool isGeneratedCollage(const KXConfiguredTemplate& layout)
+{
+    return layout.isValid() && QDateTime::fromString(layout.name(), Qt::ISODate).isValid();
 }
 }
 
@@ -143,6 +173,7 @@ TEST_P(FotoDropPlacement, PhotosLieSideBySideOnceEachAndMostlyVisible)
     QStringList shown;
     for (KXPage* page : model->pages()) {
         const KXAreaAbstractList areas = page->areas().filter(KXAreaTypePhoto, true);
+        const bool collage = isGeneratedCollage(page->currentTemplate(512));
         for (int i = 0; i < areas.size(); ++i) {
             KXAreaAbstract* area = areas.at(i);
             const QString path = shownContent(area);
@@ -158,11 +189,11 @@ TEST_P(FotoDropPlacement, PhotosLieSideBySideOnceEachAndMostlyVisible)
             ASSERT_NE(foto, nullptr);
             const QSizeF image = QImageReader(path).size();
             const QRectF visible = foto->visiblePart(image);
-            const QSizeF best = bestShareForFrame(area->rect().size(), image);
+            const QSizeF best = collage ? QSizeF(1, 1) : bestShareForFrame(area->rect().size(), image);
             EXPECT_GE(visible.width() / image.width(), qMin(LEAST_VISIBLE_SHARE, best.width()) - 0.01)
-                << path.toStdString();
+                << path.toStdString() << (collage ? " in a collage" : "");
             EXPECT_GE(visible.height() / image.height(), qMin(LEAST_VISIBLE_SHARE, best.height()) - 0.01)
-                << path.toStdString();
+                << path.toStdString() << (collage ? " in a collage" : "");
         }
     }
     QStringList expected;
@@ -173,21 +204,5 @@ TEST_P(FotoDropPlacement, PhotosLieSideBySideOnceEachAndMostlyVisible)
     EXPECT_EQ(shown, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FotoDropPlacement,
-    ::testing::Values(PlacementCase{"OneOnEmpty", 1, PageBefore::Empty},
-                      PlacementCase{"TwoOnEmpty", 2, PageBefore::Empty},
-                      PlacementCase{"FourOnEmpty", 4, PageBefore::Empty},
-                      PlacementCase{"FiveOnEmpty", 5, PageBefore::Empty},
-                      PlacementCase{"FortyOnEmpty", 40, PageBefore::Empty},
-                      PlacementCase{"OneOnHalfFilled", 1, PageBefore::HalfFilled},
-                      PlacementCase{"TwoOnHalfFilled", 2, PageBefore::HalfFilled},
-                      PlacementCase{"FourOnHalfFilled", 4, PageBefore::HalfFilled},
-                      PlacementCase{"FiveOnHalfFilled", 5, PageBefore::HalfFilled},
-                      PlacementCase{"FortyOnHalfFilled", 40, PageBefore::HalfFilled},
-                      PlacementCase{"OneOnFull", 1, PageBefore::Full},
-                      PlacementCase{"TwoOnFull", 2, PageBefore::Full},
-                      PlacementCase{"FourOnFull", 4, PageBefore::Full},
-                      PlacementCase{"FiveOnFull", 5, PageBefore::Full},
-                      PlacementCase{"FortyOnFull", 40, PageBefore::Full}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FotoDropPlacement, ::testing::ValuesIn(everyCountOnEveryPage()),
+                         [](const auto& info) { return std::string(info.param.name); });
