@@ -47,9 +47,12 @@ void KXExpandedCategoryGroupListView::setVHAlignment(bool grid)
 QSize KXExpandedCategoryGroupListView::cellSize() const
 {
     const int gap = spacing();
+    // The list lays the first cell out one gap from the edge and every cell
+    // with a gap on either side: K cells take gap + K * (width + 2 * gap).
+    // A wider cell would push the last one of a row into the next.
     const int available = qMax(1, viewport()->width() - gap);
     const int columns = myGrid ? myColumns : 1;
-    const int width = qMax(1, available / columns - gap);
+    const int width = qMax(1, available / columns - 2 * gap);
     if (!myGrid)
         return QSize(width, myItemSize.height() + 2 * CELL_PADDING);
     const int previewWidth = qMax(1, width - 2 * CELL_PADDING);

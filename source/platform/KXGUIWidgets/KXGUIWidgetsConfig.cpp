@@ -57,6 +57,7 @@ QString KXGUIWidgetsConfig::themeIconName(const QString& id)
         {QStringLiteral("ico_check_blue"), QStringLiteral("dialog-ok-apply")},
         {QStringLiteral("ico_add_route"), QStringLiteral("list-add")},
         {QStringLiteral("ico_hook"), QStringLiteral("checkmark")},
+        {QStringLiteral("ico_help"), QStringLiteral("help-contextual")},
         {QStringLiteral("ico_add_own_picture"), QStringLiteral("list-add")},
         {QStringLiteral("ico_remove_own_picture"), QStringLiteral("list-remove")},
         {QStringLiteral("ico_filter_kalendarium_block"), QStringLiteral("view-calendar-month")},

@@ -1,5 +1,7 @@
 #include "KXHelpButton.h"
 
+#include "KXIconRegistry.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,7 +12,12 @@ KXHelpButton::KXHelpButton(const QString& helpId, QWidget* parent)
     : QToolButton(parent), myHelpId(helpId), myPopUp(new QFrame(this, Qt::Popup))
 {
     setObjectName(helpId);
+    // The text shows only where the icon theme has no help icon.
     setText(QStringLiteral("?"));
+    KXIconRegistry::setIcon(this, QStringLiteral("ico_help"));
+    // A flat button: its panel would take the "background" of style sheets
+    // its holders set for themselves, and a transparent panel paints black.
+    setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
     setProperty("cssstyle", QStringLiteral("KXHelpButton"));
     myPopUp->setProperty("cssstyle", QStringLiteral("KXHelpButtonPopUp"));

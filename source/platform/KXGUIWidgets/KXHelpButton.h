@@ -5,9 +5,10 @@
 
 class QFrame;
 
-// A small "?" button that opens a pop-up with help on a left click. The
-// pop-up holds one content widget: one set with setContentWidget, or a
-// title and a text made by setTextWithLabels, whose links are passed on.
+// A small help button (the theme's help icon, else "?") that opens a
+// pop-up with help on a left click. The pop-up holds one content widget:
+// one set with setContentWidget, or a title and a text made by
+// setTextWithLabels, whose links are passed on.
 // The anchor says where the pop-up hangs at the button (a PopUpAnchor
 // value); the bounding widget, when set, keeps the pop-up within its
 // screen rectangle.

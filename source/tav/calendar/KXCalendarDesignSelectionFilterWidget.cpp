@@ -264,7 +264,9 @@ void KXCalendarDesignSelectionFilterWidget::setExamplesCount(int creative, int d
 {
     myTypeSelection->setCreativeCalenderCount(creative);
     myTypeSelection->setDesignCalenderCount(design);
-    myTypeSectionHeader->setSubLabelText(tr("(%1 verfügbar)").arg(creative + design));
+    // Beside "Designs" stands what the list shows: the kinds the type boxes let through.
+    const int listed = (creativeChecked() ? creative : 0) + (designChecked() ? design : 0);
+    myTypeSectionHeader->setSubLabelText(tr("(%1 verfügbar)").arg(listed));
 }
 
 void KXCalendarDesignSelectionFilterWidget::enableShowAllExamplesLink(bool enabled)

@@ -42,6 +42,8 @@ public:
     void setContentConfig(const KXCalendariumContentConfig& config);
     void resetHolidays();
     void resetButtons(bool keepWoodenStrip);
+    // The designs of each kind that the other filters let through; the
+    // "Designs" header names those of the kinds the type boxes list.
     void setExamplesCount(int creative, int design) const;
     void enableShowAllExamplesLink(bool enabled);
     void setWoodenStripPriceText(const QString& text);

@@ -353,15 +353,23 @@ KXCalendarTemplatePairList KXCalendarDesignSelectionWidget::buildSelectedTemplat
     const KXCalendarTemplatePairList creative = model->templateMap(false);
     const KXCalendarTemplatePairList design = model->templateMap(true);
 
-    KXCalendarTemplatePairList shown;
+    // What each kind offers under the filters; the type boxes then choose the kinds listed.
+    KXCalendarTemplatePairList creativeOffered;
     // Metallic ink is offered by design calendars only.
-    if (myFilter->creativeChecked() && !myFilter->spotColorChecked())
-        shown << filterTemplatesByLayoutSelection(creative);
+    if (!myFilter->spotColorChecked())
+        creativeOffered = filterTemplatesByLayoutSelection(creative);
+    const KXCalendarTemplatePairList designOffered =
+        colorizeTemplates(filterTemplatesByLayoutSelection(design), myFilter->checkedColorNames());
+
+    KXCalendarTemplatePairList shown;
+    if (myFilter->creativeChecked())
+        shown << creativeOffered;
     if (myFilter->designChecked())
-        shown << colorizeTemplates(filterTemplatesByLayoutSelection(design), myFilter->checkedColorNames());
+        shown << designOffered;
     std::sort(shown.begin(), shown.end(), templatePairGreaterThan);
 
-    myFilter->setExamplesCount(creative.size(), design.size());
+    // The counts name what the person can choose: the designs the other filters let through.
+    myFilter->setExamplesCount(creativeOffered.size(), designOffered.size());
     return shown;
 }
 
