@@ -75,14 +75,13 @@ xdotool type --delay 50 "Alle"; xdotool key Return; sleep 2
 shot 09-cliparts-all
 click 155 575 1 0.2; click 155 575 1 2           # double click on the star: onto the page
 shot 10-clipart-added
-click 999 73 1 1                                 # "››": the tool bar's hidden buttons
-shot 11-more-tools
-click 1047 98 1 1                                # "Textfeld"
+click 609 73 1 1                                 # "Textfeld" in the tool bar, beside "Fotofeld"
+shot 11-text-field-button
 click 470 200 1 2                                # where the title goes
 click 470 212 1 0.2; click 470 212 1 1           # double click: writing in the text area
 xdotool key ctrl+a; xdotool type --delay 30 "Sommer am Meer"; sleep 1
 xdotool key ctrl+a; sleep 0.5
-click 915 203 1 0.5                              # the font size box
+click 1055 203 1 0.5                             # the font size box
 xdotool key ctrl+a; xdotool type --delay 50 "36"; xdotool key Return; sleep 1
 shot 12-title-at-36
 click 700 520 1 1                                # the empty part of the page: done writing
@@ -111,9 +110,9 @@ shot 15-calendar
 sleep 3
 click 1077 210 1 1
 xdotool type --delay 50 "Bayern"; xdotool key Return; sleep 2
-click 906 207 1 2                                # Bayern's calendariums offer "Feiertage": ticked
+click 1045 207 1 2                               # Bayern's calendariums offer "Feiertage": ticked
 shot 16-calendar-bayern
-convert "$out/16-calendar-bayern.png" -crop 280x100+470+440 -resize 300% "$out/17-month-bayern.png"
+convert "$out/16-calendar-bayern.png" -crop 304x110+526+476 -resize 300% "$out/17-month-bayern.png"
 xdotool key ctrl+s; sleep 2
 xdotool type --delay 20 "$home/Kalender.vbk"; xdotool key Return; sleep 3
 [ -s "$home/Kalender.vbk" ] || fail "the calendar was not saved"

@@ -1,5 +1,6 @@
 #include "KXNavBar.h"
 
+#include "KXButtonLabelFolder.h"
 #include "KXFlowLayout.h"
 
 #include <QAction>
@@ -59,6 +60,29 @@ void KXNavBar::addAction(QAction* action)
     button->setDefaultAction(action);
     button->setAutoRaise(true);
     myLayout->addWidget(button);
+}
+
+void KXNavBar::addFoldingAction(QAction* action)
+{
+    if (!action)
+        return;
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    myLayout->addWidget(button);
+    myFoldingButtons.append(button);
+    if (myFolder)
+        myFolder->addButton(button, Qt::ToolButtonTextOnly);
+}
+
+void KXNavBar::foldLabelsWithin(QWidget* room)
+{
+    if (myFolder || !room)
+        return;
+    myFolder = new KXButtonLabelFolder(room, [this] { return sizeHint().width(); });
+    for (QToolButton* button : qAsConst(myFoldingButtons))
+        myFolder->addButton(button, Qt::ToolButtonTextOnly);
 }
 
 void KXNavBar::configureZoom(const KXIntRange& range, int start, int step)

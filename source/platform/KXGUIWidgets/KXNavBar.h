@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
+class KXButtonLabelFolder;
 class KXFlowLayout;
 class QLabel;
 class QSlider;
+class QToolButton;
 
 // The editor's navigation bar: the current double page, actions as buttons
 // and the zoom slider with its percentage. Where the bar is too narrow for
@@ -24,6 +26,12 @@ public:
     QLabel* addChangePageLabel();
     // A button for the action; none adds a separator.
     void addAction(QAction* action);
+    // A button that shows the action's text while the bar has room in one
+    // row and only its icon where it has not (see foldLabelsWithin).
+    void addFoldingAction(QAction* action);
+    // The bar may take the width of `room`: rather than wrap into a second
+    // row there, the folding buttons show only their icons.
+    void foldLabelsWithin(QWidget* room);
     void configureZoom(const KXIntRange& range, int start, int step);
     int zoom() const;
     QSlider* zoomSlider() const { return mySlider; }
@@ -42,6 +50,8 @@ private:
     void showPercent(int percent);
 
     KXFlowLayout* myLayout;
+    QList<QToolButton*> myFoldingButtons;
+    KXButtonLabelFolder* myFolder = nullptr;
     QLabel* myChangePageLabel = nullptr;
     // Holds the slider and the percentage.
     QWidget* myZoom;

@@ -138,13 +138,20 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     auto* bar = new KXNavBar(parent, KXNavBar::buttonsZoomOnly());
     bar->addChangePageLabel();
     bar->addAction(nullptr);
-    for (int type : {34, 37, 33})
-        if (QAction* action = actionOf(type))
-            bar->addAction(action);
+    // The arrows show only their icons; the toggles between them and
+    // beside fold to theirs on a small screen, so the bar keeps one row.
+    for (int type : {34, 37, 33}) {
+        if (QAction* action = actionOf(type)) {
+            if (type == 37)
+                bar->addFoldingAction(action);
+            else
+                bar->addAction(action);
+        }
+    }
     bar->addAction(nullptr);
     for (int type : {165, 323, 501})
         if (QAction* action = actionOf(type))
-            bar->addAction(action);
+            bar->addFoldingAction(action);
     KXPhotoFunController* editor = controller();
     KXGraphicsPagesView* canvas = editor->graphicsPagesView();
     KXWholeDoublePageZoom* fitting = KXWholeDoublePageZoom::of(editor, canvas);
@@ -158,6 +165,8 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
                      &KXWholeDoublePageZoom::fitWhenTooLarge, Qt::UniqueConnection);
     bar->addAction(whole);
     bar->configureZoom(KXIntRange(50, 405), 100, 5);
+    // The bottom tools hold the bar alone: their width is its room.
+    bar->foldLabelsWithin(parent);
 
     // Through the editor, so that the selection stays in view.
     QObject::connect(bar, &KXNavBar::zoomChanged, editor, &KXPhotoFunController::setEditorZoomFactor);

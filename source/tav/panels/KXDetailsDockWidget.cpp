@@ -24,6 +24,9 @@
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,6 +39,10 @@ const qint64 CALENDAR_CLASS = 2;
 const qint64 LINK_COLOR_ROLE = 0x100000000LL;
 const int OSM_SPACING = 8;
 const int PREFERRED_WIDTH = 420;
+// On a small screen the dock asks for this share of the window's width, but
+// no less than its pages need with their rows folded.
+const int WINDOW_SHARE_PERCENT = 22;
+const int NARROWEST_PREFERRED_WIDTH = 260;
 const char* const OSM_COPYRIGHT_URL = "https://www.openstreetmap.org/copyright";
 
 // The dock asks the main window for the width its content asks for: the
@@ -50,6 +57,48 @@ public:
         const QSize wanted = QStackedWidget::sizeHint();
         return QSize(std::min(wanted.width(), PREFERRED_WIDTH), wanted.height());
     }
+    // Only the shown page needs its room: a narrow page scrolls not because
+    // another page is wide.
+    QSize minimumSizeHint() const override
+    {
+        QWidget* page = currentWidget();
+        return page ? page->minimumSizeHint().expandedTo(minimumSize()) : QStackedWidget::minimumSizeHint();
+    }
+};
+
+// Holds the pages: where the dock is narrower or lower than a page needs,
+// the page scrolls instead of being cut. It asks for a share of the window's
+// width, so that the canvas of a small window keeps its room.
+class KXDetailsScrollArea : public QScrollArea
+{
+public:
+    KXDetailsScrollArea(QWidget* parent, QWidget* window) : QScrollArea(parent), myWindow(window)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // The dock's width follows the window's until the user drags it.
+        if (window)
+            window->installEventFilter(this);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize wanted = widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+        int width = wanted.width();
+        if (myWindow)
+            width = std::min(width, std::max(myWindow->width() * WINDOW_SHARE_PERCENT / 100, NARROWEST_PREFERRED_WIDTH));
+        return QSize(width, wanted.height());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == myWindow && event->type() == QEvent::Resize)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> myWindow;
 };
 }
 
@@ -61,14 +110,20 @@ public:
     QHash<int, QString> titles;
     StackItem mostRecentContent = SceneDetail;
     QLabel* osmLabel = nullptr;
+    int windowWidthAtLastShow = 0;
 };
 
 KXDetailsDockWidget::KXDetailsDockWidget(QWidget* parent) : KXDockWidget(QString(), parent), d(new Private)
 {
-    d->stack = new KXDetailsStack(this);
+    auto* scroll = new KXDetailsScrollArea(this, parent ? parent->window() : nullptr);
+    d->stack = new KXDetailsStack(scroll);
     d->stack->setMinimumHeight(200);
-    d->stack->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    setWidget(d->stack);
+    // Narrower than it asks for, a page folds its rows; it scrolls only
+    // where it cannot fold them further.
+    d->stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    scroll->setWidget(d->stack);
+    setWidget(scroll);
+    connect(d->stack, &QStackedWidget::currentChanged, d->stack, [this] { d->stack->updateGeometry(); });
 
     addStackItem(LayoutDetail, new KXDetailsWidgetLayout(d->stack), tr("Anordnen"));
     addStackItem(SceneDetail, new KXDetailsWidgetScene(d->stack), tr("Allgemeines"));
@@ -345,10 +400,24 @@ void KXDetailsDockWidget::expandDisclosureForDetail() const
         emit page->expandDisclosureGroup(true, name);
 }
 
+void KXDetailsDockWidget::fitIntoWindow()
+{
+    // The dock keeps the width it had when it was last shown; in a window
+    // that has become smaller since, it would take the canvas's room.
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || isFloating() || window->width() == d->windowWidthAtLastShow)
+        return;
+    d->windowWidthAtLastShow = window->width();
+    const int preferred = sizeHint().width();
+    if (width() > preferred)
+        window->resizeDocks({this}, {preferred}, Qt::Horizontal);
+}
+
 bool KXDetailsDockWidget::event(QEvent* event)
 {
     const bool result = KXDockWidget::event(event);
     if (event->type() == QEvent::Show) {
+        fitIntoWindow();
         if (!isShrunkWidth())
             checkCurrentStackItemControl();
     } else if (event->type() == QEvent::Close) {

@@ -87,6 +87,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Gives back to a window that has become smaller what the dock takes beyond its share.
+    void fitIntoWindow();
     QWidget* createOsmPage(QWidget* parent);
 
     class Private;

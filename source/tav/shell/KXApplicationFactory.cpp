@@ -8,6 +8,7 @@
 #include "KXWidgetToolBar.h"
 #include "KXAutoBookNavigationBar.h"
 #include "KXBasisSettings.h"
+#include "KXButtonLabelFolder.h"
 #include "KXCSSSkinManager.h"
 #include "KXClipartListView.h"
 #include "KXDragAndDropController.h"
@@ -69,6 +70,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QString tr(const char* text)
 {
@@ -84,6 +87,24 @@ const int SEARCH_FIELD_ACTION = 1400;
 const int TAB_PHOTOS = 6;
 const int TAB_PAGE_COUNT = 20;
 const int TAB_MAP_OPTIONS = 21;
+const int SMALL_ICON_SIZE = 16;
+
+// The width a tool bar needs to show every visible action's button in one
+// row, without its extension arrow.
+int widthOfAllButtons(QToolBar* toolBar)
+{
+    const QMargins margins = toolBar->layout()->contentsMargins();
+    int width = margins.left() + margins.right();
+    int shown = 0;
+    for (QAction* action : toolBar->actions()) {
+        QWidget* widget = toolBar->widgetForAction(action);
+        if (!action->isVisible() || !widget)
+            continue;
+        width += widget->sizeHint().width();
+        ++shown;
+    }
+    return width + std::max(0, shown - 1) * toolBar->layout()->spacing();
+}
 }
 
 KXApplicationFactory::KXApplicationFactory()
@@ -284,6 +305,8 @@ QToolBar* KXApplicationFactory::createToolBar(QWidget* parent)
     auto* toolBar = new QToolBar(parent);
     setStyleName(toolBar, "topToolbarWidget");
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Small icons keep the bar as low as a row of texts.
+    toolBar->setIconSize(QSize(SMALL_ICON_SIZE, SMALL_ICON_SIZE));
     return toolBar;
 }
 
@@ -317,11 +340,16 @@ QWidget* KXApplicationFactory::createToolBox(QWidget* parent)
     setStyleName(normal, "topToolbarWidget");
     auto* layout = new QHBoxLayout(normal);
     layout->setContentsMargins(0, 0, 0, 0);
-    // The tool bars fold what does not fit into their extension menus
-    // rather than widen the window beyond the screen.
+    // The first tool bar takes the room the second leaves; rather than
+    // widen the window beyond the screen or hide buttons in its extension
+    // menu, its editing buttons show only their icons where the room is short.
     QToolBar* first = createAndFillToolBar(normal, {29, 112, 41, 0, 5, 6, 0, 3, 4, 2, 28, 0, 26, 27, 206, 521, 335});
     first->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(first, 1);
+    auto* folder = new KXButtonLabelFolder(first, [first] { return widthOfAllButtons(first); });
+    for (int type : {5, 6, 3, 4, 2, 28})
+        folder->addButton(qobject_cast<QToolButton*>(first->widgetForAction(registry->action(type))),
+                          Qt::ToolButtonTextOnly);
     QToolBar* second = createToolBar(normal);
     for (QAction* action : registry->actions(54))
         second->addAction(action);

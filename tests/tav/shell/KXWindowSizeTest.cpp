@@ -2,7 +2,11 @@
 #include "KXApplicationFactory.h"
 #include "KXArticleCatalogue.h"
 #include "KXCSSSkinManager.h"
+#include "KXDetailsDockWidget.h"
+#include "KXDetailsDockWidgetManager.h"
 #include "KXDirectoryConfig.h"
+#include "KXDockWidget.h"
+#include "KXDockWidgetManager.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
@@ -19,10 +23,12 @@
 #include <QPointer>
 #include <QToolBar>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -34,6 +40,10 @@ struct WindowSize
     // which need not fill it.
     bool opensAtTheEditorsZoom;
 };
+
+// With the details dock open, the canvas keeps at least this share of the
+// window's width: beside the left side's tabs and lists it is the largest part.
+const int CANVAS_SHARE_WITH_DETAILS_PERCENT = 45;
 
 // The window as a desktop shows it: the font of the desktop's X session
 // (the test platform's own is a third larger), the size asked for, which
@@ -100,6 +110,51 @@ void expectWholeDoublePageShown(KXGraphicsPagesView* canvas, KXScene* scene, boo
     }
 }
 
+// Every button of the top tool bars of the last build is in sight: none
+// hides behind the bar's extension arrow, each lies inside its bar, and a
+// button that shows its text shows all of it.
+void expectEveryToolButtonInSight()
+{
+    KXDockWidget* toolBox = KXDockWidgetManager::instance()->dockWidgetByType(KXDockWidgetManager::ToolBox);
+    ASSERT_TRUE(toolBox);
+    ASSERT_TRUE(toolBox->isVisible());
+    const QList<QToolBar*> bars = toolBox->findChildren<QToolBar*>();
+    ASSERT_FALSE(bars.isEmpty());
+    for (QToolBar* bar : bars) {
+        if (!bar->isVisible())
+            continue;
+        auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_FALSE(extension && extension->isVisible());
+        for (QAction* action : bar->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            ASSERT_TRUE(button) << action->text().toStdString();
+            EXPECT_TRUE(button->isVisible()) << action->text().toStdString();
+            EXPECT_TRUE(bar->rect().contains(button->geometry())) << action->text().toStdString();
+            const bool showsText = button->toolButtonStyle() != Qt::ToolButtonIconOnly || button->icon().isNull();
+            if (showsText)
+                EXPECT_GE(button->width(), button->sizeHint().width()) << action->text().toStdString();
+            else
+                EXPECT_EQ(button->toolTip(), action->text()) << action->text().toStdString();
+        }
+    }
+}
+
+// The visible parts of the bar side by side: no part starts below another's bottom.
+bool liesInOneRow(QWidget* bar)
+{
+    int lowestTop = 0;
+    int highestBottom = bar->height();
+    for (QWidget* child : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible())
+            continue;
+        lowestTop = std::max(lowestTop, child->geometry().top());
+        highestBottom = std::min(highestBottom, child->geometry().bottom());
+    }
+    return lowestTop < highestBottom;
+}
+
 // The bar of the editor shown now: each build of the main window makes one.
 KXNavBar* shownNavBar(QWidget* window)
 {
@@ -133,6 +188,33 @@ void expectWholeTexts(KXNavBar* bar)
 
 class WindowOfSize : public ::testing::TestWithParam<WindowSize>
 {
+protected:
+    // A fresh build of the main window at the size, with a landscape photo book open in the editor.
+    void openLandscapeBook(const WindowSize& size)
+    {
+        desktop = std::make_unique<KXDesktopWindow>(KXMainWindow::instance());
+        KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
+        KXApplicationFactory().createMainWindow();
+        desktop->hideEarlierBuilds();
+        KXPromptScript::reset();
+        KXPhotoFunController* editor = KXPhotoFunController::instance();
+        if (KXModel* before = editor->model())
+            before->setModified(false);
+        KXMainWindow* window = KXMainWindow::instance();
+        window->show();
+        window->resize(size.width, size.height);
+        QApplication::processEvents();
+        const QString path = dir.filePath(QStringLiteral("Querformat.vbk"));
+        {
+            std::unique_ptr<KXModel> book(KXModelFactory::createFullModel(KXArticle::createFromArticleId(1002), false));
+            ASSERT_TRUE(KXModelSaver::save(*book, path));
+        }
+        KXApplicationController::instance()->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
+        ASSERT_TRUE(editor->model());
+    }
+
+    std::unique_ptr<KXDesktopWindow> desktop;
+    QTemporaryDir dir;
 };
 
 // A window of 1280 × 800, the size of many laptops, opens a photo book with
@@ -141,26 +223,9 @@ class WindowOfSize : public ::testing::TestWithParam<WindowSize>
 TEST_P(WindowOfSize, OpensWithTheWholeDoublePageAndWholeNavigationTexts)
 {
     const WindowSize size = GetParam();
-    KXDesktopWindow desktop(KXMainWindow::instance());
-    KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
-    KXApplicationFactory().createMainWindow();
-    desktop.hideEarlierBuilds();
-    KXPromptScript::reset();
+    ASSERT_NO_FATAL_FAILURE(openLandscapeBook(size));
     KXPhotoFunController* editor = KXPhotoFunController::instance();
-    if (KXModel* before = editor->model())
-        before->setModified(false);
     KXMainWindow* window = KXMainWindow::instance();
-    window->show();
-    window->resize(size.width, size.height);
-    QApplication::processEvents();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Querformat.vbk"));
-    {
-        std::unique_ptr<KXModel> book(KXModelFactory::createFullModel(KXArticle::createFromArticleId(1002), false));
-        ASSERT_TRUE(KXModelSaver::save(*book, path));
-    }
-    KXApplicationController::instance()->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
-    ASSERT_TRUE(editor->model());
     // Entering the editor fits the window into the test platform's screen.
     window->resize(size.width, size.height);
     QApplication::processEvents();
@@ -181,6 +246,48 @@ TEST_P(WindowOfSize, OpensWithTheWholeDoublePageAndWholeNavigationTexts)
     whole->trigger();
     QApplication::processEvents();
     expectWholeDoublePageShown(canvas, scene, true);
+    editor->model()->setModified(false);
+}
+
+// At 1280 × 800 as on a large screen: every button of the top tool bars is
+// in sight, and the details dock, opened, leaves the canvas room for the
+// whole double page and the navigation bar one row; the dock's page is not
+// cut, it scrolls where the dock is too narrow for it.
+TEST_P(WindowOfSize, ShowsEveryToolButtonAndLeavesTheCanvasRoomBesideTheDetails)
+{
+    const WindowSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openLandscapeBook(size));
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXMainWindow* window = KXMainWindow::instance();
+    window->resize(size.width, size.height);
+    QApplication::processEvents();
+    ASSERT_EQ(window->size(), QSize(size.width, size.height));
+
+    expectEveryToolButtonInSight();
+
+    KXDetailsDockWidgetManager::instance()->showAndRaiseUnconditionally();
+    QApplication::processEvents();
+    KXDetailsDockWidget* details = KXDetailsDockWidgetManager::instance()->dockWidget();
+    ASSERT_TRUE(details);
+    ASSERT_TRUE(details->isVisible());
+    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    EXPECT_GE(canvas->width() * 100, size.width * CANVAS_SHARE_WITH_DETAILS_PERCENT)
+        << "canvas " << canvas->width() << ", details " << details->width();
+    QStackedWidget* pages = details->stackedWidget();
+    EXPECT_GE(pages->width(), pages->currentWidget()->minimumSizeHint().width());
+    EXPECT_GE(pages->height(), pages->currentWidget()->minimumSizeHint().height());
+
+    KXNavBar* bar = shownNavBar(window);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(liesInOneRow(bar));
+    expectWholeTexts(bar);
+    QAction* whole = bar->findChild<QAction*>(QStringLiteral("wholeDoublePageAction"));
+    ASSERT_TRUE(whole);
+    whole->trigger();
+    QApplication::processEvents();
+    expectWholeDoublePageShown(canvas, editor->currentScene(), true);
+    expectEveryToolButtonInSight();
+    KXDetailsDockWidgetManager::instance()->setVisible(false);
     editor->model()->setModified(false);
 }
 
