@@ -3,12 +3,21 @@
 #include "KXCalendariumColorSchema.h"
 #include "KXCalendariumHolidayConfig.h"
 
+#include <QCalendar>
 #include <QFont>
 #include <QLocale>
 #include <QPainter>
 #include <QStringList>
 
 namespace {
+// Month names come from Qt's Gregorian calendar, which Qt 5.15 makes on its
+// first use and shows to other threads before it is fully built: a thread
+// that asks for a month name meanwhile calls a pure virtual function, and
+// the program aborts. Months are painted on pool threads beside the GUI
+// thread, so the calendar is made while this library loads, before any
+// thread is started.
+[[maybe_unused]] const QCalendar theGregorianCalendarMadeAtLoad;
+
 const QStringList DEFAULT_HEADERS = {QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
                                      QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
                                      QStringLiteral("So")};

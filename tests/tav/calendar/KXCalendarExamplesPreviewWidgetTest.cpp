@@ -87,9 +87,15 @@ protected:
 
 struct ShapeCase
 {
+    const char* name;
     QSizeF printSize;
     int columns;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class KXCalendarExamplesColumnsTest : public KXCalendarExamplesPreviewWidgetTest,
                                       public ::testing::WithParamInterface<ShapeCase>
@@ -115,8 +121,9 @@ TEST_P(KXCalendarExamplesColumnsTest, MonthColumnsFollowTheArticleShape)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KXCalendarExamplesColumnsTest,
-                         ::testing::Values(ShapeCase{{390, 1000}, 6}, ShapeCase{{400, 1000}, 4},
-                                           ShapeCase{{297, 297}, 4}, ShapeCase{{420, 297}, 2}));
+                         ::testing::Values(ShapeCase{"Slim", {390, 1000}, 6}, ShapeCase{"Portrait", {400, 1000}, 4},
+                                           ShapeCase{"Square", {297, 297}, 4}, ShapeCase{"Landscape", {420, 297}, 2}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 struct PageCountCase
 {
@@ -127,6 +134,11 @@ struct PageCountCase
     int buttons;
     QString firstText;
 };
+
+void PrintTo(const PageCountCase& c, std::ostream* os)
+{
+    *os << c.minPages << "-" << c.maxPages << " pages, cover type " << c.coverType;
+}
 
 class KXCalendarExamplesPanelTest : public KXCalendarExamplesPreviewWidgetTest,
                                     public ::testing::WithParamInterface<PageCountCase>
