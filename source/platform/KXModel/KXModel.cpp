@@ -40,6 +40,7 @@ namespace {
 // A spine page (KXPageType 0x40), one of the cover kinds the editor looks
 // for the spine among (0xF03E1); right-hand inner pages are of type 4.
 const int SPINE_PAGE = 0x40;
+const int CALENDAR_ARTICLES = 0x2;
 }
 
 void KXModel::setTitle(const QString& title)
@@ -632,6 +633,9 @@ bool KXModel::hasPossibleNumberOfPages() const
 
 int KXModel::countEmptyRemovablePages() const
 {
+    // A calendar's sheets are its cover and its months: none of them can go.
+    if (hasArticleClass(KXArticleClass(CALENDAR_ARTICLES)))
+        return 0;
     // Only whole double pages at the end go, as the page-count change takes them.
     int empty = 0;
     for (int i = myScenes.size() - 1; i > editorStartSceneIndex(); --i) {

@@ -287,7 +287,8 @@ public:
     // The article's page bounds hold; a damaged project file may break them.
     virtual bool hasPossibleNumberOfPages() const;
     // Numbered pages at the end, in whole double pages without content and
-    // whole page chunks, that can go without breaking the article's minimum.
+    // whole page chunks, that can go without breaking the article's minimum;
+    // none of a calendar, whose sheets are its cover and its months.
     int countEmptyRemovablePages() const;
     // Empty photo areas go behind the other areas of their page. They print
     // nothing, so the product does not change by it.

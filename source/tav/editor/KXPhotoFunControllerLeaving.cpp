@@ -221,24 +221,13 @@ namespace {
 // The numbered pages of every kind of product.
 const int NUMBERED_PAGES = 2 | 4 | 8;
 const int MULTI_CARD_CLASS = 8;
-const int CALENDAR_ARTICLES = 2;
 // What the product costs less without its last pages: nothing while the
 // pages that stay are still within what the article includes.
-class KXPriceWithoutLastPages : public KXModelPriceCalculator
-{
-public:
-    KXPriceWithoutLastPages(KXModel* product, int removed) : KXModelPriceCalculator(product), myRemoved(removed) {}
-    int countPages() const override { return qMax(0, KXModelPriceCalculator::countPages() - myRemoved); }
-
-private:
-    int myRemoved;
-};
-
 KXMoney priceFallWithoutPages(KXModel* product, int removed)
 {
-    const KXMoney now = KXModelPriceCalculator(product).unitPrice();
-    const KXMoney without = KXPriceWithoutLastPages(product, removed).unitPrice();
-    return KXMoney(now.cents() - without.cents());
+    const KXModelPriceCalculator calculator(product);
+    const KXMoney without = calculator.unitPriceWithPages(calculator.countPages() - removed);
+    return KXMoney(calculator.unitPrice().cents() - without.cents());
 }
 
 // Answers of the question about empty pages at the end.
@@ -269,8 +258,7 @@ bool KXPhotoFunController::checkLeaveConditionInternal(KXProgramModeAbstract* ta
     bool leave = true;
     bool putIntoCart = false;
     bool saveFirst = false;
-    // A calendar's pages are its months and its cover: none of them can go.
-    if (toCart && !product->hasArticleClass(KXArticleClass(CALENDAR_ARTICLES))) {
+    if (toCart) {
         const int empty = product->countEmptyRemovablePages();
         if (empty > 0) {
             const KXExclusiveChoiceDialogResult answer =

@@ -12,6 +12,17 @@ const int MAP_AREA_TYPES = 0x4018;
 const int VIDEO_AREA_TYPES = 0x1000;
 const int CONTENT_STATUS_FILLED = 2;
 const qint64 FLY_LEAF_CLASS = 0x1000000000LL;
+
+// The project's price inputs with another page count.
+class KXModelPriceWithPages : public KXModelPriceCalculator
+{
+public:
+    KXModelPriceWithPages(KXModel* model, int pages) : KXModelPriceCalculator(model), myPages(pages) {}
+    int countPages() const override { return myPages; }
+
+private:
+    int myPages;
+};
 }
 
 KXModelPriceCalculator::KXModelPriceCalculator(KXModel* model)
@@ -88,4 +99,9 @@ KXModelAddOnStatistic KXModelPriceCalculator::createAddOnStatistic() const
     const KXArticleVariants flyLeafVariants = flyLeafVariant();
     result.setFlyLeafAddOn(flyLeafAddOn(), flyLeafVariants);
     return result;
+}
+
+KXMoney KXModelPriceCalculator::unitPriceWithPages(int pages) const
+{
+    return KXModelPriceWithPages(myModel, qMax(0, pages)).unitPrice();
 }

@@ -30,6 +30,10 @@ public:
 
     // What the product dialogs start from.
     KXModelAddOnStatistic createAddOnStatistic() const;
+    // The unit price the project would have with the given number of pages
+    // (none below 0), everything else as it is: pages beyond those the
+    // article includes are priced in page packages begun.
+    KXMoney unitPriceWithPages(int pages) const;
 
 private:
     KXArticlePriceCalculator myArticleCalculator;

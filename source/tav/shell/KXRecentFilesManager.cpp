@@ -23,10 +23,11 @@ KXRecentFilesManager::KXRecentFilesManager() : myMenu(new KXMenu())
     myMenu->setObjectName(QStringLiteral("recentFilesManagerMenu"));
     {
         KXSettingsLock lock;
+        const QStringList internalPrefixes = internalFolderPrefixes();
         for (int index = 0; index < MAX_RECENT_FILES; ++index) {
             const QString path = readRegistryEntry(myRegeditPrefix, index);
             // Copies remembered by an earlier version stay out of the menu.
-            if (!path.isEmpty() && !isInternalCopy(path))
+            if (!path.isEmpty() && !isInternalCopy(path, internalPrefixes))
                 myRecentFiles << path;
         }
     }
@@ -82,8 +83,26 @@ void KXRecentFilesManager::registerRecentFile(const QFileInfo& theFile)
 
 bool KXRecentFilesManager::isInternalCopy(const QString& path)
 {
+    return isInternalCopy(path, internalFolderPrefixes());
+}
+
+bool KXRecentFilesManager::isInternalCopy(const QString& path, const QStringList& internalPrefixes)
+{
     const QString file = QFileInfo(path).absoluteFilePath();
     const QString canonical = QFileInfo(path).canonicalFilePath();
+    for (const QString& prefix : internalPrefixes) {
+        if (file.startsWith(prefix) || (!canonical.isEmpty() && canonical.startsWith(prefix)))
+            return true;
+    }
+    return false;
+}
+
+QStringList KXRecentFilesManager::internalFolderPrefixes()
+{
+    // Looked up anew for every list: the folders may move between lists
+    // (a changed temporary folder), and a folder made since has a canonical
+    // path now.
+    QStringList prefixes;
     const QStringList folders = {KXBasisSettings::instance()->temporaryDirectory(), KXDirectoryConfig::shopCartPath(),
                                  KXDirectoryConfig::fotoOrderPath()};
     for (const QString& folder : folders) {
@@ -92,12 +111,10 @@ bool KXRecentFilesManager::isInternalCopy(const QString& path)
         for (const QString& root : {QDir(folder).canonicalPath(), QDir(folder).absolutePath()}) {
             if (root.isEmpty())
                 continue;
-            const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-            if (file.startsWith(prefix) || (!canonical.isEmpty() && canonical.startsWith(prefix)))
-                return true;
+            prefixes << (root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
         }
     }
-    return false;
+    return prefixes;
 }
 
 QStringList KXRecentFilesManager::shownRecentFiles() const

@@ -58,6 +58,11 @@ private:
     KXRecentFilesManager();
     ~KXRecentFilesManager() override;
 
+    // The program's own folders, canonical and absolute, each ending in "/":
+    // worked out once for a whole list of paths to test.
+    static QStringList internalFolderPrefixes();
+    static bool isInternalCopy(const QString& path, const QStringList& internalPrefixes);
+
     KXMenu* myMenu;
     QPointer<QMenu> myDebugMenu;
     QStringList myRecentFiles;

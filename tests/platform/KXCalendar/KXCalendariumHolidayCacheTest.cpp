@@ -51,6 +51,17 @@ class CalendariumHolidayDays : public ::testing::TestWithParam<DayCase>
 {
 };
 
+namespace {
+const int REGIONAL = KXCalendariumHolidayRegional;
+const int NATIONAL = KXCalendariumHolidayNational;
+
+// What a day shows of the public holidays of a German state.
+DayCase inGermanState(const char* name, const char* state, const QDate& day, int types)
+{
+    return DayCase{name, key("de", state, day, PUBLIC), types};
+}
+} // namespace
+
 TEST_P(CalendariumHolidayDays, TheDayShowsItsTypes)
 {
     EXPECT_EQ(cache()->holidayTypes(GetParam().key), GetParam().types);
@@ -86,54 +97,34 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     GermanStates, CalendariumHolidayDays,
     ::testing::Values(
-        DayCase{"EpiphanyInBadenWuerttemberg", key("de", "Baden-Württemberg", QDate(2026, 1, 6), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"EpiphanyInSachsenAnhalt", key("de", "Sachsen-Anhalt", QDate(2027, 1, 6), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"NoEpiphanyInHessen", key("de", "Hessen", QDate(2026, 1, 6), PUBLIC), 0},
-        DayCase{"WomensDayInBerlin", key("de", "Berlin", QDate(2026, 3, 8), PUBLIC), KXCalendariumHolidayRegional},
-        DayCase{"WomensDayInMecklenburgFrom2023", key("de", "Mecklenburg-Vorpommern", QDate(2023, 3, 8), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"NoWomensDayInMecklenburgBefore2023",
-                key("de", "Mecklenburg-Vorpommern", QDate(2022, 3, 8), PUBLIC), 0},
-        DayCase{"NoWomensDayInHamburg", key("de", "Hamburg", QDate(2026, 3, 8), PUBLIC), 0},
-        DayCase{"GoodFriday2024InSchleswigHolstein", key("de", "Schleswig-Holstein", QDate(2024, 3, 29), PUBLIC),
-                KXCalendariumHolidayNational},
-        DayCase{"EasterSundayInBrandenburg", key("de", "Brandenburg", QDate(2026, 4, 5), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"AscensionDay2027InBremen", key("de", "Bremen", QDate(2027, 5, 6), PUBLIC),
-                KXCalendariumHolidayNational},
-        DayCase{"WhitSundayInBrandenburg", key("de", "Brandenburg", QDate(2026, 5, 24), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"CorpusChristi2024InRheinlandPfalz", key("de", "Rheinland-Pfalz", QDate(2024, 5, 30), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"CorpusChristi2027InHessen", key("de", "Hessen", QDate(2027, 5, 27), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"NoCorpusChristiInSachsen", key("de", "Sachsen", QDate(2027, 5, 27), PUBLIC), 0},
-        DayCase{"AssumptionInSaarland", key("de", "Saarland", QDate(2026, 8, 15), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"NoAssumptionInBadenWuerttemberg", key("de", "Baden-Württemberg", QDate(2026, 8, 15), PUBLIC), 0},
-        DayCase{"ChildrensDayInThueringen", key("de", "Thüringen", QDate(2026, 9, 20), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"NoChildrensDayInThueringenBefore2019", key("de", "Thüringen", QDate(2018, 9, 20), PUBLIC), 0},
-        DayCase{"ReformationDayInSachsen", key("de", "Sachsen", QDate(2026, 10, 31), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"ReformationDayInNiedersachsenFrom2018", key("de", "Niedersachsen", QDate(2024, 10, 31), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"NoReformationDayInNiedersachsenBefore2018",
-                key("de", "Niedersachsen", QDate(2016, 10, 31), PUBLIC), 0},
-        DayCase{"NoReformationDayInBayern", key("de", "Bayern", QDate(2026, 10, 31), PUBLIC), 0},
-        DayCase{"AllSaintsInNordrheinWestfalen", key("de", "Nordrhein-Westfalen", QDate(2027, 11, 1), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"RepentanceDay2024InSachsen", key("de", "Sachsen", QDate(2024, 11, 20), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"RepentanceDay2026InSachsen", key("de", "Sachsen", QDate(2026, 11, 18), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"RepentanceDay2027InSachsen", key("de", "Sachsen", QDate(2027, 11, 17), PUBLIC),
-                KXCalendariumHolidayRegional},
-        DayCase{"NoRepentanceDayInBayern", key("de", "Bayern", QDate(2026, 11, 18), PUBLIC), 0},
-        DayCase{"ChristmasInMecklenburg", key("de", "Mecklenburg-Vorpommern", QDate(2027, 12, 26), PUBLIC),
-                KXCalendariumHolidayNational}),
+        inGermanState("EpiphanyInBadenWuerttemberg", "Baden-Württemberg", QDate(2026, 1, 6), REGIONAL),
+        inGermanState("EpiphanyInSachsenAnhalt", "Sachsen-Anhalt", QDate(2027, 1, 6), REGIONAL),
+        inGermanState("NoEpiphanyInHessen", "Hessen", QDate(2026, 1, 6), 0),
+        inGermanState("WomensDayInBerlin", "Berlin", QDate(2026, 3, 8), REGIONAL),
+        inGermanState("WomensDayInMecklenburgFrom2023", "Mecklenburg-Vorpommern", QDate(2023, 3, 8), REGIONAL),
+        inGermanState("NoWomensDayInMecklenburgBefore2023", "Mecklenburg-Vorpommern", QDate(2022, 3, 8), 0),
+        inGermanState("NoWomensDayInHamburg", "Hamburg", QDate(2026, 3, 8), 0),
+        inGermanState("GoodFriday2024InSchleswigHolstein", "Schleswig-Holstein", QDate(2024, 3, 29), NATIONAL),
+        inGermanState("EasterSundayInBrandenburg", "Brandenburg", QDate(2026, 4, 5), REGIONAL),
+        inGermanState("AscensionDay2027InBremen", "Bremen", QDate(2027, 5, 6), NATIONAL),
+        inGermanState("WhitSundayInBrandenburg", "Brandenburg", QDate(2026, 5, 24), REGIONAL),
+        inGermanState("CorpusChristi2024InRheinlandPfalz", "Rheinland-Pfalz", QDate(2024, 5, 30), REGIONAL),
+        inGermanState("CorpusChristi2027InHessen", "Hessen", QDate(2027, 5, 27), REGIONAL),
+        inGermanState("NoCorpusChristiInSachsen", "Sachsen", QDate(2027, 5, 27), 0),
+        inGermanState("AssumptionInSaarland", "Saarland", QDate(2026, 8, 15), REGIONAL),
+        inGermanState("NoAssumptionInBadenWuerttemberg", "Baden-Württemberg", QDate(2026, 8, 15), 0),
+        inGermanState("ChildrensDayInThueringen", "Thüringen", QDate(2026, 9, 20), REGIONAL),
+        inGermanState("NoChildrensDayInThueringenBefore2019", "Thüringen", QDate(2018, 9, 20), 0),
+        inGermanState("ReformationDayInSachsen", "Sachsen", QDate(2026, 10, 31), REGIONAL),
+        inGermanState("ReformationDayInNiedersachsenFrom2018", "Niedersachsen", QDate(2024, 10, 31), REGIONAL),
+        inGermanState("NoReformationDayInNiedersachsenBefore2018", "Niedersachsen", QDate(2016, 10, 31), 0),
+        inGermanState("NoReformationDayInBayern", "Bayern", QDate(2026, 10, 31), 0),
+        inGermanState("AllSaintsInNordrheinWestfalen", "Nordrhein-Westfalen", QDate(2027, 11, 1), REGIONAL),
+        inGermanState("RepentanceDay2024InSachsen", "Sachsen", QDate(2024, 11, 20), REGIONAL),
+        inGermanState("RepentanceDay2026InSachsen", "Sachsen", QDate(2026, 11, 18), REGIONAL),
+        inGermanState("RepentanceDay2027InSachsen", "Sachsen", QDate(2027, 11, 17), REGIONAL),
+        inGermanState("NoRepentanceDayInBayern", "Bayern", QDate(2026, 11, 18), 0),
+        inGermanState("ChristmasInMecklenburg", "Mecklenburg-Vorpommern", QDate(2027, 12, 26), NATIONAL)),
     [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
 
 TEST(CalendariumHolidayCache, EasterSundayFollowsTheGregorianComputus)

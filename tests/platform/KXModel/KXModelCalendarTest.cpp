@@ -1,4 +1,5 @@
 #include "KXAreaCalendarium.h"
+#include "KXAreaText.h"
 #include "KXArticleCatalogue.h"
 #include "KXCalendariumColorSchema.h"
 #include "KXMacroListOfCommands.h"
@@ -225,4 +226,22 @@ TEST(CalendarModel, TheAppearanceTypeFollowsTheCalendariumsKind)
     EXPECT_TRUE(grid->appearance().hasColumnHeaders());
     grid->setCalendariumType(2);
     EXPECT_EQ(grid->appearance().type(), int(KXCalendariumAppearanceMonthLine));
+}
+
+// Blank pages at the end of a product may go before it is ordered; a
+// calendar's sheets are its cover and its months, so blank months are none.
+TEST(CalendarModel, BlankMonthsAreNoRemovablePages)
+{
+    KXArticleCatalogue::instance()->add(KXArticle(CALENDAR_ARTICLE, QStringLiteral("Wandkalender"), KXArticleClass(2), 1));
+    KXArticleCatalogue::instance()->add(KXArticle(CALENDAR_ARTICLE + 2, QStringLiteral("Poster"), KXArticleClass(0x8), 1));
+    KXModelCalendar calendar;
+    calendar.setArticleId(CALENDAR_ARTICLE);
+    calendar.addScene()->addPage(1);
+    for (int month = 0; month < 12; ++month)
+        calendar.addScene()->addPage(8);
+    static_cast<KXAreaText*>(calendar.sceneAt(1)->leftPage()->addArea(KXAreaTypeText))->setText(QStringLiteral("Januar"));
+    EXPECT_EQ(calendar.countEmptyRemovablePages(), 0);
+
+    calendar.setArticleId(CALENDAR_ARTICLE + 2);
+    EXPECT_GT(calendar.countEmptyRemovablePages(), 0) << "the same blank sheets of another product would go";
 }

@@ -167,3 +167,42 @@ TEST_F(ModelPriceInputs, BoughtContentIsPricedByTheCatalogueAddOns)
     EXPECT_EQ(calculator.boughtPagePackages().countItems(article(PAGE_PACKAGE)), 2);
     EXPECT_EQ(calculator.unitPrice(), KXMoney(2995 + 2 * 100 + 2 * 99 + 995 + 2 * 150));
 }
+
+// The price the project would have with another page count: pages beyond
+// the 24 included cost a package of two pages begun, everything else stays.
+namespace {
+struct PageCountCase
+{
+    const char* name;
+    int pages;
+    int packages;
+};
+
+void PrintTo(const PageCountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PriceWithPages : public ModelPriceInputs, public ::testing::WithParamInterface<PageCountCase>
+{
+};
+}
+
+TEST_P(PriceWithPages, CountsThePagePackagesOfThatPageCount)
+{
+    // 27 pages: two packages now.
+    for (int i = 0; i < 26; ++i)
+        myModel.addScene()->addPage(8);
+    const KXModelPriceCalculator calculator(&myModel);
+    ASSERT_EQ(calculator.unitPrice(), KXMoney(2995 + 2 * 150));
+
+    EXPECT_EQ(calculator.unitPriceWithPages(GetParam().pages), KXMoney(2995 + GetParam().packages * 150));
+    EXPECT_EQ(calculator.countPages(), 27) << "the project keeps its pages";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cart, PriceWithPages,
+    ::testing::Values(PageCountCase{"AsItIs", 27, 2}, PageCountCase{"OnePackageBegun", 25, 1},
+                      PageCountCase{"TheIncludedPages", 24, 0}, PageCountCase{"NoneBelowNothing", -4, 0},
+                      PageCountCase{"MorePages", 30, 3}),
+    [](const ::testing::TestParamInfo<PageCountCase>& info) { return std::string(info.param.name); });

@@ -562,7 +562,7 @@ TEST_F(Leaving, ACalendarIsNotAskedToLoseEmptyPages)
     static_cast<KXAreaText*>(calendar->sceneAt(1)->leftPage()->addArea(KXAreaTypeText))->setText(QStringLiteral("Januar"));
     product = calendar;
     editor->setModel(calendar);
-    ASSERT_GT(calendar->countEmptyRemovablePages(), 0) << "a fixture with empty months at the end";
+    ASSERT_TRUE(calendar->sceneAt(12)->areas().withContent().isEmpty()) << "a fixture with empty months at the end";
     bool askedAboutEmptyPages = false;
     KXRequest::setAnswerer([&askedAboutEmptyPages](const KXPrompt& prompt) {
         if (prompt.objectName == QLatin1String("DlgRemoveEmptyPages"))

@@ -14,6 +14,7 @@
 #include "KXPhotoFunController.h"
 #include "KXPromptScript.h"
 #include "KXRecentFilesManager.h"
+#include "KXSavedProduct.h"
 #include "KXStartPageFactory.h"
 #include "KXStartScreenHtmlController.h"
 
@@ -50,14 +51,7 @@ protected:
 
     QString writeProduct(const QString& relativePath, const QString& title) const
     {
-        const QString path = QFileInfo(dir.filePath(relativePath)).absoluteFilePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        KXModel model;
-        model.setTitle(title);
-        model.setArticleId(1001);
-        model.addScene();
-        EXPECT_TRUE(KXModelSaver::save(model, path));
-        return path;
+        return writeSavedProduct(dir.path(), relativePath, title);
     }
     KXModel* openProduct() const { return KXPhotoFunController::instance()->model(); }
 

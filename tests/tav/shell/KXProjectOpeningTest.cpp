@@ -21,6 +21,7 @@
 #include "KXPromptScript.h"
 #include "KXRequest.h"
 #include "KXRequestCommon.h"
+#include "KXSavedProduct.h"
 #include "KXScene.h"
 
 #include <QBuffer>
@@ -59,16 +60,9 @@ protected:
             left->setModified(false);
     }
 
-    QString writeProduct(const QString& relativePath, const QString& title)
+    QString writeProduct(const QString& relativePath, const QString& title) const
     {
-        const QString path = dir.filePath(relativePath);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        KXModel model;
-        model.setTitle(title);
-        model.setArticleId(1001);
-        model.addScene();
-        EXPECT_TRUE(KXModelSaver::save(model, path));
-        return path;
+        return writeSavedProduct(dir.path(), relativePath, title);
     }
     QString writeFile(const QString& relativePath, const QByteArray& content)
     {
