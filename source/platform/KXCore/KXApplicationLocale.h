@@ -10,4 +10,9 @@ public:
     static QLocale locale() { return QLocale(); }
     // Language and country, for example "de_DE".
     static QString name() { return locale().name(); }
+    // The two-letter code of a language ("de"), by default of the program's own.
+    static QString languageToCode(QLocale::Language language = locale().language())
+    {
+        return QLocale(language).name().section(QLatin1Char('_'), 0, 0);
+    }
 };

@@ -12,4 +12,8 @@ public:
     static QString creatorVersion();
     static bool isAppStoreVersion();
     static KXProgramVersion currentVersion();
+    // The version and the day of the build as order descriptions name the
+    // software: "7.2.0" and "20261214".
+    static QString versionFormated();
+    static QString buildDateFormated();
 };

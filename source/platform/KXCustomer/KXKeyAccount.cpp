@@ -16,6 +16,8 @@ void KXKeyAccount::setupInstance()
         QUrl(account.value(QStringLiteral("storeReviewUrl")).toString()));
     setGeneric(account.value(QStringLiteral("generic")).toBool(),
                account.value(QStringLiteral("showPartnerSelectionAtStartup")).toBool());
+    setOrderIdentity(KXClientId(account.value(QStringLiteral("clientId")).toString(QStringLiteral("TAV"))),
+                     account.value(QStringLiteral("affiliateId")).toString());
 }
 
 void KXKeyAccount::set(const QString& id, const QString& storeId, const QUrl& storeReviewUrl)
@@ -29,4 +31,10 @@ void KXKeyAccount::setGeneric(bool generic, bool showPartnerSelectionAtStartup)
 {
     myGeneric = generic;
     myShowPartnerSelection = showPartnerSelectionAtStartup;
+}
+
+void KXKeyAccount::setOrderIdentity(const KXClientId& clientId, const QString& affiliateId)
+{
+    myClientId = clientId;
+    myAffiliateId = affiliateId;
 }

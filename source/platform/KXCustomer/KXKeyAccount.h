@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXClientId.h"
 #include "KXSingleton.h"
 
 #include <QString>
@@ -7,7 +8,8 @@
 
 // The key account (partner) this installation belongs to. Read from the
 // bundled "keyaccount.json" (keys: id, storeId, storeReviewUrl, generic,
-// showPartnerSelectionAtStartup).
+// showPartnerSelectionAtStartup, clientId, affiliateId). Without a client id
+// the installation counts as the program's own client "TAV".
 class KXKeyAccount : public KXSingleton<KXKeyAccount>
 {
     friend class KXSingleton<KXKeyAccount>;
@@ -17,6 +19,10 @@ public:
     QString storeId() const { return myStoreId; }
     QUrl storeReviewUrl() const { return myStoreReviewUrl; }
     void set(const QString& id, const QString& storeId, const QUrl& storeReviewUrl);
+    // Who the installation's orders name as client and as affiliate partner.
+    KXClientId clientID() const { return myClientId; }
+    QString affiliateID() const { return myAffiliateId; }
+    void setOrderIdentity(const KXClientId& clientId, const QString& affiliateId);
     // A generic installation serves several partners; the user may pick one at start.
     bool isGeneric() const { return myGeneric; }
     bool showPartnerSelctionAtStartup() const { return myShowPartnerSelection; }
@@ -34,4 +40,6 @@ private:
     QUrl myStoreReviewUrl;
     bool myGeneric = false;
     bool myShowPartnerSelection = false;
+    KXClientId myClientId{QStringLiteral("TAV")};
+    QString myAffiliateId;
 };

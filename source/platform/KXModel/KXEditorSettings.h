@@ -97,6 +97,10 @@ public:
     // out beside each other rather than stacked where they were dropped.
     bool autoLayoutEnabled() const { return value(QStringLiteral("autoLayoutEnabled"), true).toBool(); }
     void setAutoLayoutEnabled(bool enabled) { writeEntry(QStringLiteral("autoLayoutEnabled"), enabled); }
+    // Whether the lab is asked to reduce red eyes in photos that the user
+    // has not corrected himself.
+    bool labRedEyeReduction() const { return value(QStringLiteral("labRedEyeReduction"), true).toBool(); }
+    void setLabRedEyeReduction(bool reduce) { writeEntry(QStringLiteral("labRedEyeReduction"), reduce); }
 
 private:
     KXEditorSettings() : KXSettings(QStringLiteral("Editor")) {}

@@ -21,6 +21,9 @@ public:
     int value() const;
     // What the user reads ("Gold", "Silber", ...); empty for no spot colour.
     QString displayName() const;
+    // How the production refines the print with this colour: the ink's
+    // name; empty for no spot colour.
+    QString refinementType() const { return myName; }
     // A metallic foil covers what lies below it, so the colour under it
     // does not show; white ink is printed under the colours and does not.
     bool isOpaque() const { return value() == 1 || value() == 2 || value() == 8; }

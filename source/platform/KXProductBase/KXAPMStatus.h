@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAPMPriceKey.h"
+#include "KXPaymentMethod.h"
 
 #include <QHash>
 #include <QMap>
@@ -25,7 +26,8 @@ public:
     }
     int inputSource() const { return orderSource().inputSource(); }
     int deliveryType() const { return orderSource().deliveryType(); }
-    int paymentMethod() const { return myPaymentMethod; }
+    KXPaymentMethod paymentMethod() const { return KXPaymentMethod(myPaymentMethod); }
+    // The payment type of the method chosen.
     void setPaymentMethod(int method) { myPaymentMethod = method; }
     int shipmentMethod() const { return myShipmentMethod; }
     void setShipmentMethod(int method) { myShipmentMethod = method; }

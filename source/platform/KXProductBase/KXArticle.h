@@ -203,6 +203,9 @@ public:
     // A print whose width follows the photo (the whole photo is printed).
     bool allowsVariableWidth() const { return myVariableWidth; }
     void setAllowsVariableWidth(bool variable) { myVariableWidth = variable; }
+    // A print that can be made with a coloured border (its class's border colour).
+    bool canHaveBorderColor() const { return myBorderColor; }
+    void setCanHaveBorderColor(bool can) { myBorderColor = can; }
 
     // The article of another class that comes closest to this one: the
     // same name after the class word, else the class's first by id.
@@ -271,6 +274,7 @@ private:
     bool myOrderableViaPOS = true;
     bool myExpressable = true;
     bool myVariableWidth = false;
+    bool myBorderColor = false;
     KXArticleVariants mySelectedVariants;
     bool myRequiresFotos = false;
     bool myTwoStoryBoards = false;

@@ -67,6 +67,7 @@ bool KXArticleCatalogue::load(const QString& path)
                                      element.attribute(QStringLiteral("pos")) != QLatin1String("0"),
                                      element.attribute(QStringLiteral("express")) != QLatin1String("0"));
         article.setAllowsVariableWidth(element.attribute(QStringLiteral("variablewidth")) == QLatin1String("1"));
+        article.setCanHaveBorderColor(element.attribute(QStringLiteral("bordercolor")) == QLatin1String("1"));
         article.setTiltAngle(element.attribute(QStringLiteral("tilt")).toInt());
         if (element.hasAttribute(QStringLiteral("pages")))
             article.setPageCountOrganization(KXPageCountOrganization::fromString(element.attribute(QStringLiteral("pages"))));

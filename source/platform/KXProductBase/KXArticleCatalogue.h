@@ -23,7 +23,8 @@
 // pages="24-96/2" (the page counts a book may have, see KXPageCountOrganization).
 // Ordering: ordertxt="..." (the name in order.txt), orderable="0" (no
 // longer offered), pos="0" (not at a point of sale), express="0" (standard
-// delivery only), variablewidth="1" (the print's width follows the photo).
+// delivery only), variablewidth="1" (the print's width follows the photo),
+// bordercolor="1" (the print can have a coloured border).
 // A shipping group may be a brand group (brand="1") and offer express
 // types (express="2,4"); its shipping costs are its article of class
 // 0x80000, an express fee the article of price class "express-<type>".

@@ -24,4 +24,6 @@ public:
     KXFotoPaperType(const KXEnumWrapper<KXFotoPaperTypeEnum>& other) : KXEnumWrapper<KXFotoPaperTypeEnum>(other) {}
     // Every photo-print class starts on glossy paper.
     static KXFotoPaperType defaultFor(const KXArticleClass&) { return KXFotoPaperType(KXFotoPaperTypeEnum::Glossy); }
+    // The paper as the lab's production names it: "GLOSSY" or "MATT".
+    QString encodeForProduction() const { return encode().toUpper(); }
 };

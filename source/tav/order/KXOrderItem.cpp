@@ -14,6 +14,7 @@
 #include "KXOptimizeJob.h"
 #include "KXOrderBundleIdRegistry.h"
 #include "KXOrderGroup.h"
+#include "KXOrderTxtPartBuilder.h"
 #include "KXOrderableItem.h"
 #include "KXProductDefaults.h"
 #include "KXSequenceGenerator.h"
@@ -196,12 +197,12 @@ QString KXOrderItem::buildOrderTxt()
     if (isFotoPrint(myItem))
         return QString();
     QStringList lines = article().toOrderTxt();
-    lines << QStringLiteral("BRAND=%1").arg(markAsBrand() ? 1 : 0);
-    lines << QStringLiteral("QTY=%1").arg(myAmount);
-    lines << QStringLiteral("OPTIMIZE=%1").arg(myOptimization && myItem && myItem->allowABK() ? 1 : 0);
+    lines << KXOrderTxtPartBuilder::orderTxtLine(QStringLiteral("BRAND"), markAsBrand() ? 1 : 0);
+    lines << KXOrderTxtPartBuilder::orderTxtLine(QStringLiteral("QTY"), int(myAmount));
+    lines << KXOrderTxtPartBuilder::orderTxtLine(QStringLiteral("OPTIMIZE"), useABK() ? 1 : 0);
     KXOrderBundleIdRegistry* bundles = KXOrderBundleIdRegistry::instance();
     if (bundles->isRegistered(this))
-        lines << QStringLiteral("BUNDLEID=%1").arg(bundles->bundleId(this));
+        lines << KXOrderTxtPartBuilder::orderTxtLine(QStringLiteral("BUNDLEID"), bundles->bundleId(this));
     if (myItem) {
         if (const KXOptimizeJobPtr job = myItem->optimizeJob())
             lines << job->toOrderTxt(nullptr, nullptr, nullptr);

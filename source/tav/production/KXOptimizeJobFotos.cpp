@@ -1,7 +1,10 @@
 #include "KXOptimizeJobFotos.h"
 
+#include "KXItemFoto.h"
+#include "KXLoadExifController.h"
 #include "KXOCRBillPosition.h"
 #include "KXOrderItem.h"
+#include "KXOrderTxtPartBuilder.h"
 #include "KXOrderableItem.h"
 
 KXOptimizeJobFotos::KXOptimizeJobFotos(const KXAPMStatus& status, const KXArticle& article,
@@ -15,6 +18,14 @@ QStringList KXOptimizeJobFotos::toOrderTxt(int*, int*, int*) const
     QStringList lines;
     for (KXOrderItem* position : myPositions) {
         lines << position->article().toOrderTxt();
+        if (const auto* print = qobject_cast<const KXItemFoto*>(position->orderedItem())) {
+            const QString taken = KXLoadExifController::pictureTaken(print->foto()).toString(QStringLiteral("dd.MM.yy"));
+            // Photo records keep no red-eye correction of the user's own, so
+            // the lab is asked for it as the editor settings say.
+            const bool askRedEye = true;
+            lines << KXOrderTxtPartBuilder::fotoOrderPart(position, print->visibleDescription(), taken, askRedEye,
+                                                          preparedFile(position));
+        }
         lines << QString();
     }
     return lines;

@@ -4,14 +4,18 @@
 #include "KXArticle.h"
 #include "KXOptimizeJob.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QList>
 
 class KXOrderItem;
 
 // The production job of all photo prints of one article in an order. Per
-// position it lists the article's order.txt lines and an empty line, and
-// declares one order position per print; the prepared photo files and
-// their part lines come with the production framework.
+// position it lists the article's order.txt lines, the photo-print lines
+// and an empty line, and declares one order position per print. The
+// preparation of the photo files comes with the production framework; it
+// records each position's file here (setPreparedFile), and until a file is
+// recorded the print's FILE line stays empty.
 class KXOptimizeJobFotos : public KXOptimizeJob
 {
 public:
@@ -24,9 +28,12 @@ public:
     int expectedEmitCountWorkingOnImage() const override { return myPositions.size(); }
     bool isFotoJob() const override { return true; }
     void buildImageStuffXTCI(QDomElement& element, int* counter) const override;
+    void setPreparedFile(KXOrderItem* position, const QFileInfo& file) { myPreparedFiles.insert(position, file); }
+    QFileInfo preparedFile(KXOrderItem* position) const { return myPreparedFiles.value(position); }
 
 private:
     KXAPMStatus myStatus;
     KXArticle myArticle;
     QList<KXOrderItem*> myPositions;
+    QHash<KXOrderItem*, QFileInfo> myPreparedFiles;
 };

@@ -1,5 +1,8 @@
 #include "KXOptimizeJobProduct.h"
 
+#include "KXItemPrintFun.h"
+#include "KXModel.h"
+#include "KXOrderTxtPartBuilder.h"
 #include "KXXMLBuilder.h"
 
 KXOptimizeJobProduct::KXOptimizeJobProduct(const KXAPMStatus& status, KXItemPrintFun* item)
@@ -9,12 +12,33 @@ KXOptimizeJobProduct::KXOptimizeJobProduct(const KXAPMStatus& status, KXItemPrin
 
 QStringList KXOptimizeJobProduct::toOrderTxt(int*, int*, int*) const
 {
-    int partCounter = 1;
-    int imageCounter = 1;
-    int textCounter = 1;
+    const KXModel* model = myItem ? myItem->model() : nullptr;
     QStringList lines;
+    if (model) {
+        lines << KXOrderTxtPartBuilder::formPart(model->productVariant().toString());
+        // Photo books (class 1) name their page count.
+        if (myItem->article().hasArticleClass(KXArticleClass(0x1)))
+            lines << KXOrderTxtPartBuilder::albumPagePart(model->pageCount(), 0);
+    }
+    int imageCounter = 1;
+    int pdfCounter = 1;
+    int supplementCounter = 1;
     for (const KXOptimizeJobPtr& job : mySubJobs)
-        lines << job->toOrderTxt(&partCounter, &imageCounter, &textCounter);
+        lines << job->toOrderTxt(&imageCounter, &pdfCounter, &supplementCounter);
+    // The project's supplements go on from the numbers that wall holders and
+    // frames of the pages took, so that no supplement number repeats.
+    if (model) {
+        for (const KXArticle& supplement : myItem->appliedSupplements().articles())
+            lines << KXOrderTxtPartBuilder::supplementPart(supplementCounter++, supplement.priceClass(), 1,
+                                                           supplement.selectedVariants());
+        KXOrderStatistic bought = myItem->boughtMaps();
+        bought.add(myItem->boughtPagePackages());
+        for (const KXArticle& supplement : bought.articles())
+            lines << KXOrderTxtPartBuilder::supplementPart(supplementCounter++, supplement.priceClass(),
+                                                           bought.countItems(supplement, 0),
+                                                           supplement.selectedVariants());
+    }
+    lines << KXOrderTxtPartBuilder::alPositioningPart(3);
     return lines;
 }
 

@@ -23,7 +23,10 @@ public:
     void addSubJob(const KXOptimizeJobPtr& job) { mySubJobs << job; }
     QList<KXOptimizeJobPtr> subJobs() const { return mySubJobs; }
 
-    // The project keeps its own three counters, starting at 1.
+    // The project's order.txt lines: its form, the page count of a photo
+    // book, the lines of its sub-jobs, its supplements and its positioning.
+    // The project keeps its own three counters (image files, PDF entries,
+    // supplements), each starting at 1.
     QStringList toOrderTxt(int* partCounter, int* imageCounter, int* textCounter) const override;
     bool prepare(KXErrorHistory* history) override;
     int preparationCosts() const override;
