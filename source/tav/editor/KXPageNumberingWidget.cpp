@@ -105,13 +105,26 @@ void KXPageNumberingWidget::setupUI()
 
 namespace {
 
+// The inner groups sit indented under the outer group already: a small
+// indent of their own keeps their rows within the dock's width.
+const int INNER_INDENT = 12;
+
 QGridLayout* innerGroup(KXDisclosureGroup* group)
 {
     styled(group);
     styled(group->contentWidget());
     auto* grid = new QGridLayout(group->contentWidget());
-    grid->setContentsMargins(29, 0, 0, 0);
+    grid->setContentsMargins(INNER_INDENT, 0, 0, 0);
     return grid;
+}
+
+// A label over its control: beside it, the wide control would need more
+// than the dock's width.
+void addLabelOverControl(QGridLayout* grid, const QString& label, QWidget* control)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(label, grid->parentWidget()), row, 0, 1, 2);
+    grid->addWidget(control, row + 1, 0, 1, 2);
 }
 
 } // namespace
@@ -219,11 +232,14 @@ QWidget* KXPageNumberingWidget::createGroupboxGeneral()
     d->format->setObjectName(QStringLiteral("pageNumberFormat"));
     for (int format = 0; format < KXPageNumberConfig::FORMAT_COUNT; ++format)
         d->format->addItem(KXPageNumberConfig::exampleText(format));
-    addLabelledRow(grid, tr("Format"), d->format);
+    addLabelOverControl(grid, tr("Format"), d->format);
     d->pageTemplate = new QLineEdit(content);
     d->pageTemplate->setObjectName(QStringLiteral("pageNumberTemplate"));
-    addLabelledRow(grid, tr("Text"), d->pageTemplate);
-    grid->addWidget(new QLabel(tr("(% bezeichnet die aktuelle Seitenzahl)"), content), 3, 0, 1, 2, Qt::AlignLeft);
+    addLabelOverControl(grid, tr("Text"), d->pageTemplate);
+    // The hint folds into lines rather than widen the dock.
+    auto* hint = new QLabel(tr("(% bezeichnet die aktuelle Seitenzahl)"), content);
+    hint->setWordWrap(true);
+    grid->addWidget(hint, grid->rowCount(), 0, 1, 2);
     return group;
 }
 

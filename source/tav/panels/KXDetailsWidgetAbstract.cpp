@@ -15,9 +15,12 @@
 #include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const char* const BACKGROUND_STYLE = "DockWidgetBackgroundStyle";
@@ -62,6 +65,26 @@ QSize KXDetailsWidgetAbstract::sizeHint() const
     if (hint.height() > MAX_HINT_HEIGHT)
         hint.setHeight(MAX_HINT_HEIGHT);
     return hint;
+}
+
+// The page never scrolls sideways, so it needs its sections' width beside
+// the vertical scroll bar; narrower, it would cut them off. Where the dock is
+// narrower still, the dock scrolls.
+QSize KXDetailsWidgetAbstract::minimumSizeHint() const
+{
+    QSize hint = QScrollArea::minimumSizeHint();
+    const int needed = d->container->minimumSizeHint().width() + 2 * frameWidth()
+        + verticalScrollBar()->sizeHint().width();
+    hint.setWidth(std::max(hint.width(), needed));
+    return hint;
+}
+
+bool KXDetailsWidgetAbstract::viewportEvent(QEvent* event)
+{
+    // A section shown, hidden or opened changes the width the page needs.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::viewportEvent(event);
 }
 
 QWidget* KXDetailsWidgetAbstract::containerWidget() const

@@ -33,6 +33,7 @@ public:
     ~KXDetailsWidgetAbstract() override;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     using QScrollArea::addAction;
 
     QWidget* containerWidget() const;
@@ -81,6 +82,7 @@ signals:
 
 protected:
     virtual void addAction(QToolBar* bar, KXActionType type);
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QWidget* addToolboxInternal(const KXDisclosureType& type, const QList<KXActionType>& types);

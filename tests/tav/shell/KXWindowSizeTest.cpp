@@ -13,14 +13,20 @@
 #include "KXModelFactory.h"
 #include "KXModelSaver.h"
 #include "KXNavBar.h"
+#include "KXPageNumberingWidget.h"
 #include "KXPhotoFunController.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QLabel>
 #include <QStackedWidget>
@@ -184,6 +190,37 @@ void expectWholeTexts(KXNavBar* bar)
     }
     EXPECT_TRUE(bar->parentWidget()->rect().contains(bar->geometry()));
 }
+
+// Every visible control of the dock's pages is whole: no widget between it
+// and the pages clips it, and the pages are wide enough for the dock's
+// scroll area to reach its right edge. A box shows at least its least width,
+// so its text is not cut.
+void expectEveryControlWhole(QScrollArea* scroll)
+{
+    QWidget* pages = scroll->widget();
+    ASSERT_TRUE(pages);
+    for (QWidget* control : pages->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control)
+            || qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control)
+            || qobject_cast<QLabel*>(control);
+        if (!isControl || !control->isVisible() || control->parentWidget()->inherits("QAbstractSpinBox")
+            || control->parentWidget()->inherits("QComboBox"))
+            continue;
+        const std::string name = (control->metaObject()->className() + QStringLiteral(" ") + control->objectName()
+                                  + QStringLiteral(" ") + control->property("text").toString())
+                                     .toStdString();
+        for (QWidget* parent = control->parentWidget(); parent != pages->parentWidget();
+             parent = parent->parentWidget()) {
+            const QRect inParent(control->mapTo(parent, QPoint(0, 0)), control->size());
+            EXPECT_LE(inParent.right(), parent->rect().right())
+                << name << " cut by " << parent->metaObject()->className() << " " << parent->width();
+        }
+        if (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control)
+            || qobject_cast<QLineEdit*>(control)) {
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name;
+        }
+    }
+}
 }
 
 class WindowOfSize : public ::testing::TestWithParam<WindowSize>
@@ -276,6 +313,23 @@ TEST_P(WindowOfSize, ShowsEveryToolButtonAndLeavesTheCanvasRoomBesideTheDetails)
     QStackedWidget* pages = details->stackedWidget();
     EXPECT_GE(pages->width(), pages->currentWidget()->minimumSizeHint().width());
     EXPECT_GE(pages->height(), pages->currentWidget()->minimumSizeHint().height());
+
+    // The double page's properties, page numbers shown with all their groups open.
+    ASSERT_EQ(details->currentStackItem(), KXDetailsDockWidget::SceneBookDetail);
+    auto* numbering = pages->currentWidget()->findChild<KXPageNumberingWidget*>();
+    ASSERT_TRUE(numbering);
+    const bool numberingShown = numbering->isVisibleTo(pages);
+    numbering->show();
+    QList<QPair<KXDisclosureGroup*, bool>> groups{{numbering, numbering->isDisclosed()}};
+    for (KXDisclosureGroup* group : numbering->findChildren<KXDisclosureGroup*>())
+        groups.append({group, group->isDisclosed()});
+    for (const auto& group : qAsConst(groups))
+        group.first->disclose(true);
+    QApplication::processEvents();
+    expectEveryControlWhole(qobject_cast<QScrollArea*>(details->widget()));
+    for (const auto& group : qAsConst(groups))
+        group.first->disclose(group.second);
+    numbering->setVisible(numberingShown);
 
     KXNavBar* bar = shownNavBar(window);
     ASSERT_TRUE(bar);
