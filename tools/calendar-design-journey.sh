@@ -44,7 +44,7 @@ click 51 132 1 2                                  # the tab "Themen"
 click 237 162 1 5                                 # "Grunddesign ändern"
 logged "CalenderDesignDialog ACTION:changeDesign" "the design selection did not open"
 shot 1-designauswahl
-click 1009 494 1 3                                # "Farben": blue
+click 1009 525 1 3                                # "Farben": blue
 logged "CalenderDesignDialog ACTION:colorselection NAME:Blau" "the colour filter did not take blue"
 shot 2-farbe-blau
 click 169 169 1 3                                 # the info icon of the first design
@@ -62,10 +62,12 @@ shot 6-rueckgaengig
 xdotool key ctrl+y; sleep 2
 shot 7-wiederhergestellt
 click 404 311 1 2                                 # beside the page: "Einträge bearbeiten"
-click 905 159 1 2                                 # "Schulferien" off
+click 1146 274 1 1                                # the state box of "Feiertage": Bayern
+xdotool type --delay 50 "Bayern"; xdotool key Return; sleep 2
+click 1045 159 1 2                                # "Schulferien" off, "Feiertage" stays on
 shot 8-feiertage
-click 503 527 1 2                                 # the month grid: "Kalendarium bearbeiten"
-click 1076 470 1 1; xdotool key Down Return; sleep 2   # the scheme after "Klassisch": "Blau"
+click 674 500 1 2                                 # the month grid: "Kalendarium bearbeiten"
+click 1151 482 1 1; xdotool key Down Return; sleep 2   # the scheme after "Klassisch": "Blau"
 shot 9-farbschema
 xdotool key ctrl+s; sleep 3                       # a new project: "Speichern unter"
 xdotool type --delay 20 "$project"; xdotool key Return; sleep 3
@@ -89,7 +91,7 @@ bare = [i for i, p in enumerate(months)
         if not any(t.get("id") == "300201" for t in p.findall("template"))]
 if not months or bare:
     faults.append("months without the design Kalender Klassik: %s" % bare)
-if product.get("holidays") != "de;Baden-Württemberg;1":
+if product.get("holidays") != "de;Bayern;1":
     faults.append("holidays saved as %r, expected school holidays off" % product.get("holidays"))
 if not any((c.get("schema") or "").startswith("Blau") for c in product.iter("calendarium")):
     faults.append("no month grid with the scheme Blau")
