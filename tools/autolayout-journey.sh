@@ -59,9 +59,17 @@ shot 1-book
 
 # "Anordnen" opens the details with the automatic layout's buttons at their end.
 click 1147 73 1 2
-xdotool mousemove 960 400; for _ in $(seq 15); do xdotool click 5; sleep 0.1; done; sleep 1
-click 1140 569 1 2                               # "Automatisches Layout" (102), checkable
-shot 2-automatic-layout-on
+xdotool mousemove 1150 400; for _ in $(seq 15); do xdotool click 5; sleep 0.1; done; sleep 1
+# The narrow dock cuts its rows off on the right: its scroll bar to the right end.
+xdotool mousemove 1100 628 mousedown 1; sleep 0.3
+xdotool mousemove 1200 628; sleep 0.2; xdotool mousemove 1279 628; sleep 0.2; xdotool mouseup 1; sleep 1
+click 1247 555 1 1                               # the "››" of the row "Layout neu anordnen"
+shot 2-automatic-layout-on                       # its menu: "Automatisches Layout" (102), checkable
+# Switched on: clicked unless its check box (1176..1190 x 573..587) already
+# holds the dark tick.
+dark=$("$convert" "$out/2-automatic-layout-on.png" -crop 14x14+1176+573 -colorspace gray \
+  -threshold 40% -format "%[fx:round((1-mean)*196)]" info:)
+if [ "$dark" -gt 5 ]; then xdotool key Escape; sleep 1; else click 1240 579 1 2; fi
 
 # The three photos dragged from the photo tab onto the page.
 click 52 107 1 2                                 # the tab "Fotos"
@@ -82,7 +90,7 @@ read -r page first photos_on_page < <(awk '$3 == 3' "$out/layouts-after-drop.txt
 [ "$first" != "-" ] || fail "the page with the three photos got no layout"
 
 # "Layout neu anordnen" (103): the next candidate.
-click 980 569 1 3
+click 1030 555 1 3                               # "Layout neu anordnen" (its row scrolled to the right)
 shot 4-laid-out-again
 save
 second=$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $2}')
@@ -94,8 +102,8 @@ echo "after the drop: $first, laid out again: $second" >"$out/layouts-laid-out-a
 
 # A photo area of the page selected, its layout saved as an own layout (40).
 click 474 352 1 1
-click 1248 569 1 1                               # its row's "››"
-click 1311 593 1 3                               # "Als eigene Vorlage speichern"
+click 1247 555 1 1                               # its row's "››"
+click 1288 603 1 3                               # "Als eigene Vorlage speichern"
 shot 5-own-layout-in-layouts-tab
 [ -s "$userlayouts" ] || fail "no user layouts file was written"
 cp "$userlayouts" "$out/000-user-layouts.xml"

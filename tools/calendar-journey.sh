@@ -29,20 +29,20 @@ open(sys.argv[1], "w").write('<?xml version="1.0" encoding="UTF-8"?>\n<product v
 PY
 
 start_tav "$home/Kalender.vbk"; sleep 3
-xdotool mousemove 760 622 mousedown 1 mousemove 717 622 mouseup 1; sleep 1     # zoom out: the whole page
+click 745 622; sleep 1                           # zoom out: "Ganze Doppelseite", the whole page
 shot 1-opened
-click 558 415; sleep 1                           # the left month grid
+click 578 430; sleep 1                           # the left month grid
 shot 2-kalendarium-bearbeiten                     # "Kalendarium bearbeiten" beside it
-click 1076 465; xdotool key Up Up Return; sleep 1 # the scheme box: "Blau" for this grid
+click 1158 482; xdotool key Up Up Return; sleep 1 # the scheme box: "Blau" for this grid
 shot 3-blue
-click 971 554; shot 4a-weitere-funktionen        # "Weitere Funktionen"
-click 992 578 1 2                                # "Auf weitere Objekte anwenden..."
+click 1109 571; shot 4a-weitere-funktionen        # "Weitere Funktionen"
+click 1171 596 1 2                               # "Auf weitere Objekte anwenden..."
 dialog=$(xdotool search --name "Auf weitere Kalendarien anwenden" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 shot 4-target-dialog
 click $((X + WIDTH / 2)) $((Y + 10)); xdotool key Return; sleep 1   # whole calendar: OK
 shot 5-copied
-click 906 215; sleep 1                           # "Kalenderwochen"
+click 1045 215; sleep 1                          # "Kalenderwochen"
 shot 6-calendar-weeks
 xdotool key ctrl+s; sleep 2
 cp "$home/Kalender.vbk" "$out/Kalender.vbk"

@@ -77,10 +77,9 @@ xdotool key Return; sleep 2
 shot 3-photos-on-the-page
 
 # ---- a tile map with the gx:Track of the phone
-click 1001 73 1 2                                # the tool row's "››"
-click 1039 122 1 5                               # "Karte"
+click 669 73 1 5                                  # "Karte", now in the tool row itself
 grep -q "GET /tiles/" "$home/server.out" || fail "the new map asked for no tiles"
-click 969 212 1 2                                # "Route hinzufügen..."
+click 1120 213 1 2                               # "Route hinzufügen..."
 xdotool type --delay 20 "$home/Wanderung.kml"; xdotool key Return; sleep 3
 [ -z "$(window "Achtung")" ] || fail "the gx:Track KML was refused"
 shot 4-map-with-track
@@ -108,7 +107,9 @@ message="$(window "Beschädigte Fotos")"
 shot 5-reopen-message
 xdotool key Return; sleep 3
 shot 6-reopened
-for _ in $(seq 12); do click 830 619 1 0.2; done  # the canvas's scroll arrow: the right page
+# The wider canvas shows the whole spread, right page included, and has no
+# scroll bar: these clicks on the canvas's lower edge no longer scroll.
+for _ in $(seq 12); do click 830 619 1 0.2; done  # where the canvas's scroll arrow was
 sleep 2
 shot 7-right-page
 echo "files journey done: $out"

@@ -66,25 +66,27 @@ PY
 start_tav; sleep 3
 click 103 137 1 4                                 # start page: "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$photos"; xdotool key Return; sleep 7
-click 1001 73 1 2                                 # the tool row's "››"
-click 1039 122 1 5                                # "Karte"
+click 669 73 1 5                                  # "Karte", now in the tool row itself
 [ "$(asked "GET /tiles/")" -gt 0 ] || fail "the new map asked for no tiles"
 shot 1-karte
-click 1040 160 1 0.5                              # "Ort suchen"
+click 1151 160 1 0.5                              # "Ort suchen"
 xdotool type --delay 20 "Bodensee"
+# The narrow details dock shows "Suchen" only when scrolled to the right.
+xdotool mousemove 1100 628 mousedown 1 mousemove 1200 628 mousemove 1279 628 mouseup 1; sleep 0.5
 click 1229 160 1 3                                # "Suchen"
 [ "$(asked "GET /search?q=Bodensee")" -gt 0 ] || fail "the place search was not asked"
-click 933 188 1 0.5                               # the result "Bodensee"
-click 938 279 1 2                                 # "Markieren"
+xdotool mousemove 1050 628 mousedown 1 mousemove 1010 628 mousemove 960 628 mouseup 1; sleep 0.5   # the dock back to the left
+click 1073 188 1 0.5                              # the result "Bodensee"
+click 1080 268 1 2                                # "Markieren"
 shot 2-markieren
 click 495 386 1 0.5                               # "... alle einzeichnen?"
 click 766 462 1 3                                 # OK
 shot 3-bodensee
 
 # ---- the tracks: a GPX and a KMZ file through the file dialog
-click 969 381 1 2                                 # "Route hinzufügen..."
+click 1120 382 1 2                                # "Route hinzufügen..."
 xdotool type --delay 20 "$home/Uferweg.gpx"; xdotool key Return; sleep 3
-click 969 405 1 2                                 # "Route hinzufügen..." one row lower
+click 1120 406 1 2                                # "Route hinzufügen..." one row lower
 xdotool type --delay 20 "$home/Faehre.kmz"; xdotool key Return; sleep 3
 shot 4-routen
 
@@ -100,10 +102,10 @@ canvas pins
 shot 6-pins
 
 # ---- undo and redo of the pins
-click 387 73 1 2                                  # "Rückgängig"
+click 354 73 1 2                                  # "Rückgängig" (an icon)
 canvas undone
 same pins undone && fail "undo left the pins"
-click 497 73 1 3                                  # "Wiederherstellen"
+click 379 73 1 3                                  # "Wiederherstellen" (an icon)
 canvas redone
 same pins redone || fail "redo did not bring the canvas back as it was"
 
@@ -131,7 +133,7 @@ quit_tav
 
 # ---- open it again
 start_tav "$project"; sleep 4
-click 574 709 1 3                                 # the page list's "Seite 1"
+click 574 709 1 3                                 # the page list's "Seiten 1–2"
 click 450 300 1 2                                 # the map
 shot 8-wieder-geoeffnet
 canvas reopened 20

@@ -15,8 +15,8 @@ start_tav; sleep 6
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
 shot 1-eigenschaften-bearbeiten
-click 913 135 1 2                                # the page-number group's check box
-xdotool mousemove 762 621 mousedown 1 mousemove 735 621 mouseup 1; sleep 1   # zoom out: both pages
+click 1052 135 1 2                               # the page-number group's check box "Seitenzahlen"
+xdotool mousemove 842 622 mousedown 1 mousemove 815 622 mouseup 1; sleep 1   # zoom slider handle to the left: zoom out, both pages
 shot 2-page-numbers-on
 xdotool key ctrl+s; sleep 2
 xdotool type --delay 20 "$home/Zahlen.vbk"; xdotool key Return; sleep 2

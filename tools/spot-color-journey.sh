@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Chooses a spot colour for a new photo book through the tool bar's
-# "Schmuckfarbe" (in the "››" menu), with a text selected, undoes and
-# redoes the choice, saves, quits and opens the project again; checks the
-# project file after each save. On a virtual X server.
+# "Schmuckfarbe", with a text selected, undoes and redoes the choice, saves,
+# quits and opens the project again; checks the project file after each save.
+# On a virtual X server.
 #   tools/spot-color-journey.sh <output-folder>
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,11 +18,11 @@ expect_colour() {
 start_tav
 click 103 137 1 3                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
-click 1000 73; click 1046 98                     # "››" then "Textfeld"
+click 608 73                                     # tool bar: "Textfeld"
 click 650 300                                    # the text goes where the page is clicked and stays selected
-click 1000 73; click 1068 147                    # "››" then "Schmuckfarbe" (below "Karte"): the colours with their prices
+click 750 73                                     # tool bar: "Schmuckfarbe" (right of "Karte"): the colours with their prices
 shot 1-spot-colour-menu
-click 1150 184 1 0.5                             # "Silber": the text's frame pulses in the ink
+click 777 122 1 0.5                              # "Silber": the text's frame pulses in the ink
 shot 2-silver
 xdotool key ctrl+s; sleep 2
 xdotool type --delay 20 "$home/Spot.vbk"; xdotool key Return; sleep 2
@@ -41,7 +41,7 @@ xdotool key ctrl+q
 for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
 wait "$tav" 2>/dev/null || true
 start_tav "$home/Spot.vbk"                       # the window comes back 20 pixels lower
-click 1000 93; click 1068 142                    # the reopened book's colour is checked in the menu
+click 750 93                                     # "Schmuckfarbe": the reopened book's colour is checked in the menu
 shot 3-reopened-menu
 xdotool key Escape
 cp "$home/Spot.vbk" "$out/Spot.vbk"

@@ -15,8 +15,8 @@ make_photos
 start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
-xdotool mousemove 762 621 mousedown 1 mousemove 735 621 mouseup 1; sleep 1   # zoom out: both pages
-click 1000 73; click 1046 98                     # "››" then "Textfeld"
+xdotool mousemove 842 622 mousedown 1 mousemove 815 622 mouseup 1; sleep 1   # zoom out: both pages
+click 608 73                                     # tool bar: "Textfeld"
 click 570 300                                    # the text goes where the page is clicked
 click 560 312                                    # select it ...
 click 560 312                                    # ... and click into it
@@ -40,8 +40,8 @@ click 360 34                                     # "Fett"
 shot 5-menu-bold
 xdotool key Escape; sleep 0.5                    # the text stays selected, no longer edited
 shot text-page                                   # "Text bearbeiten" beside the selected text
-click 971 551; shot 6a-weitere-funktionen        # "Weitere Funktionen"
-click 992 575 1 2                                # "Auf weitere Objekte anwenden..."
+click 1110 550; shot 6a-weitere-funktionen       # "Weitere Funktionen"
+click 1131 574 1 2                               # "Auf weitere Objekte anwenden..."
 shot 6-copy-dialog
 xdotool key Escape; sleep 1                      # cancelled: nothing copied
 shot 7-cancelled

@@ -16,8 +16,8 @@ shot 1-start
 click 103 137 1 3                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 shot 2-new-book
-click 939 73                                     # tool bar: "Fotofeld"
-click 1000 73; click 1046 98                     # "››" then "Textfeld"
+click 540 73                                     # tool bar: "Fotofeld"
+click 608 73                                     # tool bar: "Textfeld"
 click 600 470                                    # the text goes where the page is clicked (below the photo)
 click 52 232 1 2                                 # the left dock's navigation button "Cliparts" (sixth tab)
 shot 3a-tabs
