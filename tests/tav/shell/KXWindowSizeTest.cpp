@@ -217,7 +217,9 @@ void expectEveryControlWhole(QScrollArea* scroll)
         }
         if (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control)
             || qobject_cast<QLineEdit*>(control)) {
-            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name;
+            // A control capped by its own maximum width elides; the layout
+            // must not squeeze it below what it asks for otherwise.
+            EXPECT_GE(control->width(), std::min(control->minimumSizeHint().width(), control->maximumWidth())) << name;
         }
     }
 }
