@@ -181,12 +181,14 @@ QString KXOrderTxtBuilder::headLine(const QString& heading)
 
 QString KXOrderTxtBuilder::removeSpecialChars(const QString& text)
 {
-    // TAB, ORDER_TXT_LF, FF and CR stay (ORDER_TXT_LF ends the lines); NUL is left alone.
+    // Values were cleaned already (KXOrderTxtPartBuilder::cleanValue); this
+    // pass guards the whole text. TAB, ORDER_TXT_LF, FF and CR stay
+    // (ORDER_TXT_LF ends the lines); NUL is left alone.
     QString cleaned;
     cleaned.reserve(text.size());
     for (const QChar c : text) {
         const ushort code = c.unicode();
-        const bool removed = (code >= 0x01 && code <= 0x08) || code == 0x0b || (code >= 0x0e && code <= 0x1f);
+        const bool removed = KXOrderTxtPartBuilder::isAlwaysRemoved(c) || code == 0x0b || (code >= 0x0e && code <= 0x1f);
         if (!removed)
             cleaned += c;
     }

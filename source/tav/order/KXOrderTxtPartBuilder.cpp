@@ -24,7 +24,7 @@ QString KXOrderTxtPartBuilder::cleanValue(const QString& value)
     QString cleaned;
     cleaned.reserve(value.size());
     for (const QChar c : value) {
-        if (c.unicode() >= 0x01 && c.unicode() <= 0x08)
+        if (isAlwaysRemoved(c))
             continue;
         cleaned += c.category() == QChar::Other_Control ? QLatin1Char(' ') : c;
     }

@@ -51,6 +51,8 @@ public:
     static QString filenameOnCD(const QFileInfo& file);
     // A value as it may stand in a line (see the class comment).
     static QString cleanValue(const QString& value);
+    // U+0001 to U+0008: removed from values and from the whole text alike.
+    static bool isAlwaysRemoved(QChar c) { return c.unicode() >= 0x01 && c.unicode() <= 0x08; }
 
     static QStringList positionPart(int number, int page, const KXRotatedRect& rect, int layer);
     static QStringList filePart(int number, const QFileInfo& file);

@@ -22,8 +22,8 @@ namespace {
 // The order time is the clock's; the texts compare a fixed one in its place.
 const QString BUILT_AT = QStringLiteral("DATETIME=20260102030405\n");
 
-// Every customer field filled.
-const char* const FULL_CUSTOMER_FILE = R"([MAIN]
+// The [MAIN] section of every golden text below; golden() puts it first.
+const char* const MAIN_SECTION = R"([MAIN]
 OTXTVERSION=4.0.61
 CHARACTERSET=2
 CUSTOMERID=ZQ
@@ -42,7 +42,10 @@ MASTERKEYACCID=10422
 KEYACCOUNTID=10422
 ORDERARTGRPID=0
 
-[CUSTOMER]
+)";
+
+// Every customer field filled.
+const char* const FULL_CUSTOMER_FILE = R"([CUSTOMER]
 (CUSTOMERA)
 DELIVERY=10
 TITLE=Dr.
@@ -79,26 +82,7 @@ TRANSFERDESCRIPTION=Versandkosten
 )";
 
 // Only the fields that always have a line; no name prefix, no address addition.
-const char* const SHORT_CUSTOMER_FILE = R"([MAIN]
-OTXTVERSION=4.0.61
-CHARACTERSET=2
-CUSTOMERID=ZQ
-SOFTWAREID=%SOFTWAREID%
-LANGUAGE=de
-ORDERID=
-DATETIME=20260102030405
-IP=
-SOFTWARESOURCE=web
-DISTRIBUTIONCHANNEL=shop
-AFFILIATEID=aff-7
-SOFTWARENAME=TAV Fotoprodukte
-INSTALLDATE=2025-03-01
-LASTUPDATE=2026-11-30
-MASTERKEYACCID=10422
-KEYACCOUNTID=10422
-ORDERARTGRPID=0
-
-[CUSTOMER]
+const char* const SHORT_CUSTOMER_FILE = R"([CUSTOMER]
 (CUSTOMERA)
 DELIVERY=10
 NAME=Meyer
@@ -203,9 +187,10 @@ protected:
         return fixed.replace(time, BUILT_AT);
     }
 
-    static QString golden(const char* text)
+    // The whole file: the shared [MAIN] section, then the given sections.
+    static QString golden(const char* sections)
     {
-        return QString::fromUtf8(text).replace(QStringLiteral("%SOFTWAREID%"),
+        return QString::fromUtf8(MAIN_SECTION).append(QString::fromUtf8(sections)).replace(QStringLiteral("%SOFTWAREID%"),
                                                QStringLiteral("TAV.%1-%2").arg(KXVersionConfig::versionFormated(),
                                                                                KXVersionConfig::buildDateFormated()));
     }
