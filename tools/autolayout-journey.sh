@@ -2,8 +2,9 @@
 # Automatic layout and an own layout, end to end on a virtual X server: a
 # new "Fotobuch A4 Hochformat" with a folder of three photos; automatic
 # layout switched on ("Anordnen" > "Automatisches Layout"); the three photos
-# dragged from the photo tab onto the page (the real drop path); "Layout neu
-# anordnen" lays the page out again with the next candidate; a photo area
+# dragged from the photo tab onto the page (the real drop path); an empty
+# photo field added and "Layout neu anordnen" lays the page out again with
+# the next candidate; a photo area
 # selected and "Als eigene Vorlage speichern" makes the page's layout an own
 # layout (action 40), written to 000-user-layouts.xml and shown in the
 # layouts tab. Then tav starts again: the own layout is loaded with the
@@ -66,7 +67,7 @@ xdotool mousemove 1200 628; sleep 0.2; xdotool mousemove 1279 628; sleep 0.2; xd
 click 1247 555 1 1                               # the "››" of the row "Layout neu anordnen"
 shot 2-automatic-layout-on                       # its menu: "Automatisches Layout" (102), checkable
 # Switched on: clicked unless its check box (1176..1190 x 573..587) already
-# holds the dark tick.
+# holds the dark tick (it starts on for a new user).
 dark=$("$convert" "$out/2-automatic-layout-on.png" -crop 14x14+1176+573 -colorspace gray \
   -threshold 40% -format "%[fx:round((1-mean)*196)]" info:)
 if [ "$dark" -gt 5 ]; then xdotool key Escape; sleep 1; else click 1240 579 1 2; fi
@@ -89,13 +90,26 @@ read -r page first photos_on_page < <(awk '$3 == 3' "$out/layouts-after-drop.txt
   fail "no page holds the three photos: $(cat "$out/layouts-after-drop.txt")"
 [ "$first" != "-" ] || fail "the page with the three photos got no layout"
 
-# "Layout neu anordnen" (103): the next candidate.
+# A page full of photos is left as it is by "Layout neu anordnen" (103): it
+# lays out pages that still have an empty photo area. So an empty "Fotofeld"
+# goes onto the page first; then the button puts the next candidate of the
+# page's queue on, holding the same three photos.
+click 539 73 1 2                                 # tool bar: "Fotofeld"
+shot 3b-empty-photo-field
+save
+[ "$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $3}')" = 4 ] ||
+  fail "the empty photo field did not land on the page: $(page_layouts "$project" | tr '\n' ';')"
+# The new field shows "Bearbeiten": back to "Anordnen", scrolled as before.
+click 1147 73 1 2
+xdotool mousemove 1150 400; for _ in $(seq 15); do xdotool click 5; sleep 0.1; done; sleep 1
+xdotool mousemove 1100 628 mousedown 1; sleep 0.3
+xdotool mousemove 1200 628; sleep 0.2; xdotool mousemove 1279 628; sleep 0.2; xdotool mouseup 1; sleep 1
+shot 3c-arrange-again
 click 1030 555 1 3                               # "Layout neu anordnen" (its row scrolled to the right)
 shot 4-laid-out-again
 save
 second=$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $2}')
 [ -n "$second" ] && [ "$second" != "-" ] || fail "the page lost its layout"
-# The next candidate of the page's queue, holding the same three photos.
 echo "after the drop: $first, laid out again: $second" >"$out/layouts-laid-out-again.txt"
 [ "$second" != "$first" ] || fail "laying out again kept the layout $first"
 [ "$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $3}')" = 3 ] || fail "laying out again lost photos"

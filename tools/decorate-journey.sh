@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Decorates a new photo book through the details pages, on a virtual X
-# server: three photos on the first page, a 4 mm border for two of them on
-# "Dekorieren" (group "Rahmen"), copied to the third through "Weitere
-# Funktionen" > "Auf weitere Objekte anwenden..." and its target dialog;
+# server: "Automatisches Layout" switched off on "Anordnen", so that three
+# photos dropped on the first page stay small frames where they land; a
+# 4 mm border for two of them on "Dekorieren" (group "Rahmen"), copied to
+# the third through "Weitere Funktionen" > "Auf weitere Objekte
+# anwenden..." and its target dialog;
 # a clipart recoloured and mirrored on "Clipart bearbeiten". Saves, quits,
 # opens the project again and saves it under another name: both files must
 # hold the three borders and the clipart's colour and mirroring. Pictures of
@@ -24,6 +26,14 @@ drag() {
   xdotool mousemove "$1" "$2" mousedown 1; sleep 0.3
   for x in 200 280 "$3"; do xdotool mousemove "$x" "$4"; sleep 0.2; done
   xdotool mouseup 1; sleep 2
+}
+# Shoots the open "››" menu of the row "Layout neu anordnen"; true when its
+# item "Automatisches Layout" is checked: dark pixels in its check box
+# (1176..1190 x 573..587).
+ticked() {
+  shot "$1"
+  [ "$(/usr/bin/convert "$out/$1.png" -crop 14x14+1176+573 -colorspace gray -threshold 40% \
+    -format "%[fx:round((1-mean)*196)]" info:)" -gt 5 ]
 }
 
 # Prints what is missing from a saved project, nothing when all is there.
@@ -57,7 +67,25 @@ PY
 start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
-click 1232 73 1 2                                # "Dekorieren": the details dock
+
+# Automatic layout starts on for a new user: a dropped photo would fill the
+# page with a layout, and the next drops would only swap its photo. Three
+# freely placed frames are wanted here, so the switch goes off first, as a
+# user wanting free placement would do it: "Anordnen", the page scrolled to
+# its end and its rows to the right, the "››" of the row "Layout neu
+# anordnen" and its checked item "Automatisches Layout".
+click 1147 73 1 2                                # "Anordnen": the details dock
+xdotool mousemove 1150 400; for _ in $(seq 15); do xdotool click 5; sleep 0.1; done; sleep 1
+xdotool mousemove 1100 628 mousedown 1; sleep 0.3   # the dock's sideways scroll bar to the right end
+xdotool mousemove 1200 628; sleep 0.2; xdotool mousemove 1279 628; sleep 0.2; xdotool mouseup 1; sleep 1
+click 1247 555 1 1                               # the "››" of the row "Layout neu anordnen"
+if ticked 0-automatic-layout; then click 1240 579 1 2; else xdotool key Escape; sleep 1; fi   # "Automatisches Layout"
+click 1247 555 1 1                               # the menu again: the item unchecked now
+ticked 0b-automatic-layout-off && fail "\"Automatisches Layout\" did not switch off"
+xdotool key Escape; sleep 1
+click 1232 73 1 2                                # "Dekorieren"
+# The dock keeps its sideways scroll: wheel over its scroll bar back to the left.
+xdotool mousemove 1100 628; for _ in $(seq 15); do xdotool click 4; sleep 0.1; done; sleep 1
 click 52 107 1 2                                 # the tab "Fotos"
 drag 168 224 400 240                             # three photo areas on the page
 drag 274 224 530 240
@@ -66,13 +94,13 @@ click 415 250 1 1                                # the first two selected
 xdotool keydown ctrl; click 545 250 1 1; xdotool keyup ctrl
 
 # A border for the two: "Rahmen" on, 4 mm wide.
-click 913 249 1 1                                # the group's check box
-click 990 275 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
+click 1051 249 1 1                               # the group's check box "Rahmen"
+click 1125 275 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
 shot dekorieren
 # ... and for the third through the target dialog.
-click 971 400 1 1                                # "Weitere Funktionen"
+click 1110 400 1 1                               # "Weitere Funktionen" (the group's)
 shot 1-weitere-funktionen
-click 992 424 1 2                                # "Auf weitere Objekte anwenden..."
+click 1131 424 1 2                               # "Auf weitere Objekte anwenden..."
 xdotool search --onlyvisible --name "Auf weitere Objekte anwenden" >/dev/null || fail "the target dialog did not open"
 shot 2-target-dialog
 click 695 558 1 2                                # "OK"
@@ -84,11 +112,11 @@ click 52 232 1 2                                 # "Cliparts"
 drag 155 482 500 330                             # the heart onto the page
 click 1063 73 1 2                                # "Bearbeiten": "Clipart bearbeiten"
 xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "a colour dialog is open too early"
-click 1034 179 1 2                               # the heart's replacement colour
+click 1173 179 1 2                               # the heart's replacement colour ("Ersetzt durch")
 xdotool search --onlyvisible --name "Farbe w" >/dev/null || fail "the colour dialog did not open"
 click 400 244 1 0.5                              # a blue of the basic colours
 click 783 545 1 2                                # "OK"
-click 919 272 1 1                                # "An der X-Achse spiegeln"
+click 1058 272 1 1                               # "An der X-Achse spiegeln" (the first icon)
 shot clipart-bearbeiten
 
 xdotool key ctrl+s; sleep 2

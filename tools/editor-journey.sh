@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # One pass through the editor like a person would make it, on a virtual X
-# server: on a new "Fotobuch A4 Hochformat" types a text in place and makes
-# its first word bold (Ctrl+B), gives the text the spot colour "Silber"
-# ("››" > "Schmuckfarbe"), drags a photo onto the page and makes its area
-# larger with the lower right resize handle, opens "Objekte positionieren"
-# (cancelled), switches page numbers on ("Eigenschaften bearbeiten"),
+# server: on a new "Fotobuch A4 Hochformat" switches "Automatisches Layout"
+# off ("Anordnen"), so that a dropped photo stays a small frame where it
+# lands; types a text in place and makes its first word bold (Ctrl+B),
+# gives the text the spot colour "Silber" (tool bar "Schmuckfarbe"),
+# drags a photo onto the page and makes its area larger with the lower
+# right resize handle, opens "Objekte positionieren" (cancelled),
+# switches page numbers on ("Eigenschaften bearbeiten"),
 # duplicates the double page onto the next empty one (canvas menu "Seite
 # duplizieren") and applies the design style "Klassisch" to pages 2 to 5
 # (tab "Designstile", double click, range dialog). Saves, quits, opens the
@@ -22,6 +24,24 @@ make_photos
 log="$home/data/log/tav.log"
 
 fail() { shot failed; echo "editor journey: $1" >&2; exit 1; }
+# Shoots the open "››" menu of the row "Layout neu anordnen"; true when its
+# item "Automatisches Layout" is checked: dark pixels in its check box
+# (1176..1190 x 573..587).
+ticked() {
+  shot "$1"
+  [ "$(/usr/bin/convert "$out/$1.png" -crop 14x14+1176+573 -colorspace gray -threshold 40% \
+    -format "%[fx:round((1-mean)*196)]" info:)" -gt 5 ]
+}
+# The details dock keeps its sideways scroll from page to page: the wheel
+# over its scroll bar takes it back to the left, or dragging the bar's
+# handle to the right end.
+dock_to_left() { xdotool mousemove 1100 628; for _ in $(seq 15); do xdotool click 4; sleep 0.1; done; sleep 1; }
+dock_to_right() {
+  xdotool mousemove 1100 628 mousedown 1; sleep 0.3
+  xdotool mousemove 1200 628; sleep 0.2; xdotool mousemove 1279 628; sleep 0.2; xdotool mouseup 1; sleep 1
+}
+# The wheel over the details page: to its start (4) or its end (5).
+dock_wheel() { xdotool mousemove 1150 400; for _ in $(seq 15); do xdotool click "$1"; sleep 0.1; done; sleep 1; }
 save_as() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 3; [ -s "$1" ] || fail "$1 was not saved"; }
 
 # Prints what is missing from a saved project, nothing when all is there.
@@ -80,11 +100,27 @@ $what"
 start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
-xdotool mousemove 762 622 mousedown 1 mousemove 735 622 mouseup 1; sleep 1     # zoom out: the double page
+
+# Automatic layout starts on for a new user: the dropped photo would fill
+# the page with a layout, leaving no small frame to make larger with its
+# handle. This pass wants free placement, so the switch goes off first, as
+# a user wanting it would do: "Anordnen", the page at its end and its rows
+# scrolled to the right, the "››" of the row "Layout neu anordnen" and its
+# checked item "Automatisches Layout".
+click 1147 73 1 2                                # "Anordnen": the details dock
+dock_wheel 5; dock_to_right
+click 1247 555 1 1                               # the "››" of the row "Layout neu anordnen"
+if ticked 0-automatic-layout; then click 1240 579 1 2; else xdotool key Escape; sleep 1; fi   # "Automatisches Layout"
+click 1247 555 1 1                               # the menu again: the item unchecked now
+ticked 0b-automatic-layout-off && fail "\"Automatisches Layout\" did not switch off"
+xdotool key Escape; sleep 1
+dock_to_left
+
+xdotool mousemove 842 622 mousedown 1 mousemove 815 622 mouseup 1; sleep 1     # zoom slider handle to the left: the double page at 50 %
 
 # A text typed in place, its first word bold.
-click 1000 73; click 1046 98                     # "››" then "Textfeld"
-click 720 300                                    # the text goes where the page is clicked
+click 608 73                                     # tool bar: "Textfeld"
+click 720 300                                    # the text goes where the page is clicked (right of the fold at 687)
 click 712 308; click 712 308                     # select it, then click into it
 xdotool key ctrl+a; sleep 0.3
 xdotool type --delay 40 "Sommer am Meer"; sleep 1
@@ -95,22 +131,24 @@ shot 1-bold-text
 click 1063 73 1 2                                # "Bearbeiten": the details dock
 shot text-bearbeiten
 # The spot colour for the selected text.
-click 1000 73; click 1068 147                    # "››" then "Schmuckfarbe" (below "Karte")
+click 750 73                                     # tool bar: "Schmuckfarbe" (right of "Karte")
 shot 2-spot-colour-menu
-click 1150 184 1 1                               # "Silber"
+click 777 122 1 1                                # "Silber"
 
-# A photo onto the page, its area larger through the lower right handle.
+# A photo onto the left page (512..687 x 227..474), its area larger through
+# the lower right handle.
 click 52 107 1 2                                 # the tab "Fotos"
 xdotool mousemove 168 224 mousedown 1; sleep 0.3
-for x in 250 350 420 450; do xdotool mousemove "$x" 330; sleep 0.2; done
+for x in 250 350 450 530 560; do xdotool mousemove "$x" 330; sleep 0.2; done
 xdotool mouseup 1; sleep 2
-click 462 338                                    # select its area: handles at 450..476 x 330..348
+click 572 338                                    # select its area: handles at 560..586 x 330..348
 shot 3-photo-selected
-xdotool mousemove 476 348 mousedown 1; sleep 0.3
-for p in "500 370" "530 400" "560 420"; do xdotool mousemove $p; sleep 0.2; done
+xdotool mousemove 586 348 mousedown 1; sleep 0.3
+for p in "610 370" "640 400" "670 420"; do xdotool mousemove $p; sleep 0.2; done
 xdotool mouseup 1; sleep 1
 shot 4-photo-resized
 click 1147 73 1 2                                # "Anordnen"
+dock_wheel 4; dock_to_right                      # its start, its rows' right ends in sight
 click 1247 220 1 1                               # the "››" of the alignment row
 click 1328 344 1 2                               # "Objekte positionieren..."
 xdotool search --onlyvisible --name "Objekte positionieren" >/dev/null || fail "\"Objekte positionieren\" did not open"
@@ -120,7 +158,8 @@ xdotool key Escape; sleep 1
 # Page numbers on: nothing selected, "Eigenschaften bearbeiten".
 click 560 180 1 1
 click 1063 73 1 2                                # "Bearbeiten"
-click 913 135 1 2                                # the page-number group's check box
+dock_to_left
+click 1052 135 1 2                               # the page-number group's check box "Seitenzahlen"
 shot eigenschaften-bearbeiten
 
 # The double page onto the next empty one.
