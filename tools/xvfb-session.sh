@@ -48,6 +48,21 @@ start_map_server() {
   export TAV_TILE_URL="http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
   export TAV_OSM_SEARCH_URL="http://127.0.0.1:$port/search"
 }
+# Starts the loopback order server of the build (bin/kx-loopback-server)
+# with the scenario of the JSON file given (optional) and points tav at it;
+# its journal, one JSON line per request, is $out/order-journal.jsonl.
+start_order_server() {
+  local arguments=(--journal "$out/order-journal.jsonl")
+  if [ -n "${1:-}" ]; then arguments+=(--scenario "$1"); fi
+  "${TAV_BUILD_DIR:-$root/build}/bin/kx-loopback-server" "${arguments[@]}" \
+    >"$home/order-server.port" 2>"$out/order-server.log" &
+  companions="$companions $!"
+  for _ in $(seq 100); do [ -s "$home/order-server.port" ] && break; sleep 0.1; done
+  local port
+  port="$(head -n1 "$home/order-server.port")"
+  [ -n "$port" ] || fail "the order server did not start"
+  export TAV_SERVER_URL="http://127.0.0.1:$port/"
+}
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
 
 # A folder with two photos for a new book: $home/Bilder.

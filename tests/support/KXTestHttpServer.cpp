@@ -1,6 +1,7 @@
 #include "KXTestHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 KXTestHttpServer::KXTestHttpServer()
 {
@@ -20,6 +21,8 @@ QUrl KXTestHttpServer::baseUrl() const
 
 void KXTestHttpServer::answer(QTcpSocket* socket)
 {
+    if (socket->property("answered").toBool())
+        return;
     QByteArray data = socket->property("buffer").toByteArray() + socket->readAll();
     const int headerEnd = data.indexOf("\r\n\r\n");
     if (headerEnd < 0) {
@@ -27,26 +30,57 @@ void KXTestHttpServer::answer(QTcpSocket* socket)
         return;
     }
     const QByteArray header = data.left(headerEnd);
+    Request request;
     int contentLength = 0;
-    for (const QByteArray& line : header.split('\n')) {
-        if (line.toLower().startsWith("content-length:"))
-            contentLength = line.mid(15).trimmed().toInt();
+    const QList<QByteArray> lines = header.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
     }
+    contentLength = request.header("content-length").toInt();
     if (data.size() < headerEnd + 4 + contentLength) {
         socket->setProperty("buffer", data);
         return;
     }
-    const QList<QByteArray> requestLine = header.left(header.indexOf('\r')).split(' ');
-    Request request;
+    socket->setProperty("answered", true);
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
     request.method = requestLine.value(0);
     request.path = requestLine.value(1);
     request.body = data.mid(headerEnd + 4, contentLength);
     myRequests << request;
-    const QByteArray path = request.path.left(request.path.indexOf('?') < 0 ? request.path.size() : request.path.indexOf('?'));
-    const bool known = myResponses.contains(path);
-    const QByteArray body = known ? myResponses.value(path) : QByteArray("not found");
-    socket->write((known ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
-                  QByteArray("Content-Length: ") + QByteArray::number(body.size()) +
-                  "\r\nConnection: close\r\n\r\n" + body);
+    Response response;
+    if (!myHandler || !myHandler(request, &response)) {
+        const QByteArray path = request.pathWithoutQuery();
+        const bool known = myResponses.contains(path);
+        response.status = known ? 200 : 404;
+        response.body = known ? myResponses.value(path) : QByteArray("not found");
+    }
+    if (response.drop) {
+        socket->disconnectFromHost();
+        return;
+    }
+    if (response.delayMs <= 0) {
+        write(socket, response);
+        return;
+    }
+    // The socket is the timer's context: a client that gives up first
+    // takes the pending answer with it.
+    QTimer::singleShot(response.delayMs, socket, [socket, response] { write(socket, response); });
+}
+
+void KXTestHttpServer::write(QTcpSocket* socket, const Response& response)
+{
+    QByteArray reason = "OK";
+    if (response.status == 404)
+        reason = "Not Found";
+    else if (response.status != 200)
+        reason = "Error";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason + "\r\n";
+    if (!response.contentType.isEmpty())
+        head += "Content-Type: " + response.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+    socket->write(head + response.body);
     socket->disconnectFromHost();
 }

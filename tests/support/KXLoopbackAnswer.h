@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+
+// One answer of the loopback order server to an XTCI request:
+// <xtci_response request="..."> with an <error .../>, a <content>, or both
+// (a rejected coupon keeps the calculation).
+class KXLoopbackAnswer
+{
+public:
+    enum ErrorCode { DUPLICATE_ORDER = 10, COUPON_UNKNOWN = 71, REQUEST_FAULT = 95 };
+
+    explicit KXLoopbackAnswer(const QString& request);
+
+    // Created on first use.
+    QDomElement content();
+    QDomElement addContentElement(const QString& name, const QString& text = QString());
+    void setError(int code, int severity, const QString& message, const QString& couponCode = QString());
+    void dropContent();
+
+    QString request() const { return myRequest; }
+    int errorCode() const { return myErrorCode; }
+    QString orderId() const { return myOrderId; }
+    void setOrderId(const QString& id) { myOrderId = id; }
+    QByteArray toXml() const { return myDocument.toByteArray(1); }
+
+private:
+    QString myRequest;
+    QDomDocument myDocument;
+    QDomElement myRoot;
+    QDomElement myContent;
+    int myErrorCode = 0;
+    QString myOrderId;
+};

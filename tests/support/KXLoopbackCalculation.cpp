@@ -1,0 +1,98 @@
+#include "KXLoopbackCalculation.h"
+
+#include "KXArticleCatalogue.h"
+#include "KXLoopbackScenario.h"
+
+#include <QMap>
+
+namespace {
+struct Position
+{
+    int pos = 0;
+    int articleId = 0;
+    int quantity = 0;
+    qint64 priceCents = 0;
+};
+
+int transferModel(const QDomElement& request, const KXLoopbackScenario& scenario)
+{
+    QList<int> offered;
+    for (QDomElement model = request.firstChildElement(QStringLiteral("transfer_model")); !model.isNull();
+         model = model.nextSiblingElement(QStringLiteral("transfer_model")))
+        offered << model.text().trimmed().toInt();
+    if (offered.isEmpty() || offered.contains(scenario.transferModel))
+        return scenario.transferModel;
+    return offered.first();
+}
+
+qint64 expressFee(int group, const KXLoopbackScenario::Express& express)
+{
+    if (express.feeCents >= 0)
+        return express.feeCents;
+    const QString priceClass = QStringLiteral("express-%1").arg(express.type);
+    for (const KXArticle& article : KXArticleCatalogue::instance()->articles()) {
+        if (article.priceClass() == priceClass && article.shippingGroupId().value() == group)
+            return article.price().cents();
+    }
+    return 0;
+}
+}
+
+KXLoopbackAnswer KXLoopbackCalculation::answer(const QDomElement& request, const KXLoopbackScenario& scenario)
+{
+    KXLoopbackAnswer answer(request.tagName());
+    QMap<int, QList<Position>> bills;
+    for (QDomElement element = request.firstChildElement(QStringLiteral("orderposition")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("orderposition"))) {
+        Position position;
+        position.pos = element.attribute(QStringLiteral("pos")).toInt();
+        position.articleId = element.attribute(QStringLiteral("artid")).toInt();
+        position.quantity = element.attribute(QStringLiteral("quantity")).toInt();
+        const KXArticle article = KXArticleCatalogue::instance()->article(position.articleId);
+        if (!article.isValid()) {
+            answer.setError(KXLoopbackAnswer::REQUEST_FAULT, 1, QStringLiteral("Unbekannter Artikel %1").arg(position.articleId));
+            return answer;
+        }
+        position.priceCents = scenario.priceCents.value(position.articleId, article.price().cents());
+        bills[article.shippingGroupId().value()] << position;
+    }
+    const int transfer = transferModel(request, scenario);
+    for (auto bill = bills.cbegin(); bill != bills.cend(); ++bill) {
+        QDomElement billElement = answer.addContentElement(QStringLiteral("bill"));
+        qint64 total = 0;
+        for (const Position& position : bill.value()) {
+            QDomElement element = billElement.ownerDocument().createElement(QStringLiteral("position"));
+            const qint64 sum = position.priceCents * position.quantity;
+            element.setAttribute(QStringLiteral("pos"), position.pos);
+            element.setAttribute(QStringLiteral("artid"), position.articleId);
+            element.setAttribute(QStringLiteral("quantity"), position.quantity);
+            element.setAttribute(QStringLiteral("price"), KXLoopbackScenario::moneyText(position.priceCents));
+            element.setAttribute(QStringLiteral("sum"), KXLoopbackScenario::moneyText(sum));
+            billElement.appendChild(element);
+            total += sum;
+        }
+        for (const KXLoopbackScenario::Express& express : scenario.expressTypes.value(bill.key())) {
+            QDomElement element = billElement.ownerDocument().createElement(QStringLiteral("express"));
+            element.setAttribute(QStringLiteral("id"), express.type);
+            element.setAttribute(QStringLiteral("shipping_date"), express.shippingDate.toString(Qt::ISODate));
+            element.setAttribute(QStringLiteral("fee"), KXLoopbackScenario::moneyText(expressFee(bill.key(), express)));
+            billElement.appendChild(element);
+        }
+        billElement.setAttribute(QStringLiteral("group"), bill.key());
+        billElement.setAttribute(QStringLiteral("total"), KXLoopbackScenario::moneyText(total));
+        billElement.setAttribute(QStringLiteral("transfer_model"), transfer);
+    }
+    for (QDomElement coupon = request.firstChildElement(QStringLiteral("coupon_campaign")); !coupon.isNull();
+         coupon = coupon.nextSiblingElement(QStringLiteral("coupon_campaign"))) {
+        const QString code = coupon.attribute(QStringLiteral("code"));
+        if (!scenario.couponCodes.contains(code)) {
+            answer.setError(KXLoopbackAnswer::COUPON_UNKNOWN, 0, QStringLiteral("Der Gutscheincode „%1“ ist ungültig.").arg(code),
+                            code);
+            break;
+        }
+    }
+    // Always a content element, even without positions: a calculation
+    // without bills is the client's to reject.
+    answer.content();
+    return answer;
+}

@@ -1,0 +1,33 @@
+#include "KXLoopbackJournal.h"
+
+#include <QJsonDocument>
+
+QJsonObject KXLoopbackJournal::Entry::toJson() const
+{
+    return QJsonObject{{QStringLiteral("time"), time.toUTC().toString(Qt::ISODateWithMs)},
+                       {QStringLiteral("method"), method},
+                       {QStringLiteral("path"), path},
+                       {QStringLiteral("request"), request},
+                       {QStringLiteral("request_key"), requestKey},
+                       {QStringLiteral("status"), status},
+                       {QStringLiteral("error_code"), errorCode},
+                       {QStringLiteral("order_id"), orderId},
+                       {QStringLiteral("replayed"), replayed}};
+}
+
+bool KXLoopbackJournal::setFile(const QString& path)
+{
+    myFile.close();
+    myFile.setFileName(path);
+    return myFile.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+void KXLoopbackJournal::append(const Entry& entry)
+{
+    myEntries << entry;
+    if (!myFile.isOpen())
+        return;
+    // Flushed line by line: a journey reads the journal while the server runs.
+    myFile.write(QJsonDocument(entry.toJson()).toJson(QJsonDocument::Compact) + '\n');
+    myFile.flush();
+}

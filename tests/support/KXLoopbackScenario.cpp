@@ -1,0 +1,88 @@
+#include "KXLoopbackScenario.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+bool KXLoopbackScenario::parse(const QByteArray& json, QString* error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (!document.isObject()) {
+        *error = QStringLiteral("no JSON object: %1").arg(parseError.errorString());
+        return false;
+    }
+    return parse(document.object(), error);
+}
+
+bool KXLoopbackScenario::parse(const QJsonObject& object, QString* error)
+{
+    KXLoopbackScenario parsed;
+    for (const QJsonValue& code : object.value(QStringLiteral("coupons")).toArray())
+        parsed.couponCodes.insert(code.toString());
+    const QJsonObject prices = object.value(QStringLiteral("prices")).toObject();
+    for (auto price = prices.begin(); price != prices.end(); ++price) {
+        qint64 cents = 0;
+        if (!parseMoney(price.value().toString(), &cents)) {
+            *error = QStringLiteral("price of %1 is no amount").arg(price.key());
+            return false;
+        }
+        parsed.priceCents.insert(price.key().toInt(), cents);
+    }
+    const QJsonObject express = object.value(QStringLiteral("express")).toObject();
+    for (auto group = express.begin(); group != express.end(); ++group) {
+        QList<Express> types;
+        for (const QJsonValue& value : group.value().toArray()) {
+            const QJsonObject entry = value.toObject();
+            Express type;
+            type.type = entry.value(QStringLiteral("type")).toInt();
+            type.shippingDate = QDate::fromString(entry.value(QStringLiteral("shipping_date")).toString(), Qt::ISODate);
+            if (entry.contains(QStringLiteral("fee")) &&
+                !parseMoney(entry.value(QStringLiteral("fee")).toString(), &type.feeCents)) {
+                *error = QStringLiteral("express fee of group %1 is no amount").arg(group.key());
+                return false;
+            }
+            if (type.type <= 0 || !type.shippingDate.isValid()) {
+                *error = QStringLiteral("express entry of group %1 needs a type and a shipping date").arg(group.key());
+                return false;
+            }
+            types << type;
+        }
+        parsed.expressTypes.insert(group.key().toInt(), types);
+    }
+    parsed.latePayment = object.value(QStringLiteral("late_payment")).toBool();
+    parsed.transferModel = object.value(QStringLiteral("transfer_model")).toInt(1);
+    *this = parsed;
+    return true;
+}
+
+bool KXLoopbackScenario::load(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    return parse(file.readAll(), error);
+}
+
+bool KXLoopbackScenario::parseMoney(const QString& text, qint64* cents)
+{
+    static const QRegularExpression amount(QStringLiteral("^(-?)(\\d+)(?:\\.(\\d{1,2}))?$"));
+    const QRegularExpressionMatch match = amount.match(text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    const qint64 value = match.captured(2).toLongLong() * 100 + match.captured(3).leftJustified(2, QLatin1Char('0')).toInt();
+    *cents = match.captured(1).isEmpty() ? value : -value;
+    return true;
+}
+
+QString KXLoopbackScenario::moneyText(qint64 cents)
+{
+    const qint64 whole = qAbs(cents);
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(whole / 100)
+        .arg(whole % 100, 2, 10, QLatin1Char('0'));
+}

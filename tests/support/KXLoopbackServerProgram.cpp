@@ -1,0 +1,61 @@
+// kx-loopback-server [--scenario <json>] [--journal <jsonl>]
+// The loopback order server as a program for journeys: listens on
+// 127.0.0.1 at a free port, prints the port as its first line and runs
+// until SIGTERM or SIGINT.
+#include "KXLoopbackServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int theSignalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    // Nothing else is safe in a signal handler; the event loop reads the pipe.
+    [[maybe_unused]] const ssize_t written = ::write(theSignalPipe[0], &byte, 1);
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Loopback order server on 127.0.0.1"));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("scenario"), QStringLiteral("Scenario (JSON)."), QStringLiteral("json")});
+    parser.addOption({QStringLiteral("journal"), QStringLiteral("Journal, one JSON line per request."), QStringLiteral("jsonl")});
+    parser.process(application);
+
+    KXLoopbackServer server;
+    QString error;
+    if (parser.isSet(QStringLiteral("scenario")) && !server.loadScenario(parser.value(QStringLiteral("scenario")), &error)) {
+        std::fprintf(stderr, "kx-loopback-server: %s\n", qPrintable(error));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("journal")) && !server.setJournalFile(parser.value(QStringLiteral("journal")))) {
+        std::fprintf(stderr, "kx-loopback-server: cannot write %s\n", qPrintable(parser.value(QStringLiteral("journal"))));
+        return 2;
+    }
+    if (!server.isListening()) {
+        std::fprintf(stderr, "kx-loopback-server: cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, theSignalPipe) != 0)
+        return 1;
+    QSocketNotifier notifier(theSignalPipe[1], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGINT, onSignal);
+
+    std::printf("%d\n", int(server.serverPort()));
+    std::fflush(stdout);
+    return application.exec();
+}
