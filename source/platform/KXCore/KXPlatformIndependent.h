@@ -78,6 +78,11 @@ public:
     // platforms that back such files up learn of it. The last one is kept.
     virtual void userLayoutsSaved(const QFileInfo& file) { myLastUserLayoutsFile = file; }
     QFileInfo lastUserLayoutsFile() const { return myLastUserLayoutsFile; }
+    // A file the program wrote for keeping (an order log, for example):
+    // platforms that mark or back up such files learn of it. The last one
+    // is kept.
+    virtual void treatNewlyWrittenFile(const QFileInfo& file) { myLastNewlyWrittenFile = file; }
+    QFileInfo lastNewlyWrittenFile() const { return myLastNewlyWrittenFile; }
 
 signals:
     void linkCouldNotBeOpened(const QString& url);
@@ -91,4 +96,5 @@ private:
     bool myBundleFolders = false;
     QList<QUrl> myAnnouncedBundleFolders;
     QFileInfo myLastUserLayoutsFile;
+    QFileInfo myLastNewlyWrittenFile;
 };

@@ -23,6 +23,13 @@ public:
     void clear() { myAddresses.clear(); }
 
     int billingAddressId() const { return myBillingAddressId; }
+    // Where orders are shipped: 1 to the billing address, 2 to a shipping
+    // address of its own (field 20 holds its id).
+    int shippingTypeSelection() const { return myShippingTypeSelection; }
+    void setShippingTypeSelection(int selection) { myShippingTypeSelection = selection; }
+    // Whether the customer holds a bought photo pack (prints paid ahead).
+    bool hasBoughtFotopack() const { return myHasBoughtFotopack; }
+    void setHasBoughtFotopack(bool bought) { myHasBoughtFotopack = bought; }
     // The layout of an address, kept as its field 28; the default layout when unset.
     KXAddressLayoutType layoutType(int addressId) const;
     void setLayoutType(const KXAddressLayoutType& layout, int addressId);
@@ -30,5 +37,7 @@ public:
 private:
     static constexpr int LAYOUT_FIELD = 28;
     int myBillingAddressId = 1;
+    int myShippingTypeSelection = 1;
+    bool myHasBoughtFotopack = false;
     QHash<int, QHash<int, QString>> myAddresses;
 };

@@ -3,23 +3,34 @@
 #include <QMetaType>
 #include <QString>
 
-// An error answer of the maker's servers. Codes 71, 73 and 74 are the
-// coupon errors (minimum quantity, minimum order value, wrong product).
+// An error answer of the maker's servers. The coupon errors (64 to 68, 71,
+// 73, 74) name the coupon code they refer to. The severity tells the caller
+// what to do: 0 may be retried, 1 must never be retried, 9 sends the order
+// wizard back to the payment screen. Code 10 is a duplicate order, 20 no
+// connection, 5013 an answer that could not be used.
 class KXNetworkingError
 {
 public:
-    explicit KXNetworkingError(int code = 0, const QString& message = QString(), const QString& couponCode = QString())
-        : myCode(code), myMessage(message), myCouponCode(couponCode) {}
+    explicit KXNetworkingError(int code = 0, const QString& message = QString(), const QString& couponCode = QString(),
+                               int severity = 0)
+        : myCode(code), myMessage(message), myCouponCode(couponCode), mySeverity(severity) {}
 
     bool errorOccurred() const { return myCode != 0; }
     int errorCode() const { return myCode; }
+    int severity() const { return mySeverity; }
     QString errorMessage() const;
     bool isCouponError() const;
     QString defectiveCouponCode() const { return myCouponCode; }
+    // Turns this object into the given error, replacing what it held.
+    void raise(int code, const QString& message, const QString& couponCode, int severity)
+    {
+        *this = KXNetworkingError(code, message, couponCode, severity);
+    }
 
 private:
     int myCode;
     QString myMessage;
     QString myCouponCode;
+    int mySeverity;
 };
 Q_DECLARE_METATYPE(KXNetworkingError)

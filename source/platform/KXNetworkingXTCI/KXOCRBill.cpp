@@ -13,3 +13,11 @@ KXOCRBillPosition KXOCRBill::positionByStatistic(const KXOrderStatistic& statist
     }
     return firstMatch;
 }
+
+void KXOCRBill::markCouponAsDefective(const QString& code)
+{
+    for (KXOCRBillCoupon& coupon : myCoupons) {
+        if (coupon.code() == code)
+            coupon.setDefective(true);
+    }
+}

@@ -15,3 +15,13 @@ void KXOCRBillPosition::reduceFreeQuantity(int quantity) const
 {
     myData->freeQuantity -= quantity;
 }
+
+KXOCRBillPosition KXOCRBillPosition::detachedCopy() const
+{
+    if (!isValid())
+        return KXOCRBillPosition();
+    KXOCRBillPosition copy(myData->statistic, myData->quantity);
+    copy.setRequestPosition(myData->requestPosition);
+    copy.setSum(myData->sum);
+    return copy;
+}

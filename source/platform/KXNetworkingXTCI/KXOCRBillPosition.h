@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXMoney.h"
 #include "KXOrderStatistic.h"
 
 #include <QSharedPointer>
@@ -19,6 +20,13 @@ public:
     int quantity() const { return myData->quantity; }
     int freeQuantity() const { return myData->freeQuantity; }
     void reduceFreeQuantity(int quantity) const;
+    // The position number of the request that the server priced, and its sum.
+    int requestPosition() const { return myData->requestPosition; }
+    void setRequestPosition(int position) { myData->requestPosition = position; }
+    KXMoney sum() const { return myData->sum; }
+    void setSum(const KXMoney& sum) { myData->sum = sum; }
+    // A copy of its own, with the whole quantity free again.
+    KXOCRBillPosition detachedCopy() const;
 
 private:
     struct Data
@@ -27,6 +35,8 @@ private:
         int quantity = 0;
         int freeQuantity = 0;
         bool valid = false;
+        int requestPosition = -1;
+        KXMoney sum;
     };
     QSharedPointer<Data> myData;
 };

@@ -29,6 +29,9 @@ public:
     }
     // The price keys the shop account offers, in the order to try them.
     KXAPMPriceKeyList availablePriceKeys() const { return myPriceKeys; }
+    // The currency the account orders in, as its ISO code.
+    QString currency() const { return myCurrency; }
+    void setCurrency(const QString& currency) { myCurrency = currency; }
     void setAvailablePriceKeys(const KXAPMPriceKeyList& keys) { myPriceKeys = keys; }
 
 private:
@@ -39,4 +42,5 @@ private:
     int myMaxDiscountCoupons = 1;
     bool myCanModifyAccountData = true;
     bool myCanPointOfSale = false;
+    QString myCurrency = QStringLiteral("EUR");
 };

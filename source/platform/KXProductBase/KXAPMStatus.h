@@ -2,6 +2,7 @@
 
 #include "KXAPMPriceKey.h"
 #include "KXPaymentMethod.h"
+#include "KXShipmentMethod.h"
 
 #include <QHash>
 #include <QMap>
@@ -29,12 +30,15 @@ public:
     KXPaymentMethod paymentMethod() const { return KXPaymentMethod(myPaymentMethod); }
     // The payment type of the method chosen.
     void setPaymentMethod(int method) { myPaymentMethod = method; }
-    int shipmentMethod() const { return myShipmentMethod; }
+    KXShipmentMethod shipmentMethod() const { return KXShipmentMethod::fromId(myShipmentMethod); }
+    // The id of the method chosen.
     void setShipmentMethod(int method) { myShipmentMethod = method; }
     QMap<QString, QString> shipmentMethodValues() const { return myShipmentMethodValues; }
     void setShipmentMethodValues(const QMap<QString, QString>& values) { myShipmentMethodValues = values; }
-    QHash<int, QString> paymentAuthorizations() const { return myPaymentAuthorizations; }
-    void setPaymentAuthorization(int method, const QString& authorization) { myPaymentAuthorizations.insert(method, authorization); }
+    // What the payment method was authorised with (an account holder, a
+    // mandate reference): attribute name and value on the order's payment.
+    QHash<QString, QString> paymentAuthorizations() const { return myPaymentAuthorizations; }
+    void setPaymentAuthorization(const QString& key, const QString& value) { myPaymentAuthorizations.insert(key, value); }
 
     bool isMailOrder() const { return orderSource().deliveryType() == 1; }
     bool isOnlineMailOrder() const { return orderSource().isOnlineMailOrder(); }
@@ -48,5 +52,5 @@ private:
     int myPaymentMethod = 0;
     int myShipmentMethod = 0;
     QMap<QString, QString> myShipmentMethodValues;
-    QHash<int, QString> myPaymentAuthorizations;
+    QHash<QString, QString> myPaymentAuthorizations;
 };

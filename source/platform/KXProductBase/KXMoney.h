@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDomElement>
 #include <QString>
 
 // An amount of money in cents of its currency.
@@ -15,6 +16,12 @@ public:
     bool hasPrice() const { return myCents != 0; }
     // "12,99 €"; withCurrency false leaves the symbol out.
     QString fullText(bool withCurrency, bool secondary = false, bool secondaryCurrency = false) const;
+    // In XML the amount is decimal text in the currency unit with two
+    // decimals: "12.90".
+    QString toXmlText() const;
+    void toXmlAttribute(QDomElement& element, const QString& name) const { element.setAttribute(name, toXmlText()); }
+    // Reads such a text; ok (when given) tells whether it was one.
+    static KXMoney fromXmlText(const QString& text, bool* ok = nullptr);
 
     KXMoney operator+(const KXMoney& other) const { return KXMoney(myCents + other.myCents, myCurrency); }
     KXMoney operator-() const { return KXMoney(-myCents, myCurrency); }

@@ -183,7 +183,7 @@ KXExpressTypeList KXOrder::possibleExpressTypes(const KXAPMStatus& status) const
 
 KXExpressTypeList KXOrder::possibleExpressTypes(const KXAPMStatus& status, const KXArticleList& articles) const
 {
-    const KXExpressTypeList allowed = KXExpressTypeList::allAllowedExpressTypes(status.shipmentMethod());
+    const KXExpressTypeList allowed = KXExpressTypeList::allAllowedExpressTypes(status.shipmentMethod().id());
     const KXExpressTypeList supported = KXExpressTypeList::supportedExpressTypes(myShippingGroupId, status.priceKey());
     KXExpressTypeList result;
     for (const KXExpressType& type : allowed.intersection(supported)) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "KXNetworkingResult.h"
+
+#include <QString>
+
+// One request to the maker's servers that a networking controller runs:
+// the text shown while it runs, and the request itself, which returns when
+// the server answered or the request ended.
+class KXNetworkingAction
+{
+public:
+    virtual ~KXNetworkingAction() = default;
+    virtual QString progressText() const = 0;
+    virtual KXNetworkingResult perform() = 0;
+};

@@ -1,0 +1,8 @@
+#include "KXNetworkingActionOrderCalculationRequest.h"
+
+#include "KXNetworkingXTCI.h"
+
+KXNetworkingResult KXNetworkingActionOrderCalculationRequest::perform()
+{
+    return KXNetworkingXTCI::instance()->sendXTCIRequestAsAction(myText, QString(), TIMEOUT_SECONDS);
+}

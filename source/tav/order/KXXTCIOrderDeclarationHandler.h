@@ -1,0 +1,69 @@
+#pragma once
+
+#include "KXXTCIOrderHandlerAbstract.h"
+
+#include <QDomNode>
+#include <QHash>
+#include <QObject>
+
+class KXAPMStatus;
+class KXCustomer;
+class KXCustomerFieldType;
+class KXNetworkingResult;
+class KXOCRBill;
+class KXOptimizer;
+class KXOrderCalculationResult;
+class KXOrderItem;
+class KXShippingGroupId;
+
+// Declares the order of one bill to the order server
+// ("orderdeclaration_request"). Every attempt first writes the request to
+// the order log: a file "order_<yyyyMMddhhmmss>" in the resource folder
+// "orderlog" holding "ODCC", the zlib-compressed Latin-1 request and their
+// lengths and Adler-32 sums (big-endian). A name already taken gets "_1",
+// "_2" ...; the file is made new, readable by its owner only.
+//
+// The caller sets a request key for each order it declares and keeps it
+// over retries: the server answers a repeated key with its first answer,
+// so an order is never declared twice. A bill that is not valid is not
+// declared at all: transmitOrder fails at once and sends nothing.
+class KXXTCIOrderDeclarationHandler : public QObject, public KXXTCIOrderHandlerAbstract
+{
+    Q_OBJECT
+
+public:
+    explicit KXXTCIOrderDeclarationHandler(QObject* parent = nullptr);
+
+    void setRequestKey(const QString& key) { myRequestKey = key; }
+    QString requestKey() const { return myRequestKey; }
+
+    KXNetworkingResult transmitOrder(KXOptimizer* optimizer, const KXOCRBill& bill, const KXAPMStatus& status,
+                                     bool checkForDuplicates);
+    QString buildOrderDeclarationRequest(KXOptimizer* optimizer, const KXOCRBill& bill, const KXAPMStatus& status,
+                                         bool checkForDuplicates);
+    void buildOrderHeader(QDomElement& root, const KXOrderCalculationResult& result,
+                          const KXShippingGroupId& shippingGroupId) const;
+    void buildOrderHeaderFamily(QDomElement& root) const;
+    using KXXTCIOrderHandlerAbstract::buildOrderHeaderCoupon;
+    void buildOrderHeaderCoupon(QDomElement& root, const KXShippingGroupId& shippingGroupId) const;
+    void buildExtendedPaymentInfo(QDomElement& root, const KXAPMStatus& status) const;
+    void buildOneProduct(QDomElement& root, KXOrderItem* item, const QHash<KXOrderItem*, int>& positions,
+                         const KXOCRBill& bill) const;
+    QDomElement buildCustomerElement(QDomNode& node, const KXCustomerFieldType& type) const;
+    KXCustomer* customer() const;
+    // Writes the order log file; true when the file was made and the
+    // compression succeeded.
+    bool printOrderDeclaration(const QString& request) const;
+
+    // The error of a declaration that was not sent because its bill is not valid.
+    static constexpr int INVALID_BILL_ERROR = 5014;
+
+signals:
+    void indicatePercentProgress(int theProgress) const;
+    void slideShowMessage(const QString& theMessage) const;
+    void slideShowStarted(const QString& theTaskDescription, int theStepCount, bool theShowRemainingTime,
+                          bool theShowSpeed) const;
+
+private:
+    QString myRequestKey;
+};
