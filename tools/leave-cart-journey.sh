@@ -5,10 +5,13 @@
 # at it in the preview ("Ansicht > Vorschau", closed again), clicks
 # "In den Warenkorb" in the line under the storyboard, keeps the empty pages
 # and chooses "In den Warenkorb legen und speichern" (value 1) in the leave
-# dialog "Editor verlassen". It fails
-# unless the log shows the leave line and the cart mode, the project file
-# holds the new photo area and the cart folder holds the copy and its
-# picture. Pictures: `vorschau.png`, `editor-verlassen.png`, `warenkorb.png`.
+# dialog "Editor verlassen". Then it quits with Ctrl+Q, keeps the cart
+# ("Warenkorb speichern" in the question "Achtung") and starts tav again.
+# It fails unless the log shows the leave line and the cart mode, the
+# project file holds the new photo area, the cart folder holds the copy and
+# its picture, "shopcart.vbk" names both, and the new start shows the cart
+# mode again. Pictures: `vorschau.png`, `editor-verlassen.png`,
+# `warenkorb.png`, `warenkorb-behalten.png`, `warenkorb-nach-neustart.png`.
 #   tools/leave-cart-journey.sh <output-folder>
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
 set -euo pipefail
@@ -69,6 +72,41 @@ shot warenkorb
 ls "$cart"/part*.vbk >/dev/null 2>&1 || fail "no copy of the project in the cart folder"
 ls "$cart"/*.png >/dev/null 2>&1 || fail "no picture of the project in the cart folder"
 [ "$(photo_areas "$(ls "$cart"/part*.vbk | head -1)")" -gt "$before" ] || fail "the cart's copy lacks the new photo area"
+
+# Quitting keeps the cart: the question comes because the cart holds the book.
+# Without a window manager the main window gets the keys only when told.
+main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
+[ -n "$main" ] && xdotool windowfocus "$main" 2>/dev/null || true
+xdotool key ctrl+q; sleep 2
+question=$(window_named "Achtung" || true)
+[ -n "$question" ] || fail "no question about the cart when quitting"
+shot warenkorb-behalten
+eval "$(xdotool getwindowgeometry --shell "$question")"
+click $((X + 180)) $((Y + 140)) 1 1              # value 1: "Warenkorb speichern"
+for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
+kill -0 "$tav" 2>/dev/null && fail "tav did not quit after keeping the cart"
+wait "$tav" 2>/dev/null || true
+[ -f "$cart/shopcart.vbk" ] || fail "no shopcart.vbk after keeping the cart"
+saved=$(grep -o 'savefile="[^"]*"' "$cart/shopcart.vbk" | head -1 | cut -d'"' -f2)
+icon=$(grep -o 'iconFile="[^"]*"' "$cart/shopcart.vbk" | head -1 | cut -d'"' -f2)
+case "$saved" in "$cart"/part*.vbk) ;; *) fail "shopcart.vbk names no project of the cart folder: \"$saved\"" ;; esac
+case "$icon" in "$cart"/*.png) ;; *) fail "shopcart.vbk names no preview of the cart folder: \"$icon\"" ;; esac
+[ -f "$saved" ] && [ -f "$icon" ] || fail "the project or preview that shopcart.vbk names is missing"
+
+# The next start brings the cart back and shows it.
+shown_before=$(grep -c "TAV:MODECHANGE TO:4" "$log")
+start_tav
+for _ in $(seq 20); do
+  [ "$(grep -c "TAV:MODECHANGE TO:4" "$log")" -gt "$shown_before" ] && break; sleep 0.5
+done
+[ "$(grep -c "TAV:MODECHANGE TO:4" "$log")" -gt "$shown_before" ] || fail "the cart mode did not come back after the new start"
+grep -q "Could not open shopcart file" "$log" && fail "the cart file could not be read"
+shot warenkorb-nach-neustart
+[ -f "$cart/shopcart.vbk" ] || fail "the restored cart lost its file"
+ls "$cart"/shopcart.vbk.unread-* >/dev/null 2>&1 && fail "the cart file was not read completely"
+[ "$(ls "$cart"/*.png | wc -l)" -eq 1 ] || fail "the restored project left another preview"
+
 grep -E "LE: |MODECHANGE" "$log"
 ls -l "$cart"
+cat "$cart/shopcart.vbk"
 echo "leave-cart journey done: $out"

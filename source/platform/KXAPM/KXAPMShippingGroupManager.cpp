@@ -27,6 +27,16 @@ KXShippingGroupIdList KXAPMShippingGroupManager::shippingGroupIDs() const
     return ids;
 }
 
+QList<KXFotoPaperType> KXAPMShippingGroupManager::fotoPaperTypes(const KXShippingGroupId& id) const
+{
+    const qint64 photoPrintClasses = 0x38000;
+    for (const KXArticle& article : KXArticleCatalogue::instance()->articles()) {
+        if (article.shippingGroupId() == id && article.hasArticleClass(KXArticleClass(photoPrintClasses)))
+            return {KXFotoPaperType(KXFotoPaperTypeEnum::Glossy), KXFotoPaperType(KXFotoPaperTypeEnum::Matt)};
+    }
+    return {};
+}
+
 KXShippingGroupIdList KXAPMShippingGroupManager::sortShippingGroupIds(const KXShippingGroupIdList& ids) const
 {
     KXShippingGroupIdList sorted = ids;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "KXFotoPaperType.h"
 #include "KXShippingGroupId.h"
 #include "KXSingleton.h"
 
+#include <QList>
 #include <QString>
 
 // Shipping groups of the local price model; names, brand marks and
@@ -17,6 +19,10 @@ public:
     // Products of a brand group are marked as such in orders.
     bool isBrand(const KXShippingGroupId& id) const;
     KXShippingGroupIdList shippingGroupIDs() const;
+    // The papers a group's photo prints are made on, the default first:
+    // glossy and matt for a group with a photo-print article (classes
+    // 0x38000), none for any other.
+    QList<KXFotoPaperType> fotoPaperTypes(const KXShippingGroupId& id) const;
     // By id: the order in which bills and orders are shown.
     KXShippingGroupIdList sortShippingGroupIds(const KXShippingGroupIdList& ids) const;
 

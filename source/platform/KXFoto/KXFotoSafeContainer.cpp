@@ -53,6 +53,11 @@ bool KXFotoSafeContainer::livesInMyDirectories(const KXFoto& foto, int location)
     return ((location & TEMPORARY) && inside(myFolder)) || ((location & PERSISTENT) && inside(persistentDir()));
 }
 
+KXFoto KXFotoSafeContainer::safeChild(const KXFoto& foto, int) const
+{
+    return foto;
+}
+
 QString KXFotoSafeContainer::persistentDir()
 {
     const QString folder = QDir(KXDirectoryConfig::dataHome()).filePath(QStringLiteral("safecontainer"));

@@ -21,6 +21,10 @@ public:
     bool livesInMyDirectories(const KXFoto& foto, int location) const;
     static const int TEMPORARY = 1;
     static const int PERSISTENT = 2;
+    // The photo as a project of this container uses it. This library reads
+    // every photo where it lies and copies none into a container by itself,
+    // so a photo is its own safe child, wherever it lies.
+    KXFoto safeChild(const KXFoto& foto, int location) const;
     QString temporaryDir() const { return myFolder; }
     // Where files live that saved projects refer to (converted videos,
     // video frames and their kits): one folder under the program's data

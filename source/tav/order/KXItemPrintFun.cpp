@@ -33,9 +33,10 @@ const int TITLE_LENGTH = 256;
 const int SAVE_AS_COPY = 1;
 }
 
-KXItemPrintFun::KXItemPrintFun(std::shared_ptr<KXModel> model)
+KXItemPrintFun::KXItemPrintFun(std::shared_ptr<KXModel> model, const QFileInfo& preview)
     : KXOrderableItem(QStringLiteral("printfunitem")), myModel(std::move(model))
 {
+    setIconFile(preview);
     // Each supplement taken off or put on would render the double page
     // anew; the new item writes one preview of the outcome.
     myPreviewHeld = true;

@@ -24,7 +24,9 @@ class KXItemPrintFun : public KXOrderableItem
     Q_OBJECT
 
 public:
-    explicit KXItemPrintFun(std::shared_ptr<KXModel> model);
+    // A preview file given (a restored item's) is the one its preview is
+    // written to; else the first preview gets a new one.
+    explicit KXItemPrintFun(std::shared_ptr<KXModel> model, const QFileInfo& preview = QFileInfo());
     ~KXItemPrintFun() override;
 
     bool acceptArticle(const KXArticle& article) const override;

@@ -1,44 +1,94 @@
 #include "KXOrderSaver.h"
 
-#include "KXCartPreviewWriter.h"
-
 #include "KXApplicationController.h"
 #include "KXArticle.h"
+#include "KXArticleClassEnum.h"
+#include "KXArticleClassPropertyManager.h"
+#include "KXCartFileNames.h"
+#include "KXCartFileReader.h"
+#include "KXCartPreviewWriter.h"
 #include "KXDirectoryConfig.h"
+#include "KXItemFoto.h"
+#include "KXItemPrintFun.h"
+#include "KXModel.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
-#include "KXOrderableItem.h"
 #include "KXRequestCommon.h"
 #include "KXVersionConfig.h"
+#include "KXXMLBuilder.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QMutexLocker>
 #include <QSaveFile>
 
-bool KXOrderSaver::myRestoreFailed = false;
+namespace names = KXCartFileNames;
 
-const QString KXOrderSaver::STR_VERSION = QStringLiteral("version");
-const QString KXOrderSaver::STR_PROGRAMVERSION = QStringLiteral("programversion");
-const QString KXOrderSaver::STR_COUNT = QStringLiteral("count");
-const QString KXOrderSaver::STR_FOTO = QStringLiteral("foto");
-const QString KXOrderSaver::STR_PATH = QStringLiteral("path");
-const QString KXOrderSaver::STR_CROPTYPE = QStringLiteral("croptype");
-const QString KXOrderSaver::STR_OPTIMIZE = QStringLiteral("optimize");
-const QString KXOrderSaver::STR_SAVEFILE = QStringLiteral("savefile");
-const QString KXOrderSaver::STR_PRODUCTNAME = QStringLiteral("productname");
-const QString KXOrderSaver::STR_ICONFILE = QStringLiteral("iconFile");
-const QString KXOrderSaver::STR_PRINTFUN = QStringLiteral("printfun");
-const QString KXOrderSaver::STR_VERSION20 = QStringLiteral("2.0");
-const QString KXOrderSaver::STR_SHOPCART = QStringLiteral("shopcart");
-const QString KXOrderSaver::STR_ORDERITEM_ID = QStringLiteral("orderitemid");
-const QString KXOrderSaver::STR_DATETIME = QStringLiteral("datetimeadded");
-const QString KXOrderSaver::STR_BUNDLED_PROJECT_ID = QStringLiteral("bundledProjectId");
+namespace {
+QString cartClassKey(const QString& prefix, const KXArticleClass& articleClass)
+{
+    if (articleClass.mask() == 0)
+        return prefix;
+    return prefix + QLatin1Char('-') + KXEnumWrapper<KXArticleClassEnum>::fromValue(articleClass.mask()).encode();
+}
+
+// A folder whose files the cart may remove: never the root, the home
+// folder or an unset one, whatever the configuration says.
+QString cartRemovableFolder(const QString& configured)
+{
+    if (configured.trimmed().isEmpty())
+        return QString();
+    const QString folder = QDir::cleanPath(QDir(configured).absolutePath());
+    if (folder == QLatin1String("/") || folder == QDir::cleanPath(QDir::homePath()))
+        return QString();
+    return folder;
+}
+}
 
 QString KXOrderSaver::cartFile()
 {
     return KXDirectoryConfig::shopCartPath() + QStringLiteral("/shopcart.vbk");
+}
+
+QString KXOrderSaver::paperTypeKey(const KXArticleClass& articleClass)
+{
+    return cartClassKey(names::paperType(), articleClass);
+}
+
+QString KXOrderSaver::borderColorKey(const KXArticleClass& articleClass)
+{
+    return cartClassKey(names::borderColor(), articleClass);
+}
+
+void KXOrderSaver::setupInstance()
+{
+    watchCart();
+}
+
+void KXOrderSaver::watchCart()
+{
+    KXOrderGroup* cart = KXOrderGroup::instance();
+    if (cart == myWatchedCart)
+        return;
+    myWatchedCart = cart;
+    myCartHadPositions = !cart->isEmpty();
+    connect(cart, &KXOrderGroup::orderContentChanged, this, &KXOrderSaver::cartContentChanged, Qt::UniqueConnection);
+    connect(cart, &QObject::destroyed, this, [this, cart] {
+        if (myWatchedCart == cart)
+            myWatchedCart = nullptr;
+    });
+}
+
+void KXOrderSaver::cartContentChanged()
+{
+    const bool hasPositions = !KXOrderGroup::instance()->isEmpty();
+    // The last position went: the next start must not bring it back.
+    if (myCartHadPositions && !hasPositions)
+        writeCart(Content{QByteArray(), myNextGeneration++});
+    myCartHadPositions = hasPositions;
 }
 
 bool KXOrderSaver::saveAll()
@@ -46,98 +96,219 @@ bool KXOrderSaver::saveAll()
     return writeCart(cartContent());
 }
 
-QByteArray KXOrderSaver::cartContent()
+void KXOrderSaver::updateOrder()
 {
-    QDomDocument document;
-    QDomElement root = document.createElement(STR_SHOPCART);
-    root.setAttribute(STR_VERSION, STR_VERSION20);
-    root.setAttribute(STR_PROGRAMVERSION, KXVersionConfig::versionString());
-    document.appendChild(root);
-    for (const KXOrderItem* item : KXOrderGroup::instance()->allActiveOrderItems()) {
-        const bool print = item->article().hasArticleClass(KXArticleClass(0x8000 | 0x10000 | 0x20000));
-        QDomElement element = document.createElement(print ? STR_FOTO : STR_PRINTFUN);
-        element.setAttribute(STR_COUNT, item->amount());
-        element.setAttribute(QStringLiteral("articleid"), item->article().articleId());
-        root.appendChild(element);
-    }
-    return document.toByteArray(2);
+    saveAll();
 }
 
-bool KXOrderSaver::writeCart(const QByteArray& content)
+KXOrderSaver::Content KXOrderSaver::cartContent()
 {
+    watchCart();
+    QDomDocument document;
+    QDomElement root = document.createElement(names::shopcart());
+    root.setAttribute(names::version(), names::version20());
+    root.setAttribute(names::programVersion(), KXVersionConfig::currentVersion().prettyPrinted());
+    document.appendChild(root);
+    const KXOrderGroup* cart = KXOrderGroup::instance();
+    int saved = 0;
+    for (const KXOrderItem* position : cart->allActiveOrderItems()) {
+        // What was transmitted is ordered: a restart must not order it again.
+        if (cart->isTransmitted(position->shippingGroupId()))
+            continue;
+        QDomElement element = fotoElement(document, root, *position);
+        if (element.isNull())
+            element = printFunElement(root, *position);
+        if (element.isNull())
+            continue;
+        element.setAttribute(names::count(), position->amount());
+        element.setAttribute(names::orderItemId(), position->ID());
+        element.setAttribute(names::dateTimeAdded(), position->addedToShopCartDateTime().toString(Qt::ISODate));
+        element.setAttribute(names::bundledProjectId(), position->bundledProjectIdentifier().projectID());
+        position->article().toIdAttribute(element);
+        root.appendChild(element);
+        ++saved;
+    }
+    root.setAttribute(names::count(), saved);
+    return Content{saved > 0 ? document.toByteArray(2) : QByteArray(), myNextGeneration++};
+}
+
+QDomElement KXOrderSaver::fotoElement(QDomDocument& document, QDomElement& root, const KXOrderItem& position)
+{
+    const auto* item = qobject_cast<const KXItemFoto*>(position.orderedItem());
+    if (!item)
+        return QDomElement();
+    QDomElement element = document.createElement(names::foto());
+    element.setAttribute(names::path(), myCopies.pathToSave(position, item->foto()));
+    element.setAttribute(names::cropType(), position.cropping().encode());
+    element.setAttribute(names::optimize(), position.optimizationEnabled() ? QStringLiteral("true") : QStringLiteral("false"));
+    const KXArticle article = position.article();
+    const KXArticleClass articleClass = article.articleClass();
+    const KXArticleClassPropertyManager* properties = KXArticleClassPropertyManager::instance();
+    if (article.canHaveBorderColor())
+        root.setAttribute(borderColorKey(articleClass), properties->borderColor(articleClass).name());
+    root.setAttribute(paperTypeKey(articleClass), properties->paperType(articleClass).encode());
+    return element;
+}
+
+QDomElement KXOrderSaver::printFunElement(QDomElement& root, const KXOrderItem& position) const
+{
+    const auto* item = qobject_cast<const KXItemPrintFun*>(position.orderedItem());
+    if (!item || !item->model())
+        return QDomElement();
+    QDomElement element = KXXMLBuilder::buildDomElement(root, names::printFun());
+    element.setAttribute(names::saveFile(), item->saveFile().absoluteFilePath());
+    element.setAttribute(names::productName(), item->model()->orderTxtName());
+    element.setAttribute(names::iconFile(), item->iconFile().absoluteFilePath());
+    item->model()->addOns().toVbk(element);
+    return element;
+}
+
+bool KXOrderSaver::writeCart(const Content& content)
+{
+    QMutexLocker locker(&myFileMutex);
+    if (content.generation != 0 && content.generation < myWrittenGeneration)
+        return true;
+    if (!setAsideUnreadFile())
+        return false;
+    myWrittenGeneration = qMax(myWrittenGeneration, content.generation);
+    if (content.bytes.isEmpty())
+        return !QFile::exists(cartFile()) || QFile::remove(cartFile());
     QDir().mkpath(KXDirectoryConfig::shopCartPath());
     QSaveFile file(cartFile());
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.bytes) != content.bytes.size())
         return false;
     return file.commit();
 }
 
-bool KXOrderSaver::readPositions(const QDomElement& root)
+bool KXOrderSaver::setAsideUnreadFile()
 {
-    bool complete = true;
-    for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
-        if (element.tagName() != STR_FOTO && element.tagName() != STR_PRINTFUN)
-            continue;
-        const KXArticle article = KXArticle::createFromArticleId(element.attribute(QStringLiteral("articleid")).toInt());
-        bool countOk = false;
-        const int count = element.attribute(STR_COUNT).toInt(&countOk);
-        if (!article.isValid() || !countOk || count < 1) {
-            complete = false;
-            continue;
-        }
-        KXOrderGroup::instance()->addItem(nullptr, article, unsigned(count));
+    if (!myUnreadPending)
+        return true;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString target = cartFile() + QStringLiteral(".unread-") + stamp;
+    for (int n = 1; QFile::exists(target); ++n)
+        target = cartFile() + QStringLiteral(".unread-%1-%2").arg(stamp).arg(n);
+    if (QFile::exists(cartFile()) && !QFile::rename(cartFile(), target)) {
+        qWarning().noquote() << "cart file not read completely could not be set aside:" << target;
+        return false;
     }
-    return complete;
+    myUnreadFile = target;
+    myUnreadPending = false;
+    return true;
+}
+
+QString KXOrderSaver::unreadFile() const
+{
+    QMutexLocker locker(&myFileMutex);
+    return myUnreadFile;
+}
+
+void KXOrderSaver::markUnread(const QDomElement& root)
+{
+    QMutexLocker locker(&myFileMutex);
+    myUnreadPending = true;
+    if (!root.isNull())
+        myProtectedFiles.unite(KXCartFileReader::namedFiles(root));
 }
 
 void KXOrderSaver::restoreRecentOrder()
 {
+    watchCart();
     QFile file(cartFile());
     if (!file.exists())
         return;
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file) || document.documentElement().isNull()) {
         qWarning().noquote() << QStringLiteral("Could not open shopcart file: %1").arg(QFileInfo(file).absoluteFilePath());
+        markUnread(QDomElement());
         return;
     }
+    file.close();
+    const QDomElement root = document.documentElement();
     KXApplicationController::instance()->loadStuff();
-    // The cart file holds the whole cart: what is in memory is replaced.
-    KXOrderGroup::instance()->removeAll();
-    if (!readPositions(document.documentElement())) {
-        KXRequestCommon::instance()->showRestoreCartFailedWarning();
+    const KXCartFileReader::Result result = KXCartFileReader(root).read();
+    myCartHadPositions = !KXOrderGroup::instance()->isEmpty();
+    if (result != KXCartFileReader::Complete)
+        markUnread(root);
+    if (result == KXCartFileReader::Incomplete) {
         myRestoreFailed = true;
+        KXRequestCommon::instance()->showRestoreCartFailedWarning();
     }
     KXApplicationController::instance()->changeTo(KXProgramModeCart);
 }
 
-void KXOrderSaver::cleanup(bool save)
+void KXOrderSaver::cleanup(bool keepCart)
 {
-    if (save) {
+    if (keepCart) {
         // The cart is left for good: its previews are finished first.
         KXCartPreviewWriter::instance()->finishAll();
         saveAll();
         return;
     }
-    if (myRestoreFailed)
-        return;
-    // Only what the cart wrote goes: the folders may hold files of others.
+    removeAll();
+}
+
+QStringList KXOrderSaver::ownFiles() const
+{
+    QStringList files = myCopies.scheduledCopies();
+    for (const KXOrderItem* position : KXOrderGroup::instance()->allActiveOrderItems()) {
+        const KXOrderableItem* item = position->orderedItem();
+        if (!item)
+            continue;
+        if (const auto* print = qobject_cast<const KXItemFoto*>(item))
+            files << print->foto().path();
+        for (const QFileInfo& file : {item->saveFile(), item->iconFile()}) {
+            if (!file.filePath().isEmpty())
+                files << file.absoluteFilePath();
+        }
+    }
+    return files;
+}
+
+void KXOrderSaver::removeAll()
+{
+    watchCart();
+    const QStringList files = ownFiles();
     KXOrderGroup* cart = KXOrderGroup::instance();
+    QSet<QString> kept;
+    {
+        QMutexLocker locker(&myFileMutex);
+        kept = myProtectedFiles;
+    }
+    // Emptying the cart removes the previews of its positions: the ones a
+    // file not read completely names are taken from their items first.
     for (const KXOrderItem* position : cart->allActiveOrderItems()) {
-        if (const KXOrderableItem* item = position->orderedItem()) {
-            removeOwnFile(item->saveFile());
-            KXCartPreviewWriter::instance()->cancel(item->iconFile().absoluteFilePath());
-            removeOwnFile(item->iconFile());
+        KXOrderableItem* item = position->orderedItem();
+        if (item && !item->iconFile().filePath().isEmpty() && kept.contains(item->iconFile().absoluteFilePath())) {
+            KXCartPreviewWriter::instance()->finish(item->iconFile().absoluteFilePath());
+            item->setIconFile(QFileInfo());
         }
     }
     cart->removeAll();
-    QFile::remove(cartFile());
+    writeCart(Content{QByteArray(), myNextGeneration++});
+    for (const QString& file : files)
+        removeOwnFile(file);
 }
 
-void KXOrderSaver::removeOwnFile(const QFileInfo& file)
+void KXOrderSaver::removeOwnFile(const QString& path) const
 {
-    const QString path = file.absoluteFilePath();
-    const QString cartFolder = QDir(KXDirectoryConfig::shopCartPath()).absolutePath() + QLatin1Char('/');
-    const QString fotoFolder = QDir(KXDirectoryConfig::fotoOrderPath()).absolutePath() + QLatin1Char('/');
-    if (!file.fileName().isEmpty() && file.isFile() && (path.startsWith(cartFolder) || path.startsWith(fotoFolder)))
-        QFile::remove(path);
+    const QString file = QFileInfo(path).absoluteFilePath();
+    {
+        QMutexLocker locker(&myFileMutex);
+        if (myProtectedFiles.contains(file))
+            return;
+    }
+    for (const QString& configured : {KXDirectoryConfig::shopCartPath(), KXDirectoryConfig::fotoOrderPath()}) {
+        const QString folder = cartRemovableFolder(configured);
+        if (folder.isEmpty()) {
+            qWarning().noquote() << "cart folder refused for removing files:" << configured;
+            continue;
+        }
+        if (!file.startsWith(folder + QLatin1Char('/')) || file == cartFile())
+            continue;
+        if (KXCartPreviewWriter::exists())
+            KXCartPreviewWriter::instance()->cancel(file);
+        QFile::remove(file);
+        return;
+    }
 }

@@ -1,54 +1,96 @@
 #pragma once
 
+#include "KXCartPhotoCopies.h"
+#include "KXSingleton.h"
+
 #include <QByteArray>
 #include <QDomElement>
 #include <QFileInfo>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
 #include <QString>
 
-// Writes and restores the cart file "shopcart.vbk" in the cart folder:
-//   <shopcart version="2.0" programversion="..">
-//     <foto count=".." articleid=".."/>      (photo prints)
-//     <printfun count=".." articleid=".."/>  (designed products)
-//   </shopcart>
-class KXOrderSaver
-{
-public:
-    static QString cartFile();
-    // Writes the whole cart; false when the file could not be written.
-    static bool saveAll();
-    // The cart file's content as the cart is now (GUI thread), and writing
-    // such content (any thread).
-    static QByteArray cartContent();
-    static bool writeCart(const QByteArray& content);
-    // Restores the cart of the last run and shows it (mode 4).
-    static void restoreRecentOrder();
-    // At program end: keep the cart for the next start, or empty it and
-    // remove its files (unless restoring it failed in this run).
-    static void cleanup(bool save);
-    static bool restoreFailed() { return myRestoreFailed; }
+class KXArticleClass;
+class KXOrderItem;
 
-    // Element and attribute names of the cart file.
-    static const QString STR_VERSION;
-    static const QString STR_PROGRAMVERSION;
-    static const QString STR_COUNT;
-    static const QString STR_FOTO;
-    static const QString STR_PATH;
-    static const QString STR_CROPTYPE;
-    static const QString STR_OPTIMIZE;
-    static const QString STR_SAVEFILE;
-    static const QString STR_PRODUCTNAME;
-    static const QString STR_ICONFILE;
-    static const QString STR_PRINTFUN;
-    static const QString STR_VERSION20;
-    static const QString STR_SHOPCART;
-    static const QString STR_ORDERITEM_ID;
-    static const QString STR_DATETIME;
-    static const QString STR_BUNDLED_PROJECT_ID;
+// Keeps the cart across runs in "shopcart.vbk" in the cart folder (the form
+// is in KXCartFileNames.h). Photo prints are saved with a copy of their
+// photo in the photo-order folder (KXCartPhotoCopies); projects by their
+// project file and preview, which the cart folder holds already.
+//
+// The file follows the cart: a save writes it whole, and a cart without
+// saved positions (transmitted groups are not saved) has none. A file that
+// was not read completely (not XML, another version, a newer program, a
+// position that failed) is never overwritten nor deleted: before the first
+// write or removal it is moved to "shopcart.vbk.unread-yyyyMMddhhmmss", and
+// the files it names stay when the cart's files are removed.
+class KXOrderSaver : public QObject, public KXSingleton<KXOrderSaver>
+{
+    Q_OBJECT
+    friend class KXSingleton<KXOrderSaver>;
+
+public:
+    // The cart file's content at one moment; no bytes: the cart saves no
+    // position, and the file goes.
+    struct Content
+    {
+        QByteArray bytes;
+        quint64 generation = 0;
+    };
+
+    static QString cartFile();
+    QFileInfo saveFile() const { return QFileInfo(cartFile()); }
+    // The root attribute of the class's paper type and border colour:
+    // "papertype-<class name>" ("papertype" alone for no class).
+    static QString paperTypeKey(const KXArticleClass& articleClass);
+    static QString borderColorKey(const KXArticleClass& articleClass);
+
+    // The cart as it is now, GUI thread; schedules the photo copies.
+    Content cartContent();
+    // Writes the content through a temporary file (or removes the file for
+    // no bytes); content older than what was written last is dropped. Any
+    // thread. False when the file could not be written or removed.
+    bool writeCart(const Content& content);
+    // At quit: keep the cart for the next start, or remove it and its files.
+    void cleanup(bool keepCart);
+    bool restoreFailed() const { return myRestoreFailed; }
+    // Where the last file not read completely was moved; empty while none was.
+    QString unreadFile() const;
+
+public slots:
+    bool saveAll();
+    // Restores the cart of the file and shows the cart (mode 4).
+    void restoreRecentOrder();
+    // Empties the cart and removes its own files.
+    void removeAll();
+    // After the cart page changed positions: the file follows.
+    void updateOrder();
 
 private:
-    static bool readPositions(const QDomElement& root);
-    // Removes a file of a cart position when it lies in the cart's or the
-    // photo order's folder.
-    static void removeOwnFile(const QFileInfo& file);
-    static bool myRestoreFailed;
+    KXOrderSaver() = default;
+    void setupInstance() override;
+    // Follows the cart object (tests make new ones).
+    void watchCart();
+    void cartContentChanged();
+    void markUnread(const QDomElement& root);
+    // Under myFileMutex: false while an unread file could not be moved.
+    bool setAsideUnreadFile();
+    QDomElement fotoElement(QDomDocument& document, QDomElement& root, const KXOrderItem& position);
+    QDomElement printFunElement(QDomElement& root, const KXOrderItem& position) const;
+    QStringList ownFiles() const;
+    void removeOwnFile(const QString& path) const;
+
+    bool myRestoreFailed = false;
+    KXCartPhotoCopies myCopies;
+    QObject* myWatchedCart = nullptr;
+    bool myCartHadPositions = false;
+    quint64 myNextGeneration = 1;
+
+    mutable QMutex myFileMutex;
+    quint64 myWrittenGeneration = 0;
+    bool myUnreadPending = false;
+    QString myUnreadFile;
+    // Files named by a cart file that was not read completely.
+    QSet<QString> myProtectedFiles;
 };

@@ -647,7 +647,7 @@ bool KXApplicationController::loadProjectFromFile(const QFileInfo& file, KXModel
         if (root.tagName() == QLatin1String("foto")) {
             KXRequestDiskAccess::instance()->warnFotoVBK();
         } else if (root.tagName() == QLatin1String("shopcart")) {
-            KXOrderSaver::restoreRecentOrder();
+            KXOrderSaver::instance()->restoreRecentOrder();
             loaded = true;
         } else if (changeTo(KXProgramModeStartPage)) {
             KXEditorLauncher::instance()->loadComplexProduct(realFile, root, loadMode);

@@ -4,10 +4,10 @@
 
 QRecursiveMutex KXBackgroundJobSaveShoppingCart::myMutex;
 
-KXBackgroundJobSaveShoppingCart::KXBackgroundJobSaveShoppingCart() : myContent(KXOrderSaver::cartContent()) {}
+KXBackgroundJobSaveShoppingCart::KXBackgroundJobSaveShoppingCart() : myContent(KXOrderSaver::instance()->cartContent()) {}
 
 bool KXBackgroundJobSaveShoppingCart::doStuff() const
 {
     QMutexLocker locker(&myMutex);
-    return KXOrderSaver::writeCart(myContent);
+    return KXOrderSaver::instance()->writeCart(myContent);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "KXBackgroundJob.h"
+#include "KXOrderSaver.h"
 
-#include <QByteArray>
 #include <QMutex>
 
 // Background job that writes the cart file. The cart is read when the job
-// is made (GUI thread); the worker only writes what was read.
+// is made (GUI thread); the worker only writes what was read, and nothing
+// when a newer state of the cart was written meanwhile.
 class KXBackgroundJobSaveShoppingCart : public KXBackgroundJob
 {
 public:
@@ -24,5 +25,5 @@ public:
     static QRecursiveMutex myMutex;
 
 private:
-    QByteArray myContent;
+    KXOrderSaver::Content myContent;
 };

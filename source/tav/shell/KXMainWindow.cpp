@@ -194,7 +194,7 @@ bool KXMainWindow::checkCart() const
     // A background save of the cart must not run into the final save or
     // into removing the cart's files.
     KXBackgroundJobManager::prepareShutdown();
-    KXOrderSaver::cleanup(save);
+    KXOrderSaver::instance()->cleanup(save);
     return true;
 }
 

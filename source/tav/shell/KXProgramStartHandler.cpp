@@ -75,7 +75,7 @@ void KXProgramStartHandler::onTimeout()
     }
     myStarted = true;
     myStartTimer.stop();
-    KXOrderSaver::restoreRecentOrder();
+    KXOrderSaver::instance()->restoreRecentOrder();
     KXCrashRecoveryController::instance()->checkForRecoverableFiles();
     QWidget* mainWindow = KXMainWindowHandle::mainWindow();
     if (mainWindow && !mainWindow->isVisible())

@@ -2,10 +2,22 @@
 
 #include "KXArticleCatalogue.h"
 #include "KXDirectoryConfig.h"
+#include "KXErrorHistory.h"
+#include "KXFileHandler.h"
+#include "KXItemFoto.h"
+#include "KXItemPrintFun.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXOCRBillPosition.h"
 #include "KXOrderBundleIdRegistry.h"
 #include "KXOrderGroup.h"
 #include "KXOrderingDetails.h"
+#include "KXPhotoBookFixture.h"
+#include "KXProjectIdentifier.h"
+#include "KXUniqueFilenameMaker.h"
+
+#include <QDir>
+#include <QImage>
 
 KXTestOrderableItem::KXTestOrderableItem(const QString& description) : KXOrderableItem(description) {}
 
@@ -97,4 +109,45 @@ KXOrderItem* KXCartFixture::add(int articleId, unsigned amount)
 KXOrderItem* KXCartFixture::add(KXOrderableItem* orderable, int articleId, unsigned amount)
 {
     return cart()->addItem(orderable, article(articleId), amount);
+}
+
+KXOrderItem* KXCartFixture::addPrint(const QString& photo, int articleId, unsigned amount)
+{
+    myCartItems.push_back(std::make_unique<KXItemFoto>(KXFoto(photo)));
+    return add(myCartItems.back().get(), articleId, amount);
+}
+
+KXOrderItem* KXCartFixture::addProject(int articleId, const QString& projectId, const QString& partnerId)
+{
+    std::shared_ptr<KXModel> model(createPhotoBook(articleId, 1));
+    model->setProjectIdentifier(KXProjectIdentifier(projectId));
+    if (!partnerId.isEmpty())
+        model->setBundledProjectIdentifier(KXProjectIdentifier(partnerId), nullptr);
+    const QDir folder(KXDirectoryConfig::shopCartPath());
+    folder.mkpath(QStringLiteral("."));
+    const QFileInfo file =
+        KXUniqueFilenameMaker::makeUniqueFileName(QFileInfo(folder.filePath(QStringLiteral("part.vbk"))), true);
+    KXErrorHistory errors;
+    if (!KXModelLoadController::saveToFile(model.get(), file, 1, &errors))
+        return nullptr;
+    model->setFile(file.absoluteFilePath());
+    auto item = std::make_unique<KXItemPrintFun>(model);
+    item->setSaveFile(file);
+    myCartItems.push_back(std::move(item));
+    return add(myCartItems.back().get(), articleId);
+}
+
+QString KXCartFixture::writePhoto(const QString& path, const QColor& color)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(color);
+    image.save(path, "PNG");
+    return QFileInfo(path).absoluteFilePath();
+}
+
+void KXCartFixture::clearCartFolders()
+{
+    for (const QString& folder : {KXDirectoryConfig::shopCartPath(), KXDirectoryConfig::fotoOrderPath()})
+        KXFileHandler::recursiveRemove(folder, false);
 }

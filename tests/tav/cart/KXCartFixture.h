@@ -4,6 +4,7 @@
 #include "KXOptimizeJob.h"
 #include "KXOrderableItem.h"
 
+#include <QColor>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -82,7 +83,18 @@ public:
     // A new item of its own in the cart as that article and amount.
     KXOrderItem* add(int articleId, unsigned amount = 1);
     KXOrderItem* add(KXOrderableItem* item, int articleId, unsigned amount = 1);
+    // A photo print of the photo file (KXItemFoto) in the cart.
+    KXOrderItem* addPrint(const QString& photo, int articleId = 5001, unsigned amount = 1);
+    // A project (KXItemPrintFun) as the editor puts it into the cart: a
+    // photo book of the article with the project id, written as a project
+    // file into the cart folder; a partner id makes it half of a bundle.
+    KXOrderItem* addProject(int articleId, const QString& projectId, const QString& partnerId = QString());
+    // Writes a small picture of one colour (PNG data whatever the name).
+    static QString writePhoto(const QString& path, const QColor& color);
+    // The cart folder and the photo-order folder, emptied.
+    static void clearCartFolders();
 
 private:
     std::vector<std::unique_ptr<KXTestOrderableItem>> myItems;
+    std::vector<std::unique_ptr<KXOrderableItem>> myCartItems;
 };

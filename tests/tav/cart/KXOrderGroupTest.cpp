@@ -192,8 +192,8 @@ TEST_F(Cart, EmptyingTheCartRemovesOnlyItsOwnFiles)
     item->setSaveFile(QFileInfo(project));
     item->setIconFile(QFileInfo(preview));
     fixture.add(item, 1001);
-    ASSERT_TRUE(KXOrderSaver::saveAll());
-    KXOrderSaver::cleanup(false);
+    ASSERT_TRUE(KXOrderSaver::instance()->saveAll());
+    KXOrderSaver::instance()->cleanup(false);
     EXPECT_TRUE(QFile::exists(foreign));
     EXPECT_FALSE(QFile::exists(project));
     EXPECT_FALSE(QFile::exists(preview));

@@ -4,6 +4,7 @@
 #include "KXBackgroundJobManager.h"
 #include "KXController.h"
 #include "KXDirectoryConfig.h"
+#include "KXItemFoto.h"
 #include "KXMacro.h"
 #include "KXMainWindow.h"
 #include "KXModeFactory.h"
@@ -20,10 +21,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,7 +220,16 @@ TEST_F(Autosave, NothingIsWrittenWhenSwitchedOffOutsideTheEditorOrInAHalfDoneSte
 
 TEST_F(Autosave, InTheCartTheCartFileIsWrittenWhateverTheAutosaveSwitchSays)
 {
-    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(1001), 3);
+    QTemporaryDir photos;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString photo = photos.filePath(QStringLiteral("print.png"));
+    ASSERT_TRUE(picture.save(photo, "PNG"));
+    auto* print = new KXItemFoto(KXFoto(photo));
+    KXOrderItem* position = KXOrderGroup::instance()->addItem(print, KXArticle::createFromArticleId(5001), 3);
+    ASSERT_NE(position, nullptr);
+    // The item lives as long as its position, as the program's own do.
+    print->setParent(position);
     application->setAutosaveEnabled(false);
     ASSERT_TRUE(application->changeTo(KXProgramModeCart));
     QFile::remove(KXOrderSaver::cartFile());
@@ -226,6 +238,6 @@ TEST_F(Autosave, InTheCartTheCartFileIsWrittenWhateverTheAutosaveSwitchSays)
     ASSERT_TRUE(cart.open(QIODevice::ReadOnly));
     const QByteArray content = cart.readAll();
     EXPECT_TRUE(content.contains("count=\"3\"")) << content.constData();
-    EXPECT_TRUE(content.contains("articleid=\"1001\"")) << content.constData();
+    EXPECT_TRUE(content.contains("articleid=\"5001\"")) << content.constData();
     KXOrderGroup::instance()->removeAll();
 }

@@ -10,6 +10,7 @@
 #include "KXCrashRecoveryController.h"
 #include "KXDirectoryConfig.h"
 #include "KXFileHandler.h"
+#include "KXItemFoto.h"
 #include "KXMainWindow.h"
 #include "KXModeFactory.h"
 #include "KXModel.h"
@@ -26,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMutex>
 #include <QProcess>
@@ -119,6 +121,7 @@ protected:
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     KXModel* product = nullptr;
     QString copy;
+    QTemporaryDir photos;
 };
 
 TEST_F(BackgroundSave, TenChangesWithinTheDelayGiveOneProductSaveAfterTheFirstChange)
@@ -168,7 +171,15 @@ class AutosaveByMode : public BackgroundSave, public ::testing::WithParamInterfa
 
 TEST_P(AutosaveByMode, SavesWhatTheModeAndTheSwitchAllow)
 {
-    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(1001), 2);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString photo = photos.filePath(QStringLiteral("print.png"));
+    ASSERT_TRUE(picture.save(photo, "PNG"));
+    auto* print = new KXItemFoto(KXFoto(photo));
+    KXOrderItem* position = KXOrderGroup::instance()->addItem(print, KXArticle::createFromArticleId(5001), 2);
+    ASSERT_NE(position, nullptr);
+    // The item lives as long as its position, as the program's own do.
+    print->setParent(position);
     ASSERT_TRUE(application->changeTo(GetParam().mode));
     application->setAutosaveEnabled(GetParam().autosaveEnabled);
     QFile::remove(KXOrderSaver::cartFile());

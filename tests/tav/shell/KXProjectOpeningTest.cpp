@@ -8,6 +8,7 @@
 #include "KXController.h"
 #include "KXDirectoryConfig.h"
 #include "KXFileReplacer.h"
+#include "KXItemFoto.h"
 #include "KXLogger.h"
 #include "KXModel.h"
 #include "KXModelSaver.h"
@@ -79,6 +80,15 @@ protected:
             return QByteArray();
         return maximum < 0 ? file.readAll() : file.read(maximum);
     }
+    // A small picture, for photo prints in the cart.
+    QString writePhoto(const QString& relativePath) const
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = dir.filePath(relativePath);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
     QString openedTitle() const
     {
         KXModel* model = KXPhotoFunController::instance()->model();
@@ -131,9 +141,14 @@ TEST_F(ProjectOpening, PhotoListFileOnlyWarns)
 TEST_F(ProjectOpening, CartRootRestoresTheProgramsOwnCartFile)
 {
     KXOrderGroup::instance()->removeAll();
-    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(5001), 3);
-    ASSERT_TRUE(KXOrderSaver::saveAll());
-    KXOrderGroup::instance()->removeAll();
+    auto* print = new KXItemFoto(KXFoto(writePhoto(QStringLiteral("print.png"))));
+    KXOrderItem* position = KXOrderGroup::instance()->addItem(print, KXArticle::createFromArticleId(5001), 3);
+    ASSERT_NE(position, nullptr);
+    // The item lives as long as its position, as the program's own do.
+    print->setParent(position);
+    ASSERT_TRUE(KXOrderSaver::instance()->saveAll());
+    // As the next start finds it: an empty cart, the file of the last run.
+    KXOrderGroup::deleteInstance();
     const QString other = writeFile(QStringLiteral("other.vbk"),
                                     "<shopcart version=\"2.0\"><foto count=\"9\" articleid=\"5002\"/></shopcart>");
 
@@ -578,10 +593,14 @@ TEST_F(ProjectOpening, OpeningAProjectLogsHowFullItIs)
 TEST_F(ProjectOpening, RestoringTheCartTwiceKeepsEachPositionOnce)
 {
     KXOrderGroup::instance()->removeAll();
-    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(5001), 2);
-    ASSERT_TRUE(KXOrderSaver::saveAll());
-    KXOrderSaver::restoreRecentOrder();
-    KXOrderSaver::restoreRecentOrder();
+    auto* print = new KXItemFoto(KXFoto(writePhoto(QStringLiteral("print.png"))));
+    KXOrderItem* position = KXOrderGroup::instance()->addItem(print, KXArticle::createFromArticleId(5001), 2);
+    ASSERT_NE(position, nullptr);
+    // The item lives as long as its position, as the program's own do.
+    print->setParent(position);
+    ASSERT_TRUE(KXOrderSaver::instance()->saveAll());
+    KXOrderSaver::instance()->restoreRecentOrder();
+    KXOrderSaver::instance()->restoreRecentOrder();
     EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), 1);
     KXOrderGroup::instance()->removeAll();
 }

@@ -1,0 +1,54 @@
+#include "KXCartFixture.h"
+#include "KXDirectoryConfig.h"
+#include "KXOrderSaver.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <gtest/gtest.h>
+
+// A process that saves its cart in a loop is killed at random moments: the
+// cart file is always a complete one, the version it last reported or the
+// one it was writing.
+TEST(CartKill, TheCartFileIsAlwaysTheOldOrTheNewCompleteOne)
+{
+    const QString photo =
+        KXCartFixture::writePhoto(QDir(KXDirectoryConfig::fotoOrderPath()).filePath(QStringLiteral("1_kill.jpg")), Qt::red);
+    QRandomGenerator random(20261214);
+    for (int round = 0; round < 8; ++round) {
+        QProcess child;
+        child.start(QStringLiteral(CART_KILL_HELPER), {photo});
+        ASSERT_TRUE(child.waitForStarted(5000));
+        const QByteArray killedSaving = "saving " + QByteArray::number(random.bounded(2, 6)) + '\n';
+        QByteArray printed;
+        while (!printed.contains(killedSaving) && child.state() == QProcess::Running) {
+            child.waitForReadyRead(5000);
+            printed += child.readAll();
+        }
+        ASSERT_EQ(child.state(), QProcess::Running) << "round " << round << ": " << printed.constData();
+        QThread::usleep(random.bounded(3000));
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(5000));
+        printed += child.readAll();
+        int lastPrinted = 0;
+        for (const QByteArray& line : printed.split('\n')) {
+            if (!line.isEmpty() && !line.startsWith("saving"))
+                lastPrinted = line.toInt();
+        }
+
+        QFile file(KXOrderSaver::cartFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "round " << round;
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(&file)) << "round " << round << ": partial file";
+        const QDomElement root = document.documentElement();
+        EXPECT_EQ(root.tagName(), QStringLiteral("shopcart"));
+        EXPECT_EQ(root.attribute(QStringLiteral("count")).toInt(), 400);
+        EXPECT_EQ(root.elementsByTagName(QStringLiteral("foto")).size(), 400);
+        const int version = root.firstChildElement().attribute(QStringLiteral("count")).toInt();
+        EXPECT_TRUE(version == lastPrinted || version == lastPrinted + 1)
+            << "round " << round << ": " << version << " after " << lastPrinted;
+    }
+}

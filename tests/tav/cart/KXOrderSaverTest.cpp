@@ -1,0 +1,422 @@
+#include "KXArticleCatalogue.h"
+#include "KXArticleClassPropertyManager.h"
+#include "KXBackgroundJobManager.h"
+#include "KXCartFixture.h"
+#include "KXCartPreviewWriter.h"
+#include "KXDirectoryConfig.h"
+#include "KXFotoStatusRegistry.h"
+#include "KXItemFoto.h"
+#include "KXItemPrintFun.h"
+#include "KXModel.h"
+#include "KXOrderGroup.h"
+#include "KXOrderItem.h"
+#include "KXOrderSaver.h"
+#include "KXPromptScript.h"
+#include "KXVersionConfig.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <sys/stat.h>
+
+namespace {
+const char* const RESTORE_FAILED = "Der Warenkorb konnte nicht vollständig wieder hergestellt werden.";
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The cart file's root; the documents read stay, so that their elements do.
+QDomElement cartRoot()
+{
+    static QList<QDomDocument> documents;
+    documents.append(QDomDocument());
+    documents.last().setContent(readBytes(KXOrderSaver::cartFile()));
+    return documents.last().documentElement();
+}
+
+// The position elements of the cart file by their "orderitemid".
+QMap<int, QDomElement> cartElements()
+{
+    QMap<int, QDomElement> elements;
+    for (QDomElement e = cartRoot().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        elements.insert(e.attribute(QStringLiteral("orderitemid")).toInt(), e);
+    return elements;
+}
+
+int restoreFailedPrompts()
+{
+    int count = 0;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        count += prompt.text.contains(QString::fromUtf8(RESTORE_FAILED)) ? 1 : 0;
+    return count;
+}
+}
+
+class CartFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXOrderSaver::deleteInstance();
+        KXCartFixture::clearCartFolders();
+        KXArticleClassPropertyManager::instance()->clear();
+        KXFotoStatusRegistry::instance()->clear();
+        KXPromptScript::reset();
+    }
+    void TearDown() override
+    {
+        settle();
+        KXOrderSaver::deleteInstance();
+        KXArticleClassPropertyManager::instance()->clear();
+        KXFotoStatusRegistry::instance()->clear();
+        KXPromptScript::reset();
+        KXCartFixture::clearCartFolders();
+    }
+    // Lets the photo copies and previews on their way end.
+    static void settle()
+    {
+        KXBackgroundJobManager::instance()->waitUntilIdle(30000);
+        if (KXCartPreviewWriter::exists())
+            KXCartPreviewWriter::instance()->finishAll();
+    }
+    // As a new start of the program finds it: no cart in memory, nothing
+    // known of the last run; then the cart file is read.
+    void restart()
+    {
+        settle();
+        KXOrderSaver::deleteInstance();
+        KXOrderGroup::deleteInstance();
+        KXArticleClassPropertyManager::instance()->clear();
+        KXFotoStatusRegistry::instance()->clear();
+        saver()->restoreRecentOrder();
+    }
+    static KXOrderSaver* saver() { return KXOrderSaver::instance(); }
+    static KXOrderItem* position(int id) { return KXOrderGroup::instance()->findOrderItem(id); }
+    static KXFoto photoOf(const KXOrderItem* position)
+    {
+        const auto* item = position ? qobject_cast<const KXItemFoto*>(position->orderedItem()) : nullptr;
+        return item ? item->foto() : KXFoto();
+    }
+    static KXItemPrintFun* projectOf(const KXOrderItem* position)
+    {
+        return position ? qobject_cast<KXItemPrintFun*>(position->orderedItem()) : nullptr;
+    }
+    QString photo(const QString& name, const QColor& color) const
+    {
+        return KXCartFixture::writePhoto(myPhotos.filePath(name), color);
+    }
+
+    KXCartFixture fixture;
+    QTemporaryDir myPhotos;
+};
+
+TEST_F(CartFile, PrintsAndProjectsComeBackWithEveryKeyAndTheClassKeysOnce)
+{
+    KXArticle bordered(5004, QStringLiteral("Fotoabzug 13x18 Standard"), KXArticleClass(0x8000), 2, KXMoney(20));
+    bordered.setCanHaveBorderColor(true);
+    KXArticleCatalogue::instance()->add(bordered);
+    KXArticle matt(7601, QStringLiteral("matt"), KXArticleClass(0x200000000LL), 1, KXMoney(400));
+    matt.setPriceClass(QStringLiteral("matt"));
+    KXArticleCatalogue::instance()->add(matt);
+    KXArticleClassPropertyManager* properties = KXArticleClassPropertyManager::instance();
+    properties->setPaperType(KXArticleClass(0x8000), KXFotoPaperType(KXFotoPaperTypeEnum::Matt));
+    properties->setBorderColor(KXArticleClass(0x8000), QColor(QStringLiteral("#123456")));
+    properties->setPaperType(KXArticleClass(0x10000), KXFotoPaperType(KXFotoPaperTypeEnum::Matt));
+
+    KXOrderItem* cropped = fixture.addPrint(photo(QStringLiteral("a.jpg"), Qt::red), 5004, 3);
+    ASSERT_NE(cropped, nullptr);
+    cropped->setCropping(KXCropType(KXCropTypeEnum::Crop));
+    cropped->setEnableOptimization(false);
+    KXOrderItem* sameClass = fixture.addPrint(photo(QStringLiteral("b.jpg"), Qt::green), 5001, 1);
+    sameClass->setCropping(KXCropType(KXCropTypeEnum::NoCrop));
+    sameClass->setEnableOptimization(true);
+    KXOrderItem* premium = fixture.addPrint(photo(QStringLiteral("c.jpg"), Qt::blue), 5002, 2);
+    KXOrderItem* book = fixture.addProject(1001, QStringLiteral("BOOK"));
+    ASSERT_NE(book, nullptr);
+    projectOf(book)->model()->addAddOnArticle(matt);
+    settle();
+    const QString projectFile = projectOf(book)->saveFile().absoluteFilePath();
+    const QString preview = projectOf(book)->iconFile().absoluteFilePath();
+    ASSERT_TRUE(QFile::exists(preview));
+    const QList<int> ids{cropped->ID(), sameClass->ID(), premium->ID(), book->ID()};
+    const QString croppedTime = cropped->addedToShopCartDateTime().toString(Qt::ISODate);
+    ASSERT_TRUE(saver()->saveAll());
+
+    const QByteArray text = readBytes(KXOrderSaver::cartFile());
+    EXPECT_EQ(text.count("papertype-standardfotos="), 1) << text.constData();
+    EXPECT_EQ(text.count("bordercolor-standardfotos="), 1) << text.constData();
+    EXPECT_EQ(text.count("papertype-premiumfotos="), 1) << text.constData();
+    EXPECT_EQ(text.count("bordercolor-premiumfotos"), 0) << "premium prints have no border colour";
+    const QDomElement root = cartRoot();
+    EXPECT_EQ(root.attribute(QStringLiteral("version")), QStringLiteral("2.0"));
+    EXPECT_EQ(root.attribute(QStringLiteral("programversion")), KXVersionConfig::currentVersion().prettyPrinted());
+    EXPECT_EQ(root.attribute(QStringLiteral("count")), QStringLiteral("4"));
+    EXPECT_EQ(root.attribute(QStringLiteral("papertype-standardfotos")), QStringLiteral("matt"));
+    EXPECT_EQ(root.attribute(QStringLiteral("bordercolor-standardfotos")), QStringLiteral("#123456"));
+    EXPECT_EQ(cartElements().value(book->ID()).attribute(QStringLiteral("productname")),
+              projectOf(book)->model()->orderTxtName());
+
+    restart();
+    ASSERT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), 4);
+    for (int id : ids)
+        ASSERT_NE(position(id), nullptr) << "id " << id;
+    EXPECT_EQ(position(ids[0])->article().articleId(), 5004);
+    EXPECT_EQ(position(ids[0])->amount(), 3u);
+    EXPECT_EQ(position(ids[0])->cropping().value(), 2);
+    EXPECT_FALSE(position(ids[0])->optimizationEnabled());
+    EXPECT_EQ(position(ids[0])->addedToShopCartDateTime().toString(Qt::ISODate), croppedTime);
+    EXPECT_EQ(position(ids[1])->cropping().value(), 1);
+    EXPECT_TRUE(position(ids[1])->optimizationEnabled());
+    EXPECT_EQ(position(ids[2])->article().articleId(), 5002);
+    EXPECT_EQ(position(ids[2])->amount(), 2u);
+    EXPECT_EQ(QImage(photoOf(position(ids[2])).path()).pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(properties->paperType(KXArticleClass(0x8000)).value(), 2);
+    EXPECT_EQ(properties->borderColor(KXArticleClass(0x8000)), QColor(QStringLiteral("#123456")));
+    EXPECT_EQ(properties->paperType(KXArticleClass(0x10000)).value(), 2);
+    const KXItemPrintFun* project = projectOf(position(ids[3]));
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->saveFile().absoluteFilePath(), projectFile);
+    EXPECT_EQ(project->iconFile().absoluteFilePath(), preview);
+    EXPECT_EQ(project->model()->projectIdentifier(), KXProjectIdentifier(QStringLiteral("BOOK")));
+    EXPECT_TRUE(project->model()->hasAddOn(matt, false));
+}
+
+TEST_F(CartFile, IdsTimesAndBundleLinksComeBackBothWays)
+{
+    KXOrderItem* book = fixture.addProject(1001, QStringLiteral("BOOK"), QStringLiteral("CASE"));
+    KXOrderItem* slipcase = fixture.addProject(4001, QStringLiteral("CASE"), QStringLiteral("BOOK"));
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(slipcase, nullptr);
+    const QDateTime added = QDateTime::currentDateTime().addDays(-3);
+    book->setAddedToShopCartDateTime(added);
+    const int bookId = book->ID();
+    const int slipcaseId = slipcase->ID();
+    ASSERT_TRUE(saver()->saveAll());
+    EXPECT_EQ(cartElements().value(bookId).attribute(QStringLiteral("bundledProjectId")), QStringLiteral("CASE"));
+    EXPECT_EQ(cartElements().value(slipcaseId).attribute(QStringLiteral("bundledProjectId")), QStringLiteral("BOOK"));
+    // The project files lose their links: the cart file alone links them again.
+    for (KXOrderItem* half : {book, slipcase}) {
+        projectOf(half)->model()->removeBundledProjectIdentifier();
+        ASSERT_TRUE(projectOf(half)->saveModel());
+    }
+
+    restart();
+    const KXItemPrintFun* restoredBook = projectOf(position(bookId));
+    const KXItemPrintFun* restoredCase = projectOf(position(slipcaseId));
+    ASSERT_NE(restoredBook, nullptr);
+    ASSERT_NE(restoredCase, nullptr);
+    EXPECT_EQ(position(bookId)->addedToShopCartDateTime().toString(Qt::ISODate), added.toString(Qt::ISODate));
+    EXPECT_EQ(restoredBook->model()->bundledProjectIdentifier(), KXProjectIdentifier(QStringLiteral("CASE")));
+    EXPECT_EQ(restoredCase->model()->bundledProjectIdentifier(), KXProjectIdentifier(QStringLiteral("BOOK")));
+    EXPECT_EQ(position(bookId)->bundledProjectIdentifier(), KXProjectIdentifier(QStringLiteral("CASE")));
+    EXPECT_EQ(position(slipcaseId)->bundledProjectIdentifier(), KXProjectIdentifier(QStringLiteral("BOOK")));
+    // A new position after the restore gets an id of its own.
+    EXPECT_GT(fixture.add(5001)->ID(), qMax(bookId, slipcaseId));
+}
+
+TEST_F(CartFile, TwoPhotosOfOneNameKeepTheirPixelsAndARoundTripLeavesTheCopiesAsTheyAre)
+{
+    const QString red = photo(QStringLiteral("one/IMG_0001.JPG"), Qt::red);
+    const QString blue = photo(QStringLiteral("two/IMG_0001.JPG"), Qt::blue);
+    const int redId = fixture.addPrint(red)->ID();
+    const int blueId = fixture.addPrint(blue)->ID();
+    ASSERT_TRUE(saver()->saveAll());
+    settle();
+    ASSERT_TRUE(saver()->saveAll());
+    const QString redCopy = cartElements().value(redId).attribute(QStringLiteral("path"));
+    const QString blueCopy = cartElements().value(blueId).attribute(QStringLiteral("path"));
+    EXPECT_EQ(redCopy, QDir(KXDirectoryConfig::fotoOrderPath()).absoluteFilePath(QStringLiteral("%1_IMG_0001.JPG").arg(redId)));
+    EXPECT_EQ(blueCopy, QDir(KXDirectoryConfig::fotoOrderPath()).absoluteFilePath(QStringLiteral("%1_IMG_0001.JPG").arg(blueId)));
+    QFile::remove(red);
+    QFile::remove(blue);
+
+    restart();
+    EXPECT_EQ(QImage(photoOf(position(redId)).path()).pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(QImage(photoOf(position(blueId)).path()).pixelColor(1, 1), QColor(Qt::blue));
+    const QByteArray redBytes = readBytes(redCopy);
+    const QByteArray blueBytes = readBytes(blueCopy);
+    const ino_t redInode = inode(redCopy);
+    ASSERT_FALSE(redBytes.isEmpty());
+
+    ASSERT_TRUE(saver()->saveAll());
+    settle();
+    EXPECT_EQ(cartElements().value(redId).attribute(QStringLiteral("path")), redCopy);
+    EXPECT_EQ(cartElements().value(blueId).attribute(QStringLiteral("path")), blueCopy);
+    restart();
+    EXPECT_EQ(photoOf(position(redId)).path(), redCopy);
+    EXPECT_EQ(readBytes(redCopy), redBytes);
+    EXPECT_EQ(readBytes(blueCopy), blueBytes);
+    EXPECT_EQ(inode(redCopy), redInode) << "the copy was written again";
+    EXPECT_EQ(QDir(KXDirectoryConfig::fotoOrderPath()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(CartFile, TheFileNamesACopyOnlyOnceItIsCompleteAndMakesItOnce)
+{
+    const QString original = photo(QStringLiteral("IMG_0002.JPG"), Qt::yellow);
+    // The job runner's only thread is held, so the copy waits its turn.
+    QThreadPool* pool = KXBackgroundJobManager::instance()->pool();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore gate;
+    pool->start([&gate] { gate.acquire(); });
+    const KXOrderItem* print = fixture.addPrint(original);
+    ASSERT_TRUE(saver()->saveAll());
+    EXPECT_EQ(cartElements().value(print->ID()).attribute(QStringLiteral("path")), original);
+    ASSERT_TRUE(saver()->saveAll());
+    EXPECT_EQ(cartElements().value(print->ID()).attribute(QStringLiteral("path")), original);
+    gate.release();
+    settle();
+    pool->setMaxThreadCount(threads);
+    EXPECT_EQ(QDir(KXDirectoryConfig::fotoOrderPath()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "one copy, no temporary file left";
+
+    ASSERT_TRUE(saver()->saveAll());
+    const QString copy = cartElements().value(print->ID()).attribute(QStringLiteral("path"));
+    EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("%1_IMG_0002.JPG").arg(print->ID()));
+    EXPECT_EQ(readBytes(copy), readBytes(original));
+    const ino_t made = inode(copy);
+    ASSERT_TRUE(saver()->saveAll());
+    settle();
+    EXPECT_EQ(inode(copy), made) << "the copy was made again";
+}
+
+TEST_F(CartFile, TheFileFollowsTheCartDownToItsLastPosition)
+{
+    KXOrderGroup* cart = KXCartFixture::cart();
+    KXOrderItem* first = fixture.addPrint(photo(QStringLiteral("a.jpg"), Qt::red));
+    KXOrderItem* second = fixture.addPrint(photo(QStringLiteral("b.jpg"), Qt::blue));
+    ASSERT_TRUE(saver()->saveAll());
+    cart->remove(first);
+    EXPECT_TRUE(QFile::exists(KXOrderSaver::cartFile()));
+    cart->remove(second);
+    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile())) << "removing the last position";
+
+    fixture.addPrint(photo(QStringLiteral("c.jpg"), Qt::green));
+    ASSERT_TRUE(saver()->saveAll());
+    cart->blockSignals(true);
+    cart->removeAll();
+    cart->blockSignals(false);
+    ASSERT_TRUE(QFile::exists(KXOrderSaver::cartFile()));
+    saver()->updateOrder();
+    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile())) << "updateOrder on an empty cart";
+}
+
+TEST_F(CartFile, TransmittedGroupsAreNeverWritten)
+{
+    KXOrderGroup* cart = KXCartFixture::cart();
+    const int print = fixture.addPrint(photo(QStringLiteral("a.jpg"), Qt::red))->ID();
+    const int book = fixture.addProject(1001, QStringLiteral("BOOK"))->ID();
+    cart->setOrderTransmitted(KXShippingGroupIdList({KXShippingGroupId(2)}), true);
+    ASSERT_TRUE(saver()->saveAll());
+    EXPECT_EQ(cartElements().keys(), QList<int>({book}));
+    EXPECT_FALSE(cartElements().contains(print));
+    cart->setOrderTransmitted(KXShippingGroupIdList({KXShippingGroupId(1)}), true);
+    ASSERT_TRUE(saver()->saveAll());
+    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
+}
+
+TEST_F(CartFile, ARestoredProjectLeavesNoStrayPreview)
+{
+    KXOrderItem* book = fixture.addProject(1001, QStringLiteral("BOOK"));
+    ASSERT_NE(book, nullptr);
+    const int id = book->ID();
+    settle();
+    ASSERT_TRUE(saver()->saveAll());
+    restart();
+    restart();
+    settle();
+    const KXItemPrintFun* project = projectOf(position(id));
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(QDir(KXDirectoryConfig::shopCartPath()).entryList({QStringLiteral("*.png")}, QDir::Files),
+              QStringList({project->iconFile().fileName()}));
+}
+
+// A cart file that is not read completely is set aside before the first
+// save and kept, with the files it names, also when the cart is discarded.
+struct UnreadCase
+{
+    const char* name;
+    const char* content;  // %1: the photo the good position names
+    bool warned;
+    int restored;
+};
+
+void PrintTo(const UnreadCase& unread, std::ostream* os)
+{
+    *os << unread.name;
+}
+
+class UnreadCartFile : public CartFile, public ::testing::WithParamInterface<UnreadCase>
+{
+};
+
+TEST_P(UnreadCartFile, IsSetAsideUnchangedAndKeptWithItsFiles)
+{
+    const QString kept = KXCartFixture::writePhoto(
+        QDir(KXDirectoryConfig::fotoOrderPath()).filePath(QStringLiteral("7_kept.jpg")), Qt::magenta);
+    const QByteArray old = QString::fromUtf8(GetParam().content).arg(kept).toUtf8();
+    writeBytes(KXOrderSaver::cartFile(), old);
+
+    saver()->restoreRecentOrder();
+    EXPECT_EQ(restoreFailedPrompts(), GetParam().warned ? 1 : 0);
+    EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), GetParam().restored);
+    EXPECT_EQ(saver()->restoreFailed(), GetParam().warned);
+
+    fixture.addPrint(photo(QStringLiteral("new.jpg"), Qt::cyan));
+    ASSERT_TRUE(saver()->saveAll());
+    ASSERT_TRUE(saver()->saveAll());
+    const QString unread = saver()->unreadFile();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/shopcart\\.vbk\\.unread-\\d{14}$")).match(unread).hasMatch())
+        << unread.toStdString();
+    EXPECT_EQ(readBytes(unread), old);
+    EXPECT_NE(readBytes(KXOrderSaver::cartFile()), old);
+    EXPECT_EQ(QDir(KXDirectoryConfig::shopCartPath()).entryList({QStringLiteral("shopcart.vbk.unread-*")}).size(), 1)
+        << "set aside once";
+
+    saver()->cleanup(false);
+    EXPECT_EQ(readBytes(unread), old);
+    EXPECT_TRUE(QFile::exists(kept)) << "a file the unread cart names";
+    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
+    EXPECT_TRUE(KXOrderGroup::instance()->isEmpty());
+    EXPECT_EQ(restoreFailedPrompts(), GetParam().warned ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadCartFile,
+    ::testing::Values(
+        UnreadCase{"VersionOne",
+                   "<shopcart version=\"1.0\" count=\"1\"><foto path=\"%1\" count=\"1\" articleid=\"5001\"/></shopcart>",
+                   false, 0},
+        UnreadCase{"NewerProgram",
+                   "<shopcart version=\"2.0\" programversion=\"999.0.0\" count=\"1\">"
+                   "<foto path=\"%1\" count=\"1\" articleid=\"5001\"/></shopcart>",
+                   false, 0},
+        UnreadCase{"BrokenXml", "<shopcart version=\"2.0\" count=\"1\"><foto path=\"%1\" count=\"1\"", false, 0},
+        UnreadCase{"OneBadElement",
+                   "<shopcart version=\"2.0\" count=\"2\"><foto path=\"%1\" count=\"1\" articleid=\"5001\"/>"
+                   "<foto path=\"%1\" count=\"1\" articleid=\"4242\"/></shopcart>",
+                   true, 1}),
+    [](const ::testing::TestParamInfo<UnreadCase>& info) { return std::string(info.param.name); });
