@@ -89,13 +89,21 @@ void KXGUIWidgetsConfig::setUpIconTheme()
     QIcon::setThemeName(QStringLiteral("breeze"));
 }
 
-QPixmap KXGUIWidgetsConfig::loadPixmapById(const QString& id, char)
+QString KXGUIWidgetsConfig::resourceForIconById(const QString& id, char)
 {
     for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".svg")}) {
         const QString path = KXDirectoryConfig::resource(QStringLiteral("icons/") + id + suffix);
         if (QFileInfo::exists(path))
-            return QPixmap(path);
+            return path;
     }
+    return QString();
+}
+
+QPixmap KXGUIWidgetsConfig::loadPixmapById(const QString& id, char variant)
+{
+    const QString bundled = resourceForIconById(id, variant);
+    if (!bundled.isEmpty())
+        return QPixmap(bundled);
     // A theme icon at the size of the bundled pictures.
     ensureIconTheme();
     const QIcon themed = QIcon::fromTheme(themeIconName(id));

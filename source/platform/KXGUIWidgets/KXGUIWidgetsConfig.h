@@ -27,4 +27,7 @@ public:
     static QPixmap loadPixmapById(const QString& id, char variant);
     // The same picture as an image (a null image when missing).
     static QImage loadImageById(const QString& id, char variant);
+    // The file of the bundled picture "icons/<id>" (".png" before ".svg");
+    // empty when none is bundled.
+    static QString resourceForIconById(const QString& id, char variant);
 };

@@ -3,9 +3,17 @@
 #include "KXSingleton.h"
 
 #include <QObject>
+#include <QTimer>
 
-// Tells the user in the editor of delivery deadlines (for example before
-// Christmas).
+class KXOverlayWidgetOrderDeadline;
+
+// Brings the server's page of order deadlines (delivery in time for the
+// holidays) to the user's notice: entering the editor or the photo prints
+// mode lays a small card over the main window whose link opens the page in
+// the external browser. The card is offered once, and again once a day of
+// running time, and only while the server's address registry knows the
+// page. Without the page nothing is built; the offer counts as made until
+// the next daily release all the same.
 class KXOrderDeadlineController : public QObject, public KXSingleton<KXOrderDeadlineController>
 {
     Q_OBJECT
@@ -14,22 +22,45 @@ class KXOrderDeadlineController : public QObject, public KXSingleton<KXOrderDead
 public:
     // Key of the delivery-deadline page in the server address registry.
     static const QString KEY_XMAS;
+    // The daily release: the card may come once more after a day of running time.
+    static constexpr int RELEASE_INTERVAL_MS = 24 * 60 * 60 * 1000;
 
     // A delivery deadline page is known to the server address registry.
     bool checkDeadlines() const;
-    // The editor is shown (also after the book assistant). The overlay of a
-    // due deadline comes with it once it exists; each call is counted.
-    void enterEditor()
-    {
-        myEditorShown = true;
-        ++myEnterEditorCalls;
-    }
+    void hideOverlay();
+    QWidget* mainWindow() const;
+
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+    // What the editor's callers and the tests look at.
+    bool isEditorShown() const { return myInEditor; }
+    bool overlayShownOnce() const { return myShownOnce; }
     int enterEditorCalls() const { return myEnterEditorCalls; }
-    void leaveEditor() { myEditorShown = false; }
-    bool isEditorShown() const { return myEditorShown; }
+    KXOverlayWidgetOrderDeadline* overlay() const { return myOverlay; }
+    QTimer* releaseTimer() { return &myReleaseTimer; }
+
+public slots:
+    // The editor (or the photo prints mode) became the current mode or was
+    // shown again; the card comes with it unless it was offered since the
+    // last release. The daily release timer runs on untouched.
+    void enterEditor();
+    void leaveEditor();
+    void showOverlayIfNecessitate();
+    void createOverlayWidget();
+    // Opens the deadlines page and puts the card away.
+    void showDeadlinesInExternalBrowser();
+
+protected slots:
+    void allowOverlayOnceMore();
 
 private:
-    KXOrderDeadlineController() = default;
-    bool myEditorShown = false;
+    KXOrderDeadlineController();
+    ~KXOrderDeadlineController() override;
+    void offerOverlay();
+
+    KXOverlayWidgetOrderDeadline* myOverlay = nullptr;
+    bool myShownOnce = false;
+    bool myInEditor = false;
+    QTimer myReleaseTimer;
     int myEnterEditorCalls = 0;
 };
