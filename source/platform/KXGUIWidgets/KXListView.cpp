@@ -1,5 +1,7 @@
 #include "KXListView.h"
 
+#include "KXAppearanceConfig.h"
+
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -20,16 +22,48 @@ void KXListView::setShowDownloadMoreButton(bool show)
     placeDownloadMoreButton();
 }
 
+void KXListView::setPlaceHolderWidget(QWidget* widget)
+{
+    myPlaceHolder = widget;
+    updatePlaceHolderVisibility();
+}
+
+QColor KXListView::corporateColor() const
+{
+    return KXAppearanceConfig::instance()->color(0x100000000);
+}
+
 void KXListView::resizeEvent(QResizeEvent* event)
 {
     QListView::resizeEvent(event);
     placeDownloadMoreButton();
+    updatePlaceHolderVisibility();
 }
 
 void KXListView::doItemsLayout()
 {
     QListView::doItemsLayout();
     placeDownloadMoreButton();
+    updatePlaceHolderVisibility();
+}
+
+void KXListView::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    updatePlaceHolderVisibility();
+}
+
+void KXListView::updatePlaceHolderVisibility()
+{
+    if (!myPlaceHolder)
+        return;
+    const bool show = paintPlaceholder();
+    if (show) {
+        myPlaceHolder->setGeometry(viewport()->geometry());
+        myPlaceHolder->raise();
+    }
+    if (myPlaceHolder->isVisibleTo(this) != show)
+        myPlaceHolder->setVisible(show);
 }
 
 void KXListView::placeDownloadMoreButton()
