@@ -29,12 +29,10 @@ KXShippingGroupIdList KXAPMShippingGroupManager::shippingGroupIDs() const
 
 QList<KXFotoPaperType> KXAPMShippingGroupManager::fotoPaperTypes(const KXShippingGroupId& id) const
 {
-    const qint64 photoPrintClasses = 0x38000;
-    for (const KXArticle& article : KXArticleCatalogue::instance()->articles()) {
-        if (article.shippingGroupId() == id && article.hasArticleClass(KXArticleClass(photoPrintClasses)))
-            return {KXFotoPaperType(KXFotoPaperTypeEnum::Glossy), KXFotoPaperType(KXFotoPaperTypeEnum::Matt)};
-    }
-    return {};
+    QList<KXFotoPaperType> papers;
+    for (int value : KXArticleCatalogue::instance()->paperTypes(id.value()))
+        papers << KXFotoPaperType(KXFotoPaperType::fromValue(value));
+    return papers;
 }
 
 KXShippingGroupIdList KXAPMShippingGroupManager::sortShippingGroupIds(const KXShippingGroupIdList& ids) const

@@ -19,9 +19,8 @@ public:
     // Products of a brand group are marked as such in orders.
     bool isBrand(const KXShippingGroupId& id) const;
     KXShippingGroupIdList shippingGroupIDs() const;
-    // The papers a group's photo prints are made on, the default first:
-    // glossy and matt for a group with a photo-print article (classes
-    // 0x38000), none for any other.
+    // The papers a group's photo prints are made on, the default first, as
+    // the catalogue names them; none for a group without photo prints.
     QList<KXFotoPaperType> fotoPaperTypes(const KXShippingGroupId& id) const;
     // By id: the order in which bills and orders are shown.
     KXShippingGroupIdList sortShippingGroupIds(const KXShippingGroupIdList& ids) const;

@@ -11,6 +11,15 @@ qint64 number(const QString& text)
 {
     return text.trimmed().toLongLong(nullptr, 0);
 }
+
+// "2,4" as its numbers.
+QList<int> numbers(const QString& list)
+{
+    QList<int> values;
+    for (const QString& value : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        values << value.toInt();
+    return values;
+}
 }
 
 void KXArticleCatalogue::setupInstance()
@@ -24,6 +33,7 @@ void KXArticleCatalogue::clear()
     myShippingGroups.clear();
     myBrandGroups.clear();
     myExpressTypes.clear();
+    myPaperTypes.clear();
 }
 
 void KXArticleCatalogue::addShippingGroup(int id, const QString& name, bool brand, const QList<int>& expressTypes)
@@ -48,11 +58,10 @@ bool KXArticleCatalogue::load(const QString& path)
     const QDomElement root = document.documentElement();
     for (QDomElement group = root.firstChildElement(QStringLiteral("shippinggroup")); !group.isNull();
          group = group.nextSiblingElement(QStringLiteral("shippinggroup"))) {
-        QList<int> express;
-        for (const QString& type : group.attribute(QStringLiteral("express")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            express << type.toInt();
-        addShippingGroup(int(number(group.attribute(QStringLiteral("id")))), group.attribute(QStringLiteral("name")),
-                         group.attribute(QStringLiteral("brand")) == QLatin1String("1"), express);
+        const int id = int(number(group.attribute(QStringLiteral("id"))));
+        addShippingGroup(id, group.attribute(QStringLiteral("name")), group.attribute(QStringLiteral("brand")) == QLatin1String("1"),
+                         numbers(group.attribute(QStringLiteral("express"))));
+        setPaperTypes(id, numbers(group.attribute(QStringLiteral("papertypes"))));
     }
     for (QDomElement element = root.firstChildElement(QStringLiteral("article")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("article"))) {

@@ -28,6 +28,8 @@
 // A shipping group may be a brand group (brand="1") and offer express
 // types (express="2,4"); its shipping costs are its article of class
 // 0x80000, an express fee the article of price class "express-<type>".
+// A group of photo prints names the papers they are made on, the default
+// first (papertypes="1,2": glossy, matt; see KXFotoPaperType).
 // An add-on may be made for some products only (addonfor="2001,2002").
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 {
@@ -45,6 +47,8 @@ public:
     QList<int> shippingGroupIds() const { return myShippingGroups.keys(); }
     bool isBrandGroup(int id) const { return myBrandGroups.contains(id); }
     QList<int> expressTypes(int id) const { return myExpressTypes.value(id); }
+    void setPaperTypes(int id, const QList<int>& paperTypes) { myPaperTypes.insert(id, paperTypes); }
+    QList<int> paperTypes(int id) const { return myPaperTypes.value(id); }
 
 protected:
     void setupInstance() override;
@@ -55,4 +59,5 @@ private:
     QMap<int, QString> myShippingGroups;
     QSet<int> myBrandGroups;
     QMap<int, QList<int>> myExpressTypes;
+    QMap<int, QList<int>> myPaperTypes;
 };

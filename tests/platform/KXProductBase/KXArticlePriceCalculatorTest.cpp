@@ -58,3 +58,11 @@ TEST_F(BundledCatalogue, AChosenVideoAddOnWinsOverTheCheapest)
         KXArticleList(KXArticle::createFromArticleId(BOOK).findDependentArticles(KXArticleClass(1LL << 24))).cheapest();
     EXPECT_EQ(cheapest.minPrice(true).cents(), 199);
 }
+
+TEST_F(BundledCatalogue, PhotoPrintsAreOfferedOnGlossyThenMattOtherGroupsOnNoPaper)
+{
+    const KXArticleCatalogue* catalogue = KXArticleCatalogue::instance();
+    const int prints = catalogue->article(5001).shippingGroupId().value();
+    EXPECT_EQ(catalogue->paperTypes(prints), (QList<int>{1, 2}));
+    EXPECT_TRUE(catalogue->paperTypes(catalogue->article(BOOK).shippingGroupId().value()).isEmpty());
+}
