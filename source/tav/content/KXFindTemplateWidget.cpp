@@ -3,7 +3,8 @@
 #include "KXActionRegistryFindTemplate.h"
 #include "KXScene.h"
 
-KXFindTemplateWidget::KXFindTemplateWidget(const QList<KXJigType>& theJigTypes, QWidget* parent) : QToolBar(parent)
+KXFindTemplateWidget::KXFindTemplateWidget(const QList<KXJigType>& theJigTypes, QWidget* parent)
+    : KXColumnFoldingToolBar(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     addActions(KXActionRegistryFindTemplate::instance()->actions(theJigTypes));

@@ -21,6 +21,7 @@
 namespace {
 
 const char* const STYLE = "DockWidgetBackgroundStyle";
+const int FORMAT_BOX_CHARACTERS = 10;
 
 void styled(QWidget* widget)
 {
@@ -230,6 +231,10 @@ QWidget* KXPageNumberingWidget::createGroupboxGeneral()
 
     d->format = new QComboBox(content);
     d->format->setObjectName(QStringLiteral("pageNumberFormat"));
+    // The box may become as narrow as its shortest examples: a narrow dock
+    // then needs no sideways scrolling.
+    d->format->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    d->format->setMinimumContentsLength(FORMAT_BOX_CHARACTERS);
     for (int format = 0; format < KXPageNumberConfig::FORMAT_COUNT; ++format)
         d->format->addItem(KXPageNumberConfig::exampleText(format));
     addLabelOverControl(grid, tr("Format"), d->format);

@@ -42,7 +42,8 @@ KXGpxTrackSelectionWidget::KXGpxTrackSelectionWidget(QWidget* parent) : QWidget(
     myListView->setEditTriggers(QAbstractItemView::AllEditTriggers);
     myListView->setSelectionMode(QAbstractItemView::SingleSelection);
     KXSquish::setObjectName(myListView, QStringLiteral("trackTableView"));
-    myListView->setFixedWidth(LIST_WIDTH);
+    // In a narrow dock the list gives up width rather than the dock scrolling sideways.
+    myListView->setMaximumWidth(LIST_WIDTH);
     connect(myListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &KXGpxTrackSelectionWidget::selectionChanged);
     connect(myModel, &KXGPXTrackListModel::dataChanged, this, &KXGpxTrackSelectionWidget::dataChanged);

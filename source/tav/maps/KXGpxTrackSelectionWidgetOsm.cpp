@@ -1,6 +1,7 @@
 #include "KXGpxTrackSelectionWidgetOsm.h"
 
 #include "KXActionRegistry.h"
+#include "KXColumnFoldingToolBar.h"
 #include "KXFullyVisibleListView.h"
 #include "KXGeoLocationSettings.h"
 #include "KXGPXConfiguredTrack.h"
@@ -42,10 +43,10 @@ KXGpxTrackSelectionWidgetOsm::KXGpxTrackSelectionWidgetOsm(QWidget* parent) : QW
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(createTrackStack());
     layout->addSpacing(6);
-    auto* bottomRow = new QHBoxLayout();
-    bottomRow->addWidget(createAddRouteRow());
-    bottomRow->addWidget(createToolBarRow());
-    layout->addLayout(bottomRow);
+    // The tool bar goes under the route button: beside it, the two would
+    // need more than a narrow dock's width.
+    layout->addWidget(createAddRouteRow());
+    layout->addWidget(createToolBarRow());
 
     myRefreshTimer.setSingleShot(true);
     myRefreshTimer.setInterval(REFRESH_DELAY_MS);
@@ -142,7 +143,7 @@ QWidget* KXGpxTrackSelectionWidgetOsm::createToolBarRow()
     setCssStyle(row, "DockWidgetBackgroundStyle");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* toolBar = new QToolBar(row);
+    auto* toolBar = new KXColumnFoldingToolBar(row);
     // Pins of the map's photos and removing pins: carried out by the map pins controller.
     for (int actionType : {371, 362}) {
         if (QAction* action = KXActionRegistry::instance()->declaredAction(actionType))

@@ -1,6 +1,7 @@
 #include "KXDetailsWidgetAbstract.h"
 
 #include "KXActionRegistry.h"
+#include "KXColumnFoldingToolBar.h"
 #include "KXDetailsDockWidgetManager.h"
 #include "KXDisclosureGroup.h"
 #include "KXDisclosureGroupSettings.h"
@@ -26,6 +27,7 @@ namespace {
 const char* const BACKGROUND_STYLE = "DockWidgetBackgroundStyle";
 const int CONTENT_INDENT = 29;
 const int MAX_HINT_HEIGHT = 100;
+const int SIDE_MARGIN = 3;
 
 // Jig types of the two find-template bars: layouts and backgrounds, then
 // design styles and book templates.
@@ -52,6 +54,9 @@ KXDetailsWidgetAbstract::KXDetailsWidgetAbstract(QWidget* parent) : QScrollArea(
     setWidget(d->container);
     setWidgetResizable(true);
     d->mainLayout = new QVBoxLayout(d->container);
+    // Narrow side margins leave the sections the most of a narrow dock's width.
+    const QMargins margins = d->mainLayout->contentsMargins();
+    d->mainLayout->setContentsMargins(SIDE_MARGIN, margins.top(), SIDE_MARGIN, margins.bottom());
 
     connect(KXDetailsDockWidgetManager::instance(), &KXDetailsDockWidgetManager::currentSceneChanged, this,
             &KXDetailsWidgetAbstract::setCurrentScene);
@@ -180,7 +185,7 @@ QWidget* KXDetailsWidgetAbstract::createItem()
 
 QToolBar* KXDetailsWidgetAbstract::createToolBox(QWidget* parent, const QList<KXActionType>& types)
 {
-    auto* bar = new QToolBar(parent);
+    auto* bar = new KXColumnFoldingToolBar(parent);
     for (KXActionType type : types)
         addAction(bar, type);
     return bar;
@@ -246,7 +251,7 @@ QWidget* KXDetailsWidgetAbstract::addToolboxes(const KXDisclosureType& type, con
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     for (const QList<KXActionType>& row : rows) {
-        auto* bar = new QToolBar(content);
+        auto* bar = new KXColumnFoldingToolBar(content);
         for (KXActionType type : row)
             addAction(bar, type);
         layout->addWidget(bar);

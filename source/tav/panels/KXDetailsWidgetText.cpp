@@ -27,6 +27,7 @@
 
 namespace {
 const int TAKE_TITLE_TO_SPINE = 520;
+const int COLOR_COLUMN_SPACING = 3;
 const QString FORMAT_NAME = QStringLiteral("textFormat");
 
 // The usage line of the "Weitere Funktionen" menu.
@@ -66,6 +67,8 @@ void KXDetailsWidgetText::addColorObjects()
     grid->addWidget(createToolBox(content, {513}), 2, 1);
     grid->addWidget(createToolBox(content, {514}), 2, 2);
     grid->setColumnStretch(3, 1);
+    // Close columns keep the three rows within a narrow dock's width.
+    grid->setHorizontalSpacing(COLOR_COLUMN_SPACING);
     connect(KXDetailsDockWidgetManager::instance(), &KXDetailsDockWidgetManager::selectedAreasChanged, this,
             &KXDetailsWidgetText::editorSelectionChanged);
 }

@@ -8,6 +8,7 @@
 #include "KXSpotColorActivationButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -84,6 +85,45 @@ TEST_F(DetailsWidget, ToolRowsHoldTheRegistrysActionsSeparatorTypeIncluded)
               (QList<QAction*>{registry->action(7), registry->action(8), registry->action(0), registry->action(9)}));
     EXPECT_EQ(second->actions(), QList<QAction*>{registry->action(10)});
     EXPECT_EQ(first->widgetForAction(registry->action(8))->objectName(), QStringLiteral("toolButton_8"));
+}
+
+// A row of buttons wider than the page stands as a column, every button in
+// sight and none put into the bar's extension menu, so the page needs no
+// more than the widest button; with room again it is a row once more.
+TEST_F(DetailsWidget, ARowTooWideForThePageStandsAsAColumnWithEveryButtonInSight)
+{
+    const QList<KXActionType> row{24, 25, 20, 21, 22, 23, 142};
+    QWidget* content = page.createDisclosureToolBox(KXDisclosureAlignObjects, {row}, true);
+    auto* bar = content->findChild<QToolBar*>();
+    ASSERT_TRUE(bar);
+    const int rowWidth = bar->sizeHint().width();
+    EXPECT_LT(page.minimumSizeHint().width(), rowWidth);
+
+    const auto expectEveryButtonInSight = [bar, &row] {
+        auto* extension = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_FALSE(extension && extension->isVisible());
+        for (KXActionType type : row) {
+            QWidget* button = bar->widgetForAction(KXActionRegistry::instance()->action(type));
+            ASSERT_TRUE(button) << type;
+            EXPECT_TRUE(button->isVisible()) << type;
+            EXPECT_TRUE(bar->rect().contains(button->geometry())) << type;
+        }
+    };
+    // The bar turns after the layout pass that resized it, and its new
+    // height takes a further pass.
+    const auto layOut = [this](int width) {
+        page.resize(width, 2000);
+        for (int pass = 0; pass < 3; ++pass)
+            QApplication::processEvents();
+    };
+    page.show();
+    layOut(page.minimumSizeHint().width());
+    EXPECT_EQ(bar->orientation(), Qt::Vertical);
+    expectEveryButtonInSight();
+
+    layOut(rowWidth + 200);
+    EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+    expectEveryButtonInSight();
 }
 
 TEST_F(DetailsWidget, APlainItemHasNoHeaderAndSectionsFollowInOrder)

@@ -1,10 +1,15 @@
+#include "KXActionStateController.h"
 #include "KXApplicationController.h"
+#include "KXAreaAbstract.h"
+#include "KXAreaAbstractList.h"
+#include "KXAreaType.h"
 #include "KXApplicationFactory.h"
 #include "KXArticleCatalogue.h"
 #include "KXCSSSkinManager.h"
 #include "KXDetailsDockWidget.h"
 #include "KXDetailsDockWidgetManager.h"
 #include "KXDirectoryConfig.h"
+#include "KXDisclosureGroup.h"
 #include "KXDockWidget.h"
 #include "KXDockWidgetManager.h"
 #include "KXGraphicsPagesView.h"
@@ -13,6 +18,7 @@
 #include "KXModelFactory.h"
 #include "KXModelSaver.h"
 #include "KXNavBar.h"
+#include "KXPage.h"
 #include "KXPageNumberingWidget.h"
 #include "KXPhotoFunController.h"
 #include "KXPromptScript.h"
@@ -27,6 +33,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QLabel>
 #include <QStackedWidget>
@@ -225,7 +232,7 @@ void expectEveryControlWhole(QScrollArea* scroll)
 }
 }
 
-class WindowOfSize : public ::testing::TestWithParam<WindowSize>
+class LandscapeBookWindow : public ::testing::Test
 {
 protected:
     // A fresh build of the main window at the size, with a landscape photo book open in the editor.
@@ -254,6 +261,10 @@ protected:
 
     std::unique_ptr<KXDesktopWindow> desktop;
     QTemporaryDir dir;
+};
+
+class WindowOfSize : public LandscapeBookWindow, public ::testing::WithParamInterface<WindowSize>
+{
 };
 
 // A window of 1280 × 800, the size of many laptops, opens a photo book with
@@ -349,3 +360,111 @@ TEST_P(WindowOfSize, ShowsEveryToolButtonAndLeavesTheCanvasRoomBesideTheDetails)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowOfSize,
                          ::testing::Values(WindowSize{1280, 800, false}, WindowSize{1920, 1200, true}));
+
+namespace {
+struct DetailsPageCase
+{
+    const char* name;
+    KXDetailsDockWidget::StackItem page;
+    // The kind of area selected on the double page; 0 selects nothing.
+    int selectedAreaType;
+};
+
+const WindowSize LAPTOP{1280, 800, false};
+// Event loop rounds enough for a page to settle its layout.
+const int LAYOUT_PASSES = 10;
+
+// Named in the test's output by the page it shows.
+void PrintTo(const DetailsPageCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+}
+
+class DetailsPageAtLaptopSize : public LandscapeBookWindow, public ::testing::WithParamInterface<DetailsPageCase>
+{
+};
+
+// At 1280 × 800 every details page, with all its sections open, fits the
+// dock's width: the dock need not scroll sideways, and no control
+// or text is cut.
+TEST_P(DetailsPageAtLaptopSize, FitsTheDockWithoutScrollingSideways)
+{
+    const DetailsPageCase& testCase = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openLandscapeBook(LAPTOP));
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXMainWindow* window = KXMainWindow::instance();
+    window->resize(LAPTOP.width, LAPTOP.height);
+    QApplication::processEvents();
+    ASSERT_EQ(window->size(), QSize(LAPTOP.width, LAPTOP.height));
+
+    KXDetailsDockWidgetManager* manager = KXDetailsDockWidgetManager::instance();
+    manager->showAndRaiseUnconditionally();
+    KXAreaAbstractList selection;
+    if (testCase.selectedAreaType) {
+        KXScene* scene = editor->currentScene();
+        ASSERT_TRUE(scene);
+        KXAreaAbstract* area = scene->pages().first()->addArea(testCase.selectedAreaType);
+        ASSERT_TRUE(area);
+        area->setRect(QRectF(100, 100, 600, 400));
+        selection.append(area);
+    }
+    editor->selectAreas(selection);
+    manager->changeDetailViewTo(selection);
+    KXDetailsDockWidget* details = manager->dockWidget();
+    ASSERT_TRUE(details);
+    QApplication::processEvents();
+    if (testCase.page == KXDetailsDockWidget::LayoutDetail)
+        details->raiseLayoutDetail();
+    // The dock as wide as it asks to be in this window: a dock shown first
+    // in a smaller window keeps the narrower width it had there.
+    window->resizeDocks({details}, {details->sizeHint().width()}, Qt::Horizontal);
+    QApplication::processEvents();
+    ASSERT_TRUE(details->isVisible());
+    ASSERT_EQ(details->currentStackItem(), testCase.page);
+
+    // The find-template buttons follow the templates after a pause: at once
+    // here, so that no row changes while the page is looked at.
+    if (KXActionStateController* states = editor->actionStateController())
+        states->handleTemplatesChangedNow();
+
+    // Every section the page shows for the selection, open.
+    QWidget* page = details->stackedWidget()->currentWidget();
+    QList<QPair<QPointer<KXDisclosureGroup>, bool>> sections;
+    for (KXDisclosureGroup* group : page->findChildren<KXDisclosureGroup*>())
+        sections.append({group, group->isDisclosed()});
+    for (const auto& section : qAsConst(sections))
+        section.first->disclose(true);
+    // Rows of buttons too wide for the dock turn into columns after the
+    // layout pass that sized them; their new height takes further passes
+    // up through the page's sections.
+    for (int pass = 0; pass < LAYOUT_PASSES; ++pass) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
+    auto* scroll = qobject_cast<QScrollArea*>(details->widget());
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+        << "dock " << scroll->viewport()->width() << ", page needs " << page->minimumSizeHint().width();
+    expectEveryControlWhole(scroll);
+
+    for (const auto& section : qAsConst(sections)) {
+        if (section.first)
+            section.first->disclose(section.second);
+    }
+    editor->selectAreas({});
+    manager->setVisible(false);
+    editor->model()->setModified(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, DetailsPageAtLaptopSize,
+    ::testing::Values(DetailsPageCase{"NothingSelected", KXDetailsDockWidget::SceneBookDetail, 0},
+                      DetailsPageCase{"Arranging", KXDetailsDockWidget::LayoutDetail, KXAreaTypePhoto},
+                      DetailsPageCase{"Photo", KXDetailsDockWidget::FotoDetail, KXAreaTypePhoto},
+                      DetailsPageCase{"Text", KXDetailsDockWidget::TextDetail, KXAreaTypeText},
+                      DetailsPageCase{"Clipart", KXDetailsDockWidget::ClipartDetail, KXAreaTypeClipart},
+                      DetailsPageCase{"TileMap", KXDetailsDockWidget::OsmDetail, KXAreaTypeTileMap},
+                      DetailsPageCase{"LegacyMap", KXDetailsDockWidget::MapsDetail, KXAreaTypeLegacyMap}),
+    [](const auto& info) { return std::string(info.param.name); });
