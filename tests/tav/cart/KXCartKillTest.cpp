@@ -1,5 +1,6 @@
 #include "KXCartFixture.h"
 #include "KXDirectoryConfig.h"
+#include "KXKillWhileSaving.h"
 #include "KXOrderSaver.h"
 
 #include <QDir>
@@ -22,22 +23,10 @@ TEST(CartKill, TheCartFileIsAlwaysTheOldOrTheNewCompleteOne)
         QProcess child;
         child.start(QStringLiteral(CART_KILL_HELPER), {photo});
         ASSERT_TRUE(child.waitForStarted(5000));
-        const QByteArray killedSaving = "saving " + QByteArray::number(random.bounded(2, 6)) + '\n';
-        QByteArray printed;
-        while (!printed.contains(killedSaving) && child.state() == QProcess::Running) {
-            child.waitForReadyRead(5000);
-            printed += child.readAll();
-        }
-        ASSERT_EQ(child.state(), QProcess::Running) << "round " << round << ": " << printed.constData();
-        QThread::usleep(random.bounded(3000));
-        child.kill();
-        ASSERT_TRUE(child.waitForFinished(5000));
-        printed += child.readAll();
-        int lastPrinted = 0;
-        for (const QByteArray& line : printed.split('\n')) {
-            if (!line.isEmpty() && !line.startsWith("saving"))
-                lastPrinted = line.toInt();
-        }
+        const KXKillWhileSaving kill(child, random, 3000);
+        ASSERT_TRUE(kill.wasRunning) << "round " << round << ": " << kill.printed.constData();
+        ASSERT_TRUE(kill.ended);
+        const int lastPrinted = kill.lastSaved;
 
         QFile file(KXOrderSaver::cartFile());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "round " << round;

@@ -10,6 +10,7 @@
 #include "KXCrashRecoveryController.h"
 #include "KXDirectoryConfig.h"
 #include "KXFileHandler.h"
+#include "KXKillWhileSaving.h"
 #include "KXItemFoto.h"
 #include "KXMainWindow.h"
 #include "KXModeFactory.h"
@@ -296,21 +297,9 @@ TEST(AutosaveKill, TheCopyIsNeverPartialAndTheNextStartOffersIt)
         const QString path = QString::fromUtf8(child.readLine()).trimmed();
         const qint64 childId = child.processId();
         // Kill during or just after a random write, once a first copy stands.
-        const QByteArray killedSaving = "saving " + QByteArray::number(random.bounded(2, 6)) + '\n';
-        QByteArray printed;
-        while (!printed.contains(killedSaving) && child.state() == QProcess::Running) {
-            child.waitForReadyRead(5000);
-            printed += child.readAll();
-        }
-        QThread::usleep(random.bounded(2000));
-        child.kill();
-        ASSERT_TRUE(child.waitForFinished(5000));
-        printed += child.readAll();
-        int lastPrinted = 0;
-        for (const QByteArray& line : printed.split('\n')) {
-            if (!line.isEmpty() && !line.startsWith("saving"))
-                lastPrinted = line.toInt();
-        }
+        const KXKillWhileSaving kill(child, random, 2000);
+        ASSERT_TRUE(kill.ended);
+        const int lastPrinted = kill.lastSaved;
 
         std::unique_ptr<KXModel> written = readCopy(path);
         ASSERT_TRUE(written) << "round " << round << ": partial copy";
