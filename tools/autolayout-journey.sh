@@ -45,6 +45,9 @@ for i, p in enumerate(pages):
 PY
 }
 save() { xdotool key ctrl+s; sleep 2; }
+# The wheel over the details dock's vertical scroll bar (not over its spin
+# boxes, which would take the wheel) to the end of its page.
+dock_to_end() { xdotool mousemove 1272 400; for _ in $(seq 30); do xdotool click 5; sleep 0.05; done; sleep 1; }
 
 mkdir -p "$photos"
 for name in strand:orange-navy wald:seagreen-khaki berg:steelblue-white; do
@@ -58,19 +61,18 @@ xdotool type --delay 20 "$photos"; xdotool key Return; sleep 3   # "Wo liegen Ih
 wait_for_line "FOTOEXPLORER ACTION:show COUNT:3" || fail "the photo tab did not show the three photos"
 shot 1-book
 
-# "Anordnen" opens the details with the automatic layout's buttons at their end.
+# "Anordnen" opens the details with the automatic layout's buttons at their end,
+# one column under the group "Automatisches Layout".
 click 1147 73 1 2
-xdotool mousemove 1150 400; for _ in $(seq 15); do xdotool click 5; sleep 0.1; done; sleep 1
-# The narrow dock cuts its rows off on the right: its scroll bar to the right end.
-xdotool mousemove 1100 628 mousedown 1; sleep 0.3
-xdotool mousemove 1200 628; sleep 0.2; xdotool mousemove 1279 628; sleep 0.2; xdotool mouseup 1; sleep 1
-click 1247 555 1 1                               # the "››" of the row "Layout neu anordnen"
-shot 2-automatic-layout-on                       # its menu: "Automatisches Layout" (102), checkable
-# Switched on: clicked unless its check box (1176..1190 x 573..587) already
-# holds the dark tick (it starts on for a new user).
-dark=$("$convert" "$out/2-automatic-layout-on.png" -crop 14x14+1176+573 -colorspace gray \
-  -threshold 40% -format "%[fx:round((1-mean)*196)]" info:)
-if [ "$dark" -gt 5 ]; then xdotool key Escape; sleep 1; else click 1240 579 1 2; fi
+dock_to_end
+xdotool mousemove 700 800; sleep 0.5            # the mouse away: no hover look
+shot 2-automatic-layout-on                       # the checkable button "Automatisches Layout" (102)
+# Switched on: clicked unless it already looks pressed (it starts on for a
+# new user): a darker grey inside its left edge (1067..1227 x 421..443;
+# 219 pressed, 239 flat).
+pressed=$("$convert" "$out/2-automatic-layout-on.png" -crop 5x18+1068+423 -colorspace gray \
+  -format "%[fx:mean < 0.9 ? 1 : 0]" info:)
+if [ "$pressed" != 1 ]; then click 1147 432 1 2; fi
 
 # The three photos dragged from the photo tab onto the page.
 click 52 107 1 2                                 # the tab "Fotos"
@@ -101,11 +103,9 @@ save
   fail "the empty photo field did not land on the page: $(page_layouts "$project" | tr '\n' ';')"
 # The new field shows "Bearbeiten": back to "Anordnen", scrolled as before.
 click 1147 73 1 2
-xdotool mousemove 1150 400; for _ in $(seq 15); do xdotool click 5; sleep 0.1; done; sleep 1
-xdotool mousemove 1100 628 mousedown 1; sleep 0.3
-xdotool mousemove 1200 628; sleep 0.2; xdotool mousemove 1279 628; sleep 0.2; xdotool mouseup 1; sleep 1
+dock_to_end
 shot 3c-arrange-again
-click 1030 555 1 3                               # "Layout neu anordnen" (its row scrolled to the right)
+click 1147 407 1 3                               # "Layout neu anordnen" (the column's first button)
 shot 4-laid-out-again
 save
 second=$(page_layouts "$project" | awk -v p="$page" '$1 == p {print $2}')
@@ -116,8 +116,8 @@ echo "after the drop: $first, laid out again: $second" >"$out/layouts-laid-out-a
 
 # A photo area of the page selected, its layout saved as an own layout (40).
 click 474 352 1 1
-click 1247 555 1 1                               # its row's "››"
-click 1288 603 1 3                               # "Als eigene Vorlage speichern"
+dock_to_end                                      # the selection may change the page's length
+click 1147 457 1 3                               # "Als eigene Vorlage speichern" (under "Automatisches Layout")
 shot 5-own-layout-in-layouts-tab
 [ -s "$userlayouts" ] || fail "no user layouts file was written"
 cp "$userlayouts" "$out/000-user-layouts.xml"

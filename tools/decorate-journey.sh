@@ -27,13 +27,17 @@ drag() {
   for x in 200 280 "$3"; do xdotool mousemove "$x" "$4"; sleep 0.2; done
   xdotool mouseup 1; sleep 2
 }
-# Shoots the open "››" menu of the row "Layout neu anordnen"; true when its
-# item "Automatisches Layout" is checked: dark pixels in its check box
-# (1176..1190 x 573..587).
-ticked() {
+# The wheel over the details dock's vertical scroll bar (not over its spin
+# boxes, which would take the wheel): to its start (4) or its end (5).
+dock_wheel() { xdotool mousemove 1272 400; for _ in $(seq 30); do xdotool click "$1"; sleep 0.05; done; sleep 1; }
+# Shoots "Anordnen" scrolled to its end, the mouse away; true when its
+# checkable button "Automatisches Layout" (1067..1227 x 421..443) looks
+# pressed: a darker grey inside its left edge (219 pressed, 239 flat).
+pressed() {
+  xdotool mousemove 700 800; sleep 0.5
   shot "$1"
-  [ "$(/usr/bin/convert "$out/$1.png" -crop 14x14+1176+573 -colorspace gray -threshold 40% \
-    -format "%[fx:round((1-mean)*196)]" info:)" -gt 5 ]
+  [ "$(/usr/bin/convert "$out/$1.png" -crop 5x18+1068+423 -colorspace gray \
+    -format "%[fx:mean < 0.9 ? 1 : 0]" info:)" = 1 ]
 }
 
 # Prints what is missing from a saved project, nothing when all is there.
@@ -72,20 +76,13 @@ xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
 # page with a layout, and the next drops would only swap its photo. Three
 # freely placed frames are wanted here, so the switch goes off first, as a
 # user wanting free placement would do it: "Anordnen", the page scrolled to
-# its end and its rows to the right, the "››" of the row "Layout neu
-# anordnen" and its checked item "Automatisches Layout".
+# its end, and its checkable button "Automatisches Layout" (in the column
+# under "Layout neu anordnen") clicked while it looks pressed.
 click 1147 73 1 2                                # "Anordnen": the details dock
-xdotool mousemove 1150 400; for _ in $(seq 15); do xdotool click 5; sleep 0.1; done; sleep 1
-xdotool mousemove 1100 628 mousedown 1; sleep 0.3   # the dock's sideways scroll bar to the right end
-xdotool mousemove 1200 628; sleep 0.2; xdotool mousemove 1279 628; sleep 0.2; xdotool mouseup 1; sleep 1
-click 1247 555 1 1                               # the "››" of the row "Layout neu anordnen"
-if ticked 0-automatic-layout; then click 1240 579 1 2; else xdotool key Escape; sleep 1; fi   # "Automatisches Layout"
-click 1247 555 1 1                               # the menu again: the item unchecked now
-ticked 0b-automatic-layout-off && fail "\"Automatisches Layout\" did not switch off"
-xdotool key Escape; sleep 1
+dock_wheel 5
+if pressed 0-automatic-layout; then click 1147 432 1 2; fi   # "Automatisches Layout"
+pressed 0b-automatic-layout-off && fail "\"Automatisches Layout\" did not switch off"
 click 1232 73 1 2                                # "Dekorieren"
-# The dock keeps its sideways scroll: wheel over its scroll bar back to the left.
-xdotool mousemove 1100 628; for _ in $(seq 15); do xdotool click 4; sleep 0.1; done; sleep 1
 click 52 107 1 2                                 # the tab "Fotos"
 drag 168 224 400 240                             # three photo areas on the page
 drag 274 224 530 240
@@ -94,7 +91,7 @@ click 415 250 1 1                                # the first two selected
 xdotool keydown ctrl; click 545 250 1 1; xdotool keyup ctrl
 
 # A border for the two: "Rahmen" on, 4 mm wide.
-click 1051 249 1 1                               # the group's check box "Rahmen"
+click 1046 249 1 1                               # the group's check box "Rahmen"
 click 1125 275 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
 shot dekorieren
 # ... and for the third through the target dialog.

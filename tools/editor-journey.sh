@@ -24,24 +24,18 @@ make_photos
 log="$home/data/log/tav.log"
 
 fail() { shot failed; echo "editor journey: $1" >&2; exit 1; }
-# Shoots the open "››" menu of the row "Layout neu anordnen"; true when its
-# item "Automatisches Layout" is checked: dark pixels in its check box
-# (1176..1190 x 573..587).
-ticked() {
+# The wheel over the details dock's vertical scroll bar (not over its spin
+# boxes, which would take the wheel): to its start (4) or its end (5).
+dock_wheel() { xdotool mousemove 1272 400; for _ in $(seq 30); do xdotool click "$1"; sleep 0.05; done; sleep 1; }
+# Shoots "Anordnen" scrolled to its end, the mouse away; true when its
+# checkable button "Automatisches Layout" (1067..1227 x 421..443) looks
+# pressed: a darker grey inside its left edge (219 pressed, 239 flat).
+pressed() {
+  xdotool mousemove 700 800; sleep 0.5
   shot "$1"
-  [ "$(/usr/bin/convert "$out/$1.png" -crop 14x14+1176+573 -colorspace gray -threshold 40% \
-    -format "%[fx:round((1-mean)*196)]" info:)" -gt 5 ]
+  [ "$(/usr/bin/convert "$out/$1.png" -crop 5x18+1068+423 -colorspace gray \
+    -format "%[fx:mean < 0.9 ? 1 : 0]" info:)" = 1 ]
 }
-# The details dock keeps its sideways scroll from page to page: the wheel
-# over its scroll bar takes it back to the left, or dragging the bar's
-# handle to the right end.
-dock_to_left() { xdotool mousemove 1100 628; for _ in $(seq 15); do xdotool click 4; sleep 0.1; done; sleep 1; }
-dock_to_right() {
-  xdotool mousemove 1100 628 mousedown 1; sleep 0.3
-  xdotool mousemove 1200 628; sleep 0.2; xdotool mousemove 1279 628; sleep 0.2; xdotool mouseup 1; sleep 1
-}
-# The wheel over the details page: to its start (4) or its end (5).
-dock_wheel() { xdotool mousemove 1150 400; for _ in $(seq 15); do xdotool click "$1"; sleep 0.1; done; sleep 1; }
 save_as() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 3; [ -s "$1" ] || fail "$1 was not saved"; }
 
 # Prints what is missing from a saved project, nothing when all is there.
@@ -104,17 +98,13 @@ xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
 # Automatic layout starts on for a new user: the dropped photo would fill
 # the page with a layout, leaving no small frame to make larger with its
 # handle. This pass wants free placement, so the switch goes off first, as
-# a user wanting it would do: "Anordnen", the page at its end and its rows
-# scrolled to the right, the "››" of the row "Layout neu anordnen" and its
-# checked item "Automatisches Layout".
+# a user wanting it would do: "Anordnen", the page at its end, and its
+# checkable button "Automatisches Layout" (in the column under "Layout neu
+# anordnen") clicked while it looks pressed.
 click 1147 73 1 2                                # "Anordnen": the details dock
-dock_wheel 5; dock_to_right
-click 1247 555 1 1                               # the "››" of the row "Layout neu anordnen"
-if ticked 0-automatic-layout; then click 1240 579 1 2; else xdotool key Escape; sleep 1; fi   # "Automatisches Layout"
-click 1247 555 1 1                               # the menu again: the item unchecked now
-ticked 0b-automatic-layout-off && fail "\"Automatisches Layout\" did not switch off"
-xdotool key Escape; sleep 1
-dock_to_left
+dock_wheel 5
+if pressed 0-automatic-layout; then click 1147 432 1 2; fi   # "Automatisches Layout"
+pressed 0b-automatic-layout-off && fail "\"Automatisches Layout\" did not switch off"
 
 xdotool mousemove 842 622 mousedown 1 mousemove 815 622 mouseup 1; sleep 1     # zoom slider handle to the left: the double page at 50 %
 
@@ -148,9 +138,8 @@ for p in "610 370" "640 400" "670 420"; do xdotool mousemove $p; sleep 0.2; done
 xdotool mouseup 1; sleep 1
 shot 4-photo-resized
 click 1147 73 1 2                                # "Anordnen"
-dock_wheel 4; dock_to_right                      # its start, its rows' right ends in sight
-click 1247 220 1 1                               # the "››" of the alignment row
-click 1328 344 1 2                               # "Objekte positionieren..."
+dock_wheel 4                                     # its start: the group "Objekte ausrichten"
+click 1146 370 1 2                               # "Objekte positionieren", the last of its column
 xdotool search --onlyvisible --name "Objekte positionieren" >/dev/null || fail "\"Objekte positionieren\" did not open"
 shot objekte-positionieren
 xdotool key Escape; sleep 1
@@ -158,8 +147,8 @@ xdotool key Escape; sleep 1
 # Page numbers on: nothing selected, "Eigenschaften bearbeiten".
 click 560 180 1 1
 click 1063 73 1 2                                # "Bearbeiten"
-dock_to_left
-click 1052 135 1 2                               # the page-number group's check box "Seitenzahlen"
+dock_wheel 4                                     # its start
+click 1046 135 1 2                               # the page-number group's check box "Seitenzahlen"
 shot eigenschaften-bearbeiten
 
 # The double page onto the next empty one.
