@@ -19,14 +19,6 @@ make_photos
 log="$home/data/log/tav.log"
 
 fail() { shot failed; echo "deadline journey: $1" >&2; exit 1; }
-# Waits until the log holds the line so many times, or fails naming the step.
-expect_lines() {
-  for _ in $(seq 20); do
-    [ "$(grep -c "$1" "$log" 2>/dev/null || true)" -ge "$2" ] && return 0
-    sleep 0.5
-  done
-  fail "not $2 times \"$1\" in the log after: $3"
-}
 # Pixels of the card's gift logo (its red) in the lower right part of the
 # screen, where the card sits over the window.
 card_pixels() {

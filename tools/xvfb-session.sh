@@ -64,6 +64,15 @@ start_order_server() {
   export TAV_SERVER_URL="http://127.0.0.1:$port/"
 }
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
+# Waits until tav's log ($log) holds the line so many times, or calls the
+# journey's fail naming the step.
+expect_lines() {
+  for _ in $(seq 20); do
+    [ "$(grep -c "$1" "$log" 2>/dev/null || true)" -ge "$2" ] && return 0
+    sleep 0.5
+  done
+  fail "not $2 times \"$1\" in the log after: $3"
+}
 
 # A folder with two photos for a new book: $home/Bilder.
 make_photos() {

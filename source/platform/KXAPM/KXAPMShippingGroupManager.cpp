@@ -35,6 +35,12 @@ QList<KXFotoPaperType> KXAPMShippingGroupManager::fotoPaperTypes(const KXShippin
     return papers;
 }
 
+KXFotoPaperType KXAPMShippingGroupManager::defaultFotoPaperType(const KXShippingGroupId& id) const
+{
+    const QList<KXFotoPaperType> papers = fotoPaperTypes(id);
+    return papers.isEmpty() ? KXFotoPaperType(KXFotoPaperTypeEnum::Glossy) : papers.first();
+}
+
 KXShippingGroupIdList KXAPMShippingGroupManager::sortShippingGroupIds(const KXShippingGroupIdList& ids) const
 {
     KXShippingGroupIdList sorted = ids;

@@ -22,6 +22,8 @@ public:
     // The papers a group's photo prints are made on, the default first, as
     // the catalogue names them; none for a group without photo prints.
     QList<KXFotoPaperType> fotoPaperTypes(const KXShippingGroupId& id) const;
+    // The first of them; glossy for a group without photo prints.
+    KXFotoPaperType defaultFotoPaperType(const KXShippingGroupId& id) const;
     // By id: the order in which bills and orders are shown.
     KXShippingGroupIdList sortShippingGroupIds(const KXShippingGroupIdList& ids) const;
 

@@ -2,6 +2,7 @@
 
 #include "KXFotoKit.h"
 #include "KXFotoSafeContainer.h"
+#include "KXFotoStatusRegistry.h"
 #include "KXVideo.h"
 
 #include <QCryptographicHash>
@@ -57,6 +58,35 @@ QString KXFoto::filenameHint() const
 KXFotoKit KXFoto::createKit() const
 {
     return KXFotoKit::read(*this);
+}
+
+KXFotoList KXFotoList::videoFrames() const
+{
+    KXFotoList frames;
+    std::copy_if(begin(), end(), std::back_inserter(frames), &KXFotoAccess::isVideoFrame);
+    return frames;
+}
+
+KXFotoList KXFotoList::withoutVideoFrames() const
+{
+    KXFotoList rest;
+    std::copy_if(begin(), end(), std::back_inserter(rest),
+                 [](const KXFoto& foto) { return !KXFotoAccess::isVideoFrame(foto); });
+    return rest;
+}
+
+KXFotoList KXFotoList::onlyHealthy() const
+{
+    KXFotoList healthy;
+    std::copy_if(begin(), end(), std::back_inserter(healthy), [](const KXFoto& foto) {
+        return !foto.isVideo() && !KXFotoStatusRegistry::instance()->isFotoUnhealthy(foto);
+    });
+    return healthy;
+}
+
+bool KXFotoList::intersects(const KXFotoList& other) const
+{
+    return std::any_of(begin(), end(), [&other](const KXFoto& foto) { return other.contains(foto); });
 }
 
 KXFotoList KXFotoList::filterVideos(bool videos) const

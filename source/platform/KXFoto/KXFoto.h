@@ -54,6 +54,14 @@ public:
     bool isSuitableForVideoInfoWindow() const;
     // The videos of the list (true) or its photos (false), in order.
     KXFotoList filterVideos(bool videos) const;
+    // The frames of videos shown as photos, and the list without them, in order.
+    KXFotoList videoFrames() const;
+    KXFotoList withoutVideoFrames() const;
+    // The photos that can be printed: files that are there and that the
+    // status registry does not know as failed; no videos. In order.
+    KXFotoList onlyHealthy() const;
+    // Whether the two lists share a photo.
+    bool intersects(const KXFotoList& other) const;
     // The mime type of a photo list that the program itself puts on the
     // clipboard or drags.
     static QString mimeType() { return QStringLiteral("brix/foto-list"); }

@@ -104,6 +104,12 @@ KXFotoMetaData KXFotoAccess::metaData(const KXFoto& foto, int priority, bool wai
     return KXFotoMetaData(KXMetaData::read(KXMediaDescriptor(foto.localFileInfo(), KXVideoFrameIndex())));
 }
 
+qint64 KXFotoAccess::diskSpaceUseInKB(const KXFoto& foto)
+{
+    const QFileInfo file = foto.localFileInfo();
+    return file.isFile() ? (file.size() + 1023) / 1024 : 0;
+}
+
 KXDrawable KXFotoAccess::fullRes(const KXFoto& foto, int priority, int caching)
 {
     return drawable(foto, QSize(-1, -1), priority, caching, nullptr);

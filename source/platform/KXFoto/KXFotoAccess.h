@@ -45,6 +45,8 @@ public:
     // The photo at full resolution; a null image when it cannot be loaded,
     // also for want of memory (KXMediaLoader's allocation limit). The
     // caching option is not used: full-resolution images are never kept.
+    // The disk space the photo's file takes, in KiB rounded up; 0 when it is gone.
+    static qint64 diskSpaceUseInKB(const KXFoto& foto);
     static KXDrawable fullRes(const KXFoto& foto, int priority, int caching);
     // The photo scaled to the pixel size; a null image as above. The cache
     // hint, when given, is set to 0: the image was loaded now.

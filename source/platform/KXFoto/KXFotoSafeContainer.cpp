@@ -1,10 +1,15 @@
 #include "KXFotoSafeContainer.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXDrawable.h"
 #include "KXFileHandler.h"
+#include "KXFotoAccess.h"
+#include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoStatusRegistry.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 
 QList<KXFotoSafeContainer*> KXFotoSafeContainer::ourContainers;
 
@@ -56,6 +61,27 @@ bool KXFotoSafeContainer::livesInMyDirectories(const KXFoto& foto, int location)
 KXFoto KXFotoSafeContainer::safeChild(const KXFoto& foto, int) const
 {
     return foto;
+}
+
+KXFotoList KXFotoSafeContainer::safeChildren(const KXFotoList& fotos, int location) const
+{
+    KXFotoList children;
+    for (const KXFoto& foto : fotos)
+        children << safeChild(foto, location);
+    return children;
+}
+
+KXFoto KXFotoSafeContainer::saveChildInNewFormat(const KXFoto& foto, int, int, int)
+{
+    const QImage still = KXFotoAccess::fullRes(foto, 4, 13).image();
+    if (still.isNull() || !QDir().mkpath(myFolder))
+        return KXFoto();
+    const QString path = QDir(myFolder).filePath(foto.filenameHint() + QStringLiteral(".jpg"));
+    if (!QFileInfo::exists(path) && !still.save(path, "JPEG", 95))
+        return KXFoto();
+    const KXFoto child(path);
+    KXFotoParentChildRelationshipRegistry::instance()->add(foto, child, KXFotoRelationshipRoot);
+    return child;
 }
 
 QString KXFotoSafeContainer::persistentDir()

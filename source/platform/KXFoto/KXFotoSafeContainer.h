@@ -25,6 +25,13 @@ public:
     // every photo where it lies and copies none into a container by itself,
     // so a photo is its own safe child, wherever it lies.
     KXFoto safeChild(const KXFoto& foto, int location) const;
+    KXFotoList safeChildren(const KXFotoList& fotos, int location) const;
+    // A still of the photo (a video frame) saved as a JPEG of its own in
+    // this container's folder, the photo recorded as its root; an invalid
+    // photo when it cannot be drawn or written. Media format, location and
+    // nature say what the caller asks for; a JPEG in the temporary folder
+    // is what is made here.
+    KXFoto saveChildInNewFormat(const KXFoto& foto, int mediaFormat, int location, int nature);
     QString temporaryDir() const { return myFolder; }
     // Where files live that saved projects refer to (converted videos,
     // video frames and their kits): one folder under the program's data

@@ -19,6 +19,12 @@ bool KXFotoStatusRegistry::isManifestated(const KXFoto& foto) const
     return status == Manifested || (status == Unknown && foto.exists());
 }
 
+bool KXFotoStatusRegistry::isFotoUnhealthy(const KXFoto& foto) const
+{
+    const int status = manifestationStatus(foto);
+    return status == Failed || (status != InProgress && !foto.exists());
+}
+
 int KXFotoStatusRegistry::waitForManifestation(const KXFoto& foto) const
 {
     QMutexLocker locker(&myMutex);
@@ -36,7 +42,10 @@ void KXFotoStatusRegistry::invalidateStatus(const KXFoto& foto)
 KXDecision KXFotoStatusRegistry::preferUseABK(const KXFoto& foto) const
 {
     QMutexLocker locker(&myMutex);
-    return KXDecision(myDecisions.value(foto.path()));
+    const auto decided = myDecisions.constFind(foto.path());
+    if (decided != myDecisions.constEnd())
+        return KXDecision(decided.value());
+    return KXDecision::fromBool(!myAboProhibited.contains(foto.path()));
 }
 
 void KXFotoStatusRegistry::setPreferUseABK(const KXFoto& foto, const KXDecision& decision)

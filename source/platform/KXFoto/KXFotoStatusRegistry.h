@@ -26,6 +26,9 @@ public:
     // Whether the photo's file is there to be read: made, or, for a photo
     // that nothing makes (status 0), whose file exists.
     bool isManifestated(const KXFoto& foto) const;
+    // Whether the photo cannot be used: its making failed, or nothing is
+    // making it and its file is gone.
+    bool isFotoUnhealthy(const KXFoto& foto) const;
     // Blocks while the photo is being made; answers the status it reached.
     int waitForManifestation(const KXFoto& foto) const;
     // Whether the photo is still being made (status 1), so that waiting for
@@ -33,7 +36,7 @@ public:
     bool isWaitingForManifestation(const KXFoto& foto) const { return manifestationStatus(foto) == InProgress; }
     void invalidateStatus(const KXFoto& foto);
     // Whether the user wants the automatic image correction for the photo;
-    // not decided (0) when never said.
+    // when never said, yes unless the photo's edit prohibits it.
     KXDecision preferUseABK(const KXFoto& foto) const;
     void setPreferUseABK(const KXFoto& foto, const KXDecision& decision);
     // Photos whose automatic optimisation must stay off (their edit already

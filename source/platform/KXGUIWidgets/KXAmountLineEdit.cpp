@@ -10,6 +10,14 @@ KXAmountLineEdit::KXAmountLineEdit(QWidget* parent) : QLineEdit(parent), myValid
     connect(this, &QLineEdit::editingFinished, this, &KXAmountLineEdit::finishEntry);
 }
 
+QSize KXAmountLineEdit::sizeHint() const
+{
+    // Room for the widest amount, "-998", not a line of text.
+    QSize hint = QLineEdit::sizeHint();
+    hint.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("-9988")) + 2 * textMargins().left() + 16);
+    return hint;
+}
+
 void KXAmountLineEdit::setPlusMinusMode(bool on, int amount)
 {
     myPlusMinusMode = on;

@@ -22,6 +22,7 @@ public:
     // Switches the mode and shows the amount (kept within the mode's range).
     void setPlusMinusMode(bool on, int amount);
     int amount() const;
+    QSize sizeHint() const override;
     void setAmount(int amount);
 
 signals:

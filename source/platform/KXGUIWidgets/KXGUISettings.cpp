@@ -5,11 +5,14 @@
 void KXGUISettings::loadSettings()
 {
     mySendCrashLogsDecision.load(*this);
+    myUserIconSizeRight.load(*this);
+    myUserIconSizeRight.setValue(qBound(1, myUserIconSizeRight.value(), 10));
 }
 
 void KXGUISettings::saveSettings()
 {
     mySendCrashLogsDecision.save(*this);
+    myUserIconSizeRight.save(*this);
     syncSettings();
 }
 
@@ -34,5 +37,12 @@ void KXGUISettings::setSendCrashLogsDecision(const KXDecision& decision)
 {
     mySendCrashLogsDecision.setValue(decision.value());
     mySendCrashLogsDecision.save(*this);
+    syncSettings();
+}
+
+void KXGUISettings::setUserIconSizeRight(int columns)
+{
+    myUserIconSizeRight.setValue(qBound(1, columns, 10));
+    myUserIconSizeRight.save(*this);
     syncSettings();
 }

@@ -24,6 +24,9 @@ public:
 
     KXDecision sendCrashLogsDecision() const { return KXDecision(mySendCrashLogsDecision.value()); }
     void setSendCrashLogsDecision(const KXDecision& decision);
+    // The number of columns of the photo prints grid (1 to 10; 5 at first).
+    int userIconSizeRight() const { return myUserIconSizeRight.value(); }
+    void setUserIconSizeRight(int columns);
 
     void loadSettings() override;
     void saveSettings() override;
@@ -34,6 +37,7 @@ protected:
 private:
     KXGUISettings() : KXSettings(QStringLiteral("GUI")) {}
     KXConfigItem<int> mySendCrashLogsDecision{QStringLiteral("sendCrashLogsDecision"), 0};
+    KXConfigItem<int> myUserIconSizeRight{QStringLiteral("userIconSizeRight"), 5};
     bool myMainWindowReady = false;
     bool myMainWindowEditorReady = false;
 };

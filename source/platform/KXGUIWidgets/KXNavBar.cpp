@@ -98,6 +98,13 @@ void KXNavBar::configureZoom(const KXIntRange& range, int start, int step)
     showPercent(mySlider->value());
 }
 
+void KXNavBar::setInvertedZoomControls(bool inverted)
+{
+    mySlider->setInvertedAppearance(inverted);
+    mySlider->setInvertedControls(inverted);
+    myPercent->setVisible(!inverted);
+}
+
 int KXNavBar::zoom() const
 {
     return mySlider->value();

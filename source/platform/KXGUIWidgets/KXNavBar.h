@@ -33,6 +33,10 @@ public:
     // row there, the folding buttons show only their icons.
     void foldLabelsWithin(QWidget* room);
     void configureZoom(const KXIntRange& range, int start, int step);
+    // For a zoom that counts something other than percent (columns of a
+    // grid: more is smaller): the slider runs the other way and shows no
+    // percentage.
+    void setInvertedZoomControls(bool inverted);
     int zoom() const;
     QSlider* zoomSlider() const { return mySlider; }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QStringList>
 #include <QVariant>
 
 // The help that offers itself when the user does something it can help
@@ -33,6 +34,12 @@ public:
     // giver's type); shown to whoever listens to adviceShown.
     void showAdvice(const QVariant& advice);
     QVariant lastAdvice() const { return myLastAdvice; }
+    // The photo prints mode's discounts as they stand now; the stand-in
+    // keeps them for an advice about the next discount step.
+    QStringList photoModeDiscounts() const { return myPhotoModeDiscounts; }
+
+public slots:
+    void onPhotoModePhotosAmountChanged(const QStringList& discounts) { myPhotoModeDiscounts = discounts; }
 
 signals:
     void scenarioStarted(int scenarioType, int helpType, double version);
@@ -46,4 +53,5 @@ private:
     int myRunningScenario = 0;
     int myScenariosStarted = 0;
     QVariant myLastAdvice;
+    QStringList myPhotoModeDiscounts;
 };

@@ -188,3 +188,23 @@ bool KXArticle::hasVariantWithKey(const QString& key) const
     }
     return false;
 }
+
+QString KXArticle::orderTxtHead() const
+{
+    const QString name = orderTxtName();
+    const int end = name.indexOf(QLatin1Char(']'));
+    return end < 0 ? name : name.left(end + 1);
+}
+
+int KXArticle::maxLengthInPixel() const
+{
+    if (!myVariableWidth)
+        return 0;
+    const QSizeF size = printSizeInPixel();
+    return qCeil(qMin(size.width(), size.height()) * 3.0 / 2.0);
+}
+
+int KXArticle::borderWidthInPixel() const
+{
+    return myBorderColor ? qRound(BORDER_WIDTH_MM * GOOD_PIXELS_PER_MM) : 0;
+}

@@ -187,6 +187,9 @@ public:
     // still offers it and whether it can be ordered at a point of sale.
     QString orderTxtName() const { return myOrderTxtName.isEmpty() ? QString::number(myArticleId) : myOrderTxtName; }
     void setOrderTxtName(const QString& name) { myOrderTxtName = name; }
+    // The format part of the order-text name: up to and including its
+    // first "]" ("[10x15]" of "[10x15] Standard"), else the whole name.
+    QString orderTxtHead() const;
     QStringList toOrderTxt() const;
     void toArtIdAttribute(QDomElement& element) const;
     void toIdAttribute(QDomElement& element) const { element.setAttribute(QStringLiteral("articleid"), myArticleId); }
@@ -206,6 +209,15 @@ public:
     // A print that can be made with a coloured border (its class's border colour).
     bool canHaveBorderColor() const { return myBorderColor; }
     void setCanHaveBorderColor(bool can) { myBorderColor = can; }
+    // The pixel figures of a print's preview: the print size at
+    // GOOD_PIXELS_PER_MM; a print whose width follows the photo may grow
+    // its longer side up to 3:2 (ratio 2/3, else 0 and no maximum); a
+    // print that can have a border colour gets BORDER_WIDTH_MM of it.
+    static constexpr double BORDER_WIDTH_MM = 3.0;
+    QSizeF printSizeInPixel() const { return myPrintSizeInMM * GOOD_PIXELS_PER_MM; }
+    double crop2To3Ratio() const { return myVariableWidth ? 2.0 / 3.0 : 0.0; }
+    int maxLengthInPixel() const;
+    int borderWidthInPixel() const;
 
     // The article of another class that comes closest to this one: the
     // same name after the class word, else the class's first by id.

@@ -27,9 +27,18 @@ void KXArticleCatalogue::setupInstance()
     load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
 }
 
+QList<KXArticle> KXArticleCatalogue::articlesInCatalogueOrder() const
+{
+    QList<KXArticle> articles;
+    for (int id : myOrder)
+        articles << myArticles.value(id);
+    return articles;
+}
+
 void KXArticleCatalogue::clear()
 {
     myArticles.clear();
+    myOrder.clear();
     myShippingGroups.clear();
     myBrandGroups.clear();
     myExpressTypes.clear();

@@ -37,12 +37,19 @@ class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 
 public:
     bool load(const QString& path);
-    void add(const KXArticle& article) { myArticles.insert(article.articleId(), article); }
+    void add(const KXArticle& article)
+    {
+        if (!myArticles.contains(article.articleId()))
+            myOrder << article.articleId();
+        myArticles.insert(article.articleId(), article);
+    }
     void addShippingGroup(int id, const QString& name, bool brand = false, const QList<int>& expressTypes = {});
     void clear();
 
     KXArticle article(int articleId) const { return myArticles.value(articleId); }
     QList<KXArticle> articles() const { return myArticles.values(); }
+    // As the catalogue lists them: the order in which choosers offer them.
+    QList<KXArticle> articlesInCatalogueOrder() const;
     QString shippingGroupName(int id) const { return myShippingGroups.value(id); }
     QList<int> shippingGroupIds() const { return myShippingGroups.keys(); }
     bool isBrandGroup(int id) const { return myBrandGroups.contains(id); }
@@ -56,6 +63,7 @@ protected:
 private:
     KXArticleCatalogue() = default;
     QMap<int, KXArticle> myArticles;
+    QList<int> myOrder;
     QMap<int, QString> myShippingGroups;
     QSet<int> myBrandGroups;
     QMap<int, QList<int>> myExpressTypes;

@@ -8,6 +8,18 @@ KXFotoPaperType KXArticleClassPropertyManager::paperType(const KXArticleClass& a
     return myPaperTypes.value(articleClass.mask(), KXFotoPaperType::defaultFor(articleClass));
 }
 
+bool KXArticleClassPropertyManager::hasPaperType(const KXArticleClass& articleClass) const
+{
+    QMutexLocker locker(&myMutex);
+    return myPaperTypes.contains(articleClass.mask());
+}
+
+bool KXArticleClassPropertyManager::hasBorderColor(const KXArticleClass& articleClass) const
+{
+    QMutexLocker locker(&myMutex);
+    return myBorderColors.value(articleClass.mask()).isValid();
+}
+
 void KXArticleClassPropertyManager::setPaperType(const KXArticleClass& articleClass, const KXFotoPaperType& paperType)
 {
     QMutexLocker locker(&myMutex);

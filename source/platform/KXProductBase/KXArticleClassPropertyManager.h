@@ -17,6 +17,9 @@ class KXArticleClassPropertyManager : public KXSingleton<KXArticleClassPropertyM
 
 public:
     KXFotoPaperType paperType(const KXArticleClass& articleClass) const;
+    // Whether a paper type or border colour was set for the class.
+    bool hasPaperType(const KXArticleClass& articleClass) const;
+    bool hasBorderColor(const KXArticleClass& articleClass) const;
     void setPaperType(const KXArticleClass& articleClass, const KXFotoPaperType& paperType);
     QColor borderColor(const KXArticleClass& articleClass) const;
     void setBorderColor(const KXArticleClass& articleClass, const QColor& color);

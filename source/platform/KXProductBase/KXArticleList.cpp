@@ -2,9 +2,11 @@
 
 #include "KXArticleCatalogue.h"
 
+#include <algorithm>
+
 KXArticleList KXArticleList::allArticlesInArticleClass(const KXArticleClass& articleClass)
 {
-    return KXArticleList(KXArticleCatalogue::instance()->articles()).filter(articleClass);
+    return KXArticleList(KXArticleCatalogue::instance()->articlesInCatalogueOrder()).filter(articleClass);
 }
 
 KXArticleList KXArticleList::filter(const KXArticleClass& articleClass, bool keep) const
@@ -36,6 +38,11 @@ bool KXArticleList::everyItemIsEspressable(int, qint64 expressType) const
             return false;
     }
     return true;
+}
+
+bool KXArticleList::anyCanHaveBorderColor() const
+{
+    return std::any_of(begin(), end(), [](const KXArticle& article) { return article.canHaveBorderColor(); });
 }
 
 bool KXArticleList::allHaveArticleClass(const KXArticleClass& articleClass) const

@@ -12,7 +12,7 @@ public:
     using QList<KXArticle>::QList;
     KXArticleList(const QList<KXArticle>& other) : QList<KXArticle>(other) {}
 
-    // The catalogue's articles of the class, by id.
+    // The catalogue's articles of the class, in the catalogue's order.
     static KXArticleList allArticlesInArticleClass(const KXArticleClass& articleClass);
     // With keep true the articles of the class, with false the others.
     KXArticleList filter(const KXArticleClass& articleClass, bool keep = true) const;
@@ -20,6 +20,7 @@ public:
     KXArticleList filterOrderable(bool orderable) const;
     bool everyItemIsEspressable(int deliveryType, qint64 expressType) const;
     bool allHaveArticleClass(const KXArticleClass& articleClass) const;
+    bool anyCanHaveBorderColor() const;
     // The article of the lowest price (the first of equals); null for an empty list.
     KXArticle cheapest() const;
     // The price of the cheapest article; nothing (0) for an empty list.

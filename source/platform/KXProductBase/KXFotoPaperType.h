@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "KXArticleClass.h"
 #include "KXEnumWrapper.h"
 
@@ -26,4 +28,13 @@ public:
     static KXFotoPaperType defaultFor(const KXArticleClass&) { return KXFotoPaperType(KXFotoPaperTypeEnum::Glossy); }
     // The paper as the lab's production names it: "GLOSSY" or "MATT".
     QString encodeForProduction() const { return encode().toUpper(); }
+    // The paper's name as the user reads it.
+    QString visibleName() const
+    {
+        switch (value()) {
+        case 1: return QCoreApplication::translate("KXFotoPaperType", "Glänzend");
+        case 2: return QCoreApplication::translate("KXFotoPaperType", "Matt");
+        default: return QString();
+        }
+    }
 };

@@ -2,11 +2,17 @@
 
 #include "KXModeFactory.h"
 
-// Creates the photo prints mode (8) and builds its central widget.
+class KXFotoModeController;
+class QWidget;
+
+// Creates the photo prints mode (8) and builds its page once it is first
+// shown.
 class KXFotoModeFactory : public KXModeFactory
 {
 public:
-    explicit KXFotoModeFactory(KXController* mainController) : KXModeFactory(mainController) {}
+    explicit KXFotoModeFactory(KXFotoModeController* modeController);
     void createMode() override;
     QWidget* buildCentralWidget() override;
+    virtual QWidget* createCentralWidget(QWidget* parent);
+    KXFotoModeController* controller() const;
 };

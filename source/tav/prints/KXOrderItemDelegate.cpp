@@ -10,7 +10,6 @@
 #include "KXOrderListModel.h"
 #include "KXOrderListView.h"
 #include "KXOrderableItem.h"
-#include "KXPrintPreviewFormat.h"
 #include "KXQualityTypeManager.h"
 
 #include <QAbstractItemView>
@@ -121,9 +120,9 @@ void KXOrderItemDelegate::paintImage(QPainter* painter, const QStyleOptionViewIt
                                    ? KXArticleClassPropertyManager::instance()->borderColor(article.articleClass())
                                    : QColor();
     QImage preview = KXEditImageManipulator::createOrderItemPreview(
-        thumbnail, position->cropping(), KXPrintPreviewFormat::printSizeInPixel(article),
-        KXPrintPreviewFormat::crop2To3Ratio(article), KXPrintPreviewFormat::maxLengthInPixel(article),
-        KXPrintPreviewFormat::borderWidthInPixel(article), borderColor);
+        thumbnail, position->cropping(), article.printSizeInPixel(),
+        article.crop2To3Ratio(), article.maxLengthInPixel(),
+        article.borderWidthInPixel(), borderColor);
     const QRect& r = option.rect;
     const QSize limit = maxImageSize(r);
     if (!preview.isNull() && limit.width() > 0 && limit.height() > 0)

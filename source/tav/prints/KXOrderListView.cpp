@@ -40,6 +40,8 @@ KXOrderListView::KXOrderListView(QWidget* parent)
     // Icon mode would let the rows be moved; they are cart positions.
     setMovement(QListView::Static);
     setDragDropMode(QAbstractItemView::DropOnly);
+    // Drops reach a scroll area through its viewport.
+    viewport()->setAcceptDrops(true);
 
     connect(this, &QAbstractItemView::entered, this, &KXOrderListView::itemEntered);
 

@@ -433,7 +433,7 @@ void KXApplicationFactory::addFotoEditor()
     QObject::connect(binding, &KXFotoEditorInterface::fotoEdited, KXPhotoFunController::instance(),
                      &KXPhotoFunController::fotoEdited);
     QObject::connect(binding, &KXFotoEditorInterface::fotoEdited, KXFotoModeController::instance(),
-                     [](const KXFotoEditPoolItem& item) { KXFotoModeController::instance()->fotoEdited(item.foto()); });
+                     &KXFotoModeController::fotoEdited);
     QObject::connect(editor, &KXFotoEditorWidget::startPreferences, KXActionTrampolinTAV::instance(),
                      &KXActionTrampolinTAV::runPreferencesDialog);
     QObject::connect(editor, &KXFotoEditorWidget::startHelp, KXHelpSystem::instance(), &KXHelpSystem::showHelp);

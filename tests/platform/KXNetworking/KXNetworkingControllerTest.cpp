@@ -97,8 +97,9 @@ TEST_P(HttpPost, TellsWhatCameBackWithTheRequestAsSent)
                          {{"X-Request-Key", "k1"}}, 30);
     EXPECT_EQ(answer.answered, GetParam().answered);
     EXPECT_EQ(answer.httpStatus, GetParam().status);
-    if (GetParam().status == 200)
+    if (GetParam().status == 200) {
         EXPECT_EQ(answer.body, QByteArray("ok"));
+    }
     // Qt sends a request once more when the connection closed without an
     // answer: every copy carries the same body and key.
     ASSERT_GE(server.requests().size(), 1);

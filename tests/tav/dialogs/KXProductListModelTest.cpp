@@ -101,8 +101,9 @@ TEST_P(ProductListFill, ListsThePricedArticlesAndAnnouncesTheDefault)
     EXPECT_EQ(model.rowCount(), c.listed.size());
     EXPECT_EQ(indexes, c.index);
     EXPECT_EQ(announced, c.article);
-    if (c.listed.isEmpty())
+    if (c.listed.isEmpty()) {
         EXPECT_FALSE(model.article(0).isValid());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

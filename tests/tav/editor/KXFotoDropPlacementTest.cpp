@@ -181,9 +181,10 @@ TEST_P(FotoDropPlacement, PhotosLieSideBySideOnceEachAndMostlyVisible)
                 continue;
             shown << path;
             for (int j = i + 1; j < areas.size(); ++j) {
-                if (!shownContent(areas.at(j)).isEmpty())
+                if (!shownContent(areas.at(j)).isEmpty()) {
                     EXPECT_FALSE(overlap(area->rect(), areas.at(j)->rect()))
                         << path.toStdString() << " " << shownContent(areas.at(j)).toStdString();
+                }
             }
             const auto* foto = qobject_cast<KXAreaFotoAbstract*>(area);
             ASSERT_NE(foto, nullptr);

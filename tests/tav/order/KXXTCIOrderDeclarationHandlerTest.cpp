@@ -310,8 +310,9 @@ TEST_P(DeclarationAnswers, RequestGoesWithItsKeyAndTheAnswerComesBack)
     // The slideshow's start reaches the handler's listeners queued.
     QCoreApplication::processEvents();
     EXPECT_EQ(started.count(), 1);
-    if (result.isSuccess())
+    if (result.isSuccess()) {
         EXPECT_EQ(result.contentNode().firstChildElement(QStringLiteral("family_id")).text(), QStringLiteral("FAM-9"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

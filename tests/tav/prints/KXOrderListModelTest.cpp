@@ -78,12 +78,12 @@ TEST_F(OrderListModel, WithoutAValidArticleNoPhotoIsAdded)
 }
 
 // A new print is optimised only when the mode's ABO state is on and the
-// photo's status prefers it.
+// photo's status prefers it; a photo nobody decided about is optimised.
 struct OptimizationCase
 {
     const char* name;
     bool aboState;
-    bool preferred;
+    int preference; // a KXDecision: 0 not decided, 1 yes, 2 no
     bool expected;
 };
 
@@ -94,16 +94,18 @@ class NewPrintOptimization : public PrintsTest, public ::testing::WithParamInter
 TEST_P(NewPrintOptimization, FollowsTheAboStateAndThePhotosPreference)
 {
     mySettings.aboState = GetParam().aboState;
-    KXFotoStatusRegistry::instance()->setPreferUseABK(myJpegs.at(0), KXDecision::fromBool(GetParam().preferred));
+    if (GetParam().preference != 0)
+        KXFotoStatusRegistry::instance()->setPreferUseABK(myJpegs.at(0), KXDecision(GetParam().preference));
     myModel.addItems(KXFotoList{myJpegs.at(0)});
     ASSERT_EQ(myModel.rowCount(), 1);
     EXPECT_EQ(myModel.orderItem(myModel.index(0))->optimizationEnabled(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, NewPrintOptimization,
-                         ::testing::Values(OptimizationCase{"OnAndPreferred", true, true, true},
-                                           OptimizationCase{"OnNotPreferred", true, false, false},
-                                           OptimizationCase{"OffButPreferred", false, true, false}),
+                         ::testing::Values(OptimizationCase{"OnAndPreferred", true, 1, true},
+                                           OptimizationCase{"OnNotPreferred", true, 2, false},
+                                           OptimizationCase{"OnNotDecided", true, 0, true},
+                                           OptimizationCase{"OffButPreferred", false, 1, false}),
                          [](const ::testing::TestParamInfo<OptimizationCase>& info) { return std::string(info.param.name); });
 
 // Relative changes keep every amount within 1 to 999, as the row editor does.

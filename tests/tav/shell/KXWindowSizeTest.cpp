@@ -39,6 +39,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -324,6 +325,10 @@ TEST_P(WindowOfSize, ShowsEveryToolButtonAndLeavesTheCanvasRoomBesideTheDetails)
     EXPECT_GE(canvas->width() * 100, size.width * CANVAS_SHARE_WITH_DETAILS_PERCENT)
         << "canvas " << canvas->width() << ", details " << details->width();
     QStackedWidget* pages = details->stackedWidget();
+    // A page shown for the first time lays its rows out in steps (folding
+    // tool bars turn once their parent's layout is done): let it settle.
+    for (int step = 0; step < 100 && pages->width() < pages->currentWidget()->minimumSizeHint().width(); ++step)
+        QTest::qWait(20);
     EXPECT_GE(pages->width(), pages->currentWidget()->minimumSizeHint().width());
     EXPECT_GE(pages->height(), pages->currentWidget()->minimumSizeHint().height());
 
