@@ -4,11 +4,17 @@
 #include "KXFotoModeFixture.h"
 #include "KXHelpButton.h"
 #include "KXLogger.h"
+#include "KXArticleList.h"
+#include "KXMultiColorConfig.h"
 #include "KXMoney.h"
 #include "KXPriceListDialogController.h"
 #include "KXToolButton.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -190,4 +196,46 @@ TEST_F(FotoModePage, ObjectNamesForAutomatedTests)
     EXPECT_EQ(page()->abkButton()->objectName(), QStringLiteral("abkButton"));
     EXPECT_EQ(page()->selectAllBox()->objectName(), QStringLiteral("selectAllCheckBox"));
     EXPECT_EQ(page()->multiColorTestButton(), nullptr);
+}
+
+TEST_F(FotoModePage, TheMulticolourTestWritesEveryPhotoInEveryColourScheme)
+{
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    addPrints(2);
+    enter(0x8000);
+    QSet<KXMultiColorConfig> configurations;
+    for (const KXMultiColorConfig& configuration :
+         KXMultiColorConfig::configurations2021() + KXMultiColorConfig::classicalConfigurations())
+        configurations.insert(configuration);
+
+    page()->doMultiColorTest();
+    qputenv("HOME", previousHome);
+
+    const QDir folder(home.filePath(QStringLiteral("multicolortest2021")));
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), 2 * configurations.size());
+    const KXMultiColorConfig first = *configurations.begin();
+    for (const KXFoto& foto : {myJpegs.at(0), myJpegs.at(1)}) {
+        const QString name =
+            foto.filenameHint() + QStringLiteral("-%1-%2.jpg").arg(first.hue()).arg(first.fading());
+        EXPECT_FALSE(QImage(folder.filePath(name)).isNull()) << name.toStdString();
+    }
+}
+
+// Every format of the page's table is offered as a standard and a premium
+// print by the bundled catalogue, and the help texts find it.
+TEST(PrintFormats, EveryFormatOfTheTableIsAStandardAndAPremiumPrint)
+{
+    const QStringList keys{QStringLiteral("[9x13]"),  QStringLiteral("[10x15]"), QStringLiteral("[11x17]"),
+                           QStringLiteral("[13x18]"), QStringLiteral("[15x20]"), QStringLiteral("[20x30]"),
+                           QStringLiteral("[30x45]"), QStringLiteral("[40x60]"), QStringLiteral("[50x75]")};
+    for (const qint64 articleClass : {qint64(0x8000), qint64(0x10000)}) {
+        QStringList found;
+        for (const KXArticle& article : KXArticleList::allArticlesInArticleClass(KXArticleClass(articleClass))) {
+            found << article.orderTxtHead();
+            EXPECT_FALSE(KXFotoModeWidget::findProperties(article).shortName.isEmpty()) << article.articleId();
+        }
+        EXPECT_EQ(found, keys) << articleClass;
+    }
 }
