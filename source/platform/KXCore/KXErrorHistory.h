@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,3 +41,6 @@ public:
 private:
     QList<KXError> myErrors;
 };
+
+// Handed between threads as a pointer (production jobs and the order worker).
+Q_DECLARE_METATYPE(KXErrorHistory*)

@@ -6,6 +6,7 @@
 
 namespace {
 std::atomic<qint64> theMaximum{0};
+std::atomic<bool> theClearAllowed{true};
 }
 
 void KXFotoCacheManager::setMaximumCacheSize(qint64 bytes)
@@ -35,4 +36,14 @@ KXMonitoredCache* KXFotoCacheManager::fotoMetaDataCacheMonitor()
 {
     static KXMonitoredCache metaData(qint64(8) * 1024 * 1024);
     return &metaData;
+}
+
+void KXFotoCacheManager::setCacheClearAllowed(bool allowed)
+{
+    theClearAllowed = allowed;
+}
+
+bool KXFotoCacheManager::isCacheClearAllowed()
+{
+    return theClearAllowed;
 }

@@ -1,7 +1,8 @@
 #include "KXMetaData.h"
 
+#include "KXExiv2Setup.h"
+
 #include <QFile>
-#include <QMutex>
 
 #include <libheif/heif.h>
 
@@ -14,20 +15,6 @@
 #include <exiv2/exiv2.hpp>
 
 namespace {
-void prepareExiv2Once()
-{
-    // The XMP toolkit must be set up once before threads read files; the
-    // library's own warnings about odd files would flood the log.
-    static QMutex mutex;
-    static bool prepared = false;
-    QMutexLocker lock(&mutex);
-    if (prepared)
-        return;
-    Exiv2::XmpParser::initialize();
-    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-    prepared = true;
-}
-
 QDateTime exifDate(const Exiv2::ExifData& exif, const char* key)
 {
     const auto found = exif.findKey(Exiv2::ExifKey(key));
@@ -112,6 +99,23 @@ Exiv2::ExifData heifExif(const QString& path)
     return exif;
 }
 
+QByteArray encodedExif(const Exiv2::ExifData& exif)
+{
+    if (exif.empty())
+        return QByteArray();
+    Exiv2::Blob blob;
+    Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+    return QByteArray(reinterpret_cast<const char*>(blob.data()), int(blob.size()));
+}
+
+QByteArray encodedXmp(const Exiv2::XmpData& xmp)
+{
+    std::string packet;
+    if (xmp.empty() || Exiv2::XmpParser::encode(packet, xmp, Exiv2::XmpParser::omitPacketWrapper) != 0)
+        return QByteArray();
+    return QByteArray::fromStdString(packet);
+}
+
 bool isHeifContainer(const QString& path)
 {
     QFile file(path);
@@ -123,13 +127,13 @@ bool isHeifContainer(const QString& path)
 
 }
 
-KXMetaData KXMetaData::read(const KXMediaDescriptor& media)
+KXMetaData KXMetaData::read(const KXMediaDescriptor& media, bool withBlocks)
 {
     KXMetaData data;
     const QString path = media.fileInfo().absoluteFilePath();
     if (!media.fileInfo().isFile())
         return data;
-    prepareExiv2Once();
+    KXExiv2Setup::prepareOnce();
     // Exiv2 reports unreadable or foreign files by throwing; here that only
     // means the file tells nothing.
     try {
@@ -152,6 +156,15 @@ KXMetaData KXMetaData::read(const KXMediaDescriptor& media)
         data.myHasGpsPosition =
             exifCoordinate(exif, "Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef", &data.myGpsLatitude)
             && exifCoordinate(exif, "Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef", &data.myGpsLongitude);
+        const Exiv2::XmpData& xmp = image->xmpData();
+        const auto redEye = xmp.findKey(Exiv2::XmpKey(KXExiv2Setup::xmpPrefix(), "RedEyeCorrected"));
+        data.myRedEyeCorrectionUsed =
+            redEye != xmp.end()
+            && QString::fromStdString(redEye->toString()).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        if (withBlocks) {
+            data.myExifBlock = encodedExif(exif);
+            data.myXmpPacket = encodedXmp(xmp);
+        }
     } catch (const std::exception&) {
         return KXMetaData();
     }

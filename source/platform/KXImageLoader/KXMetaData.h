@@ -1,17 +1,36 @@
 #pragma once
 
+#include "KXImageOrientation.h"
 #include "KXMediaDescriptor.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QMap>
+#include <QString>
+
+// The text fields that a written image file carries: in a JPEG or PNG they
+// are the EXIF entries "Exif.Image.ImageDescription", "Exif.Image.DocumentName"
+// and "Exif.Image.Software".
+enum class KXMetaDataText {
+    Description = 1,
+    Title = 2,
+    Software = 256,
+};
 
 // What a photo file's EXIF data tells, read through Exiv2 (this library is
 // the one that links it; the photo libraries above ask here). A file
 // without EXIF data, or one Exiv2 cannot read, gives the empty values.
+//
+// Read with its blocks, it also keeps the file's whole EXIF and XMP data,
+// so that a file made from the photo (KXImageFileHandler) carries them on;
+// the orientation, the text fields and the red-eye mark set here replace
+// theirs when that file is written.
 class KXMetaData
 {
 public:
-    // Reads the file of the medium now; safe from worker threads.
-    static KXMetaData read(const KXMediaDescriptor& media);
+    // Reads the file of the medium now; safe from worker threads. With
+    // blocks, the EXIF and XMP data are kept for writing them again.
+    static KXMetaData read(const KXMediaDescriptor& media, bool withBlocks = false);
 
     // "Exif.Photo.DateTimeOriginal", else "Exif.Image.DateTime", as local
     // time; invalid when the file has neither.
@@ -29,6 +48,23 @@ public:
     double gpsLongitude() const { return myGpsLongitude; }
     // "Exif.Image.Orientation", 1 (upright) to 8; 1 when the file has none.
     int orientation() const { return myOrientation; }
+    KXImageOrientation imageOrientation() const { return KXImageOrientation(myOrientation); }
+    // Written files are stored upright, so their orientation is set to 1.
+    void setImageOrientation(const KXImageOrientation& orientation) { myOrientation = orientation.value(); }
+
+    QString text(KXMetaDataText field) const { return myTexts.value(field); }
+    void setText(KXMetaDataText field, const QString& text) { myTexts.insert(field, text); }
+    QMap<KXMetaDataText, QString> texts() const { return myTexts; }
+
+    // Whether the user's red eyes were already corrected in the photo, so
+    // that the lab must not do it again: "Xmp.tav.RedEyeCorrected" True.
+    bool redEyeCorrectionUsed() const { return myRedEyeCorrectionUsed; }
+    void setRedEyeCorrectionUsed(bool used) { myRedEyeCorrectionUsed = used; }
+
+    // The source's EXIF data as a TIFF block and its XMP packet; empty when
+    // read without blocks or when the file has none.
+    QByteArray exifBlock() const { return myExifBlock; }
+    QByteArray xmpPacket() const { return myXmpPacket; }
 
 private:
     QDateTime myCaptureTime;
@@ -38,4 +74,8 @@ private:
     double myGpsLatitude = 0.0;
     double myGpsLongitude = 0.0;
     int myOrientation = 1;
+    QMap<KXMetaDataText, QString> myTexts;
+    bool myRedEyeCorrectionUsed = false;
+    QByteArray myExifBlock;
+    QByteArray myXmpPacket;
 };

@@ -1,67 +1,110 @@
 #pragma once
 
+#include "KXAPMStatus.h"
+#include "KXErrorHistory.h"
+#include "KXMetaData.h"
+
 #include <QDomElement>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QObject>
 #include <QSharedPointer>
+#include <QSizeF>
 #include <QStringList>
 #include <QWaitCondition>
 
-class KXErrorHistory;
+#include <optional>
 
-// A production job: prepares the production data of one cart position (or
-// of all photo prints of one article) for an order run. Jobs are shared
-// between the orderable item that made them and the runner that prepares
-// them, so neither outlives the other's use (KXOptimizeJobPtr).
+class KXFoto;
+class KXOCRBillPosition;
+
+// A production job: turns one piece of an ordered cart item into files of
+// the order's preparation folder and describes them as XTCI parts and
+// order.txt lines. Jobs form a tree (composites hold sub-jobs); the runner
+// holds the top jobs of an order. They live in the order worker thread.
 //
-// A step that must run in the GUI thread is relayed by the runner; the job
-// waits on its wait condition until preparationFinishedInMainThread() wakes
-// it with the step's result.
-class KXOptimizeJob
+// prepare() is a template: the heavy stuff, then the design properties;
+// a job is prepared once per run and reports its costs exactly once
+// through didSomeHeavyStuff. Work that must draw in the GUI thread goes
+// there through pleasePrepareInMainThread; the worker waits on the job's
+// own mutex until preparationFinishedInMainThread hands the result back.
+class KXOptimizeJob : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~KXOptimizeJob() = default;
+    explicit KXOptimizeJob(const KXAPMStatus& status);
 
-    // The job's lines of order.txt. A compound job returns those of its
-    // sub-jobs in their order and passes the three counters on; a job that
-    // keeps its own counters ignores them (callers may pass null).
-    virtual QStringList toOrderTxt(int* partCounter, int* imageCounter, int* textCounter) const = 0;
-    // Prepares the production data in the calling thread; errors go into
-    // the history. The base has nothing to prepare.
     virtual bool prepare(KXErrorHistory* history);
-    // The step that must run in the GUI thread; the base has none.
+    // By default the trip to the GUI thread.
+    virtual bool prepareHeavyStuff(KXErrorHistory* history);
+    // Runs in the GUI thread.
     virtual bool prepareInMainThread(KXErrorHistory* history);
-    // What preparing costs, in progress steps, and how many images it
-    // reports while it works.
-    virtual int preparationCosts() const { return 1; }
+    virtual void setCancelled(bool cancelled) { myCancelled = cancelled; }
+    virtual bool cancelled() const { return myCancelled; }
+    // A composite prepares its first-phase sub-jobs before the others.
+    virtual bool istFirstPhase() const { return true; }
+    virtual QList<QFileInfo> filesOnCD() const { return {}; }
+    // The job's order.txt lines; the counters number image and video
+    // files, PDF entries and supplements, null where the caller keeps none.
+    virtual QStringList toOrderTxt(int* fileCounter, int* pdfCounter, int* supplementCounter) const = 0;
+    // Appends the job's parts under the element; the counter is the
+    // running order_part_id.
+    virtual void buildXTCI(QDomElement& element, int* orderPartId, const KXOCRBillPosition& billPosition) const = 0;
+    virtual void buildXTCIForOrderCalculation(QDomElement&, int*) const {}
+    virtual void setPreparationFinished(bool finished) { myPreparationFinished = finished; }
+    virtual bool preparationFinished() const { return myPreparationFinished; }
+    // The costs computed first, kept for the job's life; the flag is for
+    // composites (with or without their sub-jobs).
+    virtual int preparationCosts(bool withSubJobs) const;
     virtual int expectedEmitCountWorkingOnImage() const { return 0; }
-    // Photo-print jobs describe their prints in the declaration request;
-    // returns whether the job is one.
-    virtual bool isFotoJob() const { return false; }
-    virtual void buildImageStuffXTCI(QDomElement&, int*) const {}
+    virtual bool prepareDesignProperties() { return true; }
+    virtual int calculatePreparationCosts() const { return 0; }
 
+    KXAPMStatus apmStatus() const { return myStatus; }
+    bool currentKXInputSourceIsCD() const;
+    bool currentKXInputSourceIsNet() const;
+    // GUI thread: hands the result of prepareInMainThread to the waiting worker.
     void preparationFinishedInMainThread(bool result);
-    // Waits (in a worker thread) until the GUI-thread step has finished; its result.
-    bool waitForPreparationInMainThread();
-
-    void cancel() { myCancelled = true; }
-    bool isCancelled() const { return myCancelled; }
-    void markUndone() { myDone = false; }
-    void markDone() { myDone = true; }
-    bool isDone() const { return myDone; }
+    // Reports the part of the costs done so far; prepare reports the rest.
+    void setAllreadyIndicatedProgress(int value);
+    int allreadyIndicatedProgress() const { return myIndicatedProgress; }
+    // Images cost by their pixels: 40 below 100,000 pixels, 72 for a
+    // megapixel, 473 for twelve.
+    static int calculatePreparationCostsPixelBased(const QSizeF& size);
+    static int layerForZPosition(int zPosition, int zLevelAdding) { return zPosition * 5 + zLevelAdding; }
+    // A new file of the preparation folder whose name derives from the
+    // one asked for and was never handed out before; owned by the caller.
+    QFileInfo* uniqueFileInPreparationDirectory(const QString& name) const;
+    // Saves a JPEG with the metadata, else without it (with a warning);
+    // false when no file was written.
+    bool trySave(const QImage& image, const QFileInfo& file, const KXMetaData& metaData) const;
+    // The metadata of the photo's source file, for trySave.
+    KXMetaData copyMetaData(const KXFoto& foto) const;
 
     // Writes the map as a child "properties" (created when missing) with
     // one "property" element (attributes "name", "value") per pair; a pair
     // with an empty name or value is skipped with a warning.
     void addProperties2XTCI(QDomElement& element, const QMap<QString, QString>& properties) const;
 
+signals:
+    void didSomeHeavyStuff(int theFinishedSteps);
+    void workingOnImage(const QImage& image);
+    void pleasePrepareInMainThread(KXOptimizeJob* theJob, KXErrorHistory* theHistory);
+
 private:
-    QMutex myMutex;
-    QWaitCondition myWaitCondition;
-    bool myMainThreadFinished = false;
-    bool myMainThreadResult = false;
+    bool myPreparationFinished = false;
     bool myCancelled = false;
-    bool myDone = false;
+    KXAPMStatus myStatus;
+    mutable int myPreparationCosts = -1;
+    int myIndicatedProgress = 0;
+    std::optional<bool> myMainThreadAnswer;
+    QMutex myHandOffMutex;
+    QWaitCondition myHandOffCondition;
 };
 
 using KXOptimizeJobPtr = QSharedPointer<KXOptimizeJob>;
+Q_DECLARE_METATYPE(KXOptimizeJob*)

@@ -2,15 +2,23 @@
 
 #include "KXItemFoto.h"
 #include "KXLoadExifController.h"
+#include "KXOCRBill.h"
 #include "KXOCRBillPosition.h"
+#include "KXOrderItemList.h"
 #include "KXOrderItem.h"
 #include "KXOrderTxtPartBuilder.h"
 #include "KXOrderableItem.h"
 
-KXOptimizeJobFotos::KXOptimizeJobFotos(const KXAPMStatus& status, const KXArticle& article,
-                                       const QList<KXOrderItem*>& positions)
-    : myStatus(status), myArticle(article), myPositions(positions)
+KXOptimizeJobFotos::KXOptimizeJobFotos(const KXAPMStatus& status, const KXArticleId& articleId)
+    : KXOptimizeJob(status), myArticleId(articleId)
 {
+}
+
+// The photo files are written with the production of photo prints; until
+// then the prints are declared with their photos where they are.
+bool KXOptimizeJobFotos::prepareHeavyStuff(KXErrorHistory*)
+{
+    return true;
 }
 
 QStringList KXOptimizeJobFotos::toOrderTxt(int*, int*, int*) const
@@ -31,9 +39,20 @@ QStringList KXOptimizeJobFotos::toOrderTxt(int*, int*, int*) const
     return lines;
 }
 
-void KXOptimizeJobFotos::buildImageStuffXTCI(QDomElement& element, int* counter) const
+void KXOptimizeJobFotos::buildXTCI(QDomElement& element, int* orderPartId, const KXOCRBillPosition&) const
 {
-    for (KXOrderItem* position : myPositions) {
+    declarePositions(element, orderPartId, myPositions);
+}
+
+void KXOptimizeJobFotos::buildXTCI(QDomElement& element, int* counter, const KXOCRBill& bill) const
+{
+    declarePositions(element, counter, KXOrderItemList(myPositions).filter(bill.shippingGroupId()));
+}
+
+void KXOptimizeJobFotos::declarePositions(QDomElement& element, int* counter,
+                                          const QList<KXOrderItem*>& positions) const
+{
+    for (KXOrderItem* position : positions) {
         QDomElement orderPosition = KXOrderableItem::buildOrderPositionElement(element);
         bool optimize = position->useABK();
         KXOrderableItem::fillXTCIOrderPosition(orderPosition, int(position->amount()), position->article(), *counter,

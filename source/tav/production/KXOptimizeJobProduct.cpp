@@ -6,33 +6,33 @@
 #include "KXXMLBuilder.h"
 
 KXOptimizeJobProduct::KXOptimizeJobProduct(const KXAPMStatus& status, KXItemPrintFun* item)
-    : myStatus(status), myItem(item)
+    : KXOptimizeJobCompositum(status, item)
 {
 }
 
 QStringList KXOptimizeJobProduct::toOrderTxt(int*, int*, int*) const
 {
-    const KXModel* model = myItem ? myItem->model() : nullptr;
+    const KXModel* model = this->model();
+    KXItemPrintFun* cartItem = item();
     QStringList lines;
     if (model) {
         lines << KXOrderTxtPartBuilder::formPart(model->productVariant().toString());
         // Photo books (class 1) name their page count.
-        if (myItem->article().hasArticleClass(KXArticleClass(0x1)))
+        if (cartItem->article().hasArticleClass(KXArticleClass(0x1)))
             lines << KXOrderTxtPartBuilder::albumPagePart(model->pageCount(), 0);
     }
     int imageCounter = 1;
     int pdfCounter = 1;
     int supplementCounter = 1;
-    for (const KXOptimizeJobPtr& job : mySubJobs)
-        lines << job->toOrderTxt(&imageCounter, &pdfCounter, &supplementCounter);
+    lines << KXOptimizeJobCompositum::toOrderTxt(&imageCounter, &pdfCounter, &supplementCounter);
     // The project's supplements go on from the numbers that wall holders and
     // frames of the pages took, so that no supplement number repeats.
     if (model) {
-        for (const KXArticle& supplement : myItem->appliedSupplements().articles())
+        for (const KXArticle& supplement : cartItem->appliedSupplements().articles())
             lines << KXOrderTxtPartBuilder::supplementPart(supplementCounter++, supplement.priceClass(), 1,
                                                            supplement.selectedVariants());
-        KXOrderStatistic bought = myItem->boughtMaps();
-        bought.add(myItem->boughtPagePackages());
+        KXOrderStatistic bought = cartItem->boughtMaps();
+        bought.add(cartItem->boughtPagePackages());
         for (const KXArticle& supplement : bought.articles())
             lines << KXOrderTxtPartBuilder::supplementPart(supplementCounter++, supplement.priceClass(),
                                                            bought.countItems(supplement, 0),
@@ -42,45 +42,17 @@ QStringList KXOptimizeJobProduct::toOrderTxt(int*, int*, int*) const
     return lines;
 }
 
-bool KXOptimizeJobProduct::prepare(KXErrorHistory* history)
-{
-    bool result = true;
-    for (const KXOptimizeJobPtr& job : mySubJobs) {
-        if (isCancelled())
-            return false;
-        result = job->prepare(history) && result;
-    }
-    return result;
-}
-
-int KXOptimizeJobProduct::preparationCosts() const
-{
-    int costs = 1;
-    for (const KXOptimizeJobPtr& job : mySubJobs)
-        costs += job->preparationCosts();
-    return costs;
-}
-
-int KXOptimizeJobProduct::expectedEmitCountWorkingOnImage() const
-{
-    int count = 0;
-    for (const KXOptimizeJobPtr& job : mySubJobs)
-        count += job->expectedEmitCountWorkingOnImage();
-    return count;
-}
-
-void KXOptimizeJobProduct::buildXTCI(QDomElement& orderPosition, int* counter, const KXOCRBillPosition&) const
+void KXOptimizeJobProduct::buildXTCI(QDomElement& orderPosition, int* orderPartId,
+                                     const KXOCRBillPosition& billPosition) const
 {
     QDomElement parts = KXXMLBuilder::buildDomElement(orderPosition, QStringLiteral("parts"));
-    for (const KXOptimizeJobPtr& job : mySubJobs)
-        job->buildImageStuffXTCI(parts, counter);
+    KXOptimizeJobCompositum::buildXTCI(parts, orderPartId, billPosition);
 }
 
-void KXOptimizeJobProduct::buildXTCIForOrderCalculation(QDomElement& orderPosition, int* counter) const
+void KXOptimizeJobProduct::buildXTCIForOrderCalculation(QDomElement& orderPosition, int* orderPartId) const
 {
     QDomElement parts = KXXMLBuilder::buildDomElement(orderPosition, QStringLiteral("parts"));
-    for (const KXOptimizeJobPtr& job : mySubJobs)
-        job->buildImageStuffXTCI(parts, counter);
+    KXOptimizeJobCompositum::buildXTCIForOrderCalculation(parts, orderPartId);
     if (!parts.hasChildNodes())
         orderPosition.removeChild(parts);
 }

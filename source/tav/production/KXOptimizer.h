@@ -1,7 +1,8 @@
 #pragma once
 
 #include "KXAPMStatus.h"
-#include "KXOptimizeJob.h"
+#include "KXArticleId.h"
+#include "KXOptimizeJobList.h"
 #include "KXShippingGroupId.h"
 
 #include <QDomElement>
@@ -9,15 +10,17 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <atomic>
 
 class KXErrorHistory;
 class KXOCRBill;
+class KXOptimizeJobFotos;
+class KXOrderItem;
 
-// Runs the production jobs of an order: collects them from the cart's
-// positions of the shipping groups being ordered, prepares them one after
-// the other and sums what they cost. Photo prints of one article become
-// one photo-print job; every other position's item makes its own job.
+// Runs the production of one order in the order worker thread: collects
+// the top jobs of the cart positions of the shipping groups being ordered
+// (all prints of one article share one photo-print job), prepares them one
+// after the other, and relays their progress, working images and GUI-thread
+// requests. A cancel takes effect between two top jobs.
 class KXOptimizer : public QObject
 {
     Q_OBJECT
@@ -25,24 +28,28 @@ class KXOptimizer : public QObject
 public:
     explicit KXOptimizer(const KXAPMStatus& status);
 
-    void collectOptimizeJobs(const KXShippingGroupId& group);
     void collectOptimizeJobs(const KXShippingGroupIdList& groups);
     void collectOptimizeJobs(const KXOCRBill& bill);
-    // Takes a job into the list (also the seam of the tests).
+    void collectOptimizeJobs(const QList<KXOCRBill>& bills);
+    void collectOptimizeJobs(const KXShippingGroupId& group);
     void addJob(const KXOptimizeJobPtr& job);
-    QList<KXOptimizeJobPtr> jobs() const { return myJobs; }
+    KXOptimizeJobList jobs() const { return myJobs; }
 
-    // Prepares the jobs in the calling thread; true when all succeeded (and
-    // without jobs). Stops after the job during which cancel() was called.
-    bool run(KXErrorHistory* history);
     int preparationCosts() const;
     virtual int expectedEmitCountWorkingOnImage() const;
+    // Prepares all jobs; false when one failed. A cancel is no failure:
+    // the caller tests its own cancel state.
+    bool run(KXErrorHistory* history);
+    bool optimize(KXErrorHistory* history);
     void markAllJobsUndone();
     // The order.txt lines of the photo-print jobs, in job order.
-    QStringList imageStuff() const;
-    // Lets every photo-print job describe its prints of the bill under the
-    // element, with one running counter from 0; its final value.
+    QStringList imageStuff();
+    // The photo-print parts of the bill's group, numbered from 0; the
+    // counter's final value.
     int buildImageStuffXTCI(QDomElement& element, const KXOCRBill& bill) const;
+    bool sendUsagDataWithOrder() const;
+    KXOptimizeJobFotos* jobForArticleId(const KXArticleId& articleId);
+    KXOptimizeJobFotos* recordFotoJob(KXOrderItem* item);
     KXAPMStatus status() const { return myStatus; }
 
 public slots:
@@ -50,11 +57,11 @@ public slots:
 
 signals:
     void increaseProgress(int theFinishedSteps);
-    void workingOnImage(QImage image);
+    void workingOnImage(const QImage& image);
     void pleasePrepareInMainThread(KXOptimizeJob* theJob, KXErrorHistory* theHistory);
 
 private:
+    KXOptimizeJobList myJobs;
+    bool myCancelled = false;
     KXAPMStatus myStatus;
-    QList<KXOptimizeJobPtr> myJobs;
-    std::atomic<bool> myCancelled{false};
 };

@@ -2,9 +2,11 @@
 
 #include "KXAreaAbstractList.h"
 #include "KXDesignElementID.h"
+#include "KXErrorHistory.h"
 #include "KXImageCacheSizeDescription.h"
 #include "KXImageFXs.h"
 #include "KXNamedColorList.h"
+#include "KXOptimizeJob.h"
 #include "KXTemplateThumbnailContext.h"
 
 #include <QMetaType>
@@ -23,4 +25,7 @@ KXMetaTypeInitializer::KXMetaTypeInitializer()
     qRegisterMetaType<KXTemplateThumbnailContext>("KXTemplateThumbnailContext");
     qRegisterMetaType<KXNamedColorList>("KXColorList");
     qRegisterMetaType<KXAreaAbstractList>("KXAreaAbstractList");
+    // The production's requests for the GUI thread travel queued.
+    qRegisterMetaType<KXErrorHistory*>("KXErrorHistory*");
+    qRegisterMetaType<KXOptimizeJob*>("KXOptimizeJob*");
 }

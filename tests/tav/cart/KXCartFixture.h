@@ -42,24 +42,30 @@ public:
     double qualityRatio(const KXArticle&) const override { return ratio; }
 };
 
-// A production job that only lists given order.txt lines.
+// A production job that only lists given order.txt lines; its
+// preparation answers the given result at the given costs.
 class KXTestOptimizeJob : public KXOptimizeJob
 {
 public:
-    explicit KXTestOptimizeJob(const QStringList& lines, bool result = true) : myLines(lines), myResult(result) {}
+    explicit KXTestOptimizeJob(const QStringList& lines, bool result = true, int costs = 1)
+        : KXOptimizeJob(KXAPMStatus()), myLines(lines), myResult(result), myCosts(costs)
+    {
+    }
     QStringList toOrderTxt(int*, int*, int*) const override { return myLines; }
-    bool prepare(KXErrorHistory*) override
+    void buildXTCI(QDomElement&, int*, const KXOCRBillPosition&) const override {}
+    bool prepareHeavyStuff(KXErrorHistory*) override
     {
         ++preparations;
         return myResult;
     }
+    int calculatePreparationCosts() const override { return myCosts; }
     int preparations = 0;
 
 private:
     QStringList myLines;
     bool myResult;
+    int myCosts;
 };
-
 // Builds small carts for tests over a catalogue of its own:
 //   group 1 "Fotoprodukte": 1001 photo book (class 1, 29.95), 4001 slipcase
 //     (0x4000, 9.95), 1009 a book no longer offered, transfer 9801 (5.00)

@@ -262,7 +262,7 @@ TEST_F(ProjectItem, ANewJobReplacesTheOldWhichStaysValidForItsHolder)
     const KXOptimizeJobPtr second = item.createOptimizeJob(KXAPMStatus());
     EXPECT_NE(first, second);
     EXPECT_EQ(item.optimizeJob(), second);
-    EXPECT_EQ(first->preparationCosts(), 1);
+    EXPECT_EQ(first->preparationCosts(true), 1);
 }
 
 TEST_F(ProjectItem, OrderPositionsWithoutAJobMakeOneAndCarryTheCutTitle)

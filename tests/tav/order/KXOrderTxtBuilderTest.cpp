@@ -332,7 +332,8 @@ TEST_F(OrderTxt, APhotoPrintJobWritesEachPrintBetweenItsArticleAndAnEmptyLine)
     KXOrderItem* position = fixture.cart()->addItem(&print, KXCartFixture::article(5001), 2);
     position->setEnableOptimization(false);
     KXEditorSettings::instance()->setLabRedEyeReduction(true);
-    KXOptimizeJobFotos job(KXAPMStatus(), position->article(), {position});
+    KXOptimizeJobFotos job(KXAPMStatus(), KXArticleId{position->article().articleId()});
+    job.addFotoItem(position);
     job.setPreparedFile(position, QFileInfo(folder.filePath(QStringLiteral("0001.jpg"))));
     EXPECT_EQ(job.toOrderTxt(nullptr, nullptr, nullptr),
               (QStringList{"ARTICLEID=5001", "ARTICLE=5001", "QTY=2", "OPTIMIZE=0", "REDEYEREDUCTION=1",

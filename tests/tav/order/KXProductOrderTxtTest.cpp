@@ -19,6 +19,8 @@ namespace {
 class WallDecorJob : public KXOptimizeJob
 {
 public:
+    WallDecorJob() : KXOptimizeJob(KXAPMStatus()) {}
+    void buildXTCI(QDomElement&, int*, const KXOCRBillPosition&) const override {}
     QStringList toOrderTxt(int*, int*, int* supplementCounter) const override
     {
         KXConfiguredTemplate frame(QStringLiteral("700201"), QStringLiteral("frame-oak"));

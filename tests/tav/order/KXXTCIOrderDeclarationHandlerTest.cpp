@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
@@ -167,10 +168,12 @@ TEST_F(OrderDeclaration, ElementsFollowTheDeclaredOrder)
     cart->setOrderCalculationResult(calculation(calculated, {1, 2}, "<coupon code=\"WINTER\" value=\"5.00\"/>"
                                                                     "<coupon code=\"ZERO\" value=\"0.00\"/>"));
     KXCustomer::instance()->setShippingTypeSelection(2);
-    KXOrderItem* prints = fixture.add(GROUP_PRINT, 3);
+    QTemporaryDir photos;
+    KXOrderItem* prints = fixture.addPrint(
+        KXCartFixture::writePhoto(photos.filePath(QStringLiteral("strand.png")), Qt::yellow), GROUP_PRINT, 3);
     addProject(QStringLiteral("P1"), 1);
     KXOptimizer optimizer(status);
-    optimizer.addJob(KXOptimizeJobPtr(new KXOptimizeJobFotos(status, prints->article(), {prints})));
+    optimizer.recordFotoJob(prints);
     // The caller's status decides only the web-form payment.
     status.setPaymentMethod(3);
 

@@ -1,11 +1,13 @@
 #include "KXCartFixture.h"
 #include "KXErrorHistory.h"
+#include "KXOptimizeJobFotos.h"
 #include "KXOptimizer.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 
 #include <QDomDocument>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,10 +16,10 @@ class CancellingJob : public KXTestOptimizeJob
 {
 public:
     explicit CancellingJob(KXOptimizer* runner) : KXTestOptimizeJob({}), myRunner(runner) {}
-    bool prepare(KXErrorHistory* history) override
+    bool prepareHeavyStuff(KXErrorHistory* history) override
     {
         myRunner->cancel();
-        return KXTestOptimizeJob::prepare(history);
+        return KXTestOptimizeJob::prepareHeavyStuff(history);
     }
 
 private:
@@ -43,6 +45,12 @@ private:
 class Optimizer : public ::testing::Test
 {
 protected:
+    // A small picture of its own in the test's folder.
+    QString photo(const QColor& color)
+    {
+        return KXCartFixture::writePhoto(folder.filePath(color.name() + QStringLiteral(".png")), color);
+    }
+    QTemporaryDir folder;
     KXCartFixture fixture;
     KXOptimizer runner{KXAPMStatus()};
 };
@@ -71,44 +79,68 @@ TEST_P(OptimizerRun, ResultIsTheAndOfTheJobs)
 INSTANTIATE_TEST_SUITE_P(Jobs, OptimizerRun,
                          ::testing::Values(RunCase{{}, true}, RunCase{{true, true}, true}, RunCase{{true, false, true}, false}));
 
-TEST_F(Optimizer, StopsAfterTheJobDuringWhichItWasCancelledAndRunsAgainWhenUndone)
+TEST_F(Optimizer, StopsAfterTheJobDuringWhichItWasCancelledAndJobsStayCancelled)
 {
     auto first = QSharedPointer<KXTestOptimizeJob>(new CancellingJob(&runner));
     auto second = QSharedPointer<KXTestOptimizeJob>(new KXTestOptimizeJob({}));
     runner.addJob(first);
     runner.addJob(second);
     KXErrorHistory history;
-    runner.run(&history);
+    EXPECT_TRUE(runner.run(&history));
     EXPECT_EQ(first->preparations, 1);
     EXPECT_EQ(second->preparations, 0);
-    EXPECT_TRUE(second->isCancelled());
-    runner.run(&history);
-    EXPECT_EQ(first->preparations, 1);
+    EXPECT_TRUE(second->cancelled());
+    // Every job keeps its cancel: made undone, nothing is prepared again
+    // until the cancel is taken back.
+    runner.markAllJobsUndone();
+    EXPECT_TRUE(runner.run(&history));
+    EXPECT_EQ(first->preparations + second->preparations, 1);
+    first->setCancelled(false);
+    second->setCancelled(false);
     runner.markAllJobsUndone();
     runner.run(&history);
     EXPECT_EQ(first->preparations, 2);
+}
+
+TEST_F(Optimizer, AFailingJobDoesNotStopTheOthers)
+{
+    auto failing = QSharedPointer<KXTestOptimizeJob>::create(QStringList(), false);
+    auto succeeding = QSharedPointer<KXTestOptimizeJob>::create(QStringList(), true);
+    runner.addJob(failing);
+    runner.addJob(succeeding);
+    KXErrorHistory history;
+    EXPECT_FALSE(runner.run(&history));
+    EXPECT_EQ(failing->preparations, 1);
+    EXPECT_EQ(succeeding->preparations, 1);
 }
 
 TEST_F(Optimizer, CollectsOneJobPerPhotoArticleAndTheJobsOfOtherItems)
 {
     auto project = std::make_unique<JobItem>();
     fixture.add(project.get(), 1001);
-    fixture.add(5001);
-    fixture.add(5001);
-    fixture.add(5011);
+    fixture.addPrint(photo(Qt::red), 5001);
+    fixture.addPrint(photo(Qt::green), 5011);
+    fixture.addPrint(photo(Qt::blue), 5001);
+    fixture.add(5002);  // not a photo print: no job of its own
     fixture.add(6001);  // another shipping group
     runner.collectOptimizeJobs(KXShippingGroupIdList{1, 2});
     ASSERT_EQ(runner.jobs().size(), 3);
     EXPECT_EQ(runner.jobs().first(), project->optimizeJob());
+    // The prints' jobs in the order their articles first came.
+    const QList<KXOptimizeJobFotos*> prints = runner.jobs().filter<KXOptimizeJobFotos>();
+    ASSERT_EQ(prints.size(), 2);
+    EXPECT_EQ(prints.at(0)->articleId().value, 5001);
+    EXPECT_EQ(prints.at(0)->positions().size(), 2);
+    EXPECT_EQ(prints.at(1)->articleId().value, 5011);
     EXPECT_EQ(runner.imageStuff().filter(QStringLiteral("ARTICLEID=")).size(), 3);
-    EXPECT_EQ(runner.imageStuff().count(QString()), 3);
+    EXPECT_EQ(runner.imageStuff().filter(QStringLiteral("ORGFILE=")).size(), 3);
     KXOrderGroup::deleteInstance();
 }
 
 TEST_F(Optimizer, APhotoJobDeclaresEveryPrintWithARunningCounter)
 {
-    fixture.add(5001, 2);
-    fixture.add(5011, 1);
+    fixture.addPrint(photo(Qt::red), 5001, 2);
+    fixture.addPrint(photo(Qt::green), 5011, 1);
     runner.collectOptimizeJobs(KXShippingGroupId(2));
     QDomDocument document;
     QDomElement root = document.createElement(QStringLiteral("parts"));
