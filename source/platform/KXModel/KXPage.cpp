@@ -265,6 +265,12 @@ bool KXPage::styleDefinesDecorationPart(const KXAreaDecorationPart& part) const
            && KXDesignStyleRegistry::instance()->findStyleByDesignElementId(myDesignStyle).decorationParts().intersects(part);
 }
 
+int KXPage::productionPageNumber() const
+{
+    KXModel* owner = model();
+    return owner ? owner->pages().indexOf(const_cast<KXPage*>(this)) : -1;
+}
+
 int KXPage::visiblePageNumber() const
 {
     KXModel* owner = model();

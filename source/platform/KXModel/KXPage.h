@@ -152,6 +152,9 @@ public:
     QStringList frameConstructionPriceClasses() const;
     // The page number printed on the page; 0 for pages without one (covers).
     int visiblePageNumber() const;
+    // The page's place in production: its index among the product's pages,
+    // covers first (0 the front cover of a book); -1 without a product.
+    int productionPageNumber() const;
     bool isType(int pageTypeMask) const { return (myPageType & pageTypeMask) != 0; }
     // Inner pages: the left and right pages of double pages and single pages.
     static const int NORMAL_PAGE_TYPES = 0x2 | 0x4 | 0x8;

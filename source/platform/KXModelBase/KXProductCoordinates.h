@@ -11,6 +11,12 @@ public:
     static double posYMM(const QRectF& rect) { return rect.y() / UNITS_PER_MM; }
     static double posWidthMM(const QRectF& rect) { return rect.width() / UNITS_PER_MM; }
     static double posHeightMM(const QRectF& rect) { return rect.height() / UNITS_PER_MM; }
+    // Whole page units, as order requests place parts: half a unit
+    // rounds up.
+    static int posX(const QRectF& rect) { return qRound(rect.x()); }
+    static int posY(const QRectF& rect) { return qRound(rect.y()); }
+    static int posWidth(const QRectF& rect) { return qRound(rect.width()); }
+    static int posHeight(const QRectF& rect) { return qRound(rect.height()); }
 
 private:
     static constexpr double UNITS_PER_MM = 10.0;

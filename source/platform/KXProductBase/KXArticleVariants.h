@@ -22,6 +22,8 @@ public:
     // and one "variant" element (attributes "key", "value") per key under
     // the given element for XTCI requests.
     QStringList toOrderTxt() const;
+    // The form the order server reads: the same keys and values.
+    KXArticleVariants toXTCI() const { return *this; }
     void toXTCI(QDomElement& parent) const;
     // The key of the picture-box variant of photo products.
     static QString pictureBoxKeyName() { return QStringLiteral("picturebox"); }

@@ -59,3 +59,8 @@ bool KXXMLBuilder::saveUTF8(const QDomDocument& document, const QString& file, K
     }
     return written;
 }
+
+void KXXMLBuilder::addRotation(QDomElement& element, int degreesCW, const QString& name)
+{
+    element.setAttribute(name, ((degreesCW % 360) + 360) % 360);
+}

@@ -20,6 +20,8 @@ public:
     static QString saveLeft(const QString& text, int maxLength);
     static void addAttribute(QDomElement& element, const QString& name, int value);
     static void addAttribute(QDomElement& element, const QString& name, bool value);
+    // A clockwise rotation in whole degrees (0 to 359) under the name.
+    static void addRotation(QDomElement& element, int degreesCW, const QString& name);
     // Writes the document as UTF-8 with its processing instruction. The file
     // is replaced only as a whole (QSaveFile): a failed or interrupted write
     // leaves the file that was there. A failure is noted in the history

@@ -105,22 +105,3 @@ KXMetaData KXOptimizeJob::copyMetaData(const KXFoto& foto) const
 {
     return KXImageLoader::instance()->copyMetaData(KXMediaDescriptor(QFileInfo(foto.path()), KXVideoFrameIndex()));
 }
-
-void KXOptimizeJob::addProperties2XTCI(QDomElement& element, const QMap<QString, QString>& properties) const
-{
-    QDomElement list = element.firstChildElement(QStringLiteral("properties"));
-    if (list.isNull()) {
-        list = element.ownerDocument().createElement(QStringLiteral("properties"));
-        element.appendChild(list);
-    }
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        if (it.key().isEmpty() || it.value().isEmpty()) {
-            qWarning() << "invalid key value pair";
-            continue;
-        }
-        QDomElement property = element.ownerDocument().createElement(QStringLiteral("property"));
-        property.setAttribute(QStringLiteral("name"), it.key());
-        property.setAttribute(QStringLiteral("value"), it.value());
-        list.appendChild(property);
-    }
-}

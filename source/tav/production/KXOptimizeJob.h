@@ -18,8 +18,12 @@
 
 #include <optional>
 
+class KXArticleVariants;
+class KXConfiguredTemplate;
 class KXFoto;
 class KXOCRBillPosition;
+class KXPage;
+class KXRotatedRect;
 
 // A production job: turns one piece of an ordered cart item into files of
 // the order's preparation folder and describes them as XTCI parts and
@@ -85,10 +89,23 @@ public:
     // The metadata of the photo's source file, for trySave.
     KXMetaData copyMetaData(const KXFoto& foto) const;
 
+    // The parts of order requests. A "part" takes the running
+    // order_part_id and its type, a layer when it is 0 or more and the
+    // page's production number when there is a page.
+    QDomElement buildPartElement(QDomElement& parent, int* orderPartId, const QString& type, KXPage* page,
+                                 int positionZ) const;
+    // A disc order names its files bare, an online order by absolute path.
+    QString xtciFilename(const QFileInfo& file) const;
+    void declareXtciFile(QDomElement& part, const QFileInfo& file) const;
+    void declareXtciBitmapFile(QDomElement& part, const QFileInfo& file, bool optimize, bool redEyeReduction) const;
+    void declareXtciPosition(QDomElement& part, const KXRotatedRect& rect, bool withSize) const;
     // Writes the map as a child "properties" (created when missing) with
-    // one "property" element (attributes "name", "value") per pair; a pair
-    // with an empty name or value is skipped with a warning.
+    // one "property" element (attributes "name", "value") per pair in key
+    // order; a pair with an empty name or value is skipped with a warning.
     void addProperties2XTCI(QDomElement& element, const QMap<QString, QString>& properties) const;
+    void declareXtciVariantProperties(QDomElement& element, const KXArticleVariants& variants) const;
+    // "layer", "cover", "supplement" or "content".
+    QString contentType(const KXConfiguredTemplate& configured, int productionPageNumber) const;
 
 signals:
     void didSomeHeavyStuff(int theFinishedSteps);
