@@ -94,3 +94,33 @@ QString KXLogger::decodeLogFile(const QString& path) const
     }
     return output.commit() ? target : QString();
 }
+
+bool KXLogger::copyLogTo(const QFileInfo& target)
+{
+    QMutexLocker locker(&myMutex);
+    if (myFile.isOpen())
+        myFile.flush();
+    const QString source = myPath.isEmpty() ? KXDirectoryConfig::logDirectory() + QStringLiteral("/tav.log") : myPath;
+    if (!QFileInfo::exists(source))
+        return false;
+    QFile::remove(target.absoluteFilePath());
+    return QFile::copy(source, target.absoluteFilePath());
+}
+
+void KXLogger::noteOptionChange(const QString& name)
+{
+    QMutexLocker locker(&myMutex);
+    if (!myChangedOptions.contains(name))
+        myChangedOptions << name;
+}
+
+void KXLogger::logOptionChanges()
+{
+    QStringList changed;
+    {
+        QMutexLocker locker(&myMutex);
+        changed.swap(myChangedOptions);
+    }
+    for (const QString& name : changed)
+        legacyLog(QStringLiteral("OPTION CHANGED:%1").arg(name));
+}

@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QMutex>
+#include <QFileInfo>
 #include <QObject>
+#include <QStringList>
 
 // The program's log file. Every line carries a time stamp; usage lines
 // (legacyLog) and plain log lines (log) are also announced through
@@ -32,6 +34,13 @@ public:
     // Writes a readable copy of a log file beside it ("<name>.txt"): one
     // line per entry, time stamps in local time. Returns the copy's path.
     QString decodeLogFile(const QString& path) const;
+    // A copy of the log file as it stands now (an order sends it along);
+    // false when there is no log yet or it cannot be copied there.
+    bool copyLogTo(const QFileInfo& target);
+    // The settings changed in this run are named in the log (names only,
+    // never values), once each, before a copy is sent.
+    void noteOptionChange(const QString& name);
+    void logOptionChanges();
 
 signals:
     void newLoggedLine(const QString& line);
@@ -44,4 +53,5 @@ private:
     QFile myFile;
     QString myPath;
     bool myLogging = true;
+    QStringList myChangedOptions;
 };

@@ -1,5 +1,7 @@
 #include "KXSettings.h"
 
+#include "KXLogger.h"
+
 #include "KXDirectoryConfig.h"
 #include "KXSettingsLock.h"
 
@@ -47,10 +49,13 @@ int KXSettings::readNumEntry(const QString& key, int defaultValue, bool) const
 
 void KXSettings::writeEntry(const QString& key, const QVariant& value, bool sync)
 {
-    KXSettingsLock lock;
-    store().setValue(fullKey(key), value);
-    if (sync)
-        store().sync();
+    {
+        KXSettingsLock lock;
+        store().setValue(fullKey(key), value);
+        if (sync)
+            store().sync();
+    }
+    KXLogger::instance()->noteOptionChange(fullKey(key));
 }
 
 bool KXSettings::doesEntryExist(const QString& key) const

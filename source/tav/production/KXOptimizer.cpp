@@ -8,6 +8,7 @@
 #include "KXOCRBill.h"
 #include "KXOptimizeJobCompositum.h"
 #include "KXOptimizeJobFotos.h"
+#include "KXOptimizeJobLogFile.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXOrderableItem.h"
@@ -48,7 +49,13 @@ void KXOptimizer::collectOptimizeJobs(const KXShippingGroupId& group)
         }
         if (!position->orderedItem())
             continue;
-        addJob(position->orderedItem()->createOptimizeJob(myStatus));
+        const KXOptimizeJobPtr job = position->orderedItem()->createOptimizeJob(myStatus);
+        // The usage log goes with every project, as its last part.
+        if (auto* composite = qobject_cast<KXOptimizeJobCompositum*>(job.data())) {
+            if (sendUsagDataWithOrder())
+                composite->addSubJob(KXOptimizeJobPtr(new KXOptimizeJobLogFile(myStatus)));
+        }
+        addJob(job);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "KXCartFixture.h"
 #include "KXErrorHistory.h"
+#include "KXOptimizeJobCompositum.h"
 #include "KXOptimizeJobFotos.h"
+#include "KXOptimizeJobLogFile.h"
 #include "KXOptimizer.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
@@ -162,4 +164,39 @@ TEST_F(Optimizer, PropertiesSkipEmptyPairs)
     ASSERT_EQ(element.elementsByTagName(QStringLiteral("properties")).size(), 1);
     ASSERT_EQ(properties.size(), 2);
     EXPECT_EQ(properties.at(1).toElement().attribute(QStringLiteral("name")), QStringLiteral("c"));
+}
+
+namespace {
+// An item whose job is a composite, as a project's is.
+class CompositeItem : public KXTestOrderableItem
+{
+public:
+    KXOptimizeJobPtr createOptimizeJob(const KXAPMStatus& status) override
+    {
+        auto composite = QSharedPointer<KXOptimizeJobCompositum>::create(status, nullptr);
+        composite->addSubJob(KXOptimizeJobPtr(new KXTestOptimizeJob({})));
+        myJob = composite;
+        return myJob;
+    }
+    KXOptimizeJobPtr optimizeJob() const override { return myJob; }
+
+private:
+    KXOptimizeJobPtr myJob;
+};
+}
+
+TEST_F(Optimizer, WithUsageDataAProjectEndsWithTheLogAndPrintsNever)
+{
+    ASSERT_TRUE(runner.sendUsagDataWithOrder());
+    auto project = std::make_unique<CompositeItem>();
+    fixture.add(project.get(), 1001);
+    fixture.addPrint(photo(Qt::red), 5001);
+    runner.collectOptimizeJobs(KXShippingGroupIdList{1, 2});
+    ASSERT_EQ(runner.jobs().size(), 2);
+    auto* composite = qobject_cast<KXOptimizeJobCompositum*>(runner.jobs().first().data());
+    ASSERT_TRUE(composite);
+    ASSERT_EQ(composite->subJobs().size(), 2);
+    EXPECT_TRUE(qobject_cast<KXOptimizeJobLogFile*>(composite->subJobs().last().data()));
+    EXPECT_EQ(runner.jobs().last()->preparationCosts(true), 1);
+    KXOrderGroup::deleteInstance();
 }
