@@ -41,6 +41,18 @@ inline void writeExif(const QString& path, const char* key, const char* value)
 #pragma GCC diagnostic pop
 }
 
+// The text form of one EXIF entry of the file; empty when it has none.
+inline QString readExif(const QString& path, const char* key)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    const auto entry = image->exifData().findKey(Exiv2::ExifKey(key));
+    return entry == image->exifData().end() ? QString() : QString::fromStdString(entry->toString());
+#pragma GCC diagnostic pop
+}
+
 // A JPEG of the size whose camera zoomed digitally by the ratio, given as
 // the EXIF rational text ("2/1", "0/1"); without a ratio the entry is left out.
 inline QString writeZoomedJpeg(const QString& path, const QSize& size, const char* ratio)

@@ -1,6 +1,7 @@
 #include "KXFotoAccess.h"
 
 #include "KXFotoKit.h"
+#include "KXLoadExifController.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoStatusRegistry.h"
 #include "KXMediaLoader.h"
@@ -102,6 +103,12 @@ KXFotoMetaData KXFotoAccess::metaData(const KXFoto& foto, int priority, bool wai
     Q_UNUSED(priority)
     Q_UNUSED(wait)
     return KXFotoMetaData(KXMetaData::read(KXMediaDescriptor(foto.localFileInfo(), KXVideoFrameIndex())));
+}
+
+QDateTime KXFotoAccess::pictureTaken(const KXFoto& foto, int priority)
+{
+    Q_UNUSED(priority)
+    return KXLoadExifController::pictureTaken(foto);
 }
 
 qint64 KXFotoAccess::diskSpaceUseInKB(const KXFoto& foto)

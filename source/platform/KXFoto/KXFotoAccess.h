@@ -6,6 +6,7 @@
 #include "KXFotoRelationshipNature.h"
 #include "KXGeoPosition.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QReadWriteLock>
 #include <QSizeF>
@@ -42,6 +43,8 @@ public:
     // The photo's metadata, read from its file now (priority and wait flag
     // as above; the file is read at once here).
     static KXFotoMetaData metaData(const KXFoto& foto, int priority, bool wait);
+    // When the photo was taken (its capture time, else its file's time).
+    static QDateTime pictureTaken(const KXFoto& foto, int priority);
     // The photo at full resolution; a null image when it cannot be loaded,
     // also for want of memory (KXMediaLoader's allocation limit). The
     // caching option is not used: full-resolution images are never kept.

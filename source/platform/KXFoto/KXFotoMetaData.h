@@ -18,6 +18,10 @@ public:
         return ratio > 0.0 ? ratio : 1.0;
     }
 
+    // Whether the user removed red eyes from the photo already (the lab
+    // need not do it again).
+    bool redEyeCorrectionUsed() const { return myData.redEyeCorrectionUsed(); }
+
 private:
     KXMetaData myData;
 };

@@ -40,7 +40,7 @@ QSizeF printFormat(const QSize& photo, QSizeF print, double crop2To3Ratio, int m
     const double shortSide = qMin(print.width(), print.height());
     const double photoRatio = double(qMax(photo.width(), photo.height())) / qMin(photo.width(), photo.height());
     double longSide = qMax(shortSide * photoRatio, qMax(print.width(), print.height()));
-    longSide = qMin(longSide, shortSide / crop2To3Ratio);
+    longSide = qMin(longSide, shortSide * crop2To3Ratio);
     if (maxLength > 0)
         longSide = qMin(longSide, double(maxLength));
     return photoLandscape ? QSizeF(longSide, shortSide) : QSizeF(shortSide, longSide);

@@ -14,8 +14,9 @@
 // turned like the photo (a landscape photo gets a landscape print). Crop
 // type 1 (no cut) shows the whole photo with paper around it; any other
 // crop type fills the print and cuts the overflow evenly from both sides.
-// A print whose width follows the photo (a 2:3 crop ratio above 0) grows
-// its longer side with the photo up to the ratio and the maximal length.
+// A print with a crop ratio above 0 (its longest side as a multiple of
+// its shorter side: 1.5 where its width follows the photo) grows its
+// longer side with the photo up to that ratio and the maximal length.
 // A valid border colour frames the print with the border width; an
 // invalid one means no border. The preview's longer side is the
 // thumbnail's longer side.

@@ -21,3 +21,14 @@ void KXOCRBill::markCouponAsDefective(const QString& code)
             coupon.setDefective(true);
     }
 }
+
+KXOCRBillPosition KXOCRBill::positionByArticleId(int articleId) const
+{
+    for (const KXOCRBillPosition& position : myPositions) {
+        for (const KXArticle& article : position.statistic().articles()) {
+            if (article.articleId() == articleId)
+                return position;
+        }
+    }
+    return KXOCRBillPosition();
+}

@@ -28,6 +28,8 @@ public:
     KXShippingGroupId shippingGroupId() const { return myGroup; }
     void addPosition(const KXOCRBillPosition& position) { myPositions << position; }
     QList<KXOCRBillPosition> positions() const { return myPositions; }
+    // The position that prices the article; an invalid one when none does.
+    KXOCRBillPosition positionByArticleId(int articleId) const;
     void setPositions(const QList<KXOCRBillPosition>& positions) { myPositions = positions; }
     // The first position pricing that statistic that still has a free
     // quantity, else the first pricing it; an invalid position when none.

@@ -19,6 +19,8 @@ public:
     KXOrderStatistic statistic() const { return myData->statistic; }
     int quantity() const { return myData->quantity; }
     int freeQuantity() const { return myData->freeQuantity; }
+    // The photos the position prices: all prints of its article.
+    int totalNumberOfFotos() const { return myData->quantity; }
     void reduceFreeQuantity(int quantity) const;
     // The position number of the request that the server priced, and its sum.
     int requestPosition() const { return myData->requestPosition; }

@@ -196,12 +196,20 @@ QString KXArticle::orderTxtHead() const
     return end < 0 ? name : name.left(end + 1);
 }
 
+double KXArticle::crop2To3Ratio() const
+{
+    const QSizeF size = printSizeInPixel();
+    const double shortSide = qMin(size.width(), size.height());
+    if (shortSide <= 0)
+        return 0.0;
+    return myVariableWidth ? 1.5 : qMax(size.width(), size.height()) / shortSide;
+}
+
 int KXArticle::maxLengthInPixel() const
 {
-    if (!myVariableWidth)
-        return 0;
     const QSizeF size = printSizeInPixel();
-    return qCeil(qMin(size.width(), size.height()) * 3.0 / 2.0);
+    const double shortSide = qMin(size.width(), size.height());
+    return qCeil(myVariableWidth ? shortSide * 1.5 : qMax(size.width(), size.height()));
 }
 
 int KXArticle::borderWidthInPixel() const

@@ -209,13 +209,14 @@ public:
     // A print that can be made with a coloured border (its class's border colour).
     bool canHaveBorderColor() const { return myBorderColor; }
     void setCanHaveBorderColor(bool can) { myBorderColor = can; }
-    // The pixel figures of a print's preview: the print size at
-    // GOOD_PIXELS_PER_MM; a print whose width follows the photo may grow
-    // its longer side up to 3:2 (ratio 2/3, else 0 and no maximum); a
-    // print that can have a border colour gets BORDER_WIDTH_MM of it.
+    // The pixel figures of a print: the print size at GOOD_PIXELS_PER_MM;
+    // the longest side the print may have, as a ratio to its shorter side
+    // (3:2, 1.5, for a print whose width follows the photo, else the
+    // print's own proportions) and in pixels; a print that can have a
+    // border colour gets BORDER_WIDTH_MM of it. 0 without a print size.
     static constexpr double BORDER_WIDTH_MM = 3.0;
     QSizeF printSizeInPixel() const { return myPrintSizeInMM * GOOD_PIXELS_PER_MM; }
-    double crop2To3Ratio() const { return myVariableWidth ? 2.0 / 3.0 : 0.0; }
+    double crop2To3Ratio() const;
     int maxLengthInPixel() const;
     int borderWidthInPixel() const;
 

@@ -1,62 +1,87 @@
 #include "KXOptimizeJobFotos.h"
 
-#include "KXItemFoto.h"
-#include "KXLoadExifController.h"
+#include "KXArticleClassPropertyManager.h"
 #include "KXOCRBill.h"
 #include "KXOCRBillPosition.h"
-#include "KXOrderItemList.h"
-#include "KXOrderItem.h"
-#include "KXOrderTxtPartBuilder.h"
+#include "KXOptimizeJobFoto.h"
 #include "KXOrderableItem.h"
+#include "KXXMLBuilder.h"
 
 KXOptimizeJobFotos::KXOptimizeJobFotos(const KXAPMStatus& status, const KXArticleId& articleId)
     : KXOptimizeJob(status), myArticleId(articleId)
 {
 }
 
-// The photo files are written with the production of photo prints; until
-// then the prints are declared with their photos where they are.
-bool KXOptimizeJobFotos::prepareHeavyStuff(KXErrorHistory*)
+KXOptimizeJobFotos::~KXOptimizeJobFotos() = default;
+
+void KXOptimizeJobFotos::addFotoItem(KXOrderItem* position)
 {
+    myFotoJobs.push_back(std::make_unique<KXOptimizeJobFoto>(apmStatus(), myArticleId, position));
+    connect(myFotoJobs.back().get(), &KXOptimizeJob::workingOnImage, this, &KXOptimizeJob::workingOnImage);
+}
+
+QList<KXOptimizeJobFoto*> KXOptimizeJobFotos::fotoJobs() const
+{
+    QList<KXOptimizeJobFoto*> jobs;
+    for (const auto& job : myFotoJobs)
+        jobs << job.get();
+    return jobs;
+}
+
+QList<KXOrderItem*> KXOptimizeJobFotos::positions() const
+{
+    QList<KXOrderItem*> result;
+    for (const auto& job : myFotoJobs)
+        result << job->orderItem();
+    return result;
+}
+
+bool KXOptimizeJobFotos::prepareHeavyStuff(KXErrorHistory* history)
+{
+    for (const auto& job : myFotoJobs) {
+        if (!job->prepareHeavyStuff(history))
+            return false;
+    }
     return true;
 }
 
-QStringList KXOptimizeJobFotos::toOrderTxt(int*, int*, int*) const
+QStringList KXOptimizeJobFotos::toOrderTxt(int* fileCounter, int* pdfCounter, int* supplementCounter) const
 {
     QStringList lines;
-    for (KXOrderItem* position : myPositions) {
-        lines << position->article().toOrderTxt();
-        if (const auto* print = qobject_cast<const KXItemFoto*>(position->orderedItem())) {
-            const QString taken = KXLoadExifController::pictureTaken(print->foto()).toString(QStringLiteral("dd.MM.yy"));
-            // Photo records keep no red-eye correction of the user's own, so
-            // the lab is asked for it as the editor settings say.
-            const bool askRedEye = true;
-            lines << KXOrderTxtPartBuilder::fotoOrderPart(position, print->visibleDescription(), taken, askRedEye,
-                                                          preparedFile(position));
-        }
-        lines << QString();
-    }
+    for (const auto& job : myFotoJobs)
+        lines << job->toOrderTxt(fileCounter, pdfCounter, supplementCounter);
     return lines;
 }
 
-void KXOptimizeJobFotos::buildXTCI(QDomElement& element, int* orderPartId, const KXOCRBillPosition&) const
+int KXOptimizeJobFotos::calculatePreparationCosts() const
 {
-    declarePositions(element, orderPartId, myPositions);
+    int costs = 0;
+    for (const auto& job : myFotoJobs)
+        costs += job->calculatePreparationCosts();
+    return costs;
 }
 
-void KXOptimizeJobFotos::buildXTCI(QDomElement& element, int* counter, const KXOCRBill& bill) const
+void KXOptimizeJobFotos::buildXTCI(QDomElement& parent, int* orderPositionCounter, const KXOCRBill& bill) const
 {
-    declarePositions(element, counter, KXOrderItemList(myPositions).filter(bill.shippingGroupId()));
+    const KXOCRBillPosition billPosition = bill.positionByArticleId(myArticleId.value);
+    QDomElement orderPosition = createOrderPositionElement(parent, orderPositionCounter, billPosition);
+    QDomElement parts = KXXMLBuilder::buildDomElement(orderPosition, QStringLiteral("parts"));
+    int orderPartId = 0;
+    for (const auto& job : myFotoJobs)
+        job->buildXTCI(parts, &orderPartId, billPosition);
 }
 
-void KXOptimizeJobFotos::declarePositions(QDomElement& element, int* counter,
-                                          const QList<KXOrderItem*>& positions) const
+QDomElement KXOptimizeJobFotos::createOrderPositionElement(QDomElement& parent, int* orderPositionCounter,
+                                                           const KXOCRBillPosition& billPosition) const
 {
-    for (KXOrderItem* position : positions) {
-        QDomElement orderPosition = KXOrderableItem::buildOrderPositionElement(element);
-        bool optimize = position->useABK();
-        KXOrderableItem::fillXTCIOrderPosition(orderPosition, int(position->amount()), position->article(), *counter,
-                                               -1, KXOCRBillPosition(), &optimize);
-        ++*counter;
-    }
+    const KXArticle article = this->article();
+    const KXFotoPaperType paper = KXArticleClassPropertyManager::instance()->paperType(article.articleClass());
+    QDomElement orderPosition = KXOrderableItem::buildOrderPositionElement(parent);
+    KXOrderableItem::fillXTCIOrderPosition(orderPosition, billPosition.totalNumberOfFotos(), article,
+                                           *orderPositionCounter, -1, KXOCRBillPosition(), nullptr);
+    orderPosition.setAttribute(QStringLiteral("lab_montage"), 0);
+    if (paper.value() != 0)
+        orderPosition.setAttribute(QStringLiteral("paper_type"), paper.encodeForProduction());
+    ++*orderPositionCounter;
+    return orderPosition;
 }

@@ -4,44 +4,45 @@
 #include "KXArticleId.h"
 #include "KXOptimizeJob.h"
 
-#include <QFileInfo>
-#include <QHash>
 #include <QList>
 
+#include <memory>
+#include <vector>
+
 class KXOCRBill;
+class KXOptimizeJobFoto;
 class KXOrderItem;
 
-// The production job of all photo prints of one article in an order. Per
-// position it lists the article's order.txt lines, the photo-print lines
-// and an empty line, and declares one order position per print. Until the
-// photo files are prepared (setPreparedFile) a print's FILE line stays empty.
+// All photo prints of one article in an order: one photo job per print
+// position, prepared one after the other (the first that fails ends the
+// group). On a server bill the article is one order position whose parts
+// are its prints.
 class KXOptimizeJobFotos : public KXOptimizeJob
 {
     Q_OBJECT
 
 public:
     KXOptimizeJobFotos(const KXAPMStatus& status, const KXArticleId& articleId);
+    ~KXOptimizeJobFotos() override;
 
     KXArticleId articleId() const { return myArticleId; }
     KXArticle article() const { return KXArticle::createFromArticleId(myArticleId.value); }
-    void addFotoItem(KXOrderItem* position) { myPositions << position; }
-    QList<KXOrderItem*> positions() const { return myPositions; }
+    void addFotoItem(KXOrderItem* position);
+    QList<KXOptimizeJobFoto*> fotoJobs() const;
+    QList<KXOrderItem*> positions() const;
 
     bool prepareHeavyStuff(KXErrorHistory* history) override;
     QStringList toOrderTxt(int* fileCounter, int* pdfCounter, int* supplementCounter) const override;
-    // One order position per print of the bill's shipping group, numbered
-    // on from the counter.
-    void buildXTCI(QDomElement& element, int* orderPartId, const KXOCRBillPosition& billPosition) const override;
-    void buildXTCI(QDomElement& element, int* counter, const KXOCRBill& bill) const;
-    int calculatePreparationCosts() const override { return myPositions.size(); }
-    int expectedEmitCountWorkingOnImage() const override { return myPositions.size(); }
-    void setPreparedFile(KXOrderItem* position, const QFileInfo& file) { myPreparedFiles.insert(position, file); }
-    QFileInfo preparedFile(KXOrderItem* position) const { return myPreparedFiles.value(position); }
+    // Photo prints are declared per bill (below), not per project part.
+    void buildXTCI(QDomElement&, int*, const KXOCRBillPosition&) const override {}
+    // The article's order position on the bill, numbered from the counter.
+    void buildXTCI(QDomElement& parent, int* orderPositionCounter, const KXOCRBill& bill) const;
+    QDomElement createOrderPositionElement(QDomElement& parent, int* orderPositionCounter,
+                                           const KXOCRBillPosition& billPosition) const;
+    int expectedEmitCountWorkingOnImage() const override { return int(myFotoJobs.size()); }
+    int calculatePreparationCosts() const override;
 
 private:
-    void declarePositions(QDomElement& element, int* counter, const QList<KXOrderItem*>& positions) const;
-
     KXArticleId myArticleId;
-    QList<KXOrderItem*> myPositions;
-    QHash<KXOrderItem*, QFileInfo> myPreparedFiles;
+    std::vector<std::unique_ptr<KXOptimizeJobFoto>> myFotoJobs;
 };

@@ -1,6 +1,8 @@
 #include "KXCartFixture.h"
 #include "KXCustomer.h"
 #include "KXEditorSettings.h"
+#include "KXErrorHistory.h"
+#include "KXImageDiskHandling.h"
 #include "KXInstallationSettings.h"
 #include "KXItemFoto.h"
 #include "KXKeyAccount.h"
@@ -334,8 +336,13 @@ TEST_F(OrderTxt, APhotoPrintJobWritesEachPrintBetweenItsArticleAndAnEmptyLine)
     KXEditorSettings::instance()->setLabRedEyeReduction(true);
     KXOptimizeJobFotos job(KXAPMStatus(), KXArticleId{position->article().articleId()});
     job.addFotoItem(position);
-    job.setPreparedFile(position, QFileInfo(folder.filePath(QStringLiteral("0001.jpg"))));
+    // The print is produced into the preparation folder as "I.JPG".
+    QTemporaryDir preparation;
+    KXImageDiskHandling::instance()->useTempDir(preparation.path());
+    KXErrorHistory history;
+    ASSERT_TRUE(job.prepareHeavyStuff(&history));
     EXPECT_EQ(job.toOrderTxt(nullptr, nullptr, nullptr),
               (QStringList{"ARTICLEID=5001", "ARTICLE=5001", "QTY=2", "OPTIMIZE=0", "REDEYEREDUCTION=1",
-                           "FILE=0001.jpg", "ORGFILE=Sommer.jpg", "BACKPRINT=Sommer 03.08.24", "PAPERTYPE=GLOSSY", ""}));
+                           "FILE=I.JPG", "ORGFILE=Sommer.jpg", "BACKPRINT=Sommer 03.08.24", "PAPERTYPE=GLOSSY", ""}));
+    KXImageDiskHandling::instance()->resetTempDir();
 }

@@ -1,5 +1,7 @@
 #include "KXCartFixture.h"
 #include "KXErrorHistory.h"
+#include "KXOCRBill.h"
+#include "KXOCRBillPosition.h"
 #include "KXOptimizeJobCompositum.h"
 #include "KXOptimizeJobFotos.h"
 #include "KXOptimizeJobLogFile.h"
@@ -139,17 +141,40 @@ TEST_F(Optimizer, CollectsOneJobPerPhotoArticleAndTheJobsOfOtherItems)
     KXOrderGroup::deleteInstance();
 }
 
-TEST_F(Optimizer, APhotoJobDeclaresEveryPrintWithARunningCounter)
+// On a server bill each article of prints is one order position, its
+// quantity the bill's, its prints parts numbered from 0; positions run on.
+TEST_F(Optimizer, EachArticleOfPrintsIsOneOrderPositionWithAPartPerPrint)
 {
     fixture.addPrint(photo(Qt::red), 5001, 2);
     fixture.addPrint(photo(Qt::green), 5011, 1);
+    fixture.addPrint(photo(Qt::blue), 5001, 3);
     runner.collectOptimizeJobs(KXShippingGroupId(2));
+    KXOCRBill bill(2);
+    QList<KXOCRBillPosition> positions;
+    for (const auto& [articleId, quantity] : {std::pair<int, int>{5001, 5}, std::pair<int, int>{5011, 1}}) {
+        KXOrderStatistic statistic;
+        statistic.insert(KXCartFixture::article(articleId), quantity);
+        positions << KXOCRBillPosition(statistic, quantity);
+    }
+    bill.setPositions(positions);
     QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("parts"));
+    QDomElement root = document.createElement(QStringLiteral("order"));
     document.appendChild(root);
-    EXPECT_EQ(runner.buildImageStuffXTCI(root, KXOCRBill(2)), 2);
-    EXPECT_EQ(root.elementsByTagName(QStringLiteral("orderposition")).size(), 2);
-    EXPECT_EQ(runner.buildImageStuffXTCI(root, KXOCRBill(1)), 0);
+
+    EXPECT_EQ(runner.buildImageStuffXTCI(root, bill), 2);
+
+    const QDomElement first = root.firstChildElement(QStringLiteral("orderposition"));
+    EXPECT_EQ(first.attribute(QStringLiteral("quantity")), QStringLiteral("5"));
+    EXPECT_EQ(first.attribute(QStringLiteral("pos")), QStringLiteral("0"));
+    EXPECT_EQ(first.attribute(QStringLiteral("lab_montage")), QStringLiteral("0"));
+    const QDomNodeList parts = first.firstChildElement(QStringLiteral("parts")).elementsByTagName(QStringLiteral("part"));
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts.at(0).toElement().attribute(QStringLiteral("order_part_id")), QStringLiteral("0"));
+    EXPECT_EQ(parts.at(1).toElement().attribute(QStringLiteral("order_part_id")), QStringLiteral("1"));
+    EXPECT_EQ(parts.at(1).toElement().attribute(QStringLiteral("quantity")), QStringLiteral("3"));
+    EXPECT_EQ(positions.at(0).freeQuantity(), 0);
+    const QDomElement second = first.nextSiblingElement(QStringLiteral("orderposition"));
+    EXPECT_EQ(second.attribute(QStringLiteral("pos")), QStringLiteral("1"));
 }
 
 TEST_F(Optimizer, PropertiesSkipEmptyPairs)
@@ -197,6 +222,6 @@ TEST_F(Optimizer, WithUsageDataAProjectEndsWithTheLogAndPrintsNever)
     ASSERT_TRUE(composite);
     ASSERT_EQ(composite->subJobs().size(), 2);
     EXPECT_TRUE(qobject_cast<KXOptimizeJobLogFile*>(composite->subJobs().last().data()));
-    EXPECT_EQ(runner.jobs().last()->preparationCosts(true), 1);
+    EXPECT_FALSE(qobject_cast<KXOptimizeJobCompositum*>(runner.jobs().last().data()));
     KXOrderGroup::deleteInstance();
 }
