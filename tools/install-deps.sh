@@ -9,6 +9,8 @@ PACKAGES=(
   libquazip1-qt5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   exiv2 openssl
+  # pdfinfo and pdftoppm check the production PDFs.
+  poppler-utils
   xvfb xauth imagemagick xdotool ffmpeg
   qttranslations5-l10n
   # The icon theme that tav falls back to where the desktop has none.
