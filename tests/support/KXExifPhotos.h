@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
+
 // Exiv2 0.27 hands out std::auto_ptr, deprecated in C++17.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -41,15 +43,32 @@ inline void writeExif(const QString& path, const char* key, const char* value)
 #pragma GCC diagnostic pop
 }
 
-// The text form of one EXIF entry of the file; empty when it has none.
-inline QString readExif(const QString& path, const char* key)
+// The text form of one EXIF or XMP ("Xmp.…") entry of the file; empty
+// when it has none.
+inline QString readMetadata(const QString& path, const std::string& key)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
     image->readMetadata();
-    const auto entry = image->exifData().findKey(Exiv2::ExifKey(key));
-    return entry == image->exifData().end() ? QString() : QString::fromStdString(entry->toString());
+    if (key.compare(0, 4, "Xmp.") == 0) {
+        const auto found = image->xmpData().findKey(Exiv2::XmpKey(key));
+        return found == image->xmpData().end() ? QString() : QString::fromStdString(found->toString());
+    }
+    const auto found = image->exifData().findKey(Exiv2::ExifKey(key));
+    return found == image->exifData().end() ? QString() : QString::fromStdString(found->toString());
+#pragma GCC diagnostic pop
+}
+
+// Sets one XMP entry of the file from its text form.
+inline void writeXmp(const QString& path, const char* key, const char* value)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    image->xmpData()[key] = std::string(value);
+    image->writeMetadata();
 #pragma GCC diagnostic pop
 }
 

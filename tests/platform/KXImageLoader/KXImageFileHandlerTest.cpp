@@ -12,36 +12,17 @@
 
 namespace {
 
+using KXExifPhotos::writeXmp;
+
+// What Exiv2 finds under the key in the file; empty when it is missing.
+std::string metadata(const QString& path, const std::string& key)
+{
+    return KXExifPhotos::readMetadata(path, key).toStdString();
+}
+
 KXMediaDescriptor photoMedia(const QString& path)
 {
     return KXMediaDescriptor(QFileInfo(path), KXVideoFrameIndex());
-}
-
-// What Exiv2 finds under the key in the file; empty when it is missing.
-std::string metadataEntry(const QString& path, const std::string& key)
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-    image->readMetadata();
-    if (key.compare(0, 4, "Xmp.") == 0) {
-        const auto found = image->xmpData().findKey(Exiv2::XmpKey(key));
-        return found == image->xmpData().end() ? std::string() : found->toString();
-    }
-    const auto found = image->exifData().findKey(Exiv2::ExifKey(key));
-    return found == image->exifData().end() ? std::string() : found->toString();
-#pragma GCC diagnostic pop
-}
-
-void writeXmp(const QString& path, const char* key, const char* value)
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-    image->readMetadata();
-    image->xmpData()[key] = std::string(value);
-    image->writeMetadata();
-#pragma GCC diagnostic pop
 }
 
 // Left half black, right half white.
@@ -107,9 +88,9 @@ TEST_P(SavedImage, IsStoredInTheFormatItsSuffixNamesWithTheTextFields)
     EXPECT_EQ(read.format(), c.readBack);
     EXPECT_EQ(read.size(), c.image().size());
     EXPECT_NEAR(qRed(read.pixel(c.point)), c.level, 3);
-    EXPECT_EQ(metadataEntry(file.absoluteFilePath(), "Exif.Image.ImageDescription"), "BRIX ALPHAMASK");
-    EXPECT_EQ(metadataEntry(file.absoluteFilePath(), "Exif.Image.DocumentName"), "BRIX ALPHAMASK");
-    EXPECT_EQ(metadataEntry(file.absoluteFilePath(), "Exif.Image.Software"), "TAV");
+    EXPECT_EQ(metadata(file.absoluteFilePath(), "Exif.Image.ImageDescription"), "BRIX ALPHAMASK");
+    EXPECT_EQ(metadata(file.absoluteFilePath(), "Exif.Image.DocumentName"), "BRIX ALPHAMASK");
+    EXPECT_EQ(metadata(file.absoluteFilePath(), "Exif.Image.Software"), "TAV");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,9 +130,9 @@ TEST_F(PhotoCopy, KeepsTheCaptureTimeAndTheXmpDataAndIsUpright)
     ASSERT_TRUE(KXImageFileHandler::saveQImageAsJPEG(colours(), prepared, data, false));
 
     const QString path = prepared.absoluteFilePath();
-    EXPECT_EQ(metadataEntry(path, "Exif.Image.Orientation"), "1");
-    EXPECT_EQ(metadataEntry(path, "Exif.Photo.DateTimeOriginal"), "2021:07:14 10:30:00");
-    EXPECT_EQ(metadataEntry(path, "Xmp.xmp.Rating"), "4");
+    EXPECT_EQ(metadata(path, "Exif.Image.Orientation"), "1");
+    EXPECT_EQ(metadata(path, "Exif.Photo.DateTimeOriginal"), "2021:07:14 10:30:00");
+    EXPECT_EQ(metadata(path, "Xmp.xmp.Rating"), "4");
     EXPECT_EQ(QImage(path).size(), QSize(16, 8));
     EXPECT_FALSE(KXMetaData::read(photoMedia(path)).redEyeCorrectionUsed());
 }
@@ -167,7 +148,7 @@ TEST_F(PhotoCopy, TheRedEyeMarkTravelsFromPhotoToPreparedFile)
     EXPECT_TRUE(copied.redEyeCorrectionUsed());
     const QFileInfo prepared(myFolder.filePath(QStringLiteral("I.jpg")));
     ASSERT_TRUE(KXImageFileHandler::saveQImageAsJPEG(colours(), prepared, copied, false));
-    EXPECT_EQ(metadataEntry(prepared.absoluteFilePath(), "Xmp.tav.RedEyeCorrected"), "True");
+    EXPECT_EQ(metadata(prepared.absoluteFilePath(), "Xmp.tav.RedEyeCorrected"), "True");
 }
 
 // Files beyond a few kilobytes cannot grow in this process while it lives:

@@ -107,8 +107,8 @@ TEST_F(PhotoPrintJob, KeepsTheCaptureTimeStandsUprightAndNamesTheDateOnTheBack)
     KXExifPhotos::writeExif(source, "Exif.Image.Orientation", "6");
     ASSERT_TRUE(job.prepareHeavyStuff(&history));
     const QString file = job.fileInPreparationDir().absoluteFilePath();
-    EXPECT_EQ(KXExifPhotos::readExif(file, "Exif.Image.Orientation"), QStringLiteral("1"));
-    EXPECT_EQ(KXExifPhotos::readExif(file, "Exif.Photo.DateTimeOriginal"), QStringLiteral("2024:08:03 12:30:00"));
+    EXPECT_EQ(KXExifPhotos::readMetadata(file, "Exif.Image.Orientation"), QStringLiteral("1"));
+    EXPECT_EQ(KXExifPhotos::readMetadata(file, "Exif.Photo.DateTimeOriginal"), QStringLiteral("2024:08:03 12:30:00"));
     const QStringList lines = job.toOrderTxt(nullptr, nullptr, nullptr);
     EXPECT_TRUE(lines.filter(QStringLiteral("BACKPRINT=")).value(0).endsWith(QStringLiteral(" 03.08.24")));
     EXPECT_TRUE(lines.contains(QStringLiteral("FILE=%1").arg(job.fileInPreparationDir().fileName())));
