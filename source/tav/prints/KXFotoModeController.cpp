@@ -386,6 +386,8 @@ void KXFotoModeController::addFotos(const KXFotoList& theList)
     for (const KXFoto& foto : fotos)
         myFotoChangeListener.addFoto(foto);
     listModel()->addItems(fotos);
+    // The first prints of a grid may be the first that take a border colour.
+    updateBorderColorButtonEnable();
     if (QItemSelectionModel* selection = selectionModel())
         selection->select(listModel()->allItemsStartingAt(first), QItemSelectionModel::ClearAndSelect);
     if (KXOrderListView* view = fotoListView()) {

@@ -45,8 +45,10 @@ TEST_F(FotoModeController, EnteringShowsTheClassesPositionsAndAddedPhotosAreSele
     ASSERT_EQ(controller()->countFotos(), 2);
     EXPECT_EQ(controller()->currentAmount(), 1);
     EXPECT_EQ(page()->quantityEdit()->amount(), 1);
+    QSignalSpy borderColourState(controller(), &KXFotoModeController::borderColorStateChanged);
 
     controller()->addFotos(KXFotoList{myJpegs.at(1), myJpegs.at(2)});
+    EXPECT_EQ(borderColourState.count(), 1);
 
     ASSERT_EQ(controller()->countFotos(), 4);
     const KXOrderItemList added = controller()->listModel()->orderItems().mid(2);
