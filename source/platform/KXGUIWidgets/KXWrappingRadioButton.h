@@ -1,0 +1,31 @@
+#pragma once
+
+#include "KXButtonLabelLines.h"
+
+#include <QRadioButton>
+
+// A radio button whose label goes on in further lines where the button is
+// narrower than the label: it asks for the one-line width and needs no
+// more than its widest word.
+class KXWrappingRadioButton : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    explicit KXWrappingRadioButton(const QString& label, QWidget* parent = nullptr);
+
+    // The label as given, on one line; text() is the label as shown.
+    QString label() const { return myLines.label(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void breakLabel();
+
+    KXButtonLabelLines myLines;
+};
