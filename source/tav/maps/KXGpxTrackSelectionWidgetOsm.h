@@ -41,6 +41,8 @@ public:
     KXFullyVisibleListView* listView() const { return myListView; }
     KXGPXTrackListModel* model() const { return myModel; }
     bool showsEditor() const;
+    // Whether a refresh of the list is still to come.
+    bool refreshPending() const { return myRefreshTimer.isActive(); }
 
 signals:
     void tracksChanged(KXGPXConfiguredTrackList theTracks, KXAreaOsm* theTargetArea, bool pleaseRefitArea);

@@ -74,8 +74,14 @@ protected:
         list->editorSelectionChanged(areas);
         settle();
     }
-    // Longer than the refresh delay.
-    static void settle() { QTest::qWait(150); }
+    // Longer than the refresh delay, and until the refresh has run on a
+    // loaded machine.
+    void settle() const
+    {
+        QTest::qWait(150);
+        for (int waited = 0; waited < 5000 && list->refreshPending(); waited += 20)
+            QTest::qWait(20);
+    }
     int rows() const { return list->model()->rowCount(); }
 
     KXAreaOsm* map = nullptr;
