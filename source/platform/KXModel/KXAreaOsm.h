@@ -22,6 +22,10 @@ class KXAreaOsm : public KXAreaMaskable, public KXAreaGeoMap
     Q_OBJECT
 
 public:
+    // The length of the stored name a map gets when its first pin comes
+    // or when it replaces a legacy map.
+    static constexpr int ID_LENGTH = 12;
+
     explicit KXAreaOsm(QObject* parent = nullptr);
 
     // The section as it was set (by a move of the map, a search, a fitting).

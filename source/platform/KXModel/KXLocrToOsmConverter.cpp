@@ -7,7 +7,6 @@
 #include "KXPage.h"
 
 namespace {
-constexpr int mapIdLength = 12;
 
 KXAreaOsm* convertOne(KXAreaLocrMapAbstract* legacy)
 {
@@ -27,7 +26,7 @@ KXAreaOsm* convertOne(KXAreaLocrMapAbstract* legacy)
     map->setDecoration(legacy->decoration());
     map->setGeoPositionRect(legacy->mapConfig().boundingBox());
     map->setTrackSelection(legacy->trackSelection());
-    map->createAreaID(mapIdLength);
+    map->createAreaID(KXAreaOsm::ID_LENGTH);
     page->moveAreaToIndex(map, index);
     // The tile map shows the section widened to its proportions: the pins
     // move onto their places on it.

@@ -7,11 +7,6 @@
 #include "KXMapPinFollowing.h"
 #include "KXPage.h"
 
-namespace {
-// The length of the stored name a map gets when its first pin comes.
-constexpr int mapIdLength = 12;
-}
-
 KXMacroAddMapPin::KXMacroAddMapPin(KXAreaAbstract* map, const KXFoto& foto,
                                    const KXMapPinDecorationConfiguration& config, const KXGeoPosition& position)
     : KXMacroModel(map ? map->model() : nullptr), myMap(map), myFoto(foto), myConfig(config), myPosition(position)
@@ -40,7 +35,7 @@ bool KXMacroAddMapPin::doCoreAction()
     if (!position.isValid())
         return false;
     if (myMap->areaID().isEmpty())
-        myMap->createAreaID(mapIdLength);
+        myMap->createAreaID(KXAreaOsm::ID_LENGTH);
     auto* pin = page->addArea<KXAreaClipart>(KXAreaTypeClipart);
     if (!pin)
         return false;

@@ -105,3 +105,14 @@ KXMetaData KXOptimizeJob::copyMetaData(const KXFoto& foto) const
 {
     return KXImageLoader::instance()->copyMetaData(KXMediaDescriptor(QFileInfo(foto.path()), KXVideoFrameIndex()));
 }
+
+void KXOptimizeJob::addDesignProperties(const KXDesignProperties& properties)
+{
+    myDesignProperties.addDesignProperties(properties);
+}
+
+void KXOptimizeJob::addDesignProperties(const KXDesignPropertiesList& list)
+{
+    for (const KXDesignProperties& entry : list.entries())
+        myDesignProperties.addDesignProperties(entry);
+}

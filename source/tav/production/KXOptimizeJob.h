@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAPMStatus.h"
+#include "KXDesignPropertiesList.h"
 #include "KXErrorHistory.h"
 #include "KXMetaData.h"
 
@@ -89,6 +90,15 @@ public:
     // The metadata of the photo's source file, for trySave.
     KXMetaData copyMetaData(const KXFoto& foto) const;
 
+    // The design elements this job's output was made of; the subclasses
+    // collect them in prepareDesignProperties and hand them to order.txt
+    // and XTCI.
+    void addDesignProperties(const KXDesignProperties& properties);
+    void addDesignProperties(const KXDesignPropertiesList& list);
+    KXDesignPropertiesList designPropertiesList() const { return myDesignProperties; }
+    QString designPropertiesToOrderTxt() const { return myDesignProperties.buildOrderTxt(); }
+    void declareXtciDesignProperties(QDomElement& element) const;
+
     // The parts of order requests. A "part" takes the running
     // order_part_id and its type, a layer when it is 0 or more and the
     // page's production number when there is a page.
@@ -116,6 +126,7 @@ private:
     bool myPreparationFinished = false;
     bool myCancelled = false;
     KXAPMStatus myStatus;
+    KXDesignPropertiesList myDesignProperties;
     mutable int myPreparationCosts = -1;
     int myIndicatedProgress = 0;
     std::optional<bool> myMainThreadAnswer;

@@ -105,3 +105,9 @@ QString KXOptimizeJob::contentType(const KXConfiguredTemplate& configured, int p
         return QStringLiteral("supplement");
     return QStringLiteral("content");
 }
+
+void KXOptimizeJob::declareXtciDesignProperties(QDomElement& element) const
+{
+    const KXDesignPropertiesList properties = myDesignProperties;
+    properties.buildXTCIXML(element);
+}

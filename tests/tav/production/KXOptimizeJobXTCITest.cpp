@@ -1,6 +1,7 @@
 #include "KXArticleVariants.h"
 #include "KXCartFixture.h"
 #include "KXConfiguredTemplate.h"
+#include "KXDesignPropertiesList.h"
 #include "KXEditorSettings.h"
 #include "KXOrderSource.h"
 #include "KXRotatedRect.h"
@@ -154,6 +155,34 @@ TEST_F(XtciParts, PropertiesGoSortedIntoOneElementAndAnEmptyValueOnlyWarns)
         names << property.attribute(QStringLiteral("name"));
     EXPECT_EQ(names, (QStringList{"a", "b", "size"}));
     EXPECT_EQ(warnings.warnings().size(), 1);
+}
+
+TEST_F(XtciParts, DesignPropertiesKeepTheirOrderAndLeaveOutIdsThatAreNone)
+{
+    StatusJob job;
+    job.declareXtciDesignProperties(root);
+    EXPECT_TRUE(root.firstChildElement(QStringLiteral("designproperties")).isNull());
+    EXPECT_EQ(job.designPropertiesToOrderTxt(), QString());
+
+    KXDesignProperties mask(16);
+    mask.insertDesignElementID(KXDesignElementID(QStringLiteral("4711")));
+    mask.insertDesignElementID(KXDesignElementID(QStringLiteral("0")));
+    KXDesignProperties style(2048);
+    style.insertDesignElementID(KXDesignElementID(QStringLiteral("12")));
+    KXDesignPropertiesList pages;
+    pages.addDesignProperties(style);
+    job.addDesignProperties(mask);
+    job.addDesignProperties(KXDesignProperties(2));
+    job.addDesignProperties(pages);
+
+    EXPECT_EQ(job.designPropertiesToOrderTxt(), QStringLiteral("4711,12"));
+    job.declareXtciDesignProperties(root);
+    QStringList written;
+    for (QDomElement property = root.firstChildElement(QStringLiteral("designproperties")).firstChildElement();
+         !property.isNull(); property = property.nextSiblingElement())
+        written << property.attribute(QStringLiteral("jig_type")) + ":" +
+                       property.attribute(QStringLiteral("design_element_id"));
+    EXPECT_EQ(written, (QStringList{"16:4711", "2048:12"}));
 }
 
 // A template's content type: free ones are layers whatever else they are.
