@@ -155,15 +155,45 @@ TEST_F(PhotoPrintJob, APhotoTheUserFreedOfRedEyesIsNotGivenToTheLabForIt)
     EXPECT_TRUE(correctedJob.toOrderTxt(nullptr, nullptr, nullptr).contains(QStringLiteral("REDEYEREDUCTION=0")));
 }
 
-TEST_F(PhotoPrintJob, AnUnusablePhotoFailsWithItsPathInTheHistory)
+// A print that cannot be made fails with an error of its kind and a
+// warning naming the file: an unusable photo (512) before anything is
+// written, a preparation folder that cannot be written (256) after.
+struct FailureCase
 {
+    const char* name;
+    bool unhealthyPhoto;
+    bool unwritableFolder;
+    qint64 errorType;
+    const char* warning;
+};
+
+class PhotoPrintFailures : public PhotoPrintJob, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(PhotoPrintFailures, FailWithTheirErrorTypeAndTheFileInTheWarning)
+{
+    const FailureCase& failure = GetParam();
     KXOptimizeJobFoto& job = printOf({1200, 900}, FIXED_160);
     const QString path = photos.filePath(QStringLiteral("foto.jpg"));
-    KXFotoStatusRegistry::instance()->setManifestationStatus(KXFoto(path), KXFotoStatusRegistry::Failed);
+    if (failure.unhealthyPhoto)
+        KXFotoStatusRegistry::instance()->setManifestationStatus(KXFoto(path), KXFotoStatusRegistry::Failed);
+    if (failure.unwritableFolder) {
+        // Below a plain file no folder can be made, whoever runs the test.
+        QFile blocker(preparation.filePath(QStringLiteral("blocker")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        KXImageDiskHandling::instance()->useTempDir(preparation.filePath(QStringLiteral("blocker/folder")));
+    }
     KXWarningCapture warnings;
     EXPECT_FALSE(job.prepareHeavyStuff(&history));
-    EXPECT_TRUE(history.hasErrorsOfType(512));
-    EXPECT_EQ(warnings.warnings(), QStringList{QStringLiteral("could not decode image=") + path});
+    EXPECT_TRUE(history.hasErrorsOfType(failure.errorType));
+    const QString named = failure.unhealthyPhoto ? path : job.fileInPreparationDir().absoluteFilePath();
+    EXPECT_TRUE(warnings.warnings().contains(QString::fromLatin1(failure.warning) + named)) << warnings.warnings().join("\n").toStdString();
     EXPECT_FALSE(job.fileInPreparationDir().exists());
 }
+
+INSTANTIATE_TEST_SUITE_P(Prints, PhotoPrintFailures,
+                         ::testing::Values(FailureCase{"UnusablePhoto", true, false, 512, "could not decode image="},
+                                           FailureCase{"UnwritableFolder", false, true, 256, "has broken image="}),
+                         [](const auto& info) { return std::string(info.param.name); });
 }
