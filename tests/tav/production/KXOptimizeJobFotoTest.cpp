@@ -188,7 +188,8 @@ TEST_P(PhotoPrintFailures, FailWithTheirErrorTypeAndTheFileInTheWarning)
     EXPECT_FALSE(job.prepareHeavyStuff(&history));
     EXPECT_TRUE(history.hasErrorsOfType(failure.errorType));
     const QString named = failure.unhealthyPhoto ? path : job.fileInPreparationDir().absoluteFilePath();
-    EXPECT_TRUE(warnings.warnings().contains(QString::fromLatin1(failure.warning) + named)) << warnings.warnings().join("\n").toStdString();
+    EXPECT_TRUE(warnings.warnings().contains(QString::fromLatin1(failure.warning) + named))
+        << warnings.warnings().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(job.fileInPreparationDir().exists());
 }
 
