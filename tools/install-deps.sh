@@ -11,6 +11,9 @@ PACKAGES=(
   exiv2 openssl
   # pdfinfo and pdftoppm check the production PDFs.
   poppler-utils
+  # djpeg and jpegtran read production JPEGs back; the MIME database Qt
+  # names file types by.
+  libjpeg-turbo-progs shared-mime-info
   xvfb xauth imagemagick xdotool ffmpeg
   qttranslations5-l10n
   # The icon theme that tav falls back to where the desktop has none.

@@ -6,13 +6,26 @@
 #include <QMap>
 
 namespace {
+struct Part
+{
+    int articleId = 0;
+    int quantity = 0;
+    qint64 priceCents = 0;
+};
+
 struct Position
 {
     int pos = 0;
     int articleId = 0;
     int quantity = 0;
     qint64 priceCents = 0;
+    QList<Part> parts;
 };
+
+qint64 priceOf(const KXArticle& article, const KXLoopbackScenario& scenario)
+{
+    return scenario.priceCents.value(article.articleId(), article.price().cents());
+}
 
 int transferModel(const QDomElement& request, const KXLoopbackScenario& scenario)
 {
@@ -53,7 +66,21 @@ KXLoopbackAnswer KXLoopbackCalculation::answer(const QDomElement& request, const
             answer.setError(KXLoopbackAnswer::REQUEST_FAULT, 1, QStringLiteral("Unbekannter Artikel %1").arg(position.articleId));
             return answer;
         }
-        position.priceCents = scenario.priceCents.value(position.articleId, article.price().cents());
+        position.priceCents = priceOf(article, scenario);
+        const QDomElement parts = element.firstChildElement(QStringLiteral("parts"));
+        for (QDomElement part = parts.firstChildElement(QStringLiteral("part")); !part.isNull();
+             part = part.nextSiblingElement(QStringLiteral("part"))) {
+            if (part.attribute(QStringLiteral("type")) != QLatin1String("supplement"))
+                continue;
+            const int supplementId = part.attribute(QStringLiteral("artid")).toInt();
+            const KXArticle supplement = KXArticleCatalogue::instance()->article(supplementId);
+            if (!supplement.isValid()) {
+                answer.setError(KXLoopbackAnswer::REQUEST_FAULT, 1, QStringLiteral("Unbekannter Artikel %1").arg(supplementId));
+                return answer;
+            }
+            position.parts << Part{supplement.articleId(), part.attribute(QStringLiteral("quantity")).toInt(),
+                                   priceOf(supplement, scenario)};
+        }
         bills[article.shippingGroupId().value()] << position;
     }
     const int transfer = transferModel(request, scenario);
@@ -62,7 +89,16 @@ KXLoopbackAnswer KXLoopbackCalculation::answer(const QDomElement& request, const
         qint64 total = 0;
         for (const Position& position : bill.value()) {
             QDomElement element = billElement.ownerDocument().createElement(QStringLiteral("position"));
-            const qint64 sum = position.priceCents * position.quantity;
+            qint64 unitCents = position.priceCents;
+            for (const Part& part : position.parts) {
+                QDomElement partElement = billElement.ownerDocument().createElement(QStringLiteral("part"));
+                partElement.setAttribute(QStringLiteral("artid"), part.articleId);
+                partElement.setAttribute(QStringLiteral("quantity"), part.quantity);
+                partElement.setAttribute(QStringLiteral("price"), KXLoopbackScenario::moneyText(part.priceCents));
+                element.appendChild(partElement);
+                unitCents += part.priceCents * part.quantity;
+            }
+            const qint64 sum = unitCents * position.quantity;
             element.setAttribute(QStringLiteral("pos"), position.pos);
             element.setAttribute(QStringLiteral("artid"), position.articleId);
             element.setAttribute(QStringLiteral("quantity"), position.quantity);

@@ -15,4 +15,6 @@ public:
     {
         return QLocale(language).name().section(QLatin1Char('_'), 0, 0);
     }
+    // The two-letter code of the program's country ("DE").
+    static QString countryToCode() { return name().section(QLatin1Char('_'), 1, 1); }
 };

@@ -18,6 +18,8 @@ class KXFotoAccess
 {
 public:
     static bool isVideo(const KXFoto& foto) { return foto.isVideo(); }
+    // Red eyes can be looked for in photos, not in videos.
+    static bool redEyeCorrectionMakesSense(const KXFoto& foto) { return foto.isValid() && !foto.isVideo(); }
     // The photo this one derives from with the nature; for the root nature
     // the start of its chain, which is the photo itself when it derives from none.
     static KXFoto source(const KXFoto& foto, KXFotoRelationshipNature nature);

@@ -47,3 +47,13 @@ bool KXFotoCacheManager::isCacheClearAllowed()
 {
     return theClearAllowed;
 }
+
+qint64 KXFotoCacheManager::currentFotoCacheSize()
+{
+    return fotoCacheDrawableMonitor()->currentCacheSize();
+}
+
+void KXFotoCacheManager::clearCache()
+{
+    fotoCacheDrawableMonitor()->clearCache();
+}

@@ -17,6 +17,9 @@ public:
     // The three photo caches as a diagnostic view watches them; the
     // drawable cache is the one the maximum above bounds.
     static KXMonitoredCache* fotoCacheDrawableMonitor();
+    // What the bounded cache holds now, in bytes, and emptying it.
+    static qint64 currentFotoCacheSize();
+    static void clearCache();
     static KXMonitoredCache* retrieverCacheMonitor();
     static KXMonitoredCache* fotoMetaDataCacheMonitor();
 };

@@ -1,5 +1,8 @@
 #include "KXAreaAbstract.h"
 
+#include "KXGraphicsItem.h"
+#include "KXPhotoFunPosition.h"
+
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXScene.h"
@@ -15,6 +18,62 @@ QString number(double value)
 {
     return QString::number(value, 'g', 17);
 }
+}
+
+KXAreaAbstract::~KXAreaAbstract()
+{
+    delete myOutputItem;
+}
+
+QRectF KXAreaAbstract::rectOnPrintSheet(const KXPage* target) const
+{
+    KXPage* owner = page();
+    if (!target)
+        return myRect;
+    QRectF onTarget = myRect;
+    KXScene* doublePage = owner ? owner->scene() : nullptr;
+    if (doublePage && target != owner)
+        onTarget.translate(doublePage->offsetBetween(target, owner));
+    return onTarget.translated(target->bleedingOffset());
+}
+
+KXPhotoFunPosition KXAreaAbstract::position() const
+{
+    return KXPhotoFunPosition(page(), myRect, myAngle);
+}
+
+KXPhotoFunPosition KXAreaAbstract::grossPosition() const
+{
+    const QSizeF border = borderConfig().extraSizeInPixels() / 2;
+    return KXPhotoFunPosition(page(), myRect.adjusted(-border.width(), -border.height(), border.width(), border.height()),
+                              myAngle);
+}
+
+int KXAreaAbstract::zPosition() const
+{
+    KXPage* owner = page();
+    return owner ? owner->indexOfArea(this) : 0;
+}
+
+bool KXAreaAbstract::isBackgroundContent() const
+{
+    // Layer 1 is the background layer of templates.
+    return isOfType(KXAreaTypePhotoBackground | KXAreaTypeLegacyMapBackground) || isOnTemplateLayer(1);
+}
+
+bool KXAreaAbstract::shouldBePrintedOn(const KXPage* target) const
+{
+    if (!target)
+        return false;
+    const QRectF onPage = rectOnPrintSheet(target).translated(-target->bleedingOffset());
+    return onPage.intersects(QRectF(QPointF(), target->size()));
+}
+
+QGraphicsObject* KXAreaAbstract::outputGraphicsItem() const
+{
+    if (!myOutputItem)
+        myOutputItem = new KXGraphicsItem(const_cast<KXAreaAbstract*>(this));
+    return myOutputItem;
 }
 
 KXPage* KXAreaAbstract::page() const
@@ -296,4 +355,11 @@ void KXAreaAbstract::takeContentOf(const KXAreaAbstract& other)
 bool KXAreaAbstract::holdsFoto() const
 {
     return isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground) && foto().isValid();
+}
+
+KXSpotColor KXAreaAbstract::modelSpotColor() const
+{
+    const KXPage* owner = page();
+    const KXModel* product = owner ? owner->model() : nullptr;
+    return product && spotColorApplied() ? product->spotColor() : KXSpotColor();
 }

@@ -7,6 +7,7 @@
 #include "KXAreaFileContext.h"
 #include "KXAreaType.h"
 #include "KXFoto.h"
+#include "KXSpotColor.h"
 
 #include <QColor>
 #include <QDomElement>
@@ -15,8 +16,11 @@
 #include <QRectF>
 #include <functional>
 
+class KXGraphicsItem;
 class KXModel;
 class KXPage;
+class KXPhotoFunPosition;
+class QGraphicsObject;
 
 // A design area of a page: its kind (KXAreaType), its place in page units,
 // its angle in whole degrees and its decoration. What it shows belongs to
@@ -29,6 +33,7 @@ class KXAreaAbstract : public QObject
     Q_OBJECT
 
 public:
+    ~KXAreaAbstract() override;
     int areaType() const { return myAreaType; }
     bool isOfType(int typeMask) const { return (myAreaType & typeMask) != 0; }
     QRectF rect() const { return myRect; }
@@ -93,9 +98,38 @@ public:
     virtual bool abkEnabled() const { return false; }
     // Whether the area prints in the product's spot colour.
     virtual bool spotColorApplied() const { return false; }
+    // The product's spot colour when the area prints in it; none otherwise.
+    KXSpotColor modelSpotColor() const;
     // Whether the text tools are restricted on the area: no vertical
     // alignment and no spot colour (the spine text).
     virtual bool restrictsTextFormatting() const { return false; }
+
+    // For production. The size in page units, and the rectangle on the
+    // print sheet of a page: relative to that page (the pages of a double
+    // page lie side by side) and moved by the page's bleed.
+    QSizeF sizeInModel() const { return myRect.size(); }
+    QRectF rectOnPrintSheet(const KXPage* page) const;
+    // The area's place on its page, and the same grown by what its border
+    // reaches beyond it.
+    virtual KXPhotoFunPosition position() const;
+    virtual KXPhotoFunPosition grossPosition() const;
+    // The place in the page's z order (0 lowest).
+    int zPosition() const;
+    // Content of the background: photo backgrounds, background maps and
+    // what a background template put on the page.
+    virtual bool isBackgroundContent() const;
+    KXBorderConfig borderConfig() const { return myDecoration.borderConfig(); }
+    virtual KXShadowConfig shadowConfig() const { return myDecoration.shadowConfig(); }
+    virtual bool hasShadow() const { return shadowConfig().enabled(); }
+    // Border, shadow, transparency or cut corners.
+    virtual bool hasDecoration() const { return !myDecoration.isEmpty(); }
+    // Whether the area is printed on the page: it reaches into it.
+    virtual bool shouldBePrintedOn(const KXPage* page) const;
+    // Whether producing the area takes extra work beyond its pixels.
+    virtual bool hasCostlyProduction() const { return false; }
+    // The item that draws the area for output; made on first use, in the
+    // GUI thread, and kept with the area.
+    virtual QGraphicsObject* outputGraphicsItem() const;
 
     // The design's custom colour (SVG designs take it); invalid when none
     // is set. Undoable.
@@ -201,4 +235,6 @@ private:
     int myTemplateLayer = 0;
     QString myAreaID;
     KXAreaAssociation myAssociation;
+    // Owned; a plain pointer, as the area's inline constructor cannot see the item's class.
+    mutable KXGraphicsItem* myOutputItem = nullptr;
 };

@@ -305,3 +305,11 @@ KXAreaAbstractList KXAreaAbstractList::emptyAreasExceptMaskFrames() const
     }
     return result;
 }
+
+int KXAreaAbstractList::highestZPosition() const
+{
+    int highest = 0;
+    for (const KXAreaAbstract* area : *this)
+        highest = qMax(highest, area->zPosition());
+    return highest;
+}

@@ -38,6 +38,8 @@ public:
     KXAreaAbstractList withContent() const;
     // The kinds of the areas in the list, each once.
     QSet<int> containedAreaTypes() const;
+    // The highest place of the areas in their pages' z orders; 0 for none.
+    int highestZPosition() const;
     // True for an empty list too.
     bool allAreasAreEmpty() const { return withContent().isEmpty(); }
     // Content status: 1 empty areas, 2 areas with content (both for 3).

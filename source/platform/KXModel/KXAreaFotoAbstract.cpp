@@ -1,5 +1,7 @@
 #include "KXAreaFotoAbstract.h"
 
+#include <QTransform>
+
 #include <QDomDocument>
 #include <QtMath>
 
@@ -87,6 +89,12 @@ void KXAreaFotoAbstract::applyRedEyesRemoved(bool removed)
 void KXAreaFotoAbstract::setABOUsage(int usage)
 {
     changeMember(&KXAreaFotoAbstract::myAboUsage, usage);
+}
+
+QImage KXAreaFotoAbstract::contentImage() const
+{
+    const QImage content = KXAreaFotoContainer::contentImage();
+    return content.isNull() || myRotation == 0 ? content : content.transformed(QTransform().rotate(myRotation));
 }
 
 QRectF KXAreaFotoAbstract::visiblePart(const QSizeF& imageSize) const

@@ -48,6 +48,8 @@ public:
 
 protected:
     using KXAreaFotoContainer::KXAreaFotoContainer;
+    // The photo turned by its own turn in the frame.
+    QImage contentImage() const override;
     // The photo and its place as the child element "foto", mask and frame
     // beside it.
     void writeContent(QDomElement& area, const KXAreaFileContext& context) const override;

@@ -97,3 +97,9 @@ bool KXAreaWithClipart::readClipart(const QDomElement& area)
                                                 element.attribute(QStringLiteral("user")) == QLatin1String("1")));
     return true;
 }
+
+QRectF KXAreaWithClipart::contentRect(const QRectF& rect) const
+{
+    const qreal frame = qMin(rect.width(), rect.height()) / 12;
+    return rect.adjusted(frame, frame, -frame, -frame);
+}

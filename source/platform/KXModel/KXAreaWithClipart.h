@@ -15,6 +15,9 @@ public:
     KXConfiguredDecoration configuredClipart() const { return myClipart; }
     void setConfiguredClipart(const KXConfiguredDecoration& clipart);
     KXDesignElementID abstractDecorationDesignElementID() const { return myClipart.designElementID(); }
+    // The part of the rectangle inside the clipart when it frames the
+    // area's content: a frame is as wide as a twelfth of the shorter side.
+    QRectF contentRect(const QRectF& rect) const;
     // Whether the clipart prints in the product's spot colour; undoable.
     bool usesSpotColor() const { return myClipart.configuration().spotColorEnabled(); }
     void setUsesSpotColor(bool uses);

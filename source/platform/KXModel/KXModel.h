@@ -54,6 +54,8 @@ public:
     void setSpotColor(const KXSpotColor& color);
     // The pages of the double pages that allow a spot colour.
     KXPageList pagesWithSpotColorAllowed() const;
+    // The product has a spot colour and a double page that shows it.
+    bool hasVisibleSpotColor() const { return mySpotColor.isValid() && !pagesWithSpotColorAllowed().isEmpty(); }
     // Text areas print in the product's spot colour.
     void activateSpotColorOnTextAreas() { mySpotColorOnTexts = mySpotColor.isValid(); }
     bool spotColorOnTextAreas() const { return mySpotColorOnTexts; }

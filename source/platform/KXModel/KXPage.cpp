@@ -414,3 +414,19 @@ bool KXPage::hasTemplateOfType(int jigTypeMask) const
     }
     return false;
 }
+
+KXArticleVariants KXPage::mountingVariant() const
+{
+    KXArticleVariants mounting;
+    const KXModel* product = model();
+    const QString value = product ? product->productVariant().value(QStringLiteral("mounting")) : QString();
+    if (!value.isEmpty())
+        mounting.insert(QStringLiteral("mounting"), value);
+    return mounting;
+}
+
+bool KXPage::isSpotColorBackgroundAllowed() const
+{
+    const KXScene* doublePage = scene();
+    return doublePage && doublePage->isSpotColorAllowed();
+}

@@ -150,12 +150,24 @@ public:
     void setBookTemplateDoublePageIndex(int index);
     // The price classes of the page's frame (none without a frame).
     QStringList frameConstructionPriceClasses() const;
+    // How the product hangs (the product variant "mounting"); invalid when
+    // the product names none. Production orders a frame with it.
+    KXArticleVariants mountingVariant() const;
+    // The background may print in the product's spot colour where its
+    // double page allows a spot colour.
+    bool isSpotColorBackgroundAllowed() const;
     // The page number printed on the page; 0 for pages without one (covers).
     int visiblePageNumber() const;
     // The page's place in production: its index among the product's pages,
     // covers first (0 the front cover of a book); -1 without a product.
     int productionPageNumber() const;
     bool isType(int pageTypeMask) const { return (myPageType & pageTypeMask) != 0; }
+    // Production: whether the page is rendered at all, and its rendering
+    // rule (1 prints every area on it, also those that only touch it).
+    bool pageShouldBeRendered() const { return myShouldBeRendered; }
+    void setPageShouldBeRendered(bool rendered) { myShouldBeRendered = rendered; }
+    int productionRenderingRule() const { return myProductionRenderingRule; }
+    void setProductionRenderingRule(int rule) { myProductionRenderingRule = rule; }
     // Inner pages: the left and right pages of double pages and single pages.
     static const int NORMAL_PAGE_TYPES = 0x2 | 0x4 | 0x8;
     // Technical pages (spine, inner cover) cannot be designed.
@@ -220,4 +232,6 @@ private:
     bool myUsable = true;
     bool mySurrounding = false;
     QPointF myBleedingOffset;
+    bool myShouldBeRendered = true;
+    int myProductionRenderingRule = 0;
 };

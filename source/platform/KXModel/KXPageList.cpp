@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 // The page type of a book's spine.
 const int SPINE_PAGE_TYPE = 4;
@@ -90,6 +92,27 @@ KXPage* KXPageList::lastIgnoreSpine() const
     return nullptr;
 }
 
+KXPage* KXPageList::frontCoverPage(int pageTypeMask) const
+{
+    for (KXPage* page : *this) {
+        if (page && page->isType(pageTypeMask))
+            return page;
+    }
+    return nullptr;
+}
+
+void KXPageList::sort(int criterion)
+{
+    int (KXPage::*key)() const = nullptr;
+    if (criterion == SORT_BY_PAGE_NUMBER)
+        key = &KXPage::visiblePageNumber;
+    else if (criterion == SORT_BY_PRODUCTION)
+        key = &KXPage::productionPageNumber;
+    if (!key)
+        return;
+    std::stable_sort(begin(), end(), [key](const KXPage* a, const KXPage* b) { return (a->*key)() < (b->*key)(); });
+}
+
 bool KXPageList::hasDesignContent(int templateLayerMask) const
 {
     if (templateLayerMask == 0)
@@ -167,4 +190,21 @@ KXAreaAbstractList KXPageList::findAreas(const KXPage* first, int typeMask, int 
     if (start < 0)
         return KXAreaAbstractList();
     return KXPageList(mid(start)).areas(typeMask).filter(typeMask, contentStatus, true);
+}
+
+bool KXPageList::containsPageWithProductionPageNumber(int productionPageNumber) const
+{
+    for (const KXPage* page : *this)
+        if (page && page->productionPageNumber() == productionPageNumber)
+            return true;
+    return false;
+}
+
+void KXPageList::makeUnique()
+{
+    KXPageList unique;
+    for (KXPage* page : qAsConst(*this))
+        if (!unique.contains(page))
+            unique.append(page);
+    *this = unique;
 }

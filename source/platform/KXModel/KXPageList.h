@@ -46,6 +46,18 @@ public:
     // The same from the page on (none when the list does not hold it), of
     // the kinds with the content status (1 empty, 2 with content, 3 both).
     KXAreaAbstractList findAreas(const KXPage* first, int typeMask, int contentStatus) const;
+    bool containsPageWithProductionPageNumber(int productionPageNumber) const;
+    // Keeps the first of pages listed more than once.
+    void makeUnique();
     // The last page that is not a spine; null when there is none.
     KXPage* lastIgnoreSpine() const;
+    // The first page of one of the types in the mask; null when none is.
+    KXPage* frontCoverPage(int pageTypeMask) const;
+    // Sorts the pages, keeping the order of equal ones: SORT_BY_PAGE_NUMBER
+    // by the printed page number (covers, without one, first),
+    // SORT_BY_PRODUCTION by the place in production; other criteria keep
+    // the order.
+    void sort(int criterion);
+    static const int SORT_BY_PAGE_NUMBER = 1;
+    static const int SORT_BY_PRODUCTION = 2;
 };

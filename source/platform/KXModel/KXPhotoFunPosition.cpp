@@ -113,3 +113,33 @@ void KXPhotoFunPosition::applySceneRotation(int tilt)
 {
     myRotation = -tilt;
 }
+
+KXPageList KXPhotoFunPosition::productionPages() const
+{
+    KXPageList reached;
+    if (!myPage)
+        return reached;
+    const QList<KXPage*> candidates = myPage->scene() ? myPage->scene()->pages() : QList<KXPage*>{myPage.data()};
+    for (KXPage* page : candidates)
+        if (intersects(page))
+            reached.append(page);
+    return reached;
+}
+
+bool KXPhotoFunPosition::intersects(const KXPage* page) const
+{
+    if (!myPage || !page || myRect.isEmpty())
+        return false;
+    // Both in the coordinates of the double page, where its pages lie side by side.
+    QPointF pageStart;
+    if (page != myPage) {
+        if (!myPage->scene() || myPage->scene() != page->scene())
+            return false;
+        pageStart = myPage->scene()->offsetBetween(myPage, page);
+    }
+    QTransform turn;
+    turn.translate(myRect.center().x(), myRect.center().y());
+    turn.rotate(myRotation);
+    turn.translate(-myRect.center().x(), -myRect.center().y());
+    return turn.mapRect(myRect).intersects(QRectF(pageStart, page->size()));
+}

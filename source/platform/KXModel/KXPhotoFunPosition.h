@@ -5,6 +5,7 @@
 #include <QRectF>
 
 #include "KXPage.h"
+#include "KXPageList.h"
 
 // A place on a page of the product: the page and a rectangle on it in page
 // units (tenths of a millimetre), turned clockwise by whole degrees about
@@ -35,6 +36,10 @@ public:
     // the point lies beside all of them.
     QList<KXPage*> pages() const;
     QSizeF usablePageSize() const;
+    // The pages of the double page that the turned rectangle reaches
+    // into, in page order; production prints the position on them.
+    KXPageList productionPages() const;
+    bool intersects(const KXPage* page) const;
     // The same place given relative to the first page of the double page.
     KXPhotoFunPosition normalizeToFirstPageOfScene() const;
     // Keeps the rectangle on the double page; a rectangle larger than the

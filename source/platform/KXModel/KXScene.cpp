@@ -1,6 +1,7 @@
 #include "KXScene.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaType.h"
 #include "KXDesignStyleRegistry.h"
 #include "KXGraphicsAdorner.h"
 #include "KXModel.h"
@@ -89,10 +90,62 @@ QRect KXScene::safeOutRect() const
     return QRect(QPoint(0, 0), usableSize());
 }
 
-bool KXScene::renderPageAsPDF(const QString& fileName, const KXPage* page, int) const
+namespace {
+// The areas of one production layer, drawn as vectors onto an otherwise
+// empty page: nothing else of the page may print on that layer.
+bool renderPageLayerAsPDF(const QString& fileName, const KXPage* page, int renderingRule)
+{
+    const int dotsPerInch = 1200;
+    QPdfWriter writer(fileName);
+    writer.setResolution(dotsPerInch);
+    writer.setPageSize(QPageSize(page->size() / 10, QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    // Page units are tenths of a millimetre.
+    const qreal dotsPerUnit = dotsPerInch / 254.0;
+    painter.scale(dotsPerUnit, dotsPerUnit);
+    const int texts = KXAreaTypeText | KXAreaTypeText2;
+    for (const KXAreaAbstract* area : page->areas()) {
+        const bool onLayer = renderingRule == KXScene::PAGE_TEXTS_RULE ? (area->areaType() & texts) != 0
+                                                                        : area->spotColorApplied();
+        if (!onLayer)
+            continue;
+        const QRectF rect = area->rect();
+        painter.save();
+        painter.translate(rect.center());
+        painter.rotate(area->angle());
+        KXSceneRenderer::paintArea(painter, area, QRectF(-rect.width() / 2, -rect.height() / 2, rect.width(),
+                                                         rect.height()));
+        painter.restore();
+    }
+    if (renderingRule == KXScene::PAGE_TEXTS_RULE)
+        KXSceneRenderer::paintPageNumber(painter, page, QPointF());
+    return painter.end();
+}
+}
+
+bool KXScene::haveSameBackground(int templateLayerType) const
+{
+    if (myPages.size() < 2)
+        return false;
+    const KXDesignElementID first = myPages.first()->currentTemplate(templateLayerType).designElementID();
+    if (!first.isValid())
+        return false;
+    for (const KXPage* page : myPages) {
+        if (page->currentTemplate(templateLayerType).designElementID() != first)
+            return false;
+    }
+    return true;
+}
+
+bool KXScene::renderPageAsPDF(const QString& fileName, const KXPage* page, int renderingRule) const
 {
     if (!page || !myPages.contains(const_cast<KXPage*>(page)) || page->size().isEmpty())
         return false;
+    if (renderingRule == PAGE_TEXTS_RULE || renderingRule == SPOT_COLOR_RULE)
+        return renderPageLayerAsPDF(fileName, page, renderingRule);
     const QSizeF millimetres = page->size() / 10;
     const int dotsPerInch = 150;
     QPdfWriter writer(fileName);

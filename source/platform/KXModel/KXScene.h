@@ -30,6 +30,12 @@ public:
     KXPage* leftPage() const { return myPages.value(0); }
     KXPage* rightPage() const { return myPages.size() > 1 ? myPages.at(1) : nullptr; }
     KXAreaAbstractList areas() const;
+    // The areas of the kinds in the mask (KXAreaType bits).
+    KXAreaAbstractList areas(int areaTypeMask) const { return areas().filter(areaTypeMask); }
+    // Whether every page of the double page shows the same template on the
+    // layer (KXTemplateLayerType); false for a double page of one page
+    // and for pages without such a template.
+    bool haveSameBackground(int templateLayerType) const;
     // The size that can be designed: the pages side by side, in page units.
     QSize usableSize() const;
     // The usable size with the pages' bleed around it.
@@ -88,9 +94,14 @@ public:
     QRect safeOutRect() const;
     void setSafeOutRect(const QRect& rect) { mySafeOutRect = rect; }
     // One of the double page's pages as a PDF file of the page's size (page
-    // units are tenths of a millimetre). Every rendering rule draws the page
+    // units are tenths of a millimetre). Two rendering rules draw one layer
+    // of the page for production, in vectors with its texts as text:
+    // PAGE_TEXTS_RULE its text areas and its page number, SPOT_COLOR_RULE
+    // the areas printed in the spot colour. Every other rule draws the page
     // as the canvas shows it. False when the file cannot be written.
     bool renderPageAsPDF(const QString& fileName, const KXPage* page, int renderingRule) const;
+    static const int PAGE_TEXTS_RULE = 12738944;
+    static const int SPOT_COLOR_RULE = 12824960;
     // Where the page lies: 1 left, 3 right (side by side), 4 top, 6 bottom.
     int scenePageAlignment(const KXPage* page) const;
     // How far the second page lies from the first one.

@@ -61,9 +61,12 @@ public:
     // multi-colour or a colour; nothing without one.
     static void paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft);
 
+    // The border of the area's decoration alone (production writes it
+    // into a file of its own).
+    static void paintBorder(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
+
 private:
     static void paintDesign(QPainter& painter, const KXAreaSVG* design, const QRectF& rect);
-    static void paintBorder(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
     static void paintShadow(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
     static QPointF shadowOffset(const KXShadowConfig& shadow);
     static bool paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading);

@@ -3,6 +3,7 @@
 #include "KXDistance.h"
 
 #include <QColor>
+#include <QSizeF>
 
 // Where a border lies relative to the area's edge.
 enum KXBorderPosition : int {
@@ -38,6 +39,23 @@ public:
     static KXDistanceRange range(bool applySpotColor)
     {
         return {KXDistance(applySpotColor ? 5 : 1), KXDistance(200)};
+    }
+    // How much the border adds to its area's size, in page units: twice
+    // what it reaches beyond the edge (nothing for a border inside).
+    QSizeF extraSizeInPixels() const
+    {
+        if (!myEnabled || !myWidth.isValid())
+            return QSizeF(0, 0);
+        const double width = myWidth.value();
+        const double gap = myGap.isValid() ? myGap.value() : 0.0;
+        double reach = 0.0;
+        if (myPosition == KXBorderPositionOutside)
+            reach = width;
+        else if (myPosition == KXBorderPositionCentered)
+            reach = width / 2;
+        else if (myPosition == KXBorderPositionOutsideGap)
+            reach = gap + width;
+        return QSizeF(2 * reach, 2 * reach);
     }
     static KXDistanceRange gapRange() { return {KXDistance(0), KXDistance(200)}; }
 

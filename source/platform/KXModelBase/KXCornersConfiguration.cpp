@@ -1,5 +1,7 @@
 #include "KXCornersConfiguration.h"
 
+#include <QPainter>
+
 bool KXCornersConfiguration::allCornersAreEqual() const
 {
     const KXCornerConfiguration first = configuration(KXCornerTopLeft);
@@ -72,4 +74,27 @@ bool KXCornersConfiguration::operator==(const KXCornersConfiguration& other) con
             return false;
     }
     return true;
+}
+
+bool KXCornersConfiguration::isVoid() const
+{
+    if (!myEnabled)
+        return true;
+    for (const KXCornerConfiguration& corner : myCorners)
+        if (corner.extent().isValid() && corner.extent().value() > 0)
+            return false;
+    return true;
+}
+
+QImage KXCornersConfiguration::createAlphaMask(const QSizeF& modelSize, const QSize& pixelSize) const
+{
+    QImage mask(pixelSize, QImage::Format_Grayscale8);
+    if (mask.isNull() || modelSize.isEmpty())
+        return mask;
+    mask.fill(Qt::black);
+    QPainter painter(&mask);
+    // No antialiasing: the mask stays pure black and white.
+    painter.scale(pixelSize.width() / modelSize.width(), pixelSize.height() / modelSize.height());
+    painter.fillPath(createOutline(QRectF(QPointF(), modelSize)), Qt::white);
+    return mask;
 }

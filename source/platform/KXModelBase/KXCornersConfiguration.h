@@ -3,6 +3,7 @@
 #include "KXCorner.h"
 #include "KXCornerConfiguration.h"
 
+#include <QImage>
 #include <QMap>
 #include <QPainterPath>
 
@@ -26,6 +27,11 @@ public:
     // outline that far inside (negative: outside) the rectangle.
     QPainterPath createOutline(const QRectF& rect, double inset = 0.0) const;
 
+    // Whether the corners change nothing: off, or no corner reaches in.
+    bool isVoid() const;
+    // The outline of an area of the model size as a black-and-white mask of
+    // the pixel size (8-bit grey): white inside, black in the cut corners.
+    QImage createAlphaMask(const QSizeF& modelSize, const QSize& pixelSize) const;
     // This setting applied to an area that has the given one: a corner
     // whose extent is cleared or whose shape is 0 keeps the area's own.
     KXCornersConfiguration appliedTo(const KXCornersConfiguration& own) const;

@@ -3,6 +3,12 @@
 #include "KXAngle.h"
 #include "KXDistance.h"
 
+#include <QPointF>
+#include <QSizeF>
+#include <QtMath>
+
+#include <cmath>
+
 // A drop shadow behind an area. A cleared distance, blur or overhang and
 // the intensity -1 stand for "the selected areas differ".
 class KXShadowConfig
@@ -23,6 +29,23 @@ public:
     KXAngle angle() const { return myAngle; }
     void setAngle(const KXAngle& angle) { myAngle = angle; }
 
+    // Where the shadow lies relative to its area: the distance (in
+    // millimetres times unitsPerMM) in the direction the shadow falls, as
+    // the canvas draws it (135 degrees casts it down and to the right).
+    QPointF calcOffset(double unitsPerMM) const
+    {
+        const double length = myDistance.isValid() ? myDistance.value(KXDistanceUnit::Shown) * unitsPerMM : 0.0;
+        const double radians = qDegreesToRadians(double(myAngle.degrees()));
+        return QPointF(-std::cos(radians) * length, std::sin(radians) * length);
+    }
+    // How much larger than its area the shadow is, in page units: the
+    // overhang on every side and the soft edge of half the blur on every side.
+    QSizeF extraOverhangSize() const
+    {
+        const double overhang = myOverhang.isValid() ? myOverhang.value() : 0.0;
+        const double blur = myBlur.isValid() ? myBlur.value() : 0.0;
+        return QSizeF(2 * overhang + blur, 2 * overhang + blur);
+    }
     static KXDistanceRange acceptableDistanceRange() { return {KXDistance(0), KXDistance(200)}; }
     static KXDistanceRange acceptableBlurRange() { return {KXDistance(0), KXDistance(100)}; }
     static KXDistanceRange acceptableOverhangRange() { return {KXDistance(0), KXDistance(100)}; }

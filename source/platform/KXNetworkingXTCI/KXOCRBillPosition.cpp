@@ -23,5 +23,6 @@ KXOCRBillPosition KXOCRBillPosition::detachedCopy() const
     KXOCRBillPosition copy(myData->statistic, myData->quantity);
     copy.setRequestPosition(myData->requestPosition);
     copy.setSum(myData->sum);
+    copy.setOrderParts(myData->parts);
     return copy;
 }

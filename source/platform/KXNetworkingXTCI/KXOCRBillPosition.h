@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXMoney.h"
+#include "KXOCRBillPositionPartList.h"
 #include "KXOrderStatistic.h"
 
 #include <QSharedPointer>
@@ -27,6 +28,11 @@ public:
     void setRequestPosition(int position) { myData->requestPosition = position; }
     KXMoney sum() const { return myData->sum; }
     void setSum(const KXMoney& sum) { myData->sum = sum; }
+    // The add-on articles the server priced with the position's product.
+    KXOCRBillPositionPartList orderParts() const { return myData->parts; }
+    void setOrderParts(const KXOCRBillPositionPartList& parts) { myData->parts = parts; }
+    // The part of the article; an invalid part when the position has none.
+    KXOCRBillPositionPart orderPartByArticleId(int articleId) const { return myData->parts.byArticleId(articleId); }
     // A copy of its own, with the whole quantity free again.
     KXOCRBillPosition detachedCopy() const;
 
@@ -39,6 +45,7 @@ private:
         bool valid = false;
         int requestPosition = -1;
         KXMoney sum;
+        KXOCRBillPositionPartList parts;
     };
     QSharedPointer<Data> myData;
 };

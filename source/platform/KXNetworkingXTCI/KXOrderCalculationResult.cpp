@@ -9,6 +9,17 @@ KXMoney moneyAttribute(const QDomElement& element, const QString& name)
     return KXMoney::fromXmlText(element.attribute(name));
 }
 
+KXOCRBillPositionPartList readParts(const QDomElement& position)
+{
+    KXOCRBillPositionPartList parts;
+    for (QDomElement part = position.firstChildElement(QStringLiteral("part")); !part.isNull();
+         part = part.nextSiblingElement(QStringLiteral("part")))
+        parts << KXOCRBillPositionPart(part.attribute(QStringLiteral("artid")).toInt(),
+                                       part.attribute(QStringLiteral("quantity")).toInt(),
+                                       moneyAttribute(part, QStringLiteral("price")));
+    return parts;
+}
+
 KXOCRBill readBill(const QDomElement& element)
 {
     KXOCRBill bill(KXShippingGroupId(element.attribute(QStringLiteral("group")).toInt()));
@@ -25,6 +36,7 @@ KXOCRBill readBill(const QDomElement& element)
             KXOCRBillPosition position(statistic, quantity);
             position.setRequestPosition(child.attribute(QStringLiteral("pos"), QStringLiteral("-1")).toInt());
             position.setSum(moneyAttribute(child, QStringLiteral("sum")));
+            position.setOrderParts(readParts(child));
             bill.addPosition(position);
         } else if (child.tagName() == QLatin1String("express")) {
             KXOCRBill::Express offer;

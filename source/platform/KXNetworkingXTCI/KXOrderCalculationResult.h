@@ -19,11 +19,15 @@
 //   <bill group="2" total="12.90" transfer_model="1" payment_fee="0.00"
 //         shipment_fee="0.00" sales_tax="2.06">
 //     <position pos="0" artid="5001" quantity="5" price="2.50" sum="12.50"/>
+//     <position pos="1" artid="1001" quantity="1" price="29.95" sum="33.95">
+//       <part artid="7601" quantity="1" price="4.00"/>
+//     </position>
 //     <express id="2" shipping_date="2026-12-18" fee="4.90"/>
 //     <coupon code="WINTER" value="5.00"/>
 //   </bill>
-// (fees, tax and coupons optional). A content without any bill gives no
-// valid result. The declaration elements it writes for a bill:
+// (fees, tax, coupons and a position's parts, its add-ons, optional). A
+// content without any bill gives no valid result. The declaration
+// elements it writes for a bill:
 //   <transfer model="1"/> <express id="1"/> <payment_fee amount="0.00"/>
 //   <shipment_fee amount="0.00"/> <sales_tax amount="2.06"/>
 class KXOrderCalculationResult

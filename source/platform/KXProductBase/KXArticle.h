@@ -7,6 +7,7 @@
 #include "KXPageCountOrganization.h"
 #include "KXPageType.h"
 #include "KXPriceClass.h"
+#include "KXProductionExtraPageGroup.h"
 #include "KXQualityScale.h"
 #include "KXShippingGroupId.h"
 #include "KXSpotColor.h"
@@ -62,6 +63,13 @@ public:
     // The add-on article of this product for a price class.
     KXArticle findDependentArticle(const QString& priceClass) const;
     KXArticle findDependentArticle(const KXPriceClass& priceClass) const { return findDependentArticle(priceClass.toString()); }
+    // The same for content placed within a frame construction of those
+    // price classes; the catalogue prices each add-on on its own, so the
+    // frame does not change which article it is.
+    KXArticle findDependentArticle(const KXPriceClass& priceClass, const QList<KXPriceClass>&) const
+    {
+        return findDependentArticle(priceClass);
+    }
     // The add-on article that prints a legacy map on this product (price
     // class "map", made for any product or for this one); invalid when the
     // catalogue has none.
@@ -101,11 +109,17 @@ public:
     // background; 0 is a printed cover.
     int coverType() const { return myCoverType; }
     void setCoverType(int coverType) { myCoverType = coverType; }
+    // Whether the cover is made in one of the ways of the mask.
+    bool hasCoverType(int coverTypeMask) const { return (myCoverType & coverTypeMask) != 0; }
     KXAPMArticleConditions furtherConditions() const { return myFurtherConditions; }
     void setFurtherConditions(const KXAPMArticleConditions& conditions) { myFurtherConditions = conditions; }
     // Both pages of a double page are printed as one sheet (a duplex product).
     bool isDuplex() const { return myDuplex; }
     void setDuplex(bool duplex) { myDuplex = duplex; }
+    // Extra pages the lab prints from PDFs of its own (calendar weeks,
+    // agenda pages); none for most articles.
+    KXProductionExtraPageGroupList extraProductionContents() const { return myExtraProductionContents; }
+    void setExtraProductionContents(const KXProductionExtraPageGroupList& groups) { myExtraProductionContents = groups; }
 
     // How many photos a page of the product shows best when photos are
     // spread over many pages.
@@ -292,4 +306,5 @@ private:
     bool myRequiresFotos = false;
     bool myTwoStoryBoards = false;
     int myPageNamingStyle = 0;
+    KXProductionExtraPageGroupList myExtraProductionContents;
 };

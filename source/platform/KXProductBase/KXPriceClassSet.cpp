@@ -15,3 +15,14 @@ KXPriceClassSet KXPriceClassSet::calendarStrips()
     }
     return KXPriceClassSet(strips);
 }
+
+KXPriceClassSet KXPriceClassSet::spotColorAll()
+{
+    const KXArticleClass spotColorClass(0x800000);
+    QSet<KXPriceClass> spotColors;
+    for (const KXArticle& article : KXArticleCatalogue::instance()->articles()) {
+        if (article.hasArticleClass(spotColorClass) && !article.priceClass().isEmpty())
+            spotColors.insert(KXPriceClass(article.priceClass()));
+    }
+    return KXPriceClassSet(spotColors);
+}

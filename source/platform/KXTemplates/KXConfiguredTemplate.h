@@ -38,6 +38,15 @@ public:
     bool isValid() const { return myTemplate.isValid(); }
     QString id() const { return myTemplate.designElementID().toString(); }
     KXDesignElementID designElementID() const { return myTemplate.designElementID(); }
+    // A background template is known to the order server by its design
+    // element id when that is a number; any other id names no background there.
+    KXDesignElementID backgroundID() const
+    {
+        return designElementID().id() > 0 ? designElementID() : KXDesignElementID();
+    }
+    KXDesignElementID backgroundIDSpotColor() const { return myTemplate.backgroundIDSpotColor(); }
+    QString productionPDFPath() const { return myTemplate.productionPDFPath(); }
+    QString productionPDFPathSpotColor() const { return myTemplate.productionPDFPathSpotColor(); }
     QString name() const { return myTemplate.name(); }
     void setName(const QString& name) { myTemplate.setName(name); }
     int jigType() const { return myTemplate.jigType(); }

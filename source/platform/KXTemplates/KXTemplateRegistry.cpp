@@ -267,6 +267,16 @@ void KXTemplateRegistry::setDefaultStyleSheet(const QString& templateGroup, cons
     myDefaultStyleSheets.insert(templateGroup, title);
 }
 
+KXUnconfiguredTemplateList KXTemplateRegistry::allBackgrounds(const KXArticle& article) const
+{
+    KXUnconfiguredTemplateList backgrounds;
+    for (const KXUnconfiguredTemplate& candidate : templates()) {
+        if (candidate.jigType() == 1 && candidate.fitsArticle(article))
+            backgrounds << candidate;
+    }
+    return backgrounds;
+}
+
 KXUnconfiguredTemplateList KXTemplateRegistry::allFlatColorBackgrounds(const KXArticle& article) const
 {
     KXUnconfiguredTemplateList flat;

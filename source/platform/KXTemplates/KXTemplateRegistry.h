@@ -94,6 +94,8 @@ public:
     // The plain one-colour backgrounds (no image, no recolouring) made for
     // the article, in registry order.
     KXUnconfiguredTemplateList allFlatColorBackgrounds(const KXArticle& article) const;
+    // Every background (jig type 1) made for the article, in registry order.
+    KXUnconfiguredTemplateList allBackgrounds(const KXArticle& article) const;
     // The example pages of a template group (a category of type 2) for the
     // article, by what each shows (KXThematicCategory::category0() the title
     // page). Empty when the group has none.

@@ -134,6 +134,15 @@ public:
     void setFramePart(FramePart part) { myFramePart = part; }
     bool frameMaterialIsUpright() const { return myUpright; }
     void setFrameMaterialUpright(bool upright) { myUpright = upright; }
+    // Templates of legacy designs bring ready-made production files: a PDF
+    // printed as is (absolute path; empty without one), one for the spot
+    // colour's ink, and a background's id for its spot-colour part.
+    QString productionPDFPath() const { return myProductionPDF; }
+    void setProductionPDFPath(const QString& path) { myProductionPDF = path; }
+    QString productionPDFPathSpotColor() const { return myProductionPDFSpotColor; }
+    void setProductionPDFPathSpotColor(const QString& path) { myProductionPDFSpotColor = path; }
+    KXDesignElementID backgroundIDSpotColor() const { return myBackgroundIdSpotColor; }
+    void setBackgroundIDSpotColor(const KXDesignElementID& id) { myBackgroundIdSpotColor = id; }
 
 private:
     KXDesignElementID myId;
@@ -169,6 +178,9 @@ private:
     KXArticleVariants myVariants;
     FramePart myFramePart = NoFramePart;
     bool myUpright = false;
+    QString myProductionPDF;
+    QString myProductionPDFSpotColor;
+    KXDesignElementID myBackgroundIdSpotColor;
 };
 
 Q_DECLARE_METATYPE(KXUnconfiguredTemplate)

@@ -21,6 +21,7 @@ QStringList KXOptimizeJobProduct::toOrderTxt(int*, int*, int*) const
         if (cartItem->article().hasArticleClass(KXArticleClass(0x1)))
             lines << KXOrderTxtPartBuilder::albumPagePart(model->pageCount(), 0);
     }
+    lines << insertSpecialFrontCoverColor2OrderTxt();
     int imageCounter = 1;
     int pdfCounter = 1;
     int supplementCounter = 1;
@@ -46,13 +47,16 @@ void KXOptimizeJobProduct::buildXTCI(QDomElement& orderPosition, int* orderPartI
                                      const KXOCRBillPosition& billPosition) const
 {
     QDomElement parts = KXXMLBuilder::buildDomElement(orderPosition, QStringLiteral("parts"));
+    insertSpecialFrontCoverColor2XTCI(orderPosition);
     KXOptimizeJobCompositum::buildXTCI(parts, orderPartId, billPosition);
+    addSupplements(parts, orderPartId, billPosition);
 }
 
 void KXOptimizeJobProduct::buildXTCIForOrderCalculation(QDomElement& orderPosition, int* orderPartId) const
 {
     QDomElement parts = KXXMLBuilder::buildDomElement(orderPosition, QStringLiteral("parts"));
     KXOptimizeJobCompositum::buildXTCIForOrderCalculation(parts, orderPartId);
+    addSupplements2XTCIForOrderCalculation(parts, orderPartId);
     if (!parts.hasChildNodes())
         orderPosition.removeChild(parts);
 }

@@ -1,4 +1,7 @@
 #include "KXCartFixture.h"
+#include "KXCartProjectCatalogue.h"
+
+#include "KXAreaQRCode.h"
 #include "KXItemPrintFun.h"
 #include "KXLoopbackServer.h"
 #include "KXModel.h"
@@ -7,11 +10,14 @@
 #include "KXOrderCalculationResult.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
+#include "KXPage.h"
 #include "KXProjectIdentifier.h"
+#include "KXScene.h"
 #include "KXServerAddress.h"
 #include "KXXTCIOrderCalculationHandler.h"
 #include "KXXTCIOrderDeclarationHandler.h"
 
+#include <QDomDocument>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -106,4 +112,61 @@ TEST_F(OrderAgainstLoopbackServer, ARepeatedRequestKeyMakesOneOrderAndADuplicate
     const KXNetworkingResult duplicate = declare(bill, QStringLiteral("key-2"), true);
     EXPECT_EQ(duplicate.errorCode(), 10);
     EXPECT_EQ(server.orderCount(), 1);
+}
+
+// A project's supplements are priced by the server as parts of its
+// position, and the declaration names those prices.
+TEST_F(OrderAgainstLoopbackServer, AProjectsSupplementsArePricedAsPartsOfItsPositionAndDeclaredSo)
+{
+    using namespace cartproject;
+    registerArticles();
+    auto model = std::make_shared<KXModel>();
+    model->setArticleId(BOOK);
+    model->setQrCodeAllowed(true);
+    KXPage* page = model->addScene()->addPage(8);
+    page->addArea<KXAreaQRCode>(0x1000)->setVideo(KXFoto(QStringLiteral("/videos/a.mp4")));
+    page->addArea<KXAreaQRCode>(0x1000)->setVideo(KXFoto(QStringLiteral("/videos/b.mp4")));
+    model->addAddOnArticle(article(MATT_COVER));
+    project = std::make_unique<KXItemPrintFun>(model);
+    cart->addItem(project.get(), project->article(), 1);
+
+    const KXOCRBill bill = calculate();
+
+    ASSERT_EQ(bill.positions().size(), 1);
+    const KXOCRBillPosition position = bill.positions().first();
+    EXPECT_EQ(position.orderPartByArticleId(MATT_COVER).price(), KXMoney(400));
+    EXPECT_EQ(position.orderPartByArticleId(VIDEO).quantity(), 2);
+    EXPECT_FALSE(position.orderPartByArticleId(BOOK).isValid());
+    EXPECT_EQ(position.sum(), KXMoney(2995 + 400 + 2 * 99));
+
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("orderfamily"));
+    document.appendChild(root);
+    project->buildXTCI(root, 1, project->article(), 0, -1, position);
+    QStringList declared;
+    const QDomNodeList parts = root.elementsByTagName(QStringLiteral("part"));
+    for (int i = 0; i < parts.size(); ++i) {
+        const QDomElement part = parts.at(i).toElement();
+        if (part.attribute(QStringLiteral("type")) == QLatin1String("supplement"))
+            declared << QStringLiteral("%1 at %2 = %3")
+                            .arg(part.attribute(QStringLiteral("quantity")), part.attribute(QStringLiteral("price")),
+                                 part.attribute(QStringLiteral("total_price")));
+    }
+    EXPECT_EQ(declared, (QStringList{"1 at 4.00 = 4.00", "2 at 0.99 = 1.98"}));
+}
+
+TEST(ServerBillParts, UnifiedAddsUpEachArticlesQuantitiesKeepingTheFirstPrice)
+{
+    const KXOCRBillPositionPartList parts{KXOCRBillPositionPart(7601, 1, KXMoney(400)),
+                                          KXOCRBillPositionPart(7201, 2, KXMoney(99)),
+                                          KXOCRBillPositionPart(7601, 3, KXMoney(350))};
+
+    const KXOCRBillPositionPartList unified = parts.unified();
+
+    ASSERT_EQ(unified.size(), 2);
+    EXPECT_EQ(unified.at(0).articleId(), 7601);
+    EXPECT_EQ(unified.at(0).quantity(), 4);
+    EXPECT_EQ(unified.at(0).price(), KXMoney(400));
+    EXPECT_EQ(unified.at(1).articleId(), 7201);
+    EXPECT_EQ(unified.at(1).quantity(), 2);
 }

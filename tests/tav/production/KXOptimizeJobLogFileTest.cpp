@@ -1,5 +1,6 @@
 #include "KXImageDiskHandling.h"
 #include "KXLogger.h"
+#include "KXOCRBillPosition.h"
 #include "KXOptimizeJobLogFile.h"
 #include "KXOrderSource.h"
 

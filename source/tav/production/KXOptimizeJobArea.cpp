@@ -1,0 +1,188 @@
+#include "KXOptimizeJobArea.h"
+
+#include "KXAreaAbstract.h"
+#include "KXOrderTxtPartBuilder.h"
+#include "KXPage.h"
+#include "KXScene.h"
+
+namespace {
+// Technical pages that never carry production entries.
+constexpr int PAGE_TYPES_WITHOUT_ENTRIES = 0x20090;
+// A page whose areas are placed relative to the page of type
+// PLACING_PAGE_TYPE of its double page, whose sheet includes it.
+constexpr int PLACED_ON_OTHER_PAGE_TYPE = 0x10000;
+constexpr int PLACING_PAGE_TYPE = 0x40000;
+constexpr int AREA_PAGE_TYPE_16 = 0x10;
+constexpr KXErrorType AREA_FILE_UNWRITABLE = 256;
+}
+
+KXOptimizeJobArea::KXOptimizeJobArea(const KXAPMStatus& status, KXItemPrintFun* item, KXAreaAbstract* area,
+                                     const KXProductionRenderingRule& rule, const QString& baseName)
+    : KXOptimizeJob(status), myItem(item), myArea(area), myRule(rule),
+      myShadow(std::make_unique<KXOptimizeShadow>(area, baseName))
+{
+}
+
+KXOptimizeJobArea::~KXOptimizeJobArea() = default;
+
+QRectF KXOptimizeJobArea::effectiveRect(KXPage* page) const
+{
+    return myArea->rectOnPrintSheet(page);
+}
+
+KXPage* KXOptimizeJobArea::sourcePage() const
+{
+    return myArea->position().page();
+}
+
+KXPhotoFunPosition KXOptimizeJobArea::bruttoPosition() const
+{
+    return myArea->grossPosition();
+}
+
+KXPageList KXOptimizeJobArea::productionPages() const
+{
+    return bruttoPosition().productionPages().filter(PAGE_TYPES_WITHOUT_ENTRIES, false);
+}
+
+KXPageList KXOptimizeJobArea::effectiveTargetPages() const
+{
+    KXPageList candidates = productionPages();
+    candidates.append(myShadow->shadowRectForTransmission().productionPages());
+    candidates = candidates.filter(PAGE_TYPES_WITHOUT_ENTRIES, false);
+    KXPageList targets;
+    for (KXPage* page : qAsConst(candidates))
+        if (shouldBeRenderedOn(page) && !targets.contains(page))
+            targets.append(page);
+    targets.makeUnique();
+    return targets;
+}
+
+bool KXOptimizeJobArea::shouldRenderAreaOnPage(KXPage* page) const
+{
+    if (!page || !page->pageShouldBeRendered())
+        return false;
+    if (!page->isType(AREA_PAGE_TYPE_16) && myArea->shouldBePrintedOn(page))
+        return true;
+    return page->productionRenderingRule() == 1;
+}
+
+bool KXOptimizeJobArea::shouldBeRenderedOn(KXPage* page) const
+{
+    return shouldRenderAreaOnPage(page) || myShadow->shadowShouldBeRendered(page);
+}
+
+bool KXOptimizeJobArea::renderAreaHere(KXPage* page) const
+{
+    return shouldRenderAreaOnPage(page) && productionPages().containsPageWithProductionPageNumber(page->productionPageNumber());
+}
+
+bool KXOptimizeJobArea::renderShadowHere(KXPage* page) const
+{
+    return myShadow->renderShadowHere(page);
+}
+
+KXRotatedRect KXOptimizeJobArea::effectiveRotatedRect(KXPage* page) const
+{
+    if (page && page->isType(PLACED_ON_OTHER_PAGE_TYPE) && page->scene()) {
+        const KXPageList placing = KXPageList(page->scene()->pages()).filter(PLACING_PAGE_TYPE, true);
+        if (!placing.isEmpty())
+            page = placing.first();
+    }
+    return KXRotatedRect(effectiveRect(page), myArea->rotation());
+}
+
+int KXOptimizeJobArea::effectiveZLevel() const
+{
+    return layerForZPosition(myArea->zPosition(), zLevelAdding());
+}
+
+int KXOptimizeJobArea::effectiveZLevel(KXZLevelOffset offset) const
+{
+    return effectiveZLevel() + offset;
+}
+
+int KXOptimizeJobArea::backgroundContentDependentZLevelAdding() const
+{
+    return myArea->isBackgroundContent() ? 1000 : 3000;
+}
+
+bool KXOptimizeJobArea::isWrittenFile(const QFileInfo& file)
+{
+    QFileInfo current(file);
+    current.refresh();
+    return current.isFile() && current.size() > 0;
+}
+
+QDomElement KXOptimizeJobArea::buildXTCIFilePartWorker(QDomElement& parent, int* orderPartId, const KXRotatedRect& rect,
+                                                       KXPage* page, int zLevel, bool optimize, bool redEye,
+                                                       const QFileInfo& file, const QFileInfo& mask) const
+{
+    if (!isWrittenFile(file))
+        return QDomElement();
+    QDomElement filePart = buildPartElement(parent, orderPartId, QStringLiteral("file"), page, zLevel);
+    declareXtciBitmapFile(filePart, file, optimize, redEye);
+    declareXtciPosition(filePart, rect, true);
+    if (isWrittenFile(mask)) {
+        const QString type = mask.suffix().toLower() == QLatin1String("png") ? QStringLiteral("stencilmask")
+                                                                             : QStringLiteral("alphamask");
+        QDomElement maskPart = buildPartElement(parent, orderPartId, type, page, -1);
+        declareXtciFile(maskPart, mask);
+        maskPart.setAttribute(QStringLiteral("reference_order_part_id"),
+                              filePart.attribute(QStringLiteral("order_part_id")).toInt());
+    }
+    return filePart;
+}
+
+QStringList KXOptimizeJobArea::buildOrderTxtImagePart(int partNumber, const KXRotatedRect& rect, KXPage* page,
+                                                      int zLevel, bool optimize, bool redEye, const QFileInfo& file,
+                                                      const QFileInfo& mask) const
+{
+    if (!isWrittenFile(file))
+        return {};
+    QFileInfo currentMask(mask);
+    currentMask.refresh();
+    return KXOrderTxtPartBuilder::filePart(partNumber, file, optimize, redEye) +
+           KXOrderTxtPartBuilder::alphaFilePart(partNumber, currentMask) +
+           KXOrderTxtPartBuilder::positionPart(partNumber, page->productionPageNumber(), rect, zLevel);
+}
+
+bool KXOptimizeJobArea::prepareShadow(ShadowResultType type, KXErrorHistory* history)
+{
+    const bool ok = myShadow->prepareShadow(type, history, sourceFileName());
+    setProgressBroken(!ok);
+    return ok;
+}
+
+bool KXOptimizeJobArea::prepareShadowFromImage(QImage& image, ShadowResultType type, KXErrorHistory* history)
+{
+    const bool ok = myShadow->prepareShadowfromImage(image, type, history, sourceFileName());
+    setProgressBroken(!ok);
+    return ok;
+}
+
+QFileInfo KXOptimizeJobArea::blackShadowFileInPreparationDir() const
+{
+    return myShadow->blackShadowFileInPreparationDir();
+}
+
+QFileInfo KXOptimizeJobArea::alphaShadowFileInPreparationDir(QImage* image) const
+{
+    return myShadow->alphaShadowFileInPreparationDir(image);
+}
+
+KXRotatedRect KXOptimizeJobArea::calculateShadowRectForTransmission(KXPage* page) const
+{
+    return myShadow->createShadowRectForTransmission(page);
+}
+
+void KXOptimizeJobArea::recordUnwritableFileIfNecessary(const QString& text, KXErrorHistory* history) const
+{
+    if (myProgressBroken && history)
+        history->append(AREA_FILE_UNWRITABLE, text.arg(sourceFileName()));
+}
+
+bool KXOptimizeJobArea::cutsOutCorners() const
+{
+    return !myArea->decoration().cornersConfiguration().isVoid();
+}

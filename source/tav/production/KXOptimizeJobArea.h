@@ -1,0 +1,91 @@
+#pragma once
+
+#include "KXOptimizeJob.h"
+#include "KXOptimizeShadow.h"
+#include "KXPageList.h"
+#include "KXPhotoFunPosition.h"
+#include "KXProductionRenderingRule.h"
+#include "KXRotatedRect.h"
+#include "KXZLevelOffset.h"
+#include "ShadowResultType.h"
+
+#include <memory>
+
+class KXAreaAbstract;
+class KXItemPrintFun;
+class KXPage;
+
+// Base of the jobs of one design area. It settles what every kind of area
+// shares: the production pages on which the area and its drop shadow are
+// printed, the area's rectangle on a page, its z level (5 per z position
+// plus a per-kind addition), and the shape of an image entry (a "file"
+// part followed by its mask part, or the matching order.txt lines).
+// Subclasses render and save the files.
+//
+// Entries are written only after a successful preparation: "progress
+// broken" is true from construction until a subclass's last write succeeds.
+class KXOptimizeJobArea : public KXOptimizeJob
+{
+    Q_OBJECT
+
+public:
+    KXOptimizeJobArea(const KXAPMStatus& status, KXItemPrintFun* item, KXAreaAbstract* area,
+                      const KXProductionRenderingRule& rule, const QString& baseName);
+    ~KXOptimizeJobArea() override;
+
+    // The area's rectangle on the print sheet of the page.
+    virtual QRectF effectiveRect(KXPage* page) const;
+    virtual int zLevelAdding() const = 0;
+    // The user's file the area shows, for error texts.
+    virtual QString sourceFileName() const { return QString(); }
+
+    KXItemPrintFun* item() const { return myItem; }
+    KXAreaAbstract* area() const { return myArea; }
+    KXProductionRenderingRule renderingRule() const { return myRule; }
+    KXOptimizeShadow* shadowOptimizer() const { return myShadow.get(); }
+    KXPage* sourcePage() const;
+    KXPhotoFunPosition bruttoPosition() const;
+    // The area's production pages, without the technical page types.
+    KXPageList productionPages() const;
+    // Where the area or its shadow is printed: the area's own pages
+    // first, then those only the shadow reaches, each once.
+    KXPageList effectiveTargetPages() const;
+    bool shouldRenderAreaOnPage(KXPage* page) const;
+    bool shouldBeRenderedOn(KXPage* page) const;
+    bool renderAreaHere(KXPage* page) const;
+    bool renderShadowHere(KXPage* page) const;
+    KXRotatedRect effectiveRotatedRect(KXPage* page) const;
+    int effectiveZLevel() const;
+    int effectiveZLevel(KXZLevelOffset offset) const;
+    int backgroundContentDependentZLevelAdding() const;
+    // One image entry: the "file" part (returned) and, when the mask file
+    // exists, a "stencilmask" (PNG) or "alphamask" part referring to it.
+    // Nothing for a file that is missing or empty.
+    QDomElement buildXTCIFilePartWorker(QDomElement& parent, int* orderPartId, const KXRotatedRect& rect, KXPage* page,
+                                        int zLevel, bool optimize, bool redEye, const QFileInfo& file,
+                                        const QFileInfo& mask) const;
+    QStringList buildOrderTxtImagePart(int partNumber, const KXRotatedRect& rect, KXPage* page, int zLevel,
+                                       bool optimize, bool redEye, const QFileInfo& file, const QFileInfo& mask) const;
+    bool prepareShadow(ShadowResultType type, KXErrorHistory* history);
+    bool prepareShadowFromImage(QImage& image, ShadowResultType type, KXErrorHistory* history);
+    QFileInfo blackShadowFileInPreparationDir() const;
+    QFileInfo alphaShadowFileInPreparationDir(QImage* image) const;
+    KXRotatedRect calculateShadowRectForTransmission(KXPage* page) const;
+    void setProgressBroken(bool broken) { myProgressBroken = broken; }
+    bool progressBroken() const { return myProgressBroken; }
+    // After a failed write: an error of type 256 with the text, "%1" the
+    // source file's name.
+    void recordUnwritableFileIfNecessary(const QString& text, KXErrorHistory* history) const;
+    // The area's corners are cut out: its image needs an alpha channel.
+    bool cutsOutCorners() const;
+
+    // A file worth declaring: there, and not empty.
+    static bool isWrittenFile(const QFileInfo& file);
+
+private:
+    bool myProgressBroken = true;
+    KXItemPrintFun* myItem;
+    KXAreaAbstract* myArea;
+    KXProductionRenderingRule myRule;
+    std::unique_ptr<KXOptimizeShadow> myShadow;
+};
