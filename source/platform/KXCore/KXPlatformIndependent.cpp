@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -40,6 +41,33 @@ bool KXPlatformIndependent::openUrlInSystemBrowser(const QString& url)
         return true;
     emit linkCouldNotBeOpened(url);
     return false;
+}
+
+namespace {
+// The value of a "Name:   1234 kB" line of a /proc file, in kB; -1 without it.
+qint64 procValueInKB(const QString& file, const QByteArray& name)
+{
+    QFile proc(file);
+    if (!proc.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : proc.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+}
+
+qint64 KXPlatformIndependent::residentMemoryInMB() const
+{
+    const qint64 kb = procValueInKB(QStringLiteral("/proc/self/status"), "VmRSS");
+    return kb < 0 ? -1 : kb / 1024;
+}
+
+qint64 KXPlatformIndependent::availableMemoryInMB() const
+{
+    const qint64 kb = procValueInKB(QStringLiteral("/proc/meminfo"), "MemAvailable");
+    return kb < 0 ? -1 : kb / 1024;
 }
 
 QString KXPlatformIndependent::defaultFolder() const

@@ -30,6 +30,11 @@ public:
 
     bool isSandboxed() const { return false; }
     bool is64Bit() const { return sizeof(void*) == 8; }
+    // Memory figures for the log of a process short of memory, in MB:
+    // what the process holds in RAM, and what the system can still give;
+    // -1 when the system does not tell.
+    virtual qint64 residentMemoryInMB() const;
+    virtual qint64 availableMemoryInMB() const;
     // Access grants of sandboxed platforms; here every grant succeeds.
     bool openAccessToUrl(const QString& url) { (void)url; return true; }
     void releaseAccessToUrl(const QString& url) { (void)url; }

@@ -28,11 +28,14 @@ KXOptimizeJobFotoContainer::KXOptimizeJobFotoContainer(const KXAPMStatus& status
 
 bool KXOptimizeJobFotoContainer::prepareHeavyStuff(KXErrorHistory* history)
 {
-    if (!KXPlatformIndependent::instance()->is64Bit()) {
+    const KXPlatformIndependent* platform = KXPlatformIndependent::instance();
+    if (!platform->is64Bit()) {
         // A 32-bit process runs short of memory with a full photo cache.
-        qWarning() << "32 Bit - Clearing Cache: " << KXFotoCacheManager::currentFotoCacheSize();
+        qWarning() << "32 Bit - Clearing Cache: " << platform->residentMemoryInMB() << platform->availableMemoryInMB()
+                   << KXFotoCacheManager::currentFotoCacheSize();
         KXFotoCacheManager::clearCache();
-        qWarning() << "32 Bit - Cache Cleared: " << KXFotoCacheManager::currentFotoCacheSize();
+        qWarning() << "32 Bit - Cache Cleared: " << platform->residentMemoryInMB() << platform->availableMemoryInMB()
+                   << KXFotoCacheManager::currentFotoCacheSize();
     }
     const KXFoto photo = foto();
     if (!KXFotoStatusRegistry::instance()->isManifestated(photo))
