@@ -17,6 +17,8 @@ public:
     void setWindowCaption(const QString& caption);
     static QString composeCaption(const QString& caption);
     void checkWindowGeometrySoon();
+    // A check that fits the window into its screen is due within a second.
+    bool windowGeometryCheckPending() const { return myGeometryTimer.isActive(); }
     QRect availableGeometry() const;
     QRect findFittingRect() const;
     // The fitting geometry for a frame, a window geometry and a screen area.

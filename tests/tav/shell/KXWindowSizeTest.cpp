@@ -258,6 +258,11 @@ protected:
         }
         KXApplicationController::instance()->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
         ASSERT_TRUE(editor->model());
+        // Entering the editor fits the window into the test platform's small
+        // screen a second later; the tests size it afterwards, so that a slow
+        // run is not shrunk in their middle.
+        for (int step = 0; step < 300 && window->windowGeometryCheckPending(); ++step)
+            QTest::qWait(10);
     }
 
     std::unique_ptr<KXDesktopWindow> desktop;
