@@ -35,8 +35,8 @@ click 578 430; sleep 1                           # the left month grid
 shot 2-kalendarium-bearbeiten                     # "Kalendarium bearbeiten" beside it
 click 1158 482; xdotool key Up Up Return; sleep 1 # the scheme box: "Blau" for this grid
 shot 3-blue
-click 1109 571; shot 4a-weitere-funktionen        # "Weitere Funktionen"
-click 1171 596 1 2                               # "Auf weitere Objekte anwenden..."
+click 1109 586; shot 4a-weitere-funktionen        # "Weitere Funktionen"
+click 1171 611 1 2                               # "Auf weitere Objekte anwenden..."
 dialog=$(xdotool search --name "Auf weitere Kalendarien anwenden" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 shot 4-target-dialog

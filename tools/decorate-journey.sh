@@ -91,13 +91,13 @@ click 415 250 1 1                                # the first two selected
 xdotool keydown ctrl; click 545 250 1 1; xdotool keyup ctrl
 
 # A border for the two: "Rahmen" on, 4 mm wide.
-click 1046 249 1 1                               # the group's check box "Rahmen"
-click 1125 275 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
+click 1046 279 1 1                               # the group's check box "Rahmen"
+click 1125 305 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
 shot dekorieren
 # ... and for the third through the target dialog.
-click 1110 400 1 1                               # "Weitere Funktionen" (the group's)
+click 1110 458 1 1                               # "Weitere Funktionen" (the group's)
 shot 1-weitere-funktionen
-click 1131 424 1 2                               # "Auf weitere Objekte anwenden..."
+click 1131 482 1 2                               # "Auf weitere Objekte anwenden..."
 xdotool search --onlyvisible --name "Auf weitere Objekte anwenden" >/dev/null || fail "the target dialog did not open"
 shot 2-target-dialog
 click 695 558 1 2                                # "OK"

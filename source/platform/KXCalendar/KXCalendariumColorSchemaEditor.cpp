@@ -1,8 +1,8 @@
 #include "KXCalendariumColorSchemaEditor.h"
 
 #include "KXCalendariumColorSchemaRegistry.h"
+#include "KXWrappingCheckBox.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -10,8 +10,9 @@
 
 KXCalendariumColorSchemaEditor::KXCalendariumColorSchemaEditor(QWidget* parent)
     : QWidget(parent), mySchemas(new QComboBox(this)),
-      myVacations(new QCheckBox(tr("Schulferien wie Samstage färben"), this)),
-      myHolidays(new QCheckBox(tr("Feiertage wie Sonntage färben"), this)), myWeeks(new QLabel(this))
+      // A narrow details dock breaks the long choices into lines.
+      myVacations(new KXWrappingCheckBox(tr("Schulferien wie Samstage färben"), this)),
+      myHolidays(new KXWrappingCheckBox(tr("Feiertage wie Sonntage färben"), this)), myWeeks(new QLabel(this))
 {
     setObjectName(QStringLiteral("calendariumColorSchemaEditor"));
     qRegisterMetaType<KXCalendariumColorSchema>();

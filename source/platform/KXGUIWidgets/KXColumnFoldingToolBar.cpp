@@ -153,6 +153,7 @@ bool KXColumnFoldingToolBar::event(QEvent* event)
     case QEvent::ActionRemoved:
     case QEvent::ActionChanged:
         scheduleFit();
+        settleExtension();
         hideEmptyExtension();
         break;
     default:
@@ -196,6 +197,24 @@ void KXColumnFoldingToolBar::fit()
         layout()->activate();
     }
     hideEmptyExtension();
+}
+
+void KXColumnFoldingToolBar::settleExtension()
+{
+    // Showing the extension button lays the bar's parents out first; that
+    // may resize the bar, whose layout then hides the button before the
+    // first show has ended. Qt keeps such a button on screen although it is
+    // marked hidden, and no later pass hides it, as it counts as hidden: it
+    // covers the last button and the row seems cut. Unmarked, it hides for
+    // real (a show would lay the parents out again, with the same end), and
+    // the layout decides once more for the bar's size now.
+    auto* extension = findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    if (!extension || !extension->isHidden() || !extension->isVisible())
+        return;
+    extension->setAttribute(Qt::WA_WState_Hidden, false);
+    extension->hide();
+    if (layout())
+        layout()->invalidate();
 }
 
 void KXColumnFoldingToolBar::hideEmptyExtension()

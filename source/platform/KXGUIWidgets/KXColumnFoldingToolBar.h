@@ -34,6 +34,8 @@ private:
     void scheduleFit();
     // Stands the buttons in a row or a column for the bar's width now.
     void fit();
+    // Repairs an extension button left shown by a layout pass within its own show.
+    void settleExtension();
     void hideEmptyExtension();
     // Returns whether a label changed.
     bool breakLongLabels();

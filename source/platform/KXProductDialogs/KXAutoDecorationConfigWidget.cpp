@@ -1,9 +1,9 @@
 #include "KXAutoDecorationConfigWidget.h"
 
 #include "KXModelBaseSettings.h"
+#include "KXWrappingRadioButton.h"
 
 #include <QButtonGroup>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 KXAutoDecorationConfigWidget::KXAutoDecorationConfigWidget(QWidget* parent)
@@ -24,7 +24,8 @@ KXAutoDecorationConfigWidget::KXAutoDecorationConfigWidget(QWidget* parent)
          "autoDecorationDesignStyleButton"},
     };
     for (const auto& entry : choices) {
-        auto* button = new QRadioButton(tr(entry.text), this);
+        // A narrow panel breaks the long choices into lines.
+        auto* button = new KXWrappingRadioButton(tr(entry.text), this);
         button->setObjectName(QString::fromLatin1(entry.name));
         myChoices->addButton(button, entry.choice);
         column->addWidget(button);

@@ -76,8 +76,9 @@ KXBorderConfigurationWidget::KXBorderConfigurationWidget(KXDisclosureGroup* grou
     layout->addWidget(gapBox, 2, 1, Qt::AlignLeft);
     layout->addWidget(new QLabel(tr("Farbe"), this), 3, 0);
     layout->addWidget(colorButton, 3, 1);
-    layout->addWidget(spotColorButton, 3, 2, Qt::AlignLeft);
-    layout->addWidget(createOtherTargetsButton(this), 4, 0, 1, 4, Qt::AlignLeft);
+    // Beside the colour, the spot colour's name would widen a narrow dock.
+    layout->addWidget(spotColorButton, 4, 1, 1, 2, Qt::AlignLeft);
+    layout->addWidget(createOtherTargetsButton(this), 5, 0, 1, 4, Qt::AlignLeft);
     layout->setColumnStretch(3, 1);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 

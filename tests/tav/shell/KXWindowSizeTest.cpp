@@ -28,10 +28,12 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -54,6 +56,10 @@ struct WindowSize
     // which need not fill it.
     bool opensAtTheEditorsZoom;
 };
+
+// Articles of the bundled catalogue.
+const int LANDSCAPE_BOOK = 1002;
+const int WALL_CALENDAR = 2001;
 
 // With the details dock open, the canvas keeps at least this share of the
 // window's width: beside the left side's tabs and lists it is the largest part.
@@ -223,6 +229,18 @@ void expectEveryControlWhole(QScrollArea* scroll)
             EXPECT_LE(inParent.right(), parent->rect().right())
                 << name << " cut by " << parent->metaObject()->className() << " " << parent->width();
         }
+        // A tool bar hides no button behind its extension menu.
+        const QList<QAction*> barActions = control->parentWidget()->actions();
+        EXPECT_NE(control->objectName(), QStringLiteral("qt_toolbar_ext_button"))
+            << "in the bar of " << (barActions.isEmpty() ? std::string() : barActions.first()->text().toStdString());
+        // A check box or radio button shows its whole label, in as many
+        // lines as it has broken it into.
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            EXPECT_GE(box->width(), box->QCheckBox::sizeHint().width()) << name;
+        }
+        if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+            EXPECT_GE(radio->width(), radio->QRadioButton::sizeHint().width()) << name;
+        }
         if (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control)
             || qobject_cast<QLineEdit*>(control)) {
             // A control capped by its own maximum width elides; the layout
@@ -237,7 +255,10 @@ class LandscapeBookWindow : public ::testing::Test
 {
 protected:
     // A fresh build of the main window at the size, with a landscape photo book open in the editor.
-    void openLandscapeBook(const WindowSize& size)
+    void openLandscapeBook(const WindowSize& size) { openProduct(size, LANDSCAPE_BOOK); }
+
+    // The same with a new product of the bundled catalogue's article.
+    void openProduct(const WindowSize& size, int articleId)
     {
         desktop = std::make_unique<KXDesktopWindow>(KXMainWindow::instance());
         KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
@@ -251,9 +272,10 @@ protected:
         window->show();
         window->resize(size.width, size.height);
         QApplication::processEvents();
-        const QString path = dir.filePath(QStringLiteral("Querformat.vbk"));
+        const QString path = dir.filePath(QStringLiteral("Produkt%1.vbk").arg(articleId));
         {
-            std::unique_ptr<KXModel> book(KXModelFactory::createFullModel(KXArticle::createFromArticleId(1002), false));
+            std::unique_ptr<KXModel> book(
+                KXModelFactory::createFullModel(KXArticle::createFromArticleId(articleId), false));
             ASSERT_TRUE(KXModelSaver::save(*book, path));
         }
         KXApplicationController::instance()->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
@@ -376,8 +398,10 @@ struct DetailsPageCase
 {
     const char* name;
     KXDetailsDockWidget::StackItem page;
-    // The kind of area selected on the double page; 0 selects nothing.
+    // The kind of area selected on the first page; 0 selects nothing.
     int selectedAreaType;
+    // The article of the bundled catalogue the product is made of.
+    int articleId = LANDSCAPE_BOOK;
 };
 
 const WindowSize LAPTOP{1280, 800, false};
@@ -401,7 +425,7 @@ class DetailsPageAtLaptopSize : public LandscapeBookWindow, public ::testing::Wi
 TEST_P(DetailsPageAtLaptopSize, FitsTheDockWithoutScrollingSideways)
 {
     const DetailsPageCase& testCase = GetParam();
-    ASSERT_NO_FATAL_FAILURE(openLandscapeBook(LAPTOP));
+    ASSERT_NO_FATAL_FAILURE(openProduct(LAPTOP, testCase.articleId));
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     KXMainWindow* window = KXMainWindow::instance();
     window->resize(LAPTOP.width, LAPTOP.height);
@@ -426,6 +450,8 @@ TEST_P(DetailsPageAtLaptopSize, FitsTheDockWithoutScrollingSideways)
     QApplication::processEvents();
     if (testCase.page == KXDetailsDockWidget::LayoutDetail)
         details->raiseLayoutDetail();
+    else if (testCase.page == KXDetailsDockWidget::DecorationDetail)
+        details->raiseDecorationDetail();
     // The dock as wide as it asks to be in this window: a dock shown first
     // in a smaller window keeps the narrower width it had there.
     window->resizeDocks({details}, {details->sizeHint().width()}, Qt::Horizontal);
@@ -476,5 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DetailsPageCase{"Text", KXDetailsDockWidget::TextDetail, KXAreaTypeText},
                       DetailsPageCase{"Clipart", KXDetailsDockWidget::ClipartDetail, KXAreaTypeClipart},
                       DetailsPageCase{"TileMap", KXDetailsDockWidget::OsmDetail, KXAreaTypeTileMap},
-                      DetailsPageCase{"LegacyMap", KXDetailsDockWidget::MapsDetail, KXAreaTypeLegacyMap}),
+                      DetailsPageCase{"LegacyMap", KXDetailsDockWidget::MapsDetail, KXAreaTypeLegacyMap},
+                      DetailsPageCase{"CalendarNothingSelected", KXDetailsDockWidget::SceneCalendarDetail, 0,
+                                      WALL_CALENDAR}),
     [](const auto& info) { return std::string(info.param.name); });
