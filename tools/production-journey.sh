@@ -81,7 +81,8 @@ cp "$cart/shopcart.vbk" "$out/shopcart.vbk"
 [ "$(grep -o 'articleid="[0-9]*"' "$cart/shopcart.vbk" | sort -u | wc -l)" -eq 2 ] ||
   fail "the cart does not hold prints of two formats"
 
-# Production of the kept cart, as a disc order.
+# Production of the kept cart, as a disc order, into an empty folder.
+rm -rf "$produced"
 HOME="$home" "${TAV_BUILD_DIR:-$root/build}/bin/produce" "$home/data" "$produced" >"$out/produce.out" 2>&1 ||
   { cat "$out/produce.out" >&2; fail "the production failed"; }
 cat "$out/produce.out"
