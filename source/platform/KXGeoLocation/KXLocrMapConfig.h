@@ -2,12 +2,16 @@
 
 #include "KXGeoPositionRect.h"
 
+#include <QByteArray>
+#include <QFileInfo>
 #include <QList>
 #include <QMetaType>
 #include <QPair>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
+
+class KXErrorHistory;
 
 // The section of a legacy map as the outside map service made it: the
 // bounding box, the printed size in page units and the address of the
@@ -39,6 +43,13 @@ public:
     // (it carries the same items); the default configuration when the
     // address holds no valid section.
     static KXLocrMapConfig createFrom(const QUrl& url);
+
+    // Writes the printed map of the section into the file. The service is
+    // not reachable from here: the map is the bytes set as fixture. Fails,
+    // with an error of type 256 in the history, for a section never chosen,
+    // without fixture or when the file cannot be written.
+    bool downloadPrintMap(const QFileInfo& target, KXErrorHistory* history) const;
+    static void setPrintMapFixture(const QByteArray& bytes);
 
     bool operator==(const KXLocrMapConfig& other) const
     {

@@ -72,8 +72,13 @@ bool KXAreaAbstract::shouldBePrintedOn(const KXPage* target) const
 QGraphicsObject* KXAreaAbstract::outputGraphicsItem() const
 {
     if (!myOutputItem)
-        myOutputItem = new KXGraphicsItem(const_cast<KXAreaAbstract*>(this));
+        myOutputItem = createOutputGraphicsItem();
     return myOutputItem;
+}
+
+KXGraphicsItem* KXAreaAbstract::createOutputGraphicsItem() const
+{
+    return new KXGraphicsItem(const_cast<KXAreaAbstract*>(this));
 }
 
 KXPage* KXAreaAbstract::page() const
@@ -287,6 +292,16 @@ QDomElement KXAreaAbstract::toElement(QDomDocument& document, const KXAreaFileCo
                              myAssociation.anchor().isCenter() ? QStringLiteral("center") : QStringLiteral("topleft"));
         element.appendChild(follows);
     }
+    const QString image = context.productionImages.value(this);
+    const QString mask = context.productionMasks.value(this);
+    if (!image.isEmpty() || !mask.isEmpty()) {
+        QDomElement production = document.createElement(QStringLiteral("production"));
+        if (!image.isEmpty())
+            production.setAttribute(QStringLiteral("image"), context.productionPathToStore(image));
+        if (!mask.isEmpty())
+            production.setAttribute(QStringLiteral("mask"), context.productionPathToStore(mask));
+        element.appendChild(production);
+    }
     writeContent(element, context);
     return element;
 }
@@ -314,6 +329,9 @@ void KXAreaAbstract::readElement(const QDomElement& element, const KXAreaFileCon
                                          follows.attribute(QStringLiteral("anchor")) == QLatin1String("topleft")
                                              ? KXRelativePinAnchorPoint::topLeft()
                                              : KXRelativePinAnchorPoint::center()));
+    const QDomElement production = element.firstChildElement(QStringLiteral("production"));
+    myProductionImage = context.photoPathFromStore(production.attribute(QStringLiteral("image")));
+    myProductionMask = context.photoPathFromStore(production.attribute(QStringLiteral("mask")));
     readContent(element, context);
 }
 

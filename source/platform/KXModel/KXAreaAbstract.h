@@ -123,6 +123,8 @@ public:
     virtual bool hasShadow() const { return shadowConfig().enabled(); }
     // Border, shadow, transparency or cut corners.
     virtual bool hasDecoration() const { return !myDecoration.isEmpty(); }
+    // Whether the area carries a clipart as the frame of its mask.
+    virtual bool hasMaskFrame() const { return false; }
     // Whether the area is printed on the page: it reaches into it.
     virtual bool shouldBePrintedOn(const KXPage* page) const;
     // Whether producing the area takes extra work beyond its pixels.
@@ -146,6 +148,10 @@ public:
     int templateLayer() const { return myTemplateLayer; }
     void setTemplateLayer(int layerMask) { myTemplateLayer = layerMask; }
     bool isOnTemplateLayer(int layerMask) const { return (myTemplateLayer & layerMask) != 0; }
+    // The files production prepared for the area, as a production copy of
+    // the project names them; empty in every other project.
+    QString productionImage() const { return myProductionImage; }
+    QString productionMask() const { return myProductionMask; }
     // A locked page keeps its layout: its areas may be emptied, not taken off.
     bool mayBeDeletedNow() const;
     // Whether the user may keep the element for later use: not on a locked page.
@@ -217,6 +223,8 @@ protected:
     }
     void record(std::function<void()> doIt, std::function<void()> undoIt);
     void announceChange();
+    // The kind of item outputGraphicsItem makes.
+    virtual KXGraphicsItem* createOutputGraphicsItem() const;
 
 private:
     // What the area shows, in an element "area" of the document.
@@ -234,6 +242,8 @@ private:
     bool mySpotColorDisabled = false;
     int myTemplateLayer = 0;
     QString myAreaID;
+    QString myProductionImage;
+    QString myProductionMask;
     KXAreaAssociation myAssociation;
     // Owned; a plain pointer, as the area's inline constructor cannot see the item's class.
     mutable KXGraphicsItem* myOutputItem = nullptr;

@@ -43,7 +43,8 @@ void KXAreaLocrMapAbstract::setTrackSelection(const KXGPXTrackSelection& tracks)
 
 void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileContext&) const
 {
-    if (myConfig.isDefault() && !myTracks.containsAnyMarking() && !myTracks.nominalCroppingOpacity())
+    if (myConfig.isDefault() && !myTracks.containsAnyMarking() && !myTracks.nominalCroppingOpacity()
+        && !myPreview.isValid())
         return;
     QDomElement element = area.ownerDocument().createElement(QStringLiteral("locrmap"));
     if (myConfig.boundingBox().isValid())
@@ -54,6 +55,8 @@ void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileCont
     }
     if (!myConfig.query().isEmpty())
         element.setAttribute(QStringLiteral("query"), myConfig.query());
+    if (myPreview.isValid())
+        element.setAttribute(QStringLiteral("preview"), myPreview.path());
     KXGPXTrackSelectionXml::write(element, myTracks);
     area.appendChild(element);
 }
@@ -69,4 +72,6 @@ void KXAreaLocrMapAbstract::readContent(const QDomElement& area, const KXAreaFil
                                         element.attribute(QStringLiteral("height")).toDouble()),
                                  element.attribute(QStringLiteral("query"))));
     setTrackSelection(KXGPXTrackSelectionXml::read(element));
+    if (element.hasAttribute(QStringLiteral("preview")))
+        myPreview = KXFoto(element.attribute(QStringLiteral("preview")));
 }

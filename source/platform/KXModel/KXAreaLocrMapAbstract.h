@@ -17,6 +17,9 @@ public:
     KXLocrMapConfig mapConfig() const { return myConfig; }
     void setMapConfig(const KXLocrMapConfig& config);
     KXGPXTrackSelection trackSelection() const override { return myTracks; }
+    // The service's preview picture of the map, shown on the page.
+    KXFoto foto() const override { return myPreview; }
+    void applyPreview(const KXFoto& preview) { myPreview = preview; }
 
     void setTrackSelection(const KXGPXTrackSelection& tracks);
     // Set without being recorded, for undo commands.
@@ -41,4 +44,5 @@ protected:
 private:
     KXLocrMapConfig myConfig;
     KXGPXTrackSelection myTracks;
+    KXFoto myPreview;
 };

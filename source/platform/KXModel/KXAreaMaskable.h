@@ -16,7 +16,7 @@ public:
     void setMask(const KXDesignElementID& mask);
     void removeMask() { setMask(KXDesignElementID()); }
     // The area's clipart is its masked frame.
-    bool hasMaskFrame() const { return configuredClipart().isValid(); }
+    bool hasMaskFrame() const override { return configuredClipart().isValid(); }
 
 protected:
     using KXAreaWithClipart::KXAreaWithClipart;

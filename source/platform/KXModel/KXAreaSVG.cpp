@@ -1,6 +1,13 @@
 #include "KXAreaSVG.h"
 
+#include "KXGraphicsItemSVG.h"
+
 #include <QDomDocument>
+
+KXGraphicsItem* KXAreaSVG::createOutputGraphicsItem() const
+{
+    return new KXGraphicsItemSVG(const_cast<KXAreaSVG*>(this));
+}
 
 void KXAreaSVG::setDesign(const KXDesignElementID& design)
 {

@@ -21,6 +21,7 @@ public:
     void clearContent() override { setDesign(KXDesignElementID()); }
 
 protected:
+    KXGraphicsItem* createOutputGraphicsItem() const override;
     void writeContent(QDomElement& area, const KXAreaFileContext& context) const override;
     void readContent(const QDomElement& area, const KXAreaFileContext& context) override;
 

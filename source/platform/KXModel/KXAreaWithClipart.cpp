@@ -18,6 +18,11 @@ void KXAreaWithClipart::setUsesSpotColor(bool uses)
     setConfiguredClipart(clipart);
 }
 
+KXDecorationClipart* KXAreaWithClipart::clipartDecoration() const
+{
+    return myClipart.isValid() ? KXDecorationRegistry::instance()->clipart(myClipart.designElementID()) : nullptr;
+}
+
 KXClipartConfiguration KXAreaWithClipart::clipartConfiguration() const
 {
     KXClipartConfiguration configuration = myClipart.configuration();

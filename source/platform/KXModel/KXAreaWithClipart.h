@@ -4,6 +4,8 @@
 #include "KXConfiguredDecoration.h"
 #include "KXSpotColor.h"
 
+class KXDecorationClipart;
+
 // An area that carries a clipart of the decoration registry: a clipart
 // area itself, or the frame of a maskable area. The clipart comes with
 // its configuration (replaced colours, spot colour, mirroring).
@@ -25,6 +27,9 @@ public:
     // The clipart's colours were changed on the page.
     bool clipartConfigurationHasChanges() const { return myClipart.configuration().containsChanges(); }
     bool isUserElement() const { return myClipart.isUserElement(); }
+    // The registry's clipart the area carries; null when there is none
+    // or the registry does not know it.
+    virtual KXDecorationClipart* clipartDecoration() const;
 
     // The clipart's configuration as the colour panel edits it: every
     // colour of the decoration is listed, mapped to itself when it is not

@@ -1,6 +1,7 @@
 #include "KXGraphicsItem.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaWithClipart.h"
 #include "KXSceneRenderer.h"
 
 #include <QPageLayout>
@@ -11,6 +12,13 @@
 namespace {
 // Page units are tenths of a millimetre: 254 dots per inch make one dot a unit.
 constexpr int UNITS_PER_INCH = 254;
+constexpr int PRODUCTION_VECTOR_RULE = 549663104;
+constexpr int PRODUCTION_TEXT_RULE = 31601024;
+
+bool isProductionRule(const KXRenderingRule& rule)
+{
+    return rule.value() == PRODUCTION_VECTOR_RULE || rule.value() == PRODUCTION_TEXT_RULE;
+}
 }
 
 KXGraphicsItem::KXGraphicsItem(KXAreaAbstract* area, Part part, QGraphicsItem* parent)
@@ -40,7 +48,21 @@ KXGraphicsItem* KXGraphicsItem::borderGraphicsItem()
     return myBorderItem;
 }
 
-bool KXGraphicsItem::renderAreaAsPDF(const QFileInfo& file, const KXRenderingRule&)
+void KXGraphicsItem::paintForProduction(QPainter& painter) const
+{
+    if (myPart == BorderOnly) {
+        KXSceneRenderer::paintBorder(painter, myArea, boundingRect());
+        return;
+    }
+    if (myArea->hasMaskFrame()) {
+        if (const auto* framed = qobject_cast<const KXAreaWithClipart*>(myArea.data()))
+            KXSceneRenderer::paintClipart(painter, framed, boundingRect());
+        return;
+    }
+    KXSceneRenderer::paintContent(painter, myArea, boundingRect());
+}
+
+bool KXGraphicsItem::renderAreaAsPDF(const QFileInfo& file, const KXRenderingRule& rule)
 {
     if (!myArea || myArea->sizeInModel().isEmpty())
         return false;
@@ -51,6 +73,9 @@ bool KXGraphicsItem::renderAreaAsPDF(const QFileInfo& file, const KXRenderingRul
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    paint(&painter, nullptr, nullptr);
+    if (isProductionRule(rule))
+        paintForProduction(painter);
+    else
+        paint(&painter, nullptr, nullptr);
     return painter.end();
 }

@@ -11,7 +11,11 @@ class KXAreaAbstract;
 // An area drawn for output, in page units with the area's top-left corner
 // at the origin: the whole area, or only its border (the border's own
 // item). renderAreaAsPDF writes what the item draws as a one-page PDF of
-// the area's size; the rendering rule is passed on and changes nothing.
+// the area's size. The production rules (549663104 for borders, cliparts
+// and designs, 31601024 for texts) leave out the shadow and the border,
+// which production writes into files of their own, and draw only the
+// frame of an area that carries one; texts stay text. Other rules draw
+// the area as the page shows it.
 class KXGraphicsItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -28,6 +32,8 @@ public:
     bool renderAreaAsPDF(const QFileInfo& file, const KXRenderingRule& rule);
 
 private:
+    void paintForProduction(QPainter& painter) const;
+
     QPointer<KXAreaAbstract> myArea;
     Part myPart;
     KXGraphicsItem* myBorderItem = nullptr;

@@ -1,7 +1,11 @@
 #include "KXModelLoader.h"
 
+#include "KXErrorHistory.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
+#include "KXModelSaver.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -26,5 +30,36 @@ bool KXModelLoader::checkRecoverability(const QFileInfo& file, KXArticle& articl
         return false;
     article = product->article();
     timestamp = file.lastModified();
+    return true;
+}
+
+bool KXModelLoader::saveFotoBook(const QFileInfo& file, int saveMode, KXModel* model,
+                                 const QMap<KXAreaAbstract*, QString>* images,
+                                 const QMap<KXAreaAbstract*, QString>* masks, const QString& imageFolder,
+                                 KXErrorHistory* history, const KXXMLRewriter&, const KXPicVaultProject&)
+{
+    const auto take = [](const QMap<KXAreaAbstract*, QString>* files, QMap<const KXAreaAbstract*, QString>& named) {
+        if (!files)
+            return;
+        for (auto it = files->cbegin(); it != files->cend(); ++it)
+            named.insert(it.key(), it.value());
+    };
+    KXAreaFileContext production;
+    take(images, production.productionImages);
+    take(masks, production.productionMasks);
+    production.productionFolder = QDir::cleanPath(QDir(file.absolutePath()).absoluteFilePath(imageFolder));
+    QString error;
+    if (!model || !KXModelSaver::save(*model, file.absoluteFilePath(), &error, &production)) {
+        if (history) {
+            const QString text = QCoreApplication::translate(
+                "KXModelLoader", "Das Projekt konnte nicht nach %1 gespeichert werden. %2");
+            history->append(KXErrorType(256), text.arg(file.absoluteFilePath(), error));
+        }
+        return false;
+    }
+    if (saveMode != 1 && saveMode != 4) {
+        model->setFile(file.absoluteFilePath());
+        model->setModified(false);
+    }
     return true;
 }

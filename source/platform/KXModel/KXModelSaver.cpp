@@ -27,6 +27,11 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
 {
     KXAreaFileContext context;
     context.bundleFolder = bundleFolder;
+    return toDocument(model, context);
+}
+
+QDomDocument KXModelSaver::toDocument(const KXModel& model, const KXAreaFileContext& context)
+{
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
                                                               QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
@@ -113,7 +118,7 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const QString& bundl
     return document;
 }
 
-bool KXModelSaver::save(const KXModel& model, const QString& path, QString* error)
+bool KXModelSaver::save(const KXModel& model, const QString& path, QString* error, const KXAreaFileContext* production)
 {
     const auto fail = [error](const QString& reason) {
         if (error)
@@ -122,7 +127,9 @@ bool KXModelSaver::save(const KXModel& model, const QString& path, QString* erro
     };
     const QFileInfo target(path);
     const bool inBundle = target.absoluteFilePath().endsWith(QLatin1String(".xvbk/data.vbk"));
-    const QByteArray content = toDocument(model, inBundle ? target.absolutePath() : QString()).toByteArray(2);
+    KXAreaFileContext context = production ? *production : KXAreaFileContext();
+    context.bundleFolder = inBundle ? target.absolutePath() : QString();
+    const QByteArray content = toDocument(model, context).toByteArray(2);
     // Never a file that opening would refuse: the last good file stays.
     const KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::checkContent(content);
     if (verdict != KXProjectFileCheck::Acceptable) {
@@ -152,6 +159,8 @@ bool KXModelSaver::save(const KXModel& model, const QString& path, QString* erro
     }
     if (!file.commit())
         return fail(KXFileErrorText::of(file));
-    KXModelLoadController::instance()->announce(QFileInfo(path));
+    // A production copy is no project of the user's.
+    if (!production)
+        KXModelLoadController::instance()->announce(QFileInfo(path));
     return true;
 }

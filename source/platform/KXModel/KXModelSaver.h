@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXAreaFileContext.h"
+
 #include <QDomDocument>
 #include <QString>
 
@@ -12,6 +14,8 @@ class KXModel;
 //     <addon articleid=".." variants=".."/>  (KXModelAddOnList)
 //     <scene><page type=".."><area type=".." x=".." y=".." width=".."
 //       height=".." angle="..">content</area></page></scene>
+//   A production copy names in each area the files prepared for it:
+//     <production image=".." mask=".."/>
 //   </product>
 // The file is written atomically: a failed save leaves the old file. A
 // saved file is announced like a loaded one (recent projects).
@@ -22,5 +26,10 @@ class KXModelSaver
 public:
     // With bundleFolder, photo paths below it are written relative to it.
     static QDomDocument toDocument(const KXModel& model, const QString& bundleFolder = QString());
-    static bool save(const KXModel& model, const QString& path, QString* error = nullptr);
+    // With the context's photo folders and the files production prepared.
+    static QDomDocument toDocument(const KXModel& model, const KXAreaFileContext& context);
+    // A production copy names the prepared files of the context's maps and
+    // is not announced as a project of the user's.
+    static bool save(const KXModel& model, const QString& path, QString* error = nullptr,
+                     const KXAreaFileContext* production = nullptr);
 };

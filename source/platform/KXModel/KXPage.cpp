@@ -430,3 +430,26 @@ bool KXPage::isSpotColorBackgroundAllowed() const
     const KXScene* doublePage = scene();
     return doublePage && doublePage->isSpotColorAllowed();
 }
+
+QList<QPair<KXConfiguredTemplate, KXAreaAbstract*>> KXPage::shownTemplatesWithAreas(int layerMask) const
+{
+    QList<QPair<KXConfiguredTemplate, KXAreaAbstract*>> shown;
+    for (KXAreaAbstract* area : myAreas) {
+        if (!area->isOnTemplateLayer(layerMask))
+            continue;
+        const KXConfiguredTemplate shownTemplate = currentTemplate(area->templateLayer() & layerMask);
+        if (shownTemplate.isValid())
+            shown.append(qMakePair(shownTemplate, area));
+    }
+    return shown;
+}
+
+bool KXPage::hasThemeContent(int layerMask) const
+{
+    for (auto it = myTemplates.cbegin(); it != myTemplates.cend(); ++it) {
+        if ((it.key() & layerMask) && it.value().isValid())
+            return true;
+    }
+    const KXScene* doublePage = scene();
+    return doublePage && doublePage->hasThemeContent(layerMask);
+}

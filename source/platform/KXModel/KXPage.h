@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QStringList>
 #include <QMarginsF>
 #include <QPointF>
@@ -137,6 +138,14 @@ public:
     // Undoable inside a macro of the product; an invalid template empties the layer.
     void setCurrentTemplate(const KXConfiguredTemplate& configured, int layerType);
     QMap<int, KXConfiguredTemplate> currentTemplates() const { return myTemplates; }
+    // The templates the page shows on the layers of the mask, each with an
+    // area it shows through: the page's areas (in z order) that a template
+    // placed on one of those layers, with the page's template of that layer.
+    // A template without an area on the page is not shown there.
+    QList<QPair<KXConfiguredTemplate, KXAreaAbstract*>> shownTemplatesWithAreas(int layerMask) const;
+    // Theme content on a layer of the mask: a template of the page on such a
+    // layer, or theme content of its double page.
+    bool hasThemeContent(int layerMask) const;
     // The layout template dropped on the page last (the layout layer).
     KXConfiguredTemplate layoutTemplate() const { return currentTemplate(LAYOUT_LAYER); }
     void setLayoutTemplate(const KXConfiguredTemplate& layout) { setCurrentTemplate(layout, LAYOUT_LAYER); }

@@ -51,8 +51,16 @@ QSize pixelSize(const QPainter& painter, const QRectF& rect)
 
 bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect, PhotoLoading loading)
 {
-    bool complete = true;
     paintShadow(painter, area, rect);
+    const bool complete = paintContent(painter, area, rect, loading);
+    paintBorder(painter, area, rect);
+    return complete;
+}
+
+bool KXSceneRenderer::paintContent(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect,
+                                   PhotoLoading loading)
+{
+    bool complete = true;
     painter.save();
     painter.setOpacity(painter.opacity() * area->opacity());
     const KXAreaDecoration decoration = area->decoration();
@@ -81,15 +89,7 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
                 painter.fillRect(rect, QColor(0xdd, 0xe8, 0xf3));
         }
     } else if (const auto* clipart = qobject_cast<const KXAreaClipart*>(area)) {
-        // A clipart shows its picture when it has one, else its colour.
-        const QString id = clipart->abstractDecorationDesignElementID().toString();
-        const QString bundled = KXDecorationRegistry::instance()->imageFile(KXDesignElementID(id));
-        const QImage image = clipart->clipartConfiguration().appliedTo(
-            KXThumbnailCache::instance()->thumbnail(bundled.isEmpty() ? id : bundled));
-        if (!image.isNull())
-            painter.drawImage(rect, image, QRectF(QPointF(), image.size()));
-        else if (area->customColor().isValid())
-            painter.fillRect(rect, area->customColor());
+        paintClipart(painter, clipart, rect);
     } else if (const auto* text = qobject_cast<const KXAreaText*>(area)) {
         if (text->backgroundColor().alpha() > 0)
             painter.fillRect(rect, text->backgroundColor());
@@ -110,8 +110,20 @@ bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, c
         complete = KXMapAreaPainter::paint(painter, area, rect, loading == WaitForPhotos);
     }
     painter.restore();
-    paintBorder(painter, area, rect);
     return complete;
+}
+
+void KXSceneRenderer::paintClipart(QPainter& painter, const KXAreaWithClipart* area, const QRectF& rect)
+{
+    // A clipart shows its picture when it has one, else its colour.
+    const QString id = area->abstractDecorationDesignElementID().toString();
+    const QString bundled = KXDecorationRegistry::instance()->imageFile(KXDesignElementID(id));
+    const QImage image = area->clipartConfiguration().appliedTo(
+        KXThumbnailCache::instance()->thumbnail(bundled.isEmpty() ? id : bundled));
+    if (!image.isNull())
+        painter.drawImage(rect, image, QRectF(QPointF(), image.size()));
+    else if (area->customColor().isValid())
+        painter.fillRect(rect, area->customColor());
 }
 
 qreal KXSceneRenderer::borderLineInset(const KXBorderConfig& border)

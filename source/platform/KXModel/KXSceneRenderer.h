@@ -9,6 +9,7 @@ class KXAreaAbstract;
 class KXBorderConfig;
 class KXShadowConfig;
 class KXAreaSVG;
+class KXAreaWithClipart;
 class KXAreaText;
 class QTextDocument;
 class QTransform;
@@ -39,6 +40,12 @@ public:
     // False when a placeholder stands in for a photo still being read.
     static bool paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect,
                           PhotoLoading loading = WaitForPhotos);
+    // What the area shows, without its shadow and border (production
+    // writes those into files of their own).
+    static bool paintContent(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect,
+                             PhotoLoading loading = WaitForPhotos);
+    // The clipart an area carries (a clipart area's picture, a frame).
+    static void paintClipart(QPainter& painter, const KXAreaWithClipart* area, const QRectF& rect);
     // How far inside the area's edge the middle of its border line runs
     // (negative: outside), by the border's position, width and gap.
     static qreal borderLineInset(const KXBorderConfig& border);

@@ -9,6 +9,35 @@
 namespace {
 // A larger picture is not stitched (a wrong zoom would ask for thousands of tiles).
 constexpr int maximumTiles = 400;
+
+struct StitchScript
+{
+    bool active = false;
+    int failures = 0;
+    QColor fill;
+    int attempts = 0;
+};
+
+StitchScript& script()
+{
+    static StitchScript theScript;
+    return theScript;
+}
+}
+
+void KXOsmMapStitcher::scriptStitches(int failures, const QColor& fill)
+{
+    script() = StitchScript{true, failures, fill, 0};
+}
+
+void KXOsmMapStitcher::resetScript()
+{
+    script() = StitchScript();
+}
+
+int KXOsmMapStitcher::scriptedAttempts()
+{
+    return script().attempts;
 }
 
 QImage KXOsmMapStitcher::stitchProductionImage(const KXGeoPosition& center, int zoom, const QSize& size,
@@ -16,6 +45,15 @@ QImage KXOsmMapStitcher::stitchProductionImage(const KXGeoPosition& center, int 
 {
     if (pending)
         *pending = false;
+    StitchScript& scripted = script();
+    if (scripted.active) {
+        ++scripted.attempts;
+        if (scripted.failures < 0 || scripted.attempts <= scripted.failures || size.isEmpty())
+            return QImage();
+        QImage plain(size, QImage::Format_ARGB32_Premultiplied);
+        plain.fill(scripted.fill);
+        return plain;
+    }
     const int tileLength = qMax(1, myStyle.tileLength());
     if (!center.isValid() || size.isEmpty() || zoom < 0 || zoom > 19)
         return QImage();

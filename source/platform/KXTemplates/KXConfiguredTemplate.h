@@ -94,6 +94,11 @@ public:
     bool isGlass() const { return framePart() == Glass; }
     bool isPassepartout() const { return framePart() == Passepartout; }
     bool isWallholder() const { return isJigType(WALLHOLDERS); }
+    // Masks lie on template layers of their own: a foreground mask (layer
+    // 2) above every content of the page, a background mask (layer 128)
+    // below it.
+    bool isForegroundMask() const { return hasTemplateLayerType(FOREGROUND_MASK_LAYER); }
+    bool isBackgroundMask() const { return hasTemplateLayerType(BACKGROUND_MASK_LAYER); }
     // The page types (mask) the template is made for, and whether the user made it (layouts).
     bool isPageType(int pageTypeMask) const { return (myTemplate.pageTypes() & pageTypeMask) != 0; }
     void setPageTypes(int pageTypeMask) { myTemplate.setPageTypes(pageTypeMask); }
@@ -120,6 +125,8 @@ public:
 
 private:
     static const int WALLHOLDERS = 1024;
+    static const int FOREGROUND_MASK_LAYER = 2;
+    static const int BACKGROUND_MASK_LAYER = 128;
     KXUnconfiguredTemplate myTemplate;
     KXTemplateConfiguration myConfiguration;
 };

@@ -104,6 +104,9 @@ public:
     // page's production number when there is a page.
     QDomElement buildPartElement(QDomElement& parent, int* orderPartId, const QString& type, KXPage* page,
                                  int positionZ) const;
+    // A file worth declaring: there, and not empty. A part never names a
+    // file that was not written.
+    static bool isWrittenFile(const QFileInfo& file);
     // A disc order names its files bare, an online order by absolute path.
     QString xtciFilename(const QFileInfo& file) const;
     void declareXtciFile(QDomElement& part, const QFileInfo& file) const;

@@ -107,13 +107,6 @@ int KXOptimizeJobArea::backgroundContentDependentZLevelAdding() const
     return myArea->isBackgroundContent() ? 1000 : 3000;
 }
 
-bool KXOptimizeJobArea::isWrittenFile(const QFileInfo& file)
-{
-    QFileInfo current(file);
-    current.refresh();
-    return current.isFile() && current.size() > 0;
-}
-
 QDomElement KXOptimizeJobArea::buildXTCIFilePartWorker(QDomElement& parent, int* orderPartId, const KXRotatedRect& rect,
                                                        KXPage* page, int zLevel, bool optimize, bool redEye,
                                                        const QFileInfo& file, const QFileInfo& mask) const
@@ -185,4 +178,28 @@ void KXOptimizeJobArea::recordUnwritableFileIfNecessary(const QString& text, KXE
 bool KXOptimizeJobArea::cutsOutCorners() const
 {
     return !myArea->decoration().cornersConfiguration().isVoid();
+}
+
+KXPageList KXOptimizeJobArea::pagesToDescribe(const char* kind) const
+{
+    const KXPageList pages = productionPages();
+    if (pages.isEmpty())
+        qWarning().noquote() << QStringLiteral("strange: %1 is on no page!").arg(QLatin1String(kind));
+    return pages;
+}
+
+QStringList KXOptimizeJobArea::orderTxtOfPages(const KXPageList& pages, int* imageCounter, int* pdfCounter,
+                                               const std::function<QStringList(int, int, KXPage*)>& linesOfPage) const
+{
+    int ownImageCounter = 1;
+    int ownPdfCounter = 1;
+    int* images = imageCounter ? imageCounter : &ownImageCounter;
+    int* pdfs = pdfCounter ? pdfCounter : &ownPdfCounter;
+    QStringList lines;
+    for (KXPage* page : pages) {
+        lines += linesOfPage(*images, *pdfs, page);
+        *pdfs += 1;
+        *images += 1;
+    }
+    return lines;
 }

@@ -9,6 +9,7 @@
 #include "KXZLevelOffset.h"
 #include "ShadowResultType.h"
 
+#include <functional>
 #include <memory>
 
 class KXAreaAbstract;
@@ -79,8 +80,15 @@ public:
     // The area's corners are cut out: its image needs an alpha channel.
     bool cutsOutCorners() const;
 
-    // A file worth declaring: there, and not empty.
-    static bool isWrittenFile(const QFileInfo& file);
+
+protected:
+    // The production pages a PDF area is described on; a warning names
+    // the kind of area found on none.
+    KXPageList pagesToDescribe(const char* kind) const;
+    // The order.txt lines of each page; every page takes the next image
+    // and PDF number, null counters count from 1.
+    QStringList orderTxtOfPages(const KXPageList& pages, int* imageCounter, int* pdfCounter,
+                                const std::function<QStringList(int, int, KXPage*)>& linesOfPage) const;
 
 private:
     bool myProgressBroken = true;

@@ -34,14 +34,6 @@ int KXOptimizeJobBorder::calculatePreparationCosts() const
     return int(size.width() * size.height()) / 10000;
 }
 
-KXPageList KXOptimizeJobBorder::pagesToDescribe() const
-{
-    const KXPageList pages = productionPages();
-    if (pages.isEmpty())
-        qWarning() << "strange: border is on no page!";
-    return pages;
-}
-
 void KXOptimizeJobBorder::buildXTCIFilePart(QDomElement& parent, int* orderPartId, KXPage* page) const
 {
     const QFileInfo file = fileInPreparationDir();
@@ -54,7 +46,7 @@ void KXOptimizeJobBorder::buildXTCIFilePart(QDomElement& parent, int* orderPartI
 
 void KXOptimizeJobBorder::buildXTCICommon(QDomElement& parent, int* orderPartId) const
 {
-    for (KXPage* page : pagesToDescribe())
+    for (KXPage* page : pagesToDescribe("border"))
         buildXTCIFilePart(parent, orderPartId, page);
 }
 
@@ -78,7 +70,7 @@ QStringList KXOptimizeJobBorder::toOrderTxt(int*, int* pdfCounter, int*) const
     int ownCounter = 1;
     int* counter = pdfCounter ? pdfCounter : &ownCounter;
     QStringList lines;
-    for (KXPage* page : pagesToDescribe()) {
+    for (KXPage* page : pagesToDescribe("border")) {
         lines += toOrderTxt(0, *counter, page);
         *counter += 1;
     }

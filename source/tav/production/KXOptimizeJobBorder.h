@@ -32,7 +32,6 @@ public:
 
 private:
     // The production pages, with a warning when there are none.
-    KXPageList pagesToDescribe() const;
 
     KXOptimizeFile myFile;
 };

@@ -26,6 +26,12 @@ KXOptimizeJobFotoContainer::KXOptimizeJobFotoContainer(const KXAPMStatus& status
 {
 }
 
+KXOptimizeJobFotoContainer::KXOptimizeJobFotoContainer(const KXAPMStatus& status, KXItemPrintFun* item,
+                                                       KXAreaAbstract* area, const KXProductionRenderingRule& rule)
+    : KXOptimizeJobBitmapArea(status, item, area, rule, QStringLiteral("I"))
+{
+}
+
 bool KXOptimizeJobFotoContainer::prepareHeavyStuff(KXErrorHistory* history)
 {
     const KXPlatformIndependent* platform = KXPlatformIndependent::instance();

@@ -41,4 +41,10 @@ public:
     // is large.
     bool isSuspicious() const;
     KXDesignElementID alphaDesignElementID() const;
+
+protected:
+    // For areas that show a photo without being photo containers (the
+    // preview of a legacy map).
+    KXOptimizeJobFotoContainer(const KXAPMStatus& status, KXItemPrintFun* item, KXAreaAbstract* area,
+                               const KXProductionRenderingRule& rule);
 };

@@ -111,3 +111,10 @@ void KXOptimizeJob::declareXtciDesignProperties(QDomElement& element) const
     const KXDesignPropertiesList properties = myDesignProperties;
     properties.buildXTCIXML(element);
 }
+
+bool KXOptimizeJob::isWrittenFile(const QFileInfo& file)
+{
+    QFileInfo current(file);
+    current.refresh();
+    return current.isFile() && current.size() > 0;
+}

@@ -1,0 +1,230 @@
+#include "KXOptimizeJobOsm.h"
+
+#include "KXAreaOsm.h"
+#include "KXCopyrightRenderer.h"
+#include "KXEditImageManipulator.h"
+#include "KXGpxTrackRendererOsm.h"
+#include "KXImageTester.h"
+#include "KXOrderTxtPartBuilder.h"
+#include "KXOsmMapStitcher.h"
+#include "KXOsmScaleRenderer.h"
+#include "KXPage.h"
+
+#include <QDebug>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+constexpr KXErrorType UNWRITABLE_FILE = 256;
+constexpr KXErrorType OUT_OF_MEMORY = 4096;
+constexpr KXErrorType MAP_SERVICE_SILENT = 65536;
+// Text sizes are given in points, drawn in tenths of a millimetre.
+constexpr double TENTHS_OF_MM_PER_POINT = 3.5277;
+} // namespace
+
+KXOptimizeJobOsm::KXOptimizeJobOsm(const KXAPMStatus& status, KXItemPrintFun* item, KXAreaOsm* area,
+                                   const KXProductionRenderingRule& rule)
+    : KXOptimizeJobArea(status, item, area, rule, QString()), myImageFile(QStringLiteral("OSM.jpg")),
+      myAlphaFile(QStringLiteral("OSM-alpha.jpg"))
+{
+}
+
+KXAreaOsm* KXOptimizeJobOsm::map() const
+{
+    return qobject_cast<KXAreaOsm*>(area());
+}
+
+QImage KXOptimizeJobOsm::tryToStitch(KXAreaOsm* map) const
+{
+    const KXGeoPosition position = map->geoPosition();
+    const int zoom = map->stitchZoom();
+    const double scaling = map->stitchScaling();
+    // Tile pixels of the stitch zoom per page unit.
+    const double pixelsPerUnit = scaling > 0 ? 1.0 / (KXAreaOsm::mapPixel * scaling) : 0.0;
+    const QSizeF modelSize = map->sizeInModel();
+    const QSize pixelSize(int(std::lround(modelSize.width() * pixelsPerUnit)),
+                          int(std::lround(modelSize.height() * pixelsPerUnit)));
+
+    QImage image;
+    const KXOsmMapStitcher stitcher(map->styling());
+    for (int attempts = 0; !cancelled() && image.isNull();) {
+        qDebug() << "Trying to stitch the Map" << position.toString(false) << zoom << pixelSize;
+        image = stitcher.stitchProductionImage(position, zoom, pixelSize, true);
+        if (++attempts >= MAXIMUM_STITCH_ATTEMPTS && image.isNull()) {
+            const KXPage* page = sourcePage();
+            qDebug() << "could not stitch map on page " << (page ? page->visiblePageNumber() : -1);
+            return QImage();
+        }
+    }
+    if (image.isNull())
+        return image;
+
+    const QRectF target(QPointF(0, 0), QSizeF(image.size()));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const KXGpxTrackRendererOsm tracks(map->trackSelection(), map->shownUnitRect(), target, pixelsPerUnit);
+    tracks.crop(painter);
+    tracks.renderWith(painter);
+    const double textScale = pixelsPerUnit * TENTHS_OF_MM_PER_POINT;
+    KXCopyrightRenderer::renderCopyRight(painter, target, textScale);
+    if (map->paintScale())
+        KXOsmScaleRenderer(map->howLongIsAKilometer() * pixelsPerUnit).renderScale(painter, target, textScale);
+    painter.end();
+    return image;
+}
+
+QImage KXOptimizeJobOsm::stitch(KXErrorHistory* history) const
+{
+    KXAreaOsm* osm = map();
+    const QImage image = osm ? tryToStitch(osm).convertToFormat(QImage::Format_ARGB32) : QImage();
+    if (image.isNull() && history)
+        history->append(MAP_SERVICE_SILENT, tr("Der Landkartenservice antwortet nicht."));
+    return image;
+}
+
+QImage KXOptimizeJobOsm::createCutOutImage(const QImage& stitched) const
+{
+    // The stitch is made at the area's own proportions: the area shows all of it.
+    return stitched.copy(stitched.rect());
+}
+
+bool KXOptimizeJobOsm::tryToSave(const QImage& image) const
+{
+    return trySave(image, fileInPreparationDir(), KXMetaData());
+}
+
+bool KXOptimizeJobOsm::needsAlphaChannel(const QImage& image) const
+{
+    const KXAreaOsm* osm = map();
+    // The surroundings of the tracks fade out when the selection crops.
+    const bool cropped = osm && osm->trackSelection().effectiveCroppingOpacity() > 0;
+    return KXImageTester::imageContainsAlphaInformation(image) || area()->opacity() != 1.0 || cutsOutCorners()
+           || cropped;
+}
+
+bool KXOptimizeJobOsm::prepareAlphaChanel(const QImage& image, KXErrorHistory* history)
+{
+    if (!needsAlphaChannel(image)) {
+        myAlphaFile.invalidate();
+        return true;
+    }
+    const bool ok = myAlphaFile.saveAlphaChannel(image, area()->opacity());
+    setProgressBroken(!ok);
+    recordUnwritableFileIfNecessary(tr("Alpha Maske von %1"), history);
+    return ok;
+}
+
+QString KXOptimizeJobOsm::describeOutOfMemoryError() const
+{
+    const KXPageList pages = productionPages();
+    if (pages.isEmpty())
+        return tr("Landkarte ohne Seite");
+    return tr("Landkarte auf Seite ") + QString::number(pages.first()->visiblePageNumber());
+}
+
+void KXOptimizeJobOsm::recordOutOfMemoryError(KXErrorHistory* history) const
+{
+    if (history)
+        history->append(OUT_OF_MEMORY, describeOutOfMemoryError());
+}
+
+bool KXOptimizeJobOsm::prepareHeavyStuff(KXErrorHistory* history)
+{
+    if (!map()) {
+        setProgressBroken(true);
+        return false;
+    }
+    const QImage stitched = stitch(history);
+    if (stitched.isNull()) {
+        setProgressBroken(true);
+        return false;
+    }
+    QImage image = createCutOutImage(stitched);
+    // A map that did not reach the order folder is no map at all.
+    if (!tryToSave(image)) {
+        if (history)
+            history->append(UNWRITABLE_FILE, fileInPreparationDir().absoluteFilePath());
+        setProgressBroken(true);
+        return false;
+    }
+    const QImage alpha =
+        area()->decoration().cornersConfiguration().createAlphaMask(area()->sizeInModel(), image.size());
+    if (!alpha.isNull()) {
+        image = KXEditImageManipulator::combineBlackWhiteAlphaImageWithRGBAImage(alpha, image);
+        if (image.isNull())
+            recordOutOfMemoryError(history);
+    }
+    bool ok = prepareAlphaChanel(image, history);
+    if (image.isNull())
+        recordOutOfMemoryError(history);
+    emit workingOnImage(image);
+    if (ok) {
+        ok = prepareShadowFromImage(image, ShadowOfArea, history);
+        setProgressBroken(!ok);
+    } else {
+        setProgressBroken(true);
+    }
+    return ok;
+}
+
+void KXOptimizeJobOsm::buildXTCIFilePart(QDomElement& parent, int* orderPartId, KXPage* page) const
+{
+    if (renderShadowHere(page))
+        buildXTCIFilePartWorker(parent, orderPartId, calculateShadowRectForTransmission(page), page, effectiveZLevel(0),
+                                false, false, blackShadowFileInPreparationDir(),
+                                alphaShadowFileInPreparationDir(nullptr));
+    if (renderAreaHere(page)) {
+        QDomElement part = buildXTCIFilePartWorker(parent, orderPartId, effectiveRotatedRect(page), page,
+                                                   effectiveZLevel(1), area()->abkEnabled(), false,
+                                                   fileInPreparationDir(), alphaFileInPreparationDir(nullptr));
+        if (!part.isNull())
+            declareXtciDesignProperties(part);
+    }
+}
+
+void KXOptimizeJobOsm::buildXTCI(QDomElement& parent, int* orderPartId, const KXOCRBillPosition&) const
+{
+    if (progressBroken()) {
+        qWarning() << "broken Image";
+        return;
+    }
+    for (KXPage* page : effectiveTargetPages())
+        buildXTCIFilePart(parent, orderPartId, page);
+}
+
+QStringList KXOptimizeJobOsm::toOrderTxt(int* partNumber, KXPage* page) const
+{
+    QStringList lines;
+    if (renderShadowHere(page)) {
+        lines += buildOrderTxtImagePart(*partNumber, calculateShadowRectForTransmission(page), page, effectiveZLevel(0),
+                                        false, false, blackShadowFileInPreparationDir(),
+                                        alphaShadowFileInPreparationDir(nullptr));
+        *partNumber += 1;
+    }
+    if (renderAreaHere(page)) {
+        const QStringList image = buildOrderTxtImagePart(*partNumber, effectiveRotatedRect(page), page,
+                                                         effectiveZLevel(1), area()->abkEnabled(), false,
+                                                         fileInPreparationDir(), alphaFileInPreparationDir(nullptr));
+        if (!image.isEmpty())
+            lines += image + KXOrderTxtPartBuilder::fileDesignElementPart(*partNumber, designPropertiesToOrderTxt());
+    }
+    return lines;
+}
+
+QStringList KXOptimizeJobOsm::toOrderTxt(int* partNumber, int*, int*) const
+{
+    if (progressBroken()) {
+        qWarning() << "skipping broken Image";
+        return {};
+    }
+    int ownCounter = 1;
+    int* counter = partNumber ? partNumber : &ownCounter;
+    QStringList lines;
+    for (KXPage* page : effectiveTargetPages()) {
+        lines += toOrderTxt(counter, page);
+        *counter += 1;
+    }
+    return lines;
+}

@@ -1,0 +1,89 @@
+#include "KXOptimizeJobTextArea.h"
+
+#include "KXAreaAbstract.h"
+#include "KXGraphicsItem.h"
+#include "KXOrderTxtPartBuilder.h"
+#include "KXPage.h"
+
+#include <QDebug>
+
+namespace {
+constexpr int TEXT_RENDERING_RULE = 31601024;
+}
+
+KXOptimizeJobTextArea::KXOptimizeJobTextArea(const KXAPMStatus& status, KXItemPrintFun* item, KXAreaAbstract* area,
+                                             const KXProductionRenderingRule& rule)
+    : KXOptimizeJobArea(status, item, area, rule, QStringLiteral("clipart")), myFile(QStringLiteral("text.pdf"))
+{
+}
+
+bool KXOptimizeJobTextArea::prepareInMainThread(KXErrorHistory* history)
+{
+    if (!area())
+        return false;
+    auto* item = qobject_cast<KXGraphicsItem*>(area()->outputGraphicsItem());
+    if (!item)
+        return false;
+    const QFileInfo pdf = fileInPreparationDir();
+    if (!item->renderAreaAsPDF(pdf, KXRenderingRule(TEXT_RENDERING_RULE)) || !isWrittenFile(pdf)) {
+        qWarning() << "text could not be written:" << pdf.absoluteFilePath();
+        return false;
+    }
+    // A failed shadow is recorded by the shadow and leaves the text valid.
+    if (area()->hasShadow())
+        prepareShadow(ShadowOfContent, history);
+    return true;
+}
+
+bool KXOptimizeJobTextArea::printsShadowOn(KXPage* page) const
+{
+    return !area()->hasMaskFrame() && renderShadowHere(page);
+}
+
+void KXOptimizeJobTextArea::buildXTCIFilePart(QDomElement& parent, int* orderPartId, KXPage* page) const
+{
+    if (printsShadowOn(page))
+        buildXTCIFilePartWorker(parent, orderPartId, calculateShadowRectForTransmission(page), page, effectiveZLevel(),
+                                false, false, blackShadowFileInPreparationDir(),
+                                alphaShadowFileInPreparationDir(nullptr));
+    const QFileInfo file = fileInPreparationDir();
+    if (!renderAreaHere(page) || !isWrittenFile(file))
+        return;
+    // No design properties: a text is no design element.
+    QDomElement part =
+        buildPartElement(parent, orderPartId, QStringLiteral("pdf"), page, effectiveZLevel(dekoFrameZLevelOffset()));
+    declareXtciBitmapFile(part, file, false, false);
+    declareXtciPosition(part, effectiveRotatedRect(page), false);
+}
+
+void KXOptimizeJobTextArea::buildXTCICommon(QDomElement& parent, int* orderPartId) const
+{
+    for (KXPage* page : pagesToDescribe("svg"))
+        buildXTCIFilePart(parent, orderPartId, page);
+}
+
+void KXOptimizeJobTextArea::buildXTCI(QDomElement& parent, int* orderPartId, const KXOCRBillPosition&) const
+{
+    buildXTCICommon(parent, orderPartId);
+}
+
+QStringList KXOptimizeJobTextArea::toOrderTxt(int imageNumber, int pdfNumber, KXPage* page) const
+{
+    QStringList lines;
+    if (printsShadowOn(page))
+        lines += buildOrderTxtImagePart(imageNumber, calculateShadowRectForTransmission(page), page, effectiveZLevel(),
+                                        false, false, blackShadowFileInPreparationDir(),
+                                        alphaShadowFileInPreparationDir(nullptr));
+    const QFileInfo file = fileInPreparationDir();
+    if (renderAreaHere(page) && isWrittenFile(file))
+        lines += KXOrderTxtPartBuilder::pdfPart(pdfNumber, page->productionPageNumber(), file.fileName(),
+                                                effectiveZLevel(dekoFrameZLevelOffset()), effectiveRotatedRect(page),
+                                                designPropertiesToOrderTxt());
+    return lines;
+}
+
+QStringList KXOptimizeJobTextArea::toOrderTxt(int* imageCounter, int* pdfCounter, int*) const
+{
+    return orderTxtOfPages(pagesToDescribe("svg"), imageCounter, pdfCounter,
+                           [this](int image, int pdf, KXPage* page) { return toOrderTxt(image, pdf, page); });
+}

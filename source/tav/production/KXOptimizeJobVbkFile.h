@@ -1,0 +1,42 @@
+#pragma once
+
+#include "KXOptimizeJob.h"
+
+#include <QList>
+
+#include <memory>
+
+class KXModel;
+class KXOptimizeJobFotoContainer;
+
+// Saves the ordered project once more as "data.vbk" into the preparation
+// folder, naming for each photo area the image and mask its photo job
+// prepared, so that production finds the project with its production
+// images. Declared as a "metafile" part; a disc order lists no line for
+// it. It runs after the other jobs of its project: the files it names must
+// be written first.
+class KXOptimizeJobVbkFile : public KXOptimizeJob
+{
+    Q_OBJECT
+
+public:
+    // The photo jobs are sub-jobs of the same project job, which outlives this one.
+    KXOptimizeJobVbkFile(const KXAPMStatus& status, KXModel* model, QList<KXOptimizeJobFotoContainer*>& fotoJobs);
+
+    bool prepareHeavyStuff(KXErrorHistory* history) override;
+    bool istFirstPhase() const override { return false; }
+    QStringList toOrderTxt(int*, int*, int*) const override { return {}; }
+    void buildXTCI(QDomElement& element, int* orderPartId, const KXOCRBillPosition& billPosition) const override;
+    int calculatePreparationCosts() const override { return 3000; }
+
+    // The project's file, fixed at the first call.
+    QFileInfo fileInPreparationDir() const;
+    // The part is written even when saving failed: its size is then that
+    // of whatever lies there.
+    void buildXTCICommon(QDomElement& element, int* orderPartId) const;
+
+private:
+    KXModel* myModel;
+    QList<KXOptimizeJobFotoContainer*> myFotoJobs;
+    mutable std::unique_ptr<QFileInfo> myFile;
+};
