@@ -17,6 +17,8 @@ public:
     static int posY(const QRectF& rect) { return qRound(rect.y()); }
     static int posWidth(const QRectF& rect) { return qRound(rect.width()); }
     static int posHeight(const QRectF& rect) { return qRound(rect.height()); }
+    // Page units per millimetre, as production requests name them.
+    static int productionUPM() { return qRound(UNITS_PER_MM); }
 
 private:
     static constexpr double UNITS_PER_MM = 10.0;

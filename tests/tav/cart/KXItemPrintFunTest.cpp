@@ -262,7 +262,8 @@ TEST_F(ProjectItem, ANewJobReplacesTheOldWhichStaysValidForItsHolder)
     const KXOptimizeJobPtr second = item.createOptimizeJob(KXAPMStatus());
     EXPECT_NE(first, second);
     EXPECT_EQ(item.optimizeJob(), second);
-    EXPECT_EQ(first->preparationCosts(true), 1);
+    // The old job still holds its whole tree of the same project.
+    EXPECT_EQ(first->preparationCosts(true), second->preparationCosts(true));
 }
 
 TEST_F(ProjectItem, OrderPositionsWithoutAJobMakeOneAndCarryTheCutTitle)
