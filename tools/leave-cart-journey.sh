@@ -6,12 +6,17 @@
 # "In den Warenkorb" in the line under the storyboard, keeps the empty pages
 # and chooses "In den Warenkorb legen und speichern" (value 1) in the leave
 # dialog "Editor verlassen". Then it quits with Ctrl+Q, keeps the cart
-# ("Warenkorb speichern" in the question "Achtung") and starts tav again.
-# It fails unless the log shows the leave line and the cart mode, the
-# project file holds the new photo area, the cart folder holds the copy and
-# its picture, "shopcart.vbk" names both, and the new start shows the cart
-# mode again. Pictures: `vorschau.png`, `editor-verlassen.png`,
-# `warenkorb.png`, `warenkorb-behalten.png`, `warenkorb-nach-neustart.png`.
+# ("Warenkorb speichern" in the question "Achtung"), produces the kept cart
+# with tools/produce as a disc order and starts tav again. It fails unless
+# the log shows the leave line and the cart mode, the project file holds
+# the new photo area, the cart folder holds the copy and its picture,
+# "shopcart.vbk" names both, the production succeeds with the text's PDF
+# (its "Ihr Text" found by `pdftotext`), the clipart's PDF and the project
+# copy "data.vbk" (the book's photo areas are empty, so no photo is made),
+# and the new start shows the cart mode again.
+# Pictures: `vorschau.png`, `editor-verlassen.png`, `warenkorb.png`,
+# `warenkorb-behalten.png`, `warenkorb-nach-neustart.png`, and
+# `produktion.png`, a contact sheet of the produced photos and PDF pages.
 #   tools/leave-cart-journey.sh <output-folder>
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
 set -euo pipefail
@@ -92,6 +97,26 @@ icon=$(grep -o 'iconFile="[^"]*"' "$cart/shopcart.vbk" | head -1 | cut -d'"' -f2
 case "$saved" in "$cart"/part*.vbk) ;; *) fail "shopcart.vbk names no project of the cart folder: \"$saved\"" ;; esac
 case "$icon" in "$cart"/*.png) ;; *) fail "shopcart.vbk names no preview of the cart folder: \"$icon\"" ;; esac
 [ -f "$saved" ] && [ -f "$icon" ] || fail "the project or preview that shopcart.vbk names is missing"
+
+# The kept book produced as a disc order.
+produced="$out/produziert"
+rm -rf "$produced"
+HOME="$home" "${TAV_BUILD_DIR:-$root/build}/bin/produce" "$home/data" "$produced" >"$out/produce.out" 2>&1 ||
+  { cat "$out/produce.out" >&2; fail "the production of the book failed"; }
+grep -q "^error:" "$out/produce.out" && fail "the production of the book reported errors"
+[ -f "$produced/data.vbk" ] || fail "no project copy data.vbk among the produced files"
+mapfile -t photos < <(find "$produced" -maxdepth 1 -iname '*.jpg' | sort)
+mapfile -t pdfs < <(find "$produced" -maxdepth 1 -iname '*.pdf' | sort)
+[ -f "$produced/clipart.pdf" ] || fail "no PDF of the book's clipart was produced"
+pdftotext "$produced/text.pdf" - 2>/dev/null | grep -q "Ihr Text" || fail "the text's PDF lacks its text"
+for photo in "${photos[@]}"; do identify "$photo" >/dev/null || fail "$(basename "$photo") is no picture"; done
+sheet=("${photos[@]}")
+for pdf in "${pdfs[@]}"; do
+  pdfinfo "$pdf" >/dev/null || fail "$(basename "$pdf") is no PDF"
+  pdftoppm -r 20 -png -singlefile "$pdf" "$home/$(basename "$pdf" .pdf)-seite"
+  sheet+=("$home/$(basename "$pdf" .pdf)-seite.png")
+done
+montage -font DejaVu-Sans -label '%f' "${sheet[@]}" -geometry 200x200+6+6 -background '#dddddd' "$out/produktion.png"
 
 # The next start brings the cart back and shows it.
 shown_before=$(grep -c "TAV:MODECHANGE TO:4" "$log")
