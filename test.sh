@@ -21,6 +21,13 @@ stage tests-xvfb xvfb_tests || status=1
 # Every test program once more whole and in a shuffled order: CTest runs
 # one test a process, which hides state that leaks from test to test.
 stage tests-whole tools/run-tests-whole.sh build || status=1
+# The benchmarks that have a short check mode: it fails only far beyond a
+# goal (figures and goals in bench/README.md).
+bench_check() {
+  [ -x build/bin/production_bench ] || return 0
+  QT_QPA_PLATFORM=offscreen build/bin/production_bench --check
+}
+stage bench-check bench_check || status=1
 # The whole program with libtessel once more under the address and
 # undefined-behaviour sanitizers, every test program whole and shuffled (one
 # process each: CTest's process per test costs several times as much here).
