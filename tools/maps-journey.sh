@@ -5,12 +5,17 @@
 # "Bodensee" and marks both of its areas, adds a GPX and a KMZ track with
 # "Route hinzufügen...", drops the two geotagged test photos (Berlin and
 # Munich) on the map as pins and lets the section fit them, undoes and
-# redoes the pins, saves the project, quits, and opens the project again.
+# redoes the pins, saves the project, quits, and opens the project again;
+# then puts the book into the cart ("In den Warenkorb" under the storyboard),
+# quits keeping the cart and produces it with tools/produce as a disc order
+# against the same loopback server.
 # Pictures: the canvas after each step and the map's details.
 # Checks: the tiles and the search were asked from the loopback server; the
 # undo removed the pins and the redo brought them back (the canvas is as
 # before); the saved file holds the map with its four tracks and the two
-# photo pins following it; the reopened project shows the same map.
+# photo pins following it; the reopened project shows the same map; the
+# production succeeds with the map's image "OSM.jpg" and the project copy
+# "data.vbk" (`produktion.png`: a contact sheet of the produced photos).
 #   tools/maps-journey.sh <output-folder>
 # Needs Xvfb, xdotool, ImageMagick and python3 (tools/install-deps.sh).
 # Run it alone: journeys on parallel displays collide.
@@ -138,4 +143,44 @@ click 450 300 1 2                                 # the map
 shot 8-wieder-geoeffnet
 canvas reopened 20
 same selected reopened || fail "the reopened map is not drawn as it was saved"
+
+# ---- into the cart, kept on quitting, and produced as a disc order
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+log="$home/data/log/tav.log"
+click 1211 797 1 2                                # "In den Warenkorb" under the storyboard
+question=$(window_named "Hinweis" || true)
+if [ -n "$question" ]; then                       # the book's empty pages are kept
+  eval "$(xdotool getwindowgeometry --shell "$question")"
+  click $((X + 120)) $((Y + 276)) 1 2
+fi
+# A saved book leaves for the cart at once; with changes the leave dialog asks.
+dialog=$(window_named "Editor verlassen" || true)
+if [ -n "$dialog" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  click $((X + 180)) $((Y + 77)) 1 4              # "In den Warenkorb legen und speichern"
+fi
+for _ in $(seq 20); do grep -q "LE: M=4 OK=1" "$log" && break; sleep 0.5; done
+grep -q "LE: M=4 OK=1" "$log" || fail "the book did not go into the cart"
+main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
+[ -n "$main" ] && xdotool windowfocus "$main" 2>/dev/null || true
+xdotool key ctrl+q; sleep 2
+question=$(window_named "Achtung" || true)
+[ -n "$question" ] || fail "no question about the cart when quitting"
+eval "$(xdotool getwindowgeometry --shell "$question")"
+click $((X + 180)) $((Y + 140)) 1 1               # "Warenkorb speichern"
+for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
+wait "$tav" 2>/dev/null || true
+produced="$out/produziert"
+rm -rf "$produced"
+# The tiles come from the loopback server here too.
+HOME="$home" "${TAV_BUILD_DIR:-$root/build}/bin/produce" "$home/data" "$produced" >"$out/produce.out" 2>&1 ||
+  { cat "$out/produce.out" >&2; fail "the production of the map book failed"; }
+grep -q "^error:" "$out/produce.out" && fail "the production of the map book reported errors"
+[ -f "$produced/data.vbk" ] || fail "no project copy data.vbk among the produced files"
+map=$(find "$produced" -maxdepth 1 -name 'OSM*.jpg' ! -name '*alpha*' | head -1)
+[ -n "$map" ] || fail "no tile map image OSM.jpg was produced"
+identify "$map" >/dev/null || fail "$(basename "$map") is no picture"
+[ "$(grep -c "tiles" "$home/server.out")" -gt 0 ] || fail "the production asked no tiles"
+mapfile -t produced_files < <(find "$produced" -maxdepth 1 -iname '*.jpg' ! -iname '*_S[AB]*' ! -iname '*alpha*' | sort)
+montage -font DejaVu-Sans -label '%f %wx%h' "${produced_files[@]}" -geometry 300x300+6+6 -background '#dddddd' "$out/produktion.png"
 echo "maps journey done: $out"
