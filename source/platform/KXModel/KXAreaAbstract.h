@@ -125,6 +125,9 @@ public:
     virtual bool hasDecoration() const { return !myDecoration.isEmpty(); }
     // Whether the area carries a clipart as the frame of its mask.
     virtual bool hasMaskFrame() const { return false; }
+    // The resolution the area's own pixels are printed with.
+    virtual int printDPI() const { return myPrintDPI; }
+    void setPrintDPI(int dpi) { myPrintDPI = dpi; }
     // Whether the area is printed on the page: it reaches into it.
     virtual bool shouldBePrintedOn(const KXPage* page) const;
     // Whether producing the area takes extra work beyond its pixels.
@@ -247,4 +250,5 @@ private:
     KXAreaAssociation myAssociation;
     // Owned; a plain pointer, as the area's inline constructor cannot see the item's class.
     mutable KXGraphicsItem* myOutputItem = nullptr;
+    int myPrintDPI = 300;
 };

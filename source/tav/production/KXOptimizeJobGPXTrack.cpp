@@ -46,8 +46,8 @@ QImage KXOptimizeJobGPXTrack::cutOutImage()
         setProgressBroken(true);
     } else {
         const QSizeF size = area()->sizeInModel();
-        const QSize pixels(int(std::lround(std::lround(size.width()) * PRINT_DPI / UNITS_PER_INCH)),
-                           int(std::lround(std::lround(size.height()) * PRINT_DPI / UNITS_PER_INCH)));
+        const QSize pixels(int(std::lround(std::lround(size.width()) * area()->printDPI() / UNITS_PER_INCH)),
+                           int(std::lround(std::lround(size.height()) * area()->printDPI() / UNITS_PER_INCH)));
         image = KXGpxTrackRendererLocr(map->trackSelection(), map->mapConfig().boundingBox(), pixels, 1.0).render();
         if (!image.isNull() && cutsOutCorners()) {
             const QImage corners = area()->decoration().cornersConfiguration().createAlphaMask(size, image.size());

@@ -12,9 +12,6 @@ class KXOptimizeJobGPXTrack : public KXOptimizeJobBitmapArea
     Q_OBJECT
 
 public:
-    // Tracks are drawn at the print resolution of the maps.
-    static constexpr int PRINT_DPI = 300;
-
     KXOptimizeJobGPXTrack(const KXAPMStatus& status, KXItemPrintFun* item, KXAreaLocrMapAbstract* area,
                           const KXProductionRenderingRule& rule);
 

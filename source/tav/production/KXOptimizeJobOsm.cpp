@@ -84,10 +84,18 @@ QImage KXOptimizeJobOsm::stitch(KXErrorHistory* history) const
     return image;
 }
 
-QImage KXOptimizeJobOsm::createCutOutImage(const QImage& stitched) const
+QImage KXOptimizeJobOsm::createCutOutImage(const QImage& stitched, bool forMaskFrame, bool stretch) const
 {
-    // The stitch is made at the area's own proportions: the area shows all of it.
-    return stitched.copy(stitched.rect());
+    const KXAreaOsm* osm = map();
+    if (!osm)
+        return QImage();
+    const QRectF shown = osm->effectiveFotoAreaRect(QRectF(stitched.rect()));
+    const QRect cut(QPoint(int(std::lround(shown.x())), int(std::lround(shown.y()))),
+                    QPoint(int(std::lround(shown.x() + shown.width())) - 1,
+                           int(std::lround(shown.y() + shown.height())) - 1));
+    QImage image = stitched.copy(cut);
+    osm->applyMask(image, forMaskFrame, stretch);
+    return image;
 }
 
 bool KXOptimizeJobOsm::tryToSave(const QImage& image) const
@@ -141,7 +149,7 @@ bool KXOptimizeJobOsm::prepareHeavyStuff(KXErrorHistory* history)
         setProgressBroken(true);
         return false;
     }
-    QImage image = createCutOutImage(stitched);
+    QImage image = createCutOutImage(stitched, false, false);
     // A map that did not reach the order folder is no map at all.
     if (!tryToSave(image)) {
         if (history)
@@ -159,6 +167,12 @@ bool KXOptimizeJobOsm::prepareHeavyStuff(KXErrorHistory* history)
     bool ok = prepareAlphaChanel(image, history);
     if (image.isNull())
         recordOutOfMemoryError(history);
+    // A frame is drawn over the masked map: its shadow follows the mask.
+    if (area()->hasMaskFrame()) {
+        image = createCutOutImage(stitched, true, false);
+        if (image.isNull())
+            recordOutOfMemoryError(history);
+    }
     emit workingOnImage(image);
     if (ok) {
         ok = prepareShadowFromImage(image, ShadowOfArea, history);

@@ -36,8 +36,8 @@ public:
     // tiles or the job was cancelled.
     QImage tryToStitch(KXAreaOsm* map) const;
     QImage stitch(KXErrorHistory* history) const;
-    // The part of the stitched map that the area shows.
-    QImage createCutOutImage(const QImage& stitched) const;
+    // The part of the stitched map that the area shows, cut to its mask.
+    QImage createCutOutImage(const QImage& stitched, bool forMaskFrame, bool stretch) const;
     bool tryToSave(const QImage& image) const;
     bool needsAlphaChannel(const QImage& image) const;
     bool prepareAlphaChanel(const QImage& image, KXErrorHistory* history);

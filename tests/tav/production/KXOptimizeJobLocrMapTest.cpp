@@ -142,3 +142,36 @@ TEST_F(LegacyMapJob, TracksWithoutMarkingFailAndSendNothing)
     job.buildXTCI(parent, &orderPartId, KXOCRBillPosition());
     EXPECT_TRUE(parts().isEmpty());
 }
+
+namespace locrjob {
+struct TrackResolutionCase
+{
+    const char* name;
+    int dpi;
+    QSize pixels;
+};
+
+class TrackResolution : public LegacyMapJob, public ::testing::WithParamInterface<TrackResolutionCase>
+{
+};
+}
+
+// The tracks are drawn at the area's print resolution: 800 x 600 tenths of
+// a millimetre.
+TEST_P(TrackResolution, FollowsThePrintResolutionOfTheArea)
+{
+    addTrack(map);
+    map->setPrintDPI(GetParam().dpi);
+    KXOptimizeJobGPXTrack job(KXAPMStatus(), nullptr, map, KXProductionRenderingRule());
+
+    ASSERT_TRUE(job.prepare(&history)) << history.toString().toStdString();
+
+    EXPECT_EQ(QImage(job.fileInPreparationDir().absoluteFilePath()).size(), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(GPXTrack, TrackResolution,
+                         ::testing::Values(TrackResolutionCase{"Print300", 300, QSize(945, 709)},
+                                           TrackResolutionCase{"Print150", 150, QSize(472, 354)}),
+                         [](const ::testing::TestParamInfo<TrackResolutionCase>& info) {
+                             return std::string(info.param.name);
+                         });

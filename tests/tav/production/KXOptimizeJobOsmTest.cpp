@@ -1,5 +1,6 @@
 #include "KXAreaJobFixture.h"
 #include "KXAreaOsm.h"
+#include "KXDecorationRegistry.h"
 #include "KXGPXTrack.h"
 #include "KXGPXTrackSelection.h"
 #include "KXOCRBillPosition.h"
@@ -137,3 +138,29 @@ INSTANTIATE_TEST_SUITE_P(TileMap, Cropping,
                          [](const ::testing::TestParamInfo<CroppingCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The mask's picture shapes the map: what lies outside it reaches the
+// order as transparent, what lies inside as opaque.
+TEST_F(TileMapJob, AMaskedMapSendsTheMaskShapeAsItsAlpha)
+{
+    QImage shape(100, 100, QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    for (int y = 0; y < shape.height(); ++y)
+        for (int x = 0; x < shape.width() / 2; ++x)
+            shape.setPixel(x, y, qRgba(0, 0, 0, 255));
+    const QString shapePath = photos.filePath(QStringLiteral("mask_left_half.png"));
+    ASSERT_TRUE(shape.save(shapePath, "PNG"));
+    const KXDesignElementID maskId(QStringLiteral("990771"));
+    auto* mask = new KXDecorationMask(maskId);
+    mask->setFilePath(shapePath);
+    KXDecorationRegistry::instance()->add(mask);
+    map->setMask(maskId);
+    KXOsmMapStitcher::scriptStitches(0, QColor(20, 160, 60));
+
+    ASSERT_TRUE(job().prepare(&history)) << history.toString().toStdString();
+
+    const QImage alpha(job().alphaFileInPreparationDir(nullptr).absoluteFilePath());
+    ASSERT_FALSE(alpha.isNull());
+    EXPECT_GT(qGray(alpha.pixel(alpha.width() / 4, alpha.height() / 2)), 240);
+    EXPECT_LT(qGray(alpha.pixel(alpha.width() * 3 / 4, alpha.height() / 2)), 15);
+}
