@@ -34,14 +34,16 @@ int KXButtonLabelLines::widestWordWidth(const QAbstractButton* button, int shown
 
 QString KXButtonLabelLines::linesFor(const QAbstractButton* button, int shownWidth) const
 {
-    const QFontMetrics metrics = button->fontMetrics();
-    const int room = button->width() - padding(button, shownWidth);
-    // A single word longer than the room stays whole.
+    return breakIntoLines(myLabel, button->fontMetrics(), button->width() - padding(button, shownWidth));
+}
+
+QString KXButtonLabelLines::breakIntoLines(const QString& label, const QFontMetrics& metrics, int width)
+{
     QStringList lines;
     QString line;
-    for (const QString& word : myLabel.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
             lines.append(line);
             line = word;
         } else {

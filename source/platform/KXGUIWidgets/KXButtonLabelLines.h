@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QFontMetrics;
 
 // The label of a check box or radio button broken into lines between its
 // words for the button's width, so that a narrow panel need neither scroll
@@ -20,6 +21,9 @@ public:
     int widestWordWidth(const QAbstractButton* button, int shownWidth) const;
     // The label in lines that fit the button's width now.
     QString linesFor(const QAbstractButton* button, int shownWidth) const;
+    // A label broken into lines no wider than `width` where it has room
+    // between words; a single word longer than that stays whole.
+    static QString breakIntoLines(const QString& label, const QFontMetrics& metrics, int width);
 
 private:
     // What the button adds beside its label.

@@ -1,5 +1,7 @@
 #include "KXColumnFoldingToolBar.h"
 
+#include "KXButtonLabelLines.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QLayout>
@@ -11,26 +13,6 @@
 KXColumnFoldingToolBar::KXColumnFoldingToolBar(QWidget* parent) : QToolBar(parent) {}
 
 namespace {
-// The label broken into lines no wider than `width` where it has room
-// between words; a single word longer than that stays whole.
-QString brokenLabel(const QString& label, const QFontMetrics& metrics, int width)
-{
-    QStringList lines;
-    QString line;
-    for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines.append(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.isEmpty())
-        lines.append(line);
-    return lines.join(QLatin1Char('\n'));
-}
-
 // The button's label as its action gives it, where the button shows one.
 QString fullLabel(QWidget* item)
 {
@@ -241,7 +223,7 @@ bool KXColumnFoldingToolBar::breakLongLabels()
             continue;
         const int labelRoom = room - labelPadding(button);
         const bool breaks = orientation() == Qt::Vertical && button->fontMetrics().horizontalAdvance(label) > labelRoom;
-        const QString shown = breaks ? brokenLabel(label, button->fontMetrics(), labelRoom) : label;
+        const QString shown = breaks ? KXButtonLabelLines::breakIntoLines(label, button->fontMetrics(), labelRoom) : label;
         if (button->text() != shown) {
             button->setText(shown);
             changed = true;
