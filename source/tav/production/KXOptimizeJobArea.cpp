@@ -5,6 +5,8 @@
 #include "KXPage.h"
 #include "KXScene.h"
 
+#include <QDebug>
+
 namespace {
 // Technical pages that never carry production entries.
 constexpr int PAGE_TYPES_WITHOUT_ENTRIES = 0x20090;
@@ -202,4 +204,94 @@ QStringList KXOptimizeJobArea::orderTxtOfPages(const KXPageList& pages, int* ima
         *images += 1;
     }
     return lines;
+}
+
+void KXOptimizeJobArea::buildXTCIShadowPart(QDomElement& parent, int* orderPartId, KXPage* page, int zLevel) const
+{
+    if (renderShadowHere(page))
+        buildXTCIFilePartWorker(parent, orderPartId, calculateShadowRectForTransmission(page), page, zLevel, false,
+                                false, blackShadowFileInPreparationDir(), alphaShadowFileInPreparationDir(nullptr));
+}
+
+QStringList KXOptimizeJobArea::orderTxtShadowPart(int imageNumber, KXPage* page, int zLevel) const
+{
+    if (!renderShadowHere(page))
+        return {};
+    return buildOrderTxtImagePart(imageNumber, calculateShadowRectForTransmission(page), page, zLevel, false, false,
+                                  blackShadowFileInPreparationDir(), alphaShadowFileInPreparationDir(nullptr));
+}
+
+QDomElement KXOptimizeJobArea::buildXTCIImageEntries(QDomElement& parent, int* orderPartId, KXPage* page,
+                                                     const ImageEntry& image) const
+{
+    buildXTCIShadowPart(parent, orderPartId, page, effectiveZLevel(0));
+    if (!renderAreaHere(page))
+        return QDomElement();
+    QDomElement part = buildXTCIFilePartWorker(parent, orderPartId, effectiveRotatedRect(page), page,
+                                               effectiveZLevel(1), myArea->abkEnabled(), image.redEye, image.file,
+                                               image.mask);
+    if (!part.isNull())
+        declareXtciDesignProperties(part);
+    return part;
+}
+
+QStringList KXOptimizeJobArea::orderTxtImageEntries(int* partNumber, KXPage* page, const ImageEntry& image) const
+{
+    QStringList lines = orderTxtShadowPart(*partNumber, page, effectiveZLevel(0));
+    if (!lines.isEmpty())
+        *partNumber += 1;
+    if (renderAreaHere(page)) {
+        const QStringList entry =
+            buildOrderTxtImagePart(*partNumber, effectiveRotatedRect(page), page, effectiveZLevel(1),
+                                   myArea->abkEnabled(), image.redEye, image.file, image.mask);
+        if (!entry.isEmpty())
+            lines += entry + KXOrderTxtPartBuilder::fileDesignElementPart(*partNumber, designPropertiesToOrderTxt());
+    }
+    return lines;
+}
+
+QStringList KXOptimizeJobArea::orderTxtOfImagePages(int* partNumber,
+                                                    const std::function<QStringList(int*, KXPage*)>& linesOfPage) const
+{
+    if (progressBroken()) {
+        qWarning() << "skipping broken Image";
+        return {};
+    }
+    int ownCounter = 1;
+    int* counter = partNumber ? partNumber : &ownCounter;
+    QStringList lines;
+    for (KXPage* page : effectiveTargetPages()) {
+        lines += linesOfPage(counter, page);
+        *counter += 1;
+    }
+    return lines;
+}
+
+void KXOptimizeJobArea::buildXTCIOfImagePages(const std::function<void(KXPage*)>& describePage) const
+{
+    if (progressBroken()) {
+        qWarning() << "broken Image";
+        return;
+    }
+    for (KXPage* page : effectiveTargetPages())
+        describePage(page);
+}
+
+QDomElement KXOptimizeJobArea::buildXTCIPdfPart(QDomElement& parent, int* orderPartId, KXPage* page,
+                                                const QFileInfo& pdf, int zLevel) const
+{
+    if (!renderAreaHere(page) || !isWrittenFile(pdf))
+        return QDomElement();
+    QDomElement part = buildPartElement(parent, orderPartId, QStringLiteral("pdf"), page, zLevel);
+    declareXtciBitmapFile(part, pdf, false, false);
+    declareXtciPosition(part, effectiveRotatedRect(page), false);
+    return part;
+}
+
+QStringList KXOptimizeJobArea::orderTxtPdfPart(int pdfNumber, KXPage* page, const QFileInfo& pdf, int zLevel) const
+{
+    if (!renderAreaHere(page) || !isWrittenFile(pdf))
+        return {};
+    return KXOrderTxtPartBuilder::pdfPart(pdfNumber, page->productionPageNumber(), pdf.fileName(), zLevel,
+                                          effectiveRotatedRect(page), designPropertiesToOrderTxt());
 }

@@ -90,6 +90,33 @@ protected:
     QStringList orderTxtOfPages(const KXPageList& pages, int* imageCounter, int* pdfCounter,
                                 const std::function<QStringList(int, int, KXPage*)>& linesOfPage) const;
 
+    // The drop shadow's image entry of a page, where the shadow is printed.
+    void buildXTCIShadowPart(QDomElement& parent, int* orderPartId, KXPage* page, int zLevel) const;
+    QStringList orderTxtShadowPart(int imageNumber, KXPage* page, int zLevel) const;
+
+    // A bitmap area's entries of a page: its shadow, then its image with
+    // the mask (the image's part is returned, null where it is not
+    // printed). The order.txt variant advances the number for the shadow.
+    struct ImageEntry
+    {
+        QFileInfo file;
+        QFileInfo mask;
+        bool redEye = false;
+    };
+    QDomElement buildXTCIImageEntries(QDomElement& parent, int* orderPartId, KXPage* page,
+                                      const ImageEntry& image) const;
+    QStringList orderTxtImageEntries(int* partNumber, KXPage* page, const ImageEntry& image) const;
+    // Every target page's entries; nothing when the preparation broke.
+    QStringList orderTxtOfImagePages(int* partNumber,
+                                     const std::function<QStringList(int*, KXPage*)>& linesOfPage) const;
+    void buildXTCIOfImagePages(const std::function<void(KXPage*)>& describePage) const;
+
+    // A vector area's PDF entry of a page, where the area is printed and
+    // its PDF was written (the part is returned, null otherwise).
+    QDomElement buildXTCIPdfPart(QDomElement& parent, int* orderPartId, KXPage* page, const QFileInfo& pdf,
+                                 int zLevel) const;
+    QStringList orderTxtPdfPart(int pdfNumber, KXPage* page, const QFileInfo& pdf, int zLevel) const;
+
 private:
     bool myProgressBroken = true;
     KXItemPrintFun* myItem;

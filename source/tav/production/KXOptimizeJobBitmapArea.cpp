@@ -3,11 +3,9 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXImageTester.h"
-#include "KXOrderTxtPartBuilder.h"
 #include "KXPage.h"
 #include "KXStringHelper.h"
 
-#include <QDebug>
 
 KXOptimizeJobBitmapArea::KXOptimizeJobBitmapArea(const KXAPMStatus& status, KXItemPrintFun* item, KXAreaAbstract* area,
                                                  const KXProductionRenderingRule& rule, const QString& baseName)
@@ -63,32 +61,22 @@ QRectF KXOptimizeJobBitmapArea::effectiveRect(KXPage* page) const
     return content;
 }
 
+KXOptimizeJobArea::ImageEntry KXOptimizeJobBitmapArea::imageEntry() const
+{
+    return {fileInPreparationDir(), alphaFileInPreparationDir(nullptr), useRedEyeCorrection()};
+}
+
 void KXOptimizeJobBitmapArea::buildXTCIFilePart(QDomElement& parent, int* orderPartId, KXPage* page) const
 {
-    if (renderShadowHere(page))
-        buildXTCIFilePartWorker(parent, orderPartId, calculateShadowRectForTransmission(page), page, effectiveZLevel(0),
-                                false, false, blackShadowFileInPreparationDir(), alphaShadowFileInPreparationDir(nullptr));
-    if (renderAreaHere(page)) {
-        QDomElement part = buildXTCIFilePartWorker(parent, orderPartId, effectiveRotatedRect(page), page,
-                                                   effectiveZLevel(1), area()->abkEnabled(), useRedEyeCorrection(),
-                                                   fileInPreparationDir(), alphaFileInPreparationDir(nullptr));
-        if (part.isNull())
-            return;
-        const QString title = titleText();
-        if (!title.isEmpty())
-            part.setAttribute(QStringLiteral("text"), KXStringHelper::removeNonXMLCharacters(title));
-        declareXtciDesignProperties(part);
-    }
+    QDomElement part = buildXTCIImageEntries(parent, orderPartId, page, imageEntry());
+    const QString title = titleText();
+    if (!part.isNull() && !title.isEmpty())
+        part.setAttribute(QStringLiteral("text"), KXStringHelper::removeNonXMLCharacters(title));
 }
 
 void KXOptimizeJobBitmapArea::buildXTCICommon(QDomElement& parent, int* orderPartId) const
 {
-    if (progressBroken()) {
-        qWarning() << "broken Image";
-        return;
-    }
-    for (KXPage* page : effectiveTargetPages())
-        buildXTCIFilePart(parent, orderPartId, page);
+    buildXTCIOfImagePages([&](KXPage* page) { buildXTCIFilePart(parent, orderPartId, page); });
 }
 
 void KXOptimizeJobBitmapArea::buildXTCI(QDomElement& parent, int* orderPartId, const KXOCRBillPosition&) const
@@ -98,36 +86,10 @@ void KXOptimizeJobBitmapArea::buildXTCI(QDomElement& parent, int* orderPartId, c
 
 QStringList KXOptimizeJobBitmapArea::toOrderTxt(int* partNumber, KXPage* page) const
 {
-    QStringList lines;
-    if (renderShadowHere(page)) {
-        lines += buildOrderTxtImagePart(*partNumber, calculateShadowRectForTransmission(page), page, effectiveZLevel(0),
-                                        false, false, blackShadowFileInPreparationDir(),
-                                        alphaShadowFileInPreparationDir(nullptr));
-        *partNumber += 1;
-    }
-    if (renderAreaHere(page)) {
-        const QStringList image =
-            buildOrderTxtImagePart(*partNumber, effectiveRotatedRect(page), page, effectiveZLevel(1),
-                                   area()->abkEnabled(), useRedEyeCorrection(), fileInPreparationDir(),
-                                   alphaFileInPreparationDir(nullptr));
-        if (!image.isEmpty())
-            lines += image + KXOrderTxtPartBuilder::fileDesignElementPart(*partNumber, designPropertiesToOrderTxt());
-    }
-    return lines;
+    return orderTxtImageEntries(partNumber, page, imageEntry());
 }
 
 QStringList KXOptimizeJobBitmapArea::toOrderTxt(int* partNumber, int*, int*) const
 {
-    if (progressBroken()) {
-        qWarning() << "skipping broken Image";
-        return {};
-    }
-    int ownCounter = 1;
-    int* counter = partNumber ? partNumber : &ownCounter;
-    QStringList lines;
-    for (KXPage* page : effectiveTargetPages()) {
-        lines += toOrderTxt(counter, page);
-        *counter += 1;
-    }
-    return lines;
+    return orderTxtOfImagePages(partNumber, [this](int* counter, KXPage* page) { return toOrderTxt(counter, page); });
 }

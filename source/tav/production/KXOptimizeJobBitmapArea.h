@@ -34,6 +34,7 @@ public:
     // Saves the alpha channel when the image has transparency, the area
     // is not opaque or its corners are cut; otherwise there is no alpha file.
     bool prepareAlphaChanel(const QImage& image, KXErrorHistory* history);
+    ImageEntry imageEntry() const;
     void buildXTCICommon(QDomElement& parent, int* orderPartId) const;
     QStringList toOrderTxt(int* partNumber, KXPage* page) const;
 

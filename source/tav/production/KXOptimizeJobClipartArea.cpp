@@ -4,7 +4,6 @@
 #include "KXDecorationClipart.h"
 #include "KXDesignProperties.h"
 #include "KXGraphicsItem.h"
-#include "KXOrderTxtPartBuilder.h"
 #include "KXPage.h"
 
 #include <QDebug>
@@ -84,18 +83,12 @@ bool KXOptimizeJobClipartArea::prepareInMainThread(KXErrorHistory* history)
 
 void KXOptimizeJobClipartArea::buildXTCIFilePart(QDomElement& parent, int* orderPartId, KXPage* page) const
 {
-    if (!isMaskFrame() && renderShadowHere(page))
-        buildXTCIFilePartWorker(parent, orderPartId, calculateShadowRectForTransmission(page), page, effectiveZLevel(0),
-                                false, false, blackShadowFileInPreparationDir(),
-                                alphaShadowFileInPreparationDir(nullptr));
-    const QFileInfo file = fileInPreparationDir();
-    if (!renderAreaHere(page) || !isWrittenFile(file))
-        return;
-    QDomElement part =
-        buildPartElement(parent, orderPartId, QStringLiteral("pdf"), page, effectiveZLevel(dekoFrameZLevelOffset()));
-    declareXtciBitmapFile(part, file, false, false);
-    declareXtciPosition(part, effectiveRotatedRect(page), false);
-    declareXtciDesignProperties(part);
+    if (!isMaskFrame())
+        buildXTCIShadowPart(parent, orderPartId, page, effectiveZLevel(0));
+    QDomElement part = buildXTCIPdfPart(parent, orderPartId, page, fileInPreparationDir(),
+                                        effectiveZLevel(dekoFrameZLevelOffset()));
+    if (!part.isNull())
+        declareXtciDesignProperties(part);
 }
 
 void KXOptimizeJobClipartArea::buildXTCICommon(QDomElement& parent, int* orderPartId) const
@@ -112,16 +105,9 @@ void KXOptimizeJobClipartArea::buildXTCI(QDomElement& parent, int* orderPartId, 
 QStringList KXOptimizeJobClipartArea::toOrderTxt(int imageNumber, int pdfNumber, KXPage* page) const
 {
     QStringList lines;
-    if (!isMaskFrame() && renderShadowHere(page))
-        lines += buildOrderTxtImagePart(imageNumber, calculateShadowRectForTransmission(page), page, effectiveZLevel(0),
-                                        false, false, blackShadowFileInPreparationDir(),
-                                        alphaShadowFileInPreparationDir(nullptr));
-    const QFileInfo file = fileInPreparationDir();
-    if (renderAreaHere(page) && isWrittenFile(file))
-        lines += KXOrderTxtPartBuilder::pdfPart(pdfNumber, page->productionPageNumber(), file.fileName(),
-                                                effectiveZLevel(dekoFrameZLevelOffset()), effectiveRotatedRect(page),
-                                                designPropertiesToOrderTxt());
-    return lines;
+    if (!isMaskFrame())
+        lines += orderTxtShadowPart(imageNumber, page, effectiveZLevel(0));
+    return lines + orderTxtPdfPart(pdfNumber, page, fileInPreparationDir(), effectiveZLevel(dekoFrameZLevelOffset()));
 }
 
 QStringList KXOptimizeJobClipartArea::toOrderTxt(int* imageCounter, int* pdfCounter, int*) const

@@ -5,7 +5,6 @@
 #include "KXEditImageManipulator.h"
 #include "KXGpxTrackRendererOsm.h"
 #include "KXImageTester.h"
-#include "KXOrderTxtPartBuilder.h"
 #include "KXOsmMapStitcher.h"
 #include "KXOsmScaleRenderer.h"
 #include "KXPage.h"
@@ -183,62 +182,27 @@ bool KXOptimizeJobOsm::prepareHeavyStuff(KXErrorHistory* history)
     return ok;
 }
 
+KXOptimizeJobArea::ImageEntry KXOptimizeJobOsm::imageEntry() const
+{
+    return {fileInPreparationDir(), alphaFileInPreparationDir(nullptr), false};
+}
+
 void KXOptimizeJobOsm::buildXTCIFilePart(QDomElement& parent, int* orderPartId, KXPage* page) const
 {
-    if (renderShadowHere(page))
-        buildXTCIFilePartWorker(parent, orderPartId, calculateShadowRectForTransmission(page), page, effectiveZLevel(0),
-                                false, false, blackShadowFileInPreparationDir(),
-                                alphaShadowFileInPreparationDir(nullptr));
-    if (renderAreaHere(page)) {
-        QDomElement part = buildXTCIFilePartWorker(parent, orderPartId, effectiveRotatedRect(page), page,
-                                                   effectiveZLevel(1), area()->abkEnabled(), false,
-                                                   fileInPreparationDir(), alphaFileInPreparationDir(nullptr));
-        if (!part.isNull())
-            declareXtciDesignProperties(part);
-    }
+    buildXTCIImageEntries(parent, orderPartId, page, imageEntry());
 }
 
 void KXOptimizeJobOsm::buildXTCI(QDomElement& parent, int* orderPartId, const KXOCRBillPosition&) const
 {
-    if (progressBroken()) {
-        qWarning() << "broken Image";
-        return;
-    }
-    for (KXPage* page : effectiveTargetPages())
-        buildXTCIFilePart(parent, orderPartId, page);
+    buildXTCIOfImagePages([&](KXPage* page) { buildXTCIFilePart(parent, orderPartId, page); });
 }
 
 QStringList KXOptimizeJobOsm::toOrderTxt(int* partNumber, KXPage* page) const
 {
-    QStringList lines;
-    if (renderShadowHere(page)) {
-        lines += buildOrderTxtImagePart(*partNumber, calculateShadowRectForTransmission(page), page, effectiveZLevel(0),
-                                        false, false, blackShadowFileInPreparationDir(),
-                                        alphaShadowFileInPreparationDir(nullptr));
-        *partNumber += 1;
-    }
-    if (renderAreaHere(page)) {
-        const QStringList image = buildOrderTxtImagePart(*partNumber, effectiveRotatedRect(page), page,
-                                                         effectiveZLevel(1), area()->abkEnabled(), false,
-                                                         fileInPreparationDir(), alphaFileInPreparationDir(nullptr));
-        if (!image.isEmpty())
-            lines += image + KXOrderTxtPartBuilder::fileDesignElementPart(*partNumber, designPropertiesToOrderTxt());
-    }
-    return lines;
+    return orderTxtImageEntries(partNumber, page, imageEntry());
 }
 
 QStringList KXOptimizeJobOsm::toOrderTxt(int* partNumber, int*, int*) const
 {
-    if (progressBroken()) {
-        qWarning() << "skipping broken Image";
-        return {};
-    }
-    int ownCounter = 1;
-    int* counter = partNumber ? partNumber : &ownCounter;
-    QStringList lines;
-    for (KXPage* page : effectiveTargetPages()) {
-        lines += toOrderTxt(counter, page);
-        *counter += 1;
-    }
-    return lines;
+    return orderTxtOfImagePages(partNumber, [this](int* counter, KXPage* page) { return toOrderTxt(counter, page); });
 }

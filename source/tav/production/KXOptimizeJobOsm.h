@@ -43,6 +43,7 @@ public:
     bool prepareAlphaChanel(const QImage& image, KXErrorHistory* history);
     QString describeOutOfMemoryError() const;
     void recordOutOfMemoryError(KXErrorHistory* history) const;
+    ImageEntry imageEntry() const;
     QStringList toOrderTxt(int* partNumber, KXPage* page) const;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "KXAreaAbstract.h"
 #include "KXGraphicsItem.h"
-#include "KXOrderTxtPartBuilder.h"
 #include "KXPage.h"
 
 #include <QDebug>
@@ -43,17 +42,9 @@ bool KXOptimizeJobTextArea::printsShadowOn(KXPage* page) const
 void KXOptimizeJobTextArea::buildXTCIFilePart(QDomElement& parent, int* orderPartId, KXPage* page) const
 {
     if (printsShadowOn(page))
-        buildXTCIFilePartWorker(parent, orderPartId, calculateShadowRectForTransmission(page), page, effectiveZLevel(),
-                                false, false, blackShadowFileInPreparationDir(),
-                                alphaShadowFileInPreparationDir(nullptr));
-    const QFileInfo file = fileInPreparationDir();
-    if (!renderAreaHere(page) || !isWrittenFile(file))
-        return;
+        buildXTCIShadowPart(parent, orderPartId, page, effectiveZLevel());
     // No design properties: a text is no design element.
-    QDomElement part =
-        buildPartElement(parent, orderPartId, QStringLiteral("pdf"), page, effectiveZLevel(dekoFrameZLevelOffset()));
-    declareXtciBitmapFile(part, file, false, false);
-    declareXtciPosition(part, effectiveRotatedRect(page), false);
+    buildXTCIPdfPart(parent, orderPartId, page, fileInPreparationDir(), effectiveZLevel(dekoFrameZLevelOffset()));
 }
 
 void KXOptimizeJobTextArea::buildXTCICommon(QDomElement& parent, int* orderPartId) const
@@ -71,15 +62,8 @@ QStringList KXOptimizeJobTextArea::toOrderTxt(int imageNumber, int pdfNumber, KX
 {
     QStringList lines;
     if (printsShadowOn(page))
-        lines += buildOrderTxtImagePart(imageNumber, calculateShadowRectForTransmission(page), page, effectiveZLevel(),
-                                        false, false, blackShadowFileInPreparationDir(),
-                                        alphaShadowFileInPreparationDir(nullptr));
-    const QFileInfo file = fileInPreparationDir();
-    if (renderAreaHere(page) && isWrittenFile(file))
-        lines += KXOrderTxtPartBuilder::pdfPart(pdfNumber, page->productionPageNumber(), file.fileName(),
-                                                effectiveZLevel(dekoFrameZLevelOffset()), effectiveRotatedRect(page),
-                                                designPropertiesToOrderTxt());
-    return lines;
+        lines += orderTxtShadowPart(imageNumber, page, effectiveZLevel());
+    return lines + orderTxtPdfPart(pdfNumber, page, fileInPreparationDir(), effectiveZLevel(dekoFrameZLevelOffset()));
 }
 
 QStringList KXOptimizeJobTextArea::toOrderTxt(int* imageCounter, int* pdfCounter, int*) const
