@@ -7,7 +7,7 @@
 
 #include <QDomDocument>
 
-KXAreaLocrMapAbstract::KXAreaLocrMapAbstract(int areaType, QObject* parent) : KXAreaAbstract(areaType, parent)
+KXAreaLocrMapAbstract::KXAreaLocrMapAbstract(int areaType, QObject* parent) : KXAreaMaskable(areaType, parent)
 {
     KXMapPinFollowing::watch(this);
 }
@@ -43,6 +43,7 @@ void KXAreaLocrMapAbstract::setTrackSelection(const KXGPXTrackSelection& tracks)
 
 void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileContext&) const
 {
+    writeMaskAndFrame(area);
     if (myConfig.isDefault() && !myTracks.containsAnyMarking() && !myTracks.nominalCroppingOpacity()
         && !myPreview.isValid())
         return;
@@ -63,6 +64,7 @@ void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileCont
 
 void KXAreaLocrMapAbstract::readContent(const QDomElement& area, const KXAreaFileContext&)
 {
+    readMaskAndFrame(area);
     // Earlier files kept nothing of a legacy map: it keeps its defaults.
     const QDomElement element = area.firstChildElement(QStringLiteral("locrmap"));
     if (element.isNull())

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "KXAreaAbstract.h"
 #include "KXAreaGeoMap.h"
+#include "KXAreaMaskable.h"
 #include "KXGPXTrackSelection.h"
 #include "KXLocrMapConfig.h"
 
 #include <QRectF>
 
 // A legacy map of the outside map service, on a page or as its background:
-// the map's configuration and its GPS tracks.
-class KXAreaLocrMapAbstract : public KXAreaAbstract, public KXAreaGeoMap
+// the map's configuration and its GPS tracks, cut to a mask's shape like a
+// photo.
+class KXAreaLocrMapAbstract : public KXAreaMaskable, public KXAreaGeoMap
 {
     Q_OBJECT
 

@@ -49,6 +49,8 @@ QImage KXOptimizeJobGPXTrack::cutOutImage()
         const QSize pixels(int(std::lround(std::lround(size.width()) * area()->printDPI() / UNITS_PER_INCH)),
                            int(std::lround(std::lround(size.height()) * area()->printDPI() / UNITS_PER_INCH)));
         image = KXGpxTrackRendererLocr(map->trackSelection(), map->mapConfig().boundingBox(), pixels, 1.0).render();
+        // Tracks end where the map's mask does.
+        map->applyAlphaMask(image);
         if (!image.isNull() && cutsOutCorners()) {
             const QImage corners = area()->decoration().cornersConfiguration().createAlphaMask(size, image.size());
             if (!corners.isNull())

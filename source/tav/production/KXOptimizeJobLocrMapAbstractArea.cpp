@@ -32,12 +32,14 @@ QString KXOptimizeJobLocrMapAbstractArea::determineFileExtension(const KXAreaAbs
     return QStringLiteral("png");
 }
 
-QImage KXOptimizeJobLocrMapAbstractArea::cutOutImage(bool) const
+QImage KXOptimizeJobLocrMapAbstractArea::cutOutImage(bool forMaskFrame) const
 {
     const QSizeF size = area()->sizeInModel();
     QImage image(QSize(int(std::lround(size.width())), int(std::lround(size.height()))), QImage::Format_ARGB32);
     image.fill(qRgba(255, 255, 255, 255));
-    return image;
+    if (const auto* map = qobject_cast<const KXAreaLocrMapAbstract*>(area()))
+        map->applyMask(image, forMaskFrame, true);
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 bool KXOptimizeJobLocrMapAbstractArea::prepareHeavyStuff(KXErrorHistory* history)

@@ -25,7 +25,7 @@ public:
     KXLocrMapConfig mapConfig() const { return myConfig; }
     // The suffix of the preview picture's type; "png" when it has none.
     static QString determineFileExtension(const KXAreaAbstract* area);
-    // Opaque white in the area's shape, at the area's size in page units.
+    // Opaque white cut to the area's mask, at the area's size in page units.
     QImage cutOutImage(bool maskFlag) const;
     void buildXTCICommon(QDomElement& parent, int* orderPartId) const;
 

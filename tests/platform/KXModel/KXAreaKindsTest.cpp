@@ -176,10 +176,12 @@ const std::vector<AreaKindCase>& areaKinds()
              area->setMapConfig(KXLocrMapConfig(KXGeoPositionRect(KXGeoPosition(48.2, 16.3), KXGeoPosition(48.1, 16.5)),
                                                 QSizeF(900, 600.5), QStringLiteral("q=wien&z=12")));
              area->setTrackSelection(twoTracks());
+             area->setMask(KXDesignElementID(QStringLiteral("oval")));
          }),
          comparing<KXAreaLocrMapAbstract>([](const KXAreaLocrMapAbstract* a, const KXAreaLocrMapAbstract* b) {
              EXPECT_EQ(a->mapConfig(), b->mapConfig());
              EXPECT_EQ(a->trackSelection(), b->trackSelection());
+             EXPECT_EQ(a->mask(), b->mask());
          })},
         {"LegacyMapBackground", KXAreaTypeLegacyMapBackground, filling<KXAreaLocrMapBackground>([](KXAreaLocrMapBackground* area) {
              area->setMapConfig(KXLocrMapConfig(KXGeoPositionRect(KXGeoPosition(40, -3.8), KXGeoPosition(39.9, -3.6)),
@@ -386,8 +388,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CastCase{"TextIsNeitherPhotoNorClipart", KXAreaTypeText, TEXT},
                       CastCase{"SecondTextKind", KXAreaTypeText2, TEXT},
                       CastCase{"Calendarium", KXAreaTypeCalendarium, CALENDARIUM},
-                      CastCase{"LegacyMap", KXAreaTypeLegacyMap, LOCR_ABSTRACT | LOCR},
-                      CastCase{"LegacyMapBackground", KXAreaTypeLegacyMapBackground, LOCR_ABSTRACT | LOCR_BACKGROUND},
+                      CastCase{"LegacyMap", KXAreaTypeLegacyMap, WITH_CLIPART | MASKABLE | LOCR_ABSTRACT | LOCR},
+                      CastCase{"LegacyMapBackground", KXAreaTypeLegacyMapBackground, WITH_CLIPART | MASKABLE | LOCR_ABSTRACT | LOCR_BACKGROUND},
                       CastCase{"SpineLogo", KXAreaTypeSpineLogo, SPINE_LOGO},
                       CastCase{"SVG", KXAreaTypeSVG, SVG}),
     [](const ::testing::TestParamInfo<CastCase>& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAreaFoto.h"
+#include "KXDecorationRegistry.h"
 #include "KXErrorHistory.h"
 #include "KXFotoStatusRegistry.h"
 #include "KXImageDiskHandling.h"
@@ -58,6 +59,22 @@ protected:
         shadow.setAngle(KXAngle(angle));
         decoration.setShadowConfig(shadow);
         area->applyDecorationValue(decoration);
+    }
+    // A mask of the registry whose shape is the left half of the area.
+    KXDesignElementID leftHalfMask(const QString& id)
+    {
+        QImage shape(100, 100, QImage::Format_ARGB32);
+        shape.fill(Qt::transparent);
+        for (int y = 0; y < shape.height(); ++y)
+            for (int x = 0; x < shape.width() / 2; ++x)
+                shape.setPixel(x, y, qRgba(0, 0, 0, 255));
+        const QString shapePath = photos.filePath(id + QStringLiteral("_left_half.png"));
+        EXPECT_TRUE(shape.save(shapePath, "PNG"));
+        const KXDesignElementID maskId(id);
+        auto* mask = new KXDecorationMask(maskId);
+        mask->setFilePath(shapePath);
+        KXDecorationRegistry::instance()->add(mask);
+        return maskId;
     }
     // The parts written under the parent, in order.
     QList<QDomElement> parts() const

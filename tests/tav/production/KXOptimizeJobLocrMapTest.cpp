@@ -79,6 +79,30 @@ TEST_F(LegacyMapJob, SendsThePrintMapWithThePreviewAsMetafile)
     EXPECT_TRUE(written[1].attribute(QStringLiteral("filename")).endsWith(QStringLiteral("LPreviewMap.png")));
 }
 
+// The mask's picture shapes the map and its tracks: outside it both reach
+// the order as transparent.
+TEST_F(LegacyMapJob, AMaskedMapAndItsTracksSendTheMaskShapeAsAlpha)
+{
+    map->setMask(leftHalfMask(QStringLiteral("990772")));
+    addTrack(map);
+    KXOptimizeJobLocrMapArea mapJob(KXAPMStatus(), nullptr, qobject_cast<KXAreaLocrMap*>(map),
+                                    KXProductionRenderingRule());
+    KXOptimizeJobGPXTrack trackJob(KXAPMStatus(), nullptr, map, KXProductionRenderingRule());
+
+    ASSERT_TRUE(mapJob.prepare(&history)) << history.toString().toStdString();
+
+    const QImage alpha(mapJob.alphaFileInPreparationDir(nullptr).absoluteFilePath());
+    ASSERT_FALSE(alpha.isNull());
+    EXPECT_GT(qGray(alpha.pixel(alpha.width() / 4, alpha.height() / 2)), 240);
+    EXPECT_LT(qGray(alpha.pixel(alpha.width() * 3 / 4, alpha.height() / 2)), 15);
+    QImage tracks = trackJob.cutOutImage();
+    ASSERT_FALSE(tracks.isNull());
+    tracks = tracks.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < tracks.height(); y += 4)
+        for (int x = tracks.width() * 3 / 4; x < tracks.width(); x += 4)
+            ASSERT_EQ(qAlpha(tracks.pixel(x, y)), 0) << x << "," << y;
+}
+
 TEST_F(LegacyMapJob, FailsWithoutThePrintMapAndSendsNothing)
 {
     KXLocrMapConfig::setPrintMapFixture(QByteArray());

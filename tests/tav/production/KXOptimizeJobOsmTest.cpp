@@ -143,18 +143,7 @@ INSTANTIATE_TEST_SUITE_P(TileMap, Cropping,
 // order as transparent, what lies inside as opaque.
 TEST_F(TileMapJob, AMaskedMapSendsTheMaskShapeAsItsAlpha)
 {
-    QImage shape(100, 100, QImage::Format_ARGB32);
-    shape.fill(Qt::transparent);
-    for (int y = 0; y < shape.height(); ++y)
-        for (int x = 0; x < shape.width() / 2; ++x)
-            shape.setPixel(x, y, qRgba(0, 0, 0, 255));
-    const QString shapePath = photos.filePath(QStringLiteral("mask_left_half.png"));
-    ASSERT_TRUE(shape.save(shapePath, "PNG"));
-    const KXDesignElementID maskId(QStringLiteral("990771"));
-    auto* mask = new KXDecorationMask(maskId);
-    mask->setFilePath(shapePath);
-    KXDecorationRegistry::instance()->add(mask);
-    map->setMask(maskId);
+    map->setMask(leftHalfMask(QStringLiteral("990771")));
     KXOsmMapStitcher::scriptStitches(0, QColor(20, 160, 60));
 
     ASSERT_TRUE(job().prepare(&history)) << history.toString().toStdString();
