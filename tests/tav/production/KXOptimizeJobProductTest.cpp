@@ -22,6 +22,7 @@
 #include "KXOrderGroup.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXTestVideo.h"
 #include "KXUnconfiguredTemplate.h"
 
 #include <QDir>
@@ -440,8 +441,8 @@ TEST(ProductJobCalculation, NothingChargeableLeavesNoParts)
 // the photos' images, the texts' PDFs and the project copy are written.
 TEST_F(ProductJob, ACartsPhotoBookIsProducedThroughTheRunner)
 {
-    // Trimming a video needs a real one.
-    removeVideos();
+    // Trimming the clip needs a real video in its place.
+    ASSERT_FALSE(KXTestVideo::make(QDir(media.path()), QStringLiteral("clip.mp4"), 5).isEmpty());
     KXCartFixture fixture;
     cartproject::registerArticles();
     ASSERT_NE(fixture.add(item.get(), 1001), nullptr);
@@ -464,4 +465,5 @@ TEST_F(ProductJob, ACartsPhotoBookIsProducedThroughTheRunner)
     EXPECT_FALSE(folder.entryList({QStringLiteral("I*.jpg")}, QDir::Files).isEmpty()) << written;
     EXPECT_FALSE(folder.entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty()) << written;
     EXPECT_TRUE(folder.exists(QStringLiteral("data.vbk")));
+    EXPECT_FALSE(folder.entryList({QStringLiteral("*.mp4")}, QDir::Files).isEmpty()) << written;
 }
