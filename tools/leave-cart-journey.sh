@@ -24,6 +24,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-leave-cart-journey}" && cd "${1:-leave-cart-journey}" && pwd)"
 "$root/tools/ui-journey.sh" "$out/project" >/dev/null
 source "$root/tools/xvfb-session.sh"
+source "$root/tools/journey-production.sh"
 bundle="$home/Urlaub.xvbk"
 mkdir -p "$bundle"
 project="$bundle/data.vbk"
@@ -100,23 +101,12 @@ case "$icon" in "$cart"/*.png) ;; *) fail "shopcart.vbk names no preview of the 
 
 # The kept book produced as a disc order.
 produced="$out/produziert"
-rm -rf "$produced"
-HOME="$home" "${TAV_BUILD_DIR:-$root/build}/bin/produce" "$home/data" "$produced" >"$out/produce.out" 2>&1 ||
-  { cat "$out/produce.out" >&2; fail "the production of the book failed"; }
-grep -q "^error:" "$out/produce.out" && fail "the production of the book reported errors"
+produce_cart "$produced" "the book"
 [ -f "$produced/data.vbk" ] || fail "no project copy data.vbk among the produced files"
-mapfile -t photos < <(find "$produced" -maxdepth 1 -iname '*.jpg' | sort)
-mapfile -t pdfs < <(find "$produced" -maxdepth 1 -iname '*.pdf' | sort)
 [ -f "$produced/clipart.pdf" ] || fail "no PDF of the book's clipart was produced"
 pdftotext "$produced/text.pdf" - 2>/dev/null | grep -q "Ihr Text" || fail "the text's PDF lacks its text"
-for photo in "${photos[@]}"; do identify "$photo" >/dev/null || fail "$(basename "$photo") is no picture"; done
-sheet=("${photos[@]}")
-for pdf in "${pdfs[@]}"; do
-  pdfinfo "$pdf" >/dev/null || fail "$(basename "$pdf") is no PDF"
-  pdftoppm -r 20 -png -singlefile "$pdf" "$home/$(basename "$pdf" .pdf)-seite"
-  sheet+=("$home/$(basename "$pdf" .pdf)-seite.png")
-done
-montage -font DejaVu-Sans -label '%f' "${sheet[@]}" -geometry 200x200+6+6 -background '#dddddd' "$out/produktion.png"
+check_produced "$produced"
+contact_sheet "$out/produktion.png" "$produced"
 
 # The next start brings the cart back and shows it.
 shown_before=$(grep -c "TAV:MODECHANGE TO:4" "$log")

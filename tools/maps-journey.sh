@@ -23,6 +23,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-maps-journey}" && cd "${1:-maps-journey}" && pwd)"
 source "$root/tools/xvfb-session.sh"
+source "$root/tools/journey-production.sh"
 photos="$home/Bilder"
 project="$home/Karte.vbk"
 mkdir -p "$photos"
@@ -171,16 +172,12 @@ click $((X + 180)) $((Y + 140)) 1 1               # "Warenkorb speichern"
 for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
 wait "$tav" 2>/dev/null || true
 produced="$out/produziert"
-rm -rf "$produced"
 # The tiles come from the loopback server here too.
-HOME="$home" "${TAV_BUILD_DIR:-$root/build}/bin/produce" "$home/data" "$produced" >"$out/produce.out" 2>&1 ||
-  { cat "$out/produce.out" >&2; fail "the production of the map book failed"; }
-grep -q "^error:" "$out/produce.out" && fail "the production of the map book reported errors"
+produce_cart "$produced" "the map book"
 [ -f "$produced/data.vbk" ] || fail "no project copy data.vbk among the produced files"
 map=$(find "$produced" -maxdepth 1 -name 'OSM*.jpg' ! -name '*alpha*' | head -1)
 [ -n "$map" ] || fail "no tile map image OSM.jpg was produced"
-identify "$map" >/dev/null || fail "$(basename "$map") is no picture"
 [ "$(grep -c "tiles" "$home/server.out")" -gt 0 ] || fail "the production asked no tiles"
-mapfile -t produced_files < <(find "$produced" -maxdepth 1 -iname '*.jpg' ! -iname '*_S[AB]*' ! -iname '*alpha*' | sort)
-montage -font DejaVu-Sans -label '%f %wx%h' "${produced_files[@]}" -geometry 300x300+6+6 -background '#dddddd' "$out/produktion.png"
+check_produced "$produced"
+contact_sheet "$out/produktion.png" "$produced"
 echo "maps journey done: $out"

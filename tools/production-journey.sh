@@ -10,15 +10,19 @@
 # sides keep the photos' 3:2 (prints of variable length), each with
 # Orientation 1 and the source's DateTimeOriginal, and the blue print
 # is upright (taller than wide). A contact sheet of the produced files is
-# kept as `kontaktbogen.png`.
+# kept as `kontaktbogen.png`. Then the leave-cart and maps journeys make
+# their books, put them into the cart and produce them (into "buch" and
+# "karte"); every produced picture and PDF is checked and shown on one
+# contact sheet, `produktion-alle.png`.
 # Pictures: `1-fotos.png`, `2-formate.png`, `3-warenkorb.png`,
-# `kontaktbogen.png`.
+# `kontaktbogen.png`, `produktion-alle.png`.
 #   tools/production-journey.sh <output-folder>
 # Needs Xvfb, xdotool, ImageMagick and exiv2 (tools/install-deps.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-production-journey}" && cd "${1:-production-journey}" && pwd)"
 source "$root/tools/xvfb-session.sh"
+source "$root/tools/journey-production.sh"
 log="$home/data/log/tav.log"
 cart="$home/data/shopcart"
 produced="$out/produziert"
@@ -82,12 +86,9 @@ cp "$cart/shopcart.vbk" "$out/shopcart.vbk"
   fail "the cart does not hold prints of two formats"
 
 # Production of the kept cart, as a disc order, into an empty folder.
-rm -rf "$produced"
-HOME="$home" "${TAV_BUILD_DIR:-$root/build}/bin/produce" "$home/data" "$produced" >"$out/produce.out" 2>&1 ||
-  { cat "$out/produce.out" >&2; fail "the production failed"; }
+produce_cart "$produced" "the prints"
 cat "$out/produce.out"
 grep -q "^jobs: 2," "$out/produce.out" || fail "not one job per format"
-grep -q "^error:" "$out/produce.out" && fail "the production reported errors"
 mapfile -t files < <(find "$produced" -maxdepth 1 -iname '*.jpg' | sort)
 [ "${#files[@]}" -eq 3 ] || fail "not three produced photos but ${#files[@]}"
 upright=0
@@ -109,4 +110,19 @@ for file in "${files[@]}"; do
 done
 [ "$upright" -eq 1 ] || fail "no blue print among the produced photos"
 montage -font DejaVu-Sans -label '%f %wx%h' "${files[@]}" -geometry 300x300+8+8 "$out/kontaktbogen.png"
+
+# The designed products: the book of the leave-cart journey (photos, text,
+# clipart) and the map book of the maps journey (tiles from its loopback
+# server), each made, put into the cart and produced by its journey; one
+# contact sheet shows everything produced.
+"$root/tools/leave-cart-journey.sh" "$out/buch" >"$out/buch.log" 2>&1 ||
+  { tail -20 "$out/buch.log" >&2; fail "the book of the leave-cart journey was not produced"; }
+"$root/tools/maps-journey.sh" "$out/karte" >"$out/karte.log" 2>&1 ||
+  { tail -20 "$out/karte.log" >&2; fail "the map book of the maps journey was not produced"; }
+for book in buch karte; do
+  [ -f "$out/$book/produziert/data.vbk" ] || fail "the $book was produced without its project copy"
+  check_produced "$out/$book/produziert"
+done
+pdftotext "$out/buch/produziert/text.pdf" - 2>/dev/null | grep -q "Ihr Text" || fail "the book's text PDF lacks its text"
+contact_sheet "$out/produktion-alle.png" "$produced" "$out/buch/produziert" "$out/karte/produziert"
 echo "production journey done: $out"
