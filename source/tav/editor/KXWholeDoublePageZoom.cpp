@@ -12,6 +12,9 @@ KXWholeDoublePageZoom::KXWholeDoublePageZoom(KXPhotoFunController* editor, KXGra
     : QObject(parent), myEditor(editor), myCanvas(canvas)
 {
     canvas->installEventFilter(this);
+    // Scroll bars coming or going change the viewport alone: the double
+    // page is centred again in what is left.
+    canvas->viewport()->installEventFilter(this);
     // A zoom of the user's (slider, wheel, keys) or of the editor's ends following.
     connect(canvas, &KXGraphicsPagesView::zoomChanged, this, [this] {
         if (!myApplying)
@@ -62,7 +65,7 @@ int KXWholeDoublePageZoom::fittingZoom(KXGraphicsPagesView* canvas, const QRectF
 
 bool KXWholeDoublePageZoom::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == myCanvas && event->type() == QEvent::Resize && myFollowing)
+    if ((watched == myCanvas || watched == myCanvas->viewport()) && event->type() == QEvent::Resize && myFollowing)
         apply();
     return QObject::eventFilter(watched, event);
 }

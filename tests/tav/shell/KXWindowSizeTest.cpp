@@ -504,5 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DetailsPageCase{"TileMap", KXDetailsDockWidget::OsmDetail, KXAreaTypeTileMap},
                       DetailsPageCase{"LegacyMap", KXDetailsDockWidget::MapsDetail, KXAreaTypeLegacyMap},
                       DetailsPageCase{"CalendarNothingSelected", KXDetailsDockWidget::SceneCalendarDetail, 0,
+                                      WALL_CALENDAR},
+                      DetailsPageCase{"Decorating", KXDetailsDockWidget::DecorationDetail, KXAreaTypePhoto},
+                      DetailsPageCase{"Calendarium", KXDetailsDockWidget::CalendariumDetail, KXAreaTypeCalendarium,
                                       WALL_CALENDAR}),
     [](const auto& info) { return std::string(info.param.name); });
