@@ -24,8 +24,14 @@ stage tests-whole tools/run-tests-whole.sh build || status=1
 # The benchmarks that have a short check mode: it fails only far beyond a
 # goal (figures and goals in bench/README.md).
 bench_check() {
-  [ -x build/bin/production_bench ] || return 0
-  QT_QPA_PLATFORM=offscreen build/bin/production_bench --check
+  local failed=0
+  if [ -x build/bin/production_bench ]; then
+    QT_QPA_PLATFORM=offscreen build/bin/production_bench --check || failed=1
+  fi
+  if [ -x build/bin/importer_bench ]; then
+    build/bin/importer_bench --check || failed=1
+  fi
+  return "$failed"
 }
 stage bench-check bench_check || status=1
 # The whole program with libtessel once more under the address and

@@ -7,6 +7,12 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtwebengine5-dev
   zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev libheif-dev libjpeg-dev
   libquazip1-qt5-dev
+  # xxHash64 checks the importer's copies against their sources.
+  libxxhash-dev
+  # Spell checking while typing uses Hunspell dictionaries.
+  libhunspell-dev
+  # The desktop keychain that keeps saved passwords.
+  qtkeychain-qt5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   exiv2 openssl
   # pdfinfo and pdftoppm check the production PDFs.
@@ -15,6 +21,11 @@ PACKAGES=(
   # names file types by.
   libjpeg-turbo-progs shared-mime-info
   xvfb xauth imagemagick xdotool ffmpeg
+  # genisoimage writes the ISO image of a store order; its isoinfo reads
+  # the image back in tests.
+  genisoimage
+  # xmllint checks the rendered bill and confirmation HTML.
+  libxml2-utils
   qttranslations5-l10n
   # The icon theme that tav falls back to where the desktop has none.
   breeze-icon-theme

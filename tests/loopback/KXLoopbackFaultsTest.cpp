@@ -123,3 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, LoopbackPaymentPages,
                                            PageCase{"Success", "/pay/success", "Zahlung erfolgreich"},
                                            PageCase{"Failure", "/pay/failure", "Zahlung abgebrochen"}),
                          [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(PartnerPaths, LoopbackPaymentPages,
+                         ::testing::Values(PageCase{"SingleSignOn", "/sso", "Mein Konto"},
+                                           PageCase{"CDiscountRedirect", "/cdiscount/redirect.html?code=a", "Anmeldung abgeschlossen"},
+                                           PageCase{"FnacRedirect", "/fnac/redirect.html?code=a&state=b", "Anmeldung abgeschlossen"}),
+                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });

@@ -58,6 +58,8 @@ KXLoopbackTestClient::Reply KXLoopbackTestClient::waitForReply(QTcpSocket* socke
     for (const QByteArray& line : lines) {
         if (line.toLower().startsWith("content-type:"))
             reply.contentType = line.mid(13).trimmed();
+        else if (line.toLower().startsWith("location:"))
+            reply.location = line.mid(9).trimmed();
     }
     reply.body = data.mid(headerEnd + 4);
     return reply;

@@ -20,6 +20,8 @@ public:
         bool answered = false;
         int status = 0;
         QByteArray contentType;
+        // Of a redirect.
+        QByteArray location;
         QByteArray body;
         // The answer's <error>, null when none; its <content>, null when none.
         QDomElement error() const;

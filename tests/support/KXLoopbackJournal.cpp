@@ -4,15 +4,18 @@
 
 QJsonObject KXLoopbackJournal::Entry::toJson() const
 {
-    return QJsonObject{{QStringLiteral("time"), time.toUTC().toString(Qt::ISODateWithMs)},
-                       {QStringLiteral("method"), method},
-                       {QStringLiteral("path"), path},
-                       {QStringLiteral("request"), request},
-                       {QStringLiteral("request_key"), requestKey},
-                       {QStringLiteral("status"), status},
-                       {QStringLiteral("error_code"), errorCode},
-                       {QStringLiteral("order_id"), orderId},
-                       {QStringLiteral("replayed"), replayed}};
+    QJsonObject json{{QStringLiteral("time"), time.toUTC().toString(Qt::ISODateWithMs)},
+                     {QStringLiteral("method"), method},
+                     {QStringLiteral("path"), path},
+                     {QStringLiteral("request"), request},
+                     {QStringLiteral("request_key"), requestKey},
+                     {QStringLiteral("status"), status},
+                     {QStringLiteral("error_code"), errorCode},
+                     {QStringLiteral("order_id"), orderId},
+                     {QStringLiteral("replayed"), replayed}};
+    if (!details.isEmpty())
+        json.insert(QStringLiteral("details"), details);
+    return json;
 }
 
 bool KXLoopbackJournal::setFile(const QString& path)

@@ -8,7 +8,8 @@
 
 // The loopback order server's journal: one entry per request, kept in
 // memory and, when a file is given, appended to it as one JSON line. It
-// holds no request body and no session id.
+// holds no request body and no session id, and no password, registration
+// or partner code, token or nonce either.
 class KXLoopbackJournal
 {
 public:
@@ -25,6 +26,9 @@ public:
         int errorCode = 0;
         QString orderId;
         bool replayed = false;
+        // What an account request or a partner page did, for example
+        // {"ordered": true, "abort_reason": 32} of an end of session.
+        QJsonObject details;
         QJsonObject toJson() const;
     };
 

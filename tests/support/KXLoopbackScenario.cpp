@@ -53,6 +53,23 @@ bool KXLoopbackScenario::parse(const QJsonObject& object, QString* error)
     }
     parsed.latePayment = object.value(QStringLiteral("late_payment")).toBool();
     parsed.transferModel = object.value(QStringLiteral("transfer_model")).toInt(1);
+    for (const QJsonValue& value : object.value(QStringLiteral("accounts")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        Account account;
+        account.email = entry.value(QStringLiteral("email")).toString();
+        account.password = entry.value(QStringLiteral("password")).toString();
+        account.doubleOptIn = entry.value(QStringLiteral("double_opt_in")).toBool();
+        account.emailBounced = entry.value(QStringLiteral("email_bounced")).toBool();
+        const QJsonObject fields = entry.value(QStringLiteral("fields")).toObject();
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            account.fields.insert(field.key().toInt(), field.value().toString());
+        if (account.email.isEmpty() || account.password.isEmpty()) {
+            *error = QStringLiteral("an account needs an e-mail address and a password");
+            return false;
+        }
+        parsed.accounts << account;
+    }
+    parsed.doiCode = object.value(QStringLiteral("doi_code")).toString(parsed.doiCode);
     *this = parsed;
     return true;
 }

@@ -18,11 +18,26 @@
 //                                              (fee optional: else the price of the
 //                                              catalogue's article "express-<type>", else 0)
 //    "late_payment": false,                    declarations ask for payment after the upload
-//    "transfer_model": 1}                      the transfer model of the bills when offered
+//    "transfer_model": 1,                      the transfer model of the bills when offered
+//    "accounts": [{"email": "a@b.de", "password": "...", "double_opt_in": false,
+//                  "email_bounced": false, "fields": {"32": "Erika"}}],
+//                                              accounts known from the start
+//    "doi_code": "123456"}                     the registration code that every
+//                                              double opt-in mails
 // Money is decimal text in the currency unit, as on the wire.
 class KXLoopbackScenario
 {
 public:
+    struct Account
+    {
+        QString email;
+        QString password;
+        // The e-mail address still awaits its registration code.
+        bool doubleOptIn = false;
+        bool emailBounced = false;
+        // Customer field kind -> value.
+        QMap<int, QString> fields;
+    };
     struct Express
     {
         int type = 0;
@@ -44,4 +59,6 @@ public:
     QMap<int, QList<Express>> expressTypes;
     bool latePayment = false;
     int transferModel = 1;
+    QList<Account> accounts;
+    QString doiCode = QStringLiteral("123456");
 };

@@ -1,6 +1,7 @@
 #include "KXLoopbackServer.h"
 
 #include "KXLoopbackCalculation.h"
+#include "KXLoopbackHelpPages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,14 +19,6 @@ QString rootName(const QByteArray& body)
             return reader.name().toString();
     }
     return QString();
-}
-
-QByteArray page(const QString& title, const QString& body)
-{
-    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                          "<body><h1>%1</h1>%2</body></html>\n")
-        .arg(title, body)
-        .toUtf8();
 }
 }
 
@@ -53,8 +46,14 @@ bool KXLoopbackServer::handle(const Request& request, Response* response)
         answerXtci(request, response, &entry);
     else if (path == "/control")
         answerControl(request, response);
-    else if (path == "/pay" || path == "/pay/success" || path == "/pay/failure")
-        answerPaymentPage(request, response);
+    else if (path == "/upload")
+        answerUpload(request, response, &entry);
+    else if (KXLoopbackPayments::isPaymentPage(path))
+        myPayments.answerPage(request, baseUrl(), response, &entry.details);
+    else if (KXLoopbackHelpPages::isHelpPage(path))
+        KXLoopbackHelpPages::answerPage(request, response);
+    else if (KXLoopbackPartners::isPartnerPage(path))
+        myPartners.answerPage(request, baseUrl(), response, &entry.details);
     else
         response->status = 404;
     entry.status = response->drop ? 0 : response->status;
@@ -72,26 +71,19 @@ void KXLoopbackServer::answerXtci(const Request& request, Response* response, KX
     response->delayMs = myDelayMs;
     entry->request = rootName(request.body);
     entry->requestKey = QString::fromUtf8(request.header("x-request-key"));
-    if (myFailuresLeft > 0) {
-        --myFailuresLeft;
-        KXLoopbackAnswer failure(entry->request);
-        failure.setError(myFailureCode, myFailureSeverity, myFailureMessage);
+    KXLoopbackAnswer failure(entry->request);
+    const bool finish = entry->request == QLatin1String("orderfinish_request");
+    if (myFailuresLeft > 0 || (finish && myFinishFailures.take(&failure))) {
+        if (myFailuresLeft > 0) {
+            --myFailuresLeft;
+            failure.setError(myFailureCode, myFailureSeverity, myFailureMessage);
+        }
         response->body = failure.toXml();
-        entry->errorCode = myFailureCode;
+        entry->errorCode = failure.errorCode();
         return;
     }
-    StoredAnswer answer;
-    if (!entry->requestKey.isEmpty() && myAnswersByKey.contains(entry->requestKey)) {
-        answer = myAnswersByKey.value(entry->requestKey);
-        entry->replayed = true;
-    } else {
-        const KXLoopbackAnswer processed = process(request.body);
-        answer.xml = processed.toXml();
-        answer.errorCode = processed.errorCode();
-        answer.orderId = processed.orderId();
-        if (!entry->requestKey.isEmpty())
-            myAnswersByKey.insert(entry->requestKey, answer);
-    }
+    const StoredAnswer answer = answerOnce(
+        entry->requestKey, [&] { return process(request.body, &entry->details); }, &entry->replayed);
     response->body = answer.xml;
     entry->errorCode = answer.errorCode;
     entry->orderId = answer.orderId;
@@ -101,7 +93,74 @@ void KXLoopbackServer::answerXtci(const Request& request, Response* response, KX
     }
 }
 
-KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body)
+KXLoopbackServer::StoredAnswer KXLoopbackServer::answerOnce(const QString& requestKey,
+                                                            const std::function<KXLoopbackAnswer()>& make,
+                                                            bool* replayed)
+{
+    if (!requestKey.isEmpty() && myAnswersByKey.contains(requestKey)) {
+        *replayed = true;
+        return myAnswersByKey.value(requestKey);
+    }
+    const KXLoopbackAnswer processed = make();
+    StoredAnswer answer;
+    answer.xml = processed.toXml();
+    answer.errorCode = processed.errorCode();
+    answer.orderId = processed.orderId();
+    if (!requestKey.isEmpty())
+        myAnswersByKey.insert(requestKey, answer);
+    return answer;
+}
+
+void KXLoopbackServer::answerUpload(const Request& request, Response* response, KXLoopbackJournal::Entry* entry)
+{
+    if (request.method != "POST") {
+        response->status = 405;
+        return;
+    }
+    response->contentType = XML_TYPE;
+    response->delayMs = myUploadDelayMs;
+    entry->request = QStringLiteral("upload");
+    entry->requestKey = QString::fromUtf8(request.header("x-request-key"));
+    KXLoopbackAnswer failure(entry->request);
+    if (myUploadFailures.take(&failure)) {
+        response->body = failure.toXml();
+        entry->errorCode = failure.errorCode();
+        return;
+    }
+    const StoredAnswer answer = answerOnce(
+        entry->requestKey, [&] { return myUploads.upload(request, &entry->details); }, &entry->replayed);
+    response->body = answer.xml;
+    entry->errorCode = answer.errorCode;
+}
+
+void KXLoopbackServer::Failures::set(int count, int theCode, int theSeverity, const QString& theMessage)
+{
+    left = count;
+    code = theCode;
+    severity = theSeverity;
+    message = theMessage.isEmpty() ? QStringLiteral("Störung %1").arg(theCode) : theMessage;
+}
+
+bool KXLoopbackServer::Failures::take(KXLoopbackAnswer* answer)
+{
+    if (left <= 0)
+        return false;
+    --left;
+    answer->setError(code, severity, message);
+    return true;
+}
+
+void KXLoopbackServer::failNextUploads(int count, int code, int severity, const QString& message)
+{
+    myUploadFailures.set(count, code, severity, message);
+}
+
+void KXLoopbackServer::failNextFinishes(int count, int code, int severity, const QString& message)
+{
+    myFinishFailures.set(count, code, severity, message);
+}
+
+KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, QJsonObject* details)
 {
     QDomDocument document;
     if (!document.setContent(body)) {
@@ -112,8 +171,16 @@ KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body)
     const QDomElement root = document.documentElement();
     if (root.tagName() == QLatin1String("orderfamilycalculation_request"))
         return KXLoopbackCalculation::answer(root, myScenario);
-    if (root.tagName() == QLatin1String("orderdeclaration_request"))
-        return myDeclarations.answer(root, baseUrl(), myScenario);
+    if (root.tagName() == QLatin1String("orderdeclaration_request")) {
+        const KXLoopbackAnswer answer = myDeclarations.answer(root, baseUrl(), myScenario);
+        if (answer.errorCode() == 0 && !answer.orderId().isEmpty())
+            myUploads.declare(answer.orderId(), root, myScenario.latePayment);
+        return answer;
+    }
+    if (root.tagName() == QLatin1String("orderfinish_request"))
+        return myUploads.finish(root, baseUrl(), myPayments, details);
+    if (KXLoopbackAccounts::isAccountRequest(root.tagName()))
+        return myAccounts.answer(root, myScenario, &myPartners, details);
     KXLoopbackAnswer unknown(root.tagName());
     unknown.setError(KXLoopbackAnswer::REQUEST_FAULT, 1, QStringLiteral("Unbekannte Anfrage „%1“").arg(root.tagName()));
     return unknown;
@@ -152,22 +219,22 @@ bool KXLoopbackServer::applyControl(const QJsonObject& control, QString* error)
         setAnswerDelay(control.value(QStringLiteral("delay_ms")).toInt());
     if (control.contains(QStringLiteral("drop")))
         dropNextReplies(control.value(QStringLiteral("drop")).toInt());
+    const auto failures = [&control](const char* key, Failures* target) {
+        if (!control.contains(QLatin1String(key)))
+            return;
+        const QJsonObject fail = control.value(QLatin1String(key)).toObject();
+        target->set(fail.value(QStringLiteral("count")).toInt(1), fail.value(QStringLiteral("code")).toInt(),
+                    fail.value(QStringLiteral("severity")).toInt(), fail.value(QStringLiteral("message")).toString());
+    };
+    failures("upload_fail", &myUploadFailures);
+    failures("finish_fail", &myFinishFailures);
+    if (control.contains(QStringLiteral("upload_delay_ms")))
+        setUploadDelay(control.value(QStringLiteral("upload_delay_ms")).toInt());
+    if (control.contains(QStringLiteral("payment"))) {
+        const QString outcome = control.value(QStringLiteral("payment")).toString();
+        setPaymentOutcome(outcome == QLatin1String("success")   ? KXLoopbackPayments::Outcome::Success
+                          : outcome == QLatin1String("failure") ? KXLoopbackPayments::Outcome::Failure
+                                                                 : KXLoopbackPayments::Outcome::Ask);
+    }
     return true;
-}
-
-void KXLoopbackServer::answerPaymentPage(const Request& request, Response* response)
-{
-    response->contentType = "text/html; charset=utf-8";
-    const QByteArray path = request.pathWithoutQuery();
-    if (path == "/pay/success") {
-        response->body = page(QStringLiteral("Zahlung erfolgreich"), QStringLiteral("<p>Vielen Dank.</p>"));
-        return;
-    }
-    if (path == "/pay/failure") {
-        response->body = page(QStringLiteral("Zahlung abgebrochen"), QStringLiteral("<p>Die Zahlung wurde nicht ausgeführt.</p>"));
-        return;
-    }
-    response->body = page(QStringLiteral("Bezahlung"),
-                          QStringLiteral("<p><a id=\"pay\" href=\"/pay/success\">Jetzt bezahlen</a></p>"
-                                         "<p><a id=\"cancel\" href=\"/pay/failure\">Abbrechen</a></p>"));
 }

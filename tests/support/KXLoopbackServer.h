@@ -1,22 +1,43 @@
 #pragma once
 
+#include "KXLoopbackAccounts.h"
 #include "KXLoopbackDeclaration.h"
 #include "KXLoopbackJournal.h"
+#include "KXLoopbackPartners.h"
+#include "KXLoopbackPayments.h"
 #include "KXLoopbackScenario.h"
+#include "KXLoopbackUploads.h"
 #include "KXTestHttpServer.h"
 
 #include <QHash>
+#include <functional>
 
 // The order server on 127.0.0.1 for tests and journeys.
-//   POST /xtci      XTCI requests: "orderfamilycalculation_request" and
-//                   "orderdeclaration_request"; a request whose
+//   POST /xtci      XTCI requests: "orderfamilycalculation_request",
+//                   "orderdeclaration_request" and the account requests
+//                   (KXLoopbackAccounts); a request whose
 //                   "X-Request-Key" was seen before gets that key's answer
-//                   again and is not processed anew
-//   /pay, /pay/success, /pay/failure   the web-form payment's pages
+//                   again and is not processed anew; also
+//                   "orderfinish_request" (KXLoopbackUploads)
+//   POST /upload    a declared file of an accepted order (KXLoopbackUploads),
+//                   with the same request keys
+//   /pay..., /deposit   the web-form payment's pages and the deposit form
+//                   (KXLoopbackPayments)
+//   /cdiscount/..., /fnac/..., /sso    the partners' web logins and the
+//                   single-sign-on page (KXLoopbackPartners)
+//   /videohelp/..., /producthelp/..., /helplinks   help pages that echo
+//                   their query (KXLoopbackHelpPages)
 //   POST /control   fault switches and the scenario as JSON:
 //                   {"fail": {"count": 2, "code": 50, "severity": 1, "message": "..."},
-//                    "delay_ms": 300, "drop": 1, "scenario": {...}}
-// The fault switches act on /xtci only: "fail" answers the next requests
+//                    "delay_ms": 300, "drop": 1, "scenario": {...},
+//                    "upload_fail": {"count": 1, "code": 50, "severity": 2},
+//                    "upload_delay_ms": 200,
+//                    "finish_fail": {"count": 1, "code": 60, "severity": 0},
+//                    "payment": "success" | "failure" | "ask"}
+// "upload_fail" and "finish_fail" answer the next uploads or order
+// finishes with that error unprocessed, "upload_delay_ms" holds back every
+// upload's answer, "payment" lets the payment form answer at once.
+// The other fault switches act on /xtci only: "fail" answers the next requests
 // with that error unprocessed, "delay_ms" holds back every answer, "drop"
 // processes the next requests and closes their connections unanswered
 // (Qt's network access sends a request once more when its connection
@@ -35,10 +56,17 @@ public:
     bool setJournalFile(const QString& path) { return myJournal.setFile(path); }
     QList<KXLoopbackJournal::Entry> journal() const { return myJournal.entries(); }
     int orderCount() const { return myDeclarations.orderCount(); }
+    int passwordMails() const { return myAccounts.passwordMails(); }
 
     void failNextRequests(int count, int code, int severity, const QString& message = QString());
     void setAnswerDelay(int milliseconds) { myDelayMs = milliseconds; }
     void dropNextReplies(int count) { myRepliesToDrop = count; }
+    void failNextUploads(int count, int code, int severity, const QString& message = QString());
+    void setUploadDelay(int milliseconds) { myUploadDelayMs = milliseconds; }
+    void failNextFinishes(int count, int code, int severity, const QString& message = QString());
+    void setPaymentOutcome(KXLoopbackPayments::Outcome outcome) { myPayments.setAutomaticOutcome(outcome); }
+    const KXLoopbackUploads& uploads() const { return myUploads; }
+    bool isPaid(const QString& orderId) const { return myPayments.isPaid(orderId); }
 
 private:
     struct StoredAnswer
@@ -47,17 +75,37 @@ private:
         int errorCode = 0;
         QString orderId;
     };
+    // Answers of the next requests of one kind with an error, unprocessed.
+    struct Failures
+    {
+        int left = 0;
+        int code = 0;
+        int severity = 0;
+        QString message;
+        void set(int count, int theCode, int theSeverity, const QString& theMessage);
+        // Fills *answer and counts down when a failure is due.
+        bool take(KXLoopbackAnswer* answer);
+    };
 
     bool handle(const Request& request, Response* response);
     void answerXtci(const Request& request, Response* response, KXLoopbackJournal::Entry* entry);
-    KXLoopbackAnswer process(const QByteArray& body);
+    KXLoopbackAnswer process(const QByteArray& body, QJsonObject* details);
     void answerControl(const Request& request, Response* response);
     bool applyControl(const QJsonObject& control, QString* error);
-    static void answerPaymentPage(const Request& request, Response* response);
+    void answerUpload(const Request& request, Response* response, KXLoopbackJournal::Entry* entry);
+    // The answer stored under the request's key, or a new one.
+    StoredAnswer answerOnce(const QString& requestKey, const std::function<KXLoopbackAnswer()>& make, bool* replayed);
 
     KXLoopbackScenario myScenario;
     KXLoopbackJournal myJournal;
     KXLoopbackDeclaration myDeclarations;
+    KXLoopbackAccounts myAccounts;
+    KXLoopbackPartners myPartners;
+    KXLoopbackUploads myUploads;
+    KXLoopbackPayments myPayments;
+    Failures myUploadFailures;
+    Failures myFinishFailures;
+    int myUploadDelayMs = 0;
     QHash<QString, StoredAnswer> myAnswersByKey;
     int myFailuresLeft = 0;
     int myFailureCode = 0;

@@ -1,4 +1,5 @@
 // kx-loopback-server [--scenario <json>] [--journal <jsonl>]
+//                    [--upload-delay-ms <ms>] [--payment success|failure|ask]
 // The loopback order server as a program for journeys: listens on
 // 127.0.0.1 at a free port, prints the port as its first line and runs
 // until SIGTERM or SIGINT.
@@ -32,6 +33,10 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addOption({QStringLiteral("scenario"), QStringLiteral("Scenario (JSON)."), QStringLiteral("json")});
     parser.addOption({QStringLiteral("journal"), QStringLiteral("Journal, one JSON line per request."), QStringLiteral("jsonl")});
+    parser.addOption({QStringLiteral("upload-delay-ms"), QStringLiteral("Holds back every upload's answer."),
+                      QStringLiteral("ms")});
+    parser.addOption({QStringLiteral("payment"), QStringLiteral("The payment form answers at once: success or failure."),
+                      QStringLiteral("outcome")});
     parser.process(application);
 
     KXLoopbackServer server;
@@ -44,6 +49,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kx-loopback-server: cannot write %s\n", qPrintable(parser.value(QStringLiteral("journal"))));
         return 2;
     }
+    if (parser.isSet(QStringLiteral("upload-delay-ms")))
+        server.setUploadDelay(parser.value(QStringLiteral("upload-delay-ms")).toInt());
+    const QString payment = parser.value(QStringLiteral("payment"));
+    if (payment == QLatin1String("success"))
+        server.setPaymentOutcome(KXLoopbackPayments::Outcome::Success);
+    else if (payment == QLatin1String("failure"))
+        server.setPaymentOutcome(KXLoopbackPayments::Outcome::Failure);
     if (!server.isListening()) {
         std::fprintf(stderr, "kx-loopback-server: cannot listen on 127.0.0.1\n");
         return 1;

@@ -75,11 +75,15 @@ void KXTestHttpServer::write(QTcpSocket* socket, const Response& response)
     QByteArray reason = "OK";
     if (response.status == 404)
         reason = "Not Found";
+    else if (response.status == 302)
+        reason = "Found";
     else if (response.status != 200)
         reason = "Error";
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason + "\r\n";
     if (!response.contentType.isEmpty())
         head += "Content-Type: " + response.contentType + "\r\n";
+    if (!response.location.isEmpty())
+        head += "Location: " + response.location + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
     socket->write(head + response.body);
     socket->disconnectFromHost();

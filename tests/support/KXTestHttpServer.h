@@ -35,6 +35,8 @@ public:
         int delayMs = 0;
         // Closes the connection without an answer.
         bool drop = false;
+        // Sent as the Location header (with status 302, a redirect).
+        QByteArray location;
     };
     // Returns false to leave the request to the fixed bodies.
     using RequestHandler = std::function<bool(const Request& request, Response* response)>;

@@ -32,6 +32,9 @@ public:
         return KXProductAbstract(KXArticle::createFromArticleId(articleId).findDependentArticle(priceClass));
     }
 
+    // Whether the price model offers any add-on of the article class.
+    bool existsAnyAddOn(const KXArticleClass& articleClass) const;
+
 signals:
     void priceListUpdated();
 

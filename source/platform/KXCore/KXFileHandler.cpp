@@ -39,6 +39,25 @@ bool KXFileHandler::copyFile(const QString& from, const QString& to, KXErrorHist
     return false;
 }
 
+bool KXFileHandler::copyTree(const QString& from, const QString& to, const QStringList& exclusions)
+{
+    const QDir source(from);
+    if (!source.exists() || !QDir().mkpath(to))
+        return false;
+    bool ok = true;
+    const auto entries = source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        // A target inside the source would copy itself without end.
+        if (exclusions.contains(entry.fileName()) || entry.absoluteFilePath() == QFileInfo(to).absoluteFilePath())
+            continue;
+        const QString target = QDir(to).filePath(entry.fileName());
+        ok = (entry.isDir() && !entry.isSymLink() ? copyTree(entry.absoluteFilePath(), target, exclusions)
+                                                  : copyFile(entry.absoluteFilePath(), target))
+             && ok;
+    }
+    return ok;
+}
+
 bool KXFileHandler::writeAll(QFileDevice& device, const QByteArray& content, int* systemError)
 {
     const auto fail = [systemError](int code) {

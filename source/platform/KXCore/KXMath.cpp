@@ -48,3 +48,15 @@ void KXMath::setRandomSource(std::function<int(int, int)> source)
 {
     randomSource() = std::move(source);
 }
+
+QString KXMath::randString(int length, const QString& alphabet)
+{
+    static const QString lettersAndDigits =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const QString& from = alphabet.isEmpty() ? lettersAndDigits : alphabet;
+    QString text;
+    text.reserve(qMax(length, 0));
+    for (int i = 0; i < length; ++i)
+        text += from.at(int(QRandomGenerator::system()->bounded(quint32(from.size()))));
+    return text;
+}

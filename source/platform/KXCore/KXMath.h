@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 #include <functional>
 
@@ -22,4 +23,8 @@ public:
     // Lets tests fix the numbers randint gives; an empty function brings
     // the generator back.
     static void setRandomSource(std::function<int(int, int)> source);
+    // length characters drawn from alphabet (letters and digits when empty)
+    // by the system's cryptographic generator: passwords and nonces are made
+    // from it, so it never follows the source that tests fix for randint.
+    static QString randString(int length, const QString& alphabet = QString());
 };

@@ -3,7 +3,8 @@
 #include "KXOnlineHelpConfigRetriever.h"
 #include "KXSingleton.h"
 
-// Holds the program's online-help address provider for the rest of the process.
+// Holds the program's online-help address provider for the rest of the
+// process and builds the help pages' addresses from it.
 class KXOnlineHelpConfig : public KXSingleton<KXOnlineHelpConfig>
 {
     friend class KXSingleton<KXOnlineHelpConfig>;
@@ -14,6 +15,12 @@ public:
     // The address of a content page of the maker's site by its key; empty
     // while no program has supplied its addresses.
     QUrl copsContentUrl(const QString& key) const { return myRetriever ? myRetriever->helpUrl(key) : QUrl(); }
+    // The help pages of an id; empty when the program offers none for it.
+    QUrl videoHelpUrl(const QString& id) const;
+    QUrl productHelpUrl(const QString& id) const;
+    QUrl furtherProductInformationUrl(const QString& id) const;
+    // The base address with the parameters as its query, in key order.
+    static QUrl join(const QUrl& base, const QMap<QString, QString>& parameters);
 
 private:
     KXOnlineHelpConfig() = default;

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <functional>
 
+class QWidget;
+
 // Platform services. This is the Linux variant: no sandbox, every access
 // grant succeeds, no off-loaded files. Waiting can be replaced by tests.
 class KXPlatformIndependent : public QObject, public KXSingleton<KXPlatformIndependent>
@@ -88,6 +90,18 @@ public:
     // is kept.
     virtual void treatNewlyWrittenFile(const QFileInfo& file) { myLastNewlyWrittenFile = file; }
     QFileInfo lastNewlyWrittenFile() const { return myLastNewlyWrittenFile; }
+    // Progress of a long task shown outside the window (dock or task bar
+    // on other platforms). Here the last report is only kept.
+    virtual void applicationProgressReset(int value) { myProgressStep = value; myProgressMaximum = 0; }
+    virtual void applicationProgressUpdate(int step, int maximum, const QString& task, QWidget* window)
+    {
+        (void)task;
+        (void)window;
+        myProgressStep = step;
+        myProgressMaximum = maximum;
+    }
+    int applicationProgressStep() const { return myProgressStep; }
+    int applicationProgressMaximum() const { return myProgressMaximum; }
 
 signals:
     void linkCouldNotBeOpened(const QString& url);
@@ -102,4 +116,6 @@ private:
     QList<QUrl> myAnnouncedBundleFolders;
     QFileInfo myLastUserLayoutsFile;
     QFileInfo myLastNewlyWrittenFile;
+    int myProgressStep = 0;
+    int myProgressMaximum = 0;
 };

@@ -105,6 +105,15 @@ void KXRequestDiskAccess::writeFileFailed(const QString& path)
     warning(attentionString(), text, QString(), nullptr, QStringLiteral("writeFileFailed"));
 }
 
+void KXRequestDiskAccess::writeIntoDirFailed(const QString& path)
+{
+    warning(attentionString(),
+            tr("In den Ordner „%1“ konnte nicht geschrieben werden. Bitte prüfen Sie, ob Sie in den Ordner schreiben "
+               "dürfen und ob genug Speicherplatz frei ist.")
+                .arg(QDir::toNativeSeparators(path)),
+            QString(), nullptr, QStringLiteral("writeIntoDirFailed"));
+}
+
 void KXRequestDiskAccess::readGPXFileFailed(const QString& path)
 {
     warning(attentionString(),

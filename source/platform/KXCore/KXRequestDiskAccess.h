@@ -43,6 +43,8 @@ public:
     // A file could not be written or copied to the path; an empty path
     // means the product has no project file beside which it could go.
     void writeFileFailed(const QString& path);
+    // Nothing could be written into the folder.
+    void writeIntoDirFailed(const QString& path);
     // A track file (GPX, KML, KMZ) could not be read.
     void readGPXFileFailed(const QString& path);
     // The automatic copy of the edited project could not be written (the

@@ -1,5 +1,7 @@
 #include "KXStringHelper.h"
 
+#include <QSaveFile>
+
 QString KXStringHelper::removeNonXMLCharacters(const QString& text)
 {
     QString cleaned;
@@ -17,4 +19,17 @@ QString KXStringHelper::removeNonXMLCharacters(const QString& text)
             cleaned += c;
     }
     return cleaned;
+}
+
+bool KXStringHelper::writeUTF8File(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray content = text.toUtf8();
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

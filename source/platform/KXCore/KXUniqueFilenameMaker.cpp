@@ -5,7 +5,7 @@
 #include <QSet>
 
 namespace {
-QMutex ourMutex;
+QMutex ourHandedOutNamesMutex;
 QSet<QString>& handedOut()
 {
     static QSet<QString> names;
@@ -34,7 +34,7 @@ QFileInfo KXUniqueFilenameMaker::makeUniqueFileName(const QFileInfo& file, bool 
         const QFileInfo uniqueBundle = makeUniqueFileName(QFileInfo(parent.filePath(bundle)), reserve);
         return QFileInfo(QDir(uniqueBundle.absoluteFilePath()).filePath(file.fileName()));
     }
-    QMutexLocker locker(&ourMutex);
+    QMutexLocker locker(&ourHandedOutNamesMutex);
     QString candidate = file.absoluteFilePath();
     for (int n = 1; isTaken(candidate); ++n)
         candidate = withSuffix(file, QStringLiteral("_%1").arg(n));
@@ -47,7 +47,7 @@ QFileInfo KXUniqueFilenameMaker::makeHumanCompatibleUniqueFileName(const QFileIn
 {
     if (file.fileName() == QLatin1String("data.vbk") && file.dir().dirName().endsWith(QLatin1String(".xvbk")))
         return makeHumanCompatibleUniqueFileName(QFileInfo(file.absolutePath()), reserve);
-    QMutexLocker locker(&ourMutex);
+    QMutexLocker locker(&ourHandedOutNamesMutex);
     QString candidate = file.absoluteFilePath();
     for (int n = 2; isTaken(candidate); ++n)
         candidate = withSuffix(file, QStringLiteral(" (%1)").arg(n));

@@ -3,26 +3,62 @@
 #include "KXAddressLayoutType.h"
 #include "KXCustomerFieldType.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QMap>
 #include <QString>
 
-// A customer's data: per address (by address id) one text per field kind.
-// The billing address has its own id; a field asked without an address id
-// is read from it. The data lives in memory only: the account screens that
-// fill and keep it come with the order wizard.
+class KXCustomerWidgetHandler;
+class QWidget;
+
+// A customer's data: one text per field kind. Account kinds (login,
+// passwords, consents, ...) are kept once; address kinds per address id,
+// where an empty id means the billing address. The record lives in memory;
+// only a saved login outlasts the run (the e-mail in the settings, the
+// password in the desktop keychain, never in a file).
+//
+// Page widgets take part through tags (KXCustomerFieldType::
+// setFieldIdProperty): the copy operations read and write every tagged
+// editor of a page.
 class KXCustomerAbstract
 {
+    Q_DECLARE_TR_FUNCTIONS(KXCustomerAbstract)
+
 public:
+    KXCustomerAbstract() = default;
     virtual ~KXCustomerAbstract() = default;
 
-    QString get(const KXCustomerFieldType& type) const { return get(type, myBillingAddressId); }
-    QString get(const KXCustomerFieldType& type, int addressId) const;
-    void set(const KXCustomerFieldType& type, const QString& value) { set(type, value, myBillingAddressId); }
-    void set(const KXCustomerFieldType& type, const QString& value, int addressId);
-    // Forgets every address.
-    void clear() { myAddresses.clear(); }
+    QString get(const KXCustomerFieldType& type) const { return get(type, QString()); }
+    QString get(const KXCustomerFieldType& type, const QString& addressId) const;
+    QString get(const KXCustomerFieldType& type, int addressId) const { return get(type, QString::number(addressId)); }
+    void set(const KXCustomerFieldType& type, const QString& value) { set(type, value, QString()); }
+    void set(const KXCustomerFieldType& type, const QString& value, const QString& addressId);
+    void set(const KXCustomerFieldType& type, const QString& value, int addressId)
+    {
+        set(type, value, QString::number(addressId));
+    }
+    // Forgets every value of the kind, in every address.
+    void clear(const KXCustomerFieldType& type);
+    // Forgets every value and address.
+    void clear();
+
+    // Forgets everything (before a login).
+    void clearCustomer();
+    // A fresh record whose newsletter consent follows the default.
+    void init(bool acceptNewsLetter);
+
+    // The stored login into kinds 1 and 3; false when no password was
+    // stored or the keychain cannot give it (kind 3 stays empty then).
+    bool loadlogin();
+    // Stores kinds 1 and 3 for the next start; false when the password
+    // could not go to the keychain (the e-mail is stored all the same).
+    bool saveLogin();
+    // Removes the stored login, the keychain entry included.
+    void clearLogin();
+    bool isLoginSavedToRegistry() const;
 
     int billingAddressId() const { return myBillingAddressId; }
+    void setBillingAddressId(int id) { myBillingAddressId = id; }
     // Where orders are shipped: 1 to the billing address, 2 to a shipping
     // address of its own (field 20 holds its id).
     int shippingTypeSelection() const { return myShippingTypeSelection; }
@@ -30,14 +66,85 @@ public:
     // Whether the customer holds a bought photo pack (prints paid ahead).
     bool hasBoughtFotopack() const { return myHasBoughtFotopack; }
     void setHasBoughtFotopack(bool bought) { myHasBoughtFotopack = bought; }
-    // The layout of an address, kept as its field 28; the default layout when unset.
-    KXAddressLayoutType layoutType(int addressId) const;
-    void setLayoutType(const KXAddressLayoutType& layout, int addressId);
+    // Mails to the login address came back: the account server says so.
+    bool emailBounced() const { return myEmailBounced; }
+    void setEmailBounced(bool bounced) { myEmailBounced = bounced; }
+    // The shipping address chosen (field 20) makes orders go there.
+    void setShippingAddressSelection(const QString& addressId);
+    void clearShippingAddressSelection();
+    // Whether the shop sends every order to a shipping address of its own.
+    bool isShippingAddressMandatory() const { return myShippingAddressMandatory; }
+    void setShippingAddressMandatory(bool mandatory) { myShippingAddressMandatory = mandatory; }
+    // The id of the address whose number (field 27) is given; empty for none.
+    QString getAddressIdForAddressNo(const QString& addressNo) const;
+    QString getAddressValue(const KXCustomerFieldType& type, const QString& addressNo) const;
+    // The billing and the chosen shipping address as lines of rich text.
+    QString billingAddressToRichText() const;
+    QString shippingAddressToRichText() const;
+    // What the account server says of the customer's payment history.
+    bool isRiskyUser() const { return myRiskyUser; }
+    void setRiskyUser(bool risky) { myRiskyUser = risky; }
+    bool isDefaultingUser() const { return myDefaultingUser; }
+    void setDefaultingUser(bool defaulting) { myDefaultingUser = defaulting; }
+    // The layout of an address; the default layout when unset.
+    KXAddressLayoutType layoutType() const { return layoutType(QString()); }
+    KXAddressLayoutType layoutType(int addressId) const { return layoutType(QString::number(addressId)); }
+    KXAddressLayoutType layoutType(const QString& addressId) const;
+    void setLayoutType(const KXAddressLayoutType& layout, int addressId)
+    {
+        setLayoutType(QString::number(addressId), layout);
+    }
+    void setLayoutType(const QString& addressId, const KXAddressLayoutType& layout);
+
+    // The youngest age at which one may register; 0: no limit.
+    virtual int minimumRegistrationAge() const { return myMinAge; }
+    void setMinAge(int age) { myMinAge = age; }
+    // Whether password editors made for this customer rate the password.
+    bool passwordQualityDisplayShown() const { return myShowPasswordQuality; }
+    void showPasswordQualityDisplay(bool show) { myShowPasswordQuality = show; }
+    // The mark after the label of a required field.
+    static QString requiredMarker() { return QStringLiteral("*"); }
+
+    // Page widgets tagged with field kinds.
+    void copyToScreen(QWidget* page, const QString& addressId, bool onlyEmpty, bool onlyEnabled) const;
+    void copyFromScreen(QWidget* page, bool addressCheck, const QString& addressId);
+    bool isSameAsOnScreen(QWidget* page, const QString& addressId) const;
+    bool requiredFieldsOnScreenAreFilled(QWidget* page, const KXAddressLayoutType& layout,
+                                         const QString& addressId) const;
+    static QWidget* findWidget(QWidget* page, const KXCustomerFieldType& type,
+                               KXCustomerFieldType::WidgetType widgetType);
+    // A new handler for the kind's editor on the page, null for kinds
+    // without an editor or switched off; the caller deletes it.
+    KXCustomerWidgetHandler* getWidgetHandler(QWidget* page, const KXCustomerFieldType& type);
+    static QString getValueFromWidget(QWidget* page, const KXCustomerFieldType& type);
+    bool minAgeAcceptedChecked(QWidget* page) const;
+    // Whether the last copyFromScreen asked for a check of the address.
+    bool addressCheckRequested() const { return myAddressCheck; }
+
+    // Salutation values and their texts.
+    static QMap<QString, QString> salutationsMap();
+    static void fillSalutations(QWidget* page, const KXAddressLayoutType& layout, const QString& country);
+
+protected:
+    // The settings group and keychain prefix of the saved login.
+    virtual QString loginStorageName() const { return QStringLiteral("Customer"); }
 
 private:
-    static constexpr int LAYOUT_FIELD = 28;
+    QString storageKey(const KXCustomerFieldType& type, const QString& addressId) const;
+    QString loginSecretKey(const QString& email) const;
+    QString addressToRichText(const QString& addressId) const;
+
     int myBillingAddressId = 1;
     int myShippingTypeSelection = 1;
+    int myMinAge = 0;
     bool myHasBoughtFotopack = false;
-    QHash<int, QHash<int, QString>> myAddresses;
+    bool myEmailBounced = false;
+    bool myShowPasswordQuality = true;
+    bool myAddressCheck = false;
+    bool myShippingAddressMandatory = false;
+    bool myRiskyUser = false;
+    bool myDefaultingUser = false;
+    // Address id ("" for account kinds) -> kind -> value.
+    QHash<QString, QHash<int, QString>> myValues;
+    QHash<QString, int> myLayouts;
 };

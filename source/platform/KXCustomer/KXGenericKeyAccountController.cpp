@@ -14,7 +14,14 @@ bool KXGenericKeyAccountController::selectKeyAccount()
     if (!answer.accepted || id.isEmpty())
         return false;
     KXKeyAccount* account = KXKeyAccount::instance();
+    if (!doesEntryExist(QStringLiteral("masterKeyAccount")))
+        writeEntry(QStringLiteral("masterKeyAccount"), account->keyAccountId());
     account->set(id, account->storeId(), account->storeReviewUrl());
     writeEntry(QStringLiteral("configuredKeyAccount"), id, true);
     return true;
+}
+
+QString KXGenericKeyAccountController::genericMasterKeyAccountId() const
+{
+    return value(QStringLiteral("masterKeyAccount"), KXKeyAccount::instance()->keyAccountId()).toString();
 }

@@ -16,9 +16,16 @@ class KXGenericKeyAccountController : public QObject, public KXSettings, public 
 public:
     bool hasBeenConfiguredToKeyAccount() const { return !configuredKeyAccountId().isEmpty(); }
     QString configuredKeyAccountId() const { return value(QStringLiteral("configuredKeyAccount")).toString(); }
+    // The generic installation's own key-account id, kept when a partner's
+    // id takes its place.
+    QString genericMasterKeyAccountId() const;
     // Lets the user choose the partner and loads its key account; false
     // when nothing was chosen or the account could not be loaded.
     bool selectKeyAccount();
+
+signals:
+    // The key account changed what the order display and its actions offer.
+    void updateOrderDisplayContent();
 
 private:
     KXGenericKeyAccountController() : KXSettings(QStringLiteral("GenericKeyAccount")) {}

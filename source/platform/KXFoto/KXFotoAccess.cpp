@@ -111,6 +111,14 @@ QDateTime KXFotoAccess::pictureTaken(const KXFoto& foto, int priority)
     return KXLoadExifController::pictureTaken(foto);
 }
 
+qint64 KXFotoAccess::pictureTakenEpoch(const KXFoto& foto, int priority, bool wait, int option)
+{
+    Q_UNUSED(wait)
+    Q_UNUSED(option)
+    const QDateTime taken = pictureTaken(foto, priority);
+    return taken.isValid() ? taken.toSecsSinceEpoch() : 0;
+}
+
 qint64 KXFotoAccess::diskSpaceUseInKB(const KXFoto& foto)
 {
     const QFileInfo file = foto.localFileInfo();

@@ -47,6 +47,9 @@ public:
     static KXFotoMetaData metaData(const KXFoto& foto, int priority, bool wait);
     // When the photo was taken (its capture time, else its file's time).
     static QDateTime pictureTaken(const KXFoto& foto, int priority);
+    // The same as seconds since 1970 (UTC); 0 when unknown (no file). The
+    // wait flag and the option are those of a look-up in the background.
+    static qint64 pictureTakenEpoch(const KXFoto& foto, int priority, bool wait, int option);
     // The photo at full resolution; a null image when it cannot be loaded,
     // also for want of memory (KXMediaLoader's allocation limit). The
     // caching option is not used: full-resolution images are never kept.

@@ -9,6 +9,8 @@ void KXFotoSettings::loadSettings()
     myExportRequestedPath.load(*this);
     myExternalProjectID.load(*this);
     myStartWithLastUsed.load(*this);
+    myGotoToolBox.load(*this);
+    myVisibleExternalServices.load(*this);
     myLastUsedDirectory.load(*this);
 }
 
@@ -21,6 +23,8 @@ void KXFotoSettings::saveSettings()
     myExportRequestedPath.save(*this);
     myExternalProjectID.save(*this);
     myStartWithLastUsed.save(*this);
+    myGotoToolBox.save(*this);
+    myVisibleExternalServices.save(*this);
     myLastUsedDirectory.save(*this);
     syncSettings();
 }

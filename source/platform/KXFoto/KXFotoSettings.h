@@ -25,6 +25,13 @@ public:
     QString externalProjectID() const { return myExternalProjectID.value(); }
     void setExternalProjectID(const QString& id) { myExternalProjectID.setValue(id); }
 
+    // A double click on a photo opens the photo editor.
+    bool gotoToolBoxOnDoubleClick() const { return myGotoToolBox.value(); }
+    void setGotoToolBoxOnDoubleClick(bool on) { myGotoToolBox.setValue(on); }
+    // Flags of the external photo services the browser shows.
+    int visibleExternalServices() const { return myVisibleExternalServices.value(); }
+    void setVisibleExternalServices(int services) { myVisibleExternalServices.setValue(services); }
+
     void loadSettings() override;
     void saveSettings() override;
 
@@ -41,4 +48,6 @@ private:
     KXConfigItem<QString> myExternalProjectID{QStringLiteral("externalProjectID"), QString()};
     KXConfigItem<bool> myStartWithLastUsed{QStringLiteral("startExplorerWithLastUsedDirectory"), false};
     KXConfigItem<QString> myLastUsedDirectory{QStringLiteral("lastUsedDirectoryInExplorer"), QString()};
+    KXConfigItem<bool> myGotoToolBox{QStringLiteral("gotoToolBoxOnDoubleClick"), true};
+    KXConfigItem<int> myVisibleExternalServices{QStringLiteral("visibleExternalServices"), 0};
 };

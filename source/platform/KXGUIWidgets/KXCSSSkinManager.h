@@ -2,7 +2,9 @@
 
 #include "KXSingleton.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 
 // Picks the skin (style sheet size class) for the window size: "small"
@@ -16,6 +18,20 @@ public:
     QString skin() const { return mySkin; }
     bool automation() const { return myAutomation; }
     void setAutomation(bool on);
+    // Whether a group of skins may be chosen by the user (group 1: the
+    // program's look). None by default: the size class follows the window.
+    bool hasSkins(int group) const { return mySkinGroups.contains(group); }
+    void setHasSkins(int group, bool has)
+    {
+        if (has)
+            mySkinGroups.insert(group);
+        else
+            mySkinGroups.remove(group);
+    }
+
+    // A program that has one look only pins the skin of a group.
+    void forceSkin(int group, int skin) { myForcedSkins.insert(group, skin); }
+    int forcedSkin(int group) const { return myForcedSkins.value(group, -1); }
 
 public slots:
     void autoSelectSkins(QSize size);
@@ -28,4 +44,6 @@ private:
     KXCSSSkinManager() = default;
     QString mySkin = QStringLiteral("normal");
     bool myAutomation = true;
+    QSet<int> mySkinGroups;
+    QHash<int, int> myForcedSkins;
 };

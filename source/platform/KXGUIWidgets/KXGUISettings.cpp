@@ -6,6 +6,7 @@ void KXGUISettings::loadSettings()
 {
     mySendCrashLogsDecision.load(*this);
     myUserIconSizeRight.load(*this);
+    myShowInfoWindowVideoDialog.load(*this);
     myUserIconSizeRight.setValue(qBound(1, myUserIconSizeRight.value(), 10));
 }
 
@@ -13,6 +14,7 @@ void KXGUISettings::saveSettings()
 {
     mySendCrashLogsDecision.save(*this);
     myUserIconSizeRight.save(*this);
+    myShowInfoWindowVideoDialog.save(*this);
     syncSettings();
 }
 

@@ -28,6 +28,10 @@ public:
     int userIconSizeRight() const { return myUserIconSizeRight.value(); }
     void setUserIconSizeRight(int columns);
 
+    // Whether the hint about videos in photo books may still be shown.
+    bool showInfoWindowVideoDialog() const { return myShowInfoWindowVideoDialog.value(); }
+    void setShowInfoWindowVideoDialog(bool show) { myShowInfoWindowVideoDialog.setValue(show); }
+
     void loadSettings() override;
     void saveSettings() override;
 
@@ -38,6 +42,7 @@ private:
     KXGUISettings() : KXSettings(QStringLiteral("GUI")) {}
     KXConfigItem<int> mySendCrashLogsDecision{QStringLiteral("sendCrashLogsDecision"), 0};
     KXConfigItem<int> myUserIconSizeRight{QStringLiteral("userIconSizeRight"), 5};
+    KXConfigItem<bool> myShowInfoWindowVideoDialog{QStringLiteral("showInfoWindowVideoDialog"), true};
     bool myMainWindowReady = false;
     bool myMainWindowEditorReady = false;
 };

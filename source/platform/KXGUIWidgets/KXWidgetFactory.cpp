@@ -1,6 +1,9 @@
 #include "KXWidgetFactory.h"
 
 #include "KXActionRegistry.h"
+#include "KXLineEdit.h"
+#include "KXSquish.h"
+#include "KXWizard.h"
 
 #include <QAction>
 #include <QLayout>
@@ -95,4 +98,12 @@ QAbstractButton* KXWidgetFactory::createBackButton(QWidget* parent, const QColor
     palette.setColor(QPalette::ButtonText, highlight);
     button->setPalette(palette);
     return button;
+}
+
+KXLineEdit* KXWidgetFactory::createLineEdit(int kind, QWidget* parent, const QString& name, KXWizard* wizard)
+{
+    auto* edit = new KXLineEdit(parent ? parent : wizard);
+    edit->setProperty("lineeditkind", kind);
+    KXSquish::setObjectName(edit, name);
+    return edit;
 }

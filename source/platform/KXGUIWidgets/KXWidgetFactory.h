@@ -4,6 +4,8 @@
 #include "KXRange.h"
 #include <QString>
 
+class KXLineEdit;
+class KXWizard;
 class QAbstractButton;
 class QColor;
 class QWidget;
@@ -27,4 +29,8 @@ public:
     // A flat button with a left arrow that leads back to the page before,
     // drawn in the highlight colour.
     static QAbstractButton* createBackButton(QWidget* parent, const QColor& highlight, const QString& text);
+    // A line edit of a wizard page, named for GUI tests. kind picks its look
+    // in the style sheets (property "lineeditkind"); without a parent it
+    // goes under the wizard.
+    static KXLineEdit* createLineEdit(int kind, QWidget* parent, const QString& name, KXWizard* wizard);
 };

@@ -16,9 +16,13 @@ public:
         myOnlineProjects = onlineProjects;
         myRetusio = retusio;
     }
+    // Whether the order wizard offers to upload the ordered project after an order.
+    bool postOrderUploadToBrixPicVaultsAllowed() const { return myPostOrderUpload; }
+    void setPostOrderUploadToBrixPicVaultsAllowed(bool allowed) { myPostOrderUpload = allowed; }
 
 private:
     KXCloudServiceConfig() = default;
     bool myOnlineProjects = false;
     bool myRetusio = false;
+    bool myPostOrderUpload = false;
 };

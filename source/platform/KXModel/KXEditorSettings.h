@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXDecision.h"
+#include "KXExclusiveChoiceDialogResult.h"
 #include "KXLocrMapConfig.h"
 #include "KXSettings.h"
 #include "KXSingleton.h"
@@ -101,6 +102,35 @@ public:
     // has not corrected himself.
     bool labRedEyeReduction() const { return value(QStringLiteral("labRedEyeReduction"), true).toBool(); }
     void setLabRedEyeReduction(bool reduce) { writeEntry(QStringLiteral("labRedEyeReduction"), reduce); }
+    void setShowMVDDEsignChooserDialog(bool show) { setShowMVDDesignChooserDialog(show); }
+    // Tool tips over areas, and with them the extended position and number hints.
+    bool showImageTooltip() const { return value(QStringLiteral("showImageTooltip"), true).toBool(); }
+    void setShowImageTooltip(bool show) { writeEntry(QStringLiteral("showImageTooltip"), show); }
+    bool showQRCodeDeletionWarning() const { return value(QStringLiteral("showQRCodeDeletionWarning"), true).toBool(); }
+    void setShowQRCodeDeletionWarning(bool show) { writeEntry(QStringLiteral("showQRCodeDeletionWarning"), show); }
+    // What happens to maps when the layout changes: status 1 ask, status 4
+    // with value 0 maps before photos, 1 behind photos, 2 remove the maps.
+    KXExclusiveChoiceDialogResult howToHandleLocrMapsOnLayoutChange() const
+    {
+        return KXExclusiveChoiceDialogResult::withStatus(value(QStringLiteral("locrMapsOnLayoutChange/status"), 1).toInt(),
+                                                         value(QStringLiteral("locrMapsOnLayoutChange/value"), 0).toInt());
+    }
+    void setHowToHandleLocrMapsOnLayoutChange(const KXExclusiveChoiceDialogResult& result)
+    {
+        writeEntry(QStringLiteral("locrMapsOnLayoutChange/status"), result.status());
+        writeEntry(QStringLiteral("locrMapsOnLayoutChange/value"), result.value());
+    }
+    KXDecision zoomSpineTextDecision() const { return KXDecision(value(QStringLiteral("zoomSpineText"), 1).toInt()); }
+    void setZoomSpineTextDecision(const KXDecision& decision) { writeEntry(QStringLiteral("zoomSpineText"), decision.value()); }
+    KXDecision removeRedEyeDecision() const { return KXDecision(value(QStringLiteral("removeRedEye"), 0).toInt()); }
+    void setRemoveRedEyeDecision(const KXDecision& decision) { writeEntry(QStringLiteral("removeRedEye"), decision.value()); }
+    // Whether optimisation is switched off for photos edited in an image editor.
+    KXDecision switchOffABKForPhotoShop() const { return KXDecision(value(QStringLiteral("switchOffABKForPhotoShop"), 0).toInt()); }
+    void setSwitchOffABKForPhotoShop(const KXDecision& decision)
+    {
+        writeEntry(QStringLiteral("switchOffABKForPhotoShop"), decision.value());
+    }
+    void saveSettings() override { syncSettings(); }
 
 private:
     KXEditorSettings() : KXSettings(QStringLiteral("Editor")) {}

@@ -13,6 +13,10 @@ class KXGridSettings : public QObject, public KXSettings, public KXSingleton<KXG
 
 public:
     bool measurementsVisible() const { return value(QStringLiteral("measurementsVisible"), false).toBool(); }
+    // Moving an area shows its position and size in the tool tip.
+    bool extendedAreaToolTip() const { return value(QStringLiteral("extendedAreaToolTip"), false).toBool(); }
+    void setExtendedAreaToolTip(bool on) { writeEntry(QStringLiteral("extendedAreaToolTip"), on); }
+    void saveSettings() override { syncSettings(); }
 
 public slots:
     void setMeasurementsVisible(bool visible) { writeEntry(QStringLiteral("measurementsVisible"), visible); }

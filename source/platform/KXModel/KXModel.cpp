@@ -694,3 +694,15 @@ KXPage* KXModel::nPagesBehind(KXPage* page, int n) const
     const int index = all.indexOf(page);
     return index < 0 ? nullptr : all.value(index + n);
 }
+
+bool KXModel::containsVideos() const
+{
+    for (const KXPage* page : pages()) {
+        for (KXAreaAbstract* area : page->findSomeAreas(KXAreaTypePhoto | KXAreaTypePhotoBackground)) {
+            const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area);
+            if (photo && photo->foto().isVideo())
+                return true;
+        }
+    }
+    return false;
+}

@@ -79,6 +79,8 @@ public:
     QString designColor() const { return myDesignColor; }
     void applyDesignElementId(const KXDesignElementID& id, const QString& color);
     QList<KXScene*> allScenes() const { return myScenes; }
+    // Whether a photo area of any page shows a video.
+    bool containsVideos() const;
     // Videos of products that allow QR codes print as QR codes.
     bool qrCodeAllowed() const { return myQrCodeAllowed; }
     // The price class of the add-on that videos (their QR codes) cost.

@@ -22,6 +22,11 @@ public:
         emit defaultOptimizationChanged(on);
     }
 
+    // Frees the disk space an edited product no longer needs while it loads.
+    bool cleanupModelOnLoad() const { return value(QStringLiteral("cleanupModelOnLoad"), false).toBool(); }
+    void setCleanupModelOnLoad(bool on) { writeEntry(QStringLiteral("cleanupModelOnLoad"), on); }
+    void saveSettings() override { syncSettings(); }
+
 signals:
     void defaultOptimizationChanged(bool on);
 

@@ -17,6 +17,10 @@ public:
         return !myForceSuppress && value(QStringLiteral("spellChecking"), true).toBool();
     }
     void setSpellChecking(bool on) { writeEntry(QStringLiteral("spellChecking"), on); }
+    // The Hunspell word list (".dic") checked against; its ".aff" lies beside it.
+    QString spellCheckingDictionary() const { return value(QStringLiteral("spellCheckingDictionary")).toString(); }
+    void setSpellCheckingDictionary(const QString& path) { writeEntry(QStringLiteral("spellCheckingDictionary"), path); }
+    void saveSettings() override { syncSettings(); }
     // The production of an order draws texts without marking words; the
     // user's choice is kept and back afterwards.
     void setForceSuppressSpellChecking(bool on) { myForceSuppress = on; }

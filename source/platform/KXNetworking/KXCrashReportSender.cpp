@@ -10,11 +10,18 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+namespace {
+constexpr int MAXIMUM_UNSENT_KEPT = 20;
+}
+
 bool KXCrashReportSender::sendTextErrorToServer(const QString& text)
 {
     const QUrl target = KXServerAddress::url(QStringLiteral("report"));
     if (target.isEmpty()) {
-        KXLogger::instance()->log(QStringLiteral("REPORT NOT SENT (no server): ") + text);
+        KXLogger::instance()->log(QStringLiteral("REPORT NOT SENT (no server)"));
+        myUnsent.append(text);
+        while (myUnsent.size() > MAXIMUM_UNSENT_KEPT)
+            myUnsent.removeFirst();
         return false;
     }
     if (!myNetwork)

@@ -1,5 +1,7 @@
 #include "KXOCRBill.h"
 
+#include "KXArticle.h"
+
 KXOCRBillPosition KXOCRBill::positionByStatistic(const KXOrderStatistic& statistic) const
 {
     KXOCRBillPosition firstMatch;
@@ -31,4 +33,16 @@ KXOCRBillPosition KXOCRBill::positionByArticleId(int articleId) const
         }
     }
     return KXOCRBillPosition();
+}
+
+QList<KXOCRBillPosition> KXOCRBill::positions(const KXShippingGroupId& group) const
+{
+    QList<KXOCRBillPosition> inGroup;
+    for (const KXOCRBillPosition& position : myPositions) {
+        const KXArticle article = KXArticle::createFromArticleId(position.articleId());
+        // A bill of one group keeps positions of unknown articles.
+        if (article.isValid() ? article.shippingGroupId() == group : group == myGroup)
+            inGroup << position;
+    }
+    return inGroup;
 }

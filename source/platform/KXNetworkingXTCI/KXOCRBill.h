@@ -37,6 +37,16 @@ public:
     KXMoney total() const { return myTotal; }
     void setTotal(const KXMoney& total) { myTotal = total; }
     int transferModel() const { return myTransferModel; }
+    // The shipping groups the bill covers, its own first; transfer model 2
+    // ships them together for one transfer fee.
+    KXShippingGroupIdList shippingGroupIds() const
+    {
+        return myGroups.isEmpty() ? KXShippingGroupIdList{myGroup} : myGroups;
+    }
+    void setShippingGroupIds(const KXShippingGroupIdList& groups) { myGroups = groups; }
+    bool isCombinedTransfer() const { return myTransferModel == 2; }
+    // The positions whose article belongs to the group.
+    QList<KXOCRBillPosition> positions(const KXShippingGroupId& group) const;
     void setTransferModel(int model) { myTransferModel = model; }
     QList<Express> expressOffers() const { return myExpressOffers; }
     void addExpressOffer(const Express& offer) { myExpressOffers << offer; }
@@ -48,7 +58,42 @@ public:
     KXMoney shipmentFee() const { return myShipmentFee; }
     void setShipmentFee(const KXMoney& fee) { myShipmentFee = fee; }
     KXMoney salesTax() const { return mySalesTax; }
-    void setSalesTax(const KXMoney& tax) { mySalesTax = tax; }
+    void setSalesTax(const KXMoney& tax)
+    {
+        mySalesTax = tax;
+        mySalesTaxValid = true;
+    }
+    // A tax is valid once the server named it; a bill without tax has none.
+    KXMoney salesTaxValue() const { return mySalesTax; }
+    bool salesTaxIsValid() const { return mySalesTaxValid; }
+    KXMoney provincialSalesTax() const { return myProvincialSalesTax; }
+    bool provincialSalesTaxIsValid() const { return myProvincialSalesTaxValid; }
+    void setProvincialSalesTax(const KXMoney& tax)
+    {
+        myProvincialSalesTax = tax;
+        myProvincialSalesTaxValid = true;
+    }
+    KXMoney transferFee() const { return myTransferFee; }
+    void setTransferFee(const KXMoney& fee) { myTransferFee = fee; }
+    KXMoney expressFee() const { return myExpressFee; }
+    void setExpressFee(const KXMoney& fee) { myExpressFee = fee; }
+    // The sum before taxes; the total when the server named none.
+    KXMoney subTotalValue() const { return mySubTotalSet ? mySubTotal : myTotal; }
+    void setSubTotalValue(const KXMoney& value)
+    {
+        mySubTotal = value;
+        mySubTotalSet = true;
+    }
+    KXMoney totalSumValue() const { return myTotal; }
+    // The shipping date of an express type; invalid when it is not offered.
+    QDate shippingDate(int expressType) const
+    {
+        for (const Express& offer : myExpressOffers) {
+            if (offer.type == expressType)
+                return offer.shippingDate;
+        }
+        return QDate();
+    }
 
 private:
     KXShippingGroupId myGroup;
@@ -61,4 +106,12 @@ private:
     KXMoney myPaymentFee;
     KXMoney myShipmentFee;
     KXMoney mySalesTax;
+    bool mySalesTaxValid = false;
+    KXMoney myProvincialSalesTax;
+    bool myProvincialSalesTaxValid = false;
+    KXMoney myTransferFee;
+    KXMoney myExpressFee;
+    KXMoney mySubTotal;
+    bool mySubTotalSet = false;
+    KXShippingGroupIdList myGroups;
 };

@@ -15,6 +15,8 @@ public:
 
     bool isValid() const { return !myCode.isEmpty(); }
     QString code() const { return myCode; }
+    // The code in German quotes, as bills name the coupon.
+    QString codeInQuotes() const { return QStringLiteral("„%1“").arg(myCode); }
     KXMoney value() const { return myValue; }
     bool isDefective() const { return myDefective; }
     void setDefective(bool defective) { myDefective = defective; }

@@ -20,9 +20,36 @@ KXOCRBillPosition KXOCRBillPosition::detachedCopy() const
 {
     if (!isValid())
         return KXOCRBillPosition();
-    KXOCRBillPosition copy(myData->statistic, myData->quantity);
-    copy.setRequestPosition(myData->requestPosition);
-    copy.setSum(myData->sum);
-    copy.setOrderParts(myData->parts);
+    KXOCRBillPosition copy;
+    *copy.myData = *myData;
+    copy.myData->freeQuantity = myData->quantity;
     return copy;
+}
+
+int KXOCRBillPosition::articleId() const
+{
+    const auto entries = myData->statistic.entries();
+    return entries.isEmpty() ? 0 : entries.first().first.articleId();
+}
+
+KXMoney KXOCRBillPosition::subTotalPrice() const
+{
+    KXMoney total = myData->price;
+    for (const KXOCRBillPositionPart& part : myData->parts)
+        total = total + part.price() * part.quantity();
+    return total;
+}
+
+void KXOCRBillPosition::setDiscount(int model, int level, int maxNumberOfFotos)
+{
+    myData->discountModel = model;
+    myData->discountLevel = level;
+    myData->maxNumberOfFotos = maxNumberOfFotos;
+}
+
+bool KXOCRBillPosition::operator<(const KXOCRBillPosition& other) const
+{
+    if (orderPositionId() != other.orderPositionId())
+        return orderPositionId() < other.orderPositionId();
+    return articleId() < other.articleId();
 }

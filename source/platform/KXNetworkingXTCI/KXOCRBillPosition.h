@@ -36,6 +36,30 @@ public:
     // A copy of its own, with the whole quantity free again.
     KXOCRBillPosition detachedCopy() const;
 
+    // The priced article (the statistic's first) and the request position
+    // the cart sent for it.
+    int articleId() const;
+    int orderPositionId() const { return myData->requestPosition; }
+    // The product's unit price; with its parts' prices the unit sub-total.
+    KXMoney price() const { return myData->price; }
+    void setPrice(const KXMoney& price) { myData->price = price; }
+    KXMoney subTotalPrice() const;
+    KXMoney totalPrice() const { return myData->sum; }
+    // The regular price; without one (no offer) it has no price.
+    KXMoney nonOfferPrice(const KXAPMPriceKey&) const { return myData->nonOfferPrice; }
+    void setNonOfferPrice(const KXMoney& price) { myData->nonOfferPrice = price; }
+    // Discount model (512 photo pack, 1024 photo base package), its level
+    // and the photos the base price covers.
+    int discountModel() const { return myData->discountModel; }
+    int discountLevel() const { return myData->discountLevel; }
+    int maxNumberOfFotos() const { return myData->maxNumberOfFotos; }
+    void setDiscount(int model, int level, int maxNumberOfFotos);
+    bool isFotopack() const { return (myData->discountModel & 512) != 0; }
+    bool isFotoBasePackage() const { return (myData->discountModel & 1024) != 0; }
+    // By request position, then article: an order of its own for positions
+    // the cart does not know.
+    bool operator<(const KXOCRBillPosition& other) const;
+
 private:
     struct Data
     {
@@ -46,6 +70,11 @@ private:
         int requestPosition = -1;
         KXMoney sum;
         KXOCRBillPositionPartList parts;
+        KXMoney price;
+        KXMoney nonOfferPrice;
+        int discountModel = 0;
+        int discountLevel = 0;
+        int maxNumberOfFotos = 0;
     };
     QSharedPointer<Data> myData;
 };

@@ -27,7 +27,14 @@ KXOCRBill readBill(const QDomElement& element)
     bill.setTransferModel(element.attribute(QStringLiteral("transfer_model"), QStringLiteral("1")).toInt());
     bill.setPaymentFee(moneyAttribute(element, QStringLiteral("payment_fee")));
     bill.setShipmentFee(moneyAttribute(element, QStringLiteral("shipment_fee")));
-    bill.setSalesTax(moneyAttribute(element, QStringLiteral("sales_tax")));
+    if (element.hasAttribute(QStringLiteral("sales_tax")))
+        bill.setSalesTax(moneyAttribute(element, QStringLiteral("sales_tax")));
+    if (element.hasAttribute(QStringLiteral("prov_sales_tax")))
+        bill.setProvincialSalesTax(moneyAttribute(element, QStringLiteral("prov_sales_tax")));
+    if (element.hasAttribute(QStringLiteral("subtotal")))
+        bill.setSubTotalValue(moneyAttribute(element, QStringLiteral("subtotal")));
+    bill.setTransferFee(moneyAttribute(element, QStringLiteral("transfer_fee")));
+    bill.setExpressFee(moneyAttribute(element, QStringLiteral("express_fee")));
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == QLatin1String("position")) {
             KXOrderStatistic statistic;
@@ -37,6 +44,11 @@ KXOCRBill readBill(const QDomElement& element)
             position.setRequestPosition(child.attribute(QStringLiteral("pos"), QStringLiteral("-1")).toInt());
             position.setSum(moneyAttribute(child, QStringLiteral("sum")));
             position.setOrderParts(readParts(child));
+            position.setPrice(moneyAttribute(child, QStringLiteral("price")));
+            position.setNonOfferPrice(moneyAttribute(child, QStringLiteral("non_offer_price")));
+            position.setDiscount(child.attribute(QStringLiteral("discount_model")).toInt(),
+                                 child.attribute(QStringLiteral("discount_level")).toInt(),
+                                 child.attribute(QStringLiteral("max_fotos")).toInt());
             bill.addPosition(position);
         } else if (child.tagName() == QLatin1String("express")) {
             KXOCRBill::Express offer;

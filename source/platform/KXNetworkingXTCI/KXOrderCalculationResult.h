@@ -25,7 +25,10 @@
 //     <express id="2" shipping_date="2026-12-18" fee="4.90"/>
 //     <coupon code="WINTER" value="5.00"/>
 //   </bill>
-// (fees, tax, coupons and a position's parts, its add-ons, optional). A
+// (fees, tax, coupons and a position's parts, its add-ons, optional;
+// further optional attributes: a bill's "transfer_fee", "express_fee",
+// "subtotal", "prov_sales_tax", a position's "non_offer_price",
+// "discount_model", "discount_level" and "max_fotos"). A
 // content without any bill gives no valid result. The declaration
 // elements it writes for a bill:
 //   <transfer model="1"/> <express id="1"/> <payment_fee amount="0.00"/>

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "KXAPMPriceKey.h"
+#include "KXClientStrategyException.h"
 #include "KXSingleton.h"
+
+#include <QCoreApplication>
 
 // What the order server allows for this account.
 class KXOrderingDetails : public KXSingleton<KXOrderingDetails>
@@ -17,6 +20,18 @@ public:
     // Whether products may be ordered for collection at a point of sale.
     bool canPointOfSale() const { return myCanPointOfSale; }
     void setCanPointOfSale(bool can) { myCanPointOfSale = can; }
+    // Whether the account offers the order way; delivery type -2 asks for
+    // any way of the input source. Mail order online is always offered,
+    // the store ways when the account may order for a point of sale.
+    bool orderSourceEnabled(const KXOrderSource& source) const
+    {
+        if (source.deliveryType() == -2)
+            return orderSourceEnabled(KXOrderSource(source.inputSource(), 1))
+                   || orderSourceEnabled(KXOrderSource(source.inputSource(), 0));
+        if (source.isOnlineMailOrder())
+            return true;
+        return (source.isOnlinePointOfSale() || source.isCDPointOfSale()) && myCanPointOfSale;
+    }
 
     // How the shipping costs of several orders add up: all of them, only
     // the highest, or (neither) none.
@@ -32,7 +47,25 @@ public:
     // The currency the account orders in, as its ISO code.
     QString currency() const { return myCurrency; }
     void setCurrency(const QString& currency) { myCurrency = currency; }
+    // How a bill names a position paid by a discount model, "%1" the
+    // article name; the account's photo packs (512) are the only such.
+    QString billPositionDescriptionPackage(int discountModel) const
+    {
+        if (discountModel == 512)
+            return QCoreApplication::translate("KXOrderingDetails", "Fotopaket: %1");
+        return QStringLiteral("%1");
+    }
     void setAvailablePriceKeys(const KXAPMPriceKeyList& keys) { myPriceKeys = keys; }
+
+    // How this shop logs in and registers its customers.
+    KXClientStrategyException clientStrategyException() const { return myClientStrategy; }
+    void setClientStrategyException(const KXClientStrategyException& strategy) { myClientStrategy = strategy; }
+    // A new account must confirm its e-mail address with a mailed code.
+    bool requiresDOI() const { return myRequiresDOI; }
+    void setRequiresDOI(bool required) { myRequiresDOI = required; }
+    // The server checks addresses that the customer enters.
+    bool requiresAddressCheck() const { return myRequiresAddressCheck; }
+    void setRequiresAddressCheck(bool required) { myRequiresAddressCheck = required; }
 
 private:
     KXOrderingDetails() = default;
@@ -43,4 +76,7 @@ private:
     bool myCanModifyAccountData = true;
     bool myCanPointOfSale = false;
     QString myCurrency = QStringLiteral("EUR");
+    KXClientStrategyException myClientStrategy;
+    bool myRequiresDOI = false;
+    bool myRequiresAddressCheck = false;
 };

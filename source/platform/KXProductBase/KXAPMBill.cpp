@@ -1,5 +1,7 @@
 #include "KXAPMBill.h"
 
+#include <algorithm>
+
 KXAPMBill::KXAPMBill(const KXOrderStatistic& statistic, const KXShippingGroupId& group, const KXAPMStatus& status,
                      const KXExpressType& expressType)
     : myStatistic(statistic), myGroup(group), myStatus(status), myExpressType(expressType), myValid(true)
@@ -8,6 +10,48 @@ KXAPMBill::KXAPMBill(const KXOrderStatistic& statistic, const KXShippingGroupId&
         if (!article.isValid() || !article.isOrderable() || (status.isPointOfSale() && !article.isOrderableViaPOS()))
             myValid = false;
     }
+    for (const QPair<KXArticle, int>& entry : statistic.entries()) {
+        if (!entry.first.isValid())
+            continue;
+        const bool print = entry.first.hasArticleClass(KXArticleClass(0x38000));
+        KXAPMBillPosition position(entry.first, print ? 1 : entry.second, print ? entry.second : 0,
+                                   entry.first.price());
+        position.setTotalPrice(entry.first.price() * entry.second);
+        setBillPosition(position);
+    }
+}
+
+KXAPMBillPositionList KXAPMBill::sortedBillPositions(const KXArticleClass& articleClass) const
+{
+    KXAPMBillPositionList positions;
+    for (const KXAPMBillPosition& position : myPositions) {
+        if (position.product().hasArticleClass(articleClass))
+            positions << position;
+    }
+    std::sort(positions.begin(), positions.end(), [](const KXAPMBillPosition& a, const KXAPMBillPosition& b) {
+        return a.product().articleId() < b.product().articleId();
+    });
+    return positions;
+}
+
+void KXAPMBill::setBillPosition(const KXAPMBillPosition& position)
+{
+    for (KXAPMBillPosition& existing : myPositions) {
+        if (existing.product().articleId() == position.product().articleId()) {
+            existing = position;
+            return;
+        }
+    }
+    myPositions << position;
+}
+
+const KXAPMBillPosition* KXAPMBill::findBillPosition(const KXArticle& article) const
+{
+    for (const KXAPMBillPosition& position : myPositions) {
+        if (position.product().articleId() == article.articleId())
+            return &position;
+    }
+    return nullptr;
 }
 
 int KXAPMBill::totalItemCount(const KXArticleClass& articleClass) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAPMBillPosition.h"
 #include "KXAPMStatus.h"
 #include "KXExpressType.h"
 #include "KXMoney.h"
@@ -25,6 +26,16 @@ public:
     KXMoney transferFee() const;
     KXMoney priceOfExpressFee() const;
     KXMoney total() const;
+    KXAPMStatus apmStatus() const { return myStatus; }
+    KXOrderSource orderSource() const { return myStatus.priceKey().orderSource(); }
+
+    // One position per article of the statistic, by article id.
+    KXAPMBillPositionList billPositions() const { return myPositions; }
+    KXAPMBillPositionList sortedBillPositions(const KXArticleClass& articleClass) const;
+    // Replaces the position of its article, or adds it.
+    void setBillPosition(const KXAPMBillPosition& position);
+    // The article's position; null when the bill has none.
+    const KXAPMBillPosition* findBillPosition(const KXArticle& article) const;
 
 private:
     KXOrderStatistic myStatistic;
@@ -32,4 +43,5 @@ private:
     KXAPMStatus myStatus;
     KXExpressType myExpressType;
     bool myValid = false;
+    KXAPMBillPositionList myPositions;
 };

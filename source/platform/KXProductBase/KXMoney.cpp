@@ -2,13 +2,47 @@
 
 #include <QLocale>
 
-QString KXMoney::fullText(bool withCurrency, bool, bool) const
+namespace {
+
+struct SecondaryCurrency
 {
-    const QString amount = QLocale(QLocale::German, QLocale::Germany).toString(myCents / 100.0, 'f', 2);
-    if (!withCurrency)
-        return amount;
+    QString symbol;
+    double rate = 1.0;
+};
+
+SecondaryCurrency& secondaryCurrency()
+{
+    static SecondaryCurrency theCurrency;
+    return theCurrency;
+}
+
+QString amountText(double units, const QString& symbol, bool withCurrency)
+{
+    const QString amount = QLocale(QLocale::German, QLocale::Germany).toString(units, 'f', 2);
+    return withCurrency ? amount + QChar(0x00A0) + symbol : amount;
+}
+
+} // namespace
+
+void KXMoney::setSecondaryCurrency(const QString& symbol, double rate)
+{
+    secondaryCurrency() = SecondaryCurrency{symbol, rate};
+}
+
+bool KXMoney::hasSecondaryCurrency()
+{
+    return !secondaryCurrency().symbol.isEmpty();
+}
+
+QString KXMoney::fullText(bool withCurrency, bool secondary, bool inSecondaryCurrency) const
+{
     const QString symbol = myCurrency == QLatin1String("EUR") ? QStringLiteral("€") : myCurrency;
-    return amount + QChar(0x00A0) + symbol;
+    const QString primary = amountText(myCents / 100.0, symbol, withCurrency);
+    if (!hasSecondaryCurrency() || !(secondary || inSecondaryCurrency))
+        return primary;
+    const SecondaryCurrency& other = secondaryCurrency();
+    const QString converted = amountText(qRound64(myCents * other.rate) / 100.0, other.symbol, withCurrency);
+    return inSecondaryCurrency ? converted : QStringLiteral("%1 (%2)").arg(primary, converted);
 }
 
 QString KXMoney::toXmlText() const

@@ -14,8 +14,15 @@ public:
     QString currency() const { return myCurrency; }
     bool isNull() const { return myCents == 0; }
     bool hasPrice() const { return myCents != 0; }
-    // "12,99 €"; withCurrency false leaves the symbol out.
+    // "12,99 €"; withCurrency false leaves the symbol out. Where the
+    // account also shows a secondary currency, secondary adds the amount in
+    // it behind ("12,99 € (25,41 KM)"), and secondaryCurrency shows that
+    // amount alone. Without a secondary currency all give the first form.
     QString fullText(bool withCurrency, bool secondary = false, bool secondaryCurrency = false) const;
+    // The secondary currency: its symbol and how many of its cents one
+    // cent makes; an empty symbol switches it off.
+    static void setSecondaryCurrency(const QString& symbol, double rate);
+    static bool hasSecondaryCurrency();
     // In XML the amount is decimal text in the currency unit with two
     // decimals: "12.90".
     QString toXmlText() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 // Where an order comes from and how it is delivered. Input source 0 is
@@ -11,6 +12,16 @@ class KXOrderSource
 public:
     KXOrderSource(int inputSource = 0, int deliveryType = 1) : myInputSource(inputSource), myDeliveryType(deliveryType) {}
     static KXOrderSource onlineMailOrder() { return KXOrderSource(0, 1); }
+    // The ways of an input source: online by mail and store pick-up, a
+    // disc handed in and picked up at a store.
+    static QList<KXOrderSource> orderSources(int inputSource)
+    {
+        if (inputSource == 0)
+            return {KXOrderSource(0, 1), KXOrderSource(0, 0)};
+        if (inputSource == 1)
+            return {KXOrderSource(1, 0)};
+        return {};
+    }
     int inputSource() const { return myInputSource; }
     int deliveryType() const { return myDeliveryType; }
     bool isOnlineMailOrder() const { return myInputSource == 0 && myDeliveryType == 1; }

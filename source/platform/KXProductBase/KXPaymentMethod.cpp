@@ -1,6 +1,9 @@
 #include "KXPaymentMethod.h"
 
 #include "KXArticle.h"
+#include "KXDirectoryConfig.h"
+
+#include <QCoreApplication>
 
 #include <QHash>
 #include <QMutex>
@@ -34,6 +37,24 @@ QDomElement appendPaymentChild(QDomElement& parent, const QString& name, int typ
     parent.appendChild(element);
     return element;
 }
+}
+
+QString KXPaymentMethod::name() const
+{
+    switch (myPaymentType) {
+    case 0: return QCoreApplication::translate("KXPaymentMethod", "Zahlung in der Filiale");
+    case 1: return QCoreApplication::translate("KXPaymentMethod", "Rechnung");
+    case 2: return QCoreApplication::translate("KXPaymentMethod", "Lastschrift");
+    case 3: return QStringLiteral("PayPal");
+    case 4: return QCoreApplication::translate("KXPaymentMethod", "Kreditkarte");
+    case 25: return QCoreApplication::translate("KXPaymentMethod", "Klarna-Rechnung");
+    default: return QCoreApplication::translate("KXPaymentMethod", "Zahlungsart %1").arg(myPaymentType);
+    }
+}
+
+QString KXPaymentMethod::iconFilename() const
+{
+    return KXDirectoryConfig::resource(QStringLiteral("icons/payment_%1.png").arg(myPaymentType));
 }
 
 bool KXPaymentMethod::isFormBasedPayment() const

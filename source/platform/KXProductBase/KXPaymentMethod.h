@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomElement>
+#include <QString>
 
 class KXArticle;
 
@@ -19,6 +20,10 @@ public:
     bool operator!=(const KXPaymentMethod& other) const { return myPaymentType != other.myPaymentType; }
 
     bool isFormBasedPayment() const;
+    // The method's name as the customer reads it, and the file of its logo
+    // in the program's resources (which need not exist).
+    QString name() const;
+    QString iconFilename() const;
     // The fee article of the method; the null article when it costs nothing.
     KXArticle paymentFeeProduct() const;
     // Order requests: <payment type="N"/> under the element (returned), and

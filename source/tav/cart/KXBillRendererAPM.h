@@ -1,35 +1,61 @@
 #pragma once
 
+#include "KXAPMBillPosition.h"
 #include "KXArticleClass.h"
+#include "KXBillRenderer.h"
+#include "KXOrderStatistic.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
 class KXAPMBill;
+class KXItemPrintFun;
+class KXOrderItem;
 
-// Renders one bill of the local price model; the bill must outlive it.
-// The photo-print summary gives one table row per article of the class
-// (name with its details, amount, price); each call is counted so the
-// cart's use can be followed until the full bill rendering is built.
-class KXBillRendererAPM : public QObject
+// Renders one bill of the local price model for the cart page: the texts
+// of a cart row (amount, unit and total price with the add-ons, the price
+// parts) and, for photo prints, the rows of the long photo-order table and
+// its discount hints. The bill must outlive the renderer.
+class KXBillRendererAPM : public KXBillRenderer
 {
     Q_OBJECT
 
 public:
     explicit KXBillRendererAPM(const KXAPMBill* bill);
 
-    QString renderLongFotoOrderDescription(const KXArticleClass& articleClass) const;
-    // The discount hints of the class's photo prints; none yet.
-    QStringList renderLongFotoOrderDiscountDescriptions(const KXArticleClass& articleClass) const;
+    const KXAPMBill* bill() const { return myBill; }
+    // Null when the article has no position in the bill.
+    const KXAPMBillPosition* findBillPosition(const KXArticle& article) const;
+    using KXBillRenderer::createNameString;
+    QString createNameString(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    int amount(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    // The item's add-ons; a bound slipcase (with its own add-ons) last.
+    KXOrderStatisticList sortedAddOns(const KXOrderItem* item) const;
 
-    static int renderCount() { return ourRenderCount; }
-    static void resetRenderCount() { ourRenderCount = 0; }
+    KXMoney calculateUnitPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    KXMoney calculateTotalPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    KXMoney calculateUnitNonOfferPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    using KXBillRenderer::createUnitPriceString;
+    QString createUnitPriceString(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    QString createTotalPriceString(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    QString createPartsDescriptionString(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    QString createAddOnsDescriptionString(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    QStringList describeProduct(const KXItemPrintFun* item, const KXAPMBillPosition* position) const;
+    QStringList describeAddOns(const KXItemPrintFun* projectItem, const KXOrderItem* item) const;
+    QStringList describeAddOn(const KXItemPrintFun* projectItem, const KXArticle& article, int count) const;
+    QString createFotoBasePackageString(const KXAPMBillPosition* position) const;
+    // "<name> für <price>", the label of an add-on choice.
+    QString createAddOnNameString(const KXArticle& article) const;
+
+    QString renderLongFotoOrderDescription(const KXArticleClass& articleClass) const;
+    QStringList renderLongFotoOrderDiscountDescriptions(const KXArticleClass& articleClass) const;
+    // The hint of one position: what its photo count already gets, or the
+    // level it could reach; empty when there is nothing to say.
+    static QString discountHint(const KXAPMBillPosition& position);
 
     // Line break inside the descriptions of base packages and add-ons.
     static const QString LINEBREAK;
 
 private:
     const KXAPMBill* myBill;
-    static int ourRenderCount;
 };

@@ -18,6 +18,10 @@ public:
     void updateContent();
     int contentUpdates() const { return myContentUpdates; }
 
+public slots:
+    // Action 322 "Mein Konto", starting on the login.
+    void showMyAccount();
+
 private:
     KXOrderDisplayController() : KXController(nullptr, "KXOrderDisplayController") {}
     bool myUpdatesEnabled = true;

@@ -1,29 +1,37 @@
 #pragma once
 
+#include "KXController.h"
 #include "KXSingleton.h"
 
-#include <QObject>
-
-// The hint about videos, shown once photos with videos are in the browser.
-class KXInfoWindowVideoDialogController : public QObject, public KXSingleton<KXInfoWindowVideoDialogController>
+// Advertises videos in photo books once per run with an information window,
+// while the user edits a book that can carry videos but holds none yet, and
+// keeps the user's wish not to see it again.
+class KXInfoWindowVideoDialogController : public KXController, public KXSingleton<KXInfoWindowVideoDialogController>
 {
     Q_OBJECT
     friend class KXSingleton<KXInfoWindowVideoDialogController>;
 
 public:
-    void enable() { myEnabled = true; }
-    void disable() { myEnabled = false; }
-    bool isEnabled() const { return myEnabled; }
+    void enable() { myDisabled = false; }
+    void disable() { myDisabled = true; }
+    bool isEnabled() const { return !myDisabled; }
+    // Whether the window may still be shown in this run.
+    bool showFlag() const { return myShow; }
     void checkAndDisplay();
-    // Asked for from the assistant's photo screen: shown even when disabled.
-    void displayForAssistant();
-    // A page change may bring a page with videos into view.
-    void checkOnPageChange(int previousRow, int currentRow) { (void)previousRow; (void)currentRow; }
+    // The page list moves from row previousRow to currentRow.
+    void checkOnPageChange(int previousRow, int currentRow);
+    bool definedPageChangeHappened(int previousRow, int currentRow) const;
+    bool thereAreVideosInThisBook() const;
 
-signals:
-    void displayed();
+public slots:
+    // The book assistant's request: no condition, no log, no setting.
+    void displayForAssistant();
 
 private:
-    KXInfoWindowVideoDialogController() = default;
-    bool myEnabled = true;
+    KXInfoWindowVideoDialogController();
+    bool necessaryConditionMet() const;
+    void displayInfoDialog();
+
+    bool myShow;
+    bool myDisabled = false;
 };

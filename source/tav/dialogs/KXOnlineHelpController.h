@@ -2,23 +2,43 @@
 
 #include "KXSingleton.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 
-// Shows help pages: external addresses and video help.
+class KXBrowserDialog;
+
+// Shows help pages, product details and external addresses in one browser
+// dialog, and logs when each is opened and how long after the dialog's
+// creation it was left.
 class KXOnlineHelpController : public QObject, public KXSingleton<KXOnlineHelpController>
 {
     Q_OBJECT
     friend class KXSingleton<KXOnlineHelpController>;
 
-public slots:
-    void showExternalUrl(const QUrl& url);
-    void showVideoHelp(const QUrl& url);
+public:
+    KXBrowserDialog* dialog() const { return myDialog; }
 
 signals:
-    void pageShown(const QString& title, const QUrl& url);
+    void showPriceList();
+
+public slots:
+    void showVideoHelp(const QUrl& url);
+    void showProductHelp(const QUrl& url);
+    void showExternalUrl(const QUrl& url);
+    void dialogDestroyed();
+    void catchFocus();
+    void handleLinkActivated(const QString& link);
 
 private:
-    KXOnlineHelpController() = default;
-    void show(const QString& title, const QUrl& url, const QString& openCode, const QString& closeCode);
+    KXOnlineHelpController();
+    void showHelp(const QUrl& url, const QString& title, const QString& openCode, const QString& closeCode);
+    void createDialog();
+    void logDialogClose();
+
+    KXBrowserDialog* myDialog = nullptr;
+    QTimer myFocusTimer;
+    QElapsedTimer myElapsed;
+    QString myCloseCode;
 };

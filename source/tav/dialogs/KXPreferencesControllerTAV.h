@@ -1,24 +1,29 @@
 #pragma once
 
+#include "KXPreferencesController.h"
 #include "KXSingleton.h"
 
-#include <QObject>
-
-// Runs the preferences dialog. Type 0 opens the general page, 128 the
-// proxy settings.
-class KXPreferencesControllerTAV : public QObject, public KXSingleton<KXPreferencesControllerTAV>
+// Decides the tabs of the program's preferences dialog, the boxes on each
+// and what follows when the dialog closes.
+class KXPreferencesControllerTAV : public KXPreferencesController, public KXSingleton<KXPreferencesControllerTAV>
 {
     Q_OBJECT
     friend class KXSingleton<KXPreferencesControllerTAV>;
 
-public:
 public slots:
-    virtual int exec(int type, bool flag);
+    int exec(KXPreferencesType type = 0, bool flag = false) override;
+    void emitEnableKeyAccountChange() const;
 
 public:
-    int lastType() const { return myLastType; }
+    KXPreferencesDialog* createDialog() override;
+    // Only on the start page with an empty cart.
+    bool keyAccountChangeAllowed() const;
+
+signals:
+    void enableKeyAccountChange(bool enabled) const;
 
 private:
     KXPreferencesControllerTAV() = default;
-    int myLastType = -1;
+    void addLegalTab(KXPreferencesDialog* dialog);
+    void addServiceTab(KXPreferencesDialog* dialog);
 };

@@ -2,24 +2,68 @@
 
 #include "KXCDBurner.h"
 
-#include <QObject>
+#include <QStringList>
 
-// Writes ISO images with "genisoimage" or, failing that, "mkisofs". Joins
-// the burner list only when one of the tools is installed.
-class KXCDBurnerLinuxIsoOnly : public QObject, public KXCDBurner
+class QProcess;
+
+// Builds ISO 9660 images with "genisoimage" or, failing that, "mkisofs",
+// and writes no disc. The process-wide object joins the burner list only
+// when one of the tools is installed; it is offered as "CD-Abbild erstellen".
+class KXCDBurnerLinuxIsoOnly : public KXCDBurner
 {
     Q_OBJECT
 
 public:
     explicit KXCDBurnerLinuxIsoOnly(bool registerWhenFound);
     ~KXCDBurnerLinuxIsoOnly() override;
-    QString name() const override { return QStringLiteral("ISO"); }
-    // The tool's path; empty when neither tool was found.
-    QString tool() const { return myTool; }
 
-    // Runs "which" with each candidate in turn; the first found wins.
+    QString name() const override { return QStringLiteral("LinuxIsoOnly"); }
+    QString externalName() const override { return tr("CD-Abbild erstellen"); }
+    QString libraryName() const override { return myIsoTool; }
+    int maxWriteSpeed() override { return 0; }
+    int currentWriteSpeed() override { return 0; }
+    bool setWriteSpeed(int) override { return true; }
+    bool BUPsupported() override { return false; }
+    bool BUPenabled() override { return false; }
+    bool enableBUP(bool) override { return false; }
+    qint64 bufferSizeInKB() override { return 0; }
+    bool testWriteSupported() override { return false; }
+    bool buildIsoImage(const QString& sourceDir, const QString& isoFile) override;
+    bool burnISOOnly() override { return true; }
+    bool burnCD(const QString&, bool) override { return true; }
+    bool eject() override { return true; }
+    bool unitReady() override { return true; }
+    unsigned int actions() override { return 2; }
+
+    virtual bool generateIsoImage(const QString& sourceDir, const QString& isoFile);
+    // The tool this kind of burner runs; empty when it is not installed.
+    virtual QString detectCommandLineTool();
+    QString isoTool() const { return myIsoTool; }
+    // The command name of the first candidate found in PATH (not its
+    // path: the tool is started by name); empty when none is installed.
     static QString findTool(const QStringList& candidates);
+    // The last tool run: its program followed by its arguments.
+    QStringList lastCommand() const { return myLastCommand; }
+    // A folder as "-graft-points" reads it: "=" and "\" escaped.
+    static QString graftPointPath(const QString& path);
+
+protected:
+    using OutputReader = void (KXCDBurnerLinuxIsoOnly::*)();
+    // Runs the tool to its end; with a reader, the tool's output (standard
+    // error merged in) goes to it in the thread that runs the tool. A
+    // cancel kills the tool. True when the tool succeeded.
+    bool execute(const QString& program, const QStringList& arguments, OutputReader reader);
+    // The tool running now; only the readers use it.
+    QProcess* runningProcess() const { return myProcess; }
+    // The next line of the running tool's output (with its LF); false
+    // while none is complete. Once the tool has ended, the rest is a line.
+    bool nextOutputLine(QByteArray* line);
+
+protected slots:
+    void readIsoLine();
 
 private:
-    QString myTool;
+    QProcess* myProcess = nullptr;
+    QString myIsoTool;
+    QStringList myLastCommand;
 };

@@ -393,7 +393,8 @@ void KXRequestCommon::askForUserSatisfactionFeedbackIfNecessary(const QString& o
                           .arg(accepted ? 1 : 0)
                           .arg(direction)
                           .arg(satisfaction)
-                          .arg(comment));
+                          // The comment is personal: the log only tells that there is one.
+                          .arg(comment.isEmpty() ? QString() : QStringLiteral("given")));
     if (accepted && satisfaction > 2)
         QDesktopServices::openUrl(KXKeyAccount::instance()->storeReviewUrl());
     if (accepted) {

@@ -1,11 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "KXOrderWizardScreenTrampolinTarget.h"
 
-// The my-account screen listing the user's photo packs.
-class KXOrderWizardScreenMyAccountShowFotoPacks
+// A target of the my-account wizard: the photo packs the customer bought.
+class KXOrderWizardScreenMyAccountShowFotoPacks : public KXOrderWizardScreenTrampolinTarget
 {
+    Q_OBJECT
+
 public:
     // Spacing inside the rows of the photo-pack table.
     static const QString SPACING;
+    explicit KXOrderWizardScreenMyAccountShowFotoPacks(KXOrderWizard* wizard);
+
+    bool atShow() override;
 };

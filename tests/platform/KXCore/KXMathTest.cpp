@@ -50,3 +50,45 @@ TEST(RandomNumbers, StayWithinBothBoundsAndFollowAFixedSourceUntilItIsTakenAway)
     KXMath::setRandomSource({});
     EXPECT_LE(KXMath::randint(2, 40), 40);
 }
+
+namespace {
+struct RandStringCase
+{
+    const char* name;
+    int length;
+    QString alphabet;
+    QString expectedAlphabet;
+};
+
+class RandomText : public ::testing::TestWithParam<RandStringCase>
+{
+};
+}
+
+TEST_P(RandomText, HasTheLengthAndOnlyCharactersOfTheAlphabet)
+{
+    const RandStringCase& param = GetParam();
+    const QString text = KXMath::randString(param.length, param.alphabet);
+    EXPECT_EQ(text.size(), qMax(param.length, 0));
+    for (const QChar c : text)
+        EXPECT_TRUE(param.expectedAlphabet.contains(c)) << qPrintable(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alphabets, RandomText,
+    ::testing::Values(RandStringCase{"DefaultLettersAndDigits", 64, QString(),
+                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"},
+                      RandStringCase{"OwnAlphabet", 40, "ab", "ab"},
+                      RandStringCase{"NothingAsked", 0, QString(), QString()},
+                      RandStringCase{"NegativeLength", -3, QString(), QString()}),
+    [](const ::testing::TestParamInfo<RandStringCase>& info) { return std::string(info.param.name); });
+
+TEST(RandomText, IgnoresTheFixedSourceOfRandintAndDiffersFromCallToCall)
+{
+    KXMath::setRandomSource([](int low, int) { return low; });
+    const QString first = KXMath::randString(16);
+    const QString second = KXMath::randString(16);
+    KXMath::setRandomSource({});
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, QString(16, QLatin1Char('A')));
+}

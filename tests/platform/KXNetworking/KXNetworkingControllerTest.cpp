@@ -110,7 +110,7 @@ TEST_P(HttpPost, TellsWhatCameBackWithTheRequestAsSent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HttpPost,
-                         ::testing::Values(PostCase{"Ok", {200, QByteArray(), "ok", 0, false}, true, 200},
-                                           PostCase{"ServerError", {500, QByteArray(), "x", 0, false}, true, 500},
-                                           PostCase{"Dropped", {200, QByteArray(), QByteArray(), 0, true}, false, 0}),
+                         ::testing::Values(PostCase{"Ok", {200, QByteArray(), "ok", 0, false, QByteArray()}, true, 200},
+                                           PostCase{"ServerError", {500, QByteArray(), "x", 0, false, QByteArray()}, true, 500},
+                                           PostCase{"Dropped", {200, QByteArray(), QByteArray(), 0, true, QByteArray()}, false, 0}),
                          [](const ::testing::TestParamInfo<PostCase>& info) { return std::string(info.param.name); });

@@ -2,6 +2,7 @@
 #include "KXApplicationController.h"
 #include "KXApplicationFactory.h"
 #include "KXBugFixSettings.h"
+#include "KXCrashReportSender.h"
 #include "KXGeneralSettings.h"
 #include "KXGenericKeyAccountController.h"
 #include "KXKeyAccount.h"
@@ -34,7 +35,7 @@ protected:
         setAccount(QStringLiteral("6822"), false);
         allowLogging(true);
         myConnection = QObject::connect(KXLogger::instance(), &KXLogger::newLoggedLine, [this](const QString& line) {
-            if (line.startsWith(QStringLiteral("TAV LOGDECISION")) || line.contains(QStringLiteral("Usagedata:")))
+            if (line.startsWith(QStringLiteral("TAV LOGDECISION")) || line.startsWith(QStringLiteral("REPORT NOT SENT")))
                 lines << line;
         });
     }
@@ -99,8 +100,9 @@ TEST_F(WelcomeWizard, FirstStartShowsTheConsentPageAndRecordsTheAnswer)
 
     EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 1);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("TAV LOGDECISION:showing SHOWNCOUNTER:1"),
-                                  QStringLiteral("REPORT NOT SENT (no server): Usagedata:1 C:1"),
+                                  QStringLiteral("REPORT NOT SENT (no server)"),
                                   QStringLiteral("TAV LOGDECISION:yes SHOWNCOUNTER:1")}));
+    EXPECT_EQ(KXCrashReportSender::instance()->unsentReports().last(), QStringLiteral("Usagedata:1 C:1"));
     EXPECT_EQ(KXGeneralSettings::instance()->sendLogOnShutDownDecision(), KXDecision(1));
     EXPECT_EQ(KXGeneralSettings::instance()->userHasSeenWelcomeWizardCounter(), 1);
 }
@@ -114,11 +116,14 @@ TEST_F(WelcomeWizard, RefusedPageShowsAtTheNextStartAndThenNeverAgain)
 
     EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 2);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("TAV LOGDECISION:showing SHOWNCOUNTER:1"),
-                                  QStringLiteral("REPORT NOT SENT (no server): Usagedata:0 C:1"),
+                                  QStringLiteral("REPORT NOT SENT (no server)"),
                                   QStringLiteral("TAV LOGDECISION:no SHOWNCOUNTER:1"),
                                   QStringLiteral("TAV LOGDECISION:showing SHOWNCOUNTER:2"),
-                                  QStringLiteral("REPORT NOT SENT (no server): Usagedata:0 C:2"),
+                                  QStringLiteral("REPORT NOT SENT (no server)"),
                                   QStringLiteral("TAV LOGDECISION:no SHOWNCOUNTER:2")}));
+    EXPECT_EQ(KXCrashReportSender::instance()->unsentReports().mid(
+                  KXCrashReportSender::instance()->unsentReports().size() - 2),
+              (QStringList{QStringLiteral("Usagedata:0 C:1"), QStringLiteral("Usagedata:0 C:2")}));
     EXPECT_EQ(KXGeneralSettings::instance()->sendLogOnShutDownDecision(), KXDecision(2));
 }
 

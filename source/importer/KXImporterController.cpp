@@ -1,0 +1,254 @@
+#include "KXImporterController.h"
+
+#include "KXAlreadyImportedFotosRegistry.h"
+#include "KXCommandLineParserImporter.h"
+#include "KXErrorHistory.h"
+#include "KXFotoAccess.h"
+#include "KXFotoSafeContainer.h"
+#include "KXImportMapping.h"
+#include "KXImporterMainWindow.h"
+#include "KXImporterScreenConfigureClusters.h"
+#include "KXImporterScreenConfigureRating.h"
+#include "KXRequest.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QThread>
+
+namespace {
+const int TIMESTAMP_LOOKUP_PRIORITY = 4;
+}
+
+KXImporterController::KXImporterController()
+{
+    myImportMapping = new KXImportMapping();
+    myCopyThread = new QThread(this);
+    myImportMapping->moveToThread(myCopyThread);
+    myCopyThread->setObjectName(QStringLiteral("Fotokopierer"));
+    connect(myImportMapping, &KXImportMapping::importTaskProgress, this, &KXImporterController::importTaskProgress);
+    connect(myImportMapping, &KXImportMapping::importTaskComplete, this, &KXImporterController::copyBackgroundFinished);
+    connect(myImportMapping, &KXImportMapping::importTaskCancelled, this,
+            &KXImporterController::copyBackgroundCancelled);
+    myCopyThread->start(QThread::InheritPriority);
+}
+
+KXImporterController::~KXImporterController()
+{
+    myImportMapping->cancelImport();
+    myCopyThread->quit();
+    // The loop stops within one chunk once it sees the flag, so waiting
+    // without a limit is safe; terminating could leave a half-written file.
+    myCopyThread->wait();
+    myImportMapping->deleteLater();
+    KXFotoSafeContainer::cleanUpTemporaryFolders();
+}
+
+void KXImporterController::setWizard(KXImporterMainWindow* wizard)
+{
+    myWizard = wizard;
+    if (!myWizard)
+        return;
+    connect(myWizard, &KXImporterMainWindow::wizardRestarted, this, &KXImporterController::onWizardRestart);
+    connect(myWizard, &QDialog::accepted, this, &KXImporterController::writeTracking);
+}
+
+void KXImporterController::evaluateCommandLine(KXCommandLineParserImporter& parser)
+{
+    parser.processArguments();
+    if (!parser.sourcePath().isEmpty())
+        emit sourceDirectoryChanged(QUrl::fromLocalFile(parser.sourcePath()));
+    if (!parser.targetPath().isEmpty())
+        emit targetDirectoryChanged(QDir(parser.targetPath()));
+}
+
+void KXImporterController::configureSourceAndTarget(const KXFotoList& photos, const QDir& target)
+{
+    myImportMapping->configure(photos, target);
+}
+
+void KXImporterController::startImportingFotos()
+{
+    myCopying = true;
+    myCancelPending = false;
+    myImportMapping->startImportingFotos();
+}
+
+QDir KXImporterController::targetDirectory() const
+{
+    return myImportMapping->targetDirectory();
+}
+
+KXFotoList KXImporterController::targetFotos() const
+{
+    return myImportMapping->targetFotos();
+}
+
+KXFotoList KXImporterController::manifestedFotos() const
+{
+    return myImportMapping->manifestedFotos();
+}
+
+void KXImporterController::copyBackgroundFinished()
+{
+    myCopying = false;
+    myCancelPending = false;
+    trackManifestedFotos();
+    emit importTaskComplete();
+}
+
+void KXImporterController::copyBackgroundCancelled()
+{
+    myCopying = false;
+    myCancelPending = false;
+    emit importTaskCancelled();
+}
+
+void KXImporterController::trackManifestedFotos()
+{
+    track(TrackingNumberOfFotos, myImportMapping->countManifestedFotos());
+    trackFirstAndLastFotoTimestamp();
+    KXAlreadyImportedFotosRegistry::instance()->registerFotos(myImportMapping->copiedSourceFotos());
+}
+
+void KXImporterController::trackFirstAndLastFotoTimestamp()
+{
+    // By capture time: the copies' file times are those of the copy, which
+    // runs in name order.
+    QDateTime first;
+    QDateTime last;
+    for (const KXFoto& photo : myImportMapping->manifestedFotos()) {
+        const QDateTime taken = KXFotoAccess::pictureTaken(photo, TIMESTAMP_LOOKUP_PRIORITY);
+        if (!taken.isValid())
+            continue;
+        if (!first.isValid() || taken < first)
+            first = taken;
+        if (!last.isValid() || last < taken)
+            last = taken;
+    }
+    if (!first.isValid())
+        return;
+    track(TrackingFirstFoto, first);
+    track(TrackingLastFoto, last);
+}
+
+bool KXImporterController::moveFilesToClusters(const QHash<QString, KXFotoList>& clusters)
+{
+    KXErrorHistory history;
+    if (myImportMapping->moveFilesToSubDirs(clusters, &history)) {
+        trackClustering(clusters.size());
+        return true;
+    }
+    KXRequest request;
+    const QMessageBox::StandardButton pressed = request.messageBox(
+        tr("Es ist ein Fehler aufgetreten."), tr("Probleme bei der Erstellung von Verzeichnissen und Dateien."),
+        history.toString(), QMessageBox::Warning, QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::NoButton,
+        QMessageBox::Retry);
+    return pressed == QMessageBox::Ignore;
+}
+
+void KXImporterController::cancelOperation()
+{
+    if (myWizard && myScreenConfigureRating
+        && myWizard->isCurrentScreen(myScreenConfigureRating))
+        cancelRanking();
+    else
+        cancelImport();
+}
+
+bool KXImporterController::askCancelImport()
+{
+    KXRequest request;
+    return request.yesNoQuestion(tr("Wirklich abbrechen?"), tr("Wollen Sie den Import wirklich abbrechen?"), QString(),
+                                 false, QString());
+}
+
+bool KXImporterController::cancelImport()
+{
+    if (!askCancelImport())
+        return false;
+    myImportMapping->cancelImport();
+    myCancelPending = myCopying;
+    if (myWizard)
+        myWizard->gotoFirstPage();
+    return true;
+}
+
+void KXImporterController::cancelRanking()
+{
+    myScreenConfigureRating->setCancelRankingDialogVisible(true);
+    KXRequest request;
+    const bool cancel = request.yesNoQuestion(tr("Wirklich abbrechen?"),
+                                              tr("Wollen Sie die Fotobewertung wirklich abbrechen?"), QString(), false,
+                                              QString());
+    myScreenConfigureRating->setCancelRankingDialogVisible(false);
+    if (cancel)
+        myScreenConfigureRating->cancelRanking();
+    else
+        myScreenConfigureRating->continueRanking();
+}
+
+void KXImporterController::cancelImportAndWait()
+{
+    myImportMapping->cancelImport();
+    if (!myCopying)
+        return;
+    myCancelPending = true;
+    // The answer arrives queued from the copy thread; both ends of the loop
+    // are announced, a cancel seen too late ends as a completion.
+    QEventLoop wait;
+    connect(this, &KXImporterController::importTaskCancelled, &wait, &QEventLoop::quit);
+    connect(this, &KXImporterController::importTaskComplete, &wait, &QEventLoop::quit);
+    if (myCopying)
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool KXImporterController::mayClose()
+{
+    if (!myCopying)
+        return true;
+    if (!askCancelImport())
+        return false;
+    cancelImportAndWait();
+    return true;
+}
+
+void KXImporterController::onWizardRestart()
+{
+    if (myWizard)
+        myWizard->gotoFirstPage();
+}
+
+void KXImporterController::writeTracking()
+{
+    myTracking.writeToLogFile();
+}
+
+void KXImporterController::trackClustering(int count)
+{
+    track(TrackingClusteringUsed, true);
+    track(TrackingNumberOfClusters, count);
+    if (myScreenConfigureClusters) {
+        track(TrackingClusterThreshold, myScreenConfigureClusters->clusterCutThreshold());
+        track(TrackingClusterRenamed, myScreenConfigureClusters->clusterRenamed());
+    }
+}
+
+void KXImporterController::trackClusteringSkipped()
+{
+    track(TrackingClusteringUsed, false);
+}
+
+void KXImporterController::trackRankingUsed()
+{
+    track(TrackingRankingUsed, true);
+}
+
+void KXImporterController::trackRankingSkipped()
+{
+    track(TrackingRankingUsed, false);
+}
+
+bool KXImporterController::rankingUsed() const
+{
+    return myTracking.value(TrackingRankingUsed).toBool();
+}

@@ -1,0 +1,19 @@
+// The photo importer's program: the application object, then the
+// importer's whole run.
+#include "KXImporterInitializer.h"
+
+#include <QApplication>
+#include <QThreadPool>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kopilo"));
+    int exitCode = 0;
+    {
+        KXImporterInitializer initializer;
+        exitCode = initializer.run();
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    return exitCode;
+}

@@ -1,0 +1,13 @@
+#include "KXAPMDataBase.h"
+
+#include "KXArticleCatalogue.h"
+
+bool KXAPMDataBase::existsAnyAddOn(const KXArticleClass& articleClass) const
+{
+    const QList<KXArticle> articles = KXArticleCatalogue::instance()->articles();
+    for (const KXArticle& article : articles) {
+        if (article.articleClass().intersects(articleClass))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,7 @@
+#include "KXPreferencesAbout.h"
+
+KXPreferencesAbout::KXPreferencesAbout(QWidget* parent)
+    : KXPreferencesPlaceholderBox(parent, tr("Informationen"), tr("Informationen zu diesem Programm."))
+{
+    setObjectName(QStringLiteral("KXPreferencesAbout"));
+}

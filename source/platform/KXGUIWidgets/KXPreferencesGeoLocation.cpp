@@ -1,0 +1,7 @@
+#include "KXPreferencesGeoLocation.h"
+
+KXPreferencesGeoLocation::KXPreferencesGeoLocation(QWidget* parent)
+    : KXPreferencesPlaceholderBox(parent, tr("Geodaten"), tr("Fotos mit Geodaten können auf Landkarten gezeigt werden."))
+{
+    setObjectName(QStringLiteral("KXPreferencesGeoLocation"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "KXPreferencesPlaceholderBox.h"
+
+// How photos are processed.
+class KXPreferencesImageProcessing : public KXPreferencesPlaceholderBox
+{
+    Q_OBJECT
+
+public:
+    explicit KXPreferencesImageProcessing(QWidget* parent);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "KXPreferencesPlaceholderBox.h"
+
+// What the start page shows.
+class KXPreferencesStartScreen : public KXPreferencesPlaceholderBox
+{
+    Q_OBJECT
+
+public:
+    explicit KXPreferencesStartScreen(QWidget* parent);
+};

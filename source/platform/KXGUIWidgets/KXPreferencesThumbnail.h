@@ -1,0 +1,12 @@
+#pragma once
+
+#include "KXPreferencesPlaceholderBox.h"
+
+// The thumbnail cache.
+class KXPreferencesThumbnail : public KXPreferencesPlaceholderBox
+{
+    Q_OBJECT
+
+public:
+    explicit KXPreferencesThumbnail(QWidget* parent);
+};

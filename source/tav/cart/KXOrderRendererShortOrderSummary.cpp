@@ -1,0 +1,49 @@
+#include "KXOrderRendererShortOrderSummary.h"
+
+#include "KXArticle.h"
+#include "KXBillRendererTextResource.h"
+#include "KXOrderGroup.h"
+
+namespace {
+
+QString shortSummaryTemplate()
+{
+    const QString gap = QStringLiteral(" ") + QString(10, QLatin1Char('\t')) + QStringLiteral("   ");
+    return QStringLiteral("<table width=\"100%\" border=\"0\">") + gap
+           + QStringLiteral("<tr><td colspan=\"2\" >%1</td></tr>") + gap
+           + QStringLiteral("<tr><td>%2</td><td align=\"right\">%3</td></tr>") + gap + QStringLiteral("</table>");
+}
+
+} // namespace
+
+QString KXOrderRendererShortOrderSummary::render(const KXAPMStatus& status) const
+{
+    static const QString page = shortSummaryTemplate();
+    const KXMoney total = KXOrderGroup::instance()->totalFinalPrice(status, false);
+    return page.arg(buildProductOverview(),
+                    KXBillRendererTextResource(KXBillRendererTextResource::ORDER_VALUE).text(-1),
+                    total.fullText(true, true, false));
+}
+
+QString KXOrderRendererShortOrderSummary::buildProductOverview() const
+{
+    // The map keeps the articles in their own order, the order of the overview.
+    const QMap<KXArticle, int> counts = KXOrderGroup::instance()->articleCountMap();
+    QString table = QStringLiteral("<table>");
+    int rows = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (rows == MAX_ROWS) {
+            table += QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>").arg(tr("... und weitere Produkte."));
+            break;
+        }
+        table += QStringLiteral("<tr><td>%1x</td><td>%2</td></tr>").arg(QString::number(it.value()), describeArticle(it.key()));
+        ++rows;
+    }
+    return table + QStringLiteral("</table>");
+}
+
+QString KXOrderRendererShortOrderSummary::describeArticle(const KXArticle& article) const
+{
+    // Every article names itself by its visible name, classified ones included.
+    return article.editorName().toHtmlEscaped();
+}

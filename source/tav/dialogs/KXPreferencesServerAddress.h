@@ -1,0 +1,21 @@
+#pragma once
+
+#include "KXPreferencesBox.h"
+
+class QLineEdit;
+
+// The address of the order server, so that a person can point the program
+// at another server (as TAV_SERVER_URL does at start).
+class KXPreferencesServerAddress : public KXPreferencesBox
+{
+    Q_OBJECT
+
+public:
+    explicit KXPreferencesServerAddress(QWidget* parent);
+
+    void writeToConfig() override;
+    void readFromConfig() override;
+
+private:
+    QLineEdit* myAddress;
+};

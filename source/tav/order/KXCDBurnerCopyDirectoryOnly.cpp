@@ -1,0 +1,37 @@
+#include "KXCDBurnerCopyDirectoryOnly.h"
+
+#include "KXFileHandler.h"
+
+#include <QFileInfo>
+
+KXCDBurnerCopyDirectoryOnly::KXCDBurnerCopyDirectoryOnly() = default;
+
+KXCDBurnerCopyDirectoryOnly::KXCDBurnerCopyDirectoryOnly(int)
+{
+}
+
+QString KXCDBurnerCopyDirectoryOnly::targetFolder(const QString& isoFile)
+{
+    const QString ending = QStringLiteral(".iso");
+    if (isoFile.size() <= ending.size() || !isoFile.endsWith(ending, Qt::CaseInsensitive))
+        return QString();
+    return isoFile.left(isoFile.size() - ending.size());
+}
+
+bool KXCDBurnerCopyDirectoryOnly::buildIsoImage(const QString& sourceDir, const QString& isoFile)
+{
+    setError(0);
+    // Only a folder made from an image path is ever replaced: any other
+    // path may name a folder of the user's.
+    QString target = targetFolder(isoFile);
+    if (target.isEmpty()) {
+        if (QFileInfo::exists(isoFile))
+            return false;
+        target = isoFile;
+    } else if (!KXFileHandler::recursiveRemove(target)) {
+        return false;
+    }
+    const bool copied = KXFileHandler::copyTree(sourceDir, target);
+    emit endAction(2);
+    return copied;
+}

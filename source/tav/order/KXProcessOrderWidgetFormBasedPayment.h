@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class KXWebView;
+class QLabel;
+
+// The web page on which the customer pays, with a hint line above it. The
+// page reports the payment's outcome by the address it reaches: one that
+// lies at or below the failure address means failure (tested first), one
+// at or below the success address success; any other page changes nothing.
+class KXProcessOrderWidgetFormBasedPayment : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KXProcessOrderWidgetFormBasedPayment(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    void startFormBasedPayment(const QString& start, const QString& success, const QString& failure);
+    void startChromium(const QString& url);
+    void initPaymentHintLabel(bool isLatePayment, bool showPaymentHint);
+    void waitForLoad() const;
+    QString hintText() const;
+
+    // Scheme, host and port equal, and the path equal or continuing after
+    // a "/": "https://h.example.evil/ok" does not reach "https://h.example".
+    static bool reaches(const QUrl& page, const QString& target);
+    enum class Outcome { None, Success, Failure };
+    static Outcome outcomeOf(const QUrl& page, const QString& successUrl, const QString& failureUrl);
+
+signals:
+    void formBasedPaymentSuccess(QString navigatedUrl);
+    void formBasedPaymentFailed();
+    void showPaymentHintLabel(bool);
+    void setPaymentHint(QString theHint);
+
+protected slots:
+    void restartFormBasedPayment();
+    void loadFinished(bool theOk);
+    void loadStarted();
+
+private:
+    KXWebView* myWebView = nullptr;
+    QLabel* myHintLabel = nullptr;
+    QString mySuccessUrl;
+    QString myFailureUrl;
+    QString myStartUrl;
+    bool myLoading = false;
+};

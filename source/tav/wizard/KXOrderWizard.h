@@ -1,0 +1,90 @@
+#pragma once
+
+#include "KXAPMStatus.h"
+#include "KXOrderProcessor.h"
+#include "KXWizard.h"
+#include "KXXTCIAbortReason.h"
+
+class QCloseEvent;
+
+// The dialog in which every order is placed, and the base of the
+// my-account wizard. It keeps the order's price-model status, the branch
+// the order takes and the flags its screens share, and decides what
+// closing means: before an order it may close; once an order went out it
+// ends the server session as ordered and shows the confirmation instead.
+class KXOrderWizard : public KXWizard
+{
+    Q_OBJECT
+
+public:
+    KXOrderWizard(const KXAPMStatus& status, bool netBranch, bool dfmBranch, bool cdposBranch,
+                  KXWizardAbstractOptions options);
+
+    bool inNetBranch() const { return myNetBranch; }
+    bool inCDPOSBranch() const { return myCdposBranch; }
+    bool inDFMBranch() const { return myDfmBranch; }
+    KXAPMStatus apmStatus() const { return myApmStatus; }
+    void setAPMStatus(const KXAPMStatus& status) { myApmStatus = status; }
+    KXOrderProcessor* orderProcessor() const { return myOrderProcessor; }
+    QString isoFileName() const { return myIsoFileName; }
+    bool termsAccepted() const { return myTermsAccepted; }
+    bool privacyPoliciesAccepted() const { return myPrivacyPoliciesAccepted; }
+    bool wantsToRegister() const { return myWantsToRegister; }
+    void setWantsToRegister(bool wants) { myWantsToRegister = wants; }
+    bool registrationSucceed() const { return myRegistrationSucceed; }
+    void setRegistrationSucceed(bool succeeded) { myRegistrationSucceed = succeeded; }
+    bool needDOIInput() const { return myNeedDOIInput; }
+    void setNeedDOIInput(bool need) { myNeedDOIInput = need; }
+
+    // The double opt-in applies: an online order of a new or unconfirmed
+    // customer for a shop that asks for it.
+    bool doiRequired() const;
+    bool isOrderDeclarationTransmitted() const;
+    void updateStatusBar();
+    // Steps back until the screen with that id, the first page, or a page
+    // where Back is off.
+    void backToScreen(KXOrderProcessor::OrderWizardScreenId id);
+    // The screen id of the page Next leads to; 0 for none.
+    int screenIdOfNext() const;
+    void resetData() override;
+    // True when the wizard may close without further ado.
+    virtual bool checkOrder();
+
+signals:
+    void updateStatus();
+    void billingAddressChanged();
+    void burnSpeedChanged(int speed);
+    void burnerNameChanged(const QString& name);
+    void enableTermsAndConditionsCheckBox(bool enable);
+    void showTermsHint(bool show);
+    void showPrivacyPolicyHint(bool show);
+    void configureForPicVaultsUpload();
+
+public slots:
+    void reject() override;
+    void accept() override;
+    void cancelPressed() override;
+    void showPrivacyStatement(const QString& link);
+    void termsAcceptedStateChanged(bool accepted);
+    void privacyPoliciesAcceptedStateChanged(bool accepted);
+    virtual void setIsoFileName(const QString& fileName);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    KXXTCIAbortReason fetchAbortReason();
+
+    bool myNetBranch;
+    bool myWantsToRegister = false;
+    bool myRegistrationSucceed = false;
+    bool myNeedDOIInput = false;
+    bool myCdposBranch;
+    QString myIsoFileName;
+    KXAPMStatus myApmStatus;
+    bool myDfmBranch;
+    bool myCancelPressed = false;
+    bool myTermsAccepted = false;
+    bool myPrivacyPoliciesAccepted = false;
+    KXOrderProcessor* myOrderProcessor = nullptr;
+};

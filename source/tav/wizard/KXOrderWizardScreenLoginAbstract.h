@@ -1,0 +1,29 @@
+#pragma once
+
+#include "KXNetworkingError.h"
+#include "KXOrderWizardScreen.h"
+#include "KXOrderWizardScreenTrampolin.h"
+
+class QUrl;
+
+// Base of the login screens (the program's own form and the partners' web
+// logins): what they share after a login, loading the account and the
+// check for a bounced e-mail address, and opening a link in a browser
+// dialog.
+class KXOrderWizardScreenLoginAbstract : public KXOrderWizardScreen
+{
+    Q_OBJECT
+
+public:
+    explicit KXOrderWizardScreenLoginAbstract(KXOrderWizard* wizard);
+
+    // Loads the logged-in account into the customer record.
+    KXNetworkingError fetchCustomerData() const;
+    // After a login: offers to correct a bounced login e-mail, inside the
+    // my-account wizard by its e-mail screen, else in a new one.
+    void checkForBouncedEMails(bool inMyAccountWizard) const;
+    void handleURLRequest(const QUrl& url) const;
+
+signals:
+    void showScreen(KXOrderWizardScreenTrampolin::TrampolinTarget target) const;
+};

@@ -1,0 +1,151 @@
+#include "KXImportCopyRun.h"
+#include "KXErrorHistory.h"
+#include "KXSafeFileName.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class KXImportMappingTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir root;
+    QDir sources{root.filePath(QStringLiteral("card"))};
+    QDir target{root.filePath(QStringLiteral("target"))};
+
+    void SetUp() override { QDir().mkpath(sources.absolutePath()); }
+
+    KXFoto makeSource(const QString& relativePath, const QByteArray& bytes)
+    {
+        const QString path = sources.filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        writeBytes(path, bytes);
+        return KXFoto(path);
+    }
+};
+
+TEST_F(KXImportMappingTest, FiftyFilesWithTwoEqualNamesBecomeFiftyVerifiedCopiesBesideAnOccupiedName)
+{
+    KXFotoList photos;
+    QHash<QString, QByteArray> original;
+    for (int i = 0; i < 48; ++i) {
+        // One file spans several chunks.
+        const int size = i == 7 ? int(2.5 * KXVerifiedFileCopy::CHUNK_BYTES) : 1000 + i;
+        photos << makeSource(QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0')), patternBytes(i, size));
+    }
+    photos << makeSource(QStringLiteral("100CANON/same.jpg"), patternBytes(100, 500));
+    photos << makeSource(QStringLiteral("101CANON/same.jpg"), patternBytes(101, 600));
+    for (const KXFoto& photo : photos)
+        original.insert(photo.path(), fileBytes(photo.path()));
+
+    KXImportMapping* mapping = new KXImportMapping;
+    mapping->configure(photos, target);
+    // Someone else's file appears under a name the mapping handed out.
+    const QString occupied = mapping->targetOf(photos.at(3)).path();
+    QDir().mkpath(target.absolutePath());
+    writeBytes(occupied, "not a photo of this import");
+
+    const KXImportCopyRun run(mapping);
+
+    QList<QPair<int, int>> expectedProgress;
+    for (int k = 1; k <= 50; ++k)
+        expectedProgress.append(qMakePair(k, 50));
+    EXPECT_EQ(run.progress, expectedProgress);
+    EXPECT_EQ(run.completions, 1);
+    EXPECT_TRUE(mapping->failures().isEmpty());
+    EXPECT_EQ(fileBytes(occupied), QByteArray("not a photo of this import"));
+
+    QSet<QString> targets;
+    for (const KXFoto& photo : photos) {
+        const KXFoto copy = mapping->targetOf(photo);
+        targets.insert(copy.path());
+        EXPECT_EQ(QFileInfo(copy.path()).absolutePath(), target.absolutePath());
+        EXPECT_EQ(fileBytes(copy.path()), original.value(photo.path())) << qPrintable(copy.path());
+        EXPECT_EQ(fileBytes(photo.path()), original.value(photo.path()));
+    }
+    EXPECT_EQ(targets.size(), 50);
+    EXPECT_FALSE(targets.contains(occupied));
+    EXPECT_EQ(mapping->copiedSourceFotos().size(), 50);
+    EXPECT_EQ(mapping->countManifestedFotos(), 50);
+    EXPECT_TRUE(temporaryFiles(target).isEmpty());
+    delete mapping;
+}
+
+struct UnsafeName
+{
+    const char* label;
+    QString name;
+};
+
+class KXUnsafeNameTest : public KXImportMappingTest, public ::testing::WithParamInterface<UnsafeName>
+{
+};
+
+TEST_P(KXUnsafeNameTest, PhotoAndEventFolderStayDirectlyInsideTheTarget)
+{
+    QDir().mkpath(target.absolutePath());
+    const QString name = GetParam().name;
+    KXImportMapping mapping;
+    mapping.configure({}, target);
+
+    const QFileInfo photo = KXSafeFileName::photoFileIn(target, name);
+    EXPECT_EQ(photo.absolutePath(), target.absolutePath());
+    EXPECT_NE(photo.fileName(), QStringLiteral(".."));
+    EXPECT_LE(photo.fileName().toUtf8().size(), 255);
+    for (const QChar c : photo.fileName())
+        EXPECT_FALSE(c.category() == QChar::Other_Control) << GetParam().label;
+
+    QDir event;
+    ASSERT_TRUE(mapping.createSubDir(name, &event));
+    EXPECT_EQ(QFileInfo(event.absolutePath()).absolutePath(), target.absolutePath());
+    EXPECT_TRUE(event.exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, KXUnsafeNameTest,
+    ::testing::Values(UnsafeName{"parent", QStringLiteral("../x")}, UnsafeName{"separator", QStringLiteral("a/b")},
+                      UnsafeName{"dotdot", QStringLiteral("..")}, UnsafeName{"dot", QStringLiteral(".")},
+                      UnsafeName{"backslash", QStringLiteral("..\\..\\x")},
+                      UnsafeName{"control", QStringLiteral("Ur\x01laub\n2024\t.jpg")},
+                      UnsafeName{"blank", QStringLiteral("   ")},
+                      UnsafeName{"long", QString(300, QChar(0x00e4)) + QStringLiteral(".jpg")}),
+    [](const ::testing::TestParamInfo<UnsafeName>& info) { return std::string(info.param.label); });
+
+TEST_F(KXImportMappingTest, JpgIsAppendedOnlyToANameWithoutExtension)
+{
+    EXPECT_EQ(KXSafeFileName::photoFileIn(target, QStringLiteral("IMG_1")).fileName(), QStringLiteral("IMG_1.jpg"));
+    EXPECT_EQ(KXSafeFileName::photoFileIn(target, QStringLiteral("CLIP.MOV")).fileName(), QStringLiteral("CLIP.MOV"));
+}
+
+TEST_F(KXImportMappingTest, RetryAfterAPartialMoveReusesTheEventFolderAndSkipsMovedPhotos)
+{
+    const KXFotoList photos = {makeSource(QStringLiteral("a.jpg"), "a"), makeSource(QStringLiteral("b.jpg"), "b")};
+    KXImportMapping* mapping = new KXImportMapping;
+    mapping->configure(photos, target);
+    KXImportCopyRun run(mapping);
+    ASSERT_EQ(run.completions, 1);
+    const KXFoto copyA = mapping->targetOf(photos.at(0));
+    const KXFoto copyB = mapping->targetOf(photos.at(1));
+    // The second copy is missing at the first attempt, as if held by another program.
+    const QString aside = root.filePath(QStringLiteral("aside"));
+    ASSERT_TRUE(QFile::rename(copyB.path(), aside));
+    const QHash<QString, KXFotoList> clusters = {{QStringLiteral("Urlaub"), {copyA, copyB}}};
+
+    KXErrorHistory firstHistory;
+    EXPECT_FALSE(mapping->moveFilesToSubDirs(clusters, &firstHistory));
+    ASSERT_TRUE(QFile::rename(aside, copyB.path()));
+    KXErrorHistory retryHistory;
+    EXPECT_TRUE(mapping->moveFilesToSubDirs(clusters, &retryHistory));
+
+    const QStringList folders = target.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(folders, QStringList{QStringLiteral("Urlaub")});
+    const QDir event(target.filePath(QStringLiteral("Urlaub")));
+    EXPECT_EQ(event.entryList(QDir::Files), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+    EXPECT_EQ(mapping->targetOf(photos.at(0)).path(), event.filePath(QStringLiteral("a.jpg")));
+    delete mapping;
+}
+
+}

@@ -1,0 +1,152 @@
+#include "KXImportCopyRun.h"
+#include "KXAlreadyImportedFotosRegistry.h"
+#include "KXImporterController.h"
+#include "KXImporterFactory.h"
+#include "KXImporterMainWindow.h"
+#include "KXPromptScript.h"
+
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+const QString ABORT_QUESTION = QStringLiteral("Wollen Sie den Import wirklich abbrechen?");
+
+// A copy that holds its first chunk until the test lets it go, so that the
+// window is closed while a copy really runs.
+class KXImporterCloseTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir root;
+    QDir target{root.filePath(QStringLiteral("target"))};
+    KXFotoList photos;
+    QSemaphore writing;
+    QSemaphore proceed;
+    std::unique_ptr<KXImporterController> controller{new KXImporterController};
+    std::unique_ptr<KXImporterMainWindow> window{KXImporterFactory(controller.get()).createMainWindow()};
+    int threadEnds = 0;
+
+    void SetUp() override
+    {
+        KXPromptScript::reset();
+        QDir().mkpath(root.filePath(QStringLiteral("card")));
+        for (int i = 0; i < 2; ++i) {
+            const QString path = root.filePath(QStringLiteral("card/IMG_%1.JPG").arg(i));
+            writeBytes(path, patternBytes(i, int(3 * KXVerifiedFileCopy::CHUNK_BYTES)));
+            photos << KXFoto(path);
+        }
+        // Another test may have imported files of the same name and size.
+        KXAlreadyImportedFotosRegistry::instance()->unregisterFotos(photos);
+        controller->importMapping()->copier().setWriteFunction([this](int fd, const char* data, size_t size) {
+            writing.release();
+            proceed.acquire();
+            proceed.release();
+            return ::write(fd, data, size);
+        });
+        QObject::connect(controller->copyThread(), &QThread::finished, [this] { ++threadEnds; });
+        controller->configureSourceAndTarget(photos, target);
+        window->show();
+    }
+    void TearDown() override
+    {
+        proceed.release();
+        KXPromptScript::reset();
+    }
+
+    void startCopyAndWaitForItsFirstChunk()
+    {
+        controller->startImportingFotos();
+        writing.acquire();
+    }
+    // Answers the abort question and lets the held chunk go on.
+    void answerAbortQuestion(QMessageBox::StandardButton button)
+    {
+        KXRequest::setAnswerer([this, button](const KXPrompt&) {
+            proceed.release();
+            return KXPromptAnswer::pressed(button);
+        });
+    }
+    QStringList askedQuestions() const
+    {
+        QStringList texts;
+        for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+            texts << prompt.text;
+        return texts;
+    }
+    QStringList finalFiles() const { return target.entryList(QDir::Files | QDir::NoDotAndDotDot); }
+};
+
+TEST_F(KXImporterCloseTest, ConfirmedCloseCancelsTheCopyAndWaitsForItToStop)
+{
+    startCopyAndWaitForItsFirstChunk();
+    answerAbortQuestion(QMessageBox::Yes);
+
+    EXPECT_TRUE(window->close());
+
+    EXPECT_EQ(askedQuestions(), QStringList{ABORT_QUESTION});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(controller->isCopying());
+    EXPECT_FALSE(controller->isCancelPending());
+    EXPECT_TRUE(temporaryFiles(target).isEmpty());
+    EXPECT_TRUE(finalFiles().isEmpty());
+    for (const KXFoto& photo : photos)
+        EXPECT_FALSE(KXAlreadyImportedFotosRegistry::instance()->contains(photo));
+    window.reset();
+    controller.reset();
+    EXPECT_EQ(threadEnds, 1);
+}
+
+TEST_F(KXImporterCloseTest, DeclinedCloseKeepsTheWindowAndTheCopyGoesOn)
+{
+    startCopyAndWaitForItsFirstChunk();
+    answerAbortQuestion(QMessageBox::No);
+    QEventLoop copied;
+    QObject::connect(controller.get(), &KXImporterController::importTaskComplete, &copied, &QEventLoop::quit);
+
+    EXPECT_FALSE(window->close());
+    copied.exec();
+
+    EXPECT_EQ(askedQuestions(), QStringList{ABORT_QUESTION});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(finalFiles().size(), photos.size());
+    // With nothing running, closing asks nothing.
+    KXRequest::clearRecording();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(askedQuestions().isEmpty());
+}
+
+TEST_F(KXImporterCloseTest, AbortButtonCancelUntilAcknowledgedThenFirstStep)
+{
+    startCopyAndWaitForItsFirstChunk();
+    window->next();
+    answerAbortQuestion(QMessageBox::Yes);
+    QEventLoop acknowledged;
+    QObject::connect(controller.get(), &KXImporterController::importTaskCancelled, &acknowledged, &QEventLoop::quit);
+
+    controller->cancelOperation();
+    const bool pendingBeforeAcknowledgement = controller->isCancelPending();
+    acknowledged.exec();
+
+    EXPECT_TRUE(pendingBeforeAcknowledgement);
+    EXPECT_FALSE(controller->isCancelPending());
+    EXPECT_EQ(window->indexOfScreen(window->currentScreen()), 0);
+    EXPECT_TRUE(temporaryFiles(target).isEmpty());
+}
+
+TEST_F(KXImporterCloseTest, DestroyingTheControllerDuringACopyEndsTheThreadWithoutLeftovers)
+{
+    startCopyAndWaitForItsFirstChunk();
+    proceed.release();
+    window.reset();
+
+    controller.reset();
+
+    EXPECT_EQ(threadEnds, 1);
+    EXPECT_TRUE(temporaryFiles(target).isEmpty());
+}
+
+}

@@ -1,0 +1,215 @@
+#include "KXExifPhotos.h"
+#include "KXGeneralSettings.h"
+#include "KXImportMapping.h"
+#include "KXImporterController.h"
+#include "KXImporterFactory.h"
+#include "KXImporterInitializer.h"
+#include "KXImporterMainWindow.h"
+#include "KXImporterScreenSelectTarget.h"
+#include "KXImporterSettings.h"
+#include "KXLogger.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The log written from now on.
+class KXLogTail
+{
+public:
+    KXLogTail() : myPath(KXGeneralSettings::instance()->logFile().absoluteFilePath()), myStart(QFileInfo(myPath).size()) {}
+    QStringList lines() const
+    {
+        QFile file(myPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        file.seek(myStart);
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    int indexOf(const QString& text, int from = 0) const
+    {
+        const QStringList all = lines();
+        for (int i = from; i < all.size(); ++i) {
+            if (all.at(i).contains(text))
+                return i;
+        }
+        return -1;
+    }
+    int lastIndexOf(const QString& text) const
+    {
+        const QStringList all = lines();
+        for (int i = all.size() - 1; i >= 0; --i) {
+            if (all.at(i).contains(text))
+                return i;
+        }
+        return -1;
+    }
+
+private:
+    QString myPath;
+    qint64 myStart;
+};
+
+struct StartCase
+{
+    const char* name;
+    QStringList options;
+    // Relative to the working folder, which the case makes a temporary one.
+    QString expectedSource;
+    QString expectedTarget;
+};
+
+class KXImporterStartTest : public ::testing::TestWithParam<StartCase>
+{
+protected:
+    QTemporaryDir work;
+    QString previousFolder = QDir::currentPath();
+
+    void SetUp() override
+    {
+        QDir().mkpath(work.filePath(QStringLiteral("photos")));
+        QDir::setCurrent(work.path());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previousFolder);
+        qInstallMessageHandler(nullptr);
+    }
+};
+
+// What the first step was told by the time the window shows.
+struct SeenAtShow
+{
+    bool windowVisible = false;
+    QString source;
+    QString target;
+};
+
+TEST_P(KXImporterStartTest, CommandLineReachesTheFirstStepAndTheWindowCloseEndsTheRun)
+{
+    const StartCase& testCase = GetParam();
+    const KXLogTail log;
+    SeenAtShow seen;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<KXImporterMainWindow*>(widget);
+            if (!window)
+                continue;
+            seen.windowVisible = window->isVisible();
+            auto* first = qobject_cast<KXImporterScreenSelectTarget*>(window->screens().value(0));
+            if (first) {
+                seen.source = first->fotoSourceNode().url().toLocalFile();
+                seen.target = first->targetDirectory().absolutePath();
+            }
+            window->close();
+        }
+    });
+
+    KXImporterInitializer initializer(QStringList{QStringLiteral("kopilo")} + testCase.options);
+    EXPECT_EQ(initializer.run(), 0);
+
+    EXPECT_TRUE(seen.windowVisible);
+    EXPECT_EQ(seen.source, testCase.expectedSource.isEmpty() ? QString() : work.filePath(testCase.expectedSource));
+    if (!testCase.expectedTarget.isEmpty()) {
+        EXPECT_EQ(seen.target, work.filePath(testCase.expectedTarget));
+    }
+    const int started = log.indexOf(QStringLiteral("START KOPILO"));
+    EXPECT_GE(started, 0);
+    EXPECT_TRUE(KXGeneralSettings::instance()->verbose());
+    // Nothing is created at start-up.
+    EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("rel"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, KXImporterStartTest,
+    ::testing::Values(StartCase{"NoArguments", {}, QString(), QString()},
+                      StartCase{"RelativeSourceAndTarget",
+                                {QStringLiteral("--start"), QStringLiteral("photos"), QStringLiteral("--targetDir"),
+                                 QStringLiteral("rel")},
+                                QStringLiteral("photos"), QStringLiteral("rel")},
+                      StartCase{"ShortOptions",
+                                {QStringLiteral("-s"), QStringLiteral("photos"), QStringLiteral("-t"),
+                                 QStringLiteral("rel/deeper")},
+                                QStringLiteral("photos"), QStringLiteral("rel/deeper")},
+                      StartCase{"MissingSource",
+                                {QStringLiteral("-s"), QStringLiteral("/nonexistent"), QStringLiteral("-t"),
+                                 QStringLiteral("rel")},
+                                QString(), QStringLiteral("rel")}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(KXImporterStartTest, MissingSourceIsLoggedAfterTheStartLineOnceTheWindowIsBuilt)
+{
+    const KXLogTail log;
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<KXImporterMainWindow*>(widget))
+                widget->close();
+        }
+    });
+
+    KXImporterInitializer initializer({QStringLiteral("kopilo"), QStringLiteral("-s"), QStringLiteral("/nonexistent")});
+    initializer.run();
+
+    const int started = log.indexOf(QStringLiteral("START KOPILO"));
+    ASSERT_GE(started, 0);
+    // The controller evaluates the command line again once the window is
+    // built, so its warning follows the start line.
+    const int missing = log.lastIndexOf(QStringLiteral("source folder \"/nonexistent\" does not exists."));
+    EXPECT_GT(missing, started);
+}
+
+class KXImporterTrackingLineTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir root;
+
+    void SetUp() override
+    {
+        KXImporterSettings::deleteInstance();
+        KXSettings::clearStore();
+    }
+
+    KXFoto photoTakenAt(const QString& name, const char* taken)
+    {
+        const QString path = KXExifPhotos::writeJpeg(root.filePath(QStringLiteral("card/") + name), QSize(64, 48));
+        KXExifPhotos::writeExif(path, "Exif.Photo.DateTimeOriginal", taken);
+        return KXFoto(path);
+    }
+};
+
+TEST_F(KXImporterTrackingLineTest, AcceptWritesOneLineWithTheCopiedPhotosTimesAndTheGrouping)
+{
+    QDir().mkpath(root.filePath(QStringLiteral("card")));
+    // Name order differs from capture order.
+    const KXFotoList photos{photoTakenAt(QStringLiteral("a.jpg"), "2023:06:02 18:00:00"),
+                            photoTakenAt(QStringLiteral("b.jpg"), "2023:06:01 09:15:00"),
+                            photoTakenAt(QStringLiteral("c.jpg"), "2023:06:01 12:00:00")};
+    KXImporterController controller;
+    std::unique_ptr<KXImporterMainWindow> window(KXImporterFactory(&controller).createMainWindow());
+    controller.configureSourceAndTarget(photos, QDir(root.filePath(QStringLiteral("target"))));
+    QEventLoop copied;
+    QObject::connect(&controller, &KXImporterController::importTaskComplete, &copied, &QEventLoop::quit);
+    controller.startImportingFotos();
+    copied.exec();
+    ASSERT_TRUE(controller.moveFilesToClusters({{QStringLiteral("Ausflug"), controller.manifestedFotos()}}));
+    QStringList logged;
+    QObject receiver;
+    QObject::connect(KXLogger::instance(), &KXLogger::newLoggedLine, &receiver,
+                     [&logged](const QString& line) { logged << line; });
+
+    window->accept();
+
+    ASSERT_EQ(logged.size(), 1);
+    ASSERT_TRUE(logged.first().startsWith(QStringLiteral("KP: ")));
+    const QStringList pairs = logged.first().mid(4).split(QLatin1Char(','));
+    for (const char* expected : {"NF=3", "FF=2023-06-01T09:15:00", "LF=2023-06-02T18:00:00", "CU=1", "NC=1",
+                                 "CT=5.75", "CR=0"})
+        EXPECT_TRUE(pairs.contains(QString::fromLatin1(expected))) << expected << " in " << logged.first().toStdString();
+}
+
+}

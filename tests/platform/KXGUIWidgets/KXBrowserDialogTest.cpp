@@ -1,0 +1,84 @@
+#include "KXBrowserDialog.h"
+#include "KXWebView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+// The engine's sandbox cannot run here (tests may run as root); the engine
+// reads this before its first page, and needs shared OpenGL contexts from
+// the start.
+struct WebEngineWithoutSandbox
+{
+    WebEngineWithoutSandbox()
+    {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
+};
+const WebEngineWithoutSandbox webEngineWithoutSandbox;
+
+QUrl writePage(const QTemporaryDir& folder, const QString& name, const QString& body)
+{
+    QFile file(folder.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(QStringLiteral("<html><body style=\"margin:0\">%1</body></html>").arg(body).toUtf8());
+    return QUrl::fromLocalFile(file.fileName());
+}
+
+class BrowserDialogLinks : public ::testing::TestWithParam<bool>
+{
+};
+}
+
+TEST_P(BrowserDialogLinks, ReportsAFollowedLinkAndStaysOnItsPageUnlessLinksAreFollowed)
+{
+    const bool followLinks = GetParam();
+    QTemporaryDir folder;
+    const QUrl target = writePage(folder, "target.html", "Ziel");
+    const QUrl start = writePage(folder, "start.html", "Start");
+
+    KXBrowserDialog dialog(nullptr, true, followLinks);
+    ASSERT_NE(dialog.webView(), nullptr);
+    QSignalSpy loaded(dialog.webView(), &KXWebView::loadFinished);
+    QSignalSpy links(&dialog, &KXBrowserDialog::linkActivated);
+    dialog.setUrl(start);
+    ASSERT_TRUE(loaded.wait(20000));
+
+    dialog.webView()->runJavaScript(QStringLiteral("location.href = '%1';").arg(target.toString()), [](const QVariant&) {});
+    ASSERT_TRUE(links.wait(20000));
+    EXPECT_EQ(links.first().first().toString(), target.toString());
+    // The target or (without following) the start page again; the view
+    // may still report the target's aborted load before it is back.
+    const QUrl expected = followLinks ? target : start;
+    for (int i = 0; i < 100 && dialog.webView()->url() != expected; ++i)
+        loaded.wait(200);
+    EXPECT_EQ(dialog.url(), expected);
+    EXPECT_EQ(dialog.webView()->url(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BrowserDialogLinks, ::testing::Bool());
+
+TEST(BrowserDialogSize, TakesTheSizeOfThePageWithinTheScreen)
+{
+    QTemporaryDir folder;
+    const QUrl page = writePage(folder, "box.html", "<div style=\"width:321px;height:234px\"></div>");
+    KXBrowserDialog dialog(nullptr, false, false);
+    ASSERT_NE(dialog.webView(), nullptr);
+    dialog.setAdjustSizeEnabled(true);
+    dialog.show();
+    const QSize before = dialog.size();
+    QSignalSpy loaded(dialog.webView(), &KXWebView::loadFinished);
+    dialog.setUrl(page);
+    ASSERT_TRUE(loaded.wait(20000));
+    for (int i = 0; i < 100 && dialog.size() == before; ++i)
+        QTest::qWait(50);
+    EXPECT_NE(dialog.size(), before);
+    EXPECT_LE(dialog.width(), 800);
+}

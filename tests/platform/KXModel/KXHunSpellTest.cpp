@@ -1,0 +1,65 @@
+#include "KXHunSpell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString spellData(const QString& name)
+{
+    return QStringLiteral(KXMODEL_SPELL_DATA "/") + name;
+}
+
+struct HunSpellPairCase
+{
+    const char* dictionary;
+    const char* affix;
+    bool available;
+};
+
+void PrintTo(const HunSpellPairCase& c, std::ostream* os)
+{
+    *os << c.dictionary << " + " << c.affix;
+}
+}
+
+class HunSpellPair : public ::testing::TestWithParam<HunSpellPairCase>
+{
+};
+
+TEST_P(HunSpellPair, IsAvailableOnlyWhenBothFilesLoad)
+{
+    const HunSpellPairCase& c = GetParam();
+    EXPECT_EQ(KXHunSpell::dictonariesAvailable(spellData(QString::fromUtf8(c.dictionary)),
+                                               spellData(QString::fromUtf8(c.affix))),
+              c.available);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HunSpellPair,
+                         ::testing::Values(HunSpellPairCase{"klein.dic", "klein.aff", true},
+                                           HunSpellPairCase{"klein.dic", "fehlt.aff", false},
+                                           HunSpellPairCase{"fehlt.dic", "klein.aff", false},
+                                           HunSpellPairCase{"words.txt", "words.txt", false}));
+
+TEST(HunSpell, AffixPathReplacesOnlyTrailingDic)
+{
+    EXPECT_EQ(KXHunSpell::affixPathFor(QStringLiteral("/dic/de.dic")), QStringLiteral("/dic/de.aff"));
+    EXPECT_EQ(KXHunSpell::affixPathFor(QStringLiteral("/dic/words.txt")), QStringLiteral("/dic/words.txt"));
+}
+
+TEST(HunSpell, ChecksWordsWithAffixRulesOfTheLoadedPair)
+{
+    KXHunSpell dictionary;
+    ASSERT_TRUE(dictionary.load(spellData(QStringLiteral("klein.dic")), spellData(QStringLiteral("klein.aff"))));
+    EXPECT_TRUE(dictionary.isCorrect(QStringLiteral("Haus")));
+    EXPECT_TRUE(dictionary.isCorrect(QStringLiteral("Fotos")));
+    EXPECT_FALSE(dictionary.isCorrect(QStringLiteral("Baums")));
+    EXPECT_FALSE(dictionary.isCorrect(QStringLiteral("Hauz")));
+}
+
+TEST(HunSpell, AFailedLoadLeavesNoDictionaryAndFlagsNothing)
+{
+    KXHunSpell dictionary;
+    ASSERT_TRUE(dictionary.load(spellData(QStringLiteral("klein.dic")), spellData(QStringLiteral("klein.aff"))));
+    EXPECT_FALSE(dictionary.load(spellData(QStringLiteral("klein.dic")), spellData(QStringLiteral("fehlt.aff"))));
+    EXPECT_FALSE(dictionary.isLoaded());
+    EXPECT_TRUE(dictionary.isCorrect(QStringLiteral("Hauz")));
+}

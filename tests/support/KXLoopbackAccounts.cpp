@@ -1,0 +1,216 @@
+#include "KXLoopbackAccounts.h"
+
+#include "KXLoopbackPartners.h"
+
+#include <QRandomGenerator>
+
+namespace {
+const int LOGIN_EMAIL = 1;
+const int REGISTRATION_CODE = 5;
+const int DOI_MODE = 6;
+const int PASSWORD = 3;
+
+QString newSessionId()
+{
+    return QStringLiteral("S%1%2")
+        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+QString key(const QString& email)
+{
+    return email.trimmed().toLower();
+}
+
+QMap<int, QString> customerFields(const QDomElement& request)
+{
+    QMap<int, QString> fields;
+    for (QDomElement field = request.firstChildElement(QStringLiteral("customer_field")); !field.isNull();
+         field = field.nextSiblingElement(QStringLiteral("customer_field")))
+        fields.insert(field.attribute(QStringLiteral("type")).toInt(), field.text());
+    return fields;
+}
+
+KXLoopbackAnswer failure(const QString& request, int code, const QString& message)
+{
+    KXLoopbackAnswer answer(request);
+    answer.setError(code, 1, message);
+    return answer;
+}
+}
+
+bool KXLoopbackAccounts::isAccountRequest(const QString& name)
+{
+    static const QStringList names = {QStringLiteral("login_request"),           QStringLiteral("registrationprepare_request"),
+                                      QStringLiteral("userinsert_request"),      QStringLiteral("userinfo_request"),
+                                      QStringLiteral("userupdate_request"),      QStringLiteral("userupdatelogin_request"),
+                                      QStringLiteral("requestnewpassword_request"), QStringLiteral("endsession_request")};
+    return names.contains(name);
+}
+
+KXLoopbackAnswer KXLoopbackAccounts::answer(const QDomElement& request, const KXLoopbackScenario& scenario,
+                                            KXLoopbackPartners* partners, QJsonObject* details)
+{
+    const QString name = request.tagName();
+    const QString sessionId = request.firstChildElement(QStringLiteral("session")).attribute(QStringLiteral("id"));
+    if (name == QLatin1String("login_request"))
+        return login(request, scenario, partners, details);
+    if (name == QLatin1String("registrationprepare_request"))
+        return withSession(name, QString(), false);
+    if (name == QLatin1String("userinsert_request"))
+        return insert(request, scenario);
+    if (name == QLatin1String("requestnewpassword_request")) {
+        if (find(request.firstChildElement(QStringLiteral("email")).text(), scenario))
+            ++myPasswordMails;
+        return KXLoopbackAnswer(name);
+    }
+    if (name == QLatin1String("endsession_request")) {
+        const QDomElement reason = request.firstChildElement(QStringLiteral("abort_reason"));
+        *details = {{QStringLiteral("ordered"), request.attribute(QStringLiteral("ordered")) == QLatin1String("1")},
+                    {QStringLiteral("abort_reason"), reason.attribute(QStringLiteral("type")).toInt()},
+                    {QStringLiteral("known_session"), mySessions.remove(sessionId) > 0}};
+        return KXLoopbackAnswer(name);
+    }
+    const Session session = mySessions.value(sessionId);
+    KXLoopbackScenario::Account* account = session.loggedIn ? find(session.email, scenario) : nullptr;
+    if (sessionId.isEmpty() || !account)
+        return failure(name, NO_SESSION, QStringLiteral("Die Sitzung ist abgelaufen. Bitte melden Sie sich erneut an."));
+    if (name == QLatin1String("userinfo_request")) {
+        KXLoopbackAnswer answer(name);
+        for (auto field = account->fields.cbegin(); field != account->fields.cend(); ++field)
+            answer.addContentElement(QStringLiteral("customer_field"), field.value())
+                .setAttribute(QStringLiteral("type"), field.key());
+        answer.addContentElement(QStringLiteral("email_bounced"), account->emailBounced ? QStringLiteral("1") : QStringLiteral("0"));
+        return answer;
+    }
+    if (name == QLatin1String("userupdate_request"))
+        return update(request, session.email, scenario, details);
+    return updateLogin(request, sessionId, scenario);
+}
+
+KXLoopbackAnswer KXLoopbackAccounts::login(const QDomElement& request, const KXLoopbackScenario& scenario,
+                                           KXLoopbackPartners* partners, QJsonObject* details)
+{
+    const QString name = request.tagName();
+    const QDomElement credentials = request.firstChildElement(QStringLiteral("credentials"));
+    const QString partner = request.firstChildElement(QStringLiteral("partner")).attribute(QStringLiteral("name"));
+    const QString wrong = QStringLiteral("E-Mail-Adresse oder Passwort ist nicht korrekt.");
+    if (!partner.isEmpty()) {
+        details->insert(QStringLiteral("partner"), partner);
+        if (!partners->redeem(partner, credentials.attribute(QStringLiteral("password"))))
+            return failure(name, LOGIN_FAILED, wrong);
+        // Each partner has one customer here, made at its first login.
+        const QString email = QStringLiteral("kunde@%1.invalid").arg(partner);
+        if (!find(email, scenario)) {
+            KXLoopbackScenario::Account account;
+            account.email = email;
+            account.fields = {{LOGIN_EMAIL, email}, {32, QStringLiteral("Kim")}, {34, partner}};
+            myAccounts.insert(key(email), account);
+        }
+        return withSession(name, email, true);
+    }
+    KXLoopbackScenario::Account* account = find(credentials.attribute(QStringLiteral("login")), scenario);
+    if (!account || account->password != credentials.attribute(QStringLiteral("password")))
+        return failure(name, LOGIN_FAILED, wrong);
+    KXLoopbackAnswer answer = withSession(name, account->email, true);
+    if (account->doubleOptIn)
+        answer.setError(DOI_OPEN, 0, QStringLiteral("Bitte bestätigen Sie Ihre E-Mail-Adresse mit dem Registrierungscode."));
+    return answer;
+}
+
+KXLoopbackAnswer KXLoopbackAccounts::insert(const QDomElement& request, const KXLoopbackScenario& scenario)
+{
+    const QString name = request.tagName();
+    QMap<int, QString> fields = customerFields(request);
+    const QString email = fields.value(LOGIN_EMAIL).trimmed();
+    if (email.isEmpty() || fields.value(PASSWORD).isEmpty())
+        return failure(name, KXLoopbackAnswer::REQUEST_FAULT, QStringLiteral("E-Mail-Adresse und Passwort fehlen."));
+    if (find(email, scenario))
+        return failure(name, EMAIL_IN_USE, QStringLiteral("Diese E-Mail-Adresse ist bereits registriert."));
+    KXLoopbackScenario::Account account;
+    account.email = email;
+    account.password = fields.take(PASSWORD);
+    account.doubleOptIn = fields.value(DOI_MODE) == QLatin1String("sendhash");
+    fields.remove(DOI_MODE);
+    account.fields = fields;
+    myAccounts.insert(key(email), account);
+    KXLoopbackAnswer answer = withSession(name, email, true);
+    if (account.doubleOptIn)
+        answer.setError(DOI_OPEN, 0, QStringLiteral("Der Registrierungscode wurde an Ihre E-Mail-Adresse gesendet."));
+    return answer;
+}
+
+KXLoopbackAnswer KXLoopbackAccounts::update(const QDomElement& request, const QString& email,
+                                            const KXLoopbackScenario& scenario, QJsonObject* details)
+{
+    const QString name = request.tagName();
+    KXLoopbackScenario::Account* account = find(email, scenario);
+    QMap<int, QString> fields = customerFields(request);
+    const QString mode = fields.take(DOI_MODE);
+    const QString code = fields.take(REGISTRATION_CODE);
+    if (!mode.isEmpty())
+        details->insert(QStringLiteral("double_opt_in"), mode);
+    if (mode == QLatin1String("authenticate") && account->doubleOptIn) {
+        if (code != scenario.doiCode)
+            return failure(name, DOI_OPEN, QStringLiteral("Der Registrierungscode ist nicht korrekt."));
+        account->doubleOptIn = false;
+    }
+    // The login e-mail changes only through userupdatelogin_request.
+    fields.remove(LOGIN_EMAIL);
+    fields.remove(PASSWORD);
+    for (auto field = fields.cbegin(); field != fields.cend(); ++field)
+        account->fields.insert(field.key(), field.value());
+    return KXLoopbackAnswer(name);
+}
+
+KXLoopbackAnswer KXLoopbackAccounts::updateLogin(const QDomElement& request, const QString& sessionId,
+                                                 const KXLoopbackScenario& scenario)
+{
+    const QString name = request.tagName();
+    const QString email = mySessions.value(sessionId).email;
+    const QDomElement newLogin = request.firstChildElement(QStringLiteral("new_login"));
+    const QDomElement newPassword = request.firstChildElement(QStringLiteral("new_password"));
+    if (!newLogin.isNull() && key(newLogin.text()) != key(email)) {
+        if (newLogin.text().trimmed().isEmpty() || find(newLogin.text(), scenario))
+            return failure(name, EMAIL_IN_USE, QStringLiteral("Diese E-Mail-Adresse ist bereits registriert."));
+        KXLoopbackScenario::Account account = *find(email, scenario);
+        myAccounts.remove(key(email));
+        myRetiredEmails.insert(key(email));
+        account.email = newLogin.text().trimmed();
+        account.fields.insert(LOGIN_EMAIL, account.email);
+        myAccounts.insert(key(account.email), account);
+        mySessions[sessionId].email = account.email;
+    }
+    if (!newPassword.isNull())
+        find(mySessions.value(sessionId).email, scenario)->password = newPassword.text();
+    return KXLoopbackAnswer(name);
+}
+
+KXLoopbackScenario::Account* KXLoopbackAccounts::find(const QString& email, const KXLoopbackScenario& scenario)
+{
+    const QString wanted = key(email);
+    if (wanted.isEmpty())
+        return nullptr;
+    auto known = myAccounts.find(wanted);
+    if (known != myAccounts.end())
+        return &known.value();
+    if (myRetiredEmails.contains(wanted))
+        return nullptr;
+    for (const KXLoopbackScenario::Account& account : scenario.accounts) {
+        if (key(account.email) != wanted)
+            continue;
+        KXLoopbackScenario::Account copy = account;
+        copy.fields.insert(LOGIN_EMAIL, account.email);
+        return &myAccounts.insert(wanted, copy).value();
+    }
+    return nullptr;
+}
+
+KXLoopbackAnswer KXLoopbackAccounts::withSession(const QString& request, const QString& email, bool loggedIn)
+{
+    const QString id = newSessionId();
+    mySessions.insert(id, Session{email, loggedIn});
+    KXLoopbackAnswer answer(request);
+    answer.addContentElement(QStringLiteral("session")).setAttribute(QStringLiteral("id"), id);
+    return answer;
+}

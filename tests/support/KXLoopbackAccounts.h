@@ -1,0 +1,65 @@
+#pragma once
+
+#include "KXLoopbackAnswer.h"
+#include "KXLoopbackScenario.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QSet>
+
+class KXLoopbackPartners;
+
+// The account requests of the loopback order server. Accounts start as
+// the scenario lists them; registrations and changes are kept per server.
+//   login_request                 <credentials login password/> (a partner
+//                                 login adds <partner name/> and passes its
+//                                 token as the password): a session, error 3
+//                                 for wrong data, 7 with a session while the
+//                                 double opt-in is open
+//   registrationprepare_request   a session that is not logged in
+//   userinsert_request            customer fields; kind 6 "sendhash" opens the
+//                                 double opt-in (7 with a session); 5 for an
+//                                 e-mail address in use
+//   userinfo_request              the account's customer fields (and
+//                                 <email_bounced>1</email_bounced>)
+//   userupdate_request            kind 6 "sendhash" mails the code again,
+//                                 "authenticate" checks kind 5 (7 when wrong);
+//                                 other fields are stored
+//   userupdatelogin_request       <new_login>, <new_password>
+//   requestnewpassword_request    the same answer for every address
+//   endsession_request            ordered="1|0" <abort_reason type/>: ends it
+// Requests that need a logged-in session get error 6 without one.
+class KXLoopbackAccounts
+{
+public:
+    enum ErrorCode { LOGIN_FAILED = 3, EMAIL_IN_USE = 5, NO_SESSION = 6, DOI_OPEN = 7 };
+
+    static bool isAccountRequest(const QString& name);
+    // *details tells the journal what happened, never a secret.
+    KXLoopbackAnswer answer(const QDomElement& request, const KXLoopbackScenario& scenario,
+                            KXLoopbackPartners* partners, QJsonObject* details);
+    // How many new passwords went to known addresses.
+    int passwordMails() const { return myPasswordMails; }
+
+private:
+    struct Session
+    {
+        QString email;
+        bool loggedIn = false;
+    };
+
+    KXLoopbackAnswer login(const QDomElement& request, const KXLoopbackScenario& scenario, KXLoopbackPartners* partners,
+                           QJsonObject* details);
+    KXLoopbackAnswer insert(const QDomElement& request, const KXLoopbackScenario& scenario);
+    KXLoopbackAnswer update(const QDomElement& request, const QString& email, const KXLoopbackScenario& scenario,
+                            QJsonObject* details);
+    KXLoopbackAnswer updateLogin(const QDomElement& request, const QString& sessionId, const KXLoopbackScenario& scenario);
+    KXLoopbackScenario::Account* find(const QString& email, const KXLoopbackScenario& scenario);
+    KXLoopbackAnswer withSession(const QString& request, const QString& email, bool loggedIn);
+
+    QHash<QString, KXLoopbackScenario::Account> myAccounts;
+    QHash<QString, Session> mySessions;
+    // Addresses of the scenario that were changed away.
+    QSet<QString> myRetiredEmails;
+    int myPasswordMails = 0;
+};

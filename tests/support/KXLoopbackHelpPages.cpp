@@ -1,0 +1,39 @@
+#include "KXLoopbackHelpPages.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+QByteArray page(const QString& title, const QString& body)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                          "<body><h1>%1</h1>%2</body></html>\n")
+        .arg(title, body)
+        .toUtf8();
+}
+}
+
+bool KXLoopbackHelpPages::isHelpPage(const QByteArray& path)
+{
+    return path.startsWith("/videohelp") || path.startsWith("/producthelp") || path == "/helplinks";
+}
+
+void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, KXTestHttpServer::Response* response)
+{
+    response->contentType = "text/html; charset=utf-8";
+    const QByteArray path = request.pathWithoutQuery();
+    if (path == "/helplinks") {
+        response->body = page(QStringLiteral("Links"), QStringLiteral("<p><a id=\"pricelist\" href=\"pricelist:help\">"
+                                                                      "Preisliste</a></p><p><a id=\"other\" "
+                                                                      "href=\"Pricelist\">Andere Liste</a></p>"));
+        return;
+    }
+    const QUrl url(QString::fromUtf8(request.path));
+    QString items;
+    for (const auto& item : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        items += QStringLiteral("<li id=\"%1\">%1=%2</li>")
+                     .arg(item.first.toHtmlEscaped(), item.second.toHtmlEscaped());
+    }
+    const QString title = path.startsWith("/videohelp") ? QStringLiteral("Videohilfe") : QStringLiteral("Produkthilfe");
+    response->body = page(title, QStringLiteral("<ul>%1</ul>").arg(items));
+}

@@ -1,0 +1,110 @@
+#include "KXBrowserDialog.h"
+#include "KXGenericKeyAccountController.h"
+#include "KXKeyAccount.h"
+#include "KXLogger.h"
+#include "KXLoopbackServer.h"
+#include "KXOnlineHelpConfig.h"
+#include "KXOnlineHelpConfigRetrieverTAV.h"
+#include "KXOnlineHelpController.h"
+#include "KXWebView.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// The engine's sandbox cannot run here (tests may run as root); the engine
+// reads this before its first page, and needs shared OpenGL contexts from
+// the start.
+struct WebEngineWithoutSandbox
+{
+    WebEngineWithoutSandbox()
+    {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
+};
+const WebEngineWithoutSandbox webEngineWithoutSandbox;
+
+QStringList loggedLines(const QSignalSpy& spy)
+{
+    QStringList lines;
+    for (const QList<QVariant>& line : spy)
+        lines << line.at(0).toString();
+    return lines;
+}
+
+// The text of the shown page, once it has loaded.
+QString pageText(KXBrowserDialog* dialog)
+{
+    QString text;
+    bool done = false;
+    dialog->webView()->runJavaScript(QStringLiteral("document.body.innerText"), [&](const QVariant& result) {
+        text = result.toString();
+        done = true;
+    });
+    for (int i = 0; i < 200 && !done; ++i)
+        QTest::qWait(50);
+    return text;
+}
+}
+
+class OnlineHelpBrowser : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (KXBrowserDialog* dialog = controller->dialog()) {
+            dialog->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        KXKeyAccount::instance()->setGeneric(false, false);
+    }
+    QUrl videoHelp(const QString& id) const
+    {
+        return KXOnlineHelpConfig::join(server.baseUrl().resolved(QUrl(QStringLiteral("videohelp/"))),
+                                        retriever.videoParameter(id));
+    }
+
+    KXLoopbackServer server;
+    KXOnlineHelpConfigRetrieverTAV retriever;
+    KXOnlineHelpController* controller = KXOnlineHelpController::instance();
+};
+
+TEST_F(OnlineHelpBrowser, VideoHelpOfAnUnconfiguredGenericAccountSendsOnlyTheMasterAccount)
+{
+    KXKeyAccount::instance()->setGeneric(true, false);
+    KXGenericKeyAccountController::instance()->deleteEntry(QStringLiteral("configuredKeyAccount"));
+    controller->showVideoHelp(videoHelp(QStringLiteral("intro")));
+    KXBrowserDialog* dialog = controller->dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->webView(), nullptr);
+    QSignalSpy loaded(dialog->webView(), &KXWebView::loadFinished);
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
+    const QString text = pageText(dialog);
+    EXPECT_TRUE(text.contains(QStringLiteral("genericmasterkeyaccount="))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(^|\\n)keyaccount=")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("id=intro"))) << text.toStdString();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Videohilfe"));
+}
+
+TEST_F(OnlineHelpBrowser, ASecondPageReusesTheDialogAndClosesTheFirstInTheLog)
+{
+    QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+    controller->showVideoHelp(videoHelp(QStringLiteral("intro")));
+    KXBrowserDialog* first = controller->dialog();
+    controller->showProductHelp(server.baseUrl().resolved(QUrl(QStringLiteral("producthelp/?id=buch"))));
+    EXPECT_EQ(controller->dialog(), first);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Produktdetails"));
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(controller->dialog(), nullptr);
+    const QStringList lines = loggedLines(logged);
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.at(0), QStringLiteral("VTDO"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^VTDC: T=\\d+$")).match(lines.at(1)).hasMatch()) << lines.at(1).toStdString();
+    EXPECT_EQ(lines.at(2), QStringLiteral("PHDO"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^PHDC: T=\\d+$")).match(lines.at(3)).hasMatch()) << lines.at(3).toStdString();
+}

@@ -1,0 +1,196 @@
+#include "KXEditorSettings.h"
+#include "KXPreferencesABK.h"
+#include "KXPreferencesEditor.h"
+#include "KXPreferencesInsertFotos.h"
+#include "KXPreferencesSpellchecker.h"
+#include "KXPreferencesSpotColor.h"
+#include "KXSpellCheckerConfig.h"
+#include "KXTextSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+QString spellData(const QString& name)
+{
+    return QStringLiteral(KX_SPELL_DATA "/") + name;
+}
+
+struct SpotColorCase
+{
+    int stored;
+    int entry;
+};
+
+void PrintTo(const SpotColorCase& c, std::ostream* os)
+{
+    *os << "stored " << c.stored;
+}
+}
+
+TEST(PreferencesMapHandling, AnUnknownChoiceReadsAsAskAndIsWrittenBackAsAsk)
+{
+    KXEditorSettings* settings = KXEditorSettings::instance();
+    settings->setHowToHandleLocrMapsOnLayoutChange(KXExclusiveChoiceDialogResult::withStatus(4, 3));
+    KXPreferencesEditor box(nullptr);
+    box.readFromConfig();
+    EXPECT_EQ(box.findChild<QComboBox*>(QStringLiteral("locrMapPositioningComboBox"))->currentIndex(), 0);
+    box.writeToConfig();
+    EXPECT_EQ(settings->howToHandleLocrMapsOnLayoutChange().status(), 1);
+    EXPECT_EQ(settings->howToHandleLocrMapsOnLayoutChange().value(), 0);
+    settings->setHowToHandleLocrMapsOnLayoutChange(KXExclusiveChoiceDialogResult::withStatus(4, 1));
+    box.readFromConfig();
+    EXPECT_EQ(box.findChild<QComboBox*>(QStringLiteral("locrMapPositioningComboBox"))->currentIndex(), 2);
+}
+
+TEST(PreferencesEditorTooltips, DetailBoxesAreDisabledWithoutTooltipsButStillStored)
+{
+    KXEditorSettings::instance()->setShowImageTooltip(false);
+    KXPreferencesEditor box(nullptr);
+    box.readFromConfig();
+    QCheckBox* unique = nullptr;
+    for (QCheckBox* check : box.findChildren<QCheckBox*>()) {
+        if (check->text() == QStringLiteral("Eindeutige Objektnummern"))
+            unique = check;
+    }
+    ASSERT_NE(unique, nullptr);
+    EXPECT_FALSE(unique->isEnabled());
+    KXEditorSettings::instance()->setShowImageTooltip(true);
+}
+
+class PreferencesSpotColor : public ::testing::TestWithParam<SpotColorCase>
+{
+};
+
+TEST_P(PreferencesSpotColor, StoredDecisionSelectsItsEntry)
+{
+    KXEditorSettings::instance()->setChangeSpotColorDecision(GetParam().stored);
+    KXPreferencesSpotColor box(nullptr);
+    box.readFromConfig();
+    EXPECT_EQ(box.findChild<QComboBox*>()->currentIndex(), GetParam().entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decisions, PreferencesSpotColor,
+                         ::testing::Values(SpotColorCase{0, 0}, SpotColorCase{1, 1}, SpotColorCase{2, 2},
+                                           SpotColorCase{4, 3}, SpotColorCase{3, 0}));
+
+TEST(PreferencesInsertFotos, AnUnknownProcedureReadsAsOptimalAndIsWrittenBackAsSix)
+{
+    KXEditorSettings::instance()->setAdjustBoxesToFotos(7, 0x1);
+    KXPreferencesInsertFotos box(nullptr);
+    ASSERT_NE(box.adjustBox(0x1), nullptr) << "photo books are in the catalogue";
+    box.readFromConfig();
+    EXPECT_EQ(box.adjustBox(0x1)->currentIndex(), 0);
+    box.writeToConfig();
+    EXPECT_EQ(KXEditorSettings::instance()->adjustBoxesToFotos(0x1), 6);
+}
+
+namespace {
+// The photos of the open product, by the optimisation usages they show.
+class ABKBoxOverUsages : public KXPreferencesABK
+{
+public:
+    ABKBoxOverUsages(const QSet<int>& usages) : KXPreferencesABK(nullptr), myUsages(usages) {}
+
+protected:
+    bool existFotoAreasWithABOSettings(int indicator) const override { return myUsages.contains(indicator); }
+
+private:
+    QSet<int> myUsages;
+};
+
+struct ABOCase
+{
+    QSet<int> usages;
+    bool enable;
+    bool disable;
+};
+
+void PrintTo(const ABOCase& c, std::ostream* os)
+{
+    *os << "usages " << c.usages.size() << (c.usages.contains(5) ? " 5" : "") << (c.usages.contains(18) ? " 18" : "");
+}
+}
+
+class PreferencesABOButtons : public ::testing::TestWithParam<ABOCase>
+{
+};
+
+TEST_P(PreferencesABOButtons, FollowIndicatorsFiveAndEighteen)
+{
+    const ABOCase& c = GetParam();
+    ABKBoxOverUsages box(c.usages);
+    box.readFromConfig();
+    EXPECT_EQ(box.findChild<QToolButton*>(QStringLiteral("enableABOForAllPicturesABKPreferencesButton"))->isEnabled(),
+              c.enable);
+    EXPECT_EQ(box.findChild<QToolButton*>(QStringLiteral("disableABOForAllPicturesABKPreferencesButton"))->isEnabled(),
+              c.disable);
+    bool labelEnabled = false;
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("Für bereits eingefügte Fotos")))
+            labelEnabled = label->isEnabled();
+    }
+    EXPECT_EQ(labelEnabled, c.enable || c.disable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Usages, PreferencesABOButtons,
+                         ::testing::Values(ABOCase{{}, false, false}, ABOCase{{5}, false, true},
+                                           ABOCase{{18}, true, false}, ABOCase{{5, 18}, true, true}));
+
+namespace {
+struct SpellCase
+{
+    const char* file;
+    bool checked;
+    bool storedOn;
+};
+
+void PrintTo(const SpellCase& c, std::ostream* os)
+{
+    *os << c.file << (c.checked ? " checked" : " unchecked");
+}
+}
+
+class PreferencesSpellChecker : public ::testing::TestWithParam<SpellCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXTextSettings::instance()->setSpellChecking(true);
+        KXTextSettings::instance()->setSpellCheckingDictionary(QString());
+    }
+};
+
+TEST_P(PreferencesSpellChecker, CheckingIsStoredOnOnlyForALoadablePairAndThePathIsKept)
+{
+    const SpellCase& c = GetParam();
+    KXPreferencesSpellchecker box(nullptr);
+    box.readFromConfig();
+    const QString path = spellData(QString::fromUtf8(c.file));
+    box.findChild<QLineEdit*>(QStringLiteral("spellCheckingDictionaryEdit"))->setText(path);
+    box.findChild<QCheckBox*>(QStringLiteral("spellCheckingCheckBox"))->setChecked(c.checked);
+    box.writeToConfig();
+    EXPECT_EQ(KXTextSettings::instance()->spellChecking(), c.storedOn);
+    EXPECT_EQ(KXTextSettings::instance()->spellCheckingDictionary(), path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionaries, PreferencesSpellChecker,
+                         ::testing::Values(SpellCase{"klein.dic", true, true}, SpellCase{"ohne-affix.dic", true, false},
+                                           SpellCase{"words.txt", true, false},
+                                           SpellCase{"klein.dic", false, false}));
+
+TEST(PreferencesSpellCheckerWithoutHunspell, LeavesThePathEmpty)
+{
+    KXTextSettings::instance()->setSpellCheckingDictionary(spellData(QStringLiteral("klein.dic")));
+    KXSpellCheckerConfig::instance()->setUseHunSpell(false);
+    KXPreferencesSpellchecker box(nullptr);
+    box.readFromConfig();
+    EXPECT_TRUE(box.findChild<QLineEdit*>(QStringLiteral("spellCheckingDictionaryEdit"))->text().isEmpty());
+    KXSpellCheckerConfig::instance()->setUseHunSpell(true);
+    KXTextSettings::instance()->setSpellCheckingDictionary(QString());
+}

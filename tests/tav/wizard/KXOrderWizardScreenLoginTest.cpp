@@ -1,0 +1,267 @@
+#include "KXWizardFixture.h"
+
+#include "KXCustomer.h"
+#include "KXLogger.h"
+#include "KXOrderWizardScreenLogin.h"
+#include "KXRequest.h"
+#include "KXXTCISession.h"
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+class LoginScreen : public WizardAgainstLoopbackServer
+{
+protected:
+    void showLogin()
+    {
+        createWizard(0, 1);
+        page = screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenLogin"))->widget();
+        wizard->showPage(page);
+    }
+    QLineEdit* edit(const char* name) const { return page->findChild<QLineEdit*>(QLatin1String(name)); }
+    QAbstractButton* button(const char* name) const { return page->findChild<QAbstractButton*>(QLatin1String(name)); }
+    void logIn(const QString& email, const QString& password)
+    {
+        edit("emailLineEdit")->setText(email);
+        edit("passwordLineEdit")->setText(password);
+        button("loginButton")->click();
+    }
+    void storeLogin()
+    {
+        KXCustomer::instance()->set(KXCustomerFieldType(1), ERIKA);
+        KXCustomer::instance()->set(KXCustomerFieldType(3), PASSWORD);
+        ASSERT_TRUE(KXCustomer::instance()->saveLogin());
+    }
+    QLineEdit* codeEdit() const
+    {
+        QWidget* doiPage = screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenDOI"))->widget();
+        return qobject_cast<QLineEdit*>(
+            KXCustomer::findWidget(doiPage, KXCustomerFieldType(5), KXCustomerFieldType::Editor));
+    }
+    QCheckBox* resendBox() const
+    {
+        return screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenDOI"))->widget()->findChild<QCheckBox*>();
+    }
+
+    QWidget* page = nullptr;
+};
+}
+
+TEST_F(LoginScreen, GoodLoginLoadsTheAccountAndGoesOn)
+{
+    showLogin();
+
+    logIn(ERIKA, PASSWORD);
+
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenBillingAddress"));
+    EXPECT_EQ(KXCustomer::instance()->get(KXCustomerFieldType(32), QString()), QStringLiteral("Erika"));
+    EXPECT_TRUE(promptsOfKind(KXPrompt::Warning).isEmpty());
+}
+
+TEST_F(LoginScreen, WrongPasswordStaysWithOneError)
+{
+    showLogin();
+
+    logIn(ERIKA, QStringLiteral("Nelke-0000"));
+
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenLogin"));
+    EXPECT_EQ(promptsOfKind(KXPrompt::Warning).size(), 1);
+    EXPECT_EQ(edit("emailLineEdit")->text(), ERIKA);
+}
+
+TEST_F(LoginScreen, LoginButtonWaitsForAnAddressAndAPassword)
+{
+    showLogin();
+    edit("emailLineEdit")->setText(QStringLiteral("erika@"));
+    edit("passwordLineEdit")->setText(PASSWORD);
+    EXPECT_FALSE(button("loginButton")->isEnabled());
+
+    edit("emailLineEdit")->setText(ERIKA);
+    EXPECT_TRUE(button("loginButton")->isEnabled());
+    edit("passwordLineEdit")->clear();
+    EXPECT_FALSE(button("loginButton")->isEnabled());
+}
+
+TEST_F(LoginScreen, OpenDoubleOptInLeadsToTheCodeScreen)
+{
+    showLogin();
+
+    logIn(OPEN_DOI, PASSWORD);
+
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenDOI"));
+    EXPECT_TRUE(wizard->needDOIInput());
+}
+
+TEST_F(LoginScreen, WrongRegistrationCodeWarnsAndEmptiesTheField)
+{
+    showLogin();
+    logIn(OPEN_DOI, PASSWORD);
+    ASSERT_NE(codeEdit(), nullptr);
+    KXRequest::clearRecording();
+
+    codeEdit()->setText(QStringLiteral("135791"));
+    wizard->next();
+
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenDOI"));
+    ASSERT_EQ(promptsOfKind(KXPrompt::Warning).size(), 1);
+    EXPECT_TRUE(promptsOfKind(KXPrompt::Warning)
+                    .first()
+                    .text.contains(QStringLiteral("Registrierungscode konnte vom Server nicht verifiziert werden")));
+    EXPECT_TRUE(codeEdit()->text().isEmpty());
+}
+
+TEST_F(LoginScreen, ResendAsksTheServerToMailTheCodeAndStays)
+{
+    showLogin();
+    logIn(OPEN_DOI, PASSWORD);
+    ASSERT_NE(resendBox(), nullptr);
+
+    resendBox()->setChecked(true);
+    wizard->next();
+
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenDOI"));
+    ASSERT_FALSE(journalOf(QStringLiteral("userupdate_request")).isEmpty());
+    EXPECT_EQ(journalOf(QStringLiteral("userupdate_request")).last().details.value(QStringLiteral("double_opt_in")),
+              QStringLiteral("sendhash"));
+    EXPECT_FALSE(resendBox()->isChecked());
+    EXPECT_TRUE(promptsOfKind(KXPrompt::Warning).isEmpty());
+}
+
+TEST_F(LoginScreen, RightRegistrationCodeLoadsTheAccountLaterAndGoesOn)
+{
+    showLogin();
+    logIn(OPEN_DOI, PASSWORD);
+
+    codeEdit()->setText(DOI_CODE);
+    wizard->next();
+
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenBillingAddress"));
+    EXPECT_FALSE(wizard->needDOIInput());
+}
+
+namespace {
+enum class Removal { UncheckedBoxAndFailedLogin, ClearLink };
+
+class StoredLoginRemoval : public LoginScreen, public ::testing::WithParamInterface<Removal>
+{
+};
+}
+
+TEST_P(StoredLoginRemoval, TakesTheKeychainEntryWithIt)
+{
+    storeLogin();
+    showLogin();
+    ASSERT_EQ(edit("passwordLineEdit")->text(), PASSWORD);
+    ASSERT_TRUE(button("rememberLoginCheckBox")->isChecked());
+
+    if (GetParam() == Removal::ClearLink) {
+        button("clearLoginDataLabel")->click();
+        EXPECT_TRUE(edit("emailLineEdit")->text().isEmpty());
+        EXPECT_TRUE(edit("passwordLineEdit")->text().isEmpty());
+    } else {
+        button("rememberLoginCheckBox")->setChecked(false);
+        logIn(ERIKA, QStringLiteral("Nelke-0000"));
+    }
+
+    EXPECT_FALSE(KXCustomer::instance()->isLoginSavedToRegistry());
+    EXPECT_TRUE(keychain->isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StoredLoginRemoval,
+                         ::testing::Values(Removal::UncheckedBoxAndFailedLogin, Removal::ClearLink));
+
+TEST_F(LoginScreen, WithoutAKeychainOnlyTheAddressIsKeptAndTheScreenSaysSo)
+{
+    keychain->setAvailable(false);
+    showLogin();
+    QLabel* hint = page->findChild<QLabel*>(QStringLiteral("keychainHintLabel"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isHidden());
+    button("rememberLoginCheckBox")->setChecked(true);
+
+    logIn(ERIKA, PASSWORD);
+
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_EQ(hint->text(), QStringLiteral("Das Passwort kann auf diesem Rechner nicht gespeichert werden."));
+    EXPECT_TRUE(keychain->isEmpty());
+    // The next start asks for the password only.
+    showLogin();
+    EXPECT_EQ(edit("emailLineEdit")->text(), ERIKA);
+    EXPECT_TRUE(edit("passwordLineEdit")->text().isEmpty());
+}
+
+namespace {
+class BouncedAddress : public LoginScreen, public ::testing::WithParamInterface<bool>
+{
+};
+}
+
+TEST_P(BouncedAddress, OpensMyAccountOnTheEmailScreenOnlyWhenAccepted)
+{
+    QStringList shownScreens;
+    KXRequest::setAnswerer([&](const KXPrompt& prompt) {
+        if (prompt.kind == KXPrompt::YesNoQuestion)
+            return KXPromptAnswer::pressed(GetParam() ? QMessageBox::Yes : QMessageBox::No);
+        if (prompt.kind == KXPrompt::Dialog) {
+            shownScreens << currentScreenName(qobject_cast<KXWizard*>(prompt.dialog));
+            return KXPromptAnswer::cancelled();
+        }
+        return KXRequest::defaultAnswer(prompt);
+    });
+    showLogin();
+
+    logIn(BOUNCED, PASSWORD);
+
+    EXPECT_EQ(shownScreens,
+              GetParam() ? QStringList{QStringLiteral("KXOrderWizardScreenMyAccountChangeEmail")} : QStringList());
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenBillingAddress"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BouncedAddress, ::testing::Bool());
+
+TEST_F(LoginScreen, NoPasswordCodeOrSessionIdReachesSettingsOrLog)
+{
+    storeLogin();
+    showLogin();
+    logIn(OPEN_DOI, PASSWORD);
+    const QString sessionId = KXXTCISession::instance()->sessionID();
+    ASSERT_FALSE(sessionId.isEmpty());
+    codeEdit()->setText(DOI_CODE);
+    wizard->next();
+    ASSERT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenBillingAddress"));
+
+    QStringList files{KXLogger::instance()->logFile()};
+    QDirIterator data(qEnvironmentVariable("TAV_DATA_HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (data.hasNext())
+        files << data.next();
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = file.readAll();
+        for (const QString& secret : {PASSWORD, DOI_CODE, sessionId})
+            EXPECT_FALSE(content.contains(secret.toUtf8())) << path.toStdString();
+    }
+    for (const QString& line : logLines)
+        for (const QString& secret : {PASSWORD, DOI_CODE, sessionId})
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+}
+
+TEST_F(LoginScreen, ExpressLoginConfiguresAnOnlineMailOrderPaidByType3)
+{
+    createWizard(0, 0, false);
+    page = wizard->screens().first()->widget();
+    wizard->showPage(page);
+    EXPECT_EQ(button("registerButton"), nullptr);
+
+    logIn(ERIKA, PASSWORD);
+
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenProcessOrder"));
+    EXPECT_TRUE(wizard->apmStatus().isOnlineMailOrder());
+    EXPECT_EQ(wizard->apmStatus().paymentMethod().paymentType(), 3);
+    EXPECT_EQ(KXCustomer::instance()->shippingTypeSelection(), 1);
+}

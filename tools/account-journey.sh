@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# "Mein Konto" as a person uses it, against the loopback order server, on
+# a virtual X server: tav starts with TAV_SERVER_URL at kx-loopback-server,
+# whose scenario knows one account. "Optionen" > "Mein Konto" opens the
+# login; a wrong password is refused ("E-Mail-Adresse oder Passwort ist
+# nicht korrekt."), "Passwort vergessen?" asks for a new password, the right
+# password reaches the trampoline "Was möchten Sie tun?", and Escape closes
+# it. It fails unless the server's journal shows the requests in that
+# order and no password reached tav's log or settings. Pictures:
+# `1-anmeldung.png`, `2-falsches-passwort.png`, `3-neues-passwort.png`,
+# `4-trampolin.png`.
+#   tools/account-journey.sh <output-folder>
+# Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(mkdir -p "${1:-account-journey}" && cd "${1:-account-journey}" && pwd)"
+source "$root/tools/xvfb-session.sh"
+log="$home/data/log/tav.log"
+journal="$out/journal.jsonl"
+password="Sommer2026!"
+
+fail() { shot failed; echo "account journey: $1" >&2; exit 1; }
+
+cat >"$home/scenario.json" <<JSON
+{"accounts": [
+  {"email": "erika@example.de", "password": "$password", "fields": {"32": "Erika", "34": "Muster"}}
+]}
+JSON
+rm -f "$journal"
+"${TAV_BUILD_DIR:-$root/build}/bin/kx-loopback-server" --scenario "$home/scenario.json" --journal "$journal" \
+  >"$home/server.out" 2>&1 &
+companions="$companions $!"
+port=""
+for _ in $(seq 50); do port=$(head -1 "$home/server.out" 2>/dev/null || true); [ -n "$port" ] && break; sleep 0.2; done
+[ -n "$port" ] || fail "the loopback order server did not start"
+export TAV_SERVER_URL="http://127.0.0.1:$port"
+
+open_my_account() {
+  click 1229 39 1 1                               # "Optionen"
+  xdotool key Down Down Return; sleep 3           # "Mein Konto"
+}
+requests() { grep -o '"request":"[a-z_]*"' "$journal" | cut -d'"' -f4 | tr '\n' ' '; }
+
+start_tav
+open_my_account
+expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Mein Konto"
+shot 1-anmeldung
+xdotool type --delay 20 "erika@example.de"; xdotool key Tab; xdotool type --delay 20 "falsch"; sleep 0.5
+click 709 538 1 3                                 # "Anmelden"
+shot 2-falsches-passwort
+xdotool key Return; sleep 1                       # the warning's "OK"
+click 709 586 1 2                                 # "Passwort vergessen?"
+shot 3-neues-passwort
+click 813 461 1 2                                 # "Neues Passwort"
+xdotool key Return; sleep 1                       # "Bitte prüfen Sie die Mailbox …"
+click 709 488 1 1                                 # the password field
+xdotool key ctrl+a; xdotool type --delay 20 "$password"; sleep 0.5
+click 709 538 1 4                                 # "Anmelden"
+expect_lines "WIZARD atShow KXOrderWizardScreenTrampolin" 1 "the right password"
+shot 4-trampolin
+xdotool key Escape; sleep 2
+quit_tav
+
+seen=$(requests)
+echo "journal: $seen"
+case "$seen" in
+  "login_request requestnewpassword_request login_request userinfo_request"*) ;;
+  *) fail "the server saw other requests: $seen" ;;
+esac
+grep -q '"request":"login_request".*"error_code":3\|"error_code":3.*"request":"login_request"' "$journal" ||
+  fail "the wrong password was not refused by the server"
+if grep -rqF "$password" "$home/data" "$out/tav.log"; then fail "the password reached a file of tav's"; fi
+echo "account journey done: $out"

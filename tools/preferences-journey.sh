@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Opens the preferences from the tool bar's "Einstellungen", shows every
+# tab, switches the QR-code warning off and names a spell-check dictionary
+# on "Editor", accepts, quits, starts tav again and finds both kept, in the
+# settings file and in the dialog. On a virtual X server, against the
+# loopback order server.
+#   tools/preferences-journey.sh <output-folder>
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(mkdir -p "${1:-preferences-journey}" && cd "${1:-preferences-journey}" && pwd)"
+source "$root/tools/xvfb-session.sh"
+fail() { echo "preferences journey: $*" >&2; exit 1; }
+
+mkdir -p "$home/Wörterbuch"
+cp "$root/tests/platform/KXModel/data/spell/klein.dic" "$root/tests/platform/KXModel/data/spell/klein.aff" "$home/Wörterbuch/"
+dictionary="$home/Wörterbuch/klein.dic"
+settings="$home/data/settings.ini"
+
+# The tabs' buttons along the dialog's top, at 1440x900.
+tabs=("Allgemein 286" "Fotoquellen 378" "Editor 458" "Fotos 517" "System 582" "Netzwerk 659"
+      "Rechtliches 750" "Service 834" "Informationen 926")
+open_preferences() { click 511 39 1 3; }         # tool bar: "Einstellungen"
+accept_preferences() { click 870 690 1 2; }      # "OK"
+
+start_order_server
+start_tav
+open_preferences
+for i in "${!tabs[@]}"; do
+  read -r title x <<<"${tabs[$i]}"
+  click "$x" 29 1 1
+  shot "$((i + 1))-$title"
+done
+click 458 29 1 1                                 # "Editor"
+click 274 339                                    # "Warnung beim Löschen eines QR-Codes anzeigen": off
+click 631 477                                    # "Wörterbuch:"
+xdotool key ctrl+a; xdotool type --delay 20 "$dictionary"; sleep 1
+shot 10-editor-changed
+accept_preferences
+grep -q '^showQRCodeDeletionWarning=false' "$settings" || fail "the QR-code warning was not stored off"
+quit_tav
+
+start_tav
+grep -q '^showQRCodeDeletionWarning=false' "$settings" || fail "the QR-code warning did not survive the restart"
+grep -q "^spellCheckingDictionary=.*klein.dic" "$settings" || fail "the dictionary was not kept"
+grep -q '^spellChecking=true' "$settings" || fail "spell checking is not stored on for a loadable pair"
+open_preferences
+click 458 29 1 1
+shot 11-editor-after-restart
+click 930 690 1 1                                # "Abbrechen"
+quit_tav
+echo "preferences journey done: $out"
