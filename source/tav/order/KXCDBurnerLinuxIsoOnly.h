@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KXCDBurner.h"
+#include "KXCDBurnerImageOnly.h"
 
 #include <QStringList>
 
@@ -9,7 +9,7 @@ class QProcess;
 // Builds ISO 9660 images with "genisoimage" or, failing that, "mkisofs",
 // and writes no disc. The process-wide object joins the burner list only
 // when one of the tools is installed; it is offered as "CD-Abbild erstellen".
-class KXCDBurnerLinuxIsoOnly : public KXCDBurner
+class KXCDBurnerLinuxIsoOnly : public KXCDBurnerImageOnly
 {
     Q_OBJECT
 
@@ -20,20 +20,7 @@ public:
     QString name() const override { return QStringLiteral("LinuxIsoOnly"); }
     QString externalName() const override { return tr("CD-Abbild erstellen"); }
     QString libraryName() const override { return myIsoTool; }
-    int maxWriteSpeed() override { return 0; }
-    int currentWriteSpeed() override { return 0; }
-    bool setWriteSpeed(int) override { return true; }
-    bool BUPsupported() override { return false; }
-    bool BUPenabled() override { return false; }
-    bool enableBUP(bool) override { return false; }
-    qint64 bufferSizeInKB() override { return 0; }
-    bool testWriteSupported() override { return false; }
     bool buildIsoImage(const QString& sourceDir, const QString& isoFile) override;
-    bool burnISOOnly() override { return true; }
-    bool burnCD(const QString&, bool) override { return true; }
-    bool eject() override { return true; }
-    bool unitReady() override { return true; }
-    unsigned int actions() override { return 2; }
 
     virtual bool generateIsoImage(const QString& sourceDir, const QString& isoFile);
     // The tool this kind of burner runs; empty when it is not installed.
