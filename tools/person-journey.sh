@@ -104,8 +104,12 @@ case "$title" in *Urlaub*) ;; *) fail "the reopened book's window is titled \"$t
 
 # A wall calendar from the start page.
 click 126 60 1 3                                 # "Startseite"
+advertised=$(grep -c "VDIOV" "$log" || true)
 click 76 219 1 5                                 # "Wandkalender A3"
 shot 15-calendar
+# The calendar offers video add-ons and holds no video: the editor advertises
+# them once ("Bringen Sie Ihr Fotobuch zum Leben!"); "Schließen" by Escape.
+if [ "$(grep -c "VDIOV" "$log")" -gt "$advertised" ]; then xdotool key Escape; sleep 1; fi
 # The holidays of Bayern: the state box of "Feiertage".
 sleep 3
 click 1077 210 1 1

@@ -11,9 +11,9 @@ out="$(mkdir -p "${1:-preferences-journey}" && cd "${1:-preferences-journey}" &&
 source "$root/tools/xvfb-session.sh"
 fail() { echo "preferences journey: $*" >&2; exit 1; }
 
-mkdir -p "$home/Wörterbuch"
-cp "$root/tests/platform/KXModel/data/spell/klein.dic" "$root/tests/platform/KXModel/data/spell/klein.aff" "$home/Wörterbuch/"
-dictionary="$home/Wörterbuch/klein.dic"
+mkdir -p "$home/Woerterbuch"
+cp "$root/tests/platform/KXModel/data/spell/klein.dic" "$root/tests/platform/KXModel/data/spell/klein.aff" "$home/Woerterbuch/"
+dictionary="$home/Woerterbuch/klein.dic"
 settings="$home/data/settings.ini"
 
 # The tabs' buttons along the dialog's top, at 1440x900.
@@ -32,7 +32,7 @@ for i in "${!tabs[@]}"; do
 done
 click 458 29 1 1                                 # "Editor"
 click 274 339                                    # "Warnung beim Löschen eines QR-Codes anzeigen": off
-click 631 477                                    # "Wörterbuch:"
+click 631 477                                    # "Woerterbuch:"
 xdotool key ctrl+a; xdotool type --delay 20 "$dictionary"; sleep 1
 shot 10-editor-changed
 accept_preferences

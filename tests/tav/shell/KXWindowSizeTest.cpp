@@ -64,6 +64,8 @@ const int WALL_CALENDAR = 2001;
 // With the details dock open, the canvas keeps at least this share of the
 // window's width: beside the left side's tabs and lists it is the largest part.
 const int CANVAS_SHARE_WITH_DETAILS_PERCENT = 45;
+// Event loop rounds enough for a page to settle its layout.
+const int LAYOUT_PASSES = 10;
 
 // The window as a desktop shows it: the font of the desktop's X session
 // (the test platform's own is a third larger), the size asked for, which
@@ -370,7 +372,12 @@ TEST_P(WindowOfSize, ShowsEveryToolButtonAndLeavesTheCanvasRoomBesideTheDetails)
         groups.append({group, group->isDisclosed()});
     for (const auto& group : qAsConst(groups))
         group.first->disclose(true);
-    QApplication::processEvents();
+    // Rows of buttons too wide for the dock turn into columns after the
+    // layout pass that sized them; their new height takes further passes.
+    for (int pass = 0; pass < LAYOUT_PASSES; ++pass) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     expectEveryControlWhole(qobject_cast<QScrollArea*>(details->widget()));
     for (const auto& group : qAsConst(groups))
         group.first->disclose(group.second);
@@ -405,8 +412,6 @@ struct DetailsPageCase
 };
 
 const WindowSize LAPTOP{1280, 800, false};
-// Event loop rounds enough for a page to settle its layout.
-const int LAYOUT_PASSES = 10;
 
 // Named in the test's output by the page it shows.
 void PrintTo(const DetailsPageCase& testCase, std::ostream* out)
