@@ -1,19 +1,144 @@
 #include "KXImporterScreenConfigureClusters.h"
 
-#include "KXImporterMainWindow.h"
+#include "KXFotoListModel.h"
+#include "KXFotoListView.h"
+#include "KXImportMapping.h"
+#include "KXImporterController.h"
 #include "KXImporterSettings.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 KXImporterScreenConfigureClusters::KXImporterScreenConfigureClusters(KXImporterController* controller,
                                                                      KXImporterMainWindow* window,
                                                                      KXWizardStatusWidget::Id statusId)
     : KXImporterScreenAbstract(controller, window, statusId)
 {
+    setupWidget();
     setStatusText(tr("Ereignisse"));
 }
 
-double KXImporterScreenConfigureClusters::clusterCutThreshold() const
+void KXImporterScreenConfigureClusters::setupWidget()
 {
-    return KXImporterSettings::instance()->clusteringThreshold();
+    auto* frame = new QWidget();
+    frame->setProperty("cssstyle", QStringLiteral("ImporterScreenFrame"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    myProgressHolder = new QWidget(frame);
+    auto* progressLayout = new QHBoxLayout(myProgressHolder);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(myProgressHolder);
+
+    myMainLayout = new QGridLayout();
+    myMainLayout->setContentsMargins(0, 0, 0, 0);
+    myMainLayout->setSpacing(10);
+    myMainLayout->setRowStretch(0, 1);
+    myMainLayout->setColumnStretch(2, 1);
+    myMainLayout->setColumnMinimumWidth(0, 130);
+    myMainLayout->setColumnMinimumWidth(7, 130);
+
+    myEventList = new QListWidget(frame);
+    myEventList->setProperty("cssstyle", QStringLiteral("ImporterEventList"));
+    myEventList->setMaximumWidth(260);
+    // Typed names replace the event's name; the folder gets a safe form.
+    connect(myEventList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        myGrouping.setName(myEventList->row(item), item->data(Qt::EditRole).toString());
+    });
+    myMainLayout->addWidget(myEventList, 0, 7);
+
+    auto* question = new QWidget(frame);
+    auto* questionLayout = new QHBoxLayout(question);
+    questionLayout->setContentsMargins(0, 0, 0, 0);
+    auto* questionLabel = new QLabel(tr("Wie viele Ereignis-Ordner möchten Sie erstellen?"), question);
+    questionLabel->setProperty("cssstyle", QStringLiteral("ImporterSliderDescription"));
+    auto* help = new QToolButton(question);
+    help->setText(QStringLiteral("?"));
+    help->setProperty("cssstyle", QStringLiteral("helpButton"));
+    help->setCursor(Qt::PointingHandCursor);
+    connect(help, &QToolButton::clicked, this, &KXImporterScreenConfigureClusters::onLinkClick);
+    questionLayout->addWidget(questionLabel, 0, Qt::AlignTop);
+    questionLayout->addWidget(help, 0, Qt::AlignBottom);
+    questionLayout->addStretch(1);
+    myMainLayout->addWidget(question, 1, 1, 1, 2);
+
+    myFewer = new QToolButton(frame);
+    myFewer->setText(QStringLiteral("−"));
+    connect(myFewer, &QToolButton::clicked, this, &KXImporterScreenConfigureClusters::clusterCountDecrement);
+    myMainLayout->addWidget(myFewer, 2, 1, Qt::AlignLeft);
+    mySlider = new QSlider(Qt::Horizontal, frame);
+    mySlider->setProperty("cssstyle", QStringLiteral("EventSlider"));
+    mySlider->setRange(1, 1);
+    connect(mySlider, &QSlider::valueChanged, this, &KXImporterScreenConfigureClusters::sliderChanged);
+    myMainLayout->addWidget(mySlider, 2, 2, 1, 3, Qt::AlignVCenter);
+    myMore = new QToolButton(frame);
+    myMore->setText(QStringLiteral("+"));
+    connect(myMore, &QToolButton::clicked, this, &KXImporterScreenConfigureClusters::clusterCountIncrement);
+    myMainLayout->addWidget(myMore, 2, 5, Qt::AlignLeft);
+    myApplyGrouping = new QCheckBox(tr("Fotos und Videos in Ereignisse gruppieren"), frame);
+    myApplyGrouping->setProperty("cssstyle", QStringLiteral("ImporterCheckBox"));
+    myApplyGrouping->setChecked(KXImporterSettings::instance()->applyClustering());
+    connect(myApplyGrouping, &QCheckBox::toggled, this, &KXImporterScreenConfigureClusters::changeApplyGrouping);
+    myMainLayout->addWidget(myApplyGrouping, 2, 6, Qt::AlignLeft | Qt::AlignVCenter);
+    myCountLabel = new QLabel(frame);
+    myMainLayout->addWidget(myCountLabel, 3, 2, 1, 3, Qt::AlignHCenter | Qt::AlignTop);
+    setGroupingEnabled(myApplyGrouping->isChecked());
+
+    layout->addLayout(myMainLayout, 1);
+    layout->addWidget(createNavigationBarFrame());
+    setWidget(frame);
+}
+
+QWidget* KXImporterScreenConfigureClusters::createNavigationBarFrame()
+{
+    auto* frame = new QFrame();
+    frame->setProperty("cssstyle", QStringLiteral("ImporterNavigationBar"));
+    myNavigationBarLayout = new QGridLayout(frame);
+    myNavigationBarLayout->setContentsMargins(0, 0, 0, 0);
+    myNavigationBarLayout->setSpacing(0);
+    updateNavigationBarLayout();
+    return frame;
+}
+
+void KXImporterScreenConfigureClusters::updateNavigationBarLayout()
+{
+    if (QLabel* info = navigationBarLabel(KXImporterMainWindow::InfoTextLabel))
+        myNavigationBarLayout->addWidget(info, 0, 1);
+    if (QPushButton* next = navigationBarButton(KXImporterMainWindow::NextButton)) {
+        myNavigationBarLayout->addWidget(next, 0, 5);
+        next->setDefault(true);
+    }
+    myNavigationBarLayout->setColumnStretch(2, 1);
+    myNavigationBarLayout->setColumnStretch(3, 1);
+}
+
+void KXImporterScreenConfigureClusters::afterShow()
+{
+    KXImporterScreenAbstract::afterShow();
+    myImportComplete = false;
+    KXFotoListView* view = importerMainWindow()->fotoListView();
+    myMainLayout->addWidget(view, 0, 0, 1, 7);
+    view->show();
+    setHeadingText(tr("Ihre Fotos werden importiert:"));
+    myProgressHolder->layout()->addWidget(importerMainWindow()->progressFrame());
+    progressBar()->setFormat(tr("%v von %m Fotos kopiert (%p%)"));
+    importerMainWindow()->setProgressBarVisible(true);
+    setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Weiter"));
+    setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, false);
+    if (importerMainWindow()->showOverlayOnScreenVisible())
+        importerMainWindow()->setClusterInfoOverlayVisible(true);
+    updateClusters();
+    importerController()->startImportingFotos();
 }
 
 void KXImporterScreenConfigureClusters::importTaskProgress(int currentStep, int totalSteps)
@@ -25,4 +150,110 @@ void KXImporterScreenConfigureClusters::importTaskProgress(int currentStep, int 
 void KXImporterScreenConfigureClusters::importTaskComplete()
 {
     myImportComplete = true;
+    const QList<KXImportFailure> failures = importerController()->importMapping()->failures();
+    if (failures.isEmpty()) {
+        setHeadingText(tr("Ihre Fotos und Videos wurden erfolgreich importiert."));
+    } else {
+        QStringList lines;
+        for (const KXImportFailure& failure : failures)
+            lines << QStringLiteral("%1: %2").arg(failure.source.fileName(), failure.reason);
+        setHeadingText(tr("%1 von %2 Dateien konnten nicht kopiert werden.")
+                           .arg(failures.size())
+                           .arg(importerController()->targetFotos().size()));
+        setNavigationBarLabelText(KXImporterMainWindow::InfoTextLabel, lines.join(QLatin1Char('\n')));
+    }
+    importerMainWindow()->setProgressBarVisible(false);
+    setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, true);
+    // Now the copies exist: their capture times decide the grouping.
+    updateClusters();
+    importerMainWindow()->fotoListView()->doItemsLayout();
+}
+
+void KXImporterScreenConfigureClusters::updateClusters()
+{
+    myThresholdHasPriority = true;
+    const KXFotoList copies =
+        myImportComplete ? importerController()->manifestedFotos() : importerController()->targetFotos();
+    myGrouping.setThreshold(KXImporterSettings::instance()->clusteringThreshold());
+    myGrouping.setFotos(copies);
+    KXFotoInfoList infos;
+    for (const KXFoto& foto : copies)
+        infos.append(KXFotoInfo{foto, QDateTime(), QDateTime(), QSize()});
+    importerMainWindow()->fotoListModel()->setFotoList(infos);
+    updateClusterSlider(copies.size());
+    showEvents();
+    myThresholdHasPriority = false;
+}
+
+void KXImporterScreenConfigureClusters::updateClusterSlider(int photoCount)
+{
+    const QSignalBlocker blocker(mySlider);
+    mySlider->setRange(1, std::max(1, photoCount));
+    mySlider->setValue(std::max(1, myGrouping.count()));
+    mySlider->setEnabled(mySlider->minimum() < mySlider->maximum() && myApplyGrouping->isChecked());
+    sliderChanged(mySlider->value());
+}
+
+void KXImporterScreenConfigureClusters::sliderChanged(int value)
+{
+    if (!myThresholdHasPriority) {
+        myGrouping.setCount(value);
+        showEvents();
+    }
+    myClusterNames = myGrouping.names();
+    myCountLabel->setText(value == 1 ? tr("1 Ereignis") : tr("%n Ereignisse", nullptr, value));
+    myCountLabel->setToolTip(
+        tr("Ereignisschwellwert ln(%1)").arg(std::exp(myGrouping.threshold()), 0, 'g'));
+}
+
+void KXImporterScreenConfigureClusters::showEvents()
+{
+    const QSignalBlocker blocker(myEventList);
+    myEventList->clear();
+    const QStringList names = myGrouping.names();
+    for (int i = 0; i < names.size(); ++i) {
+        auto* item = new QListWidgetItem(names.at(i), myEventList);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        item->setToolTip(tr("%n Fotos/Videos", nullptr, myGrouping.events().at(i).size()));
+    }
+}
+
+void KXImporterScreenConfigureClusters::onLinkClick()
+{
+    importerMainWindow()->setClusterInfoOverlayVisible(true);
+}
+
+void KXImporterScreenConfigureClusters::setGroupingEnabled(bool on)
+{
+    mySlider->setEnabled(on && mySlider->minimum() < mySlider->maximum());
+    myEventList->setEnabled(on);
+}
+
+void KXImporterScreenConfigureClusters::changeApplyGrouping(bool apply)
+{
+    KXImporterSettings::instance()->setApplyClustering(apply);
+    setGroupingEnabled(apply);
+}
+
+void KXImporterScreenConfigureClusters::clusterCountDecrement()
+{
+    if (mySlider->value() > mySlider->minimum())
+        mySlider->setValue(mySlider->value() - 1);
+}
+
+void KXImporterScreenConfigureClusters::clusterCountIncrement()
+{
+    if (mySlider->value() < mySlider->maximum())
+        mySlider->setValue(mySlider->value() + 1);
+}
+
+bool KXImporterScreenConfigureClusters::atNext()
+{
+    if (!myApplyGrouping->isChecked()) {
+        importerController()->trackClusteringSkipped();
+        return true;
+    }
+    KXImporterSettings::instance()->setClusteringThreshold(myGrouping.threshold());
+    myClusterRenamed = myGrouping.names() != myClusterNames;
+    return importerController()->moveFilesToClusters(myGrouping.exportClusters());
 }

@@ -1,8 +1,21 @@
 #pragma once
 
+#include "KXImportEventGrouping.h"
 #include "KXImporterScreenAbstract.h"
 
-// Step 2: shows the copy's progress and groups the copies into events.
+#include <QStringList>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QSlider;
+class QToolButton;
+
+// Step 2: the copy runs while the user sees its progress; the copies are
+// grouped into events (by capture-time gaps, or by the number of events
+// the slider asks for), whose names the user may edit. Next moves the
+// copies into one folder per event.
 class KXImporterScreenConfigureClusters : public KXImporterScreenAbstract
 {
     Q_OBJECT
@@ -12,15 +25,48 @@ public:
                                       KXWizardStatusWidget::Id statusId);
 
     // The capture-time gap threshold of the grouping shown now.
-    double clusterCutThreshold() const;
+    double clusterCutThreshold() const { return myGrouping.threshold(); }
     bool clusterRenamed() const { return myClusterRenamed; }
     bool isImportComplete() const { return myImportComplete; }
+    const KXImportEventGrouping& grouping() const { return myGrouping; }
+    QSlider* slider() const { return mySlider; }
+    QLabel* countLabel() const { return myCountLabel; }
+    QCheckBox* applyGroupingCheckBox() const { return myApplyGrouping; }
+    QListWidget* eventList() const { return myEventList; }
+
+    bool atNext() override;
+    void afterShow() override;
+    void updateNavigationBarLayout() override;
 
 public slots:
     void importTaskProgress(int currentStep, int totalSteps);
     void importTaskComplete();
+    void sliderChanged(int value);
+    void onLinkClick();
+    void changeApplyGrouping(bool apply);
+    void clusterCountDecrement();
+    void clusterCountIncrement();
 
 private:
+    void updateClusters();
+    void updateClusterSlider(int photoCount);
+    void showEvents();
+    void setGroupingEnabled(bool on);
+    void setupWidget();
+    QWidget* createNavigationBarFrame();
+
+    KXImportEventGrouping myGrouping;
+    QStringList myClusterNames;
     bool myClusterRenamed = false;
     bool myImportComplete = false;
+    bool myThresholdHasPriority = false;
+    QGridLayout* myMainLayout = nullptr;
+    QGridLayout* myNavigationBarLayout = nullptr;
+    QWidget* myProgressHolder = nullptr;
+    QSlider* mySlider = nullptr;
+    QLabel* myCountLabel = nullptr;
+    QCheckBox* myApplyGrouping = nullptr;
+    QListWidget* myEventList = nullptr;
+    QToolButton* myFewer = nullptr;
+    QToolButton* myMore = nullptr;
 };

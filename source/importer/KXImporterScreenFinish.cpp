@@ -1,9 +1,128 @@
 #include "KXImporterScreenFinish.h"
 
+#include "KXGUIWidgetsConfig.h"
+#include "KXImportMapping.h"
+#include "KXImporterController.h"
+#include "KXInstallationSettings.h"
+#include "KXPlatformIndependent.h"
+#include "KXRequest.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 KXImporterScreenFinish::KXImporterScreenFinish(KXImporterController* controller, KXImporterMainWindow* window,
                                                KXWizardStatusWidget::Id statusId)
     : KXImporterScreenAbstract(controller, window, statusId)
 {
+    setupWidget();
     setStatusText(tr("Fertig"));
     setFinal(true);
+    if (QPushButton* finish = navigationBarButton(KXImporterMainWindow::FinishButton))
+        connect(finish, &QPushButton::clicked, this, &KXImporterScreenFinish::onOpenVistrola);
+}
+
+void KXImporterScreenFinish::setupWidget()
+{
+    auto* frame = new QWidget();
+    frame->setProperty("cssstyle", QStringLiteral("ImporterScreenFrame"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* grid = new QGridLayout();
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    auto* picture = new QLabel(frame);
+    picture->setPixmap(KXGUIWidgetsConfig::loadPixmapById(QStringLiteral("importer_finish_screen"), 'a'));
+    picture->setAlignment(Qt::AlignVCenter);
+    grid->addWidget(picture, 0, 0);
+    auto* margins = new QWidget(frame);
+    auto* marginLayout = new QHBoxLayout(margins);
+    myInfoLabel = new QLabel(
+        tr("Organisieren, bearbeiten und präsentieren Sie Ihre schönsten Erinnerungen mit der %1.")
+            .arg(brixVistrolaString()),
+        margins);
+    myInfoLabel->setProperty("cssstyle", QStringLiteral("ImporterFinishInfoText"));
+    myInfoLabel->setWordWrap(true);
+    // The text sits in the right third, over the picture.
+    marginLayout->addStretch(65);
+    marginLayout->addWidget(myInfoLabel, 30);
+    marginLayout->addStretch(5);
+    grid->addWidget(margins, 0, 0);
+    layout->addLayout(grid, 1);
+    layout->addWidget(createNavigationBarFrame());
+    setWidget(frame);
+}
+
+QWidget* KXImporterScreenFinish::createNavigationBarFrame()
+{
+    auto* frame = new QFrame();
+    frame->setProperty("cssstyle", QStringLiteral("ImporterNavigationBar"));
+    myNavigationBarLayout = new QGridLayout(frame);
+    myNavigationBarLayout->setContentsMargins(0, 0, 0, 0);
+    myNavigationBarLayout->setColumnStretch(2, 1);
+    updateNavigationBarLayout();
+    return frame;
+}
+
+void KXImporterScreenFinish::updateNavigationBarLayout()
+{
+    if (QLabel* icon = navigationBarLabel(KXImporterMainWindow::AcceptIconLabel))
+        myNavigationBarLayout->addWidget(icon, 0, 0);
+    if (QLabel* info = navigationBarLabel(KXImporterMainWindow::InfoTextLabel))
+        myNavigationBarLayout->addWidget(info, 0, 1);
+    if (QPushButton* restart = navigationBarButton(KXImporterMainWindow::RestartButton))
+        myNavigationBarLayout->addWidget(restart, 0, 3);
+    if (QPushButton* finish = navigationBarButton(KXImporterMainWindow::FinishButton))
+        myNavigationBarLayout->addWidget(finish, 0, 4);
+}
+
+bool KXImporterScreenFinish::showRankingDoneInfos() const
+{
+    return importerController()->rankingUsed() && !importerController()->rankingDoneShown();
+}
+
+QString KXImporterScreenFinish::navigationBarInfoText() const
+{
+    return showRankingDoneInfos() ? tr("Ihre Fotos wurden erfolgreich bewertet.") : tr("Wie möchten Sie fortfahren?");
+}
+
+QString KXImporterScreenFinish::headingText() const
+{
+    // "Successful" only when every file arrived.
+    if (!importerController()->importMapping()->failures().isEmpty())
+        return tr("Fertig – Import-Vorgang mit Fehlern abgeschlossen.");
+    return tr("Fertig – Import-Vorgang erfolgreich abgeschlossen.");
+}
+
+void KXImporterScreenFinish::afterShow()
+{
+    KXImporterScreenAbstract::afterShow();
+    setHeadingText(headingText());
+    setNavigationBarLabelVisible(KXImporterMainWindow::AcceptIconLabel, showRankingDoneInfos());
+    setNavigationBarLabelText(KXImporterMainWindow::InfoTextLabel, navigationBarInfoText());
+    setNavigationBarButtonText(KXImporterMainWindow::RestartButton, tr("Weitere Fotos und Videos importieren"));
+    setNavigationBarButtonText(KXImporterMainWindow::FinishButton, tr("Fotos in BRIX Vistrola öffnen"));
+    setNavigationBarButtonEnabled(KXImporterMainWindow::FinishButton, true);
+    setNavigationBarButtonDefault(KXImporterMainWindow::FinishButton, true);
+    importerMainWindow()->setProgressBarVisible(false);
+}
+
+void KXImporterScreenFinish::onOpenVistrola()
+{
+    if (!wizard() || !wizard()->isCurrentScreen(this))
+        return;
+    const QStringList arguments{importerController()->targetDirectory().absolutePath()};
+    const QString program = KXInstallationSettings::instance()->executablePath(VISTROLA_PROGRAM_ID);
+    if (program.isEmpty())
+        qWarning() << "Konnte keinen Pfad für die Vistrola finden.";
+    if (program.isEmpty() || !KXPlatformIndependent::instance()->startDetached(program, arguments)) {
+        if (!program.isEmpty())
+            qWarning() << "failed to start" << program;
+        KXRequest().warning(tr("BRIX Vistrola"), tr("BRIX Vistrola konnte nicht gestartet werden."));
+    }
 }

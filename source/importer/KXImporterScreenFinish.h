@@ -2,12 +2,37 @@
 
 #include "KXImporterScreenAbstract.h"
 
-// The last step: the import is done; Finish ends the wizard.
+class QGridLayout;
+class QLabel;
+
+// The last step: reports how the import went and offers two ways on:
+// the target folder in the slideshow program, or a further import.
 class KXImporterScreenFinish : public KXImporterScreenAbstract
 {
     Q_OBJECT
 
 public:
+    // The slideshow program's id in the installation settings.
+    static const int VISTROLA_PROGRAM_ID = 2;
+
     KXImporterScreenFinish(KXImporterController* controller, KXImporterMainWindow* window,
                            KXWizardStatusWidget::Id statusId);
+
+    bool showRankingDoneInfos() const;
+    QString navigationBarInfoText() const;
+    QString headingText() const;
+    QLabel* infoLabel() const { return myInfoLabel; }
+
+    void afterShow() override;
+    void updateNavigationBarLayout() override;
+
+public slots:
+    void onOpenVistrola();
+
+private:
+    void setupWidget();
+    QWidget* createNavigationBarFrame();
+
+    QGridLayout* myNavigationBarLayout = nullptr;
+    QLabel* myInfoLabel = nullptr;
 };

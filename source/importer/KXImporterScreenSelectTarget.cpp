@@ -1,24 +1,357 @@
 #include "KXImporterScreenSelectTarget.h"
 
+#include "KXAlreadyImportedFotosRegistry.h"
+#include "KXDiskSpaceChecker.h"
+#include "KXFotoDelegate.h"
+#include "KXFotoListModel.h"
+#include "KXFotoListView.h"
+#include "KXImporterCameraVolumes.h"
+#include "KXImporterController.h"
+#include "KXImporterFolderScan.h"
+#include "KXImporterSettings.h"
+#include "KXImporterSourceComboBox.h"
+#include "KXImporterTargetChooser.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+namespace {
+// Disk-space situation of an import.
+const int DISK_SITUATION_IMPORT = 5;
+}
+
 KXImporterScreenSelectTarget::KXImporterScreenSelectTarget(KXImporterController* controller,
                                                            KXImporterMainWindow* window,
                                                            KXWizardStatusWidget::Id statusId)
     : KXImporterScreenAbstract(controller, window, statusId)
 {
+    setupWidget();
     setStatusText(tr("Importziel"));
+    connect(&myWatcher, &QFutureWatcher<KXFotoInfoList>::finished, this,
+            &KXImporterScreenSelectTarget::fotoListReady);
+    connect(controller, &KXImporterController::importTaskCancelled, this,
+            [this] { onFotoSelectionChange(myFotoListView->selectedFotos()); });
+    myOwnDeviceModel = new KXImporterCameraVolumes(this);
+    setDeviceModel(myOwnDeviceModel);
+}
+
+KXImporterScreenSelectTarget::~KXImporterScreenSelectTarget()
+{
+    ++myGeneration;
+    myWatcher.waitForFinished();
+}
+
+void KXImporterScreenSelectTarget::setDeviceModel(QAbstractItemModel* model)
+{
+    mySourceComboBox->setDeviceModel(model);
+}
+
+void KXImporterScreenSelectTarget::setupWidget()
+{
+    auto* frame = new QWidget();
+    frame->setProperty("cssstyle", QStringLiteral("ImporterScreenFrame"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createSourceChooserWidget());
+
+    myFotoListModel = new KXFotoListModel(this);
+    myFotoListView = new KXFotoListView(frame);
+    myFotoListView->setModel(myFotoListModel);
+    myFotoListView->setItemDelegate(new KXFotoDelegate(myFotoListView));
+    myFotoListView->setViewMode(QListView::IconMode);
+    myFotoListView->setResizeMode(QListView::Adjust);
+    myFotoListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    myFotoListView->setDragEnabled(false);
+    myFotoListView->setProperty("cssstyle", QStringLiteral("ImporterListView"));
+    connect(myFotoListView, &KXFotoListView::fotoSelectionChanged, this,
+            &KXImporterScreenSelectTarget::onFotoSelectionChange);
+    connect(myFotoListModel, &KXFotoListModel::modelHasContent, this,
+            &KXImporterScreenSelectTarget::onModelHasContent);
+
+    myPages = new QStackedWidget(frame);
+    myPages->addWidget(myFotoListView);
+    myPages->addWidget(createExplanationPage(
+        nullptr, tr("Wählen Sie oben eine Quelle und unten den Zielordner für Ihre Fotos und Videos.")));
+    myPages->addWidget(createExplanationPage(&myDuplicatesReason, QString()));
+    myPages->addWidget(createExplanationPage(&myEmptySourceReason, QString()));
+    myPages->addWidget(createExplanationPage(nullptr, tr("Fotos und Videos werden geladen...")));
+    layout->addWidget(myPages, 1);
+    layout->addWidget(createNavigationBarFrame());
+    setWidget(frame);
+}
+
+QWidget* KXImporterScreenSelectTarget::createSourceChooserWidget()
+{
+    auto* row = new QWidget();
+    auto* layout = new QHBoxLayout(row);
+    mySourceComboBox = new KXImporterSourceComboBox(row);
+    mySourceComboBox->setFileDialogParent(importerMainWindow());
+    connect(mySourceComboBox, &KXImporterSourceComboBox::sourceNodeChanged, this,
+            &KXImporterScreenSelectTarget::onSourceNodeChange);
+    myShowDuplicatesCheckBox = new QCheckBox(row);
+    myShowDuplicatesCheckBox->setProperty("cssstyle", QStringLiteral("ImporterCheckBox"));
+    myShowDuplicatesCheckBox->setChecked(KXImporterSettings::instance()->showDuplicates());
+    myShowDuplicatesCheckBox->hide();
+    connect(myShowDuplicatesCheckBox, &QCheckBox::toggled, this,
+            &KXImporterScreenSelectTarget::changeDuplicatesVisibility);
+    layout->addWidget(mySourceComboBox);
+    layout->addStretch(1);
+    layout->addWidget(myShowDuplicatesCheckBox);
+    return row;
+}
+
+QWidget* KXImporterScreenSelectTarget::createExplanationPage(QLabel** label, const QString& text)
+{
+    auto* page = new QLabel(text);
+    page->setProperty("cssstyle", QStringLiteral("ImporterExplanation"));
+    page->setAlignment(Qt::AlignCenter);
+    page->setWordWrap(true);
+    if (label)
+        *label = page;
+    return page;
+}
+
+QWidget* KXImporterScreenSelectTarget::createNavigationBarFrame()
+{
+    auto* frame = new QFrame();
+    frame->setProperty("cssstyle", QStringLiteral("ImporterNavigationBar"));
+    myNavigationBarLayout = new QGridLayout(frame);
+    myNavigationBarLayout->setContentsMargins(0, 0, 0, 0);
+    myTargetDescription = new QLabel(tr("Ihre Fotos und Videos werden hier gespeichert:"), frame);
+    myTargetDescription->setProperty("cssstyle", QStringLiteral("ImporterTargetChooserDescription"));
+    auto* chooserFrame = new QFrame(frame);
+    chooserFrame->setProperty("cssstyle", QStringLiteral("ImporterTargetChooserFrame"));
+    auto* chooserLayout = new QHBoxLayout(chooserFrame);
+    chooserLayout->setContentsMargins(0, 0, 0, 0);
+    chooserLayout->setSpacing(0);
+    myTargetChooser = new KXImporterTargetChooser(chooserFrame);
+    chooserLayout->addWidget(myTargetChooser);
+    connect(myTargetChooser, &KXImporterTargetChooser::directoryChanged, KXImporterSettings::instance(),
+            &KXImporterSettings::setDefaultTargetDir);
+    myNavigationBarLayout->addWidget(myTargetDescription, 0, 0);
+    myNavigationBarLayout->addWidget(chooserFrame, 1, 0);
+    myNavigationBarLayout->setColumnStretch(0, 3);
+    myNavigationBarLayout->setColumnStretch(1, 1);
+    updateNavigationBarLayout();
+    return frame;
+}
+
+void KXImporterScreenSelectTarget::updateNavigationBarLayout()
+{
+    if (QPushButton* next = navigationBarButton(KXImporterMainWindow::NextButton))
+        myNavigationBarLayout->addWidget(next, 1, 2);
+    if (QPushButton* all = navigationBarButton(KXImporterMainWindow::NextAlternativeButton))
+        myNavigationBarLayout->addWidget(all, 1, 3);
+}
+
+QDir KXImporterScreenSelectTarget::targetDirectory() const
+{
+    return myTargetChooser->directory();
+}
+
+KXFotoList KXImporterScreenSelectTarget::selectedFotos() const
+{
+    return myFotoListView->selectedFotos();
+}
+
+int KXImporterScreenSelectTarget::currentPage() const
+{
+    return myPages->currentIndex();
 }
 
 void KXImporterScreenSelectTarget::setFotoSourceNode(const KXFotoSourceNode& node)
 {
-    mySourceNode = node;
+    myCurrentSourceUrl = node.url();
+    myCurrentSource = node;
+    // A scan still running for the old source stops and its result is
+    // dropped: the watcher watches only the newest scan.
+    ++myGeneration;
+    myLoading = false;
+    myAllInfos.clear();
+    applyFilter();
+    if (node.isValid()) {
+        const QDir folder(node.url().toLocalFile());
+        if (!mySourceComboBox->isDevice(node))
+            KXImporterSettings::instance()->setDefaultSource(node.url());
+        myWatcher.setFuture(
+            QtConcurrent::run(&KXImporterFolderScan::scan, folder, myGeneration.load(), &myGeneration));
+        myLoading = true;
+    }
+    mySourceComboBox->setCurrentSourceNode(node);
+    adjustNoFotosExplanationMessage();
+}
+
+void KXImporterScreenSelectTarget::fotoListReady()
+{
+    if (myWatcher.future().resultCount() < 1 || myWatcher.isCanceled())
+        return;
+    myLoading = false;
+    myAllInfos = myWatcher.result();
+    applyFilter();
+    adjustDuplicatesCheckBox();
+    adjustNoFotosExplanationMessage();
+}
+
+void KXImporterScreenSelectTarget::onSourceNodeChange(const KXFotoSourceNode& node)
+{
+    if (!wizard() || !wizard()->isCurrentScreen(this) || node.url() == myCurrentSourceUrl)
+        return;
+    setFotoSourceNode(node);
+    adjustNoFotosExplanationMessage();
 }
 
 void KXImporterScreenSelectTarget::setTargetDirectory(const QDir& target)
 {
-    myTargetDirectory = target;
+    myTargetChooser->setDirectory(target);
+}
+
+int KXImporterScreenSelectTarget::numberOfDuplicates() const
+{
+    const KXAlreadyImportedFotosRegistry* registry = KXAlreadyImportedFotosRegistry::instance();
+    int count = 0;
+    for (const KXFotoInfo& info : myAllInfos)
+        count += registry->contains(info.foto) ? 1 : 0;
+    return count;
+}
+
+void KXImporterScreenSelectTarget::applyFilter()
+{
+    KXFotoInfoList shown;
+    const bool showAll = myShowDuplicatesCheckBox->isChecked();
+    const KXAlreadyImportedFotosRegistry* registry = KXAlreadyImportedFotosRegistry::instance();
+    for (const KXFotoInfo& info : qAsConst(myAllInfos)) {
+        if (showAll || !registry->contains(info.foto))
+            shown.append(info);
+    }
+    myFotoListModel->setFotoList(shown);
+    if (wizard() && wizard()->isCurrentScreen(this))
+        onFotoSelectionChange(myFotoListView->selectedFotos());
+}
+
+void KXImporterScreenSelectTarget::changeDuplicatesVisibility(bool show)
+{
+    KXImporterSettings::instance()->setShowDuplicates(show);
+    applyFilter();
+    adjustNoFotosExplanationMessage();
+}
+
+void KXImporterScreenSelectTarget::onModelHasContent()
+{
+    adjustDuplicatesCheckBox();
+    adjustNoFotosExplanationMessage();
+}
+
+void KXImporterScreenSelectTarget::adjustDuplicatesCheckBox()
+{
+    const int duplicates = numberOfDuplicates();
+    myShowDuplicatesCheckBox->setVisible(duplicates > 0);
+    myShowDuplicatesCheckBox->setText(tr("%1 bereits importierte Fotos und Videos anzeigen").arg(duplicates));
+}
+
+void KXImporterScreenSelectTarget::adjustNoFotosExplanationMessage()
+{
+    const int all = myAllInfos.size();
+    const int duplicates = numberOfDuplicates();
+    if (all > 0 && !(duplicates == all && !myShowDuplicatesCheckBox->isChecked())) {
+        myPages->setCurrentIndex(ListPage);
+    } else if (!myCurrentSourceUrl.isValid() || myCurrentSourceUrl.isEmpty()) {
+        myPages->setCurrentIndex(SourceTargetPage);
+    } else if (myLoading) {
+        myPages->setCurrentIndex(LoadingPage);
+    } else if (duplicates < 1) {
+        myEmptySourceReason->setText(folderIsEmptyReasonText());
+        myPages->setCurrentIndex(EmptySourcePage);
+    } else {
+        myDuplicatesReason->setText(fotosAreDuplicatesReasonText());
+        myPages->setCurrentIndex(DuplicatesPage);
+    }
+}
+
+QString KXImporterScreenSelectTarget::fotosAreDuplicatesReasonText() const
+{
+    if (mySourceComboBox->isDevice(fotoSourceNode()))
+        return tr("Die Fotos und Videos von diesem Gerät wurden bereits importiert und sind deshalb ausgeblendet.");
+    return tr("Die Fotos und Videos dieses Quellordners wurden bereits importiert und sind deshalb ausgeblendet.");
+}
+
+QString KXImporterScreenSelectTarget::folderIsEmptyReasonText() const
+{
+    if (!mySourceComboBox->isDevice(fotoSourceNode()))
+        return tr("Der ausgewählte Quellordner enthält keine Fotos und Videos.");
+    QString items;
+    for (const QString& question : {tr("Haben Sie vor dem Start des Kopilos das Gerät entsperrt?"),
+                                    tr("Sind Fotos auf dem Gerät vorhanden?")})
+        items += QStringLiteral("<li style=\"line-height: 150%\">%1</li>").arg(question);
+    return tr("Fotodaten nicht verfügbar. Bitte prüfen Sie:")
+           + QStringLiteral("<ul style=\"list-style-type:square\">%1</ul>").arg(items);
+}
+
+void KXImporterScreenSelectTarget::onFotoSelectionChange(const KXFotoList& selected)
+{
+    if (!wizard() || !wizard()->isCurrentScreen(this))
+        return;
+    const int s = selected.size();
+    const int a = myFotoListView->fotos().size();
+    // Until a cancelled copy has stopped, no new copy may start.
+    const bool mayStart = !importerController()->isCancelPending();
+    const bool part = s > 0 && s < a;
+    if (part) {
+        setNavigationBarButtonText(KXImporterMainWindow::NextButton,
+                                   tr("%1 von %2 Fotos/Videos importieren").arg(s).arg(a));
+    } else {
+        setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Ausgewählte Dateien importieren"));
+    }
+    setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, part && mayStart);
+    setNavigationBarButtonDefault(KXImporterMainWindow::NextButton, part);
+    setNavigationBarButtonEnabled(KXImporterMainWindow::NextAlternativeButton, a > 0 && mayStart);
+    setNavigationBarButtonDefault(KXImporterMainWindow::NextAlternativeButton, a > 0 && !part);
 }
 
 void KXImporterScreenSelectTarget::onNextAlternativeClick()
 {
+    if (!wizard() || !wizard()->isCurrentScreen(this))
+        return;
+    myFotoListView->selectReallyAll();
     wizard()->next();
+}
+
+void KXImporterScreenSelectTarget::afterShow()
+{
+    KXImporterScreenAbstract::afterShow();
+    importerMainWindow()->setProgressBarVisible(false);
+    setHeadingText(tr("Bitte wählen Sie Fotos und Videos, die Sie importieren möchten."));
+    setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Ausgewählte Dateien importieren"));
+    setNavigationBarButtonText(KXImporterMainWindow::NextAlternativeButton, tr("Alle importieren"));
+    setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, false);
+    setNavigationBarButtonEnabled(KXImporterMainWindow::NextAlternativeButton, false);
+    myFotoListView->clearSelection();
+    // The photos imported last time are hidden now.
+    applyFilter();
+    onFotoSelectionChange(KXFotoList());
+    adjustDuplicatesCheckBox();
+    adjustNoFotosExplanationMessage();
+}
+
+bool KXImporterScreenSelectTarget::diskSpaceAvailable() const
+{
+    qint64 neededKB = 0;
+    for (const KXFoto& foto : selectedFotos())
+        neededKB += (QFileInfo(foto.path()).size() + 1023) / 1024;
+    return KXDiskSpaceChecker().check(myTargetChooser->directory(), DISK_SITUATION_IMPORT, neededKB);
+}
+
+bool KXImporterScreenSelectTarget::atNext()
+{
+    if (!KXImporterScreenAbstract::atNext() || !myTargetChooser->checkManuallyEditedPath() || !diskSpaceAvailable())
+        return false;
+    importerController()->configureSourceAndTarget(selectedFotos(), myTargetChooser->directory());
+    return true;
 }

@@ -1,29 +1,95 @@
 #pragma once
 
+#include "KXFotoInfo.h"
 #include "KXFotoSourceNode.h"
 #include "KXImporterScreenAbstract.h"
 
 #include <QDir>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QUrl>
+#include <atomic>
 
-// Step 1: where the photos come from and where they go. Keeps the source
-// and target folders announced by the controller and the settings.
+class KXFotoListModel;
+class KXFotoListView;
+class KXImporterSourceComboBox;
+class KXImporterTargetChooser;
+class QAbstractItemModel;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QStackedWidget;
+
+// Step 1: where the photos come from, which of them to import and where
+// they go. A folder is scanned off the GUI thread; photos imported before
+// are hidden unless the user asks for them; an explanation page stands in
+// for an empty list.
 class KXImporterScreenSelectTarget : public KXImporterScreenAbstract
 {
     Q_OBJECT
 
 public:
+    enum Page { ListPage = 0, SourceTargetPage, DuplicatesPage, EmptySourcePage, LoadingPage };
+
     KXImporterScreenSelectTarget(KXImporterController* controller, KXImporterMainWindow* window,
                                  KXWizardStatusWidget::Id statusId);
+    ~KXImporterScreenSelectTarget() override;
 
-    KXFotoSourceNode fotoSourceNode() const { return mySourceNode; }
-    QDir targetDirectory() const { return myTargetDirectory; }
+    KXFotoSourceNode fotoSourceNode() const { return myCurrentSource; }
+    QDir targetDirectory() const;
+    KXFotoList selectedFotos() const;
+    int numberOfDuplicates() const;
+    int currentPage() const;
+    bool isLoading() const { return myLoading; }
+
+    KXImporterSourceComboBox* sourceComboBox() const { return mySourceComboBox; }
+    KXFotoListView* fotoListView() const { return myFotoListView; }
+    QCheckBox* showDuplicatesCheckBox() const { return myShowDuplicatesCheckBox; }
+    KXImporterTargetChooser* targetChooser() const { return myTargetChooser; }
+    // The connected devices; the window's default is the polled mounts.
+    void setDeviceModel(QAbstractItemModel* model);
+
+    bool atNext() override;
+    void afterShow() override;
+    void updateNavigationBarLayout() override;
 
 public slots:
     void setFotoSourceNode(const KXFotoSourceNode& node);
     void setTargetDirectory(const QDir& target);
     void onNextAlternativeClick();
+    void onFotoSelectionChange(const KXFotoList& selected);
+    void changeDuplicatesVisibility(bool show);
+    void onModelHasContent();
+    void onSourceNodeChange(const KXFotoSourceNode& node);
+    void fotoListReady();
 
 private:
-    KXFotoSourceNode mySourceNode;
-    QDir myTargetDirectory;
+    bool diskSpaceAvailable() const;
+    void applyFilter();
+    void adjustNoFotosExplanationMessage();
+    void adjustDuplicatesCheckBox();
+    QString fotosAreDuplicatesReasonText() const;
+    QString folderIsEmptyReasonText() const;
+    void setupWidget();
+    QWidget* createSourceChooserWidget();
+    QWidget* createExplanationPage(QLabel** label, const QString& text);
+    QWidget* createNavigationBarFrame();
+
+    std::atomic<int> myGeneration{0};
+    bool myLoading = false;
+    KXFotoListView* myFotoListView = nullptr;
+    KXFotoListModel* myFotoListModel = nullptr;
+    KXFotoInfoList myAllInfos;
+    KXImporterSourceComboBox* mySourceComboBox = nullptr;
+    QUrl myCurrentSourceUrl;
+    KXFotoSourceNode myCurrentSource;
+    QLabel* myTargetDescription = nullptr;
+    QGridLayout* myNavigationBarLayout = nullptr;
+    QCheckBox* myShowDuplicatesCheckBox = nullptr;
+    QStackedWidget* myPages = nullptr;
+    QLabel* myDuplicatesReason = nullptr;
+    QLabel* myEmptySourceReason = nullptr;
+    KXImporterTargetChooser* myTargetChooser = nullptr;
+    QFutureWatcher<KXFotoInfoList> myWatcher;
+    QAbstractItemModel* myOwnDeviceModel = nullptr;
 };

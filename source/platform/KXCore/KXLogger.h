@@ -25,6 +25,11 @@ public:
     // A line of the map and track panels; marked "OSM " in the file,
     // announced verbatim.
     void logOSM(const QString& line);
+    // The cart listing of one shipping group: a bracket of lines around
+    // one line per shown position.
+    void beginCart() { log(QStringLiteral("CART BEGIN")); }
+    void logCartPosition(const QString& position) { log(QStringLiteral("CART POSITION:%1").arg(position)); }
+    void endCart() { log(QStringLiteral("CART END")); }
     // A line from the message handler, already formatted; not announced.
     void writeRaw(const QString& line);
     void setLogFile(const QString& path);

@@ -1,15 +1,413 @@
 #include "KXOrderDisplayController.h"
 
+#include "KXAPMDataBase.h"
+#include "KXAPMGlobalStatus.h"
+#include "KXAPMShippingGroupManager.h"
+#include "KXApplicationConfig.h"
+#include "KXApplicationController.h"
+#include "KXCustomer.h"
+#include "KXDirectoryConfig.h"
+#include "KXEditorLauncher.h"
+#include "KXEditorStartParameter.h"
+#include "KXFileHandler.h"
+#include "KXFotoModeStartParameter.h"
+#include "KXGenericKeyAccountController.h"
+#include "KXItemPrintFun.h"
+#include "KXKeyAccount.h"
+#include "KXLogger.h"
+#include "KXMemoryFragmentationChecker.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXMyAccountDialogController.h"
+#include "KXOrderGroup.h"
+#include "KXOrderItem.h"
+#include "KXOrderRendererShopCart.h"
+#include "KXOrderSaver.h"
+#include "KXOrderSourceChoiceWidget.h"
+#include "KXOrderWizardFactory.h"
+#include "KXOrderingDetails.h"
+#include "KXPlatformIndependent.h"
+#include "KXRequest.h"
+#include "KXRequestCommon.h"
+#include "KXRequestGenericKeyAccount.h"
+#include "KXWizard.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <memory>
+
+namespace {
+
+const KXArticleClass SLIPCASE_CLASS(0x4000);
+
+KXItemPrintFun* designedProduct(const KXOrderItem* item)
+{
+    return item ? qobject_cast<KXItemPrintFun*>(item->orderedItem()) : nullptr;
+}
+
+} // namespace
+
+KXOrderDisplayController::KXOrderDisplayController() : KXController(nullptr, nullptr)
+{
+    connect(KXAPMDataBase::instance(), &KXAPMDataBase::priceListUpdated, this,
+            &KXOrderDisplayController::updateContent, Qt::QueuedConnection);
+    connect(KXOrderGroup::instance(), &KXOrderGroup::pricesChanged, this, &KXOrderDisplayController::updateContent);
+    connect(KXGenericKeyAccountController::instance(), &KXGenericKeyAccountController::updateOrderDisplayContent, this,
+            &KXOrderDisplayController::updateContent);
+}
+
+bool KXOrderDisplayController::checkEnterCondition()
+{
+    KXGenericKeyAccountController* keyAccounts = KXGenericKeyAccountController::instance();
+    if (KXKeyAccount::instance()->isGeneric() && !keyAccounts->hasBeenConfiguredToKeyAccount()) {
+        if (!keyAccounts->selectKeyAccount()) {
+            KXRequestGenericKeyAccount::instance()->keyAccountDownloadFailed();
+            return false;
+        }
+        updateContent();
+    }
+    KXOrderGroup::instance()->ensureAllProductsAreOrderable();
+    return true;
+}
+
+void KXOrderDisplayController::setOrderSourceChoiceWidget(KXOrderSourceChoiceWidget* widget)
+{
+    myChoiceWidget = widget;
+    if (!widget)
+        return;
+    connect(widget, &KXOrderSourceChoiceWidget::userChangedOrderSource, this,
+            &KXOrderDisplayController::changeOrderSource);
+    connect(KXAPMGlobalStatus::instance(), &KXAPMGlobalStatus::orderSourceChanged, widget,
+            &KXOrderSourceChoiceWidget::chooseOrderSource);
+    widget->chooseOrderSource();
+}
+
+KXAPMStatus KXOrderDisplayController::globalAPMStatus()
+{
+    return KXAPMGlobalStatus::instance()->status();
+}
+
+void KXOrderDisplayController::aboutToShow()
+{
+    updateContent();
+    KXMemoryFragmentationChecker::instance()->checkFragmentationInCart();
+}
 
 void KXOrderDisplayController::updateContent()
 {
     if (!myUpdatesEnabled)
         return;
     ++myContentUpdates;
+    const int scrollValue = myScrollArea ? myScrollArea->verticalScrollBar()->value() : 0;
+    updateKeyAccountLogo();
+    fillView();
+    updateTotalPrices();
+    const KXAPMStatus status = globalAPMStatus();
+    const bool showPrices = KXOrderGroup::showPrices(status);
+    if (myVaryLabel)
+        myVaryLabel->setVisible(status.isCDPointOfSale());
+    for (QLabel* label : {myVatLabel.data(), myTotalTextLabel.data(), myTotalPriceLabel.data()}) {
+        if (label)
+            label->setVisible(showPrices);
+    }
+    updateStartWizardButton();
+    if (myScrollArea)
+        myScrollArea->verticalScrollBar()->setValue(scrollValue);
+}
+
+void KXOrderDisplayController::updateKeyAccountLogo()
+{
+    // The stand-in key account carries neither logo nor hint.
+    const QPixmap logo;
+    emit changeKeyAccountLogo(logo);
+    emit changeKeyAccountHint(QString());
+    emit enableKeyAccountLogo(!logo.isNull());
+}
+
+void KXOrderDisplayController::fillView()
+{
+    if (!myScrollArea)
+        return;
+    QWidget* content = KXOrderRendererShopCart().render(myScrollArea, globalAPMStatus());
+    myScrollArea->setMinimumWidth(content->minimumSizeHint().width() +
+                                  myScrollArea->verticalScrollBar()->sizeHint().width());
+    myScrollArea->setWidget(content);
+}
+
+void KXOrderDisplayController::updateTotalPrices()
+{
+    writePriceToLabel(myTotalPriceLabel, KXOrderGroup::instance()->totalFinalPrice(globalAPMStatus(), true));
+    if (myChoiceWidget)
+        myChoiceWidget->updatePriceLabels();
+}
+
+void KXOrderDisplayController::writePriceToLabel(QLabel* label, const KXMoney& price)
+{
+    if (!label)
+        return;
+    QString text = QStringLiteral("<b>%1</b>").arg(price.fullText(true, true, false));
+    if (KXMoney::hasSecondaryCurrency())
+        text += QStringLiteral(" / <b>%1</b>").arg(price.fullText(true, true, true));
+    label->setText(QStringLiteral("<qt><nobr>%1</nobr></qt>").arg(text));
+}
+
+void KXOrderDisplayController::updateStartWizardButton()
+{
+    if (!myWizardButton)
+        return;
+    const KXOrderGroup* cart = KXOrderGroup::instance();
+    const bool valid = cart->isValid();
+    myWizardButton->setToolTip(valid ? tr("Startet den Bestellvorgang")
+                                     : tr("Bitte wählen Sie eine andere Bezahlweise, um die Bestellung starten zu "
+                                          "können."));
+    myWizardButton->setEnabled(valid && !cart->isEmpty() && !cart->containsDeprecatedProducts());
+}
+
+QString KXOrderDisplayController::selectedOrderSourceLogText() const
+{
+    // Without a page the status knows the order way just as well.
+    if (myChoiceWidget)
+        return myChoiceWidget->selectedOrderSource().toLogString();
+    return globalAPMStatus().orderSource().toLogString();
+}
+
+void KXOrderDisplayController::changeOrderSource(KXOrderSource theNewOrderSource)
+{
+    KXLogger::instance()->legacyLog(
+        QStringLiteral("CART ACTION:changeOrderSource VALUE:%1").arg(selectedOrderSourceLogText()));
+    KXAPMGlobalStatus::instance()->setOrderSource(theNewOrderSource);
+    updateTotalPrices();
+    updateContent();
+}
+
+void KXOrderDisplayController::startWizard()
+{
+    startWizard(globalAPMStatus(), true);
+}
+
+void KXOrderDisplayController::startWizardAndRaiseHomePageIfSuccess()
+{
+    startWizardAndRaiseHomePageIfSuccess(globalAPMStatus(), true);
+}
+
+void KXOrderDisplayController::startTurboOrder()
+{
+    startWizardAndRaiseHomePageIfSuccess(globalAPMStatus(), false);
+}
+
+void KXOrderDisplayController::startWizardAndRaiseHomePageIfSuccess(const KXAPMStatus& status, bool net)
+{
+    // The wizard runs in a nested loop; a second click there must not start another.
+    static bool allreadyRunning = false;
+    if (allreadyRunning)
+        return;
+    allreadyRunning = true;
+    startWizard(status, net);
+    if (KXOrderGroup::instance()->isEmpty(status))
+        KXApplicationController::instance()->raiseHomePage();
+    allreadyRunning = false;
+}
+
+void KXOrderDisplayController::startWizard(const KXAPMStatus& status, bool net)
+{
+    KXCustomer::instance()->init(KXApplicationConfig::instance()->acceptNewsLetter());
+    KXLogger::instance()->legacyLog(
+        QStringLiteral("CART ACTION:startWizard VALUE:%1").arg(selectedOrderSourceLogText()));
+    std::unique_ptr<KXWizard> wizard(KXOrderWizardFactory::instance()->createAppropriateWizard(status, net));
+    if (wizard)
+        KXRequest::execDialog(wizard.get());
+    wizard.reset();
+    if (myWizardButton)
+        myWizardButton->setEnabled(true);
+    // Before the clean-up, which forgets the order ids.
+    QString orderIds;
+    QString eMail;
+    orderIdsAndEmailForSatisfaction(&orderIds, &eMail);
+    clearAllOrders(status);
+    updateContent();
+    KXRequestCommon::instance()->askForUserSatisfactionFeedbackIfNecessary(orderIds, eMail);
+}
+
+void KXOrderDisplayController::orderIdsAndEmailForSatisfaction(QString* orderIds, QString* eMail) const
+{
+    QStringList ids;
+    const KXOrderGroup* cart = KXOrderGroup::instance();
+    for (const KXOrderItem* item : cart->orderedItems())
+        ids << cart->orderId(item->shippingGroupId()).toString(false);
+    *orderIds = ids.join(QLatin1Char(','));
+    *eMail = KXCustomer::instance()->get(KXCustomerFieldType(1));
+}
+
+void KXOrderDisplayController::clearAllOrders(const KXAPMStatus&)
+{
+    // Every status knows all shipping groups of the price model.
+    KXOrderGroup::instance()->cleanupTransmitted(KXAPMShippingGroupManager::instance()->shippingGroupIDs());
+    // The saver removes the cart file, and only that, when nothing is left.
+    KXOrderSaver::instance()->updateOrder();
+}
+
+void KXOrderDisplayController::startMyAccountWizard()
+{
+    KXCustomer::instance()->init(KXApplicationConfig::instance()->acceptNewsLetter());
+    KXMyAccountDialogController::instance()->showMyAccountDialog(0x40a901);
 }
 
 void KXOrderDisplayController::showMyAccount()
 {
     KXMyAccountDialogController::instance()->showMyAccountDialog(0x40a901);
+}
+
+void KXOrderDisplayController::followLink(const QUrl& url)
+{
+    if (url.scheme().toLower() == QLatin1String("http")) {
+        KXPlatformIndependent::instance()->openUrlInSystemBrowser(url.toString());
+        return;
+    }
+    static const QRegularExpression linkPattern(
+        QStringLiteral("^(save|edit|gotofoto|delete|deleteall|deletearticles|amount|addslipcase)-(\\d+)(-(.+))?$"));
+    const QString link = url.fragment();
+    const QRegularExpressionMatch match = linkPattern.match(link);
+    if (!match.hasMatch()) {
+        qWarning().noquote() << QStringLiteral("unbekannter Link: %1").arg(link);
+        return;
+    }
+    const QString command = match.captured(1);
+    const QString number = match.captured(2);
+    const QString payload = match.captured(4);
+    KXOrderGroup* cart = KXOrderGroup::instance();
+    KXOrderItem* item = cart->findOrderItem(number.toInt());
+    const bool needsItem = command != QLatin1String("gotofoto") && command != QLatin1String("deleteall") &&
+                           command != QLatin1String("deletearticles");
+    if (!item && needsItem) {
+        qWarning().noquote() << QStringLiteral("Link zeigt auf ungueltige ID: %1").arg(link);
+        return;
+    }
+    if (command == QLatin1String("save")) {
+        save(item);
+        return;
+    }
+    if (command == QLatin1String("gotofoto")) {
+        KXApplicationController::instance()->gotoFotoMode(KXFotoModeStartParameter(KXArticleClass(number.toLongLong())));
+        return;
+    }
+    if (command == QLatin1String("edit")) {
+        edit(item);
+    } else if (command == QLatin1String("delete")) {
+        if (KXRequestCommon::instance()->askRemoveFromOrderOK())
+            remove(item);
+    } else if (command == QLatin1String("deleteall")) {
+        if (KXRequestCommon::instance()->askRemoveImagesFromOrderOK())
+            deleteOrder(KXShippingGroupId(number.toInt()));
+    } else if (command == QLatin1String("deletearticles")) {
+        const KXArticle article = KXArticle::createFromArticleId(payload.toInt());
+        if (KXRequestCommon::instance()->askRemoveSomeImagesFromOrderOK(article.name()))
+            deleteFromOrder(KXShippingGroupId(number.toInt()), article);
+    } else if (command == QLatin1String("amount")) {
+        changeAmount(item, payload.toUInt());
+    }
+    // "addslipcase" needs a slipcase model made for the book; until models
+    // can be made here the link only re-saves the cart.
+    KXOrderSaver::instance()->updateOrder();
+}
+
+void KXOrderDisplayController::save(KXOrderItem* item)
+{
+    KXItemPrintFun* product = designedProduct(item);
+    if (!product || !product->model())
+        return;
+    KXModelLoadController::instance()->saveProjectAs(product->model());
+}
+
+void KXOrderDisplayController::remove(KXOrderItem* item)
+{
+    KXOrderGroup* cart = KXOrderGroup::instance();
+    KXOrderItem* slipcase = findSlipcaseItem(item);
+    if (slipcase) {
+        if (designedProduct(item))
+            item->removeBundledProjectIdentifier();
+        cart->remove(slipcase);
+    }
+    cart->remove(item);
+    updateContent();
+}
+
+void KXOrderDisplayController::changeAmount(KXOrderItem* item, unsigned amount)
+{
+    if (amount != 0) {
+        item->setAmount(amount);
+        if (KXOrderItem* slipcase = findSlipcaseItem(item))
+            slipcase->setAmount(amount);
+    }
+    updateContent();
+}
+
+void KXOrderDisplayController::deleteOrder(const KXShippingGroupId& id)
+{
+    KXOrderGroup::instance()->removeAll(KXShippingGroupIdList() << id);
+    updateContent();
+}
+
+void KXOrderDisplayController::deleteFromOrder(const KXShippingGroupId& id, const KXArticle& article)
+{
+    KXOrderGroup::instance()->remove(id, article);
+    updateContent();
+}
+
+void KXOrderDisplayController::edit(KXOrderItem* item)
+{
+    if (findSlipcaseItem(item) && !KXRequestCommon::instance()->askEditAndRemoveSlipcase())
+        return;
+    KXItemPrintFun* product = designedProduct(item);
+    if (!product)
+        return;
+    KXModel* model = product->model();
+    if (!model) {
+        editCopy(item);
+        remove(item);
+        return;
+    }
+    product->cleanupSupplements();
+    KXEditorLauncher::instance()->enterEditorMode(model, nullptr, KXEditorStartParameter());
+    model->setModified(true);
+    remove(item);
+}
+
+void KXOrderDisplayController::editCopy(const KXOrderItem* item)
+{
+    KXItemPrintFun* product = designedProduct(item);
+    if (product && product->model())
+        emit pleaseEditCopy(product->model(), item->article());
+}
+
+KXOrderItem* KXOrderDisplayController::findSlipcaseItem(const KXOrderItem* item) const
+{
+    if (!item || item->hasArticleClass(SLIPCASE_CLASS))
+        return nullptr;
+    const KXProjectIdentifier partnerId = item->bundledProjectIdentifier();
+    if (!partnerId.isValid())
+        return nullptr;
+    KXOrderItem* partner = KXOrderGroup::instance()->findOrderItem(partnerId);
+    return partner && partner->hasArticleClass(SLIPCASE_CLASS) ? partner : nullptr;
+}
+
+void KXOrderDisplayController::addSupplement(const KXOrderItem* item, const KXArticle& addOn)
+{
+    KXItemPrintFun* product = designedProduct(item);
+    if (!product)
+        return;
+    product->addSupplement(addOn, addOn.selectedVariants());
+    updateContent();
+}
+
+void KXOrderDisplayController::removeSupplement(const KXOrderItem* item, const KXArticle& addOn)
+{
+    KXItemPrintFun* product = designedProduct(item);
+    if (!product)
+        return;
+    product->removeSupplement(addOn);
+    updateContent();
 }

@@ -1,29 +1,110 @@
 #pragma once
 
+#include "KXAPMStatus.h"
+#include "KXArticle.h"
 #include "KXController.h"
+#include "KXMoney.h"
+#include "KXOrderSource.h"
+#include "KXOrderSourceChoiceWidget.h"
 #include "KXSingleton.h"
 
-// The controller of the shopping cart and order display (mode 4). While
-// updates are disabled, updateContent() does nothing; the cart switches
-// them off while it moves many positions. Rebuilding the cart page is
-// counted until the page itself is built.
+#include <QPixmap>
+#include <QPointer>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QUrl>
+
+class KXModel;
+class KXOrderItem;
+
+// The controller of the shopping cart page (mode 4): keeps the page in
+// step with the cart and the prices, decides whether the order can start,
+// starts the order wizard and carries out what the user does on a cart
+// position (the links of the rows). While updates are disabled,
+// updateContent() does nothing; the cart switches them off while it moves
+// many positions.
 class KXOrderDisplayController : public KXController, public KXSingleton<KXOrderDisplayController>
 {
     Q_OBJECT
     friend class KXSingleton<KXOrderDisplayController>;
 
 public:
+    bool checkEnterCondition() override;
+    void prepareModus() override {}
+
     void setUpdatesEnabled(bool enabled) { myUpdatesEnabled = enabled; }
     bool updatesEnabled() const { return myUpdatesEnabled; }
-    void updateContent();
     int contentUpdates() const { return myContentUpdates; }
 
+    // The page's widgets, handed over by the page factory; not owned.
+    void setOrderScrollArea(QScrollArea* area) { myScrollArea = area; }
+    void setWizardButton(QPushButton* button) { myWizardButton = button; }
+    void setTotalTextLabel(QLabel* label) { myTotalTextLabel = label; }
+    void setTotalPriceLabel(QLabel* label) { myTotalPriceLabel = label; }
+    void setVatLabel(QLabel* label) { myVatLabel = label; }
+    void setVaryLabel(QLabel* label) { myVaryLabel = label; }
+    void setOrderSourceChoiceWidget(KXOrderSourceChoiceWidget* widget);
+    KXOrderSourceChoiceWidget* orderSourceChoiceWidget() const { return myChoiceWidget; }
+    QScrollArea* orderScrollArea() const { return myScrollArea; }
+    QPushButton* wizardButton() const { return myWizardButton; }
+
+    static KXAPMStatus globalAPMStatus();
+    static void writePriceToLabel(QLabel* label, const KXMoney& price);
+
+    // The operations behind the links of the rows.
+    void save(KXOrderItem* item);
+    void remove(KXOrderItem* item);
+    void changeAmount(KXOrderItem* item, unsigned amount);
+    void deleteOrder(const KXShippingGroupId& id);
+    void deleteFromOrder(const KXShippingGroupId& id, const KXArticle& article);
+    void edit(KXOrderItem* item);
+    void editCopy(const KXOrderItem* item);
+    // The slipcase position bound to the position; null without one.
+    KXOrderItem* findSlipcaseItem(const KXOrderItem* item) const;
+    void addSupplement(const KXOrderItem* item, const KXArticle& addOn);
+    void removeSupplement(const KXOrderItem* item, const KXArticle& addOn);
+
+    // The order ids of the transmitted positions, one per position, and
+    // the customer's e-mail, for the satisfaction question.
+    void orderIdsAndEmailForSatisfaction(QString* orderIds, QString* eMail) const;
+    void clearAllOrders(const KXAPMStatus& status);
+
+signals:
+    void changeKeyAccountLogo(const QPixmap& logo);
+    void changeKeyAccountHint(const QString& hint);
+    void enableKeyAccountLogo(bool enabled);
+    void pleaseEditCopy(KXModel* theModelToConvert, KXArticle theTargetArticle) const;
+
 public slots:
+    void aboutToShow();
+    void startWizard();
+    void startWizardAndRaiseHomePageIfSuccess();
+    void startTurboOrder();
+    void startMyAccountWizard();
+    void updateContent();
+    void updateTotalPrices();
+    void followLink(const QUrl& url);
+    void changeOrderSource(KXOrderSource theNewOrderSource);
     // Action 322 "Mein Konto", starting on the login.
     void showMyAccount();
 
 private:
-    KXOrderDisplayController() : KXController(nullptr, "KXOrderDisplayController") {}
+    KXOrderDisplayController();
+    void startWizard(const KXAPMStatus& status, bool net);
+    void startWizardAndRaiseHomePageIfSuccess(const KXAPMStatus& status, bool net);
+    void updateKeyAccountLogo();
+    void fillView();
+    void updateStartWizardButton();
+    QString selectedOrderSourceLogText() const;
+
+    QPointer<QScrollArea> myScrollArea;
+    QPointer<QPushButton> myWizardButton;
+    QPointer<QLabel> myTotalTextLabel;
+    QPointer<QLabel> myTotalPriceLabel;
+    QPointer<QLabel> myVatLabel;
+    QPointer<QLabel> myVaryLabel;
+    QPointer<KXOrderSourceChoiceWidget> myChoiceWidget;
     bool myUpdatesEnabled = true;
     int myContentUpdates = 0;
 };

@@ -1,0 +1,44 @@
+#include "KXImporterCameraVolumes.h"
+
+#include <QDir>
+#include <QFileIconProvider>
+#include <QStorageInfo>
+
+namespace {
+const int POLL_MSEC = 2000;
+}
+
+KXImporterCameraVolumes::KXImporterCameraVolumes(QObject* parent) : QStandardItemModel(parent)
+{
+    connect(&myPoll, &QTimer::timeout, this, &KXImporterCameraVolumes::refresh);
+    myPoll.start(POLL_MSEC);
+    refresh();
+}
+
+void KXImporterCameraVolumes::refresh()
+{
+    QStringList present;
+    QHash<QString, QString> names;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QDir dcim(QDir(volume.rootPath()).filePath(QStringLiteral("DCIM")));
+        if (!dcim.exists())
+            continue;
+        present << dcim.absolutePath();
+        names.insert(dcim.absolutePath(), volume.displayName());
+    }
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        if (!present.contains(item(row)->data(PathRole).toString()))
+            removeRow(row);
+    }
+    for (const QString& path : present) {
+        if (!findItems(names.value(path)).isEmpty()
+            && findItems(names.value(path)).first()->data(PathRole).toString() == path)
+            continue;
+        auto* row = new QStandardItem(QFileIconProvider().icon(QFileIconProvider::Drive), names.value(path));
+        row->setData(path, PathRole);
+        row->setEditable(false);
+        appendRow(row);
+    }
+}

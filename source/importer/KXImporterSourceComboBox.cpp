@@ -1,0 +1,153 @@
+#include "KXImporterSourceComboBox.h"
+
+#include <QAbstractItemModel>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+KXImporterSourceComboBox::KXImporterSourceComboBox(QWidget* parent)
+    : QComboBox(parent), myChoosePathText(tr("Quellordner auswählen..."))
+{
+    setMinimumContentsLength(42);
+    setItemDelegate(new QStyledItemDelegate(this));
+    setObjectName(QStringLiteral("FotoExplorerServiceSelector"));
+    setProperty("cssstyle", QStringLiteral("FotoExplorerServiceSelector"));
+    addItem(QFileIconProvider().icon(QFileIconProvider::Folder), myChoosePathText);
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, &KXImporterSourceComboBox::onActivate);
+}
+
+void KXImporterSourceComboBox::setDeviceModel(QAbstractItemModel* model)
+{
+    if (myDeviceModel)
+        disconnect(myDeviceModel, nullptr, this, nullptr);
+    myDeviceModel = model;
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::rowsInserted, this, &KXImporterSourceComboBox::devicesAdded);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &KXImporterSourceComboBox::devicesRemoved);
+}
+
+KXFotoSourceNode KXImporterSourceComboBox::deviceSourceNode(const QModelIndex& parent, int row) const
+{
+    if (!myDeviceModel)
+        return KXFotoSourceNode();
+    const QModelIndex index = myDeviceModel->index(row, 0, parent);
+    const QString path = index.data(Qt::UserRole).toString();
+    return index.isValid() && !path.isEmpty() ? KXFotoSourceNode(QDir(path)) : KXFotoSourceNode();
+}
+
+void KXImporterSourceComboBox::addDeviceNode(const KXFotoSourceNode& node, const QString& name, const QIcon& icon)
+{
+    mySourceIds.insert(node, myNextSourceId);
+    myDeviceNodes.append(node);
+    insertItem(0, icon, name, myNextSourceId);
+    ++myNextSourceId;
+}
+
+void KXImporterSourceComboBox::devicesAdded(const QModelIndex& theParent, int theFirstIndex, int theLastIndex)
+{
+    for (int row = theFirstIndex; row <= theLastIndex; ++row) {
+        const KXFotoSourceNode node = deviceSourceNode(theParent, row);
+        if (!node.isValid() || mySourceIds.contains(node))
+            continue;
+        const QModelIndex index = myDeviceModel->index(row, 0, theParent);
+        addDeviceNode(node, index.data(Qt::DisplayRole).toString(), index.data(Qt::DecorationRole).value<QIcon>());
+        if (row == theLastIndex) {
+            setCurrentIndex(0);
+            emit sourceNodeChanged(node);
+        }
+    }
+}
+
+void KXImporterSourceComboBox::devicesRemoved(const QModelIndex& theParent, int theFirstIndex, int theLastIndex)
+{
+    for (int row = theFirstIndex; row <= theLastIndex; ++row) {
+        const KXFotoSourceNode node = deviceSourceNode(theParent, row);
+        if (!mySourceIds.contains(node))
+            continue;
+        const bool wasCurrent = sourceNode() == node;
+        const int index = indexForSourceId(mySourceIds.take(node));
+        myDeviceNodes.removeAll(node);
+        if (index < 0)
+            continue;
+        removeItem(index);
+        if (wasCurrent) {
+            setCurrentIndex(findText(myChoosePathText));
+            emit sourceNodeChanged(KXFotoSourceNode());
+        }
+    }
+}
+
+int KXImporterSourceComboBox::indexForSourceId(int id) const
+{
+    for (int i = 0; i < count(); ++i) {
+        const QVariant data = itemData(i, Qt::UserRole);
+        if (data.isValid() && data.toInt() == id)
+            return i;
+    }
+    return -1;
+}
+
+void KXImporterSourceComboBox::setCurrentSourceNode(const KXFotoSourceNode& node)
+{
+    if (!mySourceIds.contains(node))
+        return;
+    const int index = indexForSourceId(mySourceIds.value(node));
+    if (index >= 0) {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(index);
+    }
+}
+
+KXFotoSourceNode KXImporterSourceComboBox::sourceNode() const
+{
+    const QVariant data = currentData(Qt::UserRole);
+    if (!data.isValid())
+        return KXFotoSourceNode();
+    return mySourceIds.key(data.toInt());
+}
+
+bool KXImporterSourceComboBox::isDevice(const KXFotoSourceNode& node) const
+{
+    return myDeviceNodes.contains(node.isValid() ? node : sourceNode());
+}
+
+QString KXImporterSourceComboBox::choosePath() const
+{
+    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
+        myFileDialogParent, QString(), myFileDialogStartDir,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));
+}
+
+void KXImporterSourceComboBox::addPath(const QString& path)
+{
+    if (path.isEmpty()) {
+        setCurrentIndex(findText(myTextBeforePress));
+        return;
+    }
+    const KXFotoSourceNode node{QDir(QDir::fromNativeSeparators(path))};
+    if (!mySourceIds.contains(node)) {
+        static const QIcon folderIcon = QFileIconProvider().icon(QFileIconProvider::Folder);
+        mySourceIds.insert(node, myNextSourceId);
+        insertItem(count() - 1, folderIcon, path, myNextSourceId);
+        ++myNextSourceId;
+    }
+    setCurrentSourceNode(node);
+    emit sourceNodeChanged(node);
+}
+
+void KXImporterSourceComboBox::onActivate(int theIndex)
+{
+    if (itemText(theIndex) == myChoosePathText)
+        addPath(choosePath());
+    else
+        emit sourceNodeChanged(sourceNode());
+}
+
+void KXImporterSourceComboBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        myTextBeforePress = currentText();
+    QComboBox::mousePressEvent(event);
+}

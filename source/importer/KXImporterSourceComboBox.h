@@ -1,0 +1,60 @@
+#pragma once
+
+#include "KXFotoSourceNode.h"
+
+#include <QComboBox>
+#include <QHash>
+#include <QPointer>
+
+class QAbstractItemModel;
+
+// The importer's source chooser: connected cameras and cards at the top
+// (newest first), the folders chosen so far, and last "Quellordner
+// auswählen...", which asks for a folder. A newly connected device becomes
+// the source at once; a removed one leaves no source chosen.
+class KXImporterSourceComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit KXImporterSourceComboBox(QWidget* parent = nullptr);
+
+    // The devices: rows with a display name, an icon and the photo folder
+    // under Qt::UserRole. Only rows inserted from now on are listed.
+    void setDeviceModel(QAbstractItemModel* model);
+    void setFileDialogParent(QWidget* parent) { myFileDialogParent = parent; }
+    void setFileDialogStartDir(const QString& folder) { myFileDialogStartDir = folder; }
+
+    // Selects the node's item when it has one; emits nothing.
+    void setCurrentSourceNode(const KXFotoSourceNode& node);
+    KXFotoSourceNode sourceNode() const;
+    bool isDevice(const KXFotoSourceNode& node = KXFotoSourceNode()) const;
+    bool isChoosePathItemSelected() const { return currentText() == myChoosePathText; }
+    void addPath(const QString& path);
+    QString choosePath() const;
+
+signals:
+    void sourceNodeChanged(const KXFotoSourceNode& theFotoSourceNode);
+
+public slots:
+    void onActivate(int theIndex);
+    void devicesAdded(const QModelIndex& theParent, int theFirstIndex, int theLastIndex);
+    void devicesRemoved(const QModelIndex& theParent, int theFirstIndex, int theLastIndex);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    KXFotoSourceNode deviceSourceNode(const QModelIndex& parent, int row) const;
+    void addDeviceNode(const KXFotoSourceNode& node, const QString& name, const QIcon& icon);
+    int indexForSourceId(int id) const;
+
+    QHash<KXFotoSourceNode, int> mySourceIds;
+    QList<KXFotoSourceNode> myDeviceNodes;
+    int myNextSourceId = 0;
+    QString myChoosePathText;
+    QString myTextBeforePress;
+    QWidget* myFileDialogParent = nullptr;
+    QString myFileDialogStartDir;
+    QPointer<QAbstractItemModel> myDeviceModel;
+};

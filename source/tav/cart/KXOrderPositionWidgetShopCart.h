@@ -1,0 +1,58 @@
+#pragma once
+
+#include "KXAPMBill.h"
+#include "KXBillRendererAPM.h"
+#include "KXOrderPositionWidget.h"
+
+class QSignalMapper;
+
+// The editable row of the cart page: amount spin box, edit, copy, delete
+// and save buttons and one row per add-on the product offers. The row
+// changes nothing itself: every action becomes a link for the cart
+// controller, which changes the cart and rebuilds the page.
+class KXOrderPositionWidgetShopCart : public KXOrderPositionWidget
+{
+    Q_OBJECT
+
+public:
+    // The bill and its position must outlive the row.
+    KXOrderPositionWidgetShopCart(QWidget* parent, KXOrderItem* item, const KXAPMBill* bill,
+                                  const KXAPMBillPosition* position);
+
+    bool supplementIsApplied(const KXArticle& addOn) const;
+    // The slipcase position attached to this one when it is of that article.
+    KXOrderItem* slipcaseOrderItem(const KXArticle& addOn) const;
+    QString addOnDescription(const KXArticle& addOn) const;
+
+protected:
+    QWidget* createProductAmountWidget() override;
+    QAbstractButton* createEditButton() override;
+    QAbstractButton* createDeleteButton() override;
+    QAbstractButton* createSaveButton() override;
+    QAbstractButton* createEditCopyButton() override;
+    QString createNameString() const override;
+    QString createUnitPriceString() const override;
+    QString createTotalPriceString() const override;
+    QString createDescriptionString() const override;
+    QString createPartsDescriptionString() const override;
+    QString createToolTipText() const override;
+
+private:
+    void editClicked();
+    void editCopyClicked();
+    void deleteClicked();
+    void saveClicked();
+    void amountChanged(int amount);
+    void changeAddOnClass(const QString& priceClassText);
+    void signalAction(const QString& link);
+
+    void createAddOnRows();
+    void createAddOnClassRow(const KXArticleClass& articleClass);
+    void createAddOnRow(QWidget* control, const KXArticle& addOn);
+    QWidget* createAddOnCheckBox(const KXArticle& addOn);
+    QAbstractButton* createLinkButton(const QString& caption, const QString& objectName);
+
+    const KXAPMBillPosition* myPosition;
+    KXBillRendererAPM myRenderer;
+    QSignalMapper* myMapper;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "KXAPMBill.h"
+#include "KXAPMStatus.h"
+#include "KXOrderItemList.h"
+#include "KXOrderRendererWidget.h"
+
+class QFrame;
+class QVBoxLayout;
+class QWidget;
+
+// Builds the cart page's list: one block per shipping group with header,
+// one frame per bill position holding its cart rows, and a footer with
+// transfer and sum. Each block owns its group's bill, which the rows
+// point into. Every group's listing is written to the cart log.
+class KXOrderRendererShopCart : public KXOrderRendererWidget
+{
+public:
+    QFrame* render(QWidget* parent, const KXAPMStatus& status) const;
+    void renderShippingGroups(QWidget* parent, QVBoxLayout* layout, const KXAPMStatus& status) const;
+    void renderShippingGroup(QWidget* block, QVBoxLayout* layout, const KXShippingGroupId& id,
+                             const KXAPMStatus& status) const;
+    // Null when no cart position matches.
+    QFrame* renderPosition(const KXAPMBill* bill, const KXAPMBillPosition* position, QWidget* parent) const;
+    // The row of a product that the chosen way cannot deliver; null for an add-on.
+    QWidget* renderInvalidPosition(const KXAPMBillPosition* position, QWidget* parent) const;
+
+    static KXOrderItemList findOrderItems(const KXAPMBillPosition* position);
+    // A position the delivery way of the status cannot deliver.
+    static bool isInvalidPosition(const KXAPMBillPosition& position, const KXAPMStatus& status);
+};
+
+// Newest first: by the latest time a position was added, by id otherwise.
+bool sortBillPositionByLastAdded(const KXAPMBillPosition* a, const KXAPMBillPosition* b);

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "KXAPMStatus.h"
+#include "KXErrorHistory.h"
+#include "KXNetworkingError.h"
+#include "KXNetworkingResult.h"
+#include "KXOCRBill.h"
+#include "KXShippingGroupId.h"
+#include "KXThread.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+
+class KXCDBurnHelper;
+class KXOptimizeJob;
+class KXOptimizer;
+class KXOrderProcessor;
+
+// Turns the cart into a placed order in a thread of its own. An online
+// order goes bill by bill (prepare, declare, upload, payment, finish) and
+// marks each finished group transmitted; a store order prepares all groups
+// at once and leaves an ISO image or burns a disc. The object lives in its
+// own thread: queued slots run there. Cart data belongs to the GUI thread,
+// so every read or change of the cart is handed over to it, blocking.
+class KXProcessOrderThread : public KXThread
+{
+    Q_OBJECT
+
+public:
+    KXProcessOrderThread(KXOrderProcessor* processor, const KXAPMStatus& status);
+    ~KXProcessOrderThread() override;
+
+    void setAPMStatus(const KXAPMStatus& status);
+    KXErrorHistory errorHistroy() const;
+    bool isOrderDeclarationTransmitted() const { return myDeclarationTransmitted; }
+    bool isPaymentPending() const { return myPaymentPending; }
+    KXOptimizer* optimizer() const { return myOptimizer; }
+    QDir tempDir() const;
+    bool burnISOOnly() const;
+    bool setOrderTransmitted(const KXShippingGroupIdList& groups) const;
+    static void clearCaches();
+
+    // Disc action bits of beginAction/endAction/setBurnActions.
+    static constexpr uint ACTION_ISO = 2;
+    // Error types that fail a run, and those listed as broken files.
+    static constexpr qint64 FAILURE_MASK = 0xdfffff;
+    static constexpr qint64 BROKEN_FILES_MASK = 0xdbffff;
+    static constexpr qint64 ORDER_SERVER_ERROR = 0x40000;
+
+public slots:
+    void setBurnHelper(const KXCDBurnHelper& helper);
+    void userCancel();
+    void startOrder();
+    void formBasedPaymentSuccess(const QString& reachedUrl);
+    void formBasedPaymentFailure();
+    bool legacyBurnOnMedium();
+    void enableCancel();
+
+signals:
+    void startNewTask(QString theTaskName, int theTotalSteps, bool theShowRemainingTime, bool theShowSpeed);
+    void endTask();
+    void indicateProgress(int step);
+    void indicatePercentProgress(int thePercent);
+    void incrementProgress();
+    void beginAction(uint action);
+    void endAction(uint action);
+    void startFormBasedPayment(QString theStartUrl, QString theSuccessUrl, QString theFailureUrl, bool isLatePayment,
+                               bool showPaymentHint);
+    void isLatePayment(bool late);
+    void raiseCDBurn();
+    void raiseDiashow();
+    void currentlyProcessedImage(QString filename);
+    void workingOnImage(QImage image);
+    void expectedEmitCountWorkingOnImageKnown(int count);
+    void currentlyProcessedThing(QString text);
+    void isoFileSizeOverCapacity();
+    void slideShowMessage(QString theMessage);
+    void failure(QString text);
+    void message(QString text);
+    void createISOImageFailed();
+    void networkingError(KXNetworkingError theError, bool* theRetry);
+    void duplicateOrderError(KXNetworkingResult theResult, bool* theRetry);
+    void preparationFailure(QStringList theBrokenFileList);
+    void setBurnActions(uint actions);
+    void cancelPossible(bool possible);
+    void requestBlankCD(int theFileSizeInMB);
+    void isoFileCreated(QString theFileName);
+    void pleasePrepareInMainThread(KXOptimizeJob* theJob, KXErrorHistory* theHistory);
+
+protected:
+    void run() override;
+
+private:
+    bool isDiscInput() const { return myStatus.inputSource() == 1; }
+    // Runs the call in the GUI thread and waits for it.
+    void inGuiThread(const std::function<void()>& call) const;
+    bool runPreparation();
+    KXOptimizer* createOptimizer();
+    bool runOptimizer(KXOptimizer* optimizer);
+    bool prepareOrder(const KXOCRBill& bill);
+    bool sendOrder(const KXOCRBill& bill);
+    bool sendOrderDeclaration(const KXOCRBill& bill);
+    bool uploadImages();
+    bool waitForFormBasedPayment();
+    bool orderFinish(const KXShippingGroupId& group);
+    bool buildOrderTxt(KXOptimizer* optimizer);
+    void legacyBurn();
+    void finishBurn();
+    bool createIsoImage(QString* isoFile);
+    bool doNetworkingRetry(const KXNetworkingResult& result);
+    void waitForEmptyJobQueue();
+    // The preparation folder as an absolute path, created when missing;
+    // empty (after the failure prompt) when it cannot be made.
+    QString preparationPath();
+    void markTransmittedAndSave(const KXShippingGroupIdList& groups);
+
+    std::atomic<bool> myPaymentPending{false};
+    QString myReachedPaymentUrl;
+    KXOptimizer* myOptimizer = nullptr;
+    KXErrorHistory myErrorHistory;
+    std::atomic<bool> myDeclarationTransmitted{false};
+    bool myKeepRunning = false;
+    KXCDBurnHelper* myBurnHelper = nullptr;
+    KXAPMStatus myStatus;
+    KXOrderProcessor* myProcessor = nullptr;
+};

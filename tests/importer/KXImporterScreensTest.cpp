@@ -1,0 +1,417 @@
+#include "KXAlreadyImportedFotosRegistry.h"
+#include "KXDiskSpaceChecker.h"
+#include "KXExifPhotos.h"
+#include "KXImportCopyRun.h"
+#include "KXFotoListView.h"
+#include "KXImportEventGrouping.h"
+#include "KXImportMapping.h"
+#include "KXImporterController.h"
+#include "KXImporterFactory.h"
+#include "KXImporterMainWindow.h"
+#include "KXImporterScreenConfigureClusters.h"
+#include "KXImporterScreenFinish.h"
+#include "KXImporterScreenSelectTarget.h"
+#include "KXImporterSettings.h"
+#include "KXImporterSourceComboBox.h"
+#include "KXInstallationSettings.h"
+#include "KXPromptScript.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Lets queued work and worker results arrive until the condition holds
+// (a generous bound only guards against a hang).
+bool screensWaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// The importer window on its first step, with a folder of photos.
+class KXImporterScreensFixture
+{
+public:
+    QTemporaryDir root;
+    QDir source{root.filePath(QStringLiteral("card"))};
+    QDir target{root.filePath(QStringLiteral("target"))};
+    KXFotoList photos;
+    std::unique_ptr<KXImporterController> controller{new KXImporterController};
+    std::unique_ptr<KXImporterMainWindow> window{KXImporterFactory(controller.get()).createMainWindow()};
+    KXImporterScreenSelectTarget* selectTarget = nullptr;
+
+    KXImporterScreensFixture()
+    {
+        KXPromptScript::reset();
+        KXDiskSpaceChecker::setFreeSpaceFunction([](const QDir&) { return qint64(1) << 40; });
+        QDir().mkpath(source.path());
+        window->show();
+        selectTarget = qobject_cast<KXImporterScreenSelectTarget*>(window->currentScreen());
+        selectTarget->setTargetDirectory(target);
+    }
+    ~KXImporterScreensFixture()
+    {
+        KXAlreadyImportedFotosRegistry::instance()->unregisterFotos(photos);
+        KXDiskSpaceChecker::setFreeSpaceFunction(nullptr);
+        KXPromptScript::reset();
+    }
+    // Photos taken at the given times ("yyyy:MM:dd hh:mm:ss").
+    void addPhotos(const QStringList& times)
+    {
+        for (const QString& taken : times) {
+            const QString path = source.filePath(QStringLiteral("IMG_%1.JPG").arg(photos.size(), 4, 10, QLatin1Char('0')));
+            KXExifPhotos::writeJpeg(path, QSize(32 + photos.size(), 24));
+            KXExifPhotos::writeExif(path, "Exif.Photo.DateTimeOriginal", taken.toStdString().c_str());
+            photos << KXFoto(path);
+        }
+    }
+    void addPhotos(int count)
+    {
+        QStringList times;
+        for (int i = 0; i < count; ++i)
+            times << QStringLiteral("2023:06:01 10:%1:00").arg(i, 2, 10, QLatin1Char('0'));
+        addPhotos(times);
+    }
+    void showSource()
+    {
+        selectTarget->setFotoSourceNode(KXFotoSourceNode(source));
+        ASSERT_TRUE(screensWaitFor([this] { return !selectTarget->isLoading(); }));
+    }
+    void selectRows(int count)
+    {
+        KXFotoListView* view = selectTarget->fotoListView();
+        for (int row = 0; row < count; ++row)
+            view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
+    }
+    // Imports every shown photo and waits on step 2 until the copy is done.
+    KXImporterScreenConfigureClusters* importAll()
+    {
+        selectTarget->fotoListView()->selectReallyAll();
+        window->next();
+        auto* clusters = qobject_cast<KXImporterScreenConfigureClusters*>(window->currentScreen());
+        if (!clusters || !screensWaitFor([clusters] { return clusters->isImportComplete(); }))
+            return nullptr;
+        return clusters;
+    }
+    QStringList copiesIn(const QString& folder) const
+    {
+        return QDir(target.filePath(folder)).entryList({QStringLiteral("*.JPG")}, QDir::Files);
+    }
+    QPushButton* button(KXImporterMainWindow::NavigationBarButtons which) const
+    {
+        return window->navigationBarButton(which);
+    }
+};
+
+struct SelectionCase
+{
+    const char* name;
+    int shown;
+    int selected;
+    QString nextText;
+    bool nextEnabled;
+    bool allEnabled;
+    bool allDefault;
+};
+
+class KXImporterSelectionButtonsTest : public ::testing::TestWithParam<SelectionCase>
+{
+};
+
+TEST_P(KXImporterSelectionButtonsTest, ForwardButtonsFollowTheSelection)
+{
+    const SelectionCase& c = GetParam();
+    KXImporterScreensFixture f;
+    f.addPhotos(c.shown);
+    f.showSource();
+    f.selectRows(c.selected);
+
+    QPushButton* next = f.button(KXImporterMainWindow::NextButton);
+    QPushButton* all = f.button(KXImporterMainWindow::NextAlternativeButton);
+    EXPECT_EQ(next->text(), c.nextText);
+    EXPECT_EQ(next->isEnabled(), c.nextEnabled);
+    EXPECT_EQ(next->isDefault(), c.nextEnabled);
+    EXPECT_EQ(all->text(), QStringLiteral("Alle importieren"));
+    EXPECT_EQ(all->isEnabled(), c.allEnabled);
+    EXPECT_EQ(all->isDefault(), c.allDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KXImporterSelectionButtonsTest,
+    ::testing::Values(
+        SelectionCase{"SomeSelected", 10, 3, QStringLiteral("3 von 10 Fotos/Videos importieren"), true, true, false},
+        SelectionCase{"NoneSelected", 10, 0, QStringLiteral("Ausgewählte Dateien importieren"), false, true, true},
+        SelectionCase{"AllSelected", 10, 10, QStringLiteral("Ausgewählte Dateien importieren"), false, true, true},
+        SelectionCase{"EmptyFolder", 0, 0, QStringLiteral("Ausgewählte Dateien importieren"), false, false, false}),
+    [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
+struct DuplicatesCase
+{
+    const char* name;
+    int photos;
+    int imported;
+    bool boxVisible;
+    int shownWhileHidden;
+    int pageWhileHidden;
+};
+
+class KXImporterDuplicatesTest : public ::testing::TestWithParam<DuplicatesCase>
+{
+};
+
+TEST_P(KXImporterDuplicatesTest, ImportedPhotosAreHiddenCountedAndShownOnRequest)
+{
+    const DuplicatesCase& c = GetParam();
+    KXImporterScreensFixture f;
+    f.addPhotos(c.photos);
+    KXFotoList imported;
+    for (int i = 0; i < c.imported; ++i)
+        imported << f.photos.at(i);
+    KXAlreadyImportedFotosRegistry::instance()->registerFotos(imported);
+    f.selectTarget->showDuplicatesCheckBox()->setChecked(false);
+    f.showSource();
+
+    QCheckBox* box = f.selectTarget->showDuplicatesCheckBox();
+    EXPECT_EQ(box->isVisibleTo(f.window.get()), c.boxVisible);
+    if (c.boxVisible) {
+        EXPECT_EQ(box->text(), QStringLiteral("%1 bereits importierte Fotos und Videos anzeigen").arg(c.imported));
+    }
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), c.shownWhileHidden);
+    EXPECT_EQ(f.selectTarget->currentPage(), c.pageWhileHidden);
+
+    box->setChecked(true);
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), c.photos);
+    EXPECT_EQ(f.selectTarget->currentPage(), int(KXImporterScreenSelectTarget::ListPage));
+    box->setChecked(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KXImporterDuplicatesTest,
+    ::testing::Values(DuplicatesCase{"NoneImported", 3, 0, false, 3, KXImporterScreenSelectTarget::ListPage},
+                      DuplicatesCase{"SomeImported", 6, 4, true, 2, KXImporterScreenSelectTarget::ListPage},
+                      DuplicatesCase{"AllImported", 3, 3, true, 0, KXImporterScreenSelectTarget::DuplicatesPage}),
+    [](const ::testing::TestParamInfo<DuplicatesCase>& info) { return std::string(info.param.name); });
+
+TEST(KXImporterSourceDevicesTest, ADeviceRowComesAndGoesWithItsVolume)
+{
+    KXImporterScreensFixture f;
+    f.addPhotos(2);
+    QStandardItemModel volumes;
+    f.selectTarget->setDeviceModel(&volumes);
+    KXImporterSourceComboBox* box = f.selectTarget->sourceComboBox();
+    QList<KXFotoSourceNode> announced;
+    QObject::connect(box, &KXImporterSourceComboBox::sourceNodeChanged,
+                     [&announced](const KXFotoSourceNode& node) { announced << node; });
+
+    auto* card = new QStandardItem(QStringLiteral("Kamera"));
+    card->setData(f.source.absolutePath(), Qt::UserRole);
+    volumes.appendRow(card);
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("Kamera"));
+    EXPECT_TRUE(box->isDevice(box->sourceNode()));
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.first(), KXFotoSourceNode(f.source));
+    ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 2);
+
+    volumes.removeRow(0);
+    EXPECT_EQ(box->count(), 1);
+    EXPECT_TRUE(box->isChoosePathItemSelected());
+    ASSERT_EQ(announced.size(), 2);
+    EXPECT_FALSE(announced.last().isValid());
+}
+
+struct GroupingCase
+{
+    const char* name;
+    QList<qint64> epochs;
+    // 0: group by the threshold 5.75 (gaps over 314 s part events).
+    int wantedCount;
+    QList<int> eventSizes;
+};
+
+class KXImportEventGroupingTest : public ::testing::TestWithParam<GroupingCase>
+{
+};
+
+TEST_P(KXImportEventGroupingTest, EventsFollowTheLargestGaps)
+{
+    const GroupingCase& c = GetParam();
+    QList<KXImportEventGrouping::Entry> entries;
+    for (int i = 0; i < c.epochs.size(); ++i)
+        entries.append({KXFoto(QStringLiteral("/card/%1.jpg").arg(i)), c.epochs.at(i)});
+    KXImportEventGrouping grouping;
+    grouping.setThreshold(5.75);
+    grouping.setEntries(entries);
+    if (c.wantedCount > 0)
+        grouping.setCount(c.wantedCount);
+
+    QList<int> sizes;
+    for (const KXFotoList& event : grouping.events())
+        sizes << event.size();
+    EXPECT_EQ(sizes, c.eventSizes);
+    const QStringList names = grouping.names();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), grouping.count()) << "event names are distinct";
+    if (c.wantedCount > 0) {
+        // The threshold found for the count gives the same grouping again.
+        KXImportEventGrouping again;
+        again.setThreshold(grouping.threshold());
+        again.setEntries(entries);
+        EXPECT_EQ(again.count(), grouping.count());
+    }
+}
+
+const qint64 DAY_ONE = 1685606400; // 2023-06-01 08:00 UTC
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KXImportEventGroupingTest,
+    ::testing::Values(
+        GroupingCase{"GapJustBelowThreshold", {DAY_ONE, DAY_ONE + 314}, 0, {2}},
+        GroupingCase{"GapJustAboveThreshold", {DAY_ONE, DAY_ONE + 315}, 0, {1, 1}},
+        GroupingCase{"UnsortedInput", {DAY_ONE + 86400, DAY_ONE, DAY_ONE + 60}, 0, {2, 1}},
+        GroupingCase{"CountCutsLargestGaps", {DAY_ONE, DAY_ONE + 10, DAY_ONE + 5000, DAY_ONE + 5010, DAY_ONE + 90000},
+                     2, {4, 1}},
+        GroupingCase{"CountOfOne", {DAY_ONE, DAY_ONE + 86400, DAY_ONE + 2 * 86400}, 1, {3}},
+        GroupingCase{"CountAbovePhotosIsClamped", {DAY_ONE, DAY_ONE + 1}, 5, {1, 1}}),
+    [](const ::testing::TestParamInfo<GroupingCase>& info) { return std::string(info.param.name); });
+
+TEST(KXImporterClustersScreenTest, CopiesAreGroupedCountedAndMovedIntoFreshEventFolders)
+{
+    KXImporterScreensFixture f;
+    KXImporterSettings::instance()->setClusteringThreshold(5.75);
+    KXImporterSettings::instance()->setApplyClustering(true);
+    f.addPhotos({QStringLiteral("2023:06:01 10:00:00"), QStringLiteral("2023:06:01 10:02:00"),
+                 QStringLiteral("2023:06:03 18:00:00")});
+    f.showSource();
+    KXImporterScreenConfigureClusters* clusters = f.importAll();
+    ASSERT_NE(clusters, nullptr);
+
+    EXPECT_EQ(clusters->countLabel()->text(), QStringLiteral("2 Ereignisse"));
+    EXPECT_EQ(clusters->countLabel()->toolTip(), QStringLiteral("Ereignisschwellwert ln(314.191)"));
+    clusters->clusterCountDecrement();
+    EXPECT_EQ(clusters->countLabel()->text(), QStringLiteral("1 Ereignis"));
+    clusters->clusterCountIncrement();
+    EXPECT_EQ(clusters->countLabel()->text(), QStringLiteral("2 Ereignisse"));
+
+    // A folder of an event's name exists already: it is left alone.
+    const QStringList names = clusters->grouping().names();
+    ASSERT_EQ(names.size(), 2);
+    ASSERT_TRUE(f.target.mkpath(names.first()));
+    writeBytes(f.target.filePath(names.first() + QStringLiteral("/old.txt")), "old");
+    f.window->next();
+    EXPECT_NE(f.window->currentScreen(), clusters);
+
+    const QStringList folders = f.target.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(folders.size(), 3);
+    EXPECT_EQ(QDir(f.target.filePath(names.first())).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
+    int copies = 0;
+    for (const QString& folder : folders) {
+        for (const QFileInfo& copy : QDir(f.target.filePath(folder)).entryInfoList({QStringLiteral("*.JPG")})) {
+            ++copies;
+            EXPECT_EQ(fileBytes(copy.filePath()),
+                      fileBytes(f.source.filePath(copy.fileName())));
+        }
+    }
+    EXPECT_EQ(copies, 3);
+}
+
+TEST(KXImporterClustersScreenTest, RetryAfterAFailedMoveReusesTheEventFolders)
+{
+    KXImporterScreensFixture f;
+    KXImporterSettings::instance()->setClusteringThreshold(5.75);
+    KXImporterSettings::instance()->setApplyClustering(true);
+    f.addPhotos({QStringLiteral("2023:06:01 10:00:00"), QStringLiteral("2023:06:03 18:00:00")});
+    f.showSource();
+    KXImporterScreenConfigureClusters* clusters = f.importAll();
+    ASSERT_NE(clusters, nullptr);
+    const QStringList names = clusters->grouping().names();
+    ASSERT_EQ(names.size(), 2);
+    // The second copy is held elsewhere at the first attempt.
+    const QString copy = f.target.filePath(QStringLiteral("IMG_0001.JPG"));
+    const QString aside = f.root.filePath(QStringLiteral("aside.JPG"));
+    ASSERT_TRUE(QFile::rename(copy, aside));
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Retry); });
+
+    f.window->next();
+    ASSERT_EQ(f.window->currentScreen(), clusters);
+    ASSERT_TRUE(QFile::rename(aside, copy));
+    f.window->next();
+
+    EXPECT_NE(f.window->currentScreen(), clusters);
+    QStringList folders = f.target.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders.sort();
+    QStringList expected = names;
+    expected.sort();
+    EXPECT_EQ(folders, expected);
+    EXPECT_EQ(f.copiesIn(names.at(0)), QStringList{QStringLiteral("IMG_0000.JPG")});
+    EXPECT_EQ(f.copiesIn(names.at(1)), QStringList{QStringLiteral("IMG_0001.JPG")});
+}
+
+struct VistrolaCase
+{
+    const char* name;
+    bool installed;
+};
+
+class KXImporterFinishScreenTest : public ::testing::TestWithParam<VistrolaCase>
+{
+};
+
+TEST_P(KXImporterFinishScreenTest, OpenStartsTheSlideshowWithTheAbsoluteTargetOnly)
+{
+    KXImporterScreensFixture f;
+    const QString stub = f.root.filePath(QStringLiteral("vistrola"));
+    const QString seen = f.root.filePath(QStringLiteral("arguments.txt"));
+    if (GetParam().installed) {
+        QFile script(stub);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(seen)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    KXInstallationSettings::instance()->setExecutablePath(KXImporterScreenFinish::VISTROLA_PROGRAM_ID, stub);
+    auto* finish = f.window->findChild<KXImporterScreenFinish*>();
+    ASSERT_NE(finish, nullptr);
+    f.window->gotoPage(finish);
+    // A target given relative to the working folder.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(f.root.path());
+    f.controller->configureSourceAndTarget(KXFotoList(), QDir(QStringLiteral("Urlaub")));
+
+    EXPECT_EQ(finish->headingText(), QStringLiteral("Fertig – Import-Vorgang erfolgreich abgeschlossen."));
+    finish->onOpenVistrola();
+    QDir::setCurrent(previous);
+
+    const QList<KXPrompt> prompts = KXRequest::recordedPrompts();
+    if (GetParam().installed) {
+        ASSERT_TRUE(screensWaitFor([&seen] { return QFile::exists(seen); }));
+        EXPECT_EQ(fileBytes(seen), QByteArray("1|") + f.root.filePath(QStringLiteral("Urlaub")).toUtf8() + "|");
+        EXPECT_TRUE(prompts.isEmpty());
+    } else {
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_EQ(prompts.first().text, QStringLiteral("BRIX Vistrola konnte nicht gestartet werden."));
+    }
+    KXInstallationSettings::instance()->setExecutablePath(KXImporterScreenFinish::VISTROLA_PROGRAM_ID, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KXImporterFinishScreenTest,
+                         ::testing::Values(VistrolaCase{"Installed", true}, VistrolaCase{"Missing", false}),
+                         [](const ::testing::TestParamInfo<VistrolaCase>& info) { return std::string(info.param.name); });
+
+}

@@ -1,0 +1,426 @@
+#include "KXCartFixture.h"
+#include "KXFotoModeController.h"
+#include "KXLogger.h"
+#include "KXOrderDisplayController.h"
+#include "KXOrderGroup.h"
+#include "KXOrderItem.h"
+#include "KXOrderPositionWidgetShopCart.h"
+#include "KXOrderRendererShopCart.h"
+#include "KXOrderSaver.h"
+#include "KXRequest.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QUrl>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList& warnings()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        warnings() << message;
+}
+
+// A cart of a photo book with its slipcase (group 1) and two prints (group 2).
+class CartPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXCartFixture::clearCartFolders();
+        book = fixture.addProject(1001, QStringLiteral("book"), QStringLiteral("case"));
+        slipcase = fixture.addProject(4001, QStringLiteral("case"), QStringLiteral("book"));
+        print = fixture.addPrint(KXCartFixture::writePhoto(QDir::temp().filePath(QStringLiteral("kxcart-a.png")), Qt::red));
+        KXRequest::clearRecording();
+        warnings().clear();
+        previousHandler = qInstallMessageHandler(&collectWarning);
+    }
+
+    void TearDown() override
+    {
+        qInstallMessageHandler(previousHandler);
+        KXRequest::setAnswerer(nullptr);
+    }
+
+    static bool cartFileExists() { return QFile::exists(KXOrderSaver::cartFile()); }
+    static void removeCartFile() { QFile::remove(KXOrderSaver::cartFile()); }
+
+    static QStringList promptTexts()
+    {
+        QStringList texts;
+        for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+            texts << prompt.title + QLatin1Char('|') + prompt.text;
+        return texts;
+    }
+
+    QString expand(QString link) const
+    {
+        return link.replace(QStringLiteral("%B"), QString::number(book->ID()));
+    }
+
+    static void follow(const QString& link)
+    {
+        QUrl url;
+        url.setFragment(link);
+        KXOrderDisplayController::instance()->followLink(url);
+    }
+
+    KXCartFixture fixture;
+    KXOrderItem* book = nullptr;
+    KXOrderItem* slipcase = nullptr;
+    KXOrderItem* print = nullptr;
+    QtMessageHandler previousHandler = nullptr;
+};
+
+TEST_F(CartPage, TheFixtureBindsTheSlipcaseToTheBook)
+{
+    ASSERT_TRUE(book && slipcase && print);
+    EXPECT_EQ(KXOrderDisplayController::instance()->findSlipcaseItem(book), slipcase);
+    EXPECT_EQ(KXOrderDisplayController::instance()->findSlipcaseItem(slipcase), nullptr);
+}
+
+enum class Answer { None, Yes, No };
+
+struct LinkCase
+{
+    const char* link;
+    Answer answer;
+    bool cartSaved;
+    unsigned bookAmount;
+    int positionsLeft;
+    const char* warning; // with %1 for the link
+    const char* prompt;  // a part of the prompt's title or text
+};
+
+class FollowLink : public CartPage, public ::testing::WithParamInterface<LinkCase>
+{
+};
+
+TEST_P(FollowLink, ParsesChecksAsksActsAndSaves)
+{
+    const LinkCase& c = GetParam();
+    ASSERT_TRUE(book && slipcase);
+    if (c.answer != Answer::None)
+        KXRequest::queueAnswer(KXPromptAnswer::pressed(c.answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No));
+    else
+        KXRequest::queueAnswer(KXPromptAnswer::cancelled());
+    removeCartFile();
+    const QString link = expand(QString::fromUtf8(c.link));
+
+    if (link.startsWith(QLatin1String("https:")))
+        KXOrderDisplayController::instance()->followLink(QUrl(link));
+    else
+        follow(link);
+
+    EXPECT_EQ(cartFileExists(), c.cartSaved);
+    EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), c.positionsLeft);
+    if (c.positionsLeft == 3) {
+        EXPECT_EQ(book->amount(), c.bookAmount);
+        EXPECT_EQ(slipcase->amount(), c.bookAmount);
+    }
+    if (c.warning)
+        EXPECT_EQ(warnings(), QStringList{QString::fromUtf8(c.warning).arg(link)});
+    else
+        EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+    const QStringList prompts = promptTexts();
+    if (c.prompt) {
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_TRUE(prompts.first().contains(QString::fromUtf8(c.prompt))) << prompts.first().toStdString();
+    } else {
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+const char* const UNKNOWN = "unbekannter Link: %1";
+
+INSTANTIATE_TEST_SUITE_P(
+    CartPage, FollowLink,
+    ::testing::Values(
+        LinkCase{"save-%B", Answer::None, false, 1, 3, nullptr, "Projekt speichern"},
+        LinkCase{"amount-%B-3", Answer::None, true, 3, 3, nullptr, nullptr},
+        LinkCase{"amount-%B-0", Answer::None, true, 1, 3, nullptr, nullptr},
+        LinkCase{"amount-%B", Answer::None, true, 1, 3, nullptr, nullptr},
+        LinkCase{"amount-%B-x", Answer::None, true, 1, 3, nullptr, nullptr},
+        LinkCase{"delete-99", Answer::None, false, 1, 3, "Link zeigt auf ungueltige ID: %1", nullptr},
+        LinkCase{"Delete-%B", Answer::None, false, 1, 3, UNKNOWN, nullptr},
+        LinkCase{"save-", Answer::None, false, 1, 3, UNKNOWN, nullptr},
+        LinkCase{"save-%B ", Answer::None, false, 1, 3, UNKNOWN, nullptr},
+        LinkCase{"deleteall-2", Answer::No, true, 1, 3, nullptr, "Wollen Sie wirklich alle Fotos aus der Bestellung"},
+        LinkCase{"deleteall-2", Answer::Yes, true, 1, 2, nullptr, "Wollen Sie wirklich alle Fotos aus der Bestellung"},
+        LinkCase{"deletearticles-2-5001", Answer::No, true, 1, 3, nullptr,
+                 "Wollen Sie wirklich alle  Fotos Fotoabzug 10x15 Standard aus der Bestellung"},
+        LinkCase{"delete-%B", Answer::No, true, 1, 3, nullptr, "Wollen Sie das Produkt wirklich"},
+        LinkCase{"delete-%B", Answer::Yes, true, 1, 1, nullptr, "Wollen Sie das Produkt wirklich"},
+        LinkCase{"https://example.invalid/cart#amount-%B-2", Answer::None, true, 2, 3, nullptr, nullptr}));
+
+TEST_F(CartPage, GotoFotoTakesTheNumberAsClassesWhetherOrNotAPositionHasIt)
+{
+    follow(QStringLiteral("gotofoto-229376"));
+    EXPECT_EQ(KXFotoModeController::instance()->articleClass().mask(), 0x38000);
+    EXPECT_TRUE(warnings().isEmpty());
+}
+
+TEST_F(CartPage, DeletingTheLastPositionsRemovesTheCartFile)
+{
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Yes); });
+    KXOrderSaver::instance()->updateOrder();
+    ASSERT_TRUE(cartFileExists());
+    follow(QStringLiteral("deletearticles-2-5001"));
+    EXPECT_TRUE(cartFileExists());
+    follow(expand(QStringLiteral("delete-%B")));
+    EXPECT_TRUE(KXOrderGroup::instance()->isEmpty());
+    EXPECT_FALSE(cartFileExists());
+}
+
+
+// Lines of the cart log, in order.
+class CartLog
+{
+public:
+    CartLog()
+    {
+        myConnection = QObject::connect(KXLogger::instance(), &KXLogger::newLoggedLine, [this](const QString& line) {
+            if (line.startsWith(QLatin1String("CART ")))
+                lines << line;
+        });
+    }
+    ~CartLog() { QObject::disconnect(myConnection); }
+    QStringList lines;
+
+private:
+    QMetaObject::Connection myConnection;
+};
+
+class CartRenderer : public CartPage
+{
+protected:
+    QFrame* render()
+    {
+        return KXOrderRendererShopCart().render(&parent, KXOrderDisplayController::globalAPMStatus());
+    }
+    QList<QFrame*> blocks(QWidget* list) const
+    {
+        return list->findChildren<QFrame*>(QStringLiteral("ShoppingCartShippingGroupWidget"), Qt::FindDirectChildrenOnly);
+    }
+    QWidget parent;
+};
+
+TEST_F(CartRenderer, BlocksAlternateAndEachGroupLogsItsOwnBracketWithoutTheSlipcase)
+{
+    fixture.add(6001);
+    CartLog log;
+    QFrame* list = render();
+    const QList<QFrame*> groups = blocks(list);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(list->property("cssstyle").toString(), QStringLiteral("frameBackgroundShoppingCartScrollArea"));
+    EXPECT_FALSE(groups.at(0)->property("odd").toBool());
+    EXPECT_TRUE(groups.at(1)->property("odd").toBool());
+    EXPECT_FALSE(groups.at(2)->property("odd").toBool());
+    ASSERT_EQ(log.lines.size(), 9) << log.lines.join(QLatin1Char('\n')).toStdString();
+    for (int bracket = 0; bracket < 3; ++bracket) {
+        EXPECT_EQ(log.lines.at(3 * bracket), QStringLiteral("CART BEGIN"));
+        EXPECT_TRUE(log.lines.at(3 * bracket + 1).startsWith(QLatin1String("CART POSITION:")));
+        EXPECT_EQ(log.lines.at(3 * bracket + 2), QStringLiteral("CART END"));
+    }
+    EXPECT_FALSE(log.lines.join(QLatin1Char(' ')).contains(QLatin1String("Schuber")));
+    // The book's block: one row for the book, none for its slipcase.
+    EXPECT_EQ(groups.at(0)->findChildren<KXOrderPositionWidgetShopCart*>().size(), 1);
+}
+
+TEST_F(CartRenderer, TwoProductsOfOneArticleShareOneFrameNewestFirst)
+{
+    KXOrderItem* newer = fixture.add(1001);
+    newer->setAddedToShopCartDateTime(QDateTime::currentDateTime().addSecs(60));
+    book->setAddedToShopCartDateTime(QDateTime::currentDateTime());
+    QFrame* list = render();
+    const QList<QFrame*> frames = blocks(list).first()->findChildren<QFrame*>(QStringLiteral("ShoppingCartSameProductWidget"));
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames.first()->findChildren<KXOrderPositionWidgetShopCart*>().size(), 2);
+}
+
+TEST_F(CartRenderer, AProductTheWayCannotDeliverGetsTheHintAndNoPrice)
+{
+    fixture.add(1009);
+    QFrame* list = render();
+    QWidget* invalid = list->findChild<QWidget*>(QStringLiteral("OrderPositionWidget"));
+    ASSERT_TRUE(invalid);
+    QStringList texts;
+    for (QLabel* label : invalid->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Bitte wählen Sie einen anderen Lieferweg")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("-,--")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Fotobuch alt")));
+}
+
+class CartRow : public CartPage
+{
+protected:
+    KXOrderPositionWidgetShopCart* row(KXOrderItem* item)
+    {
+        bill.reset(new KXAPMBill(KXOrderGroup::instance()->billForShippingGroupId(
+            item->shippingGroupId(), KXOrderDisplayController::globalAPMStatus())));
+        return new KXOrderPositionWidgetShopCart(&parent, item, bill.get(), bill->findBillPosition(item->article()));
+    }
+    template <typename T>
+    static T* child(QWidget* row, const char* name)
+    {
+        return row->findChild<T*>(QString::fromLatin1(name));
+    }
+    QWidget parent;
+    std::unique_ptr<KXAPMBill> bill;
+};
+
+TEST_F(CartRow, APrintRowCannotChangeItsAmountAndSendsItsArticleAway)
+{
+    KXOrderPositionWidgetShopCart* printRow = row(print);
+    ASSERT_TRUE(child<QSpinBox>(printRow, "AmountSpinBox"));
+    EXPECT_FALSE(child<QSpinBox>(printRow, "AmountSpinBox")->isEnabled());
+    EXPECT_FALSE(child<QAbstractButton>(printRow, "SaveButton"));
+    EXPECT_FALSE(child<QAbstractButton>(printRow, "EditCopyButton"));
+    EXPECT_TRUE(printRow->findChildren<QLabel*>(QStringLiteral("AddOnDescription")).isEmpty());
+
+    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::No));
+    child<QAbstractButton>(printRow, "DeleteButton")->click();
+    ASSERT_EQ(promptTexts().size(), 1);
+    EXPECT_TRUE(promptTexts().first().contains(QStringLiteral("Fotoabzug 10x15 Standard")));
+
+    child<QAbstractButton>(printRow, "EditButton")->click();
+    EXPECT_EQ(KXFotoModeController::instance()->articleClass().mask(), 0x8000);
+}
+
+TEST_F(CartRow, TheAmountGoesToTheCartOnceEditingEnds)
+{
+    KXOrderPositionWidgetShopCart* bookRow = row(book);
+    auto* spinBox = child<QSpinBox>(bookRow, "AmountSpinBox");
+    ASSERT_TRUE(spinBox);
+    EXPECT_TRUE(spinBox->isEnabled());
+    spinBox->setValue(4);
+    EXPECT_EQ(book->amount(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(book->amount(), 4u);
+    EXPECT_EQ(slipcase->amount(), 4u);
+}
+
+TEST_F(CartRow, AnAttachedSlipcaseIsEditedThroughItsAddOnRow)
+{
+    KXOrderPositionWidgetShopCart* bookRow = row(book);
+    QLabel* description = nullptr;
+    for (QLabel* label : bookRow->findChildren<QLabel*>(QStringLiteral("AddOnDescription"))) {
+        if (label->text().contains(QLatin1String("href")))
+            description = label;
+    }
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->text(), QStringLiteral("<a href=\"edit-%1\">Bearbeiten</a>").arg(slipcase->ID()));
+    EXPECT_TRUE(child<QAbstractButton>(bookRow, "SaveButton"));
+    EXPECT_TRUE(child<QAbstractButton>(bookRow, "EditCopyButton"));
+}
+
+class CartController : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXCartFixture::clearCartFolders();
+        KXOrderDisplayController::instance()->setWizardButton(&button);
+        KXOrderDisplayController::instance()->setTotalPriceLabel(&total);
+    }
+    void TearDown() override
+    {
+        KXOrderDisplayController::instance()->setWizardButton(nullptr);
+        KXOrderDisplayController::instance()->setTotalPriceLabel(nullptr);
+        KXRequest::setAnswerer(nullptr);
+    }
+    KXCartFixture fixture;
+    QPushButton button;
+    QLabel total;
+};
+
+struct ButtonCase
+{
+    int articleId; // 0: an empty cart
+    bool enabled;
+    const char* toolTip;
+};
+
+class OrderButton : public CartController, public ::testing::WithParamInterface<ButtonCase>
+{
+};
+
+TEST_P(OrderButton, FollowsWhetherTheCartCanBeOrdered)
+{
+    if (GetParam().articleId)
+        fixture.add(GetParam().articleId);
+    KXOrderDisplayController::instance()->updateContent();
+    EXPECT_EQ(button.isEnabled(), GetParam().enabled);
+    EXPECT_EQ(button.toolTip(), QString::fromUtf8(GetParam().toolTip));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CartController, OrderButton,
+    ::testing::Values(ButtonCase{0, false, "Startet den Bestellvorgang"},
+                      ButtonCase{1001, true, "Startet den Bestellvorgang"},
+                      ButtonCase{1009, false, "Bitte wählen Sie eine andere Bezahlweise, um die Bestellung starten "
+                                              "zu können."}));
+
+TEST_F(CartController, TheTotalIsBoldInsideOneUnbrokenLine)
+{
+    fixture.add(1001);
+    KXOrderDisplayController::instance()->updateContent();
+    EXPECT_TRUE(total.text().startsWith(QLatin1String("<qt><nobr><b>"))) << total.text().toStdString();
+    EXPECT_TRUE(total.text().endsWith(QLatin1String("</b></nobr></qt>")));
+    EXPECT_TRUE(total.text().contains(QLatin1String("34,95")));
+}
+
+TEST_F(CartController, TheWizardStartIsLoggedWithoutAPageAndACancelKeepsTheCart)
+{
+    fixture.add(1001);
+    QStringList usage;
+    const auto connection = QObject::connect(KXLogger::instance(), &KXLogger::newLoggedLine,
+                                             [&usage](const QString& line) { usage << line; });
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    KXOrderDisplayController::instance()->startWizardAndRaiseHomePageIfSuccess();
+    QObject::disconnect(connection);
+    const QString expected = QStringLiteral("CART ACTION:startWizard VALUE:%1")
+                                 .arg(KXOrderDisplayController::globalAPMStatus().orderSource().toLogString());
+    EXPECT_TRUE(usage.contains(expected)) << usage.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(KXOrderGroup::instance()->isEmpty());
+    EXPECT_TRUE(button.isEnabled());
+}
+
+TEST_F(CartController, ASecondClickWhileTheWizardRunsStartsNoOtherWizard)
+{
+    fixture.add(1001);
+    int starts = 0;
+    const auto connection = QObject::connect(KXLogger::instance(), &KXLogger::newLoggedLine, [&starts](const QString& line) {
+        if (line.startsWith(QLatin1String("CART ACTION:startWizard")))
+            ++starts;
+    });
+    int wizards = 0;
+    KXRequest::setAnswerer([&wizards](const KXPrompt& prompt) {
+        if (prompt.kind == KXPrompt::Dialog) {
+            ++wizards;
+            KXOrderDisplayController::instance()->startWizardAndRaiseHomePageIfSuccess();
+        }
+        return KXPromptAnswer::cancelled();
+    });
+    KXOrderDisplayController::instance()->startWizardAndRaiseHomePageIfSuccess();
+    QObject::disconnect(connection);
+    EXPECT_EQ(wizards, 1);
+    EXPECT_EQ(starts, 1);
+}
+
+} // namespace
