@@ -1,5 +1,7 @@
 #include "KXImporterInitializer.h"
 
+#include "KXThumbnailCache.h"
+
 #include "KXActionFactoryImporter.h"
 #include "KXActionRegistry.h"
 #include "KXCSSSkinManager.h"
@@ -49,6 +51,9 @@ int KXImporterInitializer::run()
     delete window;
     delete myController;
     myController = nullptr;
+    // Thumbnail readers still running would outlive the application.
+    if (KXThumbnailCache::exists())
+        KXThumbnailCache::instance()->stopReading();
     KXInitializer::instance()->teardown();
     return exitCode;
 }

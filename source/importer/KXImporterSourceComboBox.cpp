@@ -128,7 +128,8 @@ void KXImporterSourceComboBox::addPath(const QString& path)
     }
     const KXFotoSourceNode node{QDir(QDir::fromNativeSeparators(path))};
     if (!mySourceIds.contains(node)) {
-        static const QIcon folderIcon = QFileIconProvider().icon(QFileIconProvider::Folder);
+        // Not kept in a static: an icon must not outlive the application.
+        const QIcon folderIcon = QFileIconProvider().icon(QFileIconProvider::Folder);
         mySourceIds.insert(node, myNextSourceId);
         insertItem(count() - 1, folderIcon, path, myNextSourceId);
         ++myNextSourceId;

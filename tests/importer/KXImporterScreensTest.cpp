@@ -1,3 +1,4 @@
+#include "KXThumbnailCache.h"
 #include "KXAlreadyImportedFotosRegistry.h"
 #include "KXDiskSpaceChecker.h"
 #include "KXExifPhotos.h"
@@ -65,6 +66,10 @@ public:
     }
     ~KXImporterScreensFixture()
     {
+        // The photo list's thumbnails are read on threads of their own.
+        window.reset();
+        if (KXThumbnailCache::exists())
+            KXThumbnailCache::instance()->stopReading();
         KXAlreadyImportedFotosRegistry::instance()->unregisterFotos(photos);
         KXDiskSpaceChecker::setFreeSpaceFunction(nullptr);
         KXPromptScript::reset();
