@@ -16,7 +16,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-account-journey}" && cd "${1:-account-journey}" && pwd)"
 source "$root/tools/xvfb-session.sh"
 log="$home/data/log/tav.log"
-journal="$out/journal.jsonl"
+journal="$out/order-journal.jsonl"
 password="Sommer2026!"
 
 fail() { shot failed; echo "account journey: $1" >&2; exit 1; }
@@ -27,13 +27,7 @@ cat >"$home/scenario.json" <<JSON
 ]}
 JSON
 rm -f "$journal"
-"${TAV_BUILD_DIR:-$root/build}/bin/kx-loopback-server" --scenario "$home/scenario.json" --journal "$journal" \
-  >"$home/server.out" 2>&1 &
-companions="$companions $!"
-port=""
-for _ in $(seq 50); do port=$(head -1 "$home/server.out" 2>/dev/null || true); [ -n "$port" ] && break; sleep 0.2; done
-[ -n "$port" ] || fail "the loopback order server did not start"
-export TAV_SERVER_URL="http://127.0.0.1:$port"
+start_order_server "$home/scenario.json"
 
 open_my_account() {
   click 1229 39 1 1                               # "Optionen"

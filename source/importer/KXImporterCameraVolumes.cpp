@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileIconProvider>
+#include <QSet>
 #include <QStorageInfo>
 
 namespace {
@@ -28,13 +29,17 @@ void KXImporterCameraVolumes::refresh()
         present << dcim.absolutePath();
         names.insert(dcim.absolutePath(), volume.displayName());
     }
+    // Rows are told apart by their folder: two cards may share a name.
+    QSet<QString> listed;
     for (int row = rowCount() - 1; row >= 0; --row) {
-        if (!present.contains(item(row)->data(PathRole).toString()))
+        const QString path = item(row)->data(PathRole).toString();
+        if (present.contains(path))
+            listed.insert(path);
+        else
             removeRow(row);
     }
     for (const QString& path : present) {
-        if (!findItems(names.value(path)).isEmpty()
-            && findItems(names.value(path)).first()->data(PathRole).toString() == path)
+        if (listed.contains(path))
             continue;
         auto* row = new QStandardItem(QFileIconProvider().icon(QFileIconProvider::Drive), names.value(path));
         row->setData(path, PathRole);

@@ -376,13 +376,3 @@ void KXVerifiedFileCopy::discardAll()
     qDeleteAll(myPending);
     myPending.clear();
 }
-
-KXVerifiedFileCopy::Result KXVerifiedFileCopy::copy(const QString& source, const QString& target,
-                                                    const std::atomic<bool>& cancel)
-{
-    discardAll();
-    const Result written = write(source, target, cancel);
-    if (written.outcome != Written)
-        return written;
-    return finishAll().value(0);
-}

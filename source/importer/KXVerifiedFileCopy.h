@@ -64,8 +64,6 @@ public:
     QList<Result> finishAll();
     // Removes every written file that is not finished.
     void discardAll();
-    // write and finishAll of one file.
-    Result copy(const QString& source, const QString& target, const std::atomic<bool>& cancel);
 
     // Failures after which the next files cannot succeed either.
     static bool stopsImport(Outcome outcome) { return outcome == SourceGone || outcome == DiskFull; }

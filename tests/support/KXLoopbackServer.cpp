@@ -29,10 +29,7 @@ KXLoopbackServer::KXLoopbackServer()
 
 void KXLoopbackServer::failNextRequests(int count, int code, int severity, const QString& message)
 {
-    myFailuresLeft = count;
-    myFailureCode = code;
-    myFailureSeverity = severity;
-    myFailureMessage = message.isEmpty() ? QStringLiteral("Störung %1").arg(code) : message;
+    myFailures.set(count, code, severity, message);
 }
 
 bool KXLoopbackServer::handle(const Request& request, Response* response)
@@ -73,11 +70,7 @@ void KXLoopbackServer::answerXtci(const Request& request, Response* response, KX
     entry->requestKey = QString::fromUtf8(request.header("x-request-key"));
     KXLoopbackAnswer failure(entry->request);
     const bool finish = entry->request == QLatin1String("orderfinish_request");
-    if (myFailuresLeft > 0 || (finish && myFinishFailures.take(&failure))) {
-        if (myFailuresLeft > 0) {
-            --myFailuresLeft;
-            failure.setError(myFailureCode, myFailureSeverity, myFailureMessage);
-        }
+    if (myFailures.take(&failure) || (finish && myFinishFailures.take(&failure))) {
         response->body = failure.toXml();
         entry->errorCode = failure.errorCode();
         return;
@@ -210,15 +203,6 @@ bool KXLoopbackServer::applyControl(const QJsonObject& control, QString* error)
             return false;
         myScenario = scenario;
     }
-    if (control.contains(QStringLiteral("fail"))) {
-        const QJsonObject fail = control.value(QStringLiteral("fail")).toObject();
-        failNextRequests(fail.value(QStringLiteral("count")).toInt(1), fail.value(QStringLiteral("code")).toInt(),
-                         fail.value(QStringLiteral("severity")).toInt(), fail.value(QStringLiteral("message")).toString());
-    }
-    if (control.contains(QStringLiteral("delay_ms")))
-        setAnswerDelay(control.value(QStringLiteral("delay_ms")).toInt());
-    if (control.contains(QStringLiteral("drop")))
-        dropNextReplies(control.value(QStringLiteral("drop")).toInt());
     const auto failures = [&control](const char* key, Failures* target) {
         if (!control.contains(QLatin1String(key)))
             return;
@@ -226,6 +210,11 @@ bool KXLoopbackServer::applyControl(const QJsonObject& control, QString* error)
         target->set(fail.value(QStringLiteral("count")).toInt(1), fail.value(QStringLiteral("code")).toInt(),
                     fail.value(QStringLiteral("severity")).toInt(), fail.value(QStringLiteral("message")).toString());
     };
+    failures("fail", &myFailures);
+    if (control.contains(QStringLiteral("delay_ms")))
+        setAnswerDelay(control.value(QStringLiteral("delay_ms")).toInt());
+    if (control.contains(QStringLiteral("drop")))
+        dropNextReplies(control.value(QStringLiteral("drop")).toInt());
     failures("upload_fail", &myUploadFailures);
     failures("finish_fail", &myFinishFailures);
     if (control.contains(QStringLiteral("upload_delay_ms")))

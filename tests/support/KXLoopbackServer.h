@@ -107,10 +107,7 @@ private:
     Failures myFinishFailures;
     int myUploadDelayMs = 0;
     QHash<QString, StoredAnswer> myAnswersByKey;
-    int myFailuresLeft = 0;
-    int myFailureCode = 0;
-    int myFailureSeverity = 0;
-    QString myFailureMessage;
+    Failures myFailures;
     int myDelayMs = 0;
     int myRepliesToDrop = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "KXAreaAbstract.h"
 #include "KXGraphicsItem.h"
-#include "KXOrderTxtPartBuilder.h"
 #include "KXPage.h"
 
 #include <QDebug>
@@ -36,12 +35,7 @@ int KXOptimizeJobBorder::calculatePreparationCosts() const
 
 void KXOptimizeJobBorder::buildXTCIFilePart(QDomElement& parent, int* orderPartId, KXPage* page) const
 {
-    const QFileInfo file = fileInPreparationDir();
-    if (!renderAreaHere(page) || !isWrittenFile(file))
-        return;
-    QDomElement part = buildPartElement(parent, orderPartId, QStringLiteral("pdf"), page, effectiveZLevel(BORDER_LEVEL));
-    declareXtciBitmapFile(part, file, false, false);
-    declareXtciPosition(part, effectiveRotatedRect(page), false);
+    buildXTCIPdfPart(parent, orderPartId, page, fileInPreparationDir(), effectiveZLevel(BORDER_LEVEL));
 }
 
 void KXOptimizeJobBorder::buildXTCICommon(QDomElement& parent, int* orderPartId) const
@@ -57,22 +51,12 @@ void KXOptimizeJobBorder::buildXTCI(QDomElement& parent, int* orderPartId, const
 
 QStringList KXOptimizeJobBorder::toOrderTxt(int, int pdfNumber, KXPage* page) const
 {
-    const QFileInfo file = fileInPreparationDir();
-    if (!renderAreaHere(page) || !isWrittenFile(file))
-        return {};
-    return KXOrderTxtPartBuilder::pdfPart(pdfNumber, page->productionPageNumber(), file.fileName(),
-                                          effectiveZLevel(BORDER_LEVEL), effectiveRotatedRect(page),
-                                          designPropertiesToOrderTxt());
+    return orderTxtPdfPart(pdfNumber, page, fileInPreparationDir(), effectiveZLevel(BORDER_LEVEL));
 }
 
 QStringList KXOptimizeJobBorder::toOrderTxt(int*, int* pdfCounter, int*) const
 {
-    int ownCounter = 1;
-    int* counter = pdfCounter ? pdfCounter : &ownCounter;
-    QStringList lines;
-    for (KXPage* page : pagesToDescribe("border")) {
-        lines += toOrderTxt(0, *counter, page);
-        *counter += 1;
-    }
-    return lines;
+    // The border numbers PDFs only: its image counter is a local one.
+    return orderTxtOfPages(pagesToDescribe("border"), nullptr, pdfCounter,
+                           [this](int image, int pdf, KXPage* page) { return toOrderTxt(image, pdf, page); });
 }

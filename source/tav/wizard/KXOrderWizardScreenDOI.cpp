@@ -52,8 +52,7 @@ bool KXOrderWizardScreenDOI::appropriate()
 
 bool KXOrderWizardScreenDOI::checkIntegrity()
 {
-    auto* edit = qobject_cast<QLineEdit*>(KXCustomer::findWidget(widget(), DOI_CODE_KIND, KXCustomerFieldType::Editor));
-    return (edit && !edit->text().isEmpty()) || myResendCheckBox->isChecked();
+    return !fieldText(DOI_CODE_KIND).isEmpty() || myResendCheckBox->isChecked();
 }
 
 bool KXOrderWizardScreenDOI::atShow()

@@ -297,16 +297,8 @@ bool KXOrderWizardScreenLogin::checkIntegrity()
 bool KXOrderWizardScreenLogin::atShow()
 {
     logThis(QStringLiteral("WIZARD atShow KXOrderWizardScreenLogin"));
-    KXCustomer* customer = KXCustomer::instance();
-    customer->clearCustomer();
-    customer->init(KXApplicationConfig::instance()->acceptNewsLetter());
+    startFreshLogin();
     loadLoginData();
-    if (KXOrderWizard* wizard = orderWizard()) {
-        wizard->setWantsToRegister(false);
-        wizard->setRegistrationSucceed(false);
-    }
-    KXNetworkingController(KXNetworkingFactory::createEndSessionAction(false, KXXTCIAbortReason(0, QString()))).run();
-    setBackEnabled(false);
     if (myEmailEdit && myEmailEdit->text().isEmpty())
         myEmailEdit->setFocus();
     return true;

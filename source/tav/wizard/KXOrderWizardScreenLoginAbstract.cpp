@@ -1,10 +1,12 @@
 #include "KXOrderWizardScreenLoginAbstract.h"
 
+#include "KXApplicationConfig.h"
 #include "KXBrowserDialog.h"
 #include "KXCustomer.h"
 #include "KXMyAccountDialogController.h"
 #include "KXNetworkingController.h"
 #include "KXNetworkingFactory.h"
+#include "KXOrderWizard.h"
 #include "KXRequestNetworkXTCI.h"
 
 #include <QUrl>
@@ -45,4 +47,15 @@ void KXOrderWizardScreenLoginAbstract::handleURLRequest(const QUrl& url) const
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setUrl(url);
     dialog->show();
+}
+
+void KXOrderWizardScreenLoginAbstract::startFreshLogin()
+{
+    KXCustomer::instance()->init(KXApplicationConfig::instance()->acceptNewsLetter());
+    if (KXOrderWizard* wizard = orderWizard()) {
+        wizard->setWantsToRegister(false);
+        wizard->setRegistrationSucceed(false);
+    }
+    KXNetworkingController(KXNetworkingFactory::createEndSessionAction(false, KXXTCIAbortReason(0, QString()))).run();
+    setBackEnabled(false);
 }

@@ -24,6 +24,11 @@ public:
     void checkForBouncedEMails(bool inMyAccountWizard) const;
     void handleURLRequest(const QUrl& url) const;
 
+protected:
+    // Each showing of a login starts afresh: an empty customer record, no
+    // registration under way, the server's session ended, no way back.
+    void startFreshLogin();
+
 signals:
     void showScreen(KXOrderWizardScreenTrampolin::TrampolinTarget target) const;
 };

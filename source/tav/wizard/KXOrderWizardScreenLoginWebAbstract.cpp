@@ -48,15 +48,7 @@ bool KXOrderWizardScreenLoginWebAbstract::atNext()
 bool KXOrderWizardScreenLoginWebAbstract::atShow()
 {
     logThis(QStringLiteral("WIZARD atShow  %1").arg(metaObject()->className()));
-    KXCustomer* customer = KXCustomer::instance();
-    customer->clearCustomer();
-    customer->init(KXApplicationConfig::instance()->acceptNewsLetter());
-    if (KXOrderWizard* wizard = orderWizard()) {
-        wizard->setWantsToRegister(false);
-        wizard->setRegistrationSucceed(false);
-    }
-    KXNetworkingController(KXNetworkingFactory::createEndSessionAction(false, KXXTCIAbortReason(0, QString()))).run();
-    setBackEnabled(false);
+    startFreshLogin();
     loadLoginPage();
     return true;
 }

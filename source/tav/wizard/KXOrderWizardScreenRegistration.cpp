@@ -239,8 +239,7 @@ bool KXOrderWizardScreenRegistration::atNext()
     customer->set(KXCustomerFieldType(12), QStringLiteral("1"), id);
     customer->set(KXCustomerFieldType(9), QStringLiteral("0"), id);
     customer->set(KXCustomerFieldType(50), QStringLiteral("trusted"), id);
-    if (mySaveAccountData)
-        customer->saveLogin();
+    saveLoginData();
     if (clientStrategyException().userInsertStrategy() == 6) {
         const QString login = QStringLiteral("%1_%2")
                                   .arg(QDateTime::currentDateTime().toTime_t())
