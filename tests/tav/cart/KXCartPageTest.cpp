@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -67,9 +68,14 @@ protected:
         return texts;
     }
 
+    // %B is the book's id, %U an id no position of the cart has.
     QString expand(QString link) const
     {
-        return link.replace(QStringLiteral("%B"), QString::number(book->ID()));
+        int unused = 1;
+        for (const KXOrderItem* item : KXOrderGroup::instance()->allActiveOrderItems())
+            unused = std::max(unused, item->ID() + 1);
+        return link.replace(QStringLiteral("%B"), QString::number(book->ID()))
+            .replace(QStringLiteral("%U"), QString::number(unused));
     }
 
     static void follow(const QString& link)
@@ -155,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"amount-%B-0", Answer::None, true, 1, 3, nullptr, nullptr},
         LinkCase{"amount-%B", Answer::None, true, 1, 3, nullptr, nullptr},
         LinkCase{"amount-%B-x", Answer::None, true, 1, 3, nullptr, nullptr},
-        LinkCase{"delete-99", Answer::None, false, 1, 3, "Link zeigt auf ungueltige ID: %1", nullptr},
+        LinkCase{"delete-%U", Answer::None, false, 1, 3, "Link zeigt auf ungueltige ID: %1", nullptr},
         LinkCase{"Delete-%B", Answer::None, false, 1, 3, UNKNOWN, nullptr},
         LinkCase{"save-", Answer::None, false, 1, 3, UNKNOWN, nullptr},
         LinkCase{"save-%B ", Answer::None, false, 1, 3, UNKNOWN, nullptr},
