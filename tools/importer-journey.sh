@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The photo importer as a person uses it, on a virtual X server: kopilo
 # starts on a card folder of six photos taken on two days, imports all of
-# them ("Alle importieren"), groups them into events, skips on through the
-# rating and finishes. The target then holds one folder per event with
-# byte-identical copies, importedFiles.xml names the photos and the log has
-# one "KP: " line. A second run on the same card shows on step 1 why no
+# them ("Alle importieren"), groups them into events (one header per event
+# in the list), rates them and finishes. The target then holds one folder
+# per event with byte-identical copies, each with its stars in an XMP
+# sidecar, importedFiles.xml names the photos and the log has one "KP: "
+# line. A second run on the same card shows on step 1 why no
 # photo is listed (all were imported before). Pictures of each step.
 #   tools/importer-journey.sh <output-folder>
 # Needs Xvfb, xdotool, ImageMagick and exiv2 (tools/install-deps.sh).
@@ -45,7 +46,7 @@ press Return 4                                   # "Alle importieren" is the def
 shot 2-ereignisse
 press Return 3                                   # "Weiter" once the copy is done
 shot 3-bewertung
-press Return 3
+press Return 3                                   # rates, then the last step follows by itself
 shot 4-fertig
 press Return 3                                   # "Fotos in BRIX Vistrola öffnen" (not installed here)
 shot 5-vistrola-fehlt
@@ -63,6 +64,10 @@ while IFS= read -r copy; do
   copies=$((copies + 1))
 done < <(find "$target" -mindepth 2 -type f -name '*.JPG')
 [ "$copies" -eq 6 ] || fail "expected 6 copies in event folders, found $copies"
+while IFS= read -r copy; do
+  stars=$(exiv2 -q -K Xmp.xmp.Rating -Pv "$copy.xmp" 2>/dev/null || true)
+  case "$stars" in [1-5]) ;; *) fail "no rating of 1 to 5 stars beside $copy" ;; esac
+done < <(find "$target" -mindepth 2 -type f -name '*.JPG')
 [ -z "$(find "$target" -maxdepth 1 -type f)" ] || fail "files left outside the event folders"
 registry="$home/data/importedFiles.xml"
 for i in 0 1 2 3 4 5; do
@@ -73,6 +78,7 @@ kp=$(logs | grep -c "KP: " || true)
 logs | grep "KP: " | grep -q "NF=6" || fail "KP line without NF=6"
 logs | grep "KP: " | grep -q "FF=2023-06-01T10:00:00" || fail "KP line without the first capture time"
 logs | grep "KP: " | grep -q "LF=2023-06-02T17:04:00" || fail "KP line without the last capture time"
+logs | grep "KP: " | grep -q "RU=1" || fail "KP line without the rating"
 logs | grep "KP: " >"$out/kp-line.txt"
 
 # ---- second run: everything was imported before, step 1 says so

@@ -4,7 +4,6 @@
 #include "KXLogger.h"
 
 #include <QFile>
-#include <QMutexLocker>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -26,10 +25,12 @@ QFileInfo KXAlreadyImportedFotosRegistry::saveLocation() const
 void KXAlreadyImportedFotosRegistry::registerFotos(const KXFotoList& photos)
 {
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         for (const KXFoto& photo : photos) {
+            // The size is no part of the identity: a new one replaces the old.
             const KXAlreadyImportedFoto identity(photo);
-            myFotos.insert(identity, identity.size());
+            myFotos.remove(identity);
+            myFotos.insert(identity);
         }
     }
     saveImportedFotos();
@@ -38,7 +39,7 @@ void KXAlreadyImportedFotosRegistry::registerFotos(const KXFotoList& photos)
 void KXAlreadyImportedFotosRegistry::unregisterFotos(const KXFotoList& photos)
 {
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         for (const KXFoto& photo : photos)
             myFotos.remove(KXAlreadyImportedFoto(photo));
     }
@@ -48,16 +49,16 @@ void KXAlreadyImportedFotosRegistry::unregisterFotos(const KXFotoList& photos)
 bool KXAlreadyImportedFotosRegistry::contains(const KXFoto& photo) const
 {
     const KXAlreadyImportedFoto identity(photo);
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     const auto found = myFotos.constFind(identity);
     if (found == myFotos.constEnd())
         return false;
-    return identity.epoch() != 0 || (found.value() >= 0 && found.value() == identity.size());
+    return identity.epoch() != 0 || (found->size() >= 0 && found->size() == identity.size());
 }
 
 int KXAlreadyImportedFotosRegistry::count() const
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     return myFotos.size();
 }
 
@@ -73,7 +74,7 @@ bool KXAlreadyImportedFotosRegistry::loadImportedFotos()
     }
     // A stream rather than a document: the history of years of imports
     // is read in one pass without a node per entry.
-    QHash<KXAlreadyImportedFoto, qint64> read;
+    QSet<KXAlreadyImportedFoto> read;
     QXmlStreamReader xml(&file);
     if (xml.readNextStartElement()) {
         while (xml.readNextStartElement()) {
@@ -84,7 +85,7 @@ bool KXAlreadyImportedFotosRegistry::loadImportedFotos()
                     attributes.value(QLatin1String("epoch")).toString(),
                     attributes.value(QLatin1String("size")).toString());
                 if (identity.isValid() && !read.contains(identity))
-                    read.insert(identity, identity.size());
+                    read.insert(identity);
             }
             xml.skipCurrentElement();
         }
@@ -94,7 +95,7 @@ bool KXAlreadyImportedFotosRegistry::loadImportedFotos()
         keepCorruptFileAside(path);
         return false;
     }
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     myFotos = read;
     return true;
 }
@@ -127,13 +128,13 @@ bool KXAlreadyImportedFotosRegistry::saveImportedFotos() const
         xml.writeStartDocument();
         xml.writeStartElement(QStringLiteral("fotos"));
         {
-            QMutexLocker locker(&myMutex);
+            const std::lock_guard<std::mutex> locker(myMutex);
             for (auto entry = myFotos.cbegin(); entry != myFotos.cend(); ++entry) {
                 xml.writeEmptyElement(QStringLiteral("foto"));
-                xml.writeAttribute(QStringLiteral("name"), entry.key().name());
-                xml.writeAttribute(QStringLiteral("epoch"), QString::number(entry.key().epoch()));
-                if (entry.value() >= 0)
-                    xml.writeAttribute(QStringLiteral("size"), QString::number(entry.value()));
+                xml.writeAttribute(QStringLiteral("name"), entry->name());
+                xml.writeAttribute(QStringLiteral("epoch"), QString::number(entry->epoch()));
+                if (entry->size() >= 0)
+                    xml.writeAttribute(QStringLiteral("size"), QString::number(entry->size()));
             }
         }
         xml.writeEndElement();

@@ -5,8 +5,9 @@
 #include "KXSingleton.h"
 
 #include <QFileInfo>
-#include <QHash>
-#include <QMutex>
+#include <QSet>
+
+#include <mutex>
 
 // The photos imported so far, kept in "importedFiles.xml" in the data
 // folder: root "fotos", one empty "foto" per photo with the attributes
@@ -34,7 +35,9 @@ private:
     KXAlreadyImportedFotosRegistry();
     bool keepCorruptFileAside(const QString& path) const;
 
-    mutable QMutex myMutex;
-    // Identity -> file size (-1 unknown).
-    QHash<KXAlreadyImportedFoto, qint64> myFotos;
+    // A standard mutex rather than QMutex: the thread sanitizer sees its
+    // locking, so the copy tests can check this registry too.
+    mutable std::mutex myMutex;
+    // Each identity once, with the file size it was registered with.
+    QSet<KXAlreadyImportedFoto> myFotos;
 };

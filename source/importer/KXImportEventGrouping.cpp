@@ -20,8 +20,9 @@ void KXImportEventGrouping::setEntries(QList<Entry> entries)
     setThreshold(myThreshold);
 }
 
-void KXImportEventGrouping::setFotos(const KXFotoList& fotos)
+void KXImportEventGrouping::setFotos(const KXFotoList& fotos, double threshold)
 {
+    myThreshold = threshold;
     QList<Entry> entries;
     for (const KXFoto& foto : fotos)
         entries.append({foto, KXFotoAccess::pictureTakenEpoch(foto, TIMESTAMP_LOOKUP_PRIORITY, true, 0)});

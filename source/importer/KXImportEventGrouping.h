@@ -19,8 +19,10 @@ public:
         qint64 epoch = 0;
     };
 
+    // Both group by the threshold set last.
     void setEntries(QList<Entry> entries);
-    void setFotos(const KXFotoList& fotos);
+    // Takes the photos and groups them by the threshold in one pass.
+    void setFotos(const KXFotoList& fotos, double threshold);
     // Groups by the threshold (ln of the gap in seconds).
     void setThreshold(double threshold);
     // Groups into this many events (clamped to 1..photos); the threshold
@@ -34,6 +36,8 @@ public:
     // Event name to its photos.
     QHash<QString, KXFotoList> exportClusters() const;
     QList<KXFotoList> events() const { return myEvents; }
+    // The photos with their capture times, in capture order.
+    QList<Entry> entries() const { return myEntries; }
 
 private:
     void splitAt(const QList<int>& cuts);

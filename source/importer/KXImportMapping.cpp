@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMutexLocker>
 
 namespace {
 // Written files synced and named together (see KXVerifiedFileCopy); small
@@ -47,7 +46,7 @@ void KXImportMapping::updateFotosForImport()
         KXFotoParentChildRelationshipRegistry::instance()->add(source, target);
         KXFotoStatusRegistry::instance()->setManifestationStatus(target, KXFotoStatusRegistry::InProgress);
     }
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     myMapping = mapping;
     mySourceByTarget = sourceByTarget;
     myFailures.clear();
@@ -76,7 +75,7 @@ void KXImportMapping::copyFotosInternal()
 {
     QList<KXFoto> sources;
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         sources = myMapping.keys();
     }
     KXFotoList unordered;
@@ -84,7 +83,7 @@ void KXImportMapping::copyFotosInternal()
     const KXFotoList ordered = unordered.sorted(KXFotoSortName, true);
     const int total = ordered.size();
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         myFailures.clear();
     }
     // Targets copied by an earlier start of the same mapping count as done.
@@ -176,7 +175,7 @@ void KXImportMapping::settleFailure(const KXFoto& source, const QString& reason,
 
 void KXImportMapping::setTarget(const KXFoto& source, const KXFoto& target)
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     const auto found = myMapping.find(source);
     if (found == myMapping.end())
         return;
@@ -187,20 +186,20 @@ void KXImportMapping::setTarget(const KXFoto& source, const KXFoto& target)
 
 void KXImportMapping::addFailure(const KXFoto& source, const QString& reason)
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     myFailures.append(KXImportFailure{source, reason});
 }
 
 int KXImportMapping::totalFotos() const
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     return myMapping.size();
 }
 
 KXFotoList KXImportMapping::targetFotos() const
 {
     KXFotoList targets;
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     targets.append(myMapping.values());
     return targets;
 }
@@ -208,20 +207,20 @@ KXFotoList KXImportMapping::targetFotos() const
 KXFotoList KXImportMapping::sourceFotos() const
 {
     KXFotoList sources;
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     sources.append(myMapping.keys());
     return sources;
 }
 
 KXFoto KXImportMapping::targetOf(const KXFoto& source) const
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     return myMapping.value(source);
 }
 
 QList<KXImportFailure> KXImportMapping::failures() const
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     return myFailures;
 }
 
@@ -244,7 +243,7 @@ KXFotoList KXImportMapping::copiedSourceFotos() const
 {
     QMap<KXFoto, KXFoto> mapping;
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         mapping = myMapping;
     }
     KXFotoList copied;
@@ -308,7 +307,7 @@ bool KXImportMapping::moveFoto(const KXFoto& from, const KXFoto& to)
     status->invalidateStatus(to);
     KXFoto source;
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         source = mySourceByTarget.value(from.path());
     }
     if (source.isValid())

@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QHash>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
+#include <mutex>
 
 class KXErrorHistory;
 
@@ -23,7 +23,8 @@ class KXErrorHistory;
 // with file and reason; a full disk or a vanished source stops the loop and
 // the files not tried count as failed too. The GUI thread reads the mapping
 // while the loop runs and the loop may rename a target whose name was taken
-// meanwhile, so the mapping is locked.
+// meanwhile, so the mapping is locked (with a standard mutex, whose
+// locking the thread sanitizer sees).
 class KXImportMapping : public QObject
 {
     Q_OBJECT
@@ -79,7 +80,7 @@ private:
 
     QDir myTargetDirectory;
     KXFotoList mySourceFotos;
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QMap<KXFoto, KXFoto> myMapping;
     QHash<QString, KXFoto> mySourceByTarget;
     QList<KXImportFailure> myFailures;

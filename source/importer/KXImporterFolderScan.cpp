@@ -1,5 +1,8 @@
 #include "KXImporterFolderScan.h"
 
+#include "KXMediaDescriptor.h"
+#include "KXMetaData.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
@@ -35,9 +38,13 @@ KXFotoInfoList KXImporterFolderScan::scan(const QDir& folder, int generation, co
     std::sort(paths.begin(), paths.end());
     KXFotoInfoList result;
     for (const QString& path : qAsConst(paths)) {
+        if (counter && counter->load() != generation)
+            break;
         KXFotoInfo info;
         info.foto = KXFoto(path);
         info.fileDate = QFileInfo(path).lastModified();
+        // The list shows when a photo was taken, not when the card got it.
+        info.captureDate = KXMetaData::read(KXMediaDescriptor(QFileInfo(path), KXVideoFrameIndex())).captureTime();
         result.append(info);
     }
     return result;

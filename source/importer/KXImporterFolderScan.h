@@ -6,7 +6,7 @@
 #include <atomic>
 
 // Lists the photos and videos of a folder and its sub-folders, sorted by
-// path. Runs on a worker thread: it stops early (with what it has) once
+// path, with the time each was taken (EXIF) and its file's time. Runs on a worker thread: it stops early (with what it has) once
 // the generation counter has moved past the value it was started with.
 class KXImporterFolderScan
 {

@@ -1,12 +1,12 @@
 #include "KXImporterMainWindow.h"
 
 #include "KXDirectoryConfig.h"
-#include "KXFotoDelegate.h"
 #include "KXFotoListModel.h"
 #include "KXFotoListView.h"
 #include "KXGUIWidgetsConfig.h"
 #include "KXIconRegistry.h"
 #include "KXImporterController.h"
+#include "KXImporterEventListView.h"
 #include "KXImporterSettings.h"
 #include "KXVersionConfig.h"
 
@@ -38,7 +38,7 @@ public:
     QMap<NavigationBarButtons, QPushButton*> buttons;
     QList<QWidget*> navigationBarWidgets;
     QWidget* clusterInfoOverlay = nullptr;
-    KXFotoListView* fotoListView = nullptr;
+    KXImporterEventListView* fotoListView = nullptr;
     // Outlives the window: the screens' lists may still point at it.
     KXFotoListModel* fotoListModel = nullptr;
 };
@@ -162,14 +162,17 @@ KXFotoListModel* KXImporterMainWindow::fotoListModel() const
 
 KXFotoListView* KXImporterMainWindow::fotoListView()
 {
+    return eventListView();
+}
+
+KXImporterEventListView* KXImporterMainWindow::eventListView()
+{
     if (d->fotoListView)
         return d->fotoListView;
-    auto* view = new KXFotoListView(this);
+    auto* view = new KXImporterEventListView(d->fotoListModel, this);
     view->hide();
     view->setProperty("cssstyle", QStringLiteral("ImporterListView"));
     view->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked);
-    view->setModel(d->fotoListModel);
-    view->setViewMode(QListView::IconMode);
     view->setDragEnabled(false);
     view->setAcceptDrops(false);
     view->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -178,7 +181,6 @@ KXFotoListView* KXImporterMainWindow::fotoListView()
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setProperty("gridColumns", GRID_COLUMNS);
     view->setMouseTracking(true);
-    view->setItemDelegate(new KXFotoDelegate(view));
     d->fotoListView = view;
     return view;
 }

@@ -7,6 +7,7 @@
 class KXFotoListModel;
 class KXFotoListView;
 class KXImporterController;
+class KXImporterEventListView;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -37,6 +38,8 @@ public:
     KXImporterController* importerController() const;
     KXFotoListModel* fotoListModel() const;
     KXFotoListView* fotoListView();
+    // The same list, with its grouping by events.
+    KXImporterEventListView* eventListView();
     QLabel* navigationBarLabel(NavigationBarLabels label) const;
     QPushButton* navigationBarButton(NavigationBarButtons button) const;
     void setNavigationBarWidgetsEnabled(bool enabled);

@@ -1,7 +1,8 @@
 #include "KXImporterScreenConfigureClusters.h"
 
 #include "KXFotoListModel.h"
-#include "KXFotoListView.h"
+#include "KXImporterEventListModel.h"
+#include "KXImporterEventListView.h"
 #include "KXImportMapping.h"
 #include "KXImporterController.h"
 #include "KXImporterSettings.h"
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -48,14 +48,9 @@ void KXImporterScreenConfigureClusters::setupWidget()
     myMainLayout->setColumnMinimumWidth(0, 130);
     myMainLayout->setColumnMinimumWidth(7, 130);
 
-    myEventList = new QListWidget(frame);
-    myEventList->setProperty("cssstyle", QStringLiteral("ImporterEventList"));
-    myEventList->setMaximumWidth(260);
-    // Typed names replace the event's name; the folder gets a safe form.
-    connect(myEventList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        myGrouping.setName(myEventList->row(item), item->data(Qt::EditRole).toString());
-    });
-    myMainLayout->addWidget(myEventList, 0, 7);
+    // A name typed into an event's header names its folder (in a safe form).
+    connect(importerMainWindow()->eventListView()->eventModel(), &KXImporterEventListModel::eventRenamed, this,
+            &KXImporterScreenConfigureClusters::renameEvent);
 
     auto* question = new QWidget(frame);
     auto* questionLayout = new QHBoxLayout(question);
@@ -127,7 +122,7 @@ void KXImporterScreenConfigureClusters::afterShow()
     KXImporterScreenAbstract::afterShow();
     myImportComplete = false;
     KXFotoListView* view = importerMainWindow()->fotoListView();
-    myMainLayout->addWidget(view, 0, 0, 1, 7);
+    myMainLayout->addWidget(view, 0, 0, 1, 8);
     view->show();
     setHeadingText(tr("Ihre Fotos werden importiert:"));
     myProgressHolder->layout()->addWidget(importerMainWindow()->progressFrame());
@@ -174,11 +169,12 @@ void KXImporterScreenConfigureClusters::updateClusters()
     myThresholdHasPriority = true;
     const KXFotoList copies =
         myImportComplete ? importerController()->manifestedFotos() : importerController()->targetFotos();
-    myGrouping.setThreshold(KXImporterSettings::instance()->clusteringThreshold());
-    myGrouping.setFotos(copies);
+    myGrouping.setFotos(copies, KXImporterSettings::instance()->clusteringThreshold());
     KXFotoInfoList infos;
-    for (const KXFoto& foto : copies)
-        infos.append(KXFotoInfo{foto, QDateTime(), QDateTime(), QSize()});
+    for (const KXImportEventGrouping::Entry& entry : myGrouping.entries()) {
+        const QDateTime taken = entry.epoch > 0 ? QDateTime::fromSecsSinceEpoch(entry.epoch) : QDateTime();
+        infos.append(KXFotoInfo{entry.foto, taken, QDateTime(), QSize()});
+    }
     importerMainWindow()->fotoListModel()->setFotoList(infos);
     updateClusterSlider(copies.size());
     showEvents();
@@ -208,14 +204,12 @@ void KXImporterScreenConfigureClusters::sliderChanged(int value)
 
 void KXImporterScreenConfigureClusters::showEvents()
 {
-    const QSignalBlocker blocker(myEventList);
-    myEventList->clear();
-    const QStringList names = myGrouping.names();
-    for (int i = 0; i < names.size(); ++i) {
-        auto* item = new QListWidgetItem(names.at(i), myEventList);
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        item->setToolTip(tr("%n Fotos/Videos", nullptr, myGrouping.events().at(i).size()));
-    }
+    importerMainWindow()->eventListView()->eventModel()->setEvents(myGrouping.events(), myGrouping.names());
+}
+
+void KXImporterScreenConfigureClusters::renameEvent(int event, const QString& name)
+{
+    myGrouping.setName(event, name);
 }
 
 void KXImporterScreenConfigureClusters::onLinkClick()
@@ -225,8 +219,9 @@ void KXImporterScreenConfigureClusters::onLinkClick()
 
 void KXImporterScreenConfigureClusters::setGroupingEnabled(bool on)
 {
+    importerMainWindow()->eventListView()->setViewType(on ? KXImporterEventListView::GroupedView
+                                                          : KXImporterEventListView::PlainView);
     mySlider->setEnabled(on && mySlider->minimum() < mySlider->maximum());
-    myEventList->setEnabled(on);
 }
 
 void KXImporterScreenConfigureClusters::changeApplyGrouping(bool apply)

@@ -8,14 +8,13 @@
 class QCheckBox;
 class QGridLayout;
 class QLabel;
-class QListWidget;
 class QSlider;
 class QToolButton;
 
 // Step 2: the copy runs while the user sees its progress; the copies are
 // grouped into events (by capture-time gaps, or by the number of events
-// the slider asks for), whose names the user may edit. Next moves the
-// copies into one folder per event.
+// the slider asks for) and shown under one header per event, whose name
+// the user may edit there. Next moves the copies into one folder per event.
 class KXImporterScreenConfigureClusters : public KXImporterScreenAbstract
 {
     Q_OBJECT
@@ -32,7 +31,6 @@ public:
     QSlider* slider() const { return mySlider; }
     QLabel* countLabel() const { return myCountLabel; }
     QCheckBox* applyGroupingCheckBox() const { return myApplyGrouping; }
-    QListWidget* eventList() const { return myEventList; }
 
     bool atNext() override;
     void afterShow() override;
@@ -51,6 +49,7 @@ private:
     void updateClusters();
     void updateClusterSlider(int photoCount);
     void showEvents();
+    void renameEvent(int event, const QString& name);
     void setGroupingEnabled(bool on);
     void setupWidget();
     QWidget* createNavigationBarFrame();
@@ -66,7 +65,6 @@ private:
     QSlider* mySlider = nullptr;
     QLabel* myCountLabel = nullptr;
     QCheckBox* myApplyGrouping = nullptr;
-    QListWidget* myEventList = nullptr;
     QToolButton* myFewer = nullptr;
     QToolButton* myMore = nullptr;
 };

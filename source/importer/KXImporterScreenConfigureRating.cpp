@@ -1,5 +1,6 @@
 #include "KXImporterScreenConfigureRating.h"
 
+#include "KXAutomaticRanking.h"
 #include "KXGUIWidgetsConfig.h"
 #include "KXImporterController.h"
 #include "KXImporterSettings.h"
@@ -8,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -42,8 +44,20 @@ KXImporterScreenConfigureRating::KXImporterScreenConfigureRating(KXImporterContr
                                                                  KXWizardStatusWidget::Id statusId)
     : KXImporterScreenAbstract(controller, window, statusId)
 {
+    setupAutomaticRanking();
     setupWidget();
     setStatusText(tr("Bewertung"));
+}
+
+void KXImporterScreenConfigureRating::setupAutomaticRanking()
+{
+    myRanking = new KXAutomaticRanking(this);
+    connect(myRanking, &KXAutomaticRanking::rankingReady, this, &KXImporterScreenConfigureRating::onRankingReady);
+    connect(myRanking, &KXAutomaticRanking::progressVisible, importerMainWindow(),
+            &KXImporterMainWindow::setProgressBarVisible);
+    connect(myRanking, &KXAutomaticRanking::initProgressBar, this, &KXImporterScreenConfigureRating::onInitProgressBar);
+    connect(myRanking, &KXAutomaticRanking::increaseProgress, importerMainWindow(),
+            &KXImporterMainWindow::increaseProgress);
 }
 
 void KXImporterScreenConfigureRating::setupWidget()
@@ -120,8 +134,12 @@ void KXImporterScreenConfigureRating::afterShow()
     KXImporterScreenAbstract::afterShow();
     setHeadingText(tr("Die intelligente Fotobewertung zeichnet Ihre schönsten Fotos aus."));
     setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Weiter"));
-    setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, true);
+    // The rating's progress shows in the bar, beside its info text.
+    myNavigationBarLayout->addWidget(importerMainWindow()->progressFrame(), 0, 2);
+    importerMainWindow()->setProgressBarVisible(false);
+    myRanking->resetExecutionStatus();
     myCancelRankingDialogVisible = false;
+    myRankingCancelled = false;
     importerController()->setRankingDoneShown(false);
     myApplyRating->setEnabled(true);
 }
@@ -131,19 +149,58 @@ void KXImporterScreenConfigureRating::changeApplyRating(bool theEnabled)
     KXImporterSettings::instance()->setApplyRating(theEnabled);
 }
 
+KXFotoList KXImporterScreenConfigureRating::fotosToRank() const
+{
+    return importerController()->manifestedFotos().sorted(KXFotoSortDateTaken, true);
+}
+
 bool KXImporterScreenConfigureRating::atNext()
 {
-    // No rating engine is installed with the importer yet: the photos go
-    // on unrated, and the usage line says so.
-    importerController()->trackRankingSkipped();
+    if (KXImporterSettings::instance()->applyRating()
+        && myRanking->executionStatus() == KXAutomaticRanking::NotStarted && !myRankingCancelled) {
+        myRanking->executeLegacyRanking(fotosToRank(), false);
+        myApplyRating->setEnabled(false);
+        return false;
+    }
+    if (myRanking->executionStatus() != KXAutomaticRanking::Done)
+        importerController()->trackRankingSkipped();
     return true;
+}
+
+void KXImporterScreenConfigureRating::onInitProgressBar(int theTotalSteps)
+{
+    setNavigationBarLabelText(KXImporterMainWindow::InfoTextLabel, tr("Ihre Fotos werden bewertet."));
+    importerMainWindow()->setProgressBarRange(1, theTotalSteps);
+    importerMainWindow()->setProgressBarVisible(true);
+    progressBar()->setFormat(tr("%p%"));
+    setNavigationBarButtonVisible(KXImporterMainWindow::NextButton, true);
+    setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, false);
+}
+
+void KXImporterScreenConfigureRating::onRankingReady()
+{
+    if (myRanking->executionStatus() != KXAutomaticRanking::Done)
+        return;
+    importerController()->trackRankingUsed();
+    if (!myCancelRankingDialogVisible) {
+        importerMainWindow()->next();
+        return;
+    }
+    setNavigationBarLabelVisible(KXImporterMainWindow::AcceptIconLabel, true);
+    setNavigationBarLabelText(KXImporterMainWindow::InfoTextLabel, tr("Ihre Fotos wurden erfolgreich bewertet."));
+    importerController()->setRankingDoneShown(true);
 }
 
 void KXImporterScreenConfigureRating::cancelRanking()
 {
-    importerController()->trackRankingSkipped();
+    if (myRanking->executionStatus() == KXAutomaticRanking::Running)
+        myRanking->cancelRanking();
+    myRankingCancelled = true;
+    importerMainWindow()->next();
 }
 
 void KXImporterScreenConfigureRating::continueRanking()
 {
+    if (myRanking->executionStatus() == KXAutomaticRanking::Done)
+        importerMainWindow()->next();
 }

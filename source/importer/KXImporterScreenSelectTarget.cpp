@@ -350,6 +350,9 @@ bool KXImporterScreenSelectTarget::diskSpaceAvailable() const
 
 bool KXImporterScreenSelectTarget::atNext()
 {
+    // A cancelled copy that has not stopped yet still reads the mapping.
+    if (importerController()->isCopying())
+        return false;
     if (!KXImporterScreenAbstract::atNext() || !myTargetChooser->checkManuallyEditedPath() || !diskSpaceAvailable())
         return false;
     importerController()->configureSourceAndTarget(selectedFotos(), myTargetChooser->directory());

@@ -91,6 +91,10 @@ int KXImporterSourceComboBox::indexForSourceId(int id) const
 
 void KXImporterSourceComboBox::setCurrentSourceNode(const KXFotoSourceNode& node)
 {
+    // A folder given from outside (the command line, the last session) is
+    // listed like one the user chose.
+    if (!mySourceIds.contains(node) && node.isValid())
+        insertFolderItem(node);
     if (!mySourceIds.contains(node))
         return;
     const int index = indexForSourceId(mySourceIds.value(node));
@@ -127,15 +131,17 @@ void KXImporterSourceComboBox::addPath(const QString& path)
         return;
     }
     const KXFotoSourceNode node{QDir(QDir::fromNativeSeparators(path))};
-    if (!mySourceIds.contains(node)) {
-        // Not kept in a static: an icon must not outlive the application.
-        const QIcon folderIcon = QFileIconProvider().icon(QFileIconProvider::Folder);
-        mySourceIds.insert(node, myNextSourceId);
-        insertItem(count() - 1, folderIcon, path, myNextSourceId);
-        ++myNextSourceId;
-    }
     setCurrentSourceNode(node);
     emit sourceNodeChanged(node);
+}
+
+void KXImporterSourceComboBox::insertFolderItem(const KXFotoSourceNode& node)
+{
+    // Not kept in a static: an icon must not outlive the application.
+    const QIcon folderIcon = QFileIconProvider().icon(QFileIconProvider::Folder);
+    mySourceIds.insert(node, myNextSourceId);
+    insertItem(count() - 1, folderIcon, QDir::toNativeSeparators(node.url().toLocalFile()), myNextSourceId);
+    ++myNextSourceId;
 }
 
 void KXImporterSourceComboBox::onActivate(int theIndex)

@@ -25,7 +25,7 @@ public:
     void setFileDialogParent(QWidget* parent) { myFileDialogParent = parent; }
     void setFileDialogStartDir(const QString& folder) { myFileDialogStartDir = folder; }
 
-    // Selects the node's item when it has one; emits nothing.
+    // Selects the node's item, listing a folder not listed yet; emits nothing.
     void setCurrentSourceNode(const KXFotoSourceNode& node);
     KXFotoSourceNode sourceNode() const;
     bool isDevice(const KXFotoSourceNode& node = KXFotoSourceNode()) const;
@@ -45,6 +45,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void insertFolderItem(const KXFotoSourceNode& node);
     KXFotoSourceNode deviceSourceNode(const QModelIndex& parent, int row) const;
     void addDeviceNode(const KXFotoSourceNode& node, const QString& name, const QIcon& icon);
     int indexForSourceId(int id) const;

@@ -76,6 +76,18 @@ TEST_F(KXAlreadyImportedFotosRegistryTest, RegisteredPhotosAreKnownAfterARestart
     EXPECT_TRUE(notImported.isFotoValid(photo(QStringLiteral("IMG_3.JPG"), "1", TAKEN)));
 }
 
+TEST_F(KXAlreadyImportedFotosRegistryTest, RegisteringAgainKeepsOneEntryWithTheNewSize)
+{
+    // Without a capture time the size tells the photo apart.
+    const KXFoto first = photo(QStringLiteral("P.JPG"), "12345", 0);
+    KXAlreadyImportedFotosRegistry::instance()->registerFotos({first});
+    const KXFoto again = photo(QStringLiteral("P.JPG"), "123456", 0);
+    KXAlreadyImportedFotosRegistry::instance()->registerFotos({again});
+
+    EXPECT_TRUE(reloaded()->contains(again));
+    EXPECT_EQ(reloaded()->count(), 1);
+}
+
 struct StoredEntry
 {
     const char* label;

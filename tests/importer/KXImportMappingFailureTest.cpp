@@ -1,26 +1,29 @@
 #include "KXImportCopyRun.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <unistd.h>
 
 namespace {
 
 const int FILE_COUNT = 4;
+// The first file of this size fits on the 1 MiB tmpfs, the second does not.
+const int SMALL_FILE = int(0.75 * KXVerifiedFileCopy::CHUNK_BYTES);
 // Two chunks per file: a failure can hit the middle of a file.
-const int FILE_SIZE = int(1.5 * KXVerifiedFileCopy::CHUNK_BYTES);
-// The first chunk of the second file (files are copied in name order).
-const int FAILING_WRITE = 3;
+const int TWO_CHUNK_FILE = int(1.5 * KXVerifiedFileCopy::CHUNK_BYTES);
 
-enum class Fault { DiskFull, LostBytes, SourceRemoved };
+enum class Fault { DiskFull, LostBytes, SourceRemoved, TmpfsFull };
 
 struct FailureCase
 {
     const char* label;
     Fault fault;
-    // Failed files: the hit one, and those after it when the import stops.
+    int fileSize;
+    // Failed files: the second one, and those after it when the import stops.
     int failed;
 };
 
@@ -28,30 +31,32 @@ class KXImportMappingFailureTest : public ::testing::TestWithParam<FailureCase>
 {
 protected:
     QTemporaryDir root;
-    QDir target{root.filePath(QStringLiteral("target"))};
+    QDir sources{root.filePath(QStringLiteral("card"))};
     KXFotoList photos;
-    QHash<QString, QByteArray> original;
 
     void SetUp() override
     {
+        QDir().mkpath(sources.path());
         for (int i = 0; i < FILE_COUNT; ++i) {
-            const QString path = root.filePath(QStringLiteral("P%1.JPG").arg(i));
-            writeBytes(path, patternBytes(i, FILE_SIZE));
+            const QString path = sources.filePath(QStringLiteral("P%1.JPG").arg(i));
+            writeBytes(path, patternBytes(i, GetParam().fileSize));
             photos << KXFoto(path);
-            original.insert(path, fileBytes(path));
         }
     }
 
-    // Fails the chosen write the way the fault happens on a real system.
+    // Fails the first write of the second file the way the fault happens
+    // on a real system.
     KXVerifiedFileCopy::WriteFunction faultyWrite(Fault fault)
     {
+        const int chunks = int((GetParam().fileSize + KXVerifiedFileCopy::CHUNK_BYTES - 1) / KXVerifiedFileCopy::CHUNK_BYTES);
         auto calls = std::make_shared<int>(0);
         const QByteArray victim = QFile::encodeName(photos.at(1).path());
-        return [calls, fault, victim](int fd, const char* data, size_t size) -> ssize_t {
-            if (++*calls != FAILING_WRITE)
+        return [calls, chunks, fault, victim](int fd, const char* data, size_t size) -> ssize_t {
+            if (++*calls != chunks + 1)
                 return ::write(fd, data, size);
             switch (fault) {
             case Fault::DiskFull:
+            case Fault::TmpfsFull:
                 errno = ENOSPC;
                 return -1;
             case Fault::LostBytes:
@@ -64,48 +69,62 @@ protected:
             return -1;
         };
     }
+
+    KXImportCopyOutcome copyInThisProcess(Fault fault)
+    {
+        const QDir target(root.filePath(QStringLiteral("target")));
+        KXImportMapping* mapping = new KXImportMapping;
+        mapping->configure(photos, target);
+        mapping->copier().setWriteFunction(faultyWrite(fault));
+        const KXImportCopyRun run(mapping);
+        const KXImportCopyOutcome outcome = KXImportCopyOutcome::of(*mapping, photos, target, run);
+        delete mapping;
+        return outcome;
+    }
+
+    // Onto a real 1 MiB tmpfs, mounted by a child in a namespace of its own;
+    // where no such namespace may be made, the disk-full error is injected.
+    KXImportCopyOutcome copyOntoTmpfs()
+    {
+        const bool mayUnshare = qEnvironmentVariableIsEmpty("KX_IMPORTER_NO_UNSHARE")
+            && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) == 0;
+        if (!mayUnshare)
+            return copyInThisProcess(Fault::DiskFull);
+        const QString mountPoint = root.filePath(QStringLiteral("tmpfs"));
+        QDir().mkpath(mountPoint);
+        QProcess child;
+        child.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral(DISK_FULL_HELPER),
+                                                sources.path(), mountPoint});
+        child.waitForFinished(60000);
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().constData();
+        return KXImportCopyOutcome::fromText(child.readAllStandardOutput());
+    }
 };
 
 TEST_P(KXImportMappingFailureTest, NoFinalNameHoldsAWrongCopyAndFailuresStayUnregistered)
 {
-    KXImportMapping* mapping = new KXImportMapping;
-    mapping->configure(photos, target);
-    mapping->copier().setWriteFunction(faultyWrite(GetParam().fault));
+    const Fault fault = GetParam().fault;
+    const KXImportCopyOutcome outcome = fault == Fault::TmpfsFull ? copyOntoTmpfs() : copyInThisProcess(fault);
 
-    const KXImportCopyRun run(mapping);
-
-    EXPECT_EQ(run.completions, 1);
-    const QList<KXImportFailure> failures = mapping->failures();
-    ASSERT_EQ(failures.size(), GetParam().failed);
-    EXPECT_EQ(failures.first().source, photos.at(1));
-    for (const KXImportFailure& failure : failures)
-        EXPECT_FALSE(failure.reason.isEmpty());
-    const KXFotoList copied = mapping->copiedSourceFotos();
-    EXPECT_EQ(copied.size(), FILE_COUNT - GetParam().failed);
-    for (const KXImportFailure& failure : failures)
-        EXPECT_FALSE(copied.contains(failure.source));
-    for (const QString& name : target.entryList(QDir::Files)) {
-        const KXFoto copy(target.filePath(name));
-        bool fromASource = false;
-        for (const KXFoto& photo : photos)
-            fromASource = fromASource || mapping->targetOf(photo) == copy;
-        ASSERT_TRUE(fromASource) << qPrintable(name);
-        for (const KXFoto& photo : photos) {
-            if (mapping->targetOf(photo) == copy) {
-                EXPECT_EQ(fileBytes(copy.path()), original.value(photo.path())) << qPrintable(name);
-            }
-        }
+    EXPECT_EQ(outcome.completions, 1);
+    ASSERT_EQ(outcome.failed.size(), GetParam().failed) << outcome.toText().constData();
+    EXPECT_TRUE(outcome.failed.first().startsWith(photos.at(1).path() + QStringLiteral(" | ")));
+    for (const QString& failure : outcome.failed) {
+        EXPECT_FALSE(failure.section(QStringLiteral(" | "), 1).isEmpty()) << qPrintable(failure);
+        EXPECT_FALSE(outcome.copied.contains(failure.section(QStringLiteral(" | "), 0, 0))) << qPrintable(failure);
     }
-    EXPECT_EQ(target.entryList(QDir::Files).size(), copied.size());
-    EXPECT_TRUE(temporaryFiles(target).isEmpty());
-    delete mapping;
+    EXPECT_EQ(outcome.copied.size(), FILE_COUNT - GetParam().failed);
+    EXPECT_TRUE(outcome.wrongFinalFiles.isEmpty()) << qPrintable(outcome.wrongFinalFiles.join(QLatin1Char(' ')));
+    EXPECT_EQ(outcome.finalFiles, outcome.copied.size());
+    EXPECT_EQ(outcome.temporaryFiles, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, KXImportMappingFailureTest,
-    ::testing::Values(FailureCase{"DiskFull", Fault::DiskFull, FILE_COUNT - 1},
-                      FailureCase{"LostBytes", Fault::LostBytes, 1},
-                      FailureCase{"SourceRemovedWhileCopied", Fault::SourceRemoved, FILE_COUNT - 1}),
+    ::testing::Values(FailureCase{"DiskFull", Fault::DiskFull, TWO_CHUNK_FILE, FILE_COUNT - 1},
+                      FailureCase{"TmpfsFull", Fault::TmpfsFull, SMALL_FILE, FILE_COUNT - 1},
+                      FailureCase{"LostBytes", Fault::LostBytes, TWO_CHUNK_FILE, 1},
+                      FailureCase{"SourceRemovedWhileCopied", Fault::SourceRemoved, TWO_CHUNK_FILE, FILE_COUNT - 1}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 TEST(KXImportMappingCancelTest, CancelInsideALargeFileStopsWithinAChunkAndLeavesNothing)
@@ -118,7 +137,8 @@ TEST(KXImportMappingCancelTest, CancelInsideALargeFileStopsWithinAChunkAndLeaves
     writeBytes(small, "b");
     KXImportMapping* mapping = new KXImportMapping;
     mapping->configure({KXFoto(large), KXFoto(small)}, target);
-    auto writes = std::make_shared<int>(0);
+    // Counted in the copy thread, read here once it has stopped.
+    auto writes = std::make_shared<std::atomic<int>>(0);
     mapping->copier().setWriteFunction([mapping, writes](int fd, const char* data, size_t size) {
         if (++*writes == 1)
             mapping->cancelImport();

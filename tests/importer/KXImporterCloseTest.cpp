@@ -3,13 +3,16 @@
 #include "KXImporterController.h"
 #include "KXImporterFactory.h"
 #include "KXImporterMainWindow.h"
+#include "KXImporterScreenConfigureClusters.h"
 #include "KXPromptScript.h"
 
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <unistd.h>
 
 namespace {
@@ -28,7 +31,8 @@ protected:
     QSemaphore proceed;
     std::unique_ptr<KXImporterController> controller{new KXImporterController};
     std::unique_ptr<KXImporterMainWindow> window{KXImporterFactory(controller.get()).createMainWindow()};
-    int threadEnds = 0;
+    // Counted in the copy thread as it ends.
+    std::atomic<int> threadEnds{0};
 
     void SetUp() override
     {
@@ -62,11 +66,13 @@ protected:
         controller->startImportingFotos();
         writing.acquire();
     }
-    // Answers the abort question and lets the held chunk go on.
+    // Answers the abort question; the held chunk goes on only once the
+    // answer has taken effect (the next turn of the event loop), so a
+    // confirmed cancel is always seen before the following chunk.
     void answerAbortQuestion(QMessageBox::StandardButton button)
     {
         KXRequest::setAnswerer([this, button](const KXPrompt&) {
-            proceed.release();
+            QTimer::singleShot(0, [this] { proceed.release(); });
             return KXPromptAnswer::pressed(button);
         });
     }
@@ -121,20 +127,25 @@ TEST_F(KXImporterCloseTest, DeclinedCloseKeepsTheWindowAndTheCopyGoesOn)
 
 TEST_F(KXImporterCloseTest, AbortButtonCancelUntilAcknowledgedThenFirstStep)
 {
-    startCopyAndWaitForItsFirstChunk();
-    window->next();
+    // Step 2 starts the copy of what step 1 configured.
+    window->gotoPage(window->findChild<KXImporterScreenConfigureClusters*>());
+    writing.acquire();
     answerAbortQuestion(QMessageBox::Yes);
     QEventLoop acknowledged;
     QObject::connect(controller.get(), &KXImporterController::importTaskCancelled, &acknowledged, &QEventLoop::quit);
 
     controller->cancelOperation();
     const bool pendingBeforeAcknowledgement = controller->isCancelPending();
+    window->next();
+    const int screenBeforeAcknowledgement = window->indexOfScreen(window->currentScreen());
     acknowledged.exec();
 
     EXPECT_TRUE(pendingBeforeAcknowledgement);
+    EXPECT_EQ(screenBeforeAcknowledgement, 0) << "no second copy while the first has not stopped";
     EXPECT_FALSE(controller->isCancelPending());
     EXPECT_EQ(window->indexOfScreen(window->currentScreen()), 0);
     EXPECT_TRUE(temporaryFiles(target).isEmpty());
+    EXPECT_TRUE(finalFiles().isEmpty());
 }
 
 TEST_F(KXImporterCloseTest, DestroyingTheControllerDuringACopyEndsTheThreadWithoutLeftovers)

@@ -7,9 +7,13 @@
 #include "KXImportEventGrouping.h"
 #include "KXImportMapping.h"
 #include "KXImporterController.h"
+#include "KXImporterEventListModel.h"
+#include "KXImporterEventListView.h"
 #include "KXImporterFactory.h"
 #include "KXImporterMainWindow.h"
+#include "KXAutomaticRanking.h"
 #include "KXImporterScreenConfigureClusters.h"
+#include "KXImporterScreenConfigureRating.h"
 #include "KXImporterScreenFinish.h"
 #include "KXImporterScreenSelectTarget.h"
 #include "KXImporterSettings.h"
@@ -19,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -334,6 +339,46 @@ TEST(KXImporterClustersScreenTest, CopiesAreGroupedCountedAndMovedIntoFreshEvent
     EXPECT_EQ(copies, 3);
 }
 
+TEST(KXImporterClustersScreenTest, EventsShowUnderEditableHeadersAndARenamedEventNamesItsFolder)
+{
+    KXImporterScreensFixture f;
+    KXImporterSettings::instance()->setClusteringThreshold(5.75);
+    KXImporterSettings::instance()->setApplyClustering(true);
+    f.addPhotos({QStringLiteral("2023:06:01 10:00:00"), QStringLiteral("2023:06:01 10:02:00"),
+                 QStringLiteral("2023:06:03 18:00:00")});
+    f.showSource();
+    KXImporterScreenConfigureClusters* clusters = f.importAll();
+    ASSERT_NE(clusters, nullptr);
+    KXImporterEventListView* view = f.window->eventListView();
+    KXImporterEventListModel* events = view->eventModel();
+
+    // Header, two photos, header, one photo; each header in a line of its own.
+    ASSERT_EQ(events->rowCount(), 5);
+    EXPECT_EQ((QList<bool>{events->isHeader(0), events->isHeader(1), events->isHeader(2), events->isHeader(3),
+                           events->isHeader(4)}),
+              (QList<bool>{true, false, false, true, false}));
+    EXPECT_EQ(events->index(0).data().toString(), clusters->grouping().names().at(0));
+    EXPECT_EQ(events->index(0).data(KXImporterEventListModel::EventSizeRole).toInt(), 2);
+    EXPECT_FALSE(events->flags(events->index(0)) & Qt::ItemIsSelectable);
+    view->doItemsLayout();
+    EXPECT_GT(view->visualRect(events->index(1)).top(), view->visualRect(events->index(0)).bottom());
+    EXPECT_EQ(view->visualRect(events->index(2)).top(), view->visualRect(events->index(1)).top());
+    EXPECT_GT(view->visualRect(events->index(3)).top(), view->visualRect(events->index(2)).bottom());
+    EXPECT_GT(view->visualRect(events->index(4)).top(), view->visualRect(events->index(3)).bottom());
+
+    clusters->applyGroupingCheckBox()->setChecked(false);
+    EXPECT_EQ(view->viewType(), int(KXImporterEventListView::PlainView));
+    EXPECT_EQ(events->rowCount(), 3);
+    EXPECT_FALSE(events->isHeader(0));
+    clusters->applyGroupingCheckBox()->setChecked(true);
+
+    ASSERT_TRUE(events->setData(events->index(0), QStringLiteral("  Hochzeit "), Qt::EditRole));
+    f.window->next();
+
+    EXPECT_TRUE(clusters->clusterRenamed());
+    EXPECT_EQ(f.copiesIn(QStringLiteral("Hochzeit")), (QStringList{QStringLiteral("IMG_0000.JPG"), QStringLiteral("IMG_0001.JPG")}));
+}
+
 TEST(KXImporterClustersScreenTest, RetryAfterAFailedMoveReusesTheEventFolders)
 {
     KXImporterScreensFixture f;
@@ -418,5 +463,113 @@ TEST_P(KXImporterFinishScreenTest, OpenStartsTheSlideshowWithTheAbsoluteTargetOn
 INSTANTIATE_TEST_SUITE_P(Screens, KXImporterFinishScreenTest,
                          ::testing::Values(VistrolaCase{"Installed", true}, VistrolaCase{"Missing", false}),
                          [](const ::testing::TestParamInfo<VistrolaCase>& info) { return std::string(info.param.name); });
+
+
+enum class RatingAbort { None, Confirmed, DeclinedAfterTheRatingEnded };
+
+struct RatingCase
+{
+    const char* name;
+    bool applyRating;
+    RatingAbort abort;
+    bool rankingUsed;
+    bool photosRated;
+    QString finishInfo;
+    bool finishAcceptIcon;
+};
+
+class KXImporterRatingScreenTest : public ::testing::TestWithParam<RatingCase>
+{
+};
+
+TEST_P(KXImporterRatingScreenTest, RatingRunsOnNextAndTheLastStepFollowsByItself)
+{
+    const RatingCase& c = GetParam();
+    KXImporterScreensFixture f;
+    f.addPhotos(2);
+    f.showSource();
+    ASSERT_NE(f.importAll(), nullptr);
+    f.window->next();
+    auto* rating = qobject_cast<KXImporterScreenConfigureRating*>(f.window->currentScreen());
+    ASSERT_NE(rating, nullptr);
+    rating->applyRatingCheckBox()->setChecked(c.applyRating);
+    QLabel* info = f.window->navigationBarLabel(KXImporterMainWindow::InfoTextLabel);
+    QString infoWhileAsked;
+    KXRequest::setAnswerer([&](const KXPrompt&) {
+        if (c.abort == RatingAbort::Confirmed)
+            return KXPromptAnswer::pressed(QMessageBox::Yes);
+        screensWaitFor([rating] { return rating->ranking()->executionStatus() == KXAutomaticRanking::Done; });
+        infoWhileAsked = info->text();
+        return KXPromptAnswer::pressed(QMessageBox::No);
+    });
+
+    f.window->next();
+    if (c.abort != RatingAbort::None) {
+        EXPECT_EQ(f.window->currentScreen(), rating) << "the rating runs while the screen stays";
+        f.controller->cancelOperation();
+    }
+    ASSERT_TRUE(screensWaitFor([&f] { return f.window->findChild<KXImporterScreenFinish*>() == f.window->currentScreen(); }));
+
+    EXPECT_EQ(f.controller->rankingUsed(), c.rankingUsed);
+    int sidecars = 0;
+    for (QDirIterator it(f.target.path(), {QStringLiteral("*.JPG.xmp")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext(); it.next())
+        ++sidecars;
+    EXPECT_EQ(sidecars, c.photosRated ? 2 : 0);
+    if (c.abort == RatingAbort::DeclinedAfterTheRatingEnded) {
+        EXPECT_EQ(infoWhileAsked, QStringLiteral("Ihre Fotos wurden erfolgreich bewertet."));
+    }
+    EXPECT_EQ(info->text(), c.finishInfo);
+    EXPECT_EQ(f.window->navigationBarLabel(KXImporterMainWindow::AcceptIconLabel)->isVisibleTo(f.window.get()),
+              c.finishAcceptIcon);
+    KXImporterSettings::instance()->setApplyRating(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KXImporterRatingScreenTest,
+    ::testing::Values(
+        RatingCase{"RatingOn", true, RatingAbort::None, true, true,
+                   QStringLiteral("Ihre Fotos wurden erfolgreich bewertet."), true},
+        RatingCase{"RatingOff", false, RatingAbort::None, false, false, QStringLiteral("Wie möchten Sie fortfahren?"),
+                   false},
+        RatingCase{"AbortConfirmed", true, RatingAbort::Confirmed, false, false,
+                   QStringLiteral("Wie möchten Sie fortfahren?"), false},
+        RatingCase{"AbortDeclinedAfterTheRatingEnded", true, RatingAbort::DeclinedAfterTheRatingEnded, true, true,
+                   QStringLiteral("Wie möchten Sie fortfahren?"), false}),
+    [](const ::testing::TestParamInfo<RatingCase>& info) { return std::string(info.param.name); });
+
+TEST(KXImporterFailureScreensTest, FailedFilesAreListedRegisteredNeverAndTheFinishSaysSo)
+{
+    KXImporterScreensFixture f;
+    f.addPhotos(3);
+    f.showSource();
+    auto writes = std::make_shared<int>(0);
+    // The disk is full from the second file on.
+    f.controller->importMapping()->copier().setWriteFunction([writes](int fd, const char* data, size_t size) -> ssize_t {
+        if (++*writes >= 2) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, data, size);
+    });
+    KXImporterScreenConfigureClusters* clusters = f.importAll();
+    ASSERT_NE(clusters, nullptr);
+
+    EXPECT_EQ(f.window->headingText(), QStringLiteral("2 von 3 Dateien konnten nicht kopiert werden."));
+    const QString list = f.window->navigationBarLabel(KXImporterMainWindow::InfoTextLabel)->text();
+    EXPECT_FALSE(list.contains(QStringLiteral("IMG_0000.JPG")));
+    EXPECT_TRUE(list.contains(QStringLiteral("IMG_0001.JPG")));
+    EXPECT_TRUE(list.contains(QStringLiteral("IMG_0002.JPG")));
+    EXPECT_TRUE(KXAlreadyImportedFotosRegistry::instance()->contains(f.photos.at(0)));
+    EXPECT_FALSE(KXAlreadyImportedFotosRegistry::instance()->contains(f.photos.at(1)));
+    EXPECT_FALSE(KXAlreadyImportedFotosRegistry::instance()->contains(f.photos.at(2)));
+
+    KXImporterSettings::instance()->setApplyRating(false);
+    f.window->next();
+    f.window->next();
+    EXPECT_EQ(f.window->currentScreen(), f.window->findChild<KXImporterScreenFinish*>());
+    EXPECT_EQ(f.window->headingText(), QStringLiteral("Fertig – Import-Vorgang mit Fehlern abgeschlossen."));
+    KXImporterSettings::instance()->setApplyRating(true);
+}
 
 }

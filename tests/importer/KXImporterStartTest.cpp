@@ -7,6 +7,7 @@
 #include "KXImporterMainWindow.h"
 #include "KXImporterScreenSelectTarget.h"
 #include "KXImporterSettings.h"
+#include "KXImporterSourceComboBox.h"
 #include "KXLogger.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ struct SeenAtShow
 {
     bool windowVisible = false;
     QString source;
+    QString sourceListed;
     QString target;
 };
 
@@ -104,6 +106,7 @@ TEST_P(KXImporterStartTest, CommandLineReachesTheFirstStepAndTheWindowCloseEndsT
             auto* first = qobject_cast<KXImporterScreenSelectTarget*>(window->screens().value(0));
             if (first) {
                 seen.source = first->fotoSourceNode().url().toLocalFile();
+                seen.sourceListed = first->sourceComboBox()->currentText();
                 seen.target = first->targetDirectory().absolutePath();
             }
             window->close();
@@ -115,6 +118,9 @@ TEST_P(KXImporterStartTest, CommandLineReachesTheFirstStepAndTheWindowCloseEndsT
 
     EXPECT_TRUE(seen.windowVisible);
     EXPECT_EQ(seen.source, testCase.expectedSource.isEmpty() ? QString() : work.filePath(testCase.expectedSource));
+    if (!testCase.expectedSource.isEmpty()) {
+        EXPECT_EQ(seen.sourceListed, QDir::toNativeSeparators(work.filePath(testCase.expectedSource)));
+    }
     if (!testCase.expectedTarget.isEmpty()) {
         EXPECT_EQ(seen.target, work.filePath(testCase.expectedTarget));
     }
