@@ -5,9 +5,10 @@
 # login; a wrong password is refused ("E-Mail-Adresse oder Passwort ist
 # nicht korrekt."), "Passwort vergessen?" asks for a new password, the right
 # password reaches the trampoline "Was möchten Sie tun?", and Escape closes
-# it. It fails unless the server's journal shows the requests in that
+# it; a partner logo below the login opens its page on the server
+# It fails unless the server's journal shows the requests in that
 # order and no password reached tav's log or settings. Pictures:
-# `1-anmeldung.png`, `2-falsches-passwort.png`, `3-neues-passwort.png`,
+# `1-anmeldung.png`, `1b-partnerseite.png`, `2-falsches-passwort.png`, `3-neues-passwort.png`,
 # `4-trampolin.png`.
 #   tools/account-journey.sh <output-folder>
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
@@ -33,23 +34,28 @@ open_my_account() {
   click 1229 39 1 1                               # "Optionen"
   xdotool key Down Down Return; sleep 3           # "Mein Konto"
 }
-requests() { grep -o '"request":"[a-z_]*"' "$journal" | cut -d'"' -f4 | tr '\n' ' '; }
+requests() { grep -o '"request":"[a-z_]\+"' "$journal" | cut -d'"' -f4 | tr '\n' ' '; }
 
 start_tav
 open_my_account
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Mein Konto"
 shot 1-anmeldung
+click 646 672 1 5                                 # the partner logo "Sicher bezahlen"
+shot 1b-partnerseite
+grep -q '"path":"/partner/sicher-bezahlen.html"' "$journal" || fail "the partner logo opened no page"
+click 1053 657 1 1                                # the partner page's "Schließen"
+click 709 363 1 1                                 # the e-mail field
 xdotool type --delay 20 "erika@example.de"; xdotool key Tab; xdotool type --delay 20 "falsch"; sleep 0.5
-click 709 538 1 3                                 # "Anmelden"
+click 709 502 1 3                                 # "Anmelden"
 shot 2-falsches-passwort
 xdotool key Return; sleep 1                       # the warning's "OK"
-click 709 586 1 2                                 # "Passwort vergessen?"
+click 709 545 1 2                                 # "Passwort vergessen?"
 shot 3-neues-passwort
 click 813 461 1 2                                 # "Neues Passwort"
 xdotool key Return; sleep 1                       # "Bitte prüfen Sie die Mailbox …"
-click 709 488 1 1                                 # the password field
+click 709 452 1 1                                 # the password field
 xdotool key ctrl+a; xdotool type --delay 20 "$password"; sleep 0.5
-click 709 538 1 4                                 # "Anmelden"
+click 709 502 1 4                                 # "Anmelden"
 expect_lines "WIZARD atShow KXOrderWizardScreenTrampolin" 1 "the right password"
 shot 4-trampolin
 xdotool key Escape; sleep 2

@@ -39,7 +39,7 @@ cat >"$home/data/shopcart/shopcart.vbk" <<XML
   <printfun savefile="$book" productname="Urlaub" iconFile="$home/Urlaub.jpg" count="1" orderitemid="1" datetimeadded="$added" bundledProjectId="" articleid="$book_article"/>
   <foto path="$home/Abzuege/rot.jpg" croptype="noCrop" optimize="true" count="2" orderitemid="2" datetimeadded="$added" bundledProjectId="" articleid="5001"/>
   <foto path="$home/Abzuege/gruen.jpg" croptype="noCrop" optimize="true" count="1" orderitemid="3" datetimeadded="$added" bundledProjectId="" articleid="5001"/>
-  <foto path="$home/Abzuege/blau.jpg" croptype="noCrop" optimize="true" count="1" orderitemid="4" datetimeadded="$added" bundledProjectId="" articleid="5013"/>
+  <foto path="$home/Abzuege/blau.jpg" croptype="noCrop" optimize="true" count="1" orderitemid="4" datetimeadded="$added" bundledProjectId="" articleid="5014"/>
 </shopcart>
 XML
 cp "$home/data/shopcart/shopcart.vbk" "$out/shopcart.vbk"

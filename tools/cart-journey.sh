@@ -7,18 +7,27 @@
 # answering the question with yes. It fails unless the log shows the cart
 # listing of the prints and both mode changes, and unless the page lists
 # nothing and no cart file is left after the deletion.
-# Pictures: `1-warenkorb.png`, `2-fotoabzuege.png`, `3-frage.png`, `4-leer.png`.
+# Then it opens the book of tools/ui-journey.sh, puts it into the cart with
+# "In den Warenkorb", chooses the gift box's colour "weiß" in "Farbe wählen",
+# opens the price list from the tool bar ("Preisliste"), and designs the book's
+# slipcase with "Jetzt gestalten", which opens it in the editor. It fails
+# unless the cart file keeps the gift box in white, the price list shows and
+# the slipcase reaches the editor without a question.
+# Pictures: `1-warenkorb.png`, `2-fotoabzuege.png`, `3-frage.png`, `4-leer.png`,
+# `5-buch.png`, `6-farbe.png`, `7-geschenkbox.png`, `8-preisliste.png`,
+# `9-schuber.png`.
 #   tools/cart-journey.sh <output-folder>
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-cart-journey}" && cd "${1:-cart-journey}" && pwd)"
+"$root/tools/ui-journey.sh" "$out/project" >/dev/null
 source "$root/tools/xvfb-session.sh"
 log="$home/data/log/tav.log"
 cart="$home/data/shopcart"
 
 fail() { shot failed; echo "cart journey: $1" >&2; exit 1; }
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 prints_in_cart() { grep -o '<foto [^>]*>' "$cart/shopcart.vbk" 2>/dev/null || true; }
 
 mkdir -p "$home/Abzuege"
@@ -28,8 +37,15 @@ convert -size 1200x1800 xc:'#3050c0' "$home/Abzuege/blau.jpg"
 drag_source="$home/drag-source"
 g++ -std=c++17 -fPIC "$root/tools/drag-source/main.cpp" -o "$drag_source" $(pkg-config --cflags --libs Qt5Widgets)
 
+# The links under the start page's product list move down with each product.
+products=$(python3 - "$root/data/catalogue.xml" <<'PY'
+import sys, xml.etree.ElementTree as ET
+print(sum(1 for a in ET.parse(sys.argv[1]).getroot().iter("article")
+          if int(a.get("class", "0"), 0) & 0x1f and int(a.get("price", "0")) > 0))
+PY
+)
 start_tav
-click 175 298 1 4                                # start page: "Fotoabzüge bestellen"
+click 175 $((298 + (products - 5) * 31)) 1 4    # start page: "Fotoabzüge bestellen"
 expect_lines "TAV:MODECHANGE TO:8" 1 "Fotoabzüge bestellen"
 xdotool key Escape; sleep 1
 "$drag_source" "$home"/Abzuege/*.jpg >"$out/drag-source.log" 2>&1 &
@@ -62,6 +78,51 @@ xdotool mousemove 1400 880; sleep 1
 shot 4-leer
 [ -f "$cart/shopcart.vbk" ] && fail "shopcart.vbk is still there after deleting the last position"
 [ "$(grep -c "CART POSITION" "$log")" -eq "$listed" ] || fail "the cart page still lists a position after the deletion"
+quit_tav
+
+# A book with its add-ons: the gift box in a colour, the slipcase designed.
+mkdir -p "$home/Urlaub.xvbk"
+project="$home/Urlaub.xvbk/data.vbk"
+cp "$out/project/Urlaub.vbk" "$project"
+start_tav "$project"
+expect_lines "TAV:MODECHANGE TO:2" 1 "opening the book"
+# The second start keeps the window where the first one left it: clicks
+# below are relative to the main window.
+main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
+[ -n "$main" ] || fail "no main window after the second start"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+mx=$X; my=$Y
+at() { click $((mx + $1)) $((my + $2)) 1 "${3:-1}"; }
+at 1211 777 4                                    # "In den Warenkorb" under the storyboard
+expect_lines "TAV:MODECHANGE TO:4" 3 "the book into the cart"
+xdotool mousemove 1400 880; sleep 1
+shot 5-buch
+
+at 419 393 3                                     # the gift box's "Farbe wählen"
+variants=$(window_named "Farbe wählen")
+[ -n "$variants" ] || fail "the colour choice of the gift box did not open"
+shot 6-farbe
+eval "$(xdotool getwindowgeometry --shell "$variants")"
+click $((X + 133)) $((Y + 98)) 1 1               # "weiß"
+click $((X + 493)) $((Y + 536)) 1 3              # "OK"
+[ -z "$(window_named "Farbe wählen")" ] || fail "the colour choice stayed open"
+xdotool mousemove 1400 880; sleep 1
+shot 7-geschenkbox
+grep -q 'color=weiß' "$cart/shopcart.vbk" || fail "the cart file lacks the white gift box"
+
+at 415 40 3                                       # tool bar: "Preisliste"
+prices=$(window_named "Preisliste")
+[ -n "$prices" ] || fail "the price list did not open"
+shot 8-preisliste
+xdotool windowfocus "$prices" 2>/dev/null || true
+xdotool key Escape; sleep 1
+[ -z "$(window_named "Preisliste")" ] || fail "the price list did not close"
+
+prompts=$(grep -c "SlipCaseAddDialog" "$log" || true)
+at 419 319 5                                     # the slipcase's "Jetzt gestalten"
+expect_lines "TAV:MODECHANGE TO:2" 2 "Jetzt gestalten"
+[ "$(grep -c "SlipCaseAddDialog" "$log" || true)" -eq "$prompts" ] || fail "designing the slipcase asked first"
+shot 9-schuber
 quit_tav
 grep "MODECHANGE\|CART" "$log" | tail -20
 echo "cart journey done: $out"

@@ -2,8 +2,9 @@
 # Opens the preferences from the tool bar's "Einstellungen", shows every
 # tab, switches the QR-code warning off and names a spell-check dictionary
 # on "Editor", accepts, quits, starts tav again and finds both kept, in the
-# settings file and in the dialog. On a virtual X server, against the
-# loopback order server.
+# settings file and in the dialog. Then opens "Videohilfe" on the start
+# page and finds the help page with the program's parameters. On a virtual
+# X server, against the loopback order server.
 #   tools/preferences-journey.sh <output-folder>
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,6 +16,7 @@ mkdir -p "$home/Woerterbuch"
 cp "$root/tests/platform/KXModel/data/spell/klein.dic" "$root/tests/platform/KXModel/data/spell/klein.aff" "$home/Woerterbuch/"
 dictionary="$home/Woerterbuch/klein.dic"
 settings="$home/data/settings.ini"
+log="$home/data/log/tav.log"
 
 # The tabs' buttons along the dialog's top, at 1440x900.
 tabs=("Allgemein 286" "Fotoquellen 378" "Editor 458" "Fotos 517" "System 582" "Netzwerk 659"
@@ -47,5 +49,14 @@ open_preferences
 click 458 29 1 1
 shot 11-editor-after-restart
 click 930 690 1 1                                # "Abbrechen"
+# Start page: "Videohilfe", relative to the main window (a restart may
+# place it a little lower).
+window="$(xdotool search --onlyvisible --pid "$tav" | tail -n1)"
+xdotool mousemove --window "$window" 402 298 click 1; sleep 6
+shot 12-videohilfe
+journal="$out/order-journal.jsonl"
+grep -q '"path":"/videohelp/"' "$journal" || fail "the start page's video help was not loaded"
+expect_lines VTDO 1 "Videohilfe on the start page"
+xdotool key Escape; sleep 1
 quit_tav
 echo "preferences journey done: $out"

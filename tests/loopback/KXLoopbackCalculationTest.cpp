@@ -129,7 +129,7 @@ TEST_P(LoopbackCoupons, UnknownCodeIsNamedAndTheBillsAreKept)
 INSTANTIATE_TEST_SUITE_P(
     Codes, LoopbackCoupons,
     ::testing::Values(CouponCase{"Known", {QStringLiteral("SOMMER")}, 0, QString()},
-                      CouponCase{"UnknownAfterKnown", {QStringLiteral("SOMMER"), QStringLiteral("WINTER")}, 71,
+                      CouponCase{"UnknownAfterKnown", {QStringLiteral("SOMMER"), QStringLiteral("WINTER")}, 66,
                                  QStringLiteral("WINTER")},
-                      CouponCase{"LowerCaseOfKnown", {QStringLiteral("sommer")}, 71, QStringLiteral("sommer")}),
+                      CouponCase{"LowerCaseOfKnown", {QStringLiteral("sommer")}, 66, QStringLiteral("sommer")}),
     [](const ::testing::TestParamInfo<CouponCase>& info) { return std::string(info.param.name); });

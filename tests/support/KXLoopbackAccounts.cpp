@@ -9,6 +9,9 @@ const int LOGIN_EMAIL = 1;
 const int REGISTRATION_CODE = 5;
 const int DOI_MODE = 6;
 const int PASSWORD = 3;
+const int PAYMENT_DATA_STORED = 60;
+const int FIRST_ADDRESS_KIND = 30;
+const int STREET = 37;
 
 QString newSessionId()
 {
@@ -44,7 +47,9 @@ bool KXLoopbackAccounts::isAccountRequest(const QString& name)
     static const QStringList names = {QStringLiteral("login_request"),           QStringLiteral("registrationprepare_request"),
                                       QStringLiteral("userinsert_request"),      QStringLiteral("userinfo_request"),
                                       QStringLiteral("userupdate_request"),      QStringLiteral("userupdatelogin_request"),
-                                      QStringLiteral("requestnewpassword_request"), QStringLiteral("endsession_request")};
+                                      QStringLiteral("requestnewpassword_request"), QStringLiteral("endsession_request"),
+                                      QStringLiteral("deleteaccount_request"),   QStringLiteral("deletepaymentdata_request"),
+                                      QStringLiteral("orderinfolist_request")};
     return names.contains(name);
 }
 
@@ -75,17 +80,26 @@ KXLoopbackAnswer KXLoopbackAccounts::answer(const QDomElement& request, const KX
     KXLoopbackScenario::Account* account = session.loggedIn ? find(session.email, scenario) : nullptr;
     if (sessionId.isEmpty() || !account)
         return failure(name, NO_SESSION, QStringLiteral("Die Sitzung ist abgelaufen. Bitte melden Sie sich erneut an."));
-    if (name == QLatin1String("userinfo_request")) {
-        KXLoopbackAnswer answer(name);
-        for (auto field = account->fields.cbegin(); field != account->fields.cend(); ++field)
-            answer.addContentElement(QStringLiteral("customer_field"), field.value())
-                .setAttribute(QStringLiteral("type"), field.key());
-        answer.addContentElement(QStringLiteral("email_bounced"), account->emailBounced ? QStringLiteral("1") : QStringLiteral("0"));
-        return answer;
+    if (name == QLatin1String("userinfo_request"))
+        return userInfo(*account);
+    if (name == QLatin1String("orderinfolist_request"))
+        return orderList(*account);
+    if (name == QLatin1String("deleteaccount_request"))
+        return deleteAccount(session.email);
+    if (name == QLatin1String("deletepaymentdata_request")) {
+        account->fields.insert(PAYMENT_DATA_STORED, QStringLiteral("0"));
+        return KXLoopbackAnswer(name);
     }
     if (name == QLatin1String("userupdate_request"))
         return update(request, session.email, scenario, details);
     return updateLogin(request, sessionId, scenario);
+}
+
+QString KXLoopbackAccounts::loggedInEmail(const QDomElement& request) const
+{
+    const Session session =
+        mySessions.value(request.firstChildElement(QStringLiteral("session")).attribute(QStringLiteral("id")));
+    return session.loggedIn ? session.email : QString();
 }
 
 KXLoopbackAnswer KXLoopbackAccounts::login(const QDomElement& request, const KXLoopbackScenario& scenario,
@@ -155,6 +169,19 @@ KXLoopbackAnswer KXLoopbackAccounts::update(const QDomElement& request, const QS
             return failure(name, DOI_OPEN, QStringLiteral("Der Registrierungscode ist nicht korrekt."));
         account->doubleOptIn = false;
     }
+    // A street abbreviated "str." is spelled out by the server's address
+    // check, which answers with the whole corrected address.
+    const QString street = fields.value(STREET);
+    if (street.endsWith(QLatin1String("str."))) {
+        KXLoopbackAnswer corrected = failure(name, KXLoopbackAnswer::REQUEST_FAULT,
+                                             QStringLiteral("Die Adresse wurde korrigiert. Bitte prüfen Sie sie."));
+        fields.insert(STREET, street.left(street.size() - 4) + QStringLiteral("straße"));
+        for (auto field = fields.cbegin(); field != fields.cend(); ++field)
+            if (field.key() >= FIRST_ADDRESS_KIND)
+                corrected.addContentElement(QStringLiteral("customer_field"), field.value())
+                    .setAttribute(QStringLiteral("type"), field.key());
+        return corrected;
+    }
     // The login e-mail changes only through userupdatelogin_request.
     fields.remove(LOGIN_EMAIL);
     fields.remove(PASSWORD);
@@ -213,4 +240,59 @@ KXLoopbackAnswer KXLoopbackAccounts::withSession(const QString& request, const Q
     KXLoopbackAnswer answer(request);
     answer.addContentElement(QStringLiteral("session")).setAttribute(QStringLiteral("id"), id);
     return answer;
+}
+
+KXLoopbackAnswer KXLoopbackAccounts::userInfo(const KXLoopbackScenario::Account& account)
+{
+    KXLoopbackAnswer answer(QStringLiteral("userinfo_request"));
+    for (auto field = account.fields.cbegin(); field != account.fields.cend(); ++field)
+        answer.addContentElement(QStringLiteral("customer_field"), field.value())
+            .setAttribute(QStringLiteral("type"), field.key());
+    answer.addContentElement(QStringLiteral("email_bounced"), account.emailBounced ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const QJsonValue& value : account.fotopacks) {
+        const QJsonObject pack = value.toObject();
+        QDomElement element = answer.addContentElement(QStringLiteral("fotopack"));
+        element.setAttribute(QStringLiteral("article_id"), pack.value(QStringLiteral("article_id")).toInt());
+        element.setAttribute(QStringLiteral("residual_amount"), pack.value(QStringLiteral("residual")).toInt());
+        element.setAttribute(QStringLiteral("valid_until"), pack.value(QStringLiteral("valid_until")).toString());
+    }
+    return answer;
+}
+
+KXLoopbackAnswer KXLoopbackAccounts::orderList(const KXLoopbackScenario::Account& account)
+{
+    KXLoopbackAnswer answer(QStringLiteral("orderinfolist_request"));
+    // The content element stands even for a customer without orders.
+    answer.content();
+    for (const QJsonValue& value : account.orders) {
+        const QJsonObject order = value.toObject();
+        QDomElement element = answer.addContentElement(QStringLiteral("order"));
+        for (const QString& name : {QStringLiteral("id"), QStringLiteral("timestamp"), QStringLiteral("bill_sum"),
+                                    QStringLiteral("status"), QStringLiteral("coupon_sum")})
+            if (order.contains(name))
+                element.setAttribute(name, order.value(name).toString());
+        for (const QJsonValue& positionValue : order.value(QStringLiteral("positions")).toArray()) {
+            const QJsonObject position = positionValue.toObject();
+            QDomElement row = element.ownerDocument().createElement(QStringLiteral("position"));
+            row.setAttribute(QStringLiteral("title"), position.value(QStringLiteral("title")).toString());
+            row.setAttribute(QStringLiteral("quantity"), position.value(QStringLiteral("quantity")).toInt());
+            row.setAttribute(QStringLiteral("price"), position.value(QStringLiteral("price")).toString());
+            row.setAttribute(QStringLiteral("total_price"), position.value(QStringLiteral("total_price")).toString());
+            element.appendChild(row);
+        }
+    }
+    return answer;
+}
+
+KXLoopbackAnswer KXLoopbackAccounts::deleteAccount(const QString& email)
+{
+    myAccounts.remove(key(email));
+    myRetiredEmails.insert(key(email));
+    for (auto session = mySessions.begin(); session != mySessions.end();) {
+        if (key(session->email) == key(email))
+            session = mySessions.erase(session);
+        else
+            ++session;
+    }
+    return KXLoopbackAnswer(QStringLiteral("deleteaccount_request"));
 }

@@ -24,10 +24,19 @@ class KXLoopbackPartners;
 //                                 <email_bounced>1</email_bounced>)
 //   userupdate_request            kind 6 "sendhash" mails the code again,
 //                                 "authenticate" checks kind 5 (7 when wrong);
-//                                 other fields are stored
+//                                 other fields are stored; a street ending
+//                                 "str." gets error 95 with the corrected
+//                                 address (spelled out "straße"), unstored
 //   userupdatelogin_request       <new_login>, <new_password>
 //   requestnewpassword_request    the same answer for every address
 //   endsession_request            ordered="1|0" <abort_reason type/>: ends it
+//   deleteaccount_request         removes the account and its sessions
+//   deletepaymentdata_request     the account's field 60 becomes "0"
+//   orderinfolist_request         <order id timestamp bill_sum status>
+//                                 <position title quantity price total_price/>
+//                                 per order of the scenario's account
+// userinfo_request also lists the photo packs as <fotopack article_id
+// residual_amount valid_until/>.
 // Requests that need a logged-in session get error 6 without one.
 class KXLoopbackAccounts
 {
@@ -38,6 +47,14 @@ public:
     // *details tells the journal what happened, never a secret.
     KXLoopbackAnswer answer(const QDomElement& request, const KXLoopbackScenario& scenario,
                             KXLoopbackPartners* partners, QJsonObject* details);
+    // The e-mail of the request's logged-in session; empty without one.
+    QString loggedInEmail(const QDomElement& request) const;
+    // The e-mail of a logged-in session; empty for another id.
+    QString loggedInEmail(const QString& sessionId) const
+    {
+        const Session session = mySessions.value(sessionId);
+        return session.loggedIn ? session.email : QString();
+    }
     // How many new passwords went to known addresses.
     int passwordMails() const { return myPasswordMails; }
 
@@ -56,6 +73,9 @@ private:
     KXLoopbackAnswer updateLogin(const QDomElement& request, const QString& sessionId, const KXLoopbackScenario& scenario);
     KXLoopbackScenario::Account* find(const QString& email, const KXLoopbackScenario& scenario);
     KXLoopbackAnswer withSession(const QString& request, const QString& email, bool loggedIn);
+    static KXLoopbackAnswer userInfo(const KXLoopbackScenario::Account& account);
+    static KXLoopbackAnswer orderList(const KXLoopbackScenario::Account& account);
+    KXLoopbackAnswer deleteAccount(const QString& email);
 
     QHash<QString, KXLoopbackScenario::Account> myAccounts;
     QHash<QString, Session> mySessions;

@@ -9,7 +9,7 @@
 class KXLoopbackAnswer
 {
 public:
-    enum ErrorCode { DUPLICATE_ORDER = 10, COUPON_UNKNOWN = 71, REQUEST_FAULT = 95 };
+    enum ErrorCode { DUPLICATE_ORDER = 10, REQUEST_FAULT = 95 };
 
     explicit KXLoopbackAnswer(const QString& request);
 

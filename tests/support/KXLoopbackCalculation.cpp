@@ -1,7 +1,10 @@
 #include "KXLoopbackCalculation.h"
 
 #include "KXArticleCatalogue.h"
+#include "KXLoopbackCoupons.h"
 #include "KXLoopbackScenario.h"
+
+#include <algorithm>
 
 #include <QMap>
 
@@ -49,6 +52,32 @@ qint64 expressFee(int group, const KXLoopbackScenario::Express& express)
     }
     return 0;
 }
+
+qint64 positionCents(const Position& position)
+{
+    qint64 unitCents = position.priceCents;
+    for (const Part& part : position.parts)
+        unitCents += part.priceCents * part.quantity;
+    return unitCents * position.quantity;
+}
+
+QList<KXLoopbackCoupons::Redeemed> redeemCoupons(const QDomElement& request, const QMap<int, QList<Position>>& bills,
+                                                 const KXLoopbackScenario& scenario, KXLoopbackAnswer* answer)
+{
+    QStringList codes;
+    for (QDomElement coupon = request.firstChildElement(QStringLiteral("coupon_campaign")); !coupon.isNull();
+         coupon = coupon.nextSiblingElement(QStringLiteral("coupon_campaign")))
+        codes << coupon.attribute(QStringLiteral("code"));
+    QHash<int, int> quantities;
+    qint64 cartCents = 0;
+    for (const QList<Position>& positions : bills) {
+        for (const Position& position : positions) {
+            quantities[position.articleId] += position.quantity;
+            cartCents += positionCents(position);
+        }
+    }
+    return KXLoopbackCoupons::redeem(codes, quantities, cartCents, scenario, answer);
+}
 }
 
 KXLoopbackAnswer KXLoopbackCalculation::answer(const QDomElement& request, const KXLoopbackScenario& scenario)
@@ -84,6 +113,15 @@ KXLoopbackAnswer KXLoopbackCalculation::answer(const QDomElement& request, const
         bills[article.shippingGroupId().value()] << position;
     }
     const int transfer = transferModel(request, scenario);
+    const bool combined = transfer == 2 && scenario.combinedTransferFeeCents >= 0;
+    if (combined) {
+        // One bill for all groups, named by the null group.
+        QList<Position> all;
+        for (const QList<Position>& positions : qAsConst(bills))
+            all << positions;
+        bills = {{0, all}};
+    }
+    QList<KXLoopbackCoupons::Redeemed> coupons = redeemCoupons(request, bills, scenario, &answer);
     for (auto bill = bills.cbegin(); bill != bills.cend(); ++bill) {
         QDomElement billElement = answer.addContentElement(QStringLiteral("bill"));
         qint64 total = 0;
@@ -114,19 +152,33 @@ KXLoopbackAnswer KXLoopbackCalculation::answer(const QDomElement& request, const
             element.setAttribute(QStringLiteral("fee"), KXLoopbackScenario::moneyText(expressFee(bill.key(), express)));
             billElement.appendChild(element);
         }
+        // Each redeemed coupon goes to the first bill holding a product it is valid for.
+        for (auto coupon = coupons.begin(); coupon != coupons.end();) {
+            const bool fits = std::any_of(bill.value().cbegin(), bill.value().cend(), [&](const Position& position) {
+                return coupon->articleIds.isEmpty() || coupon->articleIds.contains(position.articleId);
+            });
+            if (!fits) {
+                ++coupon;
+                continue;
+            }
+            QDomElement element = billElement.ownerDocument().createElement(QStringLiteral("coupon"));
+            element.setAttribute(QStringLiteral("code"), coupon->code);
+            element.setAttribute(QStringLiteral("value"), KXLoopbackScenario::moneyText(coupon->valueCents));
+            billElement.appendChild(element);
+            total -= qMin(coupon->valueCents, total);
+            coupon = coupons.erase(coupon);
+        }
+        if (combined) {
+            billElement.setAttribute(QStringLiteral("transfer_fee"),
+                                     KXLoopbackScenario::moneyText(scenario.combinedTransferFeeCents));
+            total += scenario.combinedTransferFeeCents;
+        }
         billElement.setAttribute(QStringLiteral("group"), bill.key());
         billElement.setAttribute(QStringLiteral("total"), KXLoopbackScenario::moneyText(total));
         billElement.setAttribute(QStringLiteral("transfer_model"), transfer);
     }
-    for (QDomElement coupon = request.firstChildElement(QStringLiteral("coupon_campaign")); !coupon.isNull();
-         coupon = coupon.nextSiblingElement(QStringLiteral("coupon_campaign"))) {
-        const QString code = coupon.attribute(QStringLiteral("code"));
-        if (!scenario.couponCodes.contains(code)) {
-            answer.setError(KXLoopbackAnswer::COUPON_UNKNOWN, 0, QStringLiteral("Der Gutscheincode „%1“ ist ungültig.").arg(code),
-                            code);
-            break;
-        }
-    }
+    if (scenario.riskyCart)
+        answer.content().setAttribute(QStringLiteral("risky_cart"), 1);
     // Always a content element, even without positions: a calculation
     // without bills is the client's to reject.
     answer.content();

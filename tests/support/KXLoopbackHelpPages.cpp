@@ -15,7 +15,8 @@ QByteArray page(const QString& title, const QString& body)
 
 bool KXLoopbackHelpPages::isHelpPage(const QByteArray& path)
 {
-    return path.startsWith("/videohelp") || path.startsWith("/producthelp") || path == "/helplinks";
+    return path.startsWith("/videohelp") || path.startsWith("/producthelp") || path.startsWith("/partner/")
+           || path == "/helplinks";
 }
 
 void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, KXTestHttpServer::Response* response)
@@ -34,6 +35,8 @@ void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, K
         items += QStringLiteral("<li id=\"%1\">%1=%2</li>")
                      .arg(item.first.toHtmlEscaped(), item.second.toHtmlEscaped());
     }
-    const QString title = path.startsWith("/videohelp") ? QStringLiteral("Videohilfe") : QStringLiteral("Produkthilfe");
+    const QString title = path.startsWith("/videohelp")  ? QStringLiteral("Videohilfe")
+                          : path.startsWith("/partner/") ? QStringLiteral("Partner")
+                                                         : QStringLiteral("Produkthilfe");
     response->body = page(title, QStringLiteral("<ul>%1</ul>").arg(items));
 }

@@ -19,8 +19,17 @@ bool KXLoopbackScenario::parse(const QByteArray& json, QString* error)
 bool KXLoopbackScenario::parse(const QJsonObject& object, QString* error)
 {
     KXLoopbackScenario parsed;
-    for (const QJsonValue& code : object.value(QStringLiteral("coupons")).toArray())
-        parsed.couponCodes.insert(code.toString());
+    for (const QJsonValue& value : object.value(QStringLiteral("coupons")).toArray()) {
+        if (!parseCoupon(value, &parsed, error))
+            return false;
+    }
+    parsed.maxCoupons = object.value(QStringLiteral("max_coupons")).toInt();
+    if (object.contains(QStringLiteral("combined_transfer")) &&
+        !parseMoney(object.value(QStringLiteral("combined_transfer")).toString(), &parsed.combinedTransferFeeCents)) {
+        *error = QStringLiteral("combined_transfer is no amount");
+        return false;
+    }
+    parsed.riskyCart = object.value(QStringLiteral("risky_cart")).toBool();
     const QJsonObject prices = object.value(QStringLiteral("prices")).toObject();
     for (auto price = prices.begin(); price != prices.end(); ++price) {
         qint64 cents = 0;
@@ -63,14 +72,45 @@ bool KXLoopbackScenario::parse(const QJsonObject& object, QString* error)
         const QJsonObject fields = entry.value(QStringLiteral("fields")).toObject();
         for (auto field = fields.begin(); field != fields.end(); ++field)
             account.fields.insert(field.key().toInt(), field.value().toString());
+        account.fotopacks = entry.value(QStringLiteral("fotopacks")).toArray();
+        account.orders = entry.value(QStringLiteral("orders")).toArray();
         if (account.email.isEmpty() || account.password.isEmpty()) {
             *error = QStringLiteral("an account needs an e-mail address and a password");
             return false;
         }
         parsed.accounts << account;
     }
+    parsed.cloudAccounts = object.value(QStringLiteral("cloud_accounts")).toArray();
     parsed.doiCode = object.value(QStringLiteral("doi_code")).toString(parsed.doiCode);
     *this = parsed;
+    return true;
+}
+
+bool KXLoopbackScenario::parseCoupon(const QJsonValue& value, KXLoopbackScenario* parsed, QString* error)
+{
+    Coupon coupon;
+    if (value.isString()) {
+        coupon.code = value.toString();
+    } else {
+        const QJsonObject entry = value.toObject();
+        coupon.code = entry.value(QStringLiteral("code")).toString();
+        for (const char* key : {"value", "min_value"}) {
+            const QString text = entry.value(QLatin1String(key)).toString(QStringLiteral("0"));
+            if (!parseMoney(text, key == QLatin1String("value") ? &coupon.valueCents : &coupon.minimumValueCents)) {
+                *error = QStringLiteral("%1 of coupon %2 is no amount").arg(QLatin1String(key), coupon.code);
+                return false;
+            }
+        }
+        for (const QJsonValue& article : entry.value(QStringLiteral("articles")).toArray())
+            coupon.articleIds << article.toInt();
+        coupon.minimumQuantity = entry.value(QStringLiteral("min_quantity")).toInt();
+    }
+    if (coupon.code.isEmpty()) {
+        *error = QStringLiteral("a coupon needs a code");
+        return false;
+    }
+    parsed->couponCodes.insert(coupon.code);
+    parsed->coupons.insert(coupon.code, coupon);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "KXLoopbackServer.h"
 
 #include "KXLoopbackCalculation.h"
+#include "KXLoopbackCoupons.h"
 #include "KXLoopbackHelpPages.h"
 
 #include <QJsonDocument>
@@ -47,6 +48,8 @@ bool KXLoopbackServer::handle(const Request& request, Response* response)
         answerUpload(request, response, &entry);
     else if (KXLoopbackPayments::isPaymentPage(path))
         myPayments.answerPage(request, baseUrl(), response, &entry.details);
+    else if (KXLoopbackCloud::isCloudPath(path))
+        myCloud.answer(request, myScenario, myAccounts, response, &entry);
     else if (KXLoopbackHelpPages::isHelpPage(path))
         KXLoopbackHelpPages::answerPage(request, response);
     else if (KXLoopbackPartners::isPartnerPage(path))
@@ -164,6 +167,8 @@ KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, QJsonObject* 
     const QDomElement root = document.documentElement();
     if (root.tagName() == QLatin1String("orderfamilycalculation_request"))
         return KXLoopbackCalculation::answer(root, myScenario);
+    if (root.tagName() == QLatin1String("couponcheck_request"))
+        return KXLoopbackCoupons::check(root, myScenario);
     if (root.tagName() == QLatin1String("orderdeclaration_request")) {
         const KXLoopbackAnswer answer = myDeclarations.answer(root, baseUrl(), myScenario);
         if (answer.errorCode() == 0 && !answer.orderId().isEmpty())
@@ -172,8 +177,19 @@ KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, QJsonObject* 
     }
     if (root.tagName() == QLatin1String("orderfinish_request"))
         return myUploads.finish(root, baseUrl(), myPayments, details);
-    if (KXLoopbackAccounts::isAccountRequest(root.tagName()))
-        return myAccounts.answer(root, myScenario, &myPartners, details);
+    if (KXLoopbackAddresses::isLocationRequest(root.tagName()))
+        return KXLoopbackAddresses::locations(root, details);
+    const QString email = myAccounts.loggedInEmail(root);
+    if (!email.isEmpty() && KXLoopbackAddresses::namesShippingAddress(root))
+        return myAddresses.storeShippingAddress(root, email, details);
+    if (!email.isEmpty() && root.tagName() == QLatin1String("deleteshippingaddress_request"))
+        return myAddresses.deleteShippingAddress(root, email, details);
+    if (KXLoopbackAccounts::isAccountRequest(root.tagName())) {
+        KXLoopbackAnswer answer = myAccounts.answer(root, myScenario, &myPartners, details);
+        if (!email.isEmpty() && root.tagName() == QLatin1String("userinfo_request") && answer.errorCode() == 0)
+            myAddresses.addShippingAddresses(&answer, email);
+        return answer;
+    }
     KXLoopbackAnswer unknown(root.tagName());
     unknown.setError(KXLoopbackAnswer::REQUEST_FAULT, 1, QStringLiteral("Unbekannte Anfrage „%1“").arg(root.tagName()));
     return unknown;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "KXLoopbackAccounts.h"
+#include "KXLoopbackCloud.h"
+#include "KXLoopbackAddresses.h"
 #include "KXLoopbackDeclaration.h"
 #include "KXLoopbackJournal.h"
 #include "KXLoopbackPartners.h"
@@ -15,7 +17,8 @@
 // The order server on 127.0.0.1 for tests and journeys.
 //   POST /xtci      XTCI requests: "orderfamilycalculation_request",
 //                   "orderdeclaration_request" and the account requests
-//                   (KXLoopbackAccounts); a request whose
+//                   (KXLoopbackAccounts), the shipping addresses and
+//                   locations (KXLoopbackAddresses); a request whose
 //                   "X-Request-Key" was seen before gets that key's answer
 //                   again and is not processed anew; also
 //                   "orderfinish_request" (KXLoopbackUploads)
@@ -25,6 +28,7 @@
 //                   (KXLoopbackPayments)
 //   /cdiscount/..., /fnac/..., /sso    the partners' web logins and the
 //                   single-sign-on page (KXLoopbackPartners)
+//   /picvaults/...  the cloud photo store (KXLoopbackCloud)
 //   /videohelp/..., /producthelp/..., /helplinks   help pages that echo
 //                   their query (KXLoopbackHelpPages)
 //   POST /control   fault switches and the scenario as JSON:
@@ -66,6 +70,7 @@ public:
     void failNextFinishes(int count, int code, int severity, const QString& message = QString());
     void setPaymentOutcome(KXLoopbackPayments::Outcome outcome) { myPayments.setAutomaticOutcome(outcome); }
     const KXLoopbackUploads& uploads() const { return myUploads; }
+    const KXLoopbackCloud& cloud() const { return myCloud; }
     bool isPaid(const QString& orderId) const { return myPayments.isPaid(orderId); }
 
 private:
@@ -100,7 +105,9 @@ private:
     KXLoopbackJournal myJournal;
     KXLoopbackDeclaration myDeclarations;
     KXLoopbackAccounts myAccounts;
+    KXLoopbackAddresses myAddresses;
     KXLoopbackPartners myPartners;
+    KXLoopbackCloud myCloud;
     KXLoopbackUploads myUploads;
     KXLoopbackPayments myPayments;
     Failures myUploadFailures;

@@ -16,6 +16,7 @@
 #include "KXOrderGroup.h"
 #include "KXOrderSaver.h"
 #include "KXOrderSource.h"
+#include "KXPaymentMethod.h"
 #include "KXThumbnailCache.h"
 #include "KXXTCIOrderCalculationHandler.h"
 
@@ -78,7 +79,9 @@ int main(int argc, char** argv)
     if (cart->isEmpty())
         return failWith(QStringLiteral("the cart of %1 is empty").arg(dataFolder.absolutePath()));
 
-    const KXAPMStatus status(KXOrderSource::onlineMailOrder());
+    // A parcel paid by invoice, the plainest online order.
+    KXAPMStatus status(KXOrderSource::onlineMailOrder());
+    status.setPaymentMethod(KXPaymentMethod(1));
     const KXNetworkingError error = KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(status, true, {});
     if (error.errorOccurred())
         return failWith(

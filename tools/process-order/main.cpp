@@ -2,12 +2,16 @@
 // server (the address of TAV_SERVER_URL, else the configured one): restores
 // the cart file, prices it, fills in a prepared customer and opens the
 // order wizard on its processing screen, which sends the order. Prints the
-// run's outcome and the shipping groups transmitted. With --quit the
-// program ends once the run has ended; else the window stays open.
-// Exit code 0 for a successful run, 1 for a failed one or an unreadable
-// cart, 2 on wrong arguments.
-//   process-order [--quit] <data-folder>
+// run's outcome and the shipping groups transmitted. With --iso the cart
+// is a store order instead: no server is asked, and the order becomes the
+// ISO image at that path through the writer "CD-Abbild erstellen". With
+// --quit the program ends once the run has ended; else the window stays
+// open. Exit code 0 for a successful run, 1 for a failed one or an
+// unreadable cart, 2 on wrong arguments.
+//   process-order [--quit] [--iso <image>] <data-folder>
 #include "KXAPMStatus.h"
+#include "KXCDBurnHelper.h"
+#include "KXCDBurner.h"
 #include "KXCustomer.h"
 #include "KXCustomerFieldType.h"
 #include "KXNetworkingError.h"
@@ -22,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 
@@ -44,6 +49,20 @@ void prepareCustomer()
     customer->set(KXCustomerFieldType(45), QStringLiteral("Köln"));
 }
 
+// The store order's writer: the ISO image at the path, as the burn
+// parameter screen would hand it over.
+bool chooseImageWriter(KXOrderWizardScreenProcessOrder* screen, const QString& image)
+{
+    KXCDBurner* writer = KXCDBurner::burner(QStringLiteral("CD-Abbild erstellen"));
+    if (!writer)
+        return false;
+    writer->setIsoTarget(image);
+    KXCDBurnHelper helper(writer);
+    helper.setIsoFileName(image);
+    screen->setBurnHelper(helper);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,10 +71,17 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const bool quitWhenDone = arguments.removeAll(QStringLiteral("--quit")) > 0;
-    if (arguments.size() != 1) {
-        QTextStream(stderr) << "usage: process-order [--quit] <data-folder>\n";
+    QString image;
+    const int isoOption = arguments.indexOf(QStringLiteral("--iso"));
+    if (isoOption >= 0 && isoOption + 1 < arguments.size()) {
+        image = QFileInfo(arguments.at(isoOption + 1)).absoluteFilePath();
+        arguments.erase(arguments.begin() + isoOption, arguments.begin() + isoOption + 2);
+    }
+    if (arguments.size() != 1 || (isoOption >= 0 && image.isEmpty())) {
+        QTextStream(stderr) << "usage: process-order [--quit] [--iso <image>] <data-folder>\n";
         return 2;
     }
+    const bool storeOrder = !image.isEmpty();
     const QDir dataFolder(arguments.first());
     if (!dataFolder.exists()) {
         QTextStream(stderr) << "process-order: no data folder " << dataFolder.path() << "\n";
@@ -75,17 +101,35 @@ int main(int argc, char** argv)
         return failWith(QStringLiteral("the cart of %1 is empty").arg(dataFolder.absolutePath()));
     prepareCustomer();
 
-    const KXAPMStatus status(KXOrderSource::onlineMailOrder());
-    const KXNetworkingError error = KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(status, true, {});
-    if (error.errorOccurred())
-        return failWith(QStringLiteral("pricing failed with error %1: %2").arg(error.errorCode()).arg(error.errorMessage()));
+    // A store order is priced in the store: only an online order asks the server.
+    const KXAPMStatus status(storeOrder ? KXOrderSource(1, 0) : KXOrderSource::onlineMailOrder());
+    if (!storeOrder) {
+        const KXNetworkingError error = KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(status, true, {});
+        if (error.errorOccurred())
+            return failWith(
+                QStringLiteral("pricing failed with error %1: %2").arg(error.errorCode()).arg(error.errorMessage()));
+    }
     const KXShippingGroupIdList groups = cart->orderedShippingGroups();
 
-    std::unique_ptr<KXOrderWizard> wizard(KXOrderWizardFactory::instance()->createNetOrderWizard(status));
+    KXOrderWizardFactory* factory = KXOrderWizardFactory::instance();
+    std::unique_ptr<KXOrderWizard> wizard(storeOrder ? factory->createCDPOSOrderWizard(status)
+                                                     : factory->createNetOrderWizard(status));
     if (!wizard)
-        return failWith(QStringLiteral("no order wizard for an online order"));
+        return failWith(QStringLiteral("no order wizard for this order"));
     wizard->resize(1000, 750);
     wizard->show();
+    // The writer is chosen before the processing screen starts the run.
+    if (storeOrder) {
+        KXOrderWizardScreenProcessOrder* processing = nullptr;
+        for (KXWizardScreen* candidate : wizard->screens()) {
+            if (!processing)
+                processing = qobject_cast<KXOrderWizardScreenProcessOrder*>(candidate);
+        }
+        if (!processing)
+            return failWith(QStringLiteral("the wizard has no processing screen"));
+        if (!chooseImageWriter(processing, image))
+            return failWith(QStringLiteral("no writer \"CD-Abbild erstellen\": genisoimage is not installed"));
+    }
     if (!wizard->gotoPage(QStringLiteral("KXOrderWizardScreenProcessOrder")))
         return failWith(QStringLiteral("the wizard has no processing screen"));
     auto* screen = qobject_cast<KXOrderWizardScreenProcessOrder*>(wizard->currentScreen());

@@ -19,6 +19,7 @@ public:
     KXOrderSource orderSource() const { return myStatus.orderSource(); }
     void setOrderSource(const KXOrderSource& source);
     void setPaymentMethod(int method) { myStatus.setPaymentMethod(method); }
+    void setPaymentMethod(const KXPaymentMethod& method) { myStatus.setPaymentMethod(method); }
     // The payment a new order starts with: the first method (0).
     void setReasonableStartingPayment() { myStatus.setPaymentMethod(0); }
 

@@ -74,6 +74,13 @@ void KXLogger::closeFile()
     myFile.close();
 }
 
+void KXLogger::deleteLog()
+{
+    QMutexLocker locker(&myMutex);
+    myFile.close();
+    QFile::remove(myPath.isEmpty() ? KXDirectoryConfig::logDirectory() + QStringLiteral("/tav.log") : myPath);
+}
+
 QString KXLogger::decodeLogFile(const QString& path) const
 {
     QFile input(path);

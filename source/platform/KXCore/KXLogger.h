@@ -36,6 +36,8 @@ public:
     QString logFile() const;
     void setLogging(bool enabled);
     void closeFile();
+    // Removes the log file; the next line starts a new one.
+    void deleteLog();
     // Writes a readable copy of a log file beside it ("<name>.txt"): one
     // line per entry, time stamps in local time. Returns the copy's path.
     QString decodeLogFile(const QString& path) const;

@@ -19,6 +19,12 @@ public:
     QUrl videoHelpUrl(const QString& id) const;
     QUrl productHelpUrl(const QString& id) const;
     QUrl furtherProductInformationUrl(const QString& id) const;
+    // The address with the program's common help parameters added to its
+    // query; unchanged while no program has supplied them.
+    QUrl addCommonParameterToUrl(const QUrl& url) const
+    {
+        return myRetriever ? join(url, myRetriever->commonParameter()) : url;
+    }
     // The base address with the parameters as its query, in key order.
     static QUrl join(const QUrl& base, const QMap<QString, QString>& parameters);
 

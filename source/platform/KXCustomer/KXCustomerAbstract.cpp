@@ -7,6 +7,7 @@
 #include "KXSettings.h"
 
 #include <QComboBox>
+#include <QDomElement>
 #include <QWidget>
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int MIN_AGE_KIND = 8;
 constexpr int SALUTATION_KIND = 30;
 constexpr int SHIPPING_ADDRESS_KIND = 20;
 constexpr int ADDRESS_NUMBER_KIND = 27;
+constexpr int ADDRESS_TYPE_KIND = 28;
 
 // Every editor of the page tagged with a field kind.
 QList<QWidget*> taggedEditors(QWidget* page)
@@ -67,6 +69,7 @@ void KXCustomerAbstract::clearCustomer()
     clear();
     myShippingTypeSelection = 1;
     myHasBoughtFotopack = false;
+    myFotopacks.clear();
     myEmailBounced = false;
     myAddressCheck = false;
     myRiskyUser = false;
@@ -307,4 +310,52 @@ void KXCustomerAbstract::fillSalutations(QWidget* page, const KXAddressLayoutTyp
     for (const QString& key : {QStringLiteral("mrs"), QStringLiteral("mr"), QStringLiteral("other")})
         combo->addItem(salutations.value(key), key);
     combo->setCurrentIndex(qMax(0, combo->findData(current)));
+}
+
+QStringList KXCustomerAbstract::shippingAddressIds() const
+{
+    QStringList ids;
+    for (auto address = myValues.cbegin(); address != myValues.cend(); ++address)
+        if (!address.key().isEmpty() && address->value(ADDRESS_TYPE_KIND) == QLatin1String("shipping"))
+            ids << address.key();
+    ids.sort();
+    return ids;
+}
+
+void KXCustomerAbstract::updateAddressIds(const QDomElement& content)
+{
+    for (QDomElement given = content.firstChildElement(QStringLiteral("address_id")); !given.isNull();
+         given = given.nextSiblingElement(QStringLiteral("address_id"))) {
+        const QString from = getAddressIdForAddressNo(given.attribute(QStringLiteral("number")));
+        const QString to = given.attribute(QStringLiteral("id"));
+        if (from.isEmpty() || to.isEmpty() || from == to)
+            continue;
+        myValues.insert(to, myValues.take(from));
+        if (myLayouts.contains(from))
+            myLayouts.insert(to, myLayouts.take(from));
+    }
+}
+
+void KXCustomerAbstract::correctAddresses(const QDomElement& content, const QString& addressId)
+{
+    for (QDomElement field = content.firstChildElement(QStringLiteral("customer_field")); !field.isNull();
+         field = field.nextSiblingElement(QStringLiteral("customer_field"))) {
+        const KXCustomerFieldType type(field.attribute(QStringLiteral("type")).toInt());
+        if (type.isValid() && !type.isAccountField())
+            set(type, field.text(), addressId);
+    }
+}
+
+bool KXCustomerAbstract::loadBillingAddress()
+{
+    myValues[QString::number(myBillingAddressId)];
+    return true;
+}
+
+void KXCustomerAbstract::removeAddress(const QString& addressId)
+{
+    if (addressId.isEmpty())
+        return;
+    myValues.remove(addressId);
+    myLayouts.remove(addressId);
 }

@@ -2,13 +2,16 @@
 
 #include "KXAddressLayoutType.h"
 #include "KXCustomerFieldType.h"
+#include "KXFotopack.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class KXCustomerWidgetHandler;
+class QDomElement;
 class QWidget;
 
 // A customer's data: one text per field kind. Account kinds (login,
@@ -66,6 +69,9 @@ public:
     // Whether the customer holds a bought photo pack (prints paid ahead).
     bool hasBoughtFotopack() const { return myHasBoughtFotopack; }
     void setHasBoughtFotopack(bool bought) { myHasBoughtFotopack = bought; }
+    // The packs in the order the account server lists them.
+    KXFotopacks fotopacks() const { return myFotopacks; }
+    void setFotopacks(const KXFotopacks& packs) { myFotopacks = packs; }
     // Mails to the login address came back: the account server says so.
     bool emailBounced() const { return myEmailBounced; }
     void setEmailBounced(bool bounced) { myEmailBounced = bounced; }
@@ -78,6 +84,18 @@ public:
     // The id of the address whose number (field 27) is given; empty for none.
     QString getAddressIdForAddressNo(const QString& addressNo) const;
     QString getAddressValue(const KXCustomerFieldType& type, const QString& addressNo) const;
+    // The ids of the stored shipping addresses (field 28 "shipping").
+    QStringList shippingAddressIds() const;
+    // The answer's <address_id number="N" id="ID"/> elements move the
+    // address whose number (field 27) is N to the id the server gave it.
+    void updateAddressIds(const QDomElement& content);
+    // The server's corrected spelling (the answer's customer_field
+    // elements) replaces the values of that address.
+    void correctAddresses(const QDomElement& content, const QString& addressId);
+    // A store order keeps its billing address in the record only: true
+    // once the record holds one (an empty one is made).
+    bool loadBillingAddress();
+    void removeAddress(const QString& addressId);
     // The billing and the chosen shipping address as lines of rich text.
     QString billingAddressToRichText() const;
     QString shippingAddressToRichText() const;
@@ -147,4 +165,5 @@ private:
     // Address id ("" for account kinds) -> kind -> value.
     QHash<QString, QHash<int, QString>> myValues;
     QHash<QString, int> myLayouts;
+    KXFotopacks myFotopacks;
 };

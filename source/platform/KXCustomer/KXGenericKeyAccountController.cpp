@@ -1,7 +1,22 @@
 #include "KXGenericKeyAccountController.h"
 
+#include "KXDirectoryConfig.h"
 #include "KXKeyAccount.h"
 #include "KXRequest.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+QJsonObject partnerEntry(const QString& id)
+{
+    QFile file(KXDirectoryConfig::resource(QStringLiteral("keyaccounts.json")));
+    if (id.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(id).toObject();
+}
+}
 
 bool KXGenericKeyAccountController::selectKeyAccount()
 {
@@ -24,4 +39,24 @@ bool KXGenericKeyAccountController::selectKeyAccount()
 QString KXGenericKeyAccountController::genericMasterKeyAccountId() const
 {
     return value(QStringLiteral("masterKeyAccount"), KXKeyAccount::instance()->keyAccountId()).toString();
+}
+
+bool KXGenericKeyAccountController::isConfiguredGeneric() const
+{
+    return KXKeyAccount::instance()->isGeneric() && hasBeenConfiguredToKeyAccount();
+}
+
+QString KXGenericKeyAccountController::keyAccountHint() const
+{
+    if (!isConfiguredGeneric())
+        return QString();
+    return partnerEntry(configuredKeyAccountId()).value(QStringLiteral("hint")).toString();
+}
+
+QPixmap KXGenericKeyAccountController::keyAccountLogo() const
+{
+    if (!isConfiguredGeneric())
+        return QPixmap();
+    const QString logo = partnerEntry(configuredKeyAccountId()).value(QStringLiteral("logo")).toString();
+    return logo.isEmpty() ? QPixmap() : QPixmap(KXDirectoryConfig::resource(logo));
 }

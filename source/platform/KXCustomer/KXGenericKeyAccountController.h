@@ -4,6 +4,7 @@
 #include "KXSingleton.h"
 
 #include <QObject>
+#include <QPixmap>
 
 // A generic installation belongs to no partner until the user picks one.
 // The pick is a prompt whose answer text is the partner's key-account id;
@@ -19,6 +20,13 @@ public:
     // The generic installation's own key-account id, kept when a partner's
     // id takes its place.
     QString genericMasterKeyAccountId() const;
+    // A generic installation the user has given to a partner.
+    bool isConfiguredGeneric() const;
+    // What the pages show of the chosen partner ("keyaccounts.json" of the
+    // bundled data: per id a "hint" and a "logo" file); empty for an
+    // installation of its own and for a partner without them.
+    QString keyAccountHint() const;
+    QPixmap keyAccountLogo() const;
     // Lets the user choose the partner and loads its key account; false
     // when nothing was chosen or the account could not be loaded.
     bool selectKeyAccount();

@@ -27,6 +27,10 @@ public:
     bool isGeneric() const { return myGeneric; }
     bool showPartnerSelctionAtStartup() const { return myShowPartnerSelection; }
     void setGeneric(bool generic, bool showPartnerSelectionAtStartup);
+    // How many stores the partner has: 3 stands for one favourite store
+    // per customer, the others list every store.
+    int storesMagnitude() const { return myStoresMagnitude; }
+    void setStoresMagnitude(int magnitude) { myStoresMagnitude = magnitude; }
     // Test installations carry a key account id beginning with "TEST".
     bool isTestClient() const { return myId.startsWith(QLatin1String("TEST"), Qt::CaseInsensitive); }
 
@@ -42,4 +46,5 @@ private:
     bool myShowPartnerSelection = false;
     KXClientId myClientId{QStringLiteral("TAV")};
     QString myAffiliateId;
+    int myStoresMagnitude = 1;
 };

@@ -1,6 +1,9 @@
 #include "KXDialogBase.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 QString KXDialogBase::priceListHint(bool canPointOfSale, const QString& linkStyle, const QString& text)
 {
@@ -27,4 +30,16 @@ QString KXDialogBase::priceListHintDoubleLinerFormatted(bool canPointOfSale, con
     if (!text.isEmpty())
         hint += QStringLiteral("<br>") + text;
     return hint;
+}
+
+void KXDialogBase::resizeDialogToPreferredGeometry(QWidget* dialog)
+{
+    if (!dialog)
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize wanted = dialog->sizeHint().expandedTo(QSize(520, 420));
+    const QSize size = wanted.boundedTo(available.size() * 0.9);
+    dialog->resize(size);
+    dialog->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
 }

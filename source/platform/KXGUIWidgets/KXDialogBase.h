@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // What the program's dialogs share. For now the hint under prices that
 // links to the price list ("pricelist"), in the caller's link style.
 class KXDialogBase
@@ -14,4 +16,7 @@ public:
     // then the link.
     static QString priceListHintDoubleLinerFormatted(bool canPointOfSale, const QString& linkStyle,
                                                      const QString& text);
+    // Gives a dialog the size it asks for, at most most of the screen it
+    // opens on, and centres it there.
+    static void resizeDialogToPreferredGeometry(QWidget* dialog);
 };

@@ -1,6 +1,8 @@
 #include "KXWebEngineViewBackend.h"
 
 #include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -99,3 +101,21 @@ extern "C" KXWebViewBackend* kxCreateWebViewBackend(QWidget* parent,
 
 static_assert(std::is_same_v<decltype(&kxCreateWebViewBackend), KXWebViewBackend::Factory>,
               "the factory KXWebEngineModule looks up");
+
+void KXWebEngineViewBackend::print()
+{
+    // The printer must outlive the page's asynchronous printing.
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    QPrintDialog dialog(printer, myView);
+    if (dialog.exec() != QDialog::Accepted) {
+        delete printer;
+        return;
+    }
+    myView->page()->print(printer, [printer](bool) { delete printer; });
+}
+
+void KXWebEngineViewBackend::printToPdf(const QString& path)
+{
+    if (!path.isEmpty())
+        myView->page()->printToPdf(path);
+}

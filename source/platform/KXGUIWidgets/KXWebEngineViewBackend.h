@@ -18,6 +18,8 @@ public:
     void reload() override;
     QUrl url() const override;
     void runJavaScript(const QString& script, const std::function<void(const QVariant&)>& result) override;
+    void print() override;
+    void printToPdf(const QString& path) override;
     void forwardLoadSignals(QObject* receiver, const std::function<void()>& started,
                             const std::function<void(bool)>& finished,
                             const std::function<void(const QUrl&)>& urlChanged) override;

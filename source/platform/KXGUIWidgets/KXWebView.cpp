@@ -55,6 +55,16 @@ void KXWebView::runJavaScript(const QString& script, const std::function<void(co
     myBackend->runJavaScript(script, result);
 }
 
+void KXWebView::print()
+{
+    myBackend->print();
+}
+
+void KXWebView::printToPdf(const QString& path)
+{
+    myBackend->printToPdf(path);
+}
+
 bool KXWebView::acceptsUntrustedCertificate(const QUrl& url)
 {
     return qEnvironmentVariable("TAV_TEST_ACCEPT_LOOPBACK_CERT") == QLatin1String("1") &&

@@ -37,6 +37,10 @@ public:
     QUrl url() const;
     // Runs a script on the page; its value reaches the callback later.
     void runJavaScript(const QString& script, const std::function<void(const QVariant&)>& result);
+    // Asks for a printer and prints the page on it.
+    void print();
+    // Writes the page as PDF; an empty path writes nothing.
+    void printToPdf(const QString& path);
 
     // Whether a certificate error of this address may be ignored.
     static bool acceptsUntrustedCertificate(const QUrl& url);

@@ -34,6 +34,10 @@ public:
     virtual QUrl url() const = 0;
     // The value reaches the callback later, from the event loop.
     virtual void runJavaScript(const QString& script, const std::function<void(const QVariant&)>& result) = 0;
+    // Asks for a printer and prints the page on it.
+    virtual void print() = 0;
+    // Writes the page as PDF; an empty path writes nothing.
+    virtual void printToPdf(const QString& path) = 0;
     // Passes the view's load signals on while the receiver lives.
     virtual void forwardLoadSignals(QObject* receiver, const std::function<void()>& started,
                                     const std::function<void(bool)>& finished,

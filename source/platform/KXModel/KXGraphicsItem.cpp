@@ -12,13 +12,6 @@
 namespace {
 // Page units are tenths of a millimetre: 254 dots per inch make one dot a unit.
 constexpr int UNITS_PER_INCH = 254;
-constexpr int PRODUCTION_VECTOR_RULE = 549663104;
-constexpr int PRODUCTION_TEXT_RULE = 31601024;
-
-bool isProductionRule(const KXRenderingRule& rule)
-{
-    return rule.value() == PRODUCTION_VECTOR_RULE || rule.value() == PRODUCTION_TEXT_RULE;
-}
 }
 
 KXGraphicsItem::KXGraphicsItem(KXAreaAbstract* area, Part part, QGraphicsItem* parent)
@@ -73,7 +66,7 @@ bool KXGraphicsItem::renderAreaAsPDF(const QFileInfo& file, const KXRenderingRul
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    if (isProductionRule(rule))
+    if (rule.isProduction())
         paintForProduction(painter);
     else
         paint(&painter, nullptr, nullptr);

@@ -11,8 +11,8 @@ class KXAreaAbstract;
 // An area drawn for output, in page units with the area's top-left corner
 // at the origin: the whole area, or only its border (the border's own
 // item). renderAreaAsPDF writes what the item draws as a one-page PDF of
-// the area's size. The production rules (549663104 for borders, cliparts
-// and designs, 31601024 for texts) leave out the shadow and the border,
+// the area's size. The production rules (KXRenderingRule::isProduction:
+// borders, cliparts, designs and texts) leave out the shadow and the border,
 // which production writes into files of their own, and draw only the
 // frame of an area that carries one; texts stay text. Other rules draw
 // the area as the page shows it.

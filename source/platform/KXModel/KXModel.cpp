@@ -117,6 +117,18 @@ void KXModel::setProductVariant(const KXArticleVariants& variant, bool, bool)
     myVariant = variant;
 }
 
+bool KXModel::containsNotAllowedTemplates(const KXArticleVariants& variant) const
+{
+    for (const KXConfiguredTemplate& used : allTemplates()) {
+        const KXArticleVariants madeFor = used.articleVariants();
+        for (const QString& key : madeFor.keys()) {
+            if (variant.keys().contains(key) && variant.value(key) != madeFor.value(key))
+                return true;
+        }
+    }
+    return false;
+}
+
 void KXModel::applyDesignElementId(const KXDesignElementID& id, const QString& color)
 {
     myDesignElement = id;

@@ -61,6 +61,9 @@ public:
     bool spotColorOnTextAreas() const { return mySpotColorOnTexts; }
     KXArticleVariants productVariant() const { return myVariant; }
     virtual void setProductVariant(const KXArticleVariants& variant, bool keepTemplates, bool silently);
+    // Whether a template on the pages is made for another value of one of
+    // the variant's keys (a gift design made for another colour).
+    bool containsNotAllowedTemplates(const KXArticleVariants& variant) const;
     // The add-on articles chosen with the product, with their variants.
     KXModelAddOnList addOns() const { return myAddOns; }
     KXModelAddOnList& addOnsRef() { return myAddOns; }

@@ -34,6 +34,27 @@ int KXModelCard::indexOfSingleDesignedVarioCard() const
     return designed;
 }
 
+QList<int> KXModelCard::listOfEmptyVarioCards() const
+{
+    QList<int> empty;
+    for (int card = 1; card <= cardCount(); ++card) {
+        bool hasContent = false;
+        for (int i = 0; i < mySubPagesPerCard && !hasContent; ++i) {
+            const KXScene* scene = sceneAt((card - 1) * mySubPagesPerCard + i);
+            hasContent = scene && !scene->areas().withContent().isEmpty();
+        }
+        if (!hasContent)
+            empty << card;
+    }
+    return empty;
+}
+
+int KXModelCard::cardNumberForScene(const KXScene* scene) const
+{
+    const int index = sceneNumber(scene);
+    return index < 0 ? 0 : index / mySubPagesPerCard + 1;
+}
+
 KXScene* KXModelCard::startScene(int cardNumber) const
 {
     return cardNumber < 1 ? nullptr : sceneAt((cardNumber - 1) * mySubPagesPerCard);

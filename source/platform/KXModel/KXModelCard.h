@@ -21,6 +21,10 @@ public:
     // The single-card article a vario product with one designed card becomes.
     KXArticle varioEasyConversionTarget() const { return KXArticle::createFromArticleId(myEasyTargetId); }
     void setVarioEasyConversionTarget(int articleId) { myEasyTargetId = articleId; }
+    // The numbers (from 1) of the cards none of whose sub-pages has content.
+    QList<int> listOfEmptyVarioCards() const;
+    // The number (from 1) of the card the double page belongs to; 0 for none of ours.
+    int cardNumberForScene(const KXScene* scene) const;
     // The first sub-page of the card with the number (from 1); none past the last card.
     KXScene* startScene(int cardNumber) const;
     // Converted, the product is one of the target article and no vario product any more.

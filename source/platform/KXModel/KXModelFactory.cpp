@@ -14,6 +14,7 @@
 #include "KXModel.h"
 #include "KXModelCalendar.h"
 #include "KXModelDeco.h"
+#include "KXModelGift.h"
 #include "KXModelFotoBook.h"
 #include "KXModelSlipcase.h"
 #include "KXPage.h"
@@ -26,6 +27,8 @@ const qint64 WALL_DECOR_CLASS = 0x10;
 const qint64 PHOTO_BOOK_CLASS = 0x1;
 const qint64 SLIPCASE_CLASS = 0x4000;
 const qint64 CALENDAR_CLASS = 0x2;
+// Mugs, puzzles, cushions and the like, and their article-class variant.
+const qint64 GIFT_CLASSES = 0x80 | 0x100 | 0x200 | 0x400 | 0x2000;
 
 // Page types: 1 cover, 2 left page, 4 right page, 8 single page.
 void addDoublePage(KXModel* model)
@@ -47,6 +50,8 @@ KXModel* KXModelFactory::createEmptyModel(const KXArticle& article, QObject* par
         return new KXModelFotoBook(parent);
     if (articleClass & CALENDAR_CLASS)
         return new KXModelCalendar(parent);
+    if (articleClass & GIFT_CLASSES)
+        return new KXModelGift(parent);
     return new KXModel(parent);
 }
 

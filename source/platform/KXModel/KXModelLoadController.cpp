@@ -17,6 +17,7 @@
 #include "KXProjectFileCheck.h"
 #include "KXDiskAccessSettings.h"
 #include "KXModelFactory.h"
+#include "KXModelFotoBook.h"
 #include "KXModelSlipcase.h"
 #include "KXRequestDiskAccess.h"
 #include "KXUniqueFilenameMaker.h"
@@ -59,7 +60,8 @@ QDomElement KXModelLoadController::parseVbkFile(const QFileInfo& file)
 
 KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* parent, const QString& projectFolder)
 {
-    if (root.isNull() || root.tagName() != QLatin1String("product"))
+    // Ready-made projects name their root "fotobook".
+    if (root.isNull() || (root.tagName() != QLatin1String("product") && root.tagName() != QLatin1String("fotobook")))
         return nullptr;
     const int articleId = root.attribute(QStringLiteral("articleid")).toInt();
     KXModel* model = KXModelFactory::createEmptyModel(KXArticle::createFromArticleId(articleId), parent);
@@ -79,6 +81,8 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     // hold maps, follow from the article, not the file.
     model->setSpotColorFeatureAvailable(model->article().spotColorFeatureAvailable());
     model->setGeoMapsAllowed(model->article().findMapAddOn().isValid());
+    if (auto* book = qobject_cast<KXModelFotoBook*>(model))
+        book->takePageBoundsFrom(model->article());
     model->setTitle(root.attribute(QStringLiteral("title")));
     model->setProjectId(root.attribute(QStringLiteral("projectid")));
     model->setStartDate(QDate::fromString(root.attribute(QStringLiteral("startdate")), Qt::ISODate));
@@ -188,6 +192,11 @@ KXModel* KXModelLoadController::loadComplexProduct(const QFileInfo& file, const 
     KXModel* model = createModel(root, nullptr, file.absolutePath());
     if (!model)
         return nullptr;
+    if (mode == KXModelLoadReadyMade) {
+        // The bundled file stays as it is: the user saves a project of his own.
+        model->setModified(true);
+        return model;
+    }
     model->setFile(file.absoluteFilePath());
     if (mode == KXModelLoadRestored)
         model->setModified(true);

@@ -19,6 +19,9 @@ public:
     // The photo of the book's cover that the slipcase shows; empty without.
     QString bookCoverImage() const { return myBookCoverImage; }
     void setBookCoverImage(const QString& image) { myBookCoverImage = image; }
+    // Takes over the book's cover: its first photo (or photo background)
+    // becomes the slipcase's picture; a book without one leaves it empty.
+    void copyMVDCover(const KXModel* book);
     // Linking the book takes over its page count.
     void setBundledProjectIdentifier(const KXProjectIdentifier& id, const KXModel* partner) override;
 

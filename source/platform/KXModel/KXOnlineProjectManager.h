@@ -1,14 +1,19 @@
 #pragma once
 
 #include "KXModelLoadMode.h"
+#include "KXOrderProjectInfo.h"
 #include "KXSingleton.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
-// Projects of the cloud photo store: their uploads and downloads. Nothing
-// is uploaded by this build, so no upload ever holds the program open.
+class KXModel;
+
+// Projects of the cloud photo store: their uploads and downloads. The
+// uploads of ordered projects finish before the call returns, so no
+// upload ever holds the program open.
 class KXOnlineProjectManager : public QObject, public KXSingleton<KXOnlineProjectManager>
 {
     Q_OBJECT
@@ -29,6 +34,14 @@ public:
         emit onlineProjectStateChanged();
     }
 
+    // Uploads the saved project file of each ordered product; products
+    // never saved have no file and are left out.
+    void uploadProjectsByOrder(const QHash<KXModel*, KXOrderProjectInfo>& projects);
+    // The order wizard that offered the upload was closed.
+    void onOrderWizardClosed();
+    // The projects handed over by the last order.
+    int orderedProjectCount() const { return myOrderedProjects; }
+
 signals:
     void loadFile(QFileInfo file, KXModelLoadMode mode);
     void onlineProjectStateChanged();
@@ -36,4 +49,5 @@ signals:
 private:
     KXOnlineProjectManager() = default;
     QSet<const QObject*> myUploaded;
+    int myOrderedProjects = 0;
 };

@@ -1,11 +1,23 @@
 #pragma once
 
+#include "KXFoto.h"
+#include "KXOrderId.h"
+#include "KXPicVaultUserAccountData.h"
 #include "KXSingleton.h"
 
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMap>
 #include <QObject>
+#include <QUrl>
 
-// The user's account at the cloud photo store: whether someone is logged in.
-// This build keeps the state only; it never reaches a server.
+class KXCredentials;
+
+// The user's account at the cloud photo store, reached as JSON over HTTP
+// below the server address ("picvaults/<call>"). The store's token lives
+// in memory only; a saved login keeps the e-mail in the settings and the
+// password in the secret store. An order session id goes only into the
+// single-sign-on and connect calls. Refusals are told to the user here.
 class KXPicVaultDatabase : public QObject, public KXSingleton<KXPicVaultDatabase>
 {
     Q_OBJECT
@@ -13,16 +25,55 @@ class KXPicVaultDatabase : public QObject, public KXSingleton<KXPicVaultDatabase
 
 public:
     bool isLoggedIn() const { return myLoggedIn; }
-    void setLoggedIn(bool loggedIn)
-    {
-        myLoggedIn = loggedIn;
-        emit loginStatusChanged();
-    }
+    // Without the store: the state alone (for callers that only follow it).
+    void setLoggedIn(bool loggedIn);
+
+    // Logs in with the saved login, silently; false without one.
+    bool tryLoginWithKnownCredentials();
+    // Logs in the user of the order session, silently.
+    bool trySSOLogin(const QString& sessionId);
+    // A refusal after repeated failures sets *blockedUntil to the time
+    // until which the store refuses further attempts.
+    bool login(const KXCredentials& credentials, QDateTime* blockedUntil, bool* refused, bool saveLogin);
+    void logout();
+    // A new, unconfirmed account, logged in at once.
+    bool createNewAccount(const KXCredentials& credentials, const QString& firstName, const QString& lastName,
+                          const QString& salutationKey, bool termsAccepted, bool minAgeAccepted,
+                          const QString& sessionId, bool saveLogin);
+    KXPicVaultUserAccountData accountData() const { return myAccount; }
+
+    static int minimalAgeForRegistration() { return 16; }
+    // Salutation keys and their texts.
+    static QMap<QString, QString> availableSalutations();
+    static QUrl privacyStatementUrl();
+    static QUrl termsUrl();
+    // The store's public page for people without an account.
+    static QUrl publicPageUrl() { return QUrl(QStringLiteral("https://www.brix-picvaults.example/")); }
+
+    // Uploads the photo files as one album named after the order.
+    bool uploadFotoOrder(const QString& name, const KXFotoList& photos, const KXOrderId& orderId);
+    // Uploads one file of an ordered project.
+    bool uploadProjectFile(const QString& filePath, const QString& sessionId, const KXOrderId& orderId, int position);
+    // Lets the store see the orders of the order account.
+    bool connectOpsUser(const QString& sessionId);
+    void handleKeyAccountChanged(const QString& keyAccountId) { myKeyAccount = keyAccountId; }
+
+    // One call of the store; false (and *answer empty) when the store gave
+    // no readable answer or refused ("ok" false).
+    bool post(const QString& call, const QJsonObject& request, QJsonObject* answer) const;
 
 signals:
     void loginStatusChanged();
 
 private:
     KXPicVaultDatabase() = default;
+    bool takeLogin(const QJsonObject& answer);
+    bool upload(const QString& kind, const QString& filePath, const QList<QPair<QString, QString>>& query) const;
+    void saveLogin(const KXCredentials& credentials) const;
+    void tellRefusal(const QJsonObject& answer) const;
+
     bool myLoggedIn = false;
+    QString myToken;
+    QString myKeyAccount;
+    KXPicVaultUserAccountData myAccount;
 };

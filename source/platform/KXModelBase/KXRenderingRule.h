@@ -6,8 +6,14 @@
 class KXRenderingRule
 {
 public:
+    // The rules of the production's PDF files: the vector parts (borders,
+    // cliparts, designs) and the texts.
+    static constexpr int PRODUCTION_VECTOR = 549663104;
+    static constexpr int PRODUCTION_TEXT = 31601024;
+
     explicit KXRenderingRule(int value = 0) : myValue(value) {}
     int value() const { return myValue; }
+    bool isProduction() const { return myValue == PRODUCTION_VECTOR || myValue == PRODUCTION_TEXT; }
     bool operator==(const KXRenderingRule& other) const { return myValue == other.myValue; }
 
 private:

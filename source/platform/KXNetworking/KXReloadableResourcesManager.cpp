@@ -1,6 +1,7 @@
 #include "KXReloadableResourcesManager.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXServerAddress.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -23,4 +24,19 @@ void KXReloadableResourcesManager::loadResources()
     for (auto it = downloaded.cbegin(); it != downloaded.cend(); ++it)
         myResources.insert(it.key(), it.value());
     myLoaded = true;
+}
+
+QList<KXReloadableResource> KXReloadableResourcesManager::logoResources() const
+{
+    QList<KXReloadableResource> logos;
+    for (const QVariant& entry : resource(QStringLiteral("logos")).toList()) {
+        const QVariantMap logo = entry.toMap();
+        const QString file = logo.value(QStringLiteral("file")).toString();
+        if (file.isEmpty())
+            continue;
+        const QString link = logo.value(QStringLiteral("link")).toString();
+        const QUrl url = link.isEmpty() ? QUrl() : QUrl(link).scheme().isEmpty() ? KXServerAddress::url(link) : QUrl(link);
+        logos << KXReloadableResource(file, url);
+    }
+    return logos;
 }

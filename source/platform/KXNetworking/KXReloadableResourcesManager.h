@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KXReloadableResource.h"
 #include "KXSingleton.h"
+
+#include <QList>
 
 #include <QUrl>
 #include <QVariantMap>
@@ -19,6 +22,10 @@ public:
     // Where crash logs are collected; invalid when none is configured.
     QUrl crashLogCollectURL() const { return QUrl(resource(QStringLiteral("crashLogCollectURL")).toString()); }
     void setResource(const QString& key, const QVariant& value) { myResources.insert(key, value); }
+    // The partners' logos shown below the login ("logos": a list of
+    // {"file", "link"}); a link without scheme is a page of the order
+    // server, an empty one links nowhere.
+    QList<KXReloadableResource> logoResources() const;
 
 private:
     KXReloadableResourcesManager() = default;

@@ -24,6 +24,21 @@ public:
     // Registers the record as a new account.
     static QList<KXNetworkingAction*> createUserInsertActionList();
     static QList<KXNetworkingAction*> createRequestNewPasswordActionList(const QString& email);
+    // Stores (the key account's) into the store list: by postcode, by city,
+    // all of them, or the customer's favourite (by its location id).
+    static KXNetworkingAction* createLocationsByZipAction(const QString& zip);
+    static KXNetworkingAction* createLocationsByCityAction(const QString& city);
+    static KXNetworkingAction* createLocationsAllAction();
+    static KXNetworkingAction* createLocationFavouriteAction(const QString& locationId);
+    // A shipper's pick-up points into the store list.
+    static KXNetworkingAction* createPickupPointListZipAction(const QString& zip, int shipmentMethodId);
+    static KXNetworkingAction* createPickupPointListCityAction(const QString& city, int shipmentMethodId);
+    // Deletes a stored shipping address of the account.
+    static QList<KXNetworkingAction*> createDeleteShippingAddressActionList(const QString& addressId);
     // Ends the server session; the login screens pass false and reason 0.
     static KXNetworkingAction* createEndSessionAction(bool ordered, const KXXTCIAbortReason& reason);
+    // Deletes the logged-in account; error 20 when the server keeps it.
+    static KXNetworkingAction* createDeleteUserAccountAction();
+    // Deletes the payment data stored with an earlier order.
+    static KXNetworkingAction* createDeletePaymentDataAction();
 };

@@ -20,11 +20,15 @@ public:
     KXMoney value() const { return myValue; }
     bool isDefective() const { return myDefective; }
     void setDefective(bool defective) { myDefective = defective; }
+    // Entered by the customer; the server's own campaigns are not.
+    bool isUserCoupon() const { return myUserCoupon; }
+    void setUserCoupon(bool user) { myUserCoupon = user; }
 
 private:
     QString myCode;
     KXMoney myValue;
     bool myDefective = false;
+    bool myUserCoupon = true;
 };
 
 class KXOCRBillCouponList : public QList<KXOCRBillCoupon>
@@ -38,6 +42,16 @@ public:
         KXOCRBillCouponList kept;
         for (const KXOCRBillCoupon& coupon : *this) {
             if (!coupon.isDefective())
+                kept << coupon;
+        }
+        return kept;
+    }
+    // The coupons the customer entered.
+    KXOCRBillCouponList filterUserCoupons() const
+    {
+        KXOCRBillCouponList kept;
+        for (const KXOCRBillCoupon& coupon : *this) {
+            if (coupon.isUserCoupon())
                 kept << coupon;
         }
         return kept;

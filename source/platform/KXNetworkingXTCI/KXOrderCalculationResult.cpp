@@ -57,7 +57,9 @@ KXOCRBill readBill(const QDomElement& element)
             offer.fee = moneyAttribute(child, QStringLiteral("fee"));
             bill.addExpressOffer(offer);
         } else if (child.tagName() == QLatin1String("coupon")) {
-            bill.addCoupon(KXOCRBillCoupon(child.attribute(QStringLiteral("code")), moneyAttribute(child, QStringLiteral("value"))));
+            KXOCRBillCoupon coupon(child.attribute(QStringLiteral("code")), moneyAttribute(child, QStringLiteral("value")));
+            coupon.setUserCoupon(child.attribute(QStringLiteral("campaign")) != QLatin1String("1"));
+            bill.addCoupon(coupon);
         }
     }
     return bill;
@@ -89,6 +91,7 @@ KXOrderCalculationResult::KXOrderCalculationResult(const KXAPMStatus& status, co
         myBills << read;
     }
     myValid = !myBills.isEmpty();
+    myRiskyCart = contentNode.attribute(QStringLiteral("risky_cart")) == QLatin1String("1");
 }
 
 KXOCRBill KXOrderCalculationResult::bill(const KXShippingGroupId& group) const
@@ -157,6 +160,27 @@ void KXOrderCalculationResult::markCouponAsDefective(const QString& code)
     myDefectiveCoupons.insert(code);
     for (KXOCRBill& candidate : myBills)
         candidate.markCouponAsDefective(code);
+}
+
+KXOCRBillCouponList KXOrderCalculationResult::coupons() const
+{
+    KXOCRBillCouponList all;
+    QSet<QString> codes;
+    for (const KXOCRBill& candidate : myBills) {
+        for (const KXOCRBillCoupon& coupon : candidate.coupons()) {
+            if (!codes.contains(coupon.code()))
+                all << coupon;
+            codes.insert(coupon.code());
+        }
+    }
+    for (const QString& code : myDefectiveCoupons) {
+        if (codes.contains(code))
+            continue;
+        KXOCRBillCoupon refused(code, KXMoney());
+        refused.setDefective(true);
+        all << refused;
+    }
+    return all;
 }
 
 void KXOrderCalculationResult::initForXTCI()

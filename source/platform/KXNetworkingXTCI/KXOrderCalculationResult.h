@@ -41,6 +41,8 @@ public:
     KXOrderCalculationResult(const KXAPMStatus& status, const QDomElement& contentNode);
 
     bool isValid() const { return myValid; }
+    // The server holds the cart risky (the content's risky_cart="1").
+    bool isRiskyShoppingCart() const { return myRiskyCart; }
     void clear() { *this = KXOrderCalculationResult(); }
     KXAPMStatus apmStatus() const { return myStatus; }
     void addBill(const KXOCRBill& bill) { myBills << bill; }
@@ -62,6 +64,9 @@ public:
     // The server refused this coupon: it is no longer declared.
     void markCouponAsDefective(const QString& code);
     bool isCouponDefective(const QString& code) const { return myDefectiveCoupons.contains(code); }
+    // The coupons of all bills, each code once, and a defective coupon
+    // for every refused code that no bill holds.
+    KXOCRBillCouponList coupons() const;
     // Gives the bills' positions their whole quantities back, apart from
     // the stored result, so a declaration can take its quantities from them.
     void initForXTCI();
@@ -80,4 +85,5 @@ private:
     QHash<QPair<int, qint64>, QDate> myShippingDates;
     QHash<KXShippingGroupId, int> mySelectedExpress;
     QSet<QString> myDefectiveCoupons;
+    bool myRiskyCart = false;
 };

@@ -2,18 +2,58 @@
 
 #include "KXAPMPriceKey.h"
 #include "KXClientStrategyException.h"
+#include "KXOrderOffers.h"
+#include "KXSettings.h"
 #include "KXSingleton.h"
 
 #include <QCoreApplication>
+#include <QObject>
+#include <optional>
 
 // What the order server allows for this account.
-class KXOrderingDetails : public KXSingleton<KXOrderingDetails>
+class KXOrderingDetails : public QObject, public KXSingleton<KXOrderingDetails>
 {
+    Q_OBJECT
     friend class KXSingleton<KXOrderingDetails>;
 
 public:
+    // The payment methods offered for the order source, and the shipment
+    // methods: the catalogue's unless the account set its own.
+    KXPaymentMethodList paymentMethods(const KXOrderSource& source) const
+    {
+        KXPaymentMethodList offered;
+        for (const KXPaymentMethod& method : myPaymentMethods ? *myPaymentMethods : KXOrderOffers::instance()->paymentMethods())
+            if (method.isOfferedFor(source.inputSource(), source.deliveryType()))
+                offered << method;
+        return offered;
+    }
+    KXShipmentMethodList shipmentMethods() const
+    {
+        return myShipmentMethods ? *myShipmentMethods : KXOrderOffers::instance()->shipmentMethods();
+    }
+    // Replaces the offer (and tells the screens); reset: the catalogue's again.
+    void setPaymentMethods(const KXPaymentMethodList& methods)
+    {
+        myPaymentMethods = methods;
+        emit changed();
+    }
+    void setShipmentMethods(const KXShipmentMethodList& methods)
+    {
+        myShipmentMethods = methods;
+        emit changed();
+    }
+    void resetOffers()
+    {
+        myPaymentMethods.reset();
+        myShipmentMethods.reset();
+        emit changed();
+    }
+
     int maxNumberOfDiscountCoupons() const { return myMaxDiscountCoupons; }
     void setMaxNumberOfDiscountCoupons(int count) { myMaxDiscountCoupons = count; }
+    // Coupons of any kind one order may carry.
+    int maxNumberOfCoupons() const { return myMaxCoupons; }
+    void setMaxNumberOfCoupons(int count) { myMaxCoupons = count; }
     // Whether the account's data may be changed in the program ("my account").
     bool canModifyAccountData() const { return myCanModifyAccountData; }
     void setCanModifyAccountData(bool can) { myCanModifyAccountData = can; }
@@ -56,6 +96,9 @@ public:
         return QStringLiteral("%1");
     }
     void setAvailablePriceKeys(const KXAPMPriceKeyList& keys) { myPriceKeys = keys; }
+    // The discount models the shop offers (512: photo packs).
+    QList<int> supportedDicountModels() const { return myDiscountModels; }
+    void setSupportedDicountModels(const QList<int>& models) { myDiscountModels = models; }
 
     // How this shop logs in and registers its customers.
     KXClientStrategyException clientStrategyException() const { return myClientStrategy; }
@@ -67,16 +110,29 @@ public:
     bool requiresAddressCheck() const { return myRequiresAddressCheck; }
     void setRequiresAddressCheck(bool required) { myRequiresAddressCheck = required; }
 
+signals:
+    void changed();
+
 private:
-    KXOrderingDetails() = default;
+    // Whether the shop takes orders for its stores comes with the shop's
+    // installation: the settings group "Ordering", key "canPointOfSale".
+    KXOrderingDetails()
+        : myCanPointOfSale(
+              KXSettings(QStringLiteral("Ordering")).value(QStringLiteral("canPointOfSale"), false).toBool())
+    {
+    }
+    std::optional<KXPaymentMethodList> myPaymentMethods;
+    std::optional<KXShipmentMethodList> myShipmentMethods;
     bool mySummarizedTransfers = true;
     bool myMaxTransferOnly = false;
     KXAPMPriceKeyList myPriceKeys{KXAPMPriceKey(KXOrderSource::onlineMailOrder())};
     int myMaxDiscountCoupons = 1;
+    int myMaxCoupons = 3;
     bool myCanModifyAccountData = true;
     bool myCanPointOfSale = false;
     QString myCurrency = QStringLiteral("EUR");
     KXClientStrategyException myClientStrategy;
     bool myRequiresDOI = false;
     bool myRequiresAddressCheck = false;
+    QList<int> myDiscountModels;
 };

@@ -47,9 +47,18 @@ int KXXTCICustomerFields::take(const QDomElement& content)
         // The server never hands out a password.
         if (!ok || kind < 1 || kind > HIGHEST_KIND || isPasswordKind(kind))
             continue;
-        customer->set(KXCustomerFieldType(kind), field.text());
+        // A stored shipping address names its id; the rest is the billing address.
+        customer->set(KXCustomerFieldType(kind), field.text(), field.attribute(QStringLiteral("address_id")));
         ++taken;
     }
     customer->setEmailBounced(content.firstChildElement(QStringLiteral("email_bounced")).text() == QLatin1String("1"));
+    KXFotopacks packs;
+    for (QDomElement pack = content.firstChildElement(QStringLiteral("fotopack")); !pack.isNull();
+         pack = pack.nextSiblingElement(QStringLiteral("fotopack")))
+        packs << KXFotopack(pack.attribute(QStringLiteral("article_id")).toInt(),
+                            pack.attribute(QStringLiteral("residual_amount")).toInt(),
+                            QDateTime::fromString(pack.attribute(QStringLiteral("valid_until")), Qt::ISODate));
+    customer->setFotopacks(packs);
+    customer->setHasBoughtFotopack(!packs.isEmpty());
     return taken;
 }

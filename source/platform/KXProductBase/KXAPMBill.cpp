@@ -90,6 +90,18 @@ KXMoney KXAPMBill::priceOfExpressFee() const
     return KXArticle::findExpressArticle(KXExpressKey(myGroup, myExpressType)).price();
 }
 
+KXMoney KXAPMBill::priceOfPaymentFee(const KXPaymentMethod& method, const KXAPMPriceKey&)
+{
+    const KXArticle fee = method.paymentFeeProduct();
+    return fee.isValid() ? fee.price() : KXMoney(0);
+}
+
+KXMoney KXAPMBill::priceOfShipmentFee(const KXShipmentMethod& method, const KXAPMPriceKey&)
+{
+    const KXArticle fee = KXArticle::createFromShipmentMethodId(method.id());
+    return fee.isValid() ? fee.price() : KXMoney(0);
+}
+
 KXMoney KXAPMBill::total() const
 {
     return totalItemCost(KXArticleClass(~qint64(0x80000))) + transferFee() + priceOfExpressFee();

@@ -26,6 +26,10 @@ public:
     KXMoney transferFee() const;
     KXMoney priceOfExpressFee() const;
     KXMoney total() const;
+    // What choosing the method adds to a bill under the price key: its fee
+    // article's price; nothing without one.
+    static KXMoney priceOfPaymentFee(const KXPaymentMethod& method, const KXAPMPriceKey& priceKey);
+    static KXMoney priceOfShipmentFee(const KXShipmentMethod& method, const KXAPMPriceKey& priceKey);
     KXAPMStatus apmStatus() const { return myStatus; }
     KXOrderSource orderSource() const { return myStatus.priceKey().orderSource(); }
 

@@ -30,15 +30,20 @@ public:
     KXPaymentMethod paymentMethod() const { return KXPaymentMethod(myPaymentMethod); }
     // The payment type of the method chosen.
     void setPaymentMethod(int method) { myPaymentMethod = method; }
-    KXShipmentMethod shipmentMethod() const { return KXShipmentMethod::fromId(myShipmentMethod); }
+    void setPaymentMethod(const KXPaymentMethod& method) { myPaymentMethod = method.paymentType(); }
+    KXShipmentMethod shipmentMethod() const { return myShipmentMethod; }
     // The id of the method chosen.
-    void setShipmentMethod(int method) { myShipmentMethod = method; }
+    void setShipmentMethod(int method) { myShipmentMethod = KXShipmentMethod::fromId(method); }
+    void setShipmentMethod(const KXShipmentMethod& method) { myShipmentMethod = method; }
     QMap<QString, QString> shipmentMethodValues() const { return myShipmentMethodValues; }
     void setShipmentMethodValues(const QMap<QString, QString>& values) { myShipmentMethodValues = values; }
     // What the payment method was authorised with (an account holder, a
     // mandate reference): attribute name and value on the order's payment.
     QHash<QString, QString> paymentAuthorizations() const { return myPaymentAuthorizations; }
     void setPaymentAuthorization(const QString& key, const QString& value) { myPaymentAuthorizations.insert(key, value); }
+    void setPaymentAuthorization(const QHash<QString, QString>& values) { myPaymentAuthorizations = values; }
+    // Whether the parcel may go elsewhere than the bill with the payment chosen.
+    bool differentShippingAddressPossible() const { return paymentMethod().allowsDifferentShippingAddress(); }
 
     bool isMailOrder() const { return orderSource().deliveryType() == 1; }
     bool isOnlineMailOrder() const { return orderSource().isOnlineMailOrder(); }
@@ -50,7 +55,7 @@ public:
 private:
     KXAPMPriceKey myPriceKey;
     int myPaymentMethod = 0;
-    int myShipmentMethod = 0;
+    KXShipmentMethod myShipmentMethod;
     QMap<QString, QString> myShipmentMethodValues;
     QHash<QString, QString> myPaymentAuthorizations;
 };

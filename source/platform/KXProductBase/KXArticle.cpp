@@ -1,5 +1,7 @@
 #include "KXArticle.h"
 
+#include "KXOrderOffers.h"
+
 #include <algorithm>
 
 #include "KXArticleCatalogue.h"
@@ -106,6 +108,19 @@ KXConfiguredArticleVariantList KXArticle::possibleVariants(const QString& priceC
     return findDependentArticle(priceClass).possibleVariants();
 }
 
+QString KXArticle::variantsKeyName(const QString& priceClass) const
+{
+    const KXArticleVariants first = possibleVariants(priceClass).defaultVariants();
+    if (!first.isValid())
+        return QString();
+    const QString key = first.keys().first();
+    if (key == QLatin1String("color"))
+        return QCoreApplication::translate("KXArticle", "Farbe");
+    if (key == QLatin1String("size"))
+        return QCoreApplication::translate("KXArticle", "Größe");
+    return key.left(1).toUpper() + key.mid(1);
+}
+
 QStringList KXArticle::toOrderTxt() const
 {
     QStringList lines{QStringLiteral("ARTICLEID=%1").arg(myArticleId), QStringLiteral("ARTICLE=%1").arg(orderTxtName())};
@@ -143,6 +158,12 @@ KXArticle KXArticle::findTransferArticle(const KXShippingGroupId& group)
             return candidate;
     }
     return KXArticle();
+}
+
+KXArticle KXArticle::createFromShipmentMethodId(int shipmentMethodId)
+{
+    const int articleId = KXOrderOffers::instance()->shipmentFeeArticle(shipmentMethodId);
+    return articleId ? createFromArticleId(articleId) : KXArticle();
 }
 
 KXArticle KXArticle::findExpressArticle(const KXExpressKey& key)

@@ -90,6 +90,12 @@ public:
     // The variants the article offers (for an empty price class its own).
     KXConfiguredArticleVariantList possibleVariants(const QString& priceClass = QString()) const;
     void setPossibleVariants(const KXConfiguredArticleVariantList& variants) { myVariants = variants; }
+    // Whether the add-on of the price class comes in variants, and in more than one.
+    bool hasVariants(const QString& priceClass) const { return !possibleVariants(priceClass).isEmpty(); }
+    bool hasMultipleVariants(const QString& priceClass) const { return possibleVariants(priceClass).size() > 1; }
+    // What the variants of the add-on of the price class differ in, for
+    // the user ("Farbe" for the key "color"); empty without variants.
+    QString variantsKeyName(const QString& priceClass) const;
     // Whether one of the article's own variants has the key (a picture box, for one).
     bool hasVariantWithKey(const QString& key) const;
     // The variants chosen for this copy of the article (an add-on of a
@@ -241,6 +247,9 @@ public:
     // an express type (price class "express-<type>"); invalid when none.
     static KXArticle findTransferArticle(const KXShippingGroupId& group);
     static KXArticle findExpressArticle(const KXExpressKey& key);
+    static KXArticle createFromExpressKey(const KXExpressKey& key) { return findExpressArticle(key); }
+    // The article that prices choosing a shipment method; invalid for none.
+    static KXArticle createFromShipmentMethodId(int shipmentMethodId);
 
     // What the content panes ask of the article: the proportions of one
     // page for their previews (width to height; 1 without a print size), the

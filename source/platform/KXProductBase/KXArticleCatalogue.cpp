@@ -1,6 +1,7 @@
 #include "KXArticleCatalogue.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXOrderOffers.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -114,5 +115,6 @@ bool KXArticleCatalogue::load(const QString& path)
         article.setPossibleVariants(variants);
         add(article);
     }
+    KXOrderOffers::instance()->read(root);
     return true;
 }

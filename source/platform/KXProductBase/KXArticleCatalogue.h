@@ -31,6 +31,7 @@
 // A group of photo prints names the papers they are made on, the default
 // first (papertypes="1,2": glossy, matt; see KXFotoPaperType).
 // An add-on may be made for some products only (addonfor="2001,2002").
+// Payment and shipment methods and stores: KXOrderOffers.
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 {
     friend class KXSingleton<KXArticleCatalogue>;

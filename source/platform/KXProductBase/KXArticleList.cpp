@@ -3,10 +3,33 @@
 #include "KXArticleCatalogue.h"
 
 #include <algorithm>
+#include <tuple>
 
 KXArticleList KXArticleList::allArticlesInArticleClass(const KXArticleClass& articleClass)
 {
     return KXArticleList(KXArticleCatalogue::instance()->articlesInCatalogueOrder()).filter(articleClass);
+}
+
+KXArticleList KXArticleList::parseArticleClassesOrProductTypes(const QStringList& entries)
+{
+    KXArticleList articles;
+    for (const QString& entry : entries) {
+        bool ok = false;
+        if (entry.startsWith(QLatin1Char('#'))) {
+            const KXArticle article = KXArticle::createFromArticleId(entry.mid(1).toInt(&ok));
+            if (ok && article.isValid() && !articles.contains(article))
+                articles << article;
+            continue;
+        }
+        const qint64 mask = entry.toLongLong(&ok, 0);
+        if (!ok || mask <= 0)
+            continue;
+        for (const KXArticle& article : allArticlesInArticleClass(KXArticleClass(mask))) {
+            if (!articles.contains(article))
+                articles << article;
+        }
+    }
+    return articles;
 }
 
 KXArticleList KXArticleList::filter(const KXArticleClass& articleClass, bool keep) const
@@ -62,4 +85,19 @@ KXArticle KXArticleList::cheapest() const
             best = article;
     }
     return best;
+}
+
+KXArticleList KXArticleList::sortBy(int criterion, Qt::SortOrder order) const
+{
+    KXArticleList sorted = *this;
+    if (criterion != SORT_PRODUCTS_FIRST)
+        return sorted;
+    auto key = [](const KXArticle& article) {
+        const qint64 mask = article.articleClass().mask();
+        return std::make_tuple(mask == 0, mask, article.articleId());
+    };
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const KXArticle& a, const KXArticle& b) {
+        return order == Qt::AscendingOrder ? key(a) < key(b) : key(b) < key(a);
+    });
+    return sorted;
 }

@@ -7,6 +7,8 @@
 class KXConfiguredArticleVariant
 {
 public:
+    // No choice: an add-on taken with its defaults.
+    KXConfiguredArticleVariant() = default;
     explicit KXConfiguredArticleVariant(const KXArticleVariants& variants) : myVariants(variants) {}
     bool isValid() const { return myVariants.isValid(); }
     // The value of the variant's first key.

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 QString KXExpressType::humanReadableName(const KXShippingGroupId&) const
 {
     switch (value()) {
@@ -52,4 +54,22 @@ bool KXExpressTypeList::containsValue(qint64 value) const
             return true;
     }
     return false;
+}
+
+QString KXExpressType::iconName() const
+{
+    return value() == 1 ? QString() : QStringLiteral("express_%1").arg(encode());
+}
+
+KXExpressTypeList KXExpressTypeList::sorted() const
+{
+    QList<qint64> values;
+    for (const KXExpressType& type : *this)
+        if (!values.contains(type.value()))
+            values << type.value();
+    std::sort(values.begin(), values.end());
+    KXExpressTypeList result;
+    for (const qint64 value : values)
+        result << KXExpressType::fromInt(int(value));
+    return result;
 }

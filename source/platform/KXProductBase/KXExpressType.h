@@ -29,6 +29,8 @@ public:
     KXExpressType(const KXEnumWrapper<KXExpressTypeEnum>& other) : KXEnumWrapper<KXExpressTypeEnum>(other) {}
     static KXExpressType fromInt(int value) { return KXEnumWrapper<KXExpressTypeEnum>::fromValue(value); }
     QString humanReadableName(const KXShippingGroupId& group) const;
+    // The themed icon id of an express kind; empty for the standard delivery.
+    QString iconName() const;
 };
 
 // The express choice of one shipping group.
@@ -59,4 +61,6 @@ public:
     static KXExpressTypeList supportedExpressTypes(const KXShippingGroupId& group, const KXAPMPriceKey& priceKey);
     KXExpressTypeList intersection(const KXExpressTypeList& other) const;
     bool containsValue(qint64 value) const;
+    // By value, each type once.
+    KXExpressTypeList sorted() const;
 };

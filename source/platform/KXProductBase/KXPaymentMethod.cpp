@@ -4,6 +4,8 @@
 #include "KXDirectoryConfig.h"
 
 #include <QCoreApplication>
+#include <QRegularExpressionValidator>
+#include <QStringList>
 
 #include <QHash>
 #include <QMutex>
@@ -15,6 +17,12 @@ struct PaymentMethodDefinition
     bool formBased = false;
     int feeArticleId = 0;
 };
+
+QHash<int, KXPaymentMethod::Offer>& offerTable()
+{
+    static QHash<int, KXPaymentMethod::Offer> table;
+    return table;
+}
 
 QMutex ourPaymentMethodsMutex;
 
@@ -39,8 +47,17 @@ QDomElement appendPaymentChild(QDomElement& parent, const QString& name, int typ
 }
 }
 
+KXPaymentMethod::Offer offerOf(int type)
+{
+    QMutexLocker locker(&ourPaymentMethodsMutex);
+    return offerTable().value(type);
+}
+
 QString KXPaymentMethod::name() const
 {
+    const QString offered = offerOf(myPaymentType).name;
+    if (!offered.isEmpty())
+        return offered;
     switch (myPaymentType) {
     case 0: return QCoreApplication::translate("KXPaymentMethod", "Zahlung in der Filiale");
     case 1: return QCoreApplication::translate("KXPaymentMethod", "Rechnung");
@@ -82,4 +99,64 @@ void KXPaymentMethod::defineMethod(int paymentType, bool formBased, int feeArtic
 {
     QMutexLocker locker(&ourPaymentMethodsMutex);
     paymentMethodTable().insert(paymentType, {formBased, feeArticleId});
+}
+
+void KXPaymentMethod::defineOffer(int paymentType, const Offer& offer)
+{
+    QMutexLocker locker(&ourPaymentMethodsMutex);
+    offerTable().insert(paymentType, offer);
+}
+
+int KXPaymentMethod::payClass() const
+{
+    if (myPaymentType == -1)
+        return 0;
+    return offerOf(myPaymentType).payClass;
+}
+
+bool KXPaymentMethod::isBlockable() const
+{
+    return offerOf(myPaymentType).blockable;
+}
+
+bool KXPaymentMethod::allowsDifferentShippingAddress() const
+{
+    return offerOf(myPaymentType).differentShippingAddress;
+}
+
+bool KXPaymentMethod::show2FactorHint() const
+{
+    return offerOf(myPaymentType).twoFactorHint;
+}
+
+bool KXPaymentMethod::needsAuthorization() const
+{
+    return !offerOf(myPaymentType).authorizationField.isEmpty();
+}
+
+QString KXPaymentMethod::authorization(const KXAddressLayoutType&) const
+{
+    return offerOf(myPaymentType).authorizationField;
+}
+
+QValidator* KXPaymentMethod::authorizationValidator(const KXAddressLayoutType&) const
+{
+    const QString pattern = offerOf(myPaymentType).authorizationPattern;
+    return new QRegularExpressionValidator(QRegularExpression(pattern.isEmpty() ? QStringLiteral(".+") : pattern));
+}
+
+QString KXPaymentMethod::authorizationText(const KXAddressLayoutType&) const
+{
+    return offerOf(myPaymentType).authorizationText;
+}
+
+QString KXPaymentMethod::authorizationValueName() const
+{
+    return offerOf(myPaymentType).authorizationValueName;
+}
+
+bool KXPaymentMethod::isOfferedFor(int inputSource, int deliveryType) const
+{
+    const QStringList sources = offerOf(myPaymentType).orderSources;
+    return sources.isEmpty() || sources.contains(QStringLiteral("%1:%2").arg(inputSource).arg(deliveryType));
 }

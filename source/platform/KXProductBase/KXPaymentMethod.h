@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDomElement>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
+class KXAddressLayoutType;
 class KXArticle;
+class QValidator;
 
 // A way of paying an order, known by its payment type; -1 is none. What a
 // type means comes from a process-wide table: whether it is paid on a web
@@ -33,6 +37,40 @@ public:
     void buildExtendedPaymentInfo(QDomElement& root) const;
 
     static void defineMethod(int paymentType, bool formBased, int feeArticleId = 0);
+
+    // What the order wizard offers: the pay class (0 none), whether a
+    // defaulting customer loses the method, whether the parcel may go to
+    // another address than the bill, whether a bank may ask for a second
+    // factor, and the value the customer must authorise the payment with
+    // (a customer field name, its pattern and texts; none when empty).
+    struct Offer
+    {
+        QString name;
+        int payClass = 1;
+        bool blockable = false;
+        bool differentShippingAddress = true;
+        bool twoFactorHint = false;
+        QString authorizationField;
+        QString authorizationPattern;
+        QString authorizationText;
+        QString authorizationValueName;
+        // The order sources ("input:delivery") that offer it; empty: all.
+        QStringList orderSources;
+    };
+    static void defineOffer(int paymentType, const Offer& offer);
+    int payClass() const;
+    bool isBlockable() const;
+    bool allowsDifferentShippingAddress() const;
+    bool show2FactorHint() const;
+    bool needsAuthorization() const;
+    // The customer field kind's name that holds the authorisation value.
+    QString authorization(const KXAddressLayoutType& layout) const;
+    // A new validator (owned by the caller) of the authorisation value.
+    QValidator* authorizationValidator(const KXAddressLayoutType& layout) const;
+    QString authorizationText(const KXAddressLayoutType& layout) const;
+    // The attribute that carries the value on the order's payment.
+    QString authorizationValueName() const;
+    bool isOfferedFor(int inputSource, int deliveryType) const;
 
 private:
     int myPaymentType;

@@ -1,6 +1,9 @@
 #include "KXShipmentMethod.h"
 
+#include "KXDirectoryConfig.h"
+
 #include <QHash>
+#include <QRegularExpressionValidator>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -20,14 +23,27 @@ QHash<int, KXShipmentMethod>& shipmentMethodTable()
 
 KXShipmentMethod KXShipmentMethod::fromId(int id)
 {
-    if (id <= 0)
-        return KXShipmentMethod();
     QMutexLocker locker(&ourShipmentMethodsMutex);
-    return shipmentMethodTable().value(id, KXShipmentMethod(id, QString()));
+    const auto known = shipmentMethodTable().constFind(id);
+    if (known != shipmentMethodTable().constEnd())
+        return known.value();
+    return id <= 0 ? KXShipmentMethod() : KXShipmentMethod(id, QString());
 }
 
 void KXShipmentMethod::define(const KXShipmentMethod& method)
 {
     QMutexLocker locker(&ourShipmentMethodsMutex);
     shipmentMethodTable().insert(method.id(), method);
+}
+
+QString KXShipmentMethod::iconFilename() const
+{
+    const QString file = myIconFilename.isEmpty() ? QStringLiteral("icons/shipment_%1.png").arg(myId) : myIconFilename;
+    return KXDirectoryConfig::resource(file);
+}
+
+QValidator* KXShipmentMethod::additionalFieldValidator() const
+{
+    const QString pattern = myAdditionalFieldPattern.isEmpty() ? QStringLiteral(".+") : myAdditionalFieldPattern;
+    return new QRegularExpressionValidator(QRegularExpression(pattern));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "KXControllerAbstract.h"
+#include "KXDirectoryConfig.h"
 #include "KXEditorStartParameter.h"
 #include "KXFotoModeStartParameter.h"
+#include "KXOnlineHelpConfig.h"
 
+#include <QDir>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -35,10 +38,33 @@ public:
     void prepareModus() override {}
     // Font families the start page uses for itself; texts may not use them.
     virtual QSet<QString> internalUseOnlyFonts() const { return {}; }
+    // The article classes ("0x1") or article ids ("#1001") whose products
+    // the page shows, most prominent first; none by default.
+    virtual QStringList visibleArticleClassesOrProductTypes(QWidget* page) const
+    {
+        Q_UNUSED(page)
+        return {};
+    }
     int shownPage() const { return myShownPage; }
     QList<KXStartScreenRecentProject> recentProjects() const { return myRecentProjects; }
+    // The start page's introduction video; empty when the program offers no
+    // video help, and then the page shows no link to it.
+    static QUrl videoHelpUrl() { return KXOnlineHelpConfig::instance()->videoHelpUrl(QStringLiteral("startpage")); }
+    // Whether the article comes with ready-made projects ("default_vbk/<order-text name>/*.vbk"):
+    // such an article starts with the choice of one instead of an empty product.
+    static bool hasReadyMadeProjects(const KXArticle& article)
+    {
+        const QDir folder(KXDirectoryConfig::resource(QStringLiteral("default_vbk/") + article.orderTxtName()));
+        return !folder.entryList({QStringLiteral("*.vbk")}, QDir::Files).isEmpty();
+    }
 
 public slots:
+    void openVideoHelp()
+    {
+        const QUrl url = videoHelpUrl();
+        if (url.isValid())
+            emit pleaseOpenVideoHelpBrowser(url);
+    }
     virtual void showStartScreenWithProduct(int pageId) { myShownPage = pageId; }
     virtual void refreshWidget() { emit widgetRefreshed(); }
     // The projects opened or saved last, most recent first; the page shows

@@ -39,6 +39,10 @@ QWidget* KXStartScreenEasyFactory::createStartScreenWidget(QWidget* parent)
         button->setObjectName(QStringLiteral("newProduct_%1").arg(article.articleId()));
         button->setMinimumHeight(56);
         QObject::connect(button, &QPushButton::clicked, controller, [controller, article] {
+            if (KXStartScreenControllerAbstract::hasReadyMadeProjects(article)) {
+                emit controller->pleaseLoadProjectFile({article.orderTxtName()});
+                return;
+            }
             KXEditorStartParameter parameter;
             parameter.setSelectedArticle(article);
             emit controller->pleaseGotoEditorMode(parameter);
@@ -70,6 +74,12 @@ QWidget* KXStartScreenEasyFactory::createStartScreenWidget(QWidget* parent)
             else
                 emit controller->pleaseOpenPreferences(0, false);
         });
+    }
+    if (controller->videoHelpUrl().isValid()) {
+        auto* videoHelp = new QPushButton(QObject::tr("Videohilfe"), page);
+        videoHelp->setObjectName(QStringLiteral("videoHelp"));
+        more->addWidget(videoHelp);
+        QObject::connect(videoHelp, &QPushButton::clicked, controller, &KXStartScreenControllerAbstract::openVideoHelp);
     }
     layout->addLayout(more);
 

@@ -21,6 +21,10 @@ void KXStartScreenHtmlController::startAction(const QUrl& url)
             KXArticle::createFromArticleId(QUrlQuery(url).queryItemValue(QStringLiteral("article")).toInt());
         if (!article.isValid())
             return;
+        if (hasReadyMadeProjects(article)) {
+            emit pleaseLoadProjectFile({article.orderTxtName()});
+            return;
+        }
         KXEditorStartParameter parameter;
         parameter.setSelectedArticle(article);
         parameter.setUseAssistant(QUrlQuery(url).queryItemValue(QStringLiteral("assistant")) == QLatin1String("1"));
@@ -40,6 +44,8 @@ void KXStartScreenHtmlController::startAction(const QUrl& url)
         emit pleaseShowHelp();
     } else if (action == QLatin1String("preferences")) {
         emit pleaseOpenPreferences(0, false);
+    } else if (action == QLatin1String("videohelp")) {
+        openVideoHelp();
     } else if (action == QLatin1String("home")) {
         emit pleaseRaiseStartScreen();
     }
@@ -62,11 +68,29 @@ bool KXStartScreenHtmlController::isProductAvailable(const KXArticle& article) c
     return article.price().hasPrice();
 }
 
+namespace {
+bool isListedOnPage(const KXStartScreenHtmlController* controller, const KXArticle& article)
+{
+    return article.articleClass().intersects(KXArticleClass(0x1 | 0x2 | 0x4 | 0x8 | 0x10)) &&
+           controller->isProductAvailable(article);
+}
+} // namespace
+
+QStringList KXStartScreenHtmlController::visibleArticleClassesOrProductTypes(QWidget*) const
+{
+    QStringList ids;
+    for (const KXArticle& article : KXArticleCatalogue::instance()->articles()) {
+        if (isListedOnPage(this, article))
+            ids << QStringLiteral("#%1").arg(article.articleId());
+    }
+    return ids;
+}
+
 QString KXStartScreenHtmlController::pageHtml() const
 {
     QString products;
     for (const KXArticle& article : KXArticleCatalogue::instance()->articles()) {
-        if (!article.articleClass().intersects(KXArticleClass(0x1 | 0x2 | 0x4 | 0x8 | 0x10)) || !isProductAvailable(article))
+        if (!isListedOnPage(this, article))
             continue;
         products += QStringLiteral("<tr><td><a href=\"tav-start:editor?article=%1\"><b>%2</b></a></td><td>%3</td></tr>")
                         .arg(article.articleId())
@@ -80,14 +104,16 @@ QString KXStartScreenHtmlController::pageHtml() const
                       .arg(projects.at(index).name.toHtmlEscaped());
     if (!recent.isEmpty())
         recent = tr("<h3>Zuletzt geöffnete Projekte</h3>") + QStringLiteral("<ul>%1</ul>").arg(recent);
+    const QString videoHelp =
+        videoHelpUrl().isValid() ? tr("<a href=\"tav-start:videohelp\">Videohilfe</a> &nbsp; ") : QString();
     return tr("<h1>Willkommen!</h1><p>Was möchten Sie heute gestalten?</p>"
               "<table cellpadding=\"6\">%1</table>"
               "<p><a href=\"tav-start:open\">Projekt öffnen</a> &nbsp; "
               "<a href=\"tav-start:fotos\">Fotoabzüge bestellen</a> &nbsp; "
               "<a href=\"tav-start:pricelist\">Preisliste</a> &nbsp; "
-              "<a href=\"tav-start:help\">Hilfe</a> &nbsp; "
+              "<a href=\"tav-start:help\">Hilfe</a> &nbsp; %3"
               "<a href=\"tav-start:preferences\">Einstellungen</a></p>%2")
-        .arg(products, recent);
+        .arg(products, recent, videoHelp);
 }
 
 void KXStartScreenHtmlController::refreshWidget()

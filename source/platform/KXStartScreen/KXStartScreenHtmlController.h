@@ -11,7 +11,7 @@ class QTextBrowser;
 // The HTML start page's controller. The page is rich text whose links are
 // start-page actions ("tav-start:editor?article=1001", "tav-start:open",
 // "tav-start:fotos", "tav-start:pricelist", "tav-start:help",
-// "tav-start:preferences", "tav-start:recent?index=0" for the first of the
+// "tav-start:preferences", "tav-start:videohelp", "tav-start:recent?index=0" for the first of the
 // recent projects); other links open in the system browser. It is
 // also the product checker of the start page: every catalogue product with
 // a price is offered.
@@ -28,6 +28,8 @@ public:
     void setFocusToWebEngine();
     QList<QUrl> startedActions() const { return myActions; }
     bool isProductAvailable(const KXArticle& article) const override;
+    // The products the page lists, by article id.
+    QStringList visibleArticleClassesOrProductTypes(QWidget* page) const override;
     void setBrowser(QTextBrowser* browser) { myBrowser = browser; }
     QString pageHtml() const;
 

@@ -3,6 +3,7 @@
 #include "KXAPMShippingGroupManager.h"
 #include "KXArticle.h"
 #include "KXArticleClassPropertyManager.h"
+#include "KXBillRendererTextResource.h"
 #include "KXBorderColorConfig.h"
 #include "KXItemPrintFun.h"
 #include "KXModel.h"
@@ -104,4 +105,15 @@ QString KXBillRenderer::createDescriptionString(const KXOrderItem* item) const
                          .arg(properties->paperType(article.articleClass()).visibleName().toHtmlEscaped());
     }
     return lines.join(QStringLiteral("<br>"));
+}
+
+QStringList KXBillRenderer::describeProduct(const KXItemPrintFun* projectItem, const KXMoney& price) const
+{
+    if (!projectItem)
+        return QStringList();
+    QString name = KXBillRendererTextResource(KXBillRendererTextResource::BASE_PRICE).text();
+    if (projectItem->articleClassMatches(PAGE_COUNT_CLASSES) && projectItem->model())
+        name += KXBillRendererTextResource(KXBillRendererTextResource::PAGE_COUNT_DESCRIPTION)
+                    .text(projectItem->model()->minPages());
+    return QStringList(formatPart(1, name, price, true));
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class KXArticle;
 class KXItemPrintFun;
@@ -23,6 +24,10 @@ public:
     // Discount models of bill positions.
     static constexpr int DISCOUNT_MODEL_FOTOPACK = 512;
     static constexpr int DISCOUNT_MODEL_FOTO_BASE_PACKAGE = 1024;
+    // Slipcases: cart items of their own, each bound to a project.
+    static constexpr qint64 SLIPCASE_CLASS = 0x4000;
+    // Products whose base price covers a page count that the bill names.
+    static constexpr qint64 PAGE_COUNT_CLASSES = 0x1001;
 
     // The hint at the expected shipping date; empty without a date.
     static QString createShippingDateHint(const QDate& shippingDate);
@@ -37,6 +42,9 @@ public:
     QString createNameString(const KXOrderItem* item, int discountModel) const;
     // Lines joined with "<br>"; empty when there is nothing to say.
     QString createDescriptionString(const KXOrderItem* item) const;
+    // The base price line of a designed product, with the pages it covers
+    // for books; no line without a project item.
+    QStringList describeProduct(const KXItemPrintFun* projectItem, const KXMoney& price) const;
 
 protected:
     explicit KXBillRenderer(QObject* parent = nullptr) : QObject(parent) {}

@@ -3,6 +3,7 @@
 #include "KXAPMBill.h"
 #include "KXArticleList.h"
 #include "KXBillRendererTextResource.h"
+#include "KXItemFoto.h"
 #include "KXItemPrintFun.h"
 #include "KXModel.h"
 #include "KXOrderGroup.h"
@@ -13,9 +14,6 @@ const QString KXBillRendererAPM::LINEBREAK = QStringLiteral("<br>");
 
 namespace {
 
-const KXArticleClass APM_FOTO_PRINT_CLASSES(0x38000);
-const KXArticleClass APM_PAGE_COUNT_CLASSES(0x1001);
-const KXArticleClass APM_SLIPCASE_CLASS(0x4000);
 // Supplements and slipcases are listed as price parts.
 const KXArticleClass APM_ADD_ON_PART_CLASSES(0x1fffc04000LL);
 // A hint to reach the next level shows from 70 % of its first photo count.
@@ -48,7 +46,7 @@ int KXBillRendererAPM::amount(const KXAPMBillPosition* position, const KXOrderIt
 {
     if (position->discountModel() == DISCOUNT_MODEL_FOTO_BASE_PACKAGE)
         return position->numberOfFotos();
-    if (item->article().hasArticleClass(APM_FOTO_PRINT_CLASSES))
+    if (item->article().hasArticleClass(KXItemFoto::PHOTO_PRINT_CLASSES))
         return position->quantity();
     return int(item->amount());
 }
@@ -62,7 +60,7 @@ KXOrderStatisticList KXBillRendererAPM::sortedAddOns(const KXOrderItem* item) co
     const KXOrderItem* partner = KXOrderGroup::instance()->findOrderItem(bundled);
     // The project and its slipcase point at each other; only the slipcase
     // side adds, so the recursion ends at the project.
-    if (partner && partner != item && partner->hasArticleClass(APM_SLIPCASE_CLASS)) {
+    if (partner && partner != item && partner->hasArticleClass(SLIPCASE_CLASS)) {
         KXOrderStatistic slipcase;
         slipcase.insert(partner->article(), 1);
         const KXOrderStatistic partnerAddOns = sortedAddOns(partner).uniteSortedAddOns();
@@ -73,16 +71,29 @@ KXOrderStatisticList KXBillRendererAPM::sortedAddOns(const KXOrderItem* item) co
     return addOns;
 }
 
-KXMoney KXBillRendererAPM::calculateUnitPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const
+KXBillRendererAPM::UnitPrices KXBillRendererAPM::calculateUnitPrices(const KXAPMBillPosition* position,
+                                                                    const KXOrderItem* item) const
 {
-    KXMoney price = position->unitPrice();
+    // The regular price of a term is its offer price where it has none.
+    auto regular = [](const KXAPMBillPosition* p) {
+        return p->nonOfferUnitPrice().hasPrice() ? p->nonOfferUnitPrice() : p->unitPrice();
+    };
+    UnitPrices prices{position->unitPrice(), regular(position)};
     for (const KXOrderStatistic& statistic : sortedAddOns(item)) {
         for (const KXArticle& article : statistic.articles()) {
-            if (const KXAPMBillPosition* addOn = findBillPosition(article))
-                price = price + addOn->unitPrice() * statistic.countItems(article, 0);
+            if (const KXAPMBillPosition* addOn = findBillPosition(article)) {
+                const int count = statistic.countItems(article, 0);
+                prices.offer = prices.offer + addOn->unitPrice() * count;
+                prices.regular = prices.regular + regular(addOn) * count;
+            }
         }
     }
-    return price;
+    return prices;
+}
+
+KXMoney KXBillRendererAPM::calculateUnitPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const
+{
+    return calculateUnitPrices(position, item).offer;
 }
 
 KXMoney KXBillRendererAPM::calculateTotalPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const
@@ -95,25 +106,15 @@ KXMoney KXBillRendererAPM::calculateTotalPrice(const KXAPMBillPosition* position
 
 KXMoney KXBillRendererAPM::calculateUnitNonOfferPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const
 {
-    auto regular = [](const KXAPMBillPosition* p) {
-        return p->nonOfferUnitPrice().hasPrice() ? p->nonOfferUnitPrice() : p->unitPrice();
-    };
-    KXMoney price = regular(position);
-    for (const KXOrderStatistic& statistic : sortedAddOns(item)) {
-        for (const KXArticle& article : statistic.articles()) {
-            if (const KXAPMBillPosition* addOn = findBillPosition(article))
-                price = price + regular(addOn) * statistic.countItems(article, 0);
-        }
-    }
-    return price;
+    return calculateUnitPrices(position, item).regular;
 }
 
 QString KXBillRendererAPM::createUnitPriceString(const KXAPMBillPosition* position, const KXOrderItem* item) const
 {
     if (position->discountModel() == DISCOUNT_MODEL_FOTO_BASE_PACKAGE)
         return QString();
-    return KXBillRenderer::createUnitPriceString(calculateUnitPrice(position, item),
-                                                 calculateUnitNonOfferPrice(position, item));
+    const UnitPrices prices = calculateUnitPrices(position, item);
+    return KXBillRenderer::createUnitPriceString(prices.offer, prices.regular);
 }
 
 QString KXBillRendererAPM::createTotalPriceString(const KXAPMBillPosition* position, const KXOrderItem* item) const
@@ -138,12 +139,7 @@ QString KXBillRendererAPM::createAddOnsDescriptionString(const KXAPMBillPosition
 
 QStringList KXBillRendererAPM::describeProduct(const KXItemPrintFun* item, const KXAPMBillPosition* position) const
 {
-    if (!item)
-        return QStringList();
-    QString name = KXBillRendererTextResource(KXBillRendererTextResource::BASE_PRICE).text();
-    if (item->articleClassMatches(APM_PAGE_COUNT_CLASSES) && item->model())
-        name += KXBillRendererTextResource(KXBillRendererTextResource::PAGE_COUNT_DESCRIPTION).text(item->model()->minPages());
-    return QStringList(formatPart(1, name, position->unitPrice(), true));
+    return KXBillRenderer::describeProduct(item, position->unitPrice());
 }
 
 QStringList KXBillRendererAPM::describeAddOns(const KXItemPrintFun* projectItem, const KXOrderItem* item) const
@@ -194,7 +190,7 @@ QString KXBillRendererAPM::createAddOnNameString(const KXArticle& article) const
 
 QString KXBillRendererAPM::renderLongFotoOrderDescription(const KXArticleClass& articleClass) const
 {
-    if (!myBill || !articleClass.intersects(APM_FOTO_PRINT_CLASSES))
+    if (!myBill || !articleClass.intersects(KXItemFoto::PHOTO_PRINT_CLASSES))
         return QString();
     QString rows;
     for (const KXAPMBillPosition& position : myBill->sortedBillPositions(articleClass)) {

@@ -32,6 +32,14 @@ public:
     // The item's add-ons; a bound slipcase (with its own add-ons) last.
     KXOrderStatisticList sortedAddOns(const KXOrderItem* item) const;
 
+    // The unit price with the add-ons, offer and regular, in one pass
+    // over the add-ons.
+    struct UnitPrices
+    {
+        KXMoney offer;
+        KXMoney regular;
+    };
+    UnitPrices calculateUnitPrices(const KXAPMBillPosition* position, const KXOrderItem* item) const;
     KXMoney calculateUnitPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const;
     KXMoney calculateTotalPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const;
     KXMoney calculateUnitNonOfferPrice(const KXAPMBillPosition* position, const KXOrderItem* item) const;
@@ -40,6 +48,7 @@ public:
     QString createTotalPriceString(const KXAPMBillPosition* position, const KXOrderItem* item) const;
     QString createPartsDescriptionString(const KXAPMBillPosition* position, const KXOrderItem* item) const;
     QString createAddOnsDescriptionString(const KXAPMBillPosition* position, const KXOrderItem* item) const;
+    using KXBillRenderer::describeProduct;
     QStringList describeProduct(const KXItemPrintFun* item, const KXAPMBillPosition* position) const;
     QStringList describeAddOns(const KXItemPrintFun* projectItem, const KXOrderItem* item) const;
     QStringList describeAddOn(const KXItemPrintFun* projectItem, const KXArticle& article, int count) const;

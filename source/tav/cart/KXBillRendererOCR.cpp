@@ -12,10 +12,6 @@
 
 namespace {
 
-const KXArticleClass OCR_SLIPCASE_CLASS(0x4000);
-// Products whose page count follows the base price.
-const KXArticleClass OCR_PAGE_COUNT_CLASSES(0x1001);
-
 const QString OCR_HEADER_ROW = QStringLiteral(
     "<tr><th align=\"left\" %5>%1</th><th align=\"right\" width=\"20%\" %5>%2</th>"
     "<th align=\"right\" width=\"15%\" %5>%3</th><th align=\"right\" width=\"15%\" %5>%4</th></tr>");
@@ -64,7 +60,7 @@ KXOCRPositionKey ocrPositionKey(const KXOCRBillPosition& position)
         return key;
     key.unknown = false;
     const KXOrderItem* timed = item;
-    if (item->hasArticleClass(OCR_SLIPCASE_CLASS) && item->bundledProjectIdentifier().isValid()) {
+    if (item->hasArticleClass(KXBillRenderer::SLIPCASE_CLASS) && item->bundledProjectIdentifier().isValid()) {
         if (const KXOrderItem* project = cart->findOrderItem(item->bundledProjectIdentifier())) {
             timed = project;
             key.slipcase = true;
@@ -142,14 +138,7 @@ QStringList KXBillRendererOCR::describeProduct(const KXOCRBillPosition& position
                                 KXBillRendererTextResource::text(KXBillRendererTextResource::FOTOPACK_UNITNAME, -1),
                                 price, true);
     }
-    if (projectItem) {
-        QString name = KXBillRendererTextResource::text(KXBillRendererTextResource::BASE_PRICE, -1);
-        if (projectItem->articleClassMatches(OCR_PAGE_COUNT_CLASSES) && projectItem->model())
-            name += KXBillRendererTextResource::text(KXBillRendererTextResource::PAGE_COUNT_DESCRIPTION,
-                                                     projectItem->model()->minPages());
-        lines << formatPart(1, name, price, true);
-    }
-    return lines;
+    return lines + KXBillRenderer::describeProduct(projectItem, price);
 }
 
 QStringList KXBillRendererOCR::describeDiscountModel(const KXOCRBillPosition& position) const
@@ -285,6 +274,6 @@ bool KXBillRendererOCR::ocrBillPositionLessThan(const KXOCRBillPosition& left, c
     // positions without a project never match.
     if (leftItem && rightItem && leftItem->projectIdentifier().isValid()
         && leftItem->projectIdentifier() == rightItem->bundledProjectIdentifier())
-        return !leftItem->hasArticleClass(OCR_SLIPCASE_CLASS);
+        return !leftItem->hasArticleClass(KXBillRenderer::SLIPCASE_CLASS);
     return ocrPositionKey(left) < ocrPositionKey(right);
 }

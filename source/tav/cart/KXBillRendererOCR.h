@@ -34,6 +34,7 @@ public:
         return createAddOnsDescriptionString(position, item);
     }
     QString createAddOnsDescriptionString(const KXOCRBillPosition& position, const KXOrderItem* item) const;
+    using KXBillRenderer::describeProduct;
     QStringList describeProduct(const KXOCRBillPosition& position, const KXItemPrintFun* projectItem) const;
     QStringList describeDiscountModel(const KXOCRBillPosition& position) const;
     QStringList describeAddOns(const KXOCRBillPosition& position, const KXItemPrintFun* projectItem) const;

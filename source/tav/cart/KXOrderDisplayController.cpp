@@ -16,7 +16,11 @@
 #include "KXKeyAccount.h"
 #include "KXLogger.h"
 #include "KXMemoryFragmentationChecker.h"
+#include "KXFotoSafeContainer.h"
 #include "KXModel.h"
+#include "KXModelFactory.h"
+#include "KXModelFotoBook.h"
+#include "KXModelSlipcase.h"
 #include "KXModelLoadController.h"
 #include "KXMyAccountDialogController.h"
 #include "KXOrderGroup.h"
@@ -27,12 +31,17 @@
 #include "KXOrderWizardFactory.h"
 #include "KXOrderingDetails.h"
 #include "KXPlatformIndependent.h"
+#include "KXProductPropertiesDialogController.h"
+#include "KXProjectRegistry.h"
 #include "KXRequest.h"
 #include "KXRequestCommon.h"
+#include "KXRequestEditor.h"
 #include "KXRequestGenericKeyAccount.h"
+#include "KXSelectAddOnVariantDialog.h"
 #include "KXWizard.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -43,6 +52,9 @@
 namespace {
 
 const KXArticleClass SLIPCASE_CLASS(0x4000);
+const KXArticleClass CART_VIDEO_ADD_ON_CLASS(0x1000000);
+const KXArticleClass CART_SUPPLEMENT_CLASSES(0x1fffc00000LL);
+const KXArticleClass CART_PHOTO_BOOK_CLASS(0x1);
 
 KXItemPrintFun* designedProduct(const KXOrderItem* item)
 {
@@ -121,10 +133,9 @@ void KXOrderDisplayController::updateContent()
 
 void KXOrderDisplayController::updateKeyAccountLogo()
 {
-    // The stand-in key account carries neither logo nor hint.
-    const QPixmap logo;
+    const QPixmap logo = KXGenericKeyAccountController::instance()->keyAccountLogo();
     emit changeKeyAccountLogo(logo);
-    emit changeKeyAccountHint(QString());
+    emit changeKeyAccountHint(KXGenericKeyAccountController::instance()->keyAccountHint());
     emit enableKeyAccountLogo(!logo.isNull());
 }
 
@@ -308,9 +319,9 @@ void KXOrderDisplayController::followLink(const QUrl& url)
             deleteFromOrder(KXShippingGroupId(number.toInt()), article);
     } else if (command == QLatin1String("amount")) {
         changeAmount(item, payload.toUInt());
+    } else if (command == QLatin1String("addslipcase")) {
+        addSlipcase(item, KXArticle::createFromArticleId(payload.toInt()), true);
     }
-    // "addslipcase" needs a slipcase model made for the book; until models
-    // can be made here the link only re-saves the cart.
     KXOrderSaver::instance()->updateOrder();
 }
 
@@ -365,7 +376,13 @@ void KXOrderDisplayController::edit(KXOrderItem* item)
     if (!product)
         return;
     KXModel* model = product->model();
-    if (!model) {
+    // Without its model or its project's files the product can only be
+    // edited as a copy.
+    const bool filesGone =
+        model && model->file().isEmpty() &&
+        QDir(model->safeContainer()->temporaryDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+            .isEmpty();
+    if (!model || filesGone) {
         editCopy(item);
         remove(item);
         return;
@@ -394,20 +411,175 @@ KXOrderItem* KXOrderDisplayController::findSlipcaseItem(const KXOrderItem* item)
     return partner && partner->hasArticleClass(SLIPCASE_CLASS) ? partner : nullptr;
 }
 
-void KXOrderDisplayController::addSupplement(const KXOrderItem* item, const KXArticle& addOn)
+void KXOrderDisplayController::addSlipcase(const KXOrderItem* theItem, KXArticle theAddOn, bool silent)
 {
-    KXItemPrintFun* product = designedProduct(item);
-    if (!product)
+    if (!silent && !KXRequestCommon::instance()->askAddSlipcase()) {
+        updateContent();
         return;
-    product->addSupplement(addOn, addOn.selectedVariants());
+    }
+    KXItemPrintFun* book = designedProduct(theItem);
+    if (!book || !book->model()) {
+        updateContent();
+        return;
+    }
+    KXModel* bookModel = book->model();
+    KXModel* model = KXModelFactory::createFullModel(theAddOn, false);
+    auto* slipcase = qobject_cast<KXModelSlipcase*>(model);
+    if (slipcase && qobject_cast<KXModelFotoBook*>(bookModel)) {
+        slipcase->setBundledProjectIdentifier(bookModel->projectIdentifier(), bookModel);
+        slipcase->copyMVDCover(bookModel);
+        KXProjectRegistry* registry = KXProjectRegistry::instance();
+        if (!registry->projectFileExists(bookModel->projectIdentifier()))
+            registry->setPath(bookModel->projectId(), QUrl::fromLocalFile(book->saveFile().absoluteFilePath()));
+    }
+    // The editor puts the slipcase into the cart; until then the page stays.
+    KXEditorLauncher::instance()->enterEditorMode(model, nullptr, KXEditorStartParameter());
+}
+
+void KXOrderDisplayController::removeSlipcase(const KXOrderItem* theItem, KXArticle theAddOn)
+{
+    KXOrderItem* slipcase = findSlipcaseItem(theItem);
+    if (!slipcase || slipcase->article() != theAddOn)
+        return;
+    if (!KXRequestCommon::instance()->askRemoveSlipcaseFromOrderOK()) {
+        updateContent();
+        return;
+    }
+    remove(slipcase);
+    theItem->removeBundledProjectIdentifier();
+}
+
+void KXOrderDisplayController::addSupplement(const KXOrderItem* item, const KXArticle& addOn,
+                                             const KXConfiguredArticleVariant& variant)
+{
+    if (addOn.hasArticleClass(SLIPCASE_CLASS)) {
+        addSlipcase(item, addOn, false);
+        return;
+    }
+    KXItemPrintFun* product = designedProduct(item);
+    if (!product || !addOn.isValid())
+        return;
+    product->addSupplement(addOn, variant.toArticleVariants());
     updateContent();
+    KXOrderSaver::instance()->updateOrder();
+}
+
+void KXOrderDisplayController::addSupplement(const KXOrderItem* item, const KXPriceClass& priceClass,
+                                             const KXConfiguredArticleVariant& variant)
+{
+    if (!item)
+        return;
+    const KXArticle addOn = findAddOn(item->article(), priceClass);
+    if (designedProduct(item))
+        addSupplement(item, addOn, variant);
+    // The video runtime covers the book's slipcase as well.
+    if (KXOrderItem* slipcase = findSlipcaseItem(item)) {
+        if (addOn.hasArticleClass(CART_VIDEO_ADD_ON_CLASS))
+            addSupplement(slipcase, priceClass, variant);
+    }
 }
 
 void KXOrderDisplayController::removeSupplement(const KXOrderItem* item, const KXArticle& addOn)
 {
+    if (addOn.hasArticleClass(SLIPCASE_CLASS)) {
+        removeSlipcase(item, addOn);
+        return;
+    }
     KXItemPrintFun* product = designedProduct(item);
-    if (!product)
+    if (!product || !addOn.hasArticleClass(CART_SUPPLEMENT_CLASSES))
         return;
     product->removeSupplement(addOn);
     updateContent();
+    KXOrderSaver::instance()->updateOrder();
+}
+
+KXArticle KXOrderDisplayController::findAddOn(const KXArticle& article, const KXPriceClass& priceClass)
+{
+    // The catalogue finds add-ons by price class alone; some are made for
+    // certain products only.
+    const KXArticle addOn = article.findDependentArticle(priceClass);
+    if (addOn.addOnFor().isEmpty() || addOn.addOnFor().contains(article.articleId()))
+        return addOn;
+    return KXArticle();
+}
+
+void KXOrderDisplayController::selectAddOnVariant(const KXOrderItem* theItem, KXArticle theAddOn)
+{
+    KXItemPrintFun* product = designedProduct(theItem);
+    if (!product || !theAddOn.isValid())
+        return;
+    const KXArticle productArticle = product->article();
+    const QString priceClass = theAddOn.priceClass();
+    if (!productArticle.hasVariants(priceClass))
+        return;
+    if (productArticle.hasMultipleVariants(priceClass)) {
+        KXSelectAddOnVariantDialog dialog(nullptr, theAddOn, productArticle);
+        dialog.setSelectedVariant(theAddOn.selectedVariants());
+        if (dialog.exec() == 1)
+            addSupplement(theItem, theAddOn, dialog.selectedVariant());
+        return;
+    }
+    const KXConfiguredArticleVariant variant(theAddOn.possibleVariants(QString()).defaultVariants());
+    // The catalogue's article carries no chosen variant; the product's own
+    // copy of the add-on tells whether it is applied as well.
+    const KXArticle applied = product->model() ? product->model()->addOn(KXPriceClass(priceClass)) : KXArticle();
+    if (theItem->supplementIsApplied(theAddOn) || applied.isValid())
+        removeSupplement(theItem, applied.isValid() ? applied : theAddOn);
+    else
+        addSupplement(theItem, theAddOn, variant);
+}
+
+KXArticle KXOrderDisplayController::findEnvelope(const KXArticle& article)
+{
+    const KXArticle envelope = findAddOn(article, KXPriceClass::create(QStringLiteral("ECC1")));
+    if (envelope.isValid())
+        return envelope;
+    return findAddOn(article, KXPriceClass::create(QStringLiteral("ECC2")));
+}
+
+namespace {
+
+// The one position of a cart of one position, when envelopes fit it.
+KXOrderItem* envelopeCandidate(KXArticle* envelope)
+{
+    const KXOrderGroup* cart = KXOrderGroup::instance();
+    if (cart->orderedArticles().size() != 1)
+        return nullptr;
+    const KXArticle article = cart->firstOrderedArticle();
+    *envelope = KXOrderDisplayController::findEnvelope(article);
+    if (!envelope->isValid())
+        return nullptr;
+    const KXOrderItemList items = cart->orderItemsForArticleClass(article.articleClass());
+    return items.size() == 1 ? items.first() : nullptr;
+}
+
+} // namespace
+
+void KXOrderDisplayController::addEnvelopes()
+{
+    KXArticle envelope;
+    if (KXOrderItem* item = envelopeCandidate(&envelope))
+        selectAddOnVariant(item, envelope);
+}
+
+void KXOrderDisplayController::convertProduct()
+{
+    const KXOrderItemList books = KXOrderGroup::instance()->orderItemsForArticleClass(CART_PHOTO_BOOK_CLASS);
+    if (books.isEmpty())
+        return;
+    KXOrderItem* item = books.first();
+    KXItemPrintFun* product = designedProduct(item);
+    if (!product || !product->model())
+        return;
+    KXModel* model = product->model();
+    const KXArticle target = KXProductPropertiesDialogController::instance()->showBookDialogForConversion(model);
+    if (!target.isValid())
+        return;
+    if (target != model->article() || KXRequestEditor::instance()->askChangeExistingBook()) {
+        emit pleaseEditCopy(model, target);
+        return;
+    }
+    item->setAmount(item->amount() + 1);
+    updateContent();
+    KXOrderSaver::instance()->updateOrder();
 }

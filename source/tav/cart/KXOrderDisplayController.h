@@ -2,10 +2,12 @@
 
 #include "KXAPMStatus.h"
 #include "KXArticle.h"
+#include "KXConfiguredArticleVariant.h"
 #include "KXController.h"
 #include "KXMoney.h"
 #include "KXOrderSource.h"
 #include "KXOrderSourceChoiceWidget.h"
+#include "KXPriceClass.h"
 #include "KXSingleton.h"
 
 #include <QPixmap>
@@ -45,6 +47,7 @@ public:
     void setVatLabel(QLabel* label) { myVatLabel = label; }
     void setVaryLabel(QLabel* label) { myVaryLabel = label; }
     void setOrderSourceChoiceWidget(KXOrderSourceChoiceWidget* widget);
+    // Shown only while addEnvelopes or convertProduct has something to do.
     KXOrderSourceChoiceWidget* orderSourceChoiceWidget() const { return myChoiceWidget; }
     QScrollArea* orderScrollArea() const { return myScrollArea; }
     QPushButton* wizardButton() const { return myWizardButton; }
@@ -58,12 +61,21 @@ public:
     void changeAmount(KXOrderItem* item, unsigned amount);
     void deleteOrder(const KXShippingGroupId& id);
     void deleteFromOrder(const KXShippingGroupId& id, const KXArticle& article);
+    // The product goes back into the editor and leaves the cart.
     void edit(KXOrderItem* item);
     void editCopy(const KXOrderItem* item);
     // The slipcase position bound to the position; null without one.
     KXOrderItem* findSlipcaseItem(const KXOrderItem* item) const;
-    void addSupplement(const KXOrderItem* item, const KXArticle& addOn);
+    // Add-ons of a designed product; a slipcase add-on is a position of
+    // its own and goes to addSlipcase/removeSlipcase.
+    void addSupplement(const KXOrderItem* item, const KXArticle& addOn, const KXConfiguredArticleVariant& variant);
+    void addSupplement(const KXOrderItem* item, const KXPriceClass& priceClass,
+                       const KXConfiguredArticleVariant& variant);
     void removeSupplement(const KXOrderItem* item, const KXArticle& addOn);
+    // The envelopes of a card: price class "ECC1", else "ECC2".
+    static KXArticle findEnvelope(const KXArticle& article);
+    // The article's add-on of the price class.
+    static KXArticle findAddOn(const KXArticle& article, const KXPriceClass& priceClass);
 
     // The order ids of the transmitted positions, one per position, and
     // the customer's e-mail, for the satisfaction question.
@@ -86,6 +98,15 @@ public slots:
     void updateTotalPrices();
     void followLink(const QUrl& url);
     void changeOrderSource(KXOrderSource theNewOrderSource);
+    // Offers envelopes when the cart holds exactly one product.
+    void addEnvelopes();
+    // Toggles an add-on of one variant, lets the user choose among several.
+    void selectAddOnVariant(const KXOrderItem* theItem, KXArticle theAddOn);
+    // Offers the cart's first photo book as another article.
+    void convertProduct();
+    // Makes a slipcase for the book and opens it in the editor.
+    void addSlipcase(const KXOrderItem* theItem, KXArticle theAddOn, bool silent = false);
+    void removeSlipcase(const KXOrderItem* theItem, KXArticle theAddOn);
     // Action 322 "Mein Konto", starting on the login.
     void showMyAccount();
 

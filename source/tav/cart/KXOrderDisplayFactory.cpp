@@ -6,6 +6,7 @@
 #include "KXOrderDisplayController.h"
 #include "KXOrderRendererWidget.h"
 #include "KXOrderSourceChoiceWidget.h"
+#include "KXPhotoFunController.h"
 #include "KXProgramMode.h"
 #include "KXSquish.h"
 
@@ -32,6 +33,15 @@ QLabel* styledLabel(const QString& text, const char* style, QWidget* parent)
     return label;
 }
 
+QPushButton* createLinkButton(const QString& caption, const QString& objectName, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    KXSquish::setObjectName(button, objectName);
+    button->setProperty("cssstyle", QStringLiteral("plainHyperlinkStyle"));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
 } // namespace
 
 void KXOrderDisplayFactory::createMode()
@@ -39,6 +49,9 @@ void KXOrderDisplayFactory::createMode()
     createModeWith(KXProgramModeCart, new KXOrderDisplayFactory(mainController()));
     if (KXProgramMode* mode = programMode(KXProgramModeCart))
         QObject::connect(mode, &KXProgramMode::aboutToShow, controller(), &KXOrderDisplayController::aboutToShow);
+    // Copies of cart products are edited in the editor.
+    QObject::connect(controller(), &KXOrderDisplayController::pleaseEditCopy, KXPhotoFunController::instance(),
+                     &KXPhotoFunController::editCopy, Qt::UniqueConnection);
 }
 
 QWidget* KXOrderDisplayFactory::buildCentralWidget()
@@ -212,10 +225,8 @@ QVBoxLayout* KXOrderDisplayFactory::createButtons(QWidget* parent)
     cart->setWizardButton(order);
     layout->addWidget(order);
 
-    auto* addProduct = new QPushButton(tr("Produkt hinzufügen", "PUSHBUTTON"), parent);
-    KXSquish::setObjectName(addProduct, QStringLiteral("AddProductButton"));
-    addProduct->setProperty("cssstyle", QStringLiteral("plainHyperlinkStyle"));
-    addProduct->setCursor(Qt::PointingHandCursor);
+    QPushButton* addProduct =
+        createLinkButton(tr("Produkt hinzufügen", "PUSHBUTTON"), QStringLiteral("AddProductButton"), parent);
     QObject::connect(addProduct, &QPushButton::clicked, KXApplicationController::instance(),
                      &KXApplicationController::raiseWelcomePage);
     layout->addWidget(addProduct);

@@ -1,10 +1,15 @@
 #include "KXOrderPositionWidgetShopCart.h"
 
+#include "KXArticleClassEnum.h"
+#include "KXArticleList.h"
+#include "KXComboBox.h"
 #include "KXItemPrintFun.h"
+#include "KXModel.h"
 #include "KXOrderDisplayController.h"
 #include "KXOrderItem.h"
 #include "KXOrderPositionAddOnPixmap.h"
 #include "KXOrderRendererWidget.h"
+#include "KXOrderStatistic.h"
 #include "KXSquish.h"
 
 #include <QCheckBox>
@@ -193,13 +198,32 @@ void KXOrderPositionWidgetShopCart::changeAddOnClass(const QString& priceClassTe
     const KXItemPrintFun* product = printFunItem();
     if (!product)
         return;
-    const KXArticle addOn = product->article().findDependentArticle(priceClassText);
+    const KXPriceClass priceClass = KXPriceClass::create(priceClassText);
+    KXArticle addOn;
+    if (product->model())
+        addOn = product->model()->addOn(priceClass);
+    if (!addOn.isValid())
+        addOn = product->article().findDependentArticle(priceClass);
     if (!addOn.isValid())
         return;
-    if (supplementIsApplied(addOn))
-        KXOrderDisplayController::instance()->removeSupplement(orderItem(), addOn);
+    KXOrderDisplayController* cart = KXOrderDisplayController::instance();
+    if (product->article().hasVariants(addOn.priceClass()))
+        cart->selectAddOnVariant(orderItem(), addOn);
+    else if (supplementIsApplied(addOn))
+        cart->removeSupplement(orderItem(), addOn);
     else
-        KXOrderDisplayController::instance()->addSupplement(orderItem(), addOn);
+        cart->addSupplement(orderItem(), addOn, KXConfiguredArticleVariant());
+}
+
+void KXOrderPositionWidgetShopCart::changeAddOn(const QString&, const QVariant& payload)
+{
+    const QStringList parts = payload.toString().split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (parts.size() != 2) {
+        qWarning().noquote() << QStringLiteral("hat unbekannten payload erhalten: ") + payload.toString();
+        return;
+    }
+    KXOrderDisplayController::instance()->addSupplement(orderItem(), KXPriceClass::create(parts.at(1)),
+                                                        KXConfiguredArticleVariant());
 }
 
 bool KXOrderPositionWidgetShopCart::supplementIsApplied(const KXArticle& addOn) const
@@ -236,14 +260,64 @@ void KXOrderPositionWidgetShopCart::createAddOnClassRow(const KXArticleClass& ar
         if (candidate.price().hasPrice())
             addOns << candidate;
     }
-    // Several articles of one class would need a choice; the cart offers none.
-    if (addOns.size() != 1)
+    if (addOns.isEmpty())
         return;
-    const KXArticle& addOn = addOns.first();
-    const bool mattCover = addOn.articleClass().mask() == 0x200000000;
-    if (mattCover && !product->boughtSpotColor().isEmpty())
+    bool classVaries = false;
+    for (const KXArticle& addOn : addOns)
+        classVaries = classVaries || addOn.articleClass() != addOns.first().articleClass();
+    if (addOns.size() == 1 || classVaries) {
+        createAddOnControls(product, addOns);
         return;
-    createAddOnRow(createAddOnCheckBox(addOn), addOn);
+    }
+    // Several runtimes of the video add-on are one choice; other classes
+    // with several articles would need a choice the cart does not offer.
+    if (KXArticleList(addOns).allHaveArticleClass(KXArticleClass(0x1000000)) && product->model() &&
+        product->model()->containsVideos())
+        createAddOnRow(createVideoAddOnComboBox(addOns), addOns.first());
+}
+
+void KXOrderPositionWidgetShopCart::createAddOnControls(const KXItemPrintFun* product, const QList<KXArticle>& addOns)
+{
+    for (const KXArticle& addOn : addOns) {
+        const bool mattCover = addOn.articleClass().mask() == 0x200000000;
+        if (mattCover && !product->boughtSpotColor().isEmpty())
+            continue;
+        QWidget* control = product->article().hasMultipleVariants(addOn.priceClass()) ? createVariantAddOnButton(addOn)
+                                                                                      : createAddOnCheckBox(addOn);
+        createAddOnRow(control, addOn);
+    }
+}
+
+QWidget* KXOrderPositionWidgetShopCart::createVariantAddOnButton(const KXArticle& addOn)
+{
+    auto* button = new QPushButton(tr("%1 wählen").arg(article().variantsKeyName(addOn.priceClass())), this);
+    button->setProperty("cssstyle", QStringLiteral("2ndLevelPushButton"));
+    button->setObjectName(QStringLiteral("VariantAddOnButton"));
+    myMapper->setMapping(button, addOn.priceClass());
+    connect(button, &QPushButton::clicked, myMapper, QOverload<>::of(&QSignalMapper::map), Qt::QueuedConnection);
+    return button;
+}
+
+QWidget* KXOrderPositionWidgetShopCart::createVideoAddOnComboBox(const QList<KXArticle>& addOns)
+{
+    const KXItemPrintFun* product = printFunItem();
+    auto* box = new KXComboBox(this);
+    box->setEditable(false);
+    box->setObjectName(QStringLiteral("VideoAddOnComboBox"));
+    KXOrderStatistic owned = product->appliedSupplements();
+    owned.add(product->boughtContent(), 1);
+    const QList<KXArticle> ownedArticles = owned.articles();
+    for (const KXArticle& addOn : addOns) {
+        const QString text = myRenderer.createAddOnNameString(addOn);
+        box->addItem(text, QStringLiteral("%1,%2")
+                               .arg(KXEnumWrapper<KXArticleClassEnum>(KXArticleClassEnum(addOn.articleClass().mask())).encode(),
+                                    addOn.priceClass()));
+        if (ownedArticles.contains(addOn) || product->hasVideoAddOn(addOn))
+            box->setCurrentText(text);
+    }
+    connect(box, QOverload<const QString&, const QVariant&>::of(&KXComboBox::activated), this,
+            &KXOrderPositionWidgetShopCart::changeAddOn, Qt::QueuedConnection);
+    return box;
 }
 
 QWidget* KXOrderPositionWidgetShopCart::createAddOnCheckBox(const KXArticle& addOn)

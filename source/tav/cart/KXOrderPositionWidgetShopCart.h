@@ -4,6 +4,7 @@
 #include "KXBillRendererAPM.h"
 #include "KXOrderPositionWidget.h"
 
+class KXItemPrintFun;
 class QSignalMapper;
 
 // The editable row of the cart page: amount spin box, edit, copy, delete
@@ -44,12 +45,18 @@ private:
     void saveClicked();
     void amountChanged(int amount);
     void changeAddOnClass(const QString& priceClassText);
+    // A video runtime chosen in the combo box; the payload is
+    // "<class name>,<price class>".
+    void changeAddOn(const QString& text, const QVariant& payload);
     void signalAction(const QString& link);
 
     void createAddOnRows();
     void createAddOnClassRow(const KXArticleClass& articleClass);
     void createAddOnRow(QWidget* control, const KXArticle& addOn);
+    void createAddOnControls(const KXItemPrintFun* product, const QList<KXArticle>& addOns);
     QWidget* createAddOnCheckBox(const KXArticle& addOn);
+    QWidget* createVariantAddOnButton(const KXArticle& addOn);
+    QWidget* createVideoAddOnComboBox(const QList<KXArticle>& addOns);
     QAbstractButton* createLinkButton(const QString& caption, const QString& objectName);
 
     const KXAPMBillPosition* myPosition;

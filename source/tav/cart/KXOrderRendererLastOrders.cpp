@@ -41,8 +41,10 @@ QString KXOrderRendererLastOrders::renderTableHeader() const
 
 QString KXOrderRendererLastOrders::renderOrderRow(const KXOPSOrder& order) const
 {
+    // The program speaks German whatever the system's language.
+    const QLocale german(QLocale::German, QLocale::Germany);
     return QStringLiteral("<tr><td colspan=\"2\">%1</td><td>%2</td><td colspan=\"2\">%3</td><td>%4</td></tr>")
-        .arg(order.orderId().toHtmlEscaped(), QLocale::system().toString(order.timestamp(), QLocale::ShortFormat),
+        .arg(order.orderId().toHtmlEscaped(), german.toString(order.timestamp(), QLocale::ShortFormat),
              lastOrdersMoney(order.billSum()), order.humanReadableStatus().toHtmlEscaped());
 }
 

@@ -174,7 +174,9 @@ QString KXOrderRendererOrderConfirmation::buildShippingInfo(const KXAPMStatus& s
 
 QString KXOrderRendererOrderConfirmation::buildOrderDate() const
 {
-    return buildTableRow(confirmationTr("Auftragsdatum:"), QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
+    // The program speaks German whatever the system's language.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    return buildTableRow(confirmationTr("Auftragsdatum:"), german.toString(QDate::currentDate(), QLocale::LongFormat),
                          true);
 }
 

@@ -1,6 +1,7 @@
 #include "KXOrderRendererShortOrderSummary.h"
 
 #include "KXArticle.h"
+#include "KXArticleList.h"
 #include "KXBillRendererTextResource.h"
 #include "KXOrderGroup.h"
 
@@ -27,16 +28,18 @@ QString KXOrderRendererShortOrderSummary::render(const KXAPMStatus& status) cons
 
 QString KXOrderRendererShortOrderSummary::buildProductOverview() const
 {
-    // The map keeps the articles in their own order, the order of the overview.
     const QMap<KXArticle, int> counts = KXOrderGroup::instance()->articleCountMap();
+    const KXArticleList articles =
+        KXArticleList(counts.keys()).sortBy(KXArticleList::SORT_PRODUCTS_FIRST, Qt::AscendingOrder);
     QString table = QStringLiteral("<table>");
     int rows = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    for (const KXArticle& article : articles) {
         if (rows == MAX_ROWS) {
             table += QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>").arg(tr("... und weitere Produkte."));
             break;
         }
-        table += QStringLiteral("<tr><td>%1x</td><td>%2</td></tr>").arg(QString::number(it.value()), describeArticle(it.key()));
+        table += QStringLiteral("<tr><td>%1x</td><td>%2</td></tr>")
+                     .arg(QString::number(counts.value(article, 0)), describeArticle(article));
         ++rows;
     }
     return table + QStringLiteral("</table>");

@@ -1,46 +1,183 @@
 #include "KXPriceListDialogController.h"
 
-#include "KXArticleCatalogue.h"
+#include "KXAPMDataBase.h"
+#include "KXAPMGlobalStatus.h"
+#include "KXApplicationConfig.h"
+#include "KXApplicationController.h"
+#include "KXDialogBase.h"
+#include "KXEditorLauncher.h"
+#include "KXEditorStartParameter.h"
+#include "KXFotoModeController.h"
+#include "KXFotoModeStartParameter.h"
+#include "KXGenericKeyAccountController.h"
+#include "KXKeyAccount.h"
+#include "KXKeyAccountTexts.h"
 #include "KXMainWindow.h"
+#include "KXOrderGroup.h"
+#include "KXPhotoFunController.h"
+#include "KXProgramMode.h"
+#include "KXStartScreenControllerAbstract.h"
 
-#include <QDialog>
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QApplication>
+#include <QCursor>
 
-void KXPriceListDialogController::showDialog(int)
+namespace {
+
+const KXArticleClass PRICE_LIST_PRINT_CLASSES(0x38000);
+const KXArticleClass PRICE_LIST_PRODUCT_CLASSES(0x3ffff);
+// Articles offered to the price list's product checker.
+const int PRICE_LIST_CHECKER_TYPE = 7;
+
+} // namespace
+
+KXPriceListDialogController::KXPriceListDialogController()
 {
-    // A second call while the first is still building the dialog is ignored.
-    if (myOpening)
-        return;
-    myOpening = true;
-    if (!myDialog) {
-        myDialog = new QDialog(KXMainWindow::instance());
-        myDialog->setObjectName(QStringLiteral("PriceListDialog"));
-        myDialog->setWindowTitle(tr("Preisliste"));
-        myDialog->setAttribute(Qt::WA_DeleteOnClose);
-        const QList<KXArticle> articles = KXArticleCatalogue::instance()->articles();
-        auto* table = new QTableWidget(articles.size(), 2, myDialog);
-        table->setHorizontalHeaderLabels({tr("Produkt"), tr("Preis")});
-        for (int row = 0; row < articles.size(); ++row) {
-            table->setItem(row, 0, new QTableWidgetItem(articles.at(row).editorName()));
-            table->setItem(row, 1, new QTableWidgetItem(articles.at(row).price().fullText(true)));
-        }
-        table->horizontalHeader()->setStretchLastSection(true);
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        auto* layout = new QVBoxLayout(myDialog);
-        layout->addWidget(table);
-        myDialog->resize(480, 360);
-        connect(KXMainWindow::instance(), &KXMainWindow::aboutToCloseApplication, this,
-                &KXPriceListDialogController::closeDialog);
-    }
-    myDialog->show();
-    myDialog->raise();
-    myOpening = false;
+    connect(KXMainWindow::instance(), &KXMainWindow::aboutToCloseApplication, this,
+            &KXPriceListDialogController::closePriceList);
 }
 
-void KXPriceListDialogController::closeDialog()
+bool KXPriceListDialogController::allPricesAreJustUVP()
 {
-    if (myDialog)
-        myDialog->close();
+    // A generic installation without a chosen partner knows only the
+    // recommended prices.
+    return KXKeyAccount::instance()->isGeneric() &&
+           !KXGenericKeyAccountController::instance()->hasBeenConfiguredToKeyAccount();
+}
+
+QPixmap KXPriceListDialogController::keyAccountLogo()
+{
+    return KXGenericKeyAccountController::instance()->keyAccountLogo();
+}
+
+QString KXPriceListDialogController::keyAccountHint()
+{
+    return KXGenericKeyAccountController::instance()->keyAccountHint();
+}
+
+QString KXPriceListDialogController::keyAccountNameOfShop()
+{
+    return KXKeyAccountTexts::text(0);
+}
+
+KXArticle KXPriceListDialogController::detectArticle()
+{
+    const KXArticle article = findArticleInCurrentProgramMode();
+    return article.isValid() ? article : detectDefaultArticle();
+}
+
+KXArticle KXPriceListDialogController::findArticleInCurrentProgramMode()
+{
+    switch (KXApplicationController::instance()->currentModeID()) {
+    case 1:
+        return detectStartScreenArticle();
+    case 2: {
+        KXPhotoFunController* editor = KXPhotoFunController::instance();
+        return editor->model() ? editor->article() : KXArticle::null();
+    }
+    case 4:
+        return KXOrderGroup::instance()->firstOrderedArticle();
+    case 8:
+        return KXFotoModeController::instance()->currentArticle();
+    default:
+        return KXArticle::null();
+    }
+}
+
+KXArticle KXPriceListDialogController::detectStartScreenArticle()
+{
+    const KXArticleList articles = visibleArticlesOnStartScreen();
+    return articles.isEmpty() ? KXArticle::null() : articles.first();
+}
+
+KXArticleList KXPriceListDialogController::visibleArticlesOnStartScreen()
+{
+    KXProgramMode* startPage = KXApplicationController::instance()->programMode(KXProgramModeStartPage);
+    if (!startPage)
+        return KXArticleList();
+    auto* controller = qobject_cast<KXStartScreenControllerAbstract*>(startPage->abstractController());
+    if (!controller)
+        return KXArticleList();
+    return KXArticleList::parseArticleClassesOrProductTypes(
+        controller->visibleArticleClassesOrProductTypes(startPage->centralWidget()));
+}
+
+KXArticle KXPriceListDialogController::detectDefaultArticle()
+{
+    const KXArticle configured =
+        KXArticle::createFromArticleId(KXApplicationConfig::instance()->defaultPriceListProductArtId());
+    if (configured.isDefined(PRICE_LIST_CHECKER_TYPE))
+        return configured;
+    for (const KXArticle& product : KXArticleList::allArticlesInArticleClass(PRICE_LIST_PRODUCT_CLASSES)) {
+        if (product.isDefined(PRICE_LIST_CHECKER_TYPE))
+            return product;
+    }
+    return KXArticle();
+}
+
+void KXPriceListDialogController::showDialog(KXPriceListDialog::Widget theStartWidget)
+{
+    if (myBusy)
+        return;
+    myBusy = true;
+    myArticle = detectArticle();
+    if (myDialog) {
+        myDialog->setProduct(myArticle);
+        myDialog->showWidget(theStartWidget);
+        myDialog->show();
+        myDialog->raise();
+        myDialog->activateWindow();
+        myBusy = false;
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    myDialog = new KXPriceListDialog(theStartWidget, KXAPMGlobalStatus::instance()->orderSource(), myArticle,
+                                     allPricesAreJustUVP(), nullptr, Qt::WindowFlags());
+    myDialog->setObjectName(QStringLiteral("TAVPriceListDialog"));
+    myDialog->setAttribute(Qt::WA_DeleteOnClose);
+    myDialog->showAsUnconfiguredGeneric(KXKeyAccount::instance()->isGeneric() &&
+                                        !KXGenericKeyAccountController::instance()->hasBeenConfiguredToKeyAccount());
+    myDialog->setKeyAccount(keyAccountLogo(), keyAccountHint(), keyAccountNameOfShop());
+    connect(KXAPMDataBase::instance(), &KXAPMDataBase::priceListUpdated, myDialog, &KXPriceListDialog::updateTree,
+            Qt::QueuedConnection);
+    connect(qApp, &QObject::destroyed, myDialog, &QWidget::close);
+    connect(myDialog, &QObject::destroyed, this, &KXPriceListDialogController::dialogDestroyed);
+    connect(myDialog, &KXPriceListDialog::articleDoubleClicked, this,
+            &KXPriceListDialogController::productDoubleClicked);
+    KXDialogBase::resizeDialogToPreferredGeometry(myDialog);
+    myDialog->show();
+    QApplication::restoreOverrideCursor();
+    myBusy = false;
+}
+
+void KXPriceListDialogController::closePriceList()
+{
+    if (!myDialog || myBusy)
+        return;
+    myBusy = true;
+    disconnect(myDialog, &QObject::destroyed, this, &KXPriceListDialogController::dialogDestroyed);
+    KXPriceListDialog* dialog = myDialog;
+    myDialog = nullptr;
+    // Closing deletes it later; the application may be ending before then.
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->close();
+    delete dialog;
+    myBusy = false;
+}
+
+void KXPriceListDialogController::dialogDestroyed()
+{
+    myDialog = nullptr;
+}
+
+void KXPriceListDialogController::productDoubleClicked(KXArticleClass theArticleClass, KXArticle theArticle) const
+{
+    if (!KXApplicationController::instance()->raiseHomePage())
+        return;
+    if (theArticleClass.intersects(PRICE_LIST_PRINT_CLASSES)) {
+        KXApplicationController::instance()->gotoFotoMode(KXFotoModeStartParameter(theArticleClass));
+        return;
+    }
+    KXEditorStartParameter parameter;
+    parameter.setSelectedArticle(theArticle);
+    KXEditorLauncher::instance()->enterEditorMode(parameter);
 }

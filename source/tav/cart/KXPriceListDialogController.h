@@ -1,28 +1,56 @@
 #pragma once
 
+#include "KXArticle.h"
+#include "KXArticleList.h"
+#include "KXPriceListDialog.h"
 #include "KXSingleton.h"
 
 #include <QObject>
-#include <QPointer>
+#include <QPixmap>
 
-#include <QDialog>
-
-// The one price-list dialog: page 1 the price list, 2 the price calculator.
+// Keeps the program's one price-list dialog: opens it on the article that
+// fits what the user is doing (start page, editor, cart, photo prints, else
+// the configured default), brings it to front with the current article when
+// asked again, lets a double-clicked product start the editor or the photo
+// prints, and closes it with the application.
 class KXPriceListDialogController : public QObject, public KXSingleton<KXPriceListDialogController>
 {
     Q_OBJECT
     friend class KXSingleton<KXPriceListDialogController>;
 
 public:
-    void showDialog(int page);
-    QDialog* dialog() const { return myDialog; }
+    KXPriceListDialog* dialog() const { return myDialog; }
+    KXArticle article() const { return myArticle; }
+    void setArticle(const KXArticle& article) { myArticle = article; }
+    // Page 1 the price list, 2 the price calculator.
+    void showDialog(int page) { showDialog(KXPriceListDialog::Widget(page)); }
+
+    static bool allPricesAreJustUVP();
+    static QPixmap keyAccountLogo();
+    static QString keyAccountHint();
+    static QString keyAccountNameOfShop();
+
+    static KXArticle detectArticle();
+    static KXArticle findArticleInCurrentProgramMode();
+    static KXArticle detectStartScreenArticle();
+    static KXArticleList visibleArticlesOnStartScreen();
+    static KXArticle detectDefaultArticle();
 
 public slots:
-    void showPriceList() { showDialog(1); }
-    void closeDialog();
+    void showPriceList() { showDialog(KXPriceListDialog::PriceList); }
+    void showDialog(KXPriceListDialog::Widget theStartWidget);
+    void closePriceList();
+    // The settings' customer-support page closes the price list by this name.
+    void closeDialog() { closePriceList(); }
+    void dialogDestroyed();
+    void productDoubleClicked(KXArticleClass theArticleClass, KXArticle theArticle) const;
 
 private:
-    KXPriceListDialogController() = default;
-    QPointer<QDialog> myDialog;
-    bool myOpening = false;
+    KXPriceListDialogController();
+
+    // Set while the dialog is being opened or closed: a nested call from an
+    // event loop run meanwhile returns at once.
+    bool myBusy = false;
+    KXPriceListDialog* myDialog = nullptr;
+    KXArticle myArticle;
 };

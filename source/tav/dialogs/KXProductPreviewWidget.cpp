@@ -1,5 +1,7 @@
 #include "KXProductPreviewWidget.h"
 
+#include "KXActionRegistry.h"
+
 #include "KXDesignStyleList.h"
 #include "KXModel.h"
 #include "KXPhotoFunController.h"
@@ -8,6 +10,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
@@ -152,6 +155,28 @@ void KXProductPreviewWidget::drawShadow(QPainter& painter, const QRect& rect, bo
         painter.drawEllipse(QRectF(0, 0, 1, 1));
         painter.restore();
     }
+}
+
+void KXProductPreviewWidget::mousePressEvent(QMouseEvent* event)
+{
+    myPressX = qRound(event->localPos().x());
+    myPressY = qRound(event->localPos().y());
+}
+
+void KXProductPreviewWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    playNonEditableWarning(event->localPos().toPoint());
+}
+
+void KXProductPreviewWidget::playNonEditableWarning(const QPoint& point)
+{
+    if (!currentScene() || point != QPoint(myPressX, myPressY))
+        return;
+    const QImage image = currentSceneImage();
+    const QRect product((width() - image.width()) / 2, (height() - image.height()) / 2, image.width(), image.height());
+    // Proactive help topic 70: the preview cannot be edited.
+    if (product.contains(point))
+        KXActionRegistry::instance()->callAssistantProactiveHelp(QVariant(70));
 }
 
 void KXProductPreviewWidget::paintEvent(QPaintEvent*)

@@ -25,6 +25,9 @@ public:
     static QSize renderSize(const QSize& widgetSize, bool isCover);
     // The two shadows' widths: narrow when little room is left beside the product.
     static QPair<int, int> shadowWidths(int rectWidth, int freeWidth);
+    // A plain click on the product (released where it was pressed) reminds
+    // the user that the preview cannot be edited.
+    void playNonEditableWarning(const QPoint& point);
 
 public slots:
     void onModelChanged(KXModel* model);
@@ -36,6 +39,8 @@ signals:
     void productRectSizeChanged(const QSize& size) const;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -47,4 +52,6 @@ private:
     void drawShadow(QPainter& painter, const QRect& rect, bool isCover) const;
 
     bool myShowFront = true;
+    int myPressX = 0;
+    int myPressY = 0;
 };

@@ -1,5 +1,7 @@
 #include "KXPhotoFunController.h"
 
+#include "KXSelectVbkFileDialog.h"
+
 #include "KXActionStateController.h"
 #include "KXAreaCreationController.h"
 #include "KXAreaPositionController.h"
@@ -177,6 +179,7 @@ KXPhotoFunController::KXPhotoFunController()
             &KXPhotoFunController::startFotoBookTemplateSelectionDialog);
     connect(myDialogController, &KXDialogController::startFotoBookAssistant, this,
             &KXPhotoFunController::startAssistantFromSplitPage);
+    connect(myDialogController, &KXDialogController::vbkAssistantRequested, this, &KXSelectVbkFileDialog::run);
 
     // The queued relay copies the location, so its type must be known by name.
     qRegisterMetaType<KXStoryboardLocation>("KXStoryboardLocation");

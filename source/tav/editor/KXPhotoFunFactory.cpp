@@ -16,6 +16,7 @@
 #include "KXEditorMainWidget.h"
 #include "KXGraphicsPagesView.h"
 #include "KXLeaveEditorWidget.h"
+#include "KXProductPropertiesDialogController.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
 #include "KXNavBar.h"
@@ -203,6 +204,11 @@ KXLeaveEditorWidget* KXPhotoFunFactory::createLeaveEditorWidget(QWidget* parent)
     KXPhotoFunController* editor = controller();
     QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, widget, &KXLeaveEditorWidget::setModel);
     QObject::connect(editor, &KXPhotoFunController::priceMayHaveChanged, widget, &KXLeaveEditorWidget::updateModel);
+    KXProductPropertiesDialogController* properties = KXProductPropertiesDialogController::instance();
+    QObject::connect(widget, &KXLeaveEditorWidget::changeProductButtonClicked, properties,
+                     &KXProductPropertiesDialogController::run);
+    QObject::connect(properties, &KXProductPropertiesDialogController::modelChanged, widget,
+                     &KXLeaveEditorWidget::updateModel);
     KXWidgetNamingManager::markWithATypeName(widget, 6);
     return widget;
 }

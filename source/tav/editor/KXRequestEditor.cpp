@@ -266,3 +266,30 @@ KXExclusiveChoiceDialogResult KXRequestEditor::askChangeToEasyCard()
                      2, QStringLiteral("stayInEditorButton"));
     return dialog.execChoice();
 }
+
+bool KXRequestEditor::askRemoveNotAllowedTemplates(const KXArticle& article, const KXArticleVariants& variant)
+{
+    const QStringList keys = variant.keys();
+    const QString value = keys.isEmpty() ? QString() : variant.value(keys.first());
+    return yesNoQuestion(attentionString(),
+                         tr("Einige Gestaltungen Ihres Produkts \"%1\" passen nicht zur Ausführung \"%2\". "
+                            "Möchten Sie diese Gestaltungen entfernen und die Ausführung wechseln?")
+                             .arg(article.editorName(), value),
+                         QString(), false, QStringLiteral("DlgRemoveNotAllowedTemplates"));
+}
+
+bool KXRequestEditor::askChangeCalendarArticle()
+{
+    return yesNoQuestion(attentionString(),
+                         tr("Das gewählte Format hat eine andere Größe. Die Designs Ihres Kalenders werden "
+                            "angepasst, dabei können sich Inhalte verschieben. Möchten Sie das Format wechseln?"),
+                         QString(), false, QStringLiteral("DlgChangeCalendarArticle"));
+}
+
+bool KXRequestEditor::askChangeExistingBook()
+{
+    return yesNoQuestion(hintString(),
+                         tr("Sie haben dieselbe Ausführung gewählt, die Ihr Fotobuch bereits hat. Möchten Sie eine Kopie "
+                            "des Fotobuchs bearbeiten? Mit \"Nein\" bestellen Sie ein weiteres Exemplar."),
+                         QString(), true, QStringLiteral("DlgChangeExistingBook"));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXArticle.h"
 #include "KXDecision.h"
 #include "KXExclusiveChoiceDialogResult.h"
 #include "KXFoto.h"
@@ -78,6 +79,15 @@ public:
     // A multi-card product with one designed card: 1 makes it a single card,
     // 2 stays in the editor.
     KXExclusiveChoiceDialogResult askChangeToEasyCard();
+    // The chosen variant forbids designs on the product's pages: true to
+    // take them off and change the variant.
+    bool askRemoveNotAllowedTemplates(const KXArticle& article, const KXArticleVariants& variant);
+    // A calendar of another size gets designs made for that size, which
+    // may move content: true to go on.
+    bool askChangeCalendarArticle();
+    // Converting a book in the cart to the article it already has: true to
+    // edit a copy of it all the same, false to order one more of it.
+    bool askChangeExistingBook();
 
 private:
     KXRequestEditor() = default;

@@ -2,9 +2,12 @@
 
 #include "KXPlatformUnix.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 // The image writer of this process, registered before main runs.
 static KXCDBurnerLinuxIsoOnly theIsoWriter(true);
@@ -53,6 +56,10 @@ bool KXCDBurnerLinuxIsoOnly::generateIsoImage(const QString& sourceDir, const QS
 {
     setError(0);
     emit beginAction(2);
+    // Written beside the image and moved over it only when complete: a
+    // failed or cancelled run leaves an earlier image as it was.
+    const QString partFile = partFileName(isoFile);
+    QFile::remove(partFile);
     const QStringList arguments{
         QStringLiteral("-gui"), QStringLiteral("-graft-points"),
         QStringLiteral("-volid"), volumeName(),
@@ -63,10 +70,15 @@ bool KXCDBurnerLinuxIsoOnly::generateIsoImage(const QString& sourceDir, const QS
         QStringLiteral("-rational-rock"), QStringLiteral("-joliet"), QStringLiteral("-joliet-long"),
         QStringLiteral("-full-iso9660-filenames"),
         QStringLiteral("-iso-level"), QStringLiteral("2"),
-        QStringLiteral("-o"), isoFile,
+        QStringLiteral("-o"), partFile,
         graftPointPath(sourceDir),
     };
-    const bool result = execute(myIsoTool, arguments, &KXCDBurnerLinuxIsoOnly::readIsoLine);
+    bool result = execute(myIsoTool, arguments, &KXCDBurnerLinuxIsoOnly::readIsoLine);
+    // rename() replaces the old image in one step.
+    if (result)
+        result = std::rename(QFile::encodeName(partFile).constData(), QFile::encodeName(isoFile).constData()) == 0;
+    if (!result)
+        QFile::remove(partFile);
     emit endAction(2);
     return result;
 }

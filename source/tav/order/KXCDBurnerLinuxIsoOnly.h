@@ -33,6 +33,8 @@ public:
     QStringList lastCommand() const { return myLastCommand; }
     // A folder as "-graft-points" reads it: "=" and "\" escaped.
     static QString graftPointPath(const QString& path);
+    // Where an image is built before it replaces the one at isoFile.
+    static QString partFileName(const QString& isoFile) { return isoFile + QStringLiteral(".part"); }
 
 protected:
     using OutputReader = void (KXCDBurnerLinuxIsoOnly::*)();

@@ -272,9 +272,11 @@ KXArticleIdSet KXOrderGroup::articleIdsInOrder(const KXShippingGroupId& id) cons
 
 QMap<KXArticle, int> KXOrderGroup::articleCountMap() const
 {
+    // Everything but the supplements: the products and what comes with them
+    // as an article of no class of its own.
     QMap<KXArticle, int> counts;
     for (KXOrder* order : myOrders.filterNonEmpty()) {
-        for (const auto& entry : order->statistic().filter(KXArticleClass(0x1fffc00000LL), true).entries())
+        for (const auto& entry : order->statistic().filter(KXArticleClass(0x1fffc00000LL), false).entries())
             counts.insert(entry.first, entry.second);
     }
     return counts;

@@ -92,12 +92,10 @@ void KXProcessOrderThread::inGuiThread(const std::function<void()>& call) const
 
 void KXProcessOrderThread::markTransmittedAndSave(const KXShippingGroupIdList& groups)
 {
-    // Marked and saved in one go, so that a run killed afterwards does not
+    // Saved right after marking, so that a run killed afterwards does not
     // offer these groups again.
-    inGuiThread([groups] {
-        KXOrderGroup::instance()->setOrderTransmitted(groups, true);
-        KXOrderSaver::instance()->saveAll();
-    });
+    setOrderTransmitted(groups);
+    inGuiThread([] { KXOrderSaver::instance()->saveAll(); });
 }
 
 void KXProcessOrderThread::setBurnHelper(const KXCDBurnHelper& helper)
@@ -163,7 +161,8 @@ QString KXProcessOrderThread::preparationPath()
 
 bool KXProcessOrderThread::runPreparation()
 {
-    if (preparationPath().isEmpty())
+    const QString folder = preparationPath();
+    if (folder.isEmpty())
         return false;
     if (myStatus.isCDPointOfSale()) {
         KXShippingGroupIdList groups;
@@ -172,7 +171,7 @@ bool KXProcessOrderThread::runPreparation()
         optimizer->collectOptimizeJobs(groups);
         if (!runOptimizer(optimizer) || cancelled())
             return false;
-        if (!buildOrderTxt(optimizer))
+        if (!buildOrderTxt(optimizer, folder))
             return false;
     } else {
         QList<KXOCRBill> bills;
@@ -186,7 +185,8 @@ bool KXProcessOrderThread::runPreparation()
             if (!sendOrder(bill))
                 return false;
         }
-        KXLogger::instance()->log(QStringLiteral("ORDER all bills sent"));
+        // Every bill went out: the log of this order is not needed any more.
+        KXLogger::instance()->deleteLog();
     }
     if (isDiscInput())
         return KXCDFilesGenerator(QDir(tempDir().absolutePath()), nullptr).makeHelpFiles();
@@ -256,8 +256,6 @@ bool KXProcessOrderThread::sendOrder(const KXOCRBill& bill)
 
 bool KXProcessOrderThread::sendOrderDeclaration(const KXOCRBill& bill)
 {
-    if (myStatus.isCDPointOfSale())
-        return true;
     KXXTCIOrderDeclarationHandler handler;
     connect(&handler, &KXXTCIOrderDeclarationHandler::indicatePercentProgress, this,
             &KXProcessOrderThread::indicatePercentProgress, Qt::QueuedConnection);
@@ -350,8 +348,6 @@ bool KXProcessOrderThread::waitForFormBasedPayment()
 
 bool KXProcessOrderThread::orderFinish(const KXShippingGroupId& group)
 {
-    if (myStatus.isCDPointOfSale())
-        return true;
     emit cancelPossible(false);
     KXNetworkingXTCI* client = KXNetworkingXTCI::instance();
     const QList<QMetaObject::Connection> connections{
@@ -386,13 +382,8 @@ bool KXProcessOrderThread::orderFinish(const KXShippingGroupId& group)
     return result.isSuccess();
 }
 
-bool KXProcessOrderThread::buildOrderTxt(KXOptimizer* optimizer)
+bool KXProcessOrderThread::buildOrderTxt(KXOptimizer* optimizer, const QString& folder)
 {
-    if (!myStatus.isCDPointOfSale())
-        return true;
-    const QString folder = preparationPath();
-    if (folder.isEmpty())
-        return false;
     KXOrderTxtBuilder builder;
     builder.addImageStuff(optimizer->imageStuff());
     const QString text = builder.buildAll(myStatus);

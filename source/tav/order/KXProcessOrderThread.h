@@ -107,7 +107,8 @@ private:
     bool uploadImages();
     bool waitForFormBasedPayment();
     bool orderFinish(const KXShippingGroupId& group);
-    bool buildOrderTxt(KXOptimizer* optimizer);
+    // Writes order.txt of a store order into the preparation folder.
+    bool buildOrderTxt(KXOptimizer* optimizer, const QString& folder);
     void legacyBurn();
     void finishBurn();
     bool createIsoImage(QString* isoFile);

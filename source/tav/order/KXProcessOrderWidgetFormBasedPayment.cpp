@@ -77,11 +77,15 @@ void KXProcessOrderWidgetFormBasedPayment::restartFormBasedPayment()
     startChromium(myStartUrl);
 }
 
+QString KXProcessOrderWidgetFormBasedPayment::paymentHint(bool isLatePayment)
+{
+    return isLatePayment ? tr("Bitte füllen Sie dieses Formular aus, um zu bezahlen.")
+                         : tr("Bitte füllen Sie während der Übertragung dieses Formular aus, um zu bezahlen.");
+}
+
 void KXProcessOrderWidgetFormBasedPayment::initPaymentHintLabel(bool isLatePayment, bool showPaymentHint)
 {
-    const QString hint = isLatePayment ? tr("Bitte füllen Sie dieses Formular aus, um zu bezahlen.")
-                                       : tr("Bitte füllen Sie während der Übertragung dieses Formular aus, um zu bezahlen.");
-    emit setPaymentHint(QStringLiteral("<h3>%1</h3>").arg(hint));
+    emit setPaymentHint(QStringLiteral("<h3>%1</h3>").arg(paymentHint(isLatePayment)));
     emit showPaymentHintLabel(showPaymentHint);
 }
 

@@ -26,6 +26,9 @@ public:
     void initPaymentHintLabel(bool isLatePayment, bool showPaymentHint);
     void waitForLoad() const;
     QString hintText() const;
+    // The line above the form: a payment after the upload asks plainly,
+    // one during the upload names the transfer.
+    static QString paymentHint(bool isLatePayment);
 
     // Scheme, host and port equal, and the path equal or continuing after
     // a "/": "https://h.example.evil/ok" does not reach "https://h.example".

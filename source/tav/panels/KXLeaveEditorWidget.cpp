@@ -27,8 +27,6 @@ KXLeaveEditorWidget::KXLeaveEditorWidget(QWidget* parent)
     KXSquish::setObjectName(myChangeProductButton, QStringLiteral("BottomToolsChangeProductButton"));
     myChangeProductButton->setProperty("CreateButtonClass", QStringLiteral("ChangeProductButton"));
     connect(myChangeProductButton, &QPushButton::clicked, this, &KXLeaveEditorWidget::changeProductButtonClicked);
-    // Nothing changes the product's details yet: the button must not look usable.
-    myChangeProductButton->setEnabled(false);
 
     QAction* addToCart = KXActionRegistry::instance()->action(ADD_TO_CART);
     myAddToCartButton->setText(addToCart->text());

@@ -5,6 +5,7 @@
 #include "KXModel.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
+#include "KXPhotoFunFactory.h"
 #include "KXRotatableLabel.h"
 #include "KXSceneListView.h"
 
@@ -45,7 +46,8 @@ QDockWidget* KXStoryboardDockWidgetManager::createWidget(QMainWindow* window)
     container->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     myDock->setWidget(container);
     layout->addWidget(createStoryBoards(container), 1);
-    myLeaveEditorWidget = new KXLeaveEditorWidget(container);
+    // The editor's factory wires the bottom line (product details, price).
+    myLeaveEditorWidget = KXPhotoFunFactory().createLeaveEditorWidget(container);
     myLeaveEditorWidget->layoutBottomLine();
     myLeaveEditorWidget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     layout->addWidget(myLeaveEditorWidget, 0);

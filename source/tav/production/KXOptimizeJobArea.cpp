@@ -1,6 +1,7 @@
 #include "KXOptimizeJobArea.h"
 
 #include "KXAreaAbstract.h"
+#include "KXGraphicsItem.h"
 #include "KXOrderTxtPartBuilder.h"
 #include "KXPage.h"
 #include "KXScene.h"
@@ -294,4 +295,16 @@ QStringList KXOptimizeJobArea::orderTxtPdfPart(int pdfNumber, KXPage* page, cons
         return {};
     return KXOrderTxtPartBuilder::pdfPart(pdfNumber, page->productionPageNumber(), pdf.fileName(), zLevel,
                                           effectiveRotatedRect(page), designPropertiesToOrderTxt());
+}
+
+bool KXOptimizeJobArea::renderAreaAsPDF(const QFileInfo& pdf, const KXRenderingRule& rule, const char* kind) const
+{
+    auto* output = myArea ? qobject_cast<KXGraphicsItem*>(myArea->outputGraphicsItem()) : nullptr;
+    if (!output)
+        return false;
+    if (!output->renderAreaAsPDF(pdf, rule) || !isWrittenFile(pdf)) {
+        qWarning() << kind << "could not be written:" << pdf.absoluteFilePath();
+        return false;
+    }
+    return true;
 }

@@ -15,6 +15,7 @@
 class KXAreaAbstract;
 class KXItemPrintFun;
 class KXPage;
+class KXRenderingRule;
 
 // Base of the jobs of one design area. It settles what every kind of area
 // shares: the production pages on which the area and its drop shadow are
@@ -116,6 +117,10 @@ protected:
     QDomElement buildXTCIPdfPart(QDomElement& parent, int* orderPartId, KXPage* page, const QFileInfo& pdf,
                                  int zLevel) const;
     QStringList orderTxtPdfPart(int pdfNumber, KXPage* page, const QFileInfo& pdf, int zLevel) const;
+    // Writes what the area's output item draws into the PDF; without such
+    // an item, or when the file is not written, false (the latter with a
+    // warning that names the kind of area).
+    bool renderAreaAsPDF(const QFileInfo& pdf, const KXRenderingRule& rule, const char* kind) const;
 
 private:
     bool myProgressBroken = true;

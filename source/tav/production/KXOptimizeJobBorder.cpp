@@ -7,7 +7,6 @@
 #include <QDebug>
 
 namespace {
-constexpr int BORDER_RENDERING_RULE = 549663104;
 constexpr KXZLevelOffset BORDER_LEVEL = 4;
 }
 
@@ -24,7 +23,8 @@ bool KXOptimizeJobBorder::prepareInMainThread(KXErrorHistory*)
     auto* item = qobject_cast<KXGraphicsItem*>(area()->outputGraphicsItem());
     if (!item)
         return false;
-    return item->borderGraphicsItem()->renderAreaAsPDF(fileInPreparationDir(), KXRenderingRule(BORDER_RENDERING_RULE));
+    return item->borderGraphicsItem()->renderAreaAsPDF(fileInPreparationDir(),
+                                                       KXRenderingRule(KXRenderingRule::PRODUCTION_VECTOR));
 }
 
 int KXOptimizeJobBorder::calculatePreparationCosts() const

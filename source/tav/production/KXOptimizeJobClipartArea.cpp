@@ -3,13 +3,10 @@
 #include "KXAreaWithClipart.h"
 #include "KXDecorationClipart.h"
 #include "KXDesignProperties.h"
-#include "KXGraphicsItem.h"
 #include "KXPage.h"
-
-#include <QDebug>
+#include "KXRenderingRule.h"
 
 namespace {
-constexpr int CLIPART_RENDERING_RULE = 549663104;
 constexpr KXJigType CLIPART_JIG_TYPE = 2;
 // Photo, legacy-map and tile-map areas: a clipart on them is their frame.
 constexpr int FRAMED_AREA_TYPES = 0x400A;
@@ -65,16 +62,8 @@ bool KXOptimizeJobClipartArea::isMaskFrame() const
 
 bool KXOptimizeJobClipartArea::prepareInMainThread(KXErrorHistory* history)
 {
-    if (!area())
+    if (!renderAreaAsPDF(fileInPreparationDir(), KXRenderingRule(KXRenderingRule::PRODUCTION_VECTOR), "clipart"))
         return false;
-    auto* item = qobject_cast<KXGraphicsItem*>(area()->outputGraphicsItem());
-    if (!item)
-        return false;
-    const QFileInfo pdf = fileInPreparationDir();
-    if (!item->renderAreaAsPDF(pdf, KXRenderingRule(CLIPART_RENDERING_RULE)) || !isWrittenFile(pdf)) {
-        qWarning() << "clipart could not be written:" << pdf.absoluteFilePath();
-        return false;
-    }
     // A failed shadow is recorded by the shadow and leaves the clipart valid.
     if (!isMaskFrame())
         prepareShadow(ShadowOfArea, history);

@@ -94,18 +94,24 @@ void KXOptimizeJobProduct::collectSubJobs()
         if (pageGetsPageJob(page))
             addSubJob(KXOptimizeJobPtr(new KXOptimizeJobPage(apmStatus(), item(), page)));
     }
-    const QList<KXScene*> scenes = collectPageBundles();
+    // Built once: each collector picks its kinds of areas from these lists.
+    const KXAreaAbstractList allAreas = collectRelevantAreas(collectPageBundles());
+    KXAreaAbstractList areas;
+    for (KXAreaAbstract* area : allAreas) {
+        if (area->hasContent())
+            areas << area;
+    }
     QList<KXOptimizeJobFotoContainer*> fotoJobs = collectBackgroundImageJobs();
-    fotoJobs << collectImageJobs(scenes);
-    collectFrameMaskJobs(scenes);
-    collectClipartJobs(scenes);
+    fotoJobs << collectImageJobs(areas);
+    collectFrameMaskJobs(allAreas);
+    collectClipartJobs(areas);
     collectTextAreaJobs();
-    collectLocrAreaJobs(scenes);
-    collectOsmAreaJobs(scenes);
-    collectQRCodeAreaJobs(scenes);
-    collectSVGAreaJobs(scenes);
+    collectLocrAreaJobs(areas);
+    collectOsmAreaJobs(areas);
+    collectQRCodeAreaJobs(areas);
+    collectSVGAreaJobs(areas);
     collectProductionExtraJobs();
-    collectBorderJobs(scenes);
+    collectBorderJobs(areas);
     collectSpotColorJobs();
     addSubJob(KXOptimizeJobPtr(new KXOptimizeJobVbkFile(apmStatus(), model, fotoJobs)));
 }
@@ -136,12 +142,12 @@ QList<KXScene*> KXOptimizeJobProduct::collectPageBundles() const
     return scenes;
 }
 
-KXAreaAbstractList KXOptimizeJobProduct::collectRelevantAreas(const QList<KXScene*>& scenes, bool includeEmpty) const
+KXAreaAbstractList KXOptimizeJobProduct::collectRelevantAreas(const QList<KXScene*>& scenes) const
 {
     KXAreaAbstractList relevant;
     for (KXScene* scene : scenes) {
         for (KXAreaAbstract* area : sortedByZLayer(scene->areas())) {
-            if ((includeEmpty || area->hasContent()) && hasValidSize(area) && liesOn(area, scene))
+            if (hasValidSize(area) && liesOn(area, scene))
                 relevant << area;
         }
     }
@@ -171,10 +177,10 @@ QList<KXOptimizeJobFotoContainer*> KXOptimizeJobProduct::collectBackgroundImageJ
     return jobs;
 }
 
-QList<KXOptimizeJobFotoContainer*> KXOptimizeJobProduct::collectImageJobs(const QList<KXScene*>& scenes)
+QList<KXOptimizeJobFotoContainer*> KXOptimizeJobProduct::collectImageJobs(const KXAreaAbstractList& areas)
 {
     QList<KXOptimizeJobFotoContainer*> jobs;
-    for (KXAreaFoto* area : collectRelevantAreas(scenes, false).filter<KXAreaFoto>()) {
+    for (KXAreaFoto* area : areas.filter<KXAreaFoto>()) {
         auto* job = new KXOptimizeJobFotoArea(apmStatus(), item(), area, renderingRule(area));
         jobs << job;
         addSubJob(KXOptimizeJobPtr(job));
@@ -182,17 +188,17 @@ QList<KXOptimizeJobFotoContainer*> KXOptimizeJobProduct::collectImageJobs(const 
     return jobs;
 }
 
-void KXOptimizeJobProduct::collectFrameMaskJobs(const QList<KXScene*>& scenes)
+void KXOptimizeJobProduct::collectFrameMaskJobs(const KXAreaAbstractList& areas)
 {
-    for (KXAreaMaskable* area : collectRelevantAreas(scenes, true).filter<KXAreaMaskable>()) {
+    for (KXAreaMaskable* area : areas.filter<KXAreaMaskable>()) {
         if (area->hasMaskFrame())
             addSubJob(KXOptimizeJobPtr(new KXOptimizeJobClipartArea(apmStatus(), item(), area, renderingRule(area))));
     }
 }
 
-void KXOptimizeJobProduct::collectClipartJobs(const QList<KXScene*>& scenes)
+void KXOptimizeJobProduct::collectClipartJobs(const KXAreaAbstractList& areas)
 {
-    for (KXAreaClipart* area : collectRelevantAreas(scenes, false).filter<KXAreaClipart>())
+    for (KXAreaClipart* area : areas.filter<KXAreaClipart>())
         addSubJob(KXOptimizeJobPtr(new KXOptimizeJobClipartArea(apmStatus(), item(), area, renderingRule(area))));
 }
 
@@ -235,9 +241,9 @@ void KXOptimizeJobProduct::collectTextAreaJobs()
     }
 }
 
-void KXOptimizeJobProduct::collectLocrAreaJobs(const QList<KXScene*>& scenes)
+void KXOptimizeJobProduct::collectLocrAreaJobs(const KXAreaAbstractList& areas)
 {
-    for (KXAreaLocrMapAbstract* area : collectRelevantAreas(scenes, false).filter<KXAreaLocrMapAbstract>()) {
+    for (KXAreaLocrMapAbstract* area : areas.filter<KXAreaLocrMapAbstract>()) {
         if (auto* map = qobject_cast<KXAreaLocrMap*>(area))
             addSubJob(KXOptimizeJobPtr(new KXOptimizeJobLocrMapArea(apmStatus(), item(), map, renderingRule(area))));
         else if (auto* background = qobject_cast<KXAreaLocrMapBackground*>(area))
@@ -248,13 +254,13 @@ void KXOptimizeJobProduct::collectLocrAreaJobs(const QList<KXScene*>& scenes)
     }
 }
 
-void KXOptimizeJobProduct::collectOsmAreaJobs(const QList<KXScene*>& scenes)
+void KXOptimizeJobProduct::collectOsmAreaJobs(const KXAreaAbstractList& areas)
 {
-    for (KXAreaOsm* area : collectRelevantAreas(scenes, false).filter<KXAreaOsm>())
+    for (KXAreaOsm* area : areas.filter<KXAreaOsm>())
         addSubJob(KXOptimizeJobPtr(new KXOptimizeJobOsm(apmStatus(), item(), area, renderingRule(area))));
 }
 
-void KXOptimizeJobProduct::collectQRCodeAreaJobs(const QList<KXScene*>& scenes)
+void KXOptimizeJobProduct::collectQRCodeAreaJobs(const KXAreaAbstractList& areas)
 {
     // Areas showing the same frames of the same video share the prepared clip.
     struct Clip
@@ -264,7 +270,7 @@ void KXOptimizeJobProduct::collectQRCodeAreaJobs(const QList<KXScene*>& scenes)
         QSharedPointer<KXOptimizeJobVideoInfo> info;
     };
     QList<Clip> clips;
-    for (KXAreaQRCode* area : collectRelevantAreas(scenes, false).filter<KXAreaQRCode>()) {
+    for (KXAreaQRCode* area : areas.filter<KXAreaQRCode>()) {
         const KXFoto video = area->video();
         const KXIntRange frames = area->decoration().frameBounds();
         QSharedPointer<KXOptimizeJobVideoInfo> info;
@@ -282,9 +288,9 @@ void KXOptimizeJobProduct::collectQRCodeAreaJobs(const QList<KXScene*>& scenes)
     }
 }
 
-void KXOptimizeJobProduct::collectSVGAreaJobs(const QList<KXScene*>& scenes)
+void KXOptimizeJobProduct::collectSVGAreaJobs(const KXAreaAbstractList& areas)
 {
-    for (KXAreaSVG* area : collectRelevantAreas(scenes, false).filter<KXAreaSVG>())
+    for (KXAreaSVG* area : areas.filter<KXAreaSVG>())
         addSubJob(KXOptimizeJobPtr(new KXOptimizeJobSVGArea(apmStatus(), item(), area, renderingRule(area))));
 }
 
@@ -297,9 +303,9 @@ void KXOptimizeJobProduct::collectProductionExtraJobs()
             new KXOptimizeJobProductionExtraContents(apmStatus(), model(), group, myRunningDate.get())));
 }
 
-void KXOptimizeJobProduct::collectBorderJobs(const QList<KXScene*>& scenes)
+void KXOptimizeJobProduct::collectBorderJobs(const KXAreaAbstractList& areas)
 {
-    for (KXAreaAbstract* area : collectRelevantAreas(scenes, false).filter(BORDERED_AREAS, true)) {
+    for (KXAreaAbstract* area : areas.filter(BORDERED_AREAS, true)) {
         if (area->borderConfig().isEnabled())
             addSubJob(KXOptimizeJobPtr(new KXOptimizeJobBorder(apmStatus(), item(), area, renderingRule(area))));
     }

@@ -56,23 +56,23 @@ public:
     // The double pages in production order, without those of spot colour only.
     QList<KXScene*> collectPageBundles() const;
     // The areas of the double pages by z layer, each on every double page
-    // it lies on.
-    KXAreaAbstractList collectRelevantAreas(const QList<KXScene*>& scenes, bool includeEmpty) const;
+    // it lies on, empty ones included.
+    KXAreaAbstractList collectRelevantAreas(const QList<KXScene*>& scenes) const;
     KXProductionRenderingRule renderingRule(KXAreaAbstract* area) const;
     QDomElement buildXTCICommon(QDomElement& position) const;
 
 protected:
     QList<KXOptimizeJobFotoContainer*> collectBackgroundImageJobs();
-    QList<KXOptimizeJobFotoContainer*> collectImageJobs(const QList<KXScene*>& scenes);
-    void collectFrameMaskJobs(const QList<KXScene*>& scenes);
-    void collectClipartJobs(const QList<KXScene*>& scenes);
+    QList<KXOptimizeJobFotoContainer*> collectImageJobs(const KXAreaAbstractList& areas);
+    void collectFrameMaskJobs(const KXAreaAbstractList& areas);
+    void collectClipartJobs(const KXAreaAbstractList& areas);
     void collectTextAreaJobs();
-    void collectLocrAreaJobs(const QList<KXScene*>& scenes);
-    void collectOsmAreaJobs(const QList<KXScene*>& scenes);
-    void collectQRCodeAreaJobs(const QList<KXScene*>& scenes);
-    void collectSVGAreaJobs(const QList<KXScene*>& scenes);
+    void collectLocrAreaJobs(const KXAreaAbstractList& areas);
+    void collectOsmAreaJobs(const KXAreaAbstractList& areas);
+    void collectQRCodeAreaJobs(const KXAreaAbstractList& areas);
+    void collectSVGAreaJobs(const KXAreaAbstractList& areas);
     void collectProductionExtraJobs();
-    void collectBorderJobs(const QList<KXScene*>& scenes);
+    void collectBorderJobs(const KXAreaAbstractList& areas);
     void collectSpotColorJobs();
 
 private:

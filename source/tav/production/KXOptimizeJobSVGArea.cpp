@@ -1,15 +1,9 @@
 #include "KXOptimizeJobSVGArea.h"
 
 #include "KXAreaSVG.h"
-#include "KXGraphicsItemSVG.h"
 #include "KXOrderTxtPartBuilder.h"
 #include "KXPage.h"
-
-#include <QDebug>
-
-namespace {
-constexpr int SVG_RENDERING_RULE = 549663104;
-}
+#include "KXRenderingRule.h"
 
 KXOptimizeJobSVGArea::KXOptimizeJobSVGArea(const KXAPMStatus& status, KXItemPrintFun* item, KXAreaSVG* area,
                                            const KXProductionRenderingRule& rule)
@@ -19,18 +13,7 @@ KXOptimizeJobSVGArea::KXOptimizeJobSVGArea(const KXAPMStatus& status, KXItemPrin
 
 bool KXOptimizeJobSVGArea::prepareInMainThread(KXErrorHistory*)
 {
-    auto* design = qobject_cast<KXAreaSVG*>(area());
-    if (!design)
-        return false;
-    auto* item = qobject_cast<KXGraphicsItemSVG*>(design->outputGraphicsItem());
-    if (!item)
-        return false;
-    const QFileInfo pdf = fileInPreparationDir();
-    if (!item->renderAreaAsPDF(pdf, KXRenderingRule(SVG_RENDERING_RULE)) || !isWrittenFile(pdf)) {
-        qWarning() << "design could not be written:" << pdf.absoluteFilePath();
-        return false;
-    }
-    return true;
+    return renderAreaAsPDF(fileInPreparationDir(), KXRenderingRule(KXRenderingRule::PRODUCTION_VECTOR), "design");
 }
 
 int KXOptimizeJobSVGArea::calculatePreparationCosts() const

@@ -1,14 +1,8 @@
 #include "KXOptimizeJobTextArea.h"
 
 #include "KXAreaAbstract.h"
-#include "KXGraphicsItem.h"
 #include "KXPage.h"
-
-#include <QDebug>
-
-namespace {
-constexpr int TEXT_RENDERING_RULE = 31601024;
-}
+#include "KXRenderingRule.h"
 
 KXOptimizeJobTextArea::KXOptimizeJobTextArea(const KXAPMStatus& status, KXItemPrintFun* item, KXAreaAbstract* area,
                                              const KXProductionRenderingRule& rule)
@@ -18,16 +12,8 @@ KXOptimizeJobTextArea::KXOptimizeJobTextArea(const KXAPMStatus& status, KXItemPr
 
 bool KXOptimizeJobTextArea::prepareInMainThread(KXErrorHistory* history)
 {
-    if (!area())
+    if (!renderAreaAsPDF(fileInPreparationDir(), KXRenderingRule(KXRenderingRule::PRODUCTION_TEXT), "text"))
         return false;
-    auto* item = qobject_cast<KXGraphicsItem*>(area()->outputGraphicsItem());
-    if (!item)
-        return false;
-    const QFileInfo pdf = fileInPreparationDir();
-    if (!item->renderAreaAsPDF(pdf, KXRenderingRule(TEXT_RENDERING_RULE)) || !isWrittenFile(pdf)) {
-        qWarning() << "text could not be written:" << pdf.absoluteFilePath();
-        return false;
-    }
     // A failed shadow is recorded by the shadow and leaves the text valid.
     if (area()->hasShadow())
         prepareShadow(ShadowOfContent, history);

@@ -1,12 +1,18 @@
 #include "KXApplicationConfig.h"
 
 #include "KXKeyAccountTexts.h"
+#include "KXServerAddress.h"
 
 KXApplicationConfig::KXApplicationConfig() : KXXMLConfig(QStringLiteral("default.xml"), true) {}
 
+// The content pages live on the server the program orders from, unencrypted;
+// without a server address there is no content folder (and no help link).
 QUrl KXApplicationConfig::contentServerFolder(const QString& folder)
 {
-    return QUrl(QStringLiteral("http://content.tav-fotoprodukte.de/") + folder);
+    QUrl url = KXServerAddress::url(folder);
+    if (url.isValid() && !url.isEmpty())
+        url.setScheme(QStringLiteral("http"));
+    return url;
 }
 
 bool KXApplicationConfig::allowLogOnShutdown() const

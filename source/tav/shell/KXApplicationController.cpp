@@ -555,7 +555,9 @@ namespace {
 bool isProjectFileRoot(const QDomElement& root)
 {
     const QString tag = root.tagName();
-    return tag == QLatin1String("product") || tag == QLatin1String("foto") || tag == QLatin1String("shopcart");
+    // Ready-made projects name their root "fotobook".
+    return tag == QLatin1String("product") || tag == QLatin1String("fotobook") || tag == QLatin1String("foto") ||
+           tag == QLatin1String("shopcart");
 }
 
 void warnDamagedProjectFile(const QString& path)

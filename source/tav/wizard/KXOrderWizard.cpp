@@ -11,6 +11,7 @@
 #include "KXOrderWizardScreen.h"
 #include "KXOrderWizardScreenProcessOrder.h"
 #include "KXOrderingDetails.h"
+#include "KXPicVaultDatabase.h"
 #include "KXPlatformIndependent.h"
 #include "KXPreferencesControllerTAV.h"
 #include "KXRequest.h"
@@ -81,11 +82,15 @@ void KXOrderWizard::setIsoFileName(const QString& fileName)
 
 void KXOrderWizard::showPrivacyStatement(const QString& link)
 {
-    // The cloud photo store's own statements: this build talks to no cloud
-    // store, so there is nothing of it to show.
-    if (link == QLatin1String("privacy_statement_pic_vaults")
-        || link == QLatin1String("terms_and_conditions_pic_vaults"))
+    // The cloud photo store's own statements are its web pages.
+    if (link == QLatin1String("privacy_statement_pic_vaults")) {
+        KXPlatformIndependent::instance()->openUrlInSystemBrowser(KXPicVaultDatabase::privacyStatementUrl().toString());
         return;
+    }
+    if (link == QLatin1String("terms_and_conditions_pic_vaults")) {
+        KXPlatformIndependent::instance()->openUrlInSystemBrowser(KXPicVaultDatabase::termsUrl().toString());
+        return;
+    }
     int type = 0;
     if (link == QLatin1String("privacy_statement"))
         type = 256;

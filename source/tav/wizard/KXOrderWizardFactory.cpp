@@ -134,11 +134,14 @@ void KXOrderWizardFactory::addUploadToPicVaultScreen(KXOrderWizard* wizard)
 void KXOrderWizardFactory::addCDBranchScreens(KXOrderWizard* wizard)
 {
     wizard->newScreen(new KXOrderWizardScreenBillingAddress(wizard, true), true);
-    wizard->newScreen(new KXOrderWizardScreenBurnParameter(wizard), true);
-    wizard->newScreen(
-        new KXOrderWizardScreenProcessOrder(wizard, KXWizardStatusWidget::OrderCheck, KXOrderProcessor::PROCESS_ORDER),
-        true);
+    auto* burnParameter = new KXOrderWizardScreenBurnParameter(wizard);
+    wizard->newScreen(burnParameter, true);
+    auto* processOrder =
+        new KXOrderWizardScreenProcessOrder(wizard, KXWizardStatusWidget::OrderCheck, KXOrderProcessor::PROCESS_ORDER);
+    wizard->newScreen(processOrder, true);
     wizard->newScreen(new KXOrderWizardScreenCDFinal(wizard), true);
+    connect(burnParameter, &KXOrderWizardScreenBurnParameter::burnerChanged, processOrder,
+            &KXOrderWizardScreenProcessOrder::setBurnHelper, Qt::DirectConnection);
 }
 
 void KXOrderWizardFactory::configureWizard(KXOrderWizard* wizard) const

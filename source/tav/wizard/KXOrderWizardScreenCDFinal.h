@@ -1,9 +1,12 @@
 #pragma once
 
-#include "KXOrderWizardScreen.h"
+#include "KXOrderWizardScreenCDBranch.h"
 
-// The last page of a store-disc order.
-class KXOrderWizardScreenCDFinal : public KXOrderWizardScreen
+class QLabel;
+
+// The last screen of a store-disc order: thanks the customer and says what
+// to do with the disc, for an ISO image where it lies and how to burn it.
+class KXOrderWizardScreenCDFinal : public KXOrderWizardScreenCDBranch
 {
     Q_OBJECT
 
@@ -11,5 +14,9 @@ public:
     explicit KXOrderWizardScreenCDFinal(KXOrderWizard* wizard);
 
     bool atShow() override;
-    bool appropriate() override;
+    bool checkIntegrity() override;
+    QString text() const;
+
+private:
+    QLabel* myTextLabel = nullptr;
 };

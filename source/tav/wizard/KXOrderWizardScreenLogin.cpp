@@ -4,6 +4,7 @@
 #include "KXApplicationConfig.h"
 #include "KXCredentials.h"
 #include "KXCustomer.h"
+#include "KXGenericKeyAccountController.h"
 #include "KXLineEdit.h"
 #include "KXNetworkingController.h"
 #include "KXNetworkingFactory.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QCommandLinkButton>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -52,7 +54,13 @@ KXOrderWizardScreenLogin::KXOrderWizardScreenLogin(KXOrderWizard* wizard, bool m
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(5);
+    if (myAccountWizard && KXGenericKeyAccountController::instance()->isConfiguredGeneric())
+        layout->addWidget(createKeyAccountLogo(page));
     layout->addWidget(createMainArea(page, wizard), 1);
+    if (!turboWizard) {
+        if (QFrame* parade = createLogoParade(page))
+            layout->addWidget(parade, 0, Qt::AlignHCenter);
+    }
     // The page's own buttons drive the wizard.
     if (wizard) {
         wizard->setNavigationVisible(widget(), false);

@@ -4,6 +4,9 @@
 #include "KXOrderWizardScreen.h"
 #include "KXOrderWizardScreenTrampolin.h"
 
+class KXReloadableResource;
+class QFrame;
+class QPushButton;
 class QUrl;
 
 // Base of the login screens (the program's own form and the partners' web
@@ -22,7 +25,14 @@ public:
     // After a login: offers to correct a bounced login e-mail, inside the
     // my-account wizard by its e-mail screen, else in a new one.
     void checkForBouncedEMails(bool inMyAccountWizard) const;
+    // Opens a logo's page, with the common help parameters, in a browser
+    // dialog; an invalid address opens nothing.
     void handleURLRequest(const QUrl& url) const;
+    // The row of partner logos below a login; none without logo resources.
+    QFrame* createLogoParade(QWidget* parent) const;
+    QPushButton* createLogo(QWidget* parent, const KXReloadableResource& resource) const;
+    // The configured partner's hint and logo, above the my-account login.
+    QWidget* createKeyAccountLogo(QWidget* parent) const;
 
 protected:
     // Each showing of a login starts afresh: an empty customer record, no

@@ -9,6 +9,7 @@
 #include "KXXTCIAbortReason.h"
 
 #include <QGridLayout>
+#include <QFrame>
 #include <QVBoxLayout>
 
 KXOrderWizardScreenLoginWebAbstract::KXOrderWizardScreenLoginWebAbstract(KXOrderWizard* wizard)
@@ -28,6 +29,8 @@ KXOrderWizardScreenLoginWebAbstract::KXOrderWizardScreenLoginWebAbstract(KXOrder
         connect(myWebView, &KXWebView::urlChanged, this, [this](const QUrl& url) { handleUrlChanged(url); });
     }
     layout->addWidget(mainArea, 1);
+    if (QFrame* parade = createLogoParade(page))
+        layout->addWidget(parade);
 }
 
 void KXOrderWizardScreenLoginWebAbstract::loadLoginPage() const

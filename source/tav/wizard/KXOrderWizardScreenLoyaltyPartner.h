@@ -1,9 +1,15 @@
 #pragma once
 
-#include "KXOrderWizardScreen.h"
+#include "KXOrderWizardScreenCustomer.h"
 
-// The loyalty programme number of store orders.
-class KXOrderWizardScreenLoyaltyPartner : public KXOrderWizardScreen
+class KXLoyaltyProgram;
+class QLabel;
+class QLineEdit;
+
+// The number of a loyalty programme the shop takes part in, so that the
+// order earns points. Shown for delivery types other than 0 when the
+// partner has a programme.
+class KXOrderWizardScreenLoyaltyPartner : public KXOrderWizardScreenCustomer
 {
     Q_OBJECT
 
@@ -11,8 +17,15 @@ public:
     explicit KXOrderWizardScreenLoyaltyPartner(KXOrderWizard* wizard);
 
     bool atShow() override;
+    bool atNext() override;
     bool appropriate() override;
+    bool checkIntegrity() override;
 
 private:
-    static bool hasLoyaltyPartner();
+    void configLoyaltyPartnerWidget(const KXLoyaltyProgram& program);
+
+    QLineEdit* myNumberEdit = nullptr;
+    QLabel* myNumberLabel = nullptr;
+    QLabel* myLogoLabel = nullptr;
+    QLabel* myDescriptionLabel = nullptr;
 };

@@ -2,7 +2,11 @@
 
 #include "KXOrderWizardScreenTrampolinTarget.h"
 
-// A target of the my-account wizard: the photo packs the customer bought.
+class QLabel;
+
+// A target of the my-account wizard: the photo packs the customer bought,
+// with the photos left and the last day to redeem each. Packs of one
+// article that follow each other share a summary row.
 class KXOrderWizardScreenMyAccountShowFotoPacks : public KXOrderWizardScreenTrampolinTarget
 {
     Q_OBJECT
@@ -13,4 +17,15 @@ public:
     explicit KXOrderWizardScreenMyAccountShowFotoPacks(KXOrderWizard* wizard);
 
     bool atShow() override;
+    // Read only: Next stays disabled.
+    bool checkIntegrity() override { return false; }
+    bool appropriateForMyAccountWizard() override;
+
+    QString buildFotoPackTable() const;
+
+private:
+    static QString buildTableRow(const QString& first, const QString& second, const QString& third);
+    static QString buildSummaryRow(int count);
+
+    QLabel* myTextLabel = nullptr;
 };

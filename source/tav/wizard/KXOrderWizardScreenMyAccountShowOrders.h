@@ -1,8 +1,13 @@
 #pragma once
 
+#include "KXOPSOrderList.h"
 #include "KXOrderWizardScreenTrampolinTarget.h"
 
-// A target of the my-account wizard: the customer's last orders.
+class QLabel;
+
+// A target of the my-account wizard: the customer's last orders. The list
+// is fetched each time the start screen asks whether to offer the screen,
+// so every return there shows the orders anew.
 class KXOrderWizardScreenMyAccountShowOrders : public KXOrderWizardScreenTrampolinTarget
 {
     Q_OBJECT
@@ -11,4 +16,13 @@ public:
     explicit KXOrderWizardScreenMyAccountShowOrders(KXOrderWizard* wizard);
 
     bool atShow() override;
+    // Read only: Next stays disabled (and hidden).
+    bool checkIntegrity() override { return false; }
+    bool appropriateForMyAccountWizard() override;
+
+private:
+    QString buildOrderTable() const;
+
+    KXOPSOrderList myOrders;
+    QLabel* myTextLabel = nullptr;
 };

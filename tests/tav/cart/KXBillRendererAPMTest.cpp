@@ -2,6 +2,9 @@
 #include "KXArticleCatalogue.h"
 #include "KXBillRendererAPM.h"
 #include "KXCartFixture.h"
+#include "KXItemPrintFun.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXOrder.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
@@ -99,6 +102,23 @@ TEST_F(LocalBill, AProjectCarriesItsSlipcaseAsTheLastPricePart)
     ASSERT_GE(parts.size(), 2);
     EXPECT_TRUE(parts.first().startsWith(QStringLiteral("<nobr>1x Grundpreis"))) << parts.first().toStdString();
     EXPECT_EQ(parts.last(), QString::fromUtf8("<nobr>1x Schuber A4 für 9,95 €</nobr>"));
+}
+
+TEST_F(LocalBill, ABookReadFromItsFileNamesThePagesItsBasePriceCovers)
+{
+    KXArticle article = KXCartFixture::article(1001);
+    article.setPageCountOrganization(KXPageCountOrganization::fromString(QStringLiteral("26-96/2")));
+    KXArticleCatalogue::instance()->add(article);
+    KXOrderItem* book = fixture.addProject(1001, QStringLiteral("P"));
+    ASSERT_TRUE(book);
+    // The cart reads its projects from their files.
+    std::shared_ptr<KXModel> loaded(
+        KXModelLoadController::instance()->loadProjectFromFile(book->saveLocation(), KXModelLoadNormal, false));
+    ASSERT_TRUE(loaded);
+    const KXItemPrintFun project(loaded);
+    const KXBillRendererAPM renderer(nullptr);
+    EXPECT_EQ(renderer.describeProduct(&project, KXMoney(2995)),
+              QStringList(QString::fromUtf8("<nobr>1x Grundpreis für 26 Seiten für 29,95 €</nobr>")));
 }
 
 TEST_F(LocalBill, APhotoPackPositionIsNamedByThePackageDescription)

@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Wollen Sie wirklich alle  Fotos Fotoabzug 10x15 Standard aus der Bestellung"},
         LinkCase{"delete-%B", Answer::No, true, 1, 3, nullptr, "Wollen Sie das Produkt wirklich"},
         LinkCase{"delete-%B", Answer::Yes, true, 1, 1, nullptr, "Wollen Sie das Produkt wirklich"},
-        LinkCase{"https://example.invalid/cart#amount-%B-2", Answer::None, true, 2, 3, nullptr, nullptr}));
+        LinkCase{"https://example.invalid/cart#amount-%B-2", Answer::None, true, 2, 3, nullptr, nullptr},
+        LinkCase{"addslipcase-%B-4001", Answer::None, true, 1, 3, nullptr, nullptr}));
 
 TEST_F(CartPage, GotoFotoTakesTheNumberAsClassesWhetherOrNotAPositionHasIt)
 {

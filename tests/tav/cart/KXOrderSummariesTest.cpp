@@ -110,7 +110,7 @@ TEST_P(ShortSummary, ShowsAtMostFiveArticles)
     const int articles = GetParam();
     for (int i = 0; i < articles; ++i) {
         KXArticleCatalogue::instance()->add(
-            KXArticle(7001 + i, QStringLiteral("Zubehör %1").arg(i), KXArticleClass(0x400000), 1, KXMoney(100)));
+            KXArticle(7001 + i, QStringLiteral("Abzug %1").arg(i), KXArticleClass(0x8000), 2, KXMoney(100)));
         fixture.add(7001 + i, 2);
     }
     const QString page = KXOrderRendererShortOrderSummary().render(KXAPMStatus());
@@ -123,6 +123,26 @@ TEST_P(ShortSummary, ShowsAtMostFiveArticles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Articles, ShortSummary, ::testing::Values(0, 5, 6));
+
+TEST_F(Summary, ShortSummaryListsTheProductsBeforeWhatComesWithThemButNoSupplement)
+{
+    KXArticleCatalogue* catalogue = KXArticleCatalogue::instance();
+    catalogue->add(KXArticle(7101, QStringLiteral("Schmuckfarbe Gold"), KXArticleClass(0x800000), 1, KXMoney(995)));
+    catalogue->add(KXArticle(7102, QStringLiteral("Landkarte"), KXArticleClass(0x0), 1, KXMoney(300)));
+    KXOrderStatistic addOns;
+    addOns.insert(KXCartFixture::article(7101));
+    addOns.insert(KXCartFixture::article(7102));
+    KXTestOrderableItem* book = fixture.item();
+    book->addOns << addOns;
+    fixture.add(5001, 2);
+    fixture.add(book, 1001);
+    fixture.add(5001, 1);
+
+    EXPECT_EQ(KXOrderRendererShortOrderSummary().buildProductOverview(),
+              QStringLiteral("<table><tr><td>1x</td><td>Fotobuch A4</td></tr>"
+                             "<tr><td>3x</td><td>Fotoabzug 10x15 Standard</td></tr>"
+                             "<tr><td>1x</td><td>Landkarte</td></tr></table>"));
+}
 
 class Confirmation : public Summary
 {
@@ -270,6 +290,23 @@ INSTANTIATE_TEST_SUITE_P(Data, ConfirmationInjection,
                                            PageInjectionCase{"Image", QStringLiteral("<img src=x>"), "//img[@src='x']"},
                                            PageInjectionCase{"Entity", QStringLiteral("&amp;"), "//b[.='&']"}),
                          [](const ::testing::TestParamInfo<PageInjectionCase>& info) { return info.param.name; });
+
+TEST(OrderDates, AreGermanWhateverTheLocaleOfTheSystem)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString dateRow = KXOrderRendererOrderConfirmation().buildOrderDate();
+    KXOPSOrder order;
+    order.setTimestamp(QDateTime(QDate(2026, 12, 15), QTime(7, 5)));
+    const QString orderRow = KXOrderRendererLastOrders().renderOrderRow(order);
+    QLocale::setDefault(previous);
+
+    const QDate today = QDate::currentDate();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_TRUE(dateRow.contains(german.monthName(today.month()) + QLatin1Char(' ') + QString::number(today.year())))
+        << dateRow.toStdString();
+    EXPECT_TRUE(orderRow.contains(QStringLiteral("<td>15.12.26 07:05</td>"))) << orderRow.toStdString();
+}
 
 struct LastOrdersCase
 {

@@ -204,6 +204,22 @@ INSTANTIATE_TEST_SUITE_P(Classes, AddOnIcon,
                                            IconCase{0x400000000LL, "GIFTBOX-red", "GIFTBOX-red"},
                                            IconCase{0x4000 | 0x1, "", ""}, IconCase{0x1, "", ""}));
 
+class AddOnIconPicture : public ::testing::TestWithParam<qint64>
+{
+};
+
+TEST_P(AddOnIconPicture, IsBundled)
+{
+    const KXArticle addOn(8001, QStringLiteral("Zubehör"), KXArticleClass(GetParam()), 1, KXMoney(500));
+    QWidget parent;
+    const KXOrderPositionAddOnPixmap icon(&parent, addOn);
+    EXPECT_FALSE(icon.normalPixmap().isNull()) << icon.detectIconName(addOn).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, AddOnIconPicture,
+                         ::testing::Values(0x4000, 0x1000000, 0x40000000, 0x100000000LL, 0x200000000LL,
+                                           0x400000000LL, 0x800000000LL, 0x1000000000LL));
+
 TEST(AddOnIconHover, DarkensThePictureByHalf)
 {
     QPixmap white(8, 8);

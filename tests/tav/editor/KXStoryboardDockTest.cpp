@@ -90,7 +90,7 @@ TEST(StoryboardLocation, HiddenForAProductOfOneDoublePage)
     EXPECT_TRUE(configurator.isVisible());
 }
 
-TEST(LeavingTheEditor, ButtonsWithNothingBuiltBehindThemAreDisabled)
+TEST(LeavingTheEditor, BothButtonsAreUsable)
 {
     KXLeaveEditorWidget widget;
     QPushButton* changeProduct = nullptr;
@@ -102,7 +102,8 @@ TEST(LeavingTheEditor, ButtonsWithNothingBuiltBehindThemAreDisabled)
             addToCart = button;
     }
     ASSERT_TRUE(changeProduct && addToCart);
-    EXPECT_FALSE(changeProduct->isEnabled());
+    // The product details open the product's properties dialog.
+    EXPECT_TRUE(changeProduct->isEnabled());
     // Putting the product into the cart is built: the leaving tests click it.
     EXPECT_TRUE(addToCart->isEnabled());
 }

@@ -1,7 +1,9 @@
-// The processing screen in the online order wizard: where the wizard goes
-// when the order run ends.
+// The processing screen in the order wizards: where the wizard goes when
+// the order run ends.
 #include "KXWizardFixture.h"
 
+#include "KXCDBurnHelper.h"
+#include "KXCDBurnerLinux.h"
 #include "KXCartFixture.h"
 #include "KXOrderWizardScreenProcessOrder.h"
 #include "KXProcessOrderThread.h"
@@ -9,6 +11,8 @@
 #include "KXXTCIOrderCalculationHandler.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 struct RunEnd
@@ -61,3 +65,68 @@ TEST_P(ProcessingScreenEnd, TheLastOrderServerErrorDecidesWhereTheWizardGoes)
 INSTANTIATE_TEST_SUITE_P(Severity, ProcessingScreenEnd,
                          ::testing::Values(RunEnd{"Payment", 9, true}, RunEnd{"Other", 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// A drive whose image has the given size, without building one: the image
+// is a sparse file.
+class DriveWithImageSize : public KXCDBurnerLinux
+{
+public:
+    explicit DriveWithImageSize(qint64 size)
+        : KXCDBurnerLinux(QStringLiteral("/dev/sr9"), QStringLiteral("Vendor")), mySize(size)
+    {
+    }
+    ~DriveWithImageSize() override
+    {
+        if (!myImage.isEmpty())
+            QFile::remove(myImage);
+    }
+    bool buildIsoImage(const QString&, const QString& isoFile) override
+    {
+        myImage = isoFile;
+        QFile image(isoFile);
+        return image.open(QIODevice::WriteOnly) && image.resize(mySize);
+    }
+
+private:
+    qint64 mySize;
+    QString myImage;
+};
+
+class StoreOrderScreen : public WizardAgainstLoopbackServer
+{
+};
+}
+
+// A store order that burns asks for a blank disc that takes the image
+// (megabytes rounded up); refusing it ends the run and the wizard.
+TEST_F(StoreOrderScreen, RefusingTheBlankDiscEndsRunAndWizard)
+{
+    KXCartFixture cart;
+    QTemporaryDir photos;
+    cart.addPrint(KXCartFixture::writePhoto(photos.filePath(QStringLiteral("a.jpg")), Qt::red), 5001);
+    createWizard(1, 0, false);
+    auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
+        screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
+    ASSERT_NE(screen, nullptr);
+    DriveWithImageSize drive(700000000);
+    screen->setBurnHelper(KXCDBurnHelper(&drive));
+    QStringList asked;
+    KXRequest::setAnswerer([&asked](const KXPrompt& prompt) {
+        asked << prompt.text;
+        return KXPromptAnswer::cancelled();
+    });
+    wizard->show();
+    wizard->showPage(screen->widget());
+
+    screen->autoRun();
+    screen->thread()->waitAndProcessEvents();
+    QCoreApplication::processEvents();
+
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first(),
+              QStringLiteral("Bitte legen Sie einen CD oder DVD Rohling mit mindestens 701 MB Kapazität ein."));
+    EXPECT_TRUE(screen->thread()->cancelled());
+    EXPECT_FALSE(screen->isRunning());
+    EXPECT_FALSE(wizard->isVisible());
+}

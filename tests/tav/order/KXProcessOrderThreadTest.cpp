@@ -3,12 +3,14 @@
 #include "KXCartFixture.h"
 
 #include "KXImageDiskHandling.h"
+#include "KXLogger.h"
 #include "KXLoopbackServer.h"
 #include "KXNetworkingXTCI.h"
 #include "KXOptimizeJob.h"
 #include "KXOrderGroup.h"
 #include "KXOrderSaver.h"
 #include "KXProcessOrderThread.h"
+#include "KXProcessOrderWidgetFormBasedPayment.h"
 #include "KXServerAddress.h"
 #include "KXXTCIOrderCalculationHandler.h"
 #include "KXXTCIOrderDeclarationHandler.h"
@@ -22,6 +24,8 @@
 namespace {
 const QString DECLARATION = QStringLiteral("orderdeclaration_request");
 const QString FINISH = QStringLiteral("orderfinish_request");
+// PayPal: paid on the provider's web form.
+constexpr int FORM_PAYMENT = 3;
 
 // Stands in for the screen: answers the worker's questions in the GUI
 // thread, blocking the worker as the screen does, and notes them.
@@ -66,9 +70,13 @@ protected:
         KXCartFixture::clearCartFolders();
         KXServerAddress::setBaseUrl(server.baseUrl());
         KXNetworkingXTCI::instance()->forgetDeclaredOrder();
+        myPreviousLog = KXLogger::instance()->logFile();
+        KXLogger::instance()->setLogFile(folder.filePath(QStringLiteral("tav.log")));
+        KXLogger::instance()->log(LINE_BEFORE_ORDER);
     }
     void TearDown() override
     {
+        KXLogger::instance()->setLogFile(myPreviousLog);
         KXServerAddress::setBaseUrl(QUrl());
         KXCartFixture::clearCartFolders();
     }
@@ -116,12 +124,33 @@ protected:
 
     bool transmitted(int group) const { return cart->isTransmitted(KXShippingGroupId(group)); }
 
+    // The log written before the run is still there.
+    bool logKept() const
+    {
+        QFile log(folder.filePath(QStringLiteral("tav.log")));
+        return log.open(QIODevice::ReadOnly) && QString::fromUtf8(log.readAll()).contains(LINE_BEFORE_ORDER);
+    }
+
+    // Bills are paid on a web form; with a late payment only after the upload.
+    void payOnWebForm(bool late)
+    {
+        KXLoopbackScenario scenario = server.scenario();
+        scenario.latePayment = late;
+        server.setScenario(scenario);
+        status.setPaymentMethod(FORM_PAYMENT);
+        worker.setAPMStatus(status);
+    }
+
     KXCartFixture fixture;
     KXOrderGroup* cart = KXCartFixture::cart();
     QTemporaryDir folder;
     KXLoopbackServer server;
     KXAPMStatus status;
     KXProcessOrderThread worker{nullptr, status};
+
+private:
+    const QString LINE_BEFORE_ORDER = QStringLiteral("ORDER TEST before the run");
+    QString myPreviousLog;
 };
 
 TEST_F(OrderRun, ThreeGroupsAreDeclaredUploadedAndFinishedAsOneFamily)
@@ -147,6 +176,7 @@ TEST_F(OrderRun, ThreeGroupsAreDeclaredUploadedAndFinishedAsOneFamily)
     for (int group : {1, 2, 3})
         EXPECT_TRUE(transmitted(group)) << group;
     EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
+    EXPECT_FALSE(logKept());
 }
 
 TEST_F(OrderRun, AFailedSecondBillLeavesTheFirstTransmittedAndSaved)
@@ -165,6 +195,74 @@ TEST_F(OrderRun, AFailedSecondBillLeavesTheFirstTransmittedAndSaved)
     // The prints of group 2 stay in the saved cart for the next attempt.
     EXPECT_TRUE(QFile::exists(KXOrderSaver::cartFile()));
     EXPECT_FALSE(worker.errorHistroy().isEmpty());
+    EXPECT_TRUE(logKept());
+}
+
+namespace {
+struct ShownForm
+{
+    bool late;
+    bool hint;
+    int finishesBefore;
+};
+}
+
+// A payment after the upload: no form while the files go out; each bill's
+// form comes once its order is finished, asks plainly for the payment, and
+// the worker waits for it before the next bill.
+TEST_F(OrderRun, ALatePaymentFormFollowsTheFinishedBill)
+{
+    payOnWebForm(true);
+    fillThreeGroups();
+    QuestionDesk desk(&worker);
+    QList<ShownForm> forms;
+    int paymentsDuringUpload = 0;
+    QObject::connect(&worker, &KXProcessOrderThread::isLatePayment, &desk, [&] { ++paymentsDuringUpload; },
+                     Qt::QueuedConnection);
+    QObject::connect(&worker, &KXProcessOrderThread::startFormBasedPayment, &desk,
+                     [&](const QString&, const QString& success, const QString&, bool late, bool hint) {
+                         forms << ShownForm{late, hint, static_cast<int>(entries(FINISH, true).size())};
+                         QMetaObject::invokeMethod(
+                             &worker, [this, success] { worker.formBasedPaymentSuccess(success); },
+                             Qt::QueuedConnection);
+                     },
+                     Qt::QueuedConnection);
+
+    ASSERT_TRUE(run(&desk));
+
+    EXPECT_EQ(paymentsDuringUpload, 0);
+    ASSERT_EQ(forms.size(), 3);
+    for (int i = 0; i < forms.size(); ++i) {
+        EXPECT_TRUE(forms.at(i).late) << i;
+        EXPECT_TRUE(forms.at(i).hint) << i;
+        EXPECT_EQ(forms.at(i).finishesBefore, i + 1) << i;
+        EXPECT_EQ(KXProcessOrderWidgetFormBasedPayment::paymentHint(forms.at(i).late),
+                  QStringLiteral("Bitte füllen Sie dieses Formular aus, um zu bezahlen."));
+    }
+}
+
+// The form never answers: a cancel alone ends the wait for it, and the bill
+// is not finished.
+TEST_F(OrderRun, ACancelWhileThePaymentIsOpenEndsTheRunUnfinished)
+{
+    payOnWebForm(false);
+    fillThreeGroups();
+    QuestionDesk desk(&worker);
+    bool pendingAtCancel = false;
+    QObject::connect(&worker, &KXProcessOrderThread::startFormBasedPayment, &desk,
+                     [&] {
+                         pendingAtCancel = worker.isPaymentPending();
+                         worker.userCancel();
+                     },
+                     Qt::QueuedConnection);
+
+    EXPECT_FALSE(run(&desk));
+
+    EXPECT_TRUE(pendingAtCancel);
+    EXPECT_EQ(entries(DECLARATION, true).size(), 1);
+    EXPECT_TRUE(entries(FINISH).isEmpty());
+    EXPECT_FALSE(transmitted(1));
+    EXPECT_TRUE(logKept());
 }
 
 TEST_F(OrderRun, ARetryAfterALostAnswerGetsTheFirstAnswerAndMakesNoSecondOrder)

@@ -1,5 +1,6 @@
 // The disc output of a store order: the auxiliary files, the debugging
-// copy in place of an image, and a real ISO image of a prepared order.
+// copy in place of an image, and a real ISO image of a prepared order and
+// of a whole store order run.
 #include "KXAPMStatus.h"
 #include "KXApplicationConfig.h"
 #include "KXCDBurnHelper.h"
@@ -14,6 +15,7 @@
 #include "KXOptimizer.h"
 #include "KXOrderSource.h"
 #include "KXOrderTxtBuilder.h"
+#include "KXProcessOrderThread.h"
 #include "KXPromptScript.h"
 #include "KXShippingGroupId.h"
 #include "KXStringHelper.h"
@@ -160,7 +162,7 @@ TEST_F(StoreOrderImage, ThePreparedOrderBecomesAnImageWithItsFiles)
               (QStringList{"-gui", "-graft-points", "-volid", config->cdromVolume(), "-appid",
                            config->cdromApplication(), "-publisher", config->cdromPublisher(), "-sysid", "LINUX",
                            "-volset-size", "1", "-rational-rock", "-joliet", "-joliet-long",
-                           "-full-iso9660-filenames", "-iso-level", "2", "-o", image,
+                           "-full-iso9660-filenames", "-iso-level", "2", "-o", image + ".part",
                            root.filePath(QStringLiteral("Kunde\\=1"))}));
     EXPECT_TRUE(isoinfo(image, {QStringLiteral("-d")}).contains("Volume id: Order CD"));
     const QByteArray listing = isoinfo(image, {QStringLiteral("-J"), QStringLiteral("-l")});
@@ -201,4 +203,34 @@ TEST_F(StoreOrderImage, ADrivesImageGoesBesideTheOrderFolderAndAnImageWritersToI
               root.filePath(KXApplicationConfig::instance()->cdromImageFileName()));
     KXCDBurnerLinuxIsoOnly imageWriter(false);
     EXPECT_EQ(KXCDBurnHelper(&imageWriter).newIsoFileName(), QString());
+}
+
+// The whole store order through the image writer: the user learns that the
+// image must still be burned, and the ordered group counts as sent.
+TEST_F(StoreOrderImage, AnImageOnlyOrderTellsTheUserAndTransmitsTheOrder)
+{
+    KXCDBurner* writer = KXCDBurner::burner(QStringLiteral("LinuxIsoOnly"));
+    if (!writer)
+        GTEST_SKIP() << "genisoimage is not installed";
+    fixture.addPrint(KXCartFixture::writePhoto(root.filePath(QStringLiteral("Sommer.jpg")), Qt::red), 5001);
+    fixture.addPrint(KXCartFixture::writePhoto(root.filePath(QStringLiteral("Meer.jpg")), Qt::blue), 5002);
+    const QString image = root.filePath(QStringLiteral("Auftrag.iso"));
+    writer->setIsoTarget(image);
+    KXProcessOrderThread worker(nullptr, KXAPMStatus{KXOrderSource(1, 0)});
+    worker.setBurnHelper(KXCDBurnHelper(writer));
+    QObject context;
+    QStringList messages;
+    QObject::connect(&worker, &KXProcessOrderThread::message, &context,
+                     [&messages](const QString& text) { messages << text; }, Qt::BlockingQueuedConnection);
+
+    worker.start();
+    QMetaObject::invokeMethod(&worker, &KXProcessOrderThread::startOrder, Qt::QueuedConnection);
+    worker.waitAndProcessEvents();
+
+    EXPECT_TRUE(worker.success());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(
+        QStringLiteral("Es wurde ein ISO-Image erzeugt. Dieses muß auf eine CD gebrannt werden.")));
+    EXPECT_GT(QFileInfo(image).size(), PAD_SIZE);
+    EXPECT_TRUE(KXCartFixture::cart()->isTransmitted(KXShippingGroupId(2)));
 }

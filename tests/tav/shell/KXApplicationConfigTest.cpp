@@ -1,4 +1,5 @@
 #include "KXApplicationConfig.h"
+#include "KXServerAddress.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,12 +25,13 @@ protected:
 
 TEST_F(ApplicationConfig, MissingFileGivesTheDefaults)
 {
+    const QUrl previousServer = KXServerAddress::baseUrl();
+    KXServerAddress::setBaseUrl(QUrl(QStringLiteral("https://127.0.0.1:8443/shop")));
     EXPECT_FALSE(config->loadFrom(dir.filePath(QStringLiteral("missing.xml"))));
     EXPECT_EQ(config->allowableAccounts(), (QStringList{"6822", "10422", "2297", "11665"}));
     EXPECT_FALSE(config->allowLogOnShutdown());
     EXPECT_TRUE(config->hasVideoHelp());
-    EXPECT_TRUE(config->videoHelpBaseUrl().toString().endsWith(QStringLiteral("/videohelp/")));
-    EXPECT_EQ(config->videoHelpBaseUrl().scheme(), QStringLiteral("http"));
+    EXPECT_EQ(config->videoHelpBaseUrl(), QUrl(QStringLiteral("http://127.0.0.1:8443/shop/videohelp/")));
     EXPECT_FALSE(config->hasProductHelp());
     EXPECT_TRUE(config->productHelpBaseUrl().toString().endsWith(QStringLiteral("/producthelp/")));
     EXPECT_EQ(config->furtherProductInformationBaseUrl(), config->productHelpBaseUrl());
@@ -44,6 +46,9 @@ TEST_F(ApplicationConfig, MissingFileGivesTheDefaults)
     EXPECT_EQ(config->defaultArticleIdStandardFoto(), 7926);
     EXPECT_EQ(config->defaultArticleIdPremiumFoto(), 7927);
     EXPECT_EQ(config->defaultArticleIdPoster(), 9632);
+    KXServerAddress::setBaseUrl(QUrl());
+    EXPECT_TRUE(config->videoHelpBaseUrl().isEmpty()) << "help goes nowhere but to the program's server";
+    KXServerAddress::setBaseUrl(previousServer);
 }
 
 struct ArticleIdCase

@@ -1,7 +1,8 @@
-#include "KXWizardFixture.h"
+#include "KXOrderPathFixture.h"
 
-#include "KXCredentials.h"
 #include "KXOrderWizardScreen.h"
+
+#include <QRadioButton>
 
 namespace {
 struct BackCase
@@ -16,7 +17,7 @@ void PrintTo(const BackCase& back, std::ostream* os)
     *os << back.name;
 }
 
-class BackToScreen : public WizardAgainstLoopbackServer, public ::testing::WithParamInterface<BackCase>
+class BackToScreen : public OrderPathAgainstLoopbackServer, public ::testing::WithParamInterface<BackCase>
 {
 };
 }
@@ -24,12 +25,16 @@ class BackToScreen : public WizardAgainstLoopbackServer, public ::testing::WithP
 // From the order check of a logged-in customer.
 TEST_P(BackToScreen, StopsAtTheScreenOrWhereBackEnds)
 {
-    createWizard(0, 1);
-    wizard->gotoFirstPage();
-    ASSERT_FALSE(wizard->orderProcessor()->login(KXCredentials(ERIKA, PASSWORD)).errorOccurred());
+    logIn();
     wizard->skip();
-    while (currentScreenName(wizard.get()) != QStringLiteral("KXOrderWizardScreenOrderSummary"))
+    // Walks on as the customer would: the payment screen wants a choice.
+    while (currentScreenName(wizard.get()) != QStringLiteral("KXOrderWizardScreenOrderSummary")) {
+        const QString shown = currentScreenName(wizard.get());
+        if (shown == QLatin1String("KXOrderWizardScreenPayment"))
+            wizard->currentPage()->findChildren<QRadioButton*>(QStringLiteral("PaymentButton")).first()->click();
         wizard->next();
+        ASSERT_NE(currentScreenName(wizard.get()), shown) << "Next stays on " << shown.toStdString();
+    }
     EXPECT_EQ(wizard->screenIdOfNext(), KXOrderProcessor::PROCESS_ORDER);
 
     wizard->backToScreen(GetParam().target);

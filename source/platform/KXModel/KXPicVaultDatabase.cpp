@@ -1,0 +1,221 @@
+#include "KXPicVaultDatabase.h"
+
+#include "KXCredentials.h"
+#include "KXHttpPost.h"
+#include "KXRequest.h"
+#include "KXSecretStore.h"
+#include "KXServerAddress.h"
+#include "KXSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+namespace {
+const int PIC_VAULTS_TIMEOUT_SECONDS = 60;
+const QString SAVED_LOGIN_GROUP = QStringLiteral("PicVaults");
+const QString SAVED_LOGIN_KEY = QStringLiteral("savedLogin");
+
+QString secretKey(const QString& email)
+{
+    return SAVED_LOGIN_GROUP + QLatin1Char('/') + email.trimmed().toLower();
+}
+
+QUrl callUrl(const QString& call)
+{
+    return KXServerAddress::url(QStringLiteral("picvaults/") + call);
+}
+}
+
+void KXPicVaultDatabase::setLoggedIn(bool loggedIn)
+{
+    myLoggedIn = loggedIn;
+    emit loginStatusChanged();
+}
+
+bool KXPicVaultDatabase::post(const QString& call, const QJsonObject& request, QJsonObject* answer) const
+{
+    *answer = QJsonObject();
+    if (KXServerAddress::baseUrl().isEmpty())
+        return false;
+    const KXHttpPost::Answer reply = KXHttpPost::send(callUrl(call), QJsonDocument(request).toJson(QJsonDocument::Compact),
+                                                      "application/json", {}, PIC_VAULTS_TIMEOUT_SECONDS);
+    if (!reply.answered)
+        return false;
+    *answer = QJsonDocument::fromJson(reply.body).object();
+    return reply.httpStatus == 200 && answer->value(QStringLiteral("ok")).toBool();
+}
+
+void KXPicVaultDatabase::tellRefusal(const QJsonObject& answer) const
+{
+    const QString message = answer.value(QStringLiteral("message")).toString();
+    KXRequest().warning(QCoreApplication::translate("KXPicVaultDatabase", "BRIX picVaults"),
+                        message.isEmpty() ? QCoreApplication::translate("KXPicVaultDatabase",
+                                                                        "BRIX picVaults ist zurzeit nicht erreichbar.")
+                                          : message);
+}
+
+bool KXPicVaultDatabase::takeLogin(const QJsonObject& answer)
+{
+    myToken = answer.value(QStringLiteral("token")).toString();
+    myAccount = KXPicVaultUserAccountData(answer.value(QStringLiteral("confirmed")).toBool(),
+                                          answer.value(QStringLiteral("first_name")).toString(),
+                                          answer.value(QStringLiteral("last_name")).toString(),
+                                          answer.value(QStringLiteral("email")).toString());
+    setLoggedIn(!myToken.isEmpty());
+    return myLoggedIn;
+}
+
+void KXPicVaultDatabase::saveLogin(const KXCredentials& credentials) const
+{
+    KXSettings settings(SAVED_LOGIN_GROUP);
+    const QString previous = settings.value(SAVED_LOGIN_KEY).toString();
+    if (!previous.isEmpty() && secretKey(previous) != secretKey(credentials.login()))
+        KXSecretStore::instance()->removeSecret(secretKey(previous));
+    settings.writeEntry(SAVED_LOGIN_KEY, credentials.login(), true);
+    KXSecretStore::instance()->storeSecret(secretKey(credentials.login()), credentials.password());
+}
+
+bool KXPicVaultDatabase::tryLoginWithKnownCredentials()
+{
+    const QString email = KXSettings(SAVED_LOGIN_GROUP).value(SAVED_LOGIN_KEY).toString();
+    QString password;
+    if (email.isEmpty() || !KXSecretStore::instance()->loadSecret(secretKey(email), &password))
+        return false;
+    QJsonObject answer;
+    if (!post(QStringLiteral("login"), {{QStringLiteral("login"), email}, {QStringLiteral("password"), password}},
+              &answer))
+        return false;
+    return takeLogin(answer);
+}
+
+bool KXPicVaultDatabase::trySSOLogin(const QString& sessionId)
+{
+    if (sessionId.isEmpty())
+        return false;
+    QJsonObject answer;
+    if (!post(QStringLiteral("sso"), {{QStringLiteral("session_id"), sessionId}}, &answer))
+        return false;
+    return takeLogin(answer);
+}
+
+bool KXPicVaultDatabase::login(const KXCredentials& credentials, QDateTime* blockedUntil, bool* refused,
+                               bool saveLogin)
+{
+    QJsonObject answer;
+    const bool ok = post(QStringLiteral("login"),
+                         {{QStringLiteral("login"), credentials.login()},
+                          {QStringLiteral("password"), credentials.password()}},
+                         &answer);
+    if (refused)
+        *refused = !ok;
+    if (!ok) {
+        const int seconds = answer.value(QStringLiteral("blocked_seconds")).toInt();
+        if (blockedUntil && seconds > 0)
+            *blockedUntil = QDateTime::currentDateTimeUtc().addSecs(seconds);
+        tellRefusal(answer);
+        return false;
+    }
+    if (saveLogin)
+        this->saveLogin(credentials);
+    return takeLogin(answer);
+}
+
+void KXPicVaultDatabase::logout()
+{
+    QJsonObject answer;
+    if (!myToken.isEmpty())
+        post(QStringLiteral("logout"), {{QStringLiteral("token"), myToken}}, &answer);
+    myToken.clear();
+    myAccount = KXPicVaultUserAccountData();
+    setLoggedIn(false);
+}
+
+bool KXPicVaultDatabase::createNewAccount(const KXCredentials& credentials, const QString& firstName,
+                                          const QString& lastName, const QString& salutationKey, bool termsAccepted,
+                                          bool minAgeAccepted, const QString& sessionId, bool saveLogin)
+{
+    QJsonObject answer;
+    const bool ok = post(QStringLiteral("register"),
+                         {{QStringLiteral("login"), credentials.login()},
+                          {QStringLiteral("password"), credentials.password()},
+                          {QStringLiteral("first_name"), firstName},
+                          {QStringLiteral("last_name"), lastName},
+                          {QStringLiteral("salutation"), salutationKey},
+                          {QStringLiteral("terms_accepted"), termsAccepted},
+                          {QStringLiteral("min_age_accepted"), minAgeAccepted}},
+                         &answer);
+    Q_UNUSED(sessionId)
+    if (!ok) {
+        tellRefusal(answer);
+        return false;
+    }
+    if (saveLogin)
+        this->saveLogin(credentials);
+    return takeLogin(answer);
+}
+
+QMap<QString, QString> KXPicVaultDatabase::availableSalutations()
+{
+    // The keys of the order account's salutations.
+    return {{QStringLiteral("mrs"), QCoreApplication::translate("KXPicVaultDatabase", "Frau")},
+            {QStringLiteral("mr"), QCoreApplication::translate("KXPicVaultDatabase", "Herr")},
+            {QStringLiteral("other"), QCoreApplication::translate("KXPicVaultDatabase", "Divers")}};
+}
+
+QUrl KXPicVaultDatabase::privacyStatementUrl()
+{
+    return callUrl(QStringLiteral("privacy"));
+}
+
+QUrl KXPicVaultDatabase::termsUrl()
+{
+    return callUrl(QStringLiteral("terms"));
+}
+
+bool KXPicVaultDatabase::upload(const QString& kind, const QString& filePath,
+                                const QList<QPair<QString, QString>>& query) const
+{
+    QFile file(filePath);
+    if (myToken.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QUrl url = callUrl(QStringLiteral("upload"));
+    QUrlQuery items;
+    items.addQueryItem(QStringLiteral("kind"), kind);
+    items.addQueryItem(QStringLiteral("file"), QFileInfo(filePath).fileName());
+    for (const auto& item : query)
+        items.addQueryItem(item.first, item.second);
+    url.setQuery(items);
+    // The token travels as a header, never in an address that may be logged.
+    const KXHttpPost::Answer reply = KXHttpPost::send(url, file.readAll(), "application/octet-stream",
+                                                      {{"X-PicVaults-Token", myToken.toUtf8()}},
+                                                      PIC_VAULTS_TIMEOUT_SECONDS);
+    return reply.answered && reply.httpStatus == 200;
+}
+
+bool KXPicVaultDatabase::uploadFotoOrder(const QString& name, const KXFotoList& photos, const KXOrderId& orderId)
+{
+    bool all = true;
+    for (const KXFoto& photo : photos)
+        all = upload(QStringLiteral("photo"), photo.path(),
+                     {{QStringLiteral("album"), name}, {QStringLiteral("order"), orderId.toString()}})
+              && all;
+    return all;
+}
+
+bool KXPicVaultDatabase::uploadProjectFile(const QString& filePath, const QString& sessionId,
+                                           const KXOrderId& orderId, int position)
+{
+    Q_UNUSED(sessionId)
+    return upload(QStringLiteral("project"), filePath,
+                  {{QStringLiteral("order"), orderId.toString()}, {QStringLiteral("position"), QString::number(position)}});
+}
+
+bool KXPicVaultDatabase::connectOpsUser(const QString& sessionId)
+{
+    QJsonObject answer;
+    return !myToken.isEmpty()
+           && post(QStringLiteral("connect"),
+                   {{QStringLiteral("token"), myToken}, {QStringLiteral("session_id"), sessionId}}, &answer);
+}

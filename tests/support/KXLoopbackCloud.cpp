@@ -1,0 +1,178 @@
+#include "KXLoopbackCloud.h"
+
+#include "KXLoopbackAccounts.h"
+#include "KXLoopbackScenario.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QUrlQuery>
+
+namespace {
+const QByteArray CLOUD_PREFIX = "/picvaults/";
+const int FAILURES_BEFORE_BLOCK = 3;
+
+QString cloudKey(const QString& email)
+{
+    return email.trimmed().toLower();
+}
+
+QJsonObject refusal(const QString& message)
+{
+    return {{QStringLiteral("ok"), false}, {QStringLiteral("message"), message}};
+}
+}
+
+bool KXLoopbackCloud::isCloudPath(const QByteArray& path)
+{
+    return path.startsWith(CLOUD_PREFIX);
+}
+
+KXLoopbackCloud::Account* KXLoopbackCloud::find(const QString& email, const KXLoopbackScenario& scenario)
+{
+    const QString wanted = cloudKey(email);
+    if (wanted.isEmpty())
+        return nullptr;
+    auto known = myAccounts.find(wanted);
+    if (known != myAccounts.end())
+        return &known.value();
+    for (const QJsonValue& value : scenario.cloudAccounts) {
+        const QJsonObject entry = value.toObject();
+        if (cloudKey(entry.value(QStringLiteral("email")).toString()) != wanted)
+            continue;
+        Account account;
+        account.email = entry.value(QStringLiteral("email")).toString();
+        account.password = entry.value(QStringLiteral("password")).toString();
+        account.firstName = entry.value(QStringLiteral("first_name")).toString();
+        account.lastName = entry.value(QStringLiteral("last_name")).toString();
+        account.confirmed = entry.value(QStringLiteral("confirmed")).toBool(true);
+        return &myAccounts.insert(wanted, account).value();
+    }
+    return nullptr;
+}
+
+QJsonObject KXLoopbackCloud::loggedIn(const Account& account)
+{
+    const QString token = QStringLiteral("T%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    myTokens.insert(token, cloudKey(account.email));
+    return {{QStringLiteral("ok"), true},
+            {QStringLiteral("token"), token},
+            {QStringLiteral("email"), account.email},
+            {QStringLiteral("first_name"), account.firstName},
+            {QStringLiteral("last_name"), account.lastName},
+            {QStringLiteral("confirmed"), account.confirmed}};
+}
+
+QJsonObject KXLoopbackCloud::login(const QJsonObject& request, const KXLoopbackScenario& scenario)
+{
+    Account* account = find(request.value(QStringLiteral("login")).toString(), scenario);
+    const QString wrong = QStringLiteral("E-Mail-Adresse oder Passwort ist nicht korrekt.");
+    if (!account)
+        return refusal(wrong);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (account->blockedUntil > now) {
+        QJsonObject blocked = refusal(QStringLiteral("Zu viele Anmeldeversuche."));
+        blocked.insert(QStringLiteral("blocked_seconds"), int(now.secsTo(account->blockedUntil)) + 1);
+        return blocked;
+    }
+    if (account->password != request.value(QStringLiteral("password")).toString()) {
+        QJsonObject refused = refusal(wrong);
+        if (++account->failures >= FAILURES_BEFORE_BLOCK) {
+            account->failures = 0;
+            account->blockedUntil = now.addSecs(BLOCK_SECONDS);
+            refused.insert(QStringLiteral("blocked_seconds"), BLOCK_SECONDS);
+        }
+        return refused;
+    }
+    account->failures = 0;
+    return loggedIn(*account);
+}
+
+QJsonObject KXLoopbackCloud::registration(const QJsonObject& request, const KXLoopbackScenario& scenario)
+{
+    const QString email = request.value(QStringLiteral("login")).toString().trimmed();
+    if (email.isEmpty() || request.value(QStringLiteral("password")).toString().isEmpty()
+        || !request.value(QStringLiteral("terms_accepted")).toBool())
+        return refusal(QStringLiteral("Bitte füllen Sie alle Pflichtfelder aus."));
+    if (find(email, scenario))
+        return refusal(QStringLiteral("Diese E-Mail-Adresse ist bereits registriert."));
+    Account account;
+    account.email = email;
+    account.password = request.value(QStringLiteral("password")).toString();
+    account.firstName = request.value(QStringLiteral("first_name")).toString();
+    account.lastName = request.value(QStringLiteral("last_name")).toString();
+    // Confirmed only by the link of the welcome mail.
+    account.confirmed = false;
+    myAccounts.insert(cloudKey(email), account);
+    return loggedIn(account);
+}
+
+QJsonObject KXLoopbackCloud::upload(const KXTestHttpServer::Request& request, QJsonObject* details)
+{
+    const QString email = myTokens.value(QString::fromUtf8(request.header("X-PicVaults-Token")));
+    if (email.isEmpty())
+        return refusal(QStringLiteral("Bitte melden Sie sich an."));
+    const int queryStart = request.path.indexOf('?');
+    const QUrlQuery query(queryStart < 0 ? QString() : QString::fromUtf8(request.path.mid(queryStart + 1)));
+    Upload upload;
+    upload.kind = query.queryItemValue(QStringLiteral("kind"), QUrl::FullyDecoded);
+    upload.file = query.queryItemValue(QStringLiteral("file"), QUrl::FullyDecoded);
+    upload.orderId = query.queryItemValue(QStringLiteral("order"), QUrl::FullyDecoded);
+    upload.album = query.queryItemValue(QStringLiteral("album"), QUrl::FullyDecoded);
+    upload.position = query.queryItemValue(QStringLiteral("position")).toInt(nullptr);
+    if (!query.hasQueryItem(QStringLiteral("position")))
+        upload.position = -1;
+    upload.sha256 = QCryptographicHash::hash(request.body, QCryptographicHash::Sha256).toHex();
+    upload.email = email;
+    myUploads << upload;
+    *details = {{QStringLiteral("kind"), upload.kind},
+                {QStringLiteral("order"), upload.orderId},
+                {QStringLiteral("position"), upload.position},
+                {QStringLiteral("sha256"), QString::fromLatin1(upload.sha256)}};
+    return {{QStringLiteral("ok"), true}};
+}
+
+void KXLoopbackCloud::answer(const KXTestHttpServer::Request& request, const KXLoopbackScenario& scenario,
+                             const KXLoopbackAccounts& orderAccounts, KXTestHttpServer::Response* response,
+                             KXLoopbackJournal::Entry* entry)
+{
+    const QString call = QString::fromLatin1(request.pathWithoutQuery().mid(CLOUD_PREFIX.size()));
+    entry->request = QStringLiteral("picvaults_") + call;
+    response->contentType = "application/json";
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    if (body.contains(QStringLiteral("session_id")))
+        entry->details.insert(QStringLiteral("session"), true);
+    const QString token = body.value(QStringLiteral("token")).toString();
+    QJsonObject answer;
+    if (call == QLatin1String("login")) {
+        answer = login(body, scenario);
+    } else if (call == QLatin1String("sso")) {
+        const QString email = orderAccounts.loggedInEmail(body.value(QStringLiteral("session_id")).toString());
+        Account* account = find(email, scenario);
+        answer = account ? loggedIn(*account) : refusal(QStringLiteral("Kein Konto zu dieser Sitzung."));
+    } else if (call == QLatin1String("register")) {
+        answer = registration(body, scenario);
+    } else if (call == QLatin1String("resetpassword")) {
+        answer = {{QStringLiteral("ok"), true}};
+    } else if (call == QLatin1String("logout")) {
+        answer = {{QStringLiteral("ok"), myTokens.remove(token) > 0}};
+    } else if (call == QLatin1String("connect")) {
+        const QString email = orderAccounts.loggedInEmail(body.value(QStringLiteral("session_id")).toString());
+        const bool known = myTokens.contains(token) && !email.isEmpty();
+        if (known)
+            myConnected << email;
+        answer = {{QStringLiteral("ok"), known}};
+    } else if (call == QLatin1String("upload")) {
+        answer = upload(request, &entry->details);
+    } else if (call == QLatin1String("privacy") || call == QLatin1String("terms")) {
+        response->contentType = "text/html; charset=utf-8";
+        response->body = QStringLiteral("<html><body><h1>BRIX picVaults: %1</h1></body></html>").arg(call).toUtf8();
+        return;
+    } else {
+        response->status = 404;
+        return;
+    }
+    entry->errorCode = answer.value(QStringLiteral("ok")).toBool() ? 0 : 1;
+    response->body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}

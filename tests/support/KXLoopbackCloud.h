@@ -1,0 +1,76 @@
+#pragma once
+
+#include "KXLoopbackJournal.h"
+#include "KXTestHttpServer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+
+class KXLoopbackAccounts;
+class KXLoopbackScenario;
+
+// The cloud photo store beside the loopback order server: JSON by POST
+// below /picvaults/, answers {"ok": true, ...} or {"ok": false, "message"}.
+//   login        {login, password}: a token and the account; the third
+//                wrong password in a row blocks the address for
+//                BLOCK_SECONDS ("blocked_seconds" says how long still)
+//   sso          {session_id}: the account of the order session's e-mail
+//   register     {login, password, first_name, last_name, salutation,
+//                terms_accepted}: a new, unconfirmed account, logged in
+//   resetpassword {login}: the same answer for every address
+//   logout, connect {token[, session_id]}
+//   upload       the file as the body, the token as the header
+//                X-PicVaults-Token, the query names kind (photo, project),
+//                file, order, album, position: recorded with its SHA-256
+// Accounts come from the scenario's "cloud_accounts" ({email, password,
+// first_name, last_name, confirmed}). The journal names each call
+// "picvaults_<call>" and notes {"session": true} for a call that carried an
+// order session id, never the id.
+class KXLoopbackCloud
+{
+public:
+    static constexpr int BLOCK_SECONDS = 2;
+    struct Upload
+    {
+        QString kind;
+        QString file;
+        QString orderId;
+        QString album;
+        int position = -1;
+        QByteArray sha256;
+        QString email;
+    };
+
+    static bool isCloudPath(const QByteArray& path);
+    void answer(const KXTestHttpServer::Request& request, const KXLoopbackScenario& scenario,
+                const KXLoopbackAccounts& orderAccounts, KXTestHttpServer::Response* response,
+                KXLoopbackJournal::Entry* entry);
+    QList<Upload> uploads() const { return myUploads; }
+    // The order e-mails whose cloud accounts were connected.
+    QStringList connectedOrderAccounts() const { return myConnected; }
+
+private:
+    struct Account
+    {
+        QString email;
+        QString password;
+        QString firstName;
+        QString lastName;
+        bool confirmed = true;
+        int failures = 0;
+        QDateTime blockedUntil;
+    };
+
+    Account* find(const QString& email, const KXLoopbackScenario& scenario);
+    QJsonObject loggedIn(const Account& account);
+    QJsonObject login(const QJsonObject& request, const KXLoopbackScenario& scenario);
+    QJsonObject registration(const QJsonObject& request, const KXLoopbackScenario& scenario);
+    QJsonObject upload(const KXTestHttpServer::Request& request, QJsonObject* details);
+
+    QHash<QString, Account> myAccounts;
+    QHash<QString, QString> myTokens;
+    QList<Upload> myUploads;
+    QStringList myConnected;
+};

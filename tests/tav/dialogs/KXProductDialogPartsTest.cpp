@@ -1,0 +1,161 @@
+#include "KXArticle.h"
+#include "KXArticleCatalogue.h"
+#include "KXProductPreviewWidget.h"
+#include "KXSelectAddOnVariantDialog.h"
+#include "KXVbkFileListModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QDialogButtonBox>
+#include <gtest/gtest.h>
+
+struct PreviewRenderSizeCase
+{
+    bool cover;
+    QSize rendered;
+};
+
+void PrintTo(const PreviewRenderSizeCase& c, std::ostream* os)
+{
+    *os << (c.cover ? "cover" : "inner double page");
+}
+
+class PreviewRenderSize : public ::testing::TestWithParam<PreviewRenderSizeCase>
+{
+};
+
+TEST_P(PreviewRenderSize, LeavesAMarginAroundTheProduct)
+{
+    EXPECT_EQ(KXProductPreviewWidget::renderSize(QSize(900, 700), GetParam().cover), GetParam().rendered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PreviewRenderSize,
+                         ::testing::Values(PreviewRenderSizeCase{false, QSize(882, 686)}, PreviewRenderSizeCase{true, QSize(878, 683)}));
+
+struct PreviewShadowCase
+{
+    int freeWidth;
+    int first;
+    int second;
+};
+
+void PrintTo(const PreviewShadowCase& c, std::ostream* os)
+{
+    *os << "free width " << c.freeWidth;
+}
+
+class PreviewShadows : public ::testing::TestWithParam<PreviewShadowCase>
+{
+};
+
+TEST_P(PreviewShadows, WidenWhenThereIsRoomBesideTheProduct)
+{
+    const PreviewShadowCase& c = GetParam();
+    EXPECT_EQ(KXProductPreviewWidget::shadowWidths(400, c.freeWidth), qMakePair(c.first, c.second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PreviewShadows,
+                         ::testing::Values(PreviewShadowCase{199, 420, 436}, PreviewShadowCase{200, 440, 500}));
+
+TEST(AddOnVariantDialog, TheEnvelopeHeadlineNamesThePriceOfASet)
+{
+    KXArticle envelopes(97601, QStringLiteral("Umschläge"), KXArticleClass(0x100000), 1, KXMoney(299));
+    KXArticle card(97602, QStringLiteral("Karte"), KXArticleClass(0x8), 1, KXMoney(199));
+    KXSelectAddOnVariantDialog dialog(nullptr, envelopes, card);
+    const QString headline = dialog.findChild<QLabel*>(QStringLiteral("SelectVariantHeadlineLabel"))->text();
+    EXPECT_TRUE(headline.endsWith(QStringLiteral("zum Preis von nur %1 je 10er-Set.").arg(KXMoney(299).fullText(true))))
+        << headline.toStdString();
+}
+
+TEST(AddOnVariantDialog, OkWaitsForAValidVariant)
+{
+    KXArticle box(97611, QStringLiteral("Geschenkbox"), KXArticleClass(0x400000000LL), 1, KXMoney(499));
+    box.setPriceClass(QStringLiteral("giftbox-test"));
+    box.setPossibleVariants({KXArticleVariants(QStringLiteral("color=rot")), KXArticleVariants(QStringLiteral("color=blau"))});
+    KXArticle mug(97612, QStringLiteral("Tasse"), KXArticleClass(0x100), 1, KXMoney(1299));
+    KXArticleCatalogue::instance()->add(box);
+    KXSelectAddOnVariantDialog dialog(nullptr, box, mug);
+    QPushButton* ok = dialog.buttonBox()->button(QDialogButtonBox::Ok);
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(ok->isEnabled());
+    dialog.setSelectedVariant(KXArticleVariants(QStringLiteral("color=gelb")));
+    EXPECT_FALSE(ok->isEnabled());
+    dialog.setSelectedVariant(KXArticleVariants(QStringLiteral("color=blau")));
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(dialog.selectedVariant().value(), QStringLiteral("blau"));
+}
+
+namespace {
+// Ready-made projects in the data folder's "default_vbk/<name>".
+QString writeProject(const QString& name, const QString& file, const QByteArray& content)
+{
+    const QString folder = KXVbkFileListModel::folders(name).last();
+    QDir().mkpath(folder);
+    QFile out(folder + QLatin1Char('/') + file);
+    out.open(QIODevice::WriteOnly);
+    out.write(content);
+    return out.fileName();
+}
+}
+
+struct ReadyMadeLabelCase
+{
+    const char* locale;
+    const char* names;
+    const char* label;
+};
+
+void PrintTo(const ReadyMadeLabelCase& c, std::ostream* os)
+{
+    *os << c.locale << " among " << c.names;
+}
+
+class ReadyMadeLabel : public ::testing::TestWithParam<ReadyMadeLabelCase>
+{
+};
+
+TEST_P(ReadyMadeLabel, TakesTheFirstNameOfTheLanguage)
+{
+    const ReadyMadeLabelCase& c = GetParam();
+    const QString name = QStringLiteral("labels-%1").arg(QString::fromLatin1(c.locale));
+    writeProject(name, QStringLiteral("a.vbk"),
+                 QByteArray("<product><meta><displaynames>") + c.names + "</displaynames></meta></product>");
+    KXVbkFileListModel model(name);
+    model.setLocaleName(QString::fromLatin1(c.locale));
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), QString::fromUtf8(c.label));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ReadyMadeLabel,
+    ::testing::Values(
+        ReadyMadeLabelCase{"de", "<name language='de_DE' value='Herz'/><name language='de' value='Karo'/>", "Herz"},
+        ReadyMadeLabelCase{"de_DE", "<name language='de' value='Karo'/><name language='de_DE' value='Herz'/>", "Herz"},
+        ReadyMadeLabelCase{"fr", "<name language='de' value='Karo'/>", ""}));
+
+TEST(ReadyMadeProjects, AProjectWithoutPreviewStillListsWithItsLabel)
+{
+    const QString name = QStringLiteral("previews");
+    writeProject(name, QStringLiteral("b-mit.vbk"),
+                 "<fotobook imagedir='b-mit_images'><displaynames><n language='de' value='Mit Bild'/></displaynames></fotobook>");
+    writeProject(name, QStringLiteral("a-ohne.vbk"),
+                 "<fotobook imagedir='fehlt'><displaynames><n language='de' value='Ohne Bild'/></displaynames></fotobook>");
+    const QString images = KXVbkFileListModel::folders(name).last() + QStringLiteral("/b-mit_images");
+    QDir().mkpath(images);
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(images + QStringLiteral("/preview.png"));
+    KXVbkFileListModel model(name);
+    model.setLocaleName(QStringLiteral("de"));
+
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), QStringLiteral("Ohne Bild"));
+    EXPECT_TRUE(model.data(model.index(0), Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(model.data(model.index(1), Qt::DecorationRole).value<QPixmap>().size(), QSize(200, 150));
+}

@@ -1,0 +1,207 @@
+#include "KXOrderPathFixture.h"
+
+#include "KXAPMSettings.h"
+#include "KXCustomer.h"
+#include "KXLoyaltyProgramList.h"
+#include "KXOrderWizardScreen.h"
+#include "KXOrderingDetails.h"
+#include "KXSettings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+struct ButtonState
+{
+    QString name;
+    bool enabled;
+    bool checked;
+};
+
+struct OfferCase
+{
+    const char* name;
+    bool defaulting;
+    bool risky;
+    bool riskyCart;
+    bool mandatory;
+    int shippingType;
+    int deliveryType;
+    QList<ButtonState> expected;
+};
+
+void PrintTo(const OfferCase& offer, std::ostream* os)
+{
+    *os << offer.name;
+}
+
+class PaymentScreen : public OrderPathAgainstLoopbackServer
+{
+protected:
+    void showPayment() { page = show(QStringLiteral("KXOrderWizardScreenPayment"))->widget(); }
+    QList<QRadioButton*> buttons() const { return page->findChildren<QRadioButton*>(QStringLiteral("PaymentButton")); }
+    QRadioButton* button(const QString& name) const
+    {
+        for (QRadioButton* candidate : buttons())
+            if (candidate->text().section(QLatin1Char('\n'), 0, 0) == name)
+                return candidate;
+        return nullptr;
+    }
+    QString hint() const { return page->findChild<QLabel*>(QStringLiteral("paymentHint"))->text(); }
+
+    QWidget* page = nullptr;
+};
+
+class PaymentOffer : public PaymentScreen, public ::testing::WithParamInterface<OfferCase>
+{
+};
+}
+
+TEST_P(PaymentOffer, ShowsEnablesAndChecksTheUsableMethods)
+{
+    const OfferCase& offer = GetParam();
+    changeScenario([&](KXLoopbackScenario& scenario) { scenario.riskyCart = offer.riskyCart; });
+    logIn(offer.deliveryType);
+    KXCustomer* customer = KXCustomer::instance();
+    customer->setDefaultingUser(offer.defaulting);
+    customer->setRiskyUser(offer.risky);
+    customer->setShippingAddressMandatory(offer.mandatory);
+    customer->setShippingTypeSelection(offer.shippingType);
+
+    showPayment();
+
+    QList<ButtonState> shown;
+    for (const QRadioButton* shownButton : buttons())
+        shown << ButtonState{shownButton->text().section(QLatin1Char('\n'), 0, 0), shownButton->isEnabled(),
+                             shownButton->isChecked()};
+    ASSERT_EQ(shown.size(), offer.expected.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].name, offer.expected[i].name) << i;
+        EXPECT_EQ(shown[i].enabled, offer.expected[i].enabled) << i;
+        EXPECT_EQ(shown[i].checked, offer.expected[i].checked) << i;
+    }
+    for (const QRadioButton* shownButton : buttons())
+        EXPECT_EQ(shownButton->text().contains(
+                      QStringLiteral("Sie haben sich für eine abweichende Lieferadresse entschieden.")),
+                  !shownButton->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Customers, PaymentOffer,
+    ::testing::Values(
+        OfferCase{"Plain", false, false, false, false, 1, 1,
+                  {{"Rechnung", true, true}, {"Lastschrift", true, false}, {"Vorkasse", true, false}}},
+        OfferCase{"DefaultingLosesBlockable", true, false, false, false, 1, 1,
+                  {{"Lastschrift", true, true}, {"Vorkasse", true, false}}},
+        OfferCase{"RiskyWithRiskyCartLosesBlockable", false, true, true, false, 1, 1,
+                  {{"Lastschrift", true, true}, {"Vorkasse", true, false}}},
+        OfferCase{"RiskyAloneKeepsAll", false, true, false, false, 1, 1,
+                  {{"Rechnung", true, true}, {"Lastschrift", true, false}, {"Vorkasse", true, false}}},
+        OfferCase{"MandatoryShippingAddressOnlyWhereAllowed", false, false, false, true, 1, 1,
+                  {{"Rechnung", true, true}, {"Lastschrift", true, false}}},
+        OfferCase{"SeparateShippingAddressDisablesTheOther", false, false, false, false, 2, 1,
+                  {{"Rechnung", true, true}, {"Lastschrift", true, false}, {"Vorkasse", false, false}}},
+        OfferCase{"PointOfSaleIgnoresMandatory", false, false, false, true, 1, 0,
+                  {{"Rechnung", true, true}, {"Lastschrift", true, false}, {"Vorkasse", true, false}}}),
+    [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PaymentScreen, TwoFactorAndShippingHintsAreJoinedByOneBreak)
+{
+    logIn();
+    showPayment();
+
+    button(QStringLiteral("Vorkasse"))->click();
+
+    EXPECT_TRUE(hint().contains(QStringLiteral("Zwei-Faktor-Authentifizierung.<br><b><u>Hinweis:</u></b> Mit der "
+                                               "ausgewählten Zahlungsart ist eine abweichende Lieferadresse nicht "
+                                               "möglich.")))
+        << hint().toStdString();
+    EXPECT_EQ(hint().count(QStringLiteral("<br>")), 2);
+    EXPECT_TRUE(logLines.contains(QStringLiteral("WIZARD ACTION:setPayment VALUE:Vorkasse")));
+}
+
+TEST_F(PaymentScreen, NextWithoutAMethodWarnsAndStays)
+{
+    KXOrderingDetails::instance()->setPaymentMethods({});
+    logIn();
+    showPayment();
+
+    wizard->next();
+
+    ASSERT_EQ(promptsOfKind(KXPrompt::Warning).size(), 1);
+    EXPECT_EQ(promptsOfKind(KXPrompt::Warning).first().text, QStringLiteral("Bitte wählen Sie aus, wie Sie bezahlen möchten."));
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenPayment"));
+}
+
+TEST_F(PaymentScreen, NextLeadsToTheShipmentAndTheChoiceOutlivesARestart)
+{
+    logIn();
+    showPayment();
+    EXPECT_EQ(wizard->nextButton()->text(), QStringLiteral("Weiter zur Versandart"));
+    button(QStringLiteral("Lastschrift"))->click();
+
+    wizard->next();
+    ASSERT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenShipmentMethod"));
+    EXPECT_EQ(wizard->apmStatus().paymentMethod().paymentType(), DIRECT_DEBIT);
+    KXSettings::syncSettings();
+    KXSettings::reopenStore();
+    logIn();
+    showPayment();
+
+    EXPECT_TRUE(button(QStringLiteral("Lastschrift"))->isChecked());
+}
+
+namespace {
+class LoyaltyScreen : public OrderPathAgainstLoopbackServer
+{
+protected:
+    void SetUp() override
+    {
+        OrderPathAgainstLoopbackServer::SetUp();
+        KXLoyaltyProgramList::instance()->setPrograms({KXLoyaltyProgram(
+            QStringLiteral("BONUSWELT"), QStringLiteral("Punkte sammeln"), QStringLiteral("Bonusnummer"), QStringLiteral("\\d{10}"))});
+        changeScenario([](KXLoopbackScenario& scenario) {
+            scenario.accounts[0].fields.insert(21, QStringLiteral("BONUSWELT"));
+            scenario.accounts[0].fields.insert(22, QStringLiteral("1234567890"));
+        });
+        logIn();
+        // The account values come with the billing address.
+        show(QStringLiteral("KXOrderWizardScreenBillingAddress"));
+        page = show(QStringLiteral("KXOrderWizardScreenLoyaltyPartner"))->widget();
+        number = qobject_cast<QLineEdit*>(KXCustomer::findWidget(page, KXCustomerFieldType(22), KXCustomerFieldType::Editor));
+        ASSERT_NE(number, nullptr);
+    }
+    void TearDown() override
+    {
+        KXLoyaltyProgramList::instance()->setPrograms({});
+        OrderPathAgainstLoopbackServer::TearDown();
+    }
+
+    QWidget* page = nullptr;
+    QLineEdit* number = nullptr;
+};
+}
+
+TEST_F(LoyaltyScreen, AnInvalidNumberKeepsNextDisabled)
+{
+    EXPECT_EQ(number->text(), QStringLiteral("1234567890"));
+    EXPECT_TRUE(nextEnabled());
+
+    number->setText(QStringLiteral("12345"));
+
+    EXPECT_FALSE(nextEnabled());
+}
+
+TEST_F(LoyaltyScreen, AnEmptiedNumberTakesTheProgrammeOffTheAccount)
+{
+    number->clear();
+    ASSERT_TRUE(nextEnabled());
+
+    wizard->next();
+
+    EXPECT_TRUE(KXCustomer::instance()->get(KXCustomerFieldType(21)).isEmpty());
+    ASSERT_FALSE(journalOf(QStringLiteral("userupdate_request")).isEmpty());
+    EXPECT_NE(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenLoyaltyPartner"));
+}

@@ -1,0 +1,339 @@
+#include "KXWizardFixture.h"
+
+#include "KXCartFixture.h"
+#include "KXCloudServiceConfig.h"
+#include "KXCustomer.h"
+#include "KXLogger.h"
+#include "KXItemPrintFun.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXNetworkingActionLogin.h"
+#include "KXNetworkingController.h"
+#include "KXOnlineProjectManager.h"
+#include "KXOrderGroup.h"
+#include "KXPicVaultDatabase.h"
+#include "KXPicVaultsCustomer.h"
+#include "KXOrderItem.h"
+#include "KXOrderWizardScreen.h"
+#include "KXRequest.h"
+#include "KXSecretStore.h"
+#include "KXSettings.h"
+#include "KXXTCISession.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+const QString CLOUD_PASSWORD = QStringLiteral("Wolke-2468!x");
+
+// The upload screen of an online order wizard after an order by Erika,
+// whose order session is open; the cloud store knows her by her e-mail.
+class UploadToPicVaults : public WizardAgainstLoopbackServer
+{
+protected:
+    void SetUp() override
+    {
+        WizardAgainstLoopbackServer::SetUp();
+        KXLoopbackScenario scenario = server.scenario();
+        scenario.cloudAccounts = QJsonArray{QJsonObject{{QStringLiteral("email"), ERIKA},
+                                                        {QStringLiteral("password"), CLOUD_PASSWORD},
+                                                        {QStringLiteral("first_name"), QStringLiteral("Erika")},
+                                                        {QStringLiteral("last_name"), QStringLiteral("Muster")}}};
+        server.setScenario(scenario);
+        KXCloudServiceConfig::instance()->setPostOrderUploadToBrixPicVaultsAllowed(true);
+        KXPicVaultDatabase::instance()->logout();
+        KXSettings(QStringLiteral("PicVaults")).writeEntry(QStringLiteral("savedLogin"), QString(), true);
+        KXPicVaultsCustomer::instance()->clearCustomer();
+    }
+    void TearDown() override
+    {
+        KXPicVaultDatabase::instance()->logout();
+        KXCloudServiceConfig::instance()->setPostOrderUploadToBrixPicVaultsAllowed(false);
+        WizardAgainstLoopbackServer::TearDown();
+    }
+
+    void openOrderSession()
+    {
+        KXNetworkingController login(new KXNetworkingActionLogin(KXCredentials(ERIKA, PASSWORD)));
+        ASSERT_TRUE(login.runSilent());
+    }
+    void storeCloudLogin(const QString& password)
+    {
+        KXSettings(QStringLiteral("PicVaults")).writeEntry(QStringLiteral("savedLogin"), ERIKA, true);
+        KXSecretStore::instance()->storeSecret(QStringLiteral("PicVaults/") + ERIKA, password);
+    }
+    KXOrderWizardScreen* showUploadScreen()
+    {
+        createWizard(0, 1);
+        KXOrderWizardScreen* screen = screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenUploadToPicVaults"));
+        wizard->gotoPage(screen);
+        return screen;
+    }
+    QWidget* currentUploadPage() const
+    {
+        return wizard->currentPage()->findChild<QStackedWidget*>()->currentWidget();
+    }
+    QString currentUploadPageName() const { return QString::fromLatin1(currentUploadPage()->metaObject()->className()); }
+    template <typename T> T* child(const char* name) const
+    {
+        return wizard->currentPage()->findChild<T*>(QLatin1String(name));
+    }
+    QStringList uploadLines() const
+    {
+        QStringList lines;
+        for (const QString& line : logLines)
+            if (line.contains(QLatin1String("UPLOADTOPICVAULTS")))
+                lines << line;
+        return lines;
+    }
+    static void typeInto(QWidget* page, const char* name, const QString& text)
+    {
+        page->findChild<QLineEdit*>(QLatin1String(name))->setText(text);
+    }
+};
+
+enum class SilentLogin { StoredCredentials, StoredButOutdated, SingleSignOn, None };
+
+struct SilentCase
+{
+    const char* name;
+    SilentLogin login;
+    QString firstPage;
+};
+
+void PrintTo(const SilentCase& silent, std::ostream* os)
+{
+    *os << silent.name;
+}
+
+class SilentUploadLogin : public UploadToPicVaults, public ::testing::WithParamInterface<SilentCase>
+{
+};
+}
+
+TEST_P(SilentUploadLogin, DecidesTheFirstPage)
+{
+    const SilentCase& silent = GetParam();
+    if (silent.login == SilentLogin::StoredCredentials)
+        storeCloudLogin(CLOUD_PASSWORD);
+    if (silent.login == SilentLogin::StoredButOutdated)
+        storeCloudLogin(QStringLiteral("Wolke-alt"));
+    if (silent.login == SilentLogin::SingleSignOn)
+        openOrderSession();
+
+    showUploadScreen();
+
+    EXPECT_EQ(currentUploadPageName(), silent.firstPage);
+    const QStringList lines = uploadLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("UPLOADTOPICVAULTS START"));
+    if (silent.firstPage == QLatin1String("KXUploadOrderToPicVaultsUploadWidget")) {
+        EXPECT_EQ(lines[1], QStringLiteral("UPLOADTOPICVAULTS AT:uploadstart ACTION:show"));
+        EXPECT_TRUE(child<QLabel>("picVaultsUserLabel")->text().contains(QStringLiteral("Angemeldet als:<br><b>Erika Muster</b>")));
+        EXPECT_TRUE(wizard->backButton()->isEnabled());
+        wizard->backButton()->click();
+        EXPECT_EQ(currentUploadPageName(), QStringLiteral("KXUploadOrderToPicVaultsIntroWidget"));
+    } else {
+        EXPECT_EQ(lines[1], QStringLiteral("UPLOADTOPICVAULTS AT:intro ACTION:show"));
+    }
+    EXPECT_FALSE(wizard->backButton()->isEnabled());
+    for (const KXLoopbackJournal::Entry& entry : server.journal())
+        if (entry.details.value(QStringLiteral("session")).toBool()) {
+            EXPECT_TRUE(entry.request == QLatin1String("picvaults_sso") || entry.request == QLatin1String("picvaults_connect"))
+                << entry.request.toStdString();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logins, SilentUploadLogin,
+    ::testing::Values(SilentCase{"StoredCredentials", SilentLogin::StoredCredentials,
+                                 QStringLiteral("KXUploadOrderToPicVaultsUploadWidget")},
+                      SilentCase{"StoredButOutdated", SilentLogin::StoredButOutdated,
+                                 QStringLiteral("KXUploadOrderToPicVaultsIntroWidget")},
+                      SilentCase{"SingleSignOn", SilentLogin::SingleSignOn,
+                                 QStringLiteral("KXUploadOrderToPicVaultsUploadWidget")},
+                      SilentCase{"None", SilentLogin::None, QStringLiteral("KXUploadOrderToPicVaultsIntroWidget")}),
+    [](const ::testing::TestParamInfo<SilentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UploadToPicVaults, ClosingCancelsAndAcceptingTellsTheProjectManager)
+{
+    showUploadScreen();
+    QStringList managerLines;
+    auto connection = QObject::connect(KXLogger::instance(), &KXLogger::newLoggedLine,
+                                       [&managerLines](const QString& line) { managerLines << line; });
+
+    wizard->accept();
+
+    QObject::disconnect(connection);
+    EXPECT_TRUE(uploadLines().contains(QStringLiteral("UPLOADTOPICVAULTS ACCEPT")));
+    EXPECT_TRUE(managerLines.contains(QStringLiteral("PICVAULTS order wizard closed")));
+}
+
+TEST_F(UploadToPicVaults, ClosingTheWindowWritesCancel)
+{
+    showUploadScreen();
+
+    wizard->reject();
+
+    EXPECT_TRUE(uploadLines().contains(QStringLiteral("UPLOADTOPICVAULTS CANCEL")));
+    EXPECT_FALSE(uploadLines().contains(QStringLiteral("UPLOADTOPICVAULTS ACCEPT")));
+}
+
+TEST_F(UploadToPicVaults, BlockedLoginCountsDownThenOffersTheLoginAgain)
+{
+    showUploadScreen();
+    child<QPushButton>("picVaultsIntroLoginButton")->click();
+    QWidget* page = currentUploadPage();
+    EXPECT_FALSE(uploadLines().join(QLatin1Char('\n')).contains(QStringLiteral("ACTION:check")));
+    typeInto(page, "email", ERIKA);
+    EXPECT_TRUE(uploadLines().contains(QStringLiteral("UPLOADTOPICVAULTS AT:login ACTION:check VALUE:0")));
+    typeInto(page, "password", QStringLiteral("Wolke-falsch"));
+    EXPECT_TRUE(uploadLines().contains(QStringLiteral("UPLOADTOPICVAULTS AT:login ACTION:check VALUE:1")));
+    auto* button = child<QPushButton>("picVaultsLoginButton");
+    auto* hint = child<QLabel>("picVaultsBlockedHint");
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Ok); });
+
+    for (int attempt = 0; attempt < 3; ++attempt)
+        button->click();
+
+    EXPECT_TRUE(button->text().startsWith(QStringLiteral("Erneut versuchen in "))) << button->text().toStdString();
+    EXPECT_TRUE(button->text().endsWith(QStringLiteral(" Sekunden")));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(hint->isVisibleTo(page));
+    const QString firstCount = button->text();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->text() != firstCount; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->text() == QStringLiteral("Anmelden"); },
+                                (KXLoopbackCloud::BLOCK_SECONDS + 2) * 1000));
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(hint->isVisibleTo(page));
+}
+
+TEST_F(UploadToPicVaults, RegistrationWaitsForFieldsAndBothBoxesAndAnUnconfirmedAccountIsShownSo)
+{
+    showUploadScreen();
+    child<QPushButton>("picVaultsIntroRegistrationButton")->click();
+    QWidget* page = currentUploadPage();
+    auto* button = child<QPushButton>("picVaultsRegisterButton");
+    const QString email = QStringLiteral("neu@example.com");
+    auto* salutation = page->findChild<QComboBox*>(QStringLiteral("salutation"));
+    salutation->setCurrentIndex(salutation->findData(QStringLiteral("mrs")));
+    typeInto(page, "first_name", QStringLiteral("Nora"));
+    typeInto(page, "last_name", QStringLiteral("Neu"));
+    typeInto(page, "email", email);
+    typeInto(page, "password", CLOUD_PASSWORD);
+    typeInto(page, "password_repeat", QStringLiteral("Wolke-anders"));
+    EXPECT_TRUE(child<QLabel>("picVaultsPasswordHintLabel")
+                    ->text()
+                    .contains(QStringLiteral("Sie müssen zweimal das gleiche Passwort eingeben!")));
+    typeInto(page, "password_repeat", CLOUD_PASSWORD);
+    page->findChild<QCheckBox*>(QStringLiteral("min_age_accepted"))->setChecked(true);
+    child<QCheckBox>("picVaultsTermsCheckBox")->setChecked(true);
+    EXPECT_FALSE(button->isEnabled());
+
+    child<QCheckBox>("picVaultsPrivacyCheckBox")->setChecked(true);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+
+    ASSERT_EQ(currentUploadPageName(), QStringLiteral("KXUploadOrderToPicVaultsUploadWidget"));
+    const QString user = child<QLabel>("picVaultsUserLabel")->text();
+    EXPECT_TRUE(user.contains(email)) << user.toStdString();
+    EXPECT_TRUE(user.contains(QStringLiteral("(Unbestätigter Account)")));
+    EXPECT_TRUE(wizard->currentPage()
+                    ->findChild<QLabel*>(QStringLiteral("picVaultsDoneLabel"))
+                    ->text()
+                    .contains(QStringLiteral("bestätigen Sie bitte Ihre E-Mail-Adresse")));
+}
+
+namespace {
+class UploadOfTheCart : public UploadToPicVaults
+{
+protected:
+    KXCartFixture cartFixture;
+};
+
+QByteArray sha256Of(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+}
+}
+
+TEST_F(UploadOfTheCart, HandsProjectsAndPhotoOrdersOverOnce)
+{
+    QTemporaryDir photos;
+    const QString red = KXCartFixture::writePhoto(photos.filePath(QStringLiteral("rot.png")), Qt::red);
+    const QString blue = KXCartFixture::writePhoto(photos.filePath(QStringLiteral("blau.png")), Qt::blue);
+    KXOrderItem* first = cartFixture.addProject(1001, QStringLiteral("projekt-1"));
+    KXOrderItem* second = cartFixture.addProject(1001, QStringLiteral("projekt-2"));
+    cartFixture.addPrint(red, 5001);
+    // A canvas of group 3 made of one photo: a photo order of its own.
+    KXTestOrderableItem* canvas = cartFixture.item();
+    canvas->fotoList << KXFoto(blue);
+    ASSERT_TRUE(cartFixture.add(canvas, 6001));
+    KXOrderGroup* cart = KXCartFixture::cart();
+    cart->setOrderId(KXShippingGroupId(1), KXOrderId(QStringLiteral("A-100")));
+    cart->setOrderId(KXShippingGroupId(2), KXOrderId(QStringLiteral("A-200")));
+    cart->setOrderId(KXShippingGroupId(3), KXOrderId(QStringLiteral("A-300")));
+    storeCloudLogin(CLOUD_PASSWORD);
+    showUploadScreen();
+    auto* button = child<QPushButton>("picVaultsUploadButton");
+
+    button->click();
+
+    EXPECT_EQ(currentUploadPageName(), QStringLiteral("KXUploadOrderToPicVaultsUploadDoneWidget"));
+    EXPECT_FALSE(button->isEnabled());
+    QMap<QString, QByteArray> photoOrders;
+    QMap<int, QByteArray> projects;
+    for (const KXLoopbackCloud::Upload& upload : server.cloud().uploads()) {
+        if (upload.kind == QLatin1String("photo")) {
+            photoOrders.insert(upload.orderId, upload.sha256);
+            EXPECT_TRUE(upload.album.startsWith(QStringLiteral("Bestellung vom "))) << upload.album.toStdString();
+        } else {
+            projects.insert(upload.position, upload.sha256);
+            EXPECT_EQ(upload.orderId, QStringLiteral("A-100"));
+        }
+    }
+    EXPECT_EQ(photoOrders.value(QStringLiteral("A-200")), sha256Of(red));
+    EXPECT_EQ(photoOrders.value(QStringLiteral("A-300")), sha256Of(blue));
+    ASSERT_EQ(projects.keys(), (QList<int>{0, 1}));
+    const auto* firstProject = dynamic_cast<const KXItemPrintFun*>(first->orderedItem());
+    const auto* secondProject = dynamic_cast<const KXItemPrintFun*>(second->orderedItem());
+    ASSERT_TRUE(firstProject && secondProject);
+    EXPECT_EQ(projects.value(0), sha256Of(firstProject->model()->file()));
+    EXPECT_EQ(projects.value(1), sha256Of(secondProject->model()->file()));
+}
+
+TEST_F(UploadToPicVaults, NoCloudPasswordOrSessionIdReachesSettingsOrLog)
+{
+    openOrderSession();
+    const QString sessionId = KXXTCISession::instance()->sessionID();
+    storeCloudLogin(CLOUD_PASSWORD);
+    showUploadScreen();
+    child<QPushButton>("picVaultsUploadButton")->click();
+
+    QStringList files{KXLogger::instance()->logFile()};
+    QDirIterator data(qEnvironmentVariable("TAV_DATA_HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (data.hasNext())
+        files << data.next();
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = file.readAll();
+        for (const QString& secret : {CLOUD_PASSWORD, PASSWORD, sessionId})
+            EXPECT_FALSE(content.contains(secret.toUtf8())) << path.toStdString();
+    }
+    for (const QString& line : logLines)
+        for (const QString& secret : {CLOUD_PASSWORD, PASSWORD, sessionId})
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+}
