@@ -211,7 +211,8 @@ void KXWizard::okPressed()
 bool KXWizard::okButtonShouldBeEnabled() const
 {
     QWidget* page = currentPage();
-    return page && currentPageIsFinal() && pageFinishEnabled(page) && pageNextEnabled(page);
+    return page && currentPageIsFinal() && pageFinishEnabled(page)
+           && (pageNextEnabled(page) || currentPageDeclaredFinal());
 }
 
 bool KXWizard::appropriate(QWidget* page) const
@@ -313,6 +314,12 @@ void KXWizard::setVisible(bool visible)
 bool KXWizard::hasPreviousPage() const
 {
     return indexOfPreviousAppropriatePage() >= 0;
+}
+
+bool KXWizard::currentPageDeclaredFinal() const
+{
+    KXWizardScreen* screen = currentScreen();
+    return screen && screen->final();
 }
 
 bool KXWizard::currentPageIsFinal() const

@@ -75,6 +75,7 @@ public:
 protected:
     bool hasPreviousPage() const override;
     bool currentPageIsFinal() const override;
+    bool currentPageDeclaredFinal() const override;
     void backClicked() override { back(); }
     void nextClicked() override { next(); }
     void finishClicked() override { okPressed(); }

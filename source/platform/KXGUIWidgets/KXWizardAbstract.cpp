@@ -327,7 +327,7 @@ void KXWizardAbstract::checkWindowControls()
     d->next->setVisible(page && !final && state.nextVisible);
     d->next->setEnabled(page && state.nextEnabled);
     d->finish->setVisible(final);
-    d->finish->setEnabled(final && state.finishEnabled && state.nextEnabled);
+    d->finish->setEnabled(final && state.finishEnabled && (state.nextEnabled || currentPageDeclaredFinal()));
     const bool summary = summaryShouldBeVisible();
     if (d->summaryArea->isVisibleTo(this) != summary) {
         d->summaryArea->setVisible(summary);

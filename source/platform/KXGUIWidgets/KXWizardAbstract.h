@@ -101,6 +101,10 @@ protected:
     // What the derived wizard says about the page shown now.
     virtual bool hasPreviousPage() const = 0;
     virtual bool currentPageIsFinal() const = 0;
+    // A page its screen declares the end of the path keeps Next disabled
+    // and is finished all the same; the last page of a path finishes only
+    // when it could go on.
+    virtual bool currentPageDeclaredFinal() const { return false; }
     virtual QWidget* createSummaryBar(QWidget* parent);
 
     // The buttons call these.

@@ -30,7 +30,7 @@ KXOrderWizardScreenMyAccountDelete::KXOrderWizardScreenMyAccountDelete(KXOrderWi
     QWidget* confirmation = createConfirmationPage();
     registerViewWidget(ASK_FOR_CONFIRMATION, confirmation);
     registerViewWidget(DELETING, confirmation);
-    registerViewWidget(DELETED, createSuccessPage());
+    registerViewWidget(DELETED, createDonePage(myViewStack, tr("Ihr Konto wurde erfolgreich gelöscht.", "LABEL")));
     registerViewWidget(FAILED, createFailurePage());
     setWidget(myViewStack);
 }
@@ -61,23 +61,6 @@ QWidget* KXOrderWizardScreenMyAccountDelete::createConfirmationPage()
     grid->setRowStretch(6, 2);
     layout->addWidget(block);
     layout->addStretch(2);
-    return page;
-}
-
-QWidget* KXOrderWizardScreenMyAccountDelete::createSuccessPage()
-{
-    auto* page = new QWidget(myViewStack);
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(20);
-    layout->addStretch(1);
-    auto* icon = new QLabel(page);
-    KXIconRegistry::setPixmap(icon, QStringLiteral("ico_edit_picture_end"), 'a');
-    layout->addWidget(icon);
-    auto* text = new QLabel(tr("Ihr Konto wurde erfolgreich gelöscht.", "LABEL"), page);
-    text->setWordWrap(true);
-    layout->addWidget(text, 5);
-    layout->addStretch(4);
     return page;
 }
 

@@ -33,7 +33,6 @@ public slots:
 
 private:
     QWidget* createConfirmationPage();
-    QWidget* createSuccessPage();
     QWidget* createFailurePage();
     void registerViewWidget(KXUserAccountDeletionState state, QWidget* page);
     QString screenMessage() const;

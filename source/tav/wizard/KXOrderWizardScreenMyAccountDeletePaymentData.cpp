@@ -27,7 +27,7 @@ KXOrderWizardScreenMyAccountDeletePaymentData::KXOrderWizardScreenMyAccountDelet
             "LABEL"),
          tr("Möchten Sie die hinterlegten Bezahldaten jetzt löschen?", "LABEL")});
     myNoDataPage = createTextPage({tr("Sie haben aktuell keine Bezahldaten hinterlegt.", "LABEL")});
-    mySuccessPage = createSuccessPage();
+    mySuccessPage = createDonePage(myPageStack, tr("Ihre hinterlegten Bezahldaten wurden erfolgreich gelöscht.", "LABEL"));
     myFailurePage = createFailurePage();
     for (QWidget* page : {myStoredDataPage, myNoDataPage, mySuccessPage, myFailurePage})
         myPageStack->addWidget(page);
@@ -48,21 +48,6 @@ QWidget* KXOrderWizardScreenMyAccountDeletePaymentData::createTextPage(const QSt
         layout->addWidget(label);
     }
     layout->addStretch(2);
-    return page;
-}
-
-QWidget* KXOrderWizardScreenMyAccountDeletePaymentData::createSuccessPage()
-{
-    auto* page = new QWidget(myPageStack);
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(20);
-    layout->addStretch(1);
-    auto* icon = new QLabel(page);
-    KXIconRegistry::setPixmap(icon, QStringLiteral("ico_edit_picture_end"), 'a');
-    layout->addWidget(icon);
-    layout->addWidget(new QLabel(tr("Ihre hinterlegten Bezahldaten wurden erfolgreich gelöscht.", "LABEL"), page), 5);
-    layout->addStretch(4);
     return page;
 }
 

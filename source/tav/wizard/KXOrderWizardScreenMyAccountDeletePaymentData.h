@@ -24,7 +24,6 @@ public slots:
 
 private:
     QWidget* createTextPage(const QStringList& texts);
-    QWidget* createSuccessPage();
     QWidget* createFailurePage();
 
     QStackedWidget* myPageStack = nullptr;

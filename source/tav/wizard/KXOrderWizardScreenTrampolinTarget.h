@@ -16,4 +16,8 @@ public:
     bool atShow() override;
     // 0x800000 hides every target that keeps this rule, 0x1000000 too.
     virtual bool appropriateForMyAccountWizard();
+
+protected:
+    // The page that tells the task was done: the done icon beside the text.
+    static QWidget* createDonePage(QWidget* parent, const QString& text);
 };

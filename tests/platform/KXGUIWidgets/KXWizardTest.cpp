@@ -242,6 +242,37 @@ INSTANTIATE_TEST_SUITE_P(Answers, WizardFinish,
                                            FinishCase{"Refuses", false, QDialog::Rejected}),
                          [](const ::testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
 
+struct LastPageCase
+{
+    const char* name;
+    bool declaredFinal;
+    bool complete;
+    bool finishEnabled;
+};
+
+class WizardLastPage : public WizardFixture, public ::testing::WithParamInterface<LastPageCase>
+{
+};
+
+// A screen that declares itself the end keeps Next disabled and is
+// finished all the same; the last page of a path waits until it is complete.
+TEST_P(WizardLastPage, FinishFollowsTheDeclaredEndOrTheCompletePage)
+{
+    RecordingScreen* last = add("A");
+    last->setFinal(GetParam().declaredFinal);
+    last->complete = GetParam().complete;
+    wizard.show();
+    wizard.checkIntegrity();
+    EXPECT_TRUE(wizard.finishButton()->isVisibleTo(&wizard));
+    EXPECT_EQ(wizard.finishButton()->isEnabled(), GetParam().finishEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, WizardLastPage,
+    ::testing::Values(LastPageCase{"DeclaredFinal", true, false, true}, LastPageCase{"Incomplete", false, false, false},
+                      LastPageCase{"Complete", false, true, true}),
+    [](const ::testing::TestParamInfo<LastPageCase>& info) { return std::string(info.param.name); });
+
 TEST_F(WizardFixture, AutoRunComesOnceTheEventLoopTurnsAndOnlyForTheScreenStillShown)
 {
     struct AutoScreen : RecordingScreen

@@ -3,7 +3,6 @@
 #include "KXCartFixture.h"
 #include "KXAPMShippingGroupManager.h"
 #include "KXCustomer.h"
-#include "KXLogger.h"
 #include "KXLoopedOrderWizard.h"
 #include "KXOrderWizardFactory.h"
 #include "KXOrderWizardScreen.h"
@@ -16,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
@@ -550,19 +548,5 @@ TEST_F(MyAccountTasks, NoPasswordOrSessionIdReachesSettingsOrLog)
     wizard->next();
     visibleLinks();
 
-    QStringList files{KXLogger::instance()->logFile()};
-    QDirIterator data(qEnvironmentVariable("TAV_DATA_HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (data.hasNext())
-        files << data.next();
-    for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray content = file.readAll();
-        for (const QString& secret : {PASSWORD, TASKS_NEW_PASSWORD, sessionId})
-            EXPECT_FALSE(content.contains(secret.toUtf8())) << path.toStdString();
-    }
-    for (const QString& line : logLines)
-        for (const QString& secret : {PASSWORD, TASKS_NEW_PASSWORD, sessionId})
-            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    expectNoSecretStored({PASSWORD, TASKS_NEW_PASSWORD, sessionId});
 }

@@ -1,13 +1,11 @@
 #include "KXWizardFixture.h"
 
 #include "KXCustomer.h"
-#include "KXLogger.h"
 #include "KXOrderWizardScreenLogin.h"
 #include "KXRequest.h"
 #include "KXXTCISession.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,21 +232,7 @@ TEST_F(LoginScreen, NoPasswordCodeOrSessionIdReachesSettingsOrLog)
     wizard->next();
     ASSERT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenBillingAddress"));
 
-    QStringList files{KXLogger::instance()->logFile()};
-    QDirIterator data(qEnvironmentVariable("TAV_DATA_HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (data.hasNext())
-        files << data.next();
-    for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray content = file.readAll();
-        for (const QString& secret : {PASSWORD, DOI_CODE, sessionId})
-            EXPECT_FALSE(content.contains(secret.toUtf8())) << path.toStdString();
-    }
-    for (const QString& line : logLines)
-        for (const QString& secret : {PASSWORD, DOI_CODE, sessionId})
-            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    expectNoSecretStored({PASSWORD, DOI_CODE, sessionId});
 }
 
 TEST_F(LoginScreen, ExpressLoginConfiguresAnOnlineMailOrderPaidByType3)

@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
@@ -321,19 +320,5 @@ TEST_F(UploadToPicVaults, NoCloudPasswordOrSessionIdReachesSettingsOrLog)
     showUploadScreen();
     child<QPushButton>("picVaultsUploadButton")->click();
 
-    QStringList files{KXLogger::instance()->logFile()};
-    QDirIterator data(qEnvironmentVariable("TAV_DATA_HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (data.hasNext())
-        files << data.next();
-    for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray content = file.readAll();
-        for (const QString& secret : {CLOUD_PASSWORD, PASSWORD, sessionId})
-            EXPECT_FALSE(content.contains(secret.toUtf8())) << path.toStdString();
-    }
-    for (const QString& line : logLines)
-        for (const QString& secret : {CLOUD_PASSWORD, PASSWORD, sessionId})
-            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    expectNoSecretStored({CLOUD_PASSWORD, PASSWORD, sessionId});
 }

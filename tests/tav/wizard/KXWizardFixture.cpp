@@ -1,5 +1,6 @@
 #include "KXWizardFixture.h"
 
+
 #include "KXCustomer.h"
 #include "KXLogger.h"
 #include "KXNetworkingController.h"
@@ -10,6 +11,9 @@
 #include "KXSecretStore.h"
 #include "KXServerAddress.h"
 #include "KXXTCISession.h"
+
+#include <QDirIterator>
+#include <QFile>
 
 const QString WizardAgainstLoopbackServer::ERIKA = QStringLiteral("erika@example.com");
 const QString WizardAgainstLoopbackServer::OPEN_DOI = QStringLiteral("offen@example.com");
@@ -106,4 +110,23 @@ QList<KXPrompt> WizardAgainstLoopbackServer::promptsOfKind(KXPrompt::Kind kind)
         if (prompt.kind == kind)
             prompts << prompt;
     return prompts;
+}
+
+void WizardAgainstLoopbackServer::expectNoSecretStored(const QStringList& secrets) const
+{
+    QStringList files{KXLogger::instance()->logFile()};
+    QDirIterator data(qEnvironmentVariable("TAV_DATA_HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (data.hasNext())
+        files << data.next();
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = file.readAll();
+        for (const QString& secret : secrets)
+            EXPECT_FALSE(content.contains(secret.toUtf8())) << path.toStdString();
+    }
+    for (const QString& line : logLines)
+        for (const QString& secret : secrets)
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
 }

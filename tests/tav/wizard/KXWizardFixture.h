@@ -37,6 +37,9 @@ protected:
     // Requests of the journal by their root element name, in order.
     QList<KXLoopbackJournal::Entry> journalOf(const QString& request) const;
     static QList<KXPrompt> promptsOfKind(KXPrompt::Kind kind);
+    // No secret in tav's log file, in a file of its data folder or in a
+    // logged line.
+    void expectNoSecretStored(const QStringList& secrets) const;
 
     KXLoopbackServer server;
     KXMemorySecretBackend* keychain = nullptr;
