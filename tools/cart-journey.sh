@@ -37,15 +37,8 @@ convert -size 1200x1800 xc:'#3050c0' "$home/Abzuege/blau.jpg"
 drag_source="$home/drag-source"
 g++ -std=c++17 -fPIC "$root/tools/drag-source/main.cpp" -o "$drag_source" $(pkg-config --cflags --libs Qt5Widgets)
 
-# The links under the start page's product list move down with each product.
-products=$(python3 - "$root/data/catalogue.xml" <<'PY'
-import sys, xml.etree.ElementTree as ET
-print(sum(1 for a in ET.parse(sys.argv[1]).getroot().iter("article")
-          if int(a.get("class", "0"), 0) & 0x1f and int(a.get("price", "0")) > 0))
-PY
-)
 start_tav
-click 175 $((298 + (products - 5) * 31)) 1 4    # start page: "Fotoabzüge bestellen"
+click 175 $((298 + $(start_page_shift))) 1 4     # start page: "Fotoabzüge bestellen"
 expect_lines "TAV:MODECHANGE TO:8" 1 "Fotoabzüge bestellen"
 xdotool key Escape; sleep 1
 "$drag_source" "$home"/Abzuege/*.jpg >"$out/drag-source.log" 2>&1 &

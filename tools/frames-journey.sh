@@ -12,7 +12,7 @@ source "$root/tools/xvfb-session.sh"
 make_photos
 
 start_tav
-click 79 261 1 3                                 # "Wandbild gerahmt"
+click 79 292 1 3                                 # "Wandbild gerahmt" (the sixth product)
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 shot 1-frames-tab                                # the frames tab is raised first
 first_item() { xdotool mousemove 200 226 click --repeat 2 --delay 80 1; sleep 2; }

@@ -3,8 +3,8 @@
 # opens the book of tools/ui-journey.sh from a bundle folder
 # ("Urlaub.xvbk/data.vbk"), adds a photo area (tool bar "Fotofeld"), looks
 # at it in the preview ("Ansicht > Vorschau", closed again), clicks
-# "In den Warenkorb" in the line under the storyboard, keeps the empty pages
-# and chooses "In den Warenkorb legen und speichern" (value 1) in the leave
+# "In den Warenkorb" in the line under the storyboard (no question about the
+# empty pages: the book has its article's minimum of pages) and chooses "In den Warenkorb legen und speichern" (value 1) in the leave
 # dialog "Editor verlassen". Then it quits with Ctrl+Q, keeps the cart
 # ("Warenkorb speichern" in the question "Achtung"), produces the kept cart
 # with tools/produce as a disc order and starts tav again. It fails unless
@@ -59,13 +59,10 @@ xdotool key Escape; sleep 1                      # it closes like any dialog
 shot 4-preview-closed
 
 click 1211 777 1 2                               # "In den Warenkorb" under the storyboard
-# Pages 3 to 24 are empty: the question about them comes first.
-question=$(window_named "Hinweis")
-[ -n "$question" ] || fail "no question about the empty pages"
-shot 5-empty-pages
-eval "$(xdotool getwindowgeometry --shell "$question")"
-click $((X + 120)) $((Y + 276)) 1 2              # "Leere Seiten behalten"
-dialog=$(window_named "Editor verlassen")
+# Pages 3 to 24 are empty, but the book has no more than its article's 24
+# pages: none can be removed, so no question about them comes.
+[ -z "$(window_named "Hinweis" || true)" ] || fail "a question about empty pages of a book at its minimum"
+dialog=$(window_named "Editor verlassen" || true)
 [ -n "$dialog" ] || fail "the leave dialog did not open"
 shot editor-verlassen
 eval "$(xdotool getwindowgeometry --shell "$dialog")"

@@ -97,7 +97,7 @@ quit_tav
 start_tav
 # The window comes back where it was left, 20 pixels lower than on the first start.
 shot 13-start-page-recent
-click 150 379 1 4                                # "Zuletzt geöffnete Projekte": Urlaub.vbk
+click 150 $((379 + $(start_page_shift))) 1 4     # "Zuletzt geöffnete Projekte": Urlaub.vbk
 shot 14-reopened
 title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)
 case "$title" in *Urlaub*) ;; *) fail "the reopened book's window is titled \"$title\"" ;; esac

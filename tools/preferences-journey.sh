@@ -52,7 +52,7 @@ click 930 690 1 1                                # "Abbrechen"
 # Start page: "Videohilfe", relative to the main window (a restart may
 # place it a little lower).
 window="$(xdotool search --onlyvisible --pid "$tav" | tail -n1)"
-xdotool mousemove --window "$window" 402 298 click 1; sleep 6
+xdotool mousemove --window "$window" 402 $((298 + $(start_page_shift))) click 1; sleep 6
 shot 12-videohilfe
 journal="$out/order-journal.jsonl"
 grep -q '"path":"/videohelp/"' "$journal" || fail "the start page's video help was not loaded"

@@ -42,7 +42,7 @@ drag_source="$home/drag-source"
 g++ -std=c++17 -fPIC "$root/tools/drag-source/main.cpp" -o "$drag_source" $(pkg-config --cflags --libs Qt5Widgets)
 
 start_tav
-click 175 298 1 4                                # start page: "Fotoabzüge bestellen"
+click 175 $((298 + $(start_page_shift))) 1 4     # start page: "Fotoabzüge bestellen"
 expect_lines "TAV:MODECHANGE TO:8" 1 "Fotoabzüge bestellen"
 xdotool key Escape; sleep 1                      # no photo folder chosen now
 

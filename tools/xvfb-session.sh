@@ -64,6 +64,18 @@ start_order_server() {
   export TAV_SERVER_URL="http://127.0.0.1:$port/"
 }
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
+# The start page lists the catalogue's priced products, one row of 31
+# pixels each; the row of links ("Projekt öffnen", "Fotoabzüge bestellen",
+# …, "Videohilfe") and the recent projects below it move down with each
+# product. Prints how far they lie below their place for five products.
+start_page_shift() {
+  python3 - "$root/data/catalogue.xml" <<'PY'
+import sys, xml.etree.ElementTree as ET
+products = sum(1 for a in ET.parse(sys.argv[1]).getroot().iter("article")
+               if int(a.get("class", "0"), 0) & 0x1f and int(a.get("price", "0")) > 0)
+print((products - 5) * 31)
+PY
+}
 # Waits until tav's log ($log) holds the line so many times, or calls the
 # journey's fail naming the step.
 expect_lines() {
