@@ -110,7 +110,7 @@ main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
 eval "$(xdotool getwindowgeometry --shell "$main")"
 click $((X + 126)) $((Y + 39)) 1 2               # tool bar: "Startseite"
 expect_lines "TAV:MODECHANGE TO:1" 2 "Startseite after the new start"
-click $((X + 175)) $((Y + 298)) 1 4              # "Fotoabzüge bestellen"
+click $((X + 175)) $((Y + 298 + $(start_page_shift))) 1 4  # "Fotoabzüge bestellen"
 expect_lines "TAV:MODECHANGE TO:8" 2 "Fotoabzüge bestellen after the new start"
 xdotool mousemove 900 600; sleep 1
 shot 5-nach-neustart
