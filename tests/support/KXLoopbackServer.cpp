@@ -170,6 +170,11 @@ KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, QJsonObject* 
     if (root.tagName() == QLatin1String("couponcheck_request"))
         return KXLoopbackCoupons::check(root, myScenario);
     if (root.tagName() == QLatin1String("orderdeclaration_request")) {
+        // Which part of which order family the bill was declared as.
+        const QDomElement family = root.firstChildElement(QStringLiteral("family"));
+        details->insert(QStringLiteral("family"), family.attribute(QStringLiteral("id")));
+        details->insert(QStringLiteral("current_part"),
+                        family.isNull() ? 1 : family.attribute(QStringLiteral("current_part")).toInt());
         const KXLoopbackAnswer answer = myDeclarations.answer(root, baseUrl(), myScenario);
         if (answer.errorCode() == 0 && !answer.orderId().isEmpty())
             myUploads.declare(answer.orderId(), root, myScenario.latePayment);

@@ -161,8 +161,14 @@ TEST_F(OrderRun, ThreeGroupsAreDeclaredUploadedAndFinishedAsOneFamily)
 
     const auto declarations = entries(DECLARATION, true);
     ASSERT_EQ(declarations.size(), 3);
-    for (const auto& declaration : declarations)
+    for (int part = 1; part <= 3; ++part) {
+        const auto& declaration = declarations.at(part - 1);
         EXPECT_FALSE(declaration.replayed);
+        EXPECT_EQ(declaration.details.value(QStringLiteral("current_part")).toInt(), part);
+        // The first bill opens the family; the others name it.
+        EXPECT_EQ(declaration.details.value(QStringLiteral("family")).toString(),
+                  part == 1 ? QString() : cart->orderFamilyId());
+    }
     EXPECT_EQ(entries(FINISH, true).size(), 3);
     EXPECT_FALSE(cart->orderFamilyId().isEmpty());
     for (int group : {1, 2, 3})
