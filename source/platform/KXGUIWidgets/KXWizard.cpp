@@ -208,13 +208,6 @@ void KXWizard::okPressed()
     accept();
 }
 
-bool KXWizard::okButtonShouldBeEnabled() const
-{
-    QWidget* page = currentPage();
-    return page && currentPageIsFinal() && pageFinishEnabled(page)
-           && (pageNextEnabled(page) || currentPageDeclaredFinal());
-}
-
 bool KXWizard::appropriate(QWidget* page) const
 {
     KXWizardScreen* screen = findWizardScreen(page);

@@ -52,7 +52,6 @@ public slots:
     virtual void okPressed();
 
 public:
-    virtual bool okButtonShouldBeEnabled() const;
     virtual bool appropriate(QWidget* page) const;
     // -1 when no later (earlier) screen is on the path.
     virtual int indexOfNextAppropriatePage() const;

@@ -327,7 +327,7 @@ void KXWizardAbstract::checkWindowControls()
     d->next->setVisible(page && !final && state.nextVisible);
     d->next->setEnabled(page && state.nextEnabled);
     d->finish->setVisible(final);
-    d->finish->setEnabled(final && state.finishEnabled && (state.nextEnabled || currentPageDeclaredFinal()));
+    d->finish->setEnabled(okButtonShouldBeEnabled());
     const bool summary = summaryShouldBeVisible();
     if (d->summaryArea->isVisibleTo(this) != summary) {
         d->summaryArea->setVisible(summary);
@@ -373,6 +373,15 @@ KX_PAGE_STATE_ACCESSORS(pageNavigationVisible, setPageNavigationVisible, navigat
 KX_PAGE_STATE_ACCESSORS(pageSummaryBarVisible, setPageSummaryBarVisible, summaryBarVisible)
 
 #undef KX_PAGE_STATE_ACCESSORS
+
+bool KXWizardAbstract::okButtonShouldBeEnabled() const
+{
+    QWidget* page = currentPage();
+    if (!page || !currentPageIsFinal())
+        return false;
+    const KXWizardPageState state = d->state(page);
+    return state.finishEnabled && (state.nextEnabled || currentPageDeclaredFinal());
+}
 
 QWidget* KXWizardAbstract::createSummaryBar(QWidget* parent)
 {

@@ -43,6 +43,8 @@ public:
     QPushButton* backButton() const;
     QPushButton* cancelButton() const;
     QPushButton* finishButton() const;
+    // Finish is offered on the final page once its screen allows it.
+    virtual bool okButtonShouldBeEnabled() const;
     void setOKButtonText(const QString& text);
     void setBackButtonVisible(bool visible);
     void setButtonNavigationVisible(bool visible);
