@@ -8,15 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
-QJsonObject partnerEntry(const QString& id)
-{
-    QFile file(KXDirectoryConfig::resource(QStringLiteral("keyaccounts.json")));
-    if (id.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(id).toObject();
-}
-}
 
 bool KXGenericKeyAccountController::selectKeyAccount()
 {
@@ -46,17 +37,31 @@ bool KXGenericKeyAccountController::isConfiguredGeneric() const
     return KXKeyAccount::instance()->isGeneric() && hasBeenConfiguredToKeyAccount();
 }
 
+const KXGenericKeyAccountController::PartnerEntry& KXGenericKeyAccountController::partnerEntry() const
+{
+    const QString path = KXDirectoryConfig::resource(QStringLiteral("keyaccounts.json"));
+    const QString id = configuredKeyAccountId();
+    const QString source = path + QLatin1Char('\n') + id;
+    if (myPartner.source == source)
+        return myPartner;
+    myPartner = PartnerEntry{source, QString(), QPixmap()};
+    QFile file(path);
+    if (id.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return myPartner;
+    const QJsonObject entry = QJsonDocument::fromJson(file.readAll()).object().value(id).toObject();
+    myPartner.hint = entry.value(QStringLiteral("hint")).toString();
+    const QString logo = entry.value(QStringLiteral("logo")).toString();
+    if (!logo.isEmpty())
+        myPartner.logo = QPixmap(KXDirectoryConfig::resource(logo));
+    return myPartner;
+}
+
 QString KXGenericKeyAccountController::keyAccountHint() const
 {
-    if (!isConfiguredGeneric())
-        return QString();
-    return partnerEntry(configuredKeyAccountId()).value(QStringLiteral("hint")).toString();
+    return isConfiguredGeneric() ? partnerEntry().hint : QString();
 }
 
 QPixmap KXGenericKeyAccountController::keyAccountLogo() const
 {
-    if (!isConfiguredGeneric())
-        return QPixmap();
-    const QString logo = partnerEntry(configuredKeyAccountId()).value(QStringLiteral("logo")).toString();
-    return logo.isEmpty() ? QPixmap() : QPixmap(KXDirectoryConfig::resource(logo));
+    return isConfiguredGeneric() ? partnerEntry().logo : QPixmap();
 }

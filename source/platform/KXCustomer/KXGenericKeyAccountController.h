@@ -37,4 +37,16 @@ signals:
 
 private:
     KXGenericKeyAccountController() : KXSettings(QStringLiteral("GenericKeyAccount")) {}
+
+    // The chosen partner's entry, read once per partner and data folder:
+    // the cart page asks for hint and logo on every content update.
+    struct PartnerEntry
+    {
+        QString source;
+        QString hint;
+        QPixmap logo;
+    };
+    const PartnerEntry& partnerEntry() const;
+
+    mutable PartnerEntry myPartner;
 };
