@@ -42,9 +42,14 @@ asan=(-DKX_ONLY_TESSEL=OFF -DKX_BUILD_BENCHMARKS=OFF -DKX_SANITIZE=address,undef
 stage asan-configure tools/build.sh build-asan --configure-only "${asan[@]}"
 stage asan-build tools/build.sh build-asan --build-only
 stage asan-tests tools/run-tests-whole.sh build-asan || status=1
-# The photo-selection library's threads under the thread sanitizer.
+# The photo-selection library's threads and the importer's copy thread,
+# folder scans and thumbnail readers under the thread sanitizer: only the
+# test programs labelled "concurrency" and what they need are built.
+tsan_targets=(tessel_concurrency_test tessel_distribution_concurrency_test tessel_selection_concurrency_test
+  kximporter_test)
 tsan_stage() {
-  tools/build.sh build-tsan -DKX_ONLY_TESSEL=ON -DKX_BUILD_BENCHMARKS=OFF -DKX_SANITIZE=thread &&
+  tools/build.sh build-tsan --configure-only -DKX_ONLY_TESSEL=OFF -DKX_BUILD_BENCHMARKS=OFF -DKX_SANITIZE=thread &&
+    tools/build.sh build-tsan --build-only --target "${tsan_targets[@]}" &&
     TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L concurrency
 }
 stage tsan tsan_stage || status=1

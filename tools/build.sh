@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into the given folder with all cores through ccache.
-#   tools/build.sh <build-dir> [--configure-only | --build-only] [cmake options...]
+#   tools/build.sh <build-dir> [--configure-only] [cmake options...]
+#   tools/build.sh <build-dir> --build-only [--target <targets...>]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift
@@ -20,5 +21,7 @@ if [ "$mode" != build ]; then
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 fi
 if [ "$mode" != configure ]; then
-  cmake --build "$dir" -j"$(nproc)"
+  build_options=()
+  [ "$mode" = build ] && build_options=("$@")
+  cmake --build "$dir" -j"$(nproc)" "${build_options[@]}"
 fi

@@ -4,6 +4,8 @@
 #include "KXImportMapping.h"
 #include "KXImporterController.h"
 #include "KXInstallationSettings.h"
+#include "KXPercentageMarginFrame.h"
+#include "KXScalingPixmapLabel.h"
 #include "KXPlatformIndependent.h"
 #include "KXRequest.h"
 
@@ -36,22 +38,22 @@ void KXImporterScreenFinish::setupWidget()
     auto* grid = new QGridLayout();
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    auto* picture = new QLabel(frame);
+    auto* picture = new KXScalingPixmapLabel(frame);
+    picture->setObjectName(QStringLiteral("ImporterFinishPicture"));
     picture->setPixmap(KXGUIWidgetsConfig::loadPixmapById(QStringLiteral("importer_finish_screen"), 'a'));
-    picture->setAlignment(Qt::AlignVCenter);
+    picture->setTargetAlignment(Qt::AlignVCenter);
+    picture->setSourceAlignment(Qt::AlignVCenter);
     grid->addWidget(picture, 0, 0);
-    auto* margins = new QWidget(frame);
-    auto* marginLayout = new QHBoxLayout(margins);
+    // The text sits right of the picture's scene, wherever the window puts it.
+    auto* margins = new KXPercentageMarginFrame(frame);
+    margins->setObjectName(QStringLiteral("ImporterFinishInfoFrame"));
+    margins->setPercentageMargins(65, 0, 5, 0);
     myInfoLabel = new QLabel(
         tr("Organisieren, bearbeiten und präsentieren Sie Ihre schönsten Erinnerungen mit der %1.")
-            .arg(brixVistrolaString()),
-        margins);
+            .arg(brixVistrolaString()));
     myInfoLabel->setProperty("cssstyle", QStringLiteral("ImporterFinishInfoText"));
     myInfoLabel->setWordWrap(true);
-    // The text sits in the right third, over the picture.
-    marginLayout->addStretch(65);
-    marginLayout->addWidget(myInfoLabel, 30);
-    marginLayout->addStretch(5);
+    margins->setContentWidget(myInfoLabel);
     grid->addWidget(margins, 0, 0);
     layout->addLayout(grid, 1);
     layout->addWidget(createNavigationBarFrame());

@@ -7,7 +7,6 @@
 #include "KXFotoListView.h"
 #include "KXImporterCameraVolumes.h"
 #include "KXImporterController.h"
-#include "KXImporterFolderScan.h"
 #include "KXImporterSettings.h"
 #include "KXImporterSourceComboBox.h"
 #include "KXImporterTargetChooser.h"
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 namespace {
 // Disk-space situation of an import.
@@ -34,19 +32,14 @@ KXImporterScreenSelectTarget::KXImporterScreenSelectTarget(KXImporterController*
 {
     setupWidget();
     setStatusText(tr("Importziel"));
-    connect(&myWatcher, &QFutureWatcher<KXFotoInfoList>::finished, this,
-            &KXImporterScreenSelectTarget::fotoListReady);
+    connect(&myScanner, &KXImporterFolderScanner::scanned, this, &KXImporterScreenSelectTarget::fotoListReady);
     connect(controller, &KXImporterController::importTaskCancelled, this,
             [this] { onFotoSelectionChange(myFotoListView->selectedFotos()); });
     myOwnDeviceModel = new KXImporterCameraVolumes(this);
     setDeviceModel(myOwnDeviceModel);
 }
 
-KXImporterScreenSelectTarget::~KXImporterScreenSelectTarget()
-{
-    ++myGeneration;
-    myWatcher.waitForFinished();
-}
+KXImporterScreenSelectTarget::~KXImporterScreenSelectTarget() = default;
 
 void KXImporterScreenSelectTarget::setDeviceModel(QAbstractItemModel* model)
 {
@@ -172,8 +165,8 @@ void KXImporterScreenSelectTarget::setFotoSourceNode(const KXFotoSourceNode& nod
     myCurrentSourceUrl = node.url();
     myCurrentSource = node;
     // A scan still running for the old source stops and its result is
-    // dropped: the watcher watches only the newest scan.
-    ++myGeneration;
+    // dropped: only the newest scan is handed out.
+    myScanner.cancel();
     myLoading = false;
     myAllInfos.clear();
     applyFilter();
@@ -181,8 +174,7 @@ void KXImporterScreenSelectTarget::setFotoSourceNode(const KXFotoSourceNode& nod
         const QDir folder(node.url().toLocalFile());
         if (!mySourceComboBox->isDevice(node))
             KXImporterSettings::instance()->setDefaultSource(node.url());
-        myWatcher.setFuture(
-            QtConcurrent::run(&KXImporterFolderScan::scan, folder, myGeneration.load(), &myGeneration));
+        myScanner.start(folder);
         myLoading = true;
     }
     mySourceComboBox->setCurrentSourceNode(node);
@@ -191,10 +183,11 @@ void KXImporterScreenSelectTarget::setFotoSourceNode(const KXFotoSourceNode& nod
 
 void KXImporterScreenSelectTarget::fotoListReady()
 {
-    if (myWatcher.future().resultCount() < 1 || myWatcher.isCanceled())
+    KXFotoInfoList infos;
+    if (!myScanner.takeResult(&infos))
         return;
     myLoading = false;
-    myAllInfos = myWatcher.result();
+    myAllInfos = infos;
     applyFilter();
     adjustDuplicatesCheckBox();
     adjustNoFotosExplanationMessage();

@@ -2,13 +2,12 @@
 
 #include "KXFotoInfo.h"
 #include "KXFotoSourceNode.h"
+#include "KXImporterFolderScanner.h"
 #include "KXImporterScreenAbstract.h"
 
 #include <QDir>
-#include <QFutureWatcher>
 #include <QHash>
 #include <QUrl>
-#include <atomic>
 
 class KXFotoListModel;
 class KXFotoListView;
@@ -75,7 +74,6 @@ private:
     QWidget* createExplanationPage(QLabel** label, const QString& text);
     QWidget* createNavigationBarFrame();
 
-    std::atomic<int> myGeneration{0};
     bool myLoading = false;
     KXFotoListView* myFotoListView = nullptr;
     KXFotoListModel* myFotoListModel = nullptr;
@@ -90,6 +88,6 @@ private:
     QLabel* myDuplicatesReason = nullptr;
     QLabel* myEmptySourceReason = nullptr;
     KXImporterTargetChooser* myTargetChooser = nullptr;
-    QFutureWatcher<KXFotoInfoList> myWatcher;
+    KXImporterFolderScanner myScanner;
     QAbstractItemModel* myOwnDeviceModel = nullptr;
 };

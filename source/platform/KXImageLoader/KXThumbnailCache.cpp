@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QThread>
 
 namespace {
@@ -24,12 +23,24 @@ bool isDrawing(const QByteArray& format)
 }
 }
 
-KXThumbnailCache::KXThumbnailCache() : myImages(int(DEFAULT_MAX_BYTES / 1024))
+KXThumbnailCache::Reader::Reader(KXThumbnailCache* cache) : myCache(cache)
+{
+    // Started again for every read; the cache owns it.
+    setAutoDelete(false);
+}
+
+void KXThumbnailCache::Reader::run()
+{
+    myCache->readNextWaiting();
+}
+
+KXThumbnailCache::KXThumbnailCache() : myImages(int(DEFAULT_MAX_BYTES / 1024)), myReader(this)
 {
     // The announcements come on the GUI thread, whichever thread asked first.
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
     myReaders.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    connect(this, &KXThumbnailCache::readsFinished, this, &KXThumbnailCache::takeInReads, Qt::QueuedConnection);
 }
 
 QString KXThumbnailCache::keyOf(const QString& path, const QSize& frame) const
@@ -85,7 +96,7 @@ QImage KXThumbnailCache::thumbnail(const QString& path, const QSize& frame)
     if (key.isEmpty())
         return QImage();
     {
-        QMutexLocker lock(&myMutex);
+        std::lock_guard<std::mutex> lock(myMutex);
         const QImage image = cached(key);
         if (!image.isNull())
             return image;
@@ -93,7 +104,7 @@ QImage KXThumbnailCache::thumbnail(const QString& path, const QSize& frame)
     const QImage image = read(path, frame);
     if (image.isNull())
         return image;
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     keep(key, path, image);
     return image;
 }
@@ -105,7 +116,7 @@ QImage KXThumbnailCache::requestThumbnail(const QString& path, const QSize& fram
     const QString key = keyOf(path, frame);
     if (key.isEmpty())
         return QImage();
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     const QImage image = cached(key);
     if (!image.isNull() || myFailed.contains(key))
         return image;
@@ -113,45 +124,80 @@ QImage KXThumbnailCache::requestThumbnail(const QString& path, const QSize& fram
         *pending = true;
     if (!myPending.contains(key)) {
         myPending.insert(key);
-        const int generation = myGeneration;
-        myReaders.start(
-            [this, generation, key, path, frame] {
-                const QImage read = KXThumbnailCache::read(path, frame);
-                QMetaObject::invokeMethod(
-                    this, [this, generation, key, path, read] { takeIn(generation, key, path, read); },
-                    Qt::QueuedConnection);
-            },
-            qMax(frame.width(), frame.height()) / SIZE_STEP);
+        Read waiting;
+        waiting.generation = myGeneration;
+        waiting.key = key;
+        waiting.path = path;
+        waiting.frame = frame;
+        myWaiting.append(waiting);
+        myReaders.start(&myReader);
     }
     // Meanwhile the picture kept for another frame stands in, when there is one.
     return cached(myLatestKeys.value(path));
 }
 
-void KXThumbnailCache::takeIn(int generation, const QString& key, const QString& path, const QImage& image)
+void KXThumbnailCache::readNextWaiting()
 {
+    Read next;
     {
-        QMutexLocker lock(&myMutex);
-        if (generation != myGeneration)
+        std::lock_guard<std::mutex> lock(myMutex);
+        // Bigger frames first: the canvas the user works on before the
+        // storyboard's small pictures.
+        int chosen = -1;
+        int chosenSide = 0;
+        for (int i = 0; i < myWaiting.size(); ++i) {
+            const int side = qMax(myWaiting.at(i).frame.width(), myWaiting.at(i).frame.height());
+            if (chosen < 0 || side > chosenSide) {
+                chosen = i;
+                chosenSide = side;
+            }
+        }
+        // Cleared meanwhile: one start of the reader per read, nothing left.
+        if (chosen < 0)
             return;
-        myPending.remove(key);
-        if (image.isNull())
-            myFailed.insert(key);
-        else
-            keep(key, path, image);
+        next = myWaiting.takeAt(chosen);
     }
-    emit thumbnailReady(path);
+    next.image = read(next.path, next.frame);
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        myFinished.append(next);
+    }
+    emit readsFinished();
+}
+
+void KXThumbnailCache::takeInReads()
+{
+    QList<Read> finished;
+    QStringList announced;
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        finished.swap(myFinished);
+        for (const Read& done : qAsConst(finished)) {
+            // Read for images forgotten since.
+            if (done.generation != myGeneration)
+                continue;
+            myPending.remove(done.key);
+            if (done.image.isNull())
+                myFailed.insert(done.key);
+            else
+                keep(done.key, done.path, done.image);
+            announced.append(done.path);
+        }
+    }
+    for (const QString& path : qAsConst(announced))
+        emit thumbnailReady(path);
 }
 
 bool KXThumbnailCache::contains(const QString& path, const QSize& frame) const
 {
     const QString key = keyOf(path, frame);
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     return !key.isEmpty() && myImages.contains(key);
 }
 
 bool KXThumbnailCache::isIdle() const
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     return myPending.isEmpty();
 }
 
@@ -163,26 +209,27 @@ void KXThumbnailCache::waitUntilIdle()
 
 qint64 KXThumbnailCache::maxBytes() const
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     return qint64(myImages.maxCost()) * 1024;
 }
 
 void KXThumbnailCache::setMaxBytes(qint64 bytes)
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     myImages.setMaxCost(int(qMax<qint64>(1, bytes / 1024)));
 }
 
 qint64 KXThumbnailCache::cachedBytes() const
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     return qint64(myImages.totalCost()) * 1024;
 }
 
 void KXThumbnailCache::clear()
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     ++myGeneration;
+    myWaiting.clear();
     myImages.clear();
     myLatestKeys.clear();
     myPending.clear();

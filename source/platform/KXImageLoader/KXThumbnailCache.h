@@ -5,12 +5,15 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
-#include <QMutex>
+#include <QList>
 #include <QObject>
+#include <QRunnable>
 #include <QSet>
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
+
+#include <mutex>
 
 // Small, oriented images of photo files for the canvas, the storyboard and
 // previews. Files are read at the size they are shown, so even large photos
@@ -71,16 +74,44 @@ signals:
     // Reading an image of the file in the background ended: it is kept
     // now, or the file cannot be read.
     void thumbnailReady(const QString& path);
+    // A reader has put a finished image into the hand-back list; queued to
+    // the cache's thread, which takes it in.
+    void readsFinished();
 
 private:
+    // One picture to read in the background, and what was read.
+    struct Read
+    {
+        int generation = 0;
+        QString key;
+        QString path;
+        QSize frame;
+        QImage image;
+    };
+    // The pool runs this one task object once per waiting read. The reads
+    // travel through lists under myMutex, not in the task: the pool's own
+    // queue is locked inside Qt, where the thread sanitizer cannot see it,
+    // while our mutex makes each hand-off visible to it.
+    class Reader : public QRunnable
+    {
+    public:
+        explicit Reader(KXThumbnailCache* cache);
+        void run() override;
+
+    private:
+        KXThumbnailCache* myCache;
+    };
+
     KXThumbnailCache();
     QString keyOf(const QString& path, const QSize& frame) const;
     QImage cached(const QString& key);
     void keep(const QString& key, const QString& path, const QImage& image);
-    void takeIn(int generation, const QString& key, const QString& path, const QImage& image);
+    // On a reader thread: reads the waiting picture for the biggest frame.
+    void readNextWaiting();
+    void takeInReads();
     static QImage read(const QString& path, const QSize& frame);
 
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     // Keyed by path, modification time and frame; cost in kilobytes.
     QCache<QString, QImage> myImages;
     // The last key kept per path: the stand-in for other frames.
@@ -88,5 +119,8 @@ private:
     QSet<QString> myPending;
     QSet<QString> myFailed;
     int myGeneration = 0;
+    QList<Read> myWaiting;
+    QList<Read> myFinished;
+    Reader myReader;
     QThreadPool myReaders;
 };

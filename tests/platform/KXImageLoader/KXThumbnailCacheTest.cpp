@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownSizeCase{{2048, 1536}, {192, 192}, {256, 192}},
                       // Never beyond the longest side kept, nor beyond the photo itself.
                       ShownSizeCase{{2048, 1536}, {1600, 1200}, {640, 480}},
-                      ShownSizeCase{{320, 240}, {1024, 768}, {320, 240}}));
+                      ShownSizeCase{{320, 240}, {1024, 768}, {320, 240}},
+                      // Without a frame: the longest side kept.
+                      ShownSizeCase{{2048, 1536}, QSize(), {640, 480}}));
 
 namespace {
 struct OrientationCase
