@@ -91,10 +91,8 @@ int KXImporterSourceComboBox::indexForSourceId(int id) const
 
 void KXImporterSourceComboBox::setCurrentSourceNode(const KXFotoSourceNode& node)
 {
-    // A folder given from outside (the command line, the last session) is
-    // listed like one the user chose.
-    if (!mySourceIds.contains(node) && node.isValid())
-        insertFolderItem(node);
+    // Only what the box holds is selected: a folder given from outside (the
+    // command line, the last session) does not become an item of the box.
     if (!mySourceIds.contains(node))
         return;
     const int index = indexForSourceId(mySourceIds.value(node));

@@ -88,7 +88,7 @@ struct SeenAtShow
 {
     bool windowVisible = false;
     QString source;
-    QString sourceListed;
+    int sourceItems = 0;
     QString target;
 };
 
@@ -106,7 +106,7 @@ TEST_P(KXImporterStartTest, CommandLineReachesTheFirstStepAndTheWindowCloseEndsT
             auto* first = qobject_cast<KXImporterScreenSelectTarget*>(window->screens().value(0));
             if (first) {
                 seen.source = first->fotoSourceNode().url().toLocalFile();
-                seen.sourceListed = first->sourceComboBox()->currentText();
+                seen.sourceItems = first->sourceComboBox()->count();
                 seen.target = first->targetDirectory().absolutePath();
             }
             window->close();
@@ -118,9 +118,9 @@ TEST_P(KXImporterStartTest, CommandLineReachesTheFirstStepAndTheWindowCloseEndsT
 
     EXPECT_TRUE(seen.windowVisible);
     EXPECT_EQ(seen.source, testCase.expectedSource.isEmpty() ? QString() : work.filePath(testCase.expectedSource));
-    if (!testCase.expectedSource.isEmpty()) {
-        EXPECT_EQ(seen.sourceListed, QDir::toNativeSeparators(work.filePath(testCase.expectedSource)));
-    }
+    // The box lists only what was chosen in it: a folder from the command
+    // line does not become one of its items.
+    EXPECT_EQ(seen.sourceItems, 1);
     if (!testCase.expectedTarget.isEmpty()) {
         EXPECT_EQ(seen.target, work.filePath(testCase.expectedTarget));
     }
