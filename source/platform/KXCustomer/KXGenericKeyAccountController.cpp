@@ -2,6 +2,7 @@
 
 #include "KXDirectoryConfig.h"
 #include "KXKeyAccount.h"
+#include "KXPartnerSelectionDialog.h"
 #include "KXRequest.h"
 
 #include <QFile>
@@ -15,7 +16,12 @@ bool KXGenericKeyAccountController::selectKeyAccount()
     prompt.kind = KXPrompt::Dialog;
     prompt.title = QObject::tr("Partner auswählen");
     prompt.objectName = QStringLiteral("selectKeyAccount");
-    const KXPromptAnswer answer = KXRequest::ask(prompt, nullptr);
+    const KXPromptAnswer answer = KXRequest::ask(prompt, [this] {
+        KXPartnerSelectionDialog dialog(KXPartnerSelectionDialog::bundledPartners(), configuredKeyAccountId());
+        return dialog.exec() == QDialog::Accepted && !dialog.chosenId().isEmpty()
+                   ? KXPromptAnswer::entered(dialog.chosenId())
+                   : KXPromptAnswer::cancelled();
+    });
     const QString id = answer.text.trimmed();
     if (!answer.accepted || id.isEmpty())
         return false;
