@@ -5,12 +5,43 @@
 #include "KXSceneRenderer.h"
 
 #include "KXAreaText.h"
+#include "KXSpellChecker.h"
+#include "KXSpellMarks.h"
+#include "KXTextSettings.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextCursor>
 #include <memory>
 #include <QStyleOptionGraphicsItem>
+
+namespace {
+bool isCorrectWord(const QString& word)
+{
+    return KXSpellChecker::instance()->isCorrect(word);
+}
+
+// Misspelled words are marked while spell checking is on (never during a
+// production run, which suppresses it), the area's highlighting is on and a
+// dictionary is loaded.
+bool spellMarksWanted(const KXAreaText* text)
+{
+    return text->syntaxHighlightingEnabled() && KXTextSettings::instance()->spellChecking() &&
+           KXSpellChecker::instance()->hasDictionary();
+}
+} // namespace
+
+void KXAreaGraphicsItem::paintSpellMarks(QPainter* painter, const KXAreaText* text, const QRectF& frame) const
+{
+    if (!spellMarksWanted(text))
+        return;
+    QTransform toFrame;
+    const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(text, frame, &toFrame));
+    painter->save();
+    painter->setTransform(toFrame, true);
+    KXSpellMarks::paint(*painter, KXSpellMarks::underlines(*document, isCorrectWord));
+    painter->restore();
+}
 
 KXAreaGraphicsItem::KXAreaGraphicsItem(KXAreaAbstract* area, const QRectF& rect)
     : QGraphicsRectItem(rect), myArea(area)
@@ -38,6 +69,8 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
         painter->fillRect(frame, QColor(0xdd, 0xe8, 0xf3));
     myShowsPlaceholder = !KXSceneRenderer::paintArea(*painter, myArea, frame, KXSceneRenderer::PhotosInBackground);
     auto* text = qobject_cast<KXAreaText*>(myArea.data());
+    if (text && !myEditing)
+        paintSpellMarks(painter, text, frame);
     if (myEditing && text) {
         QTransform toFrame;
         const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(text, frame, &toFrame));
@@ -56,6 +89,8 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
         painter->save();
         painter->setTransform(toFrame, true);
         document->documentLayout()->draw(painter, context);
+        if (spellMarksWanted(text))
+            KXSpellMarks::paint(*painter, KXSpellMarks::underlines(*document, isCorrectWord));
         painter->restore();
     }
     if (!myOutlined)

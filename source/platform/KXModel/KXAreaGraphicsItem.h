@@ -27,6 +27,7 @@ public:
 
 private:
     static void paintOverflowMark(QPainter* painter, const QRectF& frame);
+    void paintSpellMarks(QPainter* painter, const class KXAreaText* text, const QRectF& frame) const;
 
     QPointer<KXAreaAbstract> myArea;
     bool myShowsPlaceholder = true;
