@@ -249,6 +249,10 @@ KXLoopbackAnswer KXLoopbackAccounts::userInfo(const KXLoopbackScenario::Account&
         answer.addContentElement(QStringLiteral("customer_field"), field.value())
             .setAttribute(QStringLiteral("type"), field.key());
     answer.addContentElement(QStringLiteral("email_bounced"), account.emailBounced ? QStringLiteral("1") : QStringLiteral("0"));
+    const auto flag = [](bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); };
+    answer.addContentElement(QStringLiteral("risky_user"), flag(account.risky));
+    answer.addContentElement(QStringLiteral("defaulting_user"), flag(account.defaulting));
+    answer.addContentElement(QStringLiteral("shipping_address_mandatory"), flag(account.shippingAddressMandatory));
     for (const QJsonValue& value : account.fotopacks) {
         const QJsonObject pack = value.toObject();
         QDomElement element = answer.addContentElement(QStringLiteral("fotopack"));

@@ -69,6 +69,9 @@ bool KXLoopbackScenario::parse(const QJsonObject& object, QString* error)
         account.password = entry.value(QStringLiteral("password")).toString();
         account.doubleOptIn = entry.value(QStringLiteral("double_opt_in")).toBool();
         account.emailBounced = entry.value(QStringLiteral("email_bounced")).toBool();
+        account.risky = entry.value(QStringLiteral("risky")).toBool();
+        account.defaulting = entry.value(QStringLiteral("defaulting")).toBool();
+        account.shippingAddressMandatory = entry.value(QStringLiteral("shipping_address_mandatory")).toBool();
         const QJsonObject fields = entry.value(QStringLiteral("fields")).toObject();
         for (auto field = fields.begin(); field != fields.end(); ++field)
             account.fields.insert(field.key().toInt(), field.value().toString());

@@ -28,7 +28,8 @@
 //    "late_payment": false,                    declarations ask for payment after the upload
 //    "transfer_model": 1,                      the transfer model of the bills when offered
 //    "accounts": [{"email": "a@b.de", "password": "...", "double_opt_in": false,
-//                  "email_bounced": false, "fields": {"32": "Erika"},
+//                  "email_bounced": false, "risky": false, "defaulting": false,
+//                  "shipping_address_mandatory": false, "fields": {"32": "Erika"},
 //                  "fotopacks": [{"article_id": 1001, "residual": 20, "valid_until": "2027-06-30"}],
 //                  "orders": [{"id": "A-1", "timestamp": "2026-11-02T10:00:00", "bill_sum": "19.95",
 //                              "status": "shipped", "positions": [{"title": "Fotobuch",
@@ -51,6 +52,11 @@ public:
         // The e-mail address still awaits its registration code.
         bool doubleOptIn = false;
         bool emailBounced = false;
+        // How the shop rates the customer: risky, defaulting (blockable
+        // payments withheld) and bound to a separate shipping address.
+        bool risky = false;
+        bool defaulting = false;
+        bool shippingAddressMandatory = false;
         // Customer field kind -> value.
         QMap<int, QString> fields;
         // The photo packs and last orders as the scenario gives them.

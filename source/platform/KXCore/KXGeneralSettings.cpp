@@ -139,6 +139,17 @@ void KXGeneralSettings::setCrashLogsYetToSend(const QList<QFileInfo>& logs)
     writeEntry(QStringLiteral("crashLogsYetToSend"), paths, true);
 }
 
+void KXGeneralSettings::preenLogFilesNames()
+{
+    const QStringList names = crashLogsYetToSend();
+    QList<QFileInfo> kept;
+    for (const QString& name : names)
+        if (QFileInfo::exists(name))
+            kept << QFileInfo(name);
+    if (kept.size() != names.size())
+        setCrashLogsYetToSend(kept);
+}
+
 int KXGeneralSettings::lastCrashLogCheck() const
 {
     return value(QStringLiteral("lastCrashLogCheck"), 0).toInt();

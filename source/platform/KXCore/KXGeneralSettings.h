@@ -61,6 +61,9 @@ public:
     // last crash-log check in seconds since the epoch.
     QStringList crashLogsYetToSend() const;
     void setCrashLogsYetToSend(const QList<QFileInfo>& logs);
+    // Forgets the names of waiting logs whose files are gone, e.g. the
+    // program log once a finished order deleted it.
+    void preenLogFilesNames();
     int lastCrashLogCheck() const;
     void setLastCrashLogCheck(int secondsSinceEpoch);
 

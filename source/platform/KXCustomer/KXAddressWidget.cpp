@@ -178,6 +178,16 @@ void KXAddressWidget::copyCustomerToScreen(bool onlyEmpty)
         return;
     myCustomer->copyToScreen(myForm, myAddressId, onlyEmpty, false);
     updateSummary();
+    followLayout();
+}
+
+void KXAddressWidget::followLayout()
+{
+    const KXAddressLayoutType layout = selectedAddressLayoutType();
+    if (layout == myShownLayout)
+        return;
+    myShownLayout = layout;
+    emit addressLayoutChanged(layout);
 }
 
 bool KXAddressWidget::checkIntegrity() const

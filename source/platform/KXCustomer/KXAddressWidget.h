@@ -65,12 +65,14 @@ public slots:
     void updateAddressCheckHint(const QString& text, bool warning);
 
 signals:
+    // The address now shown is laid out otherwise than the one before.
     void addressLayoutChanged(const KXAddressLayoutType& layout);
 
 private:
     QWidget* createEditView(KXWizard* wizard);
     QWidget* createSummaryView();
     void updateSummary();
+    void followLayout();
 
     KXCustomerAbstract* myCustomer;
     QString myAddressId;
@@ -81,4 +83,5 @@ private:
     QLabel* myCheckHint = nullptr;
     QLabel* myDeliveryHint = nullptr;
     QLabel* mySummary = nullptr;
+    KXAddressLayoutType myShownLayout;
 };

@@ -47,6 +47,8 @@ public:
     KXAPMStatus apmStatus() const { return myStatus; }
     void addBill(const KXOCRBill& bill) { myBills << bill; }
     QList<KXOCRBill> bills() const { return myBills; }
+    // The server lists its bills in the order it wants them declared.
+    QList<KXOCRBill> billsInDeclarationOrder() const { return myBills; }
     int numOfBills() const { return myBills.size(); }
     KXOCRBill bill(const KXShippingGroupId& group) const;
     KXMoney totalBillSum() const;

@@ -51,7 +51,14 @@ int KXXTCICustomerFields::take(const QDomElement& content)
         customer->set(KXCustomerFieldType(kind), field.text(), field.attribute(QStringLiteral("address_id")));
         ++taken;
     }
-    customer->setEmailBounced(content.firstChildElement(QStringLiteral("email_bounced")).text() == QLatin1String("1"));
+    const auto flag = [&content](const QString& name) {
+        return content.firstChildElement(name).text() == QLatin1String("1");
+    };
+    customer->setEmailBounced(flag(QStringLiteral("email_bounced")));
+    // The shop's rating decides which payments and addresses are offered.
+    customer->setRiskyUser(flag(QStringLiteral("risky_user")));
+    customer->setDefaultingUser(flag(QStringLiteral("defaulting_user")));
+    customer->setShippingAddressMandatory(flag(QStringLiteral("shipping_address_mandatory")));
     KXFotopacks packs;
     for (QDomElement pack = content.firstChildElement(QStringLiteral("fotopack")); !pack.isNull();
          pack = pack.nextSiblingElement(QStringLiteral("fotopack")))

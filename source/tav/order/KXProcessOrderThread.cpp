@@ -6,6 +6,7 @@
 #include "KXCDBurner.h"
 #include "KXCDFilesGenerator.h"
 #include "KXFotoCacheManager.h"
+#include "KXGeneralSettings.h"
 #include "KXImageDiskHandling.h"
 #include "KXLogger.h"
 #include "KXNetworkingXTCI.h"
@@ -175,7 +176,7 @@ bool KXProcessOrderThread::runPreparation()
             return false;
     } else {
         QList<KXOCRBill> bills;
-        inGuiThread([&bills] { bills = KXOrderGroup::instance()->orderCalculationResult().bills(); });
+        inGuiThread([&bills] { bills = KXOrderGroup::instance()->orderCalculationResult().billsInDeclarationOrder(); });
         KXNetworkingXTCI::instance()->forgetDeclaredOrder();
         for (const KXOCRBill& bill : bills) {
             if (cancelled())
@@ -187,6 +188,8 @@ bool KXProcessOrderThread::runPreparation()
         }
         // Every bill went out: the log of this order is not needed any more.
         KXLogger::instance()->deleteLog();
+        // Settings belong to the GUI thread.
+        inGuiThread([] { KXGeneralSettings::instance()->preenLogFilesNames(); });
     }
     if (isDiscInput())
         return KXCDFilesGenerator(QDir(tempDir().absolutePath()), nullptr).makeHelpFiles();

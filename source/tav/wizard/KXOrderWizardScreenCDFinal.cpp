@@ -11,20 +11,24 @@
 KXOrderWizardScreenCDFinal::KXOrderWizardScreenCDFinal(KXOrderWizard* wizard)
     : KXOrderWizardScreenCDBranch(wizard, KXWizardStatusWidget::Final, KXOrderProcessor::CD_FINAL)
 {
-    auto* page = new QWidget(wizard);
+    // The text with an image's path is long: on a small wizard the page
+    // scrolls instead of cutting its last paragraphs off.
+    QWidget* page = createWidgetOnScrollArea(wizard);
     auto* grid = new QGridLayout(page);
     grid->setSpacing(5);
     grid->setContentsMargins(10, 10, 10, 10);
     myTextLabel = new QLabel(page);
     myTextLabel->setObjectName(QStringLiteral("CDFinalText"));
-    grid->addWidget(myTextLabel, 0, 0, Qt::AlignBottom);
+    // Aligned inside the label, so that the cell gives it the height its
+    // wrapped text needs.
+    myTextLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(myTextLabel, 0, 0);
     auto* picture = new QLabel(page);
     picture->setPixmap(KXGUIWidgetsConfig::loadPixmapById(QStringLiteral("cd_in_tasche"), 'a'));
     grid->addWidget(picture, 1, 0, Qt::AlignCenter);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
     grid->setRowStretch(1, 1);
-    setWidget(page);
     setFinal(true);
 }
 
@@ -41,6 +45,9 @@ QString KXOrderWizardScreenCDFinal::text() const
 bool KXOrderWizardScreenCDFinal::atShow()
 {
     logThis(QStringLiteral("WIZARD atShow KXOrderWizardScreenCDFinal"));
+    // The disc or image is made and the order counts as sent: stepping back
+    // would only reach the finished processing screen.
+    setBackEnabled(false);
     const QString isoFile = QDir::toNativeSeparators(orderWizard()->isoFileName());
     const QString shop = KXKeyAccountTexts::text(0);
     QString text = QStringLiteral("<qt>");

@@ -36,12 +36,13 @@ KXOrderWizardScreenNetFinal::KXOrderWizardScreenNetFinal(KXOrderWizard* wizard)
 
 void KXOrderWizardScreenNetFinal::configureButtons()
 {
-    if (KXCloudServiceConfig::instance()->postOrderUploadToBrixPicVaultsAllowed()) {
+    // The order is sent: stepping back would only reach the finished
+    // processing screen.
+    setBackEnabled(false);
+    if (KXCloudServiceConfig::instance()->postOrderUploadToBrixPicVaultsAllowed())
         setNextButtonText(tr("Fertig", "BUTTON"));
-        setBackEnabled(false);
-    } else {
+    else
         setFinal(true);
-    }
 }
 
 bool KXOrderWizardScreenNetFinal::appropriate()

@@ -6,6 +6,7 @@
 #include "KXExpressTypeFrame.h"
 #include "KXOrderGroup.h"
 #include "KXOrderWizard.h"
+#include "KXOrderWizardScreenBillingAddress.h"
 #include "KXOrderWizardScreenShippingAddress.h"
 #include "KXOrderWizardScreenStoreSelection.h"
 #include "KXOrderingDetails.h"
@@ -61,6 +62,19 @@ KXOrderWizardScreenShipmentMethod::KXOrderWizardScreenShipmentMethod(KXOrderWiza
     connect(myButtonGroup, &QButtonGroup::idClicked, this, &KXOrderWizardScreenShipmentMethod::handleShipmentChange);
     if (wizard)
         connect(this, &KXOrderWizardScreenShipmentMethod::shipmentMethodChanged, wizard, &KXWizard::checkIntegrity);
+    followBillingAddressLayout(wizard);
+}
+
+void KXOrderWizardScreenShipmentMethod::followBillingAddressLayout(KXOrderWizard* wizard)
+{
+    if (!wizard)
+        return;
+    // The billing address screen comes first; going back to it and changing
+    // the country's layout makes the payment data entered since void.
+    for (KXWizardScreen* screen : wizard->screens())
+        if (auto* billing = qobject_cast<KXOrderWizardScreenBillingAddress*>(screen))
+            connect(billing, &KXOrderWizardScreenBillingAddress::addressLayoutChanged, this,
+                    &KXOrderWizardScreenShipmentMethod::handleAddressLayoutChange);
 }
 
 int KXOrderWizardScreenShipmentMethod::createShipmentGUI(QWidget* page, QGridLayout* grid, int row)
@@ -129,6 +143,8 @@ QWidget* KXOrderWizardScreenShipmentMethod::createShippingAddressWidget()
             &KXOrderWizardScreenShippingAddress::enableShippingAddress);
     connect(this, &KXOrderWizardScreenShipmentMethod::shipmentMethodChanged, myShippingAddress,
             &KXOrderWizardScreenShippingAddress::setShipmentMethod);
+    connect(myShippingAddress, &KXOrderWizardScreenShippingAddress::addressLayoutChanged, this,
+            &KXOrderWizardScreenShipmentMethod::handleAddressLayoutChange);
     return myShippingAddress->widget();
 }
 
@@ -242,6 +258,8 @@ void KXOrderWizardScreenShipmentMethod::updateAvailableShipmentMethods()
             frame->setEnabled(!method.prohibitedPayMethods().contains(payment.paymentType()));
             grid->addWidget(frame, cell / 2, cell % 2);
             ++cell;
+            // Marks the speed the cart holds, e.g. on coming back from the order check.
+            expressFrame->update();
         }
     }
     adjustButtonSizes();
@@ -260,6 +278,8 @@ QList<QWidget*> KXOrderWizardScreenShipmentMethod::createShipmentButtons(const K
     for (const KXExpressType& type : types) {
         const KXExpressKey key(shipmentFirstGroup(), type);
         auto* frame = new KXExpressTypeFrame(status, key, method, myButtonGroup, parent, types.size() > 1);
+        // New prices of the cart bring new surcharges and shipping dates.
+        connect(KXOrderGroup::instance(), &KXOrderGroup::pricesChanged, frame, &KXExpressTypeFrame::update);
         myChoices.insert(frame->button(), KXShipmentPair{method, type});
         myFrames << frame;
         frames << frame;

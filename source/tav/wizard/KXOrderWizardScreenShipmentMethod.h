@@ -63,6 +63,7 @@ public slots:
     bool checkIntegrity() override;
 
 private:
+    void followBillingAddressLayout(KXOrderWizard* wizard);
     int createShipmentGUI(QWidget* page, QGridLayout* grid, int row);
     int createDeliveryGUI(QWidget* page, QGridLayout* grid, int row);
     QLabel* createHeadlineLabel(const QString& text, QWidget* parent);

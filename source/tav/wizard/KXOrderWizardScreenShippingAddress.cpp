@@ -110,6 +110,8 @@ KXAddressWidget* KXOrderWizardScreenShippingAddress::createAddressWidget(QWidget
     myAddressWidget = new KXAddressWidget(parent, id, KXAddressType(KXAddressTypeEnum::Shipping), false, wizard, customer);
     connect(this, &KXOrderWizardScreenShippingAddress::updateAddressCheckHint, myAddressWidget,
             &KXAddressWidget::updateAddressCheckHint);
+    connect(myAddressWidget, &KXAddressWidget::addressLayoutChanged, this,
+            &KXOrderWizardScreenShippingAddress::addressLayoutChanged);
     return myAddressWidget;
 }
 

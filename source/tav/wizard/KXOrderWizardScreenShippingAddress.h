@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXAddressLayoutType.h"
 #include "KXOrderWizardScreen.h"
 #include "KXShipmentMethod.h"
 
@@ -30,6 +31,8 @@ public:
 signals:
     void useShippingAddressStateChanged(bool use);
     void updateAddressCheckHint(const QString& text, bool warning);
+    // Relayed from the address form: another layout asks for new payment data.
+    void addressLayoutChanged(const KXAddressLayoutType& layout);
 
 public slots:
     // allowed: the payment method allows another address than the bill;

@@ -2,6 +2,8 @@
 // journal shows of a run, and what the cart keeps of it.
 #include "KXCartFixture.h"
 
+#include "KXDirectoryConfig.h"
+#include "KXGeneralSettings.h"
 #include "KXImageDiskHandling.h"
 #include "KXLogger.h"
 #include "KXLoopbackServer.h"
@@ -14,8 +16,12 @@
 #include "KXServerAddress.h"
 #include "KXXTCIOrderCalculationHandler.h"
 #include "KXXTCIOrderDeclarationHandler.h"
+#include "KXXTCISession.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QMutex>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -62,6 +68,52 @@ public:
 };
 }
 
+namespace {
+// Every line meant for the program log while it lives: the logger's own
+// lines and the messages its handler writes there.
+class ProgramLog
+{
+public:
+    ProgramLog()
+    {
+        theLog = this;
+        myPrevious = qInstallMessageHandler(&ProgramLog::message);
+        myConnection = QObject::connect(KXLogger::instance(), &KXLogger::newLoggedLine,
+                                        [this](const QString& line) { add(line); });
+    }
+    ~ProgramLog()
+    {
+        QObject::disconnect(myConnection);
+        qInstallMessageHandler(myPrevious);
+        theLog = nullptr;
+    }
+    QStringList lines() const
+    {
+        QMutexLocker locker(&myMutex);
+        return myLines;
+    }
+
+private:
+    static void message(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        theLog->add(text);
+        theLog->myPrevious(type, context, text);
+    }
+    void add(const QString& line)
+    {
+        QMutexLocker locker(&myMutex);
+        myLines << line;
+    }
+
+    static ProgramLog* theLog;
+    QtMessageHandler myPrevious = nullptr;
+    QMetaObject::Connection myConnection;
+    mutable QMutex myMutex;
+    QStringList myLines;
+};
+ProgramLog* ProgramLog::theLog = nullptr;
+}
+
 class OrderRun : public ::testing::Test
 {
 protected:
@@ -73,10 +125,16 @@ protected:
         myPreviousLog = KXLogger::instance()->logFile();
         KXLogger::instance()->setLogFile(folder.filePath(QStringLiteral("tav.log")));
         KXLogger::instance()->log(LINE_BEFORE_ORDER);
+        QDir(orderLogFolder()).removeRecursively();
+        myPreviousWaitingLogs = KXGeneralSettings::instance()->crashLogsYetToSend();
     }
     void TearDown() override
     {
         KXLogger::instance()->setLogFile(myPreviousLog);
+        QList<QFileInfo> waiting;
+        for (const QString& path : myPreviousWaitingLogs)
+            waiting << QFileInfo(path);
+        KXGeneralSettings::instance()->setCrashLogsYetToSend(waiting);
         KXServerAddress::setBaseUrl(QUrl());
         KXCartFixture::clearCartFolders();
     }
@@ -122,6 +180,10 @@ protected:
         return found;
     }
 
+    // Each declaration attempt leaves its own order log.
+    static QString orderLogFolder() { return KXDirectoryConfig::resource(QStringLiteral("orderlog"), true); }
+    static int orderLogs() { return QDir(orderLogFolder()).entryList(QDir::Files).size(); }
+
     bool transmitted(int group) const { return cart->isTransmitted(KXShippingGroupId(group)); }
 
     // The log written before the run is still there.
@@ -151,16 +213,24 @@ protected:
 private:
     const QString LINE_BEFORE_ORDER = QStringLiteral("ORDER TEST before the run");
     QString myPreviousLog;
+    QStringList myPreviousWaitingLogs;
 };
 
 TEST_F(OrderRun, ThreeGroupsAreDeclaredUploadedAndFinishedAsOneFamily)
 {
     fillThreeGroups();
+    // A waiting log that still exists and the program log, which the
+    // finished order deletes.
+    const QString kept = folder.filePath(QStringLiteral("crash.log"));
+    KXCartFixture::writePhoto(kept, Qt::gray);
+    KXGeneralSettings::instance()->setCrashLogsYetToSend(
+        {QFileInfo(kept), QFileInfo(folder.filePath(QStringLiteral("tav.log")))});
 
     ASSERT_TRUE(run());
 
     const auto declarations = entries(DECLARATION, true);
     ASSERT_EQ(declarations.size(), 3);
+    EXPECT_EQ(orderLogs(), entries(DECLARATION).size());
     for (int part = 1; part <= 3; ++part) {
         const auto& declaration = declarations.at(part - 1);
         EXPECT_FALSE(declaration.replayed);
@@ -183,6 +253,7 @@ TEST_F(OrderRun, ThreeGroupsAreDeclaredUploadedAndFinishedAsOneFamily)
         EXPECT_TRUE(transmitted(group)) << group;
     EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
     EXPECT_FALSE(logKept());
+    EXPECT_EQ(KXGeneralSettings::instance()->crashLogsYetToSend(), QStringList{QFileInfo(kept).absoluteFilePath()});
 }
 
 TEST_F(OrderRun, AFailedSecondBillLeavesTheFirstTransmittedAndSaved)
@@ -225,8 +296,11 @@ TEST_F(OrderRun, ALatePaymentFormFollowsTheFinishedBill)
     int paymentsDuringUpload = 0;
     QObject::connect(&worker, &KXProcessOrderThread::isLatePayment, &desk, [&] { ++paymentsDuringUpload; },
                      Qt::QueuedConnection);
+    QStringList paymentAddresses;
+    ProgramLog logged;
     QObject::connect(&worker, &KXProcessOrderThread::startFormBasedPayment, &desk,
-                     [&](const QString&, const QString& success, const QString&, bool late, bool hint) {
+                     [&](const QString& start, const QString& success, const QString&, bool late, bool hint) {
+                         paymentAddresses << start << success;
                          forms << ShownForm{late, hint, static_cast<int>(entries(FINISH, true).size())};
                          QMetaObject::invokeMethod(
                              &worker, [this, success] { worker.formBasedPaymentSuccess(success); },
@@ -244,6 +318,17 @@ TEST_F(OrderRun, ALatePaymentFormFollowsTheFinishedBill)
         EXPECT_EQ(forms.at(i).finishesBefore, i + 1) << i;
         EXPECT_EQ(KXProcessOrderWidgetFormBasedPayment::paymentHint(forms.at(i).late),
                   QStringLiteral("Bitte füllen Sie dieses Formular aus, um zu bezahlen."));
+    }
+    // The log names neither the payment addresses' queries (order and
+    // authorisation) nor the session.
+    ASSERT_FALSE(paymentAddresses.isEmpty());
+    const QString session = KXXTCISession::instance()->sessionID();
+    for (const QString& line : logged.lines()) {
+        for (const QString& address : paymentAddresses) {
+            const QString query = QUrl(address).query();
+            EXPECT_TRUE(query.isEmpty() || !line.contains(query)) << line.toStdString();
+        }
+        EXPECT_TRUE(session.isEmpty() || !line.contains(session)) << line.toStdString();
     }
 }
 
@@ -388,6 +473,7 @@ TEST_P(DuplicateOrders, TheUsersAnswerDecidesWhetherTheOrderIsSentAgain)
     const auto declarations = entries(DECLARATION);
     ASSERT_GE(declarations.size(), 2);
     EXPECT_EQ(declarations.at(1).errorCode, 10);
+    EXPECT_EQ(orderLogs(), declarations.size());
     if (GetParam().sendAnyway)
         EXPECT_NE(declarations.at(2).requestKey, declarations.at(1).requestKey);
     else

@@ -14,12 +14,16 @@
 #include "KXRequest.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 // A drive with a top speed of 12 whose current speed a test sets.
@@ -215,6 +219,9 @@ TEST_P(FinalText, NamesTheImageOnlyWhenOneWasWritten)
     EXPECT_TRUE(finalScreen->text().contains(GetParam().expected)) << finalScreen->text().toStdString();
     EXPECT_EQ(finalScreen->text().contains(QStringLiteral("Auftrag.iso")), !GetParam().isoFile.isEmpty());
     EXPECT_FALSE(finalScreen->checkIntegrity());
+    // The order is made: no way back to the processing screen.
+    wizard->showPage(finalScreen->widget());
+    EXPECT_FALSE(wizard->backButton()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, FinalText,
@@ -224,3 +231,27 @@ INSTANTIATE_TEST_SUITE_P(Results, FinalText,
                                            FinalTextCase{"Disc", QString(),
                                                          QStringLiteral("Vielen Dank für das Brennen der CD.")}),
                          [](const ::testing::TestParamInfo<FinalTextCase>& info) { return std::string(info.param.name); });
+
+namespace {
+class FinalScreen : public WizardAgainstLoopbackServer
+{
+};
+}
+
+// The image's path makes the text long; all of it stays readable above the
+// picture in a wizard of the program's size.
+TEST_F(FinalScreen, TheWholeTextFitsItsLabel)
+{
+    createWizard(1, 0);
+    wizard->setIsoFileName(QStringLiteral("/tmp/Bestellung/Auftrag.iso"));
+    wizard->resize(800, 500);
+    wizard->show();
+    wizard->showPage(screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenCDFinal"))->widget());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+    QCoreApplication::processEvents();
+
+    const auto* label = wizard->findChild<QLabel*>(QStringLiteral("CDFinalText"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->text().contains(QStringLiteral("Wichtig:")));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+}

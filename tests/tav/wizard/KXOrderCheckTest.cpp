@@ -4,6 +4,8 @@
 
 #include "KXBillRendererTextResource.h"
 #include "KXCartFixture.h"
+#include "KXCustomer.h"
+#include "KXCustomerConfig.h"
 #include "KXOrderCalculationResult.h"
 #include "KXOrderGroup.h"
 #include "KXOrderWizardCouponInputWidget.h"
@@ -265,6 +267,73 @@ INSTANTIATE_TEST_SUITE_P(States, Consent,
                                            ConsentCase{"PrivacyWithoutTerms", false, true},
                                            ConsentCase{"Both", true, true}),
                          [](const ::testing::TestParamInfo<ConsentCase>& info) { return std::string(info.param.name); });
+
+namespace {
+struct NewsletterCase
+{
+    const char* name;
+    bool offered;
+    QString stored;
+    bool tick;
+    int expectedUpdates;
+    QString expectedConsent;
+};
+
+void PrintTo(const NewsletterCase& testCase, std::ostream* os)
+{
+    *os << testCase.name;
+}
+
+// The order check built for a shop that does or does not offer the
+// newsletter row, for a customer whose consent is stored.
+class NewsletterConsent : public WizardAgainstLoopbackServer, public ::testing::WithParamInterface<NewsletterCase>
+{
+protected:
+    void SetUp() override
+    {
+        WizardAgainstLoopbackServer::SetUp();
+        if (!GetParam().offered)
+            KXCustomerConfig::instance()->setSuppressedFields({QStringLiteral("accept_news_letter")});
+        cart.add(1001);
+        createWizard(0, 1);
+        KXCustomer::instance()->set(KXCustomerFieldType(10), GetParam().stored);
+        screen = static_cast<KXOrderWizardScreenOrderSummary*>(
+            screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenOrderSummary")));
+        wizard->showPage(screen->widget());
+    }
+    void TearDown() override
+    {
+        KXCustomerConfig::instance()->setSuppressedFields({});
+        WizardAgainstLoopbackServer::TearDown();
+    }
+
+    KXCartFixture cart;
+    KXOrderWizardScreenOrderSummary* screen = nullptr;
+};
+}
+
+TEST_P(NewsletterConsent, BuyingSendsOnlyAChangedWish)
+{
+    auto* box = screen->widget()->findChild<QAbstractButton*>(QStringLiteral("NewsletterCheckBox"));
+    ASSERT_EQ(box != nullptr, GetParam().offered);
+    if (box && GetParam().tick)
+        box->setChecked(true);
+    wizard->termsAcceptedStateChanged(true);
+    wizard->privacyPoliciesAcceptedStateChanged(true);
+
+    ASSERT_TRUE(screen->atNext());
+
+    EXPECT_EQ(journalOf(QStringLiteral("userupdate_request")).size(), GetParam().expectedUpdates);
+    EXPECT_EQ(KXCustomer::instance()->get(KXCustomerFieldType(10)), GetParam().expectedConsent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NewsletterConsent,
+    ::testing::Values(NewsletterCase{"NotOfferedKeepsTheStoredConsent", false, QStringLiteral("1"), false, 0,
+                                     QStringLiteral("1")},
+                      NewsletterCase{"TickedIsSent", true, QStringLiteral("0"), true, 1, QStringLiteral("1")},
+                      NewsletterCase{"UntouchedSendsNothing", true, QStringLiteral("0"), false, 0, QStringLiteral("0")}),
+    [](const ::testing::TestParamInfo<NewsletterCase>& info) { return std::string(info.param.name); });
 
 namespace {
 struct ChangeCase

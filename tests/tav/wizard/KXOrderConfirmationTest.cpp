@@ -87,6 +87,9 @@ TEST_F(Confirmation, ItsFileIsPrivateAndGoesWithTheWizard)
                     .match(QFileInfo(file).fileName())
                     .hasMatch())
         << file.toStdString();
+    // The order is sent: no way back to the processing screen.
+    wizard->showPage(screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenNetFinal"))->widget());
+    EXPECT_FALSE(wizard->backButton()->isEnabled());
     wizard.reset();
     EXPECT_FALSE(QFile::exists(file));
 }

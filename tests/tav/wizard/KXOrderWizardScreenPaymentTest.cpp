@@ -3,6 +3,8 @@
 #include "KXAPMSettings.h"
 #include "KXCustomer.h"
 #include "KXLoyaltyProgramList.h"
+#include "KXNetworkingController.h"
+#include "KXNetworkingFactory.h"
 #include "KXOrderWizardScreen.h"
 #include "KXOrderingDetails.h"
 #include "KXSettings.h"
@@ -62,13 +64,16 @@ class PaymentOffer : public PaymentScreen, public ::testing::WithParamInterface<
 TEST_P(PaymentOffer, ShowsEnablesAndChecksTheUsableMethods)
 {
     const OfferCase& offer = GetParam();
-    changeScenario([&](KXLoopbackScenario& scenario) { scenario.riskyCart = offer.riskyCart; });
+    // The shop's rating of the customer comes with the account data.
+    changeScenario([&](KXLoopbackScenario& scenario) {
+        scenario.riskyCart = offer.riskyCart;
+        scenario.accounts[0].defaulting = offer.defaulting;
+        scenario.accounts[0].risky = offer.risky;
+        scenario.accounts[0].shippingAddressMandatory = offer.mandatory;
+    });
     logIn(offer.deliveryType);
-    KXCustomer* customer = KXCustomer::instance();
-    customer->setDefaultingUser(offer.defaulting);
-    customer->setRiskyUser(offer.risky);
-    customer->setShippingAddressMandatory(offer.mandatory);
-    customer->setShippingTypeSelection(offer.shippingType);
+    ASSERT_TRUE(KXNetworkingController(KXNetworkingFactory::createUserInfoAction()).run());
+    KXCustomer::instance()->setShippingTypeSelection(offer.shippingType);
 
     showPayment();
 
@@ -204,4 +209,17 @@ TEST_F(LoyaltyScreen, AnEmptiedNumberTakesTheProgrammeOffTheAccount)
     EXPECT_TRUE(KXCustomer::instance()->get(KXCustomerFieldType(21)).isEmpty());
     ASSERT_FALSE(journalOf(QStringLiteral("userupdate_request")).isEmpty());
     EXPECT_NE(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenLoyaltyPartner"));
+}
+
+TEST_F(LoyaltyScreen, TheNumberGoesToTheAccountButNeverIntoALogOrFile)
+{
+    const QString newNumber = QStringLiteral("9876543210");
+    number->setText(newNumber);
+
+    wizard->next();
+
+    ASSERT_NE(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenLoyaltyPartner"));
+    EXPECT_EQ(KXCustomer::instance()->get(KXCustomerFieldType(22)), newNumber);
+    KXSettings::syncSettings();
+    expectNoSecretStored({newNumber, QStringLiteral("1234567890")});
 }

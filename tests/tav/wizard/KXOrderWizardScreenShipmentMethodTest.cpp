@@ -1,6 +1,8 @@
 #include "KXOrderPathFixture.h"
 
+#include "KXAddressWidget.h"
 #include "KXArticleCatalogue.h"
+#include "KXCustomer.h"
 #include "KXExpressTypeFrame.h"
 #include "KXOrderGroup.h"
 #include "KXOrderWizardScreenShipmentMethod.h"
@@ -168,3 +170,57 @@ TEST_F(ShipmentScreen, TwoShippingGroupsStoreNoExpressType)
         EXPECT_EQ(KXOrderGroup::instance()->expressType(group).value(), 1) << group.value();
     EXPECT_EQ(wizard->apmStatus().shipmentMethod().id(), 0);
 }
+
+TEST_F(ShipmentScreen, TheFrameOfTheCartsSpeedIsMarked)
+{
+    logIn();
+    KXOrderGroup::instance()->setExpressType(
+        KXExpressKey(KXOrderGroup::instance()->orderedShippingGroups().first(), KXExpressType::fromInt(4)));
+
+    showShipment();
+
+    for (const KXExpressTypeFrame* shown : frames())
+        EXPECT_EQ(shown->property("selected").toBool(), shown == frame(QStringLiteral("Standardversand"), 4))
+            << nameOf(shown).toStdString();
+}
+
+namespace {
+class AddressLayouts : public ShipmentScreen, public ::testing::WithParamInterface<const char*>
+{
+};
+}
+
+// Payment data typed in for one address layout do not hold for another,
+// whether the billing address or the shipping address changed it.
+TEST_P(AddressLayouts, AnotherLayoutDropsThePaymentAuthorisation)
+{
+    constexpr int CARD = 74;
+    KXPaymentMethod::Offer card;
+    card.name = QStringLiteral("Kreditkarte");
+    card.authorizationField = QStringLiteral("58");
+    card.authorizationValueName = QStringLiteral("card_number");
+    KXPaymentMethod::defineOffer(CARD, card);
+    logIn();
+    showShipment(CARD);
+    KXAPMStatus status = wizard->apmStatus();
+    status.setPaymentAuthorization({{QStringLiteral("card_number"), QStringLiteral("4111111111111111")}});
+    wizard->setAPMStatus(status);
+    const KXOrderWizardScreen* holder = screenNamed(wizard.get(), QString::fromLatin1(GetParam()));
+    ASSERT_NE(holder, nullptr);
+    KXAddressWidget* address = holder->widget()->findChild<KXAddressWidget*>();
+    ASSERT_NE(address, nullptr);
+
+    address->copyCustomerToScreen(false);
+    ASSERT_FALSE(wizard->apmStatus().paymentAuthorizations().isEmpty());
+    KXCustomer::instance()->setLayoutType(address->addressId(), KXAddressLayoutType(64));
+    address->copyCustomerToScreen(false);
+
+    EXPECT_TRUE(wizard->apmStatus().paymentAuthorizations().isEmpty());
+    KXCustomer::instance()->setLayoutType(address->addressId(), KXAddressLayoutType());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, AddressLayouts,
+                         ::testing::Values("KXOrderWizardScreenBillingAddress", "KXOrderWizardScreenShipmentMethod"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(std::string("KXOrderWizardScreen").size());
+                         });
