@@ -51,9 +51,11 @@ start_map_server() {
 # Starts the loopback order server of the build (bin/kx-loopback-server)
 # with the scenario of the JSON file given (optional) and points tav at it;
 # its journal, one JSON line per request, is $out/order-journal.jsonl.
+# Further arguments go to the server (e.g. --cloud-copies <folder>).
 start_order_server() {
   local arguments=(--journal "$out/order-journal.jsonl")
   if [ -n "${1:-}" ]; then arguments+=(--scenario "$1"); fi
+  arguments+=("${@:2}")
   "${TAV_BUILD_DIR:-$root/build}/bin/kx-loopback-server" "${arguments[@]}" \
     >"$home/order-server.port" 2>"$out/order-server.log" &
   companions="$companions $!"

@@ -4,9 +4,13 @@
 #include "KXLoopbackScenario.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace {
@@ -16,6 +20,14 @@ const int FAILURES_BEFORE_BLOCK = 3;
 QString cloudKey(const QString& email)
 {
     return email.trimmed().toLower();
+}
+
+// A name that stays one path component, whatever the client sent.
+QString safeName(const QString& name)
+{
+    QString safe = QFileInfo(name).fileName();
+    safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    return safe.isEmpty() || safe.startsWith(QLatin1Char('.')) ? QStringLiteral("_") + safe : safe;
 }
 
 QJsonObject refusal(const QString& message)
@@ -126,11 +138,26 @@ QJsonObject KXLoopbackCloud::upload(const KXTestHttpServer::Request& request, QJ
     upload.sha256 = QCryptographicHash::hash(request.body, QCryptographicHash::Sha256).toHex();
     upload.email = email;
     myUploads << upload;
+    keepCopy(upload, request.body);
     *details = {{QStringLiteral("kind"), upload.kind},
                 {QStringLiteral("order"), upload.orderId},
                 {QStringLiteral("position"), upload.position},
                 {QStringLiteral("sha256"), QString::fromLatin1(upload.sha256)}};
     return {{QStringLiteral("ok"), true}};
+}
+
+void KXLoopbackCloud::keepCopy(const Upload& upload, const QByteArray& content) const
+{
+    if (myCopyFolder.isEmpty())
+        return;
+    const QString folder = myCopyFolder + QLatin1Char('/') + safeName(upload.kind) + QLatin1Char('/')
+                           + safeName(upload.orderId);
+    QDir().mkpath(folder);
+    const QString name = upload.position >= 0 ? QString::number(upload.position) + QLatin1Char('-') + upload.file
+                                              : upload.file;
+    QFile copy(folder + QLatin1Char('/') + safeName(name));
+    if (copy.open(QIODevice::WriteOnly))
+        copy.write(content);
 }
 
 void KXLoopbackCloud::answer(const KXTestHttpServer::Request& request, const KXLoopbackScenario& scenario,
@@ -150,7 +177,14 @@ void KXLoopbackCloud::answer(const KXTestHttpServer::Request& request, const KXL
     } else if (call == QLatin1String("sso")) {
         const QString email = orderAccounts.loggedInEmail(body.value(QStringLiteral("session_id")).toString());
         Account* account = find(email, scenario);
-        answer = account ? loggedIn(*account) : refusal(QStringLiteral("Kein Konto zu dieser Sitzung."));
+        // A known order customer without a cloud account: the exchange
+        // works, but nobody is logged in.
+        if (account)
+            answer = loggedIn(*account);
+        else if (!email.isEmpty())
+            answer = {{QStringLiteral("ok"), true}};
+        else
+            answer = refusal(QStringLiteral("Keine Sitzung zu dieser Kennung."));
     } else if (call == QLatin1String("register")) {
         answer = registration(body, scenario);
     } else if (call == QLatin1String("resetpassword")) {

@@ -16,7 +16,8 @@ class KXLoopbackScenario;
 //   login        {login, password}: a token and the account; the third
 //                wrong password in a row blocks the address for
 //                BLOCK_SECONDS ("blocked_seconds" says how long still)
-//   sso          {session_id}: the account of the order session's e-mail
+//   sso          {session_id}: the account of the order session's e-mail;
+//                ok without a token when that e-mail has no cloud account
 //   register     {login, password, first_name, last_name, salutation,
 //                terms_accepted}: a new, unconfirmed account, logged in
 //   resetpassword {login}: the same answer for every address
@@ -24,6 +25,8 @@ class KXLoopbackScenario;
 //   upload       the file as the body, the token as the header
 //                X-PicVaults-Token, the query names kind (photo, project),
 //                file, order, album, position: recorded with its SHA-256
+// With a copy folder, each uploaded file is also written there as
+// <kind>/<order>/<file> (a project's file name begins "<position>-").
 // Accounts come from the scenario's "cloud_accounts" ({email, password,
 // first_name, last_name, confirmed}). The journal names each call
 // "picvaults_<call>" and notes {"session": true} for a call that carried an
@@ -48,6 +51,7 @@ public:
                 const KXLoopbackAccounts& orderAccounts, KXTestHttpServer::Response* response,
                 KXLoopbackJournal::Entry* entry);
     QList<Upload> uploads() const { return myUploads; }
+    void setCopyFolder(const QString& folder) { myCopyFolder = folder; }
     // The order e-mails whose cloud accounts were connected.
     QStringList connectedOrderAccounts() const { return myConnected; }
 
@@ -68,9 +72,11 @@ private:
     QJsonObject login(const QJsonObject& request, const KXLoopbackScenario& scenario);
     QJsonObject registration(const QJsonObject& request, const KXLoopbackScenario& scenario);
     QJsonObject upload(const KXTestHttpServer::Request& request, QJsonObject* details);
+    void keepCopy(const Upload& upload, const QByteArray& content) const;
 
     QHash<QString, Account> myAccounts;
     QHash<QString, QString> myTokens;
     QList<Upload> myUploads;
     QStringList myConnected;
+    QString myCopyFolder;
 };

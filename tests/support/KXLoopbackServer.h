@@ -71,6 +71,7 @@ public:
     void setPaymentOutcome(KXLoopbackPayments::Outcome outcome) { myPayments.setAutomaticOutcome(outcome); }
     const KXLoopbackUploads& uploads() const { return myUploads; }
     const KXLoopbackCloud& cloud() const { return myCloud; }
+    void setCloudCopyFolder(const QString& folder) { myCloud.setCopyFolder(folder); }
     bool isPaid(const QString& orderId) const { return myPayments.isPaid(orderId); }
 
 private:

@@ -1,5 +1,6 @@
 // kx-loopback-server [--scenario <json>] [--journal <jsonl>]
 //                    [--upload-delay-ms <ms>] [--payment success|failure|ask]
+//                    [--cloud-copies <folder>]
 // The loopback order server as a program for journeys: listens on
 // 127.0.0.1 at a free port, prints the port as its first line and runs
 // until SIGTERM or SIGINT.
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
                       QStringLiteral("ms")});
     parser.addOption({QStringLiteral("payment"), QStringLiteral("The payment form answers at once: success or failure."),
                       QStringLiteral("outcome")});
+    parser.addOption({QStringLiteral("cloud-copies"), QStringLiteral("Keeps a copy of each cloud upload in the folder."),
+                      QStringLiteral("folder")});
     parser.process(application);
 
     KXLoopbackServer server;
@@ -51,6 +54,8 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(QStringLiteral("upload-delay-ms")))
         server.setUploadDelay(parser.value(QStringLiteral("upload-delay-ms")).toInt());
+    if (parser.isSet(QStringLiteral("cloud-copies")))
+        server.setCloudCopyFolder(parser.value(QStringLiteral("cloud-copies")));
     const QString payment = parser.value(QStringLiteral("payment"));
     if (payment == QLatin1String("success"))
         server.setPaymentOutcome(KXLoopbackPayments::Outcome::Success);

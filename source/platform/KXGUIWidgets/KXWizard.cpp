@@ -76,8 +76,12 @@ void KXWizard::resetStatus()
             screen->setStatus(KXWizardStatusWidget::Constructed);
 }
 
+// The wizard finishes only when its current screen agrees.
 void KXWizard::accept()
 {
+    KXWizardScreen* screen = currentScreen();
+    if (screen && !screen->accept())
+        return;
     QDialog::accept();
 }
 
@@ -200,11 +204,10 @@ void KXWizard::cancelPressed()
     reject();
 }
 
+// Wizards that finish differently say so in accept(), which asks the
+// screen once.
 void KXWizard::okPressed()
 {
-    KXWizardScreen* screen = currentScreen();
-    if (screen && !screen->accept())
-        return;
     accept();
 }
 

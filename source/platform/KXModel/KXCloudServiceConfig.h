@@ -1,9 +1,12 @@
 #pragma once
 
+#include "KXSettings.h"
 #include "KXSingleton.h"
 
-// Which services of the cloud photo store the program offers. This build
-// talks to no cloud store, so none is offered unless switched on.
+// Which services of the cloud photo store the program offers. None is
+// offered unless switched on; the upload after an order comes with the
+// shop's installation: the settings group "PicVaults", key
+// "postOrderUpload".
 class KXCloudServiceConfig : public KXSingleton<KXCloudServiceConfig>
 {
     friend class KXSingleton<KXCloudServiceConfig>;
@@ -21,7 +24,11 @@ public:
     void setPostOrderUploadToBrixPicVaultsAllowed(bool allowed) { myPostOrderUpload = allowed; }
 
 private:
-    KXCloudServiceConfig() = default;
+    KXCloudServiceConfig()
+        : myPostOrderUpload(
+              KXSettings(QStringLiteral("PicVaults")).value(QStringLiteral("postOrderUpload"), false).toBool())
+    {
+    }
     bool myOnlineProjects = false;
     bool myRetusio = false;
     bool myPostOrderUpload = false;

@@ -97,7 +97,10 @@ bool KXPicVaultDatabase::trySSOLogin(const QString& sessionId)
     QJsonObject answer;
     if (!post(QStringLiteral("sso"), {{QStringLiteral("session_id"), sessionId}}, &answer))
         return false;
-    return takeLogin(answer);
+    // The exchange worked even when the order customer has no cloud
+    // account; isLoggedIn() tells.
+    takeLogin(answer);
+    return true;
 }
 
 bool KXPicVaultDatabase::login(const KXCredentials& credentials, QDateTime* blockedUntil, bool* refused,

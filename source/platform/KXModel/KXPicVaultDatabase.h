@@ -30,7 +30,8 @@ public:
 
     // Logs in with the saved login, silently; false without one.
     bool tryLoginWithKnownCredentials();
-    // Logs in the user of the order session, silently.
+    // Logs in the user of the order session, silently; true when the store
+    // took the session, also when it knows no cloud account for it.
     bool trySSOLogin(const QString& sessionId);
     // A refusal after repeated failures sets *blockedUntil to the time
     // until which the store refuses further attempts.

@@ -114,12 +114,19 @@ signals:
     void changed();
 
 private:
-    // Whether the shop takes orders for its stores comes with the shop's
-    // installation: the settings group "Ordering", key "canPointOfSale".
+    // Whether the shop takes orders for its stores and which discount
+    // models it offers come with the shop's installation: the settings
+    // group "Ordering", keys "canPointOfSale" and "discountModels" (a list
+    // such as "512, 1").
     KXOrderingDetails()
         : myCanPointOfSale(
               KXSettings(QStringLiteral("Ordering")).value(QStringLiteral("canPointOfSale"), false).toBool())
     {
+        const QStringList models =
+            KXSettings(QStringLiteral("Ordering")).value(QStringLiteral("discountModels")).toStringList();
+        for (const QString& model : models)
+            if (model.trimmed().toInt() > 0)
+                myDiscountModels << model.trimmed().toInt();
     }
     std::optional<KXPaymentMethodList> myPaymentMethods;
     std::optional<KXShipmentMethodList> myShipmentMethods;

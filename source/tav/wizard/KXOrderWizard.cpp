@@ -179,7 +179,9 @@ void KXOrderWizard::accept()
     if (screen && !screen->accept())
         return;
     checkOrder();
-    KXWizard::accept();
+    // The screen has agreed already: the framework's accept() would ask it
+    // a second time.
+    QDialog::accept();
 }
 
 void KXOrderWizard::cancelPressed()

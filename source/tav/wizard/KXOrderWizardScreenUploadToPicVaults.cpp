@@ -8,6 +8,7 @@
 #include "KXPicVaultDatabase.h"
 #include "KXUploadOrderToPicVaultsIntroWidget.h"
 #include "KXUploadOrderToPicVaultsLoginWidget.h"
+#include "KXUploadOrderToPicVaultsPageStack.h"
 #include "KXUploadOrderToPicVaultsRegistrationWidget.h"
 #include "KXUploadOrderToPicVaultsUploadDoneWidget.h"
 #include "KXUploadOrderToPicVaultsUploadWidget.h"
@@ -30,7 +31,7 @@ KXOrderWizardScreenUploadToPicVaults::KXOrderWizardScreenUploadToPicVaults(KXOrd
 
     auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
-    myPageStack = new QStackedWidget(scroll);
+    myPageStack = new KXUploadOrderToPicVaultsPageStack(scroll);
     myIntro = new KXUploadOrderToPicVaultsIntroWidget(myPageStack);
     myLogin = new KXUploadOrderToPicVaultsLoginWidget(myPageStack);
     myRegistration = new KXUploadOrderToPicVaultsRegistrationWidget(myPageStack);

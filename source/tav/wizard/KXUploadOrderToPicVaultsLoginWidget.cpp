@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -29,7 +30,13 @@ KXUploadOrderToPicVaultsLoginWidget::KXUploadOrderToPicVaultsLoginWidget(QWidget
     grid->addWidget(createLoginEdit(), 3, 1, 1, 2);
     // A login needs no rating of the password.
     customer()->showPasswordQualityDisplay(false);
-    grid->addWidget(createPasswordEdit(false), 4, 1, 1, 2);
+    QWidget* password = createPasswordEdit(false);
+    // The field comes without a label of its own: it says what it wants.
+    if (auto* edit = qobject_cast<QLineEdit*>(password))
+        edit->setPlaceholderText(tr("Passwort"));
+    else if (auto* inner = password->findChild<QLineEdit*>())
+        inner->setPlaceholderText(tr("Passwort"));
+    grid->addWidget(password, 4, 1, 1, 2);
     grid->addWidget(createSaveLoginCheckBox(), 5, 1);
     grid->addWidget(createForgotPasswordLabel(), 5, 2, Qt::AlignRight);
     QPushButton* button = createButton(tr("Anmelden", "BUTTON"));

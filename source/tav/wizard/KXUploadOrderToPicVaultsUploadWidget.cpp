@@ -58,13 +58,16 @@ KXUploadOrderToPicVaultsUploadWidget::KXUploadOrderToPicVaultsUploadWidget(QWidg
     explanation->setProperty("cssstyle", QStringLiteral("default_text"));
     explanation->setWordWrap(true);
     texts->addWidget(explanation);
+    texts->addStretch(1);
     grid->addLayout(texts, 1, 1, 2, 1);
     grid->addItem(new QSpacerItem(10, 30), 1, 1);
 
     QPushButton* button = createButton(tr("Jetzt zu BRIX picVaults hochladen", "BUTTON"));
     button->setObjectName(QStringLiteral("picVaultsUploadButton"));
     button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    grid->addWidget(button, 2, 1);
+    // Aligned, the button keeps its size without narrowing the column that
+    // the explanation above it wraps in.
+    grid->addWidget(button, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
     connect(button, &QPushButton::clicked, this, &KXUploadOrderToPicVaultsUploadWidget::doUpload);
     connect(this, &KXUploadOrderToPicVaultsUploadWidget::setUploadButtonEnabled, button, &QPushButton::setEnabled);
 }

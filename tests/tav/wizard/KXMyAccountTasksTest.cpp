@@ -11,6 +11,7 @@
 #include "KXOrderWizardScreenTrampolin.h"
 #include "KXOrderingDetails.h"
 #include "KXRequest.h"
+#include "KXSettings.h"
 #include "KXXTCISession.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,8 @@ const QString TASKS_NEW_PASSWORD = QStringLiteral("Lilie-0815!x");
 const QString TASKS_ERIKA = QStringLiteral("erika@example.com");
 const QString TASKS_OPEN_DOI = QStringLiteral("offen@example.com");
 const QString TASKS_PASSWORD = QStringLiteral("Tulpe-4711");
+const QString TASKS_WRONG_PASSWORD = QStringLiteral("Nelke-0000");
+const QString TASKS_OTHER_PASSWORD = QStringLiteral("Lilie-0815!y");
 
 // The my-account tasks of a logged-in customer whose account has an
 // address, stored payment data, a photo pack and one last order.
@@ -55,6 +58,13 @@ protected:
     }
     void TearDown() override
     {
+        // Whatever a test typed or opened: no password and no session id
+        // in the settings, the log or a file of the data folder.
+        mySessionIds << KXXTCISession::instance()->sessionID();
+        mySessionIds.removeAll(QString());
+        KXSettings::syncSettings();
+        expectNoSecretStored(QStringList{PASSWORD, TASKS_NEW_PASSWORD, TASKS_WRONG_PASSWORD, TASKS_OTHER_PASSWORD}
+                             + mySessionIds);
         KXOrderingDetails::instance()->setSupportedDicountModels({});
         WizardAgainstLoopbackServer::TearDown();
     }
@@ -70,6 +80,7 @@ protected:
         page->findChild<QAbstractButton*>(QStringLiteral("rememberLoginCheckBox"))->setChecked(rememberLogin);
         page->findChild<QPushButton*>(QStringLiteral("loginButton"))->click();
         EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenTrampolin"));
+        mySessionIds << KXXTCISession::instance()->sessionID();
         return looped;
     }
     KXOrderWizardScreen* open(const QString& className)
@@ -103,6 +114,8 @@ protected:
                 texts << label->text();
         return texts.join(QLatin1Char('\n'));
     }
+
+    QStringList mySessionIds;
 };
 }
 
@@ -275,11 +288,11 @@ TEST_P(PasswordConditions, DecideNextAndHints)
 INSTANTIATE_TEST_SUITE_P(
     Conditions, PasswordConditions,
     ::testing::Values(
-        PasswordCase{"WrongCurrent", QStringLiteral("Nelke-0000"), TASKS_NEW_PASSWORD, TASKS_NEW_PASSWORD, false,
+        PasswordCase{"WrongCurrent", TASKS_WRONG_PASSWORD, TASKS_NEW_PASSWORD, TASKS_NEW_PASSWORD, false,
                      QStringLiteral("Bitte geben Sie Ihr aktuelles Passwort ein.")},
         PasswordCase{"NoNewPassword", TASKS_PASSWORD, QString(), QString(), false, QString()},
         PasswordCase{"RepeatDiffers", TASKS_PASSWORD, TASKS_NEW_PASSWORD,
-                     QStringLiteral("Lilie-0815!y"), false,
+                     TASKS_OTHER_PASSWORD, false,
                      QStringLiteral("Die neu eingegebenen Passwörter stimmen nicht überein.")},
         PasswordCase{"SameAsCurrent", TASKS_PASSWORD, TASKS_PASSWORD,
                      TASKS_PASSWORD, true,

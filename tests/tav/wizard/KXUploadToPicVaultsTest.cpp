@@ -28,11 +28,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
 namespace {
 const QString CLOUD_PASSWORD = QStringLiteral("Wolke-2468!x");
+const QString OUTDATED_CLOUD_PASSWORD = QStringLiteral("Wolke-alt");
+const QString WRONG_CLOUD_PASSWORD = QStringLiteral("Wolke-falsch");
+const QString OTHER_CLOUD_PASSWORD = QStringLiteral("Wolke-anders");
 
 // The upload screen of an online order wizard after an order by Erika,
 // whose order session is open; the cloud store knows her by her e-mail.
@@ -55,6 +60,14 @@ protected:
     }
     void TearDown() override
     {
+        // Whatever a test typed or opened: no password and no session id
+        // in the settings, the log or a file of the data folder.
+        mySessionIds << KXXTCISession::instance()->sessionID();
+        mySessionIds.removeAll(QString());
+        KXSettings::syncSettings();
+        expectNoSecretStored(QStringList{CLOUD_PASSWORD, OUTDATED_CLOUD_PASSWORD, WRONG_CLOUD_PASSWORD,
+                                         OTHER_CLOUD_PASSWORD, PASSWORD}
+                             + mySessionIds);
         KXPicVaultDatabase::instance()->logout();
         KXCloudServiceConfig::instance()->setPostOrderUploadToBrixPicVaultsAllowed(false);
         WizardAgainstLoopbackServer::TearDown();
@@ -64,6 +77,13 @@ protected:
     {
         KXNetworkingController login(new KXNetworkingActionLogin(KXCredentials(ERIKA, PASSWORD)));
         ASSERT_TRUE(login.runSilent());
+        mySessionIds << KXXTCISession::instance()->sessionID();
+    }
+    void forgetCloudAccounts()
+    {
+        KXLoopbackScenario scenario = server.scenario();
+        scenario.cloudAccounts = QJsonArray();
+        server.setScenario(scenario);
     }
     void storeCloudLogin(const QString& password)
     {
@@ -98,9 +118,11 @@ protected:
     {
         page->findChild<QLineEdit*>(QLatin1String(name))->setText(text);
     }
+
+    QStringList mySessionIds;
 };
 
-enum class SilentLogin { StoredCredentials, StoredButOutdated, SingleSignOn, None };
+enum class SilentLogin { StoredCredentials, StoredButOutdated, SingleSignOn, SingleSignOnWithoutUser, None };
 
 struct SilentCase
 {
@@ -125,13 +147,23 @@ TEST_P(SilentUploadLogin, DecidesTheFirstPage)
     if (silent.login == SilentLogin::StoredCredentials)
         storeCloudLogin(CLOUD_PASSWORD);
     if (silent.login == SilentLogin::StoredButOutdated)
-        storeCloudLogin(QStringLiteral("Wolke-alt"));
-    if (silent.login == SilentLogin::SingleSignOn)
+        storeCloudLogin(OUTDATED_CLOUD_PASSWORD);
+    if (silent.login == SilentLogin::SingleSignOnWithoutUser)
+        forgetCloudAccounts();
+    if (silent.login == SilentLogin::SingleSignOn || silent.login == SilentLogin::SingleSignOnWithoutUser)
         openOrderSession();
 
     showUploadScreen();
 
     EXPECT_EQ(currentUploadPageName(), silent.firstPage);
+    EXPECT_EQ(KXPicVaultDatabase::instance()->isLoggedIn(),
+              silent.firstPage == QLatin1String("KXUploadOrderToPicVaultsUploadWidget"));
+    if (silent.login == SilentLogin::SingleSignOnWithoutUser) {
+        // The store took the session; it only knows no cloud account for it.
+        const QList<KXLoopbackJournal::Entry> sso = journalOf(QStringLiteral("picvaults_sso"));
+        ASSERT_EQ(sso.size(), 1);
+        EXPECT_EQ(sso[0].errorCode, 0);
+    }
     const QStringList lines = uploadLines();
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("UPLOADTOPICVAULTS START"));
@@ -160,6 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  QStringLiteral("KXUploadOrderToPicVaultsIntroWidget")},
                       SilentCase{"SingleSignOn", SilentLogin::SingleSignOn,
                                  QStringLiteral("KXUploadOrderToPicVaultsUploadWidget")},
+                      SilentCase{"SingleSignOnWithoutUser", SilentLogin::SingleSignOnWithoutUser,
+                                 QStringLiteral("KXUploadOrderToPicVaultsIntroWidget")},
                       SilentCase{"None", SilentLogin::None, QStringLiteral("KXUploadOrderToPicVaultsIntroWidget")}),
     [](const ::testing::TestParamInfo<SilentCase>& info) { return std::string(info.param.name); });
 
@@ -170,10 +204,11 @@ TEST_F(UploadToPicVaults, ClosingCancelsAndAcceptingTellsTheProjectManager)
     auto connection = QObject::connect(KXLogger::instance(), &KXLogger::newLoggedLine,
                                        [&managerLines](const QString& line) { managerLines << line; });
 
-    wizard->accept();
+    // As the finish button does: the screen is asked once.
+    wizard->okPressed();
 
     QObject::disconnect(connection);
-    EXPECT_TRUE(uploadLines().contains(QStringLiteral("UPLOADTOPICVAULTS ACCEPT")));
+    EXPECT_EQ(uploadLines().count(QStringLiteral("UPLOADTOPICVAULTS ACCEPT")), 1);
     EXPECT_TRUE(managerLines.contains(QStringLiteral("PICVAULTS order wizard closed")));
 }
 
@@ -195,7 +230,7 @@ TEST_F(UploadToPicVaults, BlockedLoginCountsDownThenOffersTheLoginAgain)
     EXPECT_FALSE(uploadLines().join(QLatin1Char('\n')).contains(QStringLiteral("ACTION:check")));
     typeInto(page, "email", ERIKA);
     EXPECT_TRUE(uploadLines().contains(QStringLiteral("UPLOADTOPICVAULTS AT:login ACTION:check VALUE:0")));
-    typeInto(page, "password", QStringLiteral("Wolke-falsch"));
+    typeInto(page, "password", WRONG_CLOUD_PASSWORD);
     EXPECT_TRUE(uploadLines().contains(QStringLiteral("UPLOADTOPICVAULTS AT:login ACTION:check VALUE:1")));
     auto* button = child<QPushButton>("picVaultsLoginButton");
     auto* hint = child<QLabel>("picVaultsBlockedHint");
@@ -229,7 +264,7 @@ TEST_F(UploadToPicVaults, RegistrationWaitsForFieldsAndBothBoxesAndAnUnconfirmed
     typeInto(page, "last_name", QStringLiteral("Neu"));
     typeInto(page, "email", email);
     typeInto(page, "password", CLOUD_PASSWORD);
-    typeInto(page, "password_repeat", QStringLiteral("Wolke-anders"));
+    typeInto(page, "password_repeat", OTHER_CLOUD_PASSWORD);
     EXPECT_TRUE(child<QLabel>("picVaultsPasswordHintLabel")
                     ->text()
                     .contains(QStringLiteral("Sie müssen zweimal das gleiche Passwort eingeben!")));
@@ -321,4 +356,27 @@ TEST_F(UploadToPicVaults, NoCloudPasswordOrSessionIdReachesSettingsOrLog)
     child<QPushButton>("picVaultsUploadButton")->click();
 
     expectNoSecretStored({CLOUD_PASSWORD, PASSWORD, sessionId});
+}
+
+TEST_F(UploadToPicVaults, ShortPagesFitTheWindowAndTheButtonCoversNoText)
+{
+    storeCloudLogin(CLOUD_PASSWORD);
+    showUploadScreen();
+    wizard->resize(1100, 700);
+    wizard->show();
+    QWidget* page = wizard->currentPage();
+    auto* scrollBar = page->findChild<QScrollArea*>()->verticalScrollBar();
+    QLabel* explanation = nullptr;
+    for (QLabel* label : currentUploadPage()->findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("Klicken Sie auf")))
+            explanation = label;
+    ASSERT_TRUE(explanation);
+    auto* button = child<QPushButton>("picVaultsUploadButton");
+
+    // The long registration page was there before; the upload page is short.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scrollBar->maximum() == 0; }, 2000)) << scrollBar->maximum();
+    const QRect text(explanation->mapTo(page, QPoint()), explanation->size());
+    const QRect buttonArea(button->mapTo(page, QPoint()), button->size());
+    EXPECT_FALSE(text.intersects(buttonArea));
+    EXPECT_GE(explanation->height(), explanation->heightForWidth(explanation->width()));
 }
