@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Opens the preferences from the tool bar's "Einstellungen", shows every
-# tab, switches the QR-code warning off and names a spell-check dictionary
+# tab, tests the connection to the server on "Netzwerk", switches the QR-code warning off and names a spell-check dictionary
 # on "Editor", accepts, quits, starts tav again and finds both kept, in the
 # settings file and in the dialog. Then opens "Videohilfe" on the start
-# page and finds the help page with the program's parameters. On a virtual
+# page and finds the help page with the program's parameters (echoed by
+# the server into its journal), and no product. On a virtual
 # X server, against the loopback order server.
 #   tools/preferences-journey.sh <output-folder>
 set -euo pipefail
@@ -32,6 +33,10 @@ for i in "${!tabs[@]}"; do
   click "$x" 29 1 1
   shot "$((i + 1))-$title"
 done
+click 659 29 1 1                                 # "Netzwerk"
+click 330 234 1 3                                # "Verbindung testen"
+shot 6b-Netzwerk-Verbindungstest
+grep -q '"method":"HEAD"' "$out/order-journal.jsonl" || fail "the connection test did not reach the server"
 click 458 29 1 1                                 # "Editor"
 click 274 339                                    # "Warnung beim Löschen eines QR-Codes anzeigen": off
 click 631 477                                    # "Woerterbuch:"
@@ -56,6 +61,12 @@ xdotool mousemove --window "$window" 402 $((298 + $(start_page_shift))) click 1;
 shot 12-videohilfe
 journal="$out/order-journal.jsonl"
 grep -q '"path":"/videohelp/"' "$journal" || fail "the start page's video help was not loaded"
+# The help page echoes the query the program sent; the journal keeps it.
+help_request="$(grep '"path":"/videohelp/"' "$journal" | tail -n1)"
+for key in id os clientid version language country keyaccount; do
+  grep -q "\"$key\":" <<<"$help_request" || fail "the video help lacks the parameter $key"
+done
+if grep -q '"product":' <<<"$help_request"; then fail "the start page's video help names a product"; fi
 expect_lines VTDO 1 "Videohilfe on the start page"
 xdotool key Escape; sleep 1
 quit_tav

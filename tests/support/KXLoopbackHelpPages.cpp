@@ -19,7 +19,8 @@ bool KXLoopbackHelpPages::isHelpPage(const QByteArray& path)
            || path == "/helplinks";
 }
 
-void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, KXTestHttpServer::Response* response)
+void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, KXTestHttpServer::Response* response,
+                                     QJsonObject* details)
 {
     response->contentType = "text/html; charset=utf-8";
     const QByteArray path = request.pathWithoutQuery();
@@ -34,6 +35,8 @@ void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, K
     for (const auto& item : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         items += QStringLiteral("<li id=\"%1\">%1=%2</li>")
                      .arg(item.first.toHtmlEscaped(), item.second.toHtmlEscaped());
+        if (details)
+            details->insert(item.first, item.second);
     }
     const QString title = path.startsWith("/videohelp")  ? QStringLiteral("Videohilfe")
                           : path.startsWith("/partner/") ? QStringLiteral("Partner")

@@ -51,7 +51,7 @@ bool KXLoopbackServer::handle(const Request& request, Response* response)
     else if (KXLoopbackCloud::isCloudPath(path))
         myCloud.answer(request, myScenario, myAccounts, response, &entry);
     else if (KXLoopbackHelpPages::isHelpPage(path))
-        KXLoopbackHelpPages::answerPage(request, response);
+        KXLoopbackHelpPages::answerPage(request, response, &entry.details);
     else if (KXLoopbackPartners::isPartnerPage(path))
         myPartners.answerPage(request, baseUrl(), response, &entry.details);
     else

@@ -15,6 +15,7 @@ public:
     void setPicturesHomeWasChosenByUser(bool chosen) { myChosenByUser.setValue(chosen); }
     // Photo cache bound in kilobytes.
     int maxCacheSize() const { return myMaxCacheSize.value(); }
+    void setMaxCacheSize(int kilobytes) { myMaxCacheSize.setValue(kilobytes); }
     QString dedurExportPath() const { return myDedurExportPath.value(); }
     void setDedurExportPath(const QString& path) { myDedurExportPath.setValue(path); }
     QString magixExportRequestedPath() const { return myExportRequestedPath.value(); }

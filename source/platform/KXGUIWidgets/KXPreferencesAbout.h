@@ -1,12 +1,23 @@
 #pragma once
 
-#include "KXPreferencesPlaceholderBox.h"
+#include "KXPreferencesBox.h"
 
-// About the program.
-class KXPreferencesAbout : public KXPreferencesPlaceholderBox
+class QLabel;
+
+// About the program: its version, build date and data folder, the facts a
+// person gives the support.
+class KXPreferencesAbout : public KXPreferencesBox
 {
     Q_OBJECT
 
 public:
     explicit KXPreferencesAbout(QWidget* parent);
+
+    void writeToConfig() override {}
+    void readFromConfig() override;
+
+private:
+    QLabel* myVersion;
+    QLabel* myBuildDate;
+    QLabel* myDataFolder;
 };

@@ -17,6 +17,7 @@ KXPreferencesCustomerSupport::KXPreferencesCustomerSupport(QWidget* parent)
     layout->addStretch(1);
     // A new key account brings other prices: an open price list is stale.
     connect(myChangeButton, &QPushButton::clicked, this, &KXPreferencesCustomerSupport::closePriceList);
+    connect(myChangeButton, &QPushButton::clicked, this, &KXPreferencesCustomerSupport::changeKeyAccount);
 }
 
 void KXPreferencesCustomerSupport::setKeyAccountChangeEnabled(bool enabled)

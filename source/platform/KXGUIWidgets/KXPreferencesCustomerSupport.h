@@ -22,6 +22,8 @@ public slots:
 
 signals:
     void closePriceList() const;
+    // The person asks for another provider; the program lets them choose.
+    void changeKeyAccount() const;
 
 private:
     QPushButton* myChangeButton;

@@ -11,4 +11,6 @@ KXPreferencesPlaceholderBox::KXPreferencesPlaceholderBox(QWidget* parent, const 
     auto* label = new QLabel(note, this);
     label->setWordWrap(true);
     layout->addWidget(label);
+    // A box filling a whole tab keeps its note at the top.
+    layout->addStretch(1);
 }

@@ -1,12 +1,24 @@
 #pragma once
 
-#include "KXPreferencesPlaceholderBox.h"
+#include "KXPreferencesBox.h"
 
-// Proactive hints of the program.
-class KXPreferencesProactiveHelp : public KXPreferencesPlaceholderBox
+class QCheckBox;
+
+// The guided help: context hints, news of the photo book editor, and the
+// tours already completed.
+class KXPreferencesProactiveHelp : public KXPreferencesBox
 {
     Q_OBJECT
 
 public:
     explicit KXPreferencesProactiveHelp(QWidget* parent);
+
+    void writeToConfig() override;
+    void readFromConfig() override;
+
+private:
+    QCheckBox* myContextHelp;
+    QCheckBox* myNews;
+    QCheckBox* myHideCompletedTours;
+    QCheckBox* myResetTours;
 };

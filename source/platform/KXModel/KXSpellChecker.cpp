@@ -4,7 +4,14 @@
 
 KXSpellChecker* KXSpellChecker::instance()
 {
-    static KXSpellChecker* checker = new KXSpellChecker();
+    // A dictionary stored with checking on is ready from the first use on,
+    // not only after the preferences were opened in this run.
+    static KXSpellChecker* checker = [] {
+        auto* created = new KXSpellChecker();
+        if (KXTextSettings::instance()->spellChecking())
+            created->updateDictionary();
+        return created;
+    }();
     return checker;
 }
 

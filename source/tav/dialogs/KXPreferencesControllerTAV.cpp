@@ -6,7 +6,10 @@
 #include "KXAreaSettingController.h"
 #include "KXBasisSettings.h"
 #include "KXCSSSkinManager.h"
+#include "KXFotoCacheManager.h"
+#include "KXFotoExplorerSettings.h"
 #include "KXFotoSettings.h"
+#include "KXGenericKeyAccountController.h"
 #include "KXMainWindow.h"
 #include "KXModelBaseSettings.h"
 #include "KXOrderGroup.h"
@@ -48,9 +51,36 @@
 #include "KXSpellCheckerConfig.h"
 #include "KXTextSettings.h"
 
+#include <QPair>
+
 namespace {
 const int PREFERENCES_SKIN_GROUP = 1;
 const qint64 PREFERENCES_SPOT_COLOR_ADD_ONS = 0x800000;
+
+// The photo browser's sort option and its direction.
+QPair<int, bool> photoBrowserSorting()
+{
+    KXFotoExplorerSettings* settings = KXFotoExplorerSettings::instance();
+    return qMakePair(settings->sortOption(), settings->isAscending(settings->sortOption()));
+}
+
+// A folder the person chose is theirs: the browser opens it from now on.
+void storePicturesHome(const QString& folder)
+{
+    KXFotoSettings* settings = KXFotoSettings::instance();
+    settings->setPicturesHome(folder);
+    settings->setPicturesHomeWasChosenByUser(true);
+    settings->saveSettings();
+    KXApplicationController::instance()->reloadFotoSourceControllers();
+}
+
+// The photo cache takes the new bound at once, not only at the next start.
+void storePhotoCacheSize(int kilobytes)
+{
+    KXFotoSettings::instance()->setMaxCacheSize(kilobytes);
+    KXFotoSettings::instance()->saveSettings();
+    KXFotoCacheManager::setMaximumCacheSize(qint64(kilobytes) * 1024);
+}
 
 // The libraries whose notes the program must show, then the spell checker's.
 QStringList preferencesCopyrightLines()
@@ -64,13 +94,15 @@ QStringList preferencesCopyrightLines()
 int KXPreferencesControllerTAV::exec(KXPreferencesType type, bool flag)
 {
     const int externalServices = KXFotoSettings::instance()->visibleExternalServices();
+    const QPair<int, bool> sorting = photoBrowserSorting();
     const KXAreaDecoration decoration = KXModelBaseSettings::instance()->defaultAreaDecoration();
     const int result = showDialog(type, flag);
     // Also after cancel: the spell-check box switches checking at once.
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     if (editor->model())
         editor->areaSettingController()->setSyntaxHighlightingEnabled(KXTextSettings::instance()->spellChecking());
-    if (KXFotoSettings::instance()->visibleExternalServices() != externalServices)
+    // The browser sorts while it loads: a new order needs a reload as well.
+    if (KXFotoSettings::instance()->visibleExternalServices() != externalServices || photoBrowserSorting() != sorting)
         KXApplicationController::instance()->reloadFotoSourceControllers();
     const KXAreaDecoration newDecoration = KXModelBaseSettings::instance()->defaultAreaDecoration();
     if (newDecoration != decoration)
@@ -95,7 +127,9 @@ KXPreferencesDialog* KXPreferencesControllerTAV::createDialog()
     dialog->addTab(tr("Allgemein", "TABTITLE"), QStringLiteral("ico_opt_directories"), general);
 
     auto* sources = new KXPreferencesBoxCompositum(tabs, 4);
-    sources->addItem(new KXPreferencesFotoHome(sources));
+    auto* fotoHome = new KXPreferencesFotoHome(sources);
+    fotoHome->setStore([] { return KXFotoSettings::instance()->picturesHome(); }, &storePicturesHome);
+    sources->addItem(fotoHome);
     sources->addItem(new KXPreferencesCloud(sources));
     sources->addItem(new KXPreferencesExplorer(sources));
     dialog->addTab(tr("Fotoquellen", "TABTITLE"), QStringLiteral("ico_opt_pictures"), sources);
@@ -119,7 +153,9 @@ KXPreferencesDialog* KXPreferencesControllerTAV::createDialog()
 
     auto* system = new KXPreferencesBoxCompositum(tabs, 64);
     system->addItem(new KXPreferencesTempDir(system));
-    system->addItem(new KXPreferencesThumbnail(system));
+    auto* thumbnail = new KXPreferencesThumbnail(system);
+    thumbnail->setStore([] { return KXFotoSettings::instance()->maxCacheSize(); }, &storePhotoCacheSize);
+    system->addItem(thumbnail);
     system->addItem(new KXPreferencesCleanVBK(system));
     system->addItem(new KXPreferencesImageProcessing(system));
     dialog->addTab(tr("System", "TABTITLE"), QStringLiteral("ico_opt_velocity"), system);
@@ -127,8 +163,12 @@ KXPreferencesDialog* KXPreferencesControllerTAV::createDialog()
     auto* network = new KXPreferencesBoxCompositum(tabs, 128);
     auto* proxy = new KXPreferencesProxy(network);
     network->addItem(proxy);
-    network->addItem(new KXPreferencesNetworkingTest(network, proxy));
-    network->addItem(new KXPreferencesServerAddress(network));
+    auto* networkingTest = new KXPreferencesNetworkingTest(network, proxy);
+    network->addItem(networkingTest);
+    auto* serverAddress = new KXPreferencesServerAddress(network);
+    network->addItem(serverAddress);
+    // The test reaches the address the person has just typed, before storing it.
+    networkingTest->setTarget([serverAddress] { return serverAddress->shownAddress(); });
     dialog->addTab(tr("Netzwerk", "TABTITLE"), QStringLiteral("ico_opt_network"), network);
 
     addLegalTab(dialog);
@@ -164,6 +204,8 @@ void KXPreferencesControllerTAV::addServiceTab(KXPreferencesDialog* dialog)
             [this] { emitEnableKeyAccountChange(); });
     connect(this, &KXPreferencesControllerTAV::enableKeyAccountChange, support,
             &KXPreferencesCustomerSupport::setKeyAccountChangeEnabled);
+    connect(support, &KXPreferencesCustomerSupport::changeKeyAccount, KXGenericKeyAccountController::instance(),
+            &KXGenericKeyAccountController::selectKeyAccount);
     dialog->addTab(tr("Service", "TABTITLE"), QStringLiteral("ico_opt_info_support"), support);
 }
 

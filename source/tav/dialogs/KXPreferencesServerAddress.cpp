@@ -25,3 +25,9 @@ void KXPreferencesServerAddress::writeToConfig()
     if (!address.isEmpty() && address != KXServerAddress::baseUrl().toString())
         KXServerAddress::setBaseUrl(QUrl(address));
 }
+
+QUrl KXPreferencesServerAddress::shownAddress() const
+{
+    const QString address = myAddress->text().trimmed();
+    return address.isEmpty() ? KXServerAddress::baseUrl() : QUrl(address);
+}

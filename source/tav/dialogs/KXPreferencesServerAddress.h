@@ -2,6 +2,8 @@
 
 #include "KXPreferencesBox.h"
 
+#include <QUrl>
+
 class QLineEdit;
 
 // The address of the order server, so that a person can point the program
@@ -15,6 +17,8 @@ public:
 
     void writeToConfig() override;
     void readFromConfig() override;
+    // The address as the field shows it, before it is stored.
+    QUrl shownAddress() const;
 
 private:
     QLineEdit* myAddress;

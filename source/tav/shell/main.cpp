@@ -8,6 +8,7 @@
 #include "KXProgramConfig.h"
 #include "KXProgramInitializer.h"
 #include "KXProgramStartEnvironment.h"
+#include "KXProxyConfiguration.h"
 #include "KXThumbnailCache.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
         KXInitializer::instance()->addCommandLineOptionHandlers(&parser);
         startupFiles = parser.processCommandLine();
     }
+    KXProxyConfiguration::stored().apply();
 
     const std::unique_ptr<KXProgramInitializer> initializer(createProgramInitializer());
     const int result = initializer->run(startupFiles);

@@ -1,4 +1,6 @@
 #include "KXHunSpell.h"
+#include "KXSpellChecker.h"
+#include "KXTextSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -63,3 +65,44 @@ TEST(HunSpell, AFailedLoadLeavesNoDictionaryAndFlagsNothing)
     EXPECT_FALSE(dictionary.isLoaded());
     EXPECT_TRUE(dictionary.isCorrect(QStringLiteral("Hauz")));
 }
+
+namespace {
+struct SpellCheckerDictionaryCase
+{
+    const char* dictionary;
+    bool loaded;
+};
+
+void PrintTo(const SpellCheckerDictionaryCase& c, std::ostream* os)
+{
+    *os << "'" << c.dictionary << "'";
+}
+}
+
+class SpellCheckerDictionary : public ::testing::TestWithParam<SpellCheckerDictionaryCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXTextSettings::instance()->setSpellCheckingDictionary(QString());
+        KXSpellChecker::instance()->updateDictionary();
+    }
+};
+
+TEST_P(SpellCheckerDictionary, UpdateReloadsTheDictionaryTheTextSettingsName)
+{
+    const SpellCheckerDictionaryCase& c = GetParam();
+    KXSpellChecker* checker = KXSpellChecker::instance();
+    KXTextSettings::instance()->setSpellCheckingDictionary(spellData(QStringLiteral("klein.dic")));
+    ASSERT_TRUE(checker->updateDictionary());
+    const QString dictionary = *c.dictionary ? spellData(QString::fromUtf8(c.dictionary)) : QString();
+    KXTextSettings::instance()->setSpellCheckingDictionary(dictionary);
+    EXPECT_EQ(checker->updateDictionary(), c.loaded);
+    EXPECT_EQ(checker->hasDictionary(), c.loaded);
+    EXPECT_EQ(checker->isCorrect(QStringLiteral("Hauz")), !c.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SpellCheckerDictionary,
+                         ::testing::Values(SpellCheckerDictionaryCase{"klein.dic", true},
+                                           SpellCheckerDictionaryCase{"ohne-affix.dic", false},
+                                           SpellCheckerDictionaryCase{"", false}));

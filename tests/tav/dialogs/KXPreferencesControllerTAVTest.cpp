@@ -1,12 +1,20 @@
 #include "KXApplicationController.h"
+#include "KXAreaText.h"
+#include "KXAreaType.h"
 #include "KXArticleCatalogue.h"
 #include "KXBasisSettings.h"
+#include "KXCatalogueWithoutClass.h"
 #include "KXCSSSkinManager.h"
 #include "KXDirectoryConfig.h"
 #include "KXEditorSettings.h"
+#include "KXGenericKeyAccountController.h"
 #include "KXItemFoto.h"
+#include "KXKeyAccount.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
+#include "KXPage.h"
+#include "KXPhotoBookFixture.h"
+#include "KXPhotoFunController.h"
 #include "KXPlainModeFactory.h"
 #include "KXPreferencesBoxCompositum.h"
 #include "KXPreferencesControllerTAV.h"
@@ -43,31 +51,6 @@ QList<KXPreferencesItem*> boxesOfTab(KXPreferencesDialog* dialog, int tab)
     return page ? page->items() : QList<KXPreferencesItem*>();
 }
 
-// Leaves the price model without add-ons of a class while it lives.
-class CatalogueWithoutClass
-{
-public:
-    explicit CatalogueWithoutClass(qint64 articleClass) : myArticles(KXArticleCatalogue::instance()->articlesInCatalogueOrder())
-    {
-        KXArticleCatalogue* catalogue = KXArticleCatalogue::instance();
-        catalogue->clear();
-        for (const KXArticle& article : myArticles) {
-            if (!article.articleClass().intersects(KXArticleClass(articleClass)))
-                catalogue->add(article);
-        }
-    }
-    ~CatalogueWithoutClass()
-    {
-        KXArticleCatalogue* catalogue = KXArticleCatalogue::instance();
-        catalogue->clear();
-        catalogue->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
-        for (const KXArticle& article : myArticles)
-            catalogue->add(article);
-    }
-
-private:
-    QList<KXArticle> myArticles;
-};
 }
 
 // Runs the program's preferences with the start page and the editor as
@@ -164,9 +147,9 @@ TEST_P(PreferencesConditions, ConditionalBoxesFollowTheirSwitches)
     KXCSSSkinManager::instance()->setHasSkins(1, c.skins);
     KXSpellCheckerConfig::instance()->setSpellCheckingFeatureActive(c.spellChecking);
     KXBasisSettings::instance()->setRunOption(c.masterMode ? 8 : 0);
-    std::unique_ptr<CatalogueWithoutClass> withoutAddOns;
+    std::unique_ptr<KXCatalogueWithoutClass> withoutAddOns;
     if (!c.spotColorAddOns)
-        withoutAddOns.reset(new CatalogueWithoutClass(SPOT_COLOR_ADD_ONS));
+        withoutAddOns.reset(new KXCatalogueWithoutClass(SPOT_COLOR_ADD_ONS));
     std::unique_ptr<KXPreferencesDialog> dialog(controller->createDialog());
     EXPECT_EQ(classNames(boxesOfTab(dialog.get(), 0)), c.general);
     EXPECT_EQ(classNames(boxesOfTab(dialog.get(), 2)), c.editor);
@@ -239,6 +222,28 @@ TEST_F(PreferencesTAV, KeyAccountChangeFollowsModeAndCartWhileOpen)
     EXPECT_EQ(enabled, QList<bool>({true, false, true, false}));
 }
 
+TEST_F(PreferencesTAV, TheKeyAccountChangeLetsThePersonChooseAProvider)
+{
+    KXKeyAccount* account = KXKeyAccount::instance();
+    const QString id = account->keyAccountId();
+    QStringList asked;
+    KXRequest::setAnswerer([&](const KXPrompt& prompt) {
+        asked << prompt.objectName;
+        if (auto* dialog = qobject_cast<KXPreferencesDialog*>(prompt.dialog)) {
+            dialog->findChild<KXPreferencesCustomerSupport*>()->keyAccountChangeButton()->click();
+            return KXPromptAnswer::cancelled();
+        }
+        return KXPromptAnswer::entered(QStringLiteral("PARTNER7"));
+    });
+    controller->exec(0, false);
+    const QString chosen = account->keyAccountId();
+    account->set(id, account->storeId(), account->storeReviewUrl());
+    KXGenericKeyAccountController::instance()->deleteEntry(QStringLiteral("configuredKeyAccount"));
+    KXGenericKeyAccountController::instance()->deleteEntry(QStringLiteral("masterKeyAccount"));
+    EXPECT_EQ(asked, QStringList({"KXPreferencesDialog", "selectKeyAccount"}));
+    EXPECT_EQ(chosen, QStringLiteral("PARTNER7"));
+}
+
 TEST_F(PreferencesTAV, CancelRevertsEveryBoxButSpellCheckingSwitchesAtOnce)
 {
     KXEditorSettings::instance()->setShowQRCodeDeletionWarning(true);
@@ -253,6 +258,24 @@ TEST_F(PreferencesTAV, CancelRevertsEveryBoxButSpellCheckingSwitchesAtOnce)
     EXPECT_TRUE(KXEditorSettings::instance()->showQRCodeDeletionWarning());
     EXPECT_FALSE(KXTextSettings::instance()->spellChecking());
     KXTextSettings::instance()->setSpellChecking(true);
+}
+
+TEST_F(PreferencesTAV, CancelStillSwitchesHighlightingOfTheOpenBooksTextAreas)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    editor->setModel(createPhotoBook(1001, 2));
+    // On the cover: a page every product-wide search covers.
+    auto* text = qobject_cast<KXAreaText*>(editor->model()->allScenes().at(0)->leftPage()->addArea(KXAreaTypeText));
+    ASSERT_NE(text, nullptr);
+    KXTextSettings::instance()->setSpellChecking(true);
+    text->setSyntaxHighlightingEnabled(true);
+    run(8, false, [](KXPreferencesDialog* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("spellCheckingCheckBox"))->setChecked(false);
+    });
+    const bool highlighted = text->syntaxHighlightingEnabled();
+    editor->setModel(nullptr);
+    KXTextSettings::instance()->setSpellChecking(true);
+    EXPECT_FALSE(highlighted);
 }
 
 TEST_F(PreferencesTAV, AcceptedValuesAreReadBackAfterTheStoreIsReopened)

@@ -1,6 +1,9 @@
+#include "KXAppearanceConfig.h"
+#include "KXCatalogueWithoutClass.h"
 #include "KXEditorSettings.h"
 #include "KXPreferencesABK.h"
 #include "KXPreferencesEditor.h"
+#include "KXPreferencesGeneral.h"
 #include "KXPreferencesInsertFotos.h"
 #include "KXPreferencesSpellchecker.h"
 #include "KXPreferencesSpotColor.h"
@@ -14,6 +17,9 @@
 #include <QSet>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 QString spellData(const QString& name)
@@ -194,3 +200,103 @@ TEST(PreferencesSpellCheckerWithoutHunspell, LeavesThePathEmpty)
     KXSpellCheckerConfig::instance()->setUseHunSpell(true);
     KXTextSettings::instance()->setSpellCheckingDictionary(QString());
 }
+
+namespace {
+// A box whose controls depend on the products of the installation.
+struct EmptyBoxCase
+{
+    const char* name;
+    qint64 missingClasses;
+    bool suppressDesignDialog;
+    std::function<KXPreferencesBox*()> make;
+};
+
+void PrintTo(const EmptyBoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const EmptyBoxCase EMPTY_BOX_CASES[] = {
+    {"dialogs without photo books", 0x1, false, [] { return new KXPreferencesGeneral(nullptr); }},
+    {"dialogs with the design dialog suppressed", 0, true, [] { return new KXPreferencesGeneral(nullptr); }},
+    {"insert photos without books, calendars and others", 0x1 | 0x2 | 0x80, false,
+     [] { return new KXPreferencesInsertFotos(nullptr); }},
+};
+}
+
+class PreferencesEmptyBox : public ::testing::TestWithParam<EmptyBoxCase>
+{
+protected:
+    void TearDown() override { KXAppearanceConfig::instance()->suppressTargetDesignStyleDialog(false); }
+};
+
+TEST_P(PreferencesEmptyBox, HasNoControlsAndReadsAndWritesNothing)
+{
+    const EmptyBoxCase& c = GetParam();
+    KXAppearanceConfig::instance()->suppressTargetDesignStyleDialog(c.suppressDesignDialog);
+    KXEditorSettings* settings = KXEditorSettings::instance();
+    settings->setShowMVDDEsignChooserDialog(true);
+    settings->setAdjustBoxesToFotos(1, 0x1);
+    std::unique_ptr<KXPreferencesBox> box;
+    {
+        std::unique_ptr<KXCatalogueWithoutClass> without;
+        if (c.missingClasses)
+            without.reset(new KXCatalogueWithoutClass(c.missingClasses));
+        box.reset(c.make());
+    }
+    EXPECT_TRUE(box->findChildren<QCheckBox*>().isEmpty());
+    EXPECT_TRUE(box->findChildren<QComboBox*>().isEmpty());
+    box->readFromConfig();
+    box->writeToConfig();
+    EXPECT_TRUE(settings->showMVDDesignChooserDialog());
+    EXPECT_EQ(settings->adjustBoxesToFotos(0x1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Installations, PreferencesEmptyBox, ::testing::ValuesIn(EMPTY_BOX_CASES));
+
+namespace {
+// Records what the buttons ask of the open product's photos.
+class ABKBoxRecording : public ABKBoxOverUsages
+{
+public:
+    ABKBoxRecording() : ABKBoxOverUsages({5, 18}) {}
+    QList<QPair<int, bool>> asked;
+
+protected:
+    void setABOStatusForFotosLike(int indicator, bool on) override { asked << qMakePair(indicator, on); }
+};
+
+struct ABOActionCase
+{
+    int ruleEntry;
+    const char* button;
+    int indicator;
+    bool on;
+};
+
+void PrintTo(const ABOActionCase& c, std::ostream* os)
+{
+    *os << c.button << " with rule " << c.ruleEntry;
+}
+}
+
+class PreferencesABOActions : public ::testing::TestWithParam<ABOActionCase>
+{
+};
+
+TEST_P(PreferencesABOActions, AButtonActsOnThePhotosAtOnceByTheRule)
+{
+    const ABOActionCase& c = GetParam();
+    ABKBoxRecording box;
+    box.readFromConfig();
+    box.findChild<QComboBox*>(QStringLiteral("photoShopAbkComboBox"))->setCurrentIndex(c.ruleEntry);
+    box.findChild<QToolButton*>(QString::fromLatin1(c.button))->click();
+    EXPECT_EQ(box.asked, (QList<QPair<int, bool>>{qMakePair(c.indicator, c.on)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PreferencesABOActions,
+    ::testing::Values(ABOActionCase{2, "enableABOForAllPicturesABKPreferencesButton", 18, true},
+                      ABOActionCase{0, "enableABOForAllPicturesABKPreferencesButton", 2, true},
+                      ABOActionCase{1, "enableABOForAllPicturesABKPreferencesButton", 2, true},
+                      ABOActionCase{2, "disableABOForAllPicturesABKPreferencesButton", 5, false}));
