@@ -18,7 +18,8 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     // Display: the variant's value and, for a priced add-on, its price on a
-    // second line; tool tip: the variant's full text.
+    // second line; tool tip: the variant's full text; decoration: the
+    // colour of a colour variant.
     QVariant data(const QModelIndex& index, int role) const override;
 
     // An empty (invalid) variant for a row out of range.

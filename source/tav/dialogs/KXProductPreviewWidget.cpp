@@ -87,12 +87,14 @@ QImage KXProductPreviewWidget::trimmed(const QImage& image, bool cover) const
 {
     QImage result;
     if (cover) {
-        // One side of the cover: centre it by half of its empty edge.
-        const int offset = transparentEdge(image, true, myShowFront);
+        // One side of the cover, centred by half of its empty edges: a side
+        // drawn against one edge moves by half of the other edge's margin.
+        const int left = transparentEdge(image, true, false);
+        const int right = transparentEdge(image, true, true);
         result = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
         result.fill(Qt::transparent);
         QPainter painter(&result);
-        painter.drawImage(myShowFront ? offset / 2 : -(offset / 2), 0, image);
+        painter.drawImage((right - left) / 2, 0, image);
     } else {
         const int left = transparentEdge(image, true, false);
         const int right = transparentEdge(image, true, true);
@@ -116,9 +118,11 @@ QImage KXProductPreviewWidget::currentSceneImage() const
     const bool cover = isCover(scene);
     const QSize size = renderSize(this->size(), cover);
     QImage image;
-    if (cover)
-        image = KXSceneRenderer::renderPageIntoImage(myShowFront ? scene->rightPage() : scene->leftPage(), size);
-    else
+    if (cover) {
+        // A cover of one page shows it on either side.
+        const KXPage* side = myShowFront && scene->rightPage() ? scene->rightPage() : scene->leftPage();
+        image = KXSceneRenderer::renderPageIntoImage(side, size);
+    } else
         image = KXSceneRenderer::renderIntoImage(scene, size);
     return image.isNull() ? image : trimmed(image, cover);
 }

@@ -2,7 +2,9 @@
 
 #include "KXApplicationController.h"
 #include "KXCalendariumHolidayConfigDefault.h"
+#include "KXDesignElementMetaDataList.h"
 #include "KXDialogBase.h"
+#include "KXDlpProcessor.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
 #include "KXModelCalendar.h"
@@ -10,6 +12,7 @@
 #include "KXModelDeco.h"
 #include "KXModelGift.h"
 #include "KXModelPriceCalculator.h"
+#include "KXPage.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
 #include "KXPriceListDialogController.h"
@@ -29,6 +32,7 @@
 #include "KXProductPropertiesDialogVoid.h"
 #include "KXRequestEditor.h"
 #include "KXTemplateList.h"
+#include "KXTemplateRegistry.h"
 #include "KXUndoController.h"
 #include "KXUndoControllerManager.h"
 
@@ -136,17 +140,58 @@ void KXProductPropertiesDialogController::convertCalendarStrip(const KXArticle& 
         converter.updateCalendarStrip(strip, addOns.contains(strip));
 }
 
-void KXProductPropertiesDialogController::convertCalendarDesign(const KXArticle& article)
+void KXProductPropertiesDialogController::convertCalendarDesign(const KXArticle& article,
+                                                               const KXDesignElementMetaDataList& siblings)
 {
-    // Designs made for one size have their siblings for other sizes on
-    // the download portal only; without one the designs stay as they are.
-    Q_UNUSED(article)
+    KXDlpProcessor portal;
+    for (const KXConfiguredTemplate& theme : themeDesigns()) {
+        if (theme.unconfiguredTemplate().articles().contains(article.articleId()))
+            continue;
+        const KXDesignElementID siblingId =
+            portal.downloadDesignSibling(theme.designElementID(), siblings, article, nullptr);
+        if (!siblingId.isValid() || siblingId == theme.designElementID())
+            continue;
+        KXConfiguredTemplate sibling(
+            KXTemplateRegistry::instance()->findTemplateByDesignElementId(siblingId).unconfiguredTemplate(),
+            KXTemplateConfiguration());
+        sibling.setConfiguration(theme.configuration());
+        if (KXProductConverterCalendar(currentModel(), currentArticle()).applyTemplate(sibling))
+            photoFunController()->updateLeftSideAfterCalendarDesignChange(sibling);
+    }
+}
+
+KXTemplateList KXProductPropertiesDialogController::themeDesigns() const
+{
+    // Each design once: every sheet carries it, and one change replaces it
+    // on all of them.
+    KXTemplateList designs;
+    QList<KXDesignElementID> ids;
+    for (const KXConfiguredTemplate& used : productTemplates().filter(THEME_CONTENT_JIG)) {
+        if (used.designElementID().isValid() && !ids.contains(used.designElementID())) {
+            ids << used.designElementID();
+            designs << used;
+        }
+    }
+    return designs;
+}
+
+KXTemplateList KXProductPropertiesDialogController::productTemplates() const
+{
+    KXTemplateList used = currentModel()->allTemplates();
+    // Theme contents lie on page layers of their own, beside the layout.
+    for (const KXPage* page : currentModel()->pages()) {
+        for (const KXConfiguredTemplate& layer : page->currentTemplates()) {
+            if (layer.isValid() && !used.contains(layer))
+                used << layer;
+        }
+    }
+    return used;
 }
 
 KXArticleList KXProductPropertiesDialogController::convertibleArticles() const
 {
     KXArticleList allowed;
-    for (const KXConfiguredTemplate& used : currentModel()->allTemplates()) {
+    for (const KXConfiguredTemplate& used : productTemplates()) {
         for (int articleId : used.unconfiguredTemplate().articles()) {
             const KXArticle article = KXArticle::createFromArticleId(articleId);
             if (article.isValid() && !allowed.contains(article))
@@ -156,10 +201,24 @@ KXArticleList KXProductPropertiesDialogController::convertibleArticles() const
     return allowed;
 }
 
-KXArticleList KXProductPropertiesDialogController::convertibleCalendar()
+KXArticleList KXProductPropertiesDialogController::convertibleCalendar(KXDesignElementMetaDataList* siblings)
 {
-    // Calendar designs of other sizes would come from the download portal.
-    return convertibleArticles();
+    KXArticleList convertible = convertibleArticles();
+    KXDlpProcessor portal(this);
+    if (!portal.dlpAvailable())
+        return convertible;
+    // An empty list offers every article already.
+    const bool everyArticle = convertible.isEmpty();
+    for (const KXConfiguredTemplate& theme : themeDesigns()) {
+        const KXDesignElementMetaDataList found = portal.downloadDesignSiblingsMetaData(theme.designElementID());
+        for (const KXArticle& article : found.articles()) {
+            if (!everyArticle && !convertible.contains(article))
+                convertible << article;
+        }
+        if (siblings)
+            *siblings = found;
+    }
+    return convertible;
 }
 
 QSize KXProductPropertiesDialogController::modelCustomSizeIfAny() const
@@ -335,7 +394,8 @@ void KXProductPropertiesDialogController::showDekoDialog(const KXArticleClass& a
 
 void KXProductPropertiesDialogController::showCalendarDialog()
 {
-    const KXArticleList convertible = convertibleCalendar();
+    KXDesignElementMetaDataList siblings{QJsonDocument()};
+    const KXArticleList convertible = convertibleCalendar(&siblings);
     auto* calendar = qobject_cast<KXModelCalendar*>(currentModel());
     if (!calendar)
         return;
@@ -353,14 +413,13 @@ void KXProductPropertiesDialogController::showCalendarDialog()
     const KXArticle oldArticle = calendar->article();
     const KXArticle newArticle = dialog.article();
     const bool sizeChanges = oldArticle.printSizeInMM() != newArticle.printSizeInMM();
-    const bool designChange =
-        sizeChanges && !KXTemplateList(calendar->allTemplates()).filter(THEME_CONTENT_JIG).isEmpty();
+    const bool designChange = sizeChanges && !themeDesigns().isEmpty();
     if (newArticle != oldArticle) {
         const bool ask = designChange && !calendar->hasOnlyEmptyPages();
         if (!ask || KXRequestEditor::instance()->askChangeCalendarArticle()) {
             convertProduct(KXConfiguredArticle(newArticle, NO_SIZE));
             if (designChange)
-                convertCalendarDesign(newArticle);
+                convertCalendarDesign(newArticle, siblings);
         }
     }
     photoFunController()->setStartMonth(dialog.startDate().month(), dialog.startDate().year(),

@@ -6,11 +6,13 @@
 #include "KXConfiguredArticle.h"
 #include "KXModelConversionResult.h"
 #include "KXSingleton.h"
+#include "KXTemplateList.h"
 
 #include <QList>
 #include <QObject>
 #include <QSize>
 
+class KXDesignElementMetaDataList;
 class KXModel;
 class KXPhotoFunController;
 class KXProductPropertiesDialogAbstract;
@@ -51,10 +53,16 @@ private:
     KXModelConversionResult convertProduct(const KXConfiguredArticle& target);
     void convertAddOns(const KXArticle& article, const KXArticleList& addOns);
     void convertCalendarStrip(const KXArticle& article, const KXArticleList& addOns);
-    void convertCalendarDesign(const KXArticle& article);
+    void convertCalendarDesign(const KXArticle& article, const KXDesignElementMetaDataList& siblings);
     // The articles the templates of the product allow; empty: every article.
     KXArticleList convertibleArticles() const;
-    KXArticleList convertibleCalendar();
+    // Also the articles the siblings of the calendar's theme designs are
+    // made for; the siblings of the last design go into the given list.
+    KXArticleList convertibleCalendar(KXDesignElementMetaDataList* siblings);
+    // The product's theme designs (made for one size of calendar), each once.
+    KXTemplateList themeDesigns() const;
+    // Every template the product's pages use, on every layer.
+    KXTemplateList productTemplates() const;
     QSize modelCustomSizeIfAny() const;
     void adjustSceneOrientation(const QSize& size, bool tilted);
 

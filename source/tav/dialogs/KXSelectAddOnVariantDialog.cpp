@@ -76,6 +76,8 @@ void KXSelectAddOnVariantDialog::createVariantListView()
     myListView->setResizeMode(QListView::Adjust);
     myListView->setSelectionMode(QAbstractItemView::SingleSelection);
     myListView->setSpacing(15);
+    // Room for each variant's colour above its name and price.
+    myListView->setIconSize(QSize(72, 72));
     connect(myListView, &QListView::clicked, this, &KXSelectAddOnVariantDialog::checkSelection);
     connect(myListView, &QListView::doubleClicked, this, &QDialog::accept);
 }

@@ -146,7 +146,8 @@ QFileInfo KXSelectVbkFileDialog::currentSelection() const
 bool KXSelectVbkFileDialog::checkSelection(const QModelIndex& index)
 {
     const auto* model = qobject_cast<const KXVbkFileListModel*>(index.model());
-    if (!model || !model->vbkFileAtIndex(index).exists()) {
+    // Asked anew: the listed file info keeps what it knew when listed.
+    if (!model || !QFileInfo::exists(model->vbkFileAtIndex(index).absoluteFilePath())) {
         setOkEnabled(false);
         return false;
     }

@@ -1,13 +1,22 @@
+#include "KXActionRegistry.h"
 #include "KXArticle.h"
 #include "KXArticleCatalogue.h"
+#include "KXModel.h"
+#include "KXPageNavigationController.h"
+#include "KXPhotoBookFixture.h"
+#include "KXPhotoFunController.h"
 #include "KXProductPreviewWidget.h"
 #include "KXSelectAddOnVariantDialog.h"
+#include "KXSelectVbkFileDialog.h"
 #include "KXVbkFileListModel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QApplication>
 #include <QLabel>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QListView>
 #include <QPixmap>
 #include <QPushButton>
@@ -62,6 +71,92 @@ TEST_P(PreviewShadows, WidenWhenThereIsRoomBesideTheProduct)
 
 INSTANTIATE_TEST_SUITE_P(Widths, PreviewShadows,
                          ::testing::Values(PreviewShadowCase{199, 420, 436}, PreviewShadowCase{200, 440, 500}));
+
+struct PreviewClickCase
+{
+    QPointF press;
+    QPointF release;
+    bool notice;
+};
+
+void PrintTo(const PreviewClickCase& c, std::ostream* os)
+{
+    *os << "press " << c.press.x() << "," << c.press.y() << " release " << c.release.x() << "," << c.release.y();
+}
+
+// A 900 x 700 preview of an inner double page of a photo book.
+class PreviewOfABook : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        book.reset(createPhotoBook(1001, 12));
+        editor->setModel(book.get());
+        editor->pageNavigationController()->gotoSceneAtIndex(1);
+        preview.resize(900, 700);
+        KXActionRegistry::instance()->clearAssistantAdvices();
+    }
+    void TearDown() override
+    {
+        editor->setModel(nullptr);
+        KXActionRegistry::instance()->clearAssistantAdvices();
+    }
+    void send(QEvent::Type type, const QPointF& at)
+    {
+        QMouseEvent event(type, at, at, at, Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&preview, &event);
+    }
+
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    std::unique_ptr<KXModel> book;
+    KXProductPreviewWidget preview;
+};
+
+static bool showsSomething(const QImage& image)
+{
+    for (int y = 0; y < image.height(); y += 8) {
+        for (int x = 0; x < image.width(); x += 8) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A cover of one page shows on both sides.
+TEST_F(PreviewOfABook, ACoverOfOnePageShowsOnBothSides)
+{
+    editor->pageNavigationController()->gotoSceneAtIndex(0);
+    const QImage front = preview.currentSceneImage();
+    preview.onCoverFrontBackToggleRequested();
+    const QImage back = preview.currentSceneImage();
+    preview.onCoverFrontBackToggleRequested();
+
+    EXPECT_TRUE(showsSomething(front));
+    EXPECT_TRUE(showsSomething(back));
+    EXPECT_TRUE(preview.showsFront());
+    EXPECT_EQ(preview.currentSceneImage(), front);
+}
+
+class PreviewClick : public PreviewOfABook, public ::testing::WithParamInterface<PreviewClickCase>
+{
+};
+
+TEST_P(PreviewClick, APlainClickOnTheProductSaysItCannotBeEdited)
+{
+    const PreviewClickCase& c = GetParam();
+    send(QEvent::MouseButtonPress, c.press);
+    send(QEvent::MouseButtonRelease, c.release);
+    EXPECT_EQ(KXActionRegistry::instance()->assistantAdvices(), c.notice ? QList<QVariant>{QVariant(70)} : QList<QVariant>{});
+}
+
+// Both positions are rounded to whole pixels before they are compared.
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, PreviewClick,
+    ::testing::Values(PreviewClickCase{QPointF(450.4, 350.6), QPointF(450.2, 351.4), true},
+                      PreviewClickCase{QPointF(450.4, 350.6), QPointF(452.0, 351.0), false},
+                      PreviewClickCase{QPointF(2.0, 2.0), QPointF(2.0, 2.0), false}));
 
 TEST(AddOnVariantDialog, TheEnvelopeHeadlineNamesThePriceOfASet)
 {
@@ -158,4 +253,36 @@ TEST(ReadyMadeProjects, AProjectWithoutPreviewStillListsWithItsLabel)
     EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), QStringLiteral("Ohne Bild"));
     EXPECT_TRUE(model.data(model.index(0), Qt::DecorationRole).value<QPixmap>().isNull());
     EXPECT_EQ(model.data(model.index(1), Qt::DecorationRole).value<QPixmap>().size(), QSize(200, 150));
+}
+
+// Two playing-card articles with one ready-made project each.
+TEST(ReadyMadeChoice, OneProjectIsChosenAcrossTheBoxesAndADeletedOneCannotBe)
+{
+    QStringList names;
+    QStringList files;
+    for (int i = 0; i < 2; ++i) {
+        KXArticle cards(97901 + i, QStringLiteral("Karten %1").arg(i), KXArticleClass(0x8), 1, KXMoney(999));
+        cards.setOrderTxtName(QStringLiteral("Karten Auswahl %1").arg(i));
+        KXArticleCatalogue::instance()->add(cards);
+        names << cards.orderTxtName();
+        files << writeProject(names.last(), QStringLiteral("karo.vbk"), "<fotobook/>");
+    }
+    KXSelectVbkFileDialog dialog(nullptr, names, QStringLiteral("Dia"));
+    const QList<QListView*> boxes = dialog.listViews();
+    ASSERT_EQ(boxes.size(), 2);
+    QPushButton* ok = dialog.buttonBox()->button(QDialogButtonBox::Ok);
+    const QModelIndex first = boxes[0]->model()->index(0, 0);
+    const QModelIndex second = boxes[1]->model()->index(0, 0);
+
+    boxes[0]->selectionModel()->select(first, QItemSelectionModel::Select);
+    EXPECT_TRUE(dialog.checkSelection(first));
+    boxes[1]->selectionModel()->select(second, QItemSelectionModel::Select);
+    EXPECT_TRUE(dialog.checkSelection(second));
+    EXPECT_FALSE(boxes[0]->selectionModel()->hasSelection());
+    EXPECT_EQ(dialog.currentSelection().absoluteFilePath(), QFileInfo(files[1]).absoluteFilePath());
+    EXPECT_TRUE(ok->isEnabled());
+
+    QFile::remove(files[0]);
+    EXPECT_FALSE(dialog.checkSelection(first));
+    EXPECT_FALSE(ok->isEnabled());
 }

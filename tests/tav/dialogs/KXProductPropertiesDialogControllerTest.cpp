@@ -7,6 +7,7 @@
 #include "KXModelCalendar.h"
 #include "KXModelCard.h"
 #include "KXModelDeco.h"
+#include "KXModelFactory.h"
 #include "KXModelGift.h"
 #include "KXMacro.h"
 #include "KXPage.h"
@@ -18,11 +19,14 @@
 #include "KXProductPropertiesDialogController.h"
 #include "KXProductPropertiesDialogDeco.h"
 #include "KXProductPropertiesDialogGift.h"
+#include "KXProductConverterCalendar.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
+#include "KXTemplateRegistry.h"
 #include "KXUndoCommandFunModel.h"
 #include "KXUndoController.h"
 
+#include <QComboBox>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -339,6 +343,83 @@ TEST_F(ProductProperties, ACalendarKeepsItsSizeOnNoButTakesTheOtherSettings)
     EXPECT_TRUE(calendar->effectiveHolidayConfig().hasFeatures(KXCalendariumFeatureHolidays));
     EXPECT_TRUE(model->hasAddOn(strip, false));
 }
+
+struct CalendarDesignCase
+{
+    QMessageBox::StandardButton answer;
+    int article;
+    const char* design;
+};
+
+void PrintTo(const CalendarDesignCase& c, std::ostream* os)
+{
+    *os << (c.answer == QMessageBox::Yes ? "yes" : "no");
+}
+
+// A calendar of the bundled "Botanik" design, with content, changed to the
+// other size: on Yes it takes the design's sibling of that size.
+class CalendarDesignChange : public ProductProperties, public ::testing::WithParamInterface<CalendarDesignCase>
+{
+protected:
+    void SetUp() override
+    {
+        // The portal is asked only when a server is known; nothing is sent.
+        myServer = qgetenv("TAV_SERVER_URL");
+        qputenv("TAV_SERVER_URL", "http://127.0.0.1:9/");
+        if (!KXTemplateRegistry::instance()->findTemplateByDesignElementId(KXDesignElementID(QStringLiteral("310212"))).isValid())
+            KXTemplateRegistry::instance()->reload();
+    }
+    void TearDown() override
+    {
+        qputenv("TAV_SERVER_URL", myServer);
+        ProductProperties::TearDown();
+    }
+    QStringList themeDesigns() const
+    {
+        QStringList ids;
+        for (const KXPage* page : model->pages()) {
+            for (const KXConfiguredTemplate& used : page->currentTemplates()) {
+                if (used.jigType() == 4 && !ids.contains(used.id()))
+                    ids << used.id();
+            }
+        }
+        return ids;
+    }
+
+private:
+    QByteArray myServer;
+};
+
+TEST_P(CalendarDesignChange, TheOtherSizeTakesTheSiblingDesign)
+{
+    const CalendarDesignCase& c = GetParam();
+    const KXArticle a3 = KXArticle::createFromArticleId(2001);
+    edit(KXModelFactory::createFullModel(a3, false));
+    ASSERT_TRUE(KXProductConverterCalendar(model, a3)
+                    .applyTemplate(KXTemplateRegistry::instance()->findTemplateByDesignElementId(
+                        KXDesignElementID(QStringLiteral("310202")))));
+    setShownContent(model->pages().last()->addArea(KXAreaTypeText), QStringLiteral("Dezember"));
+    answerWith([c](const KXPrompt& prompt) {
+        if (auto* dialog = dialogOf<KXProductPropertiesDialogCalendar>(prompt)) {
+            // Offered because the design has a sibling of that size.
+            EXPECT_GE(dialog->findChild<QComboBox*>(QStringLiteral("ArticleComboBox"))->findData(4201), 0);
+            dialog->setArticle(KXArticle::createFromArticleId(4201));
+            return accept();
+        }
+        return KXPromptAnswer::pressed(c.answer);
+    });
+
+    controller->run();
+
+    EXPECT_EQ(shownPrompts().value(1), QStringLiteral("DlgChangeCalendarArticle"));
+    EXPECT_EQ(model->articleId(), c.article);
+    EXPECT_EQ(themeDesigns(), QStringList{QString::fromLatin1(c.design)});
+    EXPECT_EQ(model->designElement().toString(), QString::fromLatin1(c.design));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CalendarDesignChange,
+                         ::testing::Values(CalendarDesignCase{QMessageBox::Yes, 4201, "310212"},
+                                           CalendarDesignCase{QMessageBox::No, 2001, "310202"}));
 
 struct ConversionChoiceCase
 {
