@@ -21,6 +21,15 @@ convert=/usr/bin/convert   # ImageMagick itself, not a stand-in earlier on the P
 fail() { shot "failed"; echo "$1" >&2; exit 1; }
 count() { local n; n=$(grep -c "$1" "$log" 2>/dev/null) || true; echo "${n:-0}"; }
 wait_for() { for _ in $(seq "${2:-30}"); do [ "$(count "$1")" -gt 0 ] && return 0; sleep 0.5; done; return 1; }
+# A product that offers video add-ons and holds no video is advertised them
+# when the editor opens it ("Bringen Sie Ihr Fotobuch zum Leben!", over the
+# canvas); once more hints than the number given are logged, "Schließen" by Escape.
+close_video_hint() {
+  for _ in $(seq 20); do
+    if [ "$(count "VDIOV")" -gt "$1" ]; then xdotool key Escape; sleep 1; return 0; fi
+    sleep 0.5
+  done
+}
 
 # Ten days of a holiday: 40 JPEGs with capture dates, two short videos.
 mkdir -p "$photos"
@@ -41,11 +50,16 @@ start_tav "$photos"
 shot 01-start
 click 103 137 1 3                                # start page: "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$photos"; xdotool key Return; sleep 3   # "Wo liegen Ihre Fotos?"
-wait_for "FOTOEXPLORER ACTION:show" 60 || fail "the photo tab did not show the folder"
+# The start page's photo tab logs its first showing; the editor's, with the folder, the second.
+for _ in $(seq 120); do [ "$(count "FOTOEXPLORER ACTION:show")" -gt 1 ] && break; sleep 0.5; done
+[ "$(count "FOTOEXPLORER ACTION:show")" -gt 1 ] || fail "the photo tab did not show the folder"
+sleep 1
 click 52 107                                     # the tab "Fotos"
 sleep 2
+close_video_hint 0                               # over the canvas, where the photos go
 shot 02-photo-tab
-grep -q "40 Fotos und 2 Videos" "$log" 2>/dev/null || true
+# Both kinds listed: "40 Fotos und 2 Videos".
+[ "$(count "FOTOEXPLORER ACTION:show COUNT:42")" -gt 0 ] || fail "the photo tab does not list the 40 photos and 2 videos"
 # Five photos: the first thumbnail, Shift+click on the fifth, dragged onto the right page.
 click 168 224
 xdotool keydown shift; click 168 478; xdotool keyup shift
@@ -91,25 +105,49 @@ xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return; sleep 3
 title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)
 echo "window title after saving: $title"
 cp "$home/Urlaub.vbk" "$out/Urlaub.vbk"
+# What each step left in the book: the five photos once each on the double
+# page they were moved to, the layout on all inner pages, the clipart and the
+# title at 36 pt.
+python3 - "$out/Urlaub.vbk" <<'CHECK' || fail "the saved book lacks a step's effect"
+import re, sys
+import xml.etree.ElementTree as ET
+scenes = ET.parse(sys.argv[1]).getroot().findall("scene")
+def photos(element):
+    return re.findall(r"urlaub-[0-9][0-9]\.jpg", ET.tostring(element, encoding="unicode"))
+holding = [i for i, scene in enumerate(scenes) if photos(scene)]
+shown = sum((photos(scenes[i]) for i in holding), [])
+layouts = {t.get("name") for page in scenes[1].iter("page") for t in page.findall("template[@layer='512']")}
+inner = [page for scene in scenes[1:] for page in scene.iter("page")]
+with_layout = [p for p in inner if {t.get("name") for t in p.findall("template[@layer='512']")} & layouts]
+text = open(sys.argv[1], encoding="utf-8").read()
+faults = []
+if len(shown) != 5 or len(set(shown)) != 5: faults.append("photos shown: %s" % shown)
+if holding != [4]: faults.append("photos on double pages %s, not on the moved one (pages 7-8)" % holding)
+if not layouts or len(with_layout) != len(inner): faults.append("layout %s on %d of %d inner pages" % (layouts, len(with_layout), len(inner)))
+if "<clipart " not in text: faults.append("no clipart")
+if not re.search(r"font-size:36pt;[^<]*>Sommer am Meer", text): faults.append("no title at 36 pt")
+for fault in faults: print(fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
+CHECK
 quit_tav
 
 # Reopened from the start page's list of recent projects.
 start_tav
 # The window comes back where it was left, 20 pixels lower than on the first start.
 shot 13-start-page-recent
+advertised=$(count "VDIOV")
 click 150 $((379 + $(start_page_shift))) 1 4     # "Zuletzt geöffnete Projekte": Urlaub.vbk
+close_video_hint "$advertised"
 shot 14-reopened
 title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)
 case "$title" in *Urlaub*) ;; *) fail "the reopened book's window is titled \"$title\"" ;; esac
 
 # A wall calendar from the start page.
 click 126 60 1 3                                 # "Startseite"
-advertised=$(grep -c "VDIOV" "$log" || true)
+advertised=$(count "VDIOV")
 click 76 219 1 5                                 # "Wandkalender A3"
 shot 15-calendar
-# The calendar offers video add-ons and holds no video: the editor advertises
-# them once ("Bringen Sie Ihr Fotobuch zum Leben!"); "Schließen" by Escape.
-if [ "$(grep -c "VDIOV" "$log")" -gt "$advertised" ]; then xdotool key Escape; sleep 1; fi
+close_video_hint "$advertised"
 # The holidays of Bayern: the state box of "Feiertage".
 sleep 3
 click 1077 210 1 1

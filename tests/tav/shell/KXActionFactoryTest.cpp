@@ -293,22 +293,27 @@ TEST(CatalogueSlots, AMissingSlotIsAWarningNamingTheActionAndTheSlot)
 
 TEST(CatalogueSlots, AnActionNotBuiltStaysDisabledWhateverTheStateRulesSay)
 {
+    KXActionRegistry* registry = registryWithProgramFactory();
+    // A type of the program's range that neither the catalogue nor an
+    // earlier run of this test in the process has made an action of.
+    int type = 999;
+    while (registry->hasAction(type) || KXActionCatalogue::instance()->contains(type))
+        --type;
     KXActionCatalogue::Entry waiting;
-    waiting.type = 998;
+    waiting.type = type;
     waiting.text = QStringLiteral("Wartet");
     waiting.slot = QStringLiteral("undo()");
     waiting.notBuilt = true;
     KXActionCatalogue::instance()->addEntry(waiting);
-    KXActionRegistry* registry = registryWithProgramFactory();
-    QAction* action = registry->action(998);
+    QAction* action = registry->action(type);
     EXPECT_FALSE(action->isEnabled());
-    registry->setActionEnabled(998, true);
+    registry->setActionEnabled(type, true);
     EXPECT_FALSE(action->isEnabled());
     action->setEnabled(true);
     EXPECT_FALSE(action->isEnabled());
     // once built, the rules decide again
-    KXActionCatalogue::instance()->removeEntry(998);
-    registry->setActionEnabled(998, true);
+    KXActionCatalogue::instance()->removeEntry(type);
+    registry->setActionEnabled(type, true);
     EXPECT_TRUE(action->isEnabled());
 }
 

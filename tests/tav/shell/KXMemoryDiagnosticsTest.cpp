@@ -150,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FragmentationIsCritical,
 
 TEST(MemoryUsageLog, SameLowAddressBitsReplaceTheEntryButBothSizesCount)
 {
+    // Totals live as long as the process: each run of the test adds to them.
     KXMemoryUsageLog* log = KXMemoryUsageLog::instance();
+    const qint64 buttonsBefore = log->total(255);
+    const qint64 othersBefore = log->total(254);
     log->insert(255, 0x100001000UL, 2048, Qt::red);
     log->insert(255, 0x200001000UL, 4096, Qt::green);
     log->insert(254, 0x3000UL, 1024, Qt::blue);
@@ -161,23 +164,24 @@ TEST(MemoryUsageLog, SameLowAddressBitsReplaceTheEntryButBothSizesCount)
             ofButtons << entry;
     ASSERT_EQ(ofButtons.size(), 1);
     EXPECT_EQ(ofButtons.first().address, 0x200001000ULL);
-    EXPECT_EQ(log->total(255), 6144);
+    EXPECT_EQ(log->total(255) - buttonsBefore, 6144);
 
     log->deleteWithId(255);
     log->deleteWithId(254);
     EXPECT_TRUE(log->entries().isEmpty());
-    EXPECT_EQ(log->total(255), 6144);
-    EXPECT_EQ(log->total(254), 1024);
+    EXPECT_EQ(log->total(255) - buttonsBefore, 6144);
+    EXPECT_EQ(log->total(254) - othersBefore, 1024);
 }
 
 TEST(MemoryUsageLog, TotalsPassTwoGigabytes)
 {
     // The fragmentor alone records hundreds of 10 MiB blocks.
     KXMemoryUsageLog* log = KXMemoryUsageLog::instance();
+    const qint64 before = log->total(9);
     log->insert(9, 0x1000UL, INT_MAX, Qt::red);
     log->insert(9, 0x2000UL, INT_MAX, Qt::red);
     log->deleteWithId(9);
-    EXPECT_EQ(log->total(9), 2 * qint64(INT_MAX));
+    EXPECT_EQ(log->total(9) - before, 2 * qint64(INT_MAX));
 }
 
 TEST(MemoryUsageLog, BlockIsDrawnInTheBarOfItsAddress)
@@ -198,15 +202,17 @@ TEST(MemoryFragmentor, KeepsOneByteOfEveryBlockAndRecordsIt)
     KXMemoryFragmentor* fragmentor = KXMemoryFragmentor::instance();
     KXMemoryUsageLog* log = KXMemoryUsageLog::instance();
     const qint64 before = log->total(666);
+    const int keptBefore = fragmentor->keptBlockCount();
     fragmentor->doExplicitFragmentation(1000);
 
-    const int blocks = fragmentor->keptBlockCount();
+    const int blocks = fragmentor->keptBlockCount() - keptBefore;
     EXPECT_EQ(blocks, KXMemoryFragmentor::MAXIMUM_BLOCKS_PER_CALL);
     for (const KXMemoryUsageEntry& entry : log->entries()) {
         EXPECT_EQ(entry.id, 666);
         EXPECT_EQ(entry.size, 1);
         EXPECT_EQ(entry.colour, QColor(Qt::darkBlue));
     }
-    EXPECT_EQ(log->total(666) - before, qint64(blocks) * 1001 + blocks);
+    // Each new block once at its full size, then every kept byte, earlier calls' too.
+    EXPECT_EQ(log->total(666) - before, qint64(blocks) * 1001 + fragmentor->keptBlockCount());
     log->deleteWithId(666);
 }

@@ -79,7 +79,7 @@ public:
     explicit KXDesktopWindow(QMainWindow* window)
         : myFont(QApplication::font()), myAutomation(KXCSSSkinManager::instance()->automation())
     {
-        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        setApplicationFont(QFont(QStringLiteral("Sans Serif"), 9));
         KXCSSSkinManager::instance()->setAutomation(false);
         for (QWidget* bar : window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
             myEarlier.append({bar, bar->isVisibleTo(window)});
@@ -92,7 +92,7 @@ public:
             if (earlier.first)
                 earlier.first->setVisible(earlier.second);
         KXCSSSkinManager::instance()->setAutomation(myAutomation);
-        QApplication::setFont(myFont);
+        setApplicationFont(myFont);
     }
     void hideEarlierBuilds()
     {
@@ -102,6 +102,22 @@ public:
     }
 
 private:
+    // The program sets its font once, before it builds a widget; here the
+    // widgets of earlier builds (the details pages live on) get the new one.
+    // Qt's combo box keeps the least size it measured in the old font (a
+    // font change renews only its preferred size), which would hold a page
+    // at its old width: a style change has it measure both anew.
+    static void setApplicationFont(const QFont& font)
+    {
+        QApplication::setFont(font);
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (qobject_cast<QComboBox*>(widget)) {
+                QEvent styleChange(QEvent::StyleChange);
+                QApplication::sendEvent(widget, &styleChange);
+            }
+        }
+    }
+
     QFont myFont;
     bool myAutomation;
     QList<QPair<QPointer<QWidget>, bool>> myEarlier;
