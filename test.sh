@@ -31,6 +31,12 @@ bench_check() {
   if [ -x build/bin/importer_bench ]; then
     build/bin/importer_bench --check || failed=1
   fi
+  if [ -x build/bin/tessel_bench ]; then
+    build/bin/tessel_bench --check || failed=1
+  fi
+  if [ -x build/bin/many_photos_bench ]; then
+    QT_QPA_PLATFORM=offscreen build/bin/many_photos_bench --check || failed=1
+  fi
   return "$failed"
 }
 stage bench-check bench_check || status=1

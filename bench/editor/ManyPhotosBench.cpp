@@ -6,11 +6,19 @@
 // (answered at once). A run takes the fastest of five tries of each,
 // taken in turn, so that a try the scheduler interrupted does not count.
 //
-//   many_photos_bench [--repetitions <n>]
+//   many_photos_bench [--repetitions <n>] [--check]
+//
+// --check is the short mode of ./test.sh: three runs (a few seconds); it exits
+// with 1 only when the distribution takes more than three times its goal
+// (3 times the fill), so that noise passes and a regression of that size
+// does not. It fails too when a content pane looks at its offer more than
+// three times in the one macro (once is the goal).
 
 #include "Samples.h"
 
 #include "KXAreaFoto.h"
+#include "KXContentController.h"
+#include "KXContentControllerRegistry.h"
 #include "KXArticleCatalogue.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXMacroFillEmptyFotoAreas.h"
@@ -29,6 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -40,6 +49,8 @@ namespace {
 const int PHOTOS = 400;
 const int INNER_PAGES = 100;
 const int BOOK_ARTICLE = 1001;
+// The distribution after OK, as a multiple of the fill.
+const double DISTRIBUTION_GOAL = 3.0;
 
 double msSince(const QElapsedTimer& clock)
 {
@@ -105,9 +116,18 @@ double dropMs(const KXFotoList& fotos)
     return ms;
 }
 
+// How often the content panes looked at their offer during the last
+// distribution, at most per pane: once, after the macro, is the goal.
+int paneRefreshes = 0;
+
 // After OK on the dialog: what the drop does in its one macro.
 double distributeMs(const KXFotoList& fotos)
 {
+    QObject counting;
+    QHash<KXContentController*, int> refreshes;
+    for (KXContentController* pane : KXContentControllerRegistry::instance()->selectionControllerList())
+        QObject::connect(pane, &KXContentController::availableCategoriesChanged, &counting,
+                         [&refreshes, pane] { ++refreshes[pane]; });
     KXModel* model = book();
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     editor->setModel(model);
@@ -115,6 +135,7 @@ double distributeMs(const KXFotoList& fotos)
     KXFotoListDropControllerOffArea drop(fotos, KXPhotoFunPosition(first, {50, 50}));
     KXManyFotosTargetSelectionDialog dialog(nullptr, first, fotos.size());
     qobject_cast<KXPageTargetChoiceBook*>(dialog.pageTargetChoice())->setInnerPages(KXIntRange(1, INNER_PAGES));
+    refreshes.clear();
     QElapsedTimer clock;
     clock.start();
     KXMacroListOfCommands macro(model);
@@ -123,6 +144,9 @@ double distributeMs(const KXFotoList& fotos)
     macro.endMacro();
     const double ms = msSince(clock);
     check(model, fotos.size());
+    paneRefreshes = 0;
+    for (int count : qAsConst(refreshes))
+        paneRefreshes = qMax(paneRefreshes, count);
     editor->setModel(nullptr);
     return ms;
 }
@@ -135,7 +159,11 @@ int main(int argc, char** argv)
     options.addHelpOption();
     options.addOption({QStringLiteral("repetitions"), QStringLiteral("Runs of every measurement."),
                        QStringLiteral("n"), QStringLiteral("5")});
+    const QCommandLineOption checkOption(QStringLiteral("check"),
+                                         QStringLiteral("Short run; fails beyond three times the goal."));
+    options.addOption(checkOption);
     options.process(application);
+    const bool checking = options.isSet(checkOption);
     QTextStream out(stdout);
     out.setCodec("UTF-8");
     const QString loadBefore = load();
@@ -164,7 +192,7 @@ int main(int argc, char** argv)
     Samples drop;
     Samples dropRatio;
     Samples fill;
-    const int repetitions = qMax(1, options.value(QStringLiteral("repetitions")).toInt());
+    const int repetitions = checking ? 3 : qMax(1, options.value(QStringLiteral("repetitions")).toInt());
     // The first drop reads when each photo was taken; later ones know it.
     dropMs(fotos);
     const int tries = 5;
@@ -192,5 +220,19 @@ int main(int argc, char** argv)
         << " ms | " << fill.summary(1) << floorName << distributeRatio.summary(1) << " |\n";
     out << "| the whole drop (photo checks, dialog answered at once, macro) | " << drop.summary(1) << " ms | "
         << fill.summary(1) << floorName << dropRatio.summary(1) << " |\n";
-    return 0;
+    out << QStringLiteral("Content panes: %1, each looked at its offer at most %2 times in the distribution (goal 1)\n")
+               .arg(KXContentControllerRegistry::instance()->selectionControllerList().size())
+               .arg(paneRefreshes);
+    if (!checking)
+        return 0;
+    const double ratio = distributeRatio.median();
+    const bool passed = ratio <= 3 * DISTRIBUTION_GOAL && paneRefreshes <= 3;
+    out << QStringLiteral("Check: distribution %1 times the fill, goal %2, fails beyond %3; pane refreshes %5, "
+                          "fails beyond 3: %4\n")
+               .arg(ratio, 0, 'f', 1)
+               .arg(DISTRIBUTION_GOAL, 0, 'f', 0)
+               .arg(3 * DISTRIBUTION_GOAL, 0, 'f', 0)
+               .arg(passed ? QStringLiteral("passed") : QStringLiteral("FAILED"))
+               .arg(paneRefreshes);
+    return passed ? 0 : 1;
 }

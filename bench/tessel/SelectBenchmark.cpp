@@ -2,6 +2,7 @@
 // peak memory, and the growth of selection time from 1,000 to 50,000
 // photos measured in one run.
 
+#include "CheckMode.h"
 #include "Floor.h"
 #include "MemoryMeter.h"
 #include "SyntheticCollection.h"
@@ -190,6 +191,18 @@ void SelectGrowth(benchmark::State& state)
     state.counters["bound"] = (50000.0 * std::log(50000.0)) / (1000.0 * std::log(1000.0));
 }
 
+double secondsOfRank(const std::vector<const MediaItem*>& items)
+{
+    const auto ranking = make<CoverRanking>();
+    double best = INFINITY;
+    for (int run = 0; run < 3; ++run) {
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ranking->rank(items).get());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    return best;
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark)
 {
     for (int64_t variant : {0, 1})
@@ -210,3 +223,18 @@ BENCHMARK(SelectGrowth)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+std::vector<CheckFigure> selectionCheckFigures()
+{
+    const auto& typical = collection(50000, Variant::Typical).items;
+    const auto& shared = collection(50000, Variant::SharedTimestamp).items;
+    const auto& small = collection(1000, Variant::SharedTimestamp).items;
+    const double sharedSelect = secondsOfSelect(shared);
+    return {
+        {"select, one shared timestamp / distinct timestamps, 50,000 photos", sharedSelect / secondsOfSelect(typical),
+         2.0},
+        {"rank, one shared timestamp / distinct timestamps, 50,000 photos",
+         secondsOfRank(shared) / secondsOfRank(typical), 2.0},
+        {"select growth 1,000 -> 50,000 photos, one shared timestamp", sharedSelect / secondsOfSelect(small), 80.0},
+    };
+}

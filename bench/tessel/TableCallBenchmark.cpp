@@ -55,4 +55,3 @@ BENCHMARK(GeohashNeighbours);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -27,6 +27,9 @@ int main(int argc, char** argv)
     if (!deathTestChild || qEnvironmentVariableIsEmpty("TAV_DATA_HOME"))
         qputenv("TAV_DATA_HOME", dataHome.path().toUtf8());
     KXSettings::reopenStore();
+    // Photo previews shared with the desktop go to the test's folder too.
+    if (!deathTestChild || qEnvironmentVariableIsEmpty("XDG_CACHE_HOME"))
+        qputenv("XDG_CACHE_HOME", (dataHome.path() + QStringLiteral("/cache")).toUtf8());
     QApplication application(argc, argv);
     KXRequest::setNonInteractive(true);
     ::testing::InitGoogleTest(&argc, argv);

@@ -221,6 +221,84 @@ INSTANTIATE_TEST_SUITE_P(Batches, PrefilterRanges,
                                          PartnerRange{-4, 16, true}, PartnerRange{5, 43, false},
                                          PartnerRange{-48, 96, true}));
 
+// All similar pairs of a range at once, as a large timestamp group is
+// compared: the same prints as above plus some too large to bound, in a
+// range that starts inside the list, of sizes around the eight prints laid
+// side by side and the four rows met at once.
+struct GroupRange {
+    int size;
+    bool neighboursKnown;
+};
+
+void PrintTo(const GroupRange& range, std::ostream* out)
+{
+    *out << "size " << range.size << (range.neighboursKnown ? ", told" : "");
+}
+
+class PrefilterGroups : public testing::TestWithParam<GroupRange> {};
+
+TEST_P(PrefilterGroups, FindEverySimilarPairThatComparingEachPairFinds)
+{
+    const GroupRange range = GetParam();
+    std::mt19937 random(static_cast<unsigned>(97 * range.size + range.neighboursKnown));
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::vector<std::vector<float>> directions(3, std::vector<float>(MobileNetFeaturePrint::featureSize));
+    for (auto& direction : directions)
+        for (float& v : direction)
+            v = unit(random);
+    const int first = 5;
+    const int count = first + range.size + 3;
+    std::vector<Ref<FeaturePrint>> kept;
+    std::vector<const FeaturePrint*> prints;
+    for (int i = 0; i < count; ++i) {
+        const auto kind = random() % 14;
+        if (kind == 0) {
+            prints.push_back(nullptr);
+            continue;
+        }
+        std::vector<float> values(MobileNetFeaturePrint::featureSize, 0.0f);
+        if (kind != 1) {
+            values = directions[random() % directions.size()];
+            const float noise = 0.25f + 0.3f * static_cast<float>(random() % 100) / 100.0f;
+            for (float& v : values)
+                v = (v + noise * unit(random)) * (kind == 2 ? 1e20f : 1.0f);
+        }
+        kept.push_back(make<MobileNetFeaturePrint>(std::move(values)));
+        prints.push_back(kept.back().get());
+    }
+    std::vector<int8_t> known(count - 1);
+    for (int i = 0; i + 1 < count; ++i)
+        known[i] = static_cast<int8_t>(!FeaturePrintSimilarity::isSimilar(prints[i], prints[i + 1]));
+    PrintPrefilter prefilter(prints);
+    prefilter.prepare(0, count);
+    if (range.neighboursKnown)
+        prefilter.knowNeighbours(known);
+
+    const int last = first + range.size;
+    std::vector<std::size_t> expectedOffsets{7}, expected{42}, offsets{7}, partners{42};
+    for (int a = first; a < last; ++a) {
+        expectedOffsets.push_back(expected.size());
+        for (int b = a + 1; b < last && prints[a]; ++b) {
+            const bool told = range.neighboursKnown && b == a + 1;
+            if (told ? known[a] == 1 : FeaturePrintSimilarity::isSimilar(prints[a], prints[b]))
+                expected.push_back(static_cast<std::size_t>(b));
+        }
+    }
+    expectedOffsets.push_back(expected.size());
+    if (!prefilter.appendSimilarAmong(first, last, offsets, partners))
+        GTEST_SKIP() << "no eight-wide fused products on this processor";
+    EXPECT_EQ(partners, expected);
+    EXPECT_EQ(offsets, expectedOffsets);
+    if (range.size >= 16) {
+        EXPECT_GT(expected.size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PrefilterGroups,
+                         testing::Values(GroupRange{1, false}, GroupRange{2, true}, GroupRange{7, false},
+                                         GroupRange{9, true}, GroupRange{16, false}, GroupRange{33, true},
+                                         GroupRange{130, false}, GroupRange{130, true}));
+
 TEST(MobileNetFeaturePrint, EqualityAndHashAreThoseOfItsList)
 {
     const auto print = printOf({1.5f, -0.0f});

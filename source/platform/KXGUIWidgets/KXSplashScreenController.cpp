@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QWidget>
 
 namespace {
 QPixmap drawCard()
@@ -48,9 +49,14 @@ void KXSplashScreenController::finish(QWidget* mainWindow)
 {
     if (!mySplash)
         return;
-    if (mainWindow)
-        mySplash->finish(mainWindow);
+    // QSplashScreen::finish would wait up to a second for the window to be
+    // exposed; the window is shown before this is called, so the splash
+    // simply goes, and raising the window keeps it in front.
+    mySplash->close();
     mySplash->deleteLater();
+    mySplash = nullptr;
+    if (mainWindow && mainWindow->isVisible())
+        mainWindow->raise();
 }
 
 bool KXSplashScreenController::isShown() const

@@ -19,6 +19,7 @@ public:
     void setSplashMessage(const QString& message);
     QString message() const { return myMessage; }
     void hide();
+    // Ends the splash at once; the caller shows the main window first.
     void finish(QWidget* mainWindow);
     bool isShown() const;
 

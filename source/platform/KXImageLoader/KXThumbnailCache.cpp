@@ -1,5 +1,6 @@
 #include "KXThumbnailCache.h"
 
+#include "KXSharedThumbnails.h"
 #include "KXShownImageReader.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,37 @@ QString KXThumbnailCache::keyOf(const QString& path, const QSize& frame) const
     return path + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') + size;
 }
 
+namespace {
+// A photo bigger than the picture wanted (at most the largest shared
+// preview) comes from the desktop's shared previews when one is current;
+// else it is decoded at the size of the preview that serves it next time,
+// which is kept there. A null image where the previews do not apply.
+QImage readThroughSharedPreviews(const QString& path, KXShownImageReader& reader, const QSize& wanted)
+{
+    const QSize full = reader.shownSize();
+    const int side = qMax(wanted.width(), wanted.height());
+    if (!full.isValid() || !wanted.isValid() || isDrawing(reader.format()) || wanted.width() >= full.width()
+        || side > KXSharedThumbnails::LARGEST_SIDE)
+        return QImage();
+    const auto fitted = [&wanted](const QImage& image) {
+        return image.size() == wanted ? image : image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage stored = KXSharedThumbnails::find(path, side);
+    if (!stored.isNull())
+        return fitted(stored);
+    const int previewSide = side <= KXSharedThumbnails::LARGEST_SIDE / 2 ? KXSharedThumbnails::LARGEST_SIDE / 2
+                                                                        : KXSharedThumbnails::LARGEST_SIDE;
+    const QSize previewSize = full.scaled(previewSide, previewSide, Qt::KeepAspectRatio);
+    if (previewSize.width() >= full.width())
+        return QImage();
+    const QImage preview = reader.read(previewSize);
+    if (preview.isNull())
+        return QImage();
+    KXSharedThumbnails::store(path, preview);
+    return fitted(preview);
+}
+}
+
 QImage KXThumbnailCache::read(const QString& path, const QSize& frame)
 {
     KXShownImageReader reader(path);
@@ -72,6 +104,8 @@ QImage KXThumbnailCache::read(const QString& path, const QSize& frame)
             wanted = full;
         wanted = wanted.expandedTo(QSize(1, 1));
     }
+    if (const QImage preview = readThroughSharedPreviews(path, reader, wanted); !preview.isNull())
+        return preview;
     QImage image = reader.read(wanted);
     if (!image.isNull() && qMax(image.width(), image.height()) > MAX_SIDE)
         image = image.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -21,6 +21,8 @@
 #include "KXScene.h"
 #include "KXTemplateFilterAbstract.h"
 #include "KXTemplateRegistry.h"
+#include "KXUndoController.h"
+#include <QUndoStack>
 
 #include <QSemaphore>
 #include <algorithm>
@@ -183,6 +185,26 @@ void KXContentController::adjustToNewScene(KXScene* theScene)
 
 void KXContentController::adjustToChangedCurrentScene()
 {
+    KXPhotoFunController* photoFun = editor();
+    KXUndoController* undo = photoFun && photoFun->model() ? photoFun->model()->undoController() : nullptr;
+    if (undo && undo->isRecording()) {
+        // The undo stack moves on when the outermost macro ends.
+        if (!myAdjustAfterMacro)
+            myAdjustAfterMacro =
+                connect(undo->stack(), &QUndoStack::indexChanged, this, &KXContentController::adjustAfterMacro);
+        return;
+    }
+    adjustToNewScene(currentScene());
+}
+
+void KXContentController::adjustAfterMacro()
+{
+    KXPhotoFunController* photoFun = editor();
+    KXUndoController* undo = photoFun && photoFun->model() ? photoFun->model()->undoController() : nullptr;
+    if (undo && undo->isRecording())
+        return;
+    disconnect(myAdjustAfterMacro);
+    myAdjustAfterMacro = {};
     adjustToNewScene(currentScene());
 }
 

@@ -163,6 +163,9 @@ protected slots:
     void onAssistantIsRunningChanged(bool theValue);
     void onCheckDownloadPortalHasElementsToDownload();
     bool articleHasDownloadMoreDesigns(const KXArticle& theArticle) const;
+    // A page of the shown double page took another style. Inside a macro
+    // (a whole book restyled at once) the pane looks at its offer once,
+    // after the macro, instead of once per page.
     virtual void adjustToChangedCurrentScene();
     virtual void onKeywordSuggestionFound(const KXDesignElementIDSet& theElementIDs);
 
@@ -181,6 +184,10 @@ protected:
 
 private:
     void tryToFindSuggestionsForKeyword(const QString& theKeyword);
+    void adjustAfterMacro();
+
+    // Set while a refresh waits for the open macro to end.
+    QMetaObject::Connection myAdjustAfterMacro;
 
     KXContentListModel* myModel;
     KXJigType myJigType;

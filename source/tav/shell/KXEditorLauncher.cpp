@@ -12,7 +12,6 @@
 #include "KXDlpProcessor.h"
 #include "KXDockWidgetManager.h"
 #include "KXFileSystemWatcher.h"
-#include "KXFotoChecker.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoSettings.h"
@@ -27,6 +26,7 @@
 #include "KXModelFactory.h"
 #include "KXModelLoadController.h"
 #include "KXModelLoader.h"
+#include "KXOpenedPhotosCheck.h"
 #include "KXOrderDeadlineController.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
@@ -71,13 +71,13 @@ bool hasCustomSize(const QSize& size)
 
 // Missing photos would otherwise show as empty or grey areas without a word,
 // damaged ones as partly grey. A start that asked to suppress load warnings
-// gets none.
-void warnAboutProblemFotos(const KXModel& product)
+// gets none. The photos are probed off the GUI thread; the warning comes
+// when the probes are done.
+void warnAboutProblemFotos(KXModel& product)
 {
     if (KXGeneralSettings::instance()->suppressLoadWarnings())
         return;
-    KXRequestCommon::instance()->warnProblemFotos(
-        KXFotoChecker::problemsOf(product.fotos(KXAreaTypePhoto | KXAreaTypePhotoBackground)));
+    KXOpenedPhotosCheck::instance()->start(&product);
 }
 }
 

@@ -135,7 +135,7 @@ int KXProgramInitializerInteractiveApplication::runApplication(const QStringList
     KXRoot::instance()->createEverything();
     loadStartupFiles(startupFiles);
     KXDlpArticleVariantRegistry::instance();
-    KXSplashScreenController::instance()->finish(KXMainWindow::instance());
+    // The start handler ends the splash once it has shown the main window.
 
     QObject::connect(KXPlatformIndependent::instance(), &KXPlatformIndependent::linkCouldNotBeOpened,
                      KXRequestCommon::instance(), &KXRequestCommon::showPleaseOpenURLManually);

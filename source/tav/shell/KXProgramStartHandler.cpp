@@ -61,7 +61,9 @@ void KXProgramStartHandler::scheduleProgramStart()
 {
     myStartTimer.setSingleShot(true);
     connect(&myStartTimer, &QTimer::timeout, this, &KXProgramStartHandler::onTimeout, Qt::UniqueConnection);
-    myStartTimer.start(POLL_INTERVAL_MS);
+    // The first turn of the event loop starts; only a held pre-start phase
+    // is asked again, every poll interval.
+    myStartTimer.start(0);
 }
 
 void KXProgramStartHandler::onTimeout()
@@ -80,6 +82,8 @@ void KXProgramStartHandler::onTimeout()
     QWidget* mainWindow = KXMainWindowHandle::mainWindow();
     if (mainWindow && !mainWindow->isVisible())
         KXGUISettings::instance()->restoreWindowGeometry(mainWindow);
+    // The window is up: the splash goes without waiting for it.
+    KXSplashScreenController::instance()->finish(mainWindow);
     warnIfDataFolderNotWritable();
     run();
     if (KXStartScreenConfig::instance()->type() != KXStartScreenEasy)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -145,6 +146,90 @@ unsigned headAllowsPortable(const float* a, const float* const* b)
     const __m256 bounds = _mm256_add_ps(sums, _mm256_mul_ps(_mm256_set1_ps(a[headValues]), _mm256_load_ps(restNorms)));
     const __m256 below = _mm256_cmp_ps(bounds, _mm256_set1_ps(static_cast<float>(threshold - margin)), _CMP_LT_OQ);
     return ~static_cast<unsigned>(_mm256_movemask_ps(below)) & 0xFFu;
+}
+#endif
+
+// A large group is scanned with the first scanValues values of every
+// print and the norm of the rest, eight prints side by side per tile: row
+// k of a tile holds value k of its eight prints, the last row their rest
+// norms. A print without a bounded head has no values there and an
+// infinite rest norm, so every pair with it goes on to the exact test.
+constexpr std::size_t scanValues = headValues;
+static_assert(scanValues <= headValues, "the scanned values lie in the head");
+constexpr std::size_t tileRows = scanValues + 1;
+constexpr std::size_t tileFloats = tileRows * batchSize;
+constexpr std::size_t scannedRows = 4; // as scanFourRows is written
+
+#if defined(TESSEL_EIGHT_WIDE)
+// The lanes whose bound, the scanned sum plus the product of the rest
+// norms, is not below the limit, or not a number (a rest norm of infinity
+// times zero): those pairs go on.
+[[gnu::target("avx2,fma")]] inline uint8_t passingLanes(__m256 sum, float rowNorm, const float* tile)
+{
+    const __m256 bound = _mm256_fmadd_ps(_mm256_set1_ps(rowNorm), _mm256_loadu_ps(tile + scanValues * batchSize), sum);
+    const __m256 limit = _mm256_set1_ps(static_cast<float>(threshold - margin));
+    return static_cast<uint8_t>(_mm256_movemask_ps(_mm256_cmp_ps(bound, limit, _CMP_NLT_UQ)));
+}
+
+// The lanes of the tiles firstTile..lastTile - 1 whose bound lets them pass
+// against each of four rows (a row: its scanValues values, then its rest
+// norm), one byte per row and tile: masks[row * (lastTile - firstTile) + t - firstTile].
+// Two tiles at once give eight independent sums.
+[[gnu::target("avx2,fma")]] void scanFourRows(const float* rows, const float* tiles, std::size_t firstTile,
+                                              std::size_t lastTile, uint8_t* masks)
+{
+    const std::size_t span = lastTile - firstTile;
+    // Eight sums held in registers: written out by name, as the compiler
+    // kept arrays of them in memory.
+    const float* r0 = rows;
+    const float* r1 = rows + tileRows;
+    const float* r2 = rows + 2 * tileRows;
+    const float* r3 = rows + 3 * tileRows;
+    std::size_t t = firstTile;
+    for (; t + 2 <= lastTile; t += 2) {
+        const float* x = tiles + t * tileFloats;
+        const float* y = x + tileFloats;
+        __m256 x0 = _mm256_setzero_ps(), x1 = x0, x2 = x0, x3 = x0, y0 = x0, y1 = x0, y2 = x0, y3 = x0;
+        for (std::size_t k = 0; k < scanValues; ++k) {
+            const __m256 cx = _mm256_loadu_ps(x + k * batchSize);
+            const __m256 cy = _mm256_loadu_ps(y + k * batchSize);
+            const __m256 v0 = _mm256_broadcast_ss(r0 + k), v1 = _mm256_broadcast_ss(r1 + k);
+            const __m256 v2 = _mm256_broadcast_ss(r2 + k), v3 = _mm256_broadcast_ss(r3 + k);
+            x0 = _mm256_fmadd_ps(v0, cx, x0);
+            y0 = _mm256_fmadd_ps(v0, cy, y0);
+            x1 = _mm256_fmadd_ps(v1, cx, x1);
+            y1 = _mm256_fmadd_ps(v1, cy, y1);
+            x2 = _mm256_fmadd_ps(v2, cx, x2);
+            y2 = _mm256_fmadd_ps(v2, cy, y2);
+            x3 = _mm256_fmadd_ps(v3, cx, x3);
+            y3 = _mm256_fmadd_ps(v3, cy, y3);
+        }
+        uint8_t* m = masks + (t - firstTile);
+        m[0] = passingLanes(x0, r0[scanValues], x);
+        m[1] = passingLanes(y0, r0[scanValues], y);
+        m[span] = passingLanes(x1, r1[scanValues], x);
+        m[span + 1] = passingLanes(y1, r1[scanValues], y);
+        m[2 * span] = passingLanes(x2, r2[scanValues], x);
+        m[2 * span + 1] = passingLanes(y2, r2[scanValues], y);
+        m[3 * span] = passingLanes(x3, r3[scanValues], x);
+        m[3 * span + 1] = passingLanes(y3, r3[scanValues], y);
+    }
+    if (t < lastTile) {
+        const float* x = tiles + t * tileFloats;
+        __m256 x0 = _mm256_setzero_ps(), x1 = x0, x2 = x0, x3 = x0;
+        for (std::size_t k = 0; k < scanValues; ++k) {
+            const __m256 cx = _mm256_loadu_ps(x + k * batchSize);
+            x0 = _mm256_fmadd_ps(_mm256_broadcast_ss(r0 + k), cx, x0);
+            x1 = _mm256_fmadd_ps(_mm256_broadcast_ss(r1 + k), cx, x1);
+            x2 = _mm256_fmadd_ps(_mm256_broadcast_ss(r2 + k), cx, x2);
+            x3 = _mm256_fmadd_ps(_mm256_broadcast_ss(r3 + k), cx, x3);
+        }
+        uint8_t* m = masks + (t - firstTile);
+        m[0] = passingLanes(x0, r0[scanValues], x);
+        m[span] = passingLanes(x1, r1[scanValues], x);
+        m[2 * span] = passingLanes(x2, r2[scanValues], x);
+        m[3 * span] = passingLanes(x3, r3[scanValues], x);
+    }
 }
 #endif
 
@@ -299,6 +384,80 @@ void PrintPrefilter::appendSimilarOneByOne(std::size_t a, const float* ha, std::
         if (isSimilar(a, b))
             partners.push_back(b);
     }
+}
+
+std::vector<float> PrintPrefilter::sideBySide(std::size_t first, std::size_t last) const
+{
+    const std::size_t count = last - first;
+    std::vector<float> tiles((count + batchSize - 1) / batchSize * tileFloats, 0.0f);
+    for (std::size_t p = 0; p < count; ++p) {
+        float* tile = &tiles[p / batchSize * tileFloats + p % batchSize];
+        if (kinds_[first + p] != Kind::Bounded) {
+            tile[scanValues * batchSize] = std::numeric_limits<float>::infinity();
+            continue;
+        }
+        const std::size_t slot = slots_[first + p];
+        const float* head = &heads_[slot * headSize];
+        for (std::size_t k = 0; k < scanValues; ++k)
+            tile[k * batchSize] = head[k];
+        tile[scanValues * batchSize] = tailNorms_[slot * (blocks + 1) + scanValues / blockSize];
+    }
+    return tiles;
+}
+
+bool PrintPrefilter::appendSimilarAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
+                                        std::vector<std::size_t>& partners) const
+{
+#if defined(TESSEL_EIGHT_WIDE)
+    static const bool eightWide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    if (!eightWide)
+        return false;
+    const std::size_t count = last - first;
+    const std::vector<float> tiles = sideBySide(first, last);
+    const std::size_t tileCount = tiles.size() / tileFloats;
+    float rows[scannedRows * tileRows];
+    std::vector<uint8_t> masks(scannedRows * tileCount);
+    for (std::size_t top = 0; top < count; top += scannedRows) {
+        const std::size_t rowsHere = std::min(scannedRows, count - top);
+        // Past the last row the last one is scanned again and not read.
+        for (std::size_t row = 0; row < scannedRows; ++row) {
+            const std::size_t p = top + std::min(row, rowsHere - 1);
+            const float* tile = &tiles[p / batchSize * tileFloats + p % batchSize];
+            for (std::size_t k = 0; k < tileRows; ++k)
+                rows[row * tileRows + k] = tile[k * batchSize];
+        }
+        const std::size_t firstTile = (top + 1) / batchSize;
+        scanFourRows(rows, tiles.data(), firstTile, tileCount, masks.data());
+        const std::size_t span = tileCount - firstTile;
+        for (std::size_t row = 0; row < rowsHere; ++row) {
+            const std::size_t i = top + row;
+            offsets.push_back(partners.size());
+            // An absent print is similar to none, whatever was told.
+            if (kinds_[first + i] == Kind::Absent)
+                continue;
+            for (std::size_t t = firstTile; t < tileCount; ++t) {
+                unsigned passed = masks[row * span + t - firstTile];
+                // The next print may have been told similar whatever the
+                // prints say: it is always asked.
+                if ((i + 1) / batchSize == t)
+                    passed |= 1u << ((i + 1) % batchSize);
+                for (; passed != 0; passed &= passed - 1) {
+                    const std::size_t j = t * batchSize + static_cast<std::size_t>(__builtin_ctz(passed));
+                    if (j > i && j < count && isSimilar(first + i, first + j))
+                        partners.push_back(first + j);
+                }
+            }
+        }
+    }
+    offsets.push_back(partners.size());
+    return true;
+#else
+    (void)first;
+    (void)last;
+    (void)offsets;
+    (void)partners;
+    return false;
+#endif
 }
 
 std::optional<bool> PrintPrefilter::known(std::size_t a, std::size_t b) const

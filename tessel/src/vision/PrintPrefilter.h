@@ -36,6 +36,15 @@ public:
     // Appends to partners every j of first..last - 1, ascending, whose print
     // is similar to print a's.
     void appendSimilar(std::size_t a, std::size_t first, std::size_t last, std::vector<std::size_t>& partners) const;
+    // Every similar pair (i, j), first <= i < j < last, as partner lists per
+    // i: partners[offsets[i - first]] up to partners[offsets[i - first + 1]],
+    // each list ascending; offsets and partners are appended to. A large
+    // timestamp group meets every print with every other one, so the prints
+    // are laid out eight side by side and four rows meet them at once.
+    // False, with nothing written, where the processor lacks eight-wide
+    // fused products: then compare row by row with appendSimilar.
+    bool appendSimilarAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
+                            std::vector<std::size_t>& partners) const;
 
 private:
     enum class Kind : uint8_t { Absent, Unprepared, Bounded, ExactOnly };
@@ -45,6 +54,9 @@ private:
     void appendSimilarOneByOne(std::size_t a, const float* ha, std::size_t first, std::size_t last,
                                std::vector<std::size_t>& partners) const;
     std::optional<bool> known(std::size_t a, std::size_t b) const;
+    // The first values of the prints first..last - 1, eight prints side by
+    // side, for appendSimilarAmong.
+    std::vector<float> sideBySide(std::size_t first, std::size_t last) const;
 
     std::vector<const FeaturePrint*> prints_;
     std::vector<Kind> kinds_;

@@ -418,6 +418,8 @@ private:
             similar.offsets.push_back(similar.partners.size());
             return;
         }
+        if (prefilter.appendSimilarAmong(begin, end, similar.offsets, similar.partners))
+            return;
         std::vector<std::vector<std::size_t>> partners(end - begin);
         for (std::size_t iTile = begin; iTile < end; iTile += tile) {
             const std::size_t iEnd = std::min(iTile + tile, end);

@@ -10,6 +10,7 @@
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
+#include "KXUndoController.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -389,6 +390,45 @@ TEST_F(ContentController, FollowsThePhotoAreasOfTheActivePageAndTheStyleOfTheDou
     EXPECT_EQ(categories.count(), 1) << "the shown double page keeps its place: only its offer is looked at again";
     editor->setModel(nullptr);
 }
+
+// A whole book restyled in one macro: the pane looks at its offer once,
+// when the outermost macro ends, and at once again for a change outside.
+class ContentControllerMacro : public ContentController, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ContentControllerMacro, LooksAtItsOfferOnceWhenTheMacroEnds)
+{
+    const int depth = GetParam();
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    pane.wireController(editor, nullptr);
+    auto* product = new KXModel();
+    QList<KXPage*> pages;
+    for (int i = 0; i < 3; ++i) {
+        KXScene* scene = product->addScene();
+        pages << scene->addPage(8) << scene->addPage(8);
+    }
+    editor->setModel(product);
+    editor->graphicsPagesView()->setPageBundle(product->allScenes().first());
+
+    QSignalSpy categories(&pane, &KXContentController::availableCategoriesChanged);
+    KXUndoController* undo = product->undoController();
+    for (int level = 0; level < depth; ++level)
+        undo->beginMacro();
+    for (KXPage* page : pages)
+        page->setDesignStyleID(KXDesignElementID(QStringLiteral("125115")));
+    for (int level = 1; level < depth; ++level)
+        undo->endMacro();
+    EXPECT_EQ(categories.count(), 0) << "nothing looked at while the macro is open";
+    undo->endMacro();
+    EXPECT_EQ(categories.count(), 1);
+
+    pages.first()->setDesignStyleID(KXDesignElementID(QStringLiteral("125116")));
+    EXPECT_EQ(categories.count(), 2);
+    editor->setModel(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, ContentControllerMacro, ::testing::Values(1, 3));
 
 // ------------------------------------------------------------------ recycle bin and favourites
 

@@ -12,6 +12,7 @@
 #include "KXLogger.h"
 #include "KXModel.h"
 #include "KXModelSaver.h"
+#include "KXOpenedPhotosCheck.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXOrderSaver.h"
@@ -55,6 +56,8 @@ protected:
     }
     void TearDown() override
     {
+        // The photos of the last opening are probed before the next test.
+        KXOpenedPhotosCheck::instance()->waitUntilDone();
         KXPromptScript::reset();
         // A restored copy opens as changed; later tests must not be asked to save it.
         if (KXModel* left = KXPhotoFunController::instance()->model())
@@ -452,8 +455,11 @@ protected:
                        .toUtf8());
         return projectPath;
     }
+    // The photos are probed off the GUI thread: their message comes when
+    // the probes are done.
     QList<KXPrompt> photoPrompts() const
     {
+        KXOpenedPhotosCheck::instance()->waitUntilDone();
         QList<KXPrompt> prompts;
         for (const KXPrompt& prompt : KXRequest::recordedPrompts())
             if (prompt.title == QStringLiteral("Fotos nicht gefunden")
@@ -501,6 +507,27 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectPhotoCase{"Truncated", "images/strand.jpg", [] { return jpeg().left(jpeg().size() / 2); },
                          "Beschädigte Fotos"}),
     [](const ::testing::TestParamInfo<ProjectPhotoCase>& info) { return info.param.name; });
+
+// The product is open before its photos are probed; each opening names a
+// missing photo once, in the same message, when the probes end.
+TEST_F(ProjectPhotos, EachOpeningWarnsOnceWithTheSameTextAfterTheProbes)
+{
+    const QString missing = dir.filePath(QStringLiteral("weg.jpg"));
+    const QString path = writeProductShowing(dir.filePath(QStringLiteral("fehlend.vbk")), missing);
+    QSignalSpy probed(KXOpenedPhotosCheck::instance(), &KXOpenedPhotosCheck::done);
+    QStringList texts;
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
+        EXPECT_EQ(openedTitle(), QStringLiteral("Fotos"));
+        const QList<KXPrompt> prompts = photoPrompts();
+        ASSERT_EQ(prompts.size(), opening + 1);
+        EXPECT_EQ(prompts.last().title, QStringLiteral("Fotos nicht gefunden"));
+        texts << prompts.last().text;
+        EXPECT_EQ(probed.count(), opening + 1);
+    }
+    EXPECT_EQ(texts.first(), texts.last());
+    EXPECT_EQ(texts.first().count(QDir::toNativeSeparators(missing)), 1);
+}
 
 TEST_F(ProjectPhotos, ABundleSavedAgainKeepsItsPhotosRelativeSoItCanMove)
 {

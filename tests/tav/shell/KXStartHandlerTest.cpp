@@ -17,6 +17,7 @@
 #include "KXPromptScript.h"
 #include "KXRecentFilesManager.h"
 #include "KXRequest.h"
+#include "KXSplashScreenController.h"
 #include "KXMenu.h"
 #include "KXStartScreenConfig.h"
 #include "KXStartScreenHtmlController.h"
@@ -130,10 +131,11 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     handler->addStartupFiles({path("start.vbk"), path("photos")});
     KXPrestartMode::instance()->setHolding(true);
     handler->scheduleProgramStart();
-    EXPECT_EQ(handler->startTimer()->interval(), 500);
+    EXPECT_EQ(handler->startTimer()->interval(), 0) << "the first turn of the event loop starts";
     handler->onTimeout();
     EXPECT_TRUE(order.isEmpty());
     EXPECT_TRUE(handler->startTimer()->isActive());
+    EXPECT_EQ(handler->startTimer()->interval(), 500) << "a held pre-start phase is asked again";
 
     KXPrestartMode::instance()->setHolding(false);
     handler->onTimeout();
@@ -144,6 +146,26 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     EXPECT_EQ(order.size(), 5);
     EXPECT_TRUE(KXMainWindow::instance()->isVisible());
     EXPECT_EQ(KXPhotoFunController::instance()->model()->title(), QStringLiteral("Start"));
+}
+
+// The splash goes as soon as the main window is up: one turn of the event
+// loop after the start is scheduled, with nothing waited for.
+TEST_F(StartHandler, TheFirstTurnOfTheEventLoopShowsTheWindowAndEndsTheSplash)
+{
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+        registry->addActionFactory(new KXActionFactoryTAV());
+    KXApplicationFactory().createMainWindow();
+    KXMainWindow::instance()->hide();
+    KXSplashScreenController* splash = KXSplashScreenController::instance();
+    splash->init();
+    ASSERT_TRUE(splash->isShown());
+    KXPrestartMode::instance()->setHolding(false);
+    KXProgramStartHandler::instance()->scheduleProgramStart();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(KXProgramStartHandler::instance()->started());
+    EXPECT_TRUE(KXMainWindow::instance()->isVisible());
+    EXPECT_FALSE(splash->isShown());
 }
 
 TEST_F(StartHandler, AnUnwritableDataFolderIsWarnedInGermanAndLogged)
