@@ -32,6 +32,8 @@ PACKAGES=(
   # Photos from phones and cameras: HEIF, AVIF, JPEG XL, camera RAW (KDE's
   # image plugins), TIFF and WebP; heif-enc makes the tests' HEIC photos.
   qt5-image-formats-plugins kimageformat-plugins libheif-examples
+  # The book assistant finds faces with OpenCV's cascade detector.
+  libopencv-objdetect-dev opencv-data
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,8 +1,10 @@
 #include "KXAutoBookRankingController.h"
 
+#include "KXBookPagePlan.h"
 #include "KXFotiliFotoListModel.h"
 #include "KXFotiliModel.h"
 
+#include <QImageReader>
 #include <QtMath>
 
 #include <algorithm>
@@ -20,6 +22,83 @@ KXAutoBookRankingController::KXAutoBookRankingController(KXFotiliModel* bookMode
             &KXAutoBookRankingController::onManualListChanged);
 }
 
+namespace {
+
+// What the files tell without analysing their pictures: the size as shown.
+QVector<KXPhotoFacts> factsFromFiles(const KXFotoList& fotos)
+{
+    QVector<KXPhotoFacts> facts;
+    facts.reserve(fotos.size());
+    for (const KXFoto& foto : fotos) {
+        KXPhotoFacts one;
+        one.id = foto.path();
+        if (!foto.isVideo() && foto.exists()) {
+            QImageReader reader(foto.path());
+            QSize size = reader.size();
+            if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+                size.transpose();
+            one.width = size.width();
+            one.height = size.height();
+        }
+        facts << one;
+    }
+    return facts;
+}
+
+}
+
+void KXAutoBookRankingController::setFactsSource(const FactsSource& source)
+{
+    myFactsSource = source;
+    mySelectionKey.clear();
+}
+
+QVector<KXPhotoFacts> KXAutoBookRankingController::factsOf(const KXFotoList& fotos) const
+{
+    return factsOf(fotos, false);
+}
+
+QVector<KXPhotoFacts> KXAutoBookRankingController::factsOf(const KXFotoList& fotos, bool complete) const
+{
+    QVector<KXPhotoFacts> facts = myFactsSource ? myFactsSource(fotos, complete) : factsFromFiles(fotos);
+    facts.resize(fotos.size());
+    if (!myBookModel)
+        return facts;
+    const KXFotiliFotoListModel* list = myBookModel->fotoListModel();
+    for (int i = 0; i < fotos.size(); ++i) {
+        KXPhotoFacts& one = facts[i];
+        one.id = fotos.at(i).path();
+        // What the list read of an existing file is what the user sees.
+        if (!fotos.at(i).exists())
+            continue;
+        one.rating = list->rating(fotos.at(i));
+        const QDateTime taken = list->captureTime(fotos.at(i));
+        if (taken.isValid())
+            one.takenMs = qMax<qint64>(0, taken.toMSecsSinceEpoch());
+    }
+    return facts;
+}
+
+const KXBookSelection::Result& KXAutoBookRankingController::selectionOf(const QVector<KXPhotoFacts>& facts) const
+{
+    QString key;
+    for (const KXPhotoFacts& one : facts) {
+        key += QStringLiteral("%1|%2|%3|%4|%5|%6|%7\n")
+                   .arg(one.id)
+                   .arg(one.width)
+                   .arg(one.height)
+                   .arg(one.takenMs)
+                   .arg(one.rating)
+                   .arg(one.analysed ? one.aesthetics : -1.0)
+                   .arg(one.faces.size());
+    }
+    if (key != mySelectionKey) {
+        mySelection = KXBookSelection::select(facts);
+        mySelectionKey = key;
+    }
+    return mySelection;
+}
+
 KXFotoList KXAutoBookRankingController::rankedFotos() const
 {
     if (!myBookModel)
@@ -28,18 +107,19 @@ KXFotoList KXAutoBookRankingController::rankedFotos() const
     const KXFotoList manual = list->manualPositiveList();
     const int stars = myBookModel->minimumStars();
     KXFotoList candidates = list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false);
+    const QVector<KXPhotoFacts> facts = factsOf(candidates);
+    const KXBookSelection::Result& selection = selectionOf(facts);
     // One key per photo: the files are read once, not at every comparison.
     struct Key {
         bool manual;
         bool belowStars;
-        int rating;
-        QDateTime taken;
-        QString path;
+        int rank;
     };
     QHash<QString, Key> keys;
-    for (const KXFoto& foto : candidates) {
-        const int rating = list->rating(foto);
-        keys.insert(foto.path(), Key{manual.contains(foto), rating < stars, rating, list->captureTime(foto), foto.path()});
+    for (int i = 0; i < candidates.size(); ++i) {
+        const KXFoto& foto = candidates.at(i);
+        keys.insert(foto.path(), Key{manual.contains(foto), facts.at(i).rating < stars,
+                                     selection.choices.value(i).rank});
     }
     std::sort(candidates.begin(), candidates.end(), [&keys](const KXFoto& a, const KXFoto& b) {
         const Key& first = keys[a.path()];
@@ -48,13 +128,77 @@ KXFotoList KXAutoBookRankingController::rankedFotos() const
             return first.manual;
         if (first.belowStars != second.belowStars)
             return second.belowStars;
-        if (first.rating != second.rating)
-            return first.rating > second.rating;
-        if (first.taken != second.taken)
-            return first.taken < second.taken;
-        return first.path < second.path;
+        if (first.rank != second.rank)
+            return first.rank < second.rank;
+        return a.path() < b.path();
     });
     return candidates;
+}
+
+void KXAutoBookRankingController::completeFacts()
+{
+    if (!myBookModel || !myFactsSource)
+        return;
+    const KXFotiliFotoListModel* list = myBookModel->fotoListModel();
+    factsOf(list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false), true);
+    onFactsChanged();
+}
+
+void KXAutoBookRankingController::onFactsChanged()
+{
+    if (!myBookModel)
+        return;
+    const KXFotiliFotoListModel* list = myBookModel->fotoListModel();
+    // Nothing new of the photos: the choice stands, also one made by hand.
+    const QString known = mySelectionKey;
+    selectionOf(factsOf(list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false)));
+    if (mySelectionKey == known)
+        return;
+    // The user's own count and photos stay; only the choice among the others follows.
+    const int before = list->taggedFotos().size();
+    const int count = myUserFotoCount > 0 ? myUserFotoCount : defaultFotoCount();
+    if (!tag(qMax(count, list->manualPositiveList().size())))
+        return;
+    emit rankedFotosChanged();
+    const int tagged = list->taggedFotos().size();
+    if (tagged == before)
+        return;
+    emit changeFotoCountTo(tagged);
+    emit changePageCountTo(myBookModel->calculateOptimumNumberOfPages(tagged));
+}
+
+KXFoto KXAutoBookRankingController::coverFoto() const
+{
+    if (!myBookModel)
+        return KXFoto();
+    const KXFotoList tagged = myBookModel->fotoListModel()->taggedFotos().filterVideos(false);
+    const QVector<int> order = KXBookSelection::coverOrder(factsOf(tagged));
+    return order.isEmpty() ? KXFoto() : tagged.value(order.first());
+}
+
+QList<KXFotoList> KXAutoBookRankingController::pagePlan(int pageCount, int maxPerPage) const
+{
+    QList<KXFotoList> pages;
+    if (!myBookModel || pageCount < 1)
+        return pages;
+    const KXFotiliFotoListModel* list = myBookModel->fotoListModel();
+    // The moments are the selection's over all photos given, not only the tagged.
+    const KXFotoList all = list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false);
+    const KXBookSelection::Result& selection = selectionOf(factsOf(all));
+    QHash<QString, QString> moments;
+    for (int i = 0; i < all.size() && i < selection.choices.size(); ++i)
+        moments.insert(all.at(i).path(), selection.choices.at(i).momentId);
+    const KXFotoList tagged = list->taggedFotos();
+    QStringList momentIds;
+    for (const KXFoto& foto : tagged)
+        momentIds << moments.value(foto.path());
+    for (const QVector<int>& page : KXBookPagePlan::plan(factsOf(tagged), momentIds, pageCount, maxPerPage)) {
+        KXFotoList fotos;
+        for (int position : page)
+            fotos << tagged.at(position);
+        pages << fotos;
+    }
+    return pages;
 }
 
 int KXAutoBookRankingController::defaultFotoCount() const
@@ -68,7 +212,14 @@ int KXAutoBookRankingController::defaultFotoCount() const
     if (available <= smallSet)
         return available;
     const int pages = qMax(minPages, myPageCount > 0 ? myPageCount : myBookModel->pageCount());
-    return qMin(available, qMax(smallSet, qRound(pages * myFotosPerPage.centre())));
+    const int forPages = qMin(available, qMax(smallSet, qRound(pages * myFotosPerPage.centre())));
+    // More photos than scenes would bring the bursts' second shots in; a
+    // count at the library's floor judges nothing (too few photos it could take).
+    const KXFotoList candidates = list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false);
+    const KXBookSelection::Result& selection = selectionOf(factsOf(candidates));
+    if (selection.recommendedCount <= selection.leastRecommendedCount)
+        return forPages;
+    return qMin(forPages, qMax(smallSet, selection.recommendedCount));
 }
 
 bool KXAutoBookRankingController::tag(int count)

@@ -1,29 +1,56 @@
 #pragma once
 
+#include "KXBookSelection.h"
 #include "KXFacePreference.h"
 #include "KXFoto.h"
+#include "KXPhotoFacts.h"
 #include "KXRange.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class KXFotiliModel;
 class KXFotoSafeContainer;
 
-// Chooses (tags) the photos of the book's photo list that go into the book:
-// the best rated first, of equal rating the earlier taken, then by path.
-// Photos below the minimum stars come only after all others; the user's
-// manual photos always go in. A small set (no more photos than the
-// smallest book takes at the fewest photos per page) goes in whole; a
-// larger one gets as many photos as the user asked for, or as many as the
-// book's pages take at the middle of the photos-per-page range.
+// Chooses (tags) the photos of the book's photo list that go into the book.
+// The order is the photo-selection library's (KXBookSelection): one photo
+// per scene first, spread over the days and moments in proportion, one
+// photo per burst, the better picture of near-duplicates, the user's 4 and
+// 5 stars ahead. Photos below the minimum stars come only after all
+// others; the user's manual photos always go in. A small set (no more
+// photos than the smallest book takes at the fewest photos per page) goes
+// in whole; a larger one gets as many photos as the user asked for, or as
+// many as the book's pages take at the middle of the photos-per-page
+// range, but no more than the library recommends for its scenes.
+// The facts of the photos come from the facts source: the photo analysis
+// where the program sets one, else only what the list model read of the
+// files.
 class KXAutoBookRankingController : public QObject
 {
     Q_OBJECT
 
 public:
+    // Answers the facts of the photos in their order: at once what is known
+    // when complete is false, else only once every photo is analysed.
+    using FactsSource = std::function<QVector<KXPhotoFacts>(const KXFotoList& fotos, bool complete)>;
+
     KXAutoBookRankingController(KXFotiliModel* bookModel, const KXRealRange& fotosPerPage,
                                 KXFotoSafeContainer* safeContainer, QObject* parent = nullptr);
+
+    void setFactsSource(const FactsSource& source);
+    // The facts of the photos as the ranking sees them: the user's stars and
+    // the capture time of the list model over the source's.
+    QVector<KXPhotoFacts> factsOf(const KXFotoList& fotos) const;
+    // Waits until the source knows all facts of the photos and tags again
+    // when they change the choice; the build calls it before it plans.
+    void completeFacts();
+    // The tagged photo best suited for the cover; an invalid photo for none.
+    KXFoto coverFoto() const;
+    // The tagged photos on the pages of a book of pageCount pages, in capture order.
+    QList<KXFotoList> pagePlan(int pageCount, int maxPerPage) const;
 
     KXFotiliModel* bookModel() const { return myBookModel; }
     KXFotoSafeContainer* safeContainer() const { return mySafeContainer; }
@@ -43,6 +70,8 @@ public slots:
     void userSetFotoCountTo(int count);
     void userSetPageCountTo(int count);
     void userChangedStarFiltering();
+    // The source learnt more of the photos: the choice is made again.
+    void onFactsChanged();
 
 signals:
     void changeFotoCountTo(int count);
@@ -56,6 +85,9 @@ private:
     void onManualListChanged();
     // Tags the best count photos; answers whether the tags changed.
     bool tag(int count);
+    QVector<KXPhotoFacts> factsOf(const KXFotoList& fotos, bool complete) const;
+    // The library's choice for the photos, worked out once per set of facts.
+    const KXBookSelection::Result& selectionOf(const QVector<KXPhotoFacts>& facts) const;
 
     QPointer<KXFotiliModel> myBookModel;
     KXRealRange myFotosPerPage;
@@ -63,4 +95,7 @@ private:
     KXFacePreference myFacePreference = KXFacePreferenceIgnoreFaces;
     int myUserFotoCount = 0;
     int myPageCount = 0;
+    FactsSource myFactsSource;
+    mutable QString mySelectionKey;
+    mutable KXBookSelection::Result mySelection;
 };

@@ -1,7 +1,10 @@
 #include "KXMacroBuildBook.h"
 
+#include "KXAreaFoto.h"
 #include "KXAreaOsm.h"
 #include "KXAutoBookCompiler.h"
+#include "KXAutoBookRankingController.h"
+#include "KXBookPageLayout.h"
 #include "KXFotiliModel.h"
 #include "KXMacroApplyStyle.h"
 #include "KXMacroChangePageCount.h"
@@ -13,6 +16,50 @@
 namespace {
 // The map takes the page within this share of its shorter side.
 const double theMapMargin = 0.08;
+// The first cover page of any kind (the title goes there too), but not the spine.
+const int COVER_PAGE_TYPES = 0xF03E1;
+const int SPINE_PAGE_TYPE = 0x40;
+// The cover photo lies below the title's band.
+const QRectF theCoverPhotoPlace(0.1, 0.27, 0.8, 0.65);
+
+void putCoverFoto(KXModel* product, const KXFoto& foto)
+{
+    KXPage* cover = product->frontCoverPage(COVER_PAGE_TYPES);
+    if (!cover || cover->isType(SPINE_PAGE_TYPE) || !foto.isValid())
+        return;
+    for (KXAreaAbstract* old : cover->findSomeAreas(KXAreaTypePhoto))
+        cover->removeArea(old);
+    const QSizeF size = cover->size();
+    auto* area = new KXAreaFoto();
+    area->setRect(QRectF(theCoverPhotoPlace.left() * size.width(), theCoverPhotoPlace.top() * size.height(),
+                         theCoverPhotoPlace.width() * size.width(), theCoverPhotoPlace.height() * size.height()));
+    area->setFoto(foto);
+    cover->addPreparedArea(area);
+}
+
+// Gives each page's photos the places that suit their number and shapes.
+void arrangeFotos(const KXPageList& pages, const QList<KXFotoList>& groups, const KXDesignStyle& style,
+                  KXAutoBookRankingController* ranking)
+{
+    for (int i = 0; i < pages.size() && i < groups.size(); ++i) {
+        const KXFotoList fotos = groups.at(i);
+        if (fotos.isEmpty())
+            continue;
+        QVector<bool> portrait;
+        for (const KXPhotoFacts& facts : ranking->factsOf(fotos))
+            portrait << facts.isPortrait();
+        KXPage* page = pages.at(i);
+        const QList<QRectF> places = KXBookPageLayout::layoutFor(portrait, page->size(), style.margin(),
+                                                                 style.spacing(), i + 1);
+        const KXAreaAbstractList areas = page->findSomeAreas(KXAreaTypePhoto);
+        for (KXAreaAbstract* area : areas) {
+            auto* photo = qobject_cast<KXAreaFoto*>(area);
+            const int at = photo ? fotos.indexOf(photo->foto()) : -1;
+            if (at >= 0 && at < places.size() && area->rect() != places.at(at))
+                area->setRect(places.at(at));
+        }
+    }
+}
 
 void putMap(KXPage* page, const KXFotiliModel* book)
 {
@@ -60,10 +107,21 @@ bool KXMacroBuildBook::doCoreAction()
     const KXAutoBookParameters parameters(myBookModel->addMap(), double(fotos.size()) / photoPages, fotos.size(),
                                           myBookModel->minimumStars(), style, photoPages, -1, -1, false,
                                           myBookModel->bookTitle());
-    const KXAutoBookCompiler compiler(parameters, myBookModel->article(), fotos, myRanking, myProgress);
     QList<KXFotoList> groups;
-    for (const KXPageModification& page : compiler.distributeFotosToPages())
-        groups << page.fotos();
+    if (myRanking) {
+        // The photo-selection library plans the pages: moments together, in capture order.
+        const int limit = style.maxFotosPerPage() > 0 ? style.maxFotosPerPage() : INT_MAX;
+        const int perPage = qMin(limit, (fotos.size() + photoPages - 1) / photoPages + 1);
+        groups = myRanking->pagePlan(photoPages, perPage);
+        for (KXFotoList& group : groups) {
+            if (group.size() > limit)
+                group.erase(group.begin() + limit, group.end());
+        }
+    } else {
+        const KXAutoBookCompiler compiler(parameters, myBookModel->article(), fotos, myRanking, myProgress);
+        for (const KXPageModification& page : compiler.distributeFotosToPages())
+            groups << page.fotos();
+    }
     // Pages the photos do not reach are emptied of photos too.
     while (groups.size() < photoPages)
         groups << KXFotoList();
@@ -71,6 +129,10 @@ bool KXMacroBuildBook::doCoreAction()
     KXMacroApplyStyle apply(style, product, myProgress, range, -1, KXFotosForScenePack(groups, false), 0);
     apply.setSelectedUsingSpotColor(myBookModel->spotColor());
     const bool applied = apply.execute();
+    if (myRanking) {
+        arrangeFotos(product->pages().filterStyleRange(range), groups, style, myRanking);
+        putCoverFoto(product, myRanking->coverFoto());
+    }
     if (myProgress) {
         for (int i = 0; i < numbered.size(); ++i)
             myProgress->advance();

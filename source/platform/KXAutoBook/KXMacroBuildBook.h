@@ -9,11 +9,15 @@ class KXFotiliModel;
 class KXProgressDialogController;
 
 // Builds the product from the book model as one undo step: sets its page
-// count, fills its pages in order with the tagged photos (as the book
-// compiler spreads them, in the design style's layouts), and makes the
-// last page a map of the book's region when the book wants one. After
-// doUpdateLandMapOnly() on the book model only the map page is renewed.
-// The progress, when given, steps once per page.
+// count, fills its pages with the tagged photos and makes the last page a
+// map of the book's region when the book wants one. With the ranking
+// controller the photos go in capture order by its page plan (moments
+// together), each page's photos get places that suit their number and
+// shapes and differ from page to page, and the cover gets the ranking's
+// cover photo; without it the book compiler spreads the photos evenly in
+// the design style's layouts. After doUpdateLandMapOnly() on the book
+// model only the map page is renewed. The progress, when given, steps once
+// per page.
 class KXMacroBuildBook : public KXMacroModel
 {
 public:

@@ -14,6 +14,8 @@
 #include "KXFotiliFotoListModel.h"
 #include "KXFotiliModel.h"
 #include "KXFotoSafeContainer.h"
+#include "KXOperationMoveContentToOptimumPositions.h"
+#include "KXPhotoAnalysisCache.h"
 #include "KXPhotoFunController.h"
 
 #include <QStateMachine>
@@ -149,11 +151,60 @@ void KXAutoBookController::run()
     myStateController->run(this, myRankingController);
 }
 
+namespace {
+
+// The ranking sees the photos through their analysis; videos have none.
+QVector<KXPhotoFacts> analysedFacts(const KXFotoList& fotos, bool complete)
+{
+    QStringList paths;
+    for (const KXFoto& foto : fotos) {
+        if (!foto.isVideo())
+            paths << foto.path();
+    }
+    const QVector<KXPhotoAnalysis> analyses = KXPhotoAnalysisCache::instance()->analysesOf(paths, complete);
+    QVector<KXPhotoFacts> facts;
+    facts.reserve(fotos.size());
+    int next = 0;
+    for (const KXFoto& foto : fotos) {
+        KXPhotoFacts one;
+        one.id = foto.path();
+        if (!foto.isVideo()) {
+            const KXPhotoAnalysis& analysis = analyses.at(next++);
+            one.width = analysis.width;
+            one.height = analysis.height;
+            one.takenMs = analysis.takenMs;
+            one.rating = analysis.rating;
+            one.hasPosition = analysis.hasPosition;
+            one.latitude = analysis.latitude;
+            one.longitude = analysis.longitude;
+            one.analysed = analysis.analysed;
+            one.sharpness = analysis.sharpness;
+            one.exposure = analysis.exposure;
+            one.aesthetics = analysis.aesthetics;
+            one.featurePrint = analysis.featurePrint;
+            one.faces = analysis.faces;
+        }
+        facts << one;
+    }
+    return facts;
+}
+
+}
+
 void KXAutoBookController::createRankingController()
 {
     myRankingController = new KXAutoBookRankingController(
         myFotiliModel, myFotosPerPageRange, KXPhotoFunController::instance()->currentSafeContainer(), this);
     KXAutoBookRankingController* ranking = myRankingController;
+    ranking->setFactsSource(&analysedFacts);
+    // Face-aware positioning places the photos by the faces the analysis found.
+    KXOperationMoveContentToOptimumPositions::setSubjectSource([](const KXFoto& foto) {
+        const KXPhotoAnalysis analysis = KXPhotoAnalysisCache::instance()->analysesOf({foto.path()}, false).value(0);
+        return KXOperationMoveContentToOptimumPositions::Subject{QSizeF(analysis.width, analysis.height),
+                                                                 analysis.faces};
+    });
+    connect(KXPhotoAnalysisCache::instance(), &KXPhotoAnalysisCache::analysed, ranking,
+            &KXAutoBookRankingController::onFactsChanged);
     connect(ranking, &KXAutoBookRankingController::changeFotoCountTo, this, &KXAutoBookController::onFotoCountChanged);
     connect(ranking, &KXAutoBookRankingController::changePageCountTo, this, &KXAutoBookController::onPageCountChanged);
     connect(ranking, &KXAutoBookRankingController::changeFotoCountAsManuallyRankedItemsChanged, this,

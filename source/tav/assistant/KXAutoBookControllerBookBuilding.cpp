@@ -9,6 +9,7 @@
 #include "KXAutoBookProposalConfig.h"
 #include "KXAutoBookRankingController.h"
 #include "KXAutoBookSettings.h"
+#include "KXBookTitle.h"
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDesignStyleRegistry.h"
@@ -217,6 +218,9 @@ void KXAutoBookController::closeProgress(KXProgressDialogController* progress) c
 
 void KXAutoBookController::prepareExpensiveThings(KXProgressDialogController* progress) const
 {
+    // The book is planned from the analyses of all photos, not from those done so far.
+    if (myRankingController)
+        myRankingController->completeFacts();
     KXPrepareExpensiveThings::instance()->prepareInAssistant(
         taggedFotos(), myFotiliModel->fotoListModel()->manualPositiveList(),
         KXPhotoFunController::instance()->model()->safeContainer(), createAllowedPositioningProcedures(), progress);
@@ -247,6 +251,13 @@ void KXAutoBookController::repositionFotos()
 
 QString KXAutoBookController::createAutoTitle(const KXFotoList& fotos) const
 {
+    // Photos with capture times name the book by their months, never by a folder.
+    QList<QDateTime> times;
+    for (const KXFoto& foto : fotos)
+        times << myFotiliModel->fotoListModel()->captureTime(foto);
+    const QString months = KXBookTitle::fromCaptureTimes(times);
+    if (!months.isEmpty())
+        return months;
     KXFotoBuilder* builder = KXFotoBuilder::instance();
     const KXFotoSourceNode node = builder->sourceNodeOfFotoList(fotos);
     KXFotoList named = fotos;

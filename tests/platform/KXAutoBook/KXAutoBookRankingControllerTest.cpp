@@ -17,14 +17,14 @@ protected:
     KXFotiliFotoListModel* list() { return myBook.fotoListModel(); }
 };
 
-TEST_F(Ranking, OrdersByRatingThenCaptureTimeAndKeepsEveryPhotoOfASmallSet)
+TEST_F(Ranking, SpreadsLowResolutionPhotosOverTheirDaysAndKeepsEveryPhotoOfASmallSet)
 {
     QSignalSpy counts(&myRanking, &KXAutoBookRankingController::changeFotoCountTo);
     QSignalSpy pages(&myRanking, &KXAutoBookRankingController::changePageCountTo);
     QSignalSpy ranked(&myRanking, &KXAutoBookRankingController::rankedFotosChanged);
     myBook.addFotos(all());
 
-    EXPECT_EQ(numbersOf(myRanking.rankedFotos()), QList<int>({1, 6, 3, 9, 2, 8, 5, 10, 7, 12, 11, 4}));
+    EXPECT_EQ(numbersOf(myRanking.rankedFotos()), QList<int>({2, 7, 1, 3, 5, 8, 10, 11, 6, 12, 9, 4}));
     EXPECT_EQ(list()->taggedFotos().size(), 12);
     EXPECT_EQ(ranked.count(), 1);
     ASSERT_EQ(counts.count(), 1);
@@ -37,7 +37,7 @@ TEST_F(Ranking, TagsTheBestPhotosForTheUsersCountUntilTheBestSelectionIsAskedFor
     myBook.addFotos(all());
     myRanking.userSetFotoCountTo(5);
     // The list keeps the order of the capture times.
-    EXPECT_EQ(numbersOf(list()->taggedFotos()), QList<int>({2, 1, 3, 6, 9}));
+    EXPECT_EQ(numbersOf(list()->taggedFotos()), QList<int>({2, 7, 1, 3, 5}));
     EXPECT_EQ(myRanking.userFotoCount(), 5);
 
     // The count stays the user's when photos come or go.
@@ -65,11 +65,11 @@ TEST_F(Ranking, PhotosBelowTheMinimumStarsComeLastAndTheUsersOwnFirst)
     myBook.addFotos(all());
     myBook.setMinimumStars(4);
     list()->setManualPositiveList(fotos({11}));
-    // Three 5 or 4 star photos by time, then the rest by rating, the manual one ahead of all.
-    EXPECT_EQ(numbersOf(myRanking.rankedFotos()).mid(0, 5), QList<int>({11, 1, 6, 3, 9}));
+    // The four 5 or 4 star photos by day, then the rest, the manual one ahead of all.
+    EXPECT_EQ(numbersOf(myRanking.rankedFotos()).mid(0, 5), QList<int>({11, 1, 3, 6, 9}));
 
     myRanking.userSetFotoCountTo(3);
-    EXPECT_EQ(numbersOf(list()->taggedFotos()), QList<int>({1, 11, 6}));
+    EXPECT_EQ(numbersOf(list()->taggedFotos()), QList<int>({1, 3, 11}));
 }
 
 TEST_F(Ranking, AManualPhotoBeyondTheCountRaisesItAndIsAnnounced)

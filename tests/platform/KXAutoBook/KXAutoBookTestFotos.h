@@ -7,7 +7,9 @@
 
 // The bundled test photos: foto01 ... foto12 with star ratings and capture
 // days (June 2026) written in their files; foto03 and foto08 carry a GPS
-// position. Ranked by rating, then time: 01 06 03 09 02 08 05 10 07 12 11 04.
+// position. Each was taken on a day of its own; by capture day they read
+// 02 07 01 03 05 08 10 11 06 12 09 04. Their 240 x 160 pixels are low
+// resolution for the photo-selection library, which ranks them by day.
 namespace KXAutoBookTestFotos {
 
 inline QString folder()

@@ -107,3 +107,53 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"FitAnewMovesNothing", KXOptimumPositionFitAnew, true, 0},
                       PlacementCase{"EmptyAreaStays", KXOptimumPositionCentre, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct FaceCase
+{
+    const char* name;
+    QSizeF picture;
+    QVector<QRectF> faces;
+    QSizeF frame;
+};
+
+class FaceAwarePlacement : public ::testing::TestWithParam<FaceCase>
+{
+protected:
+    void TearDown() override { KXOperationMoveContentToOptimumPositions::setSubjectSource(nullptr); }
+};
+}
+
+TEST_P(FaceAwarePlacement, KeepsTheFacesInsideTheFrame)
+{
+    const FaceCase& c = GetParam();
+    KXOperationMoveContentToOptimumPositions::setSubjectSource([&c](const KXFoto&) {
+        return KXOperationMoveContentToOptimumPositions::Subject{c.picture, c.faces};
+    });
+    KXModel model;
+    KXPage* page = model.addScene()->addPage(2);
+    auto* area = page->addArea<KXAreaFoto>(KXAreaTypePhoto);
+    area->setRect(QRectF(QPointF(10, 10), c.frame));
+    area->applyFoto(KXFoto(QStringLiteral("/photos/beach.jpg")), QPointF(), 0);
+
+    KXOperationMoveContentToOptimumPositions(page->areas(), KXOptimumPositionCentre | KXOptimumPositionFaces)
+        .moveToOptimumPositions();
+
+    const QRectF shown = KXOperationMoveContentToOptimumPositions::shownPart(c.picture, c.frame, area->contentOffset());
+    // The frame shows a part of the photo only, and the whole of the first (largest) face.
+    EXPECT_GE(shown.left(), -1e-9);
+    EXPECT_LE(shown.right(), 1.0 + 1e-9);
+    EXPECT_TRUE(shown.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(c.faces.first())) << shown.left() << " " << shown.right();
+    // Centred, the frame would have cut the face off.
+    const QRectF centred = KXOperationMoveContentToOptimumPositions::shownPart(c.picture, c.frame, QPointF());
+    EXPECT_FALSE(centred.contains(c.faces.first()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FaceAwarePlacement,
+    ::testing::Values(FaceCase{"RightEdgeInAPortraitFrame", {4000, 3000}, {{0.86, 0.3, 0.1, 0.15}}, {200, 300}},
+                      FaceCase{"LeftEdgeInASquareFrame", {4000, 3000}, {{0.02, 0.4, 0.08, 0.12}}, {250, 250}},
+                      FaceCase{"TopOfAnUprightPhotoInAWideFrame", {3000, 4000}, {{0.4, 0.03, 0.15, 0.1}}, {300, 150}},
+                      FaceCase{"GroupWiderThanTheFrame", {4000, 3000},
+                               {{0.8, 0.3, 0.12, 0.16}, {0.05, 0.3, 0.1, 0.14}}, {150, 300}}),
+    [](const auto& info) { return std::string(info.param.name); });
