@@ -148,12 +148,12 @@ void analysis(const QStringList& paths, int repetitions)
 }
 
 // Analysed photos of a holiday: days of scenes, every third scene a burst.
-QVector<KXPhotoFacts> holiday(int count)
+QVector<KXPhotoAnalysis> holiday(int count)
 {
     std::mt19937 random(4711);
     std::normal_distribution<float> normal;
     std::uniform_real_distribution<double> quality(0.3, 0.9);
-    QVector<KXPhotoFacts> photos;
+    QVector<KXPhotoAnalysis> photos;
     const qint64 start = QDateTime(QDate(2024, 7, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
     const int perDay = 30;
     QVector<float> scene(160);
@@ -162,7 +162,7 @@ QVector<KXPhotoFacts> holiday(int count)
         if (inBurst == 0)
             for (float& v : scene)
                 v = normal(random);
-        KXPhotoFacts facts;
+        KXPhotoAnalysis facts;
         facts.id = QStringLiteral("/holiday/IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
         facts.width = i % 5 ? 4000 : 3000;
         facts.height = i % 5 ? 3000 : 4000;
@@ -176,7 +176,7 @@ QVector<KXPhotoFacts> holiday(int count)
     return photos;
 }
 
-double rankAndPlan(const QVector<KXPhotoFacts>& photos)
+double rankAndPlan(const QVector<KXPhotoAnalysis>& photos)
 {
     QElapsedTimer clock;
     clock.start();
@@ -186,7 +186,7 @@ double rankAndPlan(const QVector<KXPhotoFacts>& photos)
     std::sort(order.begin(), order.end(),
               [&selection](int a, int b) { return selection.choices.at(a).rank < selection.choices.at(b).rank; });
     const int chosen = qMin(photos.size(), qMax(26, photos.size() * 3 / 5));
-    QVector<KXPhotoFacts> book;
+    QVector<KXPhotoAnalysis> book;
     QStringList moments;
     for (int i = 0; i < chosen; ++i) {
         book << photos.at(order.at(i));
@@ -201,8 +201,8 @@ void ranking(int repetitions)
 {
     const int threads = QThreadPool::globalInstance()->maxThreadCount();
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    const QVector<KXPhotoFacts> small = holiday(300);
-    const QVector<KXPhotoFacts> large = holiday(3000);
+    const QVector<KXPhotoAnalysis> small = holiday(300);
+    const QVector<KXPhotoAnalysis> large = holiday(3000);
     std::vector<double> smallTimes;
     std::vector<double> largeTimes;
     for (int r = 0; r < repetitions; ++r) {
@@ -227,9 +227,9 @@ void heartbeat(const QStringList& paths)
         QStringList files;
         for (const KXFoto& foto : fotos)
             files << foto.path();
-        QVector<KXPhotoFacts> facts;
+        QVector<KXPhotoAnalysis> facts;
         for (const KXPhotoAnalysis& a : cache.analysesOf(files, complete)) {
-            KXPhotoFacts f;
+            KXPhotoAnalysis f;
             f.id = a.id;
             f.width = a.width;
             f.height = a.height;

@@ -25,12 +25,12 @@ KXAutoBookRankingController::KXAutoBookRankingController(KXFotiliModel* bookMode
 namespace {
 
 // What the files tell without analysing their pictures: the size as shown.
-QVector<KXPhotoFacts> factsFromFiles(const KXFotoList& fotos)
+QVector<KXPhotoAnalysis> factsFromFiles(const KXFotoList& fotos)
 {
-    QVector<KXPhotoFacts> facts;
+    QVector<KXPhotoAnalysis> facts;
     facts.reserve(fotos.size());
     for (const KXFoto& foto : fotos) {
-        KXPhotoFacts one;
+        KXPhotoAnalysis one;
         one.id = foto.path();
         if (!foto.isVideo() && foto.exists()) {
             QImageReader reader(foto.path());
@@ -53,20 +53,20 @@ void KXAutoBookRankingController::setFactsSource(const FactsSource& source)
     mySelectionKey.clear();
 }
 
-QVector<KXPhotoFacts> KXAutoBookRankingController::factsOf(const KXFotoList& fotos) const
+QVector<KXPhotoAnalysis> KXAutoBookRankingController::factsOf(const KXFotoList& fotos) const
 {
     return factsOf(fotos, false);
 }
 
-QVector<KXPhotoFacts> KXAutoBookRankingController::factsOf(const KXFotoList& fotos, bool complete) const
+QVector<KXPhotoAnalysis> KXAutoBookRankingController::factsOf(const KXFotoList& fotos, bool complete) const
 {
-    QVector<KXPhotoFacts> facts = myFactsSource ? myFactsSource(fotos, complete) : factsFromFiles(fotos);
+    QVector<KXPhotoAnalysis> facts = myFactsSource ? myFactsSource(fotos, complete) : factsFromFiles(fotos);
     facts.resize(fotos.size());
     if (!myBookModel)
         return facts;
     const KXFotiliFotoListModel* list = myBookModel->fotoListModel();
     for (int i = 0; i < fotos.size(); ++i) {
-        KXPhotoFacts& one = facts[i];
+        KXPhotoAnalysis& one = facts[i];
         one.id = fotos.at(i).path();
         // What the list read of an existing file is what the user sees.
         if (!fotos.at(i).exists())
@@ -79,10 +79,10 @@ QVector<KXPhotoFacts> KXAutoBookRankingController::factsOf(const KXFotoList& fot
     return facts;
 }
 
-const KXBookSelection::Result& KXAutoBookRankingController::selectionOf(const QVector<KXPhotoFacts>& facts) const
+const KXBookSelection::Result& KXAutoBookRankingController::selectionOf(const QVector<KXPhotoAnalysis>& facts) const
 {
     QString key;
-    for (const KXPhotoFacts& one : facts) {
+    for (const KXPhotoAnalysis& one : facts) {
         key += QStringLiteral("%1|%2|%3|%4|%5|%6|%7\n")
                    .arg(one.id)
                    .arg(one.width)
@@ -107,7 +107,7 @@ KXFotoList KXAutoBookRankingController::rankedFotos() const
     const KXFotoList manual = list->manualPositiveList();
     const int stars = myBookModel->minimumStars();
     KXFotoList candidates = list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false);
-    const QVector<KXPhotoFacts> facts = factsOf(candidates);
+    const QVector<KXPhotoAnalysis> facts = factsOf(candidates);
     const KXBookSelection::Result& selection = selectionOf(facts);
     // One key per photo: the files are read once, not at every comparison.
     struct Key {

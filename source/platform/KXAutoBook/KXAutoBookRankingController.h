@@ -3,7 +3,7 @@
 #include "KXBookSelection.h"
 #include "KXFacePreference.h"
 #include "KXFoto.h"
-#include "KXPhotoFacts.h"
+#include "KXPhotoAnalysis.h"
 #include "KXRange.h"
 
 #include <QHash>
@@ -35,7 +35,7 @@ class KXAutoBookRankingController : public QObject
 public:
     // Answers the facts of the photos in their order: at once what is known
     // when complete is false, else only once every photo is analysed.
-    using FactsSource = std::function<QVector<KXPhotoFacts>(const KXFotoList& fotos, bool complete)>;
+    using FactsSource = std::function<QVector<KXPhotoAnalysis>(const KXFotoList& fotos, bool complete)>;
 
     KXAutoBookRankingController(KXFotiliModel* bookModel, const KXRealRange& fotosPerPage,
                                 KXFotoSafeContainer* safeContainer, QObject* parent = nullptr);
@@ -43,7 +43,7 @@ public:
     void setFactsSource(const FactsSource& source);
     // The facts of the photos as the ranking sees them: the user's stars and
     // the capture time of the list model over the source's.
-    QVector<KXPhotoFacts> factsOf(const KXFotoList& fotos) const;
+    QVector<KXPhotoAnalysis> factsOf(const KXFotoList& fotos) const;
     // Waits until the source knows all facts of the photos and tags again
     // when they change the choice; the build calls it before it plans.
     void completeFacts();
@@ -85,9 +85,9 @@ private:
     void onManualListChanged();
     // Tags the best count photos; answers whether the tags changed.
     bool tag(int count);
-    QVector<KXPhotoFacts> factsOf(const KXFotoList& fotos, bool complete) const;
+    QVector<KXPhotoAnalysis> factsOf(const KXFotoList& fotos, bool complete) const;
     // The library's choice for the photos, worked out once per set of facts.
-    const KXBookSelection::Result& selectionOf(const QVector<KXPhotoFacts>& facts) const;
+    const KXBookSelection::Result& selectionOf(const QVector<KXPhotoAnalysis>& facts) const;
 
     QPointer<KXFotiliModel> myBookModel;
     KXRealRange myFotosPerPage;

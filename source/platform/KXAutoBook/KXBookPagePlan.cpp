@@ -29,7 +29,7 @@ void appendPage(KXTesselScope& scope, tessel_handle page, const QHash<void*, int
 
 }
 
-QVector<QVector<int>> KXBookPagePlan::plan(const QVector<KXPhotoFacts>& photos, const QStringList& momentIds,
+QVector<QVector<int>> KXBookPagePlan::plan(const QVector<KXPhotoAnalysis>& photos, const QStringList& momentIds,
                                            int pageCount, int maxPerPage)
 {
     QVector<QVector<int>> pages(qMax(0, pageCount));

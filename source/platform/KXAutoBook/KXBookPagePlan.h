@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KXPhotoFacts.h"
+#include "KXPhotoAnalysis.h"
 
 #include <QStringList>
 #include <QVector>
@@ -16,6 +16,6 @@ class KXBookPagePlan
 public:
     // The positions of the photos on each of pageCount pages; the moment of
     // each photo as the selection found it (an empty one is a moment of its own).
-    static QVector<QVector<int>> plan(const QVector<KXPhotoFacts>& photos, const QStringList& momentIds,
+    static QVector<QVector<int>> plan(const QVector<KXPhotoAnalysis>& photos, const QStringList& momentIds,
                                       int pageCount, int maxPerPage);
 };

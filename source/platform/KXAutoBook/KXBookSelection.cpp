@@ -8,7 +8,7 @@
 namespace {
 
 // The items of the photos in the same order, and each item's position.
-tessel_handle itemList(KXTesselScope& scope, const QVector<KXPhotoFacts>& photos, QHash<QString, int>* positions)
+tessel_handle itemList(KXTesselScope& scope, const QVector<KXPhotoAnalysis>& photos, QHash<QString, int>* positions)
 {
     const tessel_handle list = scope.newList();
     for (int i = 0; i < photos.size(); ++i) {
@@ -22,7 +22,7 @@ tessel_handle itemList(KXTesselScope& scope, const QVector<KXPhotoFacts>& photos
 
 }
 
-KXBookSelection::Result KXBookSelection::select(const QVector<KXPhotoFacts>& photos)
+KXBookSelection::Result KXBookSelection::select(const QVector<KXPhotoAnalysis>& photos)
 {
     Result result;
     if (photos.isEmpty())
@@ -53,7 +53,7 @@ KXBookSelection::Result KXBookSelection::select(const QVector<KXPhotoFacts>& pho
     return result;
 }
 
-QVector<int> KXBookSelection::coverOrder(const QVector<KXPhotoFacts>& photos)
+QVector<int> KXBookSelection::coverOrder(const QVector<KXPhotoAnalysis>& photos)
 {
     QVector<int> order;
     if (photos.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KXPhotoFacts.h"
+#include "KXPhotoAnalysis.h"
 
 #include <QString>
 #include <QVector>
@@ -31,7 +31,7 @@ public:
         int leastRecommendedCount = 0;
     };
 
-    static Result select(const QVector<KXPhotoFacts>& photos);
+    static Result select(const QVector<KXPhotoAnalysis>& photos);
     // The positions of the photos, the best cover first.
-    static QVector<int> coverOrder(const QVector<KXPhotoFacts>& photos);
+    static QVector<int> coverOrder(const QVector<KXPhotoAnalysis>& photos);
 };

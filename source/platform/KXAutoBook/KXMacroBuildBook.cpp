@@ -46,7 +46,7 @@ void arrangeFotos(const KXPageList& pages, const QList<KXFotoList>& groups, cons
         if (fotos.isEmpty())
             continue;
         QVector<bool> portrait;
-        for (const KXPhotoFacts& facts : ranking->factsOf(fotos))
+        for (const KXPhotoAnalysis& facts : ranking->factsOf(fotos))
             portrait << facts.isPortrait();
         KXPage* page = pages.at(i);
         const QList<QRectF> places = KXBookPageLayout::layoutFor(portrait, page->size(), style.margin(),

@@ -16,7 +16,7 @@ float bounded(double value)
     return std::isfinite(value) ? float(std::max(0.0, std::min(1.0, value))) : 0.0f;
 }
 
-tessel_handle faces(KXTesselScope& scope, const KXPhotoFacts& facts)
+tessel_handle faces(KXTesselScope& scope, const KXPhotoAnalysis& facts)
 {
     const libtessel_table& t = scope.t();
     const tessel_handle builder = scope.hold(t.FaceBuilder_instance());
@@ -33,7 +33,7 @@ tessel_handle faces(KXTesselScope& scope, const KXPhotoFacts& facts)
     return list;
 }
 
-tessel_handle vision(KXTesselScope& scope, const KXPhotoFacts& facts)
+tessel_handle vision(KXTesselScope& scope, const KXPhotoAnalysis& facts)
 {
     const libtessel_table& t = scope.t();
     // A picture not analysed counts as middling, so that the user's stars
@@ -57,7 +57,7 @@ tessel_handle vision(KXTesselScope& scope, const KXPhotoFacts& facts)
 
 }
 
-tessel_handle KXTesselMediaItem::build(KXTesselScope& scope, const KXPhotoFacts& facts)
+tessel_handle KXTesselMediaItem::build(KXTesselScope& scope, const KXPhotoAnalysis& facts)
 {
     const libtessel_table& t = scope.t();
     // The library takes no blank identifier.

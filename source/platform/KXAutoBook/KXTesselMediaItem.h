@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KXPhotoFacts.h"
+#include "KXPhotoAnalysis.h"
 #include "KXTesselScope.h"
 
 // Turns a photo's facts into a media item of the photo-selection library.
@@ -11,5 +11,5 @@ class KXTesselMediaItem
 {
 public:
     // The item, held by the scope.
-    static tessel_handle build(KXTesselScope& scope, const KXPhotoFacts& facts);
+    static tessel_handle build(KXTesselScope& scope, const KXPhotoAnalysis& facts);
 };

@@ -154,7 +154,7 @@ void KXAutoBookController::run()
 namespace {
 
 // The ranking sees the photos through their analysis; videos have none.
-QVector<KXPhotoFacts> analysedFacts(const KXFotoList& fotos, bool complete)
+QVector<KXPhotoAnalysis> analysedFacts(const KXFotoList& fotos, bool complete)
 {
     QStringList paths;
     for (const KXFoto& foto : fotos) {
@@ -162,28 +162,12 @@ QVector<KXPhotoFacts> analysedFacts(const KXFotoList& fotos, bool complete)
             paths << foto.path();
     }
     const QVector<KXPhotoAnalysis> analyses = KXPhotoAnalysisCache::instance()->analysesOf(paths, complete);
-    QVector<KXPhotoFacts> facts;
+    QVector<KXPhotoAnalysis> facts;
     facts.reserve(fotos.size());
     int next = 0;
     for (const KXFoto& foto : fotos) {
-        KXPhotoFacts one;
+        KXPhotoAnalysis one = foto.isVideo() ? KXPhotoAnalysis() : analyses.at(next++);
         one.id = foto.path();
-        if (!foto.isVideo()) {
-            const KXPhotoAnalysis& analysis = analyses.at(next++);
-            one.width = analysis.width;
-            one.height = analysis.height;
-            one.takenMs = analysis.takenMs;
-            one.rating = analysis.rating;
-            one.hasPosition = analysis.hasPosition;
-            one.latitude = analysis.latitude;
-            one.longitude = analysis.longitude;
-            one.analysed = analysis.analysed;
-            one.sharpness = analysis.sharpness;
-            one.exposure = analysis.exposure;
-            one.aesthetics = analysis.aesthetics;
-            one.featurePrint = analysis.featurePrint;
-            one.faces = analysis.faces;
-        }
         facts << one;
     }
     return facts;

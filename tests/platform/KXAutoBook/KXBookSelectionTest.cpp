@@ -137,8 +137,8 @@ TEST_F(HolidayBook, TheUsersFiveStarPhotoBecomesTheCover)
     KXFotiliModel book{KXArticle::createFromArticleId(1001), 0};
     KXAutoBookRankingController ranking{&book, KXRealRange(1.0, 8.0), nullptr};
     ranking.setFactsSource([&starred, favourite](const KXFotoList& fotos, bool complete) {
-        QVector<KXPhotoFacts> facts = starred.source()(fotos, complete);
-        for (KXPhotoFacts& one : facts)
+        QVector<KXPhotoAnalysis> facts = starred.source()(fotos, complete);
+        for (KXPhotoAnalysis& one : facts)
             one.rating = one.id == favourite.path() ? 5 : 0;
         return facts;
     });

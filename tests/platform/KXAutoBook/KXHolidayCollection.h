@@ -20,7 +20,7 @@ enum class Kind { Single, Burst, Sharp, Blurred };
 
 struct Shot
 {
-    KXPhotoFacts facts;
+    KXPhotoAnalysis facts;
     int day = 0;
     int burst = -1; // the burst a shot belongs to
     Kind kind = Kind::Single;
@@ -66,7 +66,7 @@ public:
     KXAutoBookRankingController::FactsSource source() const
     {
         return [this](const KXFotoList& fotos, bool) {
-            QVector<KXPhotoFacts> facts;
+            QVector<KXPhotoAnalysis> facts;
             for (const KXFoto& foto : fotos)
                 facts << shots.at(myIndex.value(foto.path())).facts;
             return facts;
@@ -93,7 +93,7 @@ private:
             shot.day = day;
             shot.burst = burst;
             shot.kind = kind;
-            KXPhotoFacts& facts = shot.facts;
+            KXPhotoAnalysis& facts = shot.facts;
             facts.id = QStringLiteral("/holiday/day%1/IMG_%2.jpg").arg(day + 1, 2, 10, QLatin1Char('0'))
                            .arg(shots.size(), 4, 10, QLatin1Char('0'));
             const bool portrait = shots.size() % 5 == 0;

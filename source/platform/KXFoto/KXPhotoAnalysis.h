@@ -6,6 +6,8 @@
 
 // What the analysis of one photo found: the file's facts (size as shown,
 // capture time, position, the user's stars) and what its picture measured.
+// The assistant's analysis fills it; the book's ranking and page plan read
+// nothing else.
 struct KXPhotoAnalysis
 {
     QString id;            // the photo's path
