@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include "KXAreaBackground.h"
 #include "KXAreaCalendarium.h"
 #include "KXAreaClipart.h"
 #include "KXCalendariumPainter.h"
@@ -239,8 +240,47 @@ bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPo
     return complete;
 }
 
+namespace {
+// KXImageBackgroundPosition of a photo that spans the double page.
+constexpr int DOUBLE_PAGE_PHOTO = 8;
+}
+
+bool KXSceneRenderer::paintPhotoBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft)
+{
+    const KXAreaBackground* background = page->backgroundArea();
+    if (!background || !background->hasFoto())
+        return false;
+    const QRectF rect(topLeft, page->size());
+    // A photo over the double page is laid over both pages as one picture;
+    // each page draws its own part of it.
+    QRectF spread = rect;
+    const KXScene* scene = page->scene();
+    if (background->fotoPosition() == DOUBLE_PAGE_PHOTO && scene && scene->pages().size() > 1) {
+        qreal before = 0;
+        qreal width = 0;
+        for (const KXPage* other : scene->pages()) {
+            if (other == page)
+                before = width;
+            width += other->size().width();
+        }
+        spread = QRectF(topLeft.x() - before, topLeft.y(), width, page->size().height());
+    }
+    const QImage image = KXThumbnailCache::instance()->thumbnail(background->foto().path(), pixelSize(painter, spread));
+    if (image.isNull())
+        return false;
+    const QRectF source = coverSource(image.size(), spread.size());
+    const qreal scale = source.width() / spread.width();
+    const QRectF part(source.x() + (rect.x() - spread.x()) * scale, source.y(), rect.width() * scale,
+                      source.height());
+    painter.drawImage(rect, image, part);
+    return true;
+}
+
 void KXSceneRenderer::paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft)
 {
+    // A photo set as the page's background covers any template.
+    if (paintPhotoBackground(painter, page, topLeft))
+        return;
     // A background template of its own comes before the one a theme brings.
     KXConfiguredTemplate background = page->currentTemplate(KXTemplateLayerType::Background);
     if (!background.isValid())

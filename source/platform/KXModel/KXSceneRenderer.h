@@ -67,6 +67,8 @@ public:
     // What the page's background or theme template brings: an image, a
     // multi-colour or a colour; nothing without one.
     static void paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft);
+    // False when the page has no photo as background or it is not read yet.
+    static bool paintPhotoBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft);
 
     // The border of the area's decoration alone (production writes it
     // into a file of its own).

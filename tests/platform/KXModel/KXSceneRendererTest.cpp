@@ -1,4 +1,6 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaBackground.h"
+#include "KXFoto.h"
 #include "KXAreaContent.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaType.h"
@@ -121,3 +123,55 @@ TEST(SceneRenderer, StoryboardThumbnailsFollowChangesOfTheProduct)
     model.setModified(true);
     EXPECT_NE(list.thumbnail(scene).toImage(), before);
 }
+
+namespace {
+struct PhotoBackgroundCase
+{
+    const char* name;
+    int position;
+    // What lies a quarter into each page and three quarters into it.
+    QColor leftPage[2];
+    QColor rightPage[2];
+};
+
+class PhotoBackground : public ::testing::TestWithParam<PhotoBackgroundCase>
+{
+};
+}
+
+// A photo set as background fills its page; one set over the double page
+// lies over both pages as one picture, each page showing its own half.
+TEST_P(PhotoBackground, FillsThePageOrSpansTheDoublePage)
+{
+    QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("red-blue.png"));
+    QImage halves(200, 100, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 100; x < 200; ++x)
+            halves.setPixel(x, y, qRgb(0, 0, 255));
+    ASSERT_TRUE(halves.save(photo));
+
+    KXModel model;
+    KXScene* scene = model.addScene();
+    KXPage* left = scene->addPage(2);
+    KXPage* right = scene->addPage(2);
+    left->setSize({1000, 1000});
+    right->setSize({1000, 1000});
+    for (KXPage* page : scene->pages())
+        page->backgroundArea()->setFoto(KXFoto(photo), GetParam().position);
+
+    // 2000 × 1000 units into 400 × 200 pixels: each page 200 × 200.
+    const QImage image = KXSceneRenderer::renderIntoImage(scene, {400, 200});
+    EXPECT_EQ(QColor(image.pixel(50, 100)), GetParam().leftPage[0]);
+    EXPECT_EQ(QColor(image.pixel(150, 100)), GetParam().leftPage[1]);
+    EXPECT_EQ(QColor(image.pixel(250, 100)), GetParam().rightPage[0]);
+    EXPECT_EQ(QColor(image.pixel(350, 100)), GetParam().rightPage[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PhotoBackground,
+    ::testing::Values(PhotoBackgroundCase{"DoublePage", 8, {Qt::red, Qt::red}, {Qt::blue, Qt::blue}},
+                      // Each page shows the square from the picture's middle.
+                      PhotoBackgroundCase{"EachPage", 1, {Qt::red, Qt::blue}, {Qt::red, Qt::blue}}),
+    [](const auto& info) { return std::string(info.param.name); });
