@@ -1,6 +1,5 @@
 #include "KXProductPropertiesDialogAbstract.h"
 
-#include "KXRequest.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,7 +10,7 @@
 KXProductPropertiesDialogAbstract::KXProductPropertiesDialogAbstract(const KXArticle& article,
                                                                      const KXModelAddOnStatistic& statistic,
                                                                      QWidget* parent, const QString& objectName)
-    : QDialog(parent), myInitialArticle(article), myStatistic(statistic)
+    : KXPromptedDialog(parent), myInitialArticle(article), myStatistic(statistic)
 {
     setObjectName(objectName);
     setWindowTitle(tr("Produkteigenschaften"));
@@ -61,17 +60,6 @@ void KXProductPropertiesDialogAbstract::configureDialogContents()
     fillVariants();
     setCurrentVariant(myInitialArticle.selectedVariants());
     articleChanged();
-}
-
-int KXProductPropertiesDialogAbstract::exec()
-{
-    // The prompts show the real dialog through exec() again.
-    if (myShowing)
-        return QDialog::exec();
-    myShowing = true;
-    const bool accepted = KXRequest::execDialog(this);
-    myShowing = false;
-    return accepted ? QDialog::Accepted : QDialog::Rejected;
 }
 
 KXArticle KXProductPropertiesDialogAbstract::article() const

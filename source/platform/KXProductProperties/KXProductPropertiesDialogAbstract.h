@@ -4,8 +4,8 @@
 #include "KXArticleList.h"
 #include "KXArticleVariants.h"
 #include "KXModelAddOnStatistic.h"
+#include "KXPromptedDialog.h"
 
-#include <QDialog>
 #include <QSize>
 
 class QComboBox;
@@ -20,7 +20,7 @@ class QLabel;
 // set the answers through the setters and accept.
 //
 // Stand-in: the layout, texts and which articles are offered are ours.
-class KXProductPropertiesDialogAbstract : public QDialog
+class KXProductPropertiesDialogAbstract : public KXPromptedDialog
 {
     Q_OBJECT
 
@@ -30,7 +30,6 @@ public:
 
     // Fills the rows from the article the dialog was made for.
     virtual void configureDialogContents();
-    int exec() override;
 
     KXArticle article() const;
     void setArticle(const KXArticle& article);
@@ -63,5 +62,4 @@ private:
     QLabel* myHeadline = nullptr;
     QComboBox* myArticleBox = nullptr;
     QComboBox* myVariantBox = nullptr;
-    bool myShowing = false;
 };

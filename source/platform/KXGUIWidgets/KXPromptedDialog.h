@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-// A product dialog shown through the program's prompts, so that tests and
+// A dialog shown through the program's prompts, so that tests and
 // scripted runs answer it instead of a person.
 class KXPromptedDialog : public QDialog
 {
