@@ -1,8 +1,14 @@
 #include "KXTesselScope.h"
 
 std::atomic<int> KXTesselScope::theLive{0};
+std::atomic<const libtessel_table*> KXTesselScope::theTable{nullptr};
 
-KXTesselScope::KXTesselScope() : myTable(*libtessel_symbols())
+void KXTesselScope::useTable(const libtessel_table* table)
+{
+    theTable = table;
+}
+
+KXTesselScope::KXTesselScope() : myTable(theTable ? *theTable.load() : *libtessel_symbols())
 {
     myLists = hold(myTable.ListUtils_instance());
     myMutableLists = hold(myTable.MutableListUtils_instance());

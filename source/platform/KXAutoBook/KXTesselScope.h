@@ -33,6 +33,9 @@ public:
 
     // Handles held by all scopes of the process now.
     static int liveHandles() { return theLive.load(); }
+    // The table the scopes made from now on call; null for the library's
+    // own. A test puts in a copy that counts what passes its entries.
+    static void useTable(const libtessel_table* table);
 
 private:
     const libtessel_table& myTable;
@@ -40,4 +43,5 @@ private:
     tessel_handle myLists{nullptr};
     tessel_handle myMutableLists{nullptr};
     static std::atomic<int> theLive;
+    static std::atomic<const libtessel_table*> theTable;
 };

@@ -223,6 +223,8 @@ private:
     bool startAssistentConfirmed() const;
     KXProgressDialogController* startBuildBookProgress() const;
     void closeProgress(KXProgressDialogController* progress) const;
+    // Waits for the analyses of the photos under their progress; false when the user cancelled.
+    bool waitForAnalyses() const;
     void prepareExpensiveThings(KXProgressDialogController* progress) const;
     KXOptimumPositionProcedure createAllowedPositioningProcedures() const;
     void repositionFotos();

@@ -20,12 +20,16 @@
 #include "KXFotoSelectionController.h"
 #include "KXFotoSourceNodeInfo.h"
 #include "KXLogger.h"
+#include "KXMacro.h"
 #include "KXMacroBuildBook.h"
 #include "KXMacroCreateHeadline.h"
 #include "KXMacroListOfCommands.h"
 #include "KXMacroRemoveContent.h"
+#include "KXMainWindowHandle.h"
 #include "KXOperationMoveContentToOptimumPositions.h"
 #include "KXPage.h"
+#include "KXPhotoAnalysisCache.h"
+#include "KXPhotoAnalysisWait.h"
 #include "KXPhotoFunController.h"
 #include "KXPrepareExpensiveThings.h"
 #include "KXProgressDialogController.h"
@@ -161,8 +165,17 @@ void KXAutoBookController::buildBook(QUndoCommand* command, bool reposition)
         });
         return;
     }
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     myBuildingBook = true;
+    // The book is planned from the analyses of all photos, not from those
+    // done so far; after a cancel from what is known of the photos.
+    const bool analysed = waitForAnalyses();
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (myRankingController) {
+        if (analysed)
+            myRankingController->completeFacts();
+        else
+            myRankingController->onFactsChanged();
+    }
     KXProgressDialogController* progress = startBuildBookProgress();
     prepareExpensiveThings(progress);
     KXAutoBookSettings* settings = KXAutoBookSettings::instance();
@@ -171,6 +184,10 @@ void KXAutoBookController::buildBook(QUndoCommand* command, bool reposition)
     const bool styleHasSpotColors = KXSpotColor::containsSpotColor(myFotiliModel->designStyleV2().spotColors());
     myFotiliModel->setSpotColor(styleHasSpotColors ? KXSpotColor() : myPreselectedSpotColor);
 
+    // The choice, the book, the photos' places, its title and colour are one
+    // undo step: undone, the book is as it was before.
+    KXMacro step(product);
+    step.beginMacro();
     KXMacroListOfCommands macro(product);
     if (command)
         macro.add(command);
@@ -193,6 +210,7 @@ void KXAutoBookController::buildBook(QUndoCommand* command, bool reposition)
     }
     if (styleColors.isEmpty())
         product->activateSpotColorOnTextAreas();
+    step.endMacro();
 
     closeProgress(progress);
     QApplication::restoreOverrideCursor();
@@ -216,11 +234,18 @@ void KXAutoBookController::closeProgress(KXProgressDialogController* progress) c
     delete progress;
 }
 
+bool KXAutoBookController::waitForAnalyses() const
+{
+    QStringList paths;
+    for (const KXFoto& foto : myFotiliModel->fotos()) {
+        if (!foto.isVideo())
+            paths << foto.path();
+    }
+    return KXPhotoAnalysisWait(KXPhotoAnalysisCache::instance(), KXMainWindowHandle::mainWindow()).waitFor(paths);
+}
+
 void KXAutoBookController::prepareExpensiveThings(KXProgressDialogController* progress) const
 {
-    // The book is planned from the analyses of all photos, not from those done so far.
-    if (myRankingController)
-        myRankingController->completeFacts();
     KXPrepareExpensiveThings::instance()->prepareInAssistant(
         taggedFotos(), myFotiliModel->fotoListModel()->manualPositiveList(),
         KXPhotoFunController::instance()->model()->safeContainer(), createAllowedPositioningProcedures(), progress);

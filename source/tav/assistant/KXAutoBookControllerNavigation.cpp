@@ -226,6 +226,8 @@ void KXAutoBookController::onCancelClick()
         break;
     case QUIT_CHOICE:
         resetBook();
+        // The thrown-away proposal leaves nothing to undo.
+        KXPhotoFunController::instance()->clearUndoStack();
         myQuitUserConfirmed = true;
         emit aboutToLeaveAssistant();
         emit assistantLeft();
@@ -233,6 +235,7 @@ void KXAutoBookController::onCancelClick()
         break;
     case DISCARD_CHOICE:
         resetBook();
+        KXPhotoFunController::instance()->clearUndoStack();
         emit aboutToLeaveAssistant();
         emit cancelClicked();
         emit assistantLeft();

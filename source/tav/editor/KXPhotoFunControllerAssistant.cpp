@@ -125,8 +125,11 @@ void KXPhotoFunController::connectAutoBookController()
 void KXPhotoFunController::onAssistantRunning(bool theIsRunning)
 {
     emit assistantIsRunning(theIsRunning);
-    // The assistant's changes are no steps the user can undo, nor its end.
-    currentUndoController()->clearUndoStack();
+    // The book's history starts anew with the assistant; a proposal taken
+    // into the editor keeps its builds as the steps to undo (the assistant
+    // clears them itself when the proposal is thrown away).
+    if (theIsRunning)
+        currentUndoController()->clearUndoStack();
     KXDockWidgetManager::instance()->setAssistantRunning(theIsRunning);
     if (QAction* surrounding = action(SURROUNDING_3D_ACTION))
         surrounding->setChecked(true);

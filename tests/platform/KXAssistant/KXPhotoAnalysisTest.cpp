@@ -1,13 +1,20 @@
 #include "KXFeaturePrint.h"
 #include "KXPhotoAnalyser.h"
 #include "KXPhotoAnalysisCache.h"
+#include "KXPhotoAnalysisStore.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <random>
 
 // Pictures made here: scenes of coloured shapes on a sky, a second shot of
@@ -143,6 +150,176 @@ TEST_F(PhotoAnalysis, TheCacheAnswersAtOnceAndAnnouncesTheAnalysesDoneOnWorkers)
     save(scene(12), QStringLiteral("a"));
     EXPECT_FALSE(cache.contains(paths.at(0)));
     EXPECT_TRUE(cache.analysesOf(paths, true).at(0).analysed);
+}
+
+// ---- the store of analyses across starts
+
+// What happens to a photo or its stored record between two starts.
+struct StoreCase
+{
+    const char* name;
+    std::function<void(const QString& photo, const QString& record, const QString& otherRecord)> change;
+    bool analysedAgain;
+};
+
+void rewrite(const QString& path, const std::function<void(QByteArray&)>& edit)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    edit(bytes);
+    file.resize(0);
+    file.seek(0);
+    file.write(bytes);
+}
+
+void setModified(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+class StoredAnalyses : public PhotoAnalysis, public ::testing::WithParamInterface<StoreCase>
+{
+protected:
+    // A cache as a start of the program makes it, counting its own analyses.
+    std::unique_ptr<KXPhotoAnalysisCache> start()
+    {
+        auto cache = std::make_unique<KXPhotoAnalysisCache>(myStore.path());
+        cache->setAnalyser([this](const QString& path) {
+            ++myAnalyses;
+            return KXPhotoAnalyser::analyse(path);
+        });
+        return cache;
+    }
+
+    QTemporaryDir myStore;
+    std::atomic<int> myAnalyses{0};
+};
+
+TEST_P(StoredAnalyses, ASecondStartAnalysesOnlyWhatChangedAndTrustsNoDamagedRecord)
+{
+    const QString photo = save(scene(20), QStringLiteral("photo"));
+    const QString other = save(scene(21), QStringLiteral("other"));
+    start()->analysesOf({photo, other}, true);
+    ASSERT_EQ(myAnalyses, 2);
+    const KXPhotoAnalysisStore store(myStore.path());
+    ASSERT_TRUE(QFileInfo::exists(store.recordOf(photo)));
+
+    GetParam().change(photo, store.recordOf(photo), store.recordOf(other));
+    myAnalyses = 0;
+    const KXPhotoAnalysis again = start()->analysesOf({photo}, true).value(0);
+
+    EXPECT_EQ(myAnalyses, GetParam().analysedAgain ? 1 : 0);
+    const KXPhotoAnalysis fresh = KXPhotoAnalyser::analyse(photo);
+    EXPECT_TRUE(again.analysed);
+    EXPECT_EQ(again.id, photo);
+    EXPECT_EQ(again.featurePrint, fresh.featurePrint);
+    EXPECT_EQ(again.width, fresh.width);
+    EXPECT_DOUBLE_EQ(again.sharpness, fresh.sharpness);
+    // What was analysed again is kept for the start after.
+    myAnalyses = 0;
+    start()->analysesOf({photo}, true);
+    EXPECT_EQ(myAnalyses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredAnalyses,
+    ::testing::Values(
+        StoreCase{"Unchanged", [](const QString&, const QString&, const QString&) {}, false},
+        StoreCase{"PhotoReplaced",
+                  [](const QString& photo, const QString&, const QString&) {
+                      scene(22).save(photo, "JPEG", 92);
+                      setModified(photo, QDateTime::currentDateTime().addSecs(60));
+                  },
+                  true},
+        StoreCase{"PhotoReplacedInTheSameSecond",
+                  [](const QString& photo, const QString&, const QString&) { scene(23).save(photo, "JPEG", 92); },
+                  true},
+        StoreCase{"OnlyTheModificationTimeChanged",
+                  [](const QString& photo, const QString&, const QString&) {
+                      setModified(photo, QDateTime::currentDateTime().addSecs(60));
+                  },
+                  true},
+        StoreCase{"RecordCutShort",
+                  [](const QString&, const QString& record, const QString&) {
+                      rewrite(record, [](QByteArray& bytes) { bytes.truncate(bytes.size() / 2); });
+                  },
+                  true},
+        StoreCase{"RecordWithAChangedByte",
+                  [](const QString&, const QString& record, const QString&) {
+                      rewrite(record, [](QByteArray& bytes) { bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x5a); });
+                  },
+                  true},
+        StoreCase{"RecordOfAnotherPhoto",
+                  [](const QString&, const QString& record, const QString& otherRecord) {
+                      QFile::remove(record);
+                      QFile::copy(otherRecord, record);
+                  },
+                  true},
+        StoreCase{"RecordIsNoRecord",
+                  [](const QString&, const QString& record, const QString&) {
+                      rewrite(record, [](QByteArray& bytes) { bytes = "not an analysis"; });
+                  },
+                  true},
+        StoreCase{"RecordEmpty",
+                  [](const QString&, const QString& record, const QString&) {
+                      rewrite(record, [](QByteArray& bytes) { bytes.clear(); });
+                  },
+                  true}),
+    [](const ::testing::TestParamInfo<StoreCase>& info) { return info.param.name; });
+
+// ---- cancelling
+
+TEST_F(PhotoAnalysis, CancelEndsTheWaitLeavesTheRestUnstartedAndOnlyWholeRecords)
+{
+    QTemporaryDir storeFolder;
+    KXPhotoAnalysisCache cache(storeFolder.path());
+    const int workers = QThreadPool::globalInstance()->maxThreadCount();
+    QStringList paths;
+    for (int i = 0; i < workers + 12; ++i)
+        paths << save(flat(i % 2 ? Qt::gray : Qt::blue), QStringLiteral("p%1").arg(i));
+    // The first photo's analysis goes through; the others that start wait at the gate.
+    std::atomic<int> started{0};
+    std::atomic<bool> gated{true};
+    QSemaphore gate;
+    cache.setAnalyser([&](const QString& path) {
+        if (++started > 1 && gated)
+            gate.acquire();
+        return KXPhotoAnalyser::analyse(path);
+    });
+    bool cancelled = false;
+    QObject::connect(&cache, &KXPhotoAnalysisCache::photoAnalysed, &cache, [&cache, &cancelled] {
+        if (!cancelled)
+            cache.cancel();
+        cancelled = true;
+    });
+
+    EXPECT_FALSE(cache.waitFor(paths));
+
+    gated = false;
+    gate.release(paths.size());
+    cache.waitForPending();
+    // The photos under way when the cancel came: one on each worker, and the first worker's next.
+    EXPECT_LE(started, workers + 1);
+    EXPECT_GT(cache.countMissing(paths), 0);
+    // Every record left behind is whole: it reads back, and only the analysed photos have one.
+    const KXPhotoAnalysisStore store(storeFolder.path());
+    for (const QString& path : qAsConst(paths)) {
+        KXPhotoAnalysis kept;
+        EXPECT_EQ(store.recall(path, &kept), cache.contains(path)) << qPrintable(path);
+    }
+    EXPECT_EQ(QDir(storeFolder.path()).entryList(QDir::Files).size(), paths.size() - cache.countMissing(paths));
+
+    // The cancel holds for requests that do not wait ...
+    const int left = cache.countMissing(paths);
+    cache.analysesOf(paths, false);
+    cache.waitForPending();
+    EXPECT_EQ(cache.countMissing(paths), left);
+    // ... and the cache stays usable: a new wait analyses the rest.
+    EXPECT_TRUE(cache.waitFor(paths));
+    EXPECT_EQ(cache.countMissing(paths), 0);
 }
 
 } // namespace

@@ -5,15 +5,26 @@
 #include "KXAutoBookProposalConfig.h"
 #include "KXAutoBookSettings.h"
 #include "KXLogger.h"
+#include "KXModelSaver.h"
 #include "KXOrderDeadlineController.h"
 #include "KXPage.h"
+#include "KXPhotoAnalyser.h"
+#include "KXPhotoAnalysisCache.h"
+#include "KXPhotoAnalysisWait.h"
 #include "KXProgressDialogController.h"
+#include "KXUndoCommandSetDesignStyle.h"
 #include "KXUndoCommandSetPageCount.h"
 #include "KXUndoController.h"
 
 #include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUndoCommand>
+
+#include <atomic>
 
 namespace {
 const QString BUILD_PROGRESS = QStringLiteral("Fotobuch wird vorbereitet");
@@ -129,7 +140,7 @@ class BuildingTheBook : public BookBuilding, public ::testing::WithParamInterfac
 {
 };
 
-TEST_P(BuildingTheBook, IsOneUndoStepUnderTheWaitCursorAndAnAutomaticTitleAnother)
+TEST_P(BuildingTheBook, IsOneUndoStepWithItsTitleUnderTheWaitCursor)
 {
     assistant()->setRunning(true);
     raise(PAGE_COUNT_TAB);
@@ -155,8 +166,127 @@ TEST_P(BuildingTheBook, IsOneUndoStepUnderTheWaitCursorAndAnAutomaticTitleAnothe
 
 INSTANTIATE_TEST_SUITE_P(Table, BuildingTheBook,
                          ::testing::Values(BuildCase{"TitleOfTheUser", QStringLiteral("Unser Sommer"), 1},
-                                           BuildCase{"AutomaticTitle", QString(), 2}),
+                                           BuildCase{"AutomaticTitle", QString(), 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Photos on disk: each a plain colour of its own, so that the analysis has something to read.
+KXFotoList photosIn(const QTemporaryDir& folder, int count)
+{
+    KXFotoList list;
+    for (int i = 0; i < count; ++i) {
+        QImage image(120, i % 3 ? 80 : 160, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 360 / count, 200, 120 + i * 100 / count));
+        const QString path = folder.filePath(QStringLiteral("IMG_%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+        image.save(path, "JPEG");
+        list << KXFoto(path);
+    }
+    return list;
+}
+
+QString projectFile(const KXModel& product)
+{
+    return KXModelSaver::toDocument(product).toString();
+}
+
+struct UndoCase
+{
+    const char* name;
+    bool rebuild;
+};
+
+class UndoingTheBuild : public BookBuilding, public ::testing::WithParamInterface<UndoCase>
+{
+};
+
+TEST_P(UndoingTheBuild, UndoGivesTheProjectFileBeforeAndRedoTheBuiltOne)
+{
+    assistant()->setRunning(true);
+    raise(PAGE_COUNT_TAB);
+    const QTemporaryDir folder;
+    book()->addFotos(photosIn(folder, 12));
+    if (GetParam().rebuild)
+        assistant()->buildBook(new KXUndoCommandSetPageCount(book(), 26), true);
+    const QString before = projectFile(*product);
+    const int pagesBefore = book()->pageCount();
+
+    assistant()->buildBook(new KXUndoCommandSetPageCount(book(), 30), true);
+    const QString built = projectFile(*product);
+    ASSERT_NE(built, before);
+    ASSERT_TRUE(product->undoController()->canUndo());
+
+    product->undoController()->undo();
+    EXPECT_EQ(projectFile(*product), before);
+    EXPECT_EQ(book()->pageCount(), pagesBefore);
+    product->undoController()->redo();
+    EXPECT_EQ(projectFile(*product), built);
+    EXPECT_EQ(book()->pageCount(), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UndoingTheBuild,
+                         ::testing::Values(UndoCase{"FirstBuild", false}, UndoCase{"Rebuild", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BookBuilding, WaitsForTheAnalysesUnderACountingProgressAndACancelBuildsFromWhatIsKnown)
+{
+    assistant()->setRunning(true);
+    raise(PAGE_COUNT_TAB);
+    book()->setBookTitle(QStringLiteral("Unser Sommer"), true);
+    const QTemporaryDir folder;
+    const KXFotoList photos = photosIn(folder, 24);
+    KXPhotoAnalysisCache* cache = KXPhotoAnalysisCache::instance();
+    // Every analysis waits at the gate: once the dialog is up, one goes through, then the user cancels.
+    std::atomic<bool> gated{true};
+    QSemaphore gate;
+    cache->setAnalyser([&](const QString& path) {
+        if (gated)
+            gate.acquire();
+        return KXPhotoAnalyser::analyse(path);
+    });
+    QString shown;
+    bool released = false;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QProgressDialog* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("photoAnalysisProgress"))
+                dialog = qobject_cast<QProgressDialog*>(window);
+        }
+        if (!dialog)
+            return;
+        if (!released) {
+            released = true;
+            gate.release();
+        } else if (dialog->value() == 1) {
+            shown = dialog->labelText();
+            dialog->findChild<QPushButton*>()->click();
+            user.stop();
+        }
+    });
+    user.start();
+    book()->addFotos(photos);
+
+    assistant()->buildBook(new KXUndoCommandSetPageCount(book(), 30), true);
+
+    EXPECT_EQ(shown, KXPhotoAnalysisWait::progressText(1, photos.size()));
+    EXPECT_EQ(shown, QStringLiteral("Fotos werden analysiert: 1 von 24"));
+    EXPECT_EQ(book()->pageCount(), 30);
+    EXPECT_EQ(buildsShown(), 1);
+    EXPECT_FALSE(assistant()->isBuildingBook());
+    gated = false;
+    gate.release(photos.size());
+    cache->waitForPending();
+    QStringList paths;
+    for (const KXFoto& photo : photos)
+        paths << photo.path();
+    EXPECT_GT(cache->countMissing(paths), 0);
+
+    // The assistant goes on: the next build waits for all analyses.
+    assistant()->buildBook(new KXUndoCommandSetPageCount(book(), 32), true);
+    cache->setAnalyser(&KXPhotoAnalyser::analyse);
+    EXPECT_EQ(cache->countMissing(paths), 0);
+    EXPECT_EQ(book()->pageCount(), 32);
+}
 
 TEST_F(BookBuilding, AnAutomaticTitleNamesThePhotosFolderOnTheCover)
 {

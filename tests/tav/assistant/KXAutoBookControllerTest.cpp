@@ -9,6 +9,7 @@
 #include "KXFotiliFotoListModel.h"
 #include "KXFotiliModel.h"
 #include "KXLogger.h"
+#include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXOrderDeadlineController.h"
 #include "KXPhotoBookFixture.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoCommand>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +170,7 @@ struct LeavingCase
     int cancelled;
     int leftForWelcomePage;
     bool quitConfirmed;
+    bool undoKept;
 };
 
 void PrintTo(const LeavingCase& c, std::ostream* os)
@@ -232,9 +235,14 @@ TEST_P(LeavingChoices, FollowTheUsersChoice)
     QSignalSpy cancelled(assistant(), &KXAutoBookController::cancelClicked);
     QSignalSpy welcome(assistant(), &KXAutoBookController::assistantLeftForWelcomePage);
     QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+    // A build of the proposal, as far as the book's history sees it.
+    KXMacroListOfCommands build(product);
+    build.add(new QUndoCommand());
+    build.execute();
 
     assistant()->onCancelClick();
 
+    EXPECT_EQ(product->undoController()->canUndo(), c.undoKept);
     EXPECT_EQ(KXRequest::recordedPrompts().size(), 1);
     EXPECT_EQ(left.count(), c.left ? 1 : 0);
     EXPECT_EQ(cancelled.count(), c.cancelled);
@@ -249,10 +257,10 @@ TEST_P(LeavingChoices, FollowTheUsersChoice)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LeavingChoices,
-    ::testing::Values(LeavingCase{"DiscardStaysInTheEditor", true, 1, true, 1, 0, false},
-                      LeavingCase{"KeepTheProposal", true, 2, true, 0, 0, false},
-                      LeavingCase{"QuitToTheWelcomePage", true, 3, true, 0, 1, true},
-                      LeavingCase{"NoChoiceStays", false, 0, false, 0, 0, false}),
+    ::testing::Values(LeavingCase{"DiscardStaysInTheEditor", true, 1, true, 1, 0, false, false},
+                      LeavingCase{"KeepTheProposal", true, 2, true, 0, 0, false, true},
+                      LeavingCase{"QuitToTheWelcomePage", true, 3, true, 0, 1, true, false},
+                      LeavingCase{"NoChoiceStays", false, 0, false, 0, 0, false, true}),
     [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LeavingWithFotos, KeepingTheProposalLeavesThroughEditProposal)
