@@ -22,6 +22,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-cloud-journey}" && cd "${1:-cloud-journey}" && pwd)"
 [ -f "$out/project/Urlaub.vbk" ] || "$root/tools/ui-journey.sh" "$out/project" >/dev/null
 source "$root/tools/xvfb-session.sh"
+source "$root/tools/order-steps.sh"
 log="$home/data/log/tav.log"
 journal="$out/order-journal.jsonl"
 password="Sommer2026!"
@@ -61,56 +62,13 @@ start_order_server "$home/scenario.json" --cloud-copies "$copies"
 mkdir -p "$home/data"
 printf '[Ordering]\ndiscountModels=512\n\n[PicVaults]\npostOrderUpload=true\n' >"$home/data/settings.ini"
 
-# The book into the cart, as the editor's "In den Warenkorb" puts it there.
-start_tav "$bundle/data.vbk"
-expect_lines "TAV:MODECHANGE TO:2" 1 "opening the book"
-click 1211 777 1 2                               # "In den Warenkorb" under the storyboard
-question=$(window_named "Hinweis")
-if [ -n "$question" ]; then
-  eval "$(xdotool getwindowgeometry --shell "$question")"
-  click $((X + 120)) $((Y + 276)) 1 2            # "Leere Seiten behalten"
-fi
-dialog=$(window_named "Editor verlassen")
-if [ -n "$dialog" ]; then
-  eval "$(xdotool getwindowgeometry --shell "$dialog")"
-  click $((X + 180)) $((Y + 77)) 1 4             # "In den Warenkorb legen und speichern"
-fi
-expect_lines "TAV:MODECHANGE TO:4" 1 "the cart after leaving the editor"
+book_into_cart 1
 screen warenkorb
 click 1071 298 1 4                               # "Weiter zur Kasse" (no store order in this shop)
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
-xdotool type --delay 20 "erika@example.de"; xdotool key Tab; xdotool type --delay 20 "$password"; sleep 0.5
-click 610 475 1 4                                # "Anmelden"
-expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Anmelden"
-# Next through the screens until the one named; a prompt instead of a new
-# screen is answered with its default button.
-current_screen() { grep -o "WIZARD atShow [A-Za-z]*" "$log" | tail -1 | cut -d' ' -f3; }
-advance_to() {
-  local tries before
-  for tries in $(seq 8); do
-    before=$(grep -c "WIZARD atShow" "$log")
-    click 1058 650 1 3                           # "Weiter"
-    if [ "$(grep -c "WIZARD atShow" "$log")" -eq "$before" ]; then
-      xdotool key Return; sleep 1
-      continue
-    fi
-    [ "$(current_screen)" = "$1" ] && return 0
-  done
-  fail "Next did not lead to $1"
-}
+log_in_to_order "erika@example.de" "$password"
 advance_to KXOrderWizardScreenOrderSummary
-click 1082 658 1 1                               # "Ich habe die AGB gelesen …"
-click 1082 692 1 1                               # "Ich habe die Datenschutzerklärung gelesen …"
-screen bestellung-pruefen
-click 1355 822 1 3                               # "Jetzt kaufen"
-confirmed() { grep -q "WIZARD atShow KXOrderWizardScreenNetFinal" "$log" 2>/dev/null; }
-for _ in $(seq 120); do grep -q '"orderfinish_request"' "$journal" && break; sleep 0.5; done
-sleep 2
-confirmed || click 1355 822 1 4                  # the processing screen waits for Next
-for _ in $(seq 20); do confirmed && break; sleep 0.5; done
-confirmed || fail "no confirmation after Jetzt kaufen"
-sleep 3
-screen bestaetigung
+buy_now
 grep '"request":"orderfinish_request"' "$journal" | grep -q '"error_code":0' || fail "the order was not finished"
 
 # The confirmation closes with "Fertig": the cloud upload follows.

@@ -51,7 +51,7 @@
 
 namespace {
 
-const KXArticleClass SLIPCASE_CLASS(0x4000);
+const KXArticleClass CART_SLIPCASE_CLASS(0x4000);
 const KXArticleClass CART_VIDEO_ADD_ON_CLASS(0x1000000);
 const KXArticleClass CART_SUPPLEMENT_CLASSES(0x1fffc00000LL);
 const KXArticleClass CART_PHOTO_BOOK_CLASS(0x1);
@@ -402,13 +402,13 @@ void KXOrderDisplayController::editCopy(const KXOrderItem* item)
 
 KXOrderItem* KXOrderDisplayController::findSlipcaseItem(const KXOrderItem* item) const
 {
-    if (!item || item->hasArticleClass(SLIPCASE_CLASS))
+    if (!item || item->hasArticleClass(CART_SLIPCASE_CLASS))
         return nullptr;
     const KXProjectIdentifier partnerId = item->bundledProjectIdentifier();
     if (!partnerId.isValid())
         return nullptr;
     KXOrderItem* partner = KXOrderGroup::instance()->findOrderItem(partnerId);
-    return partner && partner->hasArticleClass(SLIPCASE_CLASS) ? partner : nullptr;
+    return partner && partner->hasArticleClass(CART_SLIPCASE_CLASS) ? partner : nullptr;
 }
 
 void KXOrderDisplayController::addSlipcase(const KXOrderItem* theItem, KXArticle theAddOn, bool silent)
@@ -452,7 +452,7 @@ void KXOrderDisplayController::removeSlipcase(const KXOrderItem* theItem, KXArti
 void KXOrderDisplayController::addSupplement(const KXOrderItem* item, const KXArticle& addOn,
                                              const KXConfiguredArticleVariant& variant)
 {
-    if (addOn.hasArticleClass(SLIPCASE_CLASS)) {
+    if (addOn.hasArticleClass(CART_SLIPCASE_CLASS)) {
         addSlipcase(item, addOn, false);
         return;
     }
@@ -481,7 +481,7 @@ void KXOrderDisplayController::addSupplement(const KXOrderItem* item, const KXPr
 
 void KXOrderDisplayController::removeSupplement(const KXOrderItem* item, const KXArticle& addOn)
 {
-    if (addOn.hasArticleClass(SLIPCASE_CLASS)) {
+    if (addOn.hasArticleClass(CART_SLIPCASE_CLASS)) {
         removeSlipcase(item, addOn);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "KXOptimizeJob.h"
 
+#include "KXAngle.h"
 #include "KXArticle.h"
 #include "KXConfiguredTemplate.h"
 

@@ -1,5 +1,6 @@
 #include "KXApplication.h"
 #include "KXBasisSettings.h"
+#include "KXFirstPaintReport.h"
 #include "KXGeneralSettings.h"
 #include "KXInstallationSettings.h"
 #include "KXKeyAccount.h"
@@ -19,10 +20,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QtTest/QTest>
 #include <cstdlib>
 #include <memory>
 #include <gtest/gtest.h>
@@ -77,6 +81,9 @@ TEST_P(ClearAllSettings, EndsWithExitZeroWithoutMainWindowKeepingInstallationAnd
     KXStartScreenSettings::instance()->setPlayJingle(GetParam().jingleBefore);
     KXStartScreenSettings::instance()->saveSettings();
     KXGeneralSettings::instance()->incrementStartUpCounter();
+    // An earlier test may have emptied the store under this process's
+    // settings: the child is to find the date this process knows.
+    KXInstallationSettings::instance()->saveSettings();
     const QDateTime installed = KXInstallationSettings::instance()->dateOfInstallation();
 
     EXPECT_EXIT(
@@ -105,6 +112,33 @@ TEST_P(ClearAllSettings, EndsWithExitZeroWithoutMainWindowKeepingInstallationAnd
 INSTANTIATE_TEST_SUITE_P(Cases, ClearAllSettings,
                          ::testing::Values(JingleCase{"10422", false, false}, JingleCase{"10422", true, true},
                                            JingleCase{"1", false, true}));
+
+// A first start sets dozens of defaults; the settings file is written once
+// for all of them before the event loop starts. The child's exit code is
+// the number of writes.
+TEST(ProgramStart, AFirstStartWritesItsSettingsFileOnceWithAllItsDefaults)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    KXGeneralSettings::instance()->clearAllSettings();
+
+    EXPECT_EXIT(
+        {
+            KXPlatformIndependent::instance()->setWaitFunction([](int) {});
+            const int before = KXSettings::fileWrites();
+            KXProgramInitializerInteractiveApplication start;
+            start.programModeDependentInit();
+            start.prepareRun({});
+            _exit(KXSettings::fileWrites() - before);
+        },
+        ::testing::ExitedWithCode(1), "");
+
+    KXSettings::reopenStore();
+    EXPECT_EQ(KXGeneralSettings::instance()->readNumEntry(QStringLiteral("startUpCounter")), 1);
+    KXSettings rules(QStringLiteral("BugFix"));
+    for (int rule : KXProgramInitializerInteractiveApplication::startupRules())
+        EXPECT_TRUE(rules.value(QStringLiteral("rule_%1_applied").arg(rule)).toBool()) << rule;
+    EXPECT_GT(rules.readNumEntry(QStringLiteral("highest_version_seen")), 0);
+}
 
 TEST(ProgramStart, ClearAllSettingsOptionEndsTheRealProgramWithZeroAndLogsIt)
 {
@@ -175,4 +209,33 @@ TEST(ProgramStart, QtsOwnTextsAreGerman)
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
     QCoreApplication::removeTranslator(translator);
     delete translator;
+}
+
+// A start-up benchmark learns when the start page was first painted, and
+// only when it asks.
+TEST(ProgramStart, TheFirstPaintOfTheStartPageIsReportedOnlyWhenAsked)
+{
+    QWidget unwatched;
+    KXFirstPaintReport::watch(&unwatched);
+    EXPECT_TRUE(unwatched.findChildren<KXFirstPaintReport*>().isEmpty());
+
+    QTemporaryDir folder;
+    const QString report = folder.filePath(QStringLiteral("painted"));
+    qputenv(KXFirstPaintReport::ENVIRONMENT_VARIABLE, report.toLocal8Bit());
+    QWidget page;
+    auto* covering = new QLabel(QStringLiteral("Willkommen"), &page);
+    covering->setAutoFillBackground(true);
+    page.resize(300, 200);
+    covering->resize(page.size());
+    KXFirstPaintReport::watch(&page);
+    qunsetenv(KXFirstPaintReport::ENVIRONMENT_VARIABLE);
+    const qint64 shown = QDateTime::currentMSecsSinceEpoch();
+    page.show();
+
+    ASSERT_TRUE(QTest::qWaitFor([&report] { return QFileInfo(report).size() > 0; }, 10000));
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const qint64 painted = file.readAll().toLongLong();
+    EXPECT_GE(painted, shown);
+    EXPECT_LE(painted, QDateTime::currentMSecsSinceEpoch());
 }
