@@ -37,6 +37,15 @@ bench_check() {
   if [ -x build/bin/many_photos_bench ]; then
     QT_QPA_PLATFORM=offscreen build/bin/many_photos_bench --check || failed=1
   fi
+  if [ -x build/bin/opening_bench ]; then
+    QT_QPA_PLATFORM=offscreen build/bin/opening_bench --check || failed=1
+  fi
+  if [ -x build/bin/page_turn_bench ]; then
+    QT_QPA_PLATFORM=offscreen build/bin/page_turn_bench --check || failed=1
+  fi
+  if [ -x build/bin/assistant_bench ]; then
+    QT_QPA_PLATFORM=offscreen build/bin/assistant_bench --check || failed=1
+  fi
   return "$failed"
 }
 stage bench-check bench_check || status=1

@@ -14,6 +14,7 @@
 // does not. It fails too when a content pane looks at its offer more than
 // three times in the one macro (once is the goal).
 
+#include "BenchClock.h"
 #include "Samples.h"
 
 #include "KXAreaFoto.h"
@@ -38,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -51,18 +53,6 @@ const int INNER_PAGES = 100;
 const int BOOK_ARTICLE = 1001;
 // The distribution after OK, as a multiple of the fill.
 const double DISTRIBUTION_GOAL = 3.0;
-
-double msSince(const QElapsedTimer& clock)
-{
-    return clock.nsecsElapsed() / 1e6;
-}
-
-QString load()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
-                                          : QString();
-}
 
 KXModel* book()
 {
@@ -166,15 +156,17 @@ int main(int argc, char** argv)
     const bool checking = options.isSet(checkOption);
     QTextStream out(stdout);
     out.setCodec("UTF-8");
-    const QString loadBefore = load();
+    const QString loadBefore = loadAverage();
 
     KXArticleCatalogue::instance()->add(KXArticle(BOOK_ARTICLE, QStringLiteral("Fotobuch"), KXArticleClass(1), 1));
     QTemporaryDir folder;
     KXFotoList fotos;
     for (int i = 0; i < PHOTOS; ++i) {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("foto-%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
+        // Small but real: the drop leaves out files that cannot be shown.
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i % 360, 200, 200));
+        image.save(path, "JPG");
         fotos << KXFoto(path);
     }
     // The user spreads the photos over all inner pages and presses OK.
@@ -211,7 +203,7 @@ int main(int argc, char** argv)
         drop.add(dropped);
         dropRatio.add(dropped / floor);
     }
-    out << "Machine: " << QThread::idealThreadCount() << " cores, load " << loadBefore << " before and " << load()
+    out << "Machine: " << QThread::idealThreadCount() << " cores, load " << loadBefore << " before and " << loadAverage()
         << " after the run\n";
     out << QStringLiteral("Median (min–max) of %1 runs\n\n").arg(repetitions);
     out << "| Figure | Value | Floor | Floor is | Ratio to floor |\n|---|---|---|---|---|\n";

@@ -8,6 +8,7 @@
 // folder) and reused by later runs. With --project the project file stays
 // there afterwards, to be opened in the program.
 
+#include "BenchClock.h"
 #include "BenchBook.h"
 #include "BenchWindow.h"
 #include "ResidentMemory.h"
@@ -43,11 +44,6 @@
 
 namespace {
 const QSize RENDER_SIZE(740, 493);
-
-double msSince(const QElapsedTimer& clock)
-{
-    return clock.nsecsElapsed() / 1e6;
-}
 
 QByteArray readBytes(const QString& path)
 {
@@ -95,11 +91,6 @@ QString firstLine(const QString& path, const QString& prefix)
     return QString();
 }
 
-QString load()
-{
-    return QString::fromLatin1(readBytes(QStringLiteral("/proc/loadavg"))).section(QLatin1Char(' '), 0, 2);
-}
-
 struct Figure
 {
     Figure(const QString& theName, const QString& theUnit, const QString& theFloorName)
@@ -141,7 +132,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     out.setCodec("UTF-8");
 
-    const QString loadBefore = load();
+    const QString loadBefore = loadAverage();
     QElapsedTimer clock;
     clock.start();
     const int photoCount = BenchBook::DOUBLE_PAGES * BenchBook::PHOTOS_PER_DOUBLE_PAGE;
@@ -282,7 +273,7 @@ int main(int argc, char** argv)
 
     out << "\nMachine: " << QThread::idealThreadCount() << " cores ("
         << firstLine(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name")) << "), load " << loadBefore
-        << " before and " << load() << " after the run\n";
+        << " before and " << loadAverage() << " after the run\n";
     out << QStringLiteral("Median (min–max) of %1 runs\n\n").arg(repetitions);
     out << "| Figure | Value | Floor | Floor is | Ratio to floor |\n|---|---|---|---|---|\n";
     for (const Figure* figure : {&open, &block, &firstPage, &allDrawn, &switchPage, &switchPhotos, &render, &save, &cart, &cartPreview, &memory}) {

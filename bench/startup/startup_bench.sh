@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Start-up against its floor: the time from launching until the main
-# window is on the screen (a visible window of the process at least 800
-# pixels wide: not the splash), for tav and for a minimal Qt program that
-# shows one window (bench/startup/MinimalWindow.cpp), in
-# turns on one virtual X server. The first run of tav starts in a new home
+# Start-up against its floor: the time from launching until the start page
+# has been painted, for tav and for a minimal Qt program that shows one
+# window (bench/startup/MinimalWindow.cpp), in turns on one virtual X
+# server. The first run of tav starts in a new home
 # folder (a first start: settings written, welcome); the runs after it
 # reuse that folder. Prints each run and the median (lowest–highest) of
 # the later starts and of their ratios to the floor of the same turn.
 #   bench/startup/startup_bench.sh [<build-dir>] [<runs>]
 # --check as the last argument: three runs; exits with 1 when the median
 # ratio is over three times the goal (1.5).
-# Needs Xvfb and xdotool (tools/install-deps.sh installs them).
+# Needs Xvfb (tools/install-deps.sh installs it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 check=0
@@ -30,34 +29,24 @@ for _ in $(seq 50); do [ -s "$work/.display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/.display")"
 sleep 1
 
-# Whether the process has a visible window at least that wide: tav's
-# splash is smaller than its main window.
-has_window() {
-  local window width
-  for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-    width=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | sed -n 's/^WIDTH=//p')
-    [ -n "$width" ] && [ "$width" -ge "$2" ] && return 0
-  done
-  return 1
-}
-
-# Milliseconds from launching the command until a window of it at least
-# that wide is visible.
-time_to_window() {
-  local width=$1 start pid now
-  shift
-  start=$(date +%s%N)
+# Milliseconds from launching the command until it has painted its first
+# page: tav its start page, the floor its window. Both write the time of
+# that paint into the file that TAV_START_PAINTED_FILE names.
+export TAV_START_PAINTED_FILE="$work/painted"
+time_to_paint() {
+  local start pid painted
+  rm -f "$TAV_START_PAINTED_FILE"
+  start=$(( $(date +%s%N) / 1000000 ))
   "$@" >/dev/null 2>&1 &
   pid=$!
-  until has_window "$pid" "$width"; do
+  until [ -s "$TAV_START_PAINTED_FILE" ]; do
     sleep 0.01
-    now=$(date +%s%N)
-    if [ $(( (now - start) / 1000000 )) -gt 20000 ]; then break; fi
+    if [ $(( $(date +%s%N) / 1000000 - start )) -gt 20000 ]; then break; fi
   done
-  now=$(date +%s%N)
+  painted=$(cat "$TAV_START_PAINTED_FILE" 2>/dev/null || echo $(( start + 20000 )))
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo $(( (now - start) / 1000000 ))
+  echo $(( painted - start ))
 }
 
 mkdir -p "$work/home"
@@ -71,8 +60,8 @@ ratios=()
 times=()
 floors=()
 for run in $(seq 0 "$runs"); do
-  floor=$(time_to_window 1 minimal)
-  started=$(time_to_window 800 tav)
+  floor=$(time_to_paint minimal)
+  started=$(time_to_paint tav)
   ratio=$(awk -v a="$started" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
   label=$run
   [ "$run" = 0 ] && label="0 (first start)"

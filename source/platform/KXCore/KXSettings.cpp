@@ -5,6 +5,7 @@
 #include "KXDirectoryConfig.h"
 #include "KXSettingsLock.h"
 
+#include <QEvent>
 #include <QSettings>
 #include <memory>
 
@@ -15,14 +16,72 @@ std::unique_ptr<QSettings>& theStore()
     return store;
 }
 
+// The state below is guarded by KXSettingsLock.
+struct KXSettingsFileState
+{
+    // Changes not yet in the file.
+    bool changed = false;
+    // Open KXSettingsBatch scopes, and whether one of them held back a write.
+    int batches = 0;
+    bool writeHeld = false;
+    int writes = 0;
+};
+
+KXSettingsFileState& fileState()
+{
+    static KXSettingsFileState state;
+    return state;
+}
+
+// QSettings writes its file by itself at the next turn of the event loop
+// after a change: that write is held back during a batch and counted.
+class KXSettingsAutoWrite : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return QObject::eventFilter(watched, event);
+        KXSettingsLock lock;
+        KXSettingsFileState& state = fileState();
+        if (state.batches > 0) {
+            state.writeHeld = true;
+            return true;
+        }
+        if (state.changed)
+            ++state.writes;
+        state.changed = false;
+        return false;
+    }
+};
+
 // Caller holds KXSettingsLock. The file is found once; reopenStore() looks
 // for it again.
 QSettings& store()
 {
     auto& current = theStore();
-    if (!current)
+    if (!current) {
         current = std::make_unique<QSettings>(KXSettings::storeFile(), QSettings::IniFormat);
+        current->installEventFilter(new KXSettingsAutoWrite(current.get()));
+    }
     return *current;
+}
+
+// Caller holds KXSettingsLock.
+void writeFile()
+{
+    KXSettingsFileState& state = fileState();
+    if (state.batches > 0) {
+        state.writeHeld = true;
+        return;
+    }
+    if (state.changed)
+        ++state.writes;
+    state.changed = false;
+    store().sync();
 }
 }
 
@@ -52,8 +111,9 @@ void KXSettings::writeEntry(const QString& key, const QVariant& value, bool sync
     {
         KXSettingsLock lock;
         store().setValue(fullKey(key), value);
+        fileState().changed = true;
         if (sync)
-            store().sync();
+            writeFile();
     }
     KXLogger::instance()->noteOptionChange(fullKey(key));
 }
@@ -68,12 +128,35 @@ void KXSettings::deleteEntry(const QString& key)
 {
     KXSettingsLock lock;
     store().remove(fullKey(key));
+    fileState().changed = true;
 }
 
 void KXSettings::syncSettings()
 {
     KXSettingsLock lock;
-    store().sync();
+    writeFile();
+}
+
+int KXSettings::fileWrites()
+{
+    KXSettingsLock lock;
+    return fileState().writes;
+}
+
+void KXSettings::beginBatch()
+{
+    KXSettingsLock lock;
+    ++fileState().batches;
+}
+
+void KXSettings::endBatch()
+{
+    KXSettingsLock lock;
+    KXSettingsFileState& state = fileState();
+    if (--state.batches > 0 || !state.writeHeld)
+        return;
+    state.writeHeld = false;
+    writeFile();
 }
 
 QString KXSettings::storeFile()
@@ -85,13 +168,20 @@ void KXSettings::clearStore()
 {
     KXSettingsLock lock;
     store().clear();
-    store().sync();
+    fileState().changed = true;
+    writeFile();
 }
 
 void KXSettings::reopenStore()
 {
     KXSettingsLock lock;
-    if (theStore())
+    // The store is dropped: what it holds reaches the file now, batch or not.
+    KXSettingsFileState& state = fileState();
+    if (theStore()) {
+        if (state.changed)
+            ++state.writes;
+        state.changed = false;
         theStore()->sync();
+    }
     theStore().reset();
 }

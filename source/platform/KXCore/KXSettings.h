@@ -23,7 +23,11 @@ public:
     virtual void loadSettings() {}
     virtual void saveSettings() {}
 
+    // Writes the store to its file; while a KXSettingsBatch lives, the
+    // write waits for the batch's end.
     static void syncSettings();
+    // How often the store was written to its file in this process.
+    static int fileWrites();
     static QString storeFile();
     // Removes every key of every group.
     static void clearStore();
@@ -36,6 +40,10 @@ public:
     virtual void applyStartupRuleInternal(int rule) { Q_UNUSED(rule) }
 
 private:
+    friend class KXSettingsBatch;
+    static void beginBatch();
+    static void endBatch();
+
     QString fullKey(const QString& key) const;
     QString myGroup;
 };

@@ -18,6 +18,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -162,23 +164,28 @@ KXFotoList KXFotoList::videosNotSuitableForTransfer() const
 
 KXFotoList KXFotoList::sorted(KXFotoSortOption option, bool ascending) const
 {
-    KXFotoList result = *this;
     if (option != KXFotoSortName && option != KXFotoSortDate && option != KXFotoSortDateTaken)
-        return result;
+        return *this;
     // One key per photo, not one look-up at every comparison.
-    QList<QPair<qint64, QString>> keys;
-    keys.reserve(size());
+    using Key = std::pair<qint64, QString>;
+    std::vector<Key> keys;
+    keys.reserve(size_t(size()));
     for (const KXFoto& foto : *this)
-        keys.append({option == KXFotoSortName ? 0 : takenAt(foto), option == KXFotoSortName ? foto.fileName() : foto.path()});
-    QList<int> order;
-    order.reserve(size());
-    for (int i = 0; i < size(); ++i)
-        order << i;
-    std::stable_sort(order.begin(), order.end(), [&keys, ascending](int a, int b) {
-        return ascending ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
-    });
-    for (int i = 0; i < order.size(); ++i)
-        result[i] = at(order.at(i));
+        keys.emplace_back(option == KXFotoSortName ? 0 : takenAt(foto),
+                          option == KXFotoSortName ? foto.fileName() : foto.path());
+    const auto before = [ascending](const Key& a, const Key& b) { return ascending ? a < b : b < a; };
+    // Photos mostly come in the order they were taken: such a list is
+    // shared as it is instead of copied photo by photo.
+    if (std::is_sorted(keys.begin(), keys.end(), before))
+        return *this;
+    std::vector<int> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&keys, &before](int a, int b) { return before(keys[a], keys[b]); });
+    KXFotoList result;
+    result.reserve(size());
+    for (int index : order)
+        result.append(at(index));
     return result;
 }
 

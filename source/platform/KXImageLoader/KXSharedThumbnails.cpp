@@ -1,5 +1,7 @@
 #include "KXSharedThumbnails.h"
 
+#include "KXModificationTime.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QHash>
@@ -102,7 +104,7 @@ QByteArray uriOf(const QString& path)
 // The modification time as the standard stores it: whole seconds.
 QString mtimeOf(const QFileInfo& file)
 {
-    return QString::number(file.lastModified().toSecsSinceEpoch());
+    return QString::number(modificationMSecs(file.filePath()) / 1000);
 }
 
 // Whole seconds miss a photo rewritten within the second it was seen: the
@@ -111,7 +113,7 @@ const QString MILLISECONDS_KEY = QStringLiteral("X-Thumb::MTime-ms");
 
 QString millisecondsOf(const QFileInfo& file)
 {
-    return QString::number(file.lastModified().toMSecsSinceEpoch());
+    return QString::number(modificationMSecs(file.filePath()));
 }
 
 // Whether the preview was made of the photo as it is now.
@@ -142,29 +144,44 @@ QString KXSharedThumbnails::fileOf(const QString& path, const QString& folder)
     return root() + QLatin1Char('/') + folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
 }
 
-QImage KXSharedThumbnails::find(const QString& path, int side)
+namespace {
+// The current preview files of the photo that cover the side, smallest first.
+QStringList currentFilesOf(const QString& path, int side)
 {
+    QStringList files;
     const QFileInfo photo(path);
-    if (side <= 0 || side > LARGEST_SIDE || !photo.isFile())
-        return QImage();
+    if (side <= 0 || side > KXSharedThumbnails::LARGEST_SIDE || !photo.isFile())
+        return files;
     const QByteArray uri = uriOf(path);
     for (const Folder& folder : FOLDERS) {
         if (folder.side < side)
             continue;
-        const QString file = fileOf(path, QString::fromLatin1(folder.name));
+        const QString file = KXSharedThumbnails::fileOf(path, QString::fromLatin1(folder.name));
         // A preview of the photo as it was before is worth nothing: the
         // photo was edited or replaced since.
         if (!QFileInfo::exists(file) || !isCurrent(file, photo, uri))
             continue;
-        QImageReader reader(file, "png");
-        const QSize size = reader.size();
-        if (qMax(size.width(), size.height()) < side)
-            continue;
-        const QImage image = reader.read();
+        const QSize size = QImageReader(file, "png").size();
+        if (qMax(size.width(), size.height()) >= side)
+            files << file;
+    }
+    return files;
+}
+}
+
+QImage KXSharedThumbnails::find(const QString& path, int side)
+{
+    for (const QString& file : currentFilesOf(path, side)) {
+        const QImage image = QImageReader(file, "png").read();
         if (!image.isNull())
             return image;
     }
     return QImage();
+}
+
+bool KXSharedThumbnails::isStored(const QString& path, int side)
+{
+    return !currentFilesOf(path, side).isEmpty();
 }
 
 bool KXSharedThumbnails::store(const QString& path, const QImage& shown)

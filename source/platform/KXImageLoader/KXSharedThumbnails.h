@@ -21,6 +21,8 @@ public:
     // as the photo is now: stored for its URI with its modification time;
     // else a null image.
     static QImage find(const QString& path, int side);
+    // Whether find() would answer a preview for the side, without decoding it.
+    static bool isStored(const QString& path, int side);
     // Keeps a preview made of the photo's image as shown (it must be at
     // least 256 pixels on its longest side): "x-large" from 512 pixels,
     // else "large". Written to a temporary file first, then renamed, so a

@@ -1,5 +1,6 @@
 #include "KXThumbnailCache.h"
 
+#include "KXModificationTime.h"
 #include "KXSharedThumbnails.h"
 #include "KXShownImageReader.h"
 
@@ -21,6 +22,24 @@ int roundedUp(int pixels)
 bool isDrawing(const QByteArray& format)
 {
     return format == "svg" || format == "svgz";
+}
+
+// The part of a key naming the photo as it is now: path and modification time.
+QString stampOf(const QString& key)
+{
+    return key.left(key.lastIndexOf(QLatin1Char('|')) + 1);
+}
+
+QString previewKeyOf(const QString& key)
+{
+    return stampOf(key) + QStringLiteral("preview");
+}
+
+// Frames whose picture is bigger than the largest shared preview: their
+// sharp picture is a full decode away, their preview a small PNG.
+bool isAbovePreviews(const QSize& frame)
+{
+    return qMax(roundedUp(frame.width()), roundedUp(frame.height())) > KXSharedThumbnails::LARGEST_SIDE;
 }
 }
 
@@ -52,15 +71,17 @@ QString KXThumbnailCache::keyOf(const QString& path, const QSize& frame) const
     const QString size = frame.isEmpty()
                              ? QStringLiteral("max")
                              : QStringLiteral("%1x%2").arg(roundedUp(frame.width())).arg(roundedUp(frame.height()));
-    return path + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') + size;
+    return path + QLatin1Char('|') + QString::number(modificationMSecs(path)) + QLatin1Char('|') + size;
 }
 
 namespace {
 // A photo bigger than the picture wanted (at most the largest shared
 // preview) comes from the desktop's shared previews when one is current;
 // else it is decoded at the size of the preview that serves it next time,
-// which is kept there. A null image where the previews do not apply.
-QImage readThroughSharedPreviews(const QString& path, KXShownImageReader& reader, const QSize& wanted)
+// which is kept there (by the caller after handing the picture out, where
+// it asks for it). A null image where the previews do not apply.
+QImage readThroughSharedPreviews(const QString& path, KXShownImageReader& reader, const QSize& wanted,
+                                 QImage* previewToStore)
 {
     const QSize full = reader.shownSize();
     const int side = qMax(wanted.width(), wanted.height());
@@ -81,12 +102,15 @@ QImage readThroughSharedPreviews(const QString& path, KXShownImageReader& reader
     const QImage preview = reader.read(previewSize);
     if (preview.isNull())
         return QImage();
-    KXSharedThumbnails::store(path, preview);
+    if (previewToStore)
+        *previewToStore = preview;
+    else
+        KXSharedThumbnails::store(path, preview);
     return fitted(preview);
 }
 }
 
-QImage KXThumbnailCache::read(const QString& path, const QSize& frame)
+QImage KXThumbnailCache::read(const QString& path, const QSize& frame, QImage* previewToStore)
 {
     KXShownImageReader reader(path);
     // The frame to cover is one of the shown (turned) picture.
@@ -104,11 +128,16 @@ QImage KXThumbnailCache::read(const QString& path, const QSize& frame)
             wanted = full;
         wanted = wanted.expandedTo(QSize(1, 1));
     }
-    if (const QImage preview = readThroughSharedPreviews(path, reader, wanted); !preview.isNull())
+    if (const QImage preview = readThroughSharedPreviews(path, reader, wanted, previewToStore); !preview.isNull())
         return preview;
     QImage image = reader.read(wanted);
     if (!image.isNull() && qMax(image.width(), image.height()) > MAX_SIDE)
         image = image.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The sharp picture of a big frame leaves the preview it stands in for
+    // next time, here or after a restart.
+    if (previewToStore && !drawing && qMax(image.width(), image.height()) > KXSharedThumbnails::LARGEST_SIDE
+        && !KXSharedThumbnails::isStored(path, KXSharedThumbnails::LARGEST_SIDE))
+        *previewToStore = image;
     return image;
 }
 
@@ -150,7 +179,7 @@ QImage KXThumbnailCache::requestThumbnail(const QString& path, const QSize& fram
     const QString key = keyOf(path, frame);
     if (key.isEmpty())
         return QImage();
-    std::lock_guard<std::mutex> lock(myMutex);
+    std::unique_lock<std::mutex> lock(myMutex);
     const QImage image = cached(key);
     if (!image.isNull() || myFailed.contains(key))
         return image;
@@ -166,8 +195,40 @@ QImage KXThumbnailCache::requestThumbnail(const QString& path, const QSize& fram
         myWaiting.append(waiting);
         myReaders.start(&myReader);
     }
-    // Meanwhile the picture kept for another frame stands in, when there is one.
-    return cached(myLatestKeys.value(path));
+    return standIn(lock, path, key, frame);
+}
+
+QImage KXThumbnailCache::standIn(std::unique_lock<std::mutex>& lock, const QString& path, const QString& key,
+                                 const QSize& frame)
+{
+    // The picture kept for another frame, when it shows the photo as it is.
+    const QString stamp = stampOf(key);
+    const QString latest = myLatestKeys.value(path);
+    if (latest.startsWith(stamp)) {
+        const QImage kept = cached(latest);
+        if (!kept.isNull())
+            return kept;
+    }
+    if (!isAbovePreviews(frame) || myWithoutPreview.contains(stamp))
+        return QImage();
+    const QString previewKey = previewKeyOf(key);
+    const QImage kept = cached(previewKey);
+    if (!kept.isNull())
+        return kept;
+    const int generation = myGeneration;
+    lock.unlock();
+    QImage preview = KXSharedThumbnails::find(path, KXSharedThumbnails::LARGEST_SIDE);
+    if (preview.isNull())
+        preview = KXSharedThumbnails::find(path, KXSharedThumbnails::LARGEST_SIDE / 2);
+    lock.lock();
+    // Forgotten meanwhile: whatever was read belongs to the photos before.
+    if (generation != myGeneration || !myPending.contains(key))
+        return preview;
+    if (preview.isNull())
+        myWithoutPreview.insert(stamp);
+    else
+        myImages.insert(previewKey, new QImage(preview), qMax(1, int(preview.sizeInBytes() / 1024)));
+    return preview;
 }
 
 void KXThumbnailCache::readNextWaiting()
@@ -191,12 +252,16 @@ void KXThumbnailCache::readNextWaiting()
             return;
         next = myWaiting.takeAt(chosen);
     }
-    next.image = read(next.path, next.frame);
+    next.image = read(next.path, next.frame, &next.previewToStore);
     {
         std::lock_guard<std::mutex> lock(myMutex);
         myFinished.append(next);
     }
     emit readsFinished();
+    // After the sharp picture went out: the canvas does not wait for this.
+    // Only while the photo is still the one decoded.
+    if (!next.previewToStore.isNull() && keyOf(next.path, next.frame) == next.key)
+        KXSharedThumbnails::store(next.path, next.previewToStore);
 }
 
 void KXThumbnailCache::takeInReads()
@@ -211,10 +276,16 @@ void KXThumbnailCache::takeInReads()
             if (done.generation != myGeneration)
                 continue;
             myPending.remove(done.key);
-            if (done.image.isNull())
+            if (done.image.isNull()) {
                 myFailed.insert(done.key);
-            else
+            } else {
                 keep(done.key, done.path, done.image);
+                // The sharp picture replaces the preview that stood in for it,
+                // and leaves one in the shared previews when there was none.
+                myImages.remove(previewKeyOf(done.key));
+                if (!done.previewToStore.isNull())
+                    myWithoutPreview.remove(stampOf(done.key));
+            }
             announced.append(done.path);
         }
     }
@@ -268,6 +339,7 @@ void KXThumbnailCache::clear()
     myLatestKeys.clear();
     myPending.clear();
     myFailed.clear();
+    myWithoutPreview.clear();
 }
 
 void KXThumbnailCache::stopReading()

@@ -45,7 +45,10 @@ public:
     // The image of the file for the frame when it is kept; else the image
     // kept for another frame, or a null image, and the file is read in the
     // background. Reading once more after a failure is not tried until the
-    // file changes.
+    // file changes. A frame bigger than the largest shared preview is
+    // answered with that preview meanwhile (read at once): decoding its
+    // sharp picture takes a whole pass over the photo. Stand-ins show the
+    // photo as it is now, never as it was before it changed.
     // Bigger frames are read first: the canvas the user works on before
     // the storyboard's small pictures. pending tells whether the image for
     // the frame is still to come.
@@ -87,6 +90,7 @@ private:
         QString path;
         QSize frame;
         QImage image;
+        QImage previewToStore;
     };
     // The pool runs this one task object once per waiting read. The reads
     // travel through lists under myMutex, not in the task: the pool's own
@@ -104,12 +108,19 @@ private:
 
     KXThumbnailCache();
     QString keyOf(const QString& path, const QSize& frame) const;
+    // What a picture of the photo as it is now stands in for the frame
+    // while the right one is read; null when there is none. Called with
+    // the lock held, which it lets go while it reads a shared preview.
+    QImage standIn(std::unique_lock<std::mutex>& lock, const QString& path, const QString& key,
+                   const QSize& frame);
     QImage cached(const QString& key);
     void keep(const QString& key, const QString& path, const QImage& image);
     // On a reader thread: reads the waiting picture for the biggest frame.
     void readNextWaiting();
     void takeInReads();
-    static QImage read(const QString& path, const QSize& frame);
+    // The picture for the frame; a picture to leave in the shared previews
+    // afterwards, when the frame is bigger than they are and none is there.
+    static QImage read(const QString& path, const QSize& frame, QImage* previewToStore = nullptr);
 
     mutable std::mutex myMutex;
     // Keyed by path, modification time and frame; cost in kilobytes.
@@ -118,6 +129,8 @@ private:
     QHash<QString, QString> myLatestKeys;
     QSet<QString> myPending;
     QSet<QString> myFailed;
+    // Photos (path and modification time) without a shared preview to stand in.
+    QSet<QString> myWithoutPreview;
     int myGeneration = 0;
     QList<Read> myWaiting;
     QList<Read> myFinished;

@@ -62,12 +62,14 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     Q_UNUSED(widget)
     if (!myArea) {
         myShowsPlaceholder = false;
+        myWaitsForPicture = false;
         return;
     }
     const QRectF frame = rect();
     if (myArea->isOfType(KXAreaTypePhoto) && !myArea->hasContent())
         painter->fillRect(frame, QColor(0xdd, 0xe8, 0xf3));
-    myShowsPlaceholder = !KXSceneRenderer::paintArea(*painter, myArea, frame, KXSceneRenderer::PhotosInBackground);
+    myShowsPlaceholder = !KXSceneRenderer::paintArea(*painter, myArea, frame, KXSceneRenderer::PhotosInBackground,
+                                                     &myWaitsForPicture);
     auto* text = qobject_cast<KXAreaText*>(myArea.data());
     if (text && !myEditing)
         paintSpellMarks(painter, text, frame);

@@ -15,8 +15,12 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     // The frame and what its border draws outside it.
     QRectF boundingRect() const override;
-    // Not drawn yet, or drawn with a placeholder for a photo still being read.
+    // Not drawn yet, or drawn with a placeholder or a preview for a photo
+    // still being read.
     bool showsPlaceholder() const { return myShowsPlaceholder; }
+    // Not drawn yet, or drawn with the placeholder: no picture of its photo
+    // was at hand, not even a preview.
+    bool waitsForPicture() const { return myWaitsForPicture; }
     // A text edited in place shows its cursor and marked part.
     void setEditing(bool on) { myEditing = on; update(); }
     // Drawn for looking only (the preview): no outline.
@@ -31,6 +35,7 @@ private:
 
     QPointer<KXAreaAbstract> myArea;
     bool myShowsPlaceholder = true;
+    bool myWaitsForPicture = true;
     bool myEditing = false;
     bool myOutlined = true;
 };

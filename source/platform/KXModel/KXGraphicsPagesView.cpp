@@ -103,8 +103,20 @@ bool KXGraphicsPagesView::showsPlaceholders() const
     return false;
 }
 
+bool KXGraphicsPagesView::waitsForPictures() const
+{
+    for (QGraphicsItem* item : myAreaItems.keys()) {
+        if (static_cast<KXAreaGraphicsItem*>(item)->waitsForPicture())
+            return true;
+    }
+    return false;
+}
+
 void KXGraphicsPagesView::updatePlaceholders()
 {
+    // A photo set as a page's background is drawn with the pages.
+    if (myBackgroundPending)
+        viewport()->update();
     for (QGraphicsItem* item : myAreaItems.keys()) {
         if (static_cast<KXAreaGraphicsItem*>(item)->showsPlaceholder())
             item->update();
@@ -193,9 +205,11 @@ void KXGraphicsPagesView::drawBackground(QPainter* painter, const QRectF& rect)
     if (!myScene)
         return;
     qreal left = 0;
+    myBackgroundPending = false;
     for (const KXPage* page : myScene->pages()) {
         painter->fillRect(QRectF(QPointF(left, 0), page->size()), Qt::white);
-        KXSceneRenderer::paintBackground(*painter, page, QPointF(left, 0));
+        if (!KXSceneRenderer::paintBackground(*painter, page, QPointF(left, 0), KXSceneRenderer::PhotosInBackground))
+            myBackgroundPending = true;
         left += page->size().width() + PAGE_GAP;
     }
 }

@@ -67,6 +67,8 @@ public:
     void toggleCreateTextAreaMode(bool on);
     // An area is not drawn yet or shows a placeholder for its photo.
     bool showsPlaceholders() const;
+    // Whether an area waits for any picture of its photo: a preview counts.
+    bool waitsForPictures() const;
     // Drags of these formats (cliparts, masks, styles) are taken and passed on.
     void setAcceptedDropFormats(const QStringList& formats) { myDropFormats = formats; }
     // A text edited in place: a click into a selected text area places the
@@ -174,6 +176,8 @@ private:
     bool myGoldenSection = false;
     bool myRebuilding = false;
     bool myCreateTextAreaMode = false;
+    // A page's background photo was still being read at the last paint.
+    bool myBackgroundPending = false;
     QStringList myDropFormats;
     // ---- resizing with a handle
     // The frame of the one selected area on the canvas, and its page's.

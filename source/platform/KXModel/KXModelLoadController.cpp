@@ -29,34 +29,81 @@
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
+#include <QEventLoop>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
 
-QDomElement KXModelLoadController::parseVbkFile(const QFileInfo& file)
+namespace {
+// What reading a project file gave, before anything is said about it: the
+// reading may run on a worker thread, the warnings go out on the caller's.
+struct ReadProjectFile
 {
-    QFile input(file.absoluteFilePath());
-    if (!file.isFile() || !input.open(QIODevice::ReadOnly))
-        return QDomElement();
-    const auto refuse = [&file](KXProjectFileCheck::Verdict verdict) {
-        qWarning().noquote() << "project file refused:" << file.absoluteFilePath()
-                             << KXProjectFileCheck::describe(verdict);
-        return QDomElement();
-    };
-    KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::checkSize(input.size());
-    if (verdict != KXProjectFileCheck::Acceptable)
-        return refuse(verdict);
+    KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::Acceptable;
+    QDomDocument document;
+};
+
+ReadProjectFile readProjectFile(const QString& path)
+{
+    ReadProjectFile result;
+    QFile input(path);
+    if (!QFileInfo(path).isFile() || !input.open(QIODevice::ReadOnly))
+        return result;
+    result.verdict = KXProjectFileCheck::checkSize(input.size());
+    if (result.verdict != KXProjectFileCheck::Acceptable)
+        return result;
     // Read once and checked as read: the document is built from exactly the
     // bytes that passed, even when the file changes meanwhile.
     const QByteArray content = input.read(KXProjectFileCheck::MAX_FILE_SIZE + 1);
-    verdict = KXProjectFileCheck::checkContent(content);
-    if (verdict != KXProjectFileCheck::Acceptable)
-        return refuse(verdict);
-    QDomDocument document;
-    if (!document.setContent(content))
-        return QDomElement();
-    return document.documentElement();
+    result.verdict = KXProjectFileCheck::checkContent(content);
+    if (result.verdict == KXProjectFileCheck::Acceptable)
+        result.document.setContent(content);
+    return result;
 }
 
+QDomElement rootOf(const ReadProjectFile& read, const QFileInfo& file)
+{
+    if (read.verdict != KXProjectFileCheck::Acceptable) {
+        qWarning().noquote() << "project file refused:" << file.absoluteFilePath()
+                             << KXProjectFileCheck::describe(read.verdict);
+        return QDomElement();
+    }
+    return read.document.documentElement();
+}
+
+// One thread of its own, so that the opening never queues behind
+// background work on the shared pool.
+QThreadPool& projectReaders()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+}
+
+QDomElement KXModelLoadController::parseVbkFile(const QFileInfo& file)
+{
+    return rootOf(readProjectFile(file.absoluteFilePath()), file);
+}
+
+QDomElement KXModelLoadController::parseVbkFileAside(const QFileInfo& file)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return parseVbkFile(file);
+    QFutureWatcher<ReadProjectFile> reading;
+    QEventLoop waiting;
+    QObject::connect(&reading, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    reading.setFuture(QtConcurrent::run(&projectReaders(), readProjectFile, file.absoluteFilePath()));
+    // The window keeps drawing and its timers run; what the user does waits,
+    // so that nothing starts anew in the middle of the opening.
+    if (!reading.isFinished())
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return rootOf(reading.result(), file);
+}
 
 KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* parent, const QString& projectFolder)
 {

@@ -22,6 +22,10 @@ public:
     // The root element of the file; a null element when it cannot be read
     // or goes beyond what a project file can be (KXProjectFileCheck).
     static QDomElement parseVbkFile(const QFileInfo& file);
+    // The same, read and parsed on a worker thread while the GUI thread
+    // keeps drawing and running its timers (user input waits): opening a
+    // big product does not block the window.
+    static QDomElement parseVbkFileAside(const QFileInfo& file);
     // Builds a product from a root element written by KXModelSaver; null
     // when the element is no product. Relative photo paths (as a bundle
     // folder holds them) lie in the project's folder.

@@ -11,6 +11,7 @@
 #include "KXFileReplacer.h"
 #include "KXPage.h"
 #include "KXProjectFileCheck.h"
+#include "KXProjectFileWriter.h"
 #include "KXScene.h"
 
 #include <QCoreApplication>
@@ -118,18 +119,29 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const KXAreaFileCont
     return document;
 }
 
-bool KXModelSaver::save(const KXModel& model, const QString& path, QString* error, const KXAreaFileContext* production)
+KXModelSaver::Prepared KXModelSaver::prepare(const KXModel& model, const QString& path,
+                                             const KXAreaFileContext* production)
+{
+    const QFileInfo target(path);
+    const bool inBundle = target.absoluteFilePath().endsWith(QLatin1String(".xvbk/data.vbk"));
+    KXAreaFileContext context = production ? *production : KXAreaFileContext();
+    context.bundleFolder = inBundle ? target.absolutePath() : QString();
+    Prepared prepared;
+    prepared.document = toDocument(model, context);
+    prepared.path = path;
+    prepared.production = production != nullptr;
+    return prepared;
+}
+
+bool KXModelSaver::write(const Prepared& file, QString* error)
 {
     const auto fail = [error](const QString& reason) {
         if (error)
             *error = reason;
         return false;
     };
-    const QFileInfo target(path);
-    const bool inBundle = target.absoluteFilePath().endsWith(QLatin1String(".xvbk/data.vbk"));
-    KXAreaFileContext context = production ? *production : KXAreaFileContext();
-    context.bundleFolder = inBundle ? target.absolutePath() : QString();
-    const QByteArray content = toDocument(model, context).toByteArray(2);
+    const QString& path = file.path;
+    const QByteArray content = file.document.toByteArray(2);
     // Never a file that opening would refuse: the last good file stays.
     const KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::checkContent(content);
     if (verdict != KXProjectFileCheck::Acceptable) {
@@ -137,28 +149,37 @@ bool KXModelSaver::save(const KXModel& model, const QString& path, QString* erro
         return fail(KXProjectFileCheck::describeForUser(verdict) + QLatin1Char(' ') +
                     QCoreApplication::translate("KXModelSaver", "Die zuletzt gespeicherte Datei bleibt unverändert."));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(KXFileErrorText::of(file));
+    QSaveFile saveFile(path);
+    if (!saveFile.open(QIODevice::WriteOnly))
+        return fail(KXFileErrorText::of(saveFile));
     // The new content is complete on the disk before the old file becomes
     // the backup copy "<file>~": at every moment the old file with its
     // backup, or the new file with the old one as backup, can be opened.
     int systemError = 0;
-    const bool written = KXFileHandler::writeAll(file, content, &systemError);
-    if (written && ::fsync(file.handle()) != 0)
+    const bool written = KXFileHandler::writeAll(saveFile, content, &systemError);
+    if (written && ::fsync(saveFile.handle()) != 0)
         systemError = errno;
     if (!written || systemError != 0) {
-        const QString reason = KXFileErrorText::of(file, systemError);
-        file.cancelWriting();
+        const QString reason = KXFileErrorText::of(saveFile, systemError);
+        saveFile.cancelWriting();
         return fail(reason);
     }
     if (QFile::exists(path) && !KXFileReplacer::replaceWithCopy(path, path + QLatin1Char('~'))) {
-        file.cancelWriting();
+        saveFile.cancelWriting();
         return fail(QCoreApplication::translate("KXModelSaver",
                                                 "Die Sicherungskopie der bisherigen Datei konnte nicht angelegt werden."));
     }
-    if (!file.commit())
-        return fail(KXFileErrorText::of(file));
+    if (!saveFile.commit())
+        return fail(KXFileErrorText::of(saveFile));
+    return true;
+}
+
+bool KXModelSaver::save(const KXModel& model, const QString& path, QString* error, const KXAreaFileContext* production)
+{
+    if (KXProjectFileWriter::exists())
+        KXProjectFileWriter::instance()->waitUntilWritten();
+    if (!write(prepare(model, path, production), error))
+        return false;
     // A production copy is no project of the user's.
     if (!production)
         KXModelLoadController::instance()->announce(QFileInfo(path));

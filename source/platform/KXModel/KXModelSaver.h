@@ -24,12 +24,26 @@ class KXModel;
 class KXModelSaver
 {
 public:
+    // A save in two steps: prepare() reads the product and must run in its
+    // (the GUI) thread; write() turns the document into the file and may
+    // run on any thread, the document then being its alone.
+    struct Prepared
+    {
+        QDomDocument document;
+        QString path;
+        // A production copy: not announced as a project of the user's.
+        bool production = false;
+    };
+    static Prepared prepare(const KXModel& model, const QString& path, const KXAreaFileContext* production = nullptr);
+    static bool write(const Prepared& file, QString* error = nullptr);
+
     // With bundleFolder, photo paths below it are written relative to it.
     static QDomDocument toDocument(const KXModel& model, const QString& bundleFolder = QString());
     // With the context's photo folders and the files production prepared.
     static QDomDocument toDocument(const KXModel& model, const KXAreaFileContext& context);
     // A production copy names the prepared files of the context's maps and
-    // is not announced as a project of the user's.
+    // is not announced as a project of the user's. Waits for the writes of
+    // KXProjectFileWriter first, so an older state never lands after it.
     static bool save(const KXModel& model, const QString& path, QString* error = nullptr,
                      const KXAreaFileContext* production = nullptr);
 };

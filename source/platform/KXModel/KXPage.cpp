@@ -12,6 +12,7 @@
 #include "KXUndoCommandFunModel.h"
 #include "KXUndoController.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSet>
 
@@ -52,12 +53,23 @@ int KXPage::pageIndex() const
     return index;
 }
 
+namespace {
+const QMetaMethod& areasContentsChangedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&KXPage::areasContentsChanged);
+    return signal;
+}
+}
+
 void KXPage::insertArea(int index, KXAreaAbstract* area)
 {
     area->setParent(this);
     myAreas.insert(qBound(0, index, myAreas.size()), area);
     emit areasChanged();
-    emit areasContentsChanged(this, KXAreaAbstractList{area});
+    // Mostly only the shown pages are listened to: of a hundred pages filled
+    // in one step, the others build no list for nobody.
+    if (isSignalConnected(areasContentsChangedSignal()))
+        emit areasContentsChanged(this, KXAreaAbstractList{area});
 }
 
 void KXPage::takeArea(KXAreaAbstract* area)
@@ -65,7 +77,8 @@ void KXPage::takeArea(KXAreaAbstract* area)
     if (myAreas.removeAll(area) > 0) {
         area->setParent(nullptr);
         emit areasChanged();
-        emit areasContentsChanged(this, KXAreaAbstractList{area});
+        if (isSignalConnected(areasContentsChangedSignal()))
+            emit areasContentsChanged(this, KXAreaAbstractList{area});
     }
 }
 

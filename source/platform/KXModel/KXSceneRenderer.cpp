@@ -50,18 +50,21 @@ QSize pixelSize(const QPainter& painter, const QRectF& rect)
 }
 }
 
-bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect, PhotoLoading loading)
+bool KXSceneRenderer::paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect, PhotoLoading loading,
+                                bool* placeholder)
 {
     paintShadow(painter, area, rect);
-    const bool complete = paintContent(painter, area, rect, loading);
+    const bool complete = paintContent(painter, area, rect, loading, placeholder);
     paintBorder(painter, area, rect);
     return complete;
 }
 
 bool KXSceneRenderer::paintContent(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect,
-                                   PhotoLoading loading)
+                                   PhotoLoading loading, bool* placeholder)
 {
     bool complete = true;
+    if (placeholder)
+        *placeholder = false;
     painter.save();
     painter.setOpacity(painter.opacity() * area->opacity());
     const KXAreaDecoration decoration = area->decoration();
@@ -88,6 +91,8 @@ bool KXSceneRenderer::paintContent(QPainter& painter, const KXAreaAbstract* area
                 painter.drawImage(rect, image, photo->visiblePart(image.size()));
             else
                 painter.fillRect(rect, QColor(0xdd, 0xe8, 0xf3));
+            if (placeholder)
+                *placeholder = pending && image.isNull();
         }
     } else if (const auto* clipart = qobject_cast<const KXAreaClipart*>(area)) {
         paintClipart(painter, clipart, rect);
@@ -226,7 +231,7 @@ bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPo
 {
     bool complete = true;
     painter.fillRect(QRectF(topLeft, page->size()), Qt::white);
-    paintBackground(painter, page, topLeft);
+    complete = paintBackground(painter, page, topLeft, loading);
     for (const KXAreaAbstract* area : page->areas()) {
         const QRectF rect = area->rect().translated(topLeft);
         painter.save();
@@ -245,8 +250,11 @@ namespace {
 constexpr int DOUBLE_PAGE_PHOTO = 8;
 }
 
-bool KXSceneRenderer::paintPhotoBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft)
+bool KXSceneRenderer::paintPhotoBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft,
+                                           PhotoLoading loading, bool* pending)
 {
+    if (pending)
+        *pending = false;
     const KXAreaBackground* background = page->backgroundArea();
     if (!background || !background->hasFoto())
         return false;
@@ -265,7 +273,12 @@ bool KXSceneRenderer::paintPhotoBackground(QPainter& painter, const KXPage* page
         }
         spread = QRectF(topLeft.x() - before, topLeft.y(), width, page->size().height());
     }
-    const QImage image = KXThumbnailCache::instance()->thumbnail(background->foto().path(), pixelSize(painter, spread));
+    KXThumbnailCache* cache = KXThumbnailCache::instance();
+    const QString path = background->foto().path();
+    const QSize size = pixelSize(painter, spread);
+    // A page-sized photo is a full decode: never on the canvas's thread.
+    const QImage image = loading == WaitForPhotos ? cache->thumbnail(path, size)
+                                                  : cache->requestThumbnail(path, size, pending);
     if (image.isNull())
         return false;
     const QRectF source = coverSource(image.size(), spread.size());
@@ -276,17 +289,19 @@ bool KXSceneRenderer::paintPhotoBackground(QPainter& painter, const KXPage* page
     return true;
 }
 
-void KXSceneRenderer::paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft)
+bool KXSceneRenderer::paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft,
+                                      PhotoLoading loading)
 {
     // A photo set as the page's background covers any template.
-    if (paintPhotoBackground(painter, page, topLeft))
-        return;
+    bool pending = false;
+    if (paintPhotoBackground(painter, page, topLeft, loading, &pending))
+        return !pending;
     // A background template of its own comes before the one a theme brings.
     KXConfiguredTemplate background = page->currentTemplate(KXTemplateLayerType::Background);
     if (!background.isValid())
         background = page->currentTemplate(KXTemplateLayerType::ThemeLayers);
     if (!background.isValid())
-        return;
+        return !pending;
     const QRectF rect(topLeft, page->size());
     const KXUnconfiguredTemplate facts = background.unconfiguredTemplate();
     const QImage image = facts.backgroundImage().isEmpty()
@@ -294,14 +309,14 @@ void KXSceneRenderer::paintBackground(QPainter& painter, const KXPage* page, con
                              : KXThumbnailCache::instance()->thumbnail(facts.backgroundImage(), pixelSize(painter, rect));
     if (!image.isNull()) {
         painter.drawImage(rect, image, coverSource(image.size(), rect.size()));
-        return;
+        return !pending;
     }
     const KXMultiColorConfig colors = background.multiColorConfig();
     if (colors.isValid() && colors.hue() >= 0) {
         // The hue at full strength, faded towards white by the fading (0..100).
         const int fading = qBound(0, colors.fading(), 100);
         painter.fillRect(rect, QColor::fromHsv(colors.hue(), 255 * (100 - fading) / 100, 240));
-        return;
+        return !pending;
     }
     // A theme's style sheet may give its background another colour.
     const QColor sheetColor = KXCssSheetRules(background.availableCssSheets().rules(background.effectiveCssSheetTitle()))
@@ -309,6 +324,7 @@ void KXSceneRenderer::paintBackground(QPainter& painter, const KXPage* page, con
     const QColor color = sheetColor.isValid() ? sheetColor : facts.backgroundColor();
     if (color.isValid())
         painter.fillRect(rect, color);
+    return !pending;
 }
 
 void KXSceneRenderer::paintDesign(QPainter& painter, const KXAreaSVG* design, const QRectF& rect)

@@ -37,13 +37,15 @@ public:
                                   bool* complete = nullptr);
     static QImage renderPageIntoImage(const KXPage* page, const QSize& size);
     // One area in page units, into its own rectangle (without its angle).
-    // False when a placeholder stands in for a photo still being read.
+    // False when a placeholder or a preview stands in for a photo still
+    // being read; placeholder tells whether it was the placeholder (no
+    // picture of the photo at hand yet).
     static bool paintArea(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect,
-                          PhotoLoading loading = WaitForPhotos);
+                          PhotoLoading loading = WaitForPhotos, bool* placeholder = nullptr);
     // What the area shows, without its shadow and border (production
     // writes those into files of their own).
     static bool paintContent(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect,
-                             PhotoLoading loading = WaitForPhotos);
+                             PhotoLoading loading = WaitForPhotos, bool* placeholder = nullptr);
     // The clipart an area carries (a clipart area's picture, a frame).
     static void paintClipart(QPainter& painter, const KXAreaWithClipart* area, const QRectF& rect);
     // How far inside the area's edge the middle of its border line runs
@@ -65,10 +67,15 @@ public:
     // nothing on cover pages or while the product shows no page numbers.
     static void paintPageNumber(QPainter& painter, const KXPage* page, const QPointF& topLeft);
     // What the page's background or theme template brings: an image, a
-    // multi-colour or a colour; nothing without one.
-    static void paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft);
-    // False when the page has no photo as background or it is not read yet.
-    static bool paintPhotoBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft);
+    // multi-colour or a colour; nothing without one. False while a photo
+    // set as background is still being read (PhotosInBackground): the
+    // template or a preview of the photo shows meanwhile.
+    static bool paintBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft,
+                                PhotoLoading loading = WaitForPhotos);
+    // False when the page has no photo as background or it is not read
+    // yet; pending tells whether a sharper picture of it is still to come.
+    static bool paintPhotoBackground(QPainter& painter, const KXPage* page, const QPointF& topLeft,
+                                     PhotoLoading loading = WaitForPhotos, bool* pending = nullptr);
 
     // The border of the area's decoration alone (production writes it
     // into a file of its own).

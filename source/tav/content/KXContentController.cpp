@@ -185,13 +185,19 @@ void KXContentController::adjustToNewScene(KXScene* theScene)
 
 void KXContentController::adjustToChangedCurrentScene()
 {
+    // A macro that restyles many pages asks once per page: after the first,
+    // the refresh at its end covers them, without looking up the editor.
+    if (myAdjustAfterMacro && myMacroUndo && myMacroUndo->isRecording())
+        return;
     KXPhotoFunController* photoFun = editor();
     KXUndoController* undo = photoFun && photoFun->model() ? photoFun->model()->undoController() : nullptr;
     if (undo && undo->isRecording()) {
         // The undo stack moves on when the outermost macro ends.
-        if (!myAdjustAfterMacro)
+        if (!myAdjustAfterMacro) {
             myAdjustAfterMacro =
                 connect(undo->stack(), &QUndoStack::indexChanged, this, &KXContentController::adjustAfterMacro);
+            myMacroUndo = undo;
+        }
         return;
     }
     adjustToNewScene(currentScene());
@@ -205,6 +211,7 @@ void KXContentController::adjustAfterMacro()
         return;
     disconnect(myAdjustAfterMacro);
     myAdjustAfterMacro = {};
+    myMacroUndo = nullptr;
     adjustToNewScene(currentScene());
 }
 

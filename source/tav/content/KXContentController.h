@@ -28,6 +28,7 @@ class KXDlpDesignElementModel;
 class KXListView;
 class KXPhotoFunController;
 class KXScene;
+class KXUndoController;
 class QModelIndex;
 
 // Base of the left dock's content panes: one kind of design element (its
@@ -186,8 +187,10 @@ private:
     void tryToFindSuggestionsForKeyword(const QString& theKeyword);
     void adjustAfterMacro();
 
-    // Set while a refresh waits for the open macro to end.
+    // Set while a refresh waits for the open macro to end, with the undo
+    // controller whose macro it waits for.
     QMetaObject::Connection myAdjustAfterMacro;
+    QPointer<KXUndoController> myMacroUndo;
 
     KXContentListModel* myModel;
     KXJigType myJigType;

@@ -198,8 +198,7 @@ KXFotosForScenePack KXFotoListDropControllerOffArea::createFotosForScenePack(con
     const int pageCount = range.countElements();
     const double perPage = pageCount > 0 ? double(fotos.size()) / pageCount : 0.0;
     const KXAutoBookParameters parameters(false, perPage, fotos.size(), 0, style, pageCount, -1, -1, false, QString());
-    const KXAutoBookCompiler compiler(parameters, targetModel()->article(), fotos.sorted(KXFotoSortDateTaken, true),
-                                      nullptr, nullptr);
+    const KXAutoBookCompiler compiler(parameters, targetModel()->article(), fotos, nullptr, nullptr);
     return createFotosForScenePack(compiler, range.first() % 2 == 0);
 }
 

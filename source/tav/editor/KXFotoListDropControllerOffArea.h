@@ -41,6 +41,8 @@ public:
     // The style of the first page; else the fallback style, else the first
     // one there is.
     KXDesignStyle detectTargetStyle(const KXPageList& pages) const;
+    // The photos keep the order given: the caller has sorted them by the
+    // time they were taken.
     KXFotosForScenePack createFotosForScenePack(const KXFotoList& fotos, const KXDesignStyle& style,
                                                 const KXIntRange& range) const;
     KXFotosForScenePack createFotosForScenePack(const KXAutoBookCompiler& compiler, bool startsOnEvenPage) const;

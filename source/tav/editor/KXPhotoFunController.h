@@ -199,6 +199,9 @@ public slots:
     void clearUndoStack();
     // Saves the product to its project file; without one, asks for a name.
     bool save();
+    // The same, but an existing project file is written in the background
+    // (the save action): a failed write is reported when it ends.
+    bool saveInBackground();
     bool saveAs();
     void checkUndoState();
     void showPriceList();
@@ -579,4 +582,6 @@ private:
     // A save asked for during the zoom animation runs once it is over.
     QTimer* myProductSavingDelay = nullptr;
     std::function<Qt::KeyboardModifiers()> myKeyboardModifiers;
+    // Set while saveInBackground() runs.
+    bool myWriteInBackground = false;
 };

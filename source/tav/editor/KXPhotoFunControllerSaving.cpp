@@ -16,6 +16,7 @@
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXProjectRegistry.h"
+#include "KXProjectWriteInBackground.h"
 #include "KXProjectIdentifierRegistry.h"
 #include "KXBasisSettings.h"
 #include "KXDiskAccessSettings.h"
@@ -37,6 +38,14 @@ bool KXPhotoFunController::save()
         return false;
     completeSave();
     return true;
+}
+
+bool KXPhotoFunController::saveInBackground()
+{
+    myWriteInBackground = true;
+    const bool saved = save();
+    myWriteInBackground = false;
+    return saved;
 }
 
 bool KXPhotoFunController::saveAs()
@@ -116,8 +125,12 @@ bool KXPhotoFunController::savePhotoFunProductWhenFileExists()
     bool saved;
     if (KXDiskSpaceChecker().check(folder, 0, KXModelLoadController::occupiedDiskSpaceInKB(product))) {
         KXErrorHistory errors;
-        saved = KXModelLoadController::saveToFile(product, &errors);
-        if (!saved) {
+        // In the background, a failed write is reported when it ends.
+        if (myWriteInBackground)
+            saved = KXProjectWriteInBackground::instance()->start(product);
+        else
+            saved = KXModelLoadController::saveToFile(product, &errors);
+        if (!saved && !myWriteInBackground) {
             // Qt's reasons are English and technical: they go to the log and the details.
             qWarning().noquote() << "saving the project failed:" << product->file() << errors.toString();
             KXRequestDiskAccess::instance()->saveFailed(errors, product->file());

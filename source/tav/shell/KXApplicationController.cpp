@@ -63,6 +63,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QUrlQuery>
+#include <utility>
 
 #include "KXFotoListView.h"
 
@@ -633,6 +634,20 @@ QFileInfo KXApplicationController::findRealProjectFileInfo(const QFileInfo& file
 
 bool KXApplicationController::loadProjectFromFile(const QFileInfo& file, KXModelLoadMode loadMode)
 {
+    if (myOpening) {
+        myOpeningsAfterThis.append(qMakePair(file, loadMode));
+        return false;
+    }
+    myOpening = true;
+    const bool loaded = openProjectFile(file, loadMode);
+    myOpening = false;
+    for (const auto& next : std::exchange(myOpeningsAfterThis, {}))
+        QTimer::singleShot(0, this, [this, next] { loadProjectFromFile(next.first, next.second); });
+    return loaded;
+}
+
+bool KXApplicationController::openProjectFile(const QFileInfo& file, KXModelLoadMode loadMode)
+{
     loadStuff();
     const QFileInfo realFile = findRealProjectFileInfo(file);
     const QDir imageFolder = KXModelLoader::getImageDir(file);
@@ -640,7 +655,7 @@ bool KXApplicationController::loadProjectFromFile(const QFileInfo& file, KXModel
         return false;
 
     bool loaded = false;
-    QDomElement root = KXModelLoadController::parseVbkFile(realFile);
+    QDomElement root = KXModelLoadController::parseVbkFileAside(realFile);
     // Well-formed XML of another kind (an image, a document) is as unreadable
     // as a damaged project.
     if (!isProjectFileRoot(root))
@@ -686,7 +701,7 @@ void KXApplicationController::tryToRecoverTheBackupFile(const QFileInfo& file)
         return;
     }
     qWarning().noquote() << "damaged project file kept as:" << damagedCopy;
-    loadProjectFromFile(QFileInfo(path), KXModelLoadRestored);
+    openProjectFile(QFileInfo(path), KXModelLoadRestored);
 }
 
 bool KXApplicationController::checkForOffLoadedFiles(const QDir& folder)

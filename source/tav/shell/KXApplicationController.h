@@ -146,6 +146,7 @@ private:
     // Only the tests' reset seam ever destroys the controller.
     ~KXApplicationController() override;
     bool leaveMode(KXProgramMode* newMode);
+    bool openProjectFile(const QFileInfo& file, KXModelLoadMode loadMode);
     void connectCurrentController();
     void disconnectCurrentController();
 
@@ -158,5 +159,9 @@ private:
     QPointer<KXTransitionWidget> myTransitionWidget;
     QTimer myDiskCheckTimer;
     bool myDiskWarningGiven = false;
+    // The file is read while the window goes on: a request to open another
+    // meanwhile follows once this opening ended.
+    bool myOpening = false;
+    QList<QPair<QFileInfo, KXModelLoadMode>> myOpeningsAfterThis;
     QMap<int, QPointer<QWidget>> myToolBoxContainers;
 };

@@ -18,6 +18,7 @@
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
 #include "KXRequestCommon.h"
+#include "KXProjectWriteInBackground.h"
 #include "KXStartScreenHtmlController.h"
 #include "KXVersionConfig.h"
 
@@ -210,6 +211,12 @@ bool KXMainWindow::leaveCurrentMode() const
 
 void KXMainWindow::closeEvent(QCloseEvent* event)
 {
+    // A save still being written ends first; when it failed, the user is
+    // told and the window stays, with the product marked as changed.
+    if (!KXProjectWriteInBackground::instance()->finish()) {
+        event->ignore();
+        return;
+    }
     // Leaving the editor restacks the product's areas for saving; a quit
     // that a later question cancels leaves them as they were.
     const KXPhotoFunController* editor = KXPhotoFunController::exists() ? KXPhotoFunController::instance() : nullptr;

@@ -21,6 +21,7 @@
 #include "KXProgramStartHandler.h"
 #include "KXRequestCommon.h"
 #include "KXRoot.h"
+#include "KXSettingsBatch.h"
 #include "KXSplashScreenController.h"
 #include "KXStartPageFactory.h"
 #include "KXSystemSettings.h"
@@ -38,8 +39,14 @@ const QList<int>& KXProgramInitializerInteractiveApplication::startupRules()
     return rules;
 }
 
+KXProgramInitializerInteractiveApplication::KXProgramInitializerInteractiveApplication() = default;
+KXProgramInitializerInteractiveApplication::~KXProgramInitializerInteractiveApplication() = default;
+
 void KXProgramInitializerInteractiveApplication::programModeDependentInit()
 {
+    // A first start sets its defaults entry by entry: one write of the
+    // settings file for all of them, before the event loop starts.
+    myStartSettings = std::make_unique<KXSettingsBatch>();
     qDebug("Creating Splash Screen...");
     KXSplashScreenController::instance()->init();
     qDebug("Created.");
@@ -121,6 +128,18 @@ void KXProgramInitializerInteractiveApplication::removeSuperfluousSafeRegions()
 
 int KXProgramInitializerInteractiveApplication::runApplication(const QStringList& startupFiles)
 {
+    prepareRun(startupFiles);
+    const int result = QApplication::exec();
+
+    KXLogger::instance()->legacyLog(QStringLiteral("QUIT"));
+    KXGeneralSettings::instance()->incrementShutdownCounterAndRecordUsage();
+    KXFotoSettings::instance()->saveSettings();
+    cleanup();
+    return result;
+}
+
+void KXProgramInitializerInteractiveApplication::prepareRun(const QStringList& startupFiles)
+{
     KXGeneralSettings::instance()->incrementStartUpCounter();
     KXCrashDetector::instance()->start();
 
@@ -141,14 +160,7 @@ int KXProgramInitializerInteractiveApplication::runApplication(const QStringList
                      KXRequestCommon::instance(), &KXRequestCommon::showPleaseOpenURLManually);
 
     KXProgramStartHandler::instance()->scheduleProgramStart();
-
-    const int result = QApplication::exec();
-
-    KXLogger::instance()->legacyLog(QStringLiteral("QUIT"));
-    KXGeneralSettings::instance()->incrementShutdownCounterAndRecordUsage();
-    KXFotoSettings::instance()->saveSettings();
-    cleanup();
-    return result;
+    myStartSettings.reset();
 }
 
 void KXProgramInitializerInteractiveApplication::loadStartupFiles(const QStringList& startupFiles)

@@ -2,12 +2,23 @@
 
 #include "KXProgramInitializer.h"
 
+#include <memory>
+
+class KXSettingsBatch;
+
 // The normal, windowed program.
 class KXProgramInitializerInteractiveApplication : public KXProgramInitializer
 {
 public:
+    KXProgramInitializerInteractiveApplication();
+    ~KXProgramInitializerInteractiveApplication() override;
+
     void programModeDependentInit() override;
     int runApplication(const QStringList& startupFiles) override;
+    // Everything of the run before the event loop starts; the settings the
+    // start set since programModeDependentInit() reach their file here, in
+    // one write.
+    void prepareRun(const QStringList& startupFiles);
 
     void initActionRegistry();
     void initPDFPrinter();
@@ -20,4 +31,7 @@ public:
 
     // Start-up rules applied once per installation, in this order.
     static const QList<int>& startupRules();
+
+private:
+    std::unique_ptr<KXSettingsBatch> myStartSettings;
 };

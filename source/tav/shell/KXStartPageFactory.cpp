@@ -3,6 +3,7 @@
 #include "KXApplicationController.h"
 #include "KXCopsUrlRegistry.h"
 #include "KXEditorLauncher.h"
+#include "KXFirstPaintReport.h"
 #include "KXFontTester.h"
 #include "KXHelpSystem.h"
 #include "KXKeyAccountUpdateController.h"
@@ -41,6 +42,7 @@ void KXStartPageFactory::createMode()
     if (!factory)
         return;
     QWidget* widget = factory->createStartScreenWidget(mainEditorStack());
+    KXFirstPaintReport::watch(widget);
     KXStartScreenControllerAbstract* controller = factory->startScreenController();
     KXFontTester::instance()->setInternalUseOnlyFonts(controller->internalUseOnlyFonts());
     connectController(controller);

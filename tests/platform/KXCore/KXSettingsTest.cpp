@@ -2,6 +2,7 @@
 #include "KXGeneralSettings.h"
 #include "KXInstallationSettings.h"
 #include "KXSettings.h"
+#include "KXSettingsBatch.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -48,4 +49,62 @@ TEST(KXGeneralSettings, ClearAllSettingsForgetsEverythingButWhatIsSavedAfterward
     KXSettings::reopenStore();
     installation->loadSettings();
     EXPECT_EQ(installation->dateOfInstallation(), installed);
+}
+
+namespace {
+// A start's kind of writes: several entries each asking for the file, and
+// a group's explicit sync.
+void writeStartDefaults()
+{
+    KXSettings rules(QStringLiteral("BugFix"));
+    for (int rule : {8010, 8612, 12131})
+        rules.writeEntry(QStringLiteral("rule_%1_applied").arg(rule), true, true);
+    KXSettings general(QStringLiteral("General"));
+    general.writeEntry(QStringLiteral("startUpCounter"), 1);
+    KXSettings::syncSettings();
+    general.deleteEntry(QStringLiteral("shutdownCounter"));
+    rules.writeEntry(QStringLiteral("highest_version_seen"), 70300, true);
+}
+
+QByteArray fileContent()
+{
+    QFile file(KXSettings::storeFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}
+
+TEST(KXSettingsBatch, WritesTheFileOnceAtItsEndWithTheSameContentAsEntryByEntry)
+{
+    KXSettings::clearStore();
+    int writes = KXSettings::fileWrites();
+    writeStartDefaults();
+    EXPECT_GT(KXSettings::fileWrites() - writes, 1);
+    const QByteArray entryByEntry = fileContent();
+
+    KXSettings::clearStore();
+    writes = KXSettings::fileWrites();
+    {
+        KXSettingsBatch outer;
+        {
+            KXSettingsBatch inner;
+            writeStartDefaults();
+        }
+        EXPECT_EQ(KXSettings::fileWrites(), writes);
+        EXPECT_TRUE(KXSettings(QStringLiteral("BugFix")).value(QStringLiteral("rule_8010_applied")).toBool());
+    }
+    EXPECT_EQ(KXSettings::fileWrites() - writes, 1);
+    EXPECT_EQ(fileContent(), entryByEntry);
+    EXPECT_TRUE(entryByEntry.contains("rule_8612_applied=true"));
+    KXSettings::clearStore();
+}
+
+TEST(KXSettingsBatch, WithoutAnAskedWriteWritesNothing)
+{
+    KXSettings::syncSettings();
+    const int writes = KXSettings::fileWrites();
+    {
+        KXSettingsBatch batch;
+        KXSettings(QStringLiteral("Test")).value(QStringLiteral("answer"));
+    }
+    EXPECT_EQ(KXSettings::fileWrites(), writes);
 }

@@ -106,4 +106,6 @@ TEST(FotoListSorted, ByDateTakenUsesTheFilesTimeThenTheirNamesAndKeepsUnknownOrd
     EXPECT_EQ(fotos.sorted(KXFotoSortDateTaken, false), (KXFotoList{late, sameTimeA, sameTimeB, early}));
     EXPECT_EQ(fotos.sorted(KXFotoSortName, true), (KXFotoList{late, sameTimeB, sameTimeA, early}));
     EXPECT_EQ(fotos.sorted(KXFotoSortRating, true), fotos);
+    const KXFotoList inOrder{early, sameTimeB, sameTimeA, late};
+    EXPECT_EQ(inOrder.sorted(KXFotoSortDateTaken, true), inOrder);
 }

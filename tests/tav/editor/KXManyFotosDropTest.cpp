@@ -17,6 +17,7 @@
 #include "KXUndoController.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
@@ -266,6 +267,28 @@ TEST_F(ManyFotosDrop, TenPhotosOverThreePagesAreSplitFourThreeThreeEachOnce)
     EXPECT_EQ(placed.at(1).size(), 3);
     EXPECT_EQ(placed.at(2).size(), 3);
     EXPECT_EQ(sorted(placed.at(0) + placed.at(1) + placed.at(2)), sorted(pathsOf(dropped + old)));
+}
+
+TEST_F(ManyFotosDrop, PhotosGoOnThePagesInTheOrderTheyWereTaken)
+{
+    KXModel* model = open(book(12));
+    // Named in the reverse of the order they were taken.
+    const KXFotoList dropped = fotos(6, QStringLiteral("zeit"));
+    const QDateTime taken = QDateTime::currentDateTime().addDays(-1);
+    for (int i = 0; i < dropped.size(); ++i) {
+        QFile file(dropped.at(i).path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(taken.addSecs(-60 * i), QFileDevice::FileModificationTime);
+    }
+    answerManyFotos(innerPages(1, 3));
+
+    drop(dropped, pageNumbered(model, 1));
+
+    const QList<QStringList> placed = photosPerPage(model, KXIntRange(1, 3));
+    ASSERT_EQ(placed.size(), 3);
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(sorted(placed.at(page)), sorted(pathsOf({dropped.at(5 - 2 * page), dropped.at(4 - 2 * page)})))
+            << "page " << page + 1;
 }
 
 TEST_F(ManyFotosDrop, ACoverWithPhotoAreasGetsRepresentativePhotosInTheSameUndoStep)

@@ -2,12 +2,17 @@
 #include "KXApplicationFactory.h"
 #include "KXArticle.h"
 #include "KXBasisSettings.h"
+#include "KXFileReplacer.h"
 #include "KXKeyAccount.h"
 #include "KXLogger.h"
 #include "KXMainWindow.h"
+#include "KXModel.h"
+#include "KXModelSaver.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
+#include "KXProjectWriteInBackground.h"
 #include "KXPromptScript.h"
+#include "KXScene.h"
 #include "KXVersionConfig.h"
 
 #include <QFile>
@@ -138,3 +143,51 @@ TEST_F(ClosingTheWindow, CancellingTheCartQuestionKeepsWindowAndCart)
     EXPECT_TRUE(KXMainWindow::instance()->isVisible());
     EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), 1);
 }
+
+namespace {
+bool failingCopy(const QString&, const QString&)
+{
+    return false;
+}
+
+struct PendingWriteCase
+{
+    const char* name;
+    bool writeFails;
+};
+
+class ClosingWithASaveBeingWritten : public ClosingTheWindow, public ::testing::WithParamInterface<PendingWriteCase>
+{
+};
+}
+
+// The save action returns before its file is written: quitting waits for
+// the write, and stays when it failed, with the failure shown.
+TEST_P(ClosingWithASaveBeingWritten, WaitsForTheWriteAndStaysWhenItFailed)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("buch.vbk"));
+    KXModel book;
+    for (int i = 0; i < 100; ++i)
+        book.addScene()->addPage(8);
+    book.setTitle(QStringLiteral("vorher"));
+    ASSERT_TRUE(KXModelSaver::save(book, path));
+    book.setFile(path);
+    book.setTitle(QStringLiteral("nachher"));
+    if (GetParam().writeFails)
+        KXFileReplacer::setFileOperations(failingCopy, nullptr);
+
+    ASSERT_TRUE(KXProjectWriteInBackground::instance()->start(&book));
+    const bool closed = KXMainWindow::instance()->close();
+    KXFileReplacer::setFileOperations(nullptr, nullptr);
+
+    EXPECT_EQ(closed, !GetParam().writeFails);
+    EXPECT_EQ(KXPromptScript::promptsNamed(QStringLiteral("saveFailed")).size(), GetParam().writeFails ? 1 : 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().contains("nachher"), !GetParam().writeFails);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosingWithASaveBeingWritten,
+                         ::testing::Values(PendingWriteCase{"Written", false}, PendingWriteCase{"Failed", true}),
+                         [](const ::testing::TestParamInfo<PendingWriteCase>& info) { return std::string(info.param.name); });

@@ -11,6 +11,7 @@
 #include "KXItemFoto.h"
 #include "KXLogger.h"
 #include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXModelSaver.h"
 #include "KXOpenedPhotosCheck.h"
 #include "KXOrderGroup.h"
@@ -25,6 +26,7 @@
 #include "KXRequestCommon.h"
 #include "KXSavedProduct.h"
 #include "KXScene.h"
+#include "KXWarningCapture.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -37,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 
 class ProjectOpening : public ::testing::Test
@@ -630,4 +633,109 @@ TEST_F(ProjectOpening, RestoringTheCartTwiceKeepsEachPositionOnce)
     KXOrderSaver::instance()->restoreRecentOrder();
     EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), 1);
     KXOrderGroup::instance()->removeAll();
+}
+
+// The program reads the file on a worker thread: the product it opens is
+// the one read on the GUI thread, down to the file it saves again.
+TEST_F(ProjectOpening, OpensTheSameProductAsReadingTheFileDirectly)
+{
+    KXModel model;
+    model.setTitle(QStringLiteral("Sommer"));
+    model.setArticleId(1001);
+    for (int s = 0; s < 3; ++s) {
+        KXPage* page = model.addScene()->addPage(8);
+        setShownContent(page->addArea(KXAreaTypePhoto), dir.filePath(QStringLiteral("foto%1.jpg").arg(s)));
+        setShownContent(page->addArea(KXAreaTypeText), QStringLiteral("Tag %1").arg(s + 1));
+    }
+    const QString path = dir.filePath(QStringLiteral("sommer.vbk"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+    const std::unique_ptr<KXModel> direct(
+        KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path)), nullptr, dir.path()));
+    ASSERT_NE(direct, nullptr);
+
+    ASSERT_TRUE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
+    KXModel* opened = KXPhotoFunController::instance()->model();
+    const QString openedCopy = dir.filePath(QStringLiteral("geoeffnet.vbk"));
+    const QString directCopy = dir.filePath(QStringLiteral("direkt.vbk"));
+    ASSERT_TRUE(KXModelSaver::save(*opened, openedCopy));
+    ASSERT_TRUE(KXModelSaver::save(*direct, directCopy));
+    EXPECT_EQ(opened->scenes().size(), 3);
+    EXPECT_EQ(read(openedCopy), read(directCopy));
+}
+
+// Each file read on a worker thread gives the root and the warnings that
+// reading it on the GUI thread gives.
+struct ReadAsideCase
+{
+    const char* name;
+    // Writes the file into the folder and answers its path.
+    QString (*write)(const QDir& folder);
+};
+
+class ProjectFileReadAside : public ::testing::TestWithParam<ReadAsideCase>
+{
+protected:
+    // Other threads of the program may log meanwhile: only what is said of
+    // project files counts.
+    static QStringList aboutProjectFiles(const QStringList& warnings)
+    {
+        return warnings.filter(QStringLiteral("project file"));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_P(ProjectFileReadAside, GivesTheRootAndWarningsOfReadingOnTheGuiThread)
+{
+    const QFileInfo file(GetParam().write(QDir(dir.path())));
+    QStringList directWarnings;
+    QString directRoot;
+    {
+        KXWarningCapture capture;
+        directRoot = KXModelLoadController::parseVbkFile(file).ownerDocument().toString();
+        directWarnings = aboutProjectFiles(capture.warnings());
+    }
+    KXWarningCapture capture;
+    EXPECT_EQ(KXModelLoadController::parseVbkFileAside(file).ownerDocument().toString(), directRoot);
+    EXPECT_EQ(aboutProjectFiles(capture.warnings()), directWarnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProjectFileReadAside,
+    ::testing::Values(
+        ReadAsideCase{"Product",
+                      [](const QDir& folder) { return writeSavedProduct(folder.path(), QStringLiteral("a.vbk"), QStringLiteral("Buch")); }},
+        ReadAsideCase{"Missing", [](const QDir& folder) { return folder.filePath(QStringLiteral("fehlt.vbk")); }},
+        ReadAsideCase{"CutShort", [](const QDir& folder) { return writeBytes(folder, "<product title=\"halb\"><scene>"); }},
+        ReadAsideCase{"NestedBeyondTheLimit",
+                      [](const QDir& folder) { return nestedAreas(folder, KXProjectFileCheck::MAX_DEPTH + 1); }},
+        ReadAsideCase{"LargerThanAnyProduct",
+                      [](const QDir& folder) {
+                          const QString path = writeBytes(folder, "<product>");
+                          QFile(path).resize(KXProjectFileCheck::MAX_FILE_SIZE + 1);
+                          return path;
+                      }}),
+    [](const ::testing::TestParamInfo<ReadAsideCase>& info) { return info.param.name; });
+
+// A request to open another file while one opens (here from the question
+// about the backup, asked in the middle of the opening) follows once that
+// opening ended, instead of running inside it.
+TEST_F(ProjectOpening, ARequestToOpenAnotherFileMeanwhileFollowsAfterTheOpening)
+{
+    const QString damaged = writeFile(QStringLiteral("book.vbk"), "<product");
+    writeProduct(QStringLiteral("book.vbk~"), QStringLiteral("Sicherung"));
+    const QString other = writeProduct(QStringLiteral("danach.vbk"), QStringLiteral("Danach"));
+    int answered = 0;
+    bool openedAtOnce = true;
+    KXRequest::setAnswerer([&](const KXPrompt&) {
+        if (answered++ == 0)
+            openedAtOnce = application->loadProjectFromFile(QFileInfo(other), KXModelLoadNormal);
+        return KXPromptAnswer::pressed(QMessageBox::No);
+    });
+
+    EXPECT_FALSE(application->loadProjectFromFile(QFileInfo(damaged), KXModelLoadNormal));
+    EXPECT_FALSE(openedAtOnce);
+    EXPECT_EQ(KXPhotoFunController::instance()->model(), productBefore);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openedTitle(), QStringLiteral("Danach"));
 }

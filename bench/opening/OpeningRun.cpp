@@ -1,0 +1,121 @@
+#include "BenchClock.h"
+#include "OpeningRun.h"
+
+#include "ResidentMemory.h"
+
+#include "KXApplicationController.h"
+#include "KXApplicationFactory.h"
+#include "KXAreaFotoAbstract.h"
+#include "KXGraphicsPagesView.h"
+#include "KXMainWindow.h"
+#include "KXModel.h"
+#include "KXOpenedPhotosCheck.h"
+#include "KXPhotoFunController.h"
+#include "KXScene.h"
+#include "KXThumbnailCache.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImageReader>
+
+namespace {
+const int GIVE_UP_MS = 180000;
+
+double parseFloorMs(const QString& projectFile)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile file(projectFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QDomDocument document;
+    document.setContent(file.readAll());
+    return document.documentElement().isNull() ? 0 : msSince(clock);
+}
+
+// The double page shown is one of the opened product's and drawn whole.
+bool drawnWithPhotos(const KXGraphicsPagesView* canvas, const KXModel* product)
+{
+    return product && canvas && canvas->currentScene() && product->scenes().contains(canvas->currentScene())
+           && !canvas->showsPlaceholders();
+}
+
+double decodeFloorMs(const KXGraphicsPagesView* canvas)
+{
+    const qreal scale = canvas->transform().m11() * canvas->devicePixelRatioF();
+    QElapsedTimer clock;
+    clock.start();
+    for (const KXAreaAbstract* area : canvas->currentScene()->areas()) {
+        const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area);
+        if (!photo || !photo->hasContent())
+            continue;
+        QImageReader reader(photo->foto().path());
+        const QSize frame = (area->rect().size() * scale).toSize().expandedTo(QSize(1, 1));
+        reader.setScaledSize(reader.size().scaled(frame, Qt::KeepAspectRatioByExpanding));
+        reader.read();
+    }
+    return msSince(clock);
+}
+}
+
+OpeningRun::OpeningRun()
+{
+    KXApplicationFactory().createMainWindow();
+    KXMainWindow* window = KXMainWindow::instance();
+    window->resize(1440, 900);
+    window->show();
+    QCoreApplication::processEvents();
+}
+
+OpeningRun::Figures OpeningRun::open(const QString& projectFile, const QString& cacheRoot)
+{
+    Figures figures;
+    // What the opening before left running ends first.
+    KXOpenedPhotosCheck::instance()->waitUntilDone();
+    KXThumbnailCache* pictures = KXThumbnailCache::instance();
+    pictures->clear();
+    pictures->waitUntilIdle();
+    pictures->clear();
+    const QString cache = QDir(cacheRoot).filePath(QString::number(++myOpenings));
+    QDir().mkpath(cache);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    QCoreApplication::processEvents();
+
+    figures.parseFloorMs = parseFloorMs(projectFile);
+    ResidentMemory::resetPeak();
+    QElapsedTimer clock;
+    clock.start();
+    myHeartbeat.start();
+    figures.opened = KXApplicationController::instance()->loadProjectFromFile(QFileInfo(projectFile), KXModelLoadNormal);
+    figures.openMs = msSince(clock);
+    KXModel* product = KXPhotoFunController::instance()->model();
+    const KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    if (!figures.opened || !product || !canvas) {
+        myHeartbeat.stop();
+        return figures;
+    }
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (figures.firstDoublePageMs == 0 && drawnWithPhotos(canvas, product))
+            figures.firstDoublePageMs = msSince(clock);
+        if ((figures.firstDoublePageMs > 0 && !KXOpenedPhotosCheck::instance()->isRunning())
+            || clock.elapsed() > GIVE_UP_MS)
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+    myHeartbeat.stop();
+    figures.longestBlockMs = myHeartbeat.longestMs();
+    figures.peakMB = ResidentMemory::peakMB();
+    figures.opened = figures.firstDoublePageMs > 0;
+    if (figures.opened)
+        figures.decodeFloorMs = decodeFloorMs(canvas);
+    // The next opening must not ask to save this one.
+    product->setModified(false);
+    return figures;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Heartbeat.h"
+
+#include <QString>
+
+// One opening of a project file through the program's own path (the
+// application controller, as the menu's "open" does it) in the whole main
+// window, with the heartbeat running from before the call until the first
+// double page is drawn with its photos and the photos are probed.
+class OpeningRun
+{
+public:
+    struct Figures
+    {
+        bool opened = false;
+        // Reading the file's bytes and parsing them with QDomDocument alone.
+        double parseFloorMs = 0;
+        // The call that opens the project, until the editor shows it.
+        double openMs = 0;
+        double longestBlockMs = 0;
+        // From the call until the canvas drew its double page without a
+        // placeholder.
+        double firstDoublePageMs = 0;
+        // Decoding that double page's photos at the size drawn, one after
+        // another on this thread.
+        double decodeFloorMs = 0;
+        // The process's resident peak from the call until the end.
+        double peakMB = 0;
+    };
+
+    // Shows the main window of the program (offscreen or on a display).
+    OpeningRun();
+    // Opens the file with empty caches: the photo previews of the desktop
+    // in a new folder below cacheRoot, no pictures in memory.
+    Figures open(const QString& projectFile, const QString& cacheRoot);
+
+private:
+    Heartbeat myHeartbeat;
+    int myOpenings = 0;
+};

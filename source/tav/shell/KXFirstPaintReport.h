@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// Tells a start-up benchmark when a page has been painted the first time:
+// with TAV_START_PAINTED_FILE set, the file named there is written once the
+// first paint of the page (or of a widget on it) is done, holding the time
+// in milliseconds since the epoch. Without the variable nothing is watched.
+class KXFirstPaintReport : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* ENVIRONMENT_VARIABLE = "TAV_START_PAINTED_FILE";
+
+    // Watches the page and the widgets on it now; the report lives as long
+    // as the page.
+    static void watch(QWidget* page);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KXFirstPaintReport(QWidget* page, const QString& file);
+    void writeReport() const;
+
+    QString myFile;
+    bool myPainted = false;
+};

@@ -1,0 +1,106 @@
+// The save action writes the product's file in the background: the product
+// is clean at once, saves follow one another in order, and a write that
+// fails is reported as a failed save in the GUI thread is.
+#include "KXSaveCartFixture.h"
+
+#include "KXFileReplacer.h"
+#include "KXModelLoadController.h"
+#include "KXPromptScript.h"
+#include "KXProjectWriteInBackground.h"
+
+#include <QFile>
+
+namespace {
+bool failingCopy(const QString&, const QString&)
+{
+    return false;
+}
+
+QString titleIn(const QString& path)
+{
+    std::unique_ptr<KXModel> model(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path))));
+    return model ? model->title() : QStringLiteral("<unreadable>");
+}
+
+class SavingInBackground : public KXSaveCartTest
+{
+protected:
+    SavingInBackground()
+    {
+        editor->setKeyboardModifierSource([] { return Qt::NoModifier; });
+        KXRequest::clearRecording();
+    }
+    ~SavingInBackground() override
+    {
+        KXProjectWriteInBackground::instance()->finish();
+        KXFileReplacer::setFileOperations(nullptr, nullptr);
+        editor->setKeyboardModifierSource(nullptr);
+        editor->setModel(nullptr);
+    }
+
+    // A book saved once to its file, titled anew since.
+    KXModel* changedBook(const QString& title)
+    {
+        KXModel* book = product(1001, 40, QStringLiteral("B1"));
+        EXPECT_TRUE(KXModelLoadController::saveToFile(book, QFileInfo(file), 0, nullptr));
+        book->setTitle(title);
+        book->setChanged();
+        editor->setModel(book);
+        return book;
+    }
+
+    const QString file = projectFile(QStringLiteral("buch.vbk"));
+};
+
+struct FailedSaveCase
+{
+    const char* name;
+    bool inBackground;
+};
+
+class FailedSave : public SavingInBackground, public ::testing::WithParamInterface<FailedSaveCase>
+{
+};
+}
+
+TEST_P(FailedSave, IsReportedWithTheSameTextsAndLeavesTheFileAndTheProductChanged)
+{
+    KXModel* book = changedBook(QStringLiteral("neu"));
+    KXFileReplacer::setFileOperations(failingCopy, nullptr);
+    if (GetParam().inBackground) {
+        EXPECT_TRUE(editor->saveInBackground());
+        EXPECT_FALSE(KXProjectWriteInBackground::instance()->finish());
+    } else {
+        EXPECT_FALSE(editor->save());
+    }
+
+    const QList<KXPrompt> shown = KXPromptScript::promptsNamed(QStringLiteral("saveFailed"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().text.startsWith(QStringLiteral("Das Projekt konnte nicht unter „%1“ gespeichert werden.")
+                                                  .arg(QDir::toNativeSeparators(file))));
+    EXPECT_EQ(shown.first().details, QStringLiteral("Das Projekt konnte nicht nach %1 gespeichert werden. Die "
+                                                    "Sicherungskopie der bisherigen Datei konnte nicht angelegt werden.")
+                                         .arg(file));
+    EXPECT_EQ(titleIn(file), QStringLiteral("Urlaub"));
+    EXPECT_TRUE(book->isModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FailedSave,
+                         ::testing::Values(FailedSaveCase{"InTheGuiThread", false}, FailedSaveCase{"InTheBackground", true}),
+                         [](const ::testing::TestParamInfo<FailedSaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SavingInBackground, TheProductIsCleanAtOnceAndASecondSaveIsWrittenAfterTheFirst)
+{
+    KXModel* book = changedBook(QStringLiteral("erste"));
+    ASSERT_TRUE(editor->saveInBackground());
+    EXPECT_FALSE(book->isModified());
+    book->setTitle(QStringLiteral("zweite"));
+    book->setChanged();
+    ASSERT_TRUE(editor->saveInBackground());
+
+    EXPECT_TRUE(KXProjectWriteInBackground::instance()->finish());
+    EXPECT_EQ(titleIn(file), QStringLiteral("zweite"));
+    EXPECT_EQ(titleIn(file + QLatin1Char('~')), QStringLiteral("erste"));
+    EXPECT_FALSE(book->isModified());
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
+}
