@@ -53,6 +53,13 @@ double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
+// "median (lowest–highest)" of the repetitions.
+void printSpread(const char* name, const std::vector<double>& values)
+{
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    std::printf("  %s over %zu runs: %.3f (%.3f-%.3f)\n", name, values.size(), median(values), *lowest, *highest);
+}
+
 void report(const char* name, double value, double goal, bool atMost, const char* unit)
 {
     const bool met = atMost ? value <= goal : value >= goal;
@@ -144,6 +151,10 @@ void analysis(const QStringList& paths, int repetitions)
     }
     std::printf("analysis of %d photos: %.0f ms, floor %.0f ms on %d threads\n", paths.size(), median(ours),
                 median(floor), QThreadPool::globalInstance()->maxThreadCount());
+    std::vector<double> ratios;
+    for (size_t r = 0; r < ours.size(); ++r)
+        ratios.push_back(ours[r] / floor[r]);
+    printSpread("analysis / floor", ratios);
     report("analysis / libjpeg-turbo 1/8 decoding", median(ours) / median(floor), 3.0, true, "x");
 }
 
@@ -212,8 +223,13 @@ void ranking(int repetitions)
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
     std::printf("ranking and page plan: 300 photos %.1f ms, 3000 photos %.1f ms\n", median(smallTimes) * 1e3,
                 median(largeTimes) * 1e3);
-    report("ranking and page plan of 300 photos", median(smallTimes), 0.2, true, "s");
     const double nLogN = 3000 * std::log(3000.0) / (300 * std::log(300.0));
+    std::vector<double> growths;
+    for (size_t r = 0; r < smallTimes.size(); ++r)
+        growths.push_back(largeTimes[r] / smallTimes[r] / nLogN);
+    printSpread("300 photos, s", smallTimes);
+    printSpread("growth / n log n", growths);
+    report("ranking and page plan of 300 photos", median(smallTimes), 0.2, true, "s");
     report("growth 300 -> 3000 / n log n growth", median(largeTimes) / median(smallTimes) / nLogN, 1.0, true, "x");
 }
 
