@@ -9,6 +9,7 @@
 //   saving_bench [--repetitions <n>]
 
 #include "BenchClock.h"
+#include "Heartbeat.h"
 #include "Samples.h"
 
 #include "KXAreaFoto.h"
@@ -28,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
-#include <QTimer>
 
 #include <memory>
 
@@ -77,24 +77,18 @@ BackgroundSave saveInBackground(const KXModel& book, const QString& path)
     KXProjectFileWriter* writer = KXProjectFileWriter::instance();
     QEventLoop loop;
     QElapsedTimer total;
-    QElapsedTimer sinceBeat;
     const QMetaObject::Connection done =
         QObject::connect(writer, &KXProjectFileWriter::written, &loop, [&](const QString&, bool ok, const QString&) {
             result.written = ok;
             loop.quit();
         });
-    QTimer heartbeat;
-    heartbeat.setInterval(5);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        result.longestBlockMs = qMax(result.longestBlockMs, msSince(sinceBeat));
-        sinceBeat.restart();
-    });
+    Heartbeat heartbeat;
     heartbeat.start();
     total.start();
-    sinceBeat.start();
     writer->write(KXModelSaver::prepare(book, path));
     loop.exec();
-    result.longestBlockMs = qMax(result.longestBlockMs, msSince(sinceBeat));
+    heartbeat.stop();
+    result.longestBlockMs = heartbeat.longestMs();
     result.untilWrittenMs = msSince(total);
     QObject::disconnect(done);
     return result;

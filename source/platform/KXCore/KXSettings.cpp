@@ -33,6 +33,14 @@ KXSettingsFileState& fileState()
     return state;
 }
 
+// The file is being written now: it takes every change so far.
+void noteFileWritten(KXSettingsFileState& state)
+{
+    if (state.changed)
+        ++state.writes;
+    state.changed = false;
+}
+
 // QSettings writes its file by itself at the next turn of the event loop
 // after a change: that write is held back during a batch and counted.
 class KXSettingsAutoWrite : public QObject
@@ -51,9 +59,7 @@ protected:
             state.writeHeld = true;
             return true;
         }
-        if (state.changed)
-            ++state.writes;
-        state.changed = false;
+        noteFileWritten(state);
         return false;
     }
 };
@@ -78,9 +84,7 @@ void writeFile()
         state.writeHeld = true;
         return;
     }
-    if (state.changed)
-        ++state.writes;
-    state.changed = false;
+    noteFileWritten(state);
     store().sync();
 }
 }
@@ -178,9 +182,7 @@ void KXSettings::reopenStore()
     // The store is dropped: what it holds reaches the file now, batch or not.
     KXSettingsFileState& state = fileState();
     if (theStore()) {
-        if (state.changed)
-            ++state.writes;
-        state.changed = false;
+        noteFileWritten(state);
         theStore()->sync();
     }
     theStore().reset();

@@ -27,12 +27,11 @@ void KXHeartbeatLog::beat()
         myLongestEndNs = now;
     }
     if (block > NOTED_BLOCK_MS * 1000000LL)
-        write("block", block);
+        write("block", block, now);
 }
 
-void KXHeartbeatLog::write(const char* what, qint64 blockNs)
+void KXHeartbeatLog::write(const char* what, qint64 blockNs, qint64 endNs)
 {
-    const qint64 endNs = qstrcmp(what, "longest") == 0 ? myLongestEndNs : myLastNs;
     myFile.write(QStringLiteral("%1 %2 ms at %3\n")
                      .arg(QLatin1String(what))
                      .arg(blockNs / 1e6, 0, 'f', 1)
@@ -47,7 +46,7 @@ void KXHeartbeatLog::finish()
         return;
     beat();
     myTimer.stop();
-    write("longest", myLongestNs);
+    write("longest", myLongestNs, myLongestEndNs);
     myFile.close();
 }
 

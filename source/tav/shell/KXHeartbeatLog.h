@@ -22,7 +22,8 @@ public:
 
 private:
     void beat();
-    void write(const char* what, qint64 blockNs);
+    // endNs: when the block ended, on myClock.
+    void write(const char* what, qint64 blockNs, qint64 endNs);
 
     QFile myFile;
     QTimer myTimer;
