@@ -292,14 +292,19 @@ bool KXModelLoadController::saveAsAutoRestore(const QByteArray& content, const Q
     return true;
 }
 
+void KXModelLoadController::noteSaveFailed(KXErrorHistory* history, const QString& path, const QString& reason)
+{
+    if (history)
+        history->append(KXErrorType(256), QCoreApplication::translate("KXModelLoadController",
+                                                                      "Das Projekt konnte nicht nach %1 gespeichert werden. %2")
+                                               .arg(path, reason));
+}
+
 bool KXModelLoadController::saveToFile(KXModel* model, const QFileInfo& file, int saveMode, KXErrorHistory* history)
 {
     QString error;
     if (!model || !KXModelSaver::save(*model, file.absoluteFilePath(), &error)) {
-        if (history)
-            history->append(KXErrorType(256), QCoreApplication::translate("KXModelLoadController",
-                                                                          "Das Projekt konnte nicht nach %1 gespeichert werden. %2")
-                                                   .arg(file.absoluteFilePath(), error));
+        noteSaveFailed(history, file.absoluteFilePath(), error);
         return false;
     }
     if (saveMode != 1) {

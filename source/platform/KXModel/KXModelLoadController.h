@@ -74,6 +74,9 @@ public:
     // Any other mode makes the file the product's own. On failure the
     // reason goes into the history (when one is given).
     static bool saveToFile(KXModel* model, const QFileInfo& file, int saveMode, KXErrorHistory* history);
+    // Puts a failed save of the project to the path into the history, with
+    // the reason given, as every way of saving reports it.
+    static void noteSaveFailed(KXErrorHistory* history, const QString& path, const QString& reason);
     // What the product's project file takes on disk, as far as known
     // beforehand: its last written size, else an estimate per double page.
     static qint64 occupiedDiskSpaceInKB(const KXModel* model);

@@ -5,7 +5,6 @@
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
 
-#include <QCoreApplication>
 
 #include <memory>
 
@@ -50,11 +49,7 @@ bool KXModelLoader::saveFotoBook(const QFileInfo& file, int saveMode, KXModel* m
     production.productionFolder = QDir::cleanPath(QDir(file.absolutePath()).absoluteFilePath(imageFolder));
     QString error;
     if (!model || !KXModelSaver::save(*model, file.absoluteFilePath(), &error, &production)) {
-        if (history) {
-            const QString text = QCoreApplication::translate(
-                "KXModelLoader", "Das Projekt konnte nicht nach %1 gespeichert werden. %2");
-            history->append(KXErrorType(256), text.arg(file.absoluteFilePath(), error));
-        }
+        KXModelLoadController::noteSaveFailed(history, file.absoluteFilePath(), error);
         return false;
     }
     if (saveMode != 1 && saveMode != 4) {

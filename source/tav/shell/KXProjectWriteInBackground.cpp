@@ -2,18 +2,13 @@
 
 #include "KXErrorHistory.h"
 #include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXModelSaver.h"
 #include "KXPhotoFunController.h"
 #include "KXProjectFileWriter.h"
 #include "KXRequestDiskAccess.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-
-namespace {
-// The error type of a project that could not be saved.
-const KXErrorType SAVE_FAILED = 256;
-}
 
 KXProjectWriteInBackground::KXProjectWriteInBackground()
 {
@@ -40,10 +35,7 @@ void KXProjectWriteInBackground::onWritten(const QString& path, bool ok, const Q
     if (ok)
         return;
     KXErrorHistory errors;
-    // The text of a save that failed in the GUI thread.
-    errors.append(SAVE_FAILED, QCoreApplication::translate("KXModelLoadController",
-                                                           "Das Projekt konnte nicht nach %1 gespeichert werden. %2")
-                                   .arg(path, error));
+    KXModelLoadController::noteSaveFailed(&errors, path, error);
     qWarning().noquote() << "saving the project failed:" << path << errors.toString();
     // Still open: its changes are not in the file.
     if (KXPhotoFunController::exists() && KXPhotoFunController::instance()->hasProduct()) {
