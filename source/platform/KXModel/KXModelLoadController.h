@@ -20,7 +20,9 @@ class KXModelLoadController : public QObject, public KXSingleton<KXModelLoadCont
 
 public:
     // The root element of the file; a null element when it cannot be read
-    // or goes beyond what a project file can be (KXProjectFileCheck).
+    // or goes beyond what a project file can be (KXProjectFileCheck). The
+    // element and what it holds stay readable, but the document it was
+    // parsed into is gone: never ask it or its children for ownerDocument().
     static QDomElement parseVbkFile(const QFileInfo& file);
     // The same, read and parsed on a worker thread while the GUI thread
     // keeps drawing and running its timers (user input waits): opening a

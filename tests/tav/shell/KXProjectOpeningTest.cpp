@@ -682,6 +682,24 @@ protected:
         return warnings.filter(QStringLiteral("project file"));
     }
 
+    // The element's names, attributes and text, read from the element
+    // alone: the document it was parsed into is gone once the reading
+    // returned, and serialising would ask for it.
+    static QString text(const QDomElement& element)
+    {
+        if (element.isNull())
+            return QString();
+        QStringList attributes;
+        const QDomNamedNodeMap map = element.attributes();
+        for (int i = 0; i < map.count(); ++i)
+            attributes << map.item(i).nodeName() + QLatin1Char('=') + map.item(i).nodeValue();
+        attributes.sort();
+        QString text = QLatin1Char('<') + element.tagName() + QLatin1Char(' ') + attributes.join(QLatin1Char(' ')) + QLatin1Char('>');
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            text += child.isElement() ? ProjectFileReadAside::text(child.toElement()) : child.nodeValue();
+        return text + QStringLiteral("</>");
+    }
+
     QTemporaryDir dir;
 };
 
@@ -692,11 +710,11 @@ TEST_P(ProjectFileReadAside, GivesTheRootAndWarningsOfReadingOnTheGuiThread)
     QString directRoot;
     {
         KXWarningCapture capture;
-        directRoot = KXModelLoadController::parseVbkFile(file).ownerDocument().toString();
+        directRoot = text(KXModelLoadController::parseVbkFile(file));
         directWarnings = aboutProjectFiles(capture.warnings());
     }
     KXWarningCapture capture;
-    EXPECT_EQ(KXModelLoadController::parseVbkFileAside(file).ownerDocument().toString(), directRoot);
+    EXPECT_EQ(text(KXModelLoadController::parseVbkFileAside(file)), directRoot);
     EXPECT_EQ(aboutProjectFiles(capture.warnings()), directWarnings);
 }
 
