@@ -223,16 +223,22 @@ INSTANTIATE_TEST_SUITE_P(Batches, PrefilterRanges,
 
 // All similar pairs of a range at once, as a large timestamp group is
 // compared: the same prints as above plus some too large to bound, in a
-// range that starts inside the list, of sizes around the eight prints laid
-// side by side and the four rows met at once.
+// range that starts inside the list, of sizes around the prints laid side
+// by side and the rows met at once; with each scan the processor has. Near
+// the threshold, the prints lie about as close to each other as the
+// similarity allows, so a bound too low for any of them loses a pair.
 struct GroupRange {
     int size;
     bool neighboursKnown;
+    PrintPrefilter::Scan scan;
+    bool nearThreshold = false;
 };
 
 void PrintTo(const GroupRange& range, std::ostream* out)
 {
-    *out << "size " << range.size << (range.neighboursKnown ? ", told" : "");
+    static const char* const scans[] = {"one by one", "eight wide", "quantised"};
+    *out << "size " << range.size << (range.neighboursKnown ? ", told" : "") << ", "
+         << scans[static_cast<int>(range.scan)] << (range.nearThreshold ? ", near the threshold" : "");
 }
 
 class PrefilterGroups : public testing::TestWithParam<GroupRange> {};
@@ -240,6 +246,8 @@ class PrefilterGroups : public testing::TestWithParam<GroupRange> {};
 TEST_P(PrefilterGroups, FindEverySimilarPairThatComparingEachPairFinds)
 {
     const GroupRange range = GetParam();
+    if (!PrintPrefilter::supports(range.scan))
+        GTEST_SKIP() << "this processor lacks the scan";
     std::mt19937 random(static_cast<unsigned>(97 * range.size + range.neighboursKnown));
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     std::vector<std::vector<float>> directions(3, std::vector<float>(MobileNetFeaturePrint::featureSize));
@@ -257,7 +265,27 @@ TEST_P(PrefilterGroups, FindEverySimilarPairThatComparingEachPairFinds)
             continue;
         }
         std::vector<float> values(MobileNetFeaturePrint::featureSize, 0.0f);
-        if (kind != 1) {
+        if (range.nearThreshold) {
+            // Noise of about 0.4 of the direction's norm leaves two such
+            // prints near a cosine of 1 / (1 + 0.4²) = 0.862. Only the
+            // first 48 values differ, so the rest of two prints is
+            // parallel and the bound after those values is the cosine
+            // itself: no slack hides a bound that comes out too low.
+            constexpr std::size_t noisy = 48;
+            std::vector<float> noise(noisy);
+            double directionNorm = 0.0, noiseNorm = 0.0;
+            for (std::size_t k = 0; k < values.size(); ++k)
+                directionNorm += directions[0][k] * directions[0][k];
+            for (float& n : noise) {
+                n = unit(random);
+                noiseNorm += n * n;
+            }
+            const double share = 0.37 + 0.06 * static_cast<double>(random() % 100) / 100.0;
+            const auto factor = static_cast<float>(share * std::sqrt(directionNorm / noiseNorm));
+            values = directions[0];
+            for (std::size_t k = 0; k < noisy; ++k)
+                values[k] += factor * noise[k];
+        } else if (kind != 1) {
             values = directions[random() % directions.size()];
             const float noise = 0.25f + 0.3f * static_cast<float>(random() % 100) / 100.0f;
             for (float& v : values)
@@ -270,34 +298,50 @@ TEST_P(PrefilterGroups, FindEverySimilarPairThatComparingEachPairFinds)
     for (int i = 0; i + 1 < count; ++i)
         known[i] = static_cast<int8_t>(!FeaturePrintSimilarity::isSimilar(prints[i], prints[i + 1]));
     PrintPrefilter prefilter(prints);
+    prefilter.useScan(range.scan);
     prefilter.prepare(0, count);
     if (range.neighboursKnown)
         prefilter.knowNeighbours(known);
 
     const int last = first + range.size;
     std::vector<std::size_t> expectedOffsets{7}, expected{42}, offsets{7}, partners{42};
+    int dissimilar = 0;
     for (int a = first; a < last; ++a) {
         expectedOffsets.push_back(expected.size());
         for (int b = a + 1; b < last && prints[a]; ++b) {
             const bool told = range.neighboursKnown && b == a + 1;
             if (told ? known[a] == 1 : FeaturePrintSimilarity::isSimilar(prints[a], prints[b]))
                 expected.push_back(static_cast<std::size_t>(b));
+            else
+                ++dissimilar;
         }
     }
     expectedOffsets.push_back(expected.size());
-    if (!prefilter.appendSimilarAmong(first, last, offsets, partners))
-        GTEST_SKIP() << "no eight-wide fused products on this processor";
+    prefilter.appendSimilarAmong(first, last, offsets, partners);
     EXPECT_EQ(partners, expected);
     EXPECT_EQ(offsets, expectedOffsets);
     if (range.size >= 16) {
         EXPECT_GT(expected.size(), 1u);
     }
+    if (range.nearThreshold) {
+        EXPECT_GT(dissimilar, range.size);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PrefilterGroups,
-                         testing::Values(GroupRange{1, false}, GroupRange{2, true}, GroupRange{7, false},
-                                         GroupRange{9, true}, GroupRange{16, false}, GroupRange{33, true},
-                                         GroupRange{130, false}, GroupRange{130, true}));
+std::vector<GroupRange> groupRanges()
+{
+    std::vector<GroupRange> ranges;
+    for (const auto scan : {PrintPrefilter::Scan::OneByOne, PrintPrefilter::Scan::EightWide,
+                            PrintPrefilter::Scan::Quantised}) {
+        for (const auto& [size, told] : std::vector<std::pair<int, bool>>{
+                 {1, false}, {2, true}, {7, false}, {9, true}, {16, false}, {33, true}, {130, false}, {130, true}})
+            ranges.push_back({size, told, scan});
+        ranges.push_back({150, false, scan, true});
+    }
+    return ranges;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PrefilterGroups, testing::ValuesIn(groupRanges()));
 
 TEST(MobileNetFeaturePrint, EqualityAndHashAreThoseOfItsList)
 {

@@ -5,6 +5,7 @@
 #include "media/MediaClassification.h"
 #include "selection/AnalysedValue.h"
 #include "selection/DaytimeKeys.h"
+#include "selection/EligibleChildren.h"
 #include "selection/MediaRanking.h"
 #include "selection/MediaScore.h"
 #include "selection/MomentClusterer.h"
@@ -24,6 +25,7 @@
 #include <climits>
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 
 using namespace tessel;
@@ -751,6 +753,62 @@ TEST(SmartSelection, TheSameCollectionGivesTheSameResult)
     const auto b = make<SmartSelection>()->select(pointers(second));
     EXPECT_TRUE(a->equals(b.get()));
     EXPECT_EQ(a->hashCode(), b->hashCode());
+}
+
+// A child of weight w with p picks is owed one after k picks where
+// w > p / k in single precision; the first such k, found by trying each,
+// is what the tree of a many-children node must hold for it.
+struct OwedCase {
+    float weight;
+    int32_t picked;
+};
+
+void PrintTo(const OwedCase& c, std::ostream* out)
+{
+    *out << "weight " << c.weight << ", picked " << c.picked;
+}
+
+class OwedFrom : public testing::TestWithParam<OwedCase> {};
+
+TEST_P(OwedFrom, IsTheFirstNumberOfPicksAfterWhichTheScanFindsTheChildOwed)
+{
+    const OwedCase c = GetParam();
+    constexpr int64_t tried = 300000;
+    int64_t first = EligibleChildren::never;
+    for (int64_t k = 1; k <= tried && first == EligibleChildren::never; ++k)
+        if (c.weight > static_cast<float>(c.picked) / static_cast<float>(k))
+            first = k;
+    EXPECT_EQ(EligibleChildren::owedFrom(c.weight, c.picked), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, OwedFrom,
+                         testing::Values(OwedCase{0.5f, 0}, OwedCase{0.5f, 1}, OwedCase{0.5f, 7},
+                                         OwedCase{1.0f / 3.0f, 1}, OwedCase{1.0f / 3.0f, 5}, OwedCase{0.1f, 3},
+                                         OwedCase{0.0999999f, 100}, OwedCase{1e-4f, 7}, OwedCase{1.0f, 1},
+                                         OwedCase{0.0f, 0}, OwedCase{0.0f, 4}, OwedCase{-0.25f, 2}));
+
+TEST(EligibleChildren, FirstOwedIsTheFirstInRangeThatLookingAtEachFinds)
+{
+    std::mt19937 random(11);
+    for (const int32_t count : {1, 2, 31, 33, 100}) {
+        EligibleChildren tree;
+        tree.build(count);
+        std::vector<int64_t> owed(static_cast<std::size_t>(count), EligibleChildren::never);
+        for (int step = 0; step < 400; ++step) {
+            const auto child = static_cast<int32_t>(random() % static_cast<unsigned>(count));
+            const int64_t value = random() % 5 == 0 ? EligibleChildren::never : static_cast<int64_t>(random() % 50);
+            tree.set(child, value);
+            owed[static_cast<std::size_t>(child)] = value;
+            const auto from = static_cast<int32_t>(random() % static_cast<unsigned>(count + 1));
+            const auto to = static_cast<int32_t>(random() % static_cast<unsigned>(count + 1));
+            const auto k = static_cast<int64_t>(random() % 50);
+            int32_t expected = -1;
+            for (int32_t i = from; i < to && expected < 0; ++i)
+                if (owed[static_cast<std::size_t>(i)] <= k)
+                    expected = i;
+            ASSERT_EQ(tree.firstOwed(from, to, k), expected) << count << " children, " << from << ".." << to;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "selection/EligibleChildren.h"
 #include "selection/SelectionRow.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct SelectionNode {
 
     SelectionNode() = default;
     explicit SelectionNode(std::pmr::memory_resource* memory)
-        : childNodes(memory), photos(memory), firstEqualPhoto(memory), nextAvailable(memory)
+        : childNodes(memory), photos(memory), firstEqualPhoto(memory), nextAvailable(memory), owed(memory)
     {
     }
 
@@ -42,6 +43,9 @@ struct SelectionNode {
     // Children with photos left, as "next available index >= i" links with
     // path compression; the entry at childCount() is a sentinel.
     std::pmr::vector<int32_t> nextAvailable;
+    // Which children are owed a pick, for an inner node of many children
+    // that shares its picks out by weight; built on its first such pick.
+    EligibleChildren owed;
 
     // Sort keys, worked out on first use.
     mutable std::optional<int32_t> interestContentKey;

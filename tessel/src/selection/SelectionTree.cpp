@@ -428,8 +428,41 @@ int32_t pickByRoundRobin(SelectionNode& node)
     return chosen;
 }
 
+// Below this many children the scan is cheaper than the tree.
+constexpr int32_t manyChildren = 32;
+
+int64_t owedFrom(const SelectionNode& child)
+{
+    return child.hasPhotosLeft() ? EligibleChildren::owedFrom(child.weight, child.pickedCount)
+                                 : EligibleChildren::never;
+}
+
+// pickByEqualDistribution's answer, from the tree: the first owed child in
+// rotated order, else the first available one.
+int32_t pickOwed(SelectionNode& node)
+{
+    const int32_t count = node.childCount();
+    if (!node.owed.isBuilt()) {
+        node.owed.build(count);
+        for (int32_t i = 0; i < count; ++i)
+            node.owed.set(i, owedFrom(*node.childNodes[static_cast<std::size_t>(i)]));
+    }
+    int32_t chosen = node.owed.firstOwed(node.cursor + 1, count, node.pickedCount);
+    if (chosen < 0)
+        chosen = node.owed.firstOwed(0, std::min(node.cursor + 1, count), node.pickedCount);
+    if (chosen >= 0)
+        return chosen;
+    const int32_t after = findAvailable(node, node.cursor + 1);
+    if (after < count)
+        return after;
+    const int32_t first = findAvailable(node, 0);
+    return first <= node.cursor && first < count ? first : -1;
+}
+
 int32_t pickByEqualDistribution(SelectionNode& node)
 {
+    if (node.childCount() >= manyChildren)
+        return pickOwed(node);
     const auto k = static_cast<float>(node.pickedCount);
     int32_t firstAvailable = -1;
     int32_t chosen = -1;
@@ -461,6 +494,8 @@ const SelectionRow* SelectionTree::pickNext(SelectionNode& node)
         result = pickNext(child);
         if (!child.hasPhotosLeft())
             node.nextAvailable[cursor] = node.cursor + 1;
+        if (node.owed.isBuilt())
+            node.owed.set(node.cursor, owedFrom(child));
     }
     ++node.pickedCount;
     if (node.hasPhotosLeft()) {

@@ -2,6 +2,7 @@
 
 #include "vision/FeaturePrintSimilarity.h"
 #include "vision/MobileNetFeaturePrint.h"
+#include "vision/QuantisedHeads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,9 @@
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
+#endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -42,12 +46,67 @@ constexpr double margin = 1e-3;
 // one and the bound holds for it too.
 bool isWellScaled(const SharedFloats& values)
 {
-    for (float value : values) {
-        const float magnitude = std::fabs(value);
-        if (value != 0.0f && !(magnitude >= 1e-18f && magnitude <= 1e18f))
+    const float* v = values.data();
+    const std::size_t count = values.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four at a time: a large group prepares thousands of prints.
+    const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 low = _mm_set1_ps(1e-18f), high = _mm_set1_ps(1e18f), zero = _mm_setzero_ps();
+    for (; i + 4 <= count; i += 4) {
+        const __m128 value = _mm_loadu_ps(v + i);
+        const __m128 magnitude = _mm_and_ps(value, signless);
+        const __m128 scaled = _mm_and_ps(_mm_cmpge_ps(magnitude, low), _mm_cmple_ps(magnitude, high));
+        if (_mm_movemask_ps(_mm_or_ps(scaled, _mm_cmpeq_ps(value, zero))) != 0xF)
+            return false;
+    }
+#endif
+    for (; i < count; ++i) {
+        const float magnitude = std::fabs(v[i]);
+        if (v[i] != 0.0f && !(magnitude >= 1e-18f && magnitude <= 1e18f))
             return false;
     }
     return true;
+}
+
+// The print's values times inverseNorm, each rounded once from double.
+void normalise(const float* values, double inverseNorm, float* unit)
+{
+#if defined(__SSE2__)
+    static_assert(size % 4 == 0, "prints split into fours");
+    const __m128d factor = _mm_set1_pd(inverseNorm);
+    for (std::size_t i = 0; i < size; i += 4) {
+        const __m128 four = _mm_loadu_ps(values + i);
+        const __m128 low = _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(four), factor));
+        const __m128 high = _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(four, four)), factor));
+        _mm_storeu_ps(unit + i, _mm_movelh_ps(low, high));
+    }
+#else
+    for (std::size_t i = 0; i < size; ++i)
+        unit[i] = static_cast<float>(static_cast<double>(values[i]) * inverseNorm);
+#endif
+}
+
+// tails[block]: the norm of unit's values from that block on; tails[blocks]
+// is zero. Each block is summed on its own (a long chain of additions was
+// most of preparing a print), then the blocks from the last one back.
+void tailNormsOf(const float* unit, float* tails)
+{
+    double blockSums[blocks];
+    for (std::size_t block = 0; block < blocks; ++block) {
+        const float* values = unit + block * blockSize;
+        double lanes[4] = {0.0, 0.0, 0.0, 0.0};
+        for (std::size_t i = 0; i < blockSize; i += 4)
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                lanes[lane] += static_cast<double>(values[i + lane]) * static_cast<double>(values[i + lane]);
+        blockSums[block] = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+    }
+    double tail = 0;
+    tails[blocks] = 0.0f;
+    for (std::size_t block = blocks; block-- > 0;) {
+        tail += blockSums[block];
+        tails[block] = static_cast<float>(std::sqrt(tail));
+    }
 }
 
 // The products of one block, summed in a fixed order (four lanes, then the
@@ -233,25 +292,54 @@ constexpr std::size_t scannedRows = 4; // as scanFourRows is written
 }
 #endif
 
-using HeadTest = unsigned (*)(const float*, const float* const*);
-
-HeadTest headTest()
+bool hasEightWide()
 {
 #if defined(TESSEL_EIGHT_WIDE)
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
-        return headAllowsEightWide;
+    static const bool eightWide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return eightWide;
+#else
+    return false;
 #endif
-    return headAllowsPortable;
 }
+
+static_assert(QuantisedHeads::values == headValues, "the integer test covers the head");
 
 } // namespace
 
+bool PrintPrefilter::supports(Scan scan)
+{
+    switch (scan) {
+    case Scan::OneByOne:
+        return true;
+    case Scan::EightWide:
+        return hasEightWide();
+    case Scan::Quantised:
+        return QuantisedHeads::isSupported();
+    }
+    return false;
+}
+
 PrintPrefilter::PrintPrefilter(std::vector<const FeaturePrint*> prints)
-    : prints_(std::move(prints)), kinds_(prints_.size(), Kind::Unprepared), slots_(prints_.size(), 0)
+    : prints_(std::move(prints)), kinds_(prints_.size(), Kind::Unprepared), slots_(prints_.size(), 0),
+      scan_(Scan::OneByOne), headTest_(headAllowsPortable)
 {
     for (std::size_t p = 0; p < prints_.size(); ++p)
         if (!prints_[p])
             kinds_[p] = Kind::Absent;
+    if (supports(Scan::Quantised))
+        useScan(Scan::Quantised);
+    else if (supports(Scan::EightWide))
+        useScan(Scan::EightWide);
+}
+
+void PrintPrefilter::useScan(Scan scan)
+{
+    if (!supports(scan))
+        return;
+    scan_ = scan;
+#if defined(TESSEL_EIGHT_WIDE)
+    headTest_ = scan != Scan::OneByOne && hasEightWide() ? headAllowsEightWide : headAllowsPortable;
+#endif
 }
 
 void PrintPrefilter::reserve(std::size_t prints)
@@ -280,18 +368,11 @@ void PrintPrefilter::prepare(std::size_t first, std::size_t last)
         tailNorms_.resize(tailNorms_.size() + blocks + 1);
         const double inverseNorm = 1.0 / std::sqrt(squaredNorm);
         float unit[size];
-        for (std::size_t i = 0; i < size; ++i)
-            unit[i] = static_cast<float>(static_cast<double>(print->feature()[i]) * inverseNorm);
+        normalise(print->feature().data(), inverseNorm, unit);
         std::copy(unit, unit + headValues, &heads_[slot * headSize]);
         std::copy(unit + headValues, unit + size, &units_[slot * restValues]);
         float* tails = &tailNorms_[slot * (blocks + 1)];
-        double tail = 0;
-        tails[blocks] = 0.0f;
-        for (std::size_t block = blocks; block-- > 0;) {
-            for (std::size_t i = block * blockSize; i < (block + 1) * blockSize; ++i)
-                tail += static_cast<double>(unit[i]) * static_cast<double>(unit[i]);
-            tails[block] = static_cast<float>(std::sqrt(tail));
-        }
+        tailNormsOf(unit, tails);
         heads_[slot * headSize + headValues] = tails[firstTestedBlock];
     }
 }
@@ -329,7 +410,6 @@ void PrintPrefilter::appendSimilar(std::size_t a, std::size_t first, std::size_t
         appendSimilarOneByOne(a, ha, first, last, partners);
         return;
     }
-    static const HeadTest test = headTest();
     // Batches of eight; a lane past the end, a print that is not bounded
     // and a's neighbours (whose similarity may be known) are left out of
     // the head test and go one by one, in their place.
@@ -346,7 +426,7 @@ void PrintPrefilter::appendSimilar(std::size_t a, std::size_t first, std::size_t
                 hb[lane] = &heads_[slots_[other] * headSize];
             }
         }
-        const unsigned allowed = test(ha, hb) & ~apart;
+        const unsigned allowed = headTest_(ha, hb) & ~apart;
         if (apart == 0) {
             // Mostly no lane is allowed: only the allowed ones are visited.
             for (unsigned rest = allowed; rest != 0; rest &= rest - 1) {
@@ -392,6 +472,9 @@ std::vector<float> PrintPrefilter::sideBySide(std::size_t first, std::size_t las
     std::vector<float> tiles((count + batchSize - 1) / batchSize * tileFloats, 0.0f);
     for (std::size_t p = 0; p < count; ++p) {
         float* tile = &tiles[p / batchSize * tileFloats + p % batchSize];
+        // An absent print is similar to none: its lanes stay zero and fail.
+        if (kinds_[first + p] == Kind::Absent)
+            continue;
         if (kinds_[first + p] != Kind::Bounded) {
             tile[scanValues * batchSize] = std::numeric_limits<float>::infinity();
             continue;
@@ -405,13 +488,70 @@ std::vector<float> PrintPrefilter::sideBySide(std::size_t first, std::size_t las
     return tiles;
 }
 
-bool PrintPrefilter::appendSimilarAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
+template <class Mask>
+void PrintPrefilter::appendPassing(std::size_t first, std::size_t count, std::size_t i, std::size_t lanes,
+                                   std::size_t firstTile, std::size_t tileCount, Mask* masks,
+                                   std::vector<std::size_t>& partners) const
+{
+    // An absent print is similar to none, whatever was told.
+    if (kinds_[first + i] == Kind::Absent)
+        return;
+    // The next print may have been told similar whatever the prints say:
+    // it is always asked.
+    if (i + 1 < count)
+        masks[(i + 1) / lanes - firstTile] |= static_cast<Mask>(1u << ((i + 1) % lanes));
+    for (std::size_t t = 0; t < tileCount - firstTile; ++t) {
+        for (unsigned passed = masks[t]; passed != 0; passed &= passed - 1) {
+            const std::size_t j = (firstTile + t) * lanes + static_cast<std::size_t>(__builtin_ctz(passed));
+            if (j > i && j < count && isSimilar(first + i, first + j))
+                partners.push_back(first + j);
+        }
+    }
+}
+
+void PrintPrefilter::appendSimilarAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
                                         std::vector<std::size_t>& partners) const
 {
+    switch (scan_) {
+    case Scan::Quantised:
+        appendSimilarQuantisedAmong(first, last, offsets, partners);
+        return;
+    case Scan::EightWide:
+        appendSimilarEightWideAmong(first, last, offsets, partners);
+        return;
+    case Scan::OneByOne:
+        appendSimilarOneByOneAmong(first, last, offsets, partners);
+        return;
+    }
+}
+
+void PrintPrefilter::appendSimilarOneByOneAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
+                                                std::vector<std::size_t>& partners) const
+{
+    // Tile by tile, so that a tile of prints stays in cache while it meets
+    // the next; each row still collects its partners in ascending order.
+    constexpr std::size_t tile = 64;
+    std::vector<std::vector<std::size_t>> rows(last - first);
+    for (std::size_t iTile = first; iTile < last; iTile += tile) {
+        const std::size_t iEnd = std::min(iTile + tile, last);
+        for (std::size_t jTile = iTile; jTile < last; jTile += tile) {
+            const std::size_t jEnd = std::min(jTile + tile, last);
+            for (std::size_t i = iTile; i < iEnd; ++i)
+                appendSimilar(i, std::max(jTile, i + 1), jEnd, rows[i - first]);
+        }
+    }
+    for (const auto& row : rows) {
+        offsets.push_back(partners.size());
+        partners.insert(partners.end(), row.begin(), row.end());
+    }
+    offsets.push_back(partners.size());
+}
+
+void PrintPrefilter::appendSimilarEightWideAmong(std::size_t first, std::size_t last,
+                                                 std::vector<std::size_t>& offsets,
+                                                 std::vector<std::size_t>& partners) const
+{
 #if defined(TESSEL_EIGHT_WIDE)
-    static const bool eightWide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    if (!eightWide)
-        return false;
     const std::size_t count = last - first;
     const std::vector<float> tiles = sideBySide(first, last);
     const std::size_t tileCount = tiles.size() / tileFloats;
@@ -430,34 +570,48 @@ bool PrintPrefilter::appendSimilarAmong(std::size_t first, std::size_t last, std
         scanFourRows(rows, tiles.data(), firstTile, tileCount, masks.data());
         const std::size_t span = tileCount - firstTile;
         for (std::size_t row = 0; row < rowsHere; ++row) {
-            const std::size_t i = top + row;
             offsets.push_back(partners.size());
-            // An absent print is similar to none, whatever was told.
-            if (kinds_[first + i] == Kind::Absent)
-                continue;
-            for (std::size_t t = firstTile; t < tileCount; ++t) {
-                unsigned passed = masks[row * span + t - firstTile];
-                // The next print may have been told similar whatever the
-                // prints say: it is always asked.
-                if ((i + 1) / batchSize == t)
-                    passed |= 1u << ((i + 1) % batchSize);
-                for (; passed != 0; passed &= passed - 1) {
-                    const std::size_t j = t * batchSize + static_cast<std::size_t>(__builtin_ctz(passed));
-                    if (j > i && j < count && isSimilar(first + i, first + j))
-                        partners.push_back(first + j);
-                }
-            }
+            appendPassing(first, count, top + row, batchSize, firstTile, tileCount, &masks[row * span], partners);
         }
     }
     offsets.push_back(partners.size());
-    return true;
 #else
-    (void)first;
-    (void)last;
-    (void)offsets;
-    (void)partners;
-    return false;
+    appendSimilarOneByOneAmong(first, last, offsets, partners);
 #endif
+}
+
+void PrintPrefilter::appendSimilarQuantisedAmong(std::size_t first, std::size_t last,
+                                                 std::vector<std::size_t>& offsets,
+                                                 std::vector<std::size_t>& partners) const
+{
+    const std::size_t count = last - first;
+    if (count == 0) {
+        offsets.push_back(partners.size());
+        return;
+    }
+    constexpr std::size_t lanes = QuantisedHeads::lanes;
+    QuantisedHeads heads(count, static_cast<float>(threshold - margin));
+    for (std::size_t p = 0; p < count; ++p) {
+        if (kinds_[first + p] == Kind::Bounded) {
+            const float* head = &heads_[slots_[first + p] * headSize];
+            heads.set(p, head, head[headValues]);
+        } else if (kinds_[first + p] == Kind::Absent) {
+            heads.setAbsent(p);
+        }
+    }
+    const std::size_t tileCount = heads.tileCount();
+    std::vector<uint16_t> masks(QuantisedHeads::rowsPerPass * tileCount);
+    for (std::size_t top = 0; top < count; top += QuantisedHeads::rowsPerPass) {
+        const std::size_t rowsHere = std::min(QuantisedHeads::rowsPerPass, count - top);
+        const std::size_t firstTile = (top + 1) / lanes;
+        heads.scan(top, firstTile, masks.data());
+        const std::size_t span = tileCount - firstTile;
+        for (std::size_t row = 0; row < rowsHere; ++row) {
+            offsets.push_back(partners.size());
+            appendPassing(first, count, top + row, lanes, firstTile, tileCount, &masks[row * span], partners);
+        }
+    }
+    offsets.push_back(partners.size());
 }
 
 std::optional<bool> PrintPrefilter::known(std::size_t a, std::size_t b) const

@@ -17,6 +17,13 @@ namespace tessel {
 // comparison run, so every answer equals FeaturePrintSimilarity::isSimilar.
 class PrintPrefilter {
 public:
+    // How a large group meets itself: pair by pair with four-lane sums,
+    // eight prints side by side in float, or sixteen side by side in
+    // 8-bit integers. Each gives the same answers; the fastest the
+    // processor has is used unless told otherwise.
+    enum class Scan : uint8_t { OneByOne, EightWide, Quantised };
+    static bool supports(Scan scan);
+
     explicit PrintPrefilter(std::vector<const FeaturePrint*> prints);
 
     // Prepares the bound for the prints first..last - 1; worth it only where
@@ -29,6 +36,8 @@ public:
     // Whether each print is similar to the next (1 or 0), where already
     // known (else -1): those pairs are not compared again.
     void knowNeighbours(std::vector<int8_t> known) { knownNeighbours_ = std::move(known); }
+    // Only a scan this processor supports.
+    void useScan(Scan scan);
 
     bool isSimilar(std::size_t a, std::size_t b) const;
     // False for an absent print, which is similar to none.
@@ -40,10 +49,8 @@ public:
     // i: partners[offsets[i - first]] up to partners[offsets[i - first + 1]],
     // each list ascending; offsets and partners are appended to. A large
     // timestamp group meets every print with every other one, so the prints
-    // are laid out eight side by side and four rows meet them at once.
-    // False, with nothing written, where the processor lacks eight-wide
-    // fused products: then compare row by row with appendSimilar.
-    bool appendSimilarAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
+    // are laid out side by side and several rows meet them at once.
+    void appendSimilarAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
                             std::vector<std::size_t>& partners) const;
 
 private:
@@ -57,6 +64,18 @@ private:
     // The first values of the prints first..last - 1, eight prints side by
     // side, for appendSimilarAmong.
     std::vector<float> sideBySide(std::size_t first, std::size_t last) const;
+    void appendSimilarOneByOneAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
+                                    std::vector<std::size_t>& partners) const;
+    void appendSimilarEightWideAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
+                                     std::vector<std::size_t>& partners) const;
+    void appendSimilarQuantisedAmong(std::size_t first, std::size_t last, std::vector<std::size_t>& offsets,
+                                     std::vector<std::size_t>& partners) const;
+    // Row i's partners among the lanes of tiles firstTile..tileCount - 1
+    // that passed (masks[t - firstTile], which gains the lane of the print
+    // after i: that one is always asked).
+    template <class Mask>
+    void appendPassing(std::size_t first, std::size_t count, std::size_t i, std::size_t lanes, std::size_t firstTile,
+                       std::size_t tileCount, Mask* masks, std::vector<std::size_t>& partners) const;
 
     std::vector<const FeaturePrint*> prints_;
     std::vector<Kind> kinds_;
@@ -70,6 +89,8 @@ private:
     std::vector<float> units_;
     std::vector<float> tailNorms_;
     std::vector<int8_t> knownNeighbours_;
+    Scan scan_;
+    unsigned (*headTest_)(const float*, const float* const*);
 };
 
 } // namespace tessel

@@ -398,19 +398,18 @@ private:
             similar = SimilarInGroup{};
     }
 
-    // Compared tile by tile, so that a tile of prints stays in cache while
-    // it meets the next; each position still collects its partners in
-    // ascending order. Written into similar, whose room is used again.
+    // Each position collects its partners in ascending order. Written into
+    // similar, whose room is used again.
     static void similarInGroup(const PrintPrefilter& prefilter, std::size_t begin, std::size_t end,
                                SimilarInGroup& similar)
     {
-        constexpr std::size_t tile = 64;
+        constexpr std::size_t smallGroup = 64;
         similar.offsets.clear();
         similar.partners.clear();
         similar.offsets.reserve(end - begin + 1);
-        // A group within one tile, as most are, is compared row by row:
-        // the partners go straight to their place.
-        if (end - begin <= tile) {
+        // A small group, as most are, is compared row by row: the partners
+        // go straight to their place.
+        if (end - begin <= smallGroup) {
             for (std::size_t i = begin; i < end; ++i) {
                 similar.offsets.push_back(similar.partners.size());
                 prefilter.appendSimilar(i, i + 1, end, similar.partners);
@@ -418,22 +417,7 @@ private:
             similar.offsets.push_back(similar.partners.size());
             return;
         }
-        if (prefilter.appendSimilarAmong(begin, end, similar.offsets, similar.partners))
-            return;
-        std::vector<std::vector<std::size_t>> partners(end - begin);
-        for (std::size_t iTile = begin; iTile < end; iTile += tile) {
-            const std::size_t iEnd = std::min(iTile + tile, end);
-            for (std::size_t jTile = iTile; jTile < end; jTile += tile) {
-                const std::size_t jEnd = std::min(jTile + tile, end);
-                for (std::size_t i = iTile; i < iEnd; ++i)
-                    prefilter.appendSimilar(i, std::max(jTile, i + 1), jEnd, partners[i - begin]);
-            }
-        }
-        for (const auto& list : partners) {
-            similar.offsets.push_back(similar.partners.size());
-            similar.partners.insert(similar.partners.end(), list.begin(), list.end());
-        }
-        similar.offsets.push_back(similar.partners.size());
+        prefilter.appendSimilarAmong(begin, end, similar.offsets, similar.partners);
     }
 
     const IdSelector idSelector_;
