@@ -1,8 +1,10 @@
 // The many-photos benchmark: 400 photos dropped beside the areas of a photo
 // book of 100 inner pages and spread over all of them, against a fill of
 // the same photos into 400 empty photo areas of one page, measured in the
-// same run, five times. Two figures: the distribution after the user's OK
-// (the one macro), and the whole drop with its photo checks and the dialog
+// same run, five times. Three figures: the distribution after the user's OK
+// (the one macro) with every content pane counting as shown, the same with
+// the panes behind the left dock's one shown tab (they look at their offer
+// when shown), and the whole drop with its photo checks and the dialog
 // (answered at once). A run takes the fastest of five tries of each,
 // taken in turn, so that a try the scheduler interrupted does not count.
 //
@@ -43,9 +45,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <QWidget>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 const int PHOTOS = 400;
@@ -109,10 +113,35 @@ double dropMs(const KXFotoList& fotos)
 // How often the content panes looked at their offer during the last
 // distribution, at most per pane: once, after the macro, is the goal.
 int paneRefreshes = 0;
+// How many panes looked at their offer at all in the last distribution.
+int panesLooking = 0;
 
-// After OK on the dialog: what the drop does in its one macro.
-double distributeMs(const KXFotoList& fotos)
+// The program's left dock shows one content tab at a time: here the
+// layouts' (the pane with the most to look at); the other panes' pages lie
+// hidden behind it. While it lives, the panes have these pages as views.
+class Dock
 {
+public:
+    Dock()
+    {
+        for (KXContentController* pane : KXContentControllerRegistry::instance()->selectionControllerList()) {
+            auto* page = new QWidget();
+            myPages.emplace_back(page);
+            pane->addView(page);
+            if (pane->objectName() == QLatin1String("layoutSelectionController"))
+                page->show();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QWidget>> myPages;
+};
+
+// After OK on the dialog: what the drop does in its one macro; with the
+// dock, or with every pane counting as shown (panes without pages).
+double distributeMs(const KXFotoList& fotos, bool withDock)
+{
+    const std::unique_ptr<Dock> dock(withDock ? new Dock() : nullptr);
     QObject counting;
     QHash<KXContentController*, int> refreshes;
     for (KXContentController* pane : KXContentControllerRegistry::instance()->selectionControllerList())
@@ -135,6 +164,7 @@ double distributeMs(const KXFotoList& fotos)
     const double ms = msSince(clock);
     check(model, fotos.size());
     paneRefreshes = 0;
+    panesLooking = refreshes.size();
     for (int count : qAsConst(refreshes))
         paneRefreshes = qMax(paneRefreshes, count);
     editor->setModel(nullptr);
@@ -181,6 +211,8 @@ int main(int argc, char** argv)
 
     Samples distribute;
     Samples distributeRatio;
+    Samples docked;
+    Samples dockedRatio;
     Samples drop;
     Samples dropRatio;
     Samples fill;
@@ -191,12 +223,19 @@ int main(int argc, char** argv)
     for (int run = 0; run < repetitions; ++run) {
         double floor = 1e9;
         double distributed = 1e9;
+        double distributedDocked = 1e9;
         double dropped = 1e9;
+        int refreshes = 0;
         for (int attempt = 0; attempt < tries; ++attempt) {
             floor = qMin(floor, fillMs(fotos));
-            distributed = qMin(distributed, distributeMs(fotos));
+            distributed = qMin(distributed, distributeMs(fotos, false));
+            refreshes = qMax(refreshes, paneRefreshes);
+            distributedDocked = qMin(distributedDocked, distributeMs(fotos, true));
             dropped = qMin(dropped, dropMs(fotos));
         }
+        paneRefreshes = refreshes;
+        docked.add(distributedDocked);
+        dockedRatio.add(distributedDocked / floor);
         fill.add(floor);
         distribute.add(distributed);
         distributeRatio.add(distributed / floor);
@@ -210,11 +249,15 @@ int main(int argc, char** argv)
     const QString floorName = QStringLiteral(" ms | fill 400 empty photo areas with them | ");
     out << "| 400 photos spread over 100 chosen inner pages (after OK, one macro) | " << distribute.summary(1)
         << " ms | " << fill.summary(1) << floorName << distributeRatio.summary(1) << " |\n";
+    out << "| the same with the dock's layouts tab shown, the other panes hidden | " << docked.summary(1) << " ms | "
+        << fill.summary(1) << floorName << dockedRatio.summary(1) << " |\n";
     out << "| the whole drop (photo checks, dialog answered at once, macro) | " << drop.summary(1) << " ms | "
         << fill.summary(1) << floorName << dropRatio.summary(1) << " |\n";
-    out << QStringLiteral("Content panes: %1, each looked at its offer at most %2 times in the distribution (goal 1)\n")
+    out << QStringLiteral("Content panes: %1, each looked at its offer at most %2 times in the distribution, every pane "
+                          "shown (goal 1)\n")
                .arg(KXContentControllerRegistry::instance()->selectionControllerList().size())
                .arg(paneRefreshes);
+    out << QStringLiteral("With the dock: %1 of them looked at their offer in the distribution\n").arg(panesLooking);
     if (!checking)
         return 0;
     const double ratio = distributeRatio.median();

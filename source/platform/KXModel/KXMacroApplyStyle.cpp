@@ -133,11 +133,15 @@ void KXMacroApplyStyle::placeFotos(KXPage* page, const QList<QRectF>& rects, con
     for (KXAreaAbstract* old : page->findSomeAreas(KXAreaTypePhoto))
         page->removeArea(old);
     const int count = qMin(rects.size(), fotos.size());
+    KXAreaAbstractList areas;
+    areas.reserve(count);
     for (int i = 0; i < count; ++i) {
-        // Set up before it goes on the page: one undo command per area.
+        // Set up before it goes on the page, where the page's new areas go
+        // together: one undo command for them.
         auto* area = new KXAreaFoto();
         area->setRect(rects.at(i));
         area->setFoto(fotos.at(i));
-        page->addPreparedArea(area);
+        areas << area;
     }
+    page->addPreparedAreas(areas);
 }

@@ -10,6 +10,7 @@
 #include "KXModelFactory.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
+#include "KXUndoCommandPagePutArea.h"
 #include "KXUndoController.h"
 
 #include <QMetaMethod>
@@ -61,25 +62,36 @@ const QMetaMethod& areasContentsChangedSignal()
 }
 }
 
-void KXPage::insertArea(int index, KXAreaAbstract* area)
+void KXPage::insertAreas(int index, const KXAreaAbstractList& areas)
 {
-    area->setParent(this);
-    myAreas.insert(qBound(0, index, myAreas.size()), area);
+    if (areas.isEmpty())
+        return;
+    int at = qBound(0, index, myAreas.size());
+    for (KXAreaAbstract* area : areas) {
+        area->setParent(this);
+        myAreas.insert(at++, area);
+    }
     emit areasChanged();
     // Mostly only the shown pages are listened to: of a hundred pages filled
     // in one step, the others build no list for nobody.
     if (isSignalConnected(areasContentsChangedSignal()))
-        emit areasContentsChanged(this, KXAreaAbstractList{area});
+        emit areasContentsChanged(this, areas);
 }
 
-void KXPage::takeArea(KXAreaAbstract* area)
+void KXPage::takeAreas(const KXAreaAbstractList& areas)
 {
-    if (myAreas.removeAll(area) > 0) {
-        area->setParent(nullptr);
-        emit areasChanged();
-        if (isSignalConnected(areasContentsChangedSignal()))
-            emit areasContentsChanged(this, KXAreaAbstractList{area});
+    KXAreaAbstractList taken;
+    for (KXAreaAbstract* area : areas) {
+        if (myAreas.removeAll(area) > 0) {
+            area->setParent(nullptr);
+            taken << area;
+        }
     }
+    if (taken.isEmpty())
+        return;
+    emit areasChanged();
+    if (isSignalConnected(areasContentsChangedSignal()))
+        emit areasContentsChanged(this, taken);
 }
 
 KXAreaAbstractList KXPage::intersectingAreas(int intersect, int typeMask) const
@@ -116,16 +128,22 @@ KXAreaAbstract* KXPage::addPreparedArea(KXAreaAbstract* area)
         return area;
     }
     // The command keeps the area alive while it is undone (off the page).
-    QPointer<KXPage> self(this);
-    const int index = myAreas.size();
-    owner->undoController()->record(new KXActionCommand(
-        owner, [self, area, index] { if (self) self->insertArea(index, area); },
-        [self, area] {
-            if (self)
-                self->takeArea(area);
-        },
-        area));
+    owner->undoController()->record(
+        new KXUndoCommandPagePutArea(owner, this, {area}, myAreas.size(), KXUndoCommandPagePutArea::PutOn));
     return area;
+}
+
+void KXPage::addPreparedAreas(const KXAreaAbstractList& areas)
+{
+    if (areas.isEmpty())
+        return;
+    KXModel* owner = model();
+    if (!owner) {
+        insertAreas(myAreas.size(), areas);
+        return;
+    }
+    owner->undoController()->record(
+        new KXUndoCommandPagePutArea(owner, this, areas, myAreas.size(), KXUndoCommandPagePutArea::PutOn));
 }
 
 void KXPage::removeArea(KXAreaAbstract* area)
@@ -144,14 +162,8 @@ void KXPage::removeArea(KXAreaAbstract* area)
         area->deleteLater();
         return;
     }
-    QPointer<KXPage> self(this);
-    owner->undoController()->record(new KXActionCommand(
-        owner, [self, area] { if (self) self->takeArea(area); },
-        [self, area, index] {
-            if (self)
-                self->insertArea(index, area);
-        },
-        area));
+    owner->undoController()->record(
+        new KXUndoCommandPagePutArea(owner, this, {area}, index, KXUndoCommandPagePutArea::TakeOff));
 }
 
 void KXPage::transferArea(KXAreaAbstract* area, KXPage* target, int index)

@@ -40,6 +40,9 @@ public:
     // a new one. What was set on it while it belonged to no page needs no
     // undo steps of its own: undoing takes the whole area off.
     KXAreaAbstract* addPreparedArea(KXAreaAbstract* area);
+    // Several prepared areas on top of the page, in their order, in one
+    // undo command and one announcement (a page filled at once).
+    void addPreparedAreas(const KXAreaAbstractList& areas);
     // The same, as the class of the kind (null when it is not one).
     template <class T>
     T* addArea(int areaType)
@@ -224,8 +227,11 @@ private:
     void setKeyedTemplate(QMap<int, KXConfiguredTemplate> KXPage::*templates, int key,
                           const KXConfiguredTemplate& configured, void (*announce)(KXPage*));
     friend class KXUndoCommandPageRemoveArea;
-    void insertArea(int index, KXAreaAbstract* area);
-    void takeArea(KXAreaAbstract* area);
+    friend class KXUndoCommandPagePutArea;
+    void insertArea(int index, KXAreaAbstract* area) { insertAreas(index, KXAreaAbstractList{area}); }
+    void takeArea(KXAreaAbstract* area) { takeAreas(KXAreaAbstractList{area}); }
+    void insertAreas(int index, const KXAreaAbstractList& areas);
+    void takeAreas(const KXAreaAbstractList& areas);
 
     int myPageType;
     QSizeF mySize{2100, 2970};

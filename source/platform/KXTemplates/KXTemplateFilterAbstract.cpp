@@ -3,16 +3,27 @@
 #include "KXConfiguredTemplate.h"
 
 KXTemplateFilterAbstract::KXTemplateFilterAbstract(const KXContentFilterParameter& parameter, int jigType)
-    : myParameter(parameter), myJigType(jigType)
+    : myParameter(parameter), myJigType(jigType), myAllowed(parameter.allowedDesignElementIDs()),
+      myPageTypes(parameter.effectivePageTypes()), myArticle(parameter.context().article()),
+      myVariants(parameter.context().articleVariants()), myKeyword(parameter.keyword().trimmed())
 {
+    const KXCategorization chosen = parameter.categorization();
+    for (int type : chosen.types()) {
+        const KXThematicCategorySet categories = chosen.value(type);
+        if (categories.containsCategoryAll())
+            continue;
+        // The fixed choices restrict by status or ids, not by the template's categories.
+        myCategoryRules << CategoryRule{
+            type, type == KXCategoryType::Thematic && categories.contains(KXThematicCategory::userLayouts()),
+            categories.withoutSpecialCategories()};
+    }
 }
 
 bool KXTemplateFilterAbstract::accepts(const KXConfiguredTemplate& configured) const
 {
     if (!configured.isValid() || !configured.isJigType(myJigType) || !configured.isVisibleInList())
         return false;
-    const KXDesignElementIDSet allowed = myParameter.allowedDesignElementIDs();
-    if (!allowed.isEmpty() && !allowed.contains(configured.designElementID()))
+    if (!myAllowed.isEmpty() && !myAllowed.contains(configured.designElementID()))
         return false;
     return fitsStatus(configured) && fitsProduct(configured) && fitsCategories(configured) && fitsKeyword(configured) &&
            acceptsKind(configured);
@@ -25,38 +36,30 @@ int KXTemplateFilterAbstract::shownJigStatuses() const
 
 bool KXTemplateFilterAbstract::fitsStatus(const KXConfiguredTemplate& configured) const
 {
-    return (shownJigStatuses() & myStatuses.statusOf(configured.designElementID())) != 0;
+    // The kind's statuses depend on the parameter only: asked once.
+    if (myShownStatuses < 0)
+        myShownStatuses = shownJigStatuses();
+    return (myShownStatuses & myStatuses.statusOf(configured.designElementID())) != 0;
 }
 
 bool KXTemplateFilterAbstract::fitsProduct(const KXConfiguredTemplate& configured) const
 {
     const KXUnconfiguredTemplate facts = configured.unconfiguredTemplate();
-    const int pageTypes = myParameter.effectivePageTypes();
-    if (pageTypes != 0 && facts.pageTypes() != 0 && !(facts.pageTypes() & pageTypes))
+    if (myPageTypes != 0 && facts.pageTypes() != 0 && !(facts.pageTypes() & myPageTypes))
         return false;
-    const KXTemplateContext context = myParameter.context();
-    const KXArticle article = context.article();
-    if (article.isValid() && !facts.fitsArticle(article))
+    if (myArticle.isValid() && !facts.fitsArticle(myArticle))
         return false;
-    if (facts.articleVariants().isValid() && context.articleVariants().isValid() &&
-        !(facts.articleVariants() == context.articleVariants()))
+    if (facts.articleVariants().isValid() && myVariants.isValid() && !(facts.articleVariants() == myVariants))
         return false;
     return true;
 }
 
 bool KXTemplateFilterAbstract::fitsCategories(const KXConfiguredTemplate& configured) const
 {
-    const KXCategorization chosen = myParameter.categorization();
-    for (int type : chosen.types()) {
-        const KXThematicCategorySet categories = chosen.value(type);
-        if (categories.containsCategoryAll())
-            continue;
-        if (type == KXCategoryType::Thematic && categories.contains(KXThematicCategory::userLayouts()) &&
-            !configured.isUserLayout())
+    for (const CategoryRule& rule : myCategoryRules) {
+        if (rule.userLayoutsOnly && !configured.isUserLayout())
             return false;
-        // The fixed choices restrict by status or ids, not by the template's categories.
-        const KXThematicCategorySet own = categories.withoutSpecialCategories();
-        if (!own.isEmpty() && !configured.thematicCategories(type).containsAtLeastOne(own))
+        if (!rule.own.isEmpty() && !configured.thematicCategories(rule.type).containsAtLeastOne(rule.own))
             return false;
     }
     return true;
@@ -64,7 +67,7 @@ bool KXTemplateFilterAbstract::fitsCategories(const KXConfiguredTemplate& config
 
 bool KXTemplateFilterAbstract::fitsKeyword(const KXConfiguredTemplate& configured) const
 {
-    const QString keyword = myParameter.keyword().trimmed();
+    const QString& keyword = myKeyword;
     if (keyword.isEmpty())
         return true;
     if (configured.id() == keyword || configured.name().contains(keyword, Qt::CaseInsensitive))

@@ -15,7 +15,7 @@
 class KXTemplateFilterAbstract : public KXContentFilterAbstract
 {
 public:
-    KXContentFilterParameter parameter() const { return myParameter; }
+    const KXContentFilterParameter& parameter() const { return myParameter; }
     int jigType() const { return myJigType; }
     bool accepts(const KXConfiguredTemplate& configured) const final;
 
@@ -32,7 +32,23 @@ private:
     bool fitsCategories(const KXConfiguredTemplate& configured) const;
     bool fitsKeyword(const KXConfiguredTemplate& configured) const;
 
+    // A chosen category type as every template is tested against it.
+    struct CategoryRule
+    {
+        int type;
+        bool userLayoutsOnly;
+        KXThematicCategorySet own;
+    };
+
     KXContentFilterParameter myParameter;
     int myJigType;
     KXJigStatusFilter myStatuses;
+    // Read from the parameter once: a list asks for every template.
+    KXDesignElementIDSet myAllowed;
+    int myPageTypes;
+    KXArticle myArticle;
+    KXArticleVariants myVariants;
+    QList<CategoryRule> myCategoryRules;
+    QString myKeyword;
+    mutable int myShownStatuses = -1;
 };

@@ -7,9 +7,16 @@ KXUnconfiguredTemplate KXUnconfiguredTemplate::create(int jigType)
     return created;
 }
 
+QSharedDataPointer<KXUnconfiguredTemplate::Data> KXUnconfiguredTemplate::emptyData()
+{
+    // One empty template for all made empty: making one allocates nothing.
+    static const QSharedDataPointer<Data> empty(new Data);
+    return empty;
+}
+
 bool KXUnconfiguredTemplate::fitsArticle(const KXArticle& article) const
 {
-    if (!myArticles.isEmpty() && !myArticles.contains(article.articleId()))
+    if (!myData->myArticles.isEmpty() && !myData->myArticles.contains(article.articleId()))
         return false;
-    return myArticleClasses == 0 || article.hasArticleClass(KXArticleClass(myArticleClasses));
+    return myData->myArticleClasses == 0 || article.hasArticleClass(KXArticleClass(myData->myArticleClasses));
 }

@@ -14,6 +14,8 @@
 #include <QColor>
 #include <QList>
 #include <QMetaType>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 
@@ -33,154 +35,161 @@ public:
     KXUnconfiguredTemplate() = default;
     static KXUnconfiguredTemplate create(int jigType);
 
-    bool isValid() const { return myId.isValid(); }
-    KXDesignElementID designElementID() const { return myId; }
-    void setDesignElementID(const KXDesignElementID& id) { myId = id; }
-    QString name() const { return myName; }
-    void setName(const QString& name) { myName = name; }
-    int jigType() const { return myJigType; }
-    void setJigType(int jigType) { myJigType = jigType; }
-    int templateLayerType() const { return myLayerType; }
-    void setTemplateLayerType(int layerType) { myLayerType = layerType; }
+    bool isValid() const { return myData->myId.isValid(); }
+    KXDesignElementID designElementID() const { return myData->myId; }
+    void setDesignElementID(const KXDesignElementID& id) { myData->myId = id; }
+    QString name() const { return myData->myName; }
+    void setName(const QString& name) { myData->myName = name; }
+    int jigType() const { return myData->myJigType; }
+    void setJigType(int jigType) { myData->myJigType = jigType; }
+    int templateLayerType() const { return myData->myLayerType; }
+    void setTemplateLayerType(int layerType) { myData->myLayerType = layerType; }
 
     // Page types (mask) the template is made for; 0 fits every page.
-    int pageTypes() const { return myPageTypes; }
-    void setPageTypes(int pageTypeMask) { myPageTypes = pageTypeMask; }
+    int pageTypes() const { return myData->myPageTypes; }
+    void setPageTypes(int pageTypeMask) { myData->myPageTypes = pageTypeMask; }
     // Article ids and classes (mask) it is limited to; empty and 0: any article.
-    QList<int> articles() const { return myArticles; }
-    void setArticles(const QList<int>& articleIds) { myArticles = articleIds; }
-    qint64 articleClasses() const { return myArticleClasses; }
-    void setArticleClasses(qint64 mask) { myArticleClasses = mask; }
+    QList<int> articles() const { return myData->myArticles; }
+    void setArticles(const QList<int>& articleIds) { myData->myArticles = articleIds; }
+    qint64 articleClasses() const { return myData->myArticleClasses; }
+    void setArticleClasses(qint64 mask) { myData->myArticleClasses = mask; }
     // Whether the article is among its articles and classes (any article
     // when either is unset).
     bool fitsArticle(const KXArticle& article) const;
-    KXOrientation orientation() const { return myOrientation; }
-    void setOrientation(const KXOrientation& orientation) { myOrientation = orientation; }
+    KXOrientation orientation() const { return myData->myOrientation; }
+    void setOrientation(const KXOrientation& orientation) { myData->myOrientation = orientation; }
     // The page (index) a variant template is made for; -1 any page.
-    int pageNumber() const { return myPageNumber; }
-    void setPageNumber(int pageNumber) { myPageNumber = pageNumber; }
+    int pageNumber() const { return myData->myPageNumber; }
+    void setPageNumber(int pageNumber) { myData->myPageNumber = pageNumber; }
 
-    KXCategorization categorization() const { return myCategorization; }
-    KXThematicCategorySet thematicCategories(int categoryType) const { return myCategorization.value(categoryType); }
+    KXCategorization categorization() const { return myData->myCategorization; }
+    KXThematicCategorySet thematicCategories(int categoryType) const { return myData->myCategorization.value(categoryType); }
     void setThematicCategories(int categoryType, const KXThematicCategorySet& categories)
     {
-        myCategorization.insert(categoryType, categories);
+        myData->myCategorization.insert(categoryType, categories);
     }
-    QStringList keywords() const { return myKeywords; }
-    void setKeywords(const QStringList& keywords) { myKeywords = keywords; }
+    QStringList keywords() const { return myData->myKeywords; }
+    void setKeywords(const QStringList& keywords) { myData->myKeywords = keywords; }
 
-    QList<KXTemplateAreaDefinition> areaDefinitions() const { return myAreas; }
-    void addAreaDefinition(const KXTemplateAreaDefinition& area) { myAreas << area; }
+    QList<KXTemplateAreaDefinition> areaDefinitions() const { return myData->myAreas; }
+    void addAreaDefinition(const KXTemplateAreaDefinition& area) { myData->myAreas << area; }
     // Background: a colour, or an image file (absolute path); neither for other templates.
-    QColor backgroundColor() const { return myBackgroundColor; }
-    void setBackgroundColor(const QColor& color) { myBackgroundColor = color; }
-    QString backgroundImage() const { return myBackgroundImage; }
-    void setBackgroundImage(const QString& path) { myBackgroundImage = path; }
-    KXMultiColorConfig multiColorConfig() const { return myMultiColor; }
-    void setMultiColorConfig(const KXMultiColorConfig& config) { myMultiColor = config; }
-    KXCssSheetTitleIdMap cssSheets() const { return myCssSheets; }
-    void setCssSheets(const KXCssSheetTitleIdMap& sheets) { myCssSheets = sheets; }
+    QColor backgroundColor() const { return myData->myBackgroundColor; }
+    void setBackgroundColor(const QColor& color) { myData->myBackgroundColor = color; }
+    QString backgroundImage() const { return myData->myBackgroundImage; }
+    void setBackgroundImage(const QString& path) { myData->myBackgroundImage = path; }
+    KXMultiColorConfig multiColorConfig() const { return myData->myMultiColor; }
+    void setMultiColorConfig(const KXMultiColorConfig& config) { myData->myMultiColor = config; }
+    KXCssSheetTitleIdMap cssSheets() const { return myData->myCssSheets; }
+    void setCssSheets(const KXCssSheetTitleIdMap& sheets) { myData->myCssSheets = sheets; }
 
-    int countNeededPages() const { return myNeededPages; }
-    void setNeededPages(int pages) { myNeededPages = pages; }
-    KXDesignElementID nextBundleTemplate() const { return myNextBundle; }
-    void setNextBundleTemplate(const KXDesignElementID& id) { myNextBundle = id; }
+    int countNeededPages() const { return myData->myNeededPages; }
+    void setNeededPages(int pages) { myData->myNeededPages = pages; }
+    KXDesignElementID nextBundleTemplate() const { return myData->myNextBundle; }
+    void setNextBundleTemplate(const KXDesignElementID& id) { myData->myNextBundle = id; }
     // Calendar designs are pairs of templates: the first names its partner.
-    KXDesignElementID pairedTemplate() const { return myPairedTemplate; }
-    void setPairedTemplate(const KXDesignElementID& id) { myPairedTemplate = id; }
-    bool isVisibleInList() const { return myVisibleInList; }
-    void setVisibleInList(bool visible) { myVisibleInList = visible; }
+    KXDesignElementID pairedTemplate() const { return myData->myPairedTemplate; }
+    void setPairedTemplate(const KXDesignElementID& id) { myData->myPairedTemplate = id; }
+    bool isVisibleInList() const { return myData->myVisibleInList; }
+    void setVisibleInList(bool visible) { myData->myVisibleInList = visible; }
     // A design the download portal offers that is not installed yet; such
     // templates stay out of the lists until the portal installs them.
-    bool isInDownloadPortal() const { return myInDownloadPortal; }
-    void setInDownloadPortal(bool inPortal) { myInDownloadPortal = inPortal; }
-    bool isUserLayout() const { return myUserLayout; }
-    void setUserLayout(bool user) { myUserLayout = user; }
+    bool isInDownloadPortal() const { return myData->myInDownloadPortal; }
+    void setInDownloadPortal(bool inPortal) { myData->myInDownloadPortal = inPortal; }
+    bool isUserLayout() const { return myData->myUserLayout; }
+    void setUserLayout(bool user) { myData->myUserLayout = user; }
     // An example page of a template group (calendar designs): what it shows
     // (KXThematicCategory::category0() the title page); empty for a template
     // that is no example. Examples stay out of the lists.
-    KXThematicCategory exampleKey() const { return myExampleKey; }
-    void setExampleKey(const KXThematicCategory& key) { myExampleKey = key; }
+    KXThematicCategory exampleKey() const { return myData->myExampleKey; }
+    void setExampleKey(const KXThematicCategory& key) { myData->myExampleKey = key; }
     // User layouts: the mirrorings the layout allows (KXMirrorRule bits),
     // and its areas replaced as a whole (photos made relative).
-    int possibleMirrorings() const { return myMirrorings; }
-    void setPossibleMirrorings(int mirrorRule) { myMirrorings = mirrorRule; }
-    void setAreaDefinitions(const QList<KXTemplateAreaDefinition>& areas) { myAreas = areas; }
+    int possibleMirrorings() const { return myData->myMirrorings; }
+    void setPossibleMirrorings(int mirrorRule) { myData->myMirrorings = mirrorRule; }
+    void setAreaDefinitions(const QList<KXTemplateAreaDefinition>& areas) { myData->myAreas = areas; }
 
     // Lists order templates by this rank, higher first.
-    int sort() const { return mySort; }
-    void setSort(int sort) { mySort = sort; }
+    int sort() const { return myData->mySort; }
+    void setSort(int sort) { myData->mySort = sort; }
     // The spot colour the design is printed with (calendar designs in
     // metallic ink carry 16); none for most templates.
-    KXSpotColor spotColor() const { return mySpotColor; }
-    void setSpotColor(const KXSpotColor& color) { mySpotColor = color; }
+    KXSpotColor spotColor() const { return myData->mySpotColor; }
+    void setSpotColor(const KXSpotColor& color) { myData->mySpotColor = color; }
     // Calendar templates: whether their calendariums can mark holidays and
     // show the user's own entries, and how the calendarium lays out its days.
-    bool allowHolidays() const { return myAllowHolidays; }
-    bool allowCustomEvents() const { return myAllowCustomEvents; }
+    bool allowHolidays() const { return myData->myAllowHolidays; }
+    bool allowCustomEvents() const { return myData->myAllowCustomEvents; }
     void setCalendarAbilities(bool holidays, bool customEvents)
     {
-        myAllowHolidays = holidays;
-        myAllowCustomEvents = customEvents;
+        myData->myAllowHolidays = holidays;
+        myData->myAllowCustomEvents = customEvents;
     }
-    KXCalendariumFlow calendariumFlow() const { return myCalendariumFlow; }
-    void setCalendariumFlow(const KXCalendariumFlow& flow) { myCalendariumFlow = flow; }
+    KXCalendariumFlow calendariumFlow() const { return myData->myCalendariumFlow; }
+    void setCalendariumFlow(const KXCalendariumFlow& flow) { myData->myCalendariumFlow = flow; }
 
-    QString priceClass() const { return myPriceClass; }
-    void setPriceClass(const QString& priceClass) { myPriceClass = priceClass; }
-    KXArticleVariants articleVariants() const { return myVariants; }
-    void setArticleVariants(const KXArticleVariants& variants) { myVariants = variants; }
-    FramePart framePart() const { return myFramePart; }
-    void setFramePart(FramePart part) { myFramePart = part; }
-    bool frameMaterialIsUpright() const { return myUpright; }
-    void setFrameMaterialUpright(bool upright) { myUpright = upright; }
+    QString priceClass() const { return myData->myPriceClass; }
+    void setPriceClass(const QString& priceClass) { myData->myPriceClass = priceClass; }
+    KXArticleVariants articleVariants() const { return myData->myVariants; }
+    void setArticleVariants(const KXArticleVariants& variants) { myData->myVariants = variants; }
+    FramePart framePart() const { return myData->myFramePart; }
+    void setFramePart(FramePart part) { myData->myFramePart = part; }
+    bool frameMaterialIsUpright() const { return myData->myUpright; }
+    void setFrameMaterialUpright(bool upright) { myData->myUpright = upright; }
     // Templates of legacy designs bring ready-made production files: a PDF
     // printed as is (absolute path; empty without one), one for the spot
     // colour's ink, and a background's id for its spot-colour part.
-    QString productionPDFPath() const { return myProductionPDF; }
-    void setProductionPDFPath(const QString& path) { myProductionPDF = path; }
-    QString productionPDFPathSpotColor() const { return myProductionPDFSpotColor; }
-    void setProductionPDFPathSpotColor(const QString& path) { myProductionPDFSpotColor = path; }
-    KXDesignElementID backgroundIDSpotColor() const { return myBackgroundIdSpotColor; }
-    void setBackgroundIDSpotColor(const KXDesignElementID& id) { myBackgroundIdSpotColor = id; }
+    QString productionPDFPath() const { return myData->myProductionPDF; }
+    void setProductionPDFPath(const QString& path) { myData->myProductionPDF = path; }
+    QString productionPDFPathSpotColor() const { return myData->myProductionPDFSpotColor; }
+    void setProductionPDFPathSpotColor(const QString& path) { myData->myProductionPDFSpotColor = path; }
+    KXDesignElementID backgroundIDSpotColor() const { return myData->myBackgroundIdSpotColor; }
+    void setBackgroundIDSpotColor(const KXDesignElementID& id) { myData->myBackgroundIdSpotColor = id; }
 
 private:
-    KXDesignElementID myId;
-    QString myName;
-    int myJigType = 8;
-    int myLayerType = 512;
-    int myPageTypes = 0;
-    QList<int> myArticles;
-    qint64 myArticleClasses = 0;
-    KXOrientation myOrientation;
-    int myPageNumber = -1;
-    KXCategorization myCategorization;
-    QStringList myKeywords;
-    QList<KXTemplateAreaDefinition> myAreas;
-    QColor myBackgroundColor;
-    QString myBackgroundImage;
-    KXMultiColorConfig myMultiColor;
-    KXCssSheetTitleIdMap myCssSheets;
-    int myNeededPages = 1;
-    KXDesignElementID myNextBundle;
-    KXDesignElementID myPairedTemplate;
-    bool myVisibleInList = true;
-    bool myInDownloadPortal = false;
-    bool myUserLayout = false;
-    KXThematicCategory myExampleKey;
-    int myMirrorings = 0;
-    int mySort = 0;
-    KXSpotColor mySpotColor;
-    bool myAllowHolidays = true;
-    bool myAllowCustomEvents = true;
-    KXCalendariumFlow myCalendariumFlow;
-    QString myPriceClass;
-    KXArticleVariants myVariants;
-    FramePart myFramePart = NoFramePart;
-    bool myUpright = false;
-    QString myProductionPDF;
-    QString myProductionPDFSpotColor;
-    KXDesignElementID myBackgroundIdSpotColor;
+    // The facts are shared between copies until one of them changes: lists,
+    // panes and filters copy templates by the hundred.
+    struct Data : QSharedData
+    {
+        KXDesignElementID myId;
+        QString myName;
+        int myJigType = 8;
+        int myLayerType = 512;
+        int myPageTypes = 0;
+        QList<int> myArticles;
+        qint64 myArticleClasses = 0;
+        KXOrientation myOrientation;
+        int myPageNumber = -1;
+        KXCategorization myCategorization;
+        QStringList myKeywords;
+        QList<KXTemplateAreaDefinition> myAreas;
+        QColor myBackgroundColor;
+        QString myBackgroundImage;
+        KXMultiColorConfig myMultiColor;
+        KXCssSheetTitleIdMap myCssSheets;
+        int myNeededPages = 1;
+        KXDesignElementID myNextBundle;
+        KXDesignElementID myPairedTemplate;
+        bool myVisibleInList = true;
+        bool myInDownloadPortal = false;
+        bool myUserLayout = false;
+        KXThematicCategory myExampleKey;
+        int myMirrorings = 0;
+        int mySort = 0;
+        KXSpotColor mySpotColor;
+        bool myAllowHolidays = true;
+        bool myAllowCustomEvents = true;
+        KXCalendariumFlow myCalendariumFlow;
+        QString myPriceClass;
+        KXArticleVariants myVariants;
+        FramePart myFramePart = NoFramePart;
+        bool myUpright = false;
+        QString myProductionPDF;
+        QString myProductionPDFSpotColor;
+        KXDesignElementID myBackgroundIdSpotColor;
+    };
+    static QSharedDataPointer<Data> emptyData();
+    QSharedDataPointer<Data> myData = emptyData();
 };
 
 Q_DECLARE_METATYPE(KXUnconfiguredTemplate)

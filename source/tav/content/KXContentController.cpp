@@ -23,6 +23,7 @@
 #include "KXTemplateRegistry.h"
 #include "KXUndoController.h"
 #include <QUndoStack>
+#include <QWidget>
 
 #include <QSemaphore>
 #include <algorithm>
@@ -175,6 +176,7 @@ QSize KXContentController::preferedIconSize() const
 
 void KXContentController::adjustToNewScene(KXScene* theScene)
 {
+    myStale = false;
     if (theScene == myCurrentScene) {
         updateCategoriesNow();
         return;
@@ -212,7 +214,41 @@ void KXContentController::adjustAfterMacro()
     disconnect(myAdjustAfterMacro);
     myAdjustAfterMacro = {};
     myMacroUndo = nullptr;
+    // Of the dock's panes mostly one is shown: the others look when they are.
+    if (!isShown()) {
+        myStale = true;
+        return;
+    }
     adjustToNewScene(currentScene());
+}
+
+void KXContentController::addView(QWidget* theView)
+{
+    if (!theView)
+        return;
+    myViews.removeAll(QPointer<QWidget>());
+    myViews << theView;
+    theView->installEventFilter(this);
+}
+
+bool KXContentController::isShown() const
+{
+    bool anyView = false;
+    for (const QPointer<QWidget>& view : myViews) {
+        if (!view)
+            continue;
+        if (view->isVisible())
+            return true;
+        anyView = true;
+    }
+    return !anyView;
+}
+
+bool KXContentController::eventFilter(QObject* theWatched, QEvent* theEvent)
+{
+    if (theEvent->type() == QEvent::Show && myStale)
+        adjustToNewScene(currentScene());
+    return QObject::eventFilter(theWatched, theEvent);
 }
 
 void KXContentController::setNumberOfImageAreas(int theNumber)

@@ -30,6 +30,7 @@ class KXPhotoFunController;
 class KXScene;
 class KXUndoController;
 class QModelIndex;
+class QWidget;
 
 // Base of the left dock's content panes: one kind of design element (its
 // jig type) in a filtered list model. It follows the editor (article, page
@@ -94,6 +95,14 @@ public:
     void connectLastListElementPositionListener(KXListView* theView) const;
     void remmeberLastDownloadedTemplate(const KXConfiguredTemplate& theTemplate) { myLastDownloadedTemplate = theTemplate; }
     KXConfiguredTemplate lastDownloadedTemplate() const { return myLastDownloadedTemplate; }
+
+    // A view of the pane (its tab's page in the left dock). A pane whose
+    // views are all hidden does not look at its offer when a macro ends:
+    // it marks itself stale and looks when one of them is shown. A pane
+    // without views counts as shown.
+    void addView(QWidget* theView);
+    bool isShown() const;
+    bool isStale() const { return myStale; }
 
     // The recycle bin is the category under which the pane shows it.
     virtual bool weAreShowingTheRecycleBin() const;
@@ -171,6 +180,7 @@ protected slots:
     virtual void onKeywordSuggestionFound(const KXDesignElementIDSet& theElementIDs);
 
 protected:
+    bool eventFilter(QObject* theWatched, QEvent* theEvent) override;
     virtual KXThematicCategorySet availableCategoriesInternal() const = 0;
     virtual KXThematicCategorySet availableSpotColorCategoriesInternal() const { return {}; }
     virtual bool filterByCategoryTypeEnabled(int theType) const { return theType == 1; }
@@ -191,6 +201,9 @@ private:
     // controller whose macro it waits for.
     QMetaObject::Connection myAdjustAfterMacro;
     QPointer<KXUndoController> myMacroUndo;
+    QList<QPointer<QWidget>> myViews;
+    // The offer changed while no view showed it.
+    bool myStale = false;
 
     KXContentListModel* myModel;
     KXJigType myJigType;

@@ -26,6 +26,8 @@ QWidget* KXContentTabFactory::createWidget(QWidget* parent) const
 {
     QWidget* page = createWidgetInternal(parent);
     page->setObjectName(QStringLiteral("LeftDockTab"));
+    // The pane looks at its offer after a change only while its page shows.
+    myController->addView(page);
     return page;
 }
 

@@ -14,6 +14,7 @@
 #include "KXUndoController.h"
 #include "KXUndoControllerManager.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -128,6 +129,52 @@ TEST_F(UndoableEditing, RemovedAreaComesBackInItsPlaceOnUndo)
     undo()->undo();
     EXPECT_EQ(page->areas(), (KXAreaAbstractList{area, second}));
     EXPECT_EQ(area->model(), &model);
+}
+
+TEST_F(UndoableEditing, APutAreaLeavesOnUndoReturnsOnRedoAndGoesWithItsDroppedStep)
+{
+    QPointer<KXAreaAbstract> added;
+    FunctionMacro put(&model, [this, &added] {
+        added = page->addArea(KXAreaTypePhoto);
+        return true;
+    });
+    put.execute();
+    EXPECT_EQ(page->areas(), (KXAreaAbstractList{area, added}));
+    undo()->undo();
+    EXPECT_EQ(page->areas(), KXAreaAbstractList{area});
+    ASSERT_TRUE(added) << "the undone step holds the area";
+    undo()->redo();
+    EXPECT_EQ(page->areas(), (KXAreaAbstractList{area, added}));
+    EXPECT_EQ(added->page(), page);
+    undo()->undo();
+    FunctionMacro other(&model, [this] {
+        area->setAngle(5);
+        return true;
+    });
+    other.execute();
+    EXPECT_FALSE(added) << "a new step drops the undone one, and the area with it";
+    EXPECT_EQ(page->areas(), KXAreaAbstractList{area});
+}
+
+TEST_F(UndoableEditing, PreparedAreasGoOnTogetherInTheirOrderAndLeaveTogether)
+{
+    const KXAreaAbstractList made{new KXAreaFoto(), new KXAreaText(KXAreaTypeText)};
+    QSignalSpy announced(page, &KXPage::areasChanged);
+    FunctionMacro put(&model, [this, &made] {
+        page->addPreparedAreas(made);
+        return true;
+    });
+    put.execute();
+    const KXAreaAbstractList all{area, made.at(0), made.at(1)};
+    EXPECT_EQ(page->areas(), all);
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(undo()->steps(), 1);
+    undo()->undo();
+    EXPECT_EQ(page->areas(), KXAreaAbstractList{area});
+    EXPECT_EQ(announced.count(), 2);
+    undo()->redo();
+    EXPECT_EQ(page->areas(), all);
+    EXPECT_EQ(made.at(1)->page(), page);
 }
 
 TEST_F(UndoableEditing, UndoStateIsAnnounced)

@@ -86,3 +86,30 @@ TEST_F(BundledRegistry, TellsWhichKindsAnArticleHasTemplatesOf)
     EXPECT_TRUE(registry->hasWallholderCategories(article(5002, 0x10)));
     EXPECT_FALSE(registry->hasWallholderCategories(book));
 }
+
+// Copies share a template's facts until one changes: a change reaches the
+// changed copy only, and never the facts all empty templates start from.
+TEST(TemplateCopies, AChangeReachesOnlyTheChangedCopy)
+{
+    KXUnconfiguredTemplate original = KXUnconfiguredTemplate::create(8);
+    original.setName(QStringLiteral("Drei Fotos"));
+    original.setThematicCategories(1, {KXThematicCategory(QStringLiteral("Reise"), QString())});
+    KXUnconfiguredTemplate copy = original;
+    const KXConfiguredTemplate configured(original);
+    copy.setName(QStringLiteral("Vier Fotos"));
+    copy.setThematicCategories(1, KXThematicCategorySet());
+    copy.setVisibleInList(false);
+    EXPECT_EQ(original.name(), QStringLiteral("Drei Fotos"));
+    EXPECT_EQ(configured.name(), QStringLiteral("Drei Fotos"));
+    EXPECT_FALSE(original.thematicCategories(1).isEmpty());
+    EXPECT_TRUE(original.isVisibleInList());
+    EXPECT_EQ(copy.name(), QStringLiteral("Vier Fotos"));
+
+    KXUnconfiguredTemplate changedEmpty;
+    changedEmpty.setJigType(1);
+    changedEmpty.setDesignElementID(KXDesignElementID(QStringLiteral("4711")));
+    const KXUnconfiguredTemplate empty;
+    EXPECT_EQ(empty.jigType(), 8);
+    EXPECT_FALSE(empty.isValid());
+    EXPECT_FALSE(KXConfiguredTemplate().isValid());
+}

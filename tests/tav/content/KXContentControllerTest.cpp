@@ -430,6 +430,83 @@ TEST_P(ContentControllerMacro, LooksAtItsOfferOnceWhenTheMacroEnds)
 
 INSTANTIATE_TEST_SUITE_P(Depths, ContentControllerMacro, ::testing::Values(1, 3));
 
+// A pane whose offer is the style of the shown double page's first page.
+class StylePane : public KXContentController
+{
+public:
+    StylePane() : KXContentController(new KXContentListModel(), 1) {}
+    void setCategorySelectedByUser(const KXThematicCategory&) override {}
+
+protected:
+    KXThematicCategorySet availableCategoriesInternal() const override
+    {
+        KXScene* scene = currentScene();
+        if (!scene || scene->pages().isEmpty())
+            return {};
+        return categories({scene->pages().first()->designStyleID().toString()});
+    }
+    KXContentFilterAbstract* createFilter(const KXCategorization&, const KXDesignElementIDSet&) const override
+    {
+        return nullptr;
+    }
+};
+
+enum PaneView { NoView, ShownView, HiddenView };
+
+// Of the dock's panes mostly one shows. A pane whose page is hidden looks at
+// its offer when the page is shown, not when the macro ends; one shown, or
+// without a page, looks once at the macro's end. Both offer the same.
+class ContentControllerShown : public ::testing::TestWithParam<PaneView>
+{
+};
+
+TEST_P(ContentControllerShown, AHiddenPaneLooksWhenShownAndOffersWhatAShownOneOffered)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    StylePane pane;
+    StylePane atOnce;
+    pane.wireController(editor, nullptr);
+    atOnce.wireController(editor, nullptr);
+    QWidget page;
+    if (GetParam() != NoView)
+        pane.addView(&page);
+    if (GetParam() == ShownView)
+        page.show();
+    auto* product = new KXModel();
+    QList<KXPage*> pages;
+    for (int i = 0; i < 2; ++i) {
+        KXScene* scene = product->addScene();
+        pages << scene->addPage(8) << scene->addPage(8);
+    }
+    editor->setModel(product);
+    editor->graphicsPagesView()->setPageBundle(product->allScenes().first());
+
+    QSignalSpy offers(&pane, &KXContentController::availableCategoriesChanged);
+    QSignalSpy offersAtOnce(&atOnce, &KXContentController::availableCategoriesChanged);
+    KXUndoController* undo = product->undoController();
+    undo->beginMacro();
+    for (KXPage* page : qAsConst(pages))
+        page->setDesignStyleID(KXDesignElementID(QStringLiteral("125115")));
+    undo->endMacro();
+    ASSERT_EQ(offersAtOnce.count(), 1);
+    const auto offered = offersAtOnce.last().at(0).value<KXThematicCategorySet>();
+    EXPECT_EQ(offered, categories({QStringLiteral("125115")}));
+    if (GetParam() == HiddenView) {
+        EXPECT_EQ(offers.count(), 0) << "nobody sees the hidden pane";
+        EXPECT_TRUE(pane.isStale());
+        page.show();
+    }
+    ASSERT_EQ(offers.count(), 1);
+    EXPECT_EQ(offers.last().at(0).value<KXThematicCategorySet>(), offered);
+    EXPECT_FALSE(pane.isStale());
+    page.hide();
+    page.show();
+    EXPECT_EQ(offers.count(), 1) << "shown again without a change, it does not look again";
+    editor->setModel(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ContentControllerShown, ::testing::Values(NoView, ShownView, HiddenView));
+
 // ------------------------------------------------------------------ recycle bin and favourites
 
 struct StatusCase
