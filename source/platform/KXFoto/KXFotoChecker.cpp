@@ -4,10 +4,12 @@
 #include "KXProgressDialogController.h"
 #include "KXRequestDiskAccess.h"
 #include "KXShownImageReader.h"
+#include "KXThreadPriority.h"
 
 #include <QDir>
 #include <QSet>
 #include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <functional>
@@ -34,6 +36,20 @@ KXImageFileCheck::Verdict verdictOf(const KXFoto& foto)
     return foto.isVideo() ? KXImageFileCheck::Sound : KXImageFileCheck::check(foto.path());
 }
 
+// The probes' own threads, as many as cores, below the GUI thread: opening
+// thousands of photos must not starve the window that shows them.
+QThreadPool& probes()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+KXImageFileCheck::Verdict probedInTheBackground(const KXFoto& foto)
+{
+    KXThreadPriority::lowerCurrentThread();
+    return verdictOf(foto);
+}
+
 // The verdicts in the photos' order, a few photos at a time on all cores;
 // after each photo the callback runs on the calling thread.
 QVector<KXImageFileCheck::Verdict> verdictsOf(const KXFotoList& fotos, const std::function<void()>& afterEach)
@@ -41,11 +57,13 @@ QVector<KXImageFileCheck::Verdict> verdictsOf(const KXFotoList& fotos, const std
     QVector<KXImageFileCheck::Verdict> verdicts;
     verdicts.reserve(fotos.size());
     const int batch = qMax(1, QThread::idealThreadCount()) * 2;
+    QVector<QFuture<KXImageFileCheck::Verdict>> running;
     for (int first = 0; first < fotos.size(); first += batch) {
-        const QList<KXFoto> some = fotos.mid(first, batch);
-        for (KXImageFileCheck::Verdict verdict : QtConcurrent::blockingMapped<QVector<KXImageFileCheck::Verdict>>(
-                 some, std::function<KXImageFileCheck::Verdict(const KXFoto&)>(verdictOf))) {
-            verdicts << verdict;
+        running.clear();
+        for (int i = first; i < qMin(fotos.size(), first + batch); ++i)
+            running << QtConcurrent::run(&probes(), probedInTheBackground, fotos.at(i));
+        for (const QFuture<KXImageFileCheck::Verdict>& verdict : running) {
+            verdicts << verdict.result();
             if (afterEach)
                 afterEach();
         }
