@@ -43,6 +43,8 @@ public:
 private:
     QString myPath;
 };
+// A path only: lists hold photos in place instead of one allocation each.
+Q_DECLARE_TYPEINFO(KXFoto, Q_MOVABLE_TYPE);
 
 class KXFotoSafeContainer;
 
