@@ -67,6 +67,17 @@ const int CANVAS_SHARE_WITH_DETAILS_PERCENT = 45;
 // Event loop rounds enough for a page to settle its layout.
 const int LAYOUT_PASSES = 10;
 
+// Lets the window's layouts settle: a folding tool bar turns in a queued
+// call once its parent's layout is done, and its new size asks the layouts
+// above it for further passes, so one round of events is not enough.
+void settleLayouts()
+{
+    for (int pass = 0; pass < LAYOUT_PASSES; ++pass) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
+
 // The window as a desktop shows it: the font of the desktop's X session
 // (the test platform's own is a third larger), the size asked for, which
 // the skin automation would fit into the test platform's small screen, and
@@ -324,7 +335,7 @@ TEST_P(WindowOfSize, OpensWithTheWholeDoublePageAndWholeNavigationTexts)
     KXMainWindow* window = KXMainWindow::instance();
     // Entering the editor fits the window into the test platform's screen.
     window->resize(size.width, size.height);
-    QApplication::processEvents();
+    settleLayouts();
     ASSERT_EQ(window->size(), QSize(size.width, size.height));
     KXScene* scene = editor->currentScene();
     ASSERT_TRUE(scene);
@@ -356,7 +367,7 @@ TEST_P(WindowOfSize, ShowsEveryToolButtonAndLeavesTheCanvasRoomBesideTheDetails)
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     KXMainWindow* window = KXMainWindow::instance();
     window->resize(size.width, size.height);
-    QApplication::processEvents();
+    settleLayouts();
     ASSERT_EQ(window->size(), QSize(size.width, size.height));
 
     expectEveryToolButtonInSight();
@@ -390,10 +401,7 @@ TEST_P(WindowOfSize, ShowsEveryToolButtonAndLeavesTheCanvasRoomBesideTheDetails)
         group.first->disclose(true);
     // Rows of buttons too wide for the dock turn into columns after the
     // layout pass that sized them; their new height takes further passes.
-    for (int pass = 0; pass < LAYOUT_PASSES; ++pass) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
+    settleLayouts();
     expectEveryControlWhole(qobject_cast<QScrollArea*>(details->widget()));
     for (const auto& group : qAsConst(groups))
         group.first->disclose(group.second);
@@ -450,7 +458,7 @@ TEST_P(DetailsPageAtLaptopSize, FitsTheDockWithoutScrollingSideways)
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     KXMainWindow* window = KXMainWindow::instance();
     window->resize(LAPTOP.width, LAPTOP.height);
-    QApplication::processEvents();
+    settleLayouts();
     ASSERT_EQ(window->size(), QSize(LAPTOP.width, LAPTOP.height));
 
     KXDetailsDockWidgetManager* manager = KXDetailsDockWidgetManager::instance();
@@ -495,10 +503,7 @@ TEST_P(DetailsPageAtLaptopSize, FitsTheDockWithoutScrollingSideways)
     // Rows of buttons too wide for the dock turn into columns after the
     // layout pass that sized them; their new height takes further passes
     // up through the page's sections.
-    for (int pass = 0; pass < LAYOUT_PASSES; ++pass) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
+    settleLayouts();
 
     auto* scroll = qobject_cast<QScrollArea*>(details->widget());
     ASSERT_TRUE(scroll);
