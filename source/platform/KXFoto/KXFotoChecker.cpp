@@ -1,6 +1,7 @@
 #include "KXFotoChecker.h"
 
 #include "KXImageFileCheck.h"
+#include "KXOwnThreadPool.h"
 #include "KXProgressDialogController.h"
 #include "KXRequestDiskAccess.h"
 #include "KXShownImageReader.h"
@@ -40,7 +41,7 @@ KXImageFileCheck::Verdict verdictOf(const KXFoto& foto)
 // thousands of photos must not starve the window that shows them.
 QThreadPool& probes()
 {
-    static QThreadPool pool;
+    static KXOwnThreadPool pool;
     return pool;
 }
 

@@ -89,9 +89,10 @@ bool KXMacroApplyStyle::doCoreAction()
     QList<KXDesignElementID> layouts;
     if (myDoublePage.index() >= 0)
         layouts << myDoublePage.leftLayout() << myDoublePage.rightLayout();
+    // All pages take the style in one undo command, announced once.
+    KXPage::setDesignStyleIDs(pages, myStyle.designElementID());
     for (int i = 0; i < pages.size(); ++i) {
         KXPage* page = pages.at(i);
-        page->setDesignStyleID(myStyle.designElementID());
         if (i < groups.size())
             placeFotos(page, layoutFor(groups.at(i).size(), page->size(), myStyle), groups.at(i));
         if (i < layouts.size() && putLayout(page, layouts.at(i)))

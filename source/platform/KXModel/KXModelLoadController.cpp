@@ -6,6 +6,7 @@
 #include "KXModel.h"
 #include "KXModelCalendar.h"
 #include "KXOnlineProjectManager.h"
+#include "KXOwnThreadPool.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXTemplateRegistry.h"
@@ -78,8 +79,7 @@ QDomElement rootOf(const ReadProjectFile& read, const QFileInfo& file)
 // background work on the shared pool.
 QThreadPool& projectReaders()
 {
-    static QThreadPool pool;
-    pool.setMaxThreadCount(1);
+    static KXOwnThreadPool pool(1);
     return pool;
 }
 }

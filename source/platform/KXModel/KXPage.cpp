@@ -11,6 +11,7 @@
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
 #include "KXUndoCommandPagePutArea.h"
+#include "KXUndoCommandPageStyles.h"
 #include "KXUndoController.h"
 
 #include <QMetaMethod>
@@ -71,11 +72,7 @@ void KXPage::insertAreas(int index, const KXAreaAbstractList& areas)
         area->setParent(this);
         myAreas.insert(at++, area);
     }
-    emit areasChanged();
-    // Mostly only the shown pages are listened to: of a hundred pages filled
-    // in one step, the others build no list for nobody.
-    if (isSignalConnected(areasContentsChangedSignal()))
-        emit areasContentsChanged(this, areas);
+    announceAreas(areas);
 }
 
 void KXPage::takeAreas(const KXAreaAbstractList& areas)
@@ -87,11 +84,17 @@ void KXPage::takeAreas(const KXAreaAbstractList& areas)
             taken << area;
         }
     }
-    if (taken.isEmpty())
-        return;
+    if (!taken.isEmpty())
+        announceAreas(taken);
+}
+
+void KXPage::announceAreas(const KXAreaAbstractList& areas)
+{
     emit areasChanged();
+    // Mostly only the shown pages are listened to: of a hundred pages filled
+    // in one step, the others build no list for nobody.
     if (isSignalConnected(areasContentsChangedSignal()))
-        emit areasContentsChanged(this, taken);
+        emit areasContentsChanged(this, areas);
 }
 
 KXAreaAbstractList KXPage::intersectingAreas(int intersect, int typeMask) const
@@ -173,10 +176,8 @@ void KXPage::transferArea(KXAreaAbstract* area, KXPage* target, int index)
     // The area never belongs to no page in between, so the canvas keeps it selected.
     area->setParent(target);
     target->myAreas.insert(qBound(0, index, target->myAreas.size()), area);
-    emit areasChanged();
-    emit areasContentsChanged(this, KXAreaAbstractList{area});
-    emit target->areasChanged();
-    emit target->areasContentsChanged(target, KXAreaAbstractList{area});
+    announceAreas(KXAreaAbstractList{area});
+    target->announceAreas(KXAreaAbstractList{area});
 }
 
 void KXPage::moveAreaToIndex(KXAreaAbstract* area, int index)
@@ -249,22 +250,24 @@ QSizeF KXPage::reasonableSizeFor(qreal width, qreal height) const
 
 void KXPage::setDesignStyleID(const KXDesignElementID& style)
 {
-    if (style == myDesignStyle)
-        return;
-    KXModel* owner = model();
-    if (!owner) {
-        myDesignStyle = style;
-        return;
+    setDesignStyleIDs({this}, style);
+}
+
+void KXPage::setDesignStyleIDs(const QList<KXPage*>& pages, const KXDesignElementID& style)
+{
+    QList<KXPage*> changed;
+    for (KXPage* page : pages) {
+        if (page->myDesignStyle == style)
+            continue;
+        if (page->model())
+            changed << page;
+        else
+            page->myDesignStyle = style;
     }
-    QPointer<KXPage> self(this);
-    QPointer<KXModel> product(owner);
-    owner->undoController()->record(new KXPropertyCommand<KXDesignElementID>(
-        owner, myDesignStyle, style, [self, product](const KXDesignElementID& value) {
-            if (self)
-                self->myDesignStyle = value;
-            if (product)
-                emit product->checkDesignElementFittingToStyle();
-        }));
+    if (changed.isEmpty())
+        return;
+    KXModel* owner = changed.first()->model();
+    owner->undoController()->record(new KXUndoCommandPageStyles(owner, changed, style));
 }
 
 void KXPage::setBookTemplateDoublePageIndex(int index)

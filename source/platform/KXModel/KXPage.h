@@ -130,6 +130,9 @@ public:
     // inside a macro of the product.
     KXDesignElementID designStyleID() const { return myDesignStyle; }
     void setDesignStyleID(const KXDesignElementID& style);
+    // The style for pages of one product at once (a book restyled in one
+    // go): one undo command and one announcement for all of them.
+    static void setDesignStyleIDs(const QList<KXPage*>& pages, const KXDesignElementID& style);
     bool hasDesignStyle() const { return myDesignStyle.isValid(); }
     // The page's style, as the style registry knows it, gives its areas the part.
     bool styleDefinesDecorationPart(const KXAreaDecorationPart& part) const;
@@ -228,10 +231,13 @@ private:
                           const KXConfiguredTemplate& configured, void (*announce)(KXPage*));
     friend class KXUndoCommandPageRemoveArea;
     friend class KXUndoCommandPagePutArea;
+    friend class KXUndoCommandPageStyles;
     void insertArea(int index, KXAreaAbstract* area) { insertAreas(index, KXAreaAbstractList{area}); }
     void takeArea(KXAreaAbstract* area) { takeAreas(KXAreaAbstractList{area}); }
     void insertAreas(int index, const KXAreaAbstractList& areas);
     void takeAreas(const KXAreaAbstractList& areas);
+    // Tells the listeners which areas came or went.
+    void announceAreas(const KXAreaAbstractList& areas);
 
     int myPageType;
     QSizeF mySize{2100, 2970};

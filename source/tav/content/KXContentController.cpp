@@ -207,9 +207,8 @@ void KXContentController::adjustToChangedCurrentScene()
 
 void KXContentController::adjustAfterMacro()
 {
-    KXPhotoFunController* photoFun = editor();
-    KXUndoController* undo = photoFun && photoFun->model() ? photoFun->model()->undoController() : nullptr;
-    if (undo && undo->isRecording())
+    // The controller whose macro the pane waits for, found when it began to.
+    if (myMacroUndo && myMacroUndo->isRecording())
         return;
     disconnect(myAdjustAfterMacro);
     myAdjustAfterMacro = {};

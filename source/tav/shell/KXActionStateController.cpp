@@ -346,11 +346,11 @@ void KXActionStateController::connectModel(KXModel* product, bool doConnect)
 {
     if (!product)
         return;
-    // Every page of the product reports its area changes.
+    // Every page of the product reports its areas' moves in the z order and
+    // its frame; changes of content only the shown double page's do.
     for (KXScene* each : product->allScenes()) {
         for (KXPage* page : each->pages()) {
             if (doConnect) {
-                connect(page, &KXPage::areasContentsChanged, this, &KXActionStateController::handleAreasContentChanged);
                 connect(page, &KXPage::areasPositionsChanged, this,
                         &KXActionStateController::handleAreasPositionsChanged);
                 connect(page, &KXPage::frameChanged, this, &KXActionStateController::handleFrameChanged);
@@ -358,6 +358,32 @@ void KXActionStateController::connectModel(KXModel* product, bool doConnect)
                 disconnect(page, nullptr, this, nullptr);
             }
         }
+    }
+    if (doConnect && product == model())
+        connectShownPages(true);
+}
+
+void KXActionStateController::observeScene(KXScene* shown)
+{
+    if (shown == myScene)
+        return;
+    connectShownPages(false);
+    myScene = shown;
+    connectShownPages(true);
+}
+
+void KXActionStateController::connectShownPages(bool doConnect)
+{
+    // Changes elsewhere (a hundred pages filled at once) change no rule of
+    // the shown double page; turning to another page reconfigures anyway.
+    if (!myScene || !model() || myScene->model() != model())
+        return;
+    for (KXPage* page : myScene->pages()) {
+        if (doConnect)
+            connect(page, &KXPage::areasContentsChanged, this, &KXActionStateController::handleAreasContentChanged,
+                    Qt::UniqueConnection);
+        else
+            disconnect(page, &KXPage::areasContentsChanged, this, &KXActionStateController::handleAreasContentChanged);
     }
 }
 

@@ -43,7 +43,7 @@ public:
     void setFotoExplorerWidget(KXFotoExplorerWidget* widget);
     KXFotoExplorerWidget* fotoExplorerWidget() const { return myExplorerWidget; }
     // Observes the double page without any reconfiguration.
-    void watch(KXScene* scene) { myScene = scene; }
+    void watch(KXScene* scene) { observeScene(scene); }
     KXScene* scene() const { return myScene; }
     KXActionRegistry* actionRegistry() const { return myRegistry; }
     // Saving makes sense only for a valid product without a running assistant.
@@ -204,6 +204,10 @@ private:
     void armDebounce();
     // The product's pages' area signals, made (true) or removed (false).
     void connectModel(KXModel* model, bool doConnect);
+    // The double page whose area changes the rules follow: only its pages'
+    // changes of content are listened to.
+    void observeScene(KXScene* scene);
+    void connectShownPages(bool doConnect);
     void configureProgramModeActions(KXProgramModeID mode) const;
     void configurePageChunkActions() const;
     void observePane(KXContentController* pane, void (KXActionStateController::*rule)());

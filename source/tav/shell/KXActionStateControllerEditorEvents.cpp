@@ -112,7 +112,7 @@ void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurren
 {
     if (!theCurrentScene)
         return;
-    myScene = theCurrentScene;
+    observeScene(theCurrentScene);
     KXAreaAbstractList areas = KXPhotoFunController::instance()->selectedAreas();
     if (areas.isEmpty() || !areas.first()->page() || areas.first()->page()->scene() != theCurrentScene)
         areas.clear();

@@ -13,6 +13,8 @@
 #include "KXUndoController.h"
 
 #include <QSet>
+#include <QSignalSpy>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -129,6 +131,35 @@ TEST(ApplyStyle, LaysEachGroupOutOnItsPageInTheStyleAsOneUndoStep)
     model->undoController()->undo();
     EXPECT_EQ(shownFotos(second), (KXFotoList{KXFoto(QStringLiteral("/photos/old.jpg"))}));
     EXPECT_FALSE(second->designStyleID().isValid());
+}
+
+TEST(ApplyStyle, PagesTakeTheStyleInOneAnnouncedCommandAndUndoGivesEachItsOwnBack)
+{
+    const std::unique_ptr<KXModel> model = book(2);
+    const KXPageList pages = model->pages().filterPageNumbers(KXIntRange(1, 4));
+    const KXDesignElementID old(QStringLiteral("125116"));
+    const KXDesignStyle style(KXDesignElementID(QStringLiteral("125115")), QStringLiteral("Klassisch"));
+    pages.at(0)->setDesignStyleID(old);
+    pages.at(3)->setDesignStyleID(style.designElementID());
+    QSignalSpy announced(model.get(), &KXModel::checkDesignElementFittingToStyle);
+
+    EXPECT_TRUE(KXMacroApplyStyle(style, model.get(), nullptr, KXIntRange(1, 4), -1, KXFotosForScenePack(true), 0)
+                    .execute());
+
+    for (const KXPage* page : pages)
+        EXPECT_EQ(page->designStyleID(), style.designElementID());
+    EXPECT_EQ(announced.count(), 1);
+    ASSERT_EQ(model->undoController()->steps(), 1);
+    EXPECT_EQ(model->undoController()->stack()->command(0)->childCount(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(pages.at(0)->designStyleID(), old);
+    EXPECT_FALSE(pages.at(1)->designStyleID().isValid());
+    EXPECT_FALSE(pages.at(2)->designStyleID().isValid());
+    EXPECT_EQ(pages.at(3)->designStyleID(), style.designElementID());
+    EXPECT_EQ(announced.count(), 2);
+    model->undoController()->redo();
+    for (const KXPage* page : pages)
+        EXPECT_EQ(page->designStyleID(), style.designElementID());
 }
 
 TEST(ApplyStyle, WithoutPhotosGivenThePagesFramesTakeTheStylesPlacesKeepingTheirPhotos)

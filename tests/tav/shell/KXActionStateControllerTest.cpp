@@ -119,6 +119,26 @@ TEST_F(ActionStates, ContentChangeOnTheObservedDoublePageReconfiguresNewAreas)
     EXPECT_EQ(enabledOf({26, 27}), std::set<int>{26});
 }
 
+TEST_F(ActionStates, AfterAPageTurnTheShownDoublePagesChangesCountAndTheOthersNoLonger)
+{
+    KXScene* other = model->addScene();
+    other->addPage(8);
+    controller->handleModelChanged();
+    // Changed while another double page is shown.
+    other->setCreatableAreaTypes(~KXAreaTypeText);
+    other->pages().first()->addArea(KXAreaTypePhoto);
+    resetActions({26, 27});
+
+    controller->handleSelectedPageBundleChanged(other);
+    EXPECT_EQ(enabledOf({26, 27}), std::set<int>{26});
+
+    resetActions({26, 27});
+    scene->pages().first()->addArea(KXAreaTypePhoto);
+    EXPECT_EQ(enabledOf({26, 27}), (std::set<int>{26, 27}));
+    other->pages().first()->addArea(KXAreaTypePhoto);
+    EXPECT_EQ(enabledOf({26, 27}), std::set<int>{26});
+}
+
 namespace {
 struct RuleModeCase {
     KXProgramModeID mode;
