@@ -21,34 +21,10 @@ stage tests-xvfb xvfb_tests || status=1
 # Every test program once more whole and in a shuffled order: CTest runs
 # one test a process, which hides state that leaks from test to test.
 stage tests-whole tools/run-tests-whole.sh build || status=1
-# The benchmarks that have a short check mode: it fails only far beyond a
-# goal (figures and goals in bench/README.md).
-bench_check() {
-  local failed=0
-  if [ -x build/bin/production_bench ]; then
-    QT_QPA_PLATFORM=offscreen build/bin/production_bench --check || failed=1
-  fi
-  if [ -x build/bin/importer_bench ]; then
-    build/bin/importer_bench --check || failed=1
-  fi
-  if [ -x build/bin/tessel_bench ]; then
-    build/bin/tessel_bench --check || failed=1
-  fi
-  if [ -x build/bin/many_photos_bench ]; then
-    QT_QPA_PLATFORM=offscreen build/bin/many_photos_bench --check || failed=1
-  fi
-  if [ -x build/bin/opening_bench ]; then
-    QT_QPA_PLATFORM=offscreen build/bin/opening_bench --check || failed=1
-  fi
-  if [ -x build/bin/page_turn_bench ]; then
-    QT_QPA_PLATFORM=offscreen build/bin/page_turn_bench --check || failed=1
-  fi
-  if [ -x build/bin/assistant_bench ]; then
-    QT_QPA_PLATFORM=offscreen build/bin/assistant_bench --check || failed=1
-  fi
-  return "$failed"
-}
-stage bench-check bench_check || status=1
+# The benchmarks that have a short check mode, side by side, each on a core
+# of its own: it fails only far beyond a goal (figures and goals in
+# bench/README.md).
+stage bench-check bench/run-checks.sh build || status=1
 # The whole program with libtessel once more under the address and
 # undefined-behaviour sanitizers, every test program whole and shuffled (one
 # process each: CTest's process per test costs several times as much here).
@@ -56,7 +32,8 @@ stage bench-check bench_check || status=1
 asan=(-DKX_ONLY_TESSEL=OFF -DKX_BUILD_BENCHMARKS=OFF -DKX_SANITIZE=address,undefined)
 stage asan-configure tools/build.sh build-asan --configure-only "${asan[@]}"
 stage asan-build tools/build.sh build-asan --build-only
-stage asan-tests tools/run-tests-whole.sh build-asan || status=1
+# The longest first, by their times in the normal build's run just before.
+stage asan-tests tools/run-tests-whole.sh build-asan build || status=1
 # The photo-selection library's threads and the importer's copy thread,
 # folder scans and thumbnail readers under the thread sanitizer: only the
 # test programs labelled "concurrency" and what they need are built.

@@ -2,8 +2,10 @@
 # Runs every GoogleTest program of a build folder once, whole, with the tests
 # in a shuffled order (the seed is printed), several programs at a time.
 # Programs whose tests CTest runs under Xvfb run under xvfb-run here too.
-# Non-zero when one program fails; its output is printed.
-#   tools/run-tests-whole.sh <build folder>
+# Non-zero when one program fails; its output is printed. The longest start
+# first: by their times in this folder's last run, else in that of the
+# second folder given, else by CTest's times of their tests.
+#   tools/run-tests-whole.sh <build folder> [<build folder whose times order the programs>]
 set -uo pipefail
 build="${1:?build folder}"
 logs="$(mktemp -d)"
@@ -48,20 +50,55 @@ run_one() {
   return 1
 }
 
+# The longest programs start first, so that no long one ends last alone
+# while the other slots stand empty. A program's expected time: its time in
+# the last whole run of this build folder (kept there), else in that of the
+# folder named second (the sanitizer build takes the normal build's), else
+# the sum of its tests' times in CTest's last run of this folder; programs
+# of unknown time start last, in name order.
+seconds_file=Testing/whole-and-shuffled-seconds.tsv
+order_by="${2:-}"
+expected_seconds() {
+  local tests_file="$1" name="${1#"$build"/}" file seconds=""
+  for file in "$build/$seconds_file" ${order_by:+"$order_by/$seconds_file"}; do
+    [ -f "$file" ] && seconds="$(awk -F '\t' -v n="$name" '$2 == n { print $1; exit }' "$file")"
+    [ -n "$seconds" ] && { echo "$seconds"; return; }
+  done
+  file="$build/Testing/Temporary/CTestCostData.txt"
+  [ -f "$file" ] || { echo 0; return; }
+  # Cost lines "<test> <runs> <seconds>"; the failed tests follow "---".
+  awk 'FNR == NR { if ($0 == "---") failed = 1; if (!failed && NF == 3) cost[$1] = $3; next }
+       /^add_test\(\[=\[/ { test = substr($0, 13); sum += cost[substr(test, 1, index(test, "]=]") - 1)] }
+       END { printf "%.1f\n", sum }' "$file" "$tests_file"
+}
+start_order() {
+  local tests_file
+  while IFS= read -r -d '' tests_file; do
+    printf '%s\t%s\0' "$(expected_seconds "$tests_file")" "$tests_file"
+  done < <(find "$build" -name '*_tests.cmake' -print0 | sort -z)
+}
+
 status=0
 pids=()
 names=()
 index=0
 while IFS= read -r -d '' tests_file; do
   log="$logs/$index.log"
-  run_one "$tests_file" "$log" &
+  (
+    start="$EPOCHREALTIME"
+    run_one "$tests_file" "$log"
+    rc=$?
+    awk -v a="$start" -v b="$EPOCHREALTIME" -v n="${tests_file#"$build"/}" 'BEGIN { printf "%.1f\t%s\n", b - a, n }' \
+      >"$logs/$index.seconds"
+    exit $rc
+  ) &
   pids+=($!)
   names+=("$tests_file")
   index=$((index + 1))
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
     wait -n || true
   done
-done < <(find "$build" -name '*_tests.cmake' -print0 | sort -z)
+done < <(start_order | sort -z -t $'\t' -k1,1gr -k2,2 | cut -z -f 2-)
 
 for i in "${!pids[@]}"; do
   if ! wait "${pids[$i]}"; then
@@ -73,5 +110,6 @@ for i in "${!pids[@]}"; do
     tail -n 60 "$logs/$i.log"
   fi
 done
+mkdir -p "$build/Testing" && cat "$logs"/*.seconds >"$build/$seconds_file" 2>/dev/null
 [ $status -eq 0 ] && echo "All ${#pids[@]} test programs passed whole and shuffled."
 exit $status

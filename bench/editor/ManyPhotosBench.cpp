@@ -17,6 +17,7 @@
 // three times in the one macro (once is the goal).
 
 #include "BenchClock.h"
+#include "BenchOptions.h"
 #include "Samples.h"
 
 #include "KXAreaFoto.h"
@@ -177,8 +178,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
-    options.addOption({QStringLiteral("repetitions"), QStringLiteral("Runs of every measurement."),
-                       QStringLiteral("n"), QStringLiteral("5")});
+    BenchOptions shared(&options);
+    shared.addRepetitions();
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("Short run; fails beyond three times the goal."));
     options.addOption(checkOption);
@@ -216,7 +217,7 @@ int main(int argc, char** argv)
     Samples drop;
     Samples dropRatio;
     Samples fill;
-    const int repetitions = checking ? 3 : qMax(1, options.value(QStringLiteral("repetitions")).toInt());
+    const int repetitions = checking ? 3 : shared.repetitions();
     // The first drop reads when each photo was taken; later ones know it.
     dropMs(fotos);
     const int tries = 5;

@@ -14,6 +14,7 @@
 
 #include "BenchBook.h"
 #include "BenchClock.h"
+#include "BenchOptions.h"
 #include "Heartbeat.h"
 #include "PageTurnCanvas.h"
 #include "Samples.h"
@@ -178,10 +179,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
-    options.addOption({QStringLiteral("photos"), QStringLiteral("Folder of the photo files (written when missing)."),
-                       QStringLiteral("folder"), QDir::temp().filePath(QStringLiteral("tav-editor-bench-photos"))});
-    options.addOption({QStringLiteral("repetitions"), QStringLiteral("Runs of every measurement."),
-                       QStringLiteral("n"), QStringLiteral("5")});
+    BenchOptions shared(&options);
+    shared.addPhotos();
+    shared.addRepetitions();
     options.addOption({QStringLiteral("double-pages"), QStringLiteral("Double pages turned to in each pass."),
                        QStringLiteral("n"), QStringLiteral("12")});
     const QCommandLineOption checkOption(QStringLiteral("check"),
@@ -189,7 +189,7 @@ int main(int argc, char** argv)
     options.addOption(checkOption);
     options.process(application);
     const bool checking = options.isSet(checkOption);
-    const int repetitions = checking ? 3 : qMax(1, options.value(QStringLiteral("repetitions")).toInt());
+    const int repetitions = checking ? 3 : shared.repetitions();
     const int doublePages = checking ? 6
                                      : qBound(1, options.value(QStringLiteral("double-pages")).toInt(),
                                               int(BenchBook::DOUBLE_PAGES));
@@ -198,7 +198,7 @@ int main(int argc, char** argv)
 
     const QString loadBefore = loadAverage();
     const QStringList photos =
-        SyntheticPhotos::ensure(options.value(QStringLiteral("photos")), doublePages * BenchBook::PHOTOS_PER_DOUBLE_PAGE);
+        SyntheticPhotos::ensure(shared.photos(), doublePages * BenchBook::PHOTOS_PER_DOUBLE_PAGE);
     if (photos.isEmpty()) {
         fprintf(stderr, "The photo files cannot be written.\n");
         return 1;

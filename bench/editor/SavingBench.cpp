@@ -9,6 +9,7 @@
 //   saving_bench [--repetitions <n>]
 
 #include "BenchClock.h"
+#include "BenchOptions.h"
 #include "Heartbeat.h"
 #include "Samples.h"
 
@@ -102,10 +103,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
-    options.addOption({QStringLiteral("repetitions"), QStringLiteral("Saves of each book in each way."),
-                       QStringLiteral("n"), QStringLiteral("5")});
+    BenchOptions shared(&options);
+    shared.addRepetitions(QStringLiteral("Saves of each book in each way."));
     options.process(application);
-    const int repetitions = qMax(1, options.value(QStringLiteral("repetitions")).toInt());
+    const int repetitions = shared.repetitions();
     QTextStream out(stdout);
     out.setCodec("UTF-8");
     const QString loadBefore = loadAverage();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QtConcurrent>
 
 #include <atomic>
@@ -40,7 +41,10 @@ bool writePhoto(const QString& path, int seed)
                            qBound(0, qBlue(pixel) + noise, 255));
         }
     }
-    return image.save(path, "JPEG", 90);
+    // Whole or not at all: benchmarks running beside each other share the
+    // folder, and one must never read a photo another is still writing.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "JPEG", 90) && file.commit();
 }
 }
 

@@ -10,6 +10,7 @@
 
 #include "BenchClock.h"
 #include "BenchBook.h"
+#include "BenchOptions.h"
 #include "BenchWindow.h"
 #include "ResidentMemory.h"
 #include "Samples.h"
@@ -29,7 +30,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -122,10 +122,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
-    options.addOption({QStringLiteral("photos"), QStringLiteral("Folder of the photo files (written when missing)."),
-                       QStringLiteral("folder"), QDir::temp().filePath(QStringLiteral("tav-editor-bench-photos"))});
-    options.addOption({QStringLiteral("repetitions"), QStringLiteral("Runs of every measurement."),
-                       QStringLiteral("n"), QStringLiteral("5")});
+    BenchOptions shared(&options);
+    shared.addPhotos();
+    shared.addRepetitions();
     options.addOption({QStringLiteral("project"), QStringLiteral("Where the project file is written and kept."),
                        QStringLiteral("file")});
     options.process(application);
@@ -136,7 +135,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     const int photoCount = BenchBook::DOUBLE_PAGES * BenchBook::PHOTOS_PER_DOUBLE_PAGE;
-    const QStringList photos = SyntheticPhotos::ensure(options.value(QStringLiteral("photos")), photoCount);
+    const QStringList photos = SyntheticPhotos::ensure(shared.photos(), photoCount);
     if (photos.isEmpty()) {
         fprintf(stderr, "The photo files cannot be written.\n");
         return 1;
@@ -192,7 +191,7 @@ int main(int argc, char** argv)
     BenchWindow window;
     ResidentMemory::resetPeak();
     const double residentBefore = ResidentMemory::currentMB();
-    const int repetitions = qMax(1, options.value(QStringLiteral("repetitions")).toInt());
+    const int repetitions = shared.repetitions();
     for (int run = 0; run < repetitions; ++run) {
         window.close();
 

@@ -20,6 +20,7 @@
 // program to open, and ends.
 
 #include "BenchClock.h"
+#include "BenchOptions.h"
 #include "OpeningBook.h"
 #include "OpeningRun.h"
 #include "Samples.h"
@@ -93,12 +94,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
-    options.addOption({QStringLiteral("photos"), QStringLiteral("Folder of the camera-sized photos (written when missing)."),
-                       QStringLiteral("folder"), QDir::temp().filePath(QStringLiteral("tav-editor-bench-photos"))});
+    BenchOptions shared(&options);
+    shared.addPhotos(QStringLiteral("Folder of the camera-sized photos (written when missing)."));
     options.addOption({QStringLiteral("books"), QStringLiteral("Folder of the books and their photo links."),
                        QStringLiteral("folder"), QDir::temp().filePath(QStringLiteral("tav-opening-bench-books"))});
-    options.addOption({QStringLiteral("runs"), QStringLiteral("Runs of every size."), QStringLiteral("n"),
-                       QStringLiteral("5")});
+    shared.addRepetitions(QStringLiteral("Runs of every size."), QStringLiteral("runs"));
     options.addOption({QStringLiteral("size"), QStringLiteral("Photos of a book to open (repeatable; default 50, 800 "
                                                               "and 3000)."),
                        QStringLiteral("n")});
@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     out.setCodec("UTF-8");
     KXRequest::setNonInteractive(true);
     KXDecorationRegistry::instance()->init();
-    const QString photos = options.value(QStringLiteral("photos"));
+    const QString photos = shared.photos();
 
     if (options.isSet(QStringLiteral("write-book"))) {
         const QString file = QFileInfo(options.value(QStringLiteral("write-book"))).absoluteFilePath();
@@ -133,7 +133,7 @@ int main(int argc, char** argv)
         for (const QString& size : options.values(QStringLiteral("size")))
             sizes << qMax(1, size.toInt());
     }
-    const int runs = checking ? 3 : qMax(1, options.value(QStringLiteral("runs")).toInt());
+    const int runs = checking ? 3 : shared.repetitions();
     const QDir books(options.value(QStringLiteral("books")));
     QStringList files;
     for (int size : sizes) {
