@@ -5,7 +5,6 @@
 
 #include "KXApplicationController.h"
 #include "KXApplicationFactory.h"
-#include "KXEditorDockBuilder.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
@@ -16,7 +15,6 @@
 #include "KXThumbnailCache.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -70,13 +68,7 @@ OpeningRun::OpeningRun()
     KXMainWindow* window = KXMainWindow::instance();
     window->resize(1440, 900);
     window->show();
-    // A book is opened from the start page after the turns of the event
-    // loop that follow its first paint have built the editor's docks.
-    KXEditorDockBuilder* docks = KXEditorDockBuilder::instance();
-    const QDeadlineTimer deadline(10000);
-    while (!docks->isBuilt() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    docks->ensureBuilt();
+    QCoreApplication::processEvents();
 }
 
 OpeningRun::Figures OpeningRun::open(const QString& projectFile, const QString& cacheRoot)

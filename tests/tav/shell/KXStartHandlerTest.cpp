@@ -4,7 +4,6 @@
 #include "KXApplicationFactory.h"
 #include "KXContentControllerRegistry.h"
 #include "KXCrashRecoveryController.h"
-#include "KXEditorDockBuilder.h"
 #include "KXEditorStartParameter.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
@@ -104,9 +103,6 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
         registry->addActionFactory(new KXActionFactoryTAV());
     KXApplicationFactory().createMainWindow();
-    // The photo explorer watched below lives in the left dock, which
-    // follows the start page's first paint; the test asks for it now.
-    KXEditorDockBuilder::instance()->ensureBuilt();
     KXModel product;
     product.setArticleId(1001);
     product.setTitle(QStringLiteral("Start"));
