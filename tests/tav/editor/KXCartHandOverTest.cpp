@@ -1,6 +1,5 @@
 #include "KXSaveCartFixture.h"
 
-#include "KXApplicationFactory.h"
 #include "KXDiskAccessSettings.h"
 #include "KXEditorOverlayHint.h"
 #include "KXItemPrintFun.h"
@@ -14,6 +13,7 @@
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXPhotoFunController.h"
+#include "KXTestMainWindow.h"
 
 class CartHandOver : public KXSaveCartTest
 {
@@ -175,7 +175,7 @@ protected:
     {
         KXDiskAccessSettings::instance()->setLastDirectory(2, projects.path());
         // The copy opens in the editor through the program's modes.
-        KXApplicationFactory().createMainWindow();
+        KXTestMainWindow::build();
     }
     ~EditCopy() override { KXPlatformIndependent::instance()->setProjectsAreBundleFolders(false); }
 };

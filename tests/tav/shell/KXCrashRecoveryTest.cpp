@@ -1,5 +1,4 @@
 #include "KXApplicationController.h"
-#include "KXApplicationFactory.h"
 #include "KXAreaContent.h"
 #include "KXAreaType.h"
 #include "KXBackgroundJobSavePhotoFunModel.h"
@@ -27,6 +26,7 @@
 #include "KXRequest.h"
 #include "KXScene.h"
 #include "KXTestImages.h"
+#include "KXTestMainWindow.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -151,7 +151,7 @@ class CrashRecovery : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KXApplicationFactory().createMainWindow();
+        KXTestMainWindow::build();
         KXPromptScript::reset();
         clearTemporaryFolder();
         // A product restored by an earlier test would ask to be saved first.

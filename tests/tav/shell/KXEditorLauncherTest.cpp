@@ -1,7 +1,6 @@
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
-#include "KXApplicationFactory.h"
 #include "KXArticleCatalogue.h"
 #include "KXDialogController.h"
 #include "KXDirectoryConfig.h"
@@ -14,6 +13,7 @@
 #include "KXPromptScript.h"
 #include "KXTemplateController.h"
 #include "KXTemplateRegistry.h"
+#include "KXTestMainWindow.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -126,7 +126,7 @@ TEST_F(EditorLauncher, NewPhotoBookOpensTheEditorAndTheDesignSelection)
     KXActionRegistry* registry = KXActionRegistry::instance();
     if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
         registry->addActionFactory(new KXActionFactoryTAV());
-    KXApplicationFactory().createMainWindow();
+    KXTestMainWindow::build();
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     QSignalSpy designSelection(editor->dialogController(), &KXDialogController::startFotoBookTemplateSelection);
     KXEditorStartParameter parameter;

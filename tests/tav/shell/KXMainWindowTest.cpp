@@ -1,5 +1,4 @@
 #include "KXApplicationConfig.h"
-#include "KXApplicationFactory.h"
 #include "KXArticle.h"
 #include "KXBasisSettings.h"
 #include "KXFileReplacer.h"
@@ -14,6 +13,7 @@
 #include "KXPromptScript.h"
 #include "KXScene.h"
 #include "KXVersionConfig.h"
+#include "KXTestMainWindow.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -118,7 +118,7 @@ class ClosingTheWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KXApplicationFactory().createMainWindow();
+        KXTestMainWindow::build();
         KXMainWindow::instance()->show();
         KXPromptScript::reset();
     }

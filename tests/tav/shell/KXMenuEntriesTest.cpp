@@ -1,5 +1,4 @@
 #include "KXActionRegistry.h"
-#include "KXApplicationFactory.h"
 #include "KXArticle.h"
 #include "KXArticleCatalogue.h"
 #include "KXDirectoryConfig.h"
@@ -14,6 +13,7 @@
 #include "KXRequest.h"
 #include "KXServerAddress.h"
 #include "KXUnavailableActions.h"
+#include "KXTestMainWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,7 +33,7 @@ protected:
         KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
         previousServer = KXServerAddress::baseUrl();
         KXServerAddress::setBaseUrl(QUrl());
-        KXApplicationFactory().createMainWindow();
+        KXTestMainWindow::build();
     }
     void TearDown() override
     {

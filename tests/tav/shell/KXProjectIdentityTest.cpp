@@ -1,6 +1,5 @@
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
-#include "KXApplicationFactory.h"
 #include "KXArticleCatalogue.h"
 #include "KXDirectoryConfig.h"
 #include "KXDiskAccessSettings.h"
@@ -17,6 +16,7 @@
 #include "KXSavedProduct.h"
 #include "KXStartPageFactory.h"
 #include "KXStartScreenHtmlController.h"
+#include "KXTestMainWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -37,7 +37,7 @@ protected:
         for (int i = 0; i < KXRecentFilesManager::MAX_RECENT_FILES; ++i)
             KXDiskAccessSettings::instance()->deleteEntry(KXRecentFilesManager::myRegeditPrefix + QString::number(i));
         KXRecentFilesManager::deleteInstance();
-        KXApplicationFactory().createMainWindow();
+        KXTestMainWindow::build();
         KXPromptScript::reset();
         if (KXModel* before = KXPhotoFunController::instance()->model())
             before->setModified(false);

@@ -1,6 +1,5 @@
 #include "KXApplicationController.h"
 #include "KXAreaContent.h"
-#include "KXApplicationFactory.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaType.h"
 #include "KXArticle.h"
@@ -27,6 +26,7 @@
 #include "KXSavedProduct.h"
 #include "KXScene.h"
 #include "KXWarningCapture.h"
+#include "KXTestMainWindow.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -49,7 +49,7 @@ protected:
     {
         // The bundled catalogue, also when an earlier test emptied it.
         KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
-        KXApplicationFactory().createMainWindow();
+        KXTestMainWindow::build();
         KXPromptScript::reset();
         // A product left changed by an earlier test would make leaving the
         // editor ask to save.

@@ -1,7 +1,6 @@
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
-#include "KXApplicationFactory.h"
 #include "KXContentControllerRegistry.h"
 #include "KXCrashRecoveryController.h"
 #include "KXEditorStartParameter.h"
@@ -22,6 +21,7 @@
 #include "KXStartScreenConfig.h"
 #include "KXStartScreenHtmlController.h"
 #include "KXWelcomeWizardController.h"
+#include "KXTestMainWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -102,7 +102,7 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     KXActionRegistry* registry = KXActionRegistry::instance();
     if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
         registry->addActionFactory(new KXActionFactoryTAV());
-    KXApplicationFactory().createMainWindow();
+    KXTestMainWindow::build();
     KXModel product;
     product.setArticleId(1001);
     product.setTitle(QStringLiteral("Start"));
@@ -155,7 +155,7 @@ TEST_F(StartHandler, TheFirstTurnOfTheEventLoopShowsTheWindowAndEndsTheSplash)
     KXActionRegistry* registry = KXActionRegistry::instance();
     if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
         registry->addActionFactory(new KXActionFactoryTAV());
-    KXApplicationFactory().createMainWindow();
+    KXTestMainWindow::build();
     KXMainWindow::instance()->hide();
     KXSplashScreenController* splash = KXSplashScreenController::instance();
     splash->init();
@@ -213,7 +213,7 @@ TEST(ProductJourney, ChooseAProductSaveItAndReopenItFromTheRecentList)
     KXActionRegistry* registry = KXActionRegistry::instance();
     if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
         registry->addActionFactory(new KXActionFactoryTAV());
-    KXApplicationFactory().createMainWindow();
+    KXTestMainWindow::build();
     KXRecentFilesManager::instance();
     QTemporaryDir dir;
 

@@ -1,6 +1,5 @@
 #include "KXApplicationConfig.h"
 #include "KXApplicationController.h"
-#include "KXApplicationFactory.h"
 #include "KXBugFixSettings.h"
 #include "KXCrashReportSender.h"
 #include "KXGeneralSettings.h"
@@ -13,6 +12,7 @@
 #include "KXWelcomeWizard.h"
 #include "KXWelcomeWizardController.h"
 #include "KXWelcomeWizardData.h"
+#include "KXTestMainWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -221,7 +221,7 @@ TEST_F(WelcomeWizard, FailedPartnerChoiceWarnsAndStillRunsWithoutLoggingAllowed)
 
 TEST_F(WelcomeWizard, StartOfTheEditorAsksAndEnteringPhotoPrintsLaterDoesNot)
 {
-    KXApplicationFactory().createMainWindow();
+    KXTestMainWindow::build();
     answer(false);
     KXProgramStartHandler::instance()->run();
     EXPECT_EQ(KXPromptScript::promptsNamed(WIZARD).size(), 1);
