@@ -11,8 +11,9 @@ KXMacroRemoveStyle::KXMacroRemoveStyle(KXModel* model, const KXIntRange& range, 
 bool KXMacroRemoveStyle::doCoreAction()
 {
     const KXPageList pages = model()->pages().filterStyleRange(myRange);
+    // All pages lose the style in one undo command, announced once.
+    KXPage::setDesignStyleIDs(pages, KXDesignElementID());
     for (KXPage* page : pages) {
-        page->setDesignStyleID(KXDesignElementID());
         page->setBookTemplateDoublePageIndex(-1);
         if (myProgress)
             myProgress->advance();

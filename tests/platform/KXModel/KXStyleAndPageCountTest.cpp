@@ -336,6 +336,31 @@ TEST(BookTemplateDoublePageRemoval, TakesTheNoteOfTheDoublePageOffWithTheStyle)
     EXPECT_EQ(page->bookTemplateDoublePageIndex(), 2);
 }
 
+TEST(RemoveStyle, PagesLoseTheStyleInOneAnnouncedCommandAndUndoGivesEachItsOwnBack)
+{
+    const std::unique_ptr<KXModel> model = book(2);
+    const KXPageList pages = model->pages().filterPageNumbers(KXIntRange(1, 4));
+    const KXDesignElementID first(QStringLiteral("125115"));
+    const KXDesignElementID second(QStringLiteral("125116"));
+    pages.at(0)->setDesignStyleID(first);
+    pages.at(2)->setDesignStyleID(second);
+    pages.at(3)->setDesignStyleID(first);
+    model->undoController()->clearUndoStack();
+    QSignalSpy announced(model.get(), &KXModel::checkDesignElementFittingToStyle);
+
+    EXPECT_TRUE(KXMacroRemoveStyle(model.get(), KXIntRange(1, 4), nullptr).execute());
+
+    for (const KXPage* page : pages)
+        EXPECT_FALSE(page->designStyleID().isValid());
+    EXPECT_EQ(announced.count(), 1);
+    ASSERT_EQ(model->undoController()->steps(), 1);
+    model->undoController()->undo();
+    EXPECT_EQ(pages.at(0)->designStyleID(), first);
+    EXPECT_FALSE(pages.at(1)->designStyleID().isValid());
+    EXPECT_EQ(pages.at(2)->designStyleID(), second);
+    EXPECT_EQ(pages.at(3)->designStyleID(), first);
+}
+
 namespace {
 struct LayoutCase
 {
