@@ -4,6 +4,7 @@
 
 namespace {
 const QString PHOTOS = QStringLiteral("photos");
+const QString CHECK = QStringLiteral("check");
 }
 
 BenchOptions::BenchOptions(QCommandLineParser* parser)
@@ -23,12 +24,24 @@ void BenchOptions::addRepetitions(const QString& description, const QString& nam
     myParser->addOption({name, description, QStringLiteral("n"), QString::number(DEFAULT_REPETITIONS)});
 }
 
+void BenchOptions::addCheck(const QString& description)
+{
+    myParser->addOption({CHECK, description});
+}
+
 QString BenchOptions::photos() const
 {
     return myParser->value(PHOTOS);
 }
 
+bool BenchOptions::checking() const
+{
+    return myParser->optionNames().contains(CHECK) && myParser->isSet(CHECK);
+}
+
 int BenchOptions::repetitions() const
 {
+    if (checking())
+        return CHECK_REPETITIONS;
     return qMax(1, myParser->value(myRepetitionsName).toInt());
 }

@@ -180,11 +180,9 @@ int main(int argc, char** argv)
     options.addHelpOption();
     BenchOptions shared(&options);
     shared.addRepetitions();
-    const QCommandLineOption checkOption(QStringLiteral("check"),
-                                         QStringLiteral("Short run; fails beyond three times the goal."));
-    options.addOption(checkOption);
+    shared.addCheck();
     options.process(application);
-    const bool checking = options.isSet(checkOption);
+    const bool checking = shared.checking();
     QTextStream out(stdout);
     out.setCodec("UTF-8");
     const QString loadBefore = loadAverage();
@@ -217,7 +215,7 @@ int main(int argc, char** argv)
     Samples drop;
     Samples dropRatio;
     Samples fill;
-    const int repetitions = checking ? 3 : shared.repetitions();
+    const int repetitions = shared.repetitions();
     // The first drop reads when each photo was taken; later ones know it.
     dropMs(fotos);
     const int tries = 5;

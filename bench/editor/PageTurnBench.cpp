@@ -184,12 +184,10 @@ int main(int argc, char** argv)
     shared.addRepetitions();
     options.addOption({QStringLiteral("double-pages"), QStringLiteral("Double pages turned to in each pass."),
                        QStringLiteral("n"), QStringLiteral("12")});
-    const QCommandLineOption checkOption(QStringLiteral("check"),
-                                         QStringLiteral("Short run that fails beyond three times a goal."));
-    options.addOption(checkOption);
+    shared.addCheck();
     options.process(application);
-    const bool checking = options.isSet(checkOption);
-    const int repetitions = checking ? 3 : shared.repetitions();
+    const bool checking = shared.checking();
+    const int repetitions = shared.repetitions();
     const int doublePages = checking ? 6
                                      : qBound(1, options.value(QStringLiteral("double-pages")).toInt(),
                                               int(BenchBook::DOUBLE_PAGES));

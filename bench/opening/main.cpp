@@ -102,9 +102,7 @@ int main(int argc, char** argv)
     options.addOption({QStringLiteral("size"), QStringLiteral("Photos of a book to open (repeatable; default 50, 800 "
                                                               "and 3000)."),
                        QStringLiteral("n")});
-    const QCommandLineOption checkOption(QStringLiteral("check"),
-                                         QStringLiteral("Short run; fails beyond three times a goal."));
-    options.addOption(checkOption);
+    shared.addCheck();
     options.addOption({QStringLiteral("write-book"), QStringLiteral("Writes a book to the file and ends."),
                        QStringLiteral("file")});
     options.addOption({QStringLiteral("book-photos"), QStringLiteral("Photos of the book written."),
@@ -126,14 +124,14 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const bool checking = options.isSet(checkOption);
+    const bool checking = shared.checking();
     QList<int> sizes = checking ? QList<int>{MEMORY_GOAL_PHOTOS} : QList<int>{50, 800, MEMORY_GOAL_PHOTOS};
     if (!checking && options.isSet(QStringLiteral("size"))) {
         sizes.clear();
         for (const QString& size : options.values(QStringLiteral("size")))
             sizes << qMax(1, size.toInt());
     }
-    const int runs = checking ? 3 : shared.repetitions();
+    const int runs = shared.repetitions();
     const QDir books(options.value(QStringLiteral("books")));
     QStringList files;
     for (int size : sizes) {
