@@ -35,14 +35,25 @@ KXAutoBookController::KXAutoBookController(QObject* parent) : QObject(parent)
     createFotiliModel();
     myStateController = new KXAutoBookStateController();
     myUpdatePriceTimer = new QTimer(this);
+    myUpdatePriceTimer->setObjectName(QStringLiteral("priceDelay"));
     myUpdatePriceTimer->setSingleShot(true);
     myUpdatePriceTimer->setInterval(PRICE_DELAY_MS);
     connect(myUpdatePriceTimer, &QTimer::timeout, this, &KXAutoBookController::updateBookPriceNow);
     myAdviceDelayTimer = new QTimer(this);
+    myAdviceDelayTimer->setObjectName(QStringLiteral("adviceDelay"));
     myAdviceDelayTimer->setSingleShot(true);
     myAdviceDelayTimer->setInterval(ADVICE_DELAY_MS);
     connect(myAdviceDelayTimer, &QTimer::timeout, this, &KXAutoBookController::notifyUserWithProactiveHelpAdvice);
     setupControllerConnections();
+}
+
+void KXAutoBookController::callAfter(int milliseconds, void (KXAutoBookController::*slot)())
+{
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, slot);
+    connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
+    timer->start(milliseconds);
 }
 
 KXAutoBookController::~KXAutoBookController()

@@ -210,6 +210,10 @@ private:
     void log(const QString& key, int value) const;
     void logAction(const QString& action) const;
     int lastRaisedTab() const;
+    // Calls the slot once after the delay, through a timer among the
+    // controller's children as the price and advice timers are, so that
+    // one sees whether a delayed call is still to come.
+    void callAfter(int milliseconds, void (KXAutoBookController::*slot)());
 
     // ---- choices
     KXFotoList taggedFotos() const;

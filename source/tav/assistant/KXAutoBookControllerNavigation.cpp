@@ -16,7 +16,6 @@
 #include "KXPhotoFunController.h"
 #include "KXRequestEditor.h"
 
-#include <QTimer>
 
 namespace {
 const int DESIGN_STYLES_TAB = 11;
@@ -103,7 +102,7 @@ void KXAutoBookController::onTabRaise(const KXTabWidgetType& tab)
     myNavigationBar->updateButtonTexts(tab);
     const bool dockVisible = isLeftDockVisible();
     if (!fotosTab)
-        QTimer::singleShot(FOTO_TAB_LEFT_DELAY_MS, this, &KXAutoBookController::onFotoTabLeaved);
+        callAfter(FOTO_TAB_LEFT_DELAY_MS, &KXAutoBookController::onFotoTabLeaved);
     myCentralWidget->showImagesScreen(fotosTab);
     myCentralWidget->showPreviewScreen(fotosTab ? !dockVisible : true);
     if (fotosTab)
@@ -163,7 +162,7 @@ void KXAutoBookController::onFotoTabLeaved()
         myFacePositioningChanged = false;
     }
     if (myFotiliModel->designStyleV2().isNull() && !taggedFotos().isEmpty())
-        QTimer::singleShot(DEFAULT_STYLE_DELAY_MS, this, &KXAutoBookController::applyDefaultStyleToMVD);
+        callAfter(DEFAULT_STYLE_DELAY_MS, &KXAutoBookController::applyDefaultStyleToMVD);
 }
 
 void KXAutoBookController::markToRebuildBook()

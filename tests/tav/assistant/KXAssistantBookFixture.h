@@ -60,8 +60,7 @@ protected:
     {
         // Leaving the photos tab (300 ms), the default style after it (400 ms
         // more) and the price (500 ms) come after another tab was raised: not in the next test.
-        if (myTabRaised)
-            QTest::qWait(800);
+        waitUntilNothingIsScheduled();
         assistant()->setRunning(false);
         editor()->setModel(nullptr);
         // The book model outlives the test: the next one starts without photos, style or title.
@@ -98,7 +97,7 @@ protected:
     static void adviseAfterChange()
     {
         assistant()->onRankedFotosChanged();
-        QTest::qWait(300);
+        waitUntilNothingIsScheduled(QStringLiteral("adviceDelay"));
     }
     static void flushAdvice() { adviseAfterChange(); }
 

@@ -9,6 +9,9 @@
 #include "KXTabWidgetType.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The editor's book assistant with its three widgets, its state machine
@@ -46,11 +49,26 @@ protected:
 
     static KXPhotoFunController* editor() { return KXPhotoFunController::instance(); }
     static KXAutoBookController* assistant() { return editor()->autoBookController(); }
-    // Raising another tab than the photos tab leaves the photos tab 300 ms
-    // later: a test that did so waits for it in its TearDown.
-    void raise(int tab)
+    // Until the assistant's delayed calls are done (its timers, among them
+    // leaving the photos tab and the default style after it), or only
+    // those of the timer named, 3 s at most.
+    static void waitUntilNothingIsScheduled(const QString& timerName = QString())
     {
-        myTabRaised = myTabRaised || tab != 6;
+        QElapsedTimer waited;
+        waited.start();
+        const auto scheduled = [&timerName] {
+            for (const QTimer* timer : assistant()->findChildren<QTimer*>(timerName, Qt::FindDirectChildrenOnly))
+                if (timer->isActive())
+                    return true;
+            return false;
+        };
+        while (scheduled() && waited.elapsed() < 3000)
+            QTest::qWait(5);
+    }
+    // Raising another tab than the photos tab leaves the photos tab 300 ms
+    // later: the fixtures wait for it in their TearDown.
+    static void raise(int tab)
+    {
         editor()->onTabRaise(KXTabWidgetType(tab));
     }
 
@@ -58,7 +76,6 @@ protected:
     static KXAutoBookCentralWidget* central;
     static QWidget* photoDock;
     static KXAutoBookScreenImages* screen;
-    bool myTabRaised = false;
 };
 
 inline KXAutoBookNavigationBar* KXAssistantWidgetsFixture::bar = nullptr;

@@ -54,7 +54,7 @@ protected:
     {
         // What earlier tests left scheduled (a tab left, a default style
         // after it) must not land in a build of this one.
-        QTest::qWait(800);
+        waitUntilNothingIsScheduled();
         KXAssistantBookFixture::SetUp();
         KXProgressDialogController::clearOpenedTitles();
         KXAutoBookSettings::instance()->setLastUsedPageCount(-1);
@@ -361,7 +361,6 @@ TEST_F(BookBuilding, WithoutARunningAssistantTheCommandIsDeletedAndNothingBuilt)
 TEST_F(BookBuilding, AProposalWithoutFoldersAddsNothingYetAppliesTheStyleAndLeaves)
 {
     assistant()->setRunning(true);
-    myTabRaised = true;
     QSignalSpy left(assistant(), &KXAutoBookController::assistantLeft);
     QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
     const int enteredBefore = KXOrderDeadlineController::instance()->enterEditorCalls();

@@ -65,8 +65,7 @@ protected:
     }
     void TearDown() override
     {
-        if (myTabRaised)
-            QTest::qWait(400);
+        waitUntilNothingIsScheduled();
         assistant()->setRunning(false);
         editor()->setModel(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
