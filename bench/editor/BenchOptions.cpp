@@ -36,7 +36,7 @@ QString BenchOptions::photos() const
 
 bool BenchOptions::checking() const
 {
-    return myParser->optionNames().contains(CHECK) && myParser->isSet(CHECK);
+    return myParser->optionNames().contains(CHECK);
 }
 
 int BenchOptions::repetitions() const

@@ -1,5 +1,3 @@
-#include "KXActionFactoryTAV.h"
-#include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXArticleCatalogue.h"
 #include "KXDialogController.h"
@@ -123,9 +121,6 @@ TEST_F(EditorLauncher, ProgressTitleSaysWhatIsLoaded)
 
 TEST_F(EditorLauncher, NewPhotoBookOpensTheEditorAndTheDesignSelection)
 {
-    KXActionRegistry* registry = KXActionRegistry::instance();
-    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
-        registry->addActionFactory(new KXActionFactoryTAV());
     KXTestMainWindow::build();
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     QSignalSpy designSelection(editor->dialogController(), &KXDialogController::startFotoBookTemplateSelection);

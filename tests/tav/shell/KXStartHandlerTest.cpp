@@ -1,5 +1,3 @@
-#include "KXActionFactoryTAV.h"
-#include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXContentControllerRegistry.h"
 #include "KXCrashRecoveryController.h"
@@ -99,9 +97,6 @@ TEST_F(StartHandler, ProgramAddressesGoToTheApplicationControllerAtOnce)
 
 TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
 {
-    KXActionRegistry* registry = KXActionRegistry::instance();
-    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
-        registry->addActionFactory(new KXActionFactoryTAV());
     KXTestMainWindow::build();
     KXModel product;
     product.setArticleId(1001);
@@ -152,9 +147,6 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
 // loop after the start is scheduled, with nothing waited for.
 TEST_F(StartHandler, TheFirstTurnOfTheEventLoopShowsTheWindowAndEndsTheSplash)
 {
-    KXActionRegistry* registry = KXActionRegistry::instance();
-    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
-        registry->addActionFactory(new KXActionFactoryTAV());
     KXTestMainWindow::build();
     KXMainWindow::instance()->hide();
     KXSplashScreenController* splash = KXSplashScreenController::instance();
@@ -210,9 +202,6 @@ TEST_F(StartHandler, EasyStartPageSchedulesNoUpdateJob)
 
 TEST(ProductJourney, ChooseAProductSaveItAndReopenItFromTheRecentList)
 {
-    KXActionRegistry* registry = KXActionRegistry::instance();
-    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
-        registry->addActionFactory(new KXActionFactoryTAV());
     KXTestMainWindow::build();
     KXRecentFilesManager::instance();
     QTemporaryDir dir;

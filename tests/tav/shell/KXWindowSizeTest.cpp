@@ -3,7 +3,6 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaAbstractList.h"
 #include "KXAreaType.h"
-#include "KXApplicationFactory.h"
 #include "KXArticleCatalogue.h"
 #include "KXCSSSkinManager.h"
 #include "KXDetailsDockWidget.h"
@@ -23,6 +22,7 @@
 #include "KXPhotoFunController.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
+#include "KXTestMainWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -79,37 +79,20 @@ void settleLayouts()
 }
 
 // The window as a desktop shows it: the font of the desktop's X session
-// (the test platform's own is a third larger), the size asked for, which
-// the skin automation would fit into the test platform's small screen, and
-// only the docks and tool bars of the last build of the window, as the
-// program builds it once: those of earlier tests' builds would line up
-// beside them and widen the window.
+// (the test platform's own is a third larger) and the size asked for, which
+// the skin automation would fit into the test platform's small screen.
 class KXDesktopWindow
 {
 public:
-    explicit KXDesktopWindow(QMainWindow* window)
-        : myFont(QApplication::font()), myAutomation(KXCSSSkinManager::instance()->automation())
+    KXDesktopWindow() : myFont(QApplication::font()), myAutomation(KXCSSSkinManager::instance()->automation())
     {
         setApplicationFont(QFont(QStringLiteral("Sans Serif"), 9));
         KXCSSSkinManager::instance()->setAutomation(false);
-        for (QWidget* bar : window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
-            myEarlier.append({bar, bar->isVisibleTo(window)});
-        for (QWidget* dock : window->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            myEarlier.append({dock, dock->isVisibleTo(window)});
     }
     ~KXDesktopWindow()
     {
-        for (const auto& earlier : qAsConst(myEarlier))
-            if (earlier.first)
-                earlier.first->setVisible(earlier.second);
         KXCSSSkinManager::instance()->setAutomation(myAutomation);
         setApplicationFont(myFont);
-    }
-    void hideEarlierBuilds()
-    {
-        for (const auto& earlier : qAsConst(myEarlier))
-            if (earlier.first)
-                earlier.first->hide();
     }
 
 private:
@@ -131,7 +114,6 @@ private:
 
     QFont myFont;
     bool myAutomation;
-    QList<QPair<QPointer<QWidget>, bool>> myEarlier;
 };
 
 QString describe(const QRect& page, KXGraphicsPagesView* canvas)
@@ -289,10 +271,9 @@ protected:
     // The same with a new product of the bundled catalogue's article.
     void openProduct(const WindowSize& size, int articleId)
     {
-        desktop = std::make_unique<KXDesktopWindow>(KXMainWindow::instance());
+        desktop = std::make_unique<KXDesktopWindow>();
         KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml")));
-        KXApplicationFactory().createMainWindow();
-        desktop->hideEarlierBuilds();
+        KXTestMainWindow::build();
         KXPromptScript::reset();
         KXPhotoFunController* editor = KXPhotoFunController::instance();
         if (KXModel* before = editor->model())

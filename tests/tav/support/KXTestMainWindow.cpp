@@ -1,5 +1,7 @@
 #include "KXTestMainWindow.h"
 
+#include "KXActionFactoryTAV.h"
+#include "KXActionRegistry.h"
 #include "KXApplicationFactory.h"
 #include "KXMainWindow.h"
 
@@ -30,6 +32,10 @@ bool replaced(QWidget* earlier, const QList<QPointer<QWidget>>& now, const QList
 
 void KXTestMainWindow::build()
 {
+    // The program registers its own actions at its start, before the window.
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
+        registry->addActionFactory(new KXActionFactoryTAV());
     KXMainWindow* window = KXMainWindow::instance();
     const QList<QPointer<QWidget>> before = barsAndDocks(window);
     KXApplicationFactory().createMainWindow();
@@ -41,6 +47,5 @@ void KXTestMainWindow::build()
             window->removeToolBar(bar);
         else if (auto* dock = qobject_cast<QDockWidget*>(earlier))
             window->removeDockWidget(dock);
-        earlier->hide();
     }
 }

@@ -5,6 +5,7 @@
 // bars and docks to the one window: those of the builds before, which the
 // program's objects no longer use, leave the window here, so that they do
 // not line up beside the new ones and widen the window with every test.
+// As at the program's start, its actions are registered before the build.
 namespace KXTestMainWindow {
 void build();
 }
