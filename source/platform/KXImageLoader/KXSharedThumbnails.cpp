@@ -1,6 +1,7 @@
 #include "KXSharedThumbnails.h"
 
 #include "KXModificationTime.h"
+#include "KXPngImageHandler.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -29,7 +30,6 @@ const Folder FOLDERS[] = {{"large", 256}, {"x-large", 512}};
 // Qt's PNG handler files text under "key: value" descriptions and so
 // cannot carry keys such as "Thumb::URI": the text chunks are read and
 // written here, byte by byte as PNG defines them.
-const QByteArray PNG_SIGNATURE("\x89PNG\r\n\x1a\n", 8);
 
 quint32 crcOf(const QByteArray& bytes)
 {
@@ -59,8 +59,8 @@ QByteArray bigEndian(quint32 value)
 // The PNG with a text chunk per entry right after its header chunk.
 QByteArray withTexts(const QByteArray& png, const QList<QPair<QByteArray, QByteArray>>& texts)
 {
-    const int headerEnd = PNG_SIGNATURE.size() + 8 + 13 + 4;
-    if (!png.startsWith(PNG_SIGNATURE) || png.size() < headerEnd)
+    const int headerEnd = KXPngImageHandler::signature().size() + 8 + 13 + 4;
+    if (!png.startsWith(KXPngImageHandler::signature()) || png.size() < headerEnd)
         return QByteArray();
     QByteArray chunks;
     for (const auto& text : texts) {
@@ -75,7 +75,7 @@ QHash<QByteArray, QByteArray> textsOf(const QString& file)
 {
     QHash<QByteArray, QByteArray> texts;
     QFile png(file);
-    if (!png.open(QIODevice::ReadOnly) || png.read(PNG_SIGNATURE.size()) != PNG_SIGNATURE)
+    if (!png.open(QIODevice::ReadOnly) || png.read(KXPngImageHandler::signature().size()) != KXPngImageHandler::signature())
         return texts;
     for (;;) {
         const QByteArray head = png.read(8);
