@@ -1,13 +1,12 @@
 #include "KXOSHooks.h"
 
-#include <QCoreApplication>
 #include <csignal>
 
 void initOSPreUI()
 {
-    // The web engine shares OpenGL contexts with the widgets; Qt wants this
-    // before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Nothing before the application object on this platform: the OpenGL
+    // context the web engine shares with the widgets comes with the first
+    // web view (KXWebEngineModule).
 }
 
 void initOSHandlers()

@@ -3,9 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QStringList>
+#include <QSurfaceFormat>
 #include <dlfcn.h>
+
+// Qt's own set-up of the context all others share (the one that
+// Qt::AA_ShareOpenGLContexts makes when the application object is built)
+// hands it over through this function of Qt GUI.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 // The module's target name in this folder's CMakeLists.txt.
 const QString KXWebEngineModule::DEFAULT_FILE_NAME = QStringLiteral("libKXGUIWidgetsWebEngine.so");
@@ -45,6 +53,25 @@ QStringList searchFolders()
     return folders;
 }
 
+// The web engine draws its pages in an OpenGL context shared with the
+// widgets'. Made here, before the engine loads, and not at the program's
+// start: a run that shows no page never starts OpenGL (the software
+// renderer alone takes a fifth of a start). Without a context (no OpenGL)
+// the engine draws without it.
+void shareOpenGLContexts()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!context->create()) {
+        delete context;
+        return;
+    }
+    qt_gl_set_global_share_context(context);
+    QObject::connect(context, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
+}
+
 } // namespace
 
 KXWebViewBackend* KXWebEngineModule::createBackend(QWidget* parent, KXWebViewBackend::CertificatePolicy policy)
@@ -70,6 +97,7 @@ KXWebViewBackend::Factory KXWebEngineModule::factory()
         const QString path = QDir(folder).filePath(state.fileName);
         if (!QFileInfo::exists(path))
             continue;
+        shareOpenGLContexts();
         // Never unloaded: the engine's threads live until the program ends.
         QLibrary library(path);
         library.setLoadHints(QLibrary::PreventUnloadHint);

@@ -16,10 +16,9 @@ class QWidget;
 // A certificate the browser distrusts is refused, except that of a test
 // server on 127.0.0.1 while TAV_TEST_ACCEPT_LOOPBACK_CERT=1 is set.
 // Qt WebEngine lives in a module this library loads with the first view
-// (KXWebEngineModule); a program that shows no page never loads it. A
-// program that shows pages sets Qt::AA_ShareOpenGLContexts before it makes
-// its application object. Code that calls the page() itself links Qt
-// WebEngine.
+// (KXWebEngineModule), with the OpenGL context it shares with the widgets;
+// a program that shows no page loads neither. Code that calls the page()
+// itself links Qt WebEngine.
 class KXWebView : public QObject
 {
     Q_OBJECT

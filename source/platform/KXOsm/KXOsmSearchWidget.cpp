@@ -45,7 +45,6 @@ KXOsmSearchWidget::KXOsmSearchWidget(QWidget* parent) : QWidget(parent)
     myMarkButton->setVisible(false);
     column->addWidget(myMarkButton, 0, Qt::AlignLeft);
 
-    myNetwork = new QNetworkAccessManager(this);
     auto startSearch = [this] { search(mySearchField->text()); };
     connect(mySearchField, &QLineEdit::returnPressed, this, startSearch);
     connect(searchButton, &QPushButton::clicked, this, startSearch);
@@ -64,6 +63,10 @@ bool KXOsmSearchWidget::search(const QString& text)
         myPendingReply->abort();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Made with the first search, not with the details pages at the start
+    // (Qt's network access looks at the system's connections when it is made).
+    if (!myNetwork)
+        myNetwork = new QNetworkAccessManager(this);
     QNetworkReply* reply = myNetwork->get(request);
     myPendingReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { takeAnswer(reply); });

@@ -21,7 +21,7 @@ constexpr int maximumZoom = 19;
 constexpr int fetchTimeoutMs = 15000;
 }
 
-KXOsmTileCache::KXOsmTileCache() : myNetwork(new QNetworkAccessManager(this))
+KXOsmTileCache::KXOsmTileCache()
 {
     // About 400 tiles of 256 pixels (cost in KiB).
     myTiles.setMaxCost(100 * 1024);
@@ -99,6 +99,10 @@ void KXOsmTileCache::fetch(const QString& key, const QString& style, int zoom, i
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(fetchTimeoutMs);
+    // Made with the first fetch, not with the canvas at the start (Qt's
+    // network access looks at the system's connections when it is made).
+    if (!myNetwork)
+        myNetwork = new QNetworkAccessManager(this);
     QNetworkReply* reply = myNetwork->get(request);
     myPending.insert(key, reply);
     connect(reply, &QNetworkReply::finished, this, [this, key, reply] { finished(key, reply); });

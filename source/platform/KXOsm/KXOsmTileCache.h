@@ -41,7 +41,7 @@ private:
     void fetch(const QString& key, const QString& style, int zoom, int x, int y);
     void finished(const QString& key, QNetworkReply* reply);
 
-    QNetworkAccessManager* myNetwork;
+    QNetworkAccessManager* myNetwork = nullptr;
     QCache<QString, QImage> myTiles;
     QHash<QString, QNetworkReply*> myPending;
     QSet<QString> myFailed;

@@ -11,7 +11,6 @@
 #include "KXProxyConfiguration.h"
 #include "KXThumbnailCache.h"
 
-#include <QCoreApplication>
 #include <QSurfaceFormat>
 #include <QThreadPool>
 #include <memory>
@@ -42,10 +41,6 @@ int main(int argc, char** argv)
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setColorSpace(QSurfaceFormat::sRGBColorSpace);
     QSurfaceFormat::setDefaultFormat(format);
-
-    // Qt WebEngine comes with the first web view, after the application
-    // object; it needs the OpenGL contexts shared from the start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     KXPlatformIndependent* platform = KXPlatformIndependent::instance();
     platform->setup(argv[0] ? QString::fromLocal8Bit(argv[0]) : QString());

@@ -1,9 +1,9 @@
 #include "KXBrowserDialog.h"
 #include "KXWebView.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,14 +12,12 @@
 
 namespace {
 // The engine's sandbox cannot run here (tests may run as root); the engine
-// reads this before its first page, and needs shared OpenGL contexts from
-// the start.
+// reads this before its first page.
 struct WebEngineWithoutSandbox
 {
     WebEngineWithoutSandbox()
     {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
 };
 const WebEngineWithoutSandbox webEngineWithoutSandbox;
@@ -64,6 +62,15 @@ TEST_P(BrowserDialogLinks, ReportsAFollowedLinkAndStaysOnItsPageUnlessLinksAreFo
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BrowserDialogLinks, ::testing::Bool());
+
+// The program starts without OpenGL; the engine draws its pages in a context
+// shared with the widgets', which the first web view brings.
+TEST(WebViewOpenGL, TheFirstWebViewSharesAnOpenGLContextWithTheWidgets)
+{
+    KXBrowserDialog dialog(nullptr, false, false);
+    ASSERT_NE(dialog.webView(), nullptr);
+    EXPECT_NE(QOpenGLContext::globalShareContext(), nullptr);
+}
 
 TEST(BrowserDialogSize, TakesTheSizeOfThePageWithinTheScreen)
 {

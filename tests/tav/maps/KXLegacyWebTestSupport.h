@@ -3,21 +3,17 @@
 #include "KXWebView.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 // The web engine's sandbox cannot run in the test environment (it may run
-// as root); the engine reads this before its first page. The engine is
-// loaded after the application object and needs the OpenGL contexts
-// shared from the start, as in the program.
+// as root); the engine reads this before its first page.
 struct KXWebEngineWithoutSandbox
 {
     KXWebEngineWithoutSandbox()
     {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
 };
 // One for the whole test program, set before main runs.

@@ -3,20 +3,17 @@
 #include "KXLoopbackTestClient.h"
 #include "KXProcessOrderWidgetFormBasedPayment.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
 // The engine's sandbox cannot run here (tests may run as root); the engine
-// reads this before its first page, and needs shared OpenGL contexts from
-// the start.
+// reads this before its first page.
 struct WebEngineWithoutSandbox
 {
     WebEngineWithoutSandbox()
     {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
 };
 const WebEngineWithoutSandbox webEngineWithoutSandbox;
