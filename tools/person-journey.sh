@@ -87,12 +87,12 @@ click 52 232 1 2                                 # the tab "Cliparts"
 click 241 162 1 1                                # its category box
 xdotool type --delay 50 "Alle"; xdotool key Return; sleep 2
 shot 09-cliparts-all
-click 155 575 1 0.2; click 155 575 1 2           # double click on the star: onto the page
+double_click 155 575 2                           # double click on the star: onto the page
 shot 10-clipart-added
 click 609 73 1 1                                 # "Textfeld" in the tool bar, beside "Fotofeld"
 shot 11-text-field-button
 click 470 200 1 2                                # where the title goes
-click 470 212 1 0.2; click 470 212 1 1           # double click: writing in the text area
+double_click 470 212 1                           # double click: writing in the text area
 xdotool key ctrl+a; xdotool type --delay 30 "Sommer am Meer"; sleep 1
 xdotool key ctrl+a; sleep 0.5
 click 1055 203 1 0.5                             # the font size box

@@ -66,6 +66,9 @@ start_order_server() {
   export TAV_SERVER_URL="http://127.0.0.1:$port/"
 }
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
+# Both clicks from one xdotool, 80 ms apart: two separate calls may lie
+# further apart than the double-click interval on a loaded machine.
+double_click() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep "${3:-1}"; }
 # The start page lists the catalogue's priced products, one row of 31
 # pixels each; the row of links ("Projekt öffnen", "Fotoabzüge bestellen",
 # …, "Videohilfe") and the recent projects below it move down with each
