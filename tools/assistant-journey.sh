@@ -38,7 +38,7 @@ accepted="FBA ACTION:leaveAssistant REASON:proposalAccepted VALUE:1 FOTOSSELECTE
 # ---- interactively
 start_tav; sleep 3
 click 103 137 1 4                                 # start page: "Fotobuch A4 Hochformat"
-xdotool type --delay 20 "$photos"; xdotool key Return; sleep 6
+type_photo_folder "$photos" 6                    # "Wo liegen Ihre Fotos?"
 click 263 73 1 4                                  # tool bar: "Fotobuch-Assistent"
 [ "$(count "FBA ACTION:startAssistant")" -gt 0 ] || fail "the assistant did not start"
 

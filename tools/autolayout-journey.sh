@@ -57,7 +57,7 @@ done
 start_tav "$photos"
 sleep 5                                          # a busy machine starts slowly
 click 103 137 1 3                                # start page: "Fotobuch A4 Hochformat"
-xdotool type --delay 20 "$photos"; xdotool key Return; sleep 3   # "Wo liegen Ihre Fotos?"
+type_photo_folder "$photos" 3                    # "Wo liegen Ihre Fotos?"
 wait_for_line "FOTOEXPLORER ACTION:show COUNT:3" || fail "the photo tab did not show the three photos"
 shot 1-book
 

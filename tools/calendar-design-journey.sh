@@ -37,7 +37,7 @@ drag() {
 
 start_tav; sleep 3
 click 76 199 1 5                                  # start page: "Wandkalender A3"
-xdotool type --delay 20 "$photos"; xdotool key Return; sleep 6
+type_photo_folder "$photos" 6                    # "Wo liegen Ihre Fotos?"
 drag 165 258 600 250                              # two photos onto the first month
 drag 270 258 620 480
 click 51 132 1 2                                  # the tab "Themen"

@@ -56,8 +56,8 @@ PY
 
 # ---- a new photo book; the three photos from the photo tab onto the right page
 start_tav "$photos"
-click 103 137 1 3                                # start page: "Fotobuch A4 Hochformat"
-xdotool type --delay 20 "$photos"; xdotool key Return; sleep 3   # "Wo liegen Ihre Fotos?"
+click 103 137 1 0.5                              # start page: "Fotobuch A4 Hochformat"
+type_photo_folder "$photos"                       # "Wo liegen Ihre Fotos?"
 for _ in $(seq 30); do
   [ "$(count "FOTOEXPLORER ACTION:show COUNT:3")" -gt 0 ] && break; sleep 0.5
 done
@@ -71,6 +71,8 @@ xdotool mousemove 168 224 mousedown 1; sleep 0.3
 for x in $(seq 180 40 780); do xdotool mousemove "$x" 340; sleep 0.1; done
 xdotool mousemove 810 350; sleep 0.5; xdotool mousemove 815 355; sleep 0.5
 xdotool mouseup 1; sleep 3
+# The photos are checked in the background: on a loaded machine the message comes later.
+for _ in $(seq 30); do [ -n "$(window "Beschädigte Fotos")" ] && break; sleep 0.5; done
 [ -n "$(window "Beschädigte Fotos")" ] || fail "no message named the cut JPEG after the drop"
 shot 2-drop-message
 xdotool key Return; sleep 2

@@ -71,7 +71,7 @@ PY
 # ---- a new photo book, the tile map, the place search
 start_tav; sleep 3
 click 103 137 1 4                                 # start page: "Fotobuch A4 Hochformat"
-xdotool type --delay 20 "$photos"; xdotool key Return; sleep 7
+type_photo_folder "$photos" 7                    # "Wo liegen Ihre Fotos?"
 click 669 73 1 5                                  # "Karte", now in the tool row itself
 [ "$(asked "GET /tiles/")" -gt 0 ] || fail "the new map asked for no tiles"
 shot 1-karte

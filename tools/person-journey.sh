@@ -49,12 +49,7 @@ done
 start_tav "$photos"
 shot 01-start
 click 103 137 1 0.5                              # start page: "Fotobuch A4 Hochformat"
-# Typed only once "Wo liegen Ihre Fotos?" is up: on a loaded machine it
-# comes later, and keys typed before it would reach the editor.
-timeout 60 xdotool search --sync --onlyvisible --name "Wo liegen Ihre Fotos" >/dev/null 2>&1 \
-  || fail "the photo folder dialog did not open"
-sleep 0.5
-xdotool type --delay 20 "$photos"; xdotool key Return; sleep 3
+type_photo_folder "$photos"                       # "Wo liegen Ihre Fotos?"
 # The start page's photo tab logs its first showing; the editor's, with the folder, the second.
 for _ in $(seq 120); do [ "$(count "FOTOEXPLORER ACTION:show")" -gt 1 ] && break; sleep 0.5; done
 [ "$(count "FOTOEXPLORER ACTION:show")" -gt 1 ] || fail "the photo tab did not show the folder"

@@ -42,7 +42,7 @@ count() { local n; n=$(grep -c "$1" "$log" 2>/dev/null) || true; echo "${n:-0}";
 start_tav "$photos"
 shot 1-start
 click 103 137 1 3                                # start page: "Fotobuch A4 Hochformat"
-xdotool type --delay 20 "$photos"; xdotool key Return; sleep 3   # "Wo liegen Ihre Fotos?"
+type_photo_folder "$photos" 3                    # "Wo liegen Ihre Fotos?"
 shot 2-book
 
 # The photo tab: the folder box names the folder, the status line counts the photos.

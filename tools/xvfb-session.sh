@@ -68,6 +68,20 @@ start_order_server() {
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
 # Both clicks from one xdotool, 80 ms apart: two separate calls may lie
 # further apart than the double-click interval on a loaded machine.
+# Types the folder into "Wo liegen Ihre Fotos?" once that dialog has the
+# keyboard: on a loaded machine it comes later than a fixed wait, and keys
+# typed before it would reach the editor. Then waits the seconds given (3).
+type_photo_folder() {
+  local _
+  for _ in $(seq 120); do
+    [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Wo liegen Ihre Fotos?" ] && break
+    sleep 0.5
+  done
+  [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Wo liegen Ihre Fotos?" ] \
+    || fail "the photo folder dialog did not get the keyboard"
+  sleep 0.5
+  xdotool type --delay 20 "$1"; xdotool key Return; sleep "${2:-3}"
+}
 double_click() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep "${3:-1}"; }
 # The start page lists the catalogue's priced products, one row of 31
 # pixels each; the row of links ("Projekt öffnen", "Fotoabzüge bestellen",
