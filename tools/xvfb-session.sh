@@ -66,8 +66,6 @@ start_order_server() {
   export TAV_SERVER_URL="http://127.0.0.1:$port/"
 }
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
-# Both clicks from one xdotool, 80 ms apart: two separate calls may lie
-# further apart than the double-click interval on a loaded machine.
 # Types the folder into "Wo liegen Ihre Fotos?" once that dialog has the
 # keyboard: on a loaded machine it comes later than a fixed wait, and keys
 # typed before it would reach the editor. Then waits the seconds given (3).
@@ -82,6 +80,8 @@ type_photo_folder() {
   sleep 0.5
   xdotool type --delay 20 "$1"; xdotool key Return; sleep "${2:-3}"
 }
+# Both clicks from one xdotool, 80 ms apart: two separate calls may lie
+# further apart than the double-click interval on a loaded machine.
 double_click() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep "${3:-1}"; }
 # The start page lists the catalogue's priced products, one row of 31
 # pixels each; the row of links ("Projekt öffnen", "Fotoabzüge bestellen",
