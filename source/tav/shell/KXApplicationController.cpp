@@ -9,6 +9,7 @@
 #include "KXController.h"
 #include "KXDialogController.h"
 #include "KXDiskSpaceChecker.h"
+#include "KXEditorDockBuilder.h"
 #include "KXEditorLauncher.h"
 #include "KXFileReplacer.h"
 #include "KXFotoCacheManager.h"
@@ -158,8 +159,11 @@ bool KXApplicationController::enterProgramMode(KXProgramMode* mode)
         return false;
     if (mode == myCurrentMode)
         return true;
-    if (mode->modeID() != KXProgramModeStartPage && mode->modeID() != KXProgramModeNone)
+    if (mode->modeID() != KXProgramModeStartPage && mode->modeID() != KXProgramModeNone) {
         KXMemoryNewHandler::setNewHandler();
+        // Every mode but the start page works with the editor's docks.
+        KXEditorDockBuilder::instance()->ensureBuilt();
+    }
     if (!leaveMode(mode))
         return false;
     if (!mode->enter()) {

@@ -18,7 +18,9 @@
 #include "KXDetailsDockWidgetManager.h"
 #include "KXDockWidget.h"
 #include "KXDockWidgetManager.h"
+#include "KXEditorDockBuilder.h"
 #include "KXEditorSettings.h"
+#include "KXFloatingWidget.h"
 #include "KXFotoEditorFactoryNormal.h"
 #include "KXFotoEditorInterface.h"
 #include "KXFotoModeController.h"
@@ -63,6 +65,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyle>
@@ -154,7 +157,7 @@ void KXApplicationFactory::createMainWindow()
     KXStartPageFactory().createMode();
     updateSplashMessage(tr("Konfiguriere Hauptfenster"));
     applicationController()->raiseHomePage();
-    addDockWidgets(window);
+    scheduleDockWidgets(window);
     addProgramModes();
     addFotoEditor();
     addTransitionWidget();
@@ -204,6 +207,9 @@ QMenuBar* KXApplicationFactory::createMenuBar(QWidget* parent)
         if (index < 6)
             editorOnly += menus.at(index).second;
     }
+    // The window menu shows and hides the editor's docks.
+    QObject::connect(menuBar->actions().constLast()->menu(), &QMenu::aboutToShow, KXEditorDockBuilder::instance(),
+                     &KXEditorDockBuilder::ensureBuilt);
     editorOnly << 41 << 37;
     for (int excluded : {112, 154, 156})
         editorOnly.removeAll(excluded);
@@ -268,18 +274,71 @@ KXMenu* KXApplicationFactory::createOptionsMenu()
 
 void KXApplicationFactory::addDockWidgets(QMainWindow* window)
 {
-    createMainLeftDock(window);
-    KXDockWidget* toolBox = createToolBoxDockWidget(window);
-    KXWidgetNamingManager::markWithATypeName(toolBox, 4);
-    window->addDockWidget(Qt::TopDockWidgetArea, toolBox);
-    KXDockWidgetManager::instance()->setDockWidget(KXDockWidgetManager::ToolBox, toolBox);
-    toolBox->hide();
-    KXDetailsDockWidgetManager::instance()->createWidget(window);
-    KXDetailsDockWidgetManager::instance()->setVisible(false);
-    KXStoryboardDockWidgetManager::instance()->createWidget(window);
-    KXStoryboardDockWidgetManager::instance()->setVisible(false);
+    prepareDockWidgets(window);
+    for (const KXEditorDockBuilder::Step& step : dockWidgetSteps(window))
+        step();
+}
+
+void KXApplicationFactory::scheduleDockWidgets(QMainWindow* window)
+{
+    prepareDockWidgets(window);
+    KXEditorDockBuilder* builder = KXEditorDockBuilder::instance();
+    builder->setSteps(dockWidgetSteps(window));
+    builder->buildAfterFirstPaint(applicationController()->programMode(KXProgramModeStartPage)->centralWidget());
+}
+
+void KXApplicationFactory::prepareDockWidgets(QMainWindow* window)
+{
+    // The assistant's bar and the skin's following of the window's size are
+    // needed before the docks: the editor's mode is built with the bar, and
+    // the window is sized before the start page is painted.
+    createAutoBookSuperNavigationBar(window);
+    connectSkinAutomation();
     window->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     window->setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
+}
+
+QList<KXEditorDockBuilder::Step> KXApplicationFactory::dockWidgetSteps(QMainWindow* window)
+{
+    const QPointer<QMainWindow> target(window);
+    QList<QPointer<KXFloatingWidget>> floatingBefore;
+    for (KXFloatingWidget* floating : window->findChildren<KXFloatingWidget*>())
+        floatingBefore << floating;
+    return {
+        [target, floatingBefore] {
+            if (!target)
+                return;
+            KXApplicationFactory().createMainLeftDock(target);
+            // The editor's floating buttons made since, before this dock,
+            // follow it as they followed the dock built before them.
+            KXDockWidget* leftDock = KXDockWidgetManager::instance()->dockWidgetByType(KXDockWidgetManager::LeftDock);
+            for (KXFloatingWidget* floating : target->findChildren<KXFloatingWidget*>()) {
+                if (!floatingBefore.contains(floating))
+                    floating->watch(leftDock);
+            }
+        },
+        [target] {
+            if (!target)
+                return;
+            KXDockWidget* toolBox = KXApplicationFactory().createToolBoxDockWidget(target);
+            KXWidgetNamingManager::markWithATypeName(toolBox, 4);
+            target->addDockWidget(Qt::TopDockWidgetArea, toolBox);
+            KXDockWidgetManager::instance()->setDockWidget(KXDockWidgetManager::ToolBox, toolBox);
+            toolBox->hide();
+        },
+        [target] {
+            if (!target)
+                return;
+            KXDetailsDockWidgetManager::instance()->createWidget(target);
+            KXDetailsDockWidgetManager::instance()->setVisible(false);
+        },
+        [target] {
+            if (!target)
+                return;
+            KXStoryboardDockWidgetManager::instance()->createWidget(target);
+            KXStoryboardDockWidgetManager::instance()->setVisible(false);
+        },
+    };
 }
 
 KXDockWidget* KXApplicationFactory::createToolBoxDockWidget(QWidget* parent)
@@ -291,13 +350,17 @@ KXDockWidget* KXApplicationFactory::createToolBoxDockWidget(QWidget* parent)
     dock->setWidget(toolBox);
     dock->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     toolBox->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    return dock;
+}
+
+void KXApplicationFactory::connectSkinAutomation()
+{
     KXMainWindow* window = KXMainWindow::instance();
     KXCSSSkinManager* skins = KXCSSSkinManager::instance();
     QObject::connect(skins, &KXCSSSkinManager::skinChanged, window, &KXMainWindow::checkWindowGeometry,
                      Qt::QueuedConnection);
     QObject::connect(window, &KXMainWindow::resizing, skins, &KXCSSSkinManager::autoSelectSkins);
     QObject::connect(skins, &KXCSSSkinManager::automationChanged, window, &KXMainWindow::enableSkinAutomation);
-    return dock;
 }
 
 QToolBar* KXApplicationFactory::createToolBar(QWidget* parent)
@@ -461,7 +524,6 @@ void KXApplicationFactory::addActionsForShortcut(QWidget* widget)
 
 KXDockWidget* KXApplicationFactory::createMainLeftDock(QMainWindow* window)
 {
-    createAutoBookSuperNavigationBar(window);
     KXDockWidget* container = KXDockWidget::createLeftDockWidgetContainer(window);
     container->hide();
     KXDockWidget* leftDock = KXDockWidget::createLeftDockWidget(QString(), window);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXEditorDockBuilder.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,8 +23,8 @@ class QWidget;
 // Builds the main window and everything in it, once at start: the central
 // stack, menu bar, headline bar, tool box, left dock with its search field,
 // the other docks, the program modes, the photo editor and the transition
-// widget. The factory keeps nothing; the built widgets belong to their
-// parents or to singletons.
+// widget; the docks after the start page's first paint. The factory keeps
+// nothing; the built widgets belong to their parents or to singletons.
 class KXApplicationFactory
 {
 public:
@@ -36,8 +38,15 @@ public:
     QWidget* createHeadline(QWidget* parent, const QString& title);
     KXMenu* createPriceListMenu();
     KXMenu* createOptionsMenu();
+    // The editor's docks at once.
     void addDockWidgets(QMainWindow* window);
+    // The editor's docks after the start page has been painted (see
+    // KXEditorDockBuilder); what they need before is set up now.
+    void scheduleDockWidgets(QMainWindow* window);
+    void prepareDockWidgets(QMainWindow* window);
+    QList<KXEditorDockBuilder::Step> dockWidgetSteps(QMainWindow* window);
     KXDockWidget* createToolBoxDockWidget(QWidget* parent);
+    void connectSkinAutomation();
     QWidget* createToolBox(QWidget* parent);
     QWidget* createAssistentToolBox(QWidget* parent);
     QToolBar* createToolBar(QWidget* parent);

@@ -11,6 +11,7 @@
 #include "KXDlpController.h"
 #include "KXDlpProcessor.h"
 #include "KXDockWidgetManager.h"
+#include "KXEditorDockBuilder.h"
 #include "KXFileSystemWatcher.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoSelectionController.h"
@@ -105,6 +106,8 @@ KXSpotColor KXEditorLauncher::spotColorOfVariant(const QString& variant)
 
 void KXEditorLauncher::enterEditorMode(const KXEditorStartParameter& parameter)
 {
+    // The new product is set up with the editor's docks at hand.
+    KXEditorDockBuilder::instance()->ensureBuilt();
     KXMainWindow* window = KXMainWindow::instance();
     window->setUpdatesEnabled(false);
     KXProgressDialogController progress;
@@ -340,6 +343,7 @@ void KXEditorLauncher::enterEditorMode(KXModel* model, KXProgressDialogControlle
 {
     if (!model)
         return;
+    KXEditorDockBuilder::instance()->ensureBuilt();
     KXStoryboardDockWidgetManager* storyboard = KXStoryboardDockWidgetManager::instance();
     const bool autoLayoutWasDisabled = storyboard->autoLayoutDisabled();
     storyboard->setAutoLayoutDisabled(true);
@@ -387,6 +391,8 @@ void KXEditorLauncher::enterEditorMode(KXModel* model, KXProgressDialogControlle
 
 void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode)
 {
+    // The product is loaded with the editor's docks at hand.
+    KXEditorDockBuilder::instance()->ensureBuilt();
     KXFotoParentChildRelationshipRegistry::instance()->removeAll();
     KXModel* product = KXModelLoadController::instance()->loadComplexProduct(file, root, mode, true);
     if (!product)

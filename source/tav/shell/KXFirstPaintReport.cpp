@@ -1,9 +1,9 @@
 #include "KXFirstPaintReport.h"
 
+#include "KXFirstPaintWatcher.h"
+
 #include <QDateTime>
-#include <QEvent>
 #include <QSaveFile>
-#include <QTimer>
 #include <QWidget>
 
 void KXFirstPaintReport::watch(QWidget* page)
@@ -15,21 +15,7 @@ void KXFirstPaintReport::watch(QWidget* page)
 
 KXFirstPaintReport::KXFirstPaintReport(QWidget* page, const QString& file) : QObject(page), myFile(file)
 {
-    // A page covered by its widgets may not get a paint event of its own.
-    page->installEventFilter(this);
-    for (QWidget* widget : page->findChildren<QWidget*>())
-        widget->installEventFilter(this);
-}
-
-bool KXFirstPaintReport::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint && !myPainted) {
-        myPainted = true;
-        // The paint and its flush to the screen end before the next turn
-        // of the event loop.
-        QTimer::singleShot(0, this, &KXFirstPaintReport::writeReport);
-    }
-    return QObject::eventFilter(watched, event);
+    connect(KXFirstPaintWatcher::of(page), &KXFirstPaintWatcher::painted, this, &KXFirstPaintReport::writeReport);
 }
 
 void KXFirstPaintReport::writeReport() const

@@ -17,16 +17,13 @@ public:
     static constexpr const char* ENVIRONMENT_VARIABLE = "TAV_START_PAINTED_FILE";
 
     // Watches the page and the widgets on it now; the report lives as long
-    // as the page.
+    // as the page. Watch before anything else waits for the page's first
+    // paint: the report is written before that work starts.
     static void watch(QWidget* page);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     KXFirstPaintReport(QWidget* page, const QString& file);
     void writeReport() const;
 
     QString myFile;
-    bool myPainted = false;
 };

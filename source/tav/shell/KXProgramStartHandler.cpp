@@ -7,6 +7,7 @@
 #include "KXContentControllerRegistry.h"
 #include "KXCrashRecoveryController.h"
 #include "KXDirectoryConfig.h"
+#include "KXEditorDockBuilder.h"
 #include "KXEditorLauncher.h"
 #include "KXFotoSelectionController.h"
 #include "KXGUISettings.h"
@@ -127,6 +128,8 @@ bool KXProgramStartHandler::openSelectedDir()
 {
     if (myDirectoryToOpen.isEmpty())
         return false;
+    // The folder is shown in the left dock.
+    KXEditorDockBuilder::instance()->ensureBuilt();
     KXContentControllerRegistry::fotoSelectionController()->selectNode(KXFotoSourceNode(QDir(myDirectoryToOpen)));
     return true;
 }

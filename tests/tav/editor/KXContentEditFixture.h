@@ -4,6 +4,7 @@
 #include "KXActionRegistry.h"
 #include "KXApplicationFactory.h"
 #include "KXEditorAreaFixture.h"
+#include "KXEditorDockBuilder.h"
 #include "KXFotoEditorInterface.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
 #include "KXFotoStatusRegistry.h"
@@ -27,6 +28,9 @@ protected:
             if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
                 registry->addActionFactory(new KXActionFactoryTAV());
             KXApplicationFactory().createMainWindow();
+            // As the program has it once its start page has been painted:
+            // with the editor's docks.
+            KXEditorDockBuilder::instance()->ensureBuilt();
             return true;
         }();
         Q_UNUSED(windowBuilt)

@@ -7,6 +7,7 @@
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDockWidgetManager.h"
+#include "KXEditorDockBuilder.h"
 #include "KXGeneralSettings.h"
 #include "KXMainWindow.h"
 #include "KXOrderingDetails.h"
@@ -179,6 +180,8 @@ TEST_F(WindowBuild, WholeWindowBuildsWithStartPageAndHiddenDocks)
     KXMainWindow* window = KXMainWindow::instance();
     ASSERT_TRUE(window->menuWidget());
     EXPECT_EQ(KXApplicationController::instance()->currentModeID(), KXProgramModeStartPage);
+    // The docks follow the start page's first paint; asked for, they are there.
+    KXEditorDockBuilder::instance()->ensureBuilt();
     for (QDockWidget* dock : KXDockWidgetManager::instance()->dockWidgets())
         EXPECT_FALSE(dock->isVisible()) << dock->objectName().toStdString();
     EXPECT_TRUE(KXDockWidgetManager::instance()->componentSelection());

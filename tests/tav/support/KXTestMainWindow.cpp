@@ -3,6 +3,7 @@
 #include "KXActionFactoryTAV.h"
 #include "KXActionRegistry.h"
 #include "KXApplicationFactory.h"
+#include "KXEditorDockBuilder.h"
 #include "KXMainWindow.h"
 
 #include <QDockWidget>
@@ -39,6 +40,9 @@ void KXTestMainWindow::build()
     KXMainWindow* window = KXMainWindow::instance();
     const QList<QPointer<QWidget>> before = barsAndDocks(window);
     KXApplicationFactory().createMainWindow();
+    // The program builds the editor's docks after the start page's first
+    // paint; the tests work with the whole window at once.
+    KXEditorDockBuilder::instance()->ensureBuilt();
     const QList<QPointer<QWidget>> now = barsAndDocks(window);
     for (const QPointer<QWidget>& earlier : before) {
         if (!earlier || !replaced(earlier, now, before))
