@@ -65,7 +65,7 @@ bool KXPngImageHandler::read(QImage* image)
 // itself.
 bool KXPngImageHandler::supportsOption(ImageOption option) const
 {
-    return option == Size || option == ImageFormat || option == Description 
+    return option == Size || option == ImageFormat || option == Description
         || option == Quality || option == ScaledSize;
 }
 

@@ -1,4 +1,5 @@
 #include "KXBrowserDialog.h"
+#include "KXWebEngineWithoutSandbox.h"
 #include "KXWebView.h"
 
 #include <QDir>
@@ -11,17 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The engine's sandbox cannot run here (tests may run as root); the engine
-// reads this before its first page.
-struct WebEngineWithoutSandbox
-{
-    WebEngineWithoutSandbox()
-    {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
-};
-const WebEngineWithoutSandbox webEngineWithoutSandbox;
-
 QUrl writePage(const QTemporaryDir& folder, const QString& name, const QString& body)
 {
     QFile file(folder.filePath(name));

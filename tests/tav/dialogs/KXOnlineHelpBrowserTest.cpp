@@ -6,6 +6,7 @@
 #include "KXOnlineHelpConfig.h"
 #include "KXOnlineHelpConfigRetrieverTAV.h"
 #include "KXOnlineHelpController.h"
+#include "KXWebEngineWithoutSandbox.h"
 #include "KXWebView.h"
 
 #include <QCoreApplication>
@@ -15,17 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The engine's sandbox cannot run here (tests may run as root); the engine
-// reads this before its first page.
-struct WebEngineWithoutSandbox
-{
-    WebEngineWithoutSandbox()
-    {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
-};
-const WebEngineWithoutSandbox webEngineWithoutSandbox;
-
 QStringList loggedLines(const QSignalSpy& spy)
 {
     QStringList lines;

@@ -1,23 +1,12 @@
 #pragma once
 
+#include "KXWebEngineWithoutSandbox.h"
 #include "KXWebView.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-
-// The web engine's sandbox cannot run in the test environment (it may run
-// as root); the engine reads this before its first page.
-struct KXWebEngineWithoutSandbox
-{
-    KXWebEngineWithoutSandbox()
-    {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
-};
-// One for the whole test program, set before main runs.
-inline const KXWebEngineWithoutSandbox webEngineWithoutSandbox;
 
 // Waits for the end of a load of a page at the given server (a redirect
 // passes through its first page); its result, false when none came.

@@ -2,21 +2,12 @@
 #include "KXLoopbackServer.h"
 #include "KXLoopbackTestClient.h"
 #include "KXProcessOrderWidgetFormBasedPayment.h"
+#include "KXWebEngineWithoutSandbox.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
-// The engine's sandbox cannot run here (tests may run as root); the engine
-// reads this before its first page.
-struct WebEngineWithoutSandbox
-{
-    WebEngineWithoutSandbox()
-    {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
-};
-const WebEngineWithoutSandbox webEngineWithoutSandbox;
 const int PAGE_WAIT_MS = 30000;
 
 struct OutcomeCase
