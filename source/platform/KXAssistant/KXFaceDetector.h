@@ -5,8 +5,9 @@
 #include <QVector>
 
 // Finds faces in a picture with OpenCV's cascade detector for frontal
-// faces (the cascade of Debian's opencv-data). Each thread loads its own
-// detector once, as one detector must not serve two threads at a time.
+// faces (the cascade of Debian's opencv-data), in the face module that the
+// first question loads. Each thread loads its own detector once, as one
+// detector must not serve two threads at a time.
 class KXFaceDetector
 {
 public:

@@ -1,14 +1,11 @@
 #include "KXWebEngineModule.h"
 
+#include "KXLoadableModule.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QOpenGLContext>
-#include <QStringList>
 #include <QSurfaceFormat>
-#include <dlfcn.h>
 
 // Qt's own set-up of the context all others share (the one that
 // Qt::AA_ShareOpenGLContexts makes when the application object is built)
@@ -30,27 +27,6 @@ KXWebEngineModuleState& moduleState()
 {
     static KXWebEngineModuleState state;
     return state;
-}
-
-// The folder of the library this code was linked into.
-QString folderOfThisLibrary()
-{
-    Dl_info info;
-    if (dladdr(&KXWebEngineModule::DEFAULT_FILE_NAME, &info) == 0 || !info.dli_fname)
-        return QString();
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-}
-
-QStringList searchFolders()
-{
-    QStringList folders;
-    const QString library = folderOfThisLibrary();
-    if (!library.isEmpty())
-        folders << library;
-    const QString program = QCoreApplication::applicationDirPath();
-    if (!program.isEmpty() && !folders.contains(program))
-        folders << program;
-    return folders;
 }
 
 // The web engine draws its pages in an OpenGL context shared with the
@@ -92,22 +68,11 @@ KXWebViewBackend::Factory KXWebEngineModule::factory()
     KXWebEngineModuleState& state = moduleState();
     if (state.factory)
         return state.factory;
-    const QStringList folders = searchFolders();
-    for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(state.fileName);
-        if (!QFileInfo::exists(path))
-            continue;
-        shareOpenGLContexts();
-        // Never unloaded: the engine's threads live until the program ends.
-        QLibrary library(path);
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        state.factory = reinterpret_cast<KXWebViewBackend::Factory>(library.resolve(KXWebViewBackend::FACTORY_SYMBOL));
-        if (state.factory)
-            return state.factory;
-        qWarning("Web engine module %s cannot be loaded: %s", qPrintable(path), qPrintable(library.errorString()));
+    const QString path = KXLoadableModule::find(state.fileName, &DEFAULT_FILE_NAME, "web pages cannot be shown");
+    if (path.isEmpty())
         return nullptr;
-    }
-    qWarning("Web engine module %s not found in %s; web pages cannot be shown", qPrintable(state.fileName),
-             qPrintable(folders.join(QStringLiteral(", "))));
-    return nullptr;
+    shareOpenGLContexts();
+    state.factory = reinterpret_cast<KXWebViewBackend::Factory>(
+        KXLoadableModule::resolve(path, KXWebViewBackend::FACTORY_SYMBOL));
+    return state.factory;
 }

@@ -17,8 +17,9 @@ enum class KXMetaDataText {
     Software = 256,
 };
 
-// What a photo file's EXIF data tells, read through Exiv2 (this library is
-// the one that links it; the photo libraries above ask here). A file
+// What a photo file's EXIF data tells, read through Exiv2 (this library's
+// metadata module is the one that links it; the photo libraries above ask
+// here). A file
 // without EXIF data, or one Exiv2 cannot read, gives the empty values.
 //
 // Read with its blocks, it also keeps the file's whole EXIF and XMP data,
@@ -67,6 +68,9 @@ public:
     QByteArray xmpPacket() const { return myXmpPacket; }
 
 private:
+    // The metadata module fills the values in.
+    friend class KXExiv2MetaDataReader;
+
     QDateTime myCaptureTime;
     double myDigitalZoomRatio = 0.0;
     int myRating = 0;

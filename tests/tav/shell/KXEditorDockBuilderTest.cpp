@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDockWidget>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -45,6 +46,22 @@ QList<QPointer<QDockWidget>> docksNow()
         docks << dock;
     return docks;
 }
+
+// The modules loaded on first use that the process has mapped: the web
+// engine, the photo metadata reader (Exiv2, libheif) and the face detector
+// (OpenCV).
+QStringList mappedModules()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    maps.open(QIODevice::ReadOnly);
+    const QByteArray mapped = maps.readAll();
+    QStringList modules;
+    for (const char* module : {"libKXGUIWidgetsWebEngine.so", "libKXImageLoaderMetaData.so", "libKXAssistantFaces.so"}) {
+        if (mapped.contains(module))
+            modules << QString::fromLatin1(module);
+    }
+    return modules;
+}
 }
 
 class EditorDocks : public ::testing::Test
@@ -60,6 +77,7 @@ protected:
         // first, so that only this build's docks count as new.
         KXEditorDockBuilder::instance()->ensureBuilt();
         before = docksNow();
+        modulesBefore = mappedModules();
         KXApplicationFactory().createMainWindow();
     }
     void TearDown() override
@@ -98,6 +116,7 @@ protected:
     }
 
     QList<QPointer<QDockWidget>> before;
+    QStringList modulesBefore;
 };
 
 // The start page shows none of the editor's docks: they are built after
@@ -121,6 +140,20 @@ TEST_F(EditorDocks, AreBuiltAfterTheStartPageIsPaintedOneDockPerTurn)
     expectWholeDocks();
     for (QDockWidget* dock : KXDockWidgetManager::instance()->dockWidgets())
         EXPECT_FALSE(dock->isVisible()) << dock->objectName().toStdString();
+}
+
+// Neither the start page nor the docks built after it load a module that
+// waits for its first use. (Run alone, as CTest runs it, the process has
+// loaded none before; in a run of all tests an earlier one may have.)
+TEST_F(EditorDocks, TheStartPageAndItsDocksLoadNoModule)
+{
+    KXMainWindow::instance()->show();
+    const QDeadlineTimer deadline(10000);
+    while (!KXEditorDockBuilder::instance()->isBuilt() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(KXEditorDockBuilder::instance()->isBuilt());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mappedModules(), modulesBefore);
 }
 
 struct AskCase
