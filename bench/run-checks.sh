@@ -10,14 +10,17 @@
 #   bench/run-checks.sh <build folder>
 set -uo pipefail
 build="${1:?build folder}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 
 # The order of the outputs.
-checks=(production_bench importer_bench tessel_bench many_photos_bench opening_bench page_turn_bench assistant_bench)
+checks=(production_bench importer_bench tessel_bench many_photos_bench opening_bench page_turn_bench assistant_bench
+  startup_bench)
 # The longest first, so that none of them ends last alone when there are
 # fewer cores than checks.
-start_order=(opening_bench assistant_bench page_turn_bench production_bench tessel_bench importer_bench many_photos_bench)
+start_order=(opening_bench assistant_bench page_turn_bench production_bench tessel_bench importer_bench many_photos_bench
+  startup_bench)
 # The cores this process may run on (taskset), e.g. "2-7" or "0,2,4-5".
 free_cores=()
 IFS=, read -ra ranges < <(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)
@@ -49,8 +52,15 @@ all_cores=${#free_cores[@]}
 # gets all cores but three, which the others share; all below four cores.
 declare -A cores_needed=([opening_bench]=$((all_cores < 4 ? all_cores : all_cores - 3)))
 for name in "${start_order[@]}"; do
-  program="$build/bin/$name"
-  [ -x "$program" ] || continue
+  # The start-up check starts tav and the minimal window on an X server of
+  # its own (Xvfb).
+  if [ "$name" = startup_bench ]; then
+    [ -x "$build/bin/tav" ] && [ -x "$build/bin/minimal_qt_window" ] || continue
+    command=("$root/bench/startup/startup_bench.sh" "$build" --check)
+  else
+    [ -x "$build/bin/$name" ] || continue
+    command=("$build/bin/$name" --check)
+  fi
   needed="${cores_needed[$name]:-1}"
   [ "$needed" -le "$all_cores" ] || needed="$all_cores"
   while [ ${#free_cores[@]} -lt "$needed" ]; do
@@ -59,7 +69,7 @@ for name in "${start_order[@]}"; do
   core_used[$name]="$(IFS=,; echo "${free_cores[*]:0:$needed}")"
   free_cores=("${free_cores[@]:$needed}")
   started[$name]="$EPOCHREALTIME"
-  QT_QPA_PLATFORM=offscreen taskset -c "${core_used[$name]}" "$program" --check >"$logs/$name.log" 2>&1 &
+  QT_QPA_PLATFORM=offscreen taskset -c "${core_used[$name]}" "${command[@]}" >"$logs/$name.log" 2>&1 &
   running[$!]="$name"
 done
 while [ ${#running[@]} -gt 0 ]; do

@@ -27,6 +27,9 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/.display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/.display")"
+# On that server, whatever platform the caller chose (the checks run with
+# Qt's offscreen platform).
+export QT_QPA_PLATFORM=xcb
 sleep 1
 
 # Milliseconds from launching the command until it has painted its first

@@ -1,6 +1,7 @@
 // Test main of the Qt test programs: an application object, a data folder of
 // its own in a temporary folder (never the user's), prompts answered by
 // their defaults unless a test queues answers.
+#include "KXOSHooks.h"
 #include "KXRequest.h"
 #include "KXSettings.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     // Photo previews shared with the desktop go to the test's folder too.
     if (!deathTestChild || qEnvironmentVariableIsEmpty("XDG_CACHE_HOME"))
         qputenv("XDG_CACHE_HOME", (dataHome.path() + QStringLiteral("/cache")).toUtf8());
+    // Windows as the program makes them: raster windows until the first web view.
+    initOSPreUI();
     QApplication application(argc, argv);
     KXRequest::setNonInteractive(true);
     ::testing::InitGoogleTest(&argc, argv);

@@ -32,10 +32,12 @@ KXWebEngineModuleState& moduleState()
 // The web engine draws its pages in an OpenGL context shared with the
 // widgets'. Made here, before the engine loads, and not at the program's
 // start: a run that shows no page never starts OpenGL (the software
-// renderer alone takes a fifth of a start). Without a context (no OpenGL)
-// the engine draws without it.
+// renderer alone takes a fifth of a start). Windows made from now on may
+// hold OpenGL content (the program starts with raster windows only,
+// initOSPreUI). Without a context (no OpenGL) the engine draws without it.
 void shareOpenGLContexts()
 {
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || QOpenGLContext::globalShareContext())
         return;
     auto* context = new QOpenGLContext(QCoreApplication::instance());

@@ -3,7 +3,9 @@
 #include "KXWebEngineModule.h"
 #include "KXWebViewBackend.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 KXWebView* KXWebView::createWebView(QWidget* parent)
 {
@@ -16,6 +18,22 @@ KXWebView::KXWebView(KXWebViewBackend* backend) : QObject(backend->widget()), my
     myBackend->forwardLoadSignals(
         this, [this] { emit loadStarted(); }, [this](bool ok) { emit loadFinished(ok); },
         [this](const QUrl& url) { emit urlChanged(url); });
+    backend->widget()->installEventFilter(this);
+}
+
+bool KXWebView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched == widget())
+        composeInAWindowThatHoldsOpenGL();
+    return QObject::eventFilter(watched, event);
+}
+
+void KXWebView::composeInAWindowThatHoldsOpenGL()
+{
+    QWidget* view = widget();
+    const QWindow* window = view->window()->windowHandle();
+    if (window && window->surfaceType() == QSurface::RasterSurface && !view->testAttribute(Qt::WA_NativeWindow))
+        view->setAttribute(Qt::WA_NativeWindow);
 }
 
 KXWebView::~KXWebView() = default;

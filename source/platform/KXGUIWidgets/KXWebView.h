@@ -44,6 +44,9 @@ public:
     // Whether a certificate error of this address may be ignored.
     static bool acceptsUntrustedCertificate(const QUrl& url);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void loadStarted();
     void loadFinished(bool ok);
@@ -51,5 +54,9 @@ signals:
 
 private:
     explicit KXWebView(KXWebViewBackend* backend);
+    // A window made before the first web view is a raster window
+    // (initOSPreUI), which cannot show the engine's OpenGL content: in one,
+    // the view gets a native window of its own when it is shown.
+    void composeInAWindowThatHoldsOpenGL();
     std::unique_ptr<KXWebViewBackend> myBackend;
 };

@@ -7,6 +7,8 @@
 #include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QSurface>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,6 +62,29 @@ TEST(WebViewOpenGL, TheFirstWebViewSharesAnOpenGLContextWithTheWidgets)
     KXBrowserDialog dialog(nullptr, false, false);
     ASSERT_NE(dialog.webView(), nullptr);
     EXPECT_NE(QOpenGLContext::globalShareContext(), nullptr);
+    // Windows made from now on may hold OpenGL content.
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets));
+}
+
+// A window made before the first web view is a raster window; a page shown
+// in it is on the screen all the same. On the X server (Xvfb), in a program
+// of its own: the test programs draw on Qt's offscreen platform.
+TEST(WebViewOpenGL, APageShowsOnTheScreenInAWindowMadeBeforeTheFirstWebView)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X server";
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    helper.setProcessEnvironment(environment);
+    helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kxguiwidgets_web_view_on_screen_helper"),
+                 QStringList());
+    ASSERT_TRUE(helper.waitForFinished(60000));
+    const QString output = QString::fromUtf8(helper.readAllStandardOutput());
+    EXPECT_EQ(helper.exitCode(), 0) << output.toStdString() << helper.readAllStandardError().toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("window surface %1").arg(int(QSurface::RasterSurface))))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("shown #ff0000"))) << output.toStdString();
 }
 
 TEST(BrowserDialogSize, TakesTheSizeOfThePageWithinTheScreen)
