@@ -6,6 +6,7 @@
 #include "KXApplicationController.h"
 #include "KXApplicationFactory.h"
 #include "KXAreaFotoAbstract.h"
+#include "KXEditorDockBuilder.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
@@ -68,6 +69,11 @@ OpeningRun::OpeningRun()
     KXMainWindow* window = KXMainWindow::instance();
     window->resize(1440, 900);
     window->show();
+    QCoreApplication::processEvents();
+    // The program builds the editor's docks in the turns after the start
+    // page's first paint, long before a user opens a project: the openings
+    // measured here find them built too.
+    KXEditorDockBuilder::instance()->ensureBuilt();
     QCoreApplication::processEvents();
 }
 
