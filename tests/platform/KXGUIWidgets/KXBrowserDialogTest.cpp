@@ -76,6 +76,13 @@ TEST(WebViewOpenGL, APageShowsOnTheScreenInAWindowMadeBeforeTheFirstWebView)
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The helper checks the screen, not memory: under the sanitizers its exit
+    // would report what D-Bus, which Qt's X11 platform brings and no test
+    // program (all offscreen) loads, still holds.
+    const QString sanitizerOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizerOptions.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                                  : sanitizerOptions + QStringLiteral(":detect_leaks=0"));
     helper.setProcessEnvironment(environment);
     helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kxguiwidgets_web_view_on_screen_helper"),
                  QStringList());
