@@ -21,11 +21,12 @@ const FaceModule& faceModule()
 {
     static const FaceModule module = [] {
         FaceModule loaded;
+        const QString path = KXLoadableModule::find(MODULE_FILE_NAME, &moduleAnchor, WITHOUT_IT);
+        if (path.isEmpty())
+            return loaded;
         loaded.isAvailable = KXLoadableModule::function<KXFaceDetectorBackend::IsAvailable>(
-            MODULE_FILE_NAME, &moduleAnchor, KXFaceDetectorBackend::IS_AVAILABLE_SYMBOL, WITHOUT_IT);
-        if (loaded.isAvailable)
-            loaded.detect = KXLoadableModule::function<KXFaceDetectorBackend::Detect>(
-                MODULE_FILE_NAME, &moduleAnchor, KXFaceDetectorBackend::DETECT_SYMBOL, WITHOUT_IT);
+            path, KXFaceDetectorBackend::IS_AVAILABLE_SYMBOL);
+        loaded.detect = KXLoadableModule::function<KXFaceDetectorBackend::Detect>(path, KXFaceDetectorBackend::DETECT_SYMBOL);
         return loaded;
     }();
     return module;

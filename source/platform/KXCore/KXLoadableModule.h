@@ -25,7 +25,14 @@ public:
     static QFunctionPointer resolve(const QString& fileName, const void* anchor, const char* symbol,
                                     const char* withoutIt);
 
-    // The same, as the function type the module's header declares.
+    // The same, as the function type the module's header declares; the
+    // first form for a module whose path find() gave, so that a module with
+    // several functions is searched for (and missed) once.
+    template <typename Function>
+    static Function function(const QString& path, const char* symbol)
+    {
+        return reinterpret_cast<Function>(resolve(path, symbol));
+    }
     template <typename Function>
     static Function function(const QString& fileName, const void* anchor, const char* symbol, const char* withoutIt)
     {

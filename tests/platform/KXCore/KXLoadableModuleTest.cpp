@@ -1,4 +1,5 @@
 #include "KXLoadableModule.h"
+#include "KXMappedFiles.h"
 #include "KXWarningCapture.h"
 
 #include <QCoreApplication>
@@ -13,9 +14,7 @@ const char anchor = 0;
 
 bool isMapped(const QString& fileName)
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    maps.open(QIODevice::ReadOnly);
-    return maps.readAll().contains(QFile::encodeName(fileName));
+    return kxIsMapped(QFile::encodeName(fileName));
 }
 }
 

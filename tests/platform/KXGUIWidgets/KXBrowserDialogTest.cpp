@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QOpenGLContext>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSurface>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "KXMappedFiles.h"
 #include "KXPngImageHandler.h"
 #include "KXPngImagePlugin.h"
 
@@ -13,9 +14,7 @@
 namespace {
 int mappedImagePlugins()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    maps.open(QIODevice::ReadOnly);
-    return maps.readAll().count("/imageformats/");
+    return kxMappedFiles().count("/imageformats/");
 }
 
 // Every pixel its own colour and opacity: a read that is off by a row,

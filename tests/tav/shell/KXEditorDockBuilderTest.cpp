@@ -8,12 +8,12 @@
 #include "KXDockWidgetManager.h"
 #include "KXEditorDockBuilder.h"
 #include "KXMainWindow.h"
+#include "KXMappedFiles.h"
 #include "KXStoryboardDockWidgetManager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDockWidget>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -52,9 +52,7 @@ QList<QPointer<QDockWidget>> docksNow()
 // (OpenCV).
 QStringList mappedModules()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    maps.open(QIODevice::ReadOnly);
-    const QByteArray mapped = maps.readAll();
+    const QByteArray mapped = kxMappedFiles();
     QStringList modules;
     for (const char* module : {"libKXGUIWidgetsWebEngine.so", "libKXImageLoaderMetaData.so", "libKXAssistantFaces.so"}) {
         if (mapped.contains(module))
