@@ -43,15 +43,24 @@ void KXUndoCommandPageRemoveArea::redo()
         }
         return;
     }
+    // A page's areas go together: it announces its change once, not once
+    // per area (leaving a book of thousands of photos empties every page).
+    // Each keeps the index it had when the ones before it were gone, so
+    // undo puts them back one by one, last first.
     for (const QPointer<KXPage>& page : myPages) {
         if (!page)
             continue;
-        for (KXAreaAbstract* area : page->areas()) {
+        KXAreaAbstractList taken;
+        const KXAreaAbstractList areas = page->areas();
+        for (int index = 0; index < areas.size(); ++index) {
+            KXAreaAbstract* area = areas.at(index);
             if (!removes(area))
                 continue;
-            myRemoved << Removed{page, page->areas().indexOf(area), area};
-            page->takeArea(area);
+            myRemoved << Removed{page, index - taken.size(), area};
+            taken << area;
         }
+        if (!taken.isEmpty())
+            page->takeAreas(taken);
     }
 }
 

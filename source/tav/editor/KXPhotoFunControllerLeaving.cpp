@@ -276,7 +276,12 @@ bool KXPhotoFunController::checkLeaveConditionInternal(KXProgramModeAbstract* ta
             }
         }
     }
-    const KXCheckModelResult check = product->checkModel();
+    // The model check looks for every photo file on the disk: it runs only
+    // where its result is used (going to the cart, a changed multi-card
+    // product going to the start page), not for each book left.
+    const bool multiCardToStart = modeIsStartScreen(target) && isCurrentArticleClass(KXArticleClass(MULTI_CARD_CLASS));
+    const KXCheckModelResult check =
+        toCart || (multiCardToStart && !quitting && isDirty()) ? product->checkModel() : KXCheckModelResult();
     if (toCart && !KXRequestEditor::instance()->warnCheckModelResult(check, article().requiresFotosForShopCart())) {
         myPageNavigation->gotoSceneAtIndex(0);
         if (!check.pagesWithOutOfDateLocrMaps().isEmpty())
@@ -287,7 +292,7 @@ bool KXPhotoFunController::checkLeaveConditionInternal(KXProgramModeAbstract* ta
     if (quitting) {
         if (isDirty() && KXRequestDiskAccess::instance()->askSave(product->isValid(), &leave))
             leave = save();
-    } else if (modeIsStartScreen(target) && isCurrentArticleClass(KXArticleClass(MULTI_CARD_CLASS))) {
+    } else if (multiCardToStart) {
         if (isDirty()) {
             if (check.containsAbortSituation(false))
                 saveFirst = KXRequestDiskAccess::instance()->askSavePretty(&leave);

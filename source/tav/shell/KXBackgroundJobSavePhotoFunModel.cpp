@@ -15,9 +15,9 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <atomic>
-#include <QFileInfo>
 
 QRecursiveMutex KXBackgroundJobSavePhotoFunModel::myMutex;
 
@@ -43,11 +43,10 @@ KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* mode
     determineResources();
     myInsideMacro = KXUndoControllerManager::isInsideMacro(model);
     if (model && !myInsideMacro) {
-        QDomDocument document = KXModelSaver::toDocument(*model);
+        myDocument = KXModelSaver::toDocument(*model);
         // The copy lies in the temporary folder: a restored product must
         // get its own project file back, or saving it would write there.
-        document.documentElement().setAttribute(PROJECT_FILE_ATTRIBUTE, model->file());
-        myContent = document.toByteArray();
+        myDocument.documentElement().setAttribute(PROJECT_FILE_ATTRIBUTE, model->file());
         mySnapshot = ++theLastSnapshot;
         myTarget = KXModelLoadController::autoRestoreFile(*model);
     }
@@ -88,7 +87,7 @@ bool KXBackgroundJobSavePhotoFunModel::doStuff() const
     QElapsedTimer timer;
     timer.start();
     QStringList errors;
-    if (!KXModelLoadController::saveAsAutoRestore(myContent, myTarget, &errors)) {
+    if (!KXModelLoadController::saveAsAutoRestore(myDocument.toByteArray(), myTarget, &errors)) {
         // No "autosaving" line for a copy that was not written.
         qWarning().noquote() << "autosave failed:" << myTarget << errors.join(QStringLiteral("; "));
         tellTheUser(errors.join(QLatin1Char(' ')));

@@ -2,7 +2,7 @@
 
 #include "KXBackgroundJob.h"
 
-#include <QByteArray>
+#include <QDomDocument>
 #include <QMutex>
 #include <QPointer>
 #include <QString>
@@ -10,10 +10,11 @@
 class KXModel;
 
 // Background job that writes the edited product's auto-restore copy. The
-// product is turned into file content when the job is made (in the GUI
+// product is turned into a document when the job is made (in the GUI
 // thread), so the worker never reads a product that is being edited; the
-// worker writes that content aside and renames it over the copy, and
-// leaves the copy alone when the product has been closed in the meantime.
+// worker turns the document, which nobody changes any more, into text,
+// writes it aside and renames it over the copy, and leaves the copy alone
+// when the product has been closed in the meantime.
 class KXBackgroundJobSavePhotoFunModel : public KXBackgroundJob
 {
 public:
@@ -44,7 +45,8 @@ private:
     KXResourceIDSet myResources;
     // Taken while an editing step was half done: nothing is saved.
     bool myInsideMacro = false;
-    QByteArray myContent;
+    // Shared with the job's clones, read only.
+    QDomDocument myDocument;
     QString myTarget;
     // Order of the states taken, across all jobs of this class.
     quint64 mySnapshot = 0;

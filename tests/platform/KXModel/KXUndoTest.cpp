@@ -11,6 +11,7 @@
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXUndoCommandFunModel.h"
+#include "KXUndoCommandPageRemoveArea.h"
 #include "KXUndoController.h"
 #include "KXUndoControllerManager.h"
 
@@ -175,6 +176,40 @@ TEST_F(UndoableEditing, PreparedAreasGoOnTogetherInTheirOrderAndLeaveTogether)
     undo()->redo();
     EXPECT_EQ(page->areas(), all);
     EXPECT_EQ(made.at(1)->page(), page);
+}
+
+// Emptying pages by area kind (as leaving a product does): each page tells
+// of its change once, whatever it held; undo puts every area back in its
+// place, between the areas that stayed.
+TEST_F(UndoableEditing, AreasRemovedByKindLeaveEachPageInOneGoAndComeBackInTheirPlaces)
+{
+    KXAreaAbstract* text = page->addArea(KXAreaTypeText);
+    KXAreaAbstract* second = page->addArea(KXAreaTypePhoto);
+    KXAreaAbstract* clipart = page->addArea(KXAreaTypeClipart);
+    KXAreaAbstract* third = page->addArea(KXAreaTypePhoto);
+    KXPage* other = model.scenes().first()->addPage(3);
+    KXAreaAbstract* otherPhoto = other->addArea(KXAreaTypePhoto);
+    const KXAreaAbstractList before = page->areas();
+    QSignalSpy announced(page, &KXPage::areasChanged);
+    QSignalSpy otherAnnounced(other, &KXPage::areasChanged);
+
+    KXMacroListOfCommands macro(&model);
+    macro.add(new KXUndoCommandPageRemoveArea(&model, {page, other}, KXAreaTypePhoto, 4, true));
+    macro.execute();
+    EXPECT_EQ(page->areas(), (KXAreaAbstractList{text, clipart}));
+    EXPECT_TRUE(other->areas().isEmpty());
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(otherAnnounced.count(), 1);
+
+    undo()->undo();
+    EXPECT_EQ(page->areas(), before);
+    EXPECT_EQ(other->areas(), KXAreaAbstractList{otherPhoto});
+    undo()->redo();
+    EXPECT_EQ(page->areas(), (KXAreaAbstractList{text, clipart}));
+    undo()->undo();
+    EXPECT_EQ(page->areas(), before);
+    EXPECT_EQ(second->page(), page);
+    EXPECT_EQ(third->page(), page);
 }
 
 TEST_F(UndoableEditing, UndoStateIsAnnounced)
