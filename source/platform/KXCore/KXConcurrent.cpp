@@ -1,6 +1,7 @@
 #include "KXConcurrent.h"
 
-#include <QThread>
+#include "KXProcessors.h"
+
 #include <algorithm>
 
-const int KXConcurrent::maxRunningThreads = 3 * std::max(1, QThread::idealThreadCount());
+const int KXConcurrent::maxRunningThreads = 3 * KXProcessors::usable();

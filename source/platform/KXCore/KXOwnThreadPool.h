@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXProcessors.h"
+
 #include <QThreadPool>
 
 // A pool of threads of its own for one kind of work, apart from the shared
@@ -8,10 +10,9 @@
 class KXOwnThreadPool : public QThreadPool
 {
 public:
-    // No count: as many threads as cores, as the shared pool has.
+    // No count: as many threads as the program has processors.
     explicit KXOwnThreadPool(int maxThreads = 0)
     {
-        if (maxThreads > 0)
-            setMaxThreadCount(maxThreads);
+        setMaxThreadCount(maxThreads > 0 ? maxThreads : KXProcessors::usable());
     }
 };

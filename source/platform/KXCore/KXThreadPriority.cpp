@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-void KXThreadPriority::lowerCurrentThread()
+void KXThreadPriority::lowerCurrentThread(int niceness)
 {
     thread_local bool lowered = false;
     if (lowered)
@@ -22,6 +22,6 @@ void KXThreadPriority::lowerCurrentThread()
     errno = 0;
     const int current = getpriority(PRIO_PROCESS, thread);
     if (errno == 0)
-        setpriority(PRIO_PROCESS, thread, qMin(19, current + BACKGROUND_NICENESS));
+        setpriority(PRIO_PROCESS, thread, qMin(19, current + niceness));
 #endif
 }

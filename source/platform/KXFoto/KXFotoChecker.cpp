@@ -2,6 +2,7 @@
 
 #include "KXImageFileCheck.h"
 #include "KXOwnThreadPool.h"
+#include "KXProcessors.h"
 #include "KXProgressDialogController.h"
 #include "KXRequestDiskAccess.h"
 #include "KXShownImageReader.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QSet>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -45,24 +45,30 @@ QThreadPool& probes()
     return pool;
 }
 
-KXImageFileCheck::Verdict probedInTheBackground(const KXFoto& foto)
+KXImageFileCheck::Verdict probedInTheBackground(const KXFoto& foto, const std::atomic<bool>* stop)
 {
     KXThreadPriority::lowerCurrentThread();
-    return verdictOf(foto);
+    return stop && *stop ? KXImageFileCheck::Sound : verdictOf(foto);
 }
 
 // The verdicts in the photos' order, a few photos at a time on all cores;
 // after each photo the callback runs on the calling thread.
-QVector<KXImageFileCheck::Verdict> verdictsOf(const KXFotoList& fotos, const std::function<void()>& afterEach)
+QVector<KXImageFileCheck::Verdict> verdictsOf(const KXFotoList& fotos, const std::function<void()>& afterEach,
+                                              const std::atomic<bool>* stop = nullptr)
 {
     QVector<KXImageFileCheck::Verdict> verdicts;
     verdicts.reserve(fotos.size());
-    const int batch = qMax(1, QThread::idealThreadCount()) * 2;
+    const int batch = KXProcessors::usable() * 2;
     QVector<QFuture<KXImageFileCheck::Verdict>> running;
     for (int first = 0; first < fotos.size(); first += batch) {
+        if (stop && *stop) {
+            while (verdicts.size() < fotos.size())
+                verdicts << KXImageFileCheck::Sound;
+            break;
+        }
         running.clear();
         for (int i = first; i < qMin(fotos.size(), first + batch); ++i)
-            running << QtConcurrent::run(&probes(), probedInTheBackground, fotos.at(i));
+            running << QtConcurrent::run(&probes(), probedInTheBackground, fotos.at(i), stop);
         for (const QFuture<KXImageFileCheck::Verdict>& verdict : running) {
             verdicts << verdict.result();
             if (afterEach)
@@ -114,8 +120,8 @@ bool KXFotoChecker::isReadable(const KXFoto& foto)
     return KXImageFileCheck::isDrawn(verdictOf(foto));
 }
 
-KXFotoProblems KXFotoChecker::problemsOf(const KXFotoList& fotos)
+KXFotoProblems KXFotoChecker::problemsOf(const KXFotoList& fotos, const std::atomic<bool>* stop)
 {
     const KXFotoList once = eachOnce(fotos);
-    return problemsIn(once, verdictsOf(once, nullptr));
+    return problemsIn(once, verdictsOf(once, nullptr, stop));
 }

@@ -3,6 +3,8 @@
 #include "KXFoto.h"
 #include "KXFotoProblems.h"
 
+#include <atomic>
+
 class KXFotoSafeContainer;
 class KXProgressDialogController;
 
@@ -21,6 +23,8 @@ public:
     // Whether the loader draws the photo (damaged ones included).
     static bool isReadable(const KXFoto& foto);
     // The photos of the list that cannot be shown or are damaged, each
-    // named once, in the list's order.
-    static KXFotoProblems problemsOf(const KXFotoList& fotos);
+    // named once, in the list's order. Once `stop` turns true no further
+    // photo is probed (those probing end first); the answer then names only
+    // problems found so far.
+    static KXFotoProblems problemsOf(const KXFotoList& fotos, const std::atomic<bool>* stop = nullptr);
 };

@@ -1,13 +1,14 @@
 #include "KXThumbnailCache.h"
 
 #include "KXModificationTime.h"
+#include "KXProcessors.h"
 #include "KXSharedThumbnails.h"
 #include "KXShownImageReader.h"
+#include "KXThreadPriority.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QThread>
 
 namespace {
 // A double page of the canvas and the whole storyboard fit several times.
@@ -51,15 +52,27 @@ KXThumbnailCache::Reader::Reader(KXThumbnailCache* cache) : myCache(cache)
 
 void KXThumbnailCache::Reader::run()
 {
+    KXThreadPriority::lowerCurrentThread(KXThreadPriority::PICTURE_NICENESS);
     myCache->readNextWaiting();
+}
+
+namespace {
+// Image plugins go with the program's statics, after the application
+// object: no reader may still use them then.
+void stopReadingWhenTheApplicationGoes()
+{
+    if (KXThumbnailCache::exists())
+        KXThumbnailCache::instance()->stopReading();
+}
 }
 
 KXThumbnailCache::KXThumbnailCache() : myImages(int(DEFAULT_MAX_BYTES / 1024)), myReader(this)
 {
+    qAddPostRoutine(stopReadingWhenTheApplicationGoes);
     // The announcements come on the GUI thread, whichever thread asked first.
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
-    myReaders.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    myReaders.setMaxThreadCount(qMax(1, KXProcessors::usable() - 1));
     connect(this, &KXThumbnailCache::readsFinished, this, &KXThumbnailCache::takeInReads, Qt::QueuedConnection);
 }
 

@@ -5,25 +5,53 @@
 #include "KXModel.h"
 #include "KXRequestCommon.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+void stopWhenTheApplicationGoes()
+{
+    if (KXOpenedPhotosCheck::exists())
+        KXOpenedPhotosCheck::instance()->stop();
+}
+}
 
 KXOpenedPhotosCheck::KXOpenedPhotosCheck()
 {
-    // One check at a time; its probes spread over the global pool.
+    // One check at a time; its probes spread over threads of their own.
     myPool.setMaxThreadCount(1);
     connect(&myWatcher, &QFutureWatcher<KXFotoProblems>::finished, this, &KXOpenedPhotosCheck::deliver);
+    qAddPostRoutine(stopWhenTheApplicationGoes);
 }
 
 void KXOpenedPhotosCheck::start(KXModel* product)
 {
-    waitUntilDone();
+    if (myRunning) {
+        // The run drops its answer; the next run queues behind its last
+        // probes, and the watcher forgets it for the next.
+        myStop->store(true);
+        myRunning = false;
+        myProduct = nullptr;
+    }
     if (!product)
         return;
     myProduct = product;
     myRunning = true;
+    myStop = std::make_shared<std::atomic<bool>>(false);
     // The list is taken here, on the model's thread; only paths travel.
     const KXFotoList fotos = product->fotos(KXAreaTypePhoto | KXAreaTypePhotoBackground);
-    myWatcher.setFuture(QtConcurrent::run(&myPool, [fotos] { return KXFotoChecker::problemsOf(fotos); }));
+    const std::shared_ptr<std::atomic<bool>> stopFlag = myStop;
+    myWatcher.setFuture(
+        QtConcurrent::run(&myPool, [fotos, stopFlag] { return KXFotoChecker::problemsOf(fotos, stopFlag.get()); }));
+}
+
+void KXOpenedPhotosCheck::stop()
+{
+    if (myStop)
+        myStop->store(true);
+    myRunning = false;
+    myProduct = nullptr;
+    myPool.waitForDone();
 }
 
 void KXOpenedPhotosCheck::waitUntilDone()

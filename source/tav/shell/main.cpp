@@ -4,6 +4,7 @@
 #include "KXCommandLineParserTAV.h"
 #include "KXInitializer.h"
 #include "KXOSHooks.h"
+#include "KXOpenedPhotosCheck.h"
 #include "KXPlatformIndependent.h"
 #include "KXProgramConfig.h"
 #include "KXProgramInitializer.h"
@@ -16,8 +17,8 @@
 #include <memory>
 
 namespace {
-// Background jobs (reading a photo folder, thumbnails, the assistant's
-// rankings, cart previews) use Qt's and our objects that go when the
+// Background jobs (reading a photo folder, thumbnails, the probes of an
+// opened product's photos, the assistant's rankings, cart previews) use Qt's and our objects that go when the
 // program ends: jobs not started are dropped, the running ones end first,
 // and a cart preview still pending is written whole.
 void endBackgroundWork()
@@ -28,6 +29,8 @@ void endBackgroundWork()
     QThreadPool::globalInstance()->waitForDone();
     if (KXThumbnailCache::exists())
         KXThumbnailCache::instance()->stopReading();
+    if (KXOpenedPhotosCheck::exists())
+        KXOpenedPhotosCheck::instance()->stop();
     if (KXBackgroundJobManager::exists())
         KXBackgroundJobManager::prepareShutdown();
 }

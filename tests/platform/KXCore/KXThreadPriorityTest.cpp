@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -23,17 +24,17 @@ struct Lowering
 };
 
 // On a thread of its own, started at the given niceness above the
-// program's (0: as it is).
-Lowering lowerOnANewThread(int raisedBy)
+// program's (0: as it is), lowered by `niceness` twice.
+Lowering lowerOnANewThread(int raisedBy, int niceness)
 {
     Lowering result;
     std::thread([&] {
         if (raisedBy > 0)
             setpriority(PRIO_PROCESS, id_t(gettid()), nicenessOfThisThread() + raisedBy);
         result.before = nicenessOfThisThread();
-        KXThreadPriority::lowerCurrentThread();
+        KXThreadPriority::lowerCurrentThread(niceness);
         result.afterFirst = nicenessOfThisThread();
-        KXThreadPriority::lowerCurrentThread();
+        KXThreadPriority::lowerCurrentThread(niceness);
         result.afterSecond = nicenessOfThisThread();
     }).join();
     return result;
@@ -41,7 +42,8 @@ Lowering lowerOnANewThread(int raisedBy)
 
 }
 
-class ThreadPriority : public ::testing::TestWithParam<int>
+// The thread's niceness before, and the step.
+class ThreadPriority : public ::testing::TestWithParam<std::tuple<int, int>>
 {
 };
 
@@ -50,11 +52,15 @@ class ThreadPriority : public ::testing::TestWithParam<int>
 TEST_P(ThreadPriority, LowersOnlyTheCallingThreadOnceAndNeverRaisesIt)
 {
     const int program = nicenessOfThisThread();
-    const Lowering lowering = lowerOnANewThread(GetParam());
-    EXPECT_EQ(lowering.afterFirst, std::min(19, lowering.before + KXThreadPriority::BACKGROUND_NICENESS));
+    const int step = std::get<1>(GetParam());
+    const Lowering lowering = lowerOnANewThread(std::get<0>(GetParam()), step);
+    EXPECT_EQ(lowering.afterFirst, std::min(19, lowering.before + step));
     EXPECT_GE(lowering.afterFirst, lowering.before);
     EXPECT_EQ(lowering.afterSecond, lowering.afterFirst);
     EXPECT_EQ(nicenessOfThisThread(), program);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartingNiceness, ThreadPriority, ::testing::Values(0, 15, 19));
+INSTANTIATE_TEST_SUITE_P(StartingNicenessAndStep, ThreadPriority,
+                         ::testing::Combine(::testing::Values(0, 15, 19),
+                                            ::testing::Values(KXThreadPriority::PICTURE_NICENESS,
+                                                              KXThreadPriority::BACKGROUND_NICENESS)));

@@ -532,6 +532,32 @@ TEST_F(ProjectPhotos, EachOpeningWarnsOnceWithTheSameTextAfterTheProbes)
     EXPECT_EQ(texts.first().count(QDir::toNativeSeparators(missing)), 1);
 }
 
+// Opening another product while the probes of the one before still run
+// stops them: no warning comes for the product left, and the window does
+// not wait for its probes; the new product's warning comes as always.
+TEST_F(ProjectPhotos, AnOpeningStopsTheProbesOfTheProductLeftWithoutItsWarning)
+{
+    const QString leftPhoto = dir.filePath(QStringLiteral("weg-alt.jpg"));
+    const QString newPhoto = dir.filePath(QStringLiteral("weg-neu.jpg"));
+    KXModel left;
+    left.setArticleId(1001);
+    setShownContent(left.addScene()->addPage(8)->addArea(KXAreaTypePhoto), leftPhoto);
+    KXModel opened;
+    opened.setArticleId(1001);
+    setShownContent(opened.addScene()->addPage(8)->addArea(KXAreaTypePhoto), newPhoto);
+    QSignalSpy probed(KXOpenedPhotosCheck::instance(), &KXOpenedPhotosCheck::done);
+
+    KXOpenedPhotosCheck::instance()->start(&left);
+    KXOpenedPhotosCheck::instance()->start(&opened);
+
+    const QList<KXPrompt> prompts = photoPrompts();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts.first().text.contains(QDir::toNativeSeparators(newPhoto))) << prompts.first().text.toStdString();
+    EXPECT_FALSE(prompts.first().text.contains(QDir::toNativeSeparators(leftPhoto)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(probed.count(), 1);
+}
+
 TEST_F(ProjectPhotos, ABundleSavedAgainKeepsItsPhotosRelativeSoItCanMove)
 {
     const QString bundle = dir.filePath(QStringLiteral("reise.xvbk"));
