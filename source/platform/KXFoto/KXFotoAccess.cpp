@@ -10,6 +10,7 @@
 
 QReadWriteLock KXFotoAccess::ourLock;
 QHash<QString, KXGeoPosition> KXFotoAccess::ourPositions;
+QHash<QString, KXFotoAccess::KnownSize> KXFotoAccess::ourSizes;
 
 KXGeoPosition KXFotoAccess::geoPosition(const KXFoto& foto, int priority, bool wait)
 {
@@ -49,11 +50,28 @@ void KXFotoAccess::setGeoPosition(const KXFoto& foto, const KXGeoPosition& posit
         ourPositions.remove(foto.path());
 }
 
+QSize KXFotoAccess::shownSize(const QString& path)
+{
+    const KXFileState state = KXFileState::of(path);
+    {
+        QReadLocker locker(&ourLock);
+        const auto known = ourSizes.constFind(path);
+        if (known != ourSizes.constEnd() && state.isValid() && known->state == state)
+            return known->shown;
+    }
+    const QSize shown = KXShownImageReader(path).shownSize();
+    if (state.isValid()) {
+        QWriteLocker locker(&ourLock);
+        ourSizes.insert(path, KnownSize{state, shown});
+    }
+    return shown;
+}
+
 QSizeF KXFotoAccess::preferredSize(const KXFoto& foto, int priority, bool wait)
 {
     Q_UNUSED(priority)
     Q_UNUSED(wait)
-    const QSize pixels = foto.isValid() ? KXShownImageReader(foto.path()).shownSize() : QSize();
+    const QSize pixels = foto.isValid() ? shownSize(foto.path()) : QSize();
     return pixels.isValid() && !pixels.isEmpty() ? QSizeF(pixels) : QSizeF(1500, 1000);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXDrawable.h"
+#include "KXFileState.h"
 #include "KXFoto.h"
 #include "KXFotoMetaData.h"
 #include "KXFotoRelationshipNature.h"
@@ -9,6 +10,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QReadWriteLock>
+#include <QSize>
 #include <QSizeF>
 
 // What is known about a photo's file beyond its path. The positions come
@@ -61,6 +63,17 @@ public:
     static KXDrawable drawable(const KXFoto& foto, const QSize& size, int priority, int caching, int* cacheHint);
 
 private:
+    // The photo's size as shown, read from its head once while the file
+    // stays as it was: the editor asks it for every photo of a page each
+    // time the page changes.
+    static QSize shownSize(const QString& path);
+
+    struct KnownSize
+    {
+        KXFileState state;
+        QSize shown;
+    };
     static QReadWriteLock ourLock;
     static QHash<QString, KXGeoPosition> ourPositions;
+    static QHash<QString, KnownSize> ourSizes;
 };

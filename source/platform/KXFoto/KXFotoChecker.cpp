@@ -1,5 +1,6 @@
 #include "KXFotoChecker.h"
 
+#include "KXFileState.h"
 #include "KXImageFileCheck.h"
 #include "KXOwnThreadPool.h"
 #include "KXProcessors.h"
@@ -8,12 +9,20 @@
 #include "KXShownImageReader.h"
 #include "KXThreadPriority.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QHash>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
 
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -30,31 +39,111 @@ KXFotoList eachOnce(const KXFotoList& fotos)
     return once;
 }
 
+// A photo probed once is not probed again while its file stays as it was:
+// a drop checks its photos, then again those of each collage it makes, and
+// probing means decoding the whole file. Safe from any thread.
+class KnownVerdicts
+{
+public:
+    bool find(const QString& path, const KXFileState& state, KXImageFileCheck::Verdict* verdict) const
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        const auto known = myVerdicts.constFind(path);
+        if (known == myVerdicts.constEnd() || !(known->state == state))
+            return false;
+        *verdict = known->verdict;
+        return true;
+    }
+    void keep(const QString& path, const KXFileState& state, KXImageFileCheck::Verdict verdict)
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        myVerdicts.insert(path, Known{state, verdict});
+    }
+
+private:
+    struct Known
+    {
+        KXFileState state;
+        KXImageFileCheck::Verdict verdict;
+    };
+    mutable std::mutex myMutex;
+    QHash<QString, Known> myVerdicts;
+};
+
+KnownVerdicts& knownVerdicts()
+{
+    static KnownVerdicts known;
+    return known;
+}
+
 KXImageFileCheck::Verdict verdictOf(const KXFoto& foto)
 {
     if (!foto.exists())
         return KXImageFileCheck::Unreadable;
-    return foto.isVideo() ? KXImageFileCheck::Sound : KXImageFileCheck::check(foto.path());
+    if (foto.isVideo())
+        return KXImageFileCheck::Sound;
+    // Taken before the probe: a file changed while it is probed is probed
+    // again next time.
+    const KXFileState state = KXFileState::of(foto.path());
+    KXImageFileCheck::Verdict verdict;
+    if (state.isValid() && knownVerdicts().find(foto.path(), state, &verdict))
+        return verdict;
+    verdict = KXImageFileCheck::check(foto.path());
+    if (state.isValid())
+        knownVerdicts().keep(foto.path(), state, verdict);
+    return verdict;
 }
 
-// The probes' own threads, as many as cores, below the GUI thread: opening
-// thousands of photos must not starve the window that shows them.
-QThreadPool& probes()
+// Photos the user waits for (added or dropped) are probed at the program's
+// priority; an opened product's, which nobody waits for, below the GUI
+// thread: opening thousands of photos must not starve the window that
+// shows them. Each kind has threads of its own, as many as processors.
+enum class Urgency { Waited, Background };
+
+QThreadPool& probes(Urgency urgency)
 {
-    static KXOwnThreadPool pool;
-    return pool;
+    static KXOwnThreadPool waited;
+    static KXOwnThreadPool background;
+    return urgency == Urgency::Waited ? waited : background;
 }
 
-KXImageFileCheck::Verdict probedInTheBackground(const KXFoto& foto, const std::atomic<bool>* stop)
+KXImageFileCheck::Verdict probed(const KXFoto& foto, const std::atomic<bool>* stop, Urgency urgency)
 {
-    KXThreadPriority::lowerCurrentThread();
+    if (urgency == Urgency::Background)
+        KXThreadPriority::lowerCurrentThread();
     return stop && *stop ? KXImageFileCheck::Sound : verdictOf(foto);
+}
+
+// On the GUI thread the window keeps drawing and its timers run while a
+// batch is probed (hundreds of dropped photos take seconds); what the user
+// does waits until the check is done, so nothing starts anew meanwhile.
+void waitDrawing(const QVector<QFuture<KXImageFileCheck::Verdict>>& running)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    QEventLoop waiting;
+    int open = 0;
+    std::vector<std::unique_ptr<QFutureWatcher<KXImageFileCheck::Verdict>>> watchers;
+    for (const QFuture<KXImageFileCheck::Verdict>& verdict : running) {
+        if (verdict.isFinished())
+            continue;
+        ++open;
+        watchers.push_back(std::make_unique<QFutureWatcher<KXImageFileCheck::Verdict>>());
+        QObject::connect(watchers.back().get(), &QFutureWatcherBase::finished, &waiting, [&open, &waiting] {
+            if (--open == 0)
+                waiting.quit();
+        });
+        watchers.back()->setFuture(verdict);
+    }
+    if (open > 0)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 // The verdicts in the photos' order, a few photos at a time on all cores;
 // after each photo the callback runs on the calling thread.
 QVector<KXImageFileCheck::Verdict> verdictsOf(const KXFotoList& fotos, const std::function<void()>& afterEach,
-                                              const std::atomic<bool>* stop = nullptr)
+                                              Urgency urgency, const std::atomic<bool>* stop = nullptr)
 {
     QVector<KXImageFileCheck::Verdict> verdicts;
     verdicts.reserve(fotos.size());
@@ -68,7 +157,8 @@ QVector<KXImageFileCheck::Verdict> verdictsOf(const KXFotoList& fotos, const std
         }
         running.clear();
         for (int i = first; i < qMin(fotos.size(), first + batch); ++i)
-            running << QtConcurrent::run(&probes(), probedInTheBackground, fotos.at(i), stop);
+            running << QtConcurrent::run(&probes(urgency), probed, fotos.at(i), stop, urgency);
+        waitDrawing(running);
         for (const QFuture<KXImageFileCheck::Verdict>& verdict : running) {
             verdicts << verdict.result();
             if (afterEach)
@@ -105,7 +195,8 @@ KXFotoList KXFotoChecker::checkVariousThingsAbout(const KXFotoList& fotos, KXFot
             candidates << foto;
     }
     const QVector<KXImageFileCheck::Verdict> verdicts =
-        verdictsOf(candidates, progress ? std::function<void()>([progress] { progress->advance(); }) : nullptr);
+        verdictsOf(candidates, progress ? std::function<void()>([progress] { progress->advance(); }) : nullptr,
+                   Urgency::Waited);
     KXFotoList checked;
     for (int i = 0; i < candidates.size(); ++i) {
         if (KXImageFileCheck::isDrawn(verdicts.at(i)))
@@ -123,5 +214,5 @@ bool KXFotoChecker::isReadable(const KXFoto& foto)
 KXFotoProblems KXFotoChecker::problemsOf(const KXFotoList& fotos, const std::atomic<bool>* stop)
 {
     const KXFotoList once = eachOnce(fotos);
-    return problemsIn(once, verdictsOf(once, nullptr, stop));
+    return problemsIn(once, verdictsOf(once, nullptr, Urgency::Background, stop));
 }

@@ -91,3 +91,26 @@ TEST_F(FotoChecker, SoundPhotosAreTakenWithoutAWord)
     EXPECT_EQ(KXFotoChecker::checkVariousThingsAbout(fotos, nullptr, nullptr), fotos);
     EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
 }
+
+// A photo is probed once while its file stays as it was; a file written
+// anew since (another size or time) is probed again, whatever it held.
+TEST_F(FotoChecker, APhotoWrittenAnewSinceItsCheckIsCheckedAgain)
+{
+    const QByteArray jpeg = fotoFileContent(QStringLiteral("jpg"));
+    const KXFoto foto = write(QStringLiteral("strand.jpg"), jpeg);
+    EXPECT_TRUE(KXFotoChecker::isReadable(foto));
+    write(QStringLiteral("strand.jpg"), "kein Foto\n");
+    EXPECT_FALSE(KXFotoChecker::isReadable(foto));
+    write(QStringLiteral("strand.jpg"), jpeg);
+    EXPECT_TRUE(KXFotoChecker::isReadable(foto));
+}
+
+// Probes told to stop probe nothing more and name nothing more.
+TEST_F(FotoChecker, StoppedProbesNameNothingMore)
+{
+    const KXFoto missing(folder.filePath(QStringLiteral("fehlt.jpg")));
+    std::atomic<bool> stop{true};
+    EXPECT_TRUE(KXFotoChecker::problemsOf({missing}, &stop).unreadable.isEmpty());
+    stop = false;
+    EXPECT_EQ(KXFotoChecker::problemsOf({missing}, &stop).unreadable, QStringList{shown(missing)});
+}

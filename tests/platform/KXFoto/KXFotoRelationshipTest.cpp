@@ -2,8 +2,9 @@
 #include "KXFotoEditPool.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,4 +58,19 @@ TEST(FotoEditPool, UneditableItemsGoAndTheCurrentPhotoStaysCurrent)
     ASSERT_EQ(pool.count(), 2);
     EXPECT_EQ(pool.currentFoto(), c);
     EXPECT_EQ(pool.items().at(1).sourceLocation(), QUrl("area:3"));
+}
+
+// A photo's size is read from its file once, and again when the file was
+// written anew since (an edited photo keeps its name).
+TEST(FotoAccess, APhotoWrittenAnewHasItsNewSize)
+{
+    QTemporaryDir folder;
+    const KXFoto foto(folder.filePath(QStringLiteral("strand.jpg")));
+    QImage wide(40, 30, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(foto.path(), "JPG"));
+    EXPECT_EQ(KXFotoAccess::preferredSize(foto, 0, true), QSizeF(40, 30));
+    EXPECT_EQ(KXFotoAccess::preferredSize(foto, 0, true), QSizeF(40, 30));
+    ASSERT_TRUE(wide.scaled(20, 50).save(foto.path(), "JPG"));
+    EXPECT_EQ(KXFotoAccess::preferredSize(foto, 0, true), QSizeF(20, 50));
 }
