@@ -66,6 +66,12 @@ int OpeningBook::doublePagesFor(int photos)
     return qBound(FEWEST_DOUBLE_PAGES, (photos + 3) / 4, MOST_DOUBLE_PAGES);
 }
 
+QStringList OpeningBook::photoLinks(const QString& folder, int count, const QString& photoFolder)
+{
+    const QStringList sources = SyntheticPhotos::ensure(photoFolder, SOURCE_PHOTOS);
+    return sources.isEmpty() ? QStringList() : linkPhotos(folder, count, sources);
+}
+
 bool OpeningBook::write(const QString& projectFile, int photos, const QString& photoFolder)
 {
     const QStringList sources = SyntheticPhotos::ensure(photoFolder, SOURCE_PHOTOS);

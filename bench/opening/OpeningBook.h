@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 // A photo book of A4 pages holding a given number of photos, written as a
 // project file for the opening benchmark and the big-book journey. Each
@@ -16,4 +16,7 @@ public:
     // photos themselves come from the folder of camera-sized photos (written
     // when missing). False when a file cannot be written.
     static bool write(const QString& projectFile, int photos, const QString& photoFolder);
+    // Links to the camera-sized photos in the folder, `count` files of
+    // their own (photos for a drop); empty when they cannot be made.
+    static QStringList photoLinks(const QString& folder, int count, const QString& photoFolder);
 };

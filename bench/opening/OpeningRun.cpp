@@ -7,11 +7,16 @@
 #include "KXApplicationFactory.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXEditorDockBuilder.h"
+#include "KXFotoListDropControllerOffArea.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
+#include "KXManyFotosTargetSelectionDialog.h"
 #include "KXModel.h"
 #include "KXOpenedPhotosCheck.h"
+#include "KXPage.h"
+#include "KXPageTargetChoiceBook.h"
 #include "KXPhotoFunController.h"
+#include "KXRequest.h"
 #include "KXScene.h"
 #include "KXThumbnailCache.h"
 
@@ -121,6 +126,51 @@ OpeningRun::Figures OpeningRun::open(const QString& projectFile, const QString& 
     figures.opened = figures.firstDoublePageMs > 0;
     if (figures.opened)
         figures.decodeFloorMs = decodeFloorMs(canvas);
+    // The next opening must not ask to save this one.
+    product->setModified(false);
+    return figures;
+}
+
+OpeningRun::DropFigures OpeningRun::drop(const QStringList& photos)
+{
+    DropFigures figures;
+    KXModel* product = KXPhotoFunController::instance()->model();
+    const KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    const KXPageList firstPages = product ? product->pages().filterPageNumbers(KXIntRange(1, 1)) : KXPageList();
+    if (!canvas || firstPages.isEmpty())
+        return figures;
+    const int innerPages = product->rangeOfAllNormalPages().countElements();
+    // The user spreads the photos over all inner pages and presses OK.
+    KXRequest::setAnswerer([innerPages](const KXPrompt& prompt) {
+        auto* dialog = qobject_cast<KXManyFotosTargetSelectionDialog*>(prompt.dialog);
+        auto* choice = dialog ? qobject_cast<KXPageTargetChoiceBook*>(dialog->pageTargetChoice()) : nullptr;
+        if (!choice)
+            return KXRequest::defaultAnswer(prompt);
+        choice->setInnerPages(KXIntRange(1, innerPages));
+        return KXPromptAnswer::acceptedDialog();
+    });
+    KXFotoList fotos;
+    for (const QString& path : photos)
+        fotos << KXFoto(path);
+    const int before = product->fotos(KXAreaTypePhoto).size();
+
+    QElapsedTimer clock;
+    clock.start();
+    myHeartbeat.start();
+    KXFotoListDropControllerOffArea(fotos, KXPhotoFunPosition(firstPages.first(), {50, 50})).run();
+    figures.dropMs = msSince(clock);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (drawnWithPhotos(canvas, product) || clock.elapsed() > GIVE_UP_MS)
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+    myHeartbeat.stop();
+    KXRequest::setAnswerer(nullptr);
+    figures.longestBlockMs = myHeartbeat.longestMs();
+    figures.dropped = drawnWithPhotos(canvas, product) && product->fotos(KXAreaTypePhoto).size() >= before + photos.size();
     // The next opening must not ask to save this one.
     product->setModified(false);
     return figures;

@@ -29,11 +29,26 @@ public:
         double peakMB = 0;
     };
 
+    struct DropFigures
+    {
+        bool dropped = false;
+        // The drop's call: photo checks, the dialog (answered at once), the
+        // one macro that spreads the photos over the inner pages.
+        double dropMs = 0;
+        // From the call until the double page shown is drawn with its
+        // photos again.
+        double longestBlockMs = 0;
+    };
+
     // Shows the main window of the program (offscreen or on a display).
     OpeningRun();
     // Opens the file with empty caches: the photo previews of the desktop
     // in a new folder below cacheRoot, no pictures in memory.
     Figures open(const QString& projectFile, const QString& cacheRoot);
+    // Drops the photos on the first page of the product opened last and
+    // spreads them over its inner pages, as a user drops many photos from
+    // a file manager; the product then counts as unchanged.
+    DropFigures drop(const QStringList& photos);
 
 private:
     Heartbeat myHeartbeat;

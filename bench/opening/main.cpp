@@ -9,7 +9,11 @@
 //   every photo is probed; goal: never over 100 ms;
 // - the first double page drawn with its photos, against decoding them at
 //   the size drawn on one core; goal: 1.5 times;
-// - the resident peak meanwhile; goal for 3,000 photos: under 250 MB.
+// - the resident peak meanwhile; goal for 3,000 photos: under 250 MB;
+// - after opening the book of 50 photos: 400 more dropped on its first
+//   page and spread over its inner pages (the dialog answered at once), the
+//   drop's call and the longest block from it until the double page shown
+//   is drawn with its photos again; goal: no block over 100 ms.
 //
 //   opening_bench [--photos <folder>] [--books <folder>] [--runs <n>] [--size <n>...] [--check]
 //   opening_bench --write-book <file> [--book-photos <n>] [--photos <folder>]
@@ -44,6 +48,8 @@ const double BLOCK_GOAL_MS = 100;
 const double FIRST_PAGE_GOAL = 1.5;
 const double MEMORY_GOAL_MB = 250;
 const int MEMORY_GOAL_PHOTOS = 3000;
+const int DROP_BOOK_PHOTOS = 50;
+const int DROPPED_PHOTOS = 400;
 
 struct SizeFigures
 {
@@ -65,6 +71,22 @@ struct SizeFigures
         peak.add(run.peakMB);
     }
 };
+
+struct DropSamples
+{
+    Samples drop, block;
+};
+
+void printDrop(QTextStream& out, const DropSamples& f)
+{
+    const QString row = QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |\n");
+    const QString what = QStringLiteral("%1 + %2 dropped").arg(DROP_BOOK_PHOTOS).arg(DROPPED_PHOTOS);
+    out << row.arg(what).arg(QStringLiteral("the drop (photo checks, dialog answered at once, macro)"),
+                             f.drop.summary(1) + " ms", QStringLiteral("–"), QStringLiteral("–"), QStringLiteral("–"));
+    out << row.arg(what).arg(QStringLiteral("longest block of the window until the double page is drawn again"),
+                             f.block.summary(1) + " ms", QStringLiteral("–"), QStringLiteral("–"),
+                             QStringLiteral("%1 ms").arg(BLOCK_GOAL_MS));
+}
 
 void printTable(QTextStream& out, int photos, const SizeFigures& f)
 {
@@ -141,9 +163,22 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // Photos seen before are not probed again: every run drops photos
+    // of its own.
+    QVector<QStringList> dropped(sizes.contains(DROP_BOOK_PHOTOS) ? runs : 0);
+    for (int run = 0; run < dropped.size(); ++run) {
+        const QString folder = books.filePath(QStringLiteral("drop_fotos-%1").arg(run + 1));
+        QDir(folder).removeRecursively();
+        dropped[run] = OpeningBook::photoLinks(folder, DROPPED_PHOTOS, photos);
+        if (dropped.at(run).size() != DROPPED_PHOTOS) {
+            fprintf(stderr, "The photos to drop cannot be written.\n");
+            return 1;
+        }
+    }
     const QString loadBefore = loadAverage();
     OpeningRun opening;
     QVector<SizeFigures> figures(sizes.size());
+    DropSamples drops;
     for (int run = 0; run < runs; ++run) {
         for (int i = 0; i < sizes.size(); ++i) {
             const OpeningRun::Figures result = opening.open(files.at(i), dataHome.filePath(QStringLiteral("previews")));
@@ -152,6 +187,15 @@ int main(int argc, char** argv)
                 return 1;
             }
             figures[i].add(result);
+            if (sizes.at(i) == DROP_BOOK_PHOTOS && !dropped.isEmpty()) {
+                const OpeningRun::DropFigures drop = opening.drop(dropped.at(run));
+                if (!drop.dropped) {
+                    fprintf(stderr, "The drop of %d photos did not place them or show them.\n", DROPPED_PHOTOS);
+                    return 1;
+                }
+                drops.drop.add(drop.dropMs);
+                drops.block.add(drop.longestBlockMs);
+            }
         }
         out << "run " << run + 1 << " done\n";
         out.flush();
@@ -165,6 +209,8 @@ int main(int argc, char** argv)
     out << "| Photos | Figure | Value | Floor | Ratio to floor | Goal |\n|---|---|---|---|---|---|\n";
     for (int i = 0; i < sizes.size(); ++i)
         printTable(out, sizes.at(i), figures.at(i));
+    if (!dropped.isEmpty())
+        printDrop(out, drops);
     if (!checking)
         return 0;
     const SizeFigures& big = figures.last();
