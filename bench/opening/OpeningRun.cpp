@@ -7,6 +7,8 @@
 #include "KXApplicationFactory.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXEditorDockBuilder.h"
+#include "KXFotoAccess.h"
+#include "KXFotoChecker.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
@@ -91,6 +93,9 @@ OpeningRun::Figures OpeningRun::open(const QString& projectFile, const QString& 
     pictures->clear();
     pictures->waitUntilIdle();
     pictures->clear();
+    // Nor does the program know the photos from an opening before.
+    KXFotoChecker::forgetVerdicts();
+    KXFotoAccess::forgetSizes();
     const QString cache = QDir(cacheRoot).filePath(QString::number(++myOpenings));
     QDir().mkpath(cache);
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));

@@ -43,7 +43,8 @@ public:
     // Shows the main window of the program (offscreen or on a display).
     OpeningRun();
     // Opens the file with empty caches: the photo previews of the desktop
-    // in a new folder below cacheRoot, no pictures in memory.
+    // in a new folder below cacheRoot, no pictures in memory, no photo
+    // probed or measured before.
     Figures open(const QString& projectFile, const QString& cacheRoot);
     // Drops the photos on the first page of the product opened last and
     // spreads them over its inner pages, as a user drops many photos from

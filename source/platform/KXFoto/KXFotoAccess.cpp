@@ -67,6 +67,12 @@ QSize KXFotoAccess::shownSize(const QString& path)
     return shown;
 }
 
+void KXFotoAccess::forgetSizes()
+{
+    QWriteLocker locker(&ourLock);
+    ourSizes.clear();
+}
+
 QSizeF KXFotoAccess::preferredSize(const KXFoto& foto, int priority, bool wait)
 {
     Q_UNUSED(priority)

@@ -44,6 +44,9 @@ public:
     // The size an area showing the photo should have, in page units: the
     // image's pixel size, or 1500 x 1000 when the file cannot be read.
     static QSizeF preferredSize(const KXFoto& foto, int priority, bool wait);
+    // Sizes are read once per file as it is; this forgets them (benchmarks
+    // that measure a first look).
+    static void forgetSizes();
     // The photo's metadata, read from its file now (priority and wait flag
     // as above; the file is read at once here).
     static KXFotoMetaData metaData(const KXFoto& foto, int priority, bool wait);

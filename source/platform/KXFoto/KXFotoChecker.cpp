@@ -54,6 +54,11 @@ public:
         *verdict = known->verdict;
         return true;
     }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        myVerdicts.clear();
+    }
     void keep(const QString& path, const KXFileState& state, KXImageFileCheck::Verdict verdict)
     {
         std::lock_guard<std::mutex> lock(myMutex);
@@ -215,4 +220,9 @@ KXFotoProblems KXFotoChecker::problemsOf(const KXFotoList& fotos, const std::ato
 {
     const KXFotoList once = eachOnce(fotos);
     return problemsIn(once, verdictsOf(once, nullptr, Urgency::Background, stop));
+}
+
+void KXFotoChecker::forgetVerdicts()
+{
+    knownVerdicts().clear();
 }

@@ -27,4 +27,7 @@ public:
     // photo is probed (those probing end first); the answer then names only
     // problems found so far.
     static KXFotoProblems problemsOf(const KXFotoList& fotos, const std::atomic<bool>* stop = nullptr);
+    // A photo is probed once while its file stays as it was; this forgets
+    // every verdict (benchmarks that measure a first look).
+    static void forgetVerdicts();
 };
