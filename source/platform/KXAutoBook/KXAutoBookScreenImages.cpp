@@ -1,5 +1,6 @@
 #include "KXAutoBookScreenImages.h"
 
+#include "KXDeferredDrop.h"
 #include "KXFotiliFotoListModel.h"
 
 #include <QCheckBox>
@@ -149,8 +150,9 @@ void KXAutoBookScreenImages::dragEnterEvent(QDragEnterEvent* event)
 
 void KXAutoBookScreenImages::dropEvent(QDropEvent* event)
 {
-    addFotos(KXFotoList(event->mimeData(), mySafeContainer));
+    const KXFotoList fotos(event->mimeData(), mySafeContainer);
     event->acceptProposedAction();
+    KXDeferredDrop::post(this, [this, fotos] { addFotos(fotos); });
 }
 
 QString KXAutoBookScreenImages::fotoCountText() const

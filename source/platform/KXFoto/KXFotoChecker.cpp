@@ -9,14 +9,20 @@
 #include "KXShownImageReader.h"
 #include "KXThreadPriority.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
 
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -113,6 +119,33 @@ KXImageFileCheck::Verdict probed(const KXFoto& foto, const std::atomic<bool>* st
     return stop && *stop ? KXImageFileCheck::Sound : verdictOf(foto);
 }
 
+// On the GUI thread the window keeps drawing and its timers run while a
+// batch is probed (hundreds of dropped photos take seconds); what the user
+// does waits until the check is done, so nothing starts anew meanwhile.
+// Drops reach here only after their event returned (KXDeferredDrop).
+void waitDrawing(const QVector<QFuture<KXImageFileCheck::Verdict>>& running)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    QEventLoop waiting;
+    int open = 0;
+    std::vector<std::unique_ptr<QFutureWatcher<KXImageFileCheck::Verdict>>> watchers;
+    for (const QFuture<KXImageFileCheck::Verdict>& verdict : running) {
+        if (verdict.isFinished())
+            continue;
+        ++open;
+        watchers.push_back(std::make_unique<QFutureWatcher<KXImageFileCheck::Verdict>>());
+        QObject::connect(watchers.back().get(), &QFutureWatcherBase::finished, &waiting, [&open, &waiting] {
+            if (--open == 0)
+                waiting.quit();
+        });
+        watchers.back()->setFuture(verdict);
+    }
+    if (open > 0)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 // The verdicts in the photos' order, a few photos at a time on all cores;
 // after each photo the callback runs on the calling thread.
 QVector<KXImageFileCheck::Verdict> verdictsOf(const KXFotoList& fotos, const std::function<void()>& afterEach,
@@ -131,6 +164,7 @@ QVector<KXImageFileCheck::Verdict> verdictsOf(const KXFotoList& fotos, const std
         running.clear();
         for (int i = first; i < qMin(fotos.size(), first + batch); ++i)
             running << QtConcurrent::run(&probes(urgency), probed, fotos.at(i), stop, urgency);
+        waitDrawing(running);
         for (const QFuture<KXImageFileCheck::Verdict>& verdict : running) {
             verdicts << verdict.result();
             if (afterEach)

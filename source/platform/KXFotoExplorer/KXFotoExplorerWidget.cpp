@@ -1,5 +1,6 @@
 #include "KXFotoExplorerWidget.h"
 
+#include "KXDeferredDrop.h"
 #include "KXFotoBuilder.h"
 #include "KXFotoDelegate.h"
 #include "KXFotoExplorerSettings.h"
@@ -419,7 +420,7 @@ void KXFotoExplorerWidget::dropEvent(QDropEvent* event)
         return;
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    emit addAllClicked(fotos);
+    KXDeferredDrop::post(this, [this, fotos] { emit addAllClicked(fotos); });
 }
 
 void KXFotoExplorerWidget::showContextMenu(const QPoint& position)

@@ -6,6 +6,7 @@
 #include "KXAreaText.h"
 
 #include "KXAreaAbstract.h"
+#include "KXDeferredDrop.h"
 #include "KXAreaGraphicsItem.h"
 #include "KXGraphicsAdorner.h"
 #include "KXModel.h"
@@ -36,6 +37,8 @@
 #include <memory>
 
 namespace {
+// Photos dropped on a map make a menu ask what to do with them.
+const int MAP_AREAS = KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground | KXAreaTypeTileMap;
 const qreal PAGE_GAP = 0;
 // Half the side of a resize handle, in screen pixels.
 const qreal HANDLE_REACH = 5;
@@ -446,13 +449,12 @@ bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scen
 
 bool KXGraphicsPagesView::dropFotos(const KXFotoList& fotos, const QPointF& scenePoint, bool fromOutside)
 {
-    if (fotos.isEmpty())
+    if (!takesFotosAt(fotos, scenePoint))
         return false;
     QPointF point;
     KXPage* page = pageAt(scenePoint, &point);
-    const int maps = KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground | KXAreaTypeTileMap;
-    KXAreaAbstract* area = areaAt(scenePoint, KXAreaTypePhoto | maps);
-    if (area && area->isOfType(maps)) {
+    KXAreaAbstract* area = areaAt(scenePoint, KXAreaTypePhoto | MAP_AREAS);
+    if (area && area->isOfType(MAP_AREAS)) {
         emit menuForDragDropRequested(area, fotos, page, point, QCursor::pos(), fromOutside);
         return true;
     }
@@ -460,8 +462,6 @@ bool KXGraphicsPagesView::dropFotos(const KXFotoList& fotos, const QPointF& scen
         emit fotosDroppedOnArea(fotos, area);
         return true;
     }
-    if (!page)
-        return false;
     emit fotosDroppedOnPage(fotos, page, point);
     return true;
 }
@@ -504,11 +504,22 @@ void KXGraphicsPagesView::dropEvent(QDropEvent* event)
             return;
         }
     }
-    // The photo list names its photos by absolute paths.
-    if (dropFotos(KXFotoList(event->mimeData(), nullptr), mapToScene(event->pos()), event->source() == nullptr))
-        event->acceptProposedAction();
-    else
+    // The photo list names its photos by absolute paths; they are placed
+    // once the event returned (the program they came from waits for it).
+    const KXFotoList fotos(event->mimeData(), nullptr);
+    const QPointF scenePoint = mapToScene(event->pos());
+    if (!takesFotosAt(fotos, scenePoint)) {
         QGraphicsView::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    const bool fromOutside = event->source() == nullptr;
+    KXDeferredDrop::post(this, [this, fotos, scenePoint, fromOutside] { dropFotos(fotos, scenePoint, fromOutside); });
+}
+
+bool KXGraphicsPagesView::takesFotosAt(const KXFotoList& fotos, const QPointF& scenePoint) const
+{
+    return !fotos.isEmpty() && (areaAt(scenePoint, KXAreaTypePhoto | MAP_AREAS) || pageAt(scenePoint, nullptr));
 }
 
 bool KXGraphicsPagesView::selectedAreaIsSpineArea() const

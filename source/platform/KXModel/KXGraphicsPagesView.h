@@ -189,6 +189,7 @@ private:
     QRectF myResizeFrame;
     QRectF myResizePage;
     bool takesDrop(const QMimeData* mimeData) const;
+    bool takesFotosAt(const KXFotoList& fotos, const QPointF& scenePoint) const;
     // ---- the spot-colour highlight
     QTimer mySpotColorTicker;
     QDeadlineTimer mySpotColorEnd;

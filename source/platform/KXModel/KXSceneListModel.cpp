@@ -1,6 +1,7 @@
 #include "KXSceneListModel.h"
 
 #include "KXAreaFotoAbstract.h"
+#include "KXDeferredDrop.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -267,6 +268,12 @@ bool KXSceneListModel::dropMimeData(const QMimeData* data, Qt::DropAction action
     const KXFotoList fotos(data, nullptr);
     if (!target || fotos.isEmpty())
         return false;
-    emit droppingFotos(fotos, target);
+    // Announced once the drop event returned (the program the photos came
+    // from waits for it); the double page is looked up again then.
+    const int targetIndex = row2sceneIndex(parent.row());
+    KXDeferredDrop::post(this, [this, fotos, targetIndex] {
+        if (KXScene* scene = sceneAt(targetIndex))
+            emit droppingFotos(fotos, scene);
+    });
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "KXActionRegistry.h"
 #include "KXAppearanceConfig.h"
+#include "KXDeferredDrop.h"
 #include "KXFotoModeController.h"
 #include "KXGUIWidgetsConfig.h"
 #include "KXOrderListModel.h"
@@ -210,8 +211,8 @@ void KXOrderListView::dropEvent(QDropEvent* event)
     const KXFotoList fotos = droppedFotos(event->mimeData());
     if (fotos.isEmpty())
         return;
-    emit fotosDropped(fotos);
     event->acceptProposedAction();
+    KXDeferredDrop::post(this, [this, fotos] { emit fotosDropped(fotos); });
 }
 
 bool KXOrderListView::paintPlaceholder() const

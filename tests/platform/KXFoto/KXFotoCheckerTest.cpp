@@ -2,7 +2,9 @@
 #include "KXFotoFiles.h"
 #include "KXPromptScript.h"
 
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,4 +115,35 @@ TEST_F(FotoChecker, StoppedProbesNameNothingMore)
     EXPECT_TRUE(KXFotoChecker::problemsOf({missing}, &stop).unreadable.isEmpty());
     stop = false;
     EXPECT_EQ(KXFotoChecker::problemsOf({missing}, &stop).unreadable, QStringList{shown(missing)});
+}
+
+// Photos the user waits for are probed while the window goes on drawing:
+// its timers run meanwhile (a drop of hundreds of camera photos takes
+// seconds), and the photos come back as before.
+TEST_F(FotoChecker, TheWindowGoesOnDrawingWhilePhotosAreProbed)
+{
+    KXFotoList fotos;
+    for (int i = 0; i < 4; ++i) {
+        // Noise, which compresses badly: every probe reads a full file.
+        QImage noise(1600, 1200, QImage::Format_RGB32);
+        quint32 seed = 12345u + quint32(i);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+        }
+        const QString path = folder.filePath(QStringLiteral("rauschen%1.jpg").arg(i));
+        ASSERT_TRUE(noise.save(path, "JPG", 95));
+        fotos << KXFoto(path);
+    }
+    KXFotoChecker::forgetVerdicts();
+    int ticks = 0;
+    QTimer drawing;
+    drawing.setInterval(0);
+    QObject::connect(&drawing, &QTimer::timeout, [&ticks] { ++ticks; });
+    drawing.start();
+
+    EXPECT_EQ(KXFotoChecker::checkVariousThingsAbout(fotos, nullptr, nullptr), fotos);
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include "KXFotoSettings.h"
 #include "KXFotoSourceNodeInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -282,6 +283,7 @@ TEST_F(FotoExplorer, PhotoAndVideoFilesDroppedFromOutsideAreAddedAndOtherFilesRe
     QMimeData text;
     text.setUrls({QUrl::fromLocalFile(path("notes.txt"))});
     EXPECT_FALSE(dropOnto(explorer, text));
+    QCoreApplication::processEvents(); // the photos are handed on after the drop event
 
     ASSERT_EQ(added.count(), 1);
     EXPECT_EQ(added.at(0).at(0).value<KXFotoList>(),

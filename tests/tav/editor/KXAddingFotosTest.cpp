@@ -176,6 +176,7 @@ TEST_P(StoryboardDrop, FillsAnEmptyAreaUnlessManyPhotosGoToABook)
 
     // Through the storyboard's own drop, onto its first double page.
     ASSERT_TRUE(storyboard.model->dropMimeData(&data, Qt::CopyAction, -1, 0, storyboard.model->index(0)));
+    QCoreApplication::processEvents(); // the photos are placed after the drop event
 
     EXPECT_EQ(KXPromptScript::promptsNamed(MANY_FOTOS_DIALOG).size(), GetParam().asksForTargets ? 1 : 0);
     EXPECT_EQ(shownContent(empty), GetParam().asksForTargets ? QString() : dropped.first().path());

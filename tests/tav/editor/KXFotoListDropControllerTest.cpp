@@ -559,6 +559,8 @@ TEST_P(PhotoBrowserDrag, IsTakenByTheCanvasAndBecomesPhotoAreas)
     QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas.viewport(), &drop);
     EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(right->areas().isEmpty()) << "placed once the drop event returned, not inside it";
+    QCoreApplication::processEvents();
 
     ASSERT_EQ(right->areas().size(), 3);
     EXPECT_EQ(model->undoController()->steps(), 1);

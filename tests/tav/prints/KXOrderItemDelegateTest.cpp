@@ -289,6 +289,8 @@ TEST_P(GridDrop, HandsOnOnlyPhotos)
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     drop.ignore();
     grid.dropEvent(&drop);
+    EXPECT_EQ(dropped.count(), 0) << "handed on once the drop event returned, not inside it";
+    QCoreApplication::processEvents();
 
     EXPECT_TRUE(grid.selectionModel()->selectedIndexes().isEmpty());
     EXPECT_EQ(enter.isAccepted(), GetParam().withPhotos);
