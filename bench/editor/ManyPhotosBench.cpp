@@ -18,6 +18,7 @@
 
 #include "BenchClock.h"
 #include "BenchOptions.h"
+#include "ManyPhotosAnswer.h"
 #include "Samples.h"
 
 #include "KXAreaFoto.h"
@@ -198,15 +199,7 @@ int main(int argc, char** argv)
         image.save(path, "JPG");
         fotos << KXFoto(path);
     }
-    // The user spreads the photos over all inner pages and presses OK.
-    KXRequest::setAnswerer([](const KXPrompt& prompt) {
-        auto* dialog = qobject_cast<KXManyFotosTargetSelectionDialog*>(prompt.dialog);
-        auto* choice = dialog ? qobject_cast<KXPageTargetChoiceBook*>(dialog->pageTargetChoice()) : nullptr;
-        if (!choice)
-            return KXRequest::defaultAnswer(prompt);
-        choice->setInnerPages(KXIntRange(1, INNER_PAGES));
-        return KXPromptAnswer::acceptedDialog();
-    });
+    answerManyPhotosWithInnerPages(INNER_PAGES);
 
     Samples distribute;
     Samples distributeRatio;

@@ -1,4 +1,5 @@
 #include "BenchClock.h"
+#include "ManyPhotosAnswer.h"
 #include "OpeningRun.h"
 
 #include "ResidentMemory.h"
@@ -12,11 +13,9 @@
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXGraphicsPagesView.h"
 #include "KXMainWindow.h"
-#include "KXManyFotosTargetSelectionDialog.h"
 #include "KXModel.h"
 #include "KXOpenedPhotosCheck.h"
 #include "KXPage.h"
-#include "KXPageTargetChoiceBook.h"
 #include "KXPhotoFunController.h"
 #include "KXRequest.h"
 #include "KXScene.h"
@@ -144,16 +143,7 @@ OpeningRun::DropFigures OpeningRun::drop(const QStringList& photos)
     const KXPageList firstPages = product ? product->pages().filterPageNumbers(KXIntRange(1, 1)) : KXPageList();
     if (!canvas || firstPages.isEmpty())
         return figures;
-    const int innerPages = product->rangeOfAllNormalPages().countElements();
-    // The user spreads the photos over all inner pages and presses OK.
-    KXRequest::setAnswerer([innerPages](const KXPrompt& prompt) {
-        auto* dialog = qobject_cast<KXManyFotosTargetSelectionDialog*>(prompt.dialog);
-        auto* choice = dialog ? qobject_cast<KXPageTargetChoiceBook*>(dialog->pageTargetChoice()) : nullptr;
-        if (!choice)
-            return KXRequest::defaultAnswer(prompt);
-        choice->setInnerPages(KXIntRange(1, innerPages));
-        return KXPromptAnswer::acceptedDialog();
-    });
+    answerManyPhotosWithInnerPages(product->rangeOfAllNormalPages().countElements());
     KXFotoList fotos;
     for (const QString& path : photos)
         fotos << KXFoto(path);

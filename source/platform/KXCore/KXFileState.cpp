@@ -11,6 +11,7 @@ KXFileState KXFileState::of(const QString& path)
     if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &file) == 0) {
         state.modifiedNs = qint64(file.st_mtim.tv_sec) * 1000000000 + file.st_mtim.tv_nsec;
         state.size = qint64(file.st_size);
+        state.isFile = S_ISREG(file.st_mode);
     }
     return state;
 }

@@ -10,7 +10,7 @@
 
 QReadWriteLock KXFotoAccess::ourLock;
 QHash<QString, KXGeoPosition> KXFotoAccess::ourPositions;
-QHash<QString, KXFotoAccess::KnownSize> KXFotoAccess::ourSizes;
+KXPerFileCache<QSize> KXFotoAccess::ourSizes;
 
 KXGeoPosition KXFotoAccess::geoPosition(const KXFoto& foto, int priority, bool wait)
 {
@@ -52,24 +52,11 @@ void KXFotoAccess::setGeoPosition(const KXFoto& foto, const KXGeoPosition& posit
 
 QSize KXFotoAccess::shownSize(const QString& path)
 {
-    const KXFileState state = KXFileState::of(path);
-    {
-        QReadLocker locker(&ourLock);
-        const auto known = ourSizes.constFind(path);
-        if (known != ourSizes.constEnd() && state.isValid() && known->state == state)
-            return known->shown;
-    }
-    const QSize shown = KXShownImageReader(path).shownSize();
-    if (state.isValid()) {
-        QWriteLocker locker(&ourLock);
-        ourSizes.insert(path, KnownSize{state, shown});
-    }
-    return shown;
+    return ourSizes.valueOf(path, [&path] { return KXShownImageReader(path).shownSize(); });
 }
 
 void KXFotoAccess::forgetSizes()
 {
-    QWriteLocker locker(&ourLock);
     ourSizes.clear();
 }
 

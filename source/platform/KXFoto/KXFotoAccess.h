@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KXDrawable.h"
-#include "KXFileState.h"
+#include "KXPerFileCache.h"
 #include "KXFoto.h"
 #include "KXFotoMetaData.h"
 #include "KXFotoRelationshipNature.h"
@@ -71,12 +71,7 @@ private:
     // time the page changes.
     static QSize shownSize(const QString& path);
 
-    struct KnownSize
-    {
-        KXFileState state;
-        QSize shown;
-    };
     static QReadWriteLock ourLock;
     static QHash<QString, KXGeoPosition> ourPositions;
-    static QHash<QString, KnownSize> ourSizes;
+    static KXPerFileCache<QSize> ourSizes;
 };

@@ -1,8 +1,8 @@
 #include "KXFotoChecker.h"
 
-#include "KXFileState.h"
 #include "KXImageFileCheck.h"
 #include "KXOwnThreadPool.h"
+#include "KXPerFileCache.h"
 #include "KXProcessors.h"
 #include "KXProgressDialogController.h"
 #include "KXRequestDiskAccess.h"
@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFutureWatcher>
-#include <QHash>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
@@ -21,7 +20,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -41,43 +39,10 @@ KXFotoList eachOnce(const KXFotoList& fotos)
 
 // A photo probed once is not probed again while its file stays as it was:
 // a drop checks its photos, then again those of each collage it makes, and
-// probing means decoding the whole file. Safe from any thread.
-class KnownVerdicts
+// probing means decoding the whole file.
+KXPerFileCache<KXImageFileCheck::Verdict>& knownVerdicts()
 {
-public:
-    bool find(const QString& path, const KXFileState& state, KXImageFileCheck::Verdict* verdict) const
-    {
-        std::lock_guard<std::mutex> lock(myMutex);
-        const auto known = myVerdicts.constFind(path);
-        if (known == myVerdicts.constEnd() || !(known->state == state))
-            return false;
-        *verdict = known->verdict;
-        return true;
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(myMutex);
-        myVerdicts.clear();
-    }
-    void keep(const QString& path, const KXFileState& state, KXImageFileCheck::Verdict verdict)
-    {
-        std::lock_guard<std::mutex> lock(myMutex);
-        myVerdicts.insert(path, Known{state, verdict});
-    }
-
-private:
-    struct Known
-    {
-        KXFileState state;
-        KXImageFileCheck::Verdict verdict;
-    };
-    mutable std::mutex myMutex;
-    QHash<QString, Known> myVerdicts;
-};
-
-KnownVerdicts& knownVerdicts()
-{
-    static KnownVerdicts known;
+    static KXPerFileCache<KXImageFileCheck::Verdict> known;
     return known;
 }
 
@@ -87,16 +52,7 @@ KXImageFileCheck::Verdict verdictOf(const KXFoto& foto)
         return KXImageFileCheck::Unreadable;
     if (foto.isVideo())
         return KXImageFileCheck::Sound;
-    // Taken before the probe: a file changed while it is probed is probed
-    // again next time.
-    const KXFileState state = KXFileState::of(foto.path());
-    KXImageFileCheck::Verdict verdict;
-    if (state.isValid() && knownVerdicts().find(foto.path(), state, &verdict))
-        return verdict;
-    verdict = KXImageFileCheck::check(foto.path());
-    if (state.isValid())
-        knownVerdicts().keep(foto.path(), state, verdict);
-    return verdict;
+    return knownVerdicts().valueOf(foto.path(), [&foto] { return KXImageFileCheck::check(foto.path()); });
 }
 
 // Photos the user waits for (added or dropped) are probed at the program's

@@ -1,6 +1,6 @@
 #include "KXSharedThumbnails.h"
 
-#include "KXModificationTime.h"
+#include "KXFileState.h"
 #include "KXPngImageHandler.h"
 
 #include <QBuffer>
@@ -104,7 +104,7 @@ QByteArray uriOf(const QString& path)
 // The modification time as the standard stores it: whole seconds.
 QString mtimeOf(const QFileInfo& file)
 {
-    return QString::number(modificationMSecs(file.filePath()) / 1000);
+    return QString::number(KXFileState::of(file.filePath()).modifiedMs() / 1000);
 }
 
 // Whole seconds miss a photo rewritten within the second it was seen: the
@@ -113,7 +113,7 @@ const QString MILLISECONDS_KEY = QStringLiteral("X-Thumb::MTime-ms");
 
 QString millisecondsOf(const QFileInfo& file)
 {
-    return QString::number(modificationMSecs(file.filePath()));
+    return QString::number(KXFileState::of(file.filePath()).modifiedMs());
 }
 
 // Whether the preview was made of the photo as it is now.

@@ -1,6 +1,6 @@
 #include "KXThumbnailCache.h"
 
-#include "KXModificationTime.h"
+#include "KXFileState.h"
 #include "KXProcessors.h"
 #include "KXSharedThumbnails.h"
 #include "KXShownImageReader.h"
@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 
 namespace {
 // A double page of the canvas and the whole storyboard fit several times.
@@ -78,13 +77,13 @@ KXThumbnailCache::KXThumbnailCache() : myImages(int(DEFAULT_MAX_BYTES / 1024)), 
 
 QString KXThumbnailCache::keyOf(const QString& path, const QSize& frame) const
 {
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile())
+    const KXFileState file = KXFileState::of(path);
+    if (!file.isFile)
         return QString();
     const QString size = frame.isEmpty()
                              ? QStringLiteral("max")
                              : QStringLiteral("%1x%2").arg(roundedUp(frame.width())).arg(roundedUp(frame.height()));
-    return path + QLatin1Char('|') + QString::number(modificationMSecs(path)) + QLatin1Char('|') + size;
+    return path + QLatin1Char('|') + QString::number(file.modifiedNs) + QLatin1Char('|') + size;
 }
 
 namespace {

@@ -26,13 +26,9 @@ KXOpenedPhotosCheck::KXOpenedPhotosCheck()
 
 void KXOpenedPhotosCheck::start(KXModel* product)
 {
-    if (myRunning) {
-        // The run drops its answer; the next run queues behind its last
-        // probes, and the watcher forgets it for the next.
-        myStop->store(true);
-        myRunning = false;
-        myProduct = nullptr;
-    }
+    // The run before drops its answer; the next run queues behind its last
+    // probes, and the watcher forgets it for the next.
+    dropRunningCheck();
     if (!product)
         return;
     myProduct = product;
@@ -47,11 +43,16 @@ void KXOpenedPhotosCheck::start(KXModel* product)
 
 void KXOpenedPhotosCheck::stop()
 {
+    dropRunningCheck();
+    myPool.waitForDone();
+}
+
+void KXOpenedPhotosCheck::dropRunningCheck()
+{
     if (myStop)
         myStop->store(true);
     myRunning = false;
     myProduct = nullptr;
-    myPool.waitForDone();
 }
 
 void KXOpenedPhotosCheck::waitUntilDone()

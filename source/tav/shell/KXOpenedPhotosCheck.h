@@ -42,6 +42,8 @@ signals:
 private:
     KXOpenedPhotosCheck();
     void deliver();
+    // Tells the probes of the running check to stop; its answer is dropped.
+    void dropRunningCheck();
 
     QThreadPool myPool;
     // Set to stop the running probes; each run has its own.
