@@ -18,6 +18,7 @@
 #include "KXRequest.h"
 #include "KXRequestEditor.h"
 #include "KXScene.h"
+#include "KXSettingsBatch.h"
 #include "KXUndoCommandSetFoto.h"
 
 #include <QAction>
@@ -218,6 +219,9 @@ KXFotosForScenePack KXFotoListDropControllerOffArea::createFotosForScenePack(con
 void KXFotoListDropControllerOffArea::createManyCollages(const KXPageList& pages, const KXFotoList& fotos)
 {
     const QList<KXFotoList> groups = fotos.splitEvenly(pages.size());
+    // Each collage sets an editor setting for its duration: one write of
+    // the settings file for all of them.
+    const KXSettingsBatch oneWrite;
     for (int i = 0; i < groups.size(); ++i)
         KXPhotoFunController::instance()->makeCollage(groups.at(i), pages.at(i), false);
 }

@@ -39,6 +39,7 @@
 #include "KXFotoStatusRegistry.h"
 #include "KXUndoCommandSetFoto.h"
 #include "KXScene.h"
+#include "KXSettingsBatch.h"
 
 #include <QRegularExpression>
 #include <QGraphicsSceneContextMenuEvent>
@@ -104,6 +105,9 @@ void KXPhotoFunController::makeCollage(const KXFotoList& fotos, KXPage* page, bo
     KXAutoCollageGenerator generator(usable, page, wholeScene);
     // Boxes that keep their shape would not follow the collage's cells:
     // while it is made they fit their photos, then the user's choice is back.
+    // The passing value never reaches the settings file, which is written
+    // once afterwards if at all.
+    const KXSettingsBatch oneWrite;
     KXEditorSettings* settings = KXEditorSettings::instance();
     const int articleClass = int(model()->articleClass().mask());
     const int adjustBoxes = settings->adjustBoxesToFotos(articleClass);

@@ -3,6 +3,7 @@
 #include "KXArticleCatalogue.h"
 #include "KXDesignStyleRegistry.h"
 #include "KXDragAndDropController.h"
+#include "KXEditorSettings.h"
 #include "KXFotoFiles.h"
 #include "KXFotoListDropControllerOffArea.h"
 #include "KXGraphicsPagesView.h"
@@ -14,6 +15,7 @@
 #include "KXPhotoFunController.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
+#include "KXSettings.h"
 #include "KXUndoController.h"
 
 #include <QCoreApplication>
@@ -217,9 +219,15 @@ TEST_F(ManyFotosDrop, PhotosTheStylesLayoutsDoNotHoldBecomeOneCollagePerPage)
     KXModel* model = open(book(12));
     const KXFotoList dropped = fotos(12);
     answerManyFotos(innerPages(1, 3));
+    KXSettings::syncSettings(); // what the set-up changed
+    const int writes = KXSettings::fileWrites();
 
     drop(dropped, pageNumbered(model, 1));
 
+    // Each collage's passing editor setting: one write of the settings
+    // file for the drop at most, the user's choice as it was.
+    EXPECT_LE(KXSettings::fileWrites() - writes, 1);
+    EXPECT_EQ(KXEditorSettings::instance()->adjustBoxesToFotos(int(model->articleClass().mask())), 0);
     QStringList all;
     for (const QStringList& page : photosPerPage(model, KXIntRange(1, 3))) {
         EXPECT_EQ(page.size(), 4);
