@@ -65,13 +65,14 @@ void stopReadingWhenTheApplicationGoes()
 }
 }
 
-KXThumbnailCache::KXThumbnailCache() : myImages(int(DEFAULT_MAX_BYTES / 1024)), myReader(this)
+KXThumbnailCache::KXThumbnailCache()
+    : myImages(int(DEFAULT_MAX_BYTES / 1024)), myReader(this), myReaderCount(qMax(1, KXProcessors::usable() - 1))
 {
     qAddPostRoutine(stopReadingWhenTheApplicationGoes);
     // The announcements come on the GUI thread, whichever thread asked first.
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
-    myReaders.setMaxThreadCount(qMax(1, KXProcessors::usable() - 1));
+    myReaders.setMaxThreadCount(myReaderCount);
     connect(this, &KXThumbnailCache::readsFinished, this, &KXThumbnailCache::takeInReads, Qt::QueuedConnection);
 }
 
@@ -243,9 +244,15 @@ QImage KXThumbnailCache::standIn(std::unique_lock<std::mutex>& lock, const QStri
     return preview;
 }
 
+int KXThumbnailCache::smallReaders() const
+{
+    return qMax(1, myReaderCount / 2);
+}
+
 void KXThumbnailCache::readNextWaiting()
 {
     Read next;
+    bool small = false;
     {
         std::lock_guard<std::mutex> lock(myMutex);
         // Bigger frames first: the canvas the user works on before the
@@ -262,13 +269,32 @@ void KXThumbnailCache::readNextWaiting()
         // Cleared meanwhile: one start of the reader per read, nothing left.
         if (chosen < 0)
             return;
+        small = chosenSide <= SMALL_SIDE;
+        if (small && mySmallReads >= smallReaders()) {
+            // Readers stay free for bigger frames: the page the user looks
+            // at must not queue behind the storyboard's pictures. A small
+            // read ending starts this one again.
+            ++myHeldStarts;
+            return;
+        }
+        if (small)
+            ++mySmallReads;
         next = myWaiting.takeAt(chosen);
     }
     next.image = read(next.path, next.frame, &next.previewToStore);
+    bool startHeld = false;
     {
         std::lock_guard<std::mutex> lock(myMutex);
         myFinished.append(next);
+        if (small) {
+            --mySmallReads;
+            startHeld = myHeldStarts > 0;
+            if (startHeld)
+                --myHeldStarts;
+        }
     }
+    if (startHeld)
+        myReaders.start(&myReader);
     emit readsFinished();
     // After the sharp picture went out: the canvas does not wait for this.
     // Only while the photo is still the one decoded.

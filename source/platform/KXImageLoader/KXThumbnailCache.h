@@ -37,6 +37,8 @@ public:
     // Shown sizes are rounded up to steps of this many pixels, so that a
     // picture shown at nearly the same size is read once.
     static const int SIZE_STEP = 64;
+    // Frames up to this side count as small (the storyboard's pictures).
+    static const int SMALL_SIDE = 2 * SIZE_STEP;
 
     // The image of the file, read now when missing; a null image when the
     // file cannot be read. With a size, the image is read just big enough
@@ -50,8 +52,9 @@ public:
     // sharp picture takes a whole pass over the photo. Stand-ins show the
     // photo as it is now, never as it was before it changed.
     // Bigger frames are read first: the canvas the user works on before
-    // the storyboard's small pictures. pending tells whether the image for
-    // the frame is still to come.
+    // the storyboard's small pictures, which take half the readers at most
+    // so that a page turned to finds readers free. pending tells whether
+    // the image for the frame is still to come.
     QImage requestThumbnail(const QString& path, const QSize& frame, bool* pending = nullptr);
     // Whether the image for the frame is kept (no stand-in).
     bool contains(const QString& path, const QSize& frame) const;
@@ -115,6 +118,7 @@ private:
                    const QSize& frame);
     QImage cached(const QString& key);
     void keep(const QString& key, const QString& path, const QImage& image);
+    int smallReaders() const;
     // On a reader thread: reads the waiting picture for the biggest frame.
     void readNextWaiting();
     void takeInReads();
@@ -135,5 +139,9 @@ private:
     QList<Read> myWaiting;
     QList<Read> myFinished;
     Reader myReader;
+    const int myReaderCount;
+    // Reads of small frames running, and reader starts held back for them.
+    int mySmallReads = 0;
+    int myHeldStarts = 0;
     QThreadPool myReaders;
 };
