@@ -185,7 +185,7 @@ QImage KXThumbnailCache::thumbnail(const QString& path, const QSize& frame)
     return image;
 }
 
-QImage KXThumbnailCache::requestThumbnail(const QString& path, const QSize& frame, bool* pending)
+QImage KXThumbnailCache::requestThumbnail(const QString& path, const QSize& frame, bool* pending, Urgency urgency)
 {
     if (pending)
         *pending = false;
@@ -205,8 +205,15 @@ QImage KXThumbnailCache::requestThumbnail(const QString& path, const QSize& fram
         waiting.key = key;
         waiting.path = path;
         waiting.frame = frame;
+        waiting.later = urgency == Urgency::Later;
         myWaiting.append(waiting);
         myReaders.start(&myReader);
+    } else if (urgency == Urgency::Shown) {
+        // Shown now: no longer after the others.
+        for (Read& waiting : myWaiting) {
+            if (waiting.key == key)
+                waiting.later = false;
+        }
     }
     return standIn(lock, path, key, frame);
 }
@@ -244,41 +251,42 @@ QImage KXThumbnailCache::standIn(std::unique_lock<std::mutex>& lock, const QStri
     return preview;
 }
 
-int KXThumbnailCache::smallReaders() const
+int KXThumbnailCache::laterReaders() const
 {
     return qMax(1, myReaderCount / 2);
+}
+
+bool KXThumbnailCache::readsBefore(const Read& a, const Read& b)
+{
+    if (a.later != b.later)
+        return !a.later;
+    return qMax(a.frame.width(), a.frame.height()) > qMax(b.frame.width(), b.frame.height());
 }
 
 void KXThumbnailCache::readNextWaiting()
 {
     Read next;
-    bool small = false;
     {
         std::lock_guard<std::mutex> lock(myMutex);
-        // Bigger frames first: the canvas the user works on before the
-        // storyboard's small pictures.
+        // Shown pictures first, the biggest frame first among them: the
+        // canvas the user works on before the storyboard's small pictures.
         int chosen = -1;
-        int chosenSide = 0;
         for (int i = 0; i < myWaiting.size(); ++i) {
-            const int side = qMax(myWaiting.at(i).frame.width(), myWaiting.at(i).frame.height());
-            if (chosen < 0 || side > chosenSide) {
+            if (chosen < 0 || readsBefore(myWaiting.at(i), myWaiting.at(chosen)))
                 chosen = i;
-                chosenSide = side;
-            }
         }
         // Cleared meanwhile: one start of the reader per read, nothing left.
         if (chosen < 0)
             return;
-        small = chosenSide <= SMALL_SIDE;
-        if (small && mySmallReads >= smallReaders()) {
-            // Readers stay free for bigger frames: the page the user looks
-            // at must not queue behind the storyboard's pictures. A small
-            // read ending starts this one again.
-            ++myHeldStarts;
-            return;
+        if (myWaiting.at(chosen).later) {
+            if (myLaterReads >= laterReaders()) {
+                // The other readers stay free for shown pictures; a read
+                // ending starts this one again.
+                ++myHeldStarts;
+                return;
+            }
+            ++myLaterReads;
         }
-        if (small)
-            ++mySmallReads;
         next = myWaiting.takeAt(chosen);
     }
     next.image = read(next.path, next.frame, &next.previewToStore);
@@ -286,12 +294,14 @@ void KXThumbnailCache::readNextWaiting()
     {
         std::lock_guard<std::mutex> lock(myMutex);
         myFinished.append(next);
-        if (small) {
-            --mySmallReads;
-            startHeld = myHeldStarts > 0;
-            if (startHeld)
-                --myHeldStarts;
-        }
+        if (next.later)
+            --myLaterReads;
+        // A start held back goes on once a later read may run again. Any
+        // read's end looks: a start held for a later read may have been
+        // taken by a shown one, its own start then held instead.
+        startHeld = myHeldStarts > 0 && myLaterReads < laterReaders();
+        if (startHeld)
+            --myHeldStarts;
     }
     if (startHeld)
         myReaders.start(&myReader);

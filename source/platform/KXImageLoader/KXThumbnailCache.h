@@ -37,8 +37,11 @@ public:
     // Shown sizes are rounded up to steps of this many pixels, so that a
     // picture shown at nearly the same size is read once.
     static const int SIZE_STEP = 64;
-    // Frames up to this side count as small (the storyboard's pictures).
-    static const int SMALL_SIDE = 2 * SIZE_STEP;
+
+    // Pictures of views in front (the canvas) are read before those of
+    // views beside them (the storyboard), which take half the readers at
+    // most: a page turned to finds readers free.
+    enum class Urgency { Shown, Later };
 
     // The image of the file, read now when missing; a null image when the
     // file cannot be read. With a size, the image is read just big enough
@@ -51,11 +54,10 @@ public:
     // answered with that preview meanwhile (read at once): decoding its
     // sharp picture takes a whole pass over the photo. Stand-ins show the
     // photo as it is now, never as it was before it changed.
-    // Bigger frames are read first: the canvas the user works on before
-    // the storyboard's small pictures, which take half the readers at most
-    // so that a page turned to finds readers free. pending tells whether
-    // the image for the frame is still to come.
-    QImage requestThumbnail(const QString& path, const QSize& frame, bool* pending = nullptr);
+    // Shown pictures are read before later ones, and bigger frames first.
+    // pending tells whether the image for the frame is still to come.
+    QImage requestThumbnail(const QString& path, const QSize& frame, bool* pending = nullptr,
+                            Urgency urgency = Urgency::Shown);
     // Whether the image for the frame is kept (no stand-in).
     bool contains(const QString& path, const QSize& frame) const;
 
@@ -92,6 +94,7 @@ private:
         QString key;
         QString path;
         QSize frame;
+        bool later = false;
         QImage image;
         QImage previewToStore;
     };
@@ -118,7 +121,9 @@ private:
                    const QSize& frame);
     QImage cached(const QString& key);
     void keep(const QString& key, const QString& path, const QImage& image);
-    int smallReaders() const;
+    int laterReaders() const;
+    // Whether a is read before b: shown before later, then the bigger frame.
+    static bool readsBefore(const Read& a, const Read& b);
     // On a reader thread: reads the waiting picture for the biggest frame.
     void readNextWaiting();
     void takeInReads();
@@ -140,8 +145,8 @@ private:
     QList<Read> myFinished;
     Reader myReader;
     const int myReaderCount;
-    // Reads of small frames running, and reader starts held back for them.
-    int mySmallReads = 0;
+    // Later reads running, and reader starts held back for them.
+    int myLaterReads = 0;
     int myHeldStarts = 0;
     QThreadPool myReaders;
 };

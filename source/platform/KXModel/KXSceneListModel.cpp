@@ -140,7 +140,7 @@ QPixmap KXSceneListModel::thumbnail(KXScene* scene) const
         return *cached;
     bool complete = true;
     const QPixmap pixmap = QPixmap::fromImage(
-        KXSceneRenderer::renderIntoImage(scene, THUMBNAIL_SIZE, KXSceneRenderer::PhotosInBackground, &complete));
+        KXSceneRenderer::renderIntoImage(scene, THUMBNAIL_SIZE, KXSceneRenderer::PhotosInBackgroundLater, &complete));
     myThumbnails.insert(scene, pixmap);
     if (complete)
         myIncomplete.remove(scene);

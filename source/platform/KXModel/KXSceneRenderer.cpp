@@ -43,6 +43,12 @@ QRectF KXSceneRenderer::coverSource(const QSizeF& imageSize, const QSizeF& frame
 
 namespace {
 // The size in device pixels a rectangle of the painter's units covers.
+KXThumbnailCache::Urgency urgencyOf(KXSceneRenderer::PhotoLoading loading)
+{
+    return loading == KXSceneRenderer::PhotosInBackgroundLater ? KXThumbnailCache::Urgency::Later
+                                                               : KXThumbnailCache::Urgency::Shown;
+}
+
 QSize pixelSize(const QPainter& painter, const QRectF& rect)
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
@@ -81,8 +87,9 @@ bool KXSceneRenderer::paintContent(QPainter& painter, const KXAreaAbstract* area
             // A photo turned in its frame is read at the turned frame's size.
             const int turn = photo->contentRotation();
             const QSize readSize = turn % 180 == 0 ? frame : frame.transposed();
-            QImage image = loading == WaitForPhotos ? cache->thumbnail(path, readSize)
-                                                    : cache->requestThumbnail(path, readSize, &pending);
+            QImage image = loading == WaitForPhotos
+                               ? cache->thumbnail(path, readSize)
+                               : cache->requestThumbnail(path, readSize, &pending, urgencyOf(loading));
             complete = !pending;
             if (!image.isNull() && turn != 0)
                 image = image.transformed(QTransform().rotate(turn));
@@ -278,7 +285,7 @@ bool KXSceneRenderer::paintPhotoBackground(QPainter& painter, const KXPage* page
     const QSize size = pixelSize(painter, spread);
     // A page-sized photo is a full decode: never on the canvas's thread.
     const QImage image = loading == WaitForPhotos ? cache->thumbnail(path, size)
-                                                  : cache->requestThumbnail(path, size, pending);
+                                                  : cache->requestThumbnail(path, size, pending, urgencyOf(loading));
     if (image.isNull())
         return false;
     const QRectF source = coverSource(image.size(), spread.size());

@@ -28,7 +28,9 @@ class QPainter;
 class KXSceneRenderer
 {
 public:
-    enum PhotoLoading { WaitForPhotos, PhotosInBackground };
+    // PhotosInBackgroundLater: read after what views in front ask for (the
+    // storyboard's pictures after the canvas's).
+    enum PhotoLoading { WaitForPhotos, PhotosInBackground, PhotosInBackgroundLater };
 
     // The pages of the double page side by side (joined at the spine), scaled to fit the size and
     // centred; what lies beside the product stays transparent. complete tells whether every photo

@@ -234,19 +234,19 @@ TEST_F(ThumbnailCache, StoppedReadersLeaveNothingPendingAndAnnounceNothing)
     EXPECT_FALSE(cache()->contains(paths.last(), {256, 192}));
 }
 
-// Small pictures (the storyboard's) take half the readers at most, the
-// others stay free for bigger frames; the small ones held back meanwhile
-// are all read in the end, and nothing stays pending.
-TEST_F(ThumbnailCache, SmallPicturesHeldBackForBiggerFramesAreAllReadInTheEnd)
+// Pictures asked for later (the storyboard's) take half the readers at
+// most, the others stay free for shown ones (the canvas's); those held back
+// meanwhile are all read in the end, and nothing stays pending.
+TEST_F(ThumbnailCache, PicturesForLaterHeldBackForShownOnesAreAllReadInTheEnd)
 {
     QStringList paths;
     for (int i = 0; i < 24; ++i)
         paths << photo(QStringLiteral("bild%1.jpg").arg(i), {1024, 768}, QColor::fromHsv(i * 15, 200, 200));
     QSignalSpy ready(cache(), &KXThumbnailCache::thumbnailReady);
     for (const QString& path : paths)
-        cache()->requestThumbnail(path, {64, 48});
+        cache()->requestThumbnail(path, {64, 48}, nullptr, KXThumbnailCache::Urgency::Later);
     for (int i = 0; i < 4; ++i)
-        cache()->requestThumbnail(paths.at(i), {512, 384});
+        cache()->requestThumbnail(paths.at(i), {256, 192});
 
     cache()->waitUntilIdle();
 
@@ -255,5 +255,5 @@ TEST_F(ThumbnailCache, SmallPicturesHeldBackForBiggerFramesAreAllReadInTheEnd)
     for (const QString& path : paths)
         EXPECT_TRUE(cache()->contains(path, {64, 48})) << qPrintable(path);
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(cache()->contains(paths.at(i), {512, 384}));
+        EXPECT_TRUE(cache()->contains(paths.at(i), {256, 192}));
 }
