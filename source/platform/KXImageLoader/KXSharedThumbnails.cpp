@@ -102,30 +102,30 @@ QByteArray uriOf(const QString& path)
 }
 
 // The modification time as the standard stores it: whole seconds.
-QString mtimeOf(const QFileInfo& file)
+QByteArray mtimeOf(const KXFileState& photo)
 {
-    return QString::number(KXFileState::of(file.filePath()).modifiedMs() / 1000);
+    return QByteArray::number(photo.modifiedMs() / 1000);
 }
 
 // Whole seconds miss a photo rewritten within the second it was seen: the
 // milliseconds go along under a key of our own, and count where present.
 const QString MILLISECONDS_KEY = QStringLiteral("X-Thumb::MTime-ms");
 
-QString millisecondsOf(const QFileInfo& file)
+QByteArray millisecondsOf(const KXFileState& photo)
 {
-    return QString::number(KXFileState::of(file.filePath()).modifiedMs());
+    return QByteArray::number(photo.modifiedMs());
 }
 
 // Whether the preview was made of the photo as it is now.
-bool isCurrent(const QString& file, const QFileInfo& photo, const QByteArray& uri)
+bool isCurrent(const QString& file, const KXFileState& photo, const QByteArray& uri)
 {
     const QHash<QByteArray, QByteArray> texts = textsOf(file);
-    if (texts.value("Thumb::URI") != uri || texts.value("Thumb::MTime") != mtimeOf(photo).toLatin1())
+    if (texts.value("Thumb::URI") != uri || texts.value("Thumb::MTime") != mtimeOf(photo))
         return false;
     const QByteArray size = texts.value("Thumb::Size");
     const QByteArray milliseconds = texts.value(MILLISECONDS_KEY.toLatin1());
-    return (size.isEmpty() || size == QByteArray::number(photo.size()))
-           && (milliseconds.isEmpty() || milliseconds == millisecondsOf(photo).toLatin1());
+    return (size.isEmpty() || size == QByteArray::number(photo.size))
+           && (milliseconds.isEmpty() || milliseconds == millisecondsOf(photo));
 }
 }
 
@@ -149,8 +149,8 @@ namespace {
 QStringList currentFilesOf(const QString& path, int side)
 {
     QStringList files;
-    const QFileInfo photo(path);
-    if (side <= 0 || side > KXSharedThumbnails::LARGEST_SIDE || !photo.isFile())
+    const KXFileState photo = KXFileState::of(path);
+    if (side <= 0 || side > KXSharedThumbnails::LARGEST_SIDE || !photo.isFile)
         return files;
     const QByteArray uri = uriOf(path);
     for (const Folder& folder : FOLDERS) {
@@ -186,9 +186,9 @@ bool KXSharedThumbnails::isStored(const QString& path, int side)
 
 bool KXSharedThumbnails::store(const QString& path, const QImage& shown)
 {
-    const QFileInfo photo(path);
+    const KXFileState photo = KXFileState::of(path);
     const int longest = qMax(shown.width(), shown.height());
-    if (shown.isNull() || !photo.isFile() || longest < FOLDERS[0].side)
+    if (shown.isNull() || !photo.isFile || longest < FOLDERS[0].side)
         return false;
     const Folder& folder = longest >= FOLDERS[1].side ? FOLDERS[1] : FOLDERS[0];
     const QString target = fileOf(path, QString::fromLatin1(folder.name));
@@ -208,9 +208,9 @@ bool KXSharedThumbnails::store(const QString& path, const QImage& shown)
     if (!preview.save(&buffer, "png", 90))
         return false;
     png = withTexts(png, {{"Thumb::URI", uriOf(path)},
-                          {"Thumb::MTime", mtimeOf(photo).toLatin1()},
-                          {"Thumb::Size", QByteArray::number(photo.size())},
-                          {MILLISECONDS_KEY.toLatin1(), millisecondsOf(photo).toLatin1()},
+                          {"Thumb::MTime", mtimeOf(photo)},
+                          {"Thumb::Size", QByteArray::number(photo.size)},
+                          {MILLISECONDS_KEY.toLatin1(), millisecondsOf(photo)},
                           {"Software", "tav"}});
     QSaveFile file(target);
     if (png.isEmpty() || !file.open(QIODevice::WriteOnly))

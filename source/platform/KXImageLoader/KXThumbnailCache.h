@@ -124,7 +124,8 @@ private:
     int laterReaders() const;
     // Whether a is read before b: shown before later, then the bigger frame.
     static bool readsBefore(const Read& a, const Read& b);
-    // On a reader thread: reads the waiting picture for the biggest frame.
+    // On a reader thread: reads the waiting picture that comes first
+    // (readsBefore), or holds its start back for a later picture.
     void readNextWaiting();
     void takeInReads();
     // The picture for the frame; a picture to leave in the shared previews

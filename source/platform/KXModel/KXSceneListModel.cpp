@@ -254,7 +254,8 @@ bool KXSceneListModel::dropMimeData(const QMimeData* data, Qt::DropAction action
 {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
-    KXScene* target = sceneAt(row2sceneIndex(parent.row()));
+    const int targetIndex = row2sceneIndex(parent.row());
+    KXScene* target = sceneAt(targetIndex);
     if (KXScene* moved = draggedScene(data)) {
         // One undo step; the double pages in between close up.
         KXMacroListOfCommands move(myModel);
@@ -270,7 +271,6 @@ bool KXSceneListModel::dropMimeData(const QMimeData* data, Qt::DropAction action
         return false;
     // Announced once the drop event returned (the program the photos came
     // from waits for it); the double page is looked up again then.
-    const int targetIndex = row2sceneIndex(parent.row());
     KXDeferredDrop::post(this, [this, fotos, targetIndex] {
         if (KXScene* scene = sceneAt(targetIndex))
             emit droppingFotos(fotos, scene);

@@ -42,13 +42,13 @@ QRectF KXSceneRenderer::coverSource(const QSizeF& imageSize, const QSizeF& frame
 }
 
 namespace {
-// The size in device pixels a rectangle of the painter's units covers.
 KXThumbnailCache::Urgency urgencyOf(KXSceneRenderer::PhotoLoading loading)
 {
     return loading == KXSceneRenderer::PhotosInBackgroundLater ? KXThumbnailCache::Urgency::Later
                                                                : KXThumbnailCache::Urgency::Shown;
 }
 
+// The size in device pixels a rectangle of the painter's units covers.
 QSize pixelSize(const QPainter& painter, const QRectF& rect)
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
