@@ -124,3 +124,30 @@ function(kx_write_unity_batches target size)
   endforeach()
   target_sources(${target} PRIVATE ${unity_files})
 endfunction()
+
+# kx_cache_moc()
+# Qt's moc follows every include of a header to learn its macros and meta
+# types (about 0.4 s a header), and the compiler cache does not keep its
+# outputs: AUTOMOC runs it through cmake/kx-moc-cache.py, which keeps them
+# by their arguments and the contents of every file moc read. Called once
+# Qt5::moc is known; without Python moc runs as it is.
+function(kx_cache_moc)
+  if(NOT TARGET Qt5::moc)
+    return()
+  endif()
+  find_program(KX_MOC_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(KX_MOC_PYTHON NAMES python3)
+  if(NOT KX_MOC_PYTHON)
+    return()
+  endif()
+  get_target_property(moc Qt5::moc IMPORTED_LOCATION)
+  # AUTOMOC runs all mocs again when its moc is newer than their outputs:
+  # the launcher is written only when its text changed.
+  set(launcher "${CMAKE_BINARY_DIR}/kx-moc")
+  file(CONFIGURE OUTPUT "${launcher}" CONTENT
+    "#!/bin/sh\nexec \"${KX_MOC_PYTHON}\" -S -E \"${PROJECT_SOURCE_DIR}/cmake/kx-moc-cache.py\" \"${moc}\" \"${PROJECT_SOURCE_DIR}\" \"${CMAKE_BINARY_DIR}\" \"$@\"\n"
+    @ONLY)
+  file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+    WORLD_EXECUTE)
+  set_target_properties(Qt5::moc PROPERTIES IMPORTED_LOCATION "${launcher}")
+endfunction()

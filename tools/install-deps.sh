@@ -7,6 +7,8 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtwebengine5-dev
   zlib1g-dev libssl-dev libhowardhinnant-date-dev libexiv2-dev libheif-dev libjpeg-dev
   libquazip1-qt5-dev
+  # AUTOMOC runs moc through a cache of its outputs (cmake/kx-moc-cache.py).
+  python3
   # xxHash64 checks the importer's copies against their sources.
   libxxhash-dev
   # Spell checking while typing uses Hunspell dictionaries.

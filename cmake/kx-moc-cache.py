@@ -1,0 +1,232 @@
+"""Runs Qt's moc through a cache of its outputs.
+
+moc follows every include of a header to learn the macros and meta types
+it needs: about 0.4 s per header, which the compiler cache does not keep.
+The output depends on moc's arguments, the header and the files it
+included (listed in moc's dependency file); an entry keeps the output, the
+dependency file and a hash of every file it names, and is used only while
+all of them hash alike. Paths of the checkout and the build folder are
+kept as placeholders, so that another build folder of the same checkout
+(the sanitizer builds) or another clone finds the entry too.
+
+  kx-moc-cache.py <moc> <source dir> <build dir> <moc arguments...>
+
+Anything that is not one header to one output (moc -h, say) goes to moc
+as it is. The cache lives in $KX_MOC_CACHE, else beside the compiler
+cache ($CCACHE_DIR/kx-moc), else in ~/.cache/kx-moc.
+"""
+import hashlib
+import os
+import subprocess
+import sys
+import tempfile
+
+FORMAT = b"kx-moc-cache 1\n"
+SOURCE_MARK = b"@KX_SOURCE@"
+BUILD_MARK = b"@KX_BUILD@"
+
+
+def run_moc(moc, arguments):
+    os.execv(moc, [moc] + arguments)
+
+
+def expanded(arguments):
+    """The arguments with response files (@file) read in."""
+    result = []
+    for argument in arguments:
+        if argument.startswith("@") and os.path.isfile(argument[1:]):
+            with open(argument[1:], encoding="utf-8") as lines:
+                result.extend(line.rstrip("\n") for line in lines if line.strip())
+        else:
+            result.append(argument)
+    return result
+
+
+class Call:
+    """What one moc call reads and writes."""
+
+    def __init__(self, arguments):
+        self.output = None
+        self.dep_file = None
+        self.wants_dep_file = False
+        self.inputs = []
+        self.read_files = []
+        takes_value = {"-o", "-I", "-F", "-D", "-U", "-M", "--compiler-flavor", "-p", "-f", "-b", "--include", "-n",
+                       "--dep-file-path", "--dep-file-rule-name"}
+        not_one_output = {"-E", "-h", "--help", "--help-all", "-v", "--version", "--output-json", "--collect-json"}
+        self.cacheable = False
+        index = 0
+        while index < len(arguments):
+            argument = arguments[index]
+            if argument in not_one_output:
+                return
+            if argument in takes_value:
+                value = arguments[index + 1]
+                if argument == "-o":
+                    self.output = value
+                elif argument == "--dep-file-path":
+                    self.dep_file = value
+                elif argument == "--include":
+                    self.read_files.append(value)
+                index += 2
+                continue
+            if argument == "--output-dep-file":
+                self.wants_dep_file = True
+            elif not argument.startswith("-"):
+                self.inputs.append(argument)
+            index += 1
+        if self.wants_dep_file and self.dep_file is None and self.output:
+            self.dep_file = self.output + ".d"
+        self.cacheable = bool(self.output) and len(self.inputs) == 1
+        self.read_files.extend(self.inputs)
+
+
+def cache_folder():
+    if os.environ.get("KX_MOC_CACHE"):
+        return os.environ["KX_MOC_CACHE"]
+    if os.environ.get("CCACHE_DIR"):
+        return os.path.join(os.environ["CCACHE_DIR"], "kx-moc")
+    return os.path.join(os.path.expanduser("~"), ".cache", "kx-moc")
+
+
+class Places:
+    """Absolute paths of this checkout and build folder, and their marks."""
+
+    def __init__(self, source, build):
+        self.pairs = [(os.fsencode(os.path.realpath(build)), BUILD_MARK),
+                      (os.fsencode(os.path.realpath(source)), SOURCE_MARK)]
+        if os.fsencode(build) != self.pairs[0][0]:
+            self.pairs.insert(0, (os.fsencode(build), BUILD_MARK))
+        if os.fsencode(source) != self.pairs[-1][0]:
+            self.pairs.append((os.fsencode(source), SOURCE_MARK))
+        # The build folder may lie inside the checkout: the longer path first.
+        self.pairs.sort(key=lambda pair: -len(pair[0]))
+        self.build = os.fsencode(os.path.realpath(build))
+        self.source = os.fsencode(os.path.realpath(source))
+
+    def marked(self, data):
+        for path, mark in self.pairs:
+            data = data.replace(path, mark)
+        return data
+
+    def unmarked(self, data):
+        return data.replace(BUILD_MARK, self.build).replace(SOURCE_MARK, self.source)
+
+
+def file_hash(path):
+    digest = hashlib.sha1()
+    try:
+        with open(path, "rb") as data:
+            digest.update(data.read())
+    except OSError:
+        return b"-"
+    return digest.hexdigest().encode()
+
+
+def call_key(moc, arguments, call, places):
+    key = hashlib.sha256(FORMAT)
+    moc_file = os.stat(moc)
+    key.update(os.fsencode("%s %d %d\n" % (os.path.realpath(moc), moc_file.st_size, moc_file.st_mtime_ns)))
+    # moc writes the header's include relative to its output.
+    key.update(os.fsencode(os.path.relpath(places.source, places.build)) + b"\n")
+    for argument in arguments:
+        key.update(places.marked(os.fsencode(argument)) + b"\0")
+    for path in call.read_files:
+        key.update(file_hash(path) + b"\n")
+    return key.hexdigest()
+
+
+def dependencies(dep_text):
+    """The files a make-style dependency file names after its target."""
+    text = dep_text.replace(b"\\\n", b" ")
+    _, _, names = text.partition(b": ")
+    files = []
+    current = b""
+    parts = names.split(b" ")
+    for part in parts:
+        if not part.strip():
+            continue
+        if part.endswith(b"\\"):
+            current += part[:-1] + b" "
+            continue
+        files.append((current + part).strip())
+        current = b""
+    return files
+
+
+def write_atomically(path, data):
+    folder = os.path.dirname(path)
+    os.makedirs(folder, exist_ok=True)
+    handle, temporary = tempfile.mkstemp(dir=folder, prefix=".tmp-")
+    with os.fdopen(handle, "wb") as out:
+        out.write(data)
+    os.replace(temporary, path)
+
+
+def read_entry(path):
+    """(dependency hashes, output, dep file) of an entry, or None."""
+    try:
+        with open(path, "rb") as entry:
+            data = entry.read()
+    except OSError:
+        return None
+    if not data.startswith(FORMAT):
+        return None
+    fields = data[len(FORMAT):].split(b"\0")
+    if len(fields) != 4:
+        return None
+    checks = [line.split(b" ", 1) for line in fields[0].split(b"\n") if line]
+    return checks, fields[1], fields[2] if fields[3] == b"dep" else None
+
+
+def still_valid(checks, places):
+    for digest, marked_path in checks:
+        if file_hash(os.fsdecode(places.unmarked(marked_path))) != digest:
+            return False
+    return True
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit("usage: kx-moc-cache.py <moc> <source dir> <build dir> <moc arguments...>")
+    moc, source, build = sys.argv[1:4]
+    arguments = sys.argv[4:]
+    try:
+        call = Call(expanded(arguments))
+    except (OSError, IndexError):
+        run_moc(moc, arguments)
+    if not call.cacheable:
+        run_moc(moc, arguments)
+    places = Places(source, build)
+    key = call_key(moc, expanded(arguments), call, places)
+    entry_path = os.path.join(cache_folder(), key[:2], key[2:])
+
+    entry = read_entry(entry_path)
+    if entry is not None and (entry[2] is not None or not call.wants_dep_file) and still_valid(entry[0], places):
+        checks, output, dep_text = entry
+        write_atomically(call.output, places.unmarked(output))
+        if call.wants_dep_file:
+            write_atomically(call.dep_file, places.unmarked(dep_text))
+        os.utime(entry_path)
+        return 0
+
+    result = subprocess.run([moc] + arguments)
+    if result.returncode != 0 or not call.wants_dep_file:
+        # Without moc's list of what it read, an output cannot be checked later.
+        return result.returncode
+    try:
+        with open(call.output, "rb") as data:
+            output = data.read()
+        with open(call.dep_file, "rb") as data:
+            dep_text = data.read()
+        checks = b"".join(file_hash(os.fsdecode(path)) + b" " + places.marked(path) + b"\n"
+                          for path in dependencies(dep_text))
+        write_atomically(entry_path, FORMAT + b"\0".join([checks, places.marked(output), places.marked(dep_text),
+                                                          b"dep"]))
+    except OSError:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
