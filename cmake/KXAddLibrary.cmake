@@ -72,6 +72,12 @@ function(kx_add_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} kxtestsupport)
     kx_reuse_precompiled(${name} kxpch_test)
+    # Most test programs declare no meta-object class: their moc collection
+    # is empty, and with the precompiled header (181 MB) it took seconds to
+    # compile instead of a tenth of one. Where it holds moc code, the header
+    # saves little in one source.
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   endif()
