@@ -13,15 +13,20 @@ kept as placeholders, so that another build folder of the same checkout
 
 Anything that is not one header to one output (moc -h, say) goes to moc
 as it is. The cache lives in $KX_MOC_CACHE, else beside the compiler
-cache ($CCACHE_DIR/kx-moc), else in ~/.cache/kx-moc.
+cache ($CCACHE_DIR/kx-moc), else in ~/.cache/kx-moc; an entry not used
+for 30 days goes.
 """
 import hashlib
 import os
 import subprocess
 import sys
 import tempfile
+import time
 
 FORMAT = b"kx-moc-cache 1\n"
+# Entries not used for this long go, looked for at most once a day.
+UNUSED_DAYS = 30
+DAY_SECONDS = 24 * 3600
 SOURCE_MARK = b"@KX_SOURCE@"
 BUILD_MARK = b"@KX_BUILD@"
 
@@ -160,6 +165,10 @@ def write_atomically(path, data):
     handle, temporary = tempfile.mkstemp(dir=folder, prefix=".tmp-")
     with os.fdopen(handle, "wb") as out:
         out.write(data)
+    # As moc would have made it: readable by all, as the umask allows.
+    umask = os.umask(0)
+    os.umask(umask)
+    os.chmod(temporary, 0o666 & ~umask)
     os.replace(temporary, path)
 
 
@@ -177,6 +186,30 @@ def read_entry(path):
         return None
     checks = [line.split(b" ", 1) for line in fields[0].split(b"\n") if line]
     return checks, fields[1], fields[2] if fields[3] == b"dep" else None
+
+
+def prune(folder):
+    """Removes the entries (and left-over temporary files) unused for
+    UNUSED_DAYS, once a day: a served entry is touched."""
+    stamp = os.path.join(folder, ".pruned")
+    now = time.time()
+    try:
+        if now - os.stat(stamp).st_mtime < DAY_SECONDS:
+            return
+    except OSError:
+        pass
+    write_atomically(stamp, b"")
+    for sub in os.listdir(folder):
+        path = os.path.join(folder, sub)
+        if not os.path.isdir(path):
+            continue
+        for name in os.listdir(path):
+            entry = os.path.join(path, name)
+            try:
+                if now - os.stat(entry).st_mtime > UNUSED_DAYS * DAY_SECONDS:
+                    os.remove(entry)
+            except OSError:
+                pass
 
 
 def still_valid(checks, places):
@@ -223,6 +256,7 @@ def main():
                           for path in dependencies(dep_text))
         write_atomically(entry_path, FORMAT + b"\0".join([checks, places.marked(output), places.marked(dep_text),
                                                           b"dep"]))
+        prune(cache_folder())
     except OSError:
         pass
     return 0

@@ -5,6 +5,7 @@ import subprocess
 import sys
 import tempfile
 import textwrap
+import time
 import unittest
 
 CACHE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake", "kx-moc-cache.py")
@@ -118,6 +119,18 @@ class MocCache(unittest.TestCase):
         self.assertEqual(self.run_cached()[0], 3)
         self.assertEqual(self.run_cached()[0], 3)
         self.assertEqual(self.moc_calls(), 2)
+
+    def test_entries_unused_for_a_month_go_when_an_entry_is_written(self):
+        cache = self.environment["KX_MOC_CACHE"]
+        old = os.path.join(cache, "ab", "old-entry")
+        os.makedirs(os.path.dirname(old))
+        self.write(old, "kx-moc-cache 1\n")
+        month_ago = time.time() - 31 * 24 * 3600
+        os.utime(old, (month_ago, month_ago))
+        self.run_cached()
+        self.assertFalse(os.path.exists(old))
+        self.run_cached()
+        self.assertEqual(self.moc_calls(), 1)
 
     def test_a_call_without_one_output_goes_to_moc_as_it_is(self):
         result = subprocess.run([sys.executable, CACHE_SCRIPT, self.moc, self.checkout, self.checkout, "-h"],
