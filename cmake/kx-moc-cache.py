@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-FORMAT = b"kx-moc-cache 1\n"
+FORMAT = b"kx-moc-cache 2\n"
 # Entries not used for this long go, looked for at most once a day.
 UNUSED_DAYS = 30
 DAY_SECONDS = 24 * 3600
@@ -98,16 +98,13 @@ class Places:
     """Absolute paths of this checkout and build folder, and their marks."""
 
     def __init__(self, source, build):
-        self.pairs = [(os.fsencode(os.path.realpath(build)), BUILD_MARK),
-                      (os.fsencode(os.path.realpath(source)), SOURCE_MARK)]
-        if os.fsencode(build) != self.pairs[0][0]:
-            self.pairs.insert(0, (os.fsencode(build), BUILD_MARK))
-        if os.fsencode(source) != self.pairs[-1][0]:
-            self.pairs.append((os.fsencode(source), SOURCE_MARK))
-        # The build folder may lie inside the checkout: the longer path first.
-        self.pairs.sort(key=lambda pair: -len(pair[0]))
         self.build = os.fsencode(os.path.realpath(build))
         self.source = os.fsencode(os.path.realpath(source))
+        # Each folder as given and as resolved; the build folder may lie
+        # inside the checkout: the longer path first.
+        self.pairs = sorted({(os.fsencode(build), BUILD_MARK), (self.build, BUILD_MARK),
+                             (os.fsencode(source), SOURCE_MARK), (self.source, SOURCE_MARK)},
+                            key=lambda pair: -len(pair[0]))
 
     def marked(self, data):
         for path, mark in self.pairs:
@@ -173,7 +170,9 @@ def write_atomically(path, data):
 
 
 def read_entry(path):
-    """(dependency hashes, output, dep file) of an entry, or None."""
+    """(dependency hashes, output, dep file) of an entry, or None. Only calls
+    that ask for a dep file are kept: their arguments (and so their key)
+    differ from those of calls that do not."""
     try:
         with open(path, "rb") as entry:
             data = entry.read()
@@ -182,10 +181,10 @@ def read_entry(path):
     if not data.startswith(FORMAT):
         return None
     fields = data[len(FORMAT):].split(b"\0")
-    if len(fields) != 4:
+    if len(fields) != 3:
         return None
     checks = [line.split(b" ", 1) for line in fields[0].split(b"\n") if line]
-    return checks, fields[1], fields[2] if fields[3] == b"dep" else None
+    return checks, fields[1], fields[2]
 
 
 def prune(folder):
@@ -225,21 +224,21 @@ def main():
     moc, source, build = sys.argv[1:4]
     arguments = sys.argv[4:]
     try:
-        call = Call(expanded(arguments))
+        all_arguments = expanded(arguments)
+        call = Call(all_arguments)
     except (OSError, IndexError):
         run_moc(moc, arguments)
     if not call.cacheable:
         run_moc(moc, arguments)
     places = Places(source, build)
-    key = call_key(moc, expanded(arguments), call, places)
+    key = call_key(moc, all_arguments, call, places)
     entry_path = os.path.join(cache_folder(), key[:2], key[2:])
 
     entry = read_entry(entry_path)
-    if entry is not None and (entry[2] is not None or not call.wants_dep_file) and still_valid(entry[0], places):
+    if entry is not None and still_valid(entry[0], places):
         checks, output, dep_text = entry
         write_atomically(call.output, places.unmarked(output))
-        if call.wants_dep_file:
-            write_atomically(call.dep_file, places.unmarked(dep_text))
+        write_atomically(call.dep_file, places.unmarked(dep_text))
         os.utime(entry_path)
         return 0
 
@@ -254,8 +253,7 @@ def main():
             dep_text = data.read()
         checks = b"".join(file_hash(os.fsdecode(path)) + b" " + places.marked(path) + b"\n"
                           for path in dependencies(dep_text))
-        write_atomically(entry_path, FORMAT + b"\0".join([checks, places.marked(output), places.marked(dep_text),
-                                                          b"dep"]))
+        write_atomically(entry_path, FORMAT + b"\0".join([checks, places.marked(output), places.marked(dep_text)]))
         prune(cache_folder())
     except OSError:
         pass
