@@ -3,6 +3,7 @@
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
+#include "KXPhotoPlaceholderColour.h"
 #include "KXScene.h"
 #include "KXSceneListModel.h"
 #include "KXThumbnailCache.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QColor PLACEHOLDER(0xdd, 0xe8, 0xf3);
 
 bool isRed(const QColor& colour)
 {
@@ -60,7 +60,7 @@ TEST_F(PhotoPlaceholder, StoryboardDrawsAPlaceholderUntilThePhotoArrivesThenAsks
     const QSize size = KXSceneListModel::THUMBNAIL_SIZE;
     // 2000 × 1000 units into 200 × 80 pixels: the left page from x 20 to 100.
     const QPoint onPhoto(60, 40);
-    EXPECT_EQ(list.thumbnail(myScene).toImage().pixelColor(onPhoto), PLACEHOLDER);
+    EXPECT_EQ(list.thumbnail(myScene).toImage().pixelColor(onPhoto), KX_PHOTO_PLACEHOLDER);
     EXPECT_EQ(changed.count(), 0);
 
     KXThumbnailCache::instance()->waitUntilIdle();
@@ -80,7 +80,7 @@ TEST_F(PhotoPlaceholder, CanvasDrawsAPlaceholderUntilThePhotoArrivesThenRepaints
         const QImage shown = canvas.viewport()->grab().toImage();
         return shown.pixelColor(canvas.mapFromScene(QPointF(500, 500)));
     };
-    EXPECT_EQ(colourOnPhoto(), PLACEHOLDER);
+    EXPECT_EQ(colourOnPhoto(), KX_PHOTO_PLACEHOLDER);
     EXPECT_TRUE(canvas.showsPlaceholders());
 
     QSignalSpy repaintAsked(canvas.scene(), &QGraphicsScene::changed);

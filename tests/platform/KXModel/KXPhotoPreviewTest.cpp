@@ -5,6 +5,7 @@
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
+#include "KXPhotoPlaceholderColour.h"
 #include "KXScene.h"
 #include "KXSharedThumbnails.h"
 #include "KXThumbnailCache.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QColor PLACEHOLDER(0xdd, 0xe8, 0xf3);
 
 bool looksLike(const QColor& shown, const QColor& colour)
 {
@@ -114,7 +114,7 @@ TEST_P(PhotoPreview, TheFrameShowsACurrentPreviewAtOnceThenTheSharpPicture)
     const QColor first = shownOnPhoto();
     EXPECT_TRUE(canvas.showsPlaceholders()) << "the sharp picture is still to come";
     if (c.photoChangedSince) {
-        EXPECT_EQ(first, PLACEHOLDER) << "no picture of the photo as it was";
+        EXPECT_EQ(first, KX_PHOTO_PLACEHOLDER) << "no picture of the photo as it was";
         EXPECT_TRUE(canvas.waitsForPictures());
     } else {
         EXPECT_TRUE(looksLike(first, preview));
