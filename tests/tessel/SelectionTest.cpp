@@ -181,17 +181,17 @@ std::vector<std::vector<std::u16string>> momentsOf(const std::vector<Shot>& shot
     return moments;
 }
 
-using Groups = std::vector<std::vector<std::u16string>>;
+using MomentGroups = std::vector<std::vector<std::u16string>>;
 
 TEST(MomentClusterer, AnHourApartIsOneMomentAMillisecondMoreIsTwo)
 {
-    EXPECT_EQ(momentsOf({shotAt(u"a", 1000), shotAt(u"b", 1000 + hour)}), (Groups{{u"a", u"b"}}));
-    EXPECT_EQ(momentsOf({shotAt(u"a", 1000), shotAt(u"b", 1001 + hour)}), (Groups{{u"a"}, {u"b"}}));
+    EXPECT_EQ(momentsOf({shotAt(u"a", 1000), shotAt(u"b", 1000 + hour)}), (MomentGroups{{u"a", u"b"}}));
+    EXPECT_EQ(momentsOf({shotAt(u"a", 1000), shotAt(u"b", 1001 + hour)}), (MomentGroups{{u"a"}, {u"b"}}));
 }
 
 TEST(MomentClusterer, EqualTimesAreOrderedByIdWhateverTheInputOrder)
 {
-    const Groups expected{{u"a", u"b", u"c"}};
+    const MomentGroups expected{{u"a", u"b", u"c"}};
     EXPECT_EQ(momentsOf({shotAt(u"c", 5000), shotAt(u"b", 5000), shotAt(u"a", 5000)}), expected);
     EXPECT_TRUE(momentsOf({}).empty());
 }

@@ -20,7 +20,7 @@ using namespace tessel;
 
 namespace {
 
-constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float nanFloat = std::numeric_limits<float>::quiet_NaN();
 
 std::string messageOf(const std::function<void()>& construct)
 {
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "GoodLighting must be in -1.0..1.0 but was 2.0."},
         RangeCase{[] { make<AestheticsAttributes>(0, 0, 0, -2, 0, 0); },
                   "InterestContent must be in -1.0..1.0 but was -2.0."},
-        RangeCase{[] { make<AestheticsAttributes>(0, 0, 0, 0, nan, 0); },
+        RangeCase{[] { make<AestheticsAttributes>(0, 0, 0, 0, nanFloat, 0); },
                   "ObjectEmphasis must be in -1.0..1.0 but was NaN."},
         RangeCase{[] { make<AestheticsAttributes>(-1, 1, -1, 1, -1, 1); }, "<accepted>"},
         RangeCase{[] {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "AestheticsScore must be in 0.0..1.0 but was 1.5."},
         RangeCase{[] { make<ConvenienceClassification>(1.5f); }, "Confidence must be in 0.0..1.0 but was 1.5."},
-        RangeCase{[] { make<ConvenienceClassification>(nan); }, "Confidence must be in 0.0..1.0 but was NaN."},
+        RangeCase{[] { make<ConvenienceClassification>(nanFloat); }, "Confidence must be in 0.0..1.0 but was NaN."},
         RangeCase{[] { Label::create(u"Beach", 1.2f); }, "Confidence must be in 0.0..1.0 but was 1.2."}));
 
 TEST(VisionFunctions, ProbabilitiesMustExceedSixTenths)
@@ -93,7 +93,7 @@ TEST(VisionFunctions, YawRangesIncludeTheirEnds)
     EXPECT_TRUE(VisionFunctions::canSeeMostOfFace(*face(-30.0f)));
     EXPECT_TRUE(VisionFunctions::canSeeMostOfFace(*face(30.0f)));
     EXPECT_TRUE(VisionFunctions::canSeeRightEye(*face(-36.0f)));
-    EXPECT_FALSE(VisionFunctions::canSeeRightEye(*face(nan)));
+    EXPECT_FALSE(VisionFunctions::canSeeRightEye(*face(nanFloat)));
 }
 
 TEST(VisionFunctions, AverageCaptureQualitySumsInDouble)
@@ -144,8 +144,8 @@ TEST(VisionAttributes, AllAbsentIsAValueAndNaNScoresAreEqual)
     EXPECT_EQ(empty->toString(), u"VisionAttributes(aestheticsScore=null, aestheticsAttributes=null, "
                                  u"convenienceClassification=null, featurePrint=null, faces=null, labels=null)");
     EXPECT_EQ(empty->hashCode(), 0);
-    auto withNaN = make<VisionAttributes>(nan, nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto withOtherNaN = make<VisionAttributes>(-nan, nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto withNaN = make<VisionAttributes>(nanFloat, nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto withOtherNaN = make<VisionAttributes>(-nanFloat, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_TRUE(withNaN->equals(withOtherNaN.get()));
     EXPECT_EQ(withNaN->hashCode(), withOtherNaN->hashCode());
     EXPECT_FALSE(withNaN->equals(empty.get()));

@@ -9,7 +9,7 @@
 namespace tessel {
 
 namespace {
-Immortal<ListUtils> single;
+Immortal<ListUtils> theListUtils;
 }
 
 ListUtils::ListUtils()
@@ -19,7 +19,7 @@ ListUtils::ListUtils()
 
 ListUtils& ListUtils::instance()
 {
-    return single.get();
+    return theListUtils.get();
 }
 
 Ref<ObjectList> ListUtils::emptyList() const

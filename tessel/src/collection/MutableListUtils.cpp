@@ -6,7 +6,7 @@
 namespace tessel {
 
 namespace {
-Immortal<MutableListUtils> single;
+Immortal<MutableListUtils> theMutableListUtils;
 }
 
 MutableListUtils::MutableListUtils()
@@ -16,7 +16,7 @@ MutableListUtils::MutableListUtils()
 
 MutableListUtils& MutableListUtils::instance()
 {
-    return single.get();
+    return theMutableListUtils.get();
 }
 
 bool MutableListUtils::add(ObjectList& list, Ref<Object> element) const

@@ -8,7 +8,7 @@
 namespace tessel {
 
 namespace {
-Immortal<NullableUtils> single;
+Immortal<NullableUtils> theNullableUtils;
 
 template <class Box>
 const Box& unbox(const Object* value, const char* nullMessage)
@@ -29,7 +29,7 @@ NullableUtils::NullableUtils()
 
 NullableUtils& NullableUtils::instance()
 {
-    return single.get();
+    return theNullableUtils.get();
 }
 
 double NullableUtils::doubleValue(const Object* value) const

@@ -17,8 +17,8 @@ public:
 
     static IdentifierFactory& instance()
     {
-        static Immortal<IdentifierFactory> single;
-        return single.get();
+        static Immortal<IdentifierFactory> theIdentifierFactory;
+        return theIdentifierFactory.get();
     }
 
     Ref<Id> generate(const ObjectList& mediaIds) const

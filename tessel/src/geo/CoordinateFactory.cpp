@@ -6,12 +6,12 @@
 namespace tessel {
 
 namespace {
-Immortal<CoordinateFactory> single;
+Immortal<CoordinateFactory> theCoordinateFactory;
 }
 
 CoordinateFactory& CoordinateFactory::instance()
 {
-    return single.get();
+    return theCoordinateFactory.get();
 }
 
 Ref<Coordinate> CoordinateFactory::createOrNull(std::optional<double> lat, std::optional<double> lon) const

@@ -12,8 +12,8 @@ GeohashFactory::GeohashFactory() : alphabet_(u"0123456789bcdefghjkmnpqrstuvwxyz"
 
 GeohashFactory& GeohashFactory::instance()
 {
-    static Immortal<GeohashFactory> single;
-    return single.get();
+    static Immortal<GeohashFactory> theGeohashFactory;
+    return theGeohashFactory.get();
 }
 
 const TypeRecord& GeohashFactory::type() const

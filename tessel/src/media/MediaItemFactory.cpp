@@ -6,12 +6,12 @@
 namespace tessel {
 
 namespace {
-Immortal<MediaItemFactory> single;
+Immortal<MediaItemFactory> theMediaItemFactory;
 }
 
 MediaItemFactory& MediaItemFactory::instance()
 {
-    return single.get();
+    return theMediaItemFactory.get();
 }
 
 Ref<MediaItem> MediaItemFactory::build(Ref<MediaId> id, int32_t width, int32_t height, const Configure& configure) const

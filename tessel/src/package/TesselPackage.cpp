@@ -6,12 +6,12 @@
 namespace tessel {
 
 namespace {
-Immortal<TesselPackage> single;
+Immortal<TesselPackage> theTesselPackage;
 }
 
 TesselPackage& TesselPackage::instance()
 {
-    return single.get();
+    return theTesselPackage.get();
 }
 
 const TypeRecord& TesselPackage::type() const

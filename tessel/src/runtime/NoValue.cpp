@@ -6,7 +6,7 @@
 namespace tessel {
 
 namespace {
-Immortal<NoValue> single;
+Immortal<NoValue> theNoValue;
 }
 
 NoValue::NoValue()
@@ -16,7 +16,7 @@ NoValue::NoValue()
 
 NoValue& NoValue::instance()
 {
-    return single.get();
+    return theNoValue.get();
 }
 
 const TypeRecord& NoValue::type() const

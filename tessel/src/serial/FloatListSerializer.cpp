@@ -15,8 +15,8 @@ FloatListSerializer::FloatListSerializer()
 
 FloatListSerializer& FloatListSerializer::instance()
 {
-    static Immortal<FloatListSerializer> single;
-    return single.get();
+    static Immortal<FloatListSerializer> theFloatListSerializer;
+    return theFloatListSerializer.get();
 }
 
 void FloatListSerializer::serializeFloats(Encoder& encoder, const std::vector<float>& values) const

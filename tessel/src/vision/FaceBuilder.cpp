@@ -11,7 +11,7 @@ namespace tessel {
 
 namespace {
 
-Immortal<FaceBuilder> single;
+Immortal<FaceBuilder> theFaceBuilder;
 
 // Below 0 gives 0, above 1 gives 1, NaN stays NaN.
 float clamp(float value)
@@ -41,7 +41,7 @@ float exponential(float x)
 
 FaceBuilder& FaceBuilder::instance()
 {
-    return single.get();
+    return theFaceBuilder.get();
 }
 
 float FaceBuilder::positionQuality(const Rect& box)

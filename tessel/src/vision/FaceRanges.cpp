@@ -14,8 +14,8 @@ FaceRanges::FaceRanges()
 
 FaceRanges& FaceRanges::instance()
 {
-    static Immortal<FaceRanges> single;
-    return single.get();
+    static Immortal<FaceRanges> theFaceRanges;
+    return theFaceRanges.get();
 }
 
 const TypeRecord& FaceRanges::type() const

@@ -34,8 +34,8 @@ FeaturePrintSerializer::FeaturePrintSerializer()
 
 FeaturePrintSerializer& FeaturePrintSerializer::instance()
 {
-    static Immortal<FeaturePrintSerializer> single;
-    return single.get();
+    static Immortal<FeaturePrintSerializer> theFeaturePrintSerializer;
+    return theFeaturePrintSerializer.get();
 }
 
 void FeaturePrintSerializer::serialize(Encoder& encoder, const Object& value) const

@@ -23,8 +23,8 @@ MobileNetFeaturePrintSerializer::MobileNetFeaturePrintSerializer()
 
 MobileNetFeaturePrintSerializer& MobileNetFeaturePrintSerializer::instance()
 {
-    static Immortal<MobileNetFeaturePrintSerializer> single;
-    return single.get();
+    static Immortal<MobileNetFeaturePrintSerializer> theMobileNetFeaturePrintSerializer;
+    return theMobileNetFeaturePrintSerializer.get();
 }
 
 Ref<ObjectList> MobileNetFeaturePrintSerializer::childSerializers() const
