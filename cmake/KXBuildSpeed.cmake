@@ -7,7 +7,10 @@ include_guard(GLOBAL)
 
 option(KX_PRECOMPILED_HEADERS "Precompile the Qt, standard and test headers every target uses" ON)
 option(KX_UNITY_BUILD "Compile the libraries' and the program's sources in batches" ON)
-set(KX_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+# A batch loads the precompiled header and instantiates the common
+# templates once: sixteen editor sources took 18.5 s as one batch and 23.0 s
+# as two; a touched source's rebuild stays far below half a minute.
+set(KX_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 set(KX_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch of a test program")
 
 # lld links our programs several times faster than ld, on all cores. (Debian

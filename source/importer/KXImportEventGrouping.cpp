@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace {
-const int TIMESTAMP_LOOKUP_PRIORITY = 3;
+const int GROUPING_TIMESTAMP_LOOKUP_PRIORITY = 3;
 }
 
 void KXImportEventGrouping::setEntries(QList<Entry> entries)
@@ -25,7 +25,7 @@ void KXImportEventGrouping::setFotos(const KXFotoList& fotos, double threshold)
     myThreshold = threshold;
     QList<Entry> entries;
     for (const KXFoto& foto : fotos)
-        entries.append({foto, KXFotoAccess::pictureTakenEpoch(foto, TIMESTAMP_LOOKUP_PRIORITY, true, 0)});
+        entries.append({foto, KXFotoAccess::pictureTakenEpoch(foto, GROUPING_TIMESTAMP_LOOKUP_PRIORITY, true, 0)});
     setEntries(entries);
 }
 

@@ -16,7 +16,7 @@
 #include <QThread>
 
 namespace {
-const int TIMESTAMP_LOOKUP_PRIORITY = 4;
+const int IMPORT_TIMESTAMP_LOOKUP_PRIORITY = 4;
 }
 
 KXImporterController::KXImporterController()
@@ -117,7 +117,7 @@ void KXImporterController::trackFirstAndLastFotoTimestamp()
     QDateTime first;
     QDateTime last;
     for (const KXFoto& photo : myImportMapping->manifestedFotos()) {
-        const QDateTime taken = KXFotoAccess::pictureTaken(photo, TIMESTAMP_LOOKUP_PRIORITY);
+        const QDateTime taken = KXFotoAccess::pictureTaken(photo, IMPORT_TIMESTAMP_LOOKUP_PRIORITY);
         if (!taken.isValid())
             continue;
         if (!first.isValid() || taken < first)

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 namespace {
-QList<int> numbers(const QString& list)
+QList<int> numberList(const QString& list)
 {
     QList<int> values;
     for (const QString& value : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -42,8 +42,8 @@ KXShipmentMethod readShipmentMethod(const QDomElement& element)
     KXShipmentMethod method(element.attribute(QStringLiteral("id")).toInt(), element.attribute(QStringLiteral("name")),
                             flag(element, "pickup", false), element.attribute(QStringLiteral("field")));
     method.setDefault(flag(element, "default", false));
-    method.setProhibitedPayMethods(numbers(element.attribute(QStringLiteral("prohibited"))));
-    method.setShippingGroups(numbers(element.attribute(QStringLiteral("groups"))));
+    method.setProhibitedPayMethods(numberList(element.attribute(QStringLiteral("prohibited"))));
+    method.setShippingGroups(numberList(element.attribute(QStringLiteral("groups"))));
     method.setIconFilename(element.attribute(QStringLiteral("icon")));
     method.setAdditionalField(element.attribute(QStringLiteral("intro")), element.attribute(QStringLiteral("pattern")));
     method.setRegistration(element.attribute(QStringLiteral("regtext")), QUrl(element.attribute(QStringLiteral("regurl"))),

@@ -40,8 +40,8 @@ const int PHOTOS_TAB = 6;
 // The map target page is the first that takes a map of either kind.
 const int EITHER_MAP = KXAreaTypeLegacyMap | KXAreaTypeTileMap;
 const int PREFERRED_SIZE_PRIORITY = 4;
-const int DEFAULT_DECORATION = 2;
-const int ADAPTED_DECORATION = 4;
+using KXEditorCommon::ADAPTED_DECORATION;
+using KXEditorCommon::DEFAULT_DECORATION;
 // A new area beside a selected one keeps clear of it by this much.
 const qreal NEXT_TO_SELECTION = 100;
 // Cascade steps: at least this far right and down.

@@ -10,6 +10,10 @@ namespace KXEditorCommon {
 inline constexpr int COVER_PAGE = 32;
 // The area filter's content status: areas that hold content.
 inline constexpr int WITH_CONTENT = 2;
+// What a new area's decoration follows (the settings' auto decoration):
+// the user's default decoration, or the page's other areas.
+inline constexpr int DEFAULT_DECORATION = 2;
+inline constexpr int ADAPTED_DECORATION = 4;
 
 inline KXPhotoFunController* editor()
 {

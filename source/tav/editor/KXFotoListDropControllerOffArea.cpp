@@ -6,6 +6,7 @@
 #include "KXAreaFoto.h"
 #include "KXAutoBookCompiler.h"
 #include "KXDesignStyleRegistry.h"
+#include "KXEditorCommon.h"
 #include "KXManyFotosTargetSelectionDialog.h"
 #include "KXMacroAdaptDecorations.h"
 #include "KXMacroApplyStyle.h"
@@ -27,8 +28,8 @@ namespace {
 const int MANY_FOTOS = 5;
 const int MIN_MEANINGFUL_FOTOS = 3;
 const int PHOTO_BOOK_CLASS = 1;
-const int DEFAULT_DECORATION = 2;
-const int ADAPTED_DECORATION = 4;
+using KXEditorCommon::ADAPTED_DECORATION;
+using KXEditorCommon::DEFAULT_DECORATION;
 const int COVER_PAGE_TYPES = 0xF03E1;
 // A cover of this type only wraps the book: it takes no photos.
 const int WRAPPING_COVER_TYPE = 1;

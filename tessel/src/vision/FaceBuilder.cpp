@@ -2,6 +2,7 @@
 
 #include "runtime/Error.h"
 #include "runtime/Immortal.h"
+#include "runtime/MinimumOrNan.h"
 #include "runtime/TypeRecords.h"
 #include "vision/FaceRanges.h"
 
@@ -23,14 +24,6 @@ float clamp(float value)
     return value;
 }
 
-// NaN when either is NaN.
-float minimum(float a, float b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return NAN;
-    return b < a ? b : a;
-}
-
 // The exponential of a Float, worked out in double and narrowed once.
 float exponential(float x)
 {
@@ -46,10 +39,10 @@ FaceBuilder& FaceBuilder::instance()
 
 float FaceBuilder::positionQuality(const Rect& box)
 {
-    float margin = minimum(box.left(), box.top());
-    margin = minimum(margin, 1.0f - (box.width() + box.left()));
-    margin = minimum(margin, 1.0f - (box.top() + box.height()));
-    const float p = minimum(margin, 0.1f) - 0.1f;
+    float margin = minimumOrNan(box.left(), box.top());
+    margin = minimumOrNan(margin, 1.0f - (box.width() + box.left()));
+    margin = minimumOrNan(margin, 1.0f - (box.top() + box.height()));
+    const float p = minimumOrNan(margin, 0.1f) - 0.1f;
     return clamp(exponential(-1000.0f * (p * p)));
 }
 

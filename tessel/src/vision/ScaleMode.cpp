@@ -1,6 +1,7 @@
 #include "vision/ScaleMode.h"
 
 #include "runtime/Immortal.h"
+#include "runtime/MinimumOrNan.h"
 #include "runtime/Saturate.h"
 #include "runtime/TypeRecords.h"
 #include "text/Utf8.h"
@@ -14,14 +15,6 @@ namespace {
 Immortal<ScaleMode> fill(0, "FILL");
 Immortal<ScaleMode> aspectFit(1, "ASPECT_FIT");
 Immortal<ScaleMode> aspectFill(2, "ASPECT_FILL");
-
-// NaN when either is NaN.
-float minimum(float a, float b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return NAN;
-    return b < a ? b : a;
-}
 
 } // namespace
 
@@ -48,7 +41,7 @@ const ScaleMode& ScaleMode::ASPECT_FILL()
 const ScaleMode& ScaleMode::fromSizes(int32_t targetWidth, int32_t targetHeight, int32_t imageWidth,
                                       int32_t imageHeight, int32_t minWidth, int32_t minHeight)
 {
-    const float ratio = minimum(static_cast<float>(targetWidth) / static_cast<float>(imageWidth),
+    const float ratio = minimumOrNan(static_cast<float>(targetWidth) / static_cast<float>(imageWidth),
                                 static_cast<float>(targetHeight) / static_cast<float>(imageHeight));
     // A zero image side gives an infinite or NaN ratio; the conversion
     // saturates instead of overflowing.
