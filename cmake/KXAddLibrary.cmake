@@ -60,13 +60,11 @@ function(kx_add_library name)
 endfunction()
 
 # A test program of one component, registered with CTest test by test. Its
-# sources are compiled in unity batches like the libraries' (NO_UNITY: one
-# by one); they pay where every source carries the Qt or GoogleTest headers
-# (libtessel with its tests and benchmarks: 419 s of user time one by
-# one, 231 s in batches).
-#   kx_add_test(<name> [QT] [NO_UNITY] LIBS <targets>... SOURCES <files>...)
+# sources are compiled in unity batches like the libraries': they pay where
+# every source carries the Qt or GoogleTest headers.
+#   kx_add_test(<name> [QT] LIBS <targets>... SOURCES <files>...)
 function(kx_add_test name)
-  cmake_parse_arguments(ARG "QT;NO_UNITY" "" "LIBS;SOURCES;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     # Qt tests get an application object and a temporary data folder.
@@ -82,7 +80,7 @@ function(kx_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   endif()
-  if(NOT ARG_NO_UNITY AND KX_UNITY_BUILD)
+  if(KX_UNITY_BUILD)
     kx_unity_batches(${name} ${KX_TEST_UNITY_BATCH_SIZE})
     # A test fixture derived from a case type of its source's anonymous
     # namespace is fine in that source; the compiler warns only because

@@ -10,13 +10,6 @@
 
 namespace {
 
-const libtessel_table& t = TableCaller::table();
-
-tessel_handle none()
-{
-    return tessel_handle{nullptr};
-}
-
 tessel_handle floats(const std::vector<float>& values)
 {
     HandleGuard lists(t.ListUtils_instance());
@@ -30,7 +23,7 @@ tessel_handle printOf(std::vector<float> lead)
     return t.MobileNetFeaturePrint_new(feature);
 }
 
-tessel_handle photo(const char* id, int64_t timestamp, tessel_handle coordinate = none())
+tessel_handle photoTakenAt(const char* id, int64_t timestamp, tessel_handle coordinate = none())
 {
     HandleGuard mediaId(t.MediaId_new(id));
     HandleGuard metadata(t.MediaMetadata_new(4000, 3000, timestamp, coordinate, 0, 0, 0, nullptr, none()));
@@ -98,7 +91,7 @@ TEST(StatisticsEntries, MediansComeBackAsOptionalNumbers)
 
 TEST(StatisticsEntries, DistanceModelMeasuresThroughTheTable)
 {
-    HandleGuard a(photo("a", 0)), b(photo("b", 60000)), c(photo("c", 180000));
+    HandleGuard a(photoTakenAt("a", 0)), b(photoTakenAt("b", 60000)), c(photoTakenAt("c", 180000));
     HandleGuard items(TableCaller::list({a, b, c}));
     HandleGuard model(t.WeightedDistanceModel_new(items));
     HandleGuard time(t.WeightedDistanceModel_timeDistribution(model));
@@ -112,7 +105,7 @@ TEST(StatisticsEntries, DistanceModelMeasuresThroughTheTable)
 TEST(MomentEntries, KeyTimestampIsTheMedianAndEventsCollectItems)
 {
     HandleGuard coordinate(t.Coordinate_new(10, 20));
-    HandleGuard a(photo("a", 1000, coordinate)), b(photo("b", 2001));
+    HandleGuard a(photoTakenAt("a", 1000, coordinate)), b(photoTakenAt("b", 2001));
     HandleGuard items(TableCaller::list({a, b}));
     HandleGuard moment(t.Moment_Class_create(HandleGuard(t.Moment_Class_instance()), items));
     EXPECT_EQ(t.Moment_keyTimestamp(moment), 1500);

@@ -9,7 +9,6 @@
 
 namespace {
 
-const libtessel_table& t = TableCaller::table();
 constexpr int threadCount = 8;
 constexpr int rounds = 200;
 

@@ -12,14 +12,8 @@
 
 namespace {
 
-const libtessel_table& t = TableCaller::table();
 constexpr int threadCount = 8;
 constexpr int rounds = 20;
-
-tessel_handle none()
-{
-    return tessel_handle{nullptr};
-}
 
 // The whole result as text: equal texts, equal distributions.
 std::string distributed(tessel_handle distributor, tessel_handle items, tessel_handle constraints)

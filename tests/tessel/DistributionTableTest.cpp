@@ -10,13 +10,6 @@
 
 namespace {
 
-const libtessel_table& t = TableCaller::table();
-
-tessel_handle none()
-{
-    return tessel_handle{nullptr};
-}
-
 // A distribution item over a photo taken `minutes` after the first one.
 tessel_handle item(const std::string& id, int64_t minutes, const char* moment = "m")
 {

@@ -10,13 +10,6 @@
 
 namespace {
 
-const libtessel_table& t = TableCaller::table();
-
-tessel_handle none()
-{
-    return tessel_handle{nullptr};
-}
-
 tessel_handle newMetadata()
 {
     return t.MediaMetadata_new(4000, 3000, 1000, none(), 0, 0, 0, nullptr, none());

@@ -12,7 +12,6 @@
 
 namespace {
 
-const libtessel_table& t = TableCaller::table();
 constexpr int threadCount = 4;
 
 tessel_handle photo(int index)

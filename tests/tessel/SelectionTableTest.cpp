@@ -10,13 +10,6 @@
 
 namespace {
 
-const libtessel_table& t = TableCaller::table();
-
-tessel_handle none()
-{
-    return tessel_handle{nullptr};
-}
-
 tessel_handle photo(const char* id, int64_t timestamp, int32_t width = 4000, int32_t height = 3000, int32_t rating = 0)
 {
     HandleGuard mediaId(t.MediaId_new(id));

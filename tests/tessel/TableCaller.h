@@ -29,3 +29,12 @@ public:
 private:
     tessel_handle handle_;
 };
+
+// The short names every caller of the table writes: the table itself and the
+// empty handle that stands for "no value".
+inline const libtessel_table& t = TableCaller::table();
+
+inline tessel_handle none()
+{
+    return tessel_handle{nullptr};
+}

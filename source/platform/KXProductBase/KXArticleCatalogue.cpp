@@ -1,6 +1,7 @@
 #include "KXArticleCatalogue.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXNumberList.h"
 #include "KXOrderOffers.h"
 
 #include <QDebug>
@@ -11,15 +12,6 @@ namespace {
 qint64 number(const QString& text)
 {
     return text.trimmed().toLongLong(nullptr, 0);
-}
-
-// "2,4" as its numbers.
-QList<int> numbers(const QString& list)
-{
-    QList<int> values;
-    for (const QString& value : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        values << value.toInt();
-    return values;
 }
 }
 
@@ -70,8 +62,8 @@ bool KXArticleCatalogue::load(const QString& path)
          group = group.nextSiblingElement(QStringLiteral("shippinggroup"))) {
         const int id = int(number(group.attribute(QStringLiteral("id"))));
         addShippingGroup(id, group.attribute(QStringLiteral("name")), group.attribute(QStringLiteral("brand")) == QLatin1String("1"),
-                         numbers(group.attribute(QStringLiteral("express"))));
-        setPaperTypes(id, numbers(group.attribute(QStringLiteral("papertypes"))));
+                         KXNumberList::read(group.attribute(QStringLiteral("express"))));
+        setPaperTypes(id, KXNumberList::read(group.attribute(QStringLiteral("papertypes"))));
     }
     for (QDomElement element = root.firstChildElement(QStringLiteral("article")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("article"))) {
@@ -101,14 +93,8 @@ bool KXArticleCatalogue::load(const QString& path)
             if (KXSpotColor(name).isValid())
                 spotColors << KXSpotColor(name);
         article.setAvailableSpotColors(spotColors);
-        QList<int> required;
-        for (const QString& id : element.attribute(QStringLiteral("requires")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            required << id.toInt();
-        article.setRequiredAddOns(required);
-        QList<int> addOnFor;
-        for (const QString& id : element.attribute(QStringLiteral("addonfor")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            addOnFor << id.toInt();
-        article.setAddOnFor(addOnFor);
+        article.setRequiredAddOns(KXNumberList::read(element.attribute(QStringLiteral("requires"))));
+        article.setAddOnFor(KXNumberList::read(element.attribute(QStringLiteral("addonfor"))));
         KXConfiguredArticleVariantList variants;
         for (const QString& text : element.attribute(QStringLiteral("variants")).split(QLatin1Char('|'), Qt::SkipEmptyParts))
             variants << KXArticleVariants(text);

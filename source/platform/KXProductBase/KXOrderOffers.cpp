@@ -1,17 +1,11 @@
 #include "KXOrderOffers.h"
 
+#include "KXNumberList.h"
+
 #include <QMutexLocker>
 #include <QUrl>
 
 namespace {
-QList<int> numberList(const QString& list)
-{
-    QList<int> values;
-    for (const QString& value : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        values << value.trimmed().toInt();
-    return values;
-}
-
 bool flag(const QDomElement& element, const char* name, bool byDefault)
 {
     const QString value = element.attribute(QLatin1String(name));
@@ -42,8 +36,8 @@ KXShipmentMethod readShipmentMethod(const QDomElement& element)
     KXShipmentMethod method(element.attribute(QStringLiteral("id")).toInt(), element.attribute(QStringLiteral("name")),
                             flag(element, "pickup", false), element.attribute(QStringLiteral("field")));
     method.setDefault(flag(element, "default", false));
-    method.setProhibitedPayMethods(numberList(element.attribute(QStringLiteral("prohibited"))));
-    method.setShippingGroups(numberList(element.attribute(QStringLiteral("groups"))));
+    method.setProhibitedPayMethods(KXNumberList::read(element.attribute(QStringLiteral("prohibited"))));
+    method.setShippingGroups(KXNumberList::read(element.attribute(QStringLiteral("groups"))));
     method.setIconFilename(element.attribute(QStringLiteral("icon")));
     method.setAdditionalField(element.attribute(QStringLiteral("intro")), element.attribute(QStringLiteral("pattern")));
     method.setRegistration(element.attribute(QStringLiteral("regtext")), QUrl(element.attribute(QStringLiteral("regurl"))),
