@@ -1,5 +1,6 @@
 #include "KXLoopbackAccounts.h"
 
+#include "KXLoopbackAddresses.h"
 #include "KXLoopbackPartners.h"
 
 #include <QRandomGenerator>
@@ -11,18 +12,12 @@ const int DOI_MODE = 6;
 const int PASSWORD = 3;
 const int PAYMENT_DATA_STORED = 60;
 const int FIRST_ADDRESS_KIND = 30;
-const int STREET = 37;
 
 QString newSessionId()
 {
     return QStringLiteral("S%1%2")
         .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
         .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-}
-
-QString key(const QString& email)
-{
-    return email.trimmed().toLower();
 }
 
 QMap<int, QString> customerFields(const QDomElement& request)
@@ -34,12 +29,11 @@ QMap<int, QString> customerFields(const QDomElement& request)
     return fields;
 }
 
-KXLoopbackAnswer failure(const QString& request, int code, const QString& message)
-{
-    KXLoopbackAnswer answer(request);
-    answer.setError(code, 1, message);
-    return answer;
 }
+
+QString KXLoopbackAccounts::emailKey(const QString& email)
+{
+    return email.trimmed().toLower();
 }
 
 bool KXLoopbackAccounts::isAccountRequest(const QString& name)
@@ -79,7 +73,8 @@ KXLoopbackAnswer KXLoopbackAccounts::answer(const QDomElement& request, const KX
     const Session session = mySessions.value(sessionId);
     KXLoopbackScenario::Account* account = session.loggedIn ? find(session.email, scenario) : nullptr;
     if (sessionId.isEmpty() || !account)
-        return failure(name, NO_SESSION, QStringLiteral("Die Sitzung ist abgelaufen. Bitte melden Sie sich erneut an."));
+        return KXLoopbackAnswer::failure(
+            name, NO_SESSION, QStringLiteral("Die Sitzung ist abgelaufen. Bitte melden Sie sich erneut an."));
     if (name == QLatin1String("userinfo_request"))
         return userInfo(*account);
     if (name == QLatin1String("orderinfolist_request"))
@@ -112,20 +107,20 @@ KXLoopbackAnswer KXLoopbackAccounts::login(const QDomElement& request, const KXL
     if (!partner.isEmpty()) {
         details->insert(QStringLiteral("partner"), partner);
         if (!partners->redeem(partner, credentials.attribute(QStringLiteral("password"))))
-            return failure(name, LOGIN_FAILED, wrong);
+            return KXLoopbackAnswer::failure(name, LOGIN_FAILED, wrong);
         // Each partner has one customer here, made at its first login.
         const QString email = QStringLiteral("kunde@%1.invalid").arg(partner);
         if (!find(email, scenario)) {
             KXLoopbackScenario::Account account;
             account.email = email;
             account.fields = {{LOGIN_EMAIL, email}, {32, QStringLiteral("Kim")}, {34, partner}};
-            myAccounts.insert(key(email), account);
+            myAccounts.insert(emailKey(email), account);
         }
         return withSession(name, email, true);
     }
     KXLoopbackScenario::Account* account = find(credentials.attribute(QStringLiteral("login")), scenario);
     if (!account || account->password != credentials.attribute(QStringLiteral("password")))
-        return failure(name, LOGIN_FAILED, wrong);
+        return KXLoopbackAnswer::failure(name, LOGIN_FAILED, wrong);
     KXLoopbackAnswer answer = withSession(name, account->email, true);
     if (account->doubleOptIn)
         answer.setError(DOI_OPEN, 0, QStringLiteral("Bitte bestätigen Sie Ihre E-Mail-Adresse mit dem Registrierungscode."));
@@ -138,16 +133,18 @@ KXLoopbackAnswer KXLoopbackAccounts::insert(const QDomElement& request, const KX
     QMap<int, QString> fields = customerFields(request);
     const QString email = fields.value(LOGIN_EMAIL).trimmed();
     if (email.isEmpty() || fields.value(PASSWORD).isEmpty())
-        return failure(name, KXLoopbackAnswer::REQUEST_FAULT, QStringLiteral("E-Mail-Adresse und Passwort fehlen."));
+        return KXLoopbackAnswer::failure(name, KXLoopbackAnswer::REQUEST_FAULT,
+                                         QStringLiteral("E-Mail-Adresse und Passwort fehlen."));
     if (find(email, scenario))
-        return failure(name, EMAIL_IN_USE, QStringLiteral("Diese E-Mail-Adresse ist bereits registriert."));
+        return KXLoopbackAnswer::failure(name, EMAIL_IN_USE,
+                                         QStringLiteral("Diese E-Mail-Adresse ist bereits registriert."));
     KXLoopbackScenario::Account account;
     account.email = email;
     account.password = fields.take(PASSWORD);
     account.doubleOptIn = fields.value(DOI_MODE) == QLatin1String("sendhash");
     fields.remove(DOI_MODE);
     account.fields = fields;
-    myAccounts.insert(key(email), account);
+    myAccounts.insert(emailKey(email), account);
     KXLoopbackAnswer answer = withSession(name, email, true);
     if (account.doubleOptIn)
         answer.setError(DOI_OPEN, 0, QStringLiteral("Der Registrierungscode wurde an Ihre E-Mail-Adresse gesendet."));
@@ -166,22 +163,13 @@ KXLoopbackAnswer KXLoopbackAccounts::update(const QDomElement& request, const QS
         details->insert(QStringLiteral("double_opt_in"), mode);
     if (mode == QLatin1String("authenticate") && account->doubleOptIn) {
         if (code != scenario.doiCode)
-            return failure(name, DOI_OPEN, QStringLiteral("Der Registrierungscode ist nicht korrekt."));
+            return KXLoopbackAnswer::failure(name, DOI_OPEN,
+                                             QStringLiteral("Der Registrierungscode ist nicht korrekt."));
         account->doubleOptIn = false;
     }
-    // A street abbreviated "str." is spelled out by the server's address
-    // check, which answers with the whole corrected address.
-    const QString street = fields.value(STREET);
-    if (street.endsWith(QLatin1String("str."))) {
-        KXLoopbackAnswer corrected = failure(name, KXLoopbackAnswer::REQUEST_FAULT,
-                                             QStringLiteral("Die Adresse wurde korrigiert. Bitte prüfen Sie sie."));
-        fields.insert(STREET, street.left(street.size() - 4) + QStringLiteral("straße"));
-        for (auto field = fields.cbegin(); field != fields.cend(); ++field)
-            if (field.key() >= FIRST_ADDRESS_KIND)
-                corrected.addContentElement(QStringLiteral("customer_field"), field.value())
-                    .setAttribute(QStringLiteral("type"), field.key());
-        return corrected;
-    }
+    if (std::optional<KXLoopbackAnswer> corrected =
+            KXLoopbackAddresses::streetCorrection(name, fields, FIRST_ADDRESS_KIND))
+        return *corrected;
     // The login e-mail changes only through userupdatelogin_request.
     fields.remove(LOGIN_EMAIL);
     fields.remove(PASSWORD);
@@ -197,15 +185,16 @@ KXLoopbackAnswer KXLoopbackAccounts::updateLogin(const QDomElement& request, con
     const QString email = mySessions.value(sessionId).email;
     const QDomElement newLogin = request.firstChildElement(QStringLiteral("new_login"));
     const QDomElement newPassword = request.firstChildElement(QStringLiteral("new_password"));
-    if (!newLogin.isNull() && key(newLogin.text()) != key(email)) {
+    if (!newLogin.isNull() && emailKey(newLogin.text()) != emailKey(email)) {
         if (newLogin.text().trimmed().isEmpty() || find(newLogin.text(), scenario))
-            return failure(name, EMAIL_IN_USE, QStringLiteral("Diese E-Mail-Adresse ist bereits registriert."));
+            return KXLoopbackAnswer::failure(name, EMAIL_IN_USE,
+                                             QStringLiteral("Diese E-Mail-Adresse ist bereits registriert."));
         KXLoopbackScenario::Account account = *find(email, scenario);
-        myAccounts.remove(key(email));
-        myRetiredEmails.insert(key(email));
+        myAccounts.remove(emailKey(email));
+        myRetiredEmails.insert(emailKey(email));
         account.email = newLogin.text().trimmed();
         account.fields.insert(LOGIN_EMAIL, account.email);
-        myAccounts.insert(key(account.email), account);
+        myAccounts.insert(emailKey(account.email), account);
         mySessions[sessionId].email = account.email;
     }
     if (!newPassword.isNull())
@@ -215,7 +204,7 @@ KXLoopbackAnswer KXLoopbackAccounts::updateLogin(const QDomElement& request, con
 
 KXLoopbackScenario::Account* KXLoopbackAccounts::find(const QString& email, const KXLoopbackScenario& scenario)
 {
-    const QString wanted = key(email);
+    const QString wanted = emailKey(email);
     if (wanted.isEmpty())
         return nullptr;
     auto known = myAccounts.find(wanted);
@@ -224,7 +213,7 @@ KXLoopbackScenario::Account* KXLoopbackAccounts::find(const QString& email, cons
     if (myRetiredEmails.contains(wanted))
         return nullptr;
     for (const KXLoopbackScenario::Account& account : scenario.accounts) {
-        if (key(account.email) != wanted)
+        if (emailKey(account.email) != wanted)
             continue;
         KXLoopbackScenario::Account copy = account;
         copy.fields.insert(LOGIN_EMAIL, account.email);
@@ -290,10 +279,10 @@ KXLoopbackAnswer KXLoopbackAccounts::orderList(const KXLoopbackScenario::Account
 
 KXLoopbackAnswer KXLoopbackAccounts::deleteAccount(const QString& email)
 {
-    myAccounts.remove(key(email));
-    myRetiredEmails.insert(key(email));
+    myAccounts.remove(emailKey(email));
+    myRetiredEmails.insert(emailKey(email));
     for (auto session = mySessions.begin(); session != mySessions.end();) {
-        if (key(session->email) == key(email))
+        if (emailKey(session->email) == emailKey(email))
             session = mySessions.erase(session);
         else
             ++session;

@@ -44,6 +44,8 @@ public:
     enum ErrorCode { LOGIN_FAILED = 3, EMAIL_IN_USE = 5, NO_SESSION = 6, DOI_OPEN = 7 };
 
     static bool isAccountRequest(const QString& name);
+    // Accounts are found by their e-mail address in any case.
+    static QString emailKey(const QString& email);
     // *details tells the journal what happened, never a secret.
     KXLoopbackAnswer answer(const QDomElement& request, const KXLoopbackScenario& scenario,
                             KXLoopbackPartners* partners, QJsonObject* details);

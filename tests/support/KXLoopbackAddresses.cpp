@@ -1,12 +1,13 @@
 #include "KXLoopbackAddresses.h"
 
+#include "KXLoopbackAccounts.h"
+
 #include <QList>
 
 namespace {
 const QString NEW_SHIPPING_ADDRESS = QStringLiteral("new-shipping");
 const int ADDRESS_NUMBER = 27;
 const int STREET = 37;
-const int SERVER_CORRECTED_ADDRESS = 95;
 const int PICKUP_METHOD = 2;
 
 struct Location
@@ -35,11 +36,6 @@ bool isShippingAddressId(const QString& id)
     return id == NEW_SHIPPING_ADDRESS || (id.startsWith(QLatin1Char('S')) && id.mid(1).toInt() > 0);
 }
 
-QString key(const QString& email)
-{
-    return email.trimmed().toLower();
-}
-
 // The shipping address fields of the request, by address id.
 QMap<QString, QMap<int, QString>> shippingFields(const QDomElement& request)
 {
@@ -53,17 +49,27 @@ QMap<QString, QMap<int, QString>> shippingFields(const QDomElement& request)
     return addresses;
 }
 
-KXLoopbackAnswer failure(const QString& request, int code, const QString& message)
-{
-    KXLoopbackAnswer answer(request);
-    answer.setError(code, 1, message);
-    return answer;
-}
 }
 
 bool KXLoopbackAddresses::namesShippingAddress(const QDomElement& request)
 {
     return request.tagName() == QLatin1String("userupdate_request") && !shippingFields(request).isEmpty();
+}
+
+std::optional<KXLoopbackAnswer> KXLoopbackAddresses::streetCorrection(const QString& request, QMap<int, QString> fields,
+                                                                      int firstField)
+{
+    const QString street = fields.value(STREET);
+    if (!street.endsWith(QLatin1String("str.")))
+        return std::nullopt;
+    KXLoopbackAnswer corrected = KXLoopbackAnswer::failure(
+        request, KXLoopbackAnswer::REQUEST_FAULT, QStringLiteral("Die Adresse wurde korrigiert. Bitte prüfen Sie sie."));
+    fields.insert(STREET, street.left(street.size() - 4) + QStringLiteral("straße"));
+    for (auto field = fields.cbegin(); field != fields.cend(); ++field)
+        if (field.key() >= firstField)
+            corrected.addContentElement(QStringLiteral("customer_field"), field.value())
+                .setAttribute(QStringLiteral("type"), field.key());
+    return corrected;
 }
 
 KXLoopbackAnswer KXLoopbackAddresses::storeShippingAddress(const QDomElement& request, const QString& email,
@@ -72,21 +78,13 @@ KXLoopbackAnswer KXLoopbackAddresses::storeShippingAddress(const QDomElement& re
     const QString name = request.tagName();
     const QMap<QString, QMap<int, QString>> addresses = shippingFields(request);
     for (auto address = addresses.cbegin(); address != addresses.cend(); ++address) {
-        const QString street = address->value(STREET);
-        if (!street.endsWith(QLatin1String("str.")))
-            continue;
-        KXLoopbackAnswer corrected =
-            failure(name, SERVER_CORRECTED_ADDRESS, QStringLiteral("Die Adresse wurde korrigiert. Bitte prüfen Sie sie."));
-        QMap<int, QString> fields = address.value();
-        fields.insert(STREET, street.left(street.size() - 4) + QStringLiteral("straße"));
-        for (auto field = fields.cbegin(); field != fields.cend(); ++field)
-            corrected.addContentElement(QStringLiteral("customer_field"), field.value())
-                .setAttribute(QStringLiteral("type"), field.key());
-        details->insert(QStringLiteral("corrected"), address.key());
-        return corrected;
+        if (std::optional<KXLoopbackAnswer> corrected = streetCorrection(name, address.value(), 0)) {
+            details->insert(QStringLiteral("corrected"), address.key());
+            return *corrected;
+        }
     }
     KXLoopbackAnswer answer(name);
-    QMap<QString, QMap<int, QString>>& stored = myAddresses[key(email)];
+    QMap<QString, QMap<int, QString>>& stored = myAddresses[KXLoopbackAccounts::emailKey(email)];
     for (auto address = addresses.cbegin(); address != addresses.cend(); ++address) {
         QString id = address.key();
         if (id == NEW_SHIPPING_ADDRESS || !stored.contains(id)) {
@@ -106,14 +104,15 @@ KXLoopbackAnswer KXLoopbackAddresses::deleteShippingAddress(const QDomElement& r
 {
     const QString id = request.firstChildElement(QStringLiteral("address")).attribute(QStringLiteral("id"));
     details->insert(QStringLiteral("shipping_address"), id);
-    if (myAddresses[key(email)].remove(id) == 0)
-        return failure(request.tagName(), UNKNOWN_ADDRESS, QStringLiteral("Diese Lieferadresse ist nicht bekannt."));
+    if (myAddresses[KXLoopbackAccounts::emailKey(email)].remove(id) == 0)
+        return KXLoopbackAnswer::failure(request.tagName(), UNKNOWN_ADDRESS,
+                                         QStringLiteral("Diese Lieferadresse ist nicht bekannt."));
     return KXLoopbackAnswer(request.tagName());
 }
 
 void KXLoopbackAddresses::addShippingAddresses(KXLoopbackAnswer* userInfo, const QString& email) const
 {
-    const QMap<QString, QMap<int, QString>> stored = myAddresses.value(key(email));
+    const QMap<QString, QMap<int, QString>> stored = myAddresses.value(KXLoopbackAccounts::emailKey(email));
     for (auto address = stored.cbegin(); address != stored.cend(); ++address)
         for (auto field = address->cbegin(); field != address->cend(); ++field) {
             QDomElement element = userInfo->addContentElement(QStringLiteral("customer_field"), field.value());
@@ -139,7 +138,8 @@ KXLoopbackAnswer KXLoopbackAddresses::locations(const QDomElement& request, QJso
         const int method = search.attribute(QStringLiteral("method")).toInt();
         details->insert(QStringLiteral("method"), method);
         if (method != PICKUP_METHOD)
-            return failure(name, NO_PICKUP_POINTS, QStringLiteral("Dieser Versender hat keine Abholorte."));
+            return KXLoopbackAnswer::failure(name, NO_PICKUP_POINTS,
+                                             QStringLiteral("Dieser Versender hat keine Abholorte."));
         candidates = QList<Location>(std::begin(PICKUP_POINTS), std::end(PICKUP_POINTS));
     } else {
         candidates = QList<Location>(std::begin(STORES), std::end(STORES));

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QMap>
 
+#include <optional>
+
 // The shipping addresses of the accounts and the locations of the
 // loopback order server:
 //   userupdate_request with fields of a shipping address (address_id
@@ -35,6 +37,11 @@ public:
     void addShippingAddresses(KXLoopbackAnswer* userInfo, const QString& email) const;
     static bool isLocationRequest(const QString& name);
     static KXLoopbackAnswer locations(const QDomElement& request, QJsonObject* details);
+    // The server's address check spells out a street abbreviated "str.":
+    // for such fields, error 95 with the corrected address (its fields of
+    // kind firstField and above); none for a street that needs nothing.
+    static std::optional<KXLoopbackAnswer> streetCorrection(const QString& request, QMap<int, QString> fields,
+                                                            int firstField);
 
 private:
     // Account e-mail (lower case) -> address id -> field kind -> value.

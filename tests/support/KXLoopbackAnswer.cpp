@@ -9,6 +9,13 @@ KXLoopbackAnswer::KXLoopbackAnswer(const QString& request) : myRequest(request)
     myDocument.appendChild(myRoot);
 }
 
+KXLoopbackAnswer KXLoopbackAnswer::failure(const QString& request, int code, const QString& message)
+{
+    KXLoopbackAnswer answer(request);
+    answer.setError(code, 1, message);
+    return answer;
+}
+
 QDomElement KXLoopbackAnswer::content()
 {
     if (myContent.isNull())

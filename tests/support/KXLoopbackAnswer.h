@@ -12,6 +12,8 @@ public:
     enum ErrorCode { DUPLICATE_ORDER = 10, REQUEST_FAULT = 95 };
 
     explicit KXLoopbackAnswer(const QString& request);
+    // An answer with an error of severity 1 and no content.
+    static KXLoopbackAnswer failure(const QString& request, int code, const QString& message);
 
     // Created on first use.
     QDomElement content();

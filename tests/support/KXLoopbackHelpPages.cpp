@@ -3,16 +3,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-namespace {
-QByteArray page(const QString& title, const QString& body)
-{
-    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                          "<body><h1>%1</h1>%2</body></html>\n")
-        .arg(title, body)
-        .toUtf8();
-}
-}
-
 bool KXLoopbackHelpPages::isHelpPage(const QByteArray& path)
 {
     return path.startsWith("/videohelp") || path.startsWith("/producthelp") || path.startsWith("/partner/")
@@ -25,9 +15,10 @@ void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, K
     response->contentType = "text/html; charset=utf-8";
     const QByteArray path = request.pathWithoutQuery();
     if (path == "/helplinks") {
-        response->body = page(QStringLiteral("Links"), QStringLiteral("<p><a id=\"pricelist\" href=\"pricelist:help\">"
-                                                                      "Preisliste</a></p><p><a id=\"other\" "
-                                                                      "href=\"Pricelist\">Andere Liste</a></p>"));
+        response->body = KXTestHttpServer::htmlPage(QStringLiteral("Links"),
+                                                    QStringLiteral("<p><a id=\"pricelist\" href=\"pricelist:help\">"
+                                                                   "Preisliste</a></p><p><a id=\"other\" "
+                                                                   "href=\"Pricelist\">Andere Liste</a></p>"));
         return;
     }
     const QUrl url(QString::fromUtf8(request.path));
@@ -41,5 +32,5 @@ void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, K
     const QString title = path.startsWith("/videohelp")  ? QStringLiteral("Videohilfe")
                           : path.startsWith("/partner/") ? QStringLiteral("Partner")
                                                          : QStringLiteral("Produkthilfe");
-    response->body = page(title, QStringLiteral("<ul>%1</ul>").arg(items));
+    response->body = KXTestHttpServer::htmlPage(title, QStringLiteral("<ul>%1</ul>").arg(items));
 }

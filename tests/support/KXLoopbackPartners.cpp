@@ -16,14 +16,6 @@ QString randomText(int length)
         text += alphabet.at(QRandomGenerator::global()->bounded(alphabet.size()));
     return text;
 }
-
-QByteArray page(const QString& title, const QString& body)
-{
-    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                          "<body><h1>%1</h1>%2</body></html>\n")
-        .arg(title, body)
-        .toUtf8();
-}
 }
 
 bool KXLoopbackPartners::isPartnerPage(const QByteArray& path)
@@ -53,7 +45,8 @@ void KXLoopbackPartners::answerPage(const KXTestHttpServer::Request& request, co
         *details = {{QStringLiteral("partner"), QStringLiteral("fnac")}};
         if (nonce.isEmpty() || mySeenNonces.contains(nonce)) {
             response->status = 400;
-            response->body = page(QStringLiteral("Anmeldung nicht möglich"), QStringLiteral("<p>Ungültige Anfrage.</p>"));
+            response->body = KXTestHttpServer::htmlPage(QStringLiteral("Anmeldung nicht möglich"),
+                                                        QStringLiteral("<p>Ungültige Anfrage.</p>"));
             details->insert(QStringLiteral("issued"), false);
             return;
         }
@@ -69,10 +62,12 @@ void KXLoopbackPartners::answerPage(const KXTestHttpServer::Request& request, co
         return;
     }
     if (path == "/sso") {
-        response->body = page(QStringLiteral("Mein Konto"), QStringLiteral("<p>Ihre Kontodaten beim Händler.</p>"));
+        response->body = KXTestHttpServer::htmlPage(QStringLiteral("Mein Konto"),
+                                                    QStringLiteral("<p>Ihre Kontodaten beim Händler.</p>"));
         return;
     }
-    response->body = page(QStringLiteral("Anmeldung abgeschlossen"), QStringLiteral("<p>Sie werden weitergeleitet.</p>"));
+    response->body = KXTestHttpServer::htmlPage(QStringLiteral("Anmeldung abgeschlossen"),
+                                                QStringLiteral("<p>Sie werden weitergeleitet.</p>"));
 }
 
 bool KXLoopbackPartners::redeem(const QString& partner, const QString& token)

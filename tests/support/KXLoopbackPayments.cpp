@@ -4,14 +4,6 @@
 #include <QUrlQuery>
 
 namespace {
-QByteArray page(const QString& title, const QString& body)
-{
-    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                          "<body><h1>%1</h1>%2</body></html>\n")
-        .arg(title, body)
-        .toUtf8();
-}
-
 QUrlQuery queryOf(const QByteArray& path)
 {
     const int mark = path.indexOf('?');
@@ -52,15 +44,17 @@ void KXLoopbackPayments::answerPage(const KXTestHttpServer::Request& request, co
         if (paid)
             myPaidOrders.insert(orderId);
         details->insert(QStringLiteral("paid"), paid);
-        response->body = page(QStringLiteral("Zahlung erfolgreich"), QStringLiteral("<p>Vielen Dank.</p>"));
+        response->body = KXTestHttpServer::htmlPage(QStringLiteral("Zahlung erfolgreich"),
+                                                    QStringLiteral("<p>Vielen Dank.</p>"));
         return;
     }
     if (path == "/pay/failure") {
-        response->body = page(QStringLiteral("Zahlung abgebrochen"), QStringLiteral("<p>Die Zahlung wurde nicht ausgeführt.</p>"));
+        response->body = KXTestHttpServer::htmlPage(QStringLiteral("Zahlung abgebrochen"),
+                                                    QStringLiteral("<p>Die Zahlung wurde nicht ausgeführt.</p>"));
         return;
     }
     if (path == "/deposit") {
-        response->body = page(QStringLiteral("Überweisungsformular"),
+        response->body = KXTestHttpServer::htmlPage(QStringLiteral("Überweisungsformular"),
                               QStringLiteral("<p>Bitte überweisen Sie den Betrag der Bestellung %1.</p>").arg(orderId.toHtmlEscaped()));
         return;
     }
@@ -80,7 +74,7 @@ void KXLoopbackPayments::answerPage(const KXTestHttpServer::Request& request, co
         response->location = (base + QStringLiteral("pay/failure?order=%1").arg(order)).toUtf8();
         return;
     }
-    response->body = page(QStringLiteral("Bezahlung"),
+    response->body = KXTestHttpServer::htmlPage(QStringLiteral("Bezahlung"),
                           QStringLiteral("<p><a id=\"pay\" href=\"/pay?order=%1&amp;outcome=success\">Jetzt bezahlen</a></p>"
                                          "<p><a id=\"cancel\" href=\"/pay?order=%1&amp;outcome=failure\">Abbrechen</a></p>")
                               .arg(order));

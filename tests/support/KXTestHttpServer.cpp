@@ -14,6 +14,14 @@ KXTestHttpServer::KXTestHttpServer()
     });
 }
 
+QByteArray KXTestHttpServer::htmlPage(const QString& title, const QString& body)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                          "<body><h1>%1</h1>%2</body></html>\n")
+        .arg(title, body)
+        .toUtf8();
+}
+
 QUrl KXTestHttpServer::baseUrl() const
 {
     return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(serverPort()));

@@ -43,6 +43,8 @@ public:
 
     KXTestHttpServer();
     QUrl baseUrl() const;
+    // A small UTF-8 HTML page: the title also as its heading, then the body.
+    static QByteArray htmlPage(const QString& title, const QString& body);
     void setResponse(const QByteArray& path, const QByteArray& body) { myResponses.insert(path, body); }
     void setRequestHandler(const RequestHandler& handler) { myHandler = handler; }
     QList<Request> requests() const { return myRequests; }
