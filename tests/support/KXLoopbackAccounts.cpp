@@ -279,10 +279,11 @@ KXLoopbackAnswer KXLoopbackAccounts::orderList(const KXLoopbackScenario::Account
 
 KXLoopbackAnswer KXLoopbackAccounts::deleteAccount(const QString& email)
 {
-    myAccounts.remove(emailKey(email));
-    myRetiredEmails.insert(emailKey(email));
+    const QString key = emailKey(email);
+    myAccounts.remove(key);
+    myRetiredEmails.insert(key);
     for (auto session = mySessions.begin(); session != mySessions.end();) {
-        if (emailKey(session->email) == emailKey(email))
+        if (emailKey(session->email) == key)
             session = mySessions.erase(session);
         else
             ++session;

@@ -54,8 +54,9 @@ void KXLoopbackPayments::answerPage(const KXTestHttpServer::Request& request, co
         return;
     }
     if (path == "/deposit") {
-        response->body = KXTestHttpServer::htmlPage(QStringLiteral("Überweisungsformular"),
-                              QStringLiteral("<p>Bitte überweisen Sie den Betrag der Bestellung %1.</p>").arg(orderId.toHtmlEscaped()));
+        response->body = KXTestHttpServer::htmlPage(
+            QStringLiteral("Überweisungsformular"),
+            QStringLiteral("<p>Bitte überweisen Sie den Betrag der Bestellung %1.</p>").arg(orderId.toHtmlEscaped()));
         return;
     }
     QString outcome = query.queryItemValue(QStringLiteral("outcome"));
@@ -74,8 +75,9 @@ void KXLoopbackPayments::answerPage(const KXTestHttpServer::Request& request, co
         response->location = (base + QStringLiteral("pay/failure?order=%1").arg(order)).toUtf8();
         return;
     }
-    response->body = KXTestHttpServer::htmlPage(QStringLiteral("Bezahlung"),
-                          QStringLiteral("<p><a id=\"pay\" href=\"/pay?order=%1&amp;outcome=success\">Jetzt bezahlen</a></p>"
-                                         "<p><a id=\"cancel\" href=\"/pay?order=%1&amp;outcome=failure\">Abbrechen</a></p>")
-                              .arg(order));
+    response->body = KXTestHttpServer::htmlPage(
+        QStringLiteral("Bezahlung"),
+        QStringLiteral("<p><a id=\"pay\" href=\"/pay?order=%1&amp;outcome=success\">Jetzt bezahlen</a></p>"
+                       "<p><a id=\"cancel\" href=\"/pay?order=%1&amp;outcome=failure\">Abbrechen</a></p>")
+            .arg(order));
 }

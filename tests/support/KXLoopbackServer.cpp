@@ -160,9 +160,8 @@ KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, QJsonObject* 
 {
     QDomDocument document;
     if (!document.setContent(body)) {
-        KXLoopbackAnswer unreadable(QString{});
-        unreadable.setError(KXLoopbackAnswer::REQUEST_FAULT, 1, QStringLiteral("Anfrage nicht lesbar"));
-        return unreadable;
+        return KXLoopbackAnswer::failure(QString{}, KXLoopbackAnswer::REQUEST_FAULT,
+                                         QStringLiteral("Anfrage nicht lesbar"));
     }
     const QDomElement root = document.documentElement();
     if (root.tagName() == QLatin1String("orderfamilycalculation_request"))
@@ -195,9 +194,8 @@ KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, QJsonObject* 
             myAddresses.addShippingAddresses(&answer, email);
         return answer;
     }
-    KXLoopbackAnswer unknown(root.tagName());
-    unknown.setError(KXLoopbackAnswer::REQUEST_FAULT, 1, QStringLiteral("Unbekannte Anfrage „%1“").arg(root.tagName()));
-    return unknown;
+    return KXLoopbackAnswer::failure(root.tagName(), KXLoopbackAnswer::REQUEST_FAULT,
+                                     QStringLiteral("Unbekannte Anfrage „%1“").arg(root.tagName()));
 }
 
 void KXLoopbackServer::answerControl(const Request& request, Response* response)
