@@ -2,30 +2,33 @@
 # How long ./test.sh takes from a fresh clone on N cores with an empty
 # compiler cache: clones the checkout (or --rev REV of it) into a temporary
 # folder, gives it a private, empty ccache and runs its ./test.sh under
-# taskset on the first N cores. Prints wall and CPU time per stage and the
+# taskset on the first N cores (with --from K on cores K to K+N-1, so that
+# two runs can share a machine without sharing cores). Prints wall and CPU time per stage and the
 # machine's load before and after. With --warm it then runs ./test.sh once
 # more in a second fresh clone on the now warm cache. With --touch it then
 # touches one editor source in the first clone and times the rebuild.
-#   tools/build-times.sh <cores> [--rev REV] [--warm] [--touch] [--keep]
+#   tools/build-times.sh <cores> [--from K] [--rev REV] [--warm] [--touch] [--keep]
 # A revision from before the stages were timed gets today's test.sh and
 # tools/stages.sh, so that its stages can be told apart; the output says so.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cores="${1:?number of cores}"; shift
-rev=HEAD warm=0 touch=0 keep=0
+rev=HEAD warm=0 touch=0 keep=0 first=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --rev) rev="$2"; shift 2 ;;
+    --from) first="$2"; shift 2 ;;
     --warm) warm=1; shift ;;
     --touch) touch=1; shift ;;
     --keep) keep=1; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-[ "$cores" -ge 1 ] && [ "$cores" -le "$(nproc --all)" ] || { echo "cores: 1 to $(nproc --all)" >&2; exit 2; }
+[ "$cores" -ge 1 ] && [ "$first" -ge 0 ] && [ $((first + cores)) -le "$(nproc --all)" ] ||
+  { echo "cores: 1 to $(nproc --all), from core 0 to $(( $(nproc --all) - 1 )), within the machine" >&2; exit 2; }
 work="$(mktemp -d /tmp/kx-build-times.XXXXXX)"
 [ "$keep" = 1 ] || trap 'rm -rf "$work"' EXIT
-cpus="0-$((cores - 1))"
+cpus="$first-$((first + cores - 1))"
 export CCACHE_DIR="$work/ccache"
 mkdir -p "$CCACHE_DIR"
 
