@@ -2,6 +2,7 @@
 #include "KXFotoFilterNoImportedFiles.h"
 #include "KXImportCopyRun.h"
 #include "KXKillWhileSaving.h"
+#include "KXTestPaths.h"
 
 #include <QDateTime>
 #include <QDomDocument>
@@ -151,7 +152,7 @@ TEST(KXAlreadyImportedFotosRegistryKillTest, TheFileIsAlwaysTheOldOrTheNewComple
     QRandomGenerator random(20261215);
     for (int round = 0; round < 6; ++round) {
         QProcess child;
-        child.start(QStringLiteral(REGISTRY_KILL_HELPER), QStringList());
+        child.start(KXTestPaths::built(QStringLiteral("kximporter_kill_helper")), QStringList());
         ASSERT_TRUE(child.waitForStarted(5000));
         const KXKillWhileSaving kill(child, random, 100000);
         ASSERT_TRUE(kill.wasRunning) << "round " << round << ": " << kill.printed.constData();

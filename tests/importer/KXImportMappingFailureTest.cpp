@@ -1,4 +1,5 @@
 #include "KXImportCopyRun.h"
+#include "KXTestPaths.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -93,8 +94,8 @@ protected:
         const QString mountPoint = root.filePath(QStringLiteral("tmpfs"));
         QDir().mkpath(mountPoint);
         QProcess child;
-        child.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral(DISK_FULL_HELPER),
-                                                sources.path(), mountPoint});
+        const QString helper = KXTestPaths::built(QStringLiteral("kximporter_diskfull_helper"));
+        child.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), helper, sources.path(), mountPoint});
         child.waitForFinished(60000);
         EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().constData();
         return KXImportCopyOutcome::fromText(child.readAllStandardOutput());

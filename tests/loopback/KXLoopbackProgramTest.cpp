@@ -1,4 +1,5 @@
 #include "KXLoopbackTestClient.h"
+#include "KXTestPaths.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,7 +20,7 @@ TEST(LoopbackProgram, PrintsItsPortAndAnswersWithItsScenarioUntilTerminated)
     scenario.write(R"({"express": {"1": [{"type": 2, "shipping_date": "2026-12-18", "fee": "4.90"}]}})");
     scenario.close();
     QProcess program;
-    program.start(QStringLiteral(LOOPBACK_SERVER_PROGRAM),
+    program.start(KXTestPaths::built(QStringLiteral("kx-loopback-server")),
                   {QStringLiteral("--scenario"), scenarioPath, QStringLiteral("--journal"), journalPath});
     ASSERT_TRUE(program.waitForStarted(PROGRAM_WAIT_MS));
     while (!program.canReadLine() && program.waitForReadyRead(PROGRAM_WAIT_MS)) {

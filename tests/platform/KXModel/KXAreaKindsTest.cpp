@@ -17,6 +17,7 @@
 #include "KXModelSaver.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXTestPaths.h"
 #include "KXUndoController.h"
 #include "KXWarningCapture.h"
 
@@ -500,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AreaKinds, AFileOfThePreviousFormatOpensWithItsContentAndIsWrittenInTheNewForm)
 {
-    QFile fixture(QStringLiteral(KXMODEL_TEST_DATA "/version1.vbk"));
+    QFile fixture(KXTestPaths::source(QStringLiteral("tests/platform/KXModel/data/version1.vbk")));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     const QByteArray old = fixture.readAll();
     ASSERT_TRUE(old.contains(">/fotos/strand.jpg</area>")) << "the fixture keeps the old form";

@@ -1,5 +1,6 @@
 #include "KXHunSpell.h"
 #include "KXSpellChecker.h"
+#include "KXTestPaths.h"
 #include "KXTextSettings.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 namespace {
 QString spellData(const QString& name)
 {
-    return QStringLiteral(KXMODEL_SPELL_DATA "/") + name;
+    return KXTestPaths::source(QStringLiteral("tests/platform/KXModel/data/spell/") + name);
 }
 
 struct HunSpellPairCase

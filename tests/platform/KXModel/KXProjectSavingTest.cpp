@@ -8,6 +8,7 @@
 #include "KXPage.h"
 #include "KXProjectFileCheck.h"
 #include "KXScene.h"
+#include "KXTestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,7 +180,7 @@ TEST(ProjectSaving, KilledDuringASaveTheProjectAndItsBackupAlwaysOpen)
     QRandomGenerator random(20261214);
     for (int round = 0; round < 12; ++round) {
         QProcess child;
-        child.start(QStringLiteral(SAVE_KILL_HELPER), {path});
+        child.start(KXTestPaths::built(QStringLiteral("kxmodel_save_kill_helper")), {path});
         ASSERT_TRUE(child.waitForStarted(5000));
         // Kill during or just after a random save, once the run's second
         // version (and so a backup of its first) stands.

@@ -2,6 +2,7 @@
 #include "KXDirectoryConfig.h"
 #include "KXKillWhileSaving.h"
 #include "KXOrderSaver.h"
+#include "KXTestPaths.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -21,7 +22,7 @@ TEST(CartKill, TheCartFileIsAlwaysTheOldOrTheNewCompleteOne)
     QRandomGenerator random(20261214);
     for (int round = 0; round < 8; ++round) {
         QProcess child;
-        child.start(QStringLiteral(CART_KILL_HELPER), {photo});
+        child.start(KXTestPaths::built(QStringLiteral("tav_cart_kill_helper")), {photo});
         ASSERT_TRUE(child.waitForStarted(5000));
         const KXKillWhileSaving kill(child, random, 3000);
         ASSERT_TRUE(kill.wasRunning) << "round " << round << ": " << kill.printed.constData();

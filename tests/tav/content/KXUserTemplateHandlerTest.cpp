@@ -20,6 +20,7 @@
 #include "KXTemplateRegistry.h"
 #include "KXTemplateListModel.h"
 #include "KXTemplateSelectionControllerLayouts.h"
+#include "KXTestPaths.h"
 #include "KXTestTemplates.h"
 #include "KXUndoController.h"
 #include "KXUserTemplateHandler.h"
@@ -326,7 +327,7 @@ TEST_F(UserLayouts, AKilledWriterAlwaysLeavesAWholeFile)
     for (int round = 0; round < 25; ++round) {
         QFile::remove(file);
         QProcess child;
-        child.start(QStringLiteral(USER_LAYOUTS_KILL_HELPER), QStringList());
+        child.start(KXTestPaths::built(QStringLiteral("tav_user_layouts_kill_helper")), QStringList());
         ASSERT_TRUE(child.waitForStarted(5000));
         const QByteArray killedAfter = QByteArray::number(random.bounded(1, 5)) + '\n';
         QByteArray printed;

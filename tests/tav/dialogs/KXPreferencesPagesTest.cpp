@@ -8,6 +8,7 @@
 #include "KXPreferencesSpellchecker.h"
 #include "KXPreferencesSpotColor.h"
 #include "KXSpellCheckerConfig.h"
+#include "KXTestPaths.h"
 #include "KXTextSettings.h"
 
 #include <QCheckBox>
@@ -24,7 +25,7 @@
 namespace {
 QString spellData(const QString& name)
 {
-    return QStringLiteral(KX_SPELL_DATA "/") + name;
+    return KXTestPaths::source(QStringLiteral("tests/platform/KXModel/data/spell/") + name);
 }
 
 struct SpotColorCase

@@ -7,6 +7,7 @@
 #include "KXCDBurnerLinuxIsoOnly.h"
 #include "KXPromptScript.h"
 #include "KXRequest.h"
+#include "KXTestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ protected:
     {
         ASSERT_TRUE(bin.isValid() && devices.isValid());
         const QString tool = bin.filePath(QStringLiteral("wodim"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KX_FAKE_TOOLS_DIR "/wodim"), tool));
+        ASSERT_TRUE(QFile::copy(KXTestPaths::source(QStringLiteral("tests/support/fake-tools/wodim")), tool));
         ASSERT_TRUE(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         myPath = qgetenv("PATH");
         qputenv("PATH", bin.path().toLocal8Bit() + ':' + myPath);

@@ -25,6 +25,7 @@
 #include "KXPromptScript.h"
 #include "KXSaveInBackground.h"
 #include "KXScene.h"
+#include "KXTestPaths.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -291,7 +292,7 @@ TEST(AutosaveKill, TheCopyIsNeverPartialAndTheNextStartOffersIt)
     QRandomGenerator random(20261212);
     for (int round = 0; round < 20; ++round) {
         QProcess child;
-        child.start(QStringLiteral(AUTOSAVE_KILL_HELPER), QStringList());
+        child.start(KXTestPaths::built(QStringLiteral("tav_autosave_kill_helper")), QStringList());
         ASSERT_TRUE(child.waitForStarted(5000));
         ASSERT_TRUE(child.waitForReadyRead(5000));
         const QString path = QString::fromUtf8(child.readLine()).trimmed();

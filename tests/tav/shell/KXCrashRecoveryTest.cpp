@@ -27,6 +27,7 @@
 #include "KXScene.h"
 #include "KXTestImages.h"
 #include "KXTestMainWindow.h"
+#include "KXTestPaths.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -557,7 +558,7 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         myProcess.setProcessEnvironment(environment);
         myProcess.setStandardErrorFile(dataHome + QStringLiteral("/stderr.txt"), QIODevice::Append);
-        myProcess.start(QStringLiteral(CRASH_RECOVERY_HELPER), {recoveryAnswer});
+        myProcess.start(KXTestPaths::built(QStringLiteral("tav_crash_recovery_helper")), {recoveryAnswer});
     }
     ~ProgramRun()
     {

@@ -16,6 +16,7 @@
 #include "KXProgramStartEnvironment.h"
 #include "KXSettings.h"
 #include "KXStartScreenSettings.h"
+#include "KXTestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,7 +150,7 @@ TEST(ProgramStart, ClearAllSettingsOptionEndsTheRealProgramWithZeroAndLogsIt)
     environment.insert(QStringLiteral("TAV_PROMPTS"), QStringLiteral("defaults"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     tav.setProcessEnvironment(environment);
-    tav.start(QStringLiteral(TAV_BINARY), {QStringLiteral("-Z")});
+    tav.start(KXTestPaths::built(QStringLiteral("tav")), {QStringLiteral("-Z")});
     ASSERT_TRUE(tav.waitForFinished(60000));
     EXPECT_EQ(tav.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tav.exitCode(), 0);
@@ -179,7 +180,7 @@ TEST(ProgramStart, TheBookProposalOptionWritesTheProposalAndEndsWithZero)
     environment.insert(QStringLiteral("TAV_DATA_HOME"), home.filePath(QStringLiteral("daten")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     tav.setProcessEnvironment(environment);
-    tav.start(QStringLiteral(TAV_BINARY),
+    tav.start(KXTestPaths::built(QStringLiteral("tav")),
               {QStringLiteral("-runoption"), QStringLiteral("9"), QStringLiteral("-createProposal"),
                QStringLiteral("-proposalSourcePath"), photos.path(), QStringLiteral("-proposalTargetPath"), target});
     ASSERT_TRUE(tav.waitForFinished(120000));
