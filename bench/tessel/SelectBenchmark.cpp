@@ -162,7 +162,11 @@ void SeriesOfAlikeGroup(benchmark::State& state)
 double secondsOfSelect(const std::vector<const MediaItem*>& items)
 {
     const auto selection = make<SmartSelection>();
-    // The best of three runs, so one slow run does not decide.
+    // One untimed run first: the first call at a size takes its memory
+    // fresh from the system, and on a busy virtual machine those page
+    // faults made the time at 50,000 photos up to 1.7 times as long. Then
+    // the best of three runs, so one slow run does not decide.
+    benchmark::DoNotOptimize(selection->select(items).get());
     double best = INFINITY;
     for (int run = 0; run < 3; ++run) {
         const auto begin = std::chrono::steady_clock::now();
@@ -194,6 +198,8 @@ void SelectGrowth(benchmark::State& state)
 double secondsOfRank(const std::vector<const MediaItem*>& items)
 {
     const auto ranking = make<CoverRanking>();
+    // Untimed first, as in secondsOfSelect.
+    benchmark::DoNotOptimize(ranking->rank(items).get());
     double best = INFINITY;
     for (int run = 0; run < 3; ++run) {
         const auto begin = std::chrono::steady_clock::now();
@@ -228,13 +234,22 @@ std::vector<CheckFigure> selectionCheckFigures()
 {
     const auto& typical = collection(50000, Variant::Typical).items;
     const auto& shared = collection(50000, Variant::SharedTimestamp).items;
-    const auto& small = collection(1000, Variant::SharedTimestamp).items;
+    const SelectCollection& smallCollection = collection(1000, Variant::SharedTimestamp);
+    const auto& small = smallCollection.items;
     const double sharedSelect = secondsOfSelect(shared);
+    const double smallSelect = secondsOfSelect(small);
+    // Even the floor's linear work grows 70 to 150 times from 1,000 to
+    // 50,000 photos on a busy machine (the larger data leave the caches),
+    // so the growth of select counts against the floor's growth in the same
+    // run: n log n over n is 1.57.
+    const double floorGrowth = Floor(collection(50000, Variant::SharedTimestamp).photos).medianMs() /
+                               Floor(smallCollection.photos).medianMs();
     return {
         {"select, one shared timestamp / distinct timestamps, 50,000 photos", sharedSelect / secondsOfSelect(typical),
          2.0},
         {"rank, one shared timestamp / distinct timestamps, 50,000 photos",
          secondsOfRank(shared) / secondsOfRank(typical), 2.0},
-        {"select growth 1,000 -> 50,000 photos, one shared timestamp", sharedSelect / secondsOfSelect(small), 80.0},
+        {"select growth 1,000 -> 50,000 photos over the floor's, one shared timestamp",
+         sharedSelect / smallSelect / floorGrowth, 1.6},
     };
 }
