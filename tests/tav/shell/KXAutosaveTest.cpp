@@ -294,7 +294,9 @@ TEST(AutosaveKill, TheCopyIsNeverPartialAndTheNextStartOffersIt)
         QProcess child;
         child.start(KXTestPaths::built(QStringLiteral("tav_autosave_kill_helper")), QStringList());
         ASSERT_TRUE(child.waitForStarted(5000));
-        ASSERT_TRUE(child.waitForReadyRead(5000));
+        // Its first line comes once it has started up: under the address
+        // sanitizer on two busy cores that took more than 5 s.
+        ASSERT_TRUE(child.waitForReadyRead(60000));
         const QString path = QString::fromUtf8(child.readLine()).trimmed();
         const qint64 childId = child.processId();
         // Kill during or just after a random write, once a first copy stands.
