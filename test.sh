@@ -11,6 +11,9 @@ status=0
 stage packages tools/install-deps.sh
 stage configure tools/build.sh build --configure-only
 stage build tools/build.sh build --build-only
+# The README's runnable commands and named paths, the names of
+# docs/architecture.md: a few seconds, no window.
+stage docs tools/check-readme.sh build || status=1
 # Tests that need a real X server (web engine) run under one Xvfb.
 xvfb_tests() {
   ctest --test-dir build -N -L xvfb | grep -q "Total Tests: [1-9]" || return 0

@@ -70,6 +70,17 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        QTextStream(stdout)
+            << "usage: process-order [--quit] [--iso <image>] <data-folder>\n"
+               "Sends the cart of the data folder as an online order to the order server\n"
+               "(TAV_SERVER_URL, else the configured address) from the order wizard's\n"
+               "processing screen, with a prepared customer.\n"
+               "  --iso <image>  a store order instead, written as the ISO image at that path\n"
+               "  --quit         ends once the run has ended (else the window stays open)\n"
+               "Exit code 0 for a successful run, 1 for a failed one, 2 on wrong arguments.\n";
+        return 0;
+    }
     const bool quitWhenDone = arguments.removeAll(QStringLiteral("--quit")) > 0;
     QString image;
     const int isoOption = arguments.indexOf(QStringLiteral("--iso"));

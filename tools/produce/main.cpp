@@ -19,6 +19,14 @@
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (qstrcmp(argv[1], "--help") == 0 || qstrcmp(argv[1], "-h") == 0)) {
+        QTextStream(stdout) << "usage: produce <data-folder> <output-folder>\n"
+                               "Restores the cart of the data folder and produces every shipping group\n"
+                               "into the output folder as a disc order would; prints the files written,\n"
+                               "the photo-print lines of order.txt and the error history.\n"
+                               "Exit code 0 when every job succeeded, 1 when one failed, 2 on wrong arguments.\n";
+        return 0;
+    }
     if (argc != 3) {
         QTextStream(stderr) << "usage: produce <data-folder> <output-folder>\n";
         return 2;
