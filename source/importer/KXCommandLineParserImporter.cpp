@@ -10,6 +10,11 @@
 KXCommandLineParserImporter::KXCommandLineParserImporter(const QStringList& arguments) : myArguments(arguments)
 {
     addOptions();
+    // The options other initializers add (run option, settings) are the
+    // editor's: they are understood but not offered here.
+    setHelpIntro(QStringLiteral("Kopiert Fotos und Videos von einer Kamera, einer Speicherkarte oder aus einem Ordner "
+                                "in einen Zielordner, ordnet sie nach Ereignissen und bewertet sie."));
+    showOnlyInHelp({CLOT_ImporterStartDir, CLOT_ImporterTargetDir});
 }
 
 KXCommandLineParserImporter::~KXCommandLineParserImporter() = default;

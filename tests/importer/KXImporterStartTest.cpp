@@ -1,4 +1,5 @@
 #include "KXExifPhotos.h"
+#include "KXCommandLineParserImporter.h"
 #include "KXGeneralSettings.h"
 #include "KXImportMapping.h"
 #include "KXImporterController.h"
@@ -7,6 +8,7 @@
 #include "KXImporterMainWindow.h"
 #include "KXImporterScreenSelectTarget.h"
 #include "KXImporterSettings.h"
+#include "KXInitializer.h"
 #include "KXImporterSourceComboBox.h"
 #include "KXLogger.h"
 
@@ -218,4 +220,19 @@ TEST_F(KXImporterTrackingLineTest, AcceptWritesOneLineWithTheCopiedPhotosTimesAn
         EXPECT_TRUE(pairs.contains(QString::fromLatin1(expected))) << expected << " in " << logged.first().toStdString();
 }
 
+}
+
+// The importer's help offers its two folders only; the editor's options that
+// the other initializers add are still understood but not offered.
+TEST(KXImporterHelp, OffersTheTwoFoldersInGermanAndNothingOfTheEditor)
+{
+    KXCommandLineParserImporter parser({QStringLiteral("kopilo")});
+    KXInitializer::instance()->addCommandLineOptionHandlers(&parser);
+    const QString help = parser.helpText(QStringLiteral("kopilo"));
+
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: kopilo [Optionen]\n"))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("-s, --start, --startDir, --startDirectory <Startverzeichnis>")));
+    EXPECT_TRUE(help.contains(QStringLiteral("-t, --target, --targetDir, --targetDirectory <Zielverzeichnis>")));
+    for (const char* editorOption : {"runoption", "-Z", "verbose", "startfolder"})
+        EXPECT_FALSE(help.contains(QLatin1String(editorOption))) << editorOption;
 }

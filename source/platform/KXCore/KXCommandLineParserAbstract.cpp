@@ -1,7 +1,13 @@
 #include "KXCommandLineParserAbstract.h"
 
+#include "KXCommandLineHelp.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
 
 KXCommandLineParserAbstract::KXCommandLineParserAbstract()
 {
@@ -33,6 +39,34 @@ void KXCommandLineParserAbstract::addOption(int type, KXCommandLineOptionHandler
         myHandlers.insert(type, handler);
 }
 
+void KXCommandLineParserAbstract::setHelpDescription(int type, const QString& description, const QString& valueName)
+{
+    myHelpTexts.insert(type, {description, valueName});
+}
+
+void KXCommandLineParserAbstract::addHelpArgument(const QString& name, const QString& description)
+{
+    myHelpArguments.append({name, description});
+}
+
+QString KXCommandLineParserAbstract::helpText(const QString& program) const
+{
+    KXCommandLineHelp help(program);
+    help.setIntro(myHelpIntro);
+    help.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString(), QStringLiteral("Zeigt diese Hilfe an.")});
+    for (int type : myOrder) {
+        if (!myHelpTypes.isEmpty() && !myHelpTypes.contains(type))
+            continue;
+        const QCommandLineOption registered = option(type);
+        const HelpText own = myHelpTexts.value(type);
+        help.addOption({registered.names(), own.valueName.isEmpty() ? registered.valueName() : own.valueName,
+                        own.description.isEmpty() ? registered.description() : own.description});
+    }
+    for (const auto& argument : myHelpArguments)
+        help.addArgument(argument.first, argument.second);
+    return help.text();
+}
+
 bool KXCommandLineParserAbstract::isOptionUsed(int type) const
 {
     return myOptions.contains(type) && myParser.isSet(option(type));
@@ -57,8 +91,12 @@ QStringList KXCommandLineParserAbstract::processCommandLine(const QStringList& a
 {
     if (!myParser.parse(arguments))
         qWarning() << "command line:" << myParser.errorText();
-    if (myParser.isSet(QStringLiteral("help")))
-        myParser.showHelp(0);
+    if (myParser.isSet(QStringLiteral("help"))) {
+        const QString help = helpText(QFileInfo(arguments.value(0)).fileName());
+        std::fputs(help.toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+        std::exit(0);
+    }
     for (int type : qAsConst(myOrder)) {
         KXCommandLineOptionHandlerAbstract* handler = myHandlers.value(type);
         if (handler && isOptionUsed(type)) {

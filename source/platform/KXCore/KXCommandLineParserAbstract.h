@@ -11,7 +11,9 @@
 // processCommandLine() parses, runs the handlers of the options given (in
 // registration order), then returns evaluateCommandLine(). Unknown options
 // are reported as a warning and otherwise ignored, so a start is never
-// refused for a stray argument.
+// refused for a stray argument. "--help" prints helpText() and ends the
+// process with 0: German, whatever the registered descriptions say, where
+// the program gives its options a help description.
 class KXCommandLineParserAbstract
 {
 public:
@@ -24,6 +26,19 @@ public:
     void addOption(int type, KXCommandLineOptionHandlerAbstract* handler, const QStringList& names,
                    const QString& description, const QString& valueName = QString(),
                    const QString& defaultValue = QString());
+
+    // What --help says of the option (and its value) instead of the
+    // registered description, in the user's language.
+    void setHelpDescription(int type, const QString& description, const QString& valueName = QString());
+    // What --help says the program does, and its arguments after the
+    // options, as the call shows them (e.g. "Datei").
+    void setHelpIntro(const QString& intro) { myHelpIntro = intro; }
+    void addHelpArgument(const QString& name, const QString& description);
+    // Only these options appear in --help (all of them when never called);
+    // the others are still understood.
+    void showOnlyInHelp(const QList<int>& types) { myHelpTypes = types; }
+    // The text of --help for the program called so.
+    QString helpText(const QString& program) const;
 
     bool isOptionUsed(int type) const;
     QCommandLineOption option(int type) const;
@@ -43,4 +58,13 @@ private:
     QList<int> myOrder;
     QMap<int, QCommandLineOption> myOptions;
     QMap<int, KXCommandLineOptionHandlerAbstract*> myHandlers;
+    struct HelpText
+    {
+        QString description;
+        QString valueName;
+    };
+    QMap<int, HelpText> myHelpTexts;
+    QString myHelpIntro;
+    QList<QPair<QString, QString>> myHelpArguments;
+    QList<int> myHelpTypes;
 };

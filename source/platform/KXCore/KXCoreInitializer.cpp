@@ -27,14 +27,15 @@ KXCoreInitializer::KXCoreInitializer()
 void KXCoreInitializer::addCommandLineOptionHandlers(KXCommandLineParserAbstract* parser)
 {
     parser->addOption(CLOT_RunOption, &myRunOptionHandler, {QStringLiteral("runoption")},
-                      QStringLiteral("Run option (2 price update, 4 clear settings, 9 book proposal)."),
-                      QStringLiteral("Option"));
+                      QStringLiteral("Startart: 2 Preise aktualisieren, 4 alle Einstellungen löschen, 8 Master-Modus, "
+                                     "9 Buchvorschlag."),
+                      QStringLiteral("Nummer"));
     parser->addOption(CLOT_ClearAllSettings, &myClearAllSettingsHandler, {QStringLiteral("Z")},
-                      QStringLiteral("Clear all settings and quit."));
+                      QStringLiteral("Löscht alle Einstellungen und beendet das Programm."));
     parser->addOption(CLOT_Verbose, &myVerboseHandler, {QStringLiteral("verbose")},
-                      QStringLiteral("Write debug lines to the log file."));
+                      QStringLiteral("Schreibt auch Debug-Zeilen in die Protokolldatei."));
     parser->addOption(CLOT_StartFolder, {QStringLiteral("startfolder")},
-                      QStringLiteral("Start folder of the photo browser."), QStringLiteral("Folder"));
+                      QStringLiteral("Ordner, den die Fotoübersicht zuerst zeigt."), QStringLiteral("Ordner"));
 }
 
 void KXCoreInitializer::setup(KXInitializerOption)

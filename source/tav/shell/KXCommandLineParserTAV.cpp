@@ -15,6 +15,7 @@
 KXCommandLineParserTAV::KXCommandLineParserTAV()
 {
     addOptions();
+    describeForHelp();
 }
 
 KXCommandLineParserTAV::~KXCommandLineParserTAV() = default;
@@ -40,6 +41,29 @@ void KXCommandLineParserTAV::addOptions()
     parser().addPositionalArgument(QStringLiteral("Directory"),
                                    QStringLiteral("The start folder for the fotoexplorer (first node to be highlighted)."),
                                    QString());
+}
+
+void KXCommandLineParserTAV::describeForHelp()
+{
+    setHelpIntro(QStringLiteral("Editor für Fotobücher, Kalender, Karten, Wandbilder und Fotoabzüge, mit Bestellung."));
+    setHelpDescription(CLOT_EasyStartScreen, QStringLiteral("Zeigt die einfache Startseite."));
+    setHelpDescription(CLOT_InstallUpdate,
+                       QStringLiteral("Installiert ein Update: das Programm verschiebt sich in seinen Programmordner "
+                                      "(nur macOS)."));
+    setHelpDescription(CLOT_MarkBadFonts, QStringLiteral("Kennzeichnet die Schrift als fehlerhaft."),
+                       QStringLiteral("Schrift"));
+    setHelpDescription(CLOT_CreateProposal,
+                       QStringLiteral("Baut ein Fotobuch aus den Fotos von --proposalSourcePath (mit --runoption 9)."));
+    setHelpDescription(CLOT_ProposalSourcePath, QStringLiteral("Fotoordner, aus dem der Buchvorschlag entsteht."),
+                       QStringLiteral("Fotoordner"));
+    setHelpDescription(CLOT_SuppressLoadWarnings,
+                       QStringLiteral("Keine Warnungen beim Öffnen der Projektdatei."));
+    setHelpDescription(CLOT_ProposalTargetPath,
+                       QStringLiteral("Speichert den Buchvorschlag in dieser Datei und beendet das Programm."),
+                       QStringLiteral("Datei"));
+    addHelpArgument(QStringLiteral("Datei"),
+                    QStringLiteral("Projektdatei (.vbk) oder Projektordner (.xvbk), die geöffnet wird."));
+    addHelpArgument(QStringLiteral("Ordner"), QStringLiteral("Fotoordner, den die Fotoübersicht zuerst zeigt."));
 }
 
 QStringList KXCommandLineParserTAV::evaluateCommandLine()

@@ -17,6 +17,9 @@ protected:
     QStringList evaluateCommandLine() override;
 
 private:
+    // What --help says, in German: the registered descriptions are kept as
+    // they are for everything else that lists the options.
+    void describeForHelp();
     void evaluateMarkBadFonts();
     void evaluateEasyStartScreen();
     void evaluateInstallUpdate();

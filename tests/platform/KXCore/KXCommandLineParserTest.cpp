@@ -1,4 +1,5 @@
 #include "KXBasisSettings.h"
+#include "KXCommandLineHelp.h"
 #include "KXCommandLineOptionHandlers.h"
 #include "KXCommandLineParserAbstract.h"
 #include "KXCoreInitializer.h"
@@ -69,3 +70,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, KXCoreInitializerOptions,
                          ::testing::Values(RunOptionCase{{}, 0}, RunOptionCase{{"-Z"}, 4},
                                            RunOptionCase{{"--runoption", "9"}, 9},
                                            RunOptionCase{{"--runoption", "x"}, 0}));
+
+TEST(KXCommandLineParserAbstract, HelpGivesOwnDescriptionsAndOnlyTheOptionsAskedForWhichAllStillWork)
+{
+    RecordingParser parser;
+    KXCommandLineOptionHandlerCreateBookProposalSourcePath sources;
+    parser.addOption(22, &sources, {QStringLiteral("s"), QStringLiteral("source")}, QStringLiteral("Source folder."),
+                     QStringLiteral("folder"));
+    parser.addOption(0, {QStringLiteral("easy")}, QStringLiteral("Easy."));
+    parser.addOption(5, {QStringLiteral("Z")}, QStringLiteral("Hidden."));
+    parser.setHelpDescription(22, QStringLiteral("Quellordner der Fotos."), QStringLiteral("Ordner"));
+    parser.setHelpIntro(QStringLiteral("Kopiert Fotos."));
+    parser.addHelpArgument(QStringLiteral("Datei"), QStringLiteral("Eine Datei."));
+    parser.showOnlyInHelp({22, 0});
+
+    const QString help = parser.helpText(QStringLiteral("prog"));
+    EXPECT_EQ(help, QStringLiteral("Aufruf: prog [Optionen] [Datei]\n"
+                                   "Kopiert Fotos.\n"
+                                   "\n"
+                                   "Optionen:\n"
+                                   "  -h, --help             Zeigt diese Hilfe an.\n"
+                                   "  -s, --source <Ordner>  Quellordner der Fotos.\n"
+                                   "  --easy                 Easy.\n"
+                                   "\n"
+                                   "Argumente:\n"
+                                   "  Datei  Eine Datei.\n"));
+    parser.processCommandLine({QStringLiteral("prog"), QStringLiteral("-Z"), QStringLiteral("-s"), QStringLiteral("/a")});
+    EXPECT_TRUE(parser.isOptionUsed(5));
+    EXPECT_EQ(sources.sourcePaths(), QStringList{QStringLiteral("/a")});
+}
+
+TEST(KXCommandLineHelp, LongDescriptionsWrapBesideTheNamesAndLongNamesStandAbove)
+{
+    KXCommandLineHelp help(QStringLiteral("prog"));
+    const QString words = QStringLiteral("Ein Wort ").repeated(20).trimmed();
+    help.addOption({{QStringLiteral("kurz")}, QString(), words});
+    help.addOption({{QStringLiteral("ein-sehr-langer-optionsname-ohne-ende")}, QStringLiteral("Wert"), words});
+    const QStringList lines = help.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+    QString joined;
+    for (const QString& line : lines) {
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+        if (line.startsWith(QLatin1String("    ")))
+            joined += line.trimmed() + QLatin1Char(' ');
+    }
+    const int longName = lines.indexOf(QStringLiteral("  --ein-sehr-langer-optionsname-ohne-ende <Wert>"));
+    ASSERT_GT(longName, 0) << help.text().toStdString();
+    EXPECT_TRUE(lines.value(longName + 1).startsWith(QString(36, QLatin1Char(' ')) + QStringLiteral("Ein Wort")));
+    EXPECT_TRUE(lines.value(2).startsWith(QLatin1String("  --kurz")));
+    // Every word of both descriptions is there, none lost at a break.
+    EXPECT_EQ(joined.count(QStringLiteral("Wort")) + lines.value(2).count(QStringLiteral("Wort")), 40);
+}

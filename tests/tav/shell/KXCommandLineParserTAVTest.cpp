@@ -111,3 +111,22 @@ TEST_F(CommandLine, WithoutOptionsTheRegularStartPageStays)
     parse({});
     EXPECT_EQ(KXStartScreenConfig::instance()->type(), KXStartScreenHtml);
 }
+
+TEST_F(CommandLine, HelpIsGermanAndNamesEveryOptionWithItsValue)
+{
+    KXCommandLineParserTAV parser;
+    KXInitializer::instance()->addCommandLineOptionHandlers(&parser);
+    const QString help = parser.helpText(QStringLiteral("tav"));
+
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: tav [Optionen] [Datei] [Ordner]\n"))) << help.toStdString();
+    for (const char* line : {"-h, --help", "-0, --easy", "-i, -I, --install update", "-x, -X, --markbadfonts <Schrift>",
+                             "--createProposal", "--proposalSourcePath <Fotoordner>", "--suppressLoadWarnings",
+                             "--proposalTargetPath <Datei>", "--runoption <Nummer>", "-Z", "--verbose",
+                             "--startfolder <Ordner>", "Optionen:", "Argumente:", "Datei", "Ordner"})
+        EXPECT_TRUE(help.contains(QLatin1String(line))) << line;
+    // The registered English descriptions stay out of the help.
+    for (const char* english : {"startscreen", "VELM", "Mark font", "Suppress warnings", "Run option", "Clear all", "debug lines"})
+        EXPECT_FALSE(help.contains(QLatin1String(english), Qt::CaseInsensitive)) << english;
+    for (const QString& line : help.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+}
