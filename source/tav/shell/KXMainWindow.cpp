@@ -57,6 +57,11 @@ QString KXMainWindow::composeCaption(const QString& caption)
         title += QCoreApplication::translate("QMainWindow", " (x64)");
     if (!caption.isEmpty())
         title += QStringLiteral(" - ") + caption + QStringLiteral("[*]");
+    // ./run.sh started the project's own order server for this run: what is
+    // ordered goes there, not to a shop.
+    if (!qEnvironmentVariableIsEmpty("TAV_LOCAL_ORDER_SERVER"))
+        title += QStringLiteral(" – ")
+                 + QCoreApplication::translate("KXMainWindow", "Bestellungen gehen an den lokalen Testserver");
     return title;
 }
 

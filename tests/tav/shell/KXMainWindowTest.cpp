@@ -25,6 +25,8 @@ struct CaptionCase
     const char* caption;
     bool masterMode;
     const char* expected;  // %V the version
+    // As ./run.sh sets it when it started the local order server.
+    const char* localOrderServer = "";
 };
 
 class WindowCaption : public ::testing::TestWithParam<CaptionCase>
@@ -43,13 +45,15 @@ protected:
     {
         KXBasisSettings::instance()->setRunOption(0);
         KXApplicationConfig::instance()->reload();
+        qunsetenv("TAV_LOCAL_ORDER_SERVER");
     }
     QTemporaryDir dir;
 };
 
-TEST_P(WindowCaption, IsComposedOfTitleVersionAccountBuildAndDocument)
+TEST_P(WindowCaption, IsComposedOfTitleVersionAccountBuildDocumentAndTheLocalOrderServer)
 {
     KXBasisSettings::instance()->setRunOption(GetParam().masterMode ? 8 : 0);
+    qputenv("TAV_LOCAL_ORDER_SERVER", GetParam().localOrderServer);
     const QString expected = QString::fromUtf8(GetParam().expected).replace(QStringLiteral("%V"), KXVersionConfig::versionString());
     EXPECT_EQ(KXMainWindow::composeCaption(QString::fromUtf8(GetParam().caption)), expected);
 }
@@ -58,7 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowCaption,
                          ::testing::Values(CaptionCase{"", false, "Fotobuch %V (x64)"},
                                            CaptionCase{"Urlaub", false, "Fotobuch %V (x64) - Urlaub[*]"},
                                            CaptionCase{"", true, "Fotobuch %V (10422) (x64)"},
-                                           CaptionCase{"Urlaub", true, "Fotobuch %V (10422) (x64) - Urlaub[*]"}));
+                                           CaptionCase{"Urlaub", true, "Fotobuch %V (10422) (x64) - Urlaub[*]"},
+                                           CaptionCase{"", false,
+                                                       "Fotobuch %V (x64) – Bestellungen gehen an den lokalen Testserver",
+                                                       "/home/erika/.local/share/tav/order-server"},
+                                           CaptionCase{"Urlaub", false,
+                                                       "Fotobuch %V (x64) - Urlaub[*] – Bestellungen gehen an den "
+                                                       "lokalen Testserver",
+                                                       "/daten/order-server"}));
 
 struct FitCase
 {
