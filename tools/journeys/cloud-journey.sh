@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The account around an order, as a customer uses it, against the loopback
+# order server and its cloud store, on a virtual X server. The shop offers
+# the cloud upload after an order and photo packs (settings groups
+# "PicVaults" and "Ordering"). The book of tools/journeys/ui-journey.sh is ordered
+# online as tools/journeys/checkout-journey.sh orders it (without the coupon); its
+# confirmation is closed with "Fertig", which leads to the cloud upload:
+# the intro, a look at the registration and back, the login with the
+# customer's cloud account, the upload and its done page, "Schließen". The
+# cloud store keeps copies of what it received, which must equal the saved
+# project. Then "Mein Konto": every task screen is shown; the password and
+# the e-mail notifications are changed, the photo packs and the orders
+# looked at and the stored payment data deleted. It fails unless tav's log
+# shows each screen, the journal shows the requests, the copies match and
+# no password reached a file of tav's.
+# Pictures, numbered in order: the order path, the five upload pages and
+# every my-account screen.
+#   tools/journeys/cloud-journey.sh <output-folder>
+# Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="$(mkdir -p "${1:-cloud-journey}" && cd "${1:-cloud-journey}" && pwd)"
+[ -f "$out/project/Urlaub.vbk" ] || "$root/tools/journeys/ui-journey.sh" "$out/project" >/dev/null
+source "$root/tools/journeys/xvfb-session.sh"
+source "$root/tools/journeys/order-steps.sh"
+log="$home/data/log/tav.log"
+journal="$out/order-journal.jsonl"
+password="Sommer2026!"
+new_password="Herbst-2027!x"
+cloud_email="erika.wolke@example.de"
+cloud_password="Wolke-2026!x"
+copies="$home/cloud-copies"
+bundle="$home/Urlaub.xvbk"
+mkdir -p "$bundle"
+cp "$out/project/Urlaub.vbk" "$bundle/data.vbk"
+
+fail() { shot failed; echo "cloud journey: $1" >&2; exit 1; }
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
+requests() { grep -o '"request":"[a-z_]*"' "$journal" | cut -d'"' -f4 | tr '\n' ' '; }
+step=0
+rm -f "$out"/*.png
+screen() { step=$((step + 1)); xdotool mousemove 1430 890; sleep 0.5; shot "$(printf '%02d' "$step")-$1"; }
+# The order account is not the cloud account: single sign-on finds none,
+# so the upload starts on its intro page.
+cat >"$home/scenario.json" <<JSON
+{"accounts": [{"email": "erika@example.de", "password": "$password",
+               "fields": {"30": "mrs", "32": "Erika", "34": "Muster", "37": "Hauptstr.",
+                          "38": "1", "44": "12345", "45": "Musterstadt", "40": "DE",
+                          "10": "1", "60": "1"},
+               "fotopacks": [{"article_id": 5001, "residual": 40, "valid_until": "2027-06-30"},
+                             {"article_id": 5001, "residual": 10, "valid_until": "2027-09-30"},
+                             {"article_id": 1001, "residual": 1, "valid_until": "2027-12-31"}],
+               "orders": [{"id": "B-4711", "timestamp": "2026-11-02T10:00:00", "bill_sum": "29.95",
+                           "status": "shipped",
+                           "positions": [{"title": "Fotobuch A4", "quantity": 1, "price": "29.95",
+                                          "total_price": "29.95"}]}]}],
+ "cloud_accounts": [{"email": "$cloud_email", "password": "$cloud_password",
+                     "first_name": "Erika", "last_name": "Muster"}]}
+JSON
+rm -f "$journal"
+start_order_server "$home/scenario.json" --cloud-copies "$copies"
+mkdir -p "$home/data"
+printf '[Ordering]\ndiscountModels=512\n\n[PicVaults]\npostOrderUpload=true\n' >"$home/data/settings.ini"
+
+book_into_cart 1
+screen warenkorb
+click 1071 298 1 4                               # "Weiter zur Kasse" (no store order in this shop)
+expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
+log_in_to_order "erika@example.de" "$password"
+advance_to KXOrderWizardScreenOrderSummary
+buy_now
+grep '"request":"orderfinish_request"' "$journal" | grep -q '"error_code":0' || fail "the order was not finished"
+
+# The confirmation closes with "Fertig": the cloud upload follows.
+click 1354 822 1 4                               # "Fertig"
+expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 1 "Fertig on the confirmation"
+screen upload-intro
+click 1051 421 1 2                               # "Registrieren"
+expect_lines "UPLOADTOPICVAULTS AT:registration ACTION:show" 1 "Registrieren"
+screen upload-registrierung
+click 1272 822 1 2                               # "Zurück"
+expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 2 "Zurück from the registration"
+click 659 421 1 2                                # "Anmelden"
+expect_lines "UPLOADTOPICVAULTS AT:login ACTION:show" 1 "Anmelden on the intro"
+screen upload-anmeldung
+click 859 492 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_email"
+click 859 524 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_password"; sleep 0.5
+screen upload-anmeldung-ausgefuellt
+click 859 601 1 4                                # "Anmelden"
+expect_lines "UPLOADTOPICVAULTS AT:uploadstart ACTION:show" 1 "Anmelden at the cloud store"
+screen upload-start
+click 665 527 1 6                                # "Jetzt zu BRIX picVaults hochladen"
+expect_lines "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" 1 "Jetzt zu BRIX picVaults hochladen"
+screen upload-fertig
+# The store's copies are the ordered project, byte for byte.
+project_copy=$(find "$copies/project" -type f -name '0-*' 2>/dev/null | head -1)
+[ -n "$project_copy" ] || fail "the cloud store kept no copy of the project"
+# The cart orders its own copy of the project: that one was uploaded.
+ordered="$home/data/shopcart/$(basename "$project_copy" | cut -d- -f2-)"
+[ -f "$ordered" ] || fail "no project of the cart named like the cloud store's copy"
+cmp -s "$project_copy" "$ordered" || fail "the cloud store's copy differs from the ordered project"
+grep '"request":"picvaults_upload"' "$journal" | grep -q '"kind":"project"' || fail "no project upload in the journal"
+grep '"request":"picvaults_connect"' "$journal" | grep -q '"error_code":0' || fail "the cloud account was not connected"
+click 1358 822 1 3                               # "Schließen"
+expect_lines "UPLOADTOPICVAULTS ACCEPT" 1 "Schließen"
+screen warenkorb-nach-bestellung
+
+# "Mein Konto" from the "Optionen" menu; the order login may still hold.
+logins=$(grep -c "WIZARD atShow KXOrderWizardScreenLogin" "$log" || true)
+click 1229 39 1 1                                # "Optionen"
+xdotool key Down Down Return; sleep 3            # "Mein Konto"
+if ! grep -q "WIZARD atShow KXOrderWizardScreenTrampolin" "$log"; then
+  expect_lines "WIZARD atShow KXOrderWizardScreenLogin" $((logins + 1)) "Mein Konto"
+  screen konto-anmeldung
+  xdotool type --delay 20 "erika@example.de"; xdotool key Tab; xdotool type --delay 20 "$password"; sleep 0.5
+  xdotool key Return; sleep 4                    # "Anmelden"
+fi
+start_screen() { expect_lines "WIZARD atShow KXOrderWizardScreenTrampolin" "$1" "$2"; }
+start_screen 1 "Mein Konto"
+screen konto-start
+starts=1
+# Opens the task of the start screen's link at the height given.
+task() {
+  click 330 "$1" 1 2
+  expect_lines "WIZARD atShow KXOrderWizardScreenMyAccount$2" 1 "the link to $2"
+  screen "konto-$3"
+}
+# Back to the start screen by the button given ("Zurück" or the task's Next).
+back_to_start() {
+  click "$1" 746 1 3
+  starts=$((starts + 1))
+  start_screen "$starts" "$2"
+}
+task 182 ChangePassword passwort
+xdotool type --delay 20 "$password"; xdotool key Tab
+xdotool type --delay 20 "$new_password"; xdotool key Tab
+xdotool type --delay 20 "$new_password"; sleep 0.5
+screen konto-passwort-ausgefuellt
+back_to_start 1170 "the changed password"        # "Änderung übernehmen"
+task 242 ChangeAddress adresse
+back_to_start 1006 "back from the address"           # "Zurück"
+task 301 ChangeNewsletter benachrichtigungen
+click 236 336 1 1                                # "Kundenbefragungen"
+screen konto-benachrichtigungen-geaendert
+back_to_start 1130 "the changed notifications"   # "Änderung übernehmen"
+task 360 ChangeEmail login-email
+back_to_start 1006 "back from the login e-mail"  # "Zurück"
+task 419 ShowFotoPacks fotopacks
+back_to_start 1084 "back from the photo packs"   # "Zurück"
+task 478 ShowOrders bestellungen
+back_to_start 1170 "back from the orders"        # "Zurück" (no Next on this screen)
+task 537 DeletePaymentData bezahldaten
+click 1150 746 1 3                               # "Bezahldaten löschen"
+expect_lines "WIZARD atNext KXOrderWizardScreenMyAccountDeletePaymentData" 1 "deleting the payment data"
+screen konto-bezahldaten-geloescht
+back_to_start 1020 "back from the payment data"  # "Zurück"
+task 596 Delete konto-loeschen
+xdotool key Escape; sleep 2
+quit_tav
+
+seen=$(requests)
+echo "journal: $seen"
+grep -q "picvaults_sso .*picvaults_login .*picvaults_connect .*picvaults_upload" <<<"$seen" ||
+  fail "the cloud store saw no login, connection and upload in this order: $seen"
+grep -q "userupdatelogin_request .*userupdate_request .*orderinfolist_request .*deletepaymentdata_request userinfo_request" \
+  <<<"$seen" || fail "the order server saw the account changes in another order: $seen"
+for request in userupdatelogin_request userupdate_request deletepaymentdata_request; do
+  grep "\"request\":\"$request\"" "$journal" | grep -q '"error_code":0' || fail "$request was refused"
+done
+for secret in "$password" "$new_password" "$cloud_password"; do
+  if grep -rqF "$secret" "$home/data" "$out/tav.log"; then fail "a password reached a file of tav's"; fi
+done
+echo "cloud journey done: $out"

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# A new user's afternoon on a 1280 x 800 screen, on a virtual X server:
+# a photo book from a folder of 40 holiday photos and two videos (the photo
+# tab lists both kinds), five photos dropped on a page, a double page moved
+# in the storyboard, a layout applied to all pages from the layouts tab's
+# context menu, a clipart from "Alle", a title typed at size 36; saved,
+# quit, and reopened from the start page's recent list. Then a wall
+# calendar with the holidays of Bayern. Pictures of each step go to the
+# output folder.
+#   tools/journeys/person-journey.sh <output-folder>
+# Needs Xvfb, xdotool, ImageMagick, exiv2 and ffmpeg (tools/install-deps.sh).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="$(mkdir -p "${1:-person-journey}" && cd "${1:-person-journey}" && pwd)"
+export TAV_SCREEN_SIZE=1280x800
+source "$root/tools/journeys/xvfb-session.sh"
+log="$home/data/log/tav.log"
+photos="$home/Urlaub"
+convert=/usr/bin/convert   # ImageMagick itself, not a stand-in earlier on the PATH
+
+fail() { shot "failed"; echo "$1" >&2; exit 1; }
+count() { local n; n=$(grep -c "$1" "$log" 2>/dev/null) || true; echo "${n:-0}"; }
+wait_for() { for _ in $(seq "${2:-30}"); do [ "$(count "$1")" -gt 0 ] && return 0; sleep 0.5; done; return 1; }
+# A product that offers video add-ons and holds no video is advertised them
+# when the editor opens it ("Bringen Sie Ihr Fotobuch zum Leben!", over the
+# canvas); once more hints than the number given are logged, "Schließen" by Escape.
+close_video_hint() {
+  for _ in $(seq 20); do
+    if [ "$(count "VDIOV")" -gt "$1" ]; then xdotool key Escape; sleep 1; return 0; fi
+    sleep 0.5
+  done
+}
+
+# Ten days of a holiday: 40 JPEGs with capture dates, two short videos.
+mkdir -p "$photos"
+colours=(orange navy seagreen gold firebrick teal orchid khaki steelblue salmon)
+for i in $(seq 1 40); do
+  name=$(printf "urlaub-%02d.jpg" "$i")
+  size=1600x1067
+  [ $((i % 4)) -eq 0 ] && size=1067x1600
+  a=${colours[$((i % 10))]}; b=${colours[$(((i * 3 + 1) % 10))]}
+  "$convert" -size "$size" "gradient:$a-$b" -quality 80 "$photos/$name"
+  exiv2 -q -M"set Exif.Photo.DateTimeOriginal Ascii 2026:07:$(printf %02d $((1 + i / 4))) $(printf %02d $((8 + i % 10))):00:00" "$photos/$name"
+done
+for v in 1 2; do
+  ffmpeg -loglevel error -f lavfi -i "testsrc=size=640x360:rate=25:duration=2" -pix_fmt yuv420p "$photos/video-$v.mp4"
+done
+
+start_tav "$photos"
+shot 01-start
+click 103 137 1 0.5                              # start page: "Fotobuch A4 Hochformat"
+type_photo_folder "$photos"                       # "Wo liegen Ihre Fotos?"
+# The start page's photo tab logs its first showing; the editor's, with the folder, the second.
+for _ in $(seq 120); do [ "$(count "FOTOEXPLORER ACTION:show")" -gt 1 ] && break; sleep 0.5; done
+[ "$(count "FOTOEXPLORER ACTION:show")" -gt 1 ] || fail "the photo tab did not show the folder"
+sleep 1
+click 52 107                                     # the tab "Fotos"
+sleep 2
+close_video_hint 0                               # over the canvas, where the photos go
+shot 02-photo-tab
+# Both kinds listed: "40 Fotos und 2 Videos".
+[ "$(count "FOTOEXPLORER ACTION:show COUNT:42")" -gt 0 ] || fail "the photo tab does not list the 40 photos and 2 videos"
+# Five photos: the first thumbnail, Shift+click on the fifth, dragged onto the right page.
+click 168 224
+xdotool keydown shift; click 168 478; xdotool keyup shift
+shot 03-five-selected
+xdotool mousemove 168 224 mousedown 1; sleep 0.3
+for x in $(seq 200 60 680); do xdotool mousemove "$x" 300; sleep 0.1; done
+xdotool mousemove 720 320; sleep 0.5; xdotool mousemove 725 325; sleep 0.5
+xdotool mouseup 1; sleep 3
+shot 04-five-dropped
+xdotool key Return; sleep 3                      # the many-photos dialog: "OK"
+shot 05-five-laid-out
+# The storyboard: "Seiten 1–2" with the photos dragged onto "Seiten 7–8".
+xdotool mousemove 575 675 mousedown 1; sleep 0.3
+for x in $(seq 595 30 935); do xdotool mousemove "$x" 675; sleep 0.1; done
+xdotool mousemove 960 675; sleep 0.5; xdotool mousemove 965 676; sleep 0.5
+xdotool mouseup 1; sleep 2
+shot 06-double-page-moved
+click 52 182 1 2                                 # the tab "Layouts"
+click 168 230 1 1                                # the first layout
+click 168 230 3 1                                # its context menu
+shot 07-layout-menu
+click 300 242 1 3                                # "Layout auf alle Innenseiten legen"
+shot 08-layout-on-all-pages
+click 52 232 1 2                                 # the tab "Cliparts"
+click 241 162 1 1                                # its category box
+xdotool type --delay 50 "Alle"; xdotool key Return; sleep 2
+shot 09-cliparts-all
+double_click 155 575 2                           # double click on the star: onto the page
+shot 10-clipart-added
+click 609 73 1 1                                 # "Textfeld" in the tool bar, beside "Fotofeld"
+shot 11-text-field-button
+click 470 200 1 2                                # where the title goes
+double_click 470 212 1                           # double click: writing in the text area
+xdotool key ctrl+a; xdotool type --delay 30 "Sommer am Meer"; sleep 1
+xdotool key ctrl+a; sleep 0.5
+click 1055 203 1 0.5                             # the font size box
+xdotool key ctrl+a; xdotool type --delay 50 "36"; xdotool key Return; sleep 1
+shot 12-title-at-36
+click 700 520 1 1                                # the empty part of the page: done writing
+xdotool key ctrl+s; sleep 2                      # save: the file dialog asks for a name
+xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return; sleep 3
+[ -s "$home/Urlaub.vbk" ] || fail "the book was not saved"
+title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)
+echo "window title after saving: $title"
+cp "$home/Urlaub.vbk" "$out/Urlaub.vbk"
+# What each step left in the book: the five photos once each on the double
+# page they were moved to, the layout on all inner pages, the clipart and the
+# title at 36 pt.
+python3 - "$out/Urlaub.vbk" <<'CHECK' || fail "the saved book lacks a step's effect"
+import re, sys
+import xml.etree.ElementTree as ET
+scenes = ET.parse(sys.argv[1]).getroot().findall("scene")
+def photos(element):
+    return re.findall(r"urlaub-[0-9][0-9]\.jpg", ET.tostring(element, encoding="unicode"))
+holding = [i for i, scene in enumerate(scenes) if photos(scene)]
+shown = sum((photos(scenes[i]) for i in holding), [])
+layouts = {t.get("name") for page in scenes[1].iter("page") for t in page.findall("template[@layer='512']")}
+inner = [page for scene in scenes[1:] for page in scene.iter("page")]
+with_layout = [p for p in inner if {t.get("name") for t in p.findall("template[@layer='512']")} & layouts]
+text = open(sys.argv[1], encoding="utf-8").read()
+faults = []
+if len(shown) != 5 or len(set(shown)) != 5: faults.append("photos shown: %s" % shown)
+if holding != [4]: faults.append("photos on double pages %s, not on the moved one (pages 7-8)" % holding)
+if not layouts or len(with_layout) != len(inner): faults.append("layout %s on %d of %d inner pages" % (layouts, len(with_layout), len(inner)))
+if "<clipart " not in text: faults.append("no clipart")
+if not re.search(r"font-size:36pt;[^<]*>Sommer am Meer", text): faults.append("no title at 36 pt")
+for fault in faults: print(fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
+CHECK
+quit_tav
+
+# Reopened from the start page's list of recent projects.
+start_tav
+# The window comes back where it was left, 20 pixels lower than on the first start.
+shot 13-start-page-recent
+advertised=$(count "VDIOV")
+click 150 $((379 + $(start_page_shift))) 1 4     # "Zuletzt geöffnete Projekte": Urlaub.vbk
+close_video_hint "$advertised"
+shot 14-reopened
+title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)
+case "$title" in *Urlaub*) ;; *) fail "the reopened book's window is titled \"$title\"" ;; esac
+
+# A wall calendar from the start page.
+click 126 60 1 3                                 # "Startseite"
+advertised=$(count "VDIOV")
+click 76 219 1 5                                 # "Wandkalender A3"
+shot 15-calendar
+close_video_hint "$advertised"
+# The holidays of Bayern: the state box of "Feiertage".
+sleep 3
+click 1077 210 1 1
+xdotool type --delay 50 "Bayern"; xdotool key Return; sleep 2
+click 1045 207 1 2                               # Bayern's calendariums offer "Feiertage": ticked
+shot 16-calendar-bayern
+convert "$out/16-calendar-bayern.png" -crop 304x110+526+476 -resize 300% "$out/17-month-bayern.png"
+xdotool key ctrl+s; sleep 2
+xdotool type --delay 20 "$home/Kalender.vbk"; xdotool key Return; sleep 3
+[ -s "$home/Kalender.vbk" ] || fail "the calendar was not saved"
+cp "$home/Kalender.vbk" "$out/Kalender.vbk"
+grep -q 'holidays="de;Bayern;[13579]' "$out/Kalender.vbk" || fail "the calendar did not keep the holidays of Bayern"
+quit_tav
+echo "journey done: $out"

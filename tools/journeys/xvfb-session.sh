@@ -1,0 +1,122 @@
+# Helpers for driving tav like a person would, on a virtual X server.
+# Source it from a script that has set $out (the output folder):
+#   source "$root/tools/journeys/xvfb-session.sh"
+# It starts Xvfb in a fresh home folder ($home), and on exit stops tav and
+# Xvfb, copies tav's log folder into $out and removes the home folder.
+# Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
+home="$(mktemp -d)"
+# TAV_BUILD_DIR picks the build folder whose tav runs (default: build).
+# Xvfb picks a free display itself, so journeys can run side by side.
+# TAV_SCREEN_SIZE sets the screen (default 1440x900), e.g. 1280x800.
+Xvfb -displayfd 3 -screen 0 "${TAV_SCREEN_SIZE:-1440x900}x24" -nolisten tcp 3>"$home/.display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$home/.display" ] && break; sleep 0.1; done
+display=":$(head -n1 "$home/.display")"
+tav=""
+# Further processes of a journey (a loopback server) to stop on exit.
+companions=""
+trap 'kill $tav $companions $xvfb 2>/dev/null || true; cp -r "$home/data/log" "$out/" 2>/dev/null || true; rm -rf "$home"' EXIT
+export DISPLAY="$display"
+sleep 1
+
+start_tav() {
+  HOME="$home" TAV_DATA_HOME="$home/data" QTWEBENGINE_DISABLE_SANDBOX=1 \
+    "${TAV_BUILD_DIR:-$root/build}/bin/tav" "$@" >"$out/tav.log" 2>&1 &
+  tav=$!
+  # A loaded machine may take longer than the usual five seconds to show
+  # the window: wait for it (up to a minute), then let it settle.
+  timeout 60 xdotool search --sync --onlyvisible --pid "$tav" >/dev/null 2>&1 || true
+  sleep 5
+}
+shot() { import -window root "$out/$1.png"; }
+# Quits with Ctrl+Q and waits up to ten seconds before it stops tav itself.
+quit_tav() {
+  xdotool key ctrl+q
+  for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
+  kill "$tav" 2>/dev/null || true
+  wait "$tav" 2>/dev/null || true
+}
+# Starts the loopback server for map tiles and the place search
+# (tools/journeys/maps-journey-server.py) with the search answer of the JSON file,
+# and points tav at it; its request log is $home/server.out.
+start_map_server() {
+  python3 "$root/tools/journeys/maps-journey-server.py" "$1" >"$home/server.out" 2>&1 &
+  companions="$companions $!"
+  for _ in $(seq 100); do [ -s "$home/server.out" ] && break; sleep 0.1; done
+  port="$(head -n1 "$home/server.out")"
+  [ -n "$port" ] || fail "the loopback server did not start"
+  export TAV_TILE_URL="http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
+  export TAV_OSM_SEARCH_URL="http://127.0.0.1:$port/search"
+}
+# Starts the loopback order server of the build (bin/kx-loopback-server)
+# with the scenario of the JSON file given (optional) and points tav at it;
+# its journal, one JSON line per request, is $out/order-journal.jsonl.
+# Further arguments go to the server (e.g. --cloud-copies <folder>).
+start_order_server() {
+  local arguments=(--journal "$out/order-journal.jsonl")
+  if [ -n "${1:-}" ]; then arguments+=(--scenario "$1"); fi
+  arguments+=("${@:2}")
+  "${TAV_BUILD_DIR:-$root/build}/bin/kx-loopback-server" "${arguments[@]}" \
+    >"$home/order-server.port" 2>"$out/order-server.log" &
+  companions="$companions $!"
+  for _ in $(seq 100); do [ -s "$home/order-server.port" ] && break; sleep 0.1; done
+  local port
+  port="$(head -n1 "$home/order-server.port")"
+  [ -n "$port" ] || fail "the order server did not start"
+  export TAV_SERVER_URL="http://127.0.0.1:$port/"
+}
+click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
+# Types the folder into "Wo liegen Ihre Fotos?" once that dialog has the
+# keyboard: on a loaded machine it comes later than a fixed wait, and keys
+# typed before it would reach the editor. Then waits the seconds given (3).
+type_photo_folder() {
+  local _
+  for _ in $(seq 120); do
+    [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Wo liegen Ihre Fotos?" ] && break
+    sleep 0.5
+  done
+  [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Wo liegen Ihre Fotos?" ] \
+    || fail "the photo folder dialog did not get the keyboard"
+  sleep 0.5
+  xdotool type --delay 20 "$1"; xdotool key Return; sleep "${2:-3}"
+}
+# Both clicks from one xdotool, 80 ms apart: two separate calls may lie
+# further apart than the double-click interval on a loaded machine.
+double_click() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep "${3:-1}"; }
+# The start page lists the catalogue's priced products, one row of 31
+# pixels each; the row of links ("Projekt öffnen", "Fotoabzüge bestellen",
+# …, "Videohilfe") and the recent projects below it move down with each
+# product. Prints how far they lie below their place for five products.
+start_page_shift() {
+  python3 - "$root/data/catalogue.xml" <<'PY'
+import sys, xml.etree.ElementTree as ET
+products = sum(1 for a in ET.parse(sys.argv[1]).getroot().iter("article")
+               if int(a.get("class", "0"), 0) & 0x1f and int(a.get("price", "0")) > 0)
+print((products - 5) * 31)
+PY
+}
+# Waits until tav's log ($log) holds the line so many times, or calls the
+# journey's fail naming the step.
+expect_lines() {
+  for _ in $(seq 20); do
+    [ "$(grep -c "$1" "$log" 2>/dev/null || true)" -ge "$2" ] && return 0
+    sleep 0.5
+  done
+  fail "not $2 times \"$1\" in the log after: $3"
+}
+
+# A folder with two photos for a new book: $home/Bilder.
+make_photos() {
+  mkdir -p "$home/Bilder"
+  python3 - "$home/Bilder" <<'PY'
+import sys
+def photo(path, top, bottom, w=300, h=200):
+    rows = []
+    for y in range(h):
+        t = y / (h - 1)
+        rows.append(bytes(int(top[i] * (1 - t) + bottom[i] * t) for i in range(3)) * w)
+    open(path, "wb").write(b"P6 %d %d 255\n" % (w, h) + b"".join(rows))
+photo(sys.argv[1] + "/strand.ppm", (250, 150, 60), (30, 50, 140))
+photo(sys.argv[1] + "/wald.ppm", (40, 120, 40), (200, 230, 120))
+PY
+}
