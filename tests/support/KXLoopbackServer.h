@@ -4,6 +4,7 @@
 #include "KXLoopbackCloud.h"
 #include "KXLoopbackAddresses.h"
 #include "KXLoopbackDeclaration.h"
+#include "KXLoopbackHostility.h"
 #include "KXLoopbackJournal.h"
 #include "KXLoopbackPartners.h"
 #include "KXLoopbackPayments.h"
@@ -37,7 +38,12 @@
 //                    "upload_fail": {"count": 1, "code": 50, "severity": 2},
 //                    "upload_delay_ms": 200,
 //                    "finish_fail": {"count": 1, "code": 60, "severity": 0},
-//                    "payment": "success" | "failure" | "ask"}
+//                    "payment": "success" | "failure" | "ask",
+//                    "hostile": {"kind": "malformed" | "entities" | "huge" | "trickle"
+//                                | "silence" | "reset" | "http500" | "redirect"
+//                                | "content_type",
+//                                "on": "calculation" | "declaration" | "upload" | "finish",
+//                                "count": 1}}
 // "upload_fail" and "finish_fail" answer the next uploads or order
 // finishes with that error unprocessed, "upload_delay_ms" holds back every
 // upload's answer, "payment" lets the payment form answer at once.
@@ -46,6 +52,11 @@
 // processes the next requests and closes their connections unanswered
 // (Qt's network access sends a request once more when its connection
 // closes unanswered: "drop": 2 makes such a client see the failure).
+// "hostile" answers the next requests of one kind unprocessed with an answer
+// that a careful client refuses (KXLoopbackHostility): broken or bombing
+// XML, a body too large, a trickle, silence, a reset (of an upload while it
+// arrives), status 500, a redirect or the wrong content type. Their
+// journal entries name the kind in details "hostile".
 // Every request is journaled.
 class KXLoopbackServer : public KXTestHttpServer
 {
@@ -116,6 +127,7 @@ private:
     int myUploadDelayMs = 0;
     QHash<QString, StoredAnswer> myAnswersByKey;
     Failures myFailures;
+    KXLoopbackHostility myHostility;
     int myDelayMs = 0;
     int myRepliesToDrop = 0;
 };
