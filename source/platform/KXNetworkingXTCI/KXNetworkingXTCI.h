@@ -24,7 +24,8 @@
 // severity 1 is final (a retry cannot help: a file that is unreadable or
 // not the size declared), others may be retried. sendOrderFinish() sends
 // "orderfinish_request" for that order under the request key
-// "finish-<order id>", so a repeated finish is answered, not acted on, twice.
+// "finish-<order id>" (or the caller's key), so a repeated finish is
+// answered, not acted on, twice.
 class KXNetworkingXTCI : public QObject, public KXSingleton<KXNetworkingXTCI>
 {
     Q_OBJECT
@@ -59,9 +60,11 @@ public:
     // Finishes the declared order. The reached payment address goes along
     // when not empty. Fills the order id, the payment start, success and
     // failure addresses (empty when no payment follows) and the deposit
-    // form address.
+    // form address. The request key is "finish-<order id>" unless the
+    // caller gives the one it keeps for the order.
     KXNetworkingResult sendOrderFinish(const QString& reachedPaymentUrl, QString* orderId, QString* startUrl,
-                                       QString* successUrl, QString* failureUrl, QString* depositFormUrl);
+                                       QString* successUrl, QString* failureUrl, QString* depositFormUrl,
+                                       const QString& requestKey = QString());
     KXXTCIDeclaredOrder declaredOrder() const;
     // Drops the remembered declaration (a new order run begins).
     void forgetDeclaredOrder();

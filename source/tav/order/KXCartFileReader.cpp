@@ -3,6 +3,7 @@
 #include "KXAPMShippingGroupManager.h"
 #include "KXArticle.h"
 #include "KXArticleClassPropertyManager.h"
+#include "KXCartFileGroups.h"
 #include "KXCartFileNames.h"
 #include "KXFotoModeController.h"
 #include "KXFotoSafeContainer.h"
@@ -42,6 +43,9 @@ KXCartFileReader::Result KXCartFileReader::read()
         cart->removeAll();
         bool complete = true;
         for (QDomElement element = myRoot.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+            // A group's declaration is no position (KXOrderSaver reads it).
+            if (KXCartFileGroups::isGroupElement(element))
+                continue;
             const KXArticle article = KXArticle::createFromArticleId(element.attribute(names::articleId()).toInt());
             if (!article.isValid() || !KXAPMShippingGroupManager::instance()->hasShippingGroup(article.shippingGroupId())) {
                 complete = false;

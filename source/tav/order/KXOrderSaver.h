@@ -20,7 +20,8 @@ class KXOrderItem;
 // project file and preview, which the cart folder holds already.
 //
 // The file follows the cart: a save writes it whole, and a cart without
-// saved positions (transmitted groups are not saved) has none. A file that
+// saved positions (transmitted groups are not saved) has none. The
+// declarations of unfinished groups go with it (KXCartFileGroups). A file that
 // was not read completely (not XML, another version, a newer program, a
 // position that failed) is never overwritten nor deleted: before the first
 // write or removal it is moved to "shopcart.vbk.unread-yyyyMMddhhmmss", and
@@ -50,8 +51,10 @@ public:
     Content cartContent();
     // Writes the content through a temporary file (or removes the file for
     // no bytes); content older than what was written last is dropped. Any
-    // thread. False when the file could not be written or removed.
-    bool writeCart(const Content& content);
+    // thread. False when the file could not be written or removed. The
+    // crash point, when given, is reached with the new file written but not
+    // yet in place, or before the file is removed (KXCrashPoint).
+    bool writeCart(const Content& content, const QString& crashPoint = QString());
     // At quit: keep the cart for the next start, or remove it and its files.
     void cleanup(bool keepCart);
     bool restoreFailed() const { return myRestoreFailed; }
