@@ -43,7 +43,7 @@ KXCartFileReader::Result KXCartFileReader::read()
         cart->removeAll();
         bool complete = true;
         for (QDomElement element = myRoot.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
-            // A group's declaration is no position (KXOrderSaver reads it).
+            // A group's declaration is no position (read after them).
             if (KXCartFileGroups::isGroupElement(element))
                 continue;
             const KXArticle article = KXArticle::createFromArticleId(element.attribute(names::articleId()).toInt());
@@ -57,6 +57,7 @@ KXCartFileReader::Result KXCartFileReader::read()
                 complete = readPrintFun(article, element) && complete;
             progress.advance();
         }
+        KXCartFileGroups::read(myRoot);
         relinkBundledProjects();
         result = complete ? Complete : Incomplete;
     }

@@ -236,8 +236,6 @@ void KXOrderSaver::restoreRecentOrder()
     const QDomElement root = document.documentElement();
     KXApplicationController::instance()->loadStuff();
     const KXCartFileReader::Result result = KXCartFileReader(root).read();
-    if (result != KXCartFileReader::Ignored)
-        KXCartFileGroups::read(root);
     myCartHadPositions = !KXOrderGroup::instance()->isEmpty();
     if (result != KXCartFileReader::Complete)
         markUnread(root);

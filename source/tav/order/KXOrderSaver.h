@@ -20,8 +20,7 @@ class KXOrderItem;
 // project file and preview, which the cart folder holds already.
 //
 // The file follows the cart: a save writes it whole, and a cart without
-// saved positions (transmitted groups are not saved) has none. The
-// declarations of unfinished groups go with it (KXCartFileGroups). A file that
+// saved positions (transmitted groups are not saved) has none. A file that
 // was not read completely (not XML, another version, a newer program, a
 // position that failed) is never overwritten nor deleted: before the first
 // write or removal it is moved to "shopcart.vbk.unread-yyyyMMddhhmmss", and
