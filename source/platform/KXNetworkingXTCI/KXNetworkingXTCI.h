@@ -24,8 +24,7 @@
 // severity 1 is final (a retry cannot help: a file that is unreadable or
 // not the size declared), others may be retried. sendOrderFinish() sends
 // "orderfinish_request" for that order under the request key
-// "finish-<order id>" (or the caller's key), so a repeated finish is
-// answered, not acted on, twice.
+// "finish-<order id>", so a repeated finish is answered, not acted on, twice.
 class KXNetworkingXTCI : public QObject, public KXSingleton<KXNetworkingXTCI>
 {
     Q_OBJECT
