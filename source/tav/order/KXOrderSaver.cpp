@@ -4,9 +4,11 @@
 #include "KXArticle.h"
 #include "KXArticleClassEnum.h"
 #include "KXArticleClassPropertyManager.h"
+#include "KXCartFileGroups.h"
 #include "KXCartFileNames.h"
 #include "KXCartFileReader.h"
 #include "KXCartPreviewWriter.h"
+#include "KXCrashPoint.h"
 #include "KXDirectoryConfig.h"
 #include "KXItemFoto.h"
 #include "KXItemPrintFun.h"
@@ -129,6 +131,8 @@ KXOrderSaver::Content KXOrderSaver::cartContent()
         ++saved;
     }
     root.setAttribute(names::count(), saved);
+    if (saved > 0)
+        KXCartFileGroups::write(root);
     return Content{saved > 0 ? document.toByteArray(2) : QByteArray(), myNextGeneration++};
 }
 
@@ -163,7 +167,7 @@ QDomElement KXOrderSaver::printFunElement(QDomElement& root, const KXOrderItem& 
     return element;
 }
 
-bool KXOrderSaver::writeCart(const Content& content)
+bool KXOrderSaver::writeCart(const Content& content, const QString& crashPoint)
 {
     QMutexLocker locker(&myFileMutex);
     if (content.generation != 0 && content.generation < myWrittenGeneration)
@@ -171,12 +175,17 @@ bool KXOrderSaver::writeCart(const Content& content)
     if (!setAsideUnreadFile())
         return false;
     myWrittenGeneration = qMax(myWrittenGeneration, content.generation);
-    if (content.bytes.isEmpty())
+    if (content.bytes.isEmpty()) {
+        if (!crashPoint.isEmpty())
+            KXCrashPoint::reach(crashPoint);
         return !QFile::exists(cartFile()) || QFile::remove(cartFile());
+    }
     QDir().mkpath(KXDirectoryConfig::shopCartPath());
     QSaveFile file(cartFile());
     if (!file.open(QIODevice::WriteOnly) || file.write(content.bytes) != content.bytes.size())
         return false;
+    if (!crashPoint.isEmpty())
+        KXCrashPoint::reach(crashPoint);
     return file.commit();
 }
 
@@ -203,12 +212,20 @@ QString KXOrderSaver::unreadFile() const
     return myUnreadFile;
 }
 
-void KXOrderSaver::markUnread(const QDomElement& root)
+void KXOrderSaver::markUnread(const QByteArray& bytes)
 {
+    const QSet<QString> named = KXCartFileReader::namedFiles(bytes);
+    myCopies.reserve(named);
     QMutexLocker locker(&myFileMutex);
     myUnreadPending = true;
-    if (!root.isNull())
-        myProtectedFiles.unite(KXCartFileReader::namedFiles(root));
+    myProtectedFiles.unite(named);
+}
+
+QString KXOrderSaver::setAsideNow()
+{
+    QMutexLocker locker(&myFileMutex);
+    // A file that could not be moved stays where it is, and nothing overwrites it.
+    return setAsideUnreadFile() ? myUnreadFile : cartFile();
 }
 
 void KXOrderSaver::restoreRecentOrder()
@@ -217,22 +234,32 @@ void KXOrderSaver::restoreRecentOrder()
     QFile file(cartFile());
     if (!file.exists())
         return;
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file) || document.documentElement().isNull()) {
+    if (!document.setContent(bytes) || document.documentElement().isNull()) {
         qWarning().noquote() << QStringLiteral("Could not open shopcart file: %1").arg(QFileInfo(file).absoluteFilePath());
-        markUnread(QDomElement());
+        // Set aside at once, so that the user can be told where it lies.
+        markUnread(bytes);
+        KXRequestCommon::instance()->warnCartFileUnreadable(setAsideNow());
         return;
     }
-    file.close();
     const QDomElement root = document.documentElement();
     KXApplicationController::instance()->loadStuff();
-    const KXCartFileReader::Result result = KXCartFileReader(root).read();
+    KXCartFileReader reader(root);
+    const KXCartFileReader::Result result = reader.read();
     myCartHadPositions = !KXOrderGroup::instance()->isEmpty();
     if (result != KXCartFileReader::Complete)
-        markUnread(root);
+        markUnread(bytes);
     if (result == KXCartFileReader::Incomplete) {
         myRestoreFailed = true;
-        KXRequestCommon::instance()->showRestoreCartFailedWarning();
+        const QString keptFile = setAsideNow();
+        // The file follows the cart again: what was taken, without what was left out.
+        saveAll();
+        QStringList leftOut;
+        for (const KXCartFileReader::LeftOut& position : reader.leftOut())
+            leftOut << QStringLiteral("%1: %2").arg(position.position, position.reason);
+        KXRequestCommon::instance()->showRestoreCartFailedWarning(leftOut, keptFile);
     }
     KXApplicationController::instance()->changeTo(KXProgramModeCart);
 }

@@ -32,6 +32,7 @@
 
 namespace {
 const int GROUP_PRINT = 5501;
+const QByteArray DECLARATION_ANSWER_TYPE = "text/xml; charset=utf-8";
 
 QDomElement contentOf(const QByteArray& xml)
 {
@@ -262,7 +263,8 @@ TEST_F(OrderDeclaration, RetryDeclaresTheSameQuantitiesAgain)
 TEST_F(OrderDeclaration, InvalidBillFailsWithoutSendingOrLogging)
 {
     addProject(QStringLiteral("P1"), 1);
-    server.setResponse("/xtci", "<xtci_response request=\"orderdeclaration_request\"><content/></xtci_response>");
+    server.setResponse("/xtci", "<xtci_response request=\"orderdeclaration_request\"><content/></xtci_response>",
+                       DECLARATION_ANSWER_TYPE);
     const KXNetworkingResult result = handler.transmitOrder(nullptr, KXOCRBill(), status, false);
     EXPECT_FALSE(result.isSuccess());
     EXPECT_EQ(result.errorCode(), KXXTCIOrderDeclarationHandler::INVALID_BILL_ERROR);
@@ -289,7 +291,7 @@ TEST_P(DeclarationAnswers, RequestGoesWithItsKeyAndTheAnswerComesBack)
     cart->setOrderCalculationResult(calculation(status, {1}));
     addProject(QStringLiteral("P-SECRET-MARK"), 1);
     if (GetParam().known)
-        server.setResponse("/xtci", GetParam().body);
+        server.setResponse("/xtci", GetParam().body, DECLARATION_ANSWER_TYPE);
     handler.setRequestKey(QStringLiteral("order-7f3a"));
     QSignalSpy started(&handler, &KXXTCIOrderDeclarationHandler::slideShowStarted);
     KXWarningCapture warnings;
@@ -333,14 +335,16 @@ INSTANTIATE_TEST_SUITE_P(
                           "<xtci_response request=\"orderdeclaration_request\"><error code=\"95\" severity=\"1\" "
                           "message=\"family fehlt\"/></xtci_response>",
                           95, 1},
-        DeclarationAnswer{"NoAnswer", false, QByteArray(), 20, 0}),
+        // The server knows no such address.
+        DeclarationAnswer{"NotFound", false, QByteArray(), 22, 0}),
     [](const ::testing::TestParamInfo<DeclarationAnswer>& info) { return std::string(info.param.name); });
 
 TEST_F(OrderDeclaration, WithoutKeyNoKeyHeaderIsSent)
 {
     cart->setOrderCalculationResult(calculation(status, {1}));
     addProject(QStringLiteral("P1"), 1);
-    server.setResponse("/xtci", "<xtci_response request=\"orderdeclaration_request\"><content/></xtci_response>");
+    server.setResponse("/xtci", "<xtci_response request=\"orderdeclaration_request\"><content/></xtci_response>",
+                       DECLARATION_ANSWER_TYPE);
     handler.transmitOrder(nullptr, cart->orderCalculationResult().bill(1), status, false);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_FALSE(server.requests().first().headers.contains("x-request-key"));
@@ -416,6 +420,62 @@ TEST_F(OrderDeclaration, EveryAttemptKeepsItsOwnOrderLog)
     std::sort(requests.begin(), requests.end());
     EXPECT_EQ(requests, (QList<QByteArray>{"<first/>", "<second/>"}));
 }
+
+// With a key, each attempt's log replaces the one before of the same key;
+// the folder keeps only its newest few logs.
+TEST_F(OrderDeclaration, OneLogPerKeyAndOnlyTheNewestFewKept)
+{
+    handler.setRequestKey(QStringLiteral("key-one"));
+    ASSERT_TRUE(handler.printOrderDeclaration(QStringLiteral("<first/>")));
+    ASSERT_TRUE(handler.printOrderDeclaration(QStringLiteral("<second/>")));
+    ASSERT_EQ(logFiles().size(), 1);
+    const QString keyed = logFiles().first();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^order_\\d{14}_[0-9a-f]{12}(_\\d+)?$")).match(keyed).hasMatch())
+        << keyed.toStdString();
+    EXPECT_FALSE(keyed.contains(QStringLiteral("key-one")));
+    EXPECT_EQ(decodeOrderLog(readAll(logFolder() + QLatin1Char('/') + keyed)), QByteArray("<second/>"));
+
+    KXXTCIOrderDeclarationHandler unkeyed;
+    for (int i = 0; i < KXXTCIOrderDeclarationHandler::ORDER_LOGS_KEPT + 3; ++i)
+        ASSERT_TRUE(unkeyed.printOrderDeclaration(QStringLiteral("<attempt n=\"%1\"/>").arg(i)));
+    QList<QByteArray> requests;
+    for (const QString& name : logFiles())
+        requests << decodeOrderLog(readAll(logFolder() + QLatin1Char('/') + name));
+    EXPECT_EQ(requests.size(), KXXTCIOrderDeclarationHandler::ORDER_LOGS_KEPT);
+    EXPECT_TRUE(requests.contains("<attempt n=\"12\"/>"));
+    EXPECT_FALSE(requests.contains("<second/>"));
+}
+
+struct SessionCase
+{
+    const char* name;
+    const char* session;
+    const char* logged;
+};
+
+class OrderLogSession : public OrderDeclaration, public ::testing::WithParamInterface<SessionCase>
+{
+};
+
+// The order log names the session only by its first characters.
+TEST_P(OrderLogSession, KeepsNoSessionId)
+{
+    const QString request =
+        QStringLiteral("<orderdeclaration_request><session id=\"%1\"/><group shippinggroup=\"2\"/></orderdeclaration_request>")
+            .arg(QString::fromLatin1(GetParam().session));
+    ASSERT_TRUE(handler.printOrderDeclaration(request));
+    ASSERT_EQ(logFiles().size(), 1);
+    const QByteArray logged = decodeOrderLog(readAll(logFolder() + QLatin1Char('/') + logFiles().first()));
+    EXPECT_EQ(logged, QStringLiteral("<orderdeclaration_request><session id=\"%1\"/><group shippinggroup=\"2\"/>"
+                                     "</orderdeclaration_request>")
+                          .arg(QString::fromLatin1(GetParam().logged))
+                          .toLatin1());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, OrderLogSession,
+                         ::testing::Values(SessionCase{"Long", "S3CR3T-SESSION-4711", "S3CR..."},
+                                           SessionCase{"Short", "ab12", "..."}, SessionCase{"None", "", "..."}),
+                         [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.name); });
 
 struct BlockedFolder
 {
