@@ -6,10 +6,13 @@
 # tools/process-order sends from the order wizard's processing screen. The
 # first run is killed (SIGKILL) while the second group uploads: the cart
 # file must then hold the poster and the canvas but no print any more. The
-# second run sends the rest. It fails unless that run offers only those two
-# groups and reports success, the journal holds one accepted declaration per
-# group and run, one finish per group, an accepted upload per picture, and
-# "shopcart.vbk" is gone at the end.
+# second run sends the rest, declaring the poster's group again under the
+# request key the cart file keeps for it. It fails unless that run offers
+# only those two groups and reports success, the journal holds one order
+# per group (the poster's second declaration answered with its first order
+# id), one finish per group and an accepted upload per picture, the order
+# server (kept in a state folder) lists one finished order per group with
+# its files whole, and "shopcart.vbk" is gone at the end.
 # Store: two prints and a poster of a second data folder become the ISO
 # image "auftrag.iso" through the writer "CD-Abbild erstellen"; isoinfo
 # must find the volume "Order CD" with order.txt, the two auxiliary files
@@ -56,7 +59,7 @@ write_cart "$cart" "5001 rot.jpg 2" "5001 gruen.jpg 1" "5001 blau.jpg 1" "5031 p
 cp "$cart" "$out/shopcart-vorher.vbk"
 
 # The order server with slow uploads, so that the upload can be seen.
-start_order_server
+start_order_server "" --state-dir "$home/order-server"
 curl -sf -X POST -H 'Content-Type: application/json' -d '{"upload_delay_ms": 1500}' \
   "${TAV_SERVER_URL}control" >/dev/null || fail "the order server took no upload delay"
 
@@ -130,13 +133,27 @@ groups=$(grep -c "^group " "$out/$output" || true)
 [ "$groups" -eq 2 ] || fail "the second run offered $groups groups, not the poster's and the canvas's"
 [ "$first_run_finishes" -eq 1 ] || fail "$first_run_finishes finishes before the kill"
 [ "$first_run_declarations" -eq 2 ] || fail "$first_run_declarations accepted declarations before the kill, not 2"
-declarations=$(accepted orderdeclaration_request)
-[ "$declarations" -eq 4 ] || fail "$declarations accepted declarations, not 4"
+# The poster's group, declared again after the kill, is the order of its
+# first declaration: no second order for it.
+declared_orders=$(grep '"orderdeclaration_request"' "$journal" | grep '"error_code":0' |
+  grep -o '"order_id":"[^"]*"' | sort -u | wc -l)
+[ "$declared_orders" -eq 3 ] || fail "$declared_orders orders declared for three groups"
 finishes=$(accepted orderfinish_request)
 [ "$finishes" -eq 3 ] || fail "$finishes finishes for three groups"
 uploads=$(grep '"/upload"' "$journal" | grep -c '"error_code":0' || true)
 [ "$uploads" -ge 5 ] || fail "only $uploads accepted uploads for five pictures"
 [ -e "$cart" ] && fail "shopcart.vbk still holds positions"
+curl -sf "${TAV_SERVER_URL}orders" >"$out/orders.json" || fail "the order server lists no orders"
+python3 - "$out/orders.json" <<'PY' || fail "the order server holds not one finished order per group with its files whole"
+import hashlib, json, sys
+orders = json.load(open(sys.argv[1]))["orders"]
+assert sorted(order["group"] for order in orders) == [2, 3, 4], orders
+for order in orders:
+    assert order["state"] == "finished" and order["files"], order
+    for file in order["files"]:
+        with open(file["path"], "rb") as kept:
+            assert hashlib.sha256(kept.read()).hexdigest() == file["sha256"], file
+PY
 
 # The store order: an ISO image instead of a server.
 store="$home/laden"

@@ -238,6 +238,8 @@ struct DuplicateCase
     bool otherQuantity;
     int errorCode;
     int orders;
+    // The second declaration as another process writes it.
+    bool otherLayout = false;
 };
 
 void PrintTo(const DuplicateCase& testCase, std::ostream* os)
@@ -261,6 +263,7 @@ TEST_P(LoopbackDuplicates, RepeatedDeclarationIsRefusedOnlyWhenChecked)
     second.sessionId = QStringLiteral("sitzung-2");
     second.checkForDuplicates = GetParam().checkForDuplicates;
     second.quantity = GetParam().otherQuantity ? 2 : 1;
+    second.otherLayout = GetParam().otherLayout;
 
     const KXLoopbackTestClient::Reply reply = declare(second);
 
@@ -277,6 +280,8 @@ TEST_P(LoopbackDuplicates, RepeatedDeclarationIsRefusedOnlyWhenChecked)
 
 INSTANTIATE_TEST_SUITE_P(Declarations, LoopbackDuplicates,
                          ::testing::Values(DuplicateCase{"SameWithCheck", true, false, 10, 1},
+                                           DuplicateCase{"SameInOtherLayoutWithCheck", true, false, 10, 1, true},
+                                           DuplicateCase{"OtherInOtherLayoutWithCheck", true, true, 0, 2, true},
                                            DuplicateCase{"SameWithoutCheck", false, false, 0, 2},
                                            DuplicateCase{"OtherWithCheck", true, true, 0, 2}),
                          [](const ::testing::TestParamInfo<DuplicateCase>& info) { return std::string(info.param.name); });

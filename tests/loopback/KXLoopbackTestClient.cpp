@@ -1,11 +1,29 @@
 #include "KXLoopbackTestClient.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
 const int ANSWER_WAIT_MS = 30000;
 
 const char* const XML_HEAD = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+QString withOtherLayout(const QString& text)
+{
+    static const QRegularExpression tag(QStringLiteral("<(\\w+)((?:\\s+\\w+=\"[^\"]*\")+)\\s*(/?)>"));
+    static const QRegularExpression attribute(QStringLiteral("\\w+=\"[^\"]*\""));
+    QString changed = text;
+    QRegularExpressionMatch match;
+    for (int from = 0; (match = tag.match(changed, from)).hasMatch(); from = match.capturedStart() + 1) {
+        QStringList attributes;
+        for (QRegularExpressionMatchIterator it = attribute.globalMatch(match.captured(2)); it.hasNext();)
+            attributes.prepend(it.next().captured());
+        changed.replace(match.capturedStart(), match.capturedLength(),
+                        QStringLiteral("<%1\n\t\t%2 %3>").arg(match.captured(1), attributes.join(QStringLiteral("\n\t\t")),
+                                                             match.captured(3)));
+    }
+    return changed.replace(QStringLiteral("\n "), QStringLiteral("\n\t"));
+}
 }
 
 QDomDocument KXLoopbackTestClient::Reply::document() const
@@ -26,7 +44,8 @@ QDomElement KXLoopbackTestClient::Reply::content() const
 }
 
 std::unique_ptr<QTcpSocket> KXLoopbackTestClient::send(const QByteArray& method, const QByteArray& path,
-                                                       const QByteArray& body, const QByteArray& requestKey) const
+                                                       const QByteArray& body, const QByteArray& requestKey,
+                                                       const Headers& headers) const
 {
     auto socket = std::make_unique<QTcpSocket>();
     socket->connectToHost(QHostAddress::LocalHost, quint16(myBaseUrl.port()));
@@ -35,6 +54,8 @@ std::unique_ptr<QTcpSocket> KXLoopbackTestClient::send(const QByteArray& method,
         request += "Content-Type: text/xml; charset=utf-8\r\n";
     if (!requestKey.isEmpty())
         request += "X-Request-Key: " + requestKey + "\r\n";
+    for (const auto& header : headers)
+        request += header.first + ": " + header.second + "\r\n";
     request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     socket->write(request);
     return socket;
@@ -72,6 +93,15 @@ KXLoopbackTestClient::Reply KXLoopbackTestClient::post(const QByteArray& path, c
     return waitForReply(socket.get());
 }
 
+KXLoopbackTestClient::Reply KXLoopbackTestClient::upload(const QString& orderId, const QString& name,
+                                                         const QByteArray& bytes, const QByteArray& requestKey) const
+{
+    const std::unique_ptr<QTcpSocket> socket =
+        send("POST", "/upload", bytes, requestKey,
+             {{"X-Order-Id", orderId.toUtf8()}, {"X-File-Name", name.toUtf8().toPercentEncoding()}});
+    return waitForReply(socket.get());
+}
+
 KXLoopbackTestClient::Reply KXLoopbackTestClient::get(const QByteArray& path) const
 {
     const std::unique_ptr<QTcpSocket> socket = send("GET", path, QByteArray());
@@ -94,6 +124,13 @@ QByteArray KXDeclarationText::toXml() const
     text += QStringLiteral("<orderdeclaration_request form_based_payment=\"%1\" check_for_duplicates=\"%2\">\n")
                 .arg(formBasedPayment ? 1 : 0)
                 .arg(checkForDuplicates ? 1 : 0);
+    QString parts = QStringLiteral("<parts/>");
+    if (!files.isEmpty()) {
+        parts = QStringLiteral("<parts>\n");
+        for (const auto& file : files)
+            parts += QStringLiteral("   <part filename=\"%1\" filesize=\"%2\"/>\n").arg(file.first).arg(file.second.size());
+        parts += QStringLiteral("  </parts>");
+    }
     for (const QString& name : elements) {
         if (name == QLatin1String("session"))
             text += QStringLiteral(" <session id=\"%1\"/>\n").arg(sessionId);
@@ -105,7 +142,7 @@ QByteArray KXDeclarationText::toXml() const
                         .arg(quantity)
                         .arg(familyId.isEmpty() ? QString() : QStringLiteral(" id=\"%1\"").arg(familyId));
         else if (name == QLatin1String("group"))
-            text += QStringLiteral(" <group shippinggroup=\"1\"/>\n");
+            text += QStringLiteral(" <group id=\"1\"/>\n");
         else if (name == QLatin1String("input_source"))
             text += QStringLiteral(" <input_source id=\"0\"/>\n");
         else if (name == QLatin1String("delivery_type"))
@@ -130,13 +167,22 @@ QByteArray KXDeclarationText::toXml() const
             text += QStringLiteral(" <coupon_campaign code=\"SOMMER\"/>\n");
         else if (name == QLatin1String("orderposition"))
             text += QStringLiteral(" <orderposition artid=\"1001\" brand=\"0\" quantity=\"%1\" pos=\"0\" archive=\"0\""
-                                   " optimize=\"1\" title=\"Urlaub\">\n  <parts/>\n </orderposition>\n")
-                        .arg(quantity);
+                                   " optimize=\"1\" title=\"Urlaub\">\n  %2\n </orderposition>\n")
+                        .arg(quantity)
+                        .arg(parts);
         else if (name == QLatin1String("extended_payment_info"))
             text += QStringLiteral(" <extended_payment_info/>\n");
     }
     text += QStringLiteral("</orderdeclaration_request>\n");
-    return text.toUtf8();
+    return (otherLayout ? withOtherLayout(text) : text).toUtf8();
+}
+
+QByteArray orderFinishXml(const QString& orderId)
+{
+    return (QString::fromLatin1(XML_HEAD) + QStringLiteral("<orderfinish_request>\n <session id=\"sitzung-1\"/>\n"
+                                                           " <order id=\"%1\"/>\n</orderfinish_request>\n")
+                                                .arg(orderId))
+        .toUtf8();
 }
 
 QByteArray calculationXml(const QList<QPair<int, int>>& positions, const QStringList& couponCodes)

@@ -3,6 +3,7 @@
 #include "KXLoopbackAddresses.h"
 #include "KXLoopbackPartners.h"
 
+#include <QJsonArray>
 #include <QRandomGenerator>
 
 namespace {
@@ -289,4 +290,45 @@ KXLoopbackAnswer KXLoopbackAccounts::deleteAccount(const QString& email)
             ++session;
     }
     return KXLoopbackAnswer(QStringLiteral("deleteaccount_request"));
+}
+
+QJsonObject KXLoopbackAccounts::state() const
+{
+    QJsonObject accounts;
+    for (auto account = myAccounts.cbegin(); account != myAccounts.cend(); ++account)
+        accounts.insert(account.key(), KXLoopbackScenario::accountJson(account.value()));
+    QJsonObject sessions;
+    for (auto session = mySessions.cbegin(); session != mySessions.cend(); ++session)
+        sessions.insert(session.key(), QJsonObject{{QStringLiteral("email"), session->email},
+                                                   {QStringLiteral("logged_in"), session->loggedIn}});
+    QStringList retired = myRetiredEmails.values();
+    retired.sort();
+    return {{QStringLiteral("accounts"), accounts},
+            {QStringLiteral("sessions"), sessions},
+            {QStringLiteral("retired_emails"), QJsonArray::fromStringList(retired)},
+            {QStringLiteral("password_mails"), myPasswordMails}};
+}
+
+void KXLoopbackAccounts::restore(const QJsonObject& state)
+{
+    myAccounts.clear();
+    mySessions.clear();
+    myRetiredEmails.clear();
+    const QJsonObject accounts = state.value(QStringLiteral("accounts")).toObject();
+    for (auto entry = accounts.begin(); entry != accounts.end(); ++entry) {
+        KXLoopbackScenario::Account account;
+        QString unused;
+        // A partner's customer has no password: it is kept all the same.
+        KXLoopbackScenario::parseAccount(entry.value().toObject(), &account, &unused);
+        myAccounts.insert(entry.key(), account);
+    }
+    const QJsonObject sessions = state.value(QStringLiteral("sessions")).toObject();
+    for (auto entry = sessions.begin(); entry != sessions.end(); ++entry) {
+        const QJsonObject object = entry.value().toObject();
+        mySessions.insert(entry.key(), Session{object.value(QStringLiteral("email")).toString(),
+                                               object.value(QStringLiteral("logged_in")).toBool()});
+    }
+    for (const QJsonValue& email : state.value(QStringLiteral("retired_emails")).toArray())
+        myRetiredEmails.insert(email.toString());
+    myPasswordMails = state.value(QStringLiteral("password_mails")).toInt();
 }

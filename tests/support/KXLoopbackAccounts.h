@@ -60,6 +60,11 @@ public:
     // How many new passwords went to known addresses.
     int passwordMails() const { return myPasswordMails; }
 
+    // The accounts as they are now (the scenario's ones once used), the
+    // sessions and the addresses changed away.
+    QJsonObject state() const;
+    void restore(const QJsonObject& state);
+
 private:
     struct Session
     {

@@ -166,3 +166,35 @@ KXLoopbackAnswer KXLoopbackAddresses::locations(const QDomElement& request, QJso
     answer.content();
     return answer;
 }
+
+QJsonObject KXLoopbackAddresses::state() const
+{
+    QJsonObject accounts;
+    for (auto account = myAddresses.cbegin(); account != myAddresses.cend(); ++account) {
+        QJsonObject addresses;
+        for (auto address = account->cbegin(); address != account->cend(); ++address) {
+            QJsonObject fields;
+            for (auto field = address->cbegin(); field != address->cend(); ++field)
+                fields.insert(QString::number(field.key()), field.value());
+            addresses.insert(address.key(), fields);
+        }
+        accounts.insert(account.key(), addresses);
+    }
+    return {{QStringLiteral("shipping_addresses"), accounts}, {QStringLiteral("last_id"), myLastId}};
+}
+
+void KXLoopbackAddresses::restore(const QJsonObject& state)
+{
+    myAddresses.clear();
+    const QJsonObject accounts = state.value(QStringLiteral("shipping_addresses")).toObject();
+    for (auto account = accounts.begin(); account != accounts.end(); ++account) {
+        const QJsonObject addresses = account.value().toObject();
+        for (auto address = addresses.begin(); address != addresses.end(); ++address) {
+            const QJsonObject fields = address.value().toObject();
+            QMap<int, QString>& stored = myAddresses[account.key()][address.key()];
+            for (auto field = fields.begin(); field != fields.end(); ++field)
+                stored.insert(field.key().toInt(), field.value().toString());
+        }
+    }
+    myLastId = state.value(QStringLiteral("last_id")).toInt();
+}

@@ -43,6 +43,9 @@ public:
     static std::optional<KXLoopbackAnswer> streetCorrection(const QString& request, QMap<int, QString> fields,
                                                             int firstField);
 
+    QJsonObject state() const;
+    void restore(const QJsonObject& state);
+
 private:
     // Account e-mail (lower case) -> address id -> field kind -> value.
     QHash<QString, QMap<QString, QMap<int, QString>>> myAddresses;

@@ -16,6 +16,15 @@ KXLoopbackAnswer KXLoopbackAnswer::failure(const QString& request, int code, con
     return answer;
 }
 
+KXLoopbackAnswer KXLoopbackAnswer::orderFinished(const QString& request, const QString& orderId)
+{
+    KXLoopbackAnswer answer(request);
+    answer.setError(ORDER_FINISHED, 0, QStringLiteral("Die Bestellung %1 wurde bereits abgeschlossen.").arg(orderId));
+    answer.addContentElement(QStringLiteral("order_id"), orderId);
+    answer.setOrderId(orderId);
+    return answer;
+}
+
 QDomElement KXLoopbackAnswer::content()
 {
     if (myContent.isNull())

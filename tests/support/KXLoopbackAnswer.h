@@ -9,11 +9,14 @@
 class KXLoopbackAnswer
 {
 public:
-    enum ErrorCode { DUPLICATE_ORDER = 10, REQUEST_FAULT = 95 };
+    enum ErrorCode { DUPLICATE_ORDER = 10, ORDER_FINISHED = 13, REQUEST_FAULT = 95 };
 
     explicit KXLoopbackAnswer(const QString& request);
     // An answer with an error of severity 1 and no content.
     static KXLoopbackAnswer failure(const QString& request, int code, const QString& message);
+    // Error 13 of severity 0 with <order_id>: the order was finished before,
+    // nothing more is done for it.
+    static KXLoopbackAnswer orderFinished(const QString& request, const QString& orderId);
 
     // Created on first use.
     QDomElement content();

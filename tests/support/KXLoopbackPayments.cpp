@@ -1,5 +1,6 @@
 #include "KXLoopbackPayments.h"
 
+#include <QJsonArray>
 #include <QRandomGenerator>
 #include <QUrlQuery>
 
@@ -80,4 +81,25 @@ void KXLoopbackPayments::answerPage(const KXTestHttpServer::Request& request, co
         QStringLiteral("<p><a id=\"pay\" href=\"/pay?order=%1&amp;outcome=success\">Jetzt bezahlen</a></p>"
                        "<p><a id=\"cancel\" href=\"/pay?order=%1&amp;outcome=failure\">Abbrechen</a></p>")
             .arg(order));
+}
+
+QJsonObject KXLoopbackPayments::state() const
+{
+    QJsonObject authorisations;
+    for (auto entry = myAuthorisations.cbegin(); entry != myAuthorisations.cend(); ++entry)
+        authorisations.insert(entry.key(), entry.value());
+    QStringList paid = myPaidOrders.values();
+    paid.sort();
+    return {{QStringLiteral("authorisations"), authorisations}, {QStringLiteral("paid_orders"), QJsonArray::fromStringList(paid)}};
+}
+
+void KXLoopbackPayments::restore(const QJsonObject& state)
+{
+    myAuthorisations.clear();
+    myPaidOrders.clear();
+    const QJsonObject authorisations = state.value(QStringLiteral("authorisations")).toObject();
+    for (auto entry = authorisations.begin(); entry != authorisations.end(); ++entry)
+        myAuthorisations.insert(entry.key(), entry.value().toString());
+    for (const QJsonValue& order : state.value(QStringLiteral("paid_orders")).toArray())
+        myPaidOrders.insert(order.toString());
 }

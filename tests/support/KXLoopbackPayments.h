@@ -31,6 +31,10 @@ public:
     // The address carries the order's authorisation.
     bool authorises(const QString& orderId, const QString& reachedUrl) const;
 
+    // The authorisations given and the orders paid.
+    QJsonObject state() const;
+    void restore(const QJsonObject& state);
+
 private:
     QString authorisation(const QString& orderId);
 

@@ -63,30 +63,53 @@ bool KXLoopbackScenario::parse(const QJsonObject& object, QString* error)
     parsed.latePayment = object.value(QStringLiteral("late_payment")).toBool();
     parsed.transferModel = object.value(QStringLiteral("transfer_model")).toInt(1);
     for (const QJsonValue& value : object.value(QStringLiteral("accounts")).toArray()) {
-        const QJsonObject entry = value.toObject();
         Account account;
-        account.email = entry.value(QStringLiteral("email")).toString();
-        account.password = entry.value(QStringLiteral("password")).toString();
-        account.doubleOptIn = entry.value(QStringLiteral("double_opt_in")).toBool();
-        account.emailBounced = entry.value(QStringLiteral("email_bounced")).toBool();
-        account.risky = entry.value(QStringLiteral("risky")).toBool();
-        account.defaulting = entry.value(QStringLiteral("defaulting")).toBool();
-        account.shippingAddressMandatory = entry.value(QStringLiteral("shipping_address_mandatory")).toBool();
-        const QJsonObject fields = entry.value(QStringLiteral("fields")).toObject();
-        for (auto field = fields.begin(); field != fields.end(); ++field)
-            account.fields.insert(field.key().toInt(), field.value().toString());
-        account.fotopacks = entry.value(QStringLiteral("fotopacks")).toArray();
-        account.orders = entry.value(QStringLiteral("orders")).toArray();
-        if (account.email.isEmpty() || account.password.isEmpty()) {
-            *error = QStringLiteral("an account needs an e-mail address and a password");
+        if (!parseAccount(value.toObject(), &account, error))
             return false;
-        }
         parsed.accounts << account;
     }
     parsed.cloudAccounts = object.value(QStringLiteral("cloud_accounts")).toArray();
     parsed.doiCode = object.value(QStringLiteral("doi_code")).toString(parsed.doiCode);
     *this = parsed;
     return true;
+}
+
+bool KXLoopbackScenario::parseAccount(const QJsonObject& entry, Account* account, QString* error)
+{
+    account->email = entry.value(QStringLiteral("email")).toString();
+    account->password = entry.value(QStringLiteral("password")).toString();
+    account->doubleOptIn = entry.value(QStringLiteral("double_opt_in")).toBool();
+    account->emailBounced = entry.value(QStringLiteral("email_bounced")).toBool();
+    account->risky = entry.value(QStringLiteral("risky")).toBool();
+    account->defaulting = entry.value(QStringLiteral("defaulting")).toBool();
+    account->shippingAddressMandatory = entry.value(QStringLiteral("shipping_address_mandatory")).toBool();
+    const QJsonObject fields = entry.value(QStringLiteral("fields")).toObject();
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        account->fields.insert(field.key().toInt(), field.value().toString());
+    account->fotopacks = entry.value(QStringLiteral("fotopacks")).toArray();
+    account->orders = entry.value(QStringLiteral("orders")).toArray();
+    if (account->email.isEmpty() || account->password.isEmpty()) {
+        *error = QStringLiteral("an account needs an e-mail address and a password");
+        return false;
+    }
+    return true;
+}
+
+QJsonObject KXLoopbackScenario::accountJson(const Account& account)
+{
+    QJsonObject fields;
+    for (auto field = account.fields.cbegin(); field != account.fields.cend(); ++field)
+        fields.insert(QString::number(field.key()), field.value());
+    return {{QStringLiteral("email"), account.email},
+            {QStringLiteral("password"), account.password},
+            {QStringLiteral("double_opt_in"), account.doubleOptIn},
+            {QStringLiteral("email_bounced"), account.emailBounced},
+            {QStringLiteral("risky"), account.risky},
+            {QStringLiteral("defaulting"), account.defaulting},
+            {QStringLiteral("shipping_address_mandatory"), account.shippingAddressMandatory},
+            {QStringLiteral("fields"), fields},
+            {QStringLiteral("fotopacks"), account.fotopacks},
+            {QStringLiteral("orders"), account.orders}};
 }
 
 bool KXLoopbackScenario::parseCoupon(const QJsonValue& value, KXLoopbackScenario* parsed, QString* error)

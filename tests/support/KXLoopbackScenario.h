@@ -85,6 +85,9 @@ public:
     bool parse(const QJsonObject& object, QString* error);
     bool load(const QString& path, QString* error);
 
+    // An account in the form of the scenario's "accounts".
+    static bool parseAccount(const QJsonObject& entry, Account* account, QString* error);
+    static QJsonObject accountJson(const Account& account);
     // "12.90" as cents; false for other text.
     static bool parseMoney(const QString& text, qint64* cents);
     static QString moneyText(qint64 cents);

@@ -28,6 +28,52 @@ KXLoopbackServer::KXLoopbackServer()
     setRequestHandler([this](const Request& request, Response* response) { return handle(request, response); });
 }
 
+bool KXLoopbackServer::setStateFolder(const QString& path, QString* error)
+{
+    QJsonObject state;
+    if (!myStateFolder.open(path, &state, error))
+        return false;
+    myUploads.setFileFolder(myStateFolder.ordersFolder());
+    myDeclarations.restore(state.value(QStringLiteral("declarations")).toObject());
+    const QStringList incomplete = myUploads.restore(state.value(QStringLiteral("orders")).toObject());
+    myRequestKeys.restore(state.value(QStringLiteral("request_keys")).toObject());
+    // Their uploads are processed anew, not answered from the keys.
+    for (const QString& orderId : incomplete)
+        myRequestKeys.forgetUploads(orderId);
+    myAccounts.restore(state.value(QStringLiteral("accounts")).toObject());
+    myAddresses.restore(state.value(QStringLiteral("addresses")).toObject());
+    myPayments.restore(state.value(QStringLiteral("payments")).toObject());
+    // Files whose upload the state never took (a server killed meanwhile).
+    myUploads.removeUnheldFiles();
+    return true;
+}
+
+bool KXLoopbackServer::listenOn(quint16 port)
+{
+    close();
+    return listen(QHostAddress::LocalHost, port);
+}
+
+QJsonObject KXLoopbackServer::state() const
+{
+    return {{QStringLiteral("declarations"), myDeclarations.state()},
+            {QStringLiteral("orders"), myUploads.state()},
+            {QStringLiteral("request_keys"), myRequestKeys.state()},
+            {QStringLiteral("accounts"), myAccounts.state()},
+            {QStringLiteral("addresses"), myAddresses.state()},
+            {QStringLiteral("payments"), myPayments.state()}};
+}
+
+bool KXLoopbackServer::saveState()
+{
+    if (!myStateFolder.isOpen())
+        return true;
+    if (!myStateFolder.save(state()))
+        return false;
+    myUploads.removeUnheldFiles();
+    return true;
+}
+
 void KXLoopbackServer::failNextRequests(int count, int code, int severity, const QString& message)
 {
     myFailures.set(count, code, severity, message);
@@ -46,6 +92,8 @@ bool KXLoopbackServer::handle(const Request& request, Response* response)
         answerControl(request, response);
     else if (path == "/upload")
         answerUpload(request, response, &entry);
+    else if (path == "/orders")
+        answerOrders(request, response);
     else if (KXLoopbackPayments::isPaymentPage(path))
         myPayments.answerPage(request, baseUrl(), response, &entry.details);
     else if (KXLoopbackCloud::isCloudPath(path))
@@ -56,6 +104,12 @@ bool KXLoopbackServer::handle(const Request& request, Response* response)
         myPartners.answerPage(request, baseUrl(), response, &entry.details);
     else
         response->status = 404;
+    // Nothing is answered that a restart could forget.
+    if (!saveState()) {
+        *response = Response();
+        response->status = 500;
+        response->body = "state not saved";
+    }
     entry.status = response->drop ? 0 : response->status;
     myJournal.append(entry);
     return true;
@@ -79,7 +133,8 @@ void KXLoopbackServer::answerXtci(const Request& request, Response* response, KX
         return;
     }
     const StoredAnswer answer = answerOnce(
-        entry->requestKey, [&] { return process(request.body, &entry->details); }, &entry->replayed);
+        entry->requestKey, request.body, [&] { return process(request.body, entry->requestKey, &entry->details); },
+        &entry->replayed);
     response->body = answer.xml;
     entry->errorCode = answer.errorCode;
     entry->orderId = answer.orderId;
@@ -89,22 +144,37 @@ void KXLoopbackServer::answerXtci(const Request& request, Response* response, KX
     }
 }
 
-KXLoopbackServer::StoredAnswer KXLoopbackServer::answerOnce(const QString& requestKey,
+KXLoopbackServer::StoredAnswer KXLoopbackServer::answerOnce(const QString& requestKey, const QByteArray& body,
                                                             const std::function<KXLoopbackAnswer()>& make,
                                                             bool* replayed)
 {
-    if (!requestKey.isEmpty() && myAnswersByKey.contains(requestKey)) {
+    if (!requestKey.isEmpty() && myRequestKeys.contains(requestKey) && repeats(myRequestKeys.answer(requestKey), body)) {
         *replayed = true;
-        return myAnswersByKey.value(requestKey);
+        return myRequestKeys.answer(requestKey);
     }
     const KXLoopbackAnswer processed = make();
     StoredAnswer answer;
+    answer.request = processed.request();
     answer.xml = processed.toXml();
     answer.errorCode = processed.errorCode();
     answer.orderId = processed.orderId();
-    if (!requestKey.isEmpty())
-        myAnswersByKey.insert(requestKey, answer);
+    // A refused order request changed nothing: its retry is processed anew,
+    // so that files uploaded meanwhile or a declaration put right count.
+    const bool orderRequest = answer.request == QLatin1String("orderdeclaration_request") ||
+                              answer.request == QLatin1String("orderfinish_request") ||
+                              answer.request == QLatin1String("upload");
+    if (!requestKey.isEmpty() && (answer.errorCode == 0 || !orderRequest))
+        myRequestKeys.store(requestKey, answer);
     return answer;
+}
+
+bool KXLoopbackServer::repeats(const StoredAnswer& stored, const QByteArray& body) const
+{
+    if (stored.request != QLatin1String("orderdeclaration_request"))
+        return true;
+    QDomDocument document;
+    return document.setContent(body) && !myUploads.isFinished(stored.orderId) &&
+           myDeclarations.declares(stored.orderId, document.documentElement());
 }
 
 void KXLoopbackServer::answerUpload(const Request& request, Response* response, KXLoopbackJournal::Entry* entry)
@@ -124,7 +194,7 @@ void KXLoopbackServer::answerUpload(const Request& request, Response* response, 
         return;
     }
     const StoredAnswer answer = answerOnce(
-        entry->requestKey, [&] { return myUploads.upload(request, &entry->details); }, &entry->replayed);
+        entry->requestKey, request.body, [&] { return myUploads.upload(request, &entry->details); }, &entry->replayed);
     response->body = answer.xml;
     entry->errorCode = answer.errorCode;
 }
@@ -156,7 +226,7 @@ void KXLoopbackServer::failNextFinishes(int count, int code, int severity, const
     myFinishFailures.set(count, code, severity, message);
 }
 
-KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, QJsonObject* details)
+KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, const QString& requestKey, QJsonObject* details)
 {
     QDomDocument document;
     if (!document.setContent(body)) {
@@ -168,17 +238,8 @@ KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, QJsonObject* 
         return KXLoopbackCalculation::answer(root, myScenario);
     if (root.tagName() == QLatin1String("couponcheck_request"))
         return KXLoopbackCoupons::check(root, myScenario);
-    if (root.tagName() == QLatin1String("orderdeclaration_request")) {
-        // Which part of which order family the bill was declared as.
-        const QDomElement family = root.firstChildElement(QStringLiteral("family"));
-        details->insert(QStringLiteral("family"), family.attribute(QStringLiteral("id")));
-        details->insert(QStringLiteral("current_part"),
-                        family.isNull() ? 1 : family.attribute(QStringLiteral("current_part")).toInt());
-        const KXLoopbackAnswer answer = myDeclarations.answer(root, baseUrl(), myScenario);
-        if (answer.errorCode() == 0 && !answer.orderId().isEmpty())
-            myUploads.declare(answer.orderId(), root, myScenario.latePayment);
-        return answer;
-    }
+    if (root.tagName() == QLatin1String("orderdeclaration_request"))
+        return declare(root, requestKey, details);
     if (root.tagName() == QLatin1String("orderfinish_request"))
         return myUploads.finish(root, baseUrl(), myPayments, details);
     if (KXLoopbackAddresses::isLocationRequest(root.tagName()))
@@ -196,6 +257,42 @@ KXLoopbackAnswer KXLoopbackServer::process(const QByteArray& body, QJsonObject* 
     }
     return KXLoopbackAnswer::failure(root.tagName(), KXLoopbackAnswer::REQUEST_FAULT,
                                      QStringLiteral("Unbekannte Anfrage „%1“").arg(root.tagName()));
+}
+
+KXLoopbackAnswer KXLoopbackServer::declare(const QDomElement& request, const QString& requestKey, QJsonObject* details)
+{
+    // Which part of which order family the bill was declared as.
+    const QDomElement family = request.firstChildElement(QStringLiteral("family"));
+    details->insert(QStringLiteral("family"), family.attribute(QStringLiteral("id")));
+    details->insert(QStringLiteral("current_part"),
+                    family.isNull() ? 1 : family.attribute(QStringLiteral("current_part")).toInt());
+    // The key's order, when its declaration is repeated changed.
+    const QString sameOrder = myRequestKeys.declaredOrder(requestKey);
+    if (!sameOrder.isEmpty() && myUploads.isFinished(sameOrder))
+        return KXLoopbackAnswer::orderFinished(request.tagName(), sameOrder);
+    const KXLoopbackAnswer answer = myDeclarations.answer(request, baseUrl(), myScenario, sameOrder);
+    if (answer.errorCode() != 0 || answer.orderId().isEmpty())
+        return answer;
+    KXLoopbackUploads::Declared declared;
+    declared.familyId = myDeclarations.familyId(answer.orderId());
+    declared.requestKey = requestKey;
+    declared.latePayment = myScenario.latePayment;
+    myUploads.declare(answer.orderId(), request, declared);
+    if (!sameOrder.isEmpty()) {
+        details->insert(QStringLiteral("declared_anew"), true);
+        myRequestKeys.forgetUploads(sameOrder);
+    }
+    return answer;
+}
+
+void KXLoopbackServer::answerOrders(const Request& request, Response* response)
+{
+    if (request.method != "GET") {
+        response->status = 405;
+        return;
+    }
+    response->contentType = JSON_TYPE;
+    response->body = QJsonDocument(myUploads.listing()).toJson(QJsonDocument::Indented);
 }
 
 void KXLoopbackServer::answerControl(const Request& request, Response* response)

@@ -7,23 +7,23 @@
 #include "KXLoopbackJournal.h"
 #include "KXLoopbackPartners.h"
 #include "KXLoopbackPayments.h"
+#include "KXLoopbackRequestKeys.h"
 #include "KXLoopbackScenario.h"
+#include "KXLoopbackStateFolder.h"
 #include "KXLoopbackUploads.h"
 #include "KXTestHttpServer.h"
 
-#include <QHash>
 #include <functional>
 
 // The order server on 127.0.0.1 for tests and journeys.
 //   POST /xtci      XTCI requests: "orderfamilycalculation_request",
 //                   "orderdeclaration_request" and the account requests
 //                   (KXLoopbackAccounts), the shipping addresses and
-//                   locations (KXLoopbackAddresses); a request whose
-//                   "X-Request-Key" was seen before gets that key's answer
-//                   again and is not processed anew; also
+//                   locations (KXLoopbackAddresses); also
 //                   "orderfinish_request" (KXLoopbackUploads)
-//   POST /upload    a declared file of an accepted order (KXLoopbackUploads),
-//                   with the same request keys
+//   POST /upload    a declared file of an accepted order (KXLoopbackUploads)
+//   GET /orders     the placed orders with their state and arrived files
+//                   as JSON (KXLoopbackUploads::listing)
 //   /pay..., /deposit   the web-form payment's pages and the deposit form
 //                   (KXLoopbackPayments)
 //   /cdiscount/..., /fnac/..., /sso    the partners' web logins and the
@@ -38,6 +38,15 @@
 //                    "upload_delay_ms": 200,
 //                    "finish_fail": {"count": 1, "code": 60, "severity": 0},
 //                    "payment": "success" | "failure" | "ask"}
+// Request keys ("X-Request-Key"): a request whose key was answered before
+// gets that answer again and is not processed anew. A declaration, finish
+// or upload that was refused is not kept under its key (it changed
+// nothing; a retry is processed anew). A declaration is the same when it
+// is canonically the same (KXLoopbackDeclaration::canonicalText); under
+// the key of an unfinished order a different one declares that order
+// anew under its id (its uploads start over), and under the key of a
+// finished order any declaration gets error 13. The finish of a finished
+// order gets error 13 too, unless its key was answered before.
 // "upload_fail" and "finish_fail" answer the next uploads or order
 // finishes with that error unprocessed, "upload_delay_ms" holds back every
 // upload's answer, "payment" lets the payment form answer at once.
@@ -46,13 +55,25 @@
 // processes the next requests and closes their connections unanswered
 // (Qt's network access sends a request once more when its connection
 // closes unanswered: "drop": 2 makes such a client see the failure).
-// Every request is journaled.
+// Every request is journaled. With a state folder (KXLoopbackStateFolder)
+// the accounts and their sessions and addresses, the orders with their
+// declarations and files, the answers kept under request keys, the
+// payments and the id counters are written there before each answer that
+// changed them, and a server started on the folder carries on with them;
+// the scenario and the switches are given anew at each start.
 class KXLoopbackServer : public KXTestHttpServer
 {
     Q_OBJECT
 
 public:
     KXLoopbackServer();
+
+    // Keeps the state in the folder and carries on with what it holds; call
+    // before the first request. False with *error when the folder cannot be
+    // made or holds no readable state.
+    bool setStateFolder(const QString& path, QString* error);
+    // Listens on 127.0.0.1 at this port (0: a free one) instead.
+    bool listenOn(quint16 port);
 
     void setScenario(const KXLoopbackScenario& scenario) { myScenario = scenario; }
     KXLoopbackScenario scenario() const { return myScenario; }
@@ -75,12 +96,7 @@ public:
     bool isPaid(const QString& orderId) const { return myPayments.isPaid(orderId); }
 
 private:
-    struct StoredAnswer
-    {
-        QByteArray xml;
-        int errorCode = 0;
-        QString orderId;
-    };
+    using StoredAnswer = KXLoopbackRequestKeys::Answer;
     // Answers of the next requests of one kind with an error, unprocessed.
     struct Failures
     {
@@ -95,12 +111,20 @@ private:
 
     bool handle(const Request& request, Response* response);
     void answerXtci(const Request& request, Response* response, KXLoopbackJournal::Entry* entry);
-    KXLoopbackAnswer process(const QByteArray& body, QJsonObject* details);
+    KXLoopbackAnswer process(const QByteArray& body, const QString& requestKey, QJsonObject* details);
+    KXLoopbackAnswer declare(const QDomElement& request, const QString& requestKey, QJsonObject* details);
     void answerControl(const Request& request, Response* response);
     bool applyControl(const QJsonObject& control, QString* error);
     void answerUpload(const Request& request, Response* response, KXLoopbackJournal::Entry* entry);
     // The answer stored under the request's key, or a new one.
-    StoredAnswer answerOnce(const QString& requestKey, const std::function<KXLoopbackAnswer()>& make, bool* replayed);
+    StoredAnswer answerOnce(const QString& requestKey, const QByteArray& body,
+                            const std::function<KXLoopbackAnswer()>& make, bool* replayed);
+    // Whether the request repeats the one the stored answer answered.
+    bool repeats(const StoredAnswer& stored, const QByteArray& body) const;
+    void answerOrders(const Request& request, Response* response);
+    QJsonObject state() const;
+    // Writes the state when it changed; true without a state folder.
+    bool saveState();
 
     KXLoopbackScenario myScenario;
     KXLoopbackJournal myJournal;
@@ -114,7 +138,8 @@ private:
     Failures myUploadFailures;
     Failures myFinishFailures;
     int myUploadDelayMs = 0;
-    QHash<QString, StoredAnswer> myAnswersByKey;
+    KXLoopbackRequestKeys myRequestKeys;
+    KXLoopbackStateFolder myStateFolder;
     Failures myFailures;
     int myDelayMs = 0;
     int myRepliesToDrop = 0;

@@ -1,9 +1,13 @@
 // kx-loopback-server [--scenario <json>] [--journal <jsonl>]
 //                    [--upload-delay-ms <ms>] [--payment success|failure|ask]
-//                    [--cloud-copies <folder>]
+//                    [--cloud-copies <folder>] [--state-dir <folder>]
+//                    [--port <port>]
 // The loopback order server as a program for journeys: listens on
-// 127.0.0.1 at a free port, prints the port as its first line and runs
-// until SIGTERM or SIGINT.
+// 127.0.0.1 at the port (a free one by default or for 0), prints the port
+// as its first line and runs until SIGTERM or SIGINT. With a state folder
+// it keeps its accounts, orders, uploaded files and request keys there and
+// carries on with them when started again on the same folder; without one
+// it forgets everything when it ends.
 #include "KXLoopbackServer.h"
 
 #include <QCommandLineParser>
@@ -40,6 +44,12 @@ int main(int argc, char** argv)
                       QStringLiteral("outcome")});
     parser.addOption({QStringLiteral("cloud-copies"), QStringLiteral("Keeps a copy of each cloud upload in the folder."),
                       QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("state-dir"),
+                      QStringLiteral("Keeps accounts, orders with their files, request keys and id counters in the folder "
+                                     "(state.json, orders/<order id>/) and carries on with what it holds."),
+                      QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("port"), QStringLiteral("Listens on this port of 127.0.0.1 (0: a free one, the default)."),
+                      QStringLiteral("port")});
     parser.process(application);
 
     KXLoopbackServer server;
@@ -52,6 +62,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kx-loopback-server: cannot write %s\n", qPrintable(parser.value(QStringLiteral("journal"))));
         return 2;
     }
+    if (parser.isSet(QStringLiteral("state-dir")) && !server.setStateFolder(parser.value(QStringLiteral("state-dir")), &error)) {
+        std::fprintf(stderr, "kx-loopback-server: %s\n", qPrintable(error));
+        return 2;
+    }
+    bool portIsNumber = true;
+    const uint port = parser.value(QStringLiteral("port")).toUInt(&portIsNumber);
+    if (parser.isSet(QStringLiteral("port")) && (!portIsNumber || port > 65535)) {
+        std::fprintf(stderr, "kx-loopback-server: %s is no port\n", qPrintable(parser.value(QStringLiteral("port"))));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("port")) && port != 0)
+        server.listenOn(quint16(port));
     if (parser.isSet(QStringLiteral("upload-delay-ms")))
         server.setUploadDelay(parser.value(QStringLiteral("upload-delay-ms")).toInt());
     if (parser.isSet(QStringLiteral("cloud-copies")))
@@ -62,7 +84,7 @@ int main(int argc, char** argv)
     else if (payment == QLatin1String("failure"))
         server.setPaymentOutcome(KXLoopbackPayments::Outcome::Failure);
     if (!server.isListening()) {
-        std::fprintf(stderr, "kx-loopback-server: cannot listen on 127.0.0.1\n");
+        std::fprintf(stderr, "kx-loopback-server: cannot listen on 127.0.0.1: %s\n", qPrintable(server.errorString()));
         return 1;
     }
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, theSignalPipe) != 0)
