@@ -79,6 +79,44 @@ TEST_F(LoopbackFaults, DelaySwitchHoldsTheAnswerBack)
     EXPECT_EQ(client.post("/xtci", calculationXml({{1001, 1}})).status, 200);
 }
 
+TEST_F(LoopbackFaults, HostileSwitchAnswersOnlyItsKindOfRequestUnprocessed)
+{
+    const KXLoopbackTestClient::Reply refused =
+        client.post("/control", R"({"hostile": {"kind": "gift", "on": "declaration"}, "delay_ms": 3600000})");
+    control(R"({"hostile": {"kind": "http500", "on": "declaration", "count": 1}})");
+
+    const KXLoopbackTestClient::Reply calculation = client.post("/xtci", calculationXml({{1001, 1}}));
+    const KXLoopbackTestClient::Reply hostile = client.post("/xtci", KXDeclarationText().toXml());
+    const KXLoopbackTestClient::Reply next = client.post("/xtci", KXDeclarationText().toXml());
+
+    // A refused switch leaves every switch as it was: no delay either.
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(calculation.status, 200);
+    EXPECT_EQ(hostile.status, 500);
+    EXPECT_EQ(next.status, 200);
+    EXPECT_EQ(server.orderCount(), 1);
+    EXPECT_EQ(server.journal().at(server.journal().size() - 2).details.value(QStringLiteral("hostile")).toString(),
+              QStringLiteral("http500"));
+}
+
+TEST_F(LoopbackFaults, HostileResetEndsAnUploadBeforeItsBodyArrived)
+{
+    control(R"({"hostile": {"kind": "reset", "on": "upload"}})");
+    const int journaled = server.journal().size();
+    // The head announces far more than is ever sent.
+    QTcpSocket upload;
+    upload.connectToHost(QHostAddress::LocalHost, quint16(server.baseUrl().port()));
+    upload.write("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\nxxxx");
+
+    const KXLoopbackTestClient::Reply reply = KXLoopbackTestClient::waitForReply(&upload);
+
+    EXPECT_FALSE(reply.answered);
+    ASSERT_EQ(server.journal().size(), journaled + 1);
+    EXPECT_EQ(server.journal().last().request, QStringLiteral("upload"));
+    EXPECT_EQ(server.journal().last().status, 0);
+    EXPECT_EQ(server.journal().last().details.value(QStringLiteral("hostile")).toString(), QStringLiteral("reset"));
+}
+
 TEST_F(LoopbackFaults, ScenarioSetByControlRulesTheNextCalculation)
 {
     control(R"({"scenario": {"coupons": ["HERBST"], "prices": {"1001": "10.00"}}})");

@@ -26,6 +26,20 @@ QString rootName(const QByteArray& body)
 KXLoopbackServer::KXLoopbackServer()
 {
     setRequestHandler([this](const Request& request, Response* response) { return handle(request, response); });
+    setHeadHandler([this](const Request& head, Response* response) {
+        if (head.pathWithoutQuery() != "/upload" || !myHostility.takeAtHead(response))
+            return false;
+        KXLoopbackJournal::Entry entry;
+        entry.time = QDateTime::currentDateTimeUtc();
+        entry.method = QString::fromLatin1(head.method);
+        entry.path = QString::fromLatin1(head.pathWithoutQuery());
+        entry.request = QStringLiteral("upload");
+        entry.requestKey = QString::fromUtf8(head.header("x-request-key"));
+        entry.status = 0;
+        entry.details.insert(QStringLiteral("hostile"), myHostility.kindName());
+        myJournal.append(entry);
+        return true;
+    });
 }
 
 bool KXLoopbackServer::setStateFolder(const QString& path, QString* error)
@@ -125,6 +139,10 @@ void KXLoopbackServer::answerXtci(const Request& request, Response* response, KX
     response->delayMs = myDelayMs;
     entry->request = rootName(request.body);
     entry->requestKey = QString::fromUtf8(request.header("x-request-key"));
+    if (myHostility.take(entry->request, baseUrl().resolved(QUrl(QString::fromLatin1(request.path))), response)) {
+        entry->details.insert(QStringLiteral("hostile"), myHostility.kindName());
+        return;
+    }
     KXLoopbackAnswer failure(entry->request);
     const bool finish = entry->request == QLatin1String("orderfinish_request");
     if (myFailures.take(&failure) || (finish && myFinishFailures.take(&failure))) {
@@ -187,6 +205,10 @@ void KXLoopbackServer::answerUpload(const Request& request, Response* response, 
     response->delayMs = myUploadDelayMs;
     entry->request = QStringLiteral("upload");
     entry->requestKey = QString::fromUtf8(request.header("x-request-key"));
+    if (myHostility.take(entry->request, baseUrl().resolved(QUrl(QString::fromLatin1(request.path))), response)) {
+        entry->details.insert(QStringLiteral("hostile"), myHostility.kindName());
+        return;
+    }
     KXLoopbackAnswer failure(entry->request);
     if (myUploadFailures.take(&failure)) {
         response->body = failure.toXml();
@@ -312,6 +334,10 @@ void KXLoopbackServer::answerControl(const Request& request, Response* response)
 
 bool KXLoopbackServer::applyControl(const QJsonObject& control, QString* error)
 {
+    KXLoopbackHostility hostility;
+    if (control.contains(QStringLiteral("hostile"))
+        && !hostility.apply(control.value(QStringLiteral("hostile")).toObject(), error))
+        return false;
     // A faulty scenario leaves everything as it was.
     if (control.contains(QStringLiteral("scenario"))) {
         KXLoopbackScenario scenario;
@@ -331,6 +357,8 @@ bool KXLoopbackServer::applyControl(const QJsonObject& control, QString* error)
         setAnswerDelay(control.value(QStringLiteral("delay_ms")).toInt());
     if (control.contains(QStringLiteral("drop")))
         dropNextReplies(control.value(QStringLiteral("drop")).toInt());
+    if (control.contains(QStringLiteral("hostile")))
+        myHostility = hostility;
     failures("upload_fail", &myUploadFailures);
     failures("finish_fail", &myFinishFailures);
     if (control.contains(QStringLiteral("upload_delay_ms")))

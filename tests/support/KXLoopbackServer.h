@@ -4,6 +4,7 @@
 #include "KXLoopbackCloud.h"
 #include "KXLoopbackAddresses.h"
 #include "KXLoopbackDeclaration.h"
+#include "KXLoopbackHostility.h"
 #include "KXLoopbackJournal.h"
 #include "KXLoopbackPartners.h"
 #include "KXLoopbackPayments.h"
@@ -37,7 +38,25 @@
 //                    "upload_fail": {"count": 1, "code": 50, "severity": 2},
 //                    "upload_delay_ms": 200,
 //                    "finish_fail": {"count": 1, "code": 60, "severity": 0},
-//                    "payment": "success" | "failure" | "ask"}
+//                    "payment": "success" | "failure" | "ask",
+//                    "hostile": {"kind": "malformed" | "entities" | "huge" | "trickle"
+//                                | "silence" | "reset" | "http500" | "redirect"
+//                                | "content_type",
+//                                "on": "calculation" | "declaration" | "upload" | "finish",
+//                                "count": 1}}
+// "upload_fail" and "finish_fail" answer the next uploads or order
+// finishes with that error unprocessed, "upload_delay_ms" holds back every
+// upload's answer, "payment" lets the payment form answer at once.
+// The other fault switches act on /xtci only: "fail" answers the next requests
+// with that error unprocessed, "delay_ms" holds back every answer, "drop"
+// processes the next requests and closes their connections unanswered
+// (Qt's network access sends a request once more when its connection
+// closes unanswered: "drop": 2 makes such a client see the failure).
+// "hostile" answers the next requests of one kind unprocessed with an answer
+// that a careful client refuses (KXLoopbackHostility): broken or bombing
+// XML, a body too large, a trickle, silence, a reset (of an upload while it
+// arrives), status 500, a redirect or the wrong content type. Their
+// journal entries name the kind in details "hostile".
 // Request keys ("X-Request-Key"): a request whose key was answered before
 // gets that answer again and is not processed anew. A declaration, finish
 // or upload that was refused is not kept under its key (it changed
@@ -47,14 +66,6 @@
 // anew under its id (its uploads start over), and under the key of a
 // finished order any declaration gets error 13. The finish of a finished
 // order gets error 13 too, unless its key was answered before.
-// "upload_fail" and "finish_fail" answer the next uploads or order
-// finishes with that error unprocessed, "upload_delay_ms" holds back every
-// upload's answer, "payment" lets the payment form answer at once.
-// The other fault switches act on /xtci only: "fail" answers the next requests
-// with that error unprocessed, "delay_ms" holds back every answer, "drop"
-// processes the next requests and closes their connections unanswered
-// (Qt's network access sends a request once more when its connection
-// closes unanswered: "drop": 2 makes such a client see the failure).
 // Every request is journaled. With a state folder (KXLoopbackStateFolder)
 // the accounts and their sessions and addresses, the orders with their
 // declarations and files, the answers kept under request keys, the
@@ -141,6 +152,7 @@ private:
     KXLoopbackRequestKeys myRequestKeys;
     KXLoopbackStateFolder myStateFolder;
     Failures myFailures;
+    KXLoopbackHostility myHostility;
     int myDelayMs = 0;
     int myRepliesToDrop = 0;
 };

@@ -3,6 +3,15 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+#include <sys/socket.h>
+
+namespace {
+// What a hostile stream keeps queued on its socket at most.
+const qint64 QUEUED_BYTES = 1024 * 1024;
+const int CHUNK_BYTES = 64 * 1024;
+}
+
 KXTestHttpServer::KXTestHttpServer()
 {
     listen(QHostAddress::LocalHost, 0);
@@ -10,6 +19,7 @@ KXTestHttpServer::KXTestHttpServer()
         while (QTcpSocket* socket = nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QObject::destroyed, this, [this, socket] { myIncoming.remove(socket); });
         }
     });
 }
@@ -29,42 +39,57 @@ QUrl KXTestHttpServer::baseUrl() const
 
 void KXTestHttpServer::answer(QTcpSocket* socket)
 {
-    if (socket->property("answered").toBool())
-        return;
-    QByteArray data = socket->property("buffer").toByteArray() + socket->readAll();
-    const int headerEnd = data.indexOf("\r\n\r\n");
-    if (headerEnd < 0) {
-        socket->setProperty("buffer", data);
+    Incoming& incoming = myIncoming[socket];
+    if (incoming.answered) {
+        // Whatever else the client sends is not read.
+        socket->readAll();
         return;
     }
-    const QByteArray header = data.left(headerEnd);
-    Request request;
-    int contentLength = 0;
-    const QList<QByteArray> lines = header.split('\n');
-    for (int i = 1; i < lines.size(); ++i) {
-        const QByteArray& line = lines.at(i);
-        const int colon = line.indexOf(':');
-        if (colon > 0)
-            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    incoming.data += socket->readAll();
+    if (incoming.headerEnd < 0) {
+        incoming.headerEnd = incoming.data.indexOf("\r\n\r\n");
+        if (incoming.headerEnd < 0)
+            return;
+        const QList<QByteArray> lines = incoming.data.left(incoming.headerEnd).split('\n');
+        for (int i = 1; i < lines.size(); ++i) {
+            const QByteArray& line = lines.at(i);
+            const int colon = line.indexOf(':');
+            if (colon > 0)
+                incoming.request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        incoming.request.method = requestLine.value(0);
+        incoming.request.path = requestLine.value(1);
+        incoming.contentLength = incoming.request.header("content-length").toLongLong();
+        Response early;
+        if (myHeadHandler && myHeadHandler(incoming.request, &early)) {
+            incoming.answered = true;
+            incoming.data.clear();
+            myRequests << incoming.request;
+            respond(socket, early);
+            return;
+        }
     }
-    contentLength = request.header("content-length").toInt();
-    if (data.size() < headerEnd + 4 + contentLength) {
-        socket->setProperty("buffer", data);
+    if (incoming.data.size() < incoming.headerEnd + 4 + incoming.contentLength)
         return;
-    }
-    socket->setProperty("answered", true);
-    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-    request.method = requestLine.value(0);
-    request.path = requestLine.value(1);
-    request.body = data.mid(headerEnd + 4, contentLength);
+    incoming.answered = true;
+    Request request = incoming.request;
+    request.body = incoming.data.mid(incoming.headerEnd + 4, int(incoming.contentLength));
+    incoming.data.clear();
     myRequests << request;
     Response response;
     if (!myHandler || !myHandler(request, &response)) {
         const QByteArray path = request.pathWithoutQuery();
         const bool known = myResponses.contains(path);
         response.status = known ? 200 : 404;
-        response.body = known ? myResponses.value(path) : QByteArray("not found");
+        response.body = known ? myResponses.value(path).first : QByteArray("not found");
+        response.contentType = myResponses.value(path).second;
     }
+    respond(socket, response);
+}
+
+void KXTestHttpServer::respond(QTcpSocket* socket, const Response& response)
+{
     if (response.drop) {
         socket->disconnectFromHost();
         return;
@@ -78,7 +103,7 @@ void KXTestHttpServer::answer(QTcpSocket* socket)
     QTimer::singleShot(response.delayMs, socket, [socket, response] { write(socket, response); });
 }
 
-void KXTestHttpServer::write(QTcpSocket* socket, const Response& response)
+QByteArray KXTestHttpServer::head(const Response& response, bool withLength)
 {
     QByteArray reason = "OK";
     if (response.status == 404)
@@ -92,7 +117,70 @@ void KXTestHttpServer::write(QTcpSocket* socket, const Response& response)
         head += "Content-Type: " + response.contentType + "\r\n";
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
-    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
-    socket->write(head + response.body);
-    socket->disconnectFromHost();
+    if (withLength)
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    return head + "Connection: close\r\n\r\n";
+}
+
+void KXTestHttpServer::write(QTcpSocket* socket, const Response& response)
+{
+    switch (response.mode) {
+    case Response::Mode::Whole:
+        socket->write(head(response, true) + response.body);
+        socket->disconnectFromHost();
+        return;
+    case Response::Mode::Huge:
+        socket->write(head(response, false));
+        streamHuge(socket, response.hugeBytes);
+        return;
+    case Response::Mode::Trickle:
+        socket->write(head(response, true));
+        trickle(socket, response.body, response.trickleIntervalMs);
+        return;
+    case Response::Mode::Silence:
+        return;
+    case Response::Mode::Reset:
+        reset(socket);
+        return;
+    }
+}
+
+void KXTestHttpServer::streamHuge(QTcpSocket* socket, qint64 bytes)
+{
+    auto left = std::make_shared<qint64>(bytes);
+    const QByteArray chunk(CHUNK_BYTES, 'a');
+    const auto refill = [socket, left, chunk] {
+        while (*left > 0 && socket->bytesToWrite() < QUEUED_BYTES && socket->state() == QAbstractSocket::ConnectedState) {
+            const qint64 size = qMin<qint64>(*left, chunk.size());
+            socket->write(chunk.constData(), size);
+            *left -= size;
+        }
+        if (*left == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+    refill();
+}
+
+void KXTestHttpServer::trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent < body.size()) {
+            socket->write(body.mid((*sent)++, 1));
+            return;
+        }
+        timer->stop();
+        socket->disconnectFromHost();
+    });
+    timer->start(intervalMs);
+}
+
+void KXTestHttpServer::reset(QTcpSocket* socket)
+{
+    // Lingering for no time makes the close a reset, not an orderly end.
+    const struct linger immediately = {1, 0};
+    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediately, sizeof immediately);
+    socket->abort();
 }

@@ -123,16 +123,14 @@ void KXRequestDiskAccess::readGPXFileFailed(const QString& path)
             QString(), nullptr, QStringLiteral("readGPXFileFailed"));
 }
 
-namespace {
-QString listed(QStringList lines)
+QString KXRequestDiskAccess::listedLines(QStringList lines)
 {
-    const int more = lines.size() - KXRequestDiskAccess::MAX_LISTED_FOTOS;
+    const int more = lines.size() - MAX_LISTED_FOTOS;
     if (more > 0) {
-        lines = lines.mid(0, KXRequestDiskAccess::MAX_LISTED_FOTOS);
-        lines << KXRequestDiskAccess::tr("… und %1 weitere").arg(more);
+        lines = lines.mid(0, MAX_LISTED_FOTOS);
+        lines << tr("… und %1 weitere").arg(more);
     }
     return lines.join(QLatin1Char('\n'));
-}
 }
 
 QString KXRequestDiskAccess::describeFotoProblems(const KXFotoProblems& problems, const QString& unusableIntro,
@@ -143,10 +141,10 @@ QString KXRequestDiskAccess::describeFotoProblems(const KXFotoProblems& problems
         QStringList lines = problems.unreadable;
         for (const QString& path : problems.tooLarge)
             lines << tr("%1 (zu groß: mehr als %2 Megapixel)").arg(path).arg(problems.maxMegapixels);
-        parts << unusableIntro + QStringLiteral("\n\n") + listed(lines);
+        parts << unusableIntro + QStringLiteral("\n\n") + listedLines(lines);
     }
     if (!problems.damaged.isEmpty())
-        parts << damagedIntro + QStringLiteral("\n\n") + listed(problems.damaged);
+        parts << damagedIntro + QStringLiteral("\n\n") + listedLines(problems.damaged);
     return parts.join(QStringLiteral("\n\n"));
 }
 

@@ -59,6 +59,9 @@ public:
     // one a line; a photo too large says so.
     static QString describeFotoProblems(const KXFotoProblems& problems, const QString& unusableIntro,
                                         const QString& damagedIntro);
+    // Lines of a message, one a line: the first MAX_LISTED_FOTOS, then how
+    // many more there are.
+    static QString listedLines(QStringList lines);
 
 private:
     KXRequestDiskAccess() = default;

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QNetworkAccessManager;
-
 // Fetches current translations of thematic categories
 // ("<server>/categories.json") into the writable resource folder.
 class KXDlpCategoryTranslationRetriever : public QObject
@@ -16,7 +14,4 @@ public:
 
 signals:
     void translationsRetrieved(bool success);
-
-private:
-    QNetworkAccessManager* myNetwork;
 };

@@ -6,10 +6,12 @@
 #include "KXServerAddress.h"
 #include "KXTemplateRegistry.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSaveFile>
 #include <QUrlQuery>
+
+namespace {
+// The descriptions of the design styles asked for.
+const qint64 STYLES_CAP_BYTES = 16 * 1024 * 1024;
+}
 
 // The checks read the template registry from the thread pool: it must be
 // made here, in the thread that owns the portal, never there.
@@ -30,9 +32,7 @@ bool KXDlpController::downloadStyleJSON(const QSet<KXDesignElementID>& ids)
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("ids"), names.join(QLatin1Char(',')));
     source.setQuery(query);
-    if (!myNetwork)
-        myNetwork = new QNetworkAccessManager(this);
-    KXDownload::toFile(myNetwork, source, KXDirectoryConfig::resource(QStringLiteral("styles.json"), true), this,
+    KXDownload::toFile(source, KXDirectoryConfig::resource(QStringLiteral("styles.json"), true), STYLES_CAP_BYTES, this,
                        [this](bool success) { emit styleJSONDownloaded(success); });
     return true;
 }

@@ -15,7 +15,6 @@
 #include <QObject>
 #include <QSet>
 
-class QNetworkAccessManager;
 class QWidget;
 
 // The download portal: fetches the description of design styles
@@ -61,7 +60,6 @@ signals:
 
 private:
     KXDlpController();
-    QNetworkAccessManager* myNetwork = nullptr;
     QAtomicInt myNotKnownAnswers;
     QAtomicInt myChecksAnswered;
     QMutex myCatalogueMutex;

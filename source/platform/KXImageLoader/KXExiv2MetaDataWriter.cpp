@@ -35,6 +35,40 @@ bool decodeSource(const KXMetaData& data, Exiv2::ExifData* exif, Exiv2::XmpData*
     return packet.isEmpty() || Exiv2::XmpParser::decode(*xmp, packet.toStdString()) == 0;
 }
 
+// The density of the JFIF header that starts a JPEG as Qt encodes it:
+// unit 1 dots per inch, 2 dots per centimetre; false for none.
+bool jfifDensity(const QByteArray& encoded, int* unit, int* x, int* y)
+{
+    const auto byteAt = [&encoded](int i) { return int(uchar(encoded.at(i))); };
+    if (encoded.size() < 18 || byteAt(0) != 0xFF || byteAt(1) != 0xD8 || byteAt(2) != 0xFF || byteAt(3) != 0xE0
+        || encoded.mid(6, 5) != QByteArray("JFIF", 5))
+        return false;
+    *unit = byteAt(13);
+    *x = byteAt(14) << 8 | byteAt(15);
+    *y = byteAt(16) << 8 | byteAt(17);
+    return (*unit == 1 || *unit == 2) && *x > 0 && *y > 0;
+}
+
+// The source's resolution belonged to its pixels: the file states its own,
+// the same as its JFIF header, or none.
+void setResolution(const QByteArray& encoded, Exiv2::ExifData* exif)
+{
+    for (const char* key : {"Exif.Image.XResolution", "Exif.Image.YResolution", "Exif.Image.ResolutionUnit"}) {
+        const auto found = exif->findKey(Exiv2::ExifKey(key));
+        if (found != exif->end())
+            exif->erase(found);
+    }
+    int unit = 0;
+    int x = 0;
+    int y = 0;
+    if (!jfifDensity(encoded, &unit, &x, &y))
+        return;
+    (*exif)["Exif.Image.XResolution"] = Exiv2::URational(uint32_t(x), 1);
+    (*exif)["Exif.Image.YResolution"] = Exiv2::URational(uint32_t(y), 1);
+    // EXIF counts inches as 2 and centimetres as 3.
+    (*exif)["Exif.Image.ResolutionUnit"] = uint16_t(unit == 1 ? 2 : 3);
+}
+
 void setOwnEntries(const KXMetaData& data, const QSize& pixelSize, Exiv2::ExifData* exif, Exiv2::XmpData* xmp)
 {
     Exiv2::ExifThumb(*exif).erase();
@@ -68,6 +102,7 @@ bool KXExiv2MetaDataWriter::write(const KXMetaData& data, const QSize& pixelSize
         if (!decodeSource(data, &exif, &xmp))
             return false;
         setOwnEntries(data, pixelSize, &exif, &xmp);
+        setResolution(*encoded, &exif);
         image->setExifData(exif);
         image->setXmpData(xmp);
         image->writeMetadata();

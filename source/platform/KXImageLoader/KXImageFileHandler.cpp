@@ -91,6 +91,9 @@ QImage KXImageFileHandler::asGreyOrRgb(const QImage& image)
         QImage grey(image.size(), QImage::Format_Grayscale8);
         for (int y = 0; y < image.height(); ++y)
             memcpy(grey.scanLine(y), image.constScanLine(y), size_t(image.width()));
+        // The print size stays that of the image.
+        grey.setDotsPerMeterX(image.dotsPerMeterX());
+        grey.setDotsPerMeterY(image.dotsPerMeterY());
         return grey;
     }
     if (isGrey(image))

@@ -15,6 +15,9 @@
 // shadows whose grey levels must survive; without it a photo is stored at
 // quality 95, which a print cannot tell apart and which is far smaller.
 //
+// The file says the image's dots per metre (a JPEG in its JFIF header and,
+// with metadata, in its EXIF resolution; a PNG in pHYs).
+//
 // Files are written whole or not at all (QSaveFile); every function gives
 // false when the file was not written completely, and the metadata
 // variants also when the metadata could not be put into the file.

@@ -13,7 +13,9 @@
 #include <QUrlQuery>
 
 namespace {
-const int PIC_VAULTS_TIMEOUT_SECONDS = 60;
+// Answers are small JSON documents; uploads stream from their files and
+// count as progress while they move.
+const KXNetworkLimits PIC_VAULTS_LIMITS{KXNetworkLimits::DOCUMENT_ANSWER_CAP_BYTES, 60};
 const QString SAVED_LOGIN_GROUP = QStringLiteral("PicVaults");
 const QString SAVED_LOGIN_KEY = QStringLiteral("savedLogin");
 
@@ -39,12 +41,12 @@ bool KXPicVaultDatabase::post(const QString& call, const QJsonObject& request, Q
     *answer = QJsonObject();
     if (KXServerAddress::baseUrl().isEmpty())
         return false;
-    const KXHttpPost::Answer reply = KXHttpPost::send(callUrl(call), QJsonDocument(request).toJson(QJsonDocument::Compact),
-                                                      "application/json", {}, PIC_VAULTS_TIMEOUT_SECONDS);
-    if (!reply.answered)
+    const KXNetworkAnswer reply = KXHttpPost::send(callUrl(call), QJsonDocument(request).toJson(QJsonDocument::Compact),
+                                                   "application/json", {}, PIC_VAULTS_LIMITS);
+    if (!reply.isOk())
         return false;
     *answer = QJsonDocument::fromJson(reply.body).object();
-    return reply.httpStatus == 200 && answer->value(QStringLiteral("ok")).toBool();
+    return answer->value(QStringLiteral("ok")).toBool();
 }
 
 void KXPicVaultDatabase::tellRefusal(const QJsonObject& answer) const
@@ -191,10 +193,10 @@ bool KXPicVaultDatabase::upload(const QString& kind, const QString& filePath,
         items.addQueryItem(item.first, item.second);
     url.setQuery(items);
     // The token travels as a header, never in an address that may be logged.
-    const KXHttpPost::Answer reply = KXHttpPost::send(url, file.readAll(), "application/octet-stream",
-                                                      {{"X-PicVaults-Token", myToken.toUtf8()}},
-                                                      PIC_VAULTS_TIMEOUT_SECONDS);
-    return reply.answered && reply.httpStatus == 200;
+    file.close();
+    const KXNetworkAnswer reply = KXHttpPost::sendFile(url, filePath, "application/octet-stream",
+                                                       {{"X-PicVaults-Token", myToken.toUtf8()}}, PIC_VAULTS_LIMITS);
+    return reply.isOk();
 }
 
 bool KXPicVaultDatabase::uploadFotoOrder(const QString& name, const KXFotoList& photos, const KXOrderId& orderId)

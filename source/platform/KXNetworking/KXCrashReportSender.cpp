@@ -2,16 +2,15 @@
 
 #include "KXGeneralSettings.h"
 #include "KXLogger.h"
+#include "KXNetworkClient.h"
 #include "KXReloadableResourcesManager.h"
 #include "KXServerAddress.h"
 
-#include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
 namespace {
 constexpr int MAXIMUM_UNSENT_KEPT = 20;
+// The service answers with a short acknowledgement.
+const KXNetworkLimits REPORT_LIMITS{1024 * 1024, KXNetworkLimits::DEFAULT_SILENCE_SECONDS};
+const QByteArray TEXT_TYPE = "text/plain; charset=utf-8";
 }
 
 bool KXCrashReportSender::sendTextErrorToServer(const QString& text)
@@ -24,15 +23,13 @@ bool KXCrashReportSender::sendTextErrorToServer(const QString& text)
             myUnsent.removeFirst();
         return false;
     }
-    if (!myNetwork)
-        myNetwork = new QNetworkAccessManager(this);
-    QNetworkRequest request(target);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain; charset=utf-8"));
-    QNetworkReply* reply = myNetwork->post(request, text.toUtf8());
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        emit reportSent(reply->error() == QNetworkReply::NoError);
-        reply->deleteLater();
-    });
+    KXNetworkRequest request;
+    request.url = target;
+    request.contentType = TEXT_TYPE;
+    request.body = text.toUtf8();
+    request.limits = REPORT_LIMITS;
+    KXNetworkClient::forCurrentThread()->start(request, this,
+                                               [this](const KXNetworkAnswer& answer) { emit reportSent(answer.isOk()); });
     return true;
 }
 
@@ -62,24 +59,22 @@ bool KXCrashReportSender::sendCrashLogsToServer(const QList<QFileInfo>& files, c
         KXLogger::instance()->log(QStringLiteral("CRASH LOGS NOT SENT (no address)"));
         return false;
     }
-    if (!myNetwork)
-        myNetwork = new QNetworkAccessManager(this);
     for (const QString& path : qAsConst(paths)) {
-        QFile log(path);
-        if (!log.open(QIODevice::ReadOnly))
+        if (!QFileInfo(path).isReadable())
             continue;
-        QNetworkRequest request(target);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain; charset=utf-8"));
-        request.setRawHeader("X-Crash-Log-Name", QFileInfo(path).fileName().toUtf8());
-        request.setRawHeader("X-Crash-Log-Comment", comment.toUtf8().toPercentEncoding());
-        QNetworkReply* reply = myNetwork->post(request, log.readAll());
-        connect(reply, &QNetworkReply::finished, this, [reply, path] {
-            if (reply->error() == QNetworkReply::NoError) {
-                QStringList stillWaiting = KXGeneralSettings::instance()->crashLogsYetToSend();
-                stillWaiting.removeAll(path);
-                setWaiting(stillWaiting);
-            }
-            reply->deleteLater();
+        KXNetworkRequest request;
+        request.url = target;
+        request.contentType = TEXT_TYPE;
+        request.uploadFile = path;
+        request.headers = {{"X-Crash-Log-Name", QFileInfo(path).fileName().toUtf8()},
+                           {"X-Crash-Log-Comment", comment.toUtf8().toPercentEncoding()}};
+        request.limits = REPORT_LIMITS;
+        KXNetworkClient::forCurrentThread()->start(request, this, [path](const KXNetworkAnswer& answer) {
+            if (!answer.isOk())
+                return;
+            QStringList stillWaiting = KXGeneralSettings::instance()->crashLogsYetToSend();
+            stillWaiting.removeAll(path);
+            setWaiting(stillWaiting);
         });
     }
     return true;

@@ -7,8 +7,6 @@
 #include <QObject>
 #include <QStringList>
 
-class QNetworkAccessManager;
-
 // Sends error reports as plain text to "<server>/report" by HTTP POST.
 // Without a configured server address the log only says that a report was
 // not sent: a report may carry what a person wrote (a comment, an e-mail
@@ -34,5 +32,4 @@ signals:
 private:
     QStringList myUnsent;
     KXCrashReportSender() = default;
-    QNetworkAccessManager* myNetwork = nullptr;
 };

@@ -1,20 +1,16 @@
 #include "KXDownload.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSaveFile>
+#include "KXNetworkClient.h"
 
-void KXDownload::toFile(QNetworkAccessManager* network, const QUrl& source, const QString& target, QObject* context,
-                        const std::function<void(bool success)>& done)
+void KXDownload::toFile(const QUrl& source, const QString& target, qint64 capBytes, QObject* context,
+                        const std::function<void(bool success)>& done, int silenceSeconds)
 {
-    QNetworkReply* reply = network->get(QNetworkRequest(source));
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, target, done] {
-        reply->deleteLater();
-        bool success = reply->error() == QNetworkReply::NoError;
-        if (success) {
-            QSaveFile file(target);
-            success = file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) >= 0 && file.commit();
-        }
-        done(success);
-    });
+    KXNetworkRequest request;
+    request.url = source;
+    request.method = KXNetworkRequest::Method::Get;
+    request.downloadFile = target;
+    request.limits.answerCapBytes = capBytes;
+    request.limits.silenceSeconds = silenceSeconds;
+    KXNetworkClient::forCurrentThread()->start(request, context,
+                                               [done](const KXNetworkAnswer& answer) { done(answer.isOk()); });
 }

@@ -1,40 +1,33 @@
 #include "KXHttpPost.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include "KXNetworkClient.h"
 
-KXHttpPost::Answer KXHttpPost::send(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
-                                    const Headers& headers, int timeoutSeconds)
+namespace {
+KXNetworkRequest post(const QUrl& url, const QByteArray& contentType, const KXHttpPost::Headers& headers,
+                      const KXNetworkLimits& limits)
 {
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    for (const QPair<QByteArray, QByteArray>& header : headers)
-        request.setRawHeader(header.first, header.second);
-    QNetworkReply* reply = network.post(request, body);
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timeout.start(qMax(1, timeoutSeconds) * 1000);
-    if (!reply->isFinished())
-        loop.exec();
-    Answer answer;
-    if (reply->isFinished() && reply->error() == QNetworkReply::NoError) {
-        answer.answered = true;
-        answer.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        answer.body = reply->readAll();
-    } else if (reply->isFinished() && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-        // An HTTP error status is an answer too; the caller decides.
-        answer.answered = true;
-        answer.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    } else {
-        reply->abort();
-    }
-    delete reply;
-    return answer;
+    KXNetworkRequest request;
+    request.url = url;
+    request.contentType = contentType;
+    request.headers = headers;
+    request.limits = limits;
+    return request;
+}
+}
+
+KXNetworkAnswer KXHttpPost::send(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
+                                 const Headers& headers, const KXNetworkLimits& limits, const KXNetworkCancel* cancel)
+{
+    KXNetworkRequest request = post(url, contentType, headers, limits);
+    request.body = body;
+    return KXNetworkClient::forCurrentThread()->send(request, cancel);
+}
+
+KXNetworkAnswer KXHttpPost::sendFile(const QUrl& url, const QString& path, const QByteArray& contentType,
+                                     const Headers& headers, const KXNetworkLimits& limits,
+                                     const KXNetworkCancel* cancel)
+{
+    KXNetworkRequest request = post(url, contentType, headers, limits);
+    request.uploadFile = path;
+    return KXNetworkClient::forCurrentThread()->send(request, cancel);
 }

@@ -1,25 +1,28 @@
 #pragma once
 
+#include "KXNetworkAnswer.h"
+#include "KXNetworkRequest.h"
+
 #include <QByteArray>
-#include <QList>
-#include <QPair>
 #include <QUrl>
 
+class KXNetworkCancel;
+
 // One HTTP POST that the calling thread waits for, processing its events
-// meanwhile, at most the given number of seconds. Works in any thread with
-// an event dispatcher (the order worker's as well as the GUI thread's).
+// meanwhile: a bounded request of the thread's KXNetworkClient (answer cap,
+// silence time-out, no redirects). Works in any thread with an event
+// dispatcher (the order worker's as well as the GUI thread's).
 class KXHttpPost
 {
 public:
-    struct Answer
-    {
-        // False when no answer arrived (no connection, timeout).
-        bool answered = false;
-        int httpStatus = 0;
-        QByteArray body;
-    };
-    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    using Headers = KXNetworkRequest::Headers;
 
-    static Answer send(const QUrl& url, const QByteArray& body, const QByteArray& contentType, const Headers& headers,
-                       int timeoutSeconds);
+    // Sends the body from memory.
+    static KXNetworkAnswer send(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
+                                const Headers& headers, const KXNetworkLimits& limits,
+                                const KXNetworkCancel* cancel = nullptr);
+    // Streams the file from disk as the body.
+    static KXNetworkAnswer sendFile(const QUrl& url, const QString& path, const QByteArray& contentType,
+                                    const Headers& headers, const KXNetworkLimits& limits,
+                                    const KXNetworkCancel* cancel = nullptr);
 };

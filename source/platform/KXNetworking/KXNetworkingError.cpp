@@ -2,6 +2,16 @@
 
 #include "KXNetworkingErrorMessageMap.h"
 
+KXNetworkingError KXNetworkingError::serverFault(int httpStatus)
+{
+    return KXNetworkingError(SERVER_FAULT, KXNetworkingErrorMessageMap::message(SERVER_FAULT).arg(httpStatus));
+}
+
+KXNetworkingError KXNetworkingError::noAnswerFor(int seconds)
+{
+    return KXNetworkingError(NO_ANSWER_FOR, KXNetworkingErrorMessageMap::message(NO_ANSWER_FOR).arg(seconds));
+}
+
 QString KXNetworkingError::errorMessage() const
 {
     return myMessage.isEmpty() ? KXNetworkingErrorMessageMap::message(myCode) : myMessage;

@@ -6,13 +6,29 @@
 // An error answer of the maker's servers. The coupon errors (64 to 68, 71,
 // 73, 74) name the coupon code they refer to. The severity tells the caller
 // what to do: 0 may be retried, 1 must never be retried, 9 sends the order
-// wizard back to the payment screen. Code 10 is a duplicate order, 20 no
-// connection, 5013 an answer that could not be used. A notice carries a
+// wizard back to the payment screen. Code 10 is a duplicate order, 5013 an
+// answer that could not be used. Codes 20 to 24 are faults of the transport
+// itself, each with severity 0 (see TransportCode). A notice carries a
 // code without being a failure: code 7 (the double opt-in is still open)
 // on a login, a registration or an account update.
 class KXNetworkingError
 {
 public:
+    enum TransportCode {
+        // No connection, refused, or reset before any answer (a cancelled
+        // request gives it too).
+        SERVER_NOT_REACHABLE = 20,
+        // Malformed XML, a DOCTYPE or entity declarations, a wrong content
+        // type, a redirect, an answer that broke off.
+        ANSWER_UNREADABLE = 21,
+        // Any HTTP status but 200; the message names it.
+        SERVER_FAULT = 22,
+        // More than the request's cap; aborted while reading.
+        ANSWER_TOO_LARGE = 23,
+        // No progress for the request's silence time-out; the message names it.
+        NO_ANSWER_FOR = 24,
+    };
+
     explicit KXNetworkingError(int code = 0, const QString& message = QString(), const QString& couponCode = QString(),
                                int severity = 0)
         : myCode(code), myMessage(message), myCouponCode(couponCode), mySeverity(severity) {}
@@ -23,6 +39,10 @@ public:
         error.myNotice = true;
         return error;
     }
+
+    // Codes 22 and 24 with their number in the message.
+    static KXNetworkingError serverFault(int httpStatus);
+    static KXNetworkingError noAnswerFor(int seconds);
 
     bool errorOccurred() const { return myCode != 0 && !myNotice; }
     bool isNotice() const { return myNotice; }

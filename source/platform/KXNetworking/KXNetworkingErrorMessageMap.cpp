@@ -7,7 +7,13 @@ QString KXNetworkingErrorMessageMap::message(int code)
     static const QHash<int, QString> messages = {
         {7, QStringLiteral("Die Anmeldung ist fehlgeschlagen.")},
         {10, QStringLiteral("Dieser Vorgang wurde bereits ausgeführt.")},
-        {20, QStringLiteral("Der Server ist zurzeit nicht erreichbar. Bitte versuchen Sie es später noch einmal.")},
+        {20, QStringLiteral("Server nicht erreichbar. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es "
+                            "später noch einmal.")},
+        {21, QStringLiteral("Antwort des Servers unlesbar. Bitte versuchen Sie es später noch einmal.")},
+        {22, QStringLiteral("Serverfehler (HTTP %1). Bitte versuchen Sie es später noch einmal.")},
+        {23, QStringLiteral("Antwort zu groß. Der Server hat mehr gesendet als erwartet; die Übertragung wurde "
+                            "abgebrochen.")},
+        {24, QStringLiteral("Keine Antwort seit %1 Sekunden. Bitte versuchen Sie es später noch einmal.")},
         {64, QStringLiteral("Der Gutschein „%1“ wurde bereits eingegeben.")},
         {65, QStringLiteral("Pro Bestellung können höchstens %1 Gutscheine eingelöst werden.")},
         {66, QStringLiteral("Der Gutschein ist ungültig.")},

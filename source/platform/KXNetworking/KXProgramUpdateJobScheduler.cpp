@@ -7,9 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSaveFile>
+
+namespace {
+// The key account's data is a few lines of JSON.
+const qint64 KEY_ACCOUNT_CAP_BYTES = 1024 * 1024;
+}
 
 void KXProgramUpdateJobScheduler::scheduleAutomaticUpdateJob()
 {
@@ -19,10 +21,8 @@ void KXProgramUpdateJobScheduler::scheduleAutomaticUpdateJob()
         finish(false);
         return;
     }
-    if (!myNetwork)
-        myNetwork = new QNetworkAccessManager(this);
-    KXDownload::toFile(myNetwork, source, KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json"), this,
-                       [this](bool success) { finish(success); });
+    KXDownload::toFile(source, KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json"),
+                       KEY_ACCOUNT_CAP_BYTES, this, [this](bool success) { finish(success); });
 }
 
 void KXProgramUpdateJobScheduler::finish(bool success)
@@ -46,10 +46,8 @@ void KXProgramUpdateJobScheduler::checkForUpdates()
         emit updateCheckFinished(false);
         return;
     }
-    if (!myNetwork)
-        myNetwork = new QNetworkAccessManager(this);
-    KXDownload::toFile(myNetwork, source, KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json"), this,
-                       [this, title](bool success) {
+    KXDownload::toFile(source, KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json"),
+                       KEY_ACCOUNT_CAP_BYTES, this, [this, title](bool success) {
                            KXRequest request;
                            if (success)
                                request.information(title, QCoreApplication::translate(

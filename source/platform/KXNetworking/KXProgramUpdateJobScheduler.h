@@ -4,8 +4,6 @@
 
 #include <QObject>
 
-class QNetworkAccessManager;
-
 // Runs the update job: asks the server for the key account's current data
 // ("<server>/keyaccount.json") and stores it in the writable resource
 // folder. The automatic update ends the application when its job is done.
@@ -30,5 +28,4 @@ signals:
 private:
     KXProgramUpdateJobScheduler() = default;
     void finish(bool success);
-    QNetworkAccessManager* myNetwork = nullptr;
 };

@@ -4,5 +4,5 @@
 
 KXNetworkingResult KXNetworkingActionOrderCalculationRequest::perform()
 {
-    return KXNetworkingXTCI::instance()->sendXTCIRequestAsAction(myText, QString(), TIMEOUT_SECONDS);
+    return KXNetworkingXTCI::instance()->sendXTCIRequestAsAction(myText, QString(), silenceSeconds());
 }

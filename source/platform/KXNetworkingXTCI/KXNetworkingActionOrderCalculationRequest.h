@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXNetworkingAction.h"
+#include "KXNetworkingXTCI.h"
 
 // Sends an order calculation request to the order server.
 class KXNetworkingActionOrderCalculationRequest : public KXNetworkingAction
@@ -11,9 +12,7 @@ public:
 
     QString progressText() const override { return myProgressText; }
     KXNetworkingResult perform() override;
-
-    // How long a calculation may take before it counts as no connection.
-    static constexpr int TIMEOUT_SECONDS = 120;
+    int silenceSeconds() const override { return KXNetworkingXTCI::CALCULATION_SILENCE_SECONDS; }
 
 private:
     QString myText;

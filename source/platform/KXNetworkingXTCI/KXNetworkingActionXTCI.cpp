@@ -21,7 +21,7 @@ QString KXNetworkingActionXTCI::requestText() const
 KXNetworkingResult KXNetworkingActionXTCI::perform()
 {
     KXNetworkingResult result =
-        KXNetworkingXTCI::instance()->sendXTCIRequestAsAction(requestText(), QString(), timeoutSeconds());
+        KXNetworkingXTCI::instance()->sendXTCIRequestAsAction(requestText(), QString(), silenceSeconds());
     if (result.errorCode() == DOI_OPEN && result.errorOccurred())
         result = KXNetworkingResult(KXNetworkingError::notice(DOI_OPEN, result.error().errorMessage()), result.contentNode());
     takeAnswer(result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXNetworkingAction.h"
+#include "KXNetworkingXTCI.h"
 
 #include <QDomElement>
 
@@ -16,6 +17,7 @@ public:
 
     QString progressText() const override { return myProgressText; }
     KXNetworkingResult perform() override;
+    int silenceSeconds() const override { return KXNetworkingXTCI::ACCOUNT_SILENCE_SECONDS; }
 
     QString requestName() const { return myRequestName; }
     // The request as it is sent.

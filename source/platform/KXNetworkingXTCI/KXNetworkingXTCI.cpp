@@ -9,17 +9,43 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMutexLocker>
+#include <QXmlStreamReader>
 #include <climits>
 
 namespace {
-const int NO_CONNECTION = 20;
 // No declared order to upload or finish.
 const int NO_ORDER = 95;
 // A declared file cannot be read.
 const int FILE_UNREADABLE = 40;
 const int FINAL_SEVERITY = 1;
-const int UPLOAD_TIMEOUT_SECONDS = 600;
-const int FINISH_TIMEOUT_SECONDS = 300;
+const QByteArray XML_TYPE = "text/xml; charset=utf-8";
+
+KXNetworkingResult failed(int code)
+{
+    return KXNetworkingResult(KXNetworkingError(code), QDomElement());
+}
+
+bool isXmlType(const QByteArray& contentType)
+{
+    const QByteArray type = contentType.split(';').value(0).trimmed().toLower();
+    return type == "text/xml" || type == "application/xml";
+}
+
+// A document type may declare entities that expand a few bytes into
+// gigabytes; the answers of the order server never need one. Read up to
+// the root element only, without expanding anything.
+bool declaresDocumentType(const QByteArray& body)
+{
+    QXmlStreamReader reader(body);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return true;
+        if (token == QXmlStreamReader::StartElement)
+            return false;
+    }
+    return false;
+}
 }
 
 bool KXNetworkingXTCI::sendUsageData(bool withOrder)
@@ -43,20 +69,26 @@ void KXNetworkingXTCI::setSessionId(const QString& id)
         KXXTCISession::instance()->open(id, true);
 }
 
-KXNetworkingResult KXNetworkingXTCI::sendXTCIRequestAsAction(const QString& text, const QString&, int timeoutSeconds,
+void KXNetworkingXTCI::setCancelled(bool cancelled)
+{
+    if (cancelled)
+        myCancel.cancel();
+    else
+        myCancel.reset();
+}
+
+KXNetworkingResult KXNetworkingXTCI::sendXTCIRequestAsAction(const QString& text, const QString&, int silenceSeconds,
                                                              const QString& requestKey)
 {
     const QUrl url = KXServerAddress::url(QStringLiteral("xtci"));
     if (url.isEmpty())
-        return KXNetworkingResult(KXNetworkingError(NO_CONNECTION), QDomElement());
+        return failed(KXNetworkingError::SERVER_NOT_REACHABLE);
     KXHttpPost::Headers headers;
     if (!requestKey.isEmpty())
         headers << qMakePair(QByteArray("X-Request-Key"), requestKey.toUtf8());
-    const KXHttpPost::Answer answer =
-        KXHttpPost::send(url, text.toUtf8(), "text/xml; charset=utf-8", headers, timeoutSeconds);
-    if (!answer.answered || answer.httpStatus != 200)
-        return KXNetworkingResult(KXNetworkingError(NO_CONNECTION), QDomElement());
-    const KXNetworkingResult result = parseAnswer(answer.body);
+    const KXNetworkAnswer answer =
+        KXHttpPost::send(url, text.toUtf8(), XML_TYPE, headers, {ANSWER_CAP_BYTES, silenceSeconds}, &myCancel);
+    const KXNetworkingResult result = readAnswer(answer);
     rememberDeclaration(text, result);
     return result;
 }
@@ -91,7 +123,7 @@ void KXNetworkingXTCI::forgetDeclaredOrder()
 
 KXNetworkingError KXNetworkingXTCI::bulkUpload()
 {
-    myCancelled = false;
+    myCancel.reset();
     const KXXTCIDeclaredOrder order = declaredOrder();
     if (!order.isValid())
         return KXNetworkingError(NO_ORDER, tr("Es wurde keine Bestellung angemeldet."), QString(), FINAL_SEVERITY);
@@ -102,10 +134,13 @@ KXNetworkingError KXNetworkingXTCI::bulkUpload()
         const KXXTCIDeclaredOrder::File& file = order.files().at(index);
         if (file.uploaded)
             continue;
-        if (myCancelled)
+        if (myCancel.isCancelled())
             return KXNetworkingError();
         emit processingImage(file.name);
         const KXNetworkingError error = uploadFile(order.orderId(), index, file);
+        // What a cancel interrupted has not arrived.
+        if (myCancel.isCancelled())
+            return KXNetworkingError();
         if (error.errorOccurred())
             return error;
         {
@@ -122,20 +157,21 @@ KXNetworkingError KXNetworkingXTCI::uploadFile(const QString& orderId, int index
 {
     const QUrl url = KXServerAddress::url(QStringLiteral("upload"));
     if (url.isEmpty())
-        return KXNetworkingError(NO_CONNECTION);
-    QFile source(file.name);
-    if (!source.open(QIODevice::ReadOnly))
-        return KXNetworkingError(FILE_UNREADABLE, tr("Die Datei %1 kann nicht gelesen werden.").arg(file.name), QString(),
-                                 FINAL_SEVERITY);
+        return KXNetworkingError(KXNetworkingError::SERVER_NOT_REACHABLE);
+    const KXNetworkingError unreadable(FILE_UNREADABLE, tr("Die Datei %1 kann nicht gelesen werden.").arg(file.name),
+                                       QString(), FINAL_SEVERITY);
+    if (!QFile(file.name).open(QIODevice::ReadOnly))
+        return unreadable;
     KXHttpPost::Headers headers;
     headers << qMakePair(QByteArray("X-Order-Id"), orderId.toUtf8())
             << qMakePair(QByteArray("X-File-Name"), file.name.toUtf8().toPercentEncoding())
             << qMakePair(QByteArray("X-Request-Key"), QStringLiteral("upload-%1-%2").arg(orderId).arg(index).toUtf8());
-    const KXHttpPost::Answer answer =
-        KXHttpPost::send(url, source.readAll(), "application/octet-stream", headers, UPLOAD_TIMEOUT_SECONDS);
-    if (!answer.answered || answer.httpStatus != 200)
-        return KXNetworkingError(NO_CONNECTION);
-    return parseAnswer(answer.body).error();
+    // Streamed from disk: the file is read as it is sent.
+    const KXNetworkAnswer answer = KXHttpPost::sendFile(url, file.name, "application/octet-stream", headers,
+                                                        {ANSWER_CAP_BYTES, UPLOAD_SILENCE_SECONDS}, &myCancel);
+    if (answer.outcome == KXNetworkAnswer::Outcome::FileError)
+        return unreadable;
+    return readAnswer(answer).error();
 }
 
 QString KXNetworkingXTCI::orderFinishRequest(const QString& orderId, const QString& reachedPaymentUrl)
@@ -170,7 +206,7 @@ KXNetworkingResult KXNetworkingXTCI::sendOrderFinish(const QString& reachedPayme
             QDomElement());
     else
         result = sendXTCIRequestAsAction(orderFinishRequest(order.orderId(), reachedPaymentUrl), QString(),
-                                         FINISH_TIMEOUT_SECONDS, QStringLiteral("finish-%1").arg(order.orderId()));
+                                         FINISH_SILENCE_SECONDS, QStringLiteral("finish-%1").arg(order.orderId()));
     const QDomElement content = result.contentNode();
     const auto text = [&content](const char* name) { return content.firstChildElement(QLatin1String(name)).text(); };
     if (orderId)
@@ -188,11 +224,23 @@ KXNetworkingResult KXNetworkingXTCI::sendOrderFinish(const QString& reachedPayme
     return result;
 }
 
+KXNetworkingResult KXNetworkingXTCI::readAnswer(const KXNetworkAnswer& answer)
+{
+    const KXNetworkingError transportError = answer.transportError();
+    if (transportError.errorOccurred())
+        return KXNetworkingResult(transportError, QDomElement());
+    if (!isXmlType(answer.contentType))
+        return failed(KXNetworkingError::ANSWER_UNREADABLE);
+    return parseAnswer(answer.body);
+}
+
 KXNetworkingResult KXNetworkingXTCI::parseAnswer(const QByteArray& body)
 {
+    if (declaresDocumentType(body))
+        return failed(KXNetworkingError::ANSWER_UNREADABLE);
     QDomDocument document;
     if (!document.setContent(body) || document.documentElement().tagName() != QLatin1String("xtci_response"))
-        return KXNetworkingResult(KXNetworkingError(NO_CONNECTION), QDomElement());
+        return failed(KXNetworkingError::ANSWER_UNREADABLE);
     const QDomElement root = document.documentElement();
     const QDomElement content = root.firstChildElement(QStringLiteral("content"));
     const QDomElement error = root.firstChildElement(QStringLiteral("error"));

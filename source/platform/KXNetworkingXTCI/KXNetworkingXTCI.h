@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXNetworkCancel.h"
+#include "KXNetworkLimits.h"
 #include "KXNetworkingResult.h"
 #include "KXSingleton.h"
 #include "KXXTCIDeclaredOrder.h"
@@ -7,14 +9,20 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
-#include <atomic>
+
+struct KXNetworkAnswer;
 
 // Client of the order server. A request is an XML document sent as an
 // HTTP POST to the server address "xtci" (UTF-8, "text/xml"); the answer's
 // root <xtci_response> holds either <error code severity message
-// coupon_code/> or <content>, which the result hands out. No server
-// address, an HTTP status other than 200, an unreadable answer or none in
-// time all give error 20 (no connection) with severity 0.
+// coupon_code/> or <content>, which the result hands out. Every request is
+// bounded (KXNetworkClient): its answer may hold ANSWER_CAP_BYTES, its
+// server may stay silent for the seconds of its kind, a redirect is not
+// followed. Faults of the transport give, each with severity 0: 20 no
+// server address or no connection, 21 an answer that is no XML document of
+// type text/xml or application/xml, that declares a document type or
+// entities (refused before it is parsed), or a redirect, 22 an HTTP status
+// other than 200, 23 an answer beyond the cap, 24 silence.
 //
 // An accepted order declaration is remembered with the files that its
 // parts declare. bulkUpload() sends each of them not yet accepted as an
@@ -25,12 +33,28 @@
 // not the size declared), others may be retried. sendOrderFinish() sends
 // "orderfinish_request" for that order under the request key
 // "finish-<order id>", so a repeated finish is answered, not acted on, twice.
+// Uploads stream from disk; a cancel (setCancelled) ends the running
+// request at once, an upload or any other (which then gives error 20).
 class KXNetworkingXTCI : public QObject, public KXSingleton<KXNetworkingXTCI>
 {
     Q_OBJECT
     friend class KXSingleton<KXNetworkingXTCI>;
 
 public:
+    // How long the order server may stay silent, per kind of request. An
+    // account request or a price calculation is answered at once; a
+    // declaration may keep the server busy for minutes (it checks every
+    // position and its files before it answers); an upload's answer
+    // follows a check of the file that arrived; a finish hands the order
+    // over to production.
+    static constexpr int ACCOUNT_SILENCE_SECONDS = KXNetworkLimits::DEFAULT_SILENCE_SECONDS;
+    static constexpr int CALCULATION_SILENCE_SECONDS = 120;
+    static constexpr int DECLARATION_SILENCE_SECONDS = 600;
+    static constexpr int UPLOAD_SILENCE_SECONDS = 120;
+    static constexpr int FINISH_SILENCE_SECONDS = 300;
+    // The most an answer of the order server may hold.
+    static constexpr qint64 ANSWER_CAP_BYTES = KXNetworkLimits::DOCUMENT_ANSWER_CAP_BYTES;
+
     // Sends the usage log of this run when usage data may be sent; without
     // a server address it stays in the log file.
     bool sendUsageData(bool withOrder);
@@ -40,21 +64,24 @@ public:
     QString sessionId() const;
     void setSessionId(const QString& id);
 
-    // Sends the request text and waits for the answer at most timeoutSeconds.
-    // The session hint is not needed by this client (the text carries the
+    // Sends the request text and waits for the answer while the server
+    // stays silent at most silenceSeconds (one of the values above). The
+    // session hint is not needed by this client (the text carries the
     // session). A non-empty request key goes along as the header
     // "X-Request-Key", so the server answers a repeated request with its
     // first answer instead of acting twice.
-    KXNetworkingResult sendXTCIRequestAsAction(const QString& text, const QString& sessionHint, int timeoutSeconds,
+    KXNetworkingResult sendXTCIRequestAsAction(const QString& text, const QString& sessionHint, int silenceSeconds,
                                                const QString& requestKey = QString());
 
+    // Reads a whole answer as described above.
+    static KXNetworkingResult readAnswer(const KXNetworkAnswer& answer);
     // Reads an answer body as described above.
     static KXNetworkingResult parseAnswer(const QByteArray& body);
 
     // Uploads the declared files of the last accepted declaration. Emits
     // startNewTask (steps are bytes), indicateProgress (relative) and
-    // processingImage per file. A cancel stops before the next file and
-    // gives no error.
+    // processingImage per file. A cancel ends the running upload at once,
+    // sends no further file and gives no error.
     KXNetworkingError bulkUpload();
     // Finishes the declared order. The reached payment address goes along
     // when not empty. Fills the order id, the payment start, success and
@@ -69,7 +96,8 @@ public:
     static QString orderFinishRequest(const QString& orderId, const QString& reachedPaymentUrl);
 
 public slots:
-    void setCancelled(bool cancelled) { myCancelled = cancelled; }
+    // Any thread may call it; a cancel stays set until it is taken back.
+    void setCancelled(bool cancelled);
 
 signals:
     void startNewTask(QString theTaskName, int theTotalSteps, bool theShowRemainingTime, bool theShowSpeed);
@@ -85,5 +113,5 @@ private:
 
     mutable QMutex myMutex;
     KXXTCIDeclaredOrder myDeclaredOrder;
-    std::atomic<bool> myCancelled{false};
+    KXNetworkCancel myCancel;
 };

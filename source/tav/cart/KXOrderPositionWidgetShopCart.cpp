@@ -28,7 +28,7 @@ namespace {
 const KXArticleClass EDITABLE_CLASSES(0x7fff);
 const KXArticleClass SLIPCASE_CLASS(0x4000);
 const KXArticleClass PRINT_CLASSES(0x38000);
-const int MAX_ORDER_ITEMS = 999;
+const int MAX_ORDER_ITEMS = int(KXOrderItem::MAX_AMOUNT);
 
 // Exactly one photo-print class: those positions are handled per article.
 bool isSinglePrintClass(const KXArticleClass& articleClass)

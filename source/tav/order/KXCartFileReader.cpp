@@ -4,6 +4,7 @@
 #include "KXArticle.h"
 #include "KXArticleClassPropertyManager.h"
 #include "KXCartFileNames.h"
+#include "KXCartPositionCheck.h"
 #include "KXFotoModeController.h"
 #include "KXFotoSafeContainer.h"
 #include "KXItemFoto.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QXmlStreamReader>
 
 namespace names = KXCartFileNames;
 
@@ -38,59 +40,78 @@ KXCartFileReader::Result KXCartFileReader::read()
     KXOrderGroup* cart = KXOrderGroup::instance();
     const bool wasBlocked = cart->blockSignals(true);
     Result result = Ignored;
+    myLeftOut.clear();
     if (version == names::version20() && !(KXVersionConfig::currentVersion() < programVersion)) {
         cart->removeAll();
-        bool complete = true;
         for (QDomElement element = myRoot.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
-            const KXArticle article = KXArticle::createFromArticleId(element.attribute(names::articleId()).toInt());
-            if (!article.isValid() || !KXAPMShippingGroupManager::instance()->hasShippingGroup(article.shippingGroupId())) {
-                complete = false;
-                continue;
-            }
-            if (element.tagName() == names::foto())
-                complete = readFoto(article, element) && complete;
-            else if (element.tagName() == names::printFun())
-                complete = readPrintFun(article, element) && complete;
-            progress.advance();
+            // A position whose article is unknown does not advance.
+            if (readPosition(element))
+                progress.advance();
         }
         relinkBundledProjects();
-        result = complete ? Complete : Incomplete;
+        result = myLeftOut.isEmpty() ? Complete : Incomplete;
     }
     cart->blockSignals(wasBlocked);
     progress.closeProgress();
     return result;
 }
 
-bool KXCartFileReader::readFoto(const KXArticle& article, const QDomElement& element)
+bool KXCartFileReader::readPosition(const QDomElement& element)
+{
+    const KXCartPositionCheck check(element);
+    const KXArticle article = check.article();
+    const QString articleProblem = check.articleProblem();
+    if (!articleProblem.isEmpty()) {
+        myLeftOut.append({check.description(), articleProblem});
+        return false;
+    }
+    if (element.tagName() != names::foto() && element.tagName() != names::printFun())
+        return true;
+    unsigned amount = 0;
+    QString problem = check.amountProblem(&amount);
+    if (problem.isEmpty())
+        problem = element.tagName() == names::foto() ? readFoto(article, element, amount)
+                                                     : readPrintFun(article, element, amount);
+    if (!problem.isEmpty())
+        myLeftOut.append({check.description(), problem});
+    return true;
+}
+
+QString KXCartFileReader::readFoto(const KXArticle& article, const QDomElement& element, unsigned amount)
 {
     KXFoto photo(element.attribute(names::path()));
     if (KXFotoSafeContainer* container = KXFotoModeController::instance()->currentSafeContainer())
         photo = container->safeChild(photo, SAFE_CHILD_LOCATION);
+    const QString photoProblem = KXCartPositionCheck::photoProblem(photo.path());
+    if (!photoProblem.isEmpty())
+        return photoProblem;
     auto* item = new KXItemFoto(photo);
-    KXOrderItem* position = KXOrderGroup::instance()->addItem(item, article, element.attribute(names::count()).toUInt());
+    KXOrderItem* position = KXOrderGroup::instance()->addItem(item, article, amount);
     if (!position) {
         delete item;
-        return false;
+        return KXCartPositionCheck::refusedByCart();
     }
     item->setParent(position);
     position->setEnableOptimization(element.attribute(names::optimize()) == QLatin1String("true"));
     position->setCropping(KXCropType(element.attribute(names::cropType())));
     readClassProperties(element, article);
     readIdAndTime(position, element);
-    return true;
+    return QString();
 }
 
-bool KXCartFileReader::readPrintFun(const KXArticle& article, const QDomElement& element)
+QString KXCartFileReader::readPrintFun(const KXArticle& article, const QDomElement& element, unsigned amount)
 {
-    const unsigned amount = element.attribute(names::count()).toUInt();
     const QFileInfo projectFile(element.attribute(names::saveFile()));
+    const QString fileProblem = KXCartPositionCheck::projectFileProblem(projectFile);
+    if (!fileProblem.isEmpty())
+        return fileProblem;
     std::shared_ptr<KXModel> model(
         KXModelLoadController::instance()->loadProjectFromFile(projectFile, KXModelLoadNormal, false));
     if (!model)
-        return false;
+        return KXCartPositionCheck::projectUnreadable(projectFile);
     if (model->article() != article) {
         qWarning("product converted");
-        return false;
+        return KXCartPositionCheck::projectOfOtherProduct(projectFile);
     }
     model->addOnsRef().fromVbk(element);
     const QString bundled = element.attribute(names::bundledProjectId());
@@ -102,11 +123,11 @@ bool KXCartFileReader::readPrintFun(const KXArticle& article, const QDomElement&
     KXOrderItem* position = KXOrderGroup::instance()->addItem(item, article, amount);
     if (!position) {
         delete item;
-        return false;
+        return KXCartPositionCheck::refusedByCart();
     }
     item->setParent(position);
     readIdAndTime(position, element);
-    return true;
+    return QString();
 }
 
 void KXCartFileReader::readClassProperties(const QDomElement& element, const KXArticle& article) const
@@ -160,12 +181,16 @@ void KXCartFileReader::relinkBundledProjects() const
     }
 }
 
-QSet<QString> KXCartFileReader::namedFiles(const QDomElement& root)
+QSet<QString> KXCartFileReader::namedFiles(const QByteArray& cartFile)
 {
     QSet<QString> files;
-    for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+    // Read as a stream: a file cut short still names what it holds up to the cut.
+    QXmlStreamReader reader(cartFile);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::Invalid) {
+        if (!reader.isStartElement())
+            continue;
         for (const QString& name : {names::path(), names::saveFile(), names::iconFile()}) {
-            const QString file = element.attribute(name);
+            const QString file = reader.attributes().value(name).toString();
             if (!file.isEmpty())
                 files.insert(QFileInfo(file).absoluteFilePath());
         }

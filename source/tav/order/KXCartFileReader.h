@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDomElement>
+#include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -13,6 +15,14 @@ class KXOrderItem;
 // and border colour of their class, projects ("printfun") from their
 // project file with their preview and add-ons, each with its id and time,
 // and the links of bundled projects. The cart sends no signal meanwhile.
+//
+// A file may have been edited, cut short or written by another program:
+// each position is checked before it enters the cart. Its article must be
+// in the catalogue and orderable through a known shipping group, its amount
+// one the program lets the user order (0 up to KXOrderItem::MAX_AMOUNT; 0,
+// also for a position without an amount, orders nothing), its photo or
+// project file there and readable. A position that fails is left out and
+// named with the reason.
 class KXCartFileReader
 {
 public:
@@ -24,15 +34,26 @@ public:
         Incomplete
     };
 
+    // A position not taken into the cart: what it was and why, in German.
+    struct LeftOut
+    {
+        QString position;
+        QString reason;
+    };
+
     explicit KXCartFileReader(const QDomElement& root) : myRoot(root) {}
     Result read();
-    // Every file the positions name (photos, projects, previews), read or not.
-    static QSet<QString> namedFiles(const QDomElement& root);
+    // The positions left out by read(), in the file's order.
+    QList<LeftOut> leftOut() const { return myLeftOut; }
+    // Every file the positions name (photos, projects, previews), read or
+    // not; of a file cut short, those named before the cut.
+    static QSet<QString> namedFiles(const QByteArray& cartFile);
 
 private:
-    bool readPositions();
-    bool readFoto(const KXArticle& article, const QDomElement& element);
-    bool readPrintFun(const KXArticle& article, const QDomElement& element);
+    // False for a position whose article is unknown.
+    bool readPosition(const QDomElement& element);
+    QString readFoto(const KXArticle& article, const QDomElement& element, unsigned amount);
+    QString readPrintFun(const KXArticle& article, const QDomElement& element, unsigned amount);
     void readClassProperties(const QDomElement& element, const KXArticle& article) const;
     static void readIdAndTime(KXOrderItem* position, const QDomElement& element);
     void relinkBundledProjects() const;
@@ -40,4 +61,5 @@ private:
     QDomElement myRoot;
     // Own project id -> the bundled partner's project id.
     QMap<QString, QString> myBundles;
+    QList<LeftOut> myLeftOut;
 };

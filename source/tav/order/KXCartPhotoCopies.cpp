@@ -27,7 +27,7 @@ QString KXCartPhotoCopies::pathToSave(const KXOrderItem& position, const KXFoto&
 {
     if (!photo.isValid() || liesInFolder(photo.path()))
         return photo.path();
-    const KXFoto copy(QDir(folder()).filePath(QStringLiteral("%1_%2").arg(position.ID()).arg(photo.fileName())));
+    const KXFoto copy(copyPath(position, photo));
     const int status = KXFotoStatusRegistry::instance()->manifestationStatus(copy);
     if (mySources.value(copy.path()) == photo.path()) {
         if (status == KXFotoStatusRegistry::Manifested && copy.exists())
@@ -40,6 +40,15 @@ QString KXCartPhotoCopies::pathToSave(const KXOrderItem& position, const KXFoto&
     schedule(photo, copy);
     const bool made = KXFotoStatusRegistry::instance()->manifestationStatus(copy) == KXFotoStatusRegistry::Manifested;
     return made ? copy.path() : photo.path();
+}
+
+QString KXCartPhotoCopies::copyPath(const KXOrderItem& position, const KXFoto& photo) const
+{
+    const QDir copies(folder());
+    QString path = copies.filePath(QStringLiteral("%1_%2").arg(position.ID()).arg(photo.fileName()));
+    for (int n = 2; myReserved.contains(path); ++n)
+        path = copies.filePath(QStringLiteral("%1_%2_%3").arg(position.ID()).arg(n).arg(photo.fileName()));
+    return path;
 }
 
 void KXCartPhotoCopies::schedule(const KXFoto& photo, const KXFoto& copy)

@@ -31,6 +31,11 @@ class KXOrderItem : public QObject
     Q_OBJECT
 
 public:
+    // The most copies of one position the program lets the user order: the
+    // photo prints' amount fields and the cart page's amount box stop here.
+    // An amount of 0 orders nothing (a restored position without one).
+    static constexpr unsigned MAX_AMOUNT = 999;
+
     KXOrderItem(KXOrderableItem* item, const KXArticle& article, unsigned amount);
 
     virtual KXArticle article() const;

@@ -203,12 +203,20 @@ QString KXOrderSaver::unreadFile() const
     return myUnreadFile;
 }
 
-void KXOrderSaver::markUnread(const QDomElement& root)
+void KXOrderSaver::markUnread(const QByteArray& bytes)
 {
+    const QSet<QString> named = KXCartFileReader::namedFiles(bytes);
+    myCopies.reserve(named);
     QMutexLocker locker(&myFileMutex);
     myUnreadPending = true;
-    if (!root.isNull())
-        myProtectedFiles.unite(KXCartFileReader::namedFiles(root));
+    myProtectedFiles.unite(named);
+}
+
+QString KXOrderSaver::setAsideNow()
+{
+    QMutexLocker locker(&myFileMutex);
+    // A file that could not be moved stays where it is, and nothing overwrites it.
+    return setAsideUnreadFile() ? myUnreadFile : cartFile();
 }
 
 void KXOrderSaver::restoreRecentOrder()
@@ -217,22 +225,32 @@ void KXOrderSaver::restoreRecentOrder()
     QFile file(cartFile());
     if (!file.exists())
         return;
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file) || document.documentElement().isNull()) {
+    if (!document.setContent(bytes) || document.documentElement().isNull()) {
         qWarning().noquote() << QStringLiteral("Could not open shopcart file: %1").arg(QFileInfo(file).absoluteFilePath());
-        markUnread(QDomElement());
+        // Set aside at once, so that the user can be told where it lies.
+        markUnread(bytes);
+        KXRequestCommon::instance()->warnCartFileUnreadable(setAsideNow());
         return;
     }
-    file.close();
     const QDomElement root = document.documentElement();
     KXApplicationController::instance()->loadStuff();
-    const KXCartFileReader::Result result = KXCartFileReader(root).read();
+    KXCartFileReader reader(root);
+    const KXCartFileReader::Result result = reader.read();
     myCartHadPositions = !KXOrderGroup::instance()->isEmpty();
     if (result != KXCartFileReader::Complete)
-        markUnread(root);
+        markUnread(bytes);
     if (result == KXCartFileReader::Incomplete) {
         myRestoreFailed = true;
-        KXRequestCommon::instance()->showRestoreCartFailedWarning();
+        const QString keptFile = setAsideNow();
+        // The file follows the cart again: what was taken, without what was left out.
+        saveAll();
+        QStringList leftOut;
+        for (const KXCartFileReader::LeftOut& position : reader.leftOut())
+            leftOut << QStringLiteral("%1: %2").arg(position.position, position.reason);
+        KXRequestCommon::instance()->showRestoreCartFailedWarning(leftOut, keptFile);
     }
     KXApplicationController::instance()->changeTo(KXProgramModeCart);
 }

@@ -21,10 +21,12 @@ class KXOrderItem;
 //
 // The file follows the cart: a save writes it whole, and a cart without
 // saved positions (transmitted groups are not saved) has none. A file that
-// was not read completely (not XML, another version, a newer program, a
-// position that failed) is never overwritten nor deleted: before the first
-// write or removal it is moved to "shopcart.vbk.unread-yyyyMMddhhmmss", and
-// the files it names stay when the cart's files are removed.
+// was not read completely is never overwritten nor deleted: it is moved to
+// "shopcart.vbk.unread-yyyyMMddhhmmss", and the files it names stay when
+// the cart's files are removed. One that cannot be read at all, or whose
+// positions were partly left out, is moved at once on reading, and the user
+// is told where it lies (with the positions left out and why); one of
+// another version or a newer program before the first write or removal.
 class KXOrderSaver : public QObject, public KXSingleton<KXOrderSaver>
 {
     Q_OBJECT
@@ -73,9 +75,13 @@ private:
     // Follows the cart object (tests make new ones).
     void watchCart();
     void cartContentChanged();
-    void markUnread(const QDomElement& root);
+    // The file's bytes were not read completely: it is set aside before the
+    // next write, and the files it names are kept.
+    void markUnread(const QByteArray& bytes);
     // Under myFileMutex: false while an unread file could not be moved.
     bool setAsideUnreadFile();
+    // Sets an unread file aside now; where its bytes lie afterwards.
+    QString setAsideNow();
     QDomElement fotoElement(QDomDocument& document, QDomElement& root, const KXOrderItem& position);
     QDomElement printFunElement(QDomElement& root, const KXOrderItem& position) const;
     QStringList ownFiles() const;

@@ -29,8 +29,6 @@
 #include <zlib.h>
 
 namespace {
-const int DECLARATION_TIMEOUT_SECONDS = 3600;
-
 // Makes a new order log file under the base path, or with "_1", "_2" ...
 // when the name is taken; only the owner may read it. -1 when none could be made.
 int createOrderLogFile(const QString& basePath, QString* path)
@@ -73,7 +71,7 @@ KXNetworkingResult KXXTCIOrderDeclarationHandler::transmitOrder(KXOptimizer* opt
     slideShow->start();
 
     const KXNetworkingResult result = KXNetworkingXTCI::instance()->sendXTCIRequestAsAction(
-        request, QString(), DECLARATION_TIMEOUT_SECONDS, myRequestKey);
+        request, QString(), KXNetworkingXTCI::DECLARATION_SILENCE_SECONDS, myRequestKey);
 
     slideShow->stop();
     slideShow->disconnect(this);

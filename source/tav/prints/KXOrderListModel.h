@@ -4,6 +4,7 @@
 #include "KXCropType.h"
 #include "KXFoto.h"
 #include "KXFotoChangeListener.h"
+#include "KXOrderItem.h"
 #include "KXOrderItemList.h"
 
 #include <QAbstractListModel>
@@ -14,7 +15,6 @@
 #include <functional>
 
 class KXNewPrintSettings;
-class KXOrderItem;
 class KXOrderableItem;
 
 // The photo prints grid's rows: the cart positions of one article class,
@@ -32,7 +32,7 @@ public:
     static constexpr int OrderItemRole = Qt::UserRole + 2;
     // The amounts a position may have, whichever way they are changed.
     static constexpr int MIN_AMOUNT = 1;
-    static constexpr int MAX_AMOUNT = 999;
+    static constexpr int MAX_AMOUNT = int(KXOrderItem::MAX_AMOUNT);
 
     explicit KXOrderListModel(QObject* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "KXEditImageManipulator.h"
 #include "KXImageDiskHandling.h"
 #include "KXImageFileHandler.h"
+#include "KXPrintDensity.h"
 
 KXOptimizeFile::KXOptimizeFile(const QString& skeleton) : mySkeleton(skeleton) {}
 
@@ -58,6 +59,7 @@ bool KXOptimizeFile::saveAlphaChannel(const QImage& image, double opacity) const
     QImage mask = QImage(alpha.constBits(), alpha.width(), alpha.height(), alpha.bytesPerLine(),
                          QImage::Format_Grayscale8)
                       .copy();
+    KXPrintDensity::takeFrom(image, mask);
     KXEditImageManipulator::applyAlpha(mask, opacity);
     if (KXEditImageManipulator::whouldMonoBePossible(mask))
         mask = mask.convertToFormat(QImage::Format_Mono);

@@ -4,6 +4,7 @@
 #include "KXGraphicsItem.h"
 #include "KXOrderTxtPartBuilder.h"
 #include "KXPage.h"
+#include "KXPrintDensity.h"
 #include "KXScene.h"
 
 #include <QDebug>
@@ -176,6 +177,12 @@ void KXOptimizeJobArea::recordUnwritableFileIfNecessary(const QString& text, KXE
 {
     if (myProgressBroken && history)
         history->append(AREA_FILE_UNWRITABLE, text.arg(sourceFileName()));
+}
+
+void KXOptimizeJobArea::setAreaDensity(QImage& image) const
+{
+    if (myArea)
+        KXPrintDensity::setModelSize(image, myArea->sizeInModel());
 }
 
 bool KXOptimizeJobArea::cutsOutCorners() const

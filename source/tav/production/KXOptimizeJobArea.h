@@ -80,6 +80,8 @@ public:
     void recordUnwritableFileIfNecessary(const QString& text, KXErrorHistory* history) const;
     // The area's corners are cut out: its image needs an alpha channel.
     bool cutsOutCorners() const;
+    // The image covers the area: its pixels are printed at the area's size.
+    void setAreaDensity(QImage& image) const;
 
 
 protected:

@@ -9,6 +9,7 @@
 #include "KXOCRBillPosition.h"
 #include "KXOrderItem.h"
 #include "KXOrderTxtPartBuilder.h"
+#include "KXPrintDensity.h"
 #include "KXStringHelper.h"
 #include "KXXMLBuilder.h"
 
@@ -107,6 +108,7 @@ QImage KXOptimizeJobFoto::withoutAlphaChannel(const QImage& image) const
         return QImage();
     }
     flat.fill(Qt::white);
+    KXPrintDensity::takeFrom(image, flat);
     QPainter painter(&flat);
     painter.drawImage(flat.rect(), image);
     painter.end();
@@ -160,7 +162,7 @@ bool KXOptimizeJobFoto::prepareHeavyStuff(KXErrorHistory* history)
         return false;
     if (!bitmapDataOK(myPrint->foto(), history))
         return false;
-    const QImage image = scaleDown(myPrint);
+    QImage image = scaleDown(myPrint);
     if (image.isNull()) {
         const QString path = myPrint->foto().path();
         if (history)
@@ -168,6 +170,7 @@ bool KXOptimizeJobFoto::prepareHeavyStuff(KXErrorHistory* history)
         qWarning().noquote() << QStringLiteral("could not scale image=%1").arg(path);
         return false;
     }
+    KXPrintDensity::setPrintSize(image, myPosition->article().printSizeInMM());
     KXMetaData metaData = copyMetaData(myPrint->foto());
     // The pixels are stored upright.
     metaData.setImageOrientation(KXImageOrientation(1));

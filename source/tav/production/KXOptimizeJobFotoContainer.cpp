@@ -47,7 +47,8 @@ bool KXOptimizeJobFotoContainer::prepareHeavyStuff(KXErrorHistory* history)
     if (!KXFotoStatusRegistry::instance()->isManifestated(photo))
         qWarning() << " foto " << photo.path() << " not manifested.";
     qDebug() << "Preparing File" << photo.filenameHint();
-    const QImage image = cutOutImage(history, false).convertToFormat(QImage::Format_ARGB32);
+    QImage image = cutOutImage(history, false).convertToFormat(QImage::Format_ARGB32);
+    setAreaDensity(image);
     emit workingOnImage(image);
 
     bool ok = false;
@@ -68,6 +69,8 @@ bool KXOptimizeJobFotoContainer::prepareHeavyStuff(KXErrorHistory* history)
             setProgressBroken(true);
             return false;
         }
+        // Cut finer than the photo where the photo has fewer pixels than the area.
+        setAreaDensity(alphaSource);
     }
     if (!prepareAlphaChanel(alphaSource, history)) {
         setProgressBroken(true);

@@ -56,6 +56,7 @@ QImage KXOptimizeJobGPXTrack::cutOutImage()
             if (!corners.isNull())
                 image = KXEditImageManipulator::combineBlackWhiteAlphaImageWithRGBAImage(corners, image);
         }
+        setAreaDensity(image);
     }
     emit workingOnImage(image);
     return image;

@@ -57,6 +57,7 @@ bool KXOptimizeJobLocrMapAbstractArea::prepareHeavyStuff(KXErrorHistory* history
         area()->decoration().cornersConfiguration().createAlphaMask(area()->sizeInModel(), image.size());
     if (!alpha.isNull())
         image = KXEditImageManipulator::combineBlackWhiteAlphaImageWithRGBAImage(alpha, image);
+    setAreaDensity(image);
     // A map whose corners did not reach the order would be printed square.
     if (!prepareAlphaChanel(image, history)) {
         setProgressBroken(true);

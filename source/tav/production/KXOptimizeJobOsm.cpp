@@ -149,6 +149,7 @@ bool KXOptimizeJobOsm::prepareHeavyStuff(KXErrorHistory* history)
         return false;
     }
     QImage image = createCutOutImage(stitched, false, false);
+    setAreaDensity(image);
     // A map that did not reach the order folder is no map at all.
     if (!tryToSave(image)) {
         if (history)
@@ -162,6 +163,7 @@ bool KXOptimizeJobOsm::prepareHeavyStuff(KXErrorHistory* history)
         image = KXEditImageManipulator::combineBlackWhiteAlphaImageWithRGBAImage(alpha, image);
         if (image.isNull())
             recordOutOfMemoryError(history);
+        setAreaDensity(image);
     }
     bool ok = prepareAlphaChanel(image, history);
     if (image.isNull())

@@ -4,6 +4,7 @@
 #include "KXImageFileHandler.h"
 #include "KXOptimizeJob.h"
 #include "KXPage.h"
+#include "KXPrintDensity.h"
 #include "KXScene.h"
 #include "KXShadowBuilder.h"
 #include "KXShadowBuilderFromImage.h"
@@ -79,7 +80,8 @@ bool KXOptimizeShadow::saveShadow(const QImage& shadow, KXErrorHistory* history,
 {
     const KXPhotoFunPosition position = effectiveShadowPosition();
     const QSize size(nearestHalfUp(position.size().width()), nearestHalfUp(position.size().height()));
-    const QImage scaled = shadow.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = shadow.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    KXPrintDensity::setModelSize(scaled, position.size());
     bool ok = saveShadowAlphaChannel(scaled, history, name);
     if (ok)
         ok = saveBlackShadowImage(scaled, history, name);

@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QThread>
 
 namespace {
@@ -76,10 +77,28 @@ void KXRequestCommon::warnISOFileSizeOverCapacity()
     information(tr("Zu viele Daten"), tr("Die Daten passen nicht auf eine CD, bitte benutzen Sie einen DVD-Rohling."));
 }
 
-void KXRequestCommon::showRestoreCartFailedWarning()
+void KXRequestCommon::showRestoreCartFailedWarning(const QStringList& leftOut, const QString& keptFile)
 {
-    warning(attentionString(), tr("Der Warenkorb konnte nicht vollständig wieder hergestellt werden. Bitte "
-                                  "aktualisieren Sie die Preise und starten die Software danach neu."));
+    QStringList lines;
+    for (const QString& position : leftOut)
+        lines << QString(BULLET) + QLatin1Char(' ') + position;
+    // The file is not read again at the next start: it was set aside.
+    warning(attentionString(),
+            tr("Der Warenkorb konnte nicht vollständig wieder hergestellt werden.") + QStringLiteral("\n\n")
+                + tr("Folgende Positionen wurden nicht aus dem Warenkorb übernommen:") + QStringLiteral("\n\n")
+                + KXRequestDiskAccess::listedLines(lines) + QStringLiteral("\n\n")
+                + tr("Die ursprüngliche Warenkorbdatei ist unverändert unter „%1“ aufbewahrt.")
+                      .arg(QDir::toNativeSeparators(keptFile)),
+            QString(), nullptr, QStringLiteral("RestoreCartFailed"));
+}
+
+void KXRequestCommon::warnCartFileUnreadable(const QString& keptFile)
+{
+    warning(attentionString(),
+            tr("Die Warenkorbdatei konnte nicht gelesen werden, der Warenkorb ist leer.") + QStringLiteral("\n\n")
+                + tr("Die ursprüngliche Warenkorbdatei ist unverändert unter „%1“ aufbewahrt.")
+                      .arg(QDir::toNativeSeparators(keptFile)),
+            QString(), nullptr, QStringLiteral("CartFileUnreadable"));
 }
 
 bool KXRequestCommon::askRemoveImagesFromOrderOK()

@@ -21,7 +21,11 @@ public:
     bool askOverWriteIso(const QString& path);
     bool retryFormBasedPayment();
     bool insertBlankCD(int megabytes);
-    void showRestoreCartFailedWarning();
+    // Positions of the cart file not taken into the cart ("position: reason"),
+    // at most MAX_LISTED_FOTOS by name, and where the file lies unchanged.
+    void showRestoreCartFailedWarning(const QStringList& leftOut, const QString& keptFile);
+    // The cart file could not be read at all: it lies unchanged at keptFile.
+    void warnCartFileUnreadable(const QString& keptFile);
     bool askRemoveImagesFromOrderOK();
     bool askRemoveSomeImagesFromOrderOK(const QString& names);
     bool askRemoveFromOrderOK();

@@ -92,10 +92,10 @@ TEST_P(HttpPost, TellsWhatCameBackWithTheRequestAsSent)
         *answer = response;
         return true;
     });
-    const KXHttpPost::Answer answer =
+    const KXNetworkAnswer answer =
         KXHttpPost::send(QUrl(server.baseUrl().toString() + QStringLiteral("xtci")), "<a/>", "text/xml; charset=utf-8",
-                         {{"X-Request-Key", "k1"}}, 30);
-    EXPECT_EQ(answer.answered, GetParam().answered);
+                         {{"X-Request-Key", "k1"}}, KXNetworkLimits());
+    EXPECT_EQ(answer.isComplete(), GetParam().answered);
     EXPECT_EQ(answer.httpStatus, GetParam().status);
     if (GetParam().status == 200) {
         EXPECT_EQ(answer.body, QByteArray("ok"));

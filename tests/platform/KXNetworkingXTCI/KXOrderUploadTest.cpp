@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -304,8 +305,9 @@ TEST_F(OrderUpload, ReachedPaymentAddressPaysTheLatePaymentAtTheFinish)
 TEST_F(OrderUpload, CancelStopsBeforeTheNextFileAndARetrySendsTheRest)
 {
     const QString orderId = declare();
+    // Once the first file has arrived.
     QMetaObject::Connection cancelOnFirst =
-        QObject::connect(xtci(), &KXNetworkingXTCI::processingImage, [] { xtci()->setCancelled(true); });
+        QObject::connect(xtci(), &KXNetworkingXTCI::indicateProgress, [] { xtci()->setCancelled(true); });
 
     EXPECT_FALSE(xtci()->bulkUpload().errorOccurred());
     QObject::disconnect(cancelOnFirst);
@@ -314,4 +316,19 @@ TEST_F(OrderUpload, CancelStopsBeforeTheNextFileAndARetrySendsTheRest)
     EXPECT_FALSE(xtci()->bulkUpload().errorOccurred());
     EXPECT_EQ(server.uploads().arrivedFiles(orderId), (QMap<QString, qint64>{{first, 1000}, {second, 2500}}));
     EXPECT_EQ(entriesOf(server, QStringLiteral("upload")).size(), 2);
+}
+
+TEST_F(OrderUpload, CancelEndsAStalledUploadAtOnceAndARetrySendsIt)
+{
+    const QString orderId = declare();
+    control(R"({"hostile": {"kind": "silence", "on": "upload", "count": 1}})");
+    // The stalled upload would wait far longer than the test runs: only the
+    // cancel can end it, whether it comes before or after the server read it.
+    QTimer::singleShot(100, [] { xtci()->setCancelled(true); });
+
+    EXPECT_FALSE(xtci()->bulkUpload().errorOccurred());
+    EXPECT_EQ(server.uploads().arrivedFiles(orderId), (QMap<QString, qint64>{{first, -1}, {second, -1}}));
+
+    EXPECT_FALSE(xtci()->bulkUpload().errorOccurred());
+    EXPECT_EQ(server.uploads().arrivedFiles(orderId), (QMap<QString, qint64>{{first, 1000}, {second, 2500}}));
 }

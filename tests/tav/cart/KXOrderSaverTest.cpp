@@ -12,6 +12,7 @@
 #include "KXOrderItem.h"
 #include "KXOrderSaver.h"
 #include "KXPromptScript.h"
+#include "KXSequenceGenerator.h"
 #include "KXVersionConfig.h"
 
 #include <QDir>
@@ -420,3 +421,138 @@ INSTANTIATE_TEST_SUITE_P(
                    "<foto path=\"%1\" count=\"1\" articleid=\"4242\"/></shopcart>",
                    true, 1}),
     [](const ::testing::TestParamInfo<UnreadCase>& info) { return std::string(info.param.name); });
+
+// Every position of a cart file is checked on reading: one that fails is
+// left out and named in one message with its reason, and the file is set
+// aside unchanged at once; a file that cannot be read at all too. A
+// position without an amount (or with 0) orders nothing and stays.
+struct CheckedCase
+{
+    const char* name;
+    // The position next to a good print of amount 2; %1 a photo that is
+    // there, %2 one that is not. Null: the good file cut in the middle.
+    const char* position;
+    int copies;
+    QList<unsigned> kept;
+    // In the one message; none for an empty text.
+    const char* message;
+};
+
+void PrintTo(const CheckedCase& checked, std::ostream* os)
+{
+    *os << checked.name;
+}
+
+class CheckedCartFile : public CartFile, public ::testing::WithParamInterface<CheckedCase>
+{
+protected:
+    QByteArray cartFileOf(const CheckedCase& checked) const
+    {
+        const QString good = photo(QStringLiteral("good.jpg"), Qt::green);
+        QString text = QStringLiteral("<shopcart version=\"2.0\" count=\"%1\">").arg(1 + checked.copies);
+        text += QStringLiteral("<foto path=\"%1\" count=\"2\" articleid=\"5001\" orderitemid=\"3\"/>").arg(good);
+        for (int i = 0; checked.position && i < checked.copies; ++i) {
+            text += QString::fromUtf8(checked.position)
+                        .replace(QStringLiteral("%1"), photo(QStringLiteral("other.jpg"), Qt::red))
+                        .replace(QStringLiteral("%2"), myPhotos.filePath(QStringLiteral("gone.jpg")));
+        }
+        text += QStringLiteral("</shopcart>");
+        const QByteArray bytes = text.toUtf8();
+        return checked.position ? bytes : bytes.left(bytes.size() / 2);
+    }
+};
+
+TEST_P(CheckedCartFile, KeepsWhatPassesAndNamesWhatWasLeftOutInOneMessage)
+{
+    const CheckedCase& checked = GetParam();
+    const QByteArray original = cartFileOf(checked);
+    writeBytes(KXOrderSaver::cartFile(), original);
+
+    saver()->restoreRecentOrder();
+    QList<unsigned> amounts;
+    for (const KXOrderItem* position : KXOrderGroup::instance()->allActiveOrderItems())
+        amounts << position->amount();
+    std::sort(amounts.begin(), amounts.end());
+    EXPECT_EQ(amounts, checked.kept);
+
+    const QList<KXPrompt> prompts = KXRequest::recordedPrompts();
+    const QString message = QString::fromUtf8(checked.message);
+    if (message.isEmpty()) {
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.value(0).text.toStdString();
+        EXPECT_EQ(readBytes(KXOrderSaver::cartFile()), original) << "a file read whole stays as it is";
+        EXPECT_TRUE(saver()->unreadFile().isEmpty());
+        return;
+    }
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts.first().kind, KXPrompt::Warning);
+    EXPECT_TRUE(prompts.first().text.contains(message)) << prompts.first().text.toStdString();
+    // Set aside at once, unchanged, and the message says where.
+    const QString unread = saver()->unreadFile();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/shopcart\\.vbk\\.unread-\\d{14}$")).match(unread).hasMatch())
+        << unread.toStdString();
+    EXPECT_EQ(readBytes(unread), original);
+    EXPECT_TRUE(prompts.first().text.contains(QDir::toNativeSeparators(unread))) << prompts.first().text.toStdString();
+    // The cart file holds what was taken, and only that.
+    int written = 0;
+    for (QDomElement e = cartRoot().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        ++written;
+    EXPECT_EQ(written, checked.kept.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckedCartFile,
+    ::testing::Values(
+        CheckedCase{"AmountZero", "<foto path=\"%1\" count=\"0\" articleid=\"5001\"/>", 1, {0, 2}, ""},
+        CheckedCase{"NoAmount", "<foto path=\"%1\" articleid=\"5001\"/>", 1, {0, 2}, ""},
+        CheckedCase{"LargestAmount", "<foto path=\"%1\" count=\"999\" articleid=\"5001\"/>", 1, {2, 999}, ""},
+        CheckedCase{"AmountMinusFive", "<foto path=\"%1\" count=\"-5\" articleid=\"5001\"/>", 1, {2},
+                    "Fotoabzug 10x15 Standard, Foto „other.jpg“: die Anzahl -5 ist nicht möglich; möglich sind 1 "
+                    "bis 999 Stück"},
+        CheckedCase{"AmountThousand", "<foto path=\"%1\" count=\"1000\" articleid=\"5001\"/>", 1, {2},
+                    "die Anzahl 1.000 ist nicht möglich"},
+        CheckedCase{"AmountTwoBillion", "<foto path=\"%1\" count=\"2000000000\" articleid=\"5001\"/>", 1, {2},
+                    "die Anzahl 2.000.000.000 ist nicht möglich"},
+        CheckedCase{"AmountNoNumber", "<foto path=\"%1\" count=\"zwei\" articleid=\"5001\"/>", 1, {2},
+                    "die Anzahl „zwei“ ist keine Zahl"},
+        CheckedCase{"ProjectAmountTwoBillion", "<printfun savefile=\"%2\" count=\"2000000000\" articleid=\"1001\"/>", 1,
+                    {2}, "Fotobuch A4: die Anzahl 2.000.000.000 ist nicht möglich"},
+        CheckedCase{"UnknownArticle", "<foto path=\"%1\" count=\"1\" articleid=\"4242\"/>", 1, {2},
+                    "Artikel 4242, Foto „other.jpg“: der Artikel 4242 ist nicht im Katalog"},
+        CheckedCase{"UnknownShippingGroup", "<foto path=\"%1\" count=\"1\" articleid=\"5099\"/>", 1, {2},
+                    "der Artikel kann zurzeit nicht bestellt werden"},
+        CheckedCase{"MissingPhoto", "<foto path=\"%2\" count=\"1\" articleid=\"5001\"/>", 1, {2},
+                    "Fotoabzug 10x15 Standard, Foto „gone.jpg“: das Foto „"},
+        CheckedCase{"MissingProjectFile", "<printfun savefile=\"%2\" count=\"1\" articleid=\"1001\"/>", 1, {2},
+                    "Fotobuch A4: die Projektdatei „"},
+        CheckedCase{"TwelveLeftOut", "<foto path=\"%2\" count=\"1\" articleid=\"5001\"/>", 12, {2},
+                    "gone.jpg“ fehlt\n… und 2 weitere\n\nDie ursprüngliche Warenkorbdatei"},
+        CheckedCase{"TruncatedFile", nullptr, 1, {},
+                    "Die Warenkorbdatei konnte nicht gelesen werden, der Warenkorb ist leer."}),
+    [](const ::testing::TestParamInfo<CheckedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CartFile, APhotoCopyIsNeverWrittenOverAFileTheSetAsideCartFileNames)
+{
+    // The next print gets the id after the one the restored print takes.
+    const int nextId = KXSequenceGenerator::current() + 2;
+    const QString named = KXCartFixture::writePhoto(
+        QDir(KXDirectoryConfig::fotoOrderPath()).filePath(QStringLiteral("%1_new.jpg").arg(nextId)), Qt::magenta);
+    const QByteArray namedBytes = readBytes(named);
+    writeBytes(KXOrderSaver::cartFile(),
+               QStringLiteral("<shopcart version=\"2.0\" count=\"2\">"
+                              "<foto path=\"%1\" count=\"1\" articleid=\"5001\"/>"
+                              "<foto path=\"%2\" count=\"-5\" articleid=\"5001\"/></shopcart>")
+                   .arg(photo(QStringLiteral("kept.jpg"), Qt::green), named)
+                   .toUtf8());
+    saver()->restoreRecentOrder();
+    ASSERT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), 1);
+
+    const KXOrderItem* print = fixture.addPrint(photo(QStringLiteral("new.jpg"), Qt::blue));
+    ASSERT_EQ(print->ID(), nextId);
+    ASSERT_TRUE(saver()->saveAll());
+    settle();
+    ASSERT_TRUE(saver()->saveAll());
+    const QString copy = cartElements().value(nextId).attribute(QStringLiteral("path"));
+    EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("%1_2_new.jpg").arg(nextId));
+    EXPECT_EQ(QImage(copy).pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(readBytes(named), namedBytes);
+}

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+const QByteArray CALCULATION_ANSWER_TYPE = "text/xml; charset=utf-8";
+
 QByteArray calculationAnswer(const QByteArray& inner)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
@@ -121,7 +123,8 @@ TEST_F(OrderCalculation, AnswerIsStoredAsTheCartsResult)
     server.setResponse("/xtci", calculationAnswer(
         "<content><bill group=\"2\" total=\"12.50\" transfer_model=\"2\">"
         "<position pos=\"0\" artid=\"5001\" quantity=\"5\" price=\"0.12\" sum=\"0.60\"/>"
-        "<express id=\"2\" shipping_date=\"2026-12-18\" fee=\"4.90\"/></bill></content>"));
+        "<express id=\"2\" shipping_date=\"2026-12-18\" fee=\"4.90\"/></bill></content>"),
+                       CALCULATION_ANSWER_TYPE);
 
     const KXNetworkingError error = handler.sendOrderCalculationRequest(status, false, {});
 
@@ -159,7 +162,7 @@ TEST_P(UnusableCalculation, ClearsTheCartsResultWithError5013)
     if (!GetParam().serverKnown)
         KXServerAddress::setBaseUrl(QUrl());
     else
-        server.setResponse("/xtci", GetParam().body);
+        server.setResponse("/xtci", GetParam().body, CALCULATION_ANSWER_TYPE);
 
     const KXNetworkingError error = handler.sendOrderCalculationRequest(status, true, {});
 
@@ -182,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OrderCalculation, FailureShownUnlessSilent)
 {
     fixture.add(1001, 1);
-    server.setResponse("/xtci", calculationAnswer("<error code=\"95\" severity=\"1\" message=\"Kaputt\"/>"));
+    server.setResponse("/xtci", calculationAnswer("<error code=\"95\" severity=\"1\" message=\"Kaputt\"/>"),
+                       CALCULATION_ANSWER_TYPE);
     handler.sendOrderCalculationRequest(status, false, {});
     ASSERT_EQ(KXRequest::recordedPrompts().size(), 1);
     EXPECT_EQ(KXRequest::recordedPrompts().first().text, QStringLiteral("Kaputt"));
@@ -195,7 +199,8 @@ TEST_F(OrderCalculation, RejectedCouponIsMarkedDefectiveAndTheResultKept)
         "<error code=\"71\" severity=\"0\" message=\"Mindestmenge\" coupon_code=\"NOPE\"/>"
         "<content><bill group=\"1\" total=\"29.95\" transfer_model=\"1\">"
         "<position pos=\"0\" artid=\"1001\" quantity=\"1\" price=\"29.95\" sum=\"29.95\"/>"
-        "<coupon code=\"NOPE\" value=\"5.00\"/><coupon code=\"WINTER\" value=\"3.00\"/></bill></content>"));
+        "<coupon code=\"NOPE\" value=\"5.00\"/><coupon code=\"WINTER\" value=\"3.00\"/></bill></content>"),
+                       CALCULATION_ANSWER_TYPE);
 
     const KXNetworkingError error =
         handler.sendOrderCalculationRequest(status, true, {QStringLiteral("NOPE"), QStringLiteral("WINTER")});

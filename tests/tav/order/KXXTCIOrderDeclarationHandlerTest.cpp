@@ -32,6 +32,7 @@
 
 namespace {
 const int GROUP_PRINT = 5501;
+const QByteArray DECLARATION_ANSWER_TYPE = "text/xml; charset=utf-8";
 
 QDomElement contentOf(const QByteArray& xml)
 {
@@ -262,7 +263,8 @@ TEST_F(OrderDeclaration, RetryDeclaresTheSameQuantitiesAgain)
 TEST_F(OrderDeclaration, InvalidBillFailsWithoutSendingOrLogging)
 {
     addProject(QStringLiteral("P1"), 1);
-    server.setResponse("/xtci", "<xtci_response request=\"orderdeclaration_request\"><content/></xtci_response>");
+    server.setResponse("/xtci", "<xtci_response request=\"orderdeclaration_request\"><content/></xtci_response>",
+                       DECLARATION_ANSWER_TYPE);
     const KXNetworkingResult result = handler.transmitOrder(nullptr, KXOCRBill(), status, false);
     EXPECT_FALSE(result.isSuccess());
     EXPECT_EQ(result.errorCode(), KXXTCIOrderDeclarationHandler::INVALID_BILL_ERROR);
@@ -289,7 +291,7 @@ TEST_P(DeclarationAnswers, RequestGoesWithItsKeyAndTheAnswerComesBack)
     cart->setOrderCalculationResult(calculation(status, {1}));
     addProject(QStringLiteral("P-SECRET-MARK"), 1);
     if (GetParam().known)
-        server.setResponse("/xtci", GetParam().body);
+        server.setResponse("/xtci", GetParam().body, DECLARATION_ANSWER_TYPE);
     handler.setRequestKey(QStringLiteral("order-7f3a"));
     QSignalSpy started(&handler, &KXXTCIOrderDeclarationHandler::slideShowStarted);
     KXWarningCapture warnings;
@@ -333,14 +335,16 @@ INSTANTIATE_TEST_SUITE_P(
                           "<xtci_response request=\"orderdeclaration_request\"><error code=\"95\" severity=\"1\" "
                           "message=\"family fehlt\"/></xtci_response>",
                           95, 1},
-        DeclarationAnswer{"NoAnswer", false, QByteArray(), 20, 0}),
+        // The server knows no such address.
+        DeclarationAnswer{"NotFound", false, QByteArray(), 22, 0}),
     [](const ::testing::TestParamInfo<DeclarationAnswer>& info) { return std::string(info.param.name); });
 
 TEST_F(OrderDeclaration, WithoutKeyNoKeyHeaderIsSent)
 {
     cart->setOrderCalculationResult(calculation(status, {1}));
     addProject(QStringLiteral("P1"), 1);
-    server.setResponse("/xtci", "<xtci_response request=\"orderdeclaration_request\"><content/></xtci_response>");
+    server.setResponse("/xtci", "<xtci_response request=\"orderdeclaration_request\"><content/></xtci_response>",
+                       DECLARATION_ANSWER_TYPE);
     handler.transmitOrder(nullptr, cart->orderCalculationResult().bill(1), status, false);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_FALSE(server.requests().first().headers.contains("x-request-key"));

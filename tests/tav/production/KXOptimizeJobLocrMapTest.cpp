@@ -190,7 +190,10 @@ TEST_P(TrackResolution, FollowsThePrintResolutionOfTheArea)
 
     ASSERT_TRUE(job.prepare(&history)) << history.toString().toStdString();
 
-    EXPECT_EQ(QImage(job.fileInPreparationDir().absoluteFilePath()).size(), GetParam().pixels);
+    const QImage saved(job.fileInPreparationDir().absoluteFilePath());
+    EXPECT_EQ(saved.size(), GetParam().pixels);
+    // The file says so too (its header holds whole dots per centimetre or inch).
+    EXPECT_NEAR(saved.dotsPerMeterX(), GetParam().dpi / 0.0254, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(GPXTrack, TrackResolution,

@@ -71,6 +71,8 @@ TEST_P(Stitching, AsksTheServiceAgainUntilItAnswers)
         const QImage saved(job().fileInPreparationDir().absoluteFilePath());
         ASSERT_FALSE(saved.isNull());
         EXPECT_NEAR(qGreen(saved.pixel(saved.width() / 2, saved.height() / 2)), 160, 8);
+        // Its pixels cover the map's 120 mm.
+        EXPECT_NEAR(saved.dotsPerMeterX(), saved.width() / 0.12, 50);
     } else {
         EXPECT_TRUE(preparedFiles().isEmpty());
         int orderPartId = 1;

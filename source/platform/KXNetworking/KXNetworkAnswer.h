@@ -1,0 +1,48 @@
+#pragma once
+
+#include "KXNetworkingError.h"
+
+#include <QByteArray>
+#include <functional>
+
+// How one server request ended and what came back. Only a complete answer
+// carries a status; its body is empty when the request downloaded to a file.
+struct KXNetworkAnswer
+{
+    enum class Outcome {
+        // The whole answer arrived, whatever its HTTP status.
+        Complete,
+        // No connection, or it ended before the answer began.
+        NotReachable,
+        // The answer began but broke off, or was no HTTP.
+        Broken,
+        // More than the request's cap; aborted while reading.
+        TooLarge,
+        // No progress for the request's silence time-out.
+        Silent,
+        Cancelled,
+        // The file to upload could not be read or the download not stored.
+        FileError,
+    };
+
+    Outcome outcome = Outcome::NotReachable;
+    int httpStatus = 0;
+    QByteArray contentType;
+    QByteArray body;
+    // The silence time-out that applied, in seconds.
+    int silenceSeconds = 0;
+
+    bool isComplete() const { return outcome == Outcome::Complete; }
+    // Complete with status 200.
+    bool isOk() const { return isComplete() && httpStatus == 200; }
+    bool isRedirect() const { return isComplete() && httpStatus >= 300 && httpStatus < 400; }
+    // No error for an answer with status 200; otherwise the fault in the
+    // German words of codes 20 to 24 (severity 0: a retry may help): 20 no
+    // answer at all (a cancel and a local file fault give 20 too; their
+    // callers handle them first), 21 a broken answer or a redirect, 22 any
+    // other status, 23 too large, 24 silent.
+    KXNetworkingError transportError() const;
+};
+
+// Called once when a request ended.
+using KXNetworkDone = std::function<void(const KXNetworkAnswer& answer)>;

@@ -1,0 +1,7 @@
+#include "KXNetworkCancel.h"
+
+void KXNetworkCancel::cancel()
+{
+    myCancelled = true;
+    emit cancelled();
+}

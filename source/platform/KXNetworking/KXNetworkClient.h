@@ -1,0 +1,47 @@
+#pragma once
+
+#include "KXNetworkAnswer.h"
+#include "KXNetworkRequest.h"
+
+#include <QNetworkAccessManager>
+#include <atomic>
+
+class KXNetworkCancel;
+class KXNetworkTransfer;
+
+// The one client for server requests: one per thread, each with its own
+// QNetworkAccessManager. Every request is bounded (KXNetworkTransfer): its
+// answer is read as it arrives up to the request's cap, its silence
+// time-out counts time without progress, a redirect is never followed, and
+// a cancel ends it at once. Uploads stream from their file, downloads go to
+// a temporary file that is renamed when complete.
+//
+// start() is the asynchronous call; send() waits for the answer while it
+// processes the calling thread's events, for worker threads and for the
+// synchronous callers that remain in the GUI thread.
+class KXNetworkClient
+{
+public:
+    // Created on first use in each thread, ended with its thread.
+    static KXNetworkClient* forCurrentThread();
+
+    // Starts the request in this thread. done is called once, never inside
+    // start(), in this thread; when context is given and destroyed first,
+    // the request ends without calling done. A cancel, when given, ends the
+    // request at once from any thread. The transfer returned lives until
+    // done was called.
+    KXNetworkTransfer* start(const KXNetworkRequest& request, QObject* context, const KXNetworkDone& done,
+                             const KXNetworkCancel* cancel = nullptr);
+    KXNetworkAnswer send(const KXNetworkRequest& request, const KXNetworkCancel* cancel = nullptr);
+
+    // Caps every request's silence time-out at this many seconds (0: no
+    // cap), so that tests of a silent server need not wait minutes.
+    static void setLongestSilence(int seconds) { ourLongestSilence = seconds; }
+    static int longestSilence() { return ourLongestSilence; }
+
+private:
+    KXNetworkClient() = default;
+
+    QNetworkAccessManager myNetwork;
+    static std::atomic<int> ourLongestSilence;
+};

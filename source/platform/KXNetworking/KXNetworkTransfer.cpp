@@ -1,0 +1,219 @@
+#include "KXNetworkTransfer.h"
+
+#include "KXNetworkCancel.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+namespace {
+// Faults of the connection itself (Qt's codes below 100), as opposed to
+// statuses the server answered or faults of the protocol.
+bool isConnectionFault(QNetworkReply::NetworkError error)
+{
+    return error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
+}
+
+bool isProtocolFault(QNetworkReply::NetworkError error)
+{
+    return error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError;
+}
+}
+
+KXNetworkTransfer::KXNetworkTransfer(const KXNetworkRequest& request, int silenceSeconds, QObject* context,
+                                     const KXNetworkDone& done)
+    : myRequest(request), myHasContext(context != nullptr), myContext(context), myDone(done)
+{
+    myAnswer.silenceSeconds = silenceSeconds;
+    mySilenceTimer.setSingleShot(true);
+    connect(&mySilenceTimer, &QTimer::timeout, this, &KXNetworkTransfer::checkSilence);
+}
+
+KXNetworkTransfer::~KXNetworkTransfer() = default;
+
+void KXNetworkTransfer::start(QNetworkAccessManager* network, const KXNetworkCancel* cancel)
+{
+    if (myContext) {
+        // A caller that is gone wants no answer.
+        connect(myContext, &QObject::destroyed, this, [this] {
+            myDone = nullptr;
+            abort();
+        });
+    }
+    if (cancel) {
+        connect(cancel, &KXNetworkCancel::cancelled, this, &KXNetworkTransfer::abort);
+        if (cancel->isCancelled()) {
+            finishLater(KXNetworkAnswer::Outcome::Cancelled);
+            return;
+        }
+    }
+    if (!myRequest.downloadFile.isEmpty()) {
+        myDownload = std::make_unique<QSaveFile>(myRequest.downloadFile);
+        if (!myDownload->open(QIODevice::WriteOnly)) {
+            finishLater(KXNetworkAnswer::Outcome::FileError);
+            return;
+        }
+    }
+    startReply(network);
+}
+
+void KXNetworkTransfer::startReply(QNetworkAccessManager* network)
+{
+    QNetworkRequest request(myRequest.url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!myRequest.contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, myRequest.contentType);
+    for (const QPair<QByteArray, QByteArray>& header : qAsConst(myRequest.headers))
+        request.setRawHeader(header.first, header.second);
+    if (myRequest.method == KXNetworkRequest::Method::Get) {
+        myReply = network->get(request);
+    } else if (!myRequest.uploadFile.isEmpty()) {
+        auto* file = new QFile(myRequest.uploadFile);
+        if (!file->open(QIODevice::ReadOnly)) {
+            delete file;
+            finishLater(KXNetworkAnswer::Outcome::FileError);
+            return;
+        }
+        request.setHeader(QNetworkRequest::ContentLengthHeader, file->size());
+        myReply = network->post(request, file);
+        // Read by the reply as it sends; goes with it.
+        file->setParent(myReply);
+    } else {
+        myReply = network->post(request, myRequest.body);
+    }
+    myReply->setReadBufferSize(READ_BUFFER_BYTES);
+    watchReply();
+    mySinceProgress.start();
+    mySilenceTimer.start(myAnswer.silenceSeconds * 1000);
+}
+
+void KXNetworkTransfer::watchReply()
+{
+    connect(myReply, &QNetworkReply::metaDataChanged, this, &KXNetworkTransfer::takeHead);
+    connect(myReply, &QNetworkReply::readyRead, this, &KXNetworkTransfer::readAvailable);
+    connect(myReply, &QNetworkReply::uploadProgress, this, &KXNetworkTransfer::countUpload);
+    connect(myReply, &QNetworkReply::finished, this, &KXNetworkTransfer::takeEnd);
+}
+
+void KXNetworkTransfer::takeHead()
+{
+    markProgress();
+    const QVariant length = myReply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > myRequest.limits.answerCapBytes)
+        finish(KXNetworkAnswer::Outcome::TooLarge);
+}
+
+void KXNetworkTransfer::readAvailable()
+{
+    if (myFinished)
+        return;
+    const QByteArray chunk = myReply->readAll();
+    if (chunk.isEmpty())
+        return;
+    myReceived += chunk.size();
+    if (myReceived > myRequest.limits.answerCapBytes) {
+        finish(KXNetworkAnswer::Outcome::TooLarge);
+        return;
+    }
+    if (!myDownload)
+        myAnswer.body += chunk;
+    else if (myDownload->write(chunk) != chunk.size()) {
+        finish(KXNetworkAnswer::Outcome::FileError);
+        return;
+    }
+    countTraffic(chunk.size());
+}
+
+void KXNetworkTransfer::countUpload(qint64 bytesSent)
+{
+    // Qt counts anew when it sends the request once more on a new connection.
+    const qint64 moved = bytesSent >= myLastUploadCount ? bytesSent - myLastUploadCount : bytesSent;
+    myLastUploadCount = bytesSent;
+    countTraffic(moved);
+}
+
+void KXNetworkTransfer::countTraffic(qint64 bytes)
+{
+    myTraffic += bytes;
+    if (myTraffic - myTrafficAtProgress >= MINIMUM_PROGRESS_BYTES)
+        markProgress();
+}
+
+void KXNetworkTransfer::markProgress()
+{
+    myTrafficAtProgress = myTraffic;
+    mySinceProgress.restart();
+}
+
+void KXNetworkTransfer::checkSilence()
+{
+    // The timer is not moved on every progress; it looks again when due.
+    const qint64 left = qint64(myAnswer.silenceSeconds) * 1000 - mySinceProgress.elapsed();
+    if (left <= 0)
+        finish(KXNetworkAnswer::Outcome::Silent);
+    else
+        mySilenceTimer.start(int(left));
+}
+
+void KXNetworkTransfer::takeEnd()
+{
+    readAvailable();
+    if (myFinished)
+        return;
+    const QVariant status = myReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = myReply->error();
+    if (status.isValid()) {
+        myAnswer.httpStatus = status.toInt();
+        myAnswer.contentType = myReply->rawHeader("Content-Type");
+        finish(isConnectionFault(error) ? KXNetworkAnswer::Outcome::Broken : KXNetworkAnswer::Outcome::Complete);
+    } else {
+        finish(isProtocolFault(error) ? KXNetworkAnswer::Outcome::Broken : KXNetworkAnswer::Outcome::NotReachable);
+    }
+}
+
+void KXNetworkTransfer::abort()
+{
+    finish(KXNetworkAnswer::Outcome::Cancelled);
+}
+
+void KXNetworkTransfer::finishLater(KXNetworkAnswer::Outcome outcome)
+{
+    // The caller learns the end only after start() returned.
+    QMetaObject::invokeMethod(this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
+}
+
+void KXNetworkTransfer::finish(KXNetworkAnswer::Outcome outcome)
+{
+    if (myFinished)
+        return;
+    myFinished = true;
+    mySilenceTimer.stop();
+    if (myReply) {
+        myReply->disconnect(this);
+        if (myReply->isRunning())
+            myReply->abort();
+        myReply->deleteLater();
+        myReply = nullptr;
+    }
+    if (myDownload) {
+        if (outcome == KXNetworkAnswer::Outcome::Complete && myAnswer.httpStatus == 200) {
+            if (!myDownload->commit())
+                outcome = KXNetworkAnswer::Outcome::FileError;
+        } else {
+            myDownload->cancelWriting();
+        }
+        myDownload.reset();
+    }
+    if (outcome != KXNetworkAnswer::Outcome::Complete)
+        myAnswer.body.clear();
+    myAnswer.outcome = outcome;
+    const KXNetworkDone done = std::move(myDone);
+    myDone = nullptr;
+    deleteLater();
+    if (done && (!myHasContext || myContext))
+        done(myAnswer);
+    // Whatever the caller kept of the body is its own now.
+    myAnswer.body.clear();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "KXNetworkAnswer.h"
+#include "KXNetworkRequest.h"
+
+#include <QElapsedTimer>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+class KXNetworkCancel;
+class QNetworkAccessManager;
+class QSaveFile;
+
+// One running request of a KXNetworkClient. It reads the answer as it
+// arrives and stops at the request's cap, counts the silence time-out from
+// the last progress, never follows a redirect, and ends with exactly one
+// call of its done function, after which it deletes itself.
+//
+// Progress means the answer's head arriving, or at least
+// MINIMUM_PROGRESS_BYTES moved in either direction since the last
+// progress: a server that trickles a byte now and then is as silent as one
+// that sends nothing.
+class KXNetworkTransfer : public QObject
+{
+public:
+    static constexpr qint64 MINIMUM_PROGRESS_BYTES = 1024;
+    // What Qt may hold of the answer before it is read here.
+    static constexpr qint64 READ_BUFFER_BYTES = 256 * 1024;
+
+    // silenceSeconds is the time-out that applies (the request's, or less).
+    KXNetworkTransfer(const KXNetworkRequest& request, int silenceSeconds, QObject* context, const KXNetworkDone& done);
+    ~KXNetworkTransfer() override;
+
+    void start(QNetworkAccessManager* network, const KXNetworkCancel* cancel);
+    // Ends the request at once with the outcome "cancelled".
+    void abort();
+
+private:
+    void startReply(QNetworkAccessManager* network);
+    void watchReply();
+    void takeHead();
+    void readAvailable();
+    void countUpload(qint64 bytesSent);
+    void countTraffic(qint64 bytes);
+    void markProgress();
+    void checkSilence();
+    void takeEnd();
+    void finishLater(KXNetworkAnswer::Outcome outcome);
+    void finish(KXNetworkAnswer::Outcome outcome);
+
+    KXNetworkRequest myRequest;
+    bool myHasContext;
+    QPointer<QObject> myContext;
+    KXNetworkDone myDone;
+    // Gone with its manager when the thread ends first.
+    QPointer<QNetworkReply> myReply;
+    std::unique_ptr<QSaveFile> myDownload;
+    QTimer mySilenceTimer;
+    QElapsedTimer mySinceProgress;
+    qint64 myTraffic = 0;
+    qint64 myTrafficAtProgress = 0;
+    qint64 myLastUploadCount = 0;
+    qint64 myReceived = 0;
+    bool myFinished = false;
+    KXNetworkAnswer myAnswer;
+};

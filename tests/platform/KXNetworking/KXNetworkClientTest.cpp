@@ -1,0 +1,210 @@
+// The bounded request of the network client against hostile answers of the
+// test server.
+#include "KXHttpPost.h"
+#include "KXNetworkCancel.h"
+#include "KXNetworkClient.h"
+#include "KXPeakMemory.h"
+#include "KXTestHttpServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+using Mode = KXTestHttpServer::Response::Mode;
+using Outcome = KXNetworkAnswer::Outcome;
+
+// Short enough that a silent server costs the test little.
+const int TEST_SILENCE_SECONDS = 2;
+const qint64 CAP_BYTES = 1024 * 1024;
+const qint64 PEAK_BOUND_BYTES = 300 * 1024 * 1024;
+
+KXTestHttpServer::Response answer(Mode mode, int status = 200, const QByteArray& body = "ok")
+{
+    KXTestHttpServer::Response response;
+    response.mode = mode;
+    response.status = status;
+    response.body = body;
+    response.contentType = "text/plain";
+    return response;
+}
+
+struct ClientCase
+{
+    const char* name;
+    KXTestHttpServer::Response response;
+    // The request's own silence time-out, before the test's cap.
+    int silenceSeconds;
+    // The test cancels as soon as the server has the request.
+    bool cancel;
+    Outcome outcome;
+    int errorCode;
+    int status;
+};
+
+void PrintTo(const ClientCase& testCase, std::ostream* os)
+{
+    *os << testCase.name;
+}
+
+KXTestHttpServer::Response redirect()
+{
+    KXTestHttpServer::Response response = answer(Mode::Whole, 302, QByteArray());
+    response.location = "/elsewhere";
+    return response;
+}
+}
+
+class NetworkClient : public ::testing::Test
+{
+protected:
+    void TearDown() override { KXNetworkClient::setLongestSilence(0); }
+
+    QUrl url(const char* path) const { return server.baseUrl().resolved(QUrl(QString::fromLatin1(path))); }
+
+    KXTestHttpServer server;
+};
+
+class NetworkClientFault : public NetworkClient, public ::testing::WithParamInterface<ClientCase>
+{
+};
+
+TEST_P(NetworkClientFault, EndsBoundedWithItsOwnError)
+{
+    KXNetworkCancel cancel;
+    const ClientCase testCase = GetParam();
+    server.setRequestHandler([&](const KXTestHttpServer::Request&, KXTestHttpServer::Response* response) {
+        *response = testCase.response;
+        if (testCase.cancel)
+            cancel.cancel();
+        return true;
+    });
+    KXNetworkClient::setLongestSilence(TEST_SILENCE_SECONDS);
+    const KXPeakMemory memory;
+
+    const KXNetworkAnswer result = KXHttpPost::send(url("/xtci"), "<a/>", "text/xml", {},
+                                                    {CAP_BYTES, testCase.silenceSeconds}, &cancel);
+
+    EXPECT_EQ(int(result.outcome), int(testCase.outcome));
+    EXPECT_EQ(result.httpStatus, testCase.status);
+    EXPECT_EQ(result.transportError().errorCode(), testCase.errorCode);
+    if (!result.isComplete()) {
+        EXPECT_TRUE(result.body.isEmpty());
+    }
+    EXPECT_LT(memory.growthBytes(), PEAK_BOUND_BYTES);
+    if (testCase.outcome == Outcome::Silent) {
+        EXPECT_EQ(result.transportError().errorMessage(),
+                  QStringLiteral("Keine Antwort seit 2 Sekunden. Bitte versuchen Sie es später noch einmal."));
+    }
+    // Not followed.
+    if (testCase.status == 302) {
+        EXPECT_EQ(server.requests().size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, NetworkClientFault,
+    ::testing::Values(
+        ClientCase{"CapExceededWhileReading", answer(Mode::Huge), 60, false, Outcome::TooLarge, 23, 0},
+        ClientCase{"CapExceededByTheAnnouncedLength", answer(Mode::Whole, 200, QByteArray(2 * CAP_BYTES, 'a')), 60,
+                   false, Outcome::TooLarge, 23, 0},
+        ClientCase{"Silence", answer(Mode::Silence), 60, false, Outcome::Silent, 24, 0},
+        ClientCase{"TrickleCountsAsSilence", answer(Mode::Trickle, 200, QByteArray(4096, 'a')), 60, false,
+                   Outcome::Silent, 24, 0},
+        ClientCase{"Reset", answer(Mode::Reset), 60, false, Outcome::NotReachable, 20, 0},
+        ClientCase{"Redirect", redirect(), 60, false, Outcome::Complete, 21, 302},
+        ClientCase{"ServerError", answer(Mode::Whole, 500), 60, false, Outcome::Complete, 22, 500},
+        // Far longer than the test's cap on silence: only the cancel ends it.
+        ClientCase{"CancelOfAStalledRequest", answer(Mode::Silence), 3600, true, Outcome::Cancelled, 20, 0}),
+    [](const ::testing::TestParamInfo<ClientCase>& info) { return std::string(info.param.name); });
+
+TEST_F(NetworkClient, LongestSilenceOnlyShortensTheRequestsOwn)
+{
+    server.setRequestHandler([](const KXTestHttpServer::Request&, KXTestHttpServer::Response* response) {
+        *response = answer(Mode::Silence);
+        return true;
+    });
+    KXNetworkClient::setLongestSilence(60);
+
+    const KXNetworkAnswer result = KXHttpPost::send(url("/xtci"), "<a/>", "text/xml", {}, {CAP_BYTES, 1});
+
+    EXPECT_EQ(int(result.outcome), int(Outcome::Silent));
+    EXPECT_EQ(result.silenceSeconds, 1);
+}
+
+TEST_F(NetworkClient, UploadStreamsTheFileFromDisk)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("foto.jpg"));
+    QByteArray content(3 * 1024 * 1024, 'x');
+    content[12345] = 'y';
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    server.setResponse("/upload", "angekommen");
+
+    const KXNetworkAnswer result = KXHttpPost::sendFile(url("/upload"), path, "application/octet-stream",
+                                                        {{"X-File-Name", "foto.jpg"}}, {CAP_BYTES, 60});
+
+    EXPECT_TRUE(result.isOk());
+    EXPECT_EQ(result.body, QByteArray("angekommen"));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().first().body, content);
+    EXPECT_EQ(server.requests().first().header("x-file-name"), QByteArray("foto.jpg"));
+}
+
+namespace {
+struct DownloadCase
+{
+    const char* name;
+    KXTestHttpServer::Response response;
+    bool stored;
+};
+
+void PrintTo(const DownloadCase& testCase, std::ostream* os)
+{
+    *os << testCase.name;
+}
+}
+
+class NetworkClientDownload : public NetworkClient, public ::testing::WithParamInterface<DownloadCase>
+{
+};
+
+TEST_P(NetworkClientDownload, TargetIsRenamedIntoPlaceOnlyWhenComplete)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("styles.json"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    const KXTestHttpServer::Response response = GetParam().response;
+    server.setRequestHandler([response](const KXTestHttpServer::Request&, KXTestHttpServer::Response* answer) {
+        *answer = response;
+        return true;
+    });
+    KXNetworkRequest request;
+    request.method = KXNetworkRequest::Method::Get;
+    request.url = url("/styles.json");
+    request.downloadFile = target;
+    request.limits = {CAP_BYTES, 60};
+
+    const KXNetworkAnswer result = KXNetworkClient::forCurrentThread()->send(request);
+
+    EXPECT_EQ(result.isOk(), GetParam().stored);
+    QFile stored(target);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), GetParam().stored ? GetParam().response.body : QByteArray("alt"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("styles.json")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NetworkClientDownload,
+    ::testing::Values(DownloadCase{"Complete", answer(Mode::Whole, 200, R"({"styles": []})"), true},
+                      DownloadCase{"TooLarge", answer(Mode::Huge), false},
+                      DownloadCase{"NotFound", answer(Mode::Whole, 404, "nicht da"), false}),
+    [](const ::testing::TestParamInfo<DownloadCase>& info) { return std::string(info.param.name); });
