@@ -6,10 +6,13 @@
 // is a store order instead: no server is asked, and the order becomes the
 // ISO image at that path through the writer "CD-Abbild erstellen". With
 // --quit the program ends once the run has ended; else the window stays
-// open. With --keep-production the files the run produced are copied into
-// that folder when the run ends, before the processing screen empties the
-// preparation folder. Exit code 0 for a successful run, 1 for a failed one
-// or an unreadable cart, 2 on wrong arguments.
+// open. Prompts take their default answers (TAV_PROMPTS=defaults), so a
+// failed step of the order is tried again only a few times, with growing
+// pauses (TAV_ORDER_RETRY_BASE_MS), before the run fails. With
+// --keep-production the files the run produced are copied into that folder
+// when the run ends, before the processing screen empties the preparation
+// folder. Exit code 0 for a successful run, 1 for a failed one or an
+// unreadable cart, 2 on wrong arguments.
 //   process-order [--quit] [--iso <image>] [--keep-production <folder>] <data-folder>
 #include "KXAPMStatus.h"
 #include "KXCDBurnHelper.h"

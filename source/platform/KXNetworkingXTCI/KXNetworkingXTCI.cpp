@@ -193,7 +193,7 @@ QString KXNetworkingXTCI::orderFinishRequest(const QString& orderId, const QStri
 
 KXNetworkingResult KXNetworkingXTCI::sendOrderFinish(const QString& reachedPaymentUrl, QString* orderId,
                                                      QString* startUrl, QString* successUrl, QString* failureUrl,
-                                                     QString* depositFormUrl)
+                                                     QString* depositFormUrl, const QString& requestKey)
 {
     const KXXTCIDeclaredOrder order = declaredOrder();
     emit startNewTask(tr("Bestellung abschließen"), 100, false, false);
@@ -206,7 +206,8 @@ KXNetworkingResult KXNetworkingXTCI::sendOrderFinish(const QString& reachedPayme
             QDomElement());
     else
         result = sendXTCIRequestAsAction(orderFinishRequest(order.orderId(), reachedPaymentUrl), QString(),
-                                         FINISH_SILENCE_SECONDS, QStringLiteral("finish-%1").arg(order.orderId()));
+                                         FINISH_SILENCE_SECONDS,
+                                         requestKey.isEmpty() ? QStringLiteral("finish-%1").arg(order.orderId()) : requestKey);
     const QDomElement content = result.contentNode();
     const auto text = [&content](const char* name) { return content.firstChildElement(QLatin1String(name)).text(); };
     if (orderId)

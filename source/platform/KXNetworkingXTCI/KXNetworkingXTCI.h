@@ -86,9 +86,11 @@ public:
     // Finishes the declared order. The reached payment address goes along
     // when not empty. Fills the order id, the payment start, success and
     // failure addresses (empty when no payment follows) and the deposit
-    // form address.
+    // form address. The request key is "finish-<order id>" unless the
+    // caller gives the one it keeps for the order.
     KXNetworkingResult sendOrderFinish(const QString& reachedPaymentUrl, QString* orderId, QString* startUrl,
-                                       QString* successUrl, QString* failureUrl, QString* depositFormUrl);
+                                       QString* successUrl, QString* failureUrl, QString* depositFormUrl,
+                                       const QString& requestKey = QString());
     KXXTCIDeclaredOrder declaredOrder() const;
     // Drops the remembered declaration (a new order run begins).
     void forgetDeclaredOrder();

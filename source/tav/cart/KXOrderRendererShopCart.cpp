@@ -18,8 +18,8 @@
 
 namespace {
 
-const KXArticleClass SLIPCASE_CLASS(0x4000);
-const KXArticleClass PRINT_CLASSES(0x38000);
+const KXArticleClass RENDERED_SLIPCASE_CLASS(0x4000);
+const KXArticleClass RENDERED_PRINT_CLASSES(0x38000);
 const KXArticleClass ADD_ON_CLASSES(0x1f41004000);
 const KXArticleClass ALL_CLASSES(0x1fffffffff);
 const KXArticleClass ALL_BUT_TRANSFER(0x1ffff7ffff);
@@ -101,7 +101,7 @@ void KXOrderRendererShopCart::renderShippingGroup(QWidget* block, QVBoxLayout* l
     std::stable_sort(positions.begin(), positions.end(), &sortBillPositionByLastAdded);
     for (const KXAPMBillPosition* position : positions) {
         // A slipcase shows as an add-on row of its book.
-        if (position->product().hasArticleClass(SLIPCASE_CLASS))
+        if (position->product().hasArticleClass(RENDERED_SLIPCASE_CLASS))
             continue;
         logger->logCartPosition(logText(*position));
         QWidget* row = isInvalidPosition(*position, status) ? renderInvalidPosition(position, block)
@@ -135,7 +135,7 @@ QFrame* KXOrderRendererShopCart::renderPosition(const KXAPMBill* bill, const KXA
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     // All prints of one article are one bill position and one row.
-    if (position->product().hasArticleClass(PRINT_CLASSES)) {
+    if (position->product().hasArticleClass(RENDERED_PRINT_CLASSES)) {
         layout->addWidget(new KXOrderPositionWidgetShopCart(frame, items.first(), bill, position));
         return frame;
     }

@@ -11,7 +11,11 @@
 //               datetimeadded=".." bundledProjectId=".." articleid="1001">
 //       <addon articleid=".." variants=".."/>
 //     </printfun>
+//     <shippinggroup id="2" requestkey=".." orderid=".."/>
 //   </shopcart>
+// A "shippinggroup" element (after the positions, not counted) keeps the
+// declaration of a group's order that was not finished: its request key
+// and, once the server answered, its order id (KXCartFileGroups).
 namespace KXCartFileNames {
 inline QString shopcart() { return QStringLiteral("shopcart"); }
 inline QString version() { return QStringLiteral("version"); }
@@ -32,4 +36,8 @@ inline QString orderItemId() { return QStringLiteral("orderitemid"); }
 inline QString dateTimeAdded() { return QStringLiteral("datetimeadded"); }
 inline QString bundledProjectId() { return QStringLiteral("bundledProjectId"); }
 inline QString articleId() { return QStringLiteral("articleid"); }
+inline QString shippingGroup() { return QStringLiteral("shippinggroup"); }
+inline QString shippingGroupId() { return QStringLiteral("id"); }
+inline QString requestKey() { return QStringLiteral("requestkey"); }
+inline QString orderId() { return QStringLiteral("orderid"); }
 }

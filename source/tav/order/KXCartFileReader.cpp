@@ -3,6 +3,7 @@
 #include "KXAPMShippingGroupManager.h"
 #include "KXArticle.h"
 #include "KXArticleClassPropertyManager.h"
+#include "KXCartFileGroups.h"
 #include "KXCartFileNames.h"
 #include "KXCartPositionCheck.h"
 #include "KXFotoModeController.h"
@@ -44,10 +45,14 @@ KXCartFileReader::Result KXCartFileReader::read()
     if (version == names::version20() && !(KXVersionConfig::currentVersion() < programVersion)) {
         cart->removeAll();
         for (QDomElement element = myRoot.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+            // A group's declaration is no position (read after them).
+            if (KXCartFileGroups::isGroupElement(element))
+                continue;
             // A position whose article is unknown does not advance.
             if (readPosition(element))
                 progress.advance();
         }
+        KXCartFileGroups::read(myRoot);
         relinkBundledProjects();
         result = myLeftOut.isEmpty() ? Complete : Incomplete;
     }

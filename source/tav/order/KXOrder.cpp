@@ -229,6 +229,14 @@ void KXOrder::remove(KXOrderItem* thisItem)
         disconnect(thisItem, &KXOrderItem::changed, this, &KXOrder::orderItemChanged);
     }
     myItems.removeAll(thisItem);
+    if (myItems.isEmpty())
+        forgetDeclaration();
+}
+
+void KXOrder::forgetDeclaration()
+{
+    myRequestKey.clear();
+    myDeclaredOrderId.clear();
 }
 
 void KXOrder::remove(const KXArticle& theArticle)
@@ -247,6 +255,7 @@ void KXOrder::removeAll()
         remove(position);
     myExpressType = KXExpressType(KXExpressTypeEnum::Standard);
     myTransmitted = false;
+    forgetDeclaration();
 }
 
 void KXOrder::internalUpdate()

@@ -19,7 +19,8 @@ class KXProjectIdentifier;
 // with their express choice, their locally calculated bill and the mark
 // that they were transmitted. A position whose article moves to another
 // shipping group is handed to that group's order. The order never
-// destroys a position once it is in its list.
+// destroys a position once it is in its list. An emptied order forgets its
+// declaration: new positions are a new order.
 class KXOrder : public QObject
 {
     Q_OBJECT
@@ -42,6 +43,15 @@ public:
     KXArticle expressArticle() const;
     void setTransmitted(bool transmitted) { myTransmitted = transmitted; }
     bool isTransmitted() const { return myTransmitted; }
+    // The declaration of this group's order to the order server: the
+    // request key that every attempt sends (so the server never makes a
+    // second order of it) and the order id it answered. Both are kept
+    // until the group is emptied; a finished group keeps them too, so that
+    // declaring it again is answered as finished.
+    QString requestKey() const { return myRequestKey; }
+    void setRequestKey(const QString& key) { myRequestKey = key; }
+    QString declaredOrderId() const { return myDeclaredOrderId; }
+    void setDeclaredOrderId(const QString& id) { myDeclaredOrderId = id; }
 
     KXArticleList orderedArticles() const;
     KXOrderItemList orderItemsForArticle(const KXArticle& article) const;
@@ -84,9 +94,13 @@ signals:
     void orderItemChanged(KXOrderItem* theOrderItem);
 
 private:
+    void forgetDeclaration();
+
     KXOrderItemList myItems;
     const KXShippingGroupId myShippingGroupId;
     KXExpressType myExpressType;
     bool myUpdating = false;
     bool myTransmitted = false;
+    QString myRequestKey;
+    QString myDeclaredOrderId;
 };

@@ -70,6 +70,8 @@ public:
     KXOrderItemList allActiveOrderItems() const { return myOrders.allActiveItems(); }
     KXOrderItemList orderedItems() const { return myOrders.orderedItems(); }
     QList<KXOrder*> ordersWithContent() const { return myOrders.filterNonEmpty(); }
+    // Every order, also the empty ones, in the order they were created.
+    QList<KXOrder*> orders() const { return myOrders.orders(); }
     KXArticleList orderedArticles() const { return myOrders.orderedArticles(); }
     bool anyOrderContainsArticleClass(const KXArticleClass& articleClass) const
     {

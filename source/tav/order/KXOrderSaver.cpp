@@ -4,9 +4,11 @@
 #include "KXArticle.h"
 #include "KXArticleClassEnum.h"
 #include "KXArticleClassPropertyManager.h"
+#include "KXCartFileGroups.h"
 #include "KXCartFileNames.h"
 #include "KXCartFileReader.h"
 #include "KXCartPreviewWriter.h"
+#include "KXCrashPoint.h"
 #include "KXDirectoryConfig.h"
 #include "KXItemFoto.h"
 #include "KXItemPrintFun.h"
@@ -129,6 +131,8 @@ KXOrderSaver::Content KXOrderSaver::cartContent()
         ++saved;
     }
     root.setAttribute(names::count(), saved);
+    if (saved > 0)
+        KXCartFileGroups::write(root);
     return Content{saved > 0 ? document.toByteArray(2) : QByteArray(), myNextGeneration++};
 }
 
@@ -163,7 +167,7 @@ QDomElement KXOrderSaver::printFunElement(QDomElement& root, const KXOrderItem& 
     return element;
 }
 
-bool KXOrderSaver::writeCart(const Content& content)
+bool KXOrderSaver::writeCart(const Content& content, const QString& crashPoint)
 {
     QMutexLocker locker(&myFileMutex);
     if (content.generation != 0 && content.generation < myWrittenGeneration)
@@ -171,12 +175,17 @@ bool KXOrderSaver::writeCart(const Content& content)
     if (!setAsideUnreadFile())
         return false;
     myWrittenGeneration = qMax(myWrittenGeneration, content.generation);
-    if (content.bytes.isEmpty())
+    if (content.bytes.isEmpty()) {
+        if (!crashPoint.isEmpty())
+            KXCrashPoint::reach(crashPoint);
         return !QFile::exists(cartFile()) || QFile::remove(cartFile());
+    }
     QDir().mkpath(KXDirectoryConfig::shopCartPath());
     QSaveFile file(cartFile());
     if (!file.open(QIODevice::WriteOnly) || file.write(content.bytes) != content.bytes.size())
         return false;
+    if (!crashPoint.isEmpty())
+        KXCrashPoint::reach(crashPoint);
     return file.commit();
 }
 

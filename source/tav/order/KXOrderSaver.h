@@ -52,8 +52,10 @@ public:
     Content cartContent();
     // Writes the content through a temporary file (or removes the file for
     // no bytes); content older than what was written last is dropped. Any
-    // thread. False when the file could not be written or removed.
-    bool writeCart(const Content& content);
+    // thread. False when the file could not be written or removed. The
+    // crash point, when given, is reached with the new file written but not
+    // yet in place, or before the file is removed (KXCrashPoint).
+    bool writeCart(const Content& content, const QString& crashPoint = QString());
     // At quit: keep the cart for the next start, or remove it and its files.
     void cleanup(bool keepCart);
     bool restoreFailed() const { return myRestoreFailed; }

@@ -5,13 +5,16 @@
 #include "KXCDBurnHelper.h"
 #include "KXCDBurner.h"
 #include "KXCDFilesGenerator.h"
+#include "KXCrashPoint.h"
 #include "KXFotoCacheManager.h"
 #include "KXGeneralSettings.h"
 #include "KXImageDiskHandling.h"
 #include "KXLogger.h"
 #include "KXNetworkingXTCI.h"
 #include "KXOptimizer.h"
+#include "KXOrder.h"
 #include "KXOrderGroup.h"
+#include "KXOrderRetryPolicy.h"
 #include "KXOrderSaver.h"
 #include "KXOrderTxtBuilder.h"
 #include "KXStringHelper.h"
@@ -91,12 +94,73 @@ void KXProcessOrderThread::inGuiThread(const std::function<void()>& call) const
         QMetaObject::invokeMethod(application, call, Qt::BlockingQueuedConnection);
 }
 
-void KXProcessOrderThread::markTransmittedAndSave(const KXShippingGroupIdList& groups)
+void KXProcessOrderThread::markTransmittedAndSave(const KXShippingGroupIdList& groups,
+                                                  const QString& crashPointBeforeSave, const QString& crashPointInSave)
 {
     // Saved right after marking, so that a run killed afterwards does not
     // offer these groups again.
     setOrderTransmitted(groups);
-    inGuiThread([] { KXOrderSaver::instance()->saveAll(); });
+    if (!crashPointBeforeSave.isEmpty())
+        KXCrashPoint::reach(crashPointBeforeSave);
+    saveCart(crashPointInSave);
+}
+
+void KXProcessOrderThread::saveCart(const QString& crashPoint)
+{
+    inGuiThread([crashPoint] {
+        KXOrderSaver* saver = KXOrderSaver::instance();
+        if (!saver->writeCart(saver->cartContent(), crashPoint))
+            qWarning("the cart could not be saved during the order run");
+    });
+}
+
+QString KXProcessOrderThread::storedRequestKey(const KXShippingGroupId& group, bool renew)
+{
+    QString key;
+    bool made = false;
+    inGuiThread([group, renew, &key, &made] {
+        KXOrder* order = KXOrderGroup::instance()->orderForShippingGroupId(group);
+        if (renew || order->requestKey().isEmpty()) {
+            order->setRequestKey(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            order->setDeclaredOrderId(QString());
+            made = true;
+        }
+        key = order->requestKey();
+    });
+    // On disk before the first request with it leaves: a run killed after
+    // the server got it finds the key again.
+    if (made)
+        saveCart();
+    return key;
+}
+
+bool KXProcessOrderThread::isFinishedBefore(const KXNetworkingResult& result)
+{
+    return result.errorOccurred() && result.error().errorCode() == ORDER_FINISHED_BEFORE;
+}
+
+void KXProcessOrderThread::acceptFinishedBefore(const KXShippingGroupId& group, const KXNetworkingResult& result)
+{
+    const QString answered = result.contentNode().firstChildElement(QStringLiteral("order_id")).text().trimmed();
+    myDeclarationTransmitted = true;
+    emit slideShowMessage(result.error().errorMessage());
+    inGuiThread([group, answered] {
+        KXOrderGroup* cart = KXOrderGroup::instance();
+        KXOrder* order = cart->orderForShippingGroupId(group);
+        const QString orderId = answered.isEmpty() ? order->declaredOrderId() : answered;
+        order->setDeclaredOrderId(orderId);
+        if (!orderId.isEmpty())
+            cart->setOrderId(group, KXOrderId(orderId));
+    });
+    markTransmittedAndSave({group});
+}
+
+bool KXProcessOrderThread::retryAfter(const KXNetworkingResult& result, KXOrderRetryPolicy* policy)
+{
+    if (!result.errorOccurred())
+        return false;
+    const bool answeredYes = doNetworkingRetry(result);
+    return policy->tryAgain(answeredYes, result.error().severity() == 1, [this] { return cancelled(); });
 }
 
 void KXProcessOrderThread::setBurnHelper(const KXCDBurnHelper& helper)
@@ -245,7 +309,15 @@ bool KXProcessOrderThread::prepareOrder(const KXOCRBill& bill)
 
 bool KXProcessOrderThread::sendOrder(const KXOCRBill& bill)
 {
-    if (!sendOrderDeclaration(bill) || cancelled())
+    switch (sendOrderDeclaration(bill)) {
+    case Declaration::Failed:
+        return false;
+    case Declaration::FinishedBefore:
+        return !cancelled();
+    case Declaration::Declared:
+        break;
+    }
+    if (cancelled())
         return false;
     if (!uploadImages() || cancelled())
         return false;
@@ -257,8 +329,9 @@ bool KXProcessOrderThread::sendOrder(const KXOCRBill& bill)
     return true;
 }
 
-bool KXProcessOrderThread::sendOrderDeclaration(const KXOCRBill& bill)
+KXProcessOrderThread::Declaration KXProcessOrderThread::sendOrderDeclaration(const KXOCRBill& bill)
 {
+    const KXShippingGroupId group = bill.shippingGroupId();
     KXXTCIOrderDeclarationHandler handler;
     connect(&handler, &KXXTCIOrderDeclarationHandler::indicatePercentProgress, this,
             &KXProcessOrderThread::indicatePercentProgress, Qt::QueuedConnection);
@@ -266,17 +339,26 @@ bool KXProcessOrderThread::sendOrderDeclaration(const KXOCRBill& bill)
             &KXProcessOrderThread::slideShowMessage, Qt::QueuedConnection);
     connect(&handler, &KXXTCIOrderDeclarationHandler::slideShowStarted, this, &KXProcessOrderThread::startNewTask,
             Qt::QueuedConnection);
-    // One key for all attempts of this bill: a repeated attempt whose first
-    // answer was lost gets that answer and makes no second order.
-    handler.setRequestKey(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    // One key for all attempts of this bill, in this run and later ones: a
+    // repeated attempt whose first answer was lost gets that answer, or
+    // code 13 once the order was finished, and makes no second order.
+    handler.setRequestKey(storedRequestKey(group));
     myReachedPaymentUrl.clear();
     QString startUrl, successUrl, failureUrl;
     bool latePayment = false;
     bool checkForDuplicates = !KXBasisSettings::instance()->hasRunOption(KXProgramOption::DuplicateCheckOff);
     KXNetworkingResult result;
+    KXOrderRetryPolicy retries;
     bool retry = false;
     do {
         result = handler.transmitOrder(myOptimizer, bill, myStatus, checkForDuplicates);
+        KXCrashPoint::reach(QStringLiteral("declaration-sent"));
+        if (isFinishedBefore(result)) {
+            acceptFinishedBefore(group, result);
+            inGuiThread([] { KXOrderGroup::instance()->increaseCurrentBillId(); });
+            emit indicatePercentProgress(100);
+            return Declaration::FinishedBefore;
+        }
         myDeclarationTransmitted = result.isSuccess();
         if (result.isSuccess()) {
             // Recorded before the cancel test: the wizard then reports the
@@ -288,18 +370,24 @@ bool KXProcessOrderThread::sendOrderDeclaration(const KXOCRBill& bill)
             latePayment = KXXMLParser::booleanValue(content.firstChildElement(QStringLiteral("late_payment")).text(),
                                                     false);
             const QString familyId = content.firstChildElement(QStringLiteral("family_id")).text();
-            inGuiThread([familyId] {
-                KXOrderGroup::instance()->setOrderFamilyId(familyId);
-                KXOrderGroup::instance()->increaseCurrentBillId();
+            const QString orderId = content.firstChildElement(QStringLiteral("order_id")).text().trimmed();
+            inGuiThread([familyId, group, orderId] {
+                KXOrderGroup* cart = KXOrderGroup::instance();
+                cart->setOrderFamilyId(familyId);
+                cart->increaseCurrentBillId();
+                cart->orderForShippingGroupId(group)->setDeclaredOrderId(orderId);
             });
+            saveCart();
+            KXCrashPoint::reach(QStringLiteral("declaration-answered"));
         }
         if (cancelled())
-            return false;
+            return Declaration::Failed;
         if (result.errorOccurred() && result.error().errorCode() == 10)
             checkForDuplicates = false;
-        retry = doNetworkingRetry(result);
+        retry = retryAfter(result, &retries);
+        // Sent anyway: a new order, under a key of its own.
         if (retry && !checkForDuplicates && result.error().errorCode() == 10)
-            handler.setRequestKey(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            handler.setRequestKey(storedRequestKey(group, true));
     } while (retry);
     if (!result.errorOccurred() && !startUrl.isEmpty() && !latePayment) {
         myPaymentPending = true;
@@ -309,7 +397,7 @@ bool KXProcessOrderThread::sendOrderDeclaration(const KXOCRBill& bill)
     if (result.errorOccurred())
         myErrorHistory.append(ORDER_SERVER_ERROR, result.error().errorMessage(), result.error().severity());
     emit indicatePercentProgress(100);
-    return !result.errorOccurred();
+    return result.errorOccurred() ? Declaration::Failed : Declaration::Declared;
 }
 
 bool KXProcessOrderThread::uploadImages()
@@ -318,6 +406,7 @@ bool KXProcessOrderThread::uploadImages()
         return true;
     KXNetworkingXTCI* client = KXNetworkingXTCI::instance();
     client->setCancelled(cancelled());
+    int uploaded = 0;
     const QList<QMetaObject::Connection> connections{
         connect(client, &KXNetworkingXTCI::startNewTask, this, &KXProcessOrderThread::startNewTask,
                 Qt::DirectConnection),
@@ -325,15 +414,24 @@ bool KXProcessOrderThread::uploadImages()
                 Qt::DirectConnection),
         connect(client, &KXNetworkingXTCI::processingImage, this, &KXProcessOrderThread::currentlyProcessedImage,
                 Qt::DirectConnection),
-        connect(this, &KXThread::threadCancelled, client, &KXNetworkingXTCI::setCancelled, Qt::DirectConnection)};
+        connect(this, &KXThread::threadCancelled, client, &KXNetworkingXTCI::setCancelled, Qt::DirectConnection),
+        // The client reports each file it got accepted.
+        connect(client, &KXNetworkingXTCI::indicateProgress, this,
+                [&uploaded] { KXCrashPoint::reach(QStringLiteral("upload-%1-done").arg(++uploaded)); },
+                Qt::DirectConnection)};
     KXNetworkingError error;
+    KXOrderRetryPolicy retries;
     bool retry = false;
     do {
         retry = false;
         error = client->bulkUpload();
-        if (error.errorOccurred() && !cancelled())
-            emit networkingError(error, &retry);
-    } while (retry && error.errorOccurred() && error.severity() != 1 && !cancelled());
+        if (error.errorOccurred() && !cancelled()) {
+            bool answeredYes = false;
+            emit networkingError(error, &answeredYes);
+            // "Ja" tries again, also after an error the client calls final.
+            retry = retries.tryAgain(answeredYes, error.severity() == 1, [this] { return cancelled(); });
+        }
+    } while (retry && !cancelled());
     for (const QMetaObject::Connection& connection : connections)
         disconnect(connection);
     client->setCancelled(false);
@@ -358,12 +456,18 @@ bool KXProcessOrderThread::orderFinish(const KXShippingGroupId& group)
         connect(client, &KXNetworkingXTCI::slideShowMessage, this, &KXProcessOrderThread::slideShowMessage),
         connect(client, &KXNetworkingXTCI::slideShowFinished, this, &KXProcessOrderThread::enableCancel),
         connect(client, &KXNetworkingXTCI::startNewTask, this, &KXProcessOrderThread::startNewTask)};
+    const QString finishKey = QStringLiteral("finish-") + storedRequestKey(group);
     KXNetworkingResult result;
+    KXOrderRetryPolicy retries;
+    bool finishedBefore = false;
     bool retry = false;
     do {
         QString orderId, startUrl, successUrl, failureUrl, depositUrl;
         result = client->sendOrderFinish(myReachedPaymentUrl, &orderId, &startUrl, &successUrl, &failureUrl,
-                                         &depositUrl);
+                                         &depositUrl, finishKey);
+        KXCrashPoint::reach(QStringLiteral("finish-sent"));
+        // Finished by an earlier attempt: nothing to finish twice.
+        finishedBefore = isFinishedBefore(result);
         inGuiThread([group, orderId, depositUrl] {
             KXOrderGroup::instance()->setOrderId(group, KXOrderId(orderId));
             KXOrderGroup::instance()->setDepositFormUrl(group, QUrl(depositUrl));
@@ -372,17 +476,18 @@ bool KXProcessOrderThread::orderFinish(const KXShippingGroupId& group)
             myPaymentPending = true;
             emit startFormBasedPayment(startUrl, successUrl, failureUrl, true, true);
         }
-        retry = doNetworkingRetry(result);
+        retry = !finishedBefore && retryAfter(result, &retries);
     } while (retry && !cancelled());
     for (const QMetaObject::Connection& connection : connections)
         disconnect(connection);
     emit cancelPossible(true);
     // Transmitted as soon as the server finished it, before any payment
     // after the upload: the order exists whatever the payment does.
-    if (result.isSuccess())
-        markTransmittedAndSave({group});
+    const bool finished = result.isSuccess() || finishedBefore;
+    if (finished)
+        markTransmittedAndSave({group}, QStringLiteral("finish-answered"), QStringLiteral("cart-saving"));
     waitForFormBasedPayment();
-    return result.isSuccess();
+    return finished;
 }
 
 bool KXProcessOrderThread::buildOrderTxt(KXOptimizer* optimizer, const QString& folder)
@@ -417,17 +522,21 @@ void KXProcessOrderThread::legacyBurn()
         finishBurn();
         return;
     }
+    KXCrashPoint::reach(QStringLiteral("image-written"));
     if (myBurnHelper->burnISOOnly()) {
         setSuccess(true);
+        // Marked and saved before the message waits for the user: the
+        // image is the order. (A run killed before the save makes the image
+        // again in a later run; the writer replaces it only when complete.)
+        KXShippingGroupIdList groups;
+        inGuiThread([&groups] { groups = KXOrderGroup::instance()->orderedShippingGroups(); });
+        markTransmittedAndSave(groups);
         emit isoFileCreated(isoFile);
         emit message(QStringLiteral("%1 %2").arg(
             QStringLiteral("Es wurde ein ISO-Image erzeugt. Dieses muß auf eine CD gebrannt werden."),
             QStringLiteral("Hierfür können Sie z. B. die Programme K3b, Brasero oder jedes andere Programm zum "
                            "Brennen von CDs benutzen.")));
         finishBurn();
-        KXShippingGroupIdList groups;
-        inGuiThread([&groups] { groups = KXOrderGroup::instance()->orderedShippingGroups(); });
-        markTransmittedAndSave(groups);
         return;
     }
     myBurnHelper->setIsoFileName(isoFile);

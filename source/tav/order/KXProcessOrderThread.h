@@ -19,6 +19,7 @@ class KXCDBurnHelper;
 class KXOptimizeJob;
 class KXOptimizer;
 class KXOrderProcessor;
+class KXOrderRetryPolicy;
 
 // Turns the cart into a placed order in a thread of its own. An online
 // order goes bill by bill (prepare, declare, upload, payment, finish) and
@@ -26,6 +27,16 @@ class KXOrderProcessor;
 // at once and leaves an ISO image or burns a disc. The object lives in its
 // own thread: queued slots run there. Cart data belongs to the GUI thread,
 // so every read or change of the cart is handed over to it, blocking.
+//
+// Each bill's order is placed once, whatever happens to the program: its
+// group's request key is made once and saved with the cart before the
+// declaration first goes out, and every later attempt (a retry, another
+// wizard, a new start) declares with that key; the finish goes under
+// "finish-" and that key. A server that answers code 13 (the order was
+// finished already) has the group marked transmitted, with no upload and
+// no second finish. A failed step is tried again as the retry question's
+// answer and KXOrderRetryPolicy say. KXCrashPoint names the moments a test
+// may kill the run at.
 class KXProcessOrderThread : public KXThread
 {
     Q_OBJECT
@@ -50,6 +61,9 @@ public:
     static constexpr qint64 FAILURE_MASK = 0xdfffff;
     static constexpr qint64 BROKEN_FILES_MASK = 0xdbffff;
     static constexpr qint64 ORDER_SERVER_ERROR = 0x40000;
+    // The server's answer to a declaration or finish of an order that was
+    // finished already.
+    static constexpr int ORDER_FINISHED_BEFORE = 13;
 
 public slots:
     void setBurnHelper(const KXCDBurnHelper& helper);
@@ -103,21 +117,33 @@ private:
     bool runOptimizer(KXOptimizer* optimizer);
     bool prepareOrder(const KXOCRBill& bill);
     bool sendOrder(const KXOCRBill& bill);
-    bool sendOrderDeclaration(const KXOCRBill& bill);
+    enum class Declaration { Failed, Declared, FinishedBefore };
+    Declaration sendOrderDeclaration(const KXOCRBill& bill);
     bool uploadImages();
     bool waitForFormBasedPayment();
     bool orderFinish(const KXShippingGroupId& group);
+    // The group's request key; a missing one is made and saved with the
+    // cart first. A renewed key replaces the stored one (sent anyway after
+    // the server found a duplicate).
+    QString storedRequestKey(const KXShippingGroupId& group, bool renew = false);
+    // A declaration or finish answered with code 13: the group is ordered.
+    void acceptFinishedBefore(const KXShippingGroupId& group, const KXNetworkingResult& result);
+    static bool isFinishedBefore(const KXNetworkingResult& result);
+    // The retry question's answer, bounded and paced for scripted runs.
+    bool retryAfter(const KXNetworkingResult& result, KXOrderRetryPolicy* policy);
     // Writes order.txt of a store order into the preparation folder.
     bool buildOrderTxt(KXOptimizer* optimizer, const QString& folder);
     void legacyBurn();
     void finishBurn();
     bool createIsoImage(QString* isoFile);
     bool doNetworkingRetry(const KXNetworkingResult& result);
+    void saveCart(const QString& crashPoint = QString());
     void waitForEmptyJobQueue();
     // The preparation folder as an absolute path, created when missing;
     // empty (after the failure prompt) when it cannot be made.
     QString preparationPath();
-    void markTransmittedAndSave(const KXShippingGroupIdList& groups);
+    void markTransmittedAndSave(const KXShippingGroupIdList& groups, const QString& crashPointBeforeSave = QString(),
+                                const QString& crashPointInSave = QString());
 
     std::atomic<bool> myPaymentPending{false};
     QString myReachedPaymentUrl;

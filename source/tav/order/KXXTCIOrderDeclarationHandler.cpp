@@ -15,6 +15,7 @@
 #include "KXXTCIOrderDeclarationProcessingSlideShow.h"
 #include "KXXTCIRequestBuilder.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -180,9 +183,11 @@ KXCustomer* KXXTCIOrderDeclarationHandler::customer() const
 bool KXXTCIOrderDeclarationHandler::printOrderDeclaration(const QString& request) const
 {
     const QString folder = KXDirectoryConfig::resource(QStringLiteral("orderlog"), true);
-    const QString basePath =
-        folder + QStringLiteral("/order_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    const QByteArray latin1 = request.toLatin1();
+    const QString tag = logTag();
+    const QString basePath = folder + QStringLiteral("/order_") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+                             (tag.isEmpty() ? QString() : QLatin1Char('_') + tag);
+    const QByteArray latin1 = maskedForLog(request).toLatin1();
     const uLong length = uLong(latin1.size());
     std::vector<Bytef> compressed(size_t(double(length) * 1.02) + 16);
     QDir().mkdir(folder);
@@ -212,5 +217,59 @@ bool KXXTCIOrderDeclarationHandler::printOrderDeclaration(const QString& request
     stream << quint32(compressedAdler) << quint32(length) << quint32(requestAdler);
     file.close();
     KXPlatformIndependent::instance()->treatNewlyWrittenFile(QFileInfo(path));
+    removeOlderLogs(folder, path, tag);
     return status == Z_OK;
+}
+
+QString KXXTCIOrderDeclarationHandler::logTag() const
+{
+    if (myRequestKey.isEmpty())
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(myRequestKey.toUtf8(), QCryptographicHash::Sha256).toHex().left(12));
+}
+
+void KXXTCIOrderDeclarationHandler::removeOlderLogs(const QString& folder, const QString& written, const QString& tag)
+{
+    // The name tells the age: the time written, then the number that a
+    // name taken in the same second got.
+    static const QRegularExpression logName(QStringLiteral("^order_(\\d{14})(_([0-9a-f]{12}))?(_(\\d+))?$"));
+    struct Log
+    {
+        QString name;
+        QString stamp;
+        int number;
+    };
+    QList<Log> logs;
+    const QString writtenName = QFileInfo(written).fileName();
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("order_*")}, QDir::Files)) {
+        const QRegularExpressionMatch match = logName.match(name);
+        if (!match.hasMatch() || name == writtenName)
+            continue;
+        // An earlier attempt of the same key is replaced by this one.
+        if (!tag.isEmpty() && match.captured(3) == tag) {
+            QFile::remove(folder + QLatin1Char('/') + name);
+            continue;
+        }
+        logs << Log{name, match.captured(1), match.captured(5).toInt()};
+    }
+    std::sort(logs.begin(), logs.end(), [](const Log& a, const Log& b) {
+        return a.stamp != b.stamp ? a.stamp > b.stamp : a.number > b.number;
+    });
+    // The log just written is the newest and stays.
+    for (int i = ORDER_LOGS_KEPT - 1; i < logs.size(); ++i)
+        QFile::remove(folder + QLatin1Char('/') + logs.at(i).name);
+}
+
+QString KXXTCIOrderDeclarationHandler::maskedForLog(const QString& request)
+{
+    static const QRegularExpression session(QStringLiteral("(<session\\b[^>]*\\bid=\")([^\"]*)(\")"));
+    QString masked = request;
+    QRegularExpressionMatch match = session.match(masked);
+    while (match.hasMatch()) {
+        const QString id = match.captured(2);
+        const QString shown = (id.size() > 8 ? id.left(4) : QString()) + QStringLiteral("...");
+        masked.replace(match.capturedStart(2), match.capturedLength(2), shown);
+        match = session.match(masked, match.capturedStart(2) + shown.size());
+    }
+    return masked;
 }

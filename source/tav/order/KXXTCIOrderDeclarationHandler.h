@@ -21,12 +21,17 @@ class KXShippingGroupId;
 // the order log: a file "order_<yyyyMMddhhmmss>" in the resource folder
 // "orderlog" holding "ODCC", the zlib-compressed Latin-1 request and their
 // lengths and Adler-32 sums (big-endian). A name already taken gets "_1",
-// "_2" ...; the file is made new, readable by its owner only.
+// "_2" ...; the file is made new, readable by its owner only. The log
+// holds no session id (only its first characters, see maskedForLog).
 //
 // The caller sets a request key for each order it declares and keeps it
 // over retries: the server answers a repeated key with its first answer,
-// so an order is never declared twice. A bill that is not valid is not
-// declared at all: transmitOrder fails at once and sends nothing.
+// so an order is never declared twice. With a key the log's name ends in
+// "_" and a tag drawn from the key (not the key), and each attempt's log
+// replaces the one before it of the same key. After every log the folder
+// is cut down to its newest ORDER_LOGS_KEPT files. A bill that is not
+// valid is not declared at all: transmitOrder fails at once and sends
+// nothing.
 class KXXTCIOrderDeclarationHandler : public QObject, public KXXTCIOrderHandlerAbstract
 {
     Q_OBJECT
@@ -55,8 +60,13 @@ public:
     // compression succeeded.
     bool printOrderDeclaration(const QString& request) const;
 
+    // The request as the order log keeps it: the session id cut to its
+    // first four characters and "..." (nothing of a short one).
+    static QString maskedForLog(const QString& request);
+
     // The error of a declaration that was not sent because its bill is not valid.
     static constexpr int INVALID_BILL_ERROR = 5014;
+    static constexpr int ORDER_LOGS_KEPT = 10;
 
 signals:
     void indicatePercentProgress(int theProgress) const;
@@ -65,5 +75,9 @@ signals:
                           bool theShowSpeed) const;
 
 private:
+    // "" without a key: each attempt keeps its own log.
+    QString logTag() const;
+    static void removeOlderLogs(const QString& folder, const QString& written, const QString& tag);
+
     QString myRequestKey;
 };

@@ -3,6 +3,7 @@
 #include "KXFileHandler.h"
 #include "KXImageDiskHandling.h"
 #include "KXOptimizeJob.h"
+#include "KXOrderGroup.h"
 #include "KXOrderWizard.h"
 #include "KXPreparationFailureDialog.h"
 #include "KXProcessOrderThread.h"
@@ -339,14 +340,35 @@ void KXOrderWizardScreenProcessOrder::onFinish()
     } else if (!myAborted) {
         const QList<KXError> serverErrors = myThread->errorHistroy().errorsOfType(KXProcessOrderThread::ORDER_SERVER_ERROR);
         const int severity = serverErrors.isEmpty() ? 0 : serverErrors.last().severity;
-        if (severity == PAYMENT_SEVERITY)
+        if (severity == PAYMENT_SEVERITY) {
             emit raiseWizardScreen(QStringLiteral("KXOrderWizardScreenPayment"));
-        else
+        } else {
+            tellKeptInCart();
             cancelWizard();
+        }
     }
     // Emptied only now: the worker and its tools have stopped writing.
     cleanTempFolder();
     myRunning = false;
+}
+
+QString KXOrderWizardScreenProcessOrder::keptInCartText()
+{
+    return tr("Die Bestellung wurde nicht abgeschlossen. Sie bleibt im Warenkorb und kann später erneut gesendet "
+              "werden.");
+}
+
+void KXOrderWizardScreenProcessOrder::tellKeptInCart()
+{
+    // A store order is not sent; its run is simply made again.
+    if (orderWizard() && !orderWizard()->inNetBranch())
+        return;
+    const KXOrderGroup* cart = KXOrderGroup::instance();
+    bool open = false;
+    for (const KXShippingGroupId& group : cart->orderedShippingGroups())
+        open = open || !cart->isTransmitted(group);
+    if (open)
+        KXRequestCommon::instance()->information(KXRequest::hintString(), keptInCartText());
 }
 
 void KXOrderWizardScreenProcessOrder::cleanTempFolder()
@@ -368,6 +390,7 @@ void KXOrderWizardScreenProcessOrder::cancel()
         // A worker waiting for a disc has its loop open: end it.
         myThread->exit(1);
         myThread->waitAndProcessEvents();
+        tellKeptInCart();
     }
     logThis(QStringLiteral("WIZARD cancel KXOrderWizardScreenProcessOrder"));
 }

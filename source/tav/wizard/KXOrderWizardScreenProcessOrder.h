@@ -41,6 +41,9 @@ public:
     bool isRunning() const { return myRunning; }
     QStackedWidget* stack() const { return myStack; }
     KXProcessOrderWidgetShowProgress* progressWidget() const { return myProgressWidget; }
+    // Told when an online order run ends unfinished ("Nein" to a retry
+    // question, or cancelled): what was not sent stays in the cart.
+    static QString keptInCartText();
 
 public slots:
     bool atShow() override;
@@ -76,6 +79,7 @@ private:
     QWidget* createShowProgressWidget();
     void cleanTempFolder();
     bool paymentShown() const;
+    void tellKeptInCart();
 
     KXProcessOrderThread* myThread = nullptr;
     KXProcessOrderWidgetBurn* myBurnWidget = nullptr;

@@ -8,6 +8,7 @@
 #include "KXItemFoto.h"
 #include "KXItemPrintFun.h"
 #include "KXModel.h"
+#include "KXOrder.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXOrderSaver.h"
@@ -62,8 +63,10 @@ QDomElement cartRoot()
 QMap<int, QDomElement> cartElements()
 {
     QMap<int, QDomElement> elements;
-    for (QDomElement e = cartRoot().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        elements.insert(e.attribute(QStringLiteral("orderitemid")).toInt(), e);
+    for (QDomElement e = cartRoot().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.hasAttribute(QStringLiteral("orderitemid")))
+            elements.insert(e.attribute(QStringLiteral("orderitemid")).toInt(), e);
+    }
     return elements;
 }
 
@@ -337,6 +340,43 @@ TEST_F(CartFile, TransmittedGroupsAreNeverWritten)
     cart->setOrderTransmitted(KXShippingGroupIdList({KXShippingGroupId(1)}), true);
     ASSERT_TRUE(saver()->saveAll());
     EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
+}
+
+// A group's declaration to the order server (request key, order id) is
+// saved with the group and comes back with it; a transmitted group writes
+// none, and an emptied group forgets it.
+TEST_F(CartFile, AGroupsDeclarationComesBackWithItAndGoesWithIt)
+{
+    fixture.addPrint(photo(QStringLiteral("a.jpg"), Qt::red));
+    fixture.addProject(1001, QStringLiteral("BOOK"));
+    KXOrder* prints = KXCartFixture::cart()->orderForShippingGroupId(KXShippingGroupId(2));
+    prints->setRequestKey(QStringLiteral("key-of-2"));
+    prints->setDeclaredOrderId(QStringLiteral("1000007"));
+    ASSERT_TRUE(saver()->saveAll());
+    const QDomElement root = cartRoot();
+    const QDomElement group = root.firstChildElement(QStringLiteral("shippinggroup"));
+    EXPECT_EQ(group.attribute(QStringLiteral("id")), QStringLiteral("2"));
+    EXPECT_EQ(group.attribute(QStringLiteral("requestkey")), QStringLiteral("key-of-2"));
+    EXPECT_EQ(group.attribute(QStringLiteral("orderid")), QStringLiteral("1000007"));
+    EXPECT_TRUE(group.nextSiblingElement(QStringLiteral("shippinggroup")).isNull());
+    EXPECT_EQ(root.attribute(QStringLiteral("count")), QStringLiteral("2"));
+
+    restart();
+    KXOrderGroup* cart = KXOrderGroup::instance();
+    EXPECT_FALSE(saver()->restoreFailed());
+    EXPECT_EQ(cart->allActiveOrderItems().size(), 2);
+    prints = cart->orderForShippingGroupId(KXShippingGroupId(2));
+    EXPECT_EQ(prints->requestKey(), QStringLiteral("key-of-2"));
+    EXPECT_EQ(prints->declaredOrderId(), QStringLiteral("1000007"));
+    EXPECT_TRUE(cart->orderForShippingGroupId(KXShippingGroupId(1))->requestKey().isEmpty());
+
+    cart->setOrderTransmitted(KXShippingGroupIdList({KXShippingGroupId(2)}), true);
+    ASSERT_TRUE(saver()->saveAll());
+    EXPECT_TRUE(cartRoot().firstChildElement(QStringLiteral("shippinggroup")).isNull());
+    cart->setOrderTransmitted(KXShippingGroupIdList({KXShippingGroupId(2)}), false);
+    cart->remove(prints->orderItemList().first());
+    EXPECT_TRUE(prints->requestKey().isEmpty());
+    EXPECT_TRUE(prints->declaredOrderId().isEmpty());
 }
 
 TEST_F(CartFile, ARestoredProjectLeavesNoStrayPreview)

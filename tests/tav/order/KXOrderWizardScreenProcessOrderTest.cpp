@@ -5,6 +5,7 @@
 #include "KXCDBurnHelper.h"
 #include "KXCDBurnerLinux.h"
 #include "KXCartFixture.h"
+#include "KXOrderGroup.h"
 #include "KXOrderWizardScreenProcessOrder.h"
 #include "KXProcessOrderThread.h"
 #include "KXRequest.h"
@@ -35,7 +36,7 @@ protected:
 
 // A refused declaration of severity 9 is a payment the server would not
 // take: the user goes back to choose another; any other failure ends the
-// wizard.
+// wizard, telling the user that the order stays in the cart.
 TEST_P(ProcessingScreenEnd, TheLastOrderServerErrorDecidesWhereTheWizardGoes)
 {
     KXCartFixture cart;
@@ -44,8 +45,12 @@ TEST_P(ProcessingScreenEnd, TheLastOrderServerErrorDecidesWhereTheWizardGoes)
     ASSERT_FALSE(KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(wizard->apmStatus(), true, {})
                      .errorOccurred());
     server.failNextRequests(1, 50, GetParam().severity);
-    // No retry, no abort reason: every question is declined.
-    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    // No retry ("Nein"), no abort reason: every question is declined.
+    QStringList asked;
+    KXRequest::setAnswerer([&asked](const KXPrompt& prompt) {
+        asked << prompt.text;
+        return KXPromptAnswer::cancelled();
+    });
     auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
         screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
     wizard->show();
@@ -60,6 +65,9 @@ TEST_P(ProcessingScreenEnd, TheLastOrderServerErrorDecidesWhereTheWizardGoes)
     EXPECT_EQ(currentScreenName(wizard.get()) == QLatin1String("KXOrderWizardScreenPayment"),
               GetParam().backToPayment)
         << currentScreenName(wizard.get()).toStdString();
+    EXPECT_FALSE(KXCartFixture::cart()->isTransmitted(KXShippingGroupId(1)));
+    EXPECT_EQ(asked.contains(KXOrderWizardScreenProcessOrder::keptInCartText()), !GetParam().backToPayment)
+        << asked.join(QLatin1Char('|')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Severity, ProcessingScreenEnd,

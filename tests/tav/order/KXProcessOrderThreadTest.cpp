@@ -2,6 +2,8 @@
 // journal shows of a run, and what the cart keeps of it.
 #include "KXCartFixture.h"
 
+#include "KXBackgroundJobManager.h"
+#include "KXCrashPoint.h"
 #include "KXDirectoryConfig.h"
 #include "KXGeneralSettings.h"
 #include "KXImageDiskHandling.h"
@@ -9,7 +11,9 @@
 #include "KXLoopbackServer.h"
 #include "KXNetworkingXTCI.h"
 #include "KXOptimizeJob.h"
+#include "KXOrder.h"
 #include "KXOrderGroup.h"
+#include "KXOrderRetryPolicy.h"
 #include "KXOrderSaver.h"
 #include "KXProcessOrderThread.h"
 #include "KXProcessOrderWidgetFormBasedPayment.h"
@@ -22,8 +26,11 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -120,6 +127,7 @@ protected:
     void SetUp() override
     {
         KXCartFixture::clearCartFolders();
+        freshPreparation();
         KXServerAddress::setBaseUrl(server.baseUrl());
         KXNetworkingXTCI::instance()->forgetDeclaredOrder();
         myPreviousLog = KXLogger::instance()->logFile();
@@ -155,20 +163,82 @@ protected:
         ASSERT_EQ(cart->orderCalculationResult().bills().size(), 3);
     }
 
+    // Two prints of a photo (group 2), priced by the server: a cart that
+    // the cart file keeps whole.
+    void fillOneSavedGroup()
+    {
+        fixture.addPrint(KXCartFixture::writePhoto(folder.filePath(QStringLiteral("a.jpg")), Qt::red), 5001, 2);
+        price();
+        ASSERT_EQ(cart->orderCalculationResult().bills().size(), 1);
+    }
+    void price()
+    {
+        const KXNetworkingError error = KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(status, true, {});
+        ASSERT_FALSE(error.errorOccurred()) << error.errorCode();
+    }
+
+    // The preparation folder empty, as the processing screen leaves it, and
+    // no file name of it taken yet, as at a start of the program.
+    static void freshPreparation()
+    {
+        QDir(KXImageDiskHandling::instance()->preparationDirectory().absolutePath()).removeRecursively();
+        KXImageDiskHandling::deleteInstance();
+    }
+
+    // As a new start of the program finds the saved cart.
+    void restart()
+    {
+        KXBackgroundJobManager::instance()->waitUntilIdle(30000);
+        freshPreparation();
+        KXOrderSaver::deleteInstance();
+        KXOrderGroup::deleteInstance();
+        cart = KXCartFixture::cart();
+        KXNetworkingXTCI::instance()->forgetDeclaredOrder();
+        KXOrderSaver::instance()->restoreRecentOrder();
+    }
+
     // Runs the order to the end of the worker's thread.
     bool run(QuestionDesk* desk = nullptr, const std::function<void(KXProcessOrderThread*)>& during = {})
     {
+        return run(&worker, desk, during);
+    }
+    static bool run(KXProcessOrderThread* worker, QuestionDesk* desk = nullptr,
+                    const std::function<void(KXProcessOrderThread*)>& during = {})
+    {
         std::unique_ptr<QuestionDesk> ownDesk;
         if (!desk) {
-            ownDesk = std::make_unique<QuestionDesk>(&worker);
+            ownDesk = std::make_unique<QuestionDesk>(worker);
             desk = ownDesk.get();
         }
         if (during)
-            during(&worker);
-        worker.start();
-        QMetaObject::invokeMethod(&worker, &KXProcessOrderThread::startOrder, Qt::QueuedConnection);
-        worker.waitAndProcessEvents();
-        return worker.success();
+            during(worker);
+        worker->start();
+        QMetaObject::invokeMethod(worker, &KXProcessOrderThread::startOrder, Qt::QueuedConnection);
+        worker->waitAndProcessEvents();
+        return worker->success();
+    }
+
+    // The declaration the saved cart file keeps for the group: its request
+    // key and order id; empty when it keeps none.
+    static QStringList savedDeclaration(int group)
+    {
+        QFile file(KXOrderSaver::cartFile());
+        QDomDocument document;
+        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+            return {};
+        for (QDomElement element = document.documentElement().firstChildElement(QStringLiteral("shippinggroup"));
+             !element.isNull(); element = element.nextSiblingElement(QStringLiteral("shippinggroup"))) {
+            if (element.attribute(QStringLiteral("id")).toInt() == group)
+                return {element.attribute(QStringLiteral("requestkey")), element.attribute(QStringLiteral("orderid"))};
+        }
+        return {};
+    }
+    int uploads(bool processedOnly = false) const
+    {
+        int count = 0;
+        for (const auto& entry : server.journal())
+            count += entry.path == QLatin1String("/upload") && (!processedOnly || !entry.replayed) ? 1 : 0;
+        return count;
     }
 
     QList<KXLoopbackJournal::Entry> entries(const QString& request, bool acceptedOnly = false) const
@@ -184,7 +254,7 @@ protected:
     static QString orderLogFolder() { return KXDirectoryConfig::resource(QStringLiteral("orderlog"), true); }
     static int orderLogs() { return QDir(orderLogFolder()).entryList(QDir::Files).size(); }
 
-    bool transmitted(int group) const { return cart->isTransmitted(KXShippingGroupId(group)); }
+    bool transmitted(int group) const { return KXCartFixture::cart()->isTransmitted(KXShippingGroupId(group)); }
 
     // The log written before the run is still there.
     bool logKept() const
@@ -398,30 +468,40 @@ struct UploadFailure
 {
     const char* name;
     int severity;
-    int expectedQuestions;
-    bool expectedSuccess;
+    bool answer;
 };
 
 class UploadFailures : public OrderRun, public ::testing::WithParamInterface<UploadFailure>
 {
 };
 
-// A final upload error (severity 1) is not retried whatever the user says;
-// another one is, while the user asks for it.
-TEST_P(UploadFailures, RetriedOnlyWhenTheErrorAllowsIt)
+// "Ja" to the question after an upload error sends the files again, also
+// after an error the client calls final; "Nein" ends the run with the
+// group still in the saved cart, its declaration kept for the next run.
+TEST_P(UploadFailures, TheAnswerDecidesWhetherTheUploadGoesOn)
 {
     fillThreeGroups();
     server.failNextUploads(1, 50, GetParam().severity);
     QuestionDesk desk(&worker);
-    desk.retries = {true, true};
+    desk.retries = {GetParam().answer};
 
-    EXPECT_EQ(run(&desk), GetParam().expectedSuccess);
+    EXPECT_EQ(run(&desk), GetParam().answer);
 
-    EXPECT_EQ(desk.networkErrors.size(), GetParam().expectedQuestions);
+    EXPECT_EQ(desk.networkErrors, QList<int>{50});
+    // The book (group 1) declares no files: the prints fail.
+    EXPECT_TRUE(transmitted(1));
+    EXPECT_EQ(transmitted(2), GetParam().answer);
+    EXPECT_EQ(entries(FINISH, true).size(), GetParam().answer ? 3 : 1);
+    if (!GetParam().answer) {
+        const auto declarations = entries(DECLARATION, true);
+        ASSERT_EQ(declarations.size(), 2);
+        EXPECT_EQ(savedDeclaration(2), (QStringList{declarations.last().requestKey, declarations.last().orderId}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Severity, UploadFailures,
-                         ::testing::Values(UploadFailure{"Final", 1, 1, false}, UploadFailure{"Passing", 2, 1, true}),
+                         ::testing::Values(UploadFailure{"FinalYes", 1, true}, UploadFailure{"PassingYes", 2, true},
+                                           UploadFailure{"PassingNo", 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrderRun, AnUnwritablePreparationFolderIsNamedAndNothingIsSent)
@@ -484,3 +564,263 @@ INSTANTIATE_TEST_SUITE_P(Answer, DuplicateOrders,
                          ::testing::Values(DuplicateAnswer{"No", false, false, 1},
                                            DuplicateAnswer{"Yes", true, true, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// Notes the crash points that a run reaches (in the worker's thread) and
+// lets a test look at the program's state at one of them.
+class CrashPoints
+{
+public:
+    explicit CrashPoints(const std::function<void(const QString&)>& at = {})
+    {
+        KXCrashPoint::setObserver([this, at](const QString& point) {
+            {
+                QMutexLocker locker(&myMutex);
+                myReached << point;
+            }
+            if (at)
+                at(point);
+        });
+    }
+    ~CrashPoints() { KXCrashPoint::setObserver({}); }
+    QStringList reached() const
+    {
+        QMutexLocker locker(&myMutex);
+        return myReached;
+    }
+
+private:
+    mutable QMutex myMutex;
+    QStringList myReached;
+};
+}
+
+// The key is on disk before the declaration leaves; the next start finds
+// it and declares the same order with it, which the server answers with
+// the order it has.
+TEST_F(OrderRun, TheRequestKeyIsSavedBeforeTheDeclarationAndServesTheNextStart)
+{
+    fillOneSavedGroup();
+    QStringList savedWhenSent;
+    CrashPoints points([&savedWhenSent](const QString& point) {
+        if (point == QLatin1String("declaration-sent") && savedWhenSent.isEmpty())
+            savedWhenSent = savedDeclaration(2);
+    });
+    server.failNextUploads(1, 50, 2);
+    QuestionDesk desk(&worker);
+    desk.retries = {false};
+
+    ASSERT_FALSE(run(&desk));
+
+    const auto first = entries(DECLARATION, true);
+    ASSERT_EQ(first.size(), 1);
+    const QString key = first.first().requestKey;
+    EXPECT_FALSE(key.isEmpty());
+    EXPECT_EQ(savedWhenSent, (QStringList{key, QString()}));
+    EXPECT_EQ(savedDeclaration(2), (QStringList{key, first.first().orderId}));
+    EXPECT_EQ(points.reached(),
+              (QStringList{"declaration-sent", "declaration-answered"}));
+
+    restart();
+    EXPECT_EQ(cart->orderForShippingGroupId(KXShippingGroupId(2))->requestKey(), key);
+    price();
+    KXProcessOrderThread next(nullptr, status);
+    ASSERT_TRUE(run(&next));
+
+    const auto declarations = entries(DECLARATION);
+    ASSERT_EQ(declarations.size(), 2);
+    EXPECT_EQ(declarations.last().requestKey, key);
+    EXPECT_EQ(server.orderCount(), 1);
+    ASSERT_EQ(entries(FINISH, true).size(), 1);
+    EXPECT_EQ(entries(FINISH, true).first().requestKey, QStringLiteral("finish-") + key);
+    EXPECT_TRUE(transmitted(2));
+    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
+    EXPECT_TRUE(points.reached().contains(QStringLiteral("upload-1-done")));
+    EXPECT_EQ(points.reached().mid(points.reached().size() - 3),
+              (QStringList{"finish-sent", "finish-answered", "cart-saving"}));
+}
+
+// Killed after the server finished the order and before the cart was
+// saved: the next start finds the group unfinished and orders it again
+// under its key; the server knows it (code 13, or its stored answers) and
+// nothing is ordered, uploaded or finished a second time.
+TEST_F(OrderRun, AnOrderFinishedBeforeTheLastSaveIsNotPlacedTwice)
+{
+    fillOneSavedGroup();
+    QByteArray cartAtFinish;
+    CrashPoints points([&cartAtFinish](const QString& point) {
+        if (point != QLatin1String("finish-answered"))
+            return;
+        QFile file(KXOrderSaver::cartFile());
+        if (file.open(QIODevice::ReadOnly))
+            cartAtFinish = file.readAll();
+    });
+    ASSERT_TRUE(run());
+    ASSERT_FALSE(cartAtFinish.isEmpty());
+    const int uploadsBefore = uploads();
+    const int journalBefore = server.journal().size();
+    {
+        QFile file(KXOrderSaver::cartFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(cartAtFinish);
+    }
+
+    restart();
+    ASSERT_FALSE(transmitted(2));
+    price();
+    KXProcessOrderThread next(nullptr, status);
+    QuestionDesk desk(&next);
+    ASSERT_TRUE(run(&next, &desk));
+
+    EXPECT_TRUE(desk.networkErrors.isEmpty());
+    EXPECT_TRUE(transmitted(2));
+    EXPECT_EQ(server.orderCount(), 1);
+    const auto journal = server.journal().mid(journalBefore);
+    for (const auto& entry : journal) {
+        if (entry.request == DECLARATION || entry.request == FINISH || entry.path == QLatin1String("/upload")) {
+            EXPECT_TRUE(entry.replayed || entry.errorCode == KXProcessOrderThread::ORDER_FINISHED_BEFORE)
+                << entry.path.toStdString() << " " << entry.request.toStdString();
+        }
+    }
+    EXPECT_EQ(uploads(true), uploadsBefore);
+    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
+}
+
+struct FinishedBefore
+{
+    const char* name;
+    bool atDeclaration;
+    int finishes;
+};
+
+class OrdersFinishedBefore : public OrderRun, public ::testing::WithParamInterface<FinishedBefore>
+{
+};
+
+// Code 13 says the order was finished before: the group counts as ordered,
+// without an upload and without a second finish.
+TEST_P(OrdersFinishedBefore, MarkTheGroupTransmittedWithoutSendingMore)
+{
+    fillOneSavedGroup();
+    const QString message = QStringLiteral("Die Bestellung 7 wurde bereits abgeschlossen.");
+    if (GetParam().atDeclaration)
+        server.failNextRequests(1, KXProcessOrderThread::ORDER_FINISHED_BEFORE, 0, message);
+    else
+        server.failNextFinishes(1, KXProcessOrderThread::ORDER_FINISHED_BEFORE, 0, message);
+    QuestionDesk desk(&worker);
+
+    ASSERT_TRUE(run(&desk));
+
+    EXPECT_TRUE(desk.networkErrors.isEmpty());
+    EXPECT_TRUE(transmitted(2));
+    EXPECT_EQ(entries(FINISH).size(), GetParam().finishes);
+    if (GetParam().atDeclaration) {
+        EXPECT_EQ(uploads(), 0);
+    }
+    EXPECT_TRUE(worker.isOrderDeclarationTransmitted());
+    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answer, OrdersFinishedBefore,
+                         ::testing::Values(FinishedBefore{"AtTheDeclaration", true, 0},
+                                           FinishedBefore{"AtTheFinish", false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// A run whose prompts take their defaults, pausing 1 ms as the base.
+class ScriptedRun
+{
+public:
+    ScriptedRun()
+    {
+        qputenv("TAV_PROMPTS", "defaults");
+        qputenv("TAV_ORDER_RETRY_BASE_MS", "1");
+    }
+    ~ScriptedRun()
+    {
+        qunsetenv("TAV_PROMPTS");
+        qunsetenv("TAV_ORDER_RETRY_BASE_MS");
+    }
+};
+}
+
+// A scripted run against a server that refuses every declaration: a few
+// paced attempts, then it gives up; the order log keeps one file for the
+// key and the folder no more than its few newest.
+TEST_F(OrderRun, AScriptedRunGivesUpAfterItsAttemptsAndKeepsFewLogs)
+{
+    fillOneSavedGroup();
+    ASSERT_TRUE(QDir().mkpath(orderLogFolder()));
+    for (int day = 1; day <= 12; ++day) {
+        QFile old(orderLogFolder() + QStringLiteral("/order_202001%1").arg(day, 2, 10, QLatin1Char('0')) +
+                   QStringLiteral("000000"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    }
+    server.failNextRequests(100, 50, 0);
+    QuestionDesk desk(&worker);
+    desk.retries = QVector<bool>(20, true).toList();
+    ScriptedRun scripted;
+
+    EXPECT_FALSE(run(&desk));
+
+    EXPECT_EQ(entries(DECLARATION).size(), KXOrderRetryPolicy::SCRIPTED_ATTEMPTS);
+    EXPECT_EQ(desk.networkErrors.size(), KXOrderRetryPolicy::SCRIPTED_ATTEMPTS);
+    EXPECT_FALSE(transmitted(2));
+    const QStringList logs = QDir(orderLogFolder()).entryList(QDir::Files);
+    EXPECT_EQ(logs.size(), KXXTCIOrderDeclarationHandler::ORDER_LOGS_KEPT);
+    EXPECT_EQ(logs.filter(QRegularExpression(QStringLiteral("^order_\\d{14}_[0-9a-f]{12}"))).size(), 1);
+}
+
+struct RetryCase
+{
+    const char* name;
+    bool scripted;
+    bool answeredYes;
+    bool finalError;
+    int attemptsBefore;
+    bool expected;
+};
+
+class RetryPolicy : public ::testing::TestWithParam<RetryCase>
+{
+};
+
+TEST_P(RetryPolicy, DecidesAsTheRunKindAndTheAnswerSay)
+{
+    qputenv("TAV_ORDER_RETRY_BASE_MS", "0");
+    KXOrderRetryPolicy policy(GetParam().scripted);
+    for (int i = 1; i < GetParam().attemptsBefore; ++i)
+        ASSERT_TRUE(policy.tryAgain(true, false, {}));
+    EXPECT_EQ(policy.tryAgain(GetParam().answeredYes, GetParam().finalError, [] { return false; }),
+              GetParam().expected);
+    qunsetenv("TAV_ORDER_RETRY_BASE_MS");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RetryPolicy,
+    ::testing::Values(RetryCase{"PersonYes", false, true, false, 1, true},
+                      RetryCase{"PersonYesAfterManyAndFinal", false, true, true, 12, true},
+                      RetryCase{"PersonNo", false, false, false, 1, false},
+                      RetryCase{"ScriptedYes", true, true, false, 1, true},
+                      RetryCase{"ScriptedAtTheBound", true, true, false, KXOrderRetryPolicy::SCRIPTED_ATTEMPTS, false},
+                      RetryCase{"ScriptedFinalError", true, true, true, 1, false},
+                      RetryCase{"ScriptedNo", true, false, false, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RetryPause, DoublesFromTheBaseUpToThirtySeconds)
+{
+    const QList<int> pauses{KXOrderRetryPolicy::delayBeforeAttempt(2, 1000), KXOrderRetryPolicy::delayBeforeAttempt(3, 1000),
+                            KXOrderRetryPolicy::delayBeforeAttempt(5, 1000), KXOrderRetryPolicy::delayBeforeAttempt(7, 1000),
+                            KXOrderRetryPolicy::delayBeforeAttempt(40, 1000)};
+    EXPECT_EQ(pauses, (QList<int>{1000, 2000, 8000, 30000, 30000}));
+}
+
+TEST(CrashPointDeathTest, KillsTheProcessOnlyAtTheNamedPoint)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    qputenv("TAV_CRASH_AT", "finish-answered");
+    KXCrashPoint::reach(QStringLiteral("finish-sent"));
+    EXPECT_EXIT(KXCrashPoint::reach(QStringLiteral("finish-answered")), ::testing::KilledBySignal(SIGKILL),
+                "TAV_CRASH_AT finish-answered");
+    qunsetenv("TAV_CRASH_AT");
+}

@@ -421,6 +421,62 @@ TEST_F(OrderDeclaration, EveryAttemptKeepsItsOwnOrderLog)
     EXPECT_EQ(requests, (QList<QByteArray>{"<first/>", "<second/>"}));
 }
 
+// With a key, each attempt's log replaces the one before of the same key;
+// the folder keeps only its newest few logs.
+TEST_F(OrderDeclaration, OneLogPerKeyAndOnlyTheNewestFewKept)
+{
+    handler.setRequestKey(QStringLiteral("key-one"));
+    ASSERT_TRUE(handler.printOrderDeclaration(QStringLiteral("<first/>")));
+    ASSERT_TRUE(handler.printOrderDeclaration(QStringLiteral("<second/>")));
+    ASSERT_EQ(logFiles().size(), 1);
+    const QString keyed = logFiles().first();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^order_\\d{14}_[0-9a-f]{12}(_\\d+)?$")).match(keyed).hasMatch())
+        << keyed.toStdString();
+    EXPECT_FALSE(keyed.contains(QStringLiteral("key-one")));
+    EXPECT_EQ(decodeOrderLog(readAll(logFolder() + QLatin1Char('/') + keyed)), QByteArray("<second/>"));
+
+    KXXTCIOrderDeclarationHandler unkeyed;
+    for (int i = 0; i < KXXTCIOrderDeclarationHandler::ORDER_LOGS_KEPT + 3; ++i)
+        ASSERT_TRUE(unkeyed.printOrderDeclaration(QStringLiteral("<attempt n=\"%1\"/>").arg(i)));
+    QList<QByteArray> requests;
+    for (const QString& name : logFiles())
+        requests << decodeOrderLog(readAll(logFolder() + QLatin1Char('/') + name));
+    EXPECT_EQ(requests.size(), KXXTCIOrderDeclarationHandler::ORDER_LOGS_KEPT);
+    EXPECT_TRUE(requests.contains("<attempt n=\"12\"/>"));
+    EXPECT_FALSE(requests.contains("<second/>"));
+}
+
+struct SessionCase
+{
+    const char* name;
+    const char* session;
+    const char* logged;
+};
+
+class OrderLogSession : public OrderDeclaration, public ::testing::WithParamInterface<SessionCase>
+{
+};
+
+// The order log names the session only by its first characters.
+TEST_P(OrderLogSession, KeepsNoSessionId)
+{
+    const QString request =
+        QStringLiteral("<orderdeclaration_request><session id=\"%1\"/><group shippinggroup=\"2\"/></orderdeclaration_request>")
+            .arg(QString::fromLatin1(GetParam().session));
+    ASSERT_TRUE(handler.printOrderDeclaration(request));
+    ASSERT_EQ(logFiles().size(), 1);
+    const QByteArray logged = decodeOrderLog(readAll(logFolder() + QLatin1Char('/') + logFiles().first()));
+    EXPECT_EQ(logged, QStringLiteral("<orderdeclaration_request><session id=\"%1\"/><group shippinggroup=\"2\"/>"
+                                     "</orderdeclaration_request>")
+                          .arg(QString::fromLatin1(GetParam().logged))
+                          .toLatin1());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, OrderLogSession,
+                         ::testing::Values(SessionCase{"Long", "S3CR3T-SESSION-4711", "S3CR..."},
+                                           SessionCase{"Short", "ab12", "..."}, SessionCase{"None", "", "..."}),
+                         [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.name); });
+
 struct BlockedFolder
 {
     const char* name;
