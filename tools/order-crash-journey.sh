@@ -12,7 +12,7 @@
 # server lists exactly one order and that one finished (GET /orders), the
 # journal holds exactly one accepted finish, and the cart file holds no
 # position at the end.
-# Pictures: one per screen, numbered in order; `orders-*.json` the server's
+# Pictures: one per screen, numbered in order, the empty cart last; `orders-*.json` the server's
 # orders after the kill and at the end.
 #   tools/order-crash-journey.sh <output-folder>
 # Needs Xvfb, xdotool, ImageMagick and curl (tools/install-deps.sh).
@@ -46,7 +46,11 @@ print(len(orders), sum(1 for o in orders if o["state"] == "finished"))
 PY
 }
 # The cart file's positions (projects and photo prints); 0 without a file.
-positions() { grep -c '<printfun\|<foto' "$cart" 2>/dev/null || true; }
+positions() {
+  local n=0
+  [ -f "$cart" ] && { n=$(grep -c '<printfun\|<foto' "$cart") || true; }
+  echo "${n:-0}"
+}
 cat >"$home/scenario.json" <<JSON
 {"accounts": [{"email": "erika@example.de", "password": "$password",
                "fields": {"30": "mrs", "32": "Erika", "34": "Muster", "37": "Hauptstr.",
@@ -62,7 +66,7 @@ export TAV_CRASH_AT=finish-answered
 book_into_cart 1
 unset TAV_CRASH_AT
 screen warenkorb
-click 1071 452 1 4                               # "Weiter zur Kasse"
+click 1071 297 1 4                               # "Weiter zur Kasse"
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
 screen anmeldung
 log_in_to_order "erika@example.de" "$password"
@@ -104,7 +108,7 @@ if [ -n "$main" ]; then eval "$(xdotool getwindowgeometry --shell "$main")"; dx=
 click $((dx + 328)) $((dy + 40)) 1 3             # headline: "Warenkorb"
 expect_lines "TAV:MODECHANGE TO:4" 1 "Warenkorb in the headline"
 screen warenkorb-nach-neustart
-click 1071 $((452 + dy)) 1 4                     # "Weiter zur Kasse"
+click 1071 $((297 + dy)) 1 4                     # "Weiter zur Kasse"
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse after the restart"
 screen anmeldung-nach-neustart
 log_in_to_order "erika@example.de" "$password"
@@ -112,7 +116,9 @@ advance_to KXOrderWizardScreenPayment
 advance_to KXOrderWizardScreenOrderSummary
 buy_now
 click 1354 822 1 3                               # "Fertigstellen"
-screen warenkorb-nach-bestellung
+screen nach-bestellung
+click $((dx + 328)) $((dy + 40)) 1 3             # headline: "Warenkorb"
+screen warenkorb-leer
 quit_tav
 
 read -r count finished <<<"$(orders orders-ende.json)"

@@ -484,12 +484,12 @@ TEST_P(OrderClientCrash, RunAgainOrdersEachGroupExactlyOnce)
 INSTANTIATE_TEST_SUITE_P(
     OrderCrash, OrderClientCrash,
     ::testing::Values(ClientCase{CartKind::Prints, "declaration-sent"}, ClientCase{CartKind::Prints, "declaration-answered"},
-                      ClientCase{CartKind::Prints, "upload-0-done"}, ClientCase{CartKind::Prints, "upload-1-done"},
+                      ClientCase{CartKind::Prints, "upload-1-done"}, ClientCase{CartKind::Prints, "upload-2-done"},
                       ClientCase{CartKind::Prints, "finish-sent"}, ClientCase{CartKind::Prints, "finish-answered"},
                       ClientCase{CartKind::Prints, "cart-saving"}, ClientCase{CartKind::Book, "declaration-sent"},
-                      ClientCase{CartKind::Book, "declaration-answered"}, ClientCase{CartKind::Book, "upload-0-done"},
-                      ClientCase{CartKind::Book, "upload-1-done"}, ClientCase{CartKind::Book, "upload-2-done"},
-                      ClientCase{CartKind::Book, "upload-3-done"}, ClientCase{CartKind::Book, "finish-sent"},
+                      ClientCase{CartKind::Book, "declaration-answered"}, ClientCase{CartKind::Book, "upload-1-done"},
+                      ClientCase{CartKind::Book, "upload-2-done"}, ClientCase{CartKind::Book, "upload-3-done"},
+                      ClientCase{CartKind::Book, "upload-4-done"}, ClientCase{CartKind::Book, "finish-sent"},
                       ClientCase{CartKind::Book, "finish-answered"}, ClientCase{CartKind::Book, "cart-saving"}),
     [](const ::testing::TestParamInfo<ClientCase>& info) { return caseName(info.param.cart, info.param.point); });
 
@@ -523,9 +523,10 @@ std::vector<ServerCase> serverCases()
     for (CartKind kind : {CartKind::Prints, CartKind::Book}) {
         cases.push_back({kind, "declaration-sent", {Request::Declaration, 0, Stage::Processed}});
         cases.push_back({kind, "declaration-answered", {Request::Declaration, 0, Stage::Answered}});
-        cases.push_back({kind, "upload-0-sent", {Request::Upload, 0, Stage::Processed}});
+        // The client counts its uploads from 1, the request keys from 0.
+        cases.push_back({kind, "upload-1-sent", {Request::Upload, 0, Stage::Processed}});
         const int uploads = kind == CartKind::Book ? 4 : 2;
-        static const char* const done[] = {"upload-0-done", "upload-1-done", "upload-2-done", "upload-3-done"};
+        static const char* const done[] = {"upload-1-done", "upload-2-done", "upload-3-done", "upload-4-done"};
         for (int upload = 0; upload < uploads; ++upload)
             cases.push_back({kind, done[upload], {Request::Upload, upload, Stage::Answered}});
         cases.push_back({kind, "finish-sent", {Request::Finish, 0, Stage::Processed}});
