@@ -123,7 +123,8 @@ void KXNetworkingXTCI::forgetDeclaredOrder()
 
 KXNetworkingError KXNetworkingXTCI::bulkUpload()
 {
-    myCancel.reset();
+    // The cancel flag is the caller's (setCancelled): one set just before
+    // the upload starts still holds.
     const KXXTCIDeclaredOrder order = declaredOrder();
     if (!order.isValid())
         return KXNetworkingError(NO_ORDER, tr("Es wurde keine Bestellung angemeldet."), QString(), FINAL_SEVERITY);

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUuid>
 
 namespace {
@@ -350,6 +351,16 @@ KXProcessOrderThread::Declaration KXProcessOrderThread::sendOrderDeclaration(con
     KXNetworkingResult result;
     KXOrderRetryPolicy retries;
     bool retry = false;
+    // A cancel ends a declaration the server keeps waiting for at once: the
+    // key stays stored, so a later attempt gets that order's answer.
+    KXNetworkingXTCI* client = KXNetworkingXTCI::instance();
+    const QMetaObject::Connection cancelling =
+        connect(this, &KXThread::threadCancelled, client, &KXNetworkingXTCI::setCancelled, Qt::DirectConnection);
+    client->setCancelled(cancelled());
+    const auto stopCancelling = qScopeGuard([client, cancelling] {
+        disconnect(cancelling);
+        client->setCancelled(false);
+    });
     do {
         result = handler.transmitOrder(myOptimizer, bill, myStatus, checkForDuplicates);
         KXCrashPoint::reach(QStringLiteral("declaration-sent"));
@@ -405,7 +416,6 @@ bool KXProcessOrderThread::uploadImages()
     if (isDiscInput())
         return true;
     KXNetworkingXTCI* client = KXNetworkingXTCI::instance();
-    client->setCancelled(cancelled());
     int uploaded = 0;
     const QList<QMetaObject::Connection> connections{
         connect(client, &KXNetworkingXTCI::startNewTask, this, &KXProcessOrderThread::startNewTask,
@@ -419,6 +429,8 @@ bool KXProcessOrderThread::uploadImages()
         connect(client, &KXNetworkingXTCI::indicateProgress, this,
                 [&uploaded] { KXCrashPoint::reach(QStringLiteral("upload-%1-done").arg(++uploaded)); },
                 Qt::DirectConnection)};
+    // After connecting: a cancel given before the upload starts is not lost.
+    client->setCancelled(cancelled());
     KXNetworkingError error;
     KXOrderRetryPolicy retries;
     bool retry = false;

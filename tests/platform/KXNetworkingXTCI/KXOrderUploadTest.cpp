@@ -313,6 +313,8 @@ TEST_F(OrderUpload, CancelStopsBeforeTheNextFileAndARetrySendsTheRest)
     QObject::disconnect(cancelOnFirst);
     EXPECT_EQ(server.uploads().arrivedFiles(orderId), (QMap<QString, qint64>{{first, 1000}, {second, -1}}));
 
+    // The flag is the caller's: it holds until taken back.
+    xtci()->setCancelled(false);
     EXPECT_FALSE(xtci()->bulkUpload().errorOccurred());
     EXPECT_EQ(server.uploads().arrivedFiles(orderId), (QMap<QString, qint64>{{first, 1000}, {second, 2500}}));
     EXPECT_EQ(entriesOf(server, QStringLiteral("upload")).size(), 2);
@@ -329,6 +331,19 @@ TEST_F(OrderUpload, CancelEndsAStalledUploadAtOnceAndARetrySendsIt)
     EXPECT_FALSE(xtci()->bulkUpload().errorOccurred());
     EXPECT_EQ(server.uploads().arrivedFiles(orderId), (QMap<QString, qint64>{{first, -1}, {second, -1}}));
 
+    xtci()->setCancelled(false);
     EXPECT_FALSE(xtci()->bulkUpload().errorOccurred());
     EXPECT_EQ(server.uploads().arrivedFiles(orderId), (QMap<QString, qint64>{{first, 1000}, {second, 2500}}));
+}
+
+TEST_F(OrderUpload, CancelGivenBeforeTheUploadStartsSendsNothing)
+{
+    const QString orderId = declare();
+    xtci()->setCancelled(true);
+
+    EXPECT_FALSE(xtci()->bulkUpload().errorOccurred());
+    xtci()->setCancelled(false);
+
+    EXPECT_EQ(server.uploads().arrivedFiles(orderId), (QMap<QString, qint64>{{first, -1}, {second, -1}}));
+    EXPECT_TRUE(entriesOf(server, QStringLiteral("upload")).isEmpty());
 }

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
@@ -638,6 +639,38 @@ TEST_F(OrderRun, TheRequestKeyIsSavedBeforeTheDeclarationAndServesTheNextStart)
     EXPECT_TRUE(points.reached().contains(QStringLiteral("upload-1-done")));
     EXPECT_EQ(points.reached().mid(points.reached().size() - 3),
               (QStringList{"finish-sent", "finish-answered", "cart-saving"}));
+}
+
+// The server took the declaration and keeps its answer back: a cancel ends
+// the wait at once, with no retry question, and the next run gets that
+// order's answer under the stored key instead of placing another.
+TEST_F(OrderRun, ACancelEndsADeclarationTheServerKeepsAnsweringAndTheKeyServesTheNextRun)
+{
+    fillOneSavedGroup();
+    server.setAnswerDelay(30000);
+    QTimer cancelOnceDeclared;
+    QObject::connect(&cancelOnceDeclared, &QTimer::timeout, [this] {
+        if (!entries(DECLARATION).isEmpty())
+            worker.userCancel();
+    });
+    cancelOnceDeclared.start(20);
+    QuestionDesk desk(&worker);
+
+    EXPECT_FALSE(run(&desk));
+    cancelOnceDeclared.stop();
+
+    EXPECT_TRUE(desk.networkErrors.isEmpty());
+    EXPECT_FALSE(transmitted(2));
+    const QString key = entries(DECLARATION).first().requestKey;
+    // The answer never came: no order id was stored with the key.
+    EXPECT_EQ(savedDeclaration(2), (QStringList{key, QString()}));
+
+    server.setAnswerDelay(0);
+    KXProcessOrderThread next(nullptr, status);
+    ASSERT_TRUE(run(&next));
+    EXPECT_EQ(server.orderCount(), 1);
+    EXPECT_EQ(entries(DECLARATION).last().requestKey, key);
+    EXPECT_TRUE(transmitted(2));
 }
 
 // Killed after the server finished the order and before the cart was
