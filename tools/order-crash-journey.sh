@@ -57,8 +57,9 @@ cat >"$home/scenario.json" <<JSON
                           "38": "1", "44": "12345", "45": "Musterstadt"}}]}
 JSON
 rm -f "$journal"
-rm -rf "$out/state"
-start_order_server "$home/scenario.json" --state-dir "$out/state"
+# The state folder holds the account's password and sessions: it stays in
+# the home folder, which goes at the end.
+start_order_server "$home/scenario.json" --state-dir "$home/state"
 mkdir -p "$home/data"
 
 # First order: tav dies right after the finish answer.

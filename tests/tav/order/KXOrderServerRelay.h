@@ -20,8 +20,9 @@ class QTcpSocket;
 // would be (Processed); or once the answer has gone to the client, before
 // the client's next request reaches the server (Answered). The restart
 // runs before anything else goes on, so the moment is exactly that one
-// however fast or slow the programs are. Runs in the event loop of the
-// thread that made it.
+// however fast or slow the programs are. Requests and answers are told
+// apart by their Content-Length, which the client and the server send.
+// Runs in the event loop of the thread that made it.
 class KXOrderServerRelay : public QObject
 {
     Q_OBJECT
