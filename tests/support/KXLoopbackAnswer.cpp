@@ -16,11 +16,14 @@ KXLoopbackAnswer KXLoopbackAnswer::failure(const QString& request, int code, con
     return answer;
 }
 
-KXLoopbackAnswer KXLoopbackAnswer::orderFinished(const QString& request, const QString& orderId)
+KXLoopbackAnswer KXLoopbackAnswer::orderFinished(const QString& request, const QString& orderId,
+                                                 const QString& familyId)
 {
     KXLoopbackAnswer answer(request);
     answer.setError(ORDER_FINISHED, 0, QStringLiteral("Die Bestellung %1 wurde bereits abgeschlossen.").arg(orderId));
     answer.addContentElement(QStringLiteral("order_id"), orderId);
+    if (!familyId.isEmpty())
+        answer.addContentElement(QStringLiteral("family_id"), familyId);
     answer.setOrderId(orderId);
     return answer;
 }

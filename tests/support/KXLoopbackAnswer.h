@@ -14,9 +14,10 @@ public:
     explicit KXLoopbackAnswer(const QString& request);
     // An answer with an error of severity 1 and no content.
     static KXLoopbackAnswer failure(const QString& request, int code, const QString& message);
-    // Error 13 of severity 0 with <order_id>: the order was finished before,
-    // nothing more is done for it.
-    static KXLoopbackAnswer orderFinished(const QString& request, const QString& orderId);
+    // Error 13 of severity 0 with <order_id> and, of an order family, its
+    // <family_id>: the order was finished before, nothing more is done for
+    // it; the family's later parts are declared under that id.
+    static KXLoopbackAnswer orderFinished(const QString& request, const QString& orderId, const QString& familyId);
 
     // Created on first use.
     QDomElement content();

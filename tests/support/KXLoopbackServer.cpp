@@ -291,7 +291,7 @@ KXLoopbackAnswer KXLoopbackServer::declare(const QDomElement& request, const QSt
     // The key's order, when its declaration is repeated changed.
     const QString sameOrder = myRequestKeys.declaredOrder(requestKey);
     if (!sameOrder.isEmpty() && myUploads.isFinished(sameOrder))
-        return KXLoopbackAnswer::orderFinished(request.tagName(), sameOrder);
+        return KXLoopbackAnswer::orderFinished(request.tagName(), sameOrder, myDeclarations.familyId(sameOrder));
     const KXLoopbackAnswer answer = myDeclarations.answer(request, baseUrl(), myScenario, sameOrder);
     if (answer.errorCode() != 0 || answer.orderId().isEmpty())
         return answer;

@@ -67,7 +67,7 @@ KXLoopbackAnswer KXLoopbackUploads::upload(const KXTestHttpServer::Request& requ
     }
     Order& order = myOrders[orderId];
     if (order.finished)
-        return KXLoopbackAnswer::orderFinished(answer.request(), orderId);
+        return KXLoopbackAnswer::orderFinished(answer.request(), orderId, order.declared.familyId);
     if (!order.declaredSizes.contains(name)) {
         answer.setError(UNDECLARED_FILE, 1, QStringLiteral("Die Datei %1 wurde nicht angemeldet.").arg(name));
         return answer;
@@ -102,7 +102,7 @@ KXLoopbackAnswer KXLoopbackUploads::finish(const QDomElement& request, const QUr
     }
     Order& order = myOrders[orderId];
     if (order.finished)
-        return KXLoopbackAnswer::orderFinished(answer.request(), orderId);
+        return KXLoopbackAnswer::orderFinished(answer.request(), orderId, order.declared.familyId);
     int missing = 0;
     for (auto it = order.declaredSizes.cbegin(); it != order.declaredSizes.cend(); ++it)
         missing += order.arrived.contains(it.key()) ? 0 : 1;

@@ -8,15 +8,18 @@
 // --quit the program ends once the run has ended; else the window stays
 // open. Prompts take their default answers (TAV_PROMPTS=defaults), so a
 // failed step of the order is tried again only a few times, with growing
-// pauses (TAV_ORDER_RETRY_BASE_MS), before the run fails. Exit code 0 for a
-// successful run, 1 for a failed one or an unreadable cart, 2 on wrong
-// arguments.
-//   process-order [--quit] [--iso <image>] <data-folder>
+// pauses (TAV_ORDER_RETRY_BASE_MS), before the run fails. With
+// --keep-production the files the run produced are copied into that folder
+// when the run ends, before the processing screen empties the preparation
+// folder. Exit code 0 for a successful run, 1 for a failed one or an
+// unreadable cart, 2 on wrong arguments.
+//   process-order [--quit] [--iso <image>] [--keep-production <folder>] <data-folder>
 #include "KXAPMStatus.h"
 #include "KXCDBurnHelper.h"
 #include "KXCDBurner.h"
 #include "KXCustomer.h"
 #include "KXCustomerFieldType.h"
+#include "KXImageDiskHandling.h"
 #include "KXNetworkingError.h"
 #include "KXOrderGroup.h"
 #include "KXOrderSaver.h"
@@ -29,6 +32,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
@@ -66,6 +70,37 @@ bool chooseImageWriter(KXOrderWizardScreenProcessOrder* screen, const QString& i
     return true;
 }
 
+// The value of the option, which leaves the arguments with it; empty when
+// the option is missing. *wrong is set when it lacks its value.
+QString takeOption(QStringList* arguments, const QString& option, bool* wrong)
+{
+    const int at = arguments->indexOf(option);
+    if (at < 0)
+        return QString();
+    if (at + 1 >= arguments->size()) {
+        *wrong = true;
+        return QString();
+    }
+    const QString value = QFileInfo(arguments->at(at + 1)).absoluteFilePath();
+    arguments->erase(arguments->begin() + at, arguments->begin() + at + 2);
+    return value;
+}
+
+// Copies the files of the preparation folder, those of its subfolders too,
+// into the folder.
+void keepProduction(const QString& folder)
+{
+    const QDir preparation = KXImageDiskHandling::instance()->preparationDirectory();
+    QDirIterator files(preparation.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = QDir(folder).filePath(preparation.relativeFilePath(source));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        QFile::copy(source, target);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,14 +120,12 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool quitWhenDone = arguments.removeAll(QStringLiteral("--quit")) > 0;
-    QString image;
-    const int isoOption = arguments.indexOf(QStringLiteral("--iso"));
-    if (isoOption >= 0 && isoOption + 1 < arguments.size()) {
-        image = QFileInfo(arguments.at(isoOption + 1)).absoluteFilePath();
-        arguments.erase(arguments.begin() + isoOption, arguments.begin() + isoOption + 2);
-    }
-    if (arguments.size() != 1 || (isoOption >= 0 && image.isEmpty())) {
-        QTextStream(stderr) << "usage: process-order [--quit] [--iso <image>] <data-folder>\n";
+    bool wrongOption = false;
+    const QString image = takeOption(&arguments, QStringLiteral("--iso"), &wrongOption);
+    const QString keptProduction = takeOption(&arguments, QStringLiteral("--keep-production"), &wrongOption);
+    if (arguments.size() != 1 || wrongOption) {
+        QTextStream(stderr) << "usage: process-order [--quit] [--iso <image>] [--keep-production <folder>] "
+                               "<data-folder>\n";
         return 2;
     }
     const bool storeOrder = !image.isEmpty();
@@ -149,6 +182,12 @@ int main(int argc, char** argv)
     auto* screen = qobject_cast<KXOrderWizardScreenProcessOrder*>(wizard->currentScreen());
     if (!screen)
         return failWith(QStringLiteral("the processing screen is not current"));
+
+    // In the worker thread as its run ends: the screen empties the
+    // preparation folder only once the thread has ended.
+    if (!keptProduction.isEmpty())
+        QObject::connect(screen->thread(), &KXProcessOrderThread::endTask, screen->thread(),
+                         [keptProduction] { keepProduction(keptProduction); }, Qt::DirectConnection);
 
     QTextStream out(stdout);
     out << "processing " << groups.size() << " shipping groups\n";

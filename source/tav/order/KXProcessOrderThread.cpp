@@ -142,11 +142,17 @@ bool KXProcessOrderThread::isFinishedBefore(const KXNetworkingResult& result)
 
 void KXProcessOrderThread::acceptFinishedBefore(const KXShippingGroupId& group, const KXNetworkingResult& result)
 {
-    const QString answered = result.contentNode().firstChildElement(QStringLiteral("order_id")).text().trimmed();
+    const QDomElement content = result.contentNode();
+    const QString answered = content.firstChildElement(QStringLiteral("order_id")).text().trimmed();
+    // The family this order began: the bills still to come are its later
+    // parts, also when the run that began it was killed.
+    const QString familyId = content.firstChildElement(QStringLiteral("family_id")).text().trimmed();
     myDeclarationTransmitted = true;
     emit slideShowMessage(result.error().errorMessage());
-    inGuiThread([group, answered] {
+    inGuiThread([group, answered, familyId] {
         KXOrderGroup* cart = KXOrderGroup::instance();
+        if (!familyId.isEmpty())
+            cart->setOrderFamilyId(familyId);
         KXOrder* order = cart->orderForShippingGroupId(group);
         const QString orderId = answered.isEmpty() ? order->declaredOrderId() : answered;
         order->setDeclaredOrderId(orderId);
