@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Orders a photo book, has tav killed right after the order server's finish
 # answer, and orders it once more, on a virtual X server: the book of
-# tools/ui-journey.sh goes into the cart and is ordered as in
-# tools/checkout-journey.sh against the loopback order server with a state
+# tools/journeys/ui-journey.sh goes into the cart and is ordered as in
+# tools/journeys/checkout-journey.sh against the loopback order server with a state
 # folder, tav running with TAV_CRASH_AT=finish-answered (it kills itself
 # with SIGKILL once the finish is answered, before the cart is saved).
 # Started again, tav still has the book in its cart; "Warenkorb" in the
@@ -14,14 +14,14 @@
 # position at the end.
 # Pictures: one per screen, numbered in order, the empty cart last; `orders-*.json` the server's
 # orders after the kill and at the end.
-#   tools/order-crash-journey.sh <output-folder>
+#   tools/journeys/order-crash-journey.sh <output-folder>
 # Needs Xvfb, xdotool, ImageMagick and curl (tools/install-deps.sh).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-order-crash-journey}" && cd "${1:-order-crash-journey}" && pwd)"
-[ -f "$out/project/Urlaub.vbk" ] || "$root/tools/ui-journey.sh" "$out/project" >/dev/null
-source "$root/tools/xvfb-session.sh"
-source "$root/tools/order-steps.sh"
+[ -f "$out/project/Urlaub.vbk" ] || "$root/tools/journeys/ui-journey.sh" "$out/project" >/dev/null
+source "$root/tools/journeys/xvfb-session.sh"
+source "$root/tools/journeys/order-steps.sh"
 log="$home/data/log/tav.log"
 journal="$out/order-journal.jsonl"
 cart="$home/data/shopcart/shopcart.vbk"
