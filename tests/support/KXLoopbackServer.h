@@ -101,6 +101,12 @@ public:
     void setUploadDelay(int milliseconds) { myUploadDelayMs = milliseconds; }
     void failNextFinishes(int count, int code, int severity, const QString& message = QString());
     void setPaymentOutcome(KXLoopbackPayments::Outcome outcome) { myPayments.setAutomaticOutcome(outcome); }
+    // The switches of POST /control, for tests that hold the server itself.
+    bool control(const QJsonObject& switches, QString* error = nullptr)
+    {
+        QString ignored;
+        return applyControl(switches, error ? error : &ignored);
+    }
     const KXLoopbackUploads& uploads() const { return myUploads; }
     const KXLoopbackCloud& cloud() const { return myCloud; }
     void setCloudCopyFolder(const QString& folder) { myCloud.setCopyFolder(folder); }

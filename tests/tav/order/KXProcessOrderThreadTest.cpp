@@ -9,12 +9,14 @@
 #include "KXImageDiskHandling.h"
 #include "KXLogger.h"
 #include "KXLoopbackServer.h"
+#include "KXNetworkClient.h"
 #include "KXNetworkingXTCI.h"
 #include "KXOptimizeJob.h"
 #include "KXOrder.h"
 #include "KXOrderGroup.h"
 #include "KXOrderRetryPolicy.h"
 #include "KXOrderSaver.h"
+#include "KXPeakMemory.h"
 #include "KXProcessOrderThread.h"
 #include "KXProcessOrderWidgetFormBasedPayment.h"
 #include "KXServerAddress.h"
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -523,6 +526,76 @@ TEST_F(OrderRun, AnUnwritablePreparationFolderIsNamedAndNothingIsSent)
               QStringLiteral("Es konnten keine Dateien nach %1 geschrieben werden").arg(blocker + QStringLiteral("/sub")));
     EXPECT_TRUE(entries(DECLARATION).isEmpty());
 }
+
+// A hostile server at one step of the order: the run ends with that
+// fault's own error, costs little memory and leaves the cart as it was,
+// nothing of it marked sent.
+struct HostileStep
+{
+    const char* kind;
+    const char* step;
+    int errorCode;
+};
+
+void PrintTo(const HostileStep& step, std::ostream* os)
+{
+    *os << step.kind << " at " << step.step;
+}
+
+class HostileServer : public OrderRun, public ::testing::WithParamInterface<HostileStep>
+{
+protected:
+    void TearDown() override
+    {
+        KXNetworkClient::setLongestSilence(0);
+        OrderRun::TearDown();
+    }
+};
+
+TEST_P(HostileServer, EndsTheRunWithItsOwnErrorAndKeepsTheCart)
+{
+    fillOneSavedGroup();
+    // More than the network layer's own resends of an unanswered request.
+    ASSERT_TRUE(server.control(QJsonObject{
+        {QStringLiteral("hostile"), QJsonObject{{QStringLiteral("kind"), QLatin1String(GetParam().kind)},
+                                                {QStringLiteral("on"), QLatin1String(GetParam().step)},
+                                                {QStringLiteral("count"), 8}}}}));
+    KXNetworkClient::setLongestSilence(2);
+    QuestionDesk desk(&worker);
+    const KXPeakMemory memory;
+
+    EXPECT_FALSE(run(&desk));
+
+    EXPECT_LT(memory.growthBytes(), 300 * 1024 * 1024);
+    EXPECT_EQ(desk.networkErrors, QList<int>{GetParam().errorCode});
+    EXPECT_FALSE(transmitted(2));
+    // The server finished nothing: every finish that reached it met the fault.
+    for (const KXLoopbackJournal::Entry& finish : entries(FINISH))
+        EXPECT_TRUE(finish.details.contains(QStringLiteral("hostile")));
+    restart();
+    const QList<KXOrderItem*> items = cart->allActiveOrderItems();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first()->amount(), 2u);
+    EXPECT_FALSE(transmitted(2));
+}
+
+std::vector<HostileStep> hostileSteps()
+{
+    const QList<std::pair<const char*, int>> kinds{{"malformed", 21}, {"entities", 21}, {"huge", 23},
+                                                   {"trickle", 24},   {"silence", 24},  {"reset", 20},
+                                                   {"http500", 22},   {"redirect", 21}, {"content_type", 21}};
+    std::vector<HostileStep> steps;
+    for (const char* step : {"declaration", "upload", "finish"}) {
+        for (const auto& kind : kinds)
+            steps.push_back(HostileStep{kind.first, step, kind.second});
+    }
+    return steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileServer, ::testing::ValuesIn(hostileSteps()),
+                         [](const ::testing::TestParamInfo<HostileStep>& info) {
+                             return std::string(info.param.kind) + "_" + info.param.step;
+                         });
 
 struct DuplicateAnswer
 {
