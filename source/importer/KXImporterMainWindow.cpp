@@ -1,5 +1,6 @@
 #include "KXImporterMainWindow.h"
 
+#include "KXClusterInfoOverlay.h"
 #include "KXDirectoryConfig.h"
 #include "KXFotoListModel.h"
 #include "KXFotoListView.h"
@@ -37,7 +38,7 @@ public:
     QMap<NavigationBarLabels, QLabel*> labels;
     QMap<NavigationBarButtons, QPushButton*> buttons;
     QList<QWidget*> navigationBarWidgets;
-    QWidget* clusterInfoOverlay = nullptr;
+    KXClusterInfoOverlay* clusterInfoOverlay = nullptr;
     KXImporterEventListView* fotoListView = nullptr;
     // Outlives the window: the screens' lists may still point at it.
     KXFotoListModel* fotoListModel = nullptr;
@@ -66,8 +67,7 @@ KXImporterMainWindow::~KXImporterMainWindow() = default;
 
 void KXImporterMainWindow::createClusterInfoOverlay()
 {
-    d->clusterInfoOverlay = new QFrame(this);
-    d->clusterInfoOverlay->setProperty("cssstyle", QStringLiteral("ClusterInfoOverlayFrame"));
+    d->clusterInfoOverlay = new KXClusterInfoOverlay(this);
     d->clusterInfoOverlay->hide();
     installEventFilter(this);
 }
@@ -253,9 +253,13 @@ void KXImporterMainWindow::setProgressBarVisible(bool visible)
 void KXImporterMainWindow::setClusterInfoOverlayVisible(bool visible)
 {
     d->clusterInfoOverlay->setVisible(visible);
+    if (visible) {
+        d->clusterInfoOverlay->coverParent();
+        d->clusterInfoOverlay->raise();
+    }
 }
 
-QWidget* KXImporterMainWindow::clusterInfoOverlay() const
+KXClusterInfoOverlay* KXImporterMainWindow::clusterInfoOverlay() const
 {
     return d->clusterInfoOverlay;
 }
@@ -278,6 +282,8 @@ void KXImporterMainWindow::onWizardRestart()
 
 void KXImporterMainWindow::reject()
 {
+    if (d->clusterInfoOverlay->isVisible())
+        d->clusterInfoOverlay->close();
 }
 
 void KXImporterMainWindow::closeEvent(QCloseEvent* event)
@@ -292,7 +298,8 @@ void KXImporterMainWindow::closeEvent(QCloseEvent* event)
 
 bool KXImporterMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == this && d->clusterInfoOverlay->isVisible() && event->type() == QEvent::Paint)
-        d->clusterInfoOverlay->setGeometry(0, 0, width(), height());
+    if (watched == this && d->clusterInfoOverlay->isVisible()
+        && (event->type() == QEvent::Paint || event->type() == QEvent::Resize))
+        d->clusterInfoOverlay->coverParent();
     return KXWizard::eventFilter(watched, event);
 }

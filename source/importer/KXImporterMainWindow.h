@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class KXClusterInfoOverlay;
 class KXFotoListModel;
 class KXFotoListView;
 class KXImporterController;
@@ -52,7 +53,7 @@ public:
     void setProgressBarValue(int value) const;
     void setProgressBarVisible(bool visible);
     void setClusterInfoOverlayVisible(bool visible);
-    QWidget* clusterInfoOverlay() const;
+    KXClusterInfoOverlay* clusterInfoOverlay() const;
     // True once per program version, and stored at once.
     bool showOverlayOnScreenVisible() const;
 
@@ -61,6 +62,7 @@ signals:
     void wizardRestarted();
 
 public slots:
+    // Escape closes the grouping's explanation when it shows, never the window.
     void reject() override;
     void increaseProgress(int theSteps) const;
     void onWizardRestart();

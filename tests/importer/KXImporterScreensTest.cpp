@@ -12,6 +12,7 @@
 #include "KXImporterFactory.h"
 #include "KXImporterMainWindow.h"
 #include "KXAutomaticRanking.h"
+#include "KXClusterInfoOverlay.h"
 #include "KXImporterScreenConfigureClusters.h"
 #include "KXImporterScreenConfigureRating.h"
 #include "KXImporterScreenFinish.h"
@@ -31,6 +32,8 @@
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -410,6 +413,85 @@ TEST(KXImporterClustersScreenTest, RetryAfterAFailedMoveReusesTheEventFolders)
     EXPECT_EQ(f.copiesIn(names.at(0)), QStringList{QStringLiteral("IMG_0000.JPG")});
     EXPECT_EQ(f.copiesIn(names.at(1)), QStringList{QStringLiteral("IMG_0001.JPG")});
 }
+
+enum class OverlayExit { CloseButton, OkButton, Escape };
+
+struct OverlayCase
+{
+    const char* name;
+    OverlayExit exit;
+};
+
+class KXClusterInfoOverlayTest : public ::testing::TestWithParam<OverlayCase>
+{
+};
+
+// The explanation of the grouping opens from "?" over the whole window with
+// its content, and once closed the mouse reaches the step beneath again.
+TEST_P(KXClusterInfoOverlayTest, OpensWithItsContentAndEachWayOutLetsTheMouseGoOn)
+{
+    KXImporterScreensFixture f;
+    KXImporterSettings::instance()->setApplyRating(false);
+    f.addPhotos(2);
+    f.showSource();
+    KXImporterScreenConfigureClusters* clusters = f.importAll();
+    ASSERT_NE(clusters, nullptr);
+    KXClusterInfoOverlay* overlay = f.window->clusterInfoOverlay();
+    overlay->close();
+    QToolButton* help = nullptr;
+    for (QToolButton* button : f.window->findChildren<QToolButton*>()) {
+        if (button->text() == QStringLiteral("?"))
+            help = button;
+    }
+    ASSERT_NE(help, nullptr);
+    QTest::mouseClick(help, Qt::LeftButton);
+
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->geometry(), f.window->rect());
+    EXPECT_EQ(overlay->heading()->text(),
+              QStringLiteral("Mit der Ereignis-Gruppierung können Sie einfach und schnell sortieren."));
+    EXPECT_EQ(overlay->description(KXClusterInfoOverlay::InfoEvents)->text(),
+              QStringLiteral("Die Ereignis-Gruppierung gliedert Ihre Fotos und Videos in zeitlich zusammengehörende Ordner."));
+    EXPECT_EQ(overlay->description(KXClusterInfoOverlay::InfoSlider)->text(),
+              QStringLiteral("Über einen Schieberegler können Sie einstellen, wie viele Ereignisse (Ordner) Sie wünschen "
+                             "und Namen dafür vergeben."));
+    EXPECT_EQ(overlay->description(KXClusterInfoOverlay::InfoFolders)->text(),
+              QStringLiteral("Sie finden die erstellten Ereignisse als Ordner in Ihrem in Schritt 1 angelegten "
+                             "Stammverzeichnis."));
+    int pictures = 0;
+    for (QLabel* label : overlay->findChildren<QLabel*>())
+        pictures += label->pixmap(Qt::ReturnByValue).isNull() ? 0 : 1;
+    EXPECT_EQ(pictures, 3) << "the three pictures are bundled";
+    EXPECT_EQ(overlay->okButton()->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(overlay->okButton()->isVisible());
+    EXPECT_TRUE(overlay->closeButton()->isVisible());
+
+    switch (GetParam().exit) {
+    case OverlayExit::CloseButton:
+        QTest::mouseClick(overlay->closeButton(), Qt::LeftButton);
+        break;
+    case OverlayExit::OkButton:
+        QTest::mouseClick(overlay->okButton(), Qt::LeftButton);
+        break;
+    case OverlayExit::Escape:
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        break;
+    }
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(f.window->isVisible()) << "Escape never closes the window";
+
+    QPushButton* next = f.button(KXImporterMainWindow::NextButton);
+    ASSERT_EQ(next->text(), QStringLiteral("Weiter"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(f.window->currentScreen(), f.window->findChild<KXImporterScreenConfigureRating*>());
+    KXImporterSettings::instance()->setApplyRating(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KXClusterInfoOverlayTest,
+                         ::testing::Values(OverlayCase{"CloseButton", OverlayExit::CloseButton},
+                                           OverlayCase{"OkButton", OverlayExit::OkButton},
+                                           OverlayCase{"Escape", OverlayExit::Escape}),
+                         [](const ::testing::TestParamInfo<OverlayCase>& info) { return std::string(info.param.name); });
 
 struct VistrolaCase
 {
