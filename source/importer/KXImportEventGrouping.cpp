@@ -10,6 +10,17 @@
 
 namespace {
 const int GROUPING_TIMESTAMP_LOOKUP_PRIORITY = 3;
+// Seconds of capture time per unit of distance.
+const double SECONDS_PER_UNIT = 12.0;
+// What a change of the calendar day adds: as much as two hours' gap.
+const double NEW_DAY_DISTANCE = 600.0;
+}
+
+double KXImportEventGrouping::distance(qint64 earlier, qint64 later)
+{
+    const double gap = double(std::max<qint64>(later - earlier, 0)) / SECONDS_PER_UNIT;
+    const bool newDay = QDateTime::fromSecsSinceEpoch(earlier).date() != QDateTime::fromSecsSinceEpoch(later).date();
+    return newDay ? gap + NEW_DAY_DISTANCE : gap;
 }
 
 void KXImportEventGrouping::setEntries(QList<Entry> entries)
@@ -29,11 +40,11 @@ void KXImportEventGrouping::setFotos(const KXFotoList& fotos, double threshold)
     setEntries(entries);
 }
 
-QList<qint64> KXImportEventGrouping::gaps() const
+QList<double> KXImportEventGrouping::gaps() const
 {
-    QList<qint64> result;
+    QList<double> result;
     for (int i = 1; i < myEntries.size(); ++i)
-        result.append(myEntries.at(i).epoch - myEntries.at(i - 1).epoch);
+        result.append(distance(myEntries.at(i - 1).epoch, myEntries.at(i).epoch));
     return result;
 }
 
@@ -41,10 +52,10 @@ void KXImportEventGrouping::setThreshold(double threshold)
 {
     myThreshold = threshold;
     const double limit = std::exp(threshold);
-    const QList<qint64> all = gaps();
+    const QList<double> all = gaps();
     QList<int> cuts;
     for (int i = 0; i < all.size(); ++i) {
-        if (double(all.at(i)) > limit)
+        if (all.at(i) > limit)
             cuts.append(i + 1);
     }
     splitAt(cuts);
@@ -57,7 +68,7 @@ void KXImportEventGrouping::setCount(int count)
         return;
     }
     count = std::max(1, std::min(count, int(myEntries.size())));
-    const QList<qint64> all = gaps();
+    const QList<double> all = gaps();
     QList<int> order;
     for (int i = 0; i < all.size(); ++i)
         order.append(i);
@@ -71,7 +82,7 @@ void KXImportEventGrouping::setCount(int count)
     // kept (in log space), so that grouping by it gives these events again.
     const bool hasCut = count > 1;
     const bool hasKept = count - 1 < all.size();
-    const auto lnOf = [](qint64 gap) { return std::log(std::max(double(gap), 1e-3)); };
+    const auto lnOf = [](double gap) { return std::log(std::max(gap, 1e-3)); };
     const double cut = hasCut ? lnOf(all.at(order.at(count - 2))) : 0.0;
     const double kept = hasKept ? lnOf(all.at(order.at(count - 1))) : 0.0;
     if (hasCut && hasKept)

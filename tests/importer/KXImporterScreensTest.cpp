@@ -252,7 +252,7 @@ struct GroupingCase
 {
     const char* name;
     QList<qint64> epochs;
-    // 0: group by the threshold 5.75 (gaps over 314 s part events).
+    // 0: group by the usual threshold 5.75.
     int wantedCount;
     QList<int> eventSizes;
 };
@@ -261,7 +261,7 @@ class KXImportEventGroupingTest : public ::testing::TestWithParam<GroupingCase>
 {
 };
 
-TEST_P(KXImportEventGroupingTest, EventsFollowTheLargestGaps)
+TEST_P(KXImportEventGroupingTest, PhotosOfOneOutingStayTogetherAndCountsCutTheLargestDistances)
 {
     const GroupingCase& c = GetParam();
     QList<KXImportEventGrouping::Entry> entries;
@@ -288,13 +288,51 @@ TEST_P(KXImportEventGroupingTest, EventsFollowTheLargestGaps)
     }
 }
 
-const qint64 DAY_ONE = 1685606400; // 2023-06-01 08:00 UTC
+// Local times, so that the calendar days are those of the machine's zone.
+qint64 localEpoch(int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2023, 6, day), QTime(hour, minute, second)).toSecsSinceEpoch();
+}
+
+const qint64 DAY_ONE = localEpoch(1, 8, 0);
+
+// Photos of outings on consecutive days from nine o'clock, taken 10, 25,
+// 50 and 35 minutes apart in turn.
+QList<qint64> outings(const QList<int>& photosPerDay)
+{
+    const int gapsInMinutes[] = {10, 25, 50, 35};
+    QList<qint64> epochs;
+    for (int day = 0; day < photosPerDay.size(); ++day) {
+        qint64 taken = localEpoch(1 + day, 9, 0);
+        for (int i = 0; i < photosPerDay.at(day); ++i) {
+            epochs << taken;
+            taken += 60 * gapsInMinutes[i % 4];
+        }
+    }
+    return epochs;
+}
+
+QList<qint64> burst(int photos, int secondsApart)
+{
+    QList<qint64> epochs;
+    for (int i = 0; i < photos; ++i)
+        epochs << DAY_ONE + i * secondsApart;
+    return epochs;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, KXImportEventGroupingTest,
     ::testing::Values(
-        GroupingCase{"GapJustBelowThreshold", {DAY_ONE, DAY_ONE + 314}, 0, {2}},
-        GroupingCase{"GapJustAboveThreshold", {DAY_ONE, DAY_ONE + 315}, 0, {1, 1}},
+        GroupingCase{"ThreeDaysOfOutings", outings({17, 17, 16}), 0, {17, 17, 16}},
+        GroupingCase{"BurstWithinAMinute", burst(20, 3), 0, {20}},
+        GroupingCase{"OnePhoto", {DAY_ONE}, 0, {1}},
+        // e^5.75 units of twelve seconds: 3770 s stay together, 3771 s part.
+        GroupingCase{"GapJustBelowThreshold", {DAY_ONE, DAY_ONE + 3770}, 0, {2}},
+        GroupingCase{"GapJustAboveThreshold", {DAY_ONE, DAY_ONE + 3771}, 0, {1, 1}},
+        GroupingCase{"HoursApartInOneDay", {localEpoch(1, 9, 0), localEpoch(1, 9, 30), localEpoch(1, 14, 0)}, 0,
+                     {2, 1}},
+        GroupingCase{"MidnightStartsANewEvent", {localEpoch(1, 23, 40), localEpoch(1, 23, 50), localEpoch(2, 0, 5)}, 0,
+                     {2, 1}},
         GroupingCase{"UnsortedInput", {DAY_ONE + 86400, DAY_ONE, DAY_ONE + 60}, 0, {2, 1}},
         GroupingCase{"CountCutsLargestGaps", {DAY_ONE, DAY_ONE + 10, DAY_ONE + 5000, DAY_ONE + 5010, DAY_ONE + 90000},
                      2, {4, 1}},
