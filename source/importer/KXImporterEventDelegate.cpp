@@ -56,8 +56,7 @@ void KXImporterEventDelegate::paint(QPainter* painter, const QStyleOptionViewIte
                       QFontMetrics(bold).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
                                                     name.width()));
     painter->setFont(option.font);
-    const int count = index.data(KXImporterEventListModel::EventSizeRole).toInt();
-    const QString photos = QCoreApplication::translate("KXImporterEventDelegate", "%n Fotos/Videos", nullptr, count);
+    const QString photos = index.data(KXImporterEventListModel::EventSizeTextRole).toString();
     painter->drawText(band.adjusted(name.right() + BAND_PADDING, 0, -2 * BAND_PADDING, 0),
                       Qt::AlignRight | Qt::AlignVCenter, photos);
     painter->restore();

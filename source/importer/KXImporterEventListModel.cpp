@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 KXImporterEventListModel::KXImporterEventListModel(KXFotoListModel* photos, QObject* parent)
     : QAbstractListModel(parent), myPhotos(photos)
 {
@@ -53,6 +55,17 @@ int KXImporterEventListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : myRows.size();
 }
 
+QString KXImporterEventListModel::eventSizeText(int photos, int videos)
+{
+    QStringList parts;
+    if (photos > 0 || videos == 0) {
+        parts << (photos == 1 ? tr("1 Foto", "Singular") : tr("%1 Fotos", "Plural").arg(photos));
+    }
+    if (videos > 0)
+        parts << (videos == 1 ? tr("1 Video", "Singular") : tr("%1 Videos", "Plural").arg(videos));
+    return parts.join(QStringLiteral(", "));
+}
+
 QVariant KXImporterEventListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= myRows.size())
@@ -65,6 +78,11 @@ QVariant KXImporterEventListModel::data(const QModelIndex& index, int role) cons
         return row.event;
     case EventSizeRole:
         return myEvents.at(row.event).size();
+    case EventSizeTextRole: {
+        const KXFotoList& event = myEvents.at(row.event);
+        const int videos = int(std::count_if(event.begin(), event.end(), [](const KXFoto& foto) { return foto.isVideo(); }));
+        return eventSizeText(event.size() - videos, videos);
+    }
     default:
         break;
     }

@@ -23,7 +23,11 @@ public:
         EventHeaderRole = Qt::UserRole + 100,
         EventIndexRole,
         EventSizeRole,
+        // "2 Fotos", "1 Video", "3 Fotos, 1 Video": what the header says of its event.
+        EventSizeTextRole,
     };
+
+    static QString eventSizeText(int photos, int videos);
 
     explicit KXImporterEventListModel(KXFotoListModel* photos, QObject* parent = nullptr);
 

@@ -195,7 +195,11 @@ void KXImporterScreenSelectTarget::fotoListReady()
 
 void KXImporterScreenSelectTarget::onSourceNodeChange(const KXFotoSourceNode& node)
 {
-    if (!wizard() || !wizard()->isCurrentScreen(this) || node.url() == myCurrentSourceUrl)
+    if (!wizard() || !wizard()->isCurrentScreen(this))
+        return;
+    // A folder chosen again is looked at anew (new photos may have come);
+    // a device or a folder still being read is left as it is.
+    if (node.url() == myCurrentSourceUrl && (!node.isValid() || myLoading || mySourceComboBox->isDevice(node)))
         return;
     setFotoSourceNode(node);
     adjustNoFotosExplanationMessage();

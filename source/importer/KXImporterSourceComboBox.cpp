@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 KXImporterSourceComboBox::KXImporterSourceComboBox(QWidget* parent)
     : QComboBox(parent), myChoosePathText(tr("Quellordner auswählen..."))
 {
@@ -115,11 +117,20 @@ bool KXImporterSourceComboBox::isDevice(const KXFotoSourceNode& node) const
     return myDeviceNodes.contains(node.isValid() ? node : sourceNode());
 }
 
+QFileDialog* KXImporterSourceComboBox::createFolderDialog() const
+{
+    auto* dialog = new QFileDialog(myFileDialogParent, QString(), myFileDialogStartDir);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return dialog;
+}
+
 QString KXImporterSourceComboBox::choosePath() const
 {
-    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
-        myFileDialogParent, QString(), myFileDialogStartDir,
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));
+    const std::unique_ptr<QFileDialog> dialog(createFolderDialog());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog->selectedFiles().first());
 }
 
 void KXImporterSourceComboBox::addPath(const QString& path)
@@ -129,6 +140,8 @@ void KXImporterSourceComboBox::addPath(const QString& path)
         return;
     }
     const KXFotoSourceNode node{QDir(QDir::fromNativeSeparators(path))};
+    if (!mySourceIds.contains(node))
+        insertFolderItem(node);
     setCurrentSourceNode(node);
     emit sourceNodeChanged(node);
 }

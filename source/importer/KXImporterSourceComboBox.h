@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QAbstractItemModel;
+class QFileDialog;
 
 // The importer's source chooser: connected cameras and cards at the top
 // (newest first), the folders chosen so far, and last "Quellordner
@@ -25,13 +26,17 @@ public:
     void setFileDialogParent(QWidget* parent) { myFileDialogParent = parent; }
     void setFileDialogStartDir(const QString& folder) { myFileDialogStartDir = folder; }
 
-    // Selects the node's item, listing a folder not listed yet; emits nothing.
+    // Selects the node's item when the box lists it; emits nothing.
     void setCurrentSourceNode(const KXFotoSourceNode& node);
     KXFotoSourceNode sourceNode() const;
     bool isDevice(const KXFotoSourceNode& node = KXFotoSourceNode()) const;
     bool isChoosePathItemSelected() const { return currentText() == myChoosePathText; }
+    // A folder the user chose: listed (once) and selected, and announced
+    // even when it was the source already, so that it is looked at anew.
     void addPath(const QString& path);
     QString choosePath() const;
+    // The folder dialog that choosePath() runs.
+    QFileDialog* createFolderDialog() const;
 
 signals:
     void sourceNodeChanged(const KXFotoSourceNode& theFotoSourceNode);

@@ -248,6 +248,27 @@ TEST(KXImporterSourceDevicesTest, ADeviceRowComesAndGoesWithItsVolume)
     EXPECT_FALSE(announced.last().isValid());
 }
 
+// A folder chosen in the dialog names the box, and choosing it again looks
+// at it anew: photos added to the card meanwhile show.
+TEST(KXImporterSourceFolderTest, AChosenFolderNamesTheBoxAndChoosingItAgainShowsNewPhotos)
+{
+    KXImporterScreensFixture f;
+    f.addPhotos(2);
+    KXImporterSourceComboBox* box = f.selectTarget->sourceComboBox();
+    const QString folder = QDir::toNativeSeparators(f.source.absolutePath());
+    box->addPath(folder);
+    ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+    EXPECT_EQ(box->currentText(), folder);
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 2);
+
+    f.addPhotos(3);
+    box->addPath(folder);
+    ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+    EXPECT_EQ(box->currentText(), folder);
+    EXPECT_EQ(box->count(), 2) << "the folder is listed once";
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 5);
+}
+
 struct GroupingCase
 {
     const char* name;
@@ -340,6 +361,29 @@ INSTANTIATE_TEST_SUITE_P(
         GroupingCase{"CountAbovePhotosIsClamped", {DAY_ONE, DAY_ONE + 1}, 5, {1, 1}}),
     [](const ::testing::TestParamInfo<GroupingCase>& info) { return std::string(info.param.name); });
 
+struct EventSizeCase
+{
+    int photos;
+    int videos;
+    QString text;
+};
+
+class KXImporterEventSizeTextTest : public ::testing::TestWithParam<EventSizeCase>
+{
+};
+
+TEST_P(KXImporterEventSizeTextTest, HeadersCountPhotosAndVideosInGerman)
+{
+    EXPECT_EQ(KXImporterEventListModel::eventSizeText(GetParam().photos, GetParam().videos), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KXImporterEventSizeTextTest,
+                         ::testing::Values(EventSizeCase{1, 0, QStringLiteral("1 Foto")},
+                                           EventSizeCase{2, 0, QStringLiteral("2 Fotos")},
+                                           EventSizeCase{0, 1, QStringLiteral("1 Video")},
+                                           EventSizeCase{0, 2, QStringLiteral("2 Videos")},
+                                           EventSizeCase{3, 1, QStringLiteral("3 Fotos, 1 Video")}));
+
 TEST(KXImporterClustersScreenTest, CopiesAreGroupedCountedAndMovedIntoFreshEventFolders)
 {
     KXImporterScreensFixture f;
@@ -400,6 +444,8 @@ TEST(KXImporterClustersScreenTest, EventsShowUnderEditableHeadersAndARenamedEven
               (QList<bool>{true, false, false, true, false}));
     EXPECT_EQ(events->index(0).data().toString(), clusters->grouping().names().at(0));
     EXPECT_EQ(events->index(0).data(KXImporterEventListModel::EventSizeRole).toInt(), 2);
+    EXPECT_EQ(events->index(0).data(KXImporterEventListModel::EventSizeTextRole).toString(), QStringLiteral("2 Fotos"));
+    EXPECT_EQ(events->index(3).data(KXImporterEventListModel::EventSizeTextRole).toString(), QStringLiteral("1 Foto"));
     EXPECT_FALSE(events->flags(events->index(0)) & Qt::ItemIsSelectable);
     view->doItemsLayout();
     EXPECT_GT(view->visualRect(events->index(1)).top(), view->visualRect(events->index(0)).bottom());

@@ -1,3 +1,4 @@
+#include "KXApplication.h"
 #include "KXExifPhotos.h"
 #include "KXCommandLineParserImporter.h"
 #include "KXGeneralSettings.h"
@@ -13,11 +14,19 @@
 #include "KXLogger.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -231,8 +240,65 @@ TEST(KXImporterHelp, OffersTheTwoFoldersInGermanAndNothingOfTheEditor)
     const QString help = parser.helpText(QStringLiteral("kopilo"));
 
     EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: kopilo [Optionen]\n"))) << help.toStdString();
-    EXPECT_TRUE(help.contains(QStringLiteral("-s, --start, --startDir, --startDirectory <Startverzeichnis>")));
-    EXPECT_TRUE(help.contains(QStringLiteral("-t, --target, --targetDir, --targetDirectory <Zielverzeichnis>")));
+    for (const char* text : {"-s, --start, --startDir, --startDirectory <Startverzeichnis>",
+                             "-t, --target, --targetDir, --targetDirectory <Zielverzeichnis>", "Optionen:",
+                             "-h, --help", "Zeigt diese Hilfe an."}) {
+        EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+    }
+    // The descriptions, whatever the line breaks.
+    const QString flowing = help.simplified();
+    for (const char* text : {"Startverzeichnis aus dem die Fotos kopiert werden sollen.",
+                             "Relativ zum Zielverzeichnis wird das endgültige Verzeichnis angelegt."}) {
+        EXPECT_TRUE(flowing.contains(QString::fromUtf8(text))) << text;
+    }
     for (const char* editorOption : {"runoption", "-Z", "verbose", "startfolder"})
         EXPECT_FALSE(help.contains(QLatin1String(editorOption))) << editorOption;
 }
+
+struct FolderDialogText
+{
+    const char* name;
+    std::function<QString(QFileDialog&)> read;
+    QString german;
+};
+
+class KXImporterFolderDialogTest : public ::testing::TestWithParam<FolderDialogText>
+{
+};
+
+// The source box's folder dialog is Qt's own (no desktop's), so with Qt's
+// German translations loaded, as the importer's program does, it speaks German.
+TEST_P(KXImporterFolderDialogTest, SpeaksGermanWithQtsTranslations)
+{
+    QTranslator* translator = KXApplication::installGermanQtTranslations();
+    ASSERT_NE(translator, nullptr) << "Qt's translations (qttranslations5-l10n) are not installed";
+    KXImporterSourceComboBox box;
+    const std::unique_ptr<QFileDialog> dialog(box.createFolderDialog());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+
+    EXPECT_EQ(GetParam().read(*dialog), GetParam().german);
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+QString buttonText(QFileDialog& dialog, QDialogButtonBox::StandardButton which)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    return buttons && buttons->button(which) ? buttons->button(which)->text() : QString();
+}
+
+QString labelTextOf(QFileDialog& dialog, const char* objectName)
+{
+    auto* label = dialog.findChild<QLabel*>(QLatin1String(objectName));
+    return label ? label->text() : QString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, KXImporterFolderDialogTest,
+    ::testing::Values(
+        FolderDialogText{"Title", [](QFileDialog& d) { return d.windowTitle(); }, QStringLiteral("Verzeichnis suchen")},
+        FolderDialogText{"LookIn", [](QFileDialog& d) { return labelTextOf(d, "lookInLabel"); }, QStringLiteral("Suchen in:")},
+        FolderDialogText{"FileName", [](QFileDialog& d) { return labelTextOf(d, "fileNameLabel"); }, QStringLiteral("Verzeichnis:")},
+        FolderDialogText{"Choose", [](QFileDialog& d) { return buttonText(d, QDialogButtonBox::Open); }, QStringLiteral("&Auswählen")},
+        FolderDialogText{"Cancel", [](QFileDialog& d) { return buttonText(d, QDialogButtonBox::Cancel); }, QStringLiteral("Abbrechen")}),
+    [](const ::testing::TestParamInfo<FolderDialogText>& info) { return std::string(info.param.name); });
