@@ -87,6 +87,7 @@ QWidget* KXImporterScreenSelectTarget::createSourceChooserWidget()
     auto* layout = new QHBoxLayout(row);
     mySourceComboBox = new KXImporterSourceComboBox(row);
     mySourceComboBox->setFileDialogParent(importerMainWindow());
+    mySourceComboBox->setFileDialogStartDir(QDir::homePath());
     connect(mySourceComboBox, &KXImporterSourceComboBox::sourceNodeChanged, this,
             &KXImporterScreenSelectTarget::onSourceNodeChange);
     myShowDuplicatesCheckBox = new QCheckBox(row);

@@ -165,7 +165,14 @@ void KXImporterSourceComboBox::onActivate(int theIndex)
 
 void KXImporterSourceComboBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         myTextBeforePress = currentText();
+        // Nothing to choose from yet: the click asks for a folder at once.
+        if (count() == 1 && isChoosePathItemSelected()) {
+            event->accept();
+            addPath(choosePath());
+            return;
+        }
+    }
     QComboBox::mousePressEvent(event);
 }

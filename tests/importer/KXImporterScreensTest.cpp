@@ -32,6 +32,10 @@
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QFileDialog>
+#include <QApplication>
+#include <QAbstractItemView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -267,6 +271,33 @@ TEST(KXImporterSourceFolderTest, AChosenFolderNamesTheBoxAndChoosingItAgainShows
     EXPECT_EQ(box->currentText(), folder);
     EXPECT_EQ(box->count(), 2) << "the folder is listed once";
     EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 5);
+}
+
+// With nothing listed yet, one click on the box asks for a folder at once,
+// in the user's home folder; cancelling leaves the box as it was.
+TEST(KXImporterSourceFolderTest, OneClickOnAnEmptyBoxOpensTheFolderDialog)
+{
+    KXImporterScreensFixture f;
+    KXImporterSourceComboBox* box = f.selectTarget->sourceComboBox();
+    bool opened = false;
+    QString folder;
+    bool popup = true;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        opened = dialog->fileMode() == QFileDialog::Directory;
+        folder = dialog->directory().absolutePath();
+        popup = box->view()->isVisible();
+        dialog->reject();
+    });
+    QTest::mouseClick(box, Qt::LeftButton);
+
+    EXPECT_TRUE(opened) << "the folder dialog opened";
+    EXPECT_EQ(folder, QDir::home().absolutePath());
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(box->count(), 1);
+    EXPECT_TRUE(box->isChoosePathItemSelected());
 }
 
 struct GroupingCase
