@@ -47,7 +47,6 @@ QLabel* KXClusterInfoOverlay::createHeading(QWidget* parent)
     font.setPointSizeF(font.pointSizeF() * 1.4);
     font.setBold(true);
     myHeading->setFont(font);
-    myHeading->setWordWrap(true);
     myHeading->setAlignment(Qt::AlignHCenter);
     return myHeading;
 }
@@ -80,6 +79,8 @@ QLabel* KXClusterInfoOverlay::createInfoDescription(InfoNumber number, QWidget* 
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     label->setFixedWidth(DESCRIPTION_WIDTH);
+    // A grid gives a wrapped label only the height of its first lines.
+    label->setMinimumHeight(label->heightForWidth(DESCRIPTION_WIDTH));
     myDescriptions[number] = label;
     return label;
 }
