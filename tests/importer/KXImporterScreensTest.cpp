@@ -580,6 +580,9 @@ TEST_P(KXClusterInfoOverlayTest, OpensWithItsContentAndEachWayOutLetsTheMouseGoO
     EXPECT_EQ(overlay->okButton()->text(), QStringLiteral("OK"));
     EXPECT_TRUE(overlay->okButton()->isVisible());
     EXPECT_TRUE(overlay->closeButton()->isVisible());
+    QPushButton* next = f.button(KXImporterMainWindow::NextButton);
+    const QPoint onNext = next->mapTo(f.window.get(), next->rect().center());
+    EXPECT_TRUE(overlay->isAncestorOf(f.window->childAt(onNext))) << "the explanation lies over the step";
 
     switch (GetParam().exit) {
     case OverlayExit::CloseButton:
@@ -595,7 +598,8 @@ TEST_P(KXClusterInfoOverlayTest, OpensWithItsContentAndEachWayOutLetsTheMouseGoO
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(f.window->isVisible()) << "Escape never closes the window";
 
-    QPushButton* next = f.button(KXImporterMainWindow::NextButton);
+    // What the mouse finds at "Weiter" is the button itself again.
+    EXPECT_EQ(f.window->childAt(onNext), next);
     ASSERT_EQ(next->text(), QStringLiteral("Weiter"));
     QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(f.window->currentScreen(), f.window->findChild<KXImporterScreenConfigureRating*>());
