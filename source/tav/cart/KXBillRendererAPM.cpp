@@ -46,8 +46,10 @@ int KXBillRendererAPM::amount(const KXAPMBillPosition* position, const KXOrderIt
 {
     if (position->discountModel() == DISCOUNT_MODEL_FOTO_BASE_PACKAGE)
         return position->numberOfFotos();
+    // A print position is one order of all prints of its format: its
+    // quantity is that one order, its photo count the prints.
     if (item->article().hasArticleClass(KXItemFoto::PHOTO_PRINT_CLASSES))
-        return position->quantity();
+        return position->numberOfFotos() > 0 ? position->numberOfFotos() : position->quantity();
     return int(item->amount());
 }
 

@@ -255,10 +255,10 @@ void KXOrderDisplayController::orderIdsAndEmailForSatisfaction(QString* orderIds
 
 void KXOrderDisplayController::clearAllOrders(const KXAPMStatus&)
 {
-    // Every status knows all shipping groups of the price model.
-    KXOrderGroup::instance()->cleanupTransmitted(KXAPMShippingGroupManager::instance()->shippingGroupIDs());
-    // The saver removes the cart file, and only that, when nothing is left.
-    KXOrderSaver::instance()->updateOrder();
+    // Every status knows all shipping groups of the price model. The saver
+    // rewrites the cart file (removing it when nothing is left) and removes
+    // the ordered positions' own files.
+    KXOrderSaver::instance()->removeTransmitted(KXAPMShippingGroupManager::instance()->shippingGroupIDs());
 }
 
 void KXOrderDisplayController::startMyAccountWizard()

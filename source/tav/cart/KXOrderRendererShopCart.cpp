@@ -6,6 +6,7 @@
 #include "KXOrderGroup.h"
 #include "KXOrderPositionWidgetShopCart.h"
 #include "KXOrderingDetails.h"
+#include "KXShopCartEmptyNote.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -56,6 +57,9 @@ QFrame* KXOrderRendererShopCart::render(QWidget* parent, const KXAPMStatus& stat
     frame->setProperty("cssstyle", QStringLiteral("frameBackgroundShoppingCartScrollArea"));
     auto* layout = new QVBoxLayout(frame);
     renderShippingGroups(frame, layout, status);
+    // An empty list would leave a blank box: the note says why and leads on.
+    if (KXOrderGroup::instance()->orderedShippingGroups().isEmpty())
+        layout->addWidget(new KXShopCartEmptyNote(frame));
     layout->addStretch(10);
     layout->setContentsMargins(0, 0, 0, 0);
     return frame;

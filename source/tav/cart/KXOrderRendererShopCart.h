@@ -12,7 +12,8 @@ class QWidget;
 // Builds the cart page's list: one block per shipping group with header,
 // one frame per bill position holding its cart rows, and a footer with
 // transfer and sum. Each block owns its group's bill, which the rows
-// point into. Every group's listing is written to the cart log.
+// point into. Every group's listing is written to the cart log. An empty
+// cart shows a note that leads to the start page.
 class KXOrderRendererShopCart : public KXOrderRendererWidget
 {
 public:

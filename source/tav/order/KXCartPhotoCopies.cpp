@@ -42,6 +42,12 @@ QString KXCartPhotoCopies::pathToSave(const KXOrderItem& position, const KXFoto&
     return made ? copy.path() : photo.path();
 }
 
+QString KXCartPhotoCopies::scheduledCopy(const KXOrderItem& position, const KXFoto& photo) const
+{
+    const QString copy = copyPath(position, photo);
+    return mySources.value(copy) == photo.path() ? copy : QString();
+}
+
 QString KXCartPhotoCopies::copyPath(const KXOrderItem& position, const KXFoto& photo) const
 {
     const QDir copies(folder());

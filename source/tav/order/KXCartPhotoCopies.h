@@ -25,6 +25,8 @@ public:
     void reserve(const QSet<QString>& paths) { myReserved.unite(paths); }
     // The copies scheduled in this run, made or not.
     QStringList scheduledCopies() const { return mySources.keys(); }
+    // The copy made in this run for the position's photo; empty for none.
+    QString scheduledCopy(const KXOrderItem& position, const KXFoto& photo) const;
     static QString folder();
     static bool liesInFolder(const QString& path);
 

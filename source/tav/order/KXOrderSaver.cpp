@@ -277,8 +277,13 @@ void KXOrderSaver::cleanup(bool keepCart)
 
 QStringList KXOrderSaver::ownFiles() const
 {
-    QStringList files = myCopies.scheduledCopies();
-    for (const KXOrderItem* position : KXOrderGroup::instance()->allActiveOrderItems()) {
+    return myCopies.scheduledCopies() + filesOf(KXOrderGroup::instance()->allActiveOrderItems());
+}
+
+QStringList KXOrderSaver::filesOf(const KXOrderItemList& positions)
+{
+    QStringList files;
+    for (const KXOrderItem* position : positions) {
         const KXOrderableItem* item = position->orderedItem();
         if (!item)
             continue;
@@ -315,6 +320,39 @@ void KXOrderSaver::removeAll()
     writeCart(Content{QByteArray(), myNextGeneration++});
     for (const QString& file : files)
         removeOwnFile(file);
+}
+
+void KXOrderSaver::removeTransmitted(const KXShippingGroupIdList& ids)
+{
+    watchCart();
+    KXOrderGroup* cart = KXOrderGroup::instance();
+    KXOrderItemList ordered;
+    for (KXOrderItem* position : cart->orderedItems()) {
+        if (ids.contains(position->shippingGroupId()))
+            ordered << position;
+    }
+    const QStringList files = filesOf(ordered) + copiesOf(ordered);
+    cart->cleanupTransmitted(ids);
+    saveAll();
+    const KXOrderItemList remaining = cart->allActiveOrderItems();
+    const QStringList stillUsed = filesOf(remaining) + copiesOf(remaining);
+    for (const QString& file : files) {
+        if (!stillUsed.contains(file))
+            removeOwnFile(file);
+    }
+}
+
+QStringList KXOrderSaver::copiesOf(const KXOrderItemList& positions) const
+{
+    QStringList copies;
+    for (const KXOrderItem* position : positions) {
+        if (const auto* print = qobject_cast<const KXItemFoto*>(position->orderedItem())) {
+            const QString copy = myCopies.scheduledCopy(*position, print->foto());
+            if (!copy.isEmpty())
+                copies << copy;
+        }
+    }
+    return copies;
 }
 
 void KXOrderSaver::removeOwnFile(const QString& path) const

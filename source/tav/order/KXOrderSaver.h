@@ -1,6 +1,8 @@
 #pragma once
 
 #include "KXCartPhotoCopies.h"
+#include "KXOrderItemList.h"
+#include "KXShippingGroupId.h"
 #include "KXSingleton.h"
 
 #include <QByteArray>
@@ -70,6 +72,10 @@ public slots:
     void removeAll();
     // After the cart page changed positions: the file follows.
     void updateOrder();
+    // After an order: the transmitted positions of these groups leave the
+    // cart, and their own files (project copies, previews, photo copies)
+    // go with them unless a remaining position still uses them.
+    void removeTransmitted(const KXShippingGroupIdList& ids);
 
 private:
     KXOrderSaver() = default;
@@ -87,6 +93,9 @@ private:
     QDomElement fotoElement(QDomDocument& document, QDomElement& root, const KXOrderItem& position);
     QDomElement printFunElement(QDomElement& root, const KXOrderItem& position) const;
     QStringList ownFiles() const;
+    // The files the positions name, and the photo copies made for them in this run.
+    static QStringList filesOf(const KXOrderItemList& positions);
+    QStringList copiesOf(const KXOrderItemList& positions) const;
     void removeOwnFile(const QString& path) const;
 
     bool myRestoreFailed = false;

@@ -17,6 +17,7 @@
 #include "KXOrderRetryPolicy.h"
 #include "KXOrderSaver.h"
 #include "KXOrderTxtBuilder.h"
+#include "KXSentLogArchive.h"
 #include "KXStringHelper.h"
 #include "KXXMLParser.h"
 #include "KXXTCIOrderDeclarationHandler.h"
@@ -257,8 +258,8 @@ bool KXProcessOrderThread::runPreparation()
             if (!sendOrder(bill))
                 return false;
         }
-        // Every bill went out: the log of this order is not needed any more.
-        KXLogger::instance()->deleteLog();
+        // Every bill went out: the log starts afresh, the order's log stays here.
+        KXSentLogArchive::keepAndRestart();
         // Settings belong to the GUI thread.
         inGuiThread([] { KXGeneralSettings::instance()->preenLogFilesNames(); });
     }

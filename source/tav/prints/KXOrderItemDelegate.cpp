@@ -8,6 +8,7 @@
 #include "KXOrderItem.h"
 #include "KXOrderItemDelegateEditor.h"
 #include "KXOrderListModel.h"
+#include "KXPrintCellName.h"
 #include "KXOrderListView.h"
 #include "KXOrderableItem.h"
 #include "KXQualityTypeManager.h"
@@ -148,8 +149,8 @@ void KXOrderItemDelegate::paintProductInfo(QPainter* painter, const QStyleOption
     const bool isNumber = amountValue.userType() == QMetaType::Int || amountValue.userType() == QMetaType::UInt;
     const QString amountText = QStringLiteral("%1 Stk.").arg(isNumber ? amountValue.toUInt() : 0u);
     const int amountWidth = metrics.horizontalAdvance(amountText);
-    const QString name = metrics.elidedText(index.data(KXOrderListModel::ArticleNameRole).toString(), Qt::ElideRight,
-                                            r.width() - amountWidth - 3 * sideMargin);
+    const QString name = KXPrintCellName::fitted(index.data(KXOrderListModel::ArticleNameRole).toString(), metrics,
+                                                 r.width() - amountWidth - 3 * sideMargin);
     KXOrderItem* position = orderItemOf(index);
 
     const int textX = r.left() + sideMargin;

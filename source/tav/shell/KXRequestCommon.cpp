@@ -330,8 +330,12 @@ bool KXRequestCommon::reallyQuit(bool& saveCart)
     dialog.addChoice(tr("Warenkorb verwerfen", "CMDLNKTITLE"),
                      tr("Der Warenkorb wird beim nächsten Programmstart nicht wieder hergestellt.", "CMDLINKTEXT"),
                      discard);
+    // The quit question has no close button: this choice is its way back.
+    const int stay = 3;
+    dialog.addChoice(tr("Abbrechen", "CMDLNKTITLE"), tr("Das Programm wird nicht beendet.", "CMDLINKTEXT"), stay,
+                     QStringLiteral("QuitCancelButton"));
     const KXExclusiveChoiceDialogResult result = dialog.execChoice();
-    if (result.isCanceled())
+    if (result.isCanceled() || result.value() == stay)
         return false;
     saveCart = result.value() == save;
     return true;

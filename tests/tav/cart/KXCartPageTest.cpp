@@ -1,4 +1,6 @@
+#include "KXApplicationController.h"
 #include "KXCartFixture.h"
+#include "KXController.h"
 #include "KXFotoModeController.h"
 #include "KXLogger.h"
 #include "KXOrderDisplayController.h"
@@ -7,6 +9,8 @@
 #include "KXOrderPositionWidgetShopCart.h"
 #include "KXOrderRendererShopCart.h"
 #include "KXOrderSaver.h"
+#include "KXPlainModeFactory.h"
+#include "KXProgramModeID.h"
 #include "KXRequest.h"
 
 #include <QAbstractButton>
@@ -17,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -273,6 +278,48 @@ TEST_F(CartRenderer, AProductTheWayCannotDeliverGetsTheHintAndNoPrice)
     EXPECT_TRUE(texts.contains(QStringLiteral("Fotobuch alt")));
 }
 
+// The cart page is current; the start page is a plain mode.
+class EmptyCart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KXCartFixture::clearCartFolders();
+        application->setMainWidgets(nullptr, &stack);
+        KXPlainModeFactory(&start, KXProgramModeStartPage).createMode();
+        KXPlainModeFactory(&cartMode, KXProgramModeCart).createMode();
+        ASSERT_TRUE(application->changeTo(KXProgramModeCart));
+    }
+    void TearDown() override { KXApplicationController::deleteInstance(); }
+    QFrame* render() { return KXOrderRendererShopCart().render(&parent, KXOrderDisplayController::globalAPMStatus()); }
+
+    KXCartFixture fixture;
+    QStackedWidget stack;
+    KXController start{nullptr, "start"};
+    KXController cartMode{nullptr, "cartMode"};
+    KXApplicationController* application = KXApplicationController::instance();
+    QWidget parent;
+};
+
+TEST_F(EmptyCart, SaysSoInGermanAndItsButtonLeadsToTheStartPage)
+{
+    QFrame* list = render();
+    auto* text = list->findChild<QLabel*>(QStringLiteral("EmptyCartText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Ihr Warenkorb ist leer."));
+    auto* button = list->findChild<QPushButton*>(QStringLiteral("EmptyCartStartPageButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(), QStringLiteral("Zur Startseite"));
+    button->click();
+    EXPECT_EQ(application->currentModeID(), KXProgramModeStartPage);
+}
+
+TEST_F(EmptyCart, ACartWithAPositionShowsNoNote)
+{
+    fixture.add(1001);
+    EXPECT_FALSE(render()->findChild<QLabel*>(QStringLiteral("EmptyCartText")));
+}
+
 class CartRow : public CartPage
 {
 protected:
@@ -335,6 +382,47 @@ TEST_F(CartRow, AnAttachedSlipcaseIsEditedThroughItsAddOnRow)
     EXPECT_TRUE(child<QAbstractButton>(bookRow, "SaveButton"));
     EXPECT_TRUE(child<QAbstractButton>(bookRow, "EditCopyButton"));
 }
+
+struct RowCase
+{
+    const char* name;
+    int articleId;   // 0: the book of the fixture (with its slipcase)
+    unsigned amount; // prints of one photo
+    int shownAmount;
+    const char* unitPrice;
+    const char* totalPrice;
+};
+
+class CartRowAmount : public CartRow, public ::testing::WithParamInterface<RowCase>
+{
+};
+
+// A print position is one order of all prints of its format: the row
+// still counts the prints and prices all of them.
+TEST_P(CartRowAmount, ShowsThePiecesAndPricesThemAll)
+{
+    const RowCase& c = GetParam();
+    KXOrderItem* item = c.articleId
+        ? fixture.addPrint(KXCartFixture::writePhoto(QDir::temp().filePath(QStringLiteral("kxcart-b.png")), Qt::blue),
+                           c.articleId, c.amount)
+        : book;
+    ASSERT_TRUE(item);
+    KXOrderPositionWidgetShopCart* shown = row(item);
+    ASSERT_TRUE(child<QSpinBox>(shown, "AmountSpinBox"));
+    EXPECT_EQ(child<QSpinBox>(shown, "AmountSpinBox")->value(), c.shownAmount);
+    EXPECT_EQ(child<QSpinBox>(shown, "AmountSpinBox")->text(), QStringLiteral("%1 Stk.").arg(c.shownAmount));
+    ASSERT_TRUE(child<QLabel>(shown, "UnitPrice") && child<QLabel>(shown, "TotalPrice"));
+    EXPECT_TRUE(child<QLabel>(shown, "UnitPrice")->text().contains(QString::fromUtf8(c.unitPrice)))
+        << child<QLabel>(shown, "UnitPrice")->text().toStdString();
+    EXPECT_TRUE(child<QLabel>(shown, "TotalPrice")->text().contains(QString::fromUtf8(c.totalPrice)))
+        << child<QLabel>(shown, "TotalPrice")->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CartRow, CartRowAmount,
+                         ::testing::Values(RowCase{"OnePrint", 5002, 1, 1, "0,19", "0,19"},
+                                           RowCase{"FivePrints", 5002, 5, 5, "0,19", "0,95"},
+                                           RowCase{"ABookWithItsSlipcase", 0, 1, 1, "39,90", "39,90"}),
+                         [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 class CartController : public ::testing::Test
 {

@@ -342,6 +342,36 @@ TEST_F(CartFile, TransmittedGroupsAreNeverWritten)
     EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
 }
 
+TEST_F(CartFile, AnOrderedProjectsCopyGoesWithItsPositionAndTheRestStays)
+{
+    KXOrderGroup* cart = KXCartFixture::cart();
+    KXOrderItem* print = fixture.addPrint(photo(QStringLiteral("a.jpg"), Qt::red));
+    KXOrderItem* book = fixture.addProject(1001, QStringLiteral("BOOK"));
+    ASSERT_TRUE(print && book);
+    ASSERT_TRUE(saver()->saveAll());
+    settle();
+    const QString projectFile = projectOf(book)->saveFile().absoluteFilePath();
+    const QString preview = projectOf(book)->iconFile().absoluteFilePath();
+    const QDir photoCopies(KXDirectoryConfig::fotoOrderPath());
+    ASSERT_TRUE(QFile::exists(projectFile));
+    ASSERT_EQ(photoCopies.entryList(QDir::Files).size(), 1);
+    const int printId = print->ID();
+
+    cart->setOrderTransmitted(KXShippingGroupIdList({KXShippingGroupId(1)}), true);
+    saver()->removeTransmitted(KXShippingGroupIdList({KXShippingGroupId(1), KXShippingGroupId(2)}));
+    settle();
+    EXPECT_FALSE(QFile::exists(projectFile));
+    EXPECT_FALSE(QFile::exists(preview));
+    EXPECT_EQ(photoCopies.entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(cartElements().keys(), QList<int>({printId}));
+
+    cart->setOrderTransmitted(KXShippingGroupIdList({KXShippingGroupId(2)}), true);
+    saver()->removeTransmitted(KXShippingGroupIdList({KXShippingGroupId(2)}));
+    EXPECT_TRUE(photoCopies.entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
+    EXPECT_TRUE(cart->isEmpty());
+}
+
 // A group's declaration to the order server (request key, order id) is
 // saved with the group and comes back with it; a transmitted group writes
 // none, and an emptied group forgets it.

@@ -9,6 +9,7 @@
 #include "KXScene.h"
 
 #include <QPushButton>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -175,6 +176,34 @@ TEST_F(ManyFotosDialog, ChangingTheChoiceUpdatesTextAndOkButton)
     choice->setCurrentLastPage(5);
     EXPECT_TRUE(dialog.okButton()->isEnabled());
     EXPECT_TRUE(dialog.infoText().contains(QStringLiteral("2,0 Fotos")));
+}
+
+// A book of 24 pages (12 double pages) and 40 photos dropped on its first
+// double page: every number the dialog shows counts pages, as its words say.
+TEST_F(ManyFotosDialog, ABookOfTwentyFourPagesIsCountedInPages)
+{
+    const std::unique_ptr<KXModel> model = book(12);
+    KXManyFotosTargetSelectionDialog dialog(nullptr, pageNumbered(model.get(), 1), 40);
+    KXPageTargetChoice* choice = dialog.pageTargetChoice();
+
+    EXPECT_EQ(choice->currentModelPageCount(), 24);
+    EXPECT_EQ(choice->currentlyVisiblePages(), KXIntRange(1, 2));
+    // About 3 photos a page: the proposal ends on page 13, and the range
+    // holds 13 pages of the product, which lie on 7 double pages.
+    EXPECT_EQ(dialog.innerTargetPages(), QList<KXIntRange>{KXIntRange(1, 13)});
+    EXPECT_EQ(choice->countInnerTargetPages(), 13);
+    const KXPageList pages = choice->targetPages();
+    ASSERT_EQ(pages.size(), 13);
+    QSet<const KXScene*> doublePages;
+    for (const KXPage* page : pages)
+        doublePages.insert(page->scene());
+    EXPECT_EQ(doublePages.size(), 7);
+    EXPECT_EQ(dialog.infoText(), items({QStringLiteral("Auf jede Seite werden etwa 3,1 Fotos gelegt.")}));
+
+    // The whole book: 40 photos on 24 pages.
+    choice->setInnerPages(KXIntRange(1, 24));
+    EXPECT_EQ(choice->countInnerTargetPages(), 24);
+    EXPECT_EQ(dialog.infoText(), items({QStringLiteral("Auf jede Seite werden etwa 1,7 Fotos gelegt.")}));
 }
 
 TEST_F(ManyFotosDialog, APhotoBookWithoutCoverPagesOffersNoCover)

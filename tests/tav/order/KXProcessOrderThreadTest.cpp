@@ -18,6 +18,7 @@
 #include "KXOrderSaver.h"
 #include "KXPeakMemory.h"
 #include "KXProcessOrderThread.h"
+#include "KXSentLogArchive.h"
 #include "KXProcessOrderWidgetFormBasedPayment.h"
 #include "KXServerAddress.h"
 #include "KXXTCIOrderCalculationHandler.h"
@@ -327,6 +328,12 @@ TEST_F(OrderRun, ThreeGroupsAreDeclaredUploadedAndFinishedAsOneFamily)
         EXPECT_TRUE(transmitted(group)) << group;
     EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile()));
     EXPECT_FALSE(logKept());
+    // The order's log moved to a dated file beside the program log.
+    const QStringList sent = KXSentLogArchive::keptLogs(QDir(folder.path()));
+    ASSERT_EQ(sent.size(), 1);
+    QFile sentLog(sent.first());
+    ASSERT_TRUE(sentLog.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(sentLog.readAll()).contains(QStringLiteral("ORDER TEST before the run")));
     EXPECT_EQ(KXGeneralSettings::instance()->crashLogsYetToSend(), QStringList{QFileInfo(kept).absoluteFilePath()});
 }
 

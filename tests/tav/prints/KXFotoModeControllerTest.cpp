@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QUrl>
@@ -293,4 +295,29 @@ TEST_F(FotoModeController, CutCopiesTheSelectedPhotosAndRemovesThemNothingSelect
 
     controller()->clipboardPaste();
     EXPECT_EQ(controller()->countFotos(), 3);
+}
+
+// A drag from outside may carry an empty file address among the photos
+// (an empty line of its address list): it is no photo.
+TEST_F(FotoModeController, DroppedPhotosBecomePrintsWithoutAFileWarning)
+{
+    enter(0x8000);
+    KXOrderListView* grid = controller()->fotoListView();
+    ASSERT_TRUE(grid);
+    page()->resize(1280, 800);
+    KXWarningCapture warnings;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(myJpegs.at(0).path()), QUrl(QStringLiteral("file:")),
+                  QUrl::fromLocalFile(myJpegs.at(1).path())});
+    QDragEnterEvent enterEvent(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &enterEvent);
+    QDragMoveEvent move(QPoint(30, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &move);
+    QDropEvent drop(QPointF(30, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &drop);
+    QCoreApplication::processEvents();
+    page()->grab();
+    EXPECT_EQ(controller()->countFotos(), 2);
+    EXPECT_FALSE(warnings.warnings().join(QLatin1Char('\n')).contains(QLatin1String("QFSFileEngine")))
+        << warnings.warnings().join(QLatin1Char('\n')).toStdString();
 }

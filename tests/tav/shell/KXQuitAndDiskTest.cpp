@@ -1,9 +1,13 @@
 #include "KXApplicationController.h"
+#include "KXArticleCatalogue.h"
 #include "KXBackgroundJobManager.h"
 #include "KXDiskSpaceChecker.h"
 #include "KXMainWindow.h"
+#include "KXOrderGroup.h"
 #include "KXPromptScript.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QRunnable>
 #include <QThread>
 #include <atomic>
@@ -26,6 +30,22 @@ TEST(Quitting, RunningBackgroundSavesAreAwaitedBeforeTheFinalCartSave)
     ASSERT_TRUE(started);
     EXPECT_TRUE(KXMainWindow::instance()->checkCart());
     EXPECT_TRUE(finished);
+}
+
+TEST(Quitting, AbbrechenAtTheCartQuestionKeepsTheWindowOpenAndTheCartFull)
+{
+    // An article of its own, so that the bundled catalogue stays as it is.
+    KXArticleCatalogue::instance()->add(KXArticle(90101, QStringLiteral("Album zum Beenden"), 0x1, 1));
+    KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(90101), 1);
+    ASSERT_FALSE(KXOrderGroup::instance()->isEmpty());
+    KXPromptScript::answerWithChoice(QStringLiteral("Abbrechen"));
+    QCloseEvent close;
+    QCoreApplication::sendEvent(KXMainWindow::instance(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_FALSE(KXOrderGroup::instance()->isEmpty());
+    EXPECT_EQ(KXRequest::recordedPrompts().size(), 1);
+    KXPromptScript::reset();
+    KXOrderGroup::instance()->removeAll();
 }
 
 // The check stops for good after one warning: each test needs a fresh controller.

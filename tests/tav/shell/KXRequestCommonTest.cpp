@@ -53,6 +53,17 @@ TEST_F(PromptCatalogue, ReallyQuitCancelledStaysAndLeavesSaveCartAlone)
     EXPECT_FALSE(notSaved);
 }
 
+TEST_F(PromptCatalogue, ReallyQuitOffersAbbrechenWhichStaysAndLeavesSaveCartAlone)
+{
+    KXPromptScript::answerWithChoice(QStringLiteral("Abbrechen"));
+    bool saveCart = true;
+    EXPECT_FALSE(catalogue->reallyQuit(saveCart));
+    EXPECT_TRUE(saveCart);
+    const KXPrompt prompt = lastPrompt();
+    ASSERT_EQ(prompt.choices.size(), 3);
+    EXPECT_EQ(prompt.choices.last().label, QStringLiteral("Abbrechen"));
+}
+
 TEST_F(PromptCatalogue, CrashLogQuestionCancelledDecidesNothingAndStoresNothing)
 {
     KXGUISettings::instance()->setSendCrashLogsDecision(KXDecision(0));
