@@ -278,7 +278,10 @@ bool KXOrderWizardScreenOrderSummary::eventFilter(QObject* object, QEvent* event
         const KXOrderWizard* wizard = orderWizard();
         const QRect area = wizard ? wizard->availableGeometry() : QRect();
         const int available = area.isValid() ? area.width() : 1300;
-        const int wanted = myScrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + inner->sizeHint().width();
+        // The area's own frame takes room beside the scroll bar: without it the
+        // table is a few pixels wider than its view and scrolls sideways.
+        const int wanted = myScrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                           2 * myScrollArea->frameWidth() + inner->sizeHint().width();
         myScrollArea->setMinimumWidth(qMin(wanted, available - 290 - 25));
     }
     return KXOrderWizardScreen::eventFilter(object, event);

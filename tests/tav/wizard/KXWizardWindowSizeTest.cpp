@@ -4,6 +4,7 @@
 #include "KXWizardFixture.h"
 
 #include "KXCartFixture.h"
+#include "KXOrderWizardScreen.h"
 #include "KXOrderWizardScreenOrderSummary.h"
 #include "KXWindowOnScreen.h"
 
@@ -83,7 +84,11 @@ protected:
     void SetUp() override
     {
         WizardAgainstLoopbackServer::SetUp();
+        // A cart of two groups with long product names.
         cart.add(1001);
+        cart.add(2001, 2);
+        cart.add(9201);
+        cart.add(5001, 3);
         createWizard(0, 1);
         wizard->setAvailableGeometry(GetParam().available);
         // Centred as a dialog over the main window before the check grows it.
@@ -143,6 +148,26 @@ TEST_P(OrderCheckOnScreen, MovingOutIsTakenBack)
     wizard->resize(wizard->size() + QSize(10, 10));
     QApplication::processEvents();
     EXPECT_TRUE(area.contains(wizard->frameGeometry()));
+}
+
+// Every screen of the online path, shown in turn after the check made the
+// wizard large: the wizard stays inside the area and no page scrolls sideways.
+TEST_P(OrderCheckOnScreen, EveryScreenOfThePathFits)
+{
+    const QRect area = GetParam().available;
+    for (const char* name : {"KXOrderWizardScreenLogin", "KXOrderWizardScreenBillingAddress",
+                             "KXOrderWizardScreenPayment", "KXOrderWizardScreenShipmentMethod",
+                             "KXOrderWizardScreenOrderSummary", "KXOrderWizardScreenNetFinal"}) {
+        KXOrderWizardScreen* shown = screenNamed(wizard.get(), QString::fromLatin1(name));
+        ASSERT_NE(shown, nullptr) << name;
+        wizard->showPage(shown->widget());
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(wizard->frameGeometry())) << name;
+        for (const QScrollArea* view : shown->widget()->findChildren<QScrollArea*>()) {
+            if (view->isVisible())
+                EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OrderCheckOnScreen,
