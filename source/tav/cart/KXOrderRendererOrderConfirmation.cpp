@@ -142,7 +142,7 @@ QString KXOrderRendererOrderConfirmation::buildDepositFormHint(const KXAPMStatus
     if (method.isFormBasedPayment() && KXOrderGroup::instance()->isFormPaymentCompleted(group)) {
         const QString paid = QStringLiteral("<b><font size=\"+2\">%1</font></b><br><br>%2")
                                  .arg(headline,
-                                      confirmationTr("Ihre Zahlung mit %1 ist abgeschlossen. Wir leiten Ihre "
+                                      confirmationTr("Ihre Zahlung mit %1 ist abgeschlossen.<br>Wir leiten Ihre "
                                                      "Auftragsdaten an die Produktion weiter.")
                                           .arg(name));
         return QStringList{buildTableBegin(buildTableStyle(true)), buildTableRow(paid, 2, QString()), buildTableEnd()}
@@ -158,12 +158,13 @@ QString KXOrderRendererOrderConfirmation::buildDepositFormHint(const KXAPMStatus
     const QString anchor =
         QStringLiteral("<center><a href=\"%1\"><img src=\"%2\" alt=\"Logo\" /><br><font size=\"+2\">%3</font></a></center>")
             .arg(link.toString(QUrl::FullyEncoded), icon, confirmationTr("%1 drucken").arg(name));
+    // The cell keeps each line whole: short lines keep the block inside the view.
     const QString text =
         QStringLiteral("<b><font size=\"+2\" color=\"red\">%1</font></b><br><br>%2")
-            .arg(headline, confirmationTr("Bitte klicken Sie auf \"%1 drucken\". Das Formular wird im Browser geöffnet "
-                                          "und kann dort gedruckt werden.<br>Nur bei einem erfolgreichen "
-                                          "Zahlungseingang können wir Ihre Auftragsdaten an die Produktion "
-                                          "weiterleiten.")
+            .arg(headline, confirmationTr("Bitte klicken Sie auf \"%1 drucken\".<br>Das Formular wird im Browser "
+                                          "geöffnet und kann dort gedruckt werden.<br>Nur bei einem "
+                                          "erfolgreichen Zahlungseingang können wir Ihre Auftragsdaten<br>an "
+                                          "die Produktion weiterleiten.")
                                .arg(name));
     return QStringList{buildTableBegin(buildTableStyle(true)), buildTableRow(text, anchor, false), buildTableEnd()}
         .join(QLatin1Char('\n'));
