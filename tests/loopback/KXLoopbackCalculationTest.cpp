@@ -77,13 +77,23 @@ TEST_F(LoopbackCalculation, TwoShippingGroupsGetOneBillEachPricedFromTheCatalogu
     EXPECT_EQ(positionOf(prints, 1).attribute(QStringLiteral("price")), QStringLiteral("0.15"));
     EXPECT_EQ(prints.attribute(QStringLiteral("total")), QStringLiteral("1.50"));
 
+    // The scenario's express types, then the plain delivery with an
+    // estimated date and no fee.
+    const QString plainDate =
+        QDate::currentDate().addDays(KXLoopbackScenario::PLAIN_SHIPPING_DAYS).toString(Qt::ISODate);
     const QDomNodeList express = products.elementsByTagName(QStringLiteral("express"));
-    ASSERT_EQ(express.size(), 2);
+    ASSERT_EQ(express.size(), 3);
     EXPECT_EQ(express.at(0).toElement().attribute(QStringLiteral("id")), QStringLiteral("2"));
     EXPECT_EQ(express.at(0).toElement().attribute(QStringLiteral("shipping_date")), QStringLiteral("2026-12-18"));
     EXPECT_EQ(express.at(0).toElement().attribute(QStringLiteral("fee")), QStringLiteral("4.90"));
     EXPECT_EQ(express.at(1).toElement().attribute(QStringLiteral("fee")), QStringLiteral("6.90"));
-    EXPECT_TRUE(prints.firstChildElement(QStringLiteral("express")).isNull());
+    EXPECT_EQ(express.at(2).toElement().attribute(QStringLiteral("id")), QStringLiteral("1"));
+    EXPECT_EQ(express.at(2).toElement().attribute(QStringLiteral("shipping_date")), plainDate);
+    EXPECT_EQ(express.at(2).toElement().attribute(QStringLiteral("fee")), QStringLiteral("0.00"));
+    const QDomNodeList printsExpress = prints.elementsByTagName(QStringLiteral("express"));
+    ASSERT_EQ(printsExpress.size(), 1);
+    EXPECT_EQ(printsExpress.at(0).toElement().attribute(QStringLiteral("id")), QStringLiteral("1"));
+    EXPECT_EQ(printsExpress.at(0).toElement().attribute(QStringLiteral("shipping_date")), plainDate);
 }
 
 TEST_F(LoopbackCalculation, UnknownArticleIsRefusedNamingIt)

@@ -53,6 +53,23 @@ qint64 expressFee(int group, const KXLoopbackScenario::Express& express)
     return 0;
 }
 
+// Every bill names when it ships: the scenario's express types, then the plain
+// delivery (type 1) with an estimated date unless the scenario sets its own.
+QList<KXLoopbackScenario::Express> offeredDeliveries(const KXLoopbackScenario& scenario, int group)
+{
+    QList<KXLoopbackScenario::Express> offered = scenario.expressTypes.value(group);
+    const bool plainGiven = std::any_of(offered.cbegin(), offered.cend(),
+                                        [](const KXLoopbackScenario::Express& express) { return express.type == 1; });
+    if (!plainGiven) {
+        KXLoopbackScenario::Express plain;
+        plain.type = 1;
+        plain.shippingDate = QDate::currentDate().addDays(KXLoopbackScenario::PLAIN_SHIPPING_DAYS);
+        plain.feeCents = 0;
+        offered.append(plain);
+    }
+    return offered;
+}
+
 qint64 positionCents(const Position& position)
 {
     qint64 unitCents = position.priceCents;
@@ -145,7 +162,7 @@ KXLoopbackAnswer KXLoopbackCalculation::answer(const QDomElement& request, const
             billElement.appendChild(element);
             total += sum;
         }
-        for (const KXLoopbackScenario::Express& express : scenario.expressTypes.value(bill.key())) {
+        for (const KXLoopbackScenario::Express& express : offeredDeliveries(scenario, bill.key())) {
             QDomElement element = billElement.ownerDocument().createElement(QStringLiteral("express"));
             element.setAttribute(QStringLiteral("id"), express.type);
             element.setAttribute(QStringLiteral("shipping_date"), express.shippingDate.toString(Qt::ISODate));

@@ -81,6 +81,10 @@ public:
         qint64 feeCents = -1;
     };
 
+    // Days from today to the plain delivery's shipping date that every
+    // calculation answer carries unless the scenario gives type 1 itself.
+    static constexpr int PLAIN_SHIPPING_DAYS = 4;
+
     bool parse(const QByteArray& json, QString* error);
     bool parse(const QJsonObject& object, QString* error);
     bool load(const QString& path, QString* error);

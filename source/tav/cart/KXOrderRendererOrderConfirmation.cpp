@@ -9,6 +9,7 @@
 #include "KXModel.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
+#include "KXPaymentLogo.h"
 #include "KXPaymentMethod.h"
 #include "KXProjectRegistry.h"
 #include "KXShipmentMethod.h"
@@ -136,8 +137,19 @@ QString KXOrderRendererOrderConfirmation::buildDepositFormHint(const KXAPMStatus
         return QString();
     const KXPaymentMethod method = status.paymentMethod();
     const QString name = method.name().toHtmlEscaped();
-    // Fully encoded addresses hold no quote or angle bracket.
-    const QString icon = QUrl::fromLocalFile(method.iconFilename()).toString(QUrl::FullyEncoded);
+    const QString headline = confirmationTr("Zahlung mit %1").arg(name);
+    // A web-form payment that went through asks for nothing more: no form to print.
+    if (method.isFormBasedPayment() && KXOrderGroup::instance()->isFormPaymentCompleted(group)) {
+        const QString paid = QStringLiteral("<b><font size=\"+2\">%1</font></b><br><br>%2")
+                                 .arg(headline,
+                                      confirmationTr("Ihre Zahlung mit %1 ist abgeschlossen.<br>Wir leiten Ihre "
+                                                     "Auftragsdaten an die Produktion weiter.")
+                                          .arg(name));
+        return QStringList{buildTableBegin(buildTableStyle(true)), buildTableRow(paid, 2, QString()), buildTableEnd()}
+            .join(QLatin1Char('\n'));
+    }
+    // A data address holds no quote or angle bracket.
+    const QString icon = KXPaymentLogo::imageSource(method);
     QUrl link = pageUrl;
     QUrlQuery query(link);
     query.addQueryItem(QStringLiteral("shippingGroup"), QString::number(group.value()));
@@ -146,13 +158,14 @@ QString KXOrderRendererOrderConfirmation::buildDepositFormHint(const KXAPMStatus
     const QString anchor =
         QStringLiteral("<center><a href=\"%1\"><img src=\"%2\" alt=\"Logo\" /><br><font size=\"+2\">%3</font></a></center>")
             .arg(link.toString(QUrl::FullyEncoded), icon, confirmationTr("%1 drucken").arg(name));
+    // The cell keeps each line whole: short lines keep the block inside the view.
     const QString text =
         QStringLiteral("<b><font size=\"+2\" color=\"red\">%1</font></b><br><br>%2")
-            .arg(confirmationTr("Zahlung mit %1").arg(name),
-                 confirmationTr("Bitte klicken Sie auf \"%1 drucken\". Das Formular wird im Browser geöffnet und kann "
-                                "über den Button \"Imprimir\" gedruckt werden.<br>Nur bei einem erfolgreichen "
-                                "Zahlungseingang können wir Ihre Auftragsdaten an die Produktion weiterleiten.")
-                     .arg(name));
+            .arg(headline, confirmationTr("Bitte klicken Sie auf \"%1 drucken\".<br>Das Formular wird im Browser "
+                                          "geöffnet und kann dort gedruckt werden.<br>Nur bei einem "
+                                          "erfolgreichen Zahlungseingang können wir Ihre Auftragsdaten<br>an "
+                                          "die Produktion weiterleiten.")
+                               .arg(name));
     return QStringList{buildTableBegin(buildTableStyle(true)), buildTableRow(text, anchor, false), buildTableEnd()}
         .join(QLatin1Char('\n'));
 }

@@ -431,6 +431,7 @@ void KXOrderGroup::clearTemporaryData()
 {
     myOrderIds.clear();
     myDepositFormUrls.clear();
+    myPaidGroups.clear();
     myOrderFamilyId = QString();
     myPositionMap.clear();
     myBillId = 1;

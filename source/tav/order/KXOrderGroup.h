@@ -14,6 +14,7 @@
 #include "KXSingleton.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMap>
 #include <QObject>
 #include <QUrl>
@@ -145,6 +146,9 @@ public:
     KXOrderId orderId(const KXShippingGroupId& id) const { return myOrderIds.value(id); }
     void setDepositFormUrl(const KXShippingGroupId& id, const QUrl& url) { myDepositFormUrls.insert(id, url); }
     QUrl depositFormUrl(const KXShippingGroupId& id) const { return myDepositFormUrls.value(id); }
+    // The group's web-form payment went through: its deposit form asks for nothing more.
+    void setFormPaymentCompleted(const KXShippingGroupId& id) { myPaidGroups.insert(id); }
+    bool isFormPaymentCompleted(const KXShippingGroupId& id) const { return myPaidGroups.contains(id); }
     void setOrderFamilyId(const QString& id) { myOrderFamilyId = id; }
     QString orderFamilyId() const { return myOrderFamilyId; }
     void increaseCurrentBillId() { ++myBillId; }
@@ -176,6 +180,7 @@ private:
     int myBillId = 1;
     QHash<KXShippingGroupId, KXOrderId> myOrderIds;
     QHash<KXShippingGroupId, QUrl> myDepositFormUrls;
+    QSet<KXShippingGroupId> myPaidGroups;
     QString myOrderFamilyId;
     QMap<int, int> myPositionMap;
 };

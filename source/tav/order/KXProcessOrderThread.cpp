@@ -188,6 +188,7 @@ void KXProcessOrderThread::userCancel()
 void KXProcessOrderThread::formBasedPaymentSuccess(const QString& reachedUrl)
 {
     myReachedPaymentUrl = reachedUrl;
+    myPaymentSucceeded = true;
     myPaymentPending = false;
     emit raiseDiashow();
 }
@@ -317,6 +318,7 @@ bool KXProcessOrderThread::prepareOrder(const KXOCRBill& bill)
 
 bool KXProcessOrderThread::sendOrder(const KXOCRBill& bill)
 {
+    myPaymentSucceeded = false;
     switch (sendOrderDeclaration(bill)) {
     case Declaration::Failed:
         return false;
@@ -334,6 +336,10 @@ bool KXProcessOrderThread::sendOrder(const KXOCRBill& bill)
         return false;
     if (!orderFinish(bill.shippingGroupId()) || cancelled())
         return false;
+    if (myPaymentSucceeded) {
+        const KXShippingGroupId group = bill.shippingGroupId();
+        inGuiThread([group] { KXOrderGroup::instance()->setFormPaymentCompleted(group); });
+    }
     return true;
 }
 

@@ -146,6 +146,8 @@ private:
                                 const QString& crashPointInSave = QString());
 
     std::atomic<bool> myPaymentPending{false};
+    // A web-form payment of the bill in hand reached its success page.
+    std::atomic<bool> myPaymentSucceeded{false};
     QString myReachedPaymentUrl;
     KXOptimizer* myOptimizer = nullptr;
     KXErrorHistory myErrorHistory;

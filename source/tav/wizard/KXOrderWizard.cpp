@@ -17,9 +17,11 @@
 #include "KXRequest.h"
 #include "KXSquish.h"
 #include "KXStore.h"
+#include "KXWindowOnScreen.h"
 #include "KXXTCISession.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 KXOrderWizard::KXOrderWizard(const KXAPMStatus& status, bool netBranch, bool dfmBranch, bool cdposBranch,
                              KXWizardAbstractOptions options)
@@ -54,6 +56,48 @@ bool KXOrderWizard::isOrderDeclarationTransmitted() const
 {
     auto* processOrder = qobject_cast<KXOrderWizardScreenProcessOrder*>(currentScreen());
     return processOrder && processOrder->isOrderDeclarationTransmitted();
+}
+
+QRect KXOrderWizard::availableGeometry() const
+{
+    if (myAvailableGeometry.isValid())
+        return myAvailableGeometry;
+    const QScreen* shownOn = screen();
+    return shownOn ? shownOn->availableGeometry() : QRect();
+}
+
+void KXOrderWizard::growTo(const QSize& wanted)
+{
+    setGeometry(KXWindowOnScreen::grown(geometry(), decorations(), wanted, availableGeometry()));
+}
+
+void KXOrderWizard::keepOnScreen()
+{
+    const QRect fitted = KXWindowOnScreen::inside(geometry(), decorations(), availableGeometry());
+    if (fitted != geometry())
+        setGeometry(fitted);
+}
+
+QMargins KXOrderWizard::decorations() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+void KXOrderWizard::resizeEvent(QResizeEvent* event)
+{
+    KXWizard::resizeEvent(event);
+    // A screen that needs more room grows the window: it stays whole on screen.
+    if (isVisible())
+        keepOnScreen();
+}
+
+void KXOrderWizard::showEvent(QShowEvent* event)
+{
+    KXWizard::showEvent(event);
+    keepOnScreen();
 }
 
 void KXOrderWizard::updateStatusBar()

@@ -6,6 +6,8 @@
 #include "KXXTCIAbortReason.h"
 
 class QCloseEvent;
+class QResizeEvent;
+class QShowEvent;
 
 // The dialog in which every order is placed, and the base of the
 // my-account wizard. It keeps the order's price-model status, the branch
@@ -41,6 +43,13 @@ public:
     bool doiRequired() const;
     bool isOrderDeclarationTransmitted() const;
     void updateStatusBar();
+    // The area the wizard must stay inside: the given one, else its screen's
+    // available geometry (invalid when it has no screen).
+    QRect availableGeometry() const;
+    void setAvailableGeometry(const QRect& area) { myAvailableGeometry = area; }
+    // Grows to at least wanted, as far as the available area allows, and
+    // stays whole inside it.
+    void growTo(const QSize& wanted);
     // Steps back until the screen with that id, the first page, or a page
     // where Back is off.
     void backToScreen(KXOrderProcessor::OrderWizardScreenId id);
@@ -71,10 +80,16 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     KXXTCIAbortReason fetchAbortReason();
 
+    void keepOnScreen();
+    QMargins decorations() const;
+
+    QRect myAvailableGeometry;
     bool myNetBranch;
     bool myWantsToRegister = false;
     bool myRegistrationSucceed = false;

@@ -23,7 +23,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
@@ -173,9 +172,7 @@ bool KXOrderWizardScreenOrderSummary::atShow()
     configureNextButton();
     // The summary and the side bar need more room than the other screens.
     KXOrderWizard* wizard = orderWizard();
-    const QScreen* screen = wizard->screen();
-    const QSize available = screen ? screen->availableGeometry().size() : QSize(1300, 800);
-    wizard->resize(wizard->size().expandedTo(QSize(1100, 700)).boundedTo(available));
+    wizard->growTo(QSize(1100, 700));
     setStatus(KXWizardStatusWidget::Shown);
     setNextEnabled(false);
     const bool valid = updateAll();
@@ -277,9 +274,13 @@ bool KXOrderWizardScreenOrderSummary::eventFilter(QObject* object, QEvent* event
 {
     if (event->type() == QEvent::Resize && myScrollArea && object == myScrollArea->widget()) {
         auto* inner = static_cast<QWidget*>(object);
-        const QScreen* screen = inner->screen();
-        const int available = screen ? screen->availableGeometry().width() : 1300;
-        const int wanted = myScrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + inner->sizeHint().width();
+        const KXOrderWizard* wizard = orderWizard();
+        const QRect area = wizard ? wizard->availableGeometry() : QRect();
+        const int available = area.isValid() ? area.width() : 1300;
+        // The area's own frame takes room beside the scroll bar: without it the
+        // table is a few pixels wider than its view and scrolls sideways.
+        const int wanted = myScrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                           2 * myScrollArea->frameWidth() + inner->sizeHint().width();
         myScrollArea->setMinimumWidth(qMin(wanted, available - 290 - 25));
     }
     return KXOrderWizardScreen::eventFilter(object, event);

@@ -14,7 +14,9 @@
 #include <QDomDocument>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -196,6 +198,74 @@ TEST_F(Confirmation, TheDepositLinkPointsBackToThePage)
     EXPECT_EQ(page.count(QStringLiteral("<hr>")), 2);
     cart->setDepositFormUrl(KXShippingGroupId(2), QUrl());
 }
+
+// What the payment block asks for follows the payment's state: nothing to
+// print after a completed web-form payment, the form to print while the
+// payment is open or the customer pays by invoice; always in German and with
+// a picture that loads.
+struct PaymentStateCase
+{
+    const char* name;
+    int paymentType;
+    bool formPaymentCompleted;
+    QString printRequest;
+};
+
+void PrintTo(const PaymentStateCase& testCase, std::ostream* os)
+{
+    *os << testCase.name;
+}
+
+class ConfirmationPayment : public Confirmation, public ::testing::WithParamInterface<PaymentStateCase>
+{
+protected:
+    void TearDown() override
+    {
+        cart->clearTemporaryData();
+        Confirmation::TearDown();
+    }
+};
+
+TEST_P(ConfirmationPayment, AsksOnlyForWhatIsStillOpen)
+{
+    const PaymentStateCase& c = GetParam();
+    transmit(2, QStringLiteral("B-2"));
+    cart->setDepositFormUrl(KXShippingGroupId(2), QUrl(QStringLiteral("https://pay.example/form")));
+    if (c.formPaymentCompleted)
+        cart->setFormPaymentCompleted(KXShippingGroupId(2));
+    const QString page =
+        KXOrderRendererOrderConfirmation().render(status(c.paymentType), QUrl::fromLocalFile(QStringLiteral("/tmp/p.html")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Imprimir")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Zahlung mit ")));
+    if (c.printRequest.isEmpty()) {
+        EXPECT_FALSE(page.contains(QStringLiteral("drucken"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("depositFormURL")));
+        EXPECT_TRUE(page.contains(QStringLiteral("ist abgeschlossen")));
+        return;
+    }
+    EXPECT_TRUE(page.contains(QStringLiteral("Bitte klicken Sie auf \"%1\"").arg(c.printRequest)));
+    EXPECT_TRUE(page.contains(QStringLiteral(">%1</font></a>").arg(c.printRequest)));
+    EXPECT_FALSE(page.contains(QStringLiteral("ist abgeschlossen")));
+    // The logo is a picture of its own, not a file that may be missing.
+    const QRegularExpression source(QStringLiteral("<img src=\"([^\"]*)\""));
+    const QRegularExpressionMatch match = source.match(page);
+    ASSERT_TRUE(match.hasMatch());
+    const QUrl logo(match.captured(1));
+    EXPECT_EQ(logo.scheme(), QStringLiteral("data"));
+    QTextDocument document;
+    document.setHtml(page);
+    EXPECT_FALSE(document.resource(QTextDocument::ImageResource, logo).value<QPixmap>().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ConfirmationPayment,
+    ::testing::Values(PaymentStateCase{"PaidFormPayment", 3, true, QString()},
+                      PaymentStateCase{"OpenFormPayment", 3, false, QStringLiteral("PayPal drucken")},
+                      PaymentStateCase{"OpenCardPayment", 4, false, QStringLiteral("Kreditkarte drucken")},
+                      PaymentStateCase{"Invoice", 1, false, QStringLiteral("Rechnung drucken")},
+                      // Paying an invoice goes through its form, whatever a web form did.
+                      PaymentStateCase{"InvoiceAfterAFormPayment", 1, true, QStringLiteral("Rechnung drucken")}),
+    [](const ::testing::TestParamInfo<PaymentStateCase>& info) { return std::string(info.param.name); });
 
 struct ThanksCase
 {

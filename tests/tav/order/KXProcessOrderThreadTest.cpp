@@ -335,6 +335,8 @@ TEST_F(OrderRun, ThreeGroupsAreDeclaredUploadedAndFinishedAsOneFamily)
     ASSERT_TRUE(sentLog.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(sentLog.readAll()).contains(QStringLiteral("ORDER TEST before the run")));
     EXPECT_EQ(KXGeneralSettings::instance()->crashLogsYetToSend(), QStringList{QFileInfo(kept).absoluteFilePath()});
+    for (int group = 1; group <= 3; ++group)
+        EXPECT_FALSE(KXCartFixture::cart()->isFormPaymentCompleted(KXShippingGroupId(group))) << group;
 }
 
 TEST_F(OrderRun, AFailedSecondBillLeavesTheFirstTransmittedAndSaved)
@@ -393,6 +395,9 @@ TEST_F(OrderRun, ALatePaymentFormFollowsTheFinishedBill)
 
     EXPECT_EQ(paymentsDuringUpload, 0);
     ASSERT_EQ(forms.size(), 3);
+    // Each paid bill's confirmation asks for no further payment.
+    for (int group = 1; group <= 3; ++group)
+        EXPECT_TRUE(KXCartFixture::cart()->isFormPaymentCompleted(KXShippingGroupId(group))) << group;
     for (int i = 0; i < forms.size(); ++i) {
         EXPECT_TRUE(forms.at(i).late) << i;
         EXPECT_TRUE(forms.at(i).hint) << i;
@@ -411,6 +416,27 @@ TEST_F(OrderRun, ALatePaymentFormFollowsTheFinishedBill)
         }
         EXPECT_TRUE(session.isEmpty() || !line.contains(session)) << line.toStdString();
     }
+}
+
+// A payment before the upload that went through marks its group paid; a run
+// without a web form marks nothing.
+TEST_F(OrderRun, OnlyAPaymentThatWentThroughMarksItsGroupPaid)
+{
+    payOnWebForm(false);
+    fillThreeGroups();
+    QuestionDesk desk(&worker);
+    QObject::connect(&worker, &KXProcessOrderThread::startFormBasedPayment, &desk,
+                     [&](const QString&, const QString& success) {
+                         QMetaObject::invokeMethod(
+                             &worker, [this, success] { worker.formBasedPaymentSuccess(success); },
+                             Qt::QueuedConnection);
+                     },
+                     Qt::QueuedConnection);
+
+    ASSERT_TRUE(run(&desk));
+
+    for (int group = 1; group <= 3; ++group)
+        EXPECT_TRUE(KXCartFixture::cart()->isFormPaymentCompleted(KXShippingGroupId(group))) << group;
 }
 
 // The form never answers: a cancel alone ends the wait for it, and the bill

@@ -440,3 +440,19 @@ INSTANTIATE_TEST_SUITE_P(
                    KXBillRendererTextResource::SALES_TAX, KXBillRendererTextResource::TOTAL_PRICE}},
         PriceCase{"OneGroupOnly", 1, 150, 200, 0, {KXBillRendererTextResource::TOTAL_PRICE}}),
     [](const ::testing::TestParamInfo<PriceCase>& info) { return std::string(info.param.name); });
+
+// The shipment screen promises the shipping date for the order check: the
+// check names the date that the server's calculation gives the delivery.
+TEST_F(OrderCheck, NamesTheShippingDateOfTheCalculation)
+{
+    screen->atShow();
+    const QString expected =
+        QStringLiteral("Voraussichtlicher Versand: %1")
+            .arg(QDate::currentDate().addDays(KXLoopbackScenario::PLAIN_SHIPPING_DAYS).toString(QStringLiteral("dd.MM.yyyy")));
+    QStringList dates;
+    for (const QLabel* label : screen->widget()->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("Voraussichtlicher Versand")) && label->isVisibleTo(screen->widget()))
+            dates << label->text();
+    }
+    EXPECT_EQ(dates, QStringList{expected});
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+// Where a window lies when it must stay whole inside the screen's available
+// area: a window that grows keeps its place where it still fits, is moved
+// back inside where it would stick out, and is never larger than the area.
+// Geometries are client areas; decorations are what the window frame adds
+// around the client area.
+class KXWindowOnScreen
+{
+public:
+    // The client geometry after growing to at least wanted.
+    static QRect grown(const QRect& client, const QMargins& decorations, const QSize& wanted,
+                       const QRect& available);
+    // The client geometry moved, and shrunk where needed, into available.
+    static QRect inside(const QRect& client, const QMargins& decorations, const QRect& available);
+};
