@@ -162,7 +162,9 @@ TEST(ProjectSaving, AnAutosaveCopyThatComesUpShortKeepsThePreviousCopy)
     QStringList errors;
     {
         const ShortWrites fullDisk;
-        EXPECT_FALSE(KXModelLoadController::saveAsAutoRestore(QByteArray(64 * 1024, 'x'), copy, &errors));
+        // A copy within the bounds, too long for the disk.
+        const QByteArray longer = "<product title=\"" + QByteArray(64 * 1024, 'x') + "\"/>";
+        EXPECT_FALSE(KXModelLoadController::saveAsAutoRestore(longer, copy, &errors));
     }
     EXPECT_FALSE(errors.isEmpty());
     QFile file(copy);
