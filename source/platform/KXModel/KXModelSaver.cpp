@@ -164,6 +164,9 @@ bool KXModelSaver::write(const Prepared& file, QString* error)
         saveFile.cancelWriting();
         return fail(reason);
     }
+    // What a cut-off restore of the backup left beside the file goes too
+    // (the backup's own leftovers go with its replace).
+    KXFileReplacer::removeLeftovers(path);
     if (QFile::exists(path) && !KXFileReplacer::replaceWithCopy(path, path + QLatin1Char('~'))) {
         saveFile.cancelWriting();
         return fail(QCoreApplication::translate("KXModelSaver",

@@ -760,6 +760,35 @@ TEST(CrashRecoveryProcess, TheRestoredProductIsOpenTheProgramRunsAndItsCopyStays
     EXPECT_EQ(titleIn(restoredCopy), title);
 }
 
+// A product grown beyond the bounds of a project file keeps the last copy
+// within them: after a kill the next start offers that copy and restores
+// the work up to the bound; the user heard once that the copy stood still.
+TEST(CrashRecoveryProcess, AProductGrownBeyondTheBoundsIsRestoredFromItsLastCopyWithin)
+{
+    QTemporaryDir home;
+    QString copy;
+    {
+        ProgramRun first(home.path(), QStringLiteral("cancel"));
+        ASSERT_FALSE(first.lineStartingWith(QStringLiteral("started")).isEmpty());
+        first.send(QStringLiteral("edit Alpenreise"));
+        copy = first.valueOf(QStringLiteral("autosaved"));
+        ASSERT_EQ(titleIn(copy), QStringLiteral("Alpenreise"));
+        first.send(QStringLiteral("grow Alpenreise mit allen Tagen"));
+        EXPECT_EQ(first.valueOf(QStringLiteral("prompt")), QStringLiteral("autosaveBeyondBounds"));
+        EXPECT_EQ(first.valueOf(QStringLiteral("autosaved")), copy);
+        first.killHard();
+    }
+    EXPECT_EQ(titleIn(copy), QStringLiteral("Alpenreise")) << "the last copy within the bounds stays";
+
+    ProgramRun second(home.path(), QStringLiteral("restore"));
+    EXPECT_EQ(second.valueOf(QStringLiteral("offered")), copy);
+    ASSERT_FALSE(second.lineStartingWith(QStringLiteral("started")).isEmpty());
+    second.send(QStringLiteral("state"));
+    EXPECT_TRUE(second.lineStartingWith(QStringLiteral("state"))
+                    .startsWith(QStringLiteral("state mode=%1 title=Alpenreise ").arg(KXProgramModeEditor)));
+    second.killHard();
+}
+
 // The dialog names the project's file (a bundle by its folder), so that two
 // projects of one product can be told apart; a never saved one says so.
 struct RecoveryNameCase
