@@ -115,13 +115,14 @@ void KXRequestDiskAccess::writeIntoDirFailed(const QString& path)
             QString(), nullptr, QStringLiteral("writeIntoDirFailed"));
 }
 
-void KXRequestDiskAccess::readGPXFileFailed(const QString& path)
+void KXRequestDiskAccess::readGPXFileFailed(const QString& path, const QString& reason)
 {
-    warning(attentionString(),
-            tr("Die Datei „%1“ konnte nicht gelesen werden. Bitte prüfen Sie, ob es eine GPX-, KML- oder KMZ-Datei "
-               "mit mindestens einem gültigen Punkt ist.")
-                .arg(KXShortText::path(path)),
-            QString(), nullptr, QStringLiteral("readGPXFileFailed"));
+    const QString text = reason.isEmpty()
+        ? tr("Die Datei „%1“ konnte nicht gelesen werden. Bitte prüfen Sie, ob es eine GPX-, KML- oder KMZ-Datei "
+             "mit mindestens einem gültigen Punkt ist.")
+              .arg(KXShortText::path(path))
+        : tr("Die Datei „%1“ konnte nicht gelesen werden. %2").arg(KXShortText::path(path), reason);
+    warning(attentionString(), text, QString(), nullptr, QStringLiteral("readGPXFileFailed"));
 }
 
 namespace {

@@ -45,8 +45,9 @@ public:
     void writeFileFailed(const QString& path);
     // Nothing could be written into the folder.
     void writeIntoDirFailed(const QString& path);
-    // A track file (GPX, KML, KMZ) could not be read.
-    void readGPXFileFailed(const QString& path);
+    // A track file (GPX, KML, KMZ) could not be read; the reason (German)
+    // says why, when it is more than that the file is no track file.
+    void readGPXFileFailed(const QString& path, const QString& reason = QString());
     // The automatic copy of the edited project could not be written (the
     // reason in German): the last copy stays, and the user should save.
     void autosaveFailed(const QString& reason);
