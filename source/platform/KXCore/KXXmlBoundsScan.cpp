@@ -1,6 +1,7 @@
 #include "KXXmlBoundsScan.h"
 
-#include <QSet>
+#include <QHashFunctions>
+#include <QVector>
 
 #include <cstring>
 
@@ -16,7 +17,9 @@ class Scanner
 public:
     Scanner(const QByteArray& bytes, const KXXmlBoundsScan::Limits& limits, const QByteArray& childName,
             const std::atomic<bool>* stop)
-        : myData(bytes.constData()), mySize(bytes.size()), myLimits(limits), myChildName(childName), myStop(stop)
+        : myData(bytes.constData()), mySize(bytes.size()), myLimits(limits),
+          myMaxAttributes(qBound(0, limits.maxAttributes, KXXmlBoundsScan::MOST_ATTRIBUTES)), myChildName(childName),
+          myStop(stop)
     {
     }
 
@@ -184,7 +187,7 @@ private:
             return giveUp();
         if (!checkToken(nameTo - nameFrom, nameFrom))
             return false;
-        myNames.clear();
+        clearNames();
         int attributes = 0;
         int i = nameTo;
         for (;;) {
@@ -220,16 +223,14 @@ private:
             const int valueTo = int(close - myData);
             if (!checkToken(valueTo - valueFrom, valueFrom))
                 return false;
-            if (++attributes > myLimits.maxAttributes) {
+            if (++attributes > myMaxAttributes) {
                 fail(KXXmlBoundsScan::TooManyAttributes, attributeFrom);
                 return false;
             }
-            const QByteArray name = QByteArray::fromRawData(myData + attributeFrom, attributeTo - attributeFrom);
-            if (myNames.contains(name)) {
+            if (!addName(attributeFrom, attributeTo - attributeFrom)) {
                 fail(KXXmlBoundsScan::DuplicateAttribute, attributeFrom);
                 return false;
             }
-            myNames.insert(name);
             i = valueTo + 1;
         }
     }
@@ -249,9 +250,49 @@ private:
             myOpenText.append(0);
     }
 
+    // The attribute names of one element in a small open-addressing table
+    // (twice the most names, a power of two), found by their hash; it is
+    // emptied slot by slot, so an element costs what its names cost.
+    void clearNames()
+    {
+        for (int slot : qAsConst(myUsedSlots))
+            mySlots[slot] = Name();
+        myUsedSlots.clear();
+    }
+
+    // False when the element has the name already.
+    bool addName(int from, int length)
+    {
+        if (mySlots.isEmpty()) {
+            int size = 16;
+            while (size < 2 * (myMaxAttributes + 1))
+                size *= 2;
+            mySlots.resize(size);
+        }
+        const int mask = mySlots.size() - 1;
+        for (int slot = int(qHashBits(myData + from, size_t(length)) & uint(mask));; slot = (slot + 1) & mask) {
+            Name& name = mySlots[slot];
+            if (name.length < 0) {
+                name.from = from;
+                name.length = length;
+                myUsedSlots << slot;
+                return true;
+            }
+            if (name.length == length && std::memcmp(myData + name.from, myData + from, size_t(length)) == 0)
+                return false;
+        }
+    }
+
+    struct Name
+    {
+        int from = 0;
+        int length = -1;
+    };
+
     const char* myData;
     const int mySize;
     const KXXmlBoundsScan::Limits myLimits;
+    const int myMaxAttributes;
     const QByteArray myChildName;
     const std::atomic<bool>* myStop;
     int myPosition = 0;
@@ -259,8 +300,8 @@ private:
     bool myInCollectedChild = false;
     // Per open element, the text found directly in it so far.
     QVector<qint64> myOpenText;
-    // The attribute names of the element being read.
-    QSet<QByteArray> myNames;
+    QVector<Name> mySlots;
+    QVector<int> myUsedSlots;
     KXXmlBoundsScan::Result myResult;
 };
 

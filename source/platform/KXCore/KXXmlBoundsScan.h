@@ -20,8 +20,12 @@
 class KXXmlBoundsScan
 {
 public:
+    // The most attributes a limit may allow on one element.
+    static constexpr int MOST_ATTRIBUTES = 16384;
+
     struct Limits
     {
+        // At most MOST_ATTRIBUTES.
         int maxAttributes = 128;
         qint64 maxTokenBytes = 16 * 1024 * 1024;
     };
