@@ -10,6 +10,12 @@ void KXAutoBookProposalConfig::setPhotoSourcePaths(const QStringList& paths)
         myPaths << QDir(path);
 }
 
+void KXAutoBookProposalConfig::setCheckedPhotos(const KXFotoList& photos)
+{
+    myCheckedPhotos = photos;
+    myHasCheckedPhotos = true;
+}
+
 KXArticle KXAutoBookProposalConfig::article() const
 {
     for (const KXArticle& candidate : KXArticleCatalogue::instance()->articles()) {

@@ -2,6 +2,7 @@
 
 #include "KXArticle.h"
 #include "KXDesignStyle.h"
+#include "KXFoto.h"
 
 #include <QDir>
 #include <QList>
@@ -17,9 +18,16 @@ public:
 
     QList<QDir> photoSourcePaths() const { return myPaths; }
     void setPhotoSourcePaths(const QStringList& paths);
+    // The photos of the folders, checked already: the proposal takes them
+    // instead of looking at the folders itself.
+    void setCheckedPhotos(const KXFotoList& photos);
+    KXFotoList checkedPhotos() const { return myCheckedPhotos; }
+    bool hasCheckedPhotos() const { return myHasCheckedPhotos; }
     KXArticle article() const;
     KXDesignStyle designStyle() const;
 
 private:
     QList<QDir> myPaths;
+    KXFotoList myCheckedPhotos;
+    bool myHasCheckedPhotos = false;
 };

@@ -1,5 +1,7 @@
 #include "KXFileReplacer.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,7 +43,11 @@ bool KXFileReplacer::replaceWithCopy(const QString& source, const QString& targe
         return false;
     if (!keepOldAs.isEmpty() && QFileInfo::exists(keepOldAs))
         return false;
-    const QString copy = freeNameBeside(target, QStringLiteral(".replacing"));
+    // A copy beside the target is ours alone: one left by a replace that
+    // was cut off (a kill, a power cut) goes now, so there is never more
+    // than the one of this replace.
+    const QString copy = target + QLatin1String(REPLACING_TAG);
+    removeLeftovers(target);
     if (!copyFunction()(source, copy) || !flushToDisk(copy)) {
         QFile::remove(copy);
         return false;
@@ -60,6 +66,24 @@ bool KXFileReplacer::replaceWithCopy(const QString& source, const QString& targe
         return false;
     }
     return true;
+}
+
+void KXFileReplacer::removeLeftovers(const QString& target)
+{
+    const QFileInfo file(target);
+    const QString prefix = file.fileName() + QLatin1String(REPLACING_TAG);
+    const QFileInfoList beside = file.dir().entryInfoList({prefix + QLatin1Char('*')},
+                                                          QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& leftover : beside) {
+        const QString rest = leftover.fileName().mid(prefix.size());
+        bool numbered = false;
+        rest.toUInt(&numbered);
+        // The names an earlier version gave them: "<tag>", "<tag>2", "<tag>3", ...
+        if (rest.isEmpty() || numbered) {
+            qWarning().noquote() << "left over from an interrupted save, removed:" << leftover.absoluteFilePath();
+            QFile::remove(leftover.absoluteFilePath());
+        }
+    }
 }
 
 QString KXFileReplacer::freeNameBeside(const QString& file, const QString& tag)

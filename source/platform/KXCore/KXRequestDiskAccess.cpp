@@ -1,6 +1,7 @@
 #include "KXRequestDiskAccess.h"
 
 #include "KXErrorHistory.h"
+#include "KXShortText.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -89,7 +90,7 @@ void KXRequestDiskAccess::saveUserlayoutsFailed(const QString& path)
     warning(attentionString(),
             tr("Ihre eigenen Layouts konnten nicht unter „%1“ gespeichert werden. Bitte prüfen Sie, ob Sie in den "
                "Ordner schreiben dürfen und ob genug Speicherplatz frei ist.")
-                .arg(QDir::toNativeSeparators(path)),
+                .arg(KXShortText::path(path)),
             QString(), nullptr, QStringLiteral("saveUserlayoutsFailed"));
 }
 
@@ -101,7 +102,7 @@ void KXRequestDiskAccess::writeFileFailed(const QString& path)
                  "Datei neben der Projektdatei abgelegt werden kann.")
             : tr("Die Datei „%1“ konnte nicht geschrieben werden. Bitte prüfen Sie, ob Sie in den Ordner schreiben "
                  "dürfen und ob genug Speicherplatz frei ist.")
-                  .arg(QDir::toNativeSeparators(path));
+                  .arg(KXShortText::path(path));
     warning(attentionString(), text, QString(), nullptr, QStringLiteral("writeFileFailed"));
 }
 
@@ -110,17 +111,18 @@ void KXRequestDiskAccess::writeIntoDirFailed(const QString& path)
     warning(attentionString(),
             tr("In den Ordner „%1“ konnte nicht geschrieben werden. Bitte prüfen Sie, ob Sie in den Ordner schreiben "
                "dürfen und ob genug Speicherplatz frei ist.")
-                .arg(QDir::toNativeSeparators(path)),
+                .arg(KXShortText::path(path)),
             QString(), nullptr, QStringLiteral("writeIntoDirFailed"));
 }
 
-void KXRequestDiskAccess::readGPXFileFailed(const QString& path)
+void KXRequestDiskAccess::readGPXFileFailed(const QString& path, const QString& reason)
 {
-    warning(attentionString(),
-            tr("Die Datei „%1“ konnte nicht gelesen werden. Bitte prüfen Sie, ob es eine GPX-, KML- oder KMZ-Datei "
-               "mit mindestens einem gültigen Punkt ist.")
-                .arg(QDir::toNativeSeparators(path)),
-            QString(), nullptr, QStringLiteral("readGPXFileFailed"));
+    const QString text = reason.isEmpty()
+        ? tr("Die Datei „%1“ konnte nicht gelesen werden. Bitte prüfen Sie, ob es eine GPX-, KML- oder KMZ-Datei "
+             "mit mindestens einem gültigen Punkt ist.")
+              .arg(KXShortText::path(path))
+        : tr("Die Datei „%1“ konnte nicht gelesen werden. %2").arg(KXShortText::path(path), reason);
+    warning(attentionString(), text, QString(), nullptr, QStringLiteral("readGPXFileFailed"));
 }
 
 QString KXRequestDiskAccess::listedLines(QStringList lines)
@@ -133,18 +135,35 @@ QString KXRequestDiskAccess::listedLines(QStringList lines)
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+// At most MAX_LISTED_FOTOS lines, each path cut to what a line shows: a
+// project may name a hundred thousand photos, or one path of a megabyte.
+QString listed(const QStringList& paths, const QStringList& tooLarge = QStringList(), qint64 maxMegapixels = 0)
+{
+    const int limit = KXRequestDiskAccess::MAX_LISTED_FOTOS;
+    QStringList lines;
+    for (int i = 0; i < paths.size() && lines.size() < limit; ++i)
+        lines << KXShortText::path(paths.at(i));
+    for (int i = 0; i < tooLarge.size() && lines.size() < limit; ++i)
+        lines << KXRequestDiskAccess::tr("%1 (zu groß: mehr als %2 Megapixel)")
+                     .arg(KXShortText::path(tooLarge.at(i)))
+                     .arg(maxMegapixels);
+    const int more = paths.size() + tooLarge.size() - lines.size();
+    if (more > 0)
+        lines << KXRequestDiskAccess::tr("… und %1 weitere").arg(more);
+    return lines.join(QLatin1Char('\n'));
+}
+}
+
 QString KXRequestDiskAccess::describeFotoProblems(const KXFotoProblems& problems, const QString& unusableIntro,
                                                   const QString& damagedIntro)
 {
     QStringList parts;
-    if (problems.hasUnusable()) {
-        QStringList lines = problems.unreadable;
-        for (const QString& path : problems.tooLarge)
-            lines << tr("%1 (zu groß: mehr als %2 Megapixel)").arg(path).arg(problems.maxMegapixels);
-        parts << unusableIntro + QStringLiteral("\n\n") + listedLines(lines);
-    }
+    if (problems.hasUnusable())
+        parts << unusableIntro + QStringLiteral("\n\n") + listed(problems.unreadable, problems.tooLarge,
+                                                                  problems.maxMegapixels);
     if (!problems.damaged.isEmpty())
-        parts << damagedIntro + QStringLiteral("\n\n") + listedLines(problems.damaged);
+        parts << damagedIntro + QStringLiteral("\n\n") + listed(problems.damaged);
     return parts.join(QStringLiteral("\n\n"));
 }
 
@@ -170,6 +189,17 @@ void KXRequestDiskAccess::autosaveFailed(const QString& reason)
                "Laufwerk genug Platz frei ist.")
                 .arg(reason),
             QString(), nullptr, QStringLiteral("autosaveFailed"));
+}
+
+void KXRequestDiskAccess::autosaveBeyondBounds(const QString& reason)
+{
+    warning(attentionString(),
+            tr("Die automatische Sicherungskopie Ihres Projekts wird nicht mehr erneuert: %1\n\nDie letzte "
+               "Sicherungskopie innerhalb dieser Grenze bleibt erhalten und wird nach einem Absturz angeboten. "
+               "Was Sie seither geändert haben, wird erst wieder gesichert, wenn das Projekt diese Grenze "
+               "einhält, etwa ohne den zuletzt hinzugefügten GPS-Track.")
+                .arg(reason),
+            QString(), nullptr, QStringLiteral("autosaveBeyondBounds"));
 }
 
 void KXRequestDiskAccess::fileCopyFailedNoMedium()

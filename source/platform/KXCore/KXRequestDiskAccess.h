@@ -45,11 +45,16 @@ public:
     void writeFileFailed(const QString& path);
     // Nothing could be written into the folder.
     void writeIntoDirFailed(const QString& path);
-    // A track file (GPX, KML, KMZ) could not be read.
-    void readGPXFileFailed(const QString& path);
+    // A track file (GPX, KML, KMZ) could not be read; the reason (German)
+    // says why, when it is more than that the file is no track file.
+    void readGPXFileFailed(const QString& path, const QString& reason = QString());
     // The automatic copy of the edited project could not be written (the
     // reason in German): the last copy stays, and the user should save.
     void autosaveFailed(const QString& reason);
+    // The product went beyond a bound of project files (the reason in
+    // German): its automatic copy is not renewed, the last one within the
+    // bound stays and is offered after a crash.
+    void autosaveBeyondBounds(const QString& reason);
     // The cart did not take a project (its copy was written).
     void fileCopyFailedNoMedium();
     // Photos chosen or dropped that were left out as unusable, and damaged

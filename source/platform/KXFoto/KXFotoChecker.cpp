@@ -151,6 +151,15 @@ KXFotoProblems problemsIn(const KXFotoList& fotos, const QVector<KXImageFileChec
 KXFotoList KXFotoChecker::checkVariousThingsAbout(const KXFotoList& fotos, KXFotoSafeContainer*,
                                                   KXProgressDialogController* progress)
 {
+    KXFotoProblems problems;
+    const KXFotoList checked = usableOf(fotos, &problems, progress);
+    KXRequestDiskAccess::instance()->warnFotosNotAdded(problems);
+    return checked;
+}
+
+KXFotoList KXFotoChecker::usableOf(const KXFotoList& fotos, KXFotoProblems* problems,
+                                   KXProgressDialogController* progress)
+{
     KXFotoList candidates;
     for (const KXFoto& foto : eachOnce(fotos)) {
         if (foto.exists())
@@ -164,7 +173,8 @@ KXFotoList KXFotoChecker::checkVariousThingsAbout(const KXFotoList& fotos, KXFot
         if (KXImageFileCheck::isDrawn(verdicts.at(i)))
             checked << candidates.at(i);
     }
-    KXRequestDiskAccess::instance()->warnFotosNotAdded(problemsIn(candidates, verdicts));
+    if (problems)
+        *problems = problemsIn(candidates, verdicts);
     return checked;
 }
 

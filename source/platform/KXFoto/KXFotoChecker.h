@@ -20,6 +20,10 @@ public:
     // side on all cores; the progress advances once a photo.
     static KXFotoList checkVariousThingsAbout(const KXFotoList& fotos, KXFotoSafeContainer* container,
                                               KXProgressDialogController* progress);
+    // The same without a word to the user: those left out and the damaged
+    // ones taken are given in problems (when asked for).
+    static KXFotoList usableOf(const KXFotoList& fotos, KXFotoProblems* problems,
+                               KXProgressDialogController* progress = nullptr);
     // Whether the loader draws the photo (damaged ones included).
     static bool isReadable(const KXFoto& foto);
     // The photos of the list that cannot be shown or are damaged, each

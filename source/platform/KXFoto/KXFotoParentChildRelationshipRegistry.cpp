@@ -24,6 +24,10 @@ KXFoto KXFotoParentChildRelationshipRegistry::source(const KXFoto& child, KXFoto
         const auto it = myParents.constFind(child.path());
         return it != myParents.cend() && it->second == nature ? KXFoto(it->first) : KXFoto();
     }
+    // Most photos have no parent: they are their own root (asked for each
+    // photo of a product that may hold a hundred thousand).
+    if (!myParents.contains(child.path()))
+        return child;
     // A chain that loops back (never recorded on purpose) ends where it repeats.
     QString current = child.path();
     QSet<QString> seen{current};

@@ -14,25 +14,34 @@ void KXFotoBuilder::setSearchResult(const KXFotoList& fotos)
 
 KXFotoSourceNode KXFotoBuilder::sourceNodeOfFotoList(const KXFotoList& fotos) const
 {
-    QStringList common;
+    // The longest common start of the photos' folders, each ending in "/",
+    // cut after its last "/": one pass over the characters (a product may
+    // hold a hundred thousand photos).
+    QString common;
     bool first = true;
     for (const KXFoto& foto : fotos) {
         if (!foto.isValid())
             continue;
-        const QStringList parts = QFileInfo(foto.path()).absolutePath().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QString path = foto.path();
+        const int folderLength = path.lastIndexOf(QLatin1Char('/')) + 1;
         if (first) {
-            common = parts;
+            common = path.left(folderLength);
             first = false;
             continue;
         }
         int same = 0;
-        while (same < common.size() && same < parts.size() && common.at(same) == parts.at(same))
+        const int most = qMin(common.size(), folderLength);
+        while (same < most && common.at(same) == path.at(same))
             ++same;
-        common = common.mid(0, same);
+        common.truncate(same);
+        // Only the root is left in common: no folder holds them all.
+        if (common.size() <= 1)
+            return KXFotoSourceNode();
     }
+    common.truncate(common.lastIndexOf(QLatin1Char('/')));
     if (common.isEmpty())
         return KXFotoSourceNode();
-    return KXFotoSourceNode(QDir(QLatin1Char('/') + common.join(QLatin1Char('/'))));
+    return KXFotoSourceNode(QDir(common));
 }
 
 QString KXFotoBuilder::createAutoTitle(const KXFotoList& fotos) const

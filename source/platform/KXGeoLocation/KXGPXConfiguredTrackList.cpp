@@ -23,8 +23,9 @@ KXGPXConfiguredTrackList KXGPXConfiguredTrackList::fromFile()
         1, QString(), QCoreApplication::translate("KXGPXConfiguredTrackList", "GPS-Track öffnen"), filter);
     if (path.isEmpty())
         return KXGPXConfiguredTrackList();
-    const KXGPXConfiguredTrackList tracks = factory->read(QUrl::fromLocalFile(path));
+    KXTrackSelectionFactory::Refusal refusal = KXTrackSelectionFactory::NotRefused;
+    const KXGPXConfiguredTrackList tracks = factory->read(QUrl::fromLocalFile(path), &refusal);
     if (!tracks.isValid())
-        KXRequestDiskAccess::instance()->readGPXFileFailed(path);
+        KXRequestDiskAccess::instance()->readGPXFileFailed(path, factory->describeForUser(refusal));
     return tracks;
 }

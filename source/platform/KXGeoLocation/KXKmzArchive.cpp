@@ -18,8 +18,10 @@ QString documentEntry(QuaZip& zip)
 }
 }
 
-QByteArray KXKmzArchive::readDocument(QIODevice* archive, qint64 sizeLimit)
+QByteArray KXKmzArchive::readDocument(QIODevice* archive, qint64 sizeLimit, bool* beyondLimit)
 {
+    if (beyondLimit)
+        *beyondLimit = false;
     if (!archive)
         return QByteArray();
     QuaZip zip(archive);
@@ -29,8 +31,13 @@ QByteArray KXKmzArchive::readDocument(QIODevice* archive, qint64 sizeLimit)
     if (entry.isEmpty() || !zip.setCurrentFile(entry, QuaZip::csSensitive))
         return QByteArray();
     QuaZipFileInfo64 info;
-    if (!zip.getCurrentFileInfo(&info) || info.uncompressedSize > quint64(qMax<qint64>(0, sizeLimit)))
+    if (!zip.getCurrentFileInfo(&info))
         return QByteArray();
+    if (info.uncompressedSize > quint64(qMax<qint64>(0, sizeLimit))) {
+        if (beyondLimit)
+            *beyondLimit = true;
+        return QByteArray();
+    }
 
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
@@ -47,6 +54,8 @@ QByteArray KXKmzArchive::readDocument(QIODevice* archive, qint64 sizeLimit)
         if (read == 0)
             break;
         if (document.size() + read > sizeLimit) {
+            if (beyondLimit)
+                *beyondLimit = true;
             document.clear();
             break;
         }

@@ -11,6 +11,7 @@ class KXKmzArchive
 {
 public:
     // The document, or a null array when the archive is unreadable, holds
-    // no KML entry or the entry exceeds the limit.
-    static QByteArray readDocument(QIODevice* archive, qint64 sizeLimit);
+    // no KML entry or the entry exceeds the limit (then beyondLimit, when
+    // given, is set).
+    static QByteArray readDocument(QIODevice* archive, qint64 sizeLimit, bool* beyondLimit = nullptr);
 };

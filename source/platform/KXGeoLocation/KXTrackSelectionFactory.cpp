@@ -4,6 +4,9 @@
 #include "KXTrackXmlReader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,33 +33,101 @@ QStringList KXTrackSelectionFactory::fileKinds() const
     return {QStringLiteral("*.gpx"), QStringLiteral("*.kml"), QStringLiteral("*.kmz")};
 }
 
-KXGPXConfiguredTrackList KXTrackSelectionFactory::read(const QUrl& url) const
+KXGPXConfiguredTrackList KXTrackSelectionFactory::read(const QUrl& url, Refusal* refusal) const
 {
-    if (!url.isLocalFile())
-        return KXGPXConfiguredTrackList();
+    Refusal why = NotReadable;
+    KXGPXConfiguredTrackList tracks;
     QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > mySizeLimit)
-        return KXGPXConfiguredTrackList();
-    return readDevice(&file);
+    if (url.isLocalFile() && file.open(QIODevice::ReadOnly)) {
+        if (file.size() > mySizeLimit)
+            why = BeyondSizeLimit;
+        else
+            tracks = readDevice(&file, &why);
+    }
+    if (!tracks.isValid())
+        qWarning().noquote() << "track file refused:" << url.toString() << "-" << describeForLog(why);
+    if (refusal)
+        *refusal = tracks.isValid() ? NotRefused : why;
+    return tracks;
 }
 
-KXGPXConfiguredTrackList KXTrackSelectionFactory::readData(const QByteArray& data) const
+KXGPXConfiguredTrackList KXTrackSelectionFactory::readData(const QByteArray& data, Refusal* refusal) const
 {
-    if (data.size() > mySizeLimit)
-        return KXGPXConfiguredTrackList();
+    Refusal why = BeyondSizeLimit;
+    KXGPXConfiguredTrackList tracks;
     QByteArray copy = data;
     QBuffer buffer(&copy);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return KXGPXConfiguredTrackList();
-    return readDevice(&buffer);
+    if (data.size() <= mySizeLimit && buffer.open(QIODevice::ReadOnly))
+        tracks = readDevice(&buffer, &why);
+    if (!tracks.isValid())
+        qWarning().noquote() << "track data refused:" << describeForLog(why);
+    if (refusal)
+        *refusal = tracks.isValid() ? NotRefused : why;
+    return tracks;
 }
 
-KXGPXConfiguredTrackList KXTrackSelectionFactory::readDevice(QIODevice* device) const
+KXGPXConfiguredTrackList KXTrackSelectionFactory::readDevice(QIODevice* device, Refusal* refusal) const
 {
+    KXTrackXmlReader::Problem problem = KXTrackXmlReader::NotReadable;
+    KXGPXConfiguredTrackList tracks;
+    bool beyondLimit = false;
     // The content tells the kind, not the file name: a KMZ is a zip archive.
     if (looksLikeZip(device)) {
-        const QByteArray document = KXKmzArchive::readDocument(device, mySizeLimit);
-        return document.isNull() ? KXGPXConfiguredTrackList() : configured(KXTrackXmlReader::read(document));
+        const QByteArray document = KXKmzArchive::readDocument(device, mySizeLimit, &beyondLimit);
+        if (!document.isNull())
+            tracks = configured(KXTrackXmlReader::read(document, &problem));
+    } else {
+        tracks = configured(KXTrackXmlReader::read(device, &problem));
     }
-    return configured(KXTrackXmlReader::read(device));
+    if (refusal)
+        *refusal = beyondLimit ? BeyondSizeLimit : refusalOf(problem);
+    return tracks;
+}
+
+QString KXTrackSelectionFactory::describeForUser(Refusal refusal) const
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto text = [](const char* source) { return QCoreApplication::translate("KXTrackSelectionFactory", source); };
+    switch (refusal) {
+    case BeyondSizeLimit:
+        return text("Die Datei ist größer als %1 MB; so große GPS-Dateien werden nicht gelesen.")
+            .arg(mySizeLimit / (1024 * 1024));
+    case TooManyPoints:
+        return text("Die Datei enthält mehr als %1 Punkte; so große GPS-Dateien werden nicht gelesen.")
+            .arg(german.toString(KXTrackXmlReader::MAX_POINTS));
+    case TooManyTracks:
+        return text("Die Datei enthält mehr als %1 Tracks; so große GPS-Dateien werden nicht gelesen.")
+            .arg(german.toString(KXTrackXmlReader::MAX_TRACKS));
+    case TooManyAttributes:
+        return text("Ein Element der Datei hat mehr als %1 Attribute.").arg(KXTrackXmlReader::MAX_ATTRIBUTES);
+    case NotRefused:
+    case NotReadable:
+        break;
+    }
+    return QString();
+}
+
+QString KXTrackSelectionFactory::describeForLog(Refusal refusal) const
+{
+    switch (refusal) {
+    case NotRefused: return QStringLiteral("read");
+    case BeyondSizeLimit: return QStringLiteral("larger than %1 bytes").arg(mySizeLimit);
+    case TooManyPoints: return QStringLiteral("more than %1 points").arg(KXTrackXmlReader::MAX_POINTS);
+    case TooManyTracks: return QStringLiteral("more than %1 tracks").arg(KXTrackXmlReader::MAX_TRACKS);
+    case TooManyAttributes:
+        return QStringLiteral("an element with more than %1 attributes").arg(KXTrackXmlReader::MAX_ATTRIBUTES);
+    case NotReadable: return QStringLiteral("no track file with a usable point");
+    }
+    return QString();
+}
+
+KXTrackSelectionFactory::Refusal KXTrackSelectionFactory::refusalOf(int problem)
+{
+    switch (problem) {
+    case KXTrackXmlReader::NoProblem: return NotRefused;
+    case KXTrackXmlReader::TooManyPoints: return TooManyPoints;
+    case KXTrackXmlReader::TooManyTracks: return TooManyTracks;
+    case KXTrackXmlReader::TooManyAttributes: return TooManyAttributes;
+    default: return NotReadable;
+    }
 }

@@ -4,6 +4,7 @@
 #include "KXSingleton.h"
 
 #include <QIODevice>
+#include <QString>
 #include <QStringList>
 #include <QUrl>
 
@@ -21,12 +22,20 @@ public:
     // it is parsed: a day's recording at a point a second is about 15 MB.
     static constexpr qint64 theDefaultSizeLimit = qint64(64) * 1024 * 1024;
 
+    // Why a file gave no tracks.
+    enum Refusal { NotRefused, BeyondSizeLimit, TooManyPoints, TooManyTracks, TooManyAttributes, NotReadable };
+
     // The file kinds, as file-name patterns ("*.gpx", ...).
     QStringList fileKinds() const;
     // The tracks of a local file, each with the user's default configuration.
-    KXGPXConfiguredTrackList read(const QUrl& url) const;
+    // A file that gives none is logged with the reason, which refusal
+    // receives too (when given).
+    KXGPXConfiguredTrackList read(const QUrl& url, Refusal* refusal = nullptr) const;
     // The tracks of a file's content.
-    KXGPXConfiguredTrackList readData(const QByteArray& data) const;
+    KXGPXConfiguredTrackList readData(const QByteArray& data, Refusal* refusal = nullptr) const;
+    // In German, for the user: what is wrong with a file of this refusal;
+    // empty for one that is simply no track file.
+    QString describeForUser(Refusal refusal) const;
 
     // The most bytes a file or a compressed entry may hold uncompressed.
     qint64 sizeLimit() const { return mySizeLimit; }
@@ -34,7 +43,9 @@ public:
 
 private:
     KXTrackSelectionFactory() = default;
-    KXGPXConfiguredTrackList readDevice(QIODevice* device) const;
+    KXGPXConfiguredTrackList readDevice(QIODevice* device, Refusal* refusal) const;
+    QString describeForLog(Refusal refusal) const;
+    static Refusal refusalOf(int readerProblem);
 
     qint64 mySizeLimit = theDefaultSizeLimit;
 };

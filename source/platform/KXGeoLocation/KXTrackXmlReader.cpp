@@ -1,8 +1,12 @@
 #include "KXTrackXmlReader.h"
 
+#include "KXXmlBoundsScan.h"
+
 #include <QBuffer>
 #include <QXmlStreamReader>
 #include <QtMath>
+
+#include <limits>
 
 namespace {
 using Points = QList<KXGeoPosition>;
@@ -75,7 +79,18 @@ public:
             return {};
         if (myXml.hasError() || myRefused)
             return {};
+        if (myTracks.isEmpty())
+            myProblem = KXTrackXmlReader::NoPoint;
         return myTracks;
+    }
+
+    // Why nothing came: set for a refusal by the bounds; a document that
+    // could not be read, and one without any usable point, otherwise.
+    KXTrackXmlReader::Problem problem() const
+    {
+        if (myProblem != KXTrackXmlReader::NoProblem)
+            return myProblem;
+        return myTracks.isEmpty() || myXml.hasError() ? KXTrackXmlReader::NotReadable : KXTrackXmlReader::NoProblem;
     }
 
 private:
@@ -101,17 +116,22 @@ private:
         if (points.isEmpty())
             return;
         myPointCount += points.size();
-        if (myPointCount > KXTrackXmlReader::MAX_POINTS || myTracks.size() >= KXTrackXmlReader::MAX_TRACKS) {
-            refuse();
+        if (myPointCount > KXTrackXmlReader::MAX_POINTS) {
+            refuse(KXTrackXmlReader::TooManyPoints);
+            return;
+        }
+        if (myTracks.size() >= KXTrackXmlReader::MAX_TRACKS) {
+            refuse(KXTrackXmlReader::TooManyTracks);
             return;
         }
         myTracks << KXGPXTrack(name, points);
     }
 
     // Beyond the bounds: no tracks, and the rest is not read.
-    void refuse()
+    void refuse(KXTrackXmlReader::Problem problem)
     {
         myRefused = true;
+        myProblem = problem;
         myXml.raiseError(QStringLiteral("beyond the bounds of a track file"));
     }
 
@@ -167,7 +187,7 @@ private:
         if (parsed.isValid())
             points << parsed;
         if (myPointCount + points.size() > KXTrackXmlReader::MAX_POINTS)
-            refuse();
+            refuse(KXTrackXmlReader::TooManyPoints);
         else
             myXml.skipCurrentElement();
     }
@@ -264,7 +284,7 @@ private:
                 if (parsed.isValid())
                     points << parsed;
                 if (myPointCount + points.size() > KXTrackXmlReader::MAX_POINTS)
-                    refuse();
+                    refuse(KXTrackXmlReader::TooManyPoints);
             } else {
                 myXml.skipCurrentElement();
             }
@@ -294,21 +314,39 @@ private:
     QList<KXGPXTrack> myTracks;
     int myPointCount = 0;
     bool myRefused = false;
+    KXTrackXmlReader::Problem myProblem = KXTrackXmlReader::NoProblem;
 };
 }
 
-QList<KXGPXTrack> KXTrackXmlReader::read(QIODevice* device)
+QList<KXGPXTrack> KXTrackXmlReader::read(QIODevice* device, Problem* problem)
 {
+    if (problem)
+        *problem = NotReadable;
     if (!device)
         return {};
-    return Reader(device).read();
+    return read(device->readAll(), problem);
 }
 
-QList<KXGPXTrack> KXTrackXmlReader::read(const QByteArray& data)
+QList<KXGPXTrack> KXTrackXmlReader::read(const QByteArray& data, Problem* problem)
 {
+    if (problem)
+        *problem = NotReadable;
+    // Many attributes on one element cost the parser time by their square.
+    KXXmlBoundsScan::Limits limits;
+    limits.maxAttributes = MAX_ATTRIBUTES;
+    limits.maxTokenBytes = std::numeric_limits<qint64>::max();
+    if (KXXmlBoundsScan::scan(data, limits).verdict == KXXmlBoundsScan::TooManyAttributes) {
+        if (problem)
+            *problem = TooManyAttributes;
+        return {};
+    }
     QByteArray copy = data;
     QBuffer buffer(&copy);
     if (!buffer.open(QIODevice::ReadOnly))
         return {};
-    return read(&buffer);
+    Reader reader(&buffer);
+    const QList<KXGPXTrack> tracks = reader.read();
+    if (problem)
+        *problem = reader.problem();
+    return tracks;
 }

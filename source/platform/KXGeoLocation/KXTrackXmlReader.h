@@ -23,7 +23,15 @@ public:
     // bounds of a project file.
     static constexpr int MAX_POINTS = 500000;
     static constexpr int MAX_TRACKS = 10000;
+    // Far above any element of a track file; more would make the parser
+    // compare every pair of names.
+    static constexpr int MAX_ATTRIBUTES = 128;
 
-    static QList<KXGPXTrack> read(QIODevice* device);
-    static QList<KXGPXTrack> read(const QByteArray& data);
+    // Why a document gave no tracks.
+    enum Problem { NoProblem, NotReadable, TooManyPoints, TooManyTracks, TooManyAttributes, NoPoint };
+
+    // The document is read whole (the caller bounds its size) and looked
+    // over before it is parsed.
+    static QList<KXGPXTrack> read(QIODevice* device, Problem* problem = nullptr);
+    static QList<KXGPXTrack> read(const QByteArray& data, Problem* problem = nullptr);
 };

@@ -67,7 +67,11 @@ bool KXShownImageReader::decodesScaled() const
 
 bool KXShownImageReader::isTooLarge() const
 {
-    return myStoredSize.isValid() && !decodesScaled()
+    // Told by the header alone, before anything is decoded. A JPEG is read
+    // scaled, yet its decoder may hold its whole coefficients (progressive
+    // files) and production prints it whole: the bound is the same.
+    const bool drawing = myFormat == "svg" || myFormat == "svgz";
+    return myStoredSize.isValid() && !drawing
            && qint64(myStoredSize.width()) * myStoredSize.height() > MAX_WHOLE_PIXELS;
 }
 

@@ -9,8 +9,9 @@
 // Reads a still image the one way the program shows it: turned as the file
 // says (JPEG and TIFF through their own handlers, PNG through its EXIF
 // orientation, which Qt's handler ignores), scaled while decoding where the
-// format can. A format that is decoded whole before it is scaled is only
-// read up to MAX_WHOLE_PIXELS: a small file may unpack to gigabytes.
+// format can. Only images up to MAX_WHOLE_PIXELS are read, by what their
+// header says: a small file may unpack to gigabytes (a JPEG too, whose
+// header may claim 65,000 by 65,000 pixels). Drawings have no such bound.
 class KXShownImageReader
 {
 public:
@@ -26,7 +27,7 @@ public:
     QByteArray format() const { return myFormat; }
     // Whether the file is read scaled (JPEG, drawings) rather than whole.
     bool decodesScaled() const;
-    // Whether decoding it would hold more than MAX_WHOLE_PIXELS at once.
+    // Whether its header claims more than MAX_WHOLE_PIXELS.
     bool isTooLarge() const;
     // The image at the shown size given (its own size for an invalid or
     // empty one); null when the file cannot be read or is too large.

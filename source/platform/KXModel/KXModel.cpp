@@ -1,5 +1,7 @@
 #include "KXModel.h"
 
+#include "KXResponsiveWait.h"
+
 #include <QFileInfo>
 
 #include "KXLogger.h"
@@ -264,6 +266,11 @@ int KXModel::indexOfFirstPageOfScene(const KXScene* scene) const
 
 KXFotoList KXModel::fotos(int areaTypeMask) const
 {
+    return fotos(areaTypeMask, nullptr);
+}
+
+KXFotoList KXModel::fotos(int areaTypeMask, KXResponsiveWait* wait) const
+{
     KXFotoList result;
     QSet<QString> seen;
     const auto add = [&result, &seen](const KXFoto& foto) {
@@ -273,6 +280,8 @@ KXFotoList KXModel::fotos(int areaTypeMask) const
         }
     };
     for (const KXPage* page : pages()) {
+        if (wait)
+            wait->keepAnswering();
         if ((areaTypeMask & KXAreaTypePhotoBackground) && page->backgroundArea())
             add(page->backgroundArea()->foto());
         for (const KXAreaAbstract* area : page->areas()) {

@@ -28,6 +28,7 @@ class KXAreaAbstract;
 class KXFotoSafeContainer;
 class QGraphicsSceneContextMenuEvent;
 class KXPage;
+class KXResponsiveWait;
 class KXScene;
 class KXUndoController;
 
@@ -175,6 +176,9 @@ public:
     // page order; with the photo-background kind also the pages' background
     // photos.
     KXFotoList fotos(int areaTypeMask) const;
+    // The same, the window answering between pages (a product may hold a
+    // hundred thousand photos).
+    KXFotoList fotos(int areaTypeMask, KXResponsiveWait* wait) const;
     // The areas of the kinds (KXAreaType mask) on all pages, in page order.
     KXAreaAbstractList allVisibleAreas(int areaTypeMask) const { return pages().areas(areaTypeMask); }
     // The templates the pages were designed with (layouts, frames and

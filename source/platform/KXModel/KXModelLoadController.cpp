@@ -16,6 +16,8 @@
 #include "KXFileErrorText.h"
 #include "KXModelSaver.h"
 #include "KXProjectFileCheck.h"
+#include "KXProjectFileContent.h"
+#include "KXResponsiveWait.h"
 #include "KXDiskAccessSettings.h"
 #include "KXModelFactory.h"
 #include "KXModelFotoBook.h"
@@ -37,6 +39,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
+
+#include <memory>
 
 namespace {
 // What reading a project file gave, before anything is said about it: the
@@ -65,14 +69,19 @@ ReadProjectFile readProjectFile(const QString& path)
     return result;
 }
 
+void logRefusal(KXProjectFileCheck::Verdict verdict, const QFileInfo& file)
+{
+    if (verdict == KXProjectFileCheck::Cancelled)
+        qWarning().noquote() << "project file reading cancelled:" << file.absoluteFilePath();
+    else if (verdict != KXProjectFileCheck::Acceptable)
+        qWarning().noquote() << "project file refused:" << file.absoluteFilePath()
+                             << KXProjectFileCheck::describe(verdict);
+}
+
 QDomElement rootOf(const ReadProjectFile& read, const QFileInfo& file)
 {
-    if (read.verdict != KXProjectFileCheck::Acceptable) {
-        qWarning().noquote() << "project file refused:" << file.absoluteFilePath()
-                             << KXProjectFileCheck::describe(read.verdict);
-        return QDomElement();
-    }
-    return read.document.documentElement();
+    logRefusal(read.verdict, file);
+    return read.verdict == KXProjectFileCheck::Acceptable ? read.document.documentElement() : QDomElement();
 }
 
 // One thread of its own, so that the opening never queues behind
@@ -105,15 +114,68 @@ QDomElement KXModelLoadController::parseVbkFileAside(const QFileInfo& file)
     return rootOf(reading.result(), file);
 }
 
+KXProjectFileContent KXModelLoadController::readProjectFileAside(const QFileInfo& file, KXResponsiveWait* wait)
+{
+    const QString path = file.absoluteFilePath();
+    KXProjectFileContent content;
+    if (!wait || !KXResponsiveWait::onGuiThread()) {
+        content = KXProjectFileContent::read(path, wait ? wait->stopFlag().get() : nullptr);
+    } else {
+        const std::shared_ptr<std::atomic<bool>> stop = wait->stopFlag();
+        const QFuture<KXProjectFileContent> reading =
+            QtConcurrent::run(&projectReaders(), [path, stop] { return KXProjectFileContent::read(path, stop.get()); });
+        // Given up: the reading ends on its own soon after, unseen.
+        content = wait->waitFor(reading) ? reading.result() : KXProjectFileContent::cancelledReading();
+    }
+    logRefusal(content.verdict(), file);
+    return content;
+}
+
 KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* parent, const QString& projectFolder)
+{
+    KXAreaFileContext context;
+    context.projectFolder = projectFolder;
+    KXModel* model = createProduct(root, parent);
+    if (!model)
+        return nullptr;
+    for (QDomElement sceneElement = root.firstChildElement(QStringLiteral("scene")); !sceneElement.isNull();
+         sceneElement = sceneElement.nextSiblingElement(QStringLiteral("scene")))
+        readDoublePage(model, sceneElement, context, nullptr);
+    // Reading set what the file holds (a calendar's holidays among it):
+    // nothing the user changed, nothing to save.
+    model->setModified(false);
+    return model;
+}
+
+KXModel* KXModelLoadController::createModel(const KXProjectFileContent& content, QObject* parent,
+                                            const QString& projectFolder, KXResponsiveWait* wait)
+{
+    KXAreaFileContext context;
+    context.projectFolder = projectFolder;
+    const QDomElement root = content.root();
+    std::unique_ptr<KXModel> model(createProduct(root, parent));
+    if (!model)
+        return nullptr;
+    for (QDomElement sceneElement = root.firstChildElement(QStringLiteral("scene")); !sceneElement.isNull();
+         sceneElement = sceneElement.nextSiblingElement(QStringLiteral("scene"))) {
+        if (!readDoublePage(model.get(), sceneElement, context, wait))
+            return nullptr;
+    }
+    for (int i = 0; i < content.doublePageCount(); ++i) {
+        if (!readDoublePage(model.get(), content.doublePage(i), context, wait))
+            return nullptr;
+    }
+    model->setModified(false);
+    return model.release();
+}
+
+KXModel* KXModelLoadController::createProduct(const QDomElement& root, QObject* parent)
 {
     // Ready-made projects name their root "fotobook".
     if (root.isNull() || (root.tagName() != QLatin1String("product") && root.tagName() != QLatin1String("fotobook")))
         return nullptr;
     const int articleId = root.attribute(QStringLiteral("articleid")).toInt();
     KXModel* model = KXModelFactory::createEmptyModel(KXArticle::createFromArticleId(articleId), parent);
-    KXAreaFileContext context;
-    context.projectFolder = projectFolder;
     model->setArticleId(articleId);
     if (auto* calendar = qobject_cast<KXModelCalendar*>(model)) {
         // Calendars of earlier files mark the default holidays.
@@ -149,51 +211,55 @@ KXModel* KXModelLoadController::createModel(const QDomElement& root, QObject* pa
     const QDomElement pageNumbers = root.firstChildElement(QStringLiteral("pagenumbers"));
     if (!pageNumbers.isNull())
         model->applyPageNumberConfig(KXPageNumberConfig::readFrom(pageNumbers));
-    for (QDomElement sceneElement = root.firstChildElement(QStringLiteral("scene")); !sceneElement.isNull();
-         sceneElement = sceneElement.nextSiblingElement(QStringLiteral("scene"))) {
-        KXScene* scene = model->addScene();
-        scene->setTilted(sceneElement.attribute(QStringLiteral("tilted")) == QLatin1String("1"));
-        scene->setTiltAngle(sceneElement.attribute(QStringLiteral("tiltangle")).toInt());
-        scene->setSpotColorOnly(sceneElement.attribute(QStringLiteral("spotcoloronly")) == QLatin1String("1"));
-        for (QDomElement pageElement = sceneElement.firstChildElement(QStringLiteral("page")); !pageElement.isNull();
-             pageElement = pageElement.nextSiblingElement(QStringLiteral("page"))) {
-            KXPage* page = scene->addPage(pageElement.attribute(QStringLiteral("type")).toInt());
-            // Files of earlier versions give no size: the page keeps its default.
-            if (pageElement.hasAttribute(QStringLiteral("width")) && pageElement.hasAttribute(QStringLiteral("height")))
-                page->setSize(QSizeF(pageElement.attribute(QStringLiteral("width")).toDouble(),
-                                     pageElement.attribute(QStringLiteral("height")).toDouble()));
-            if (pageElement.hasAttribute(QStringLiteral("designstyle")))
-                page->setDesignStyleID(KXDesignElementID(pageElement.attribute(QStringLiteral("designstyle"))));
-            for (QDomElement templateElement = pageElement.firstChildElement(QStringLiteral("template"));
-                 !templateElement.isNull(); templateElement = templateElement.nextSiblingElement(QStringLiteral("template")))
-                page->setCurrentTemplate(readTemplate(templateElement), templateElement.attribute(QStringLiteral("layer")).toInt());
-            for (QDomElement partElement = pageElement.firstChildElement(QStringLiteral("framepart"));
-                 !partElement.isNull(); partElement = partElement.nextSiblingElement(QStringLiteral("framepart")))
-                page->setFrameConstructionPart(partElement.attribute(QStringLiteral("jig")).toInt(), readTemplate(partElement));
-            for (QDomElement areaElement = pageElement.firstChildElement(QStringLiteral("area")); !areaElement.isNull();
-                 areaElement = areaElement.nextSiblingElement(QStringLiteral("area"))) {
-                // An area of a kind this version does not know is left out, and said so.
-                const int type = areaElement.attribute(QStringLiteral("type")).toInt();
-                if (KXAreaAbstract* area = page->addArea(type))
-                    area->readElement(areaElement, context);
-                else
-                    qWarning().noquote() << "project file: an area of unknown kind" << type << "is left out";
-            }
-            const QDomElement backgroundElement = pageElement.firstChildElement(QStringLiteral("background"));
-            if (!backgroundElement.isNull()) {
-                KXAreaBackground* background = page->backgroundArea();
-                background->setBackgroundRotation(backgroundElement.attribute(QStringLiteral("rotation")).toInt());
-                background->setAlignment(backgroundElement.attribute(QStringLiteral("alignment"), QStringLiteral("2")).toInt());
-                background->setTemplateId(backgroundElement.attribute(QStringLiteral("template")));
-                background->setFoto(KXFoto(context.photoPathFromStore(backgroundElement.text())),
-                                    backgroundElement.attribute(QStringLiteral("position")).toInt());
-            }
+    return model;
+}
+
+bool KXModelLoadController::readDoublePage(KXModel* model, const QDomElement& sceneElement,
+                                           const KXAreaFileContext& context, KXResponsiveWait* wait)
+{
+    if (wait && !wait->keepAnswering())
+        return false;
+    KXScene* scene = model->addScene();
+    scene->setTilted(sceneElement.attribute(QStringLiteral("tilted")) == QLatin1String("1"));
+    scene->setTiltAngle(sceneElement.attribute(QStringLiteral("tiltangle")).toInt());
+    scene->setSpotColorOnly(sceneElement.attribute(QStringLiteral("spotcoloronly")) == QLatin1String("1"));
+    for (QDomElement pageElement = sceneElement.firstChildElement(QStringLiteral("page")); !pageElement.isNull();
+         pageElement = pageElement.nextSiblingElement(QStringLiteral("page"))) {
+        KXPage* page = scene->addPage(pageElement.attribute(QStringLiteral("type")).toInt());
+        // Files of earlier versions give no size: the page keeps its default.
+        if (pageElement.hasAttribute(QStringLiteral("width")) && pageElement.hasAttribute(QStringLiteral("height")))
+            page->setSize(QSizeF(pageElement.attribute(QStringLiteral("width")).toDouble(),
+                                 pageElement.attribute(QStringLiteral("height")).toDouble()));
+        if (pageElement.hasAttribute(QStringLiteral("designstyle")))
+            page->setDesignStyleID(KXDesignElementID(pageElement.attribute(QStringLiteral("designstyle"))));
+        for (QDomElement templateElement = pageElement.firstChildElement(QStringLiteral("template"));
+             !templateElement.isNull(); templateElement = templateElement.nextSiblingElement(QStringLiteral("template")))
+            page->setCurrentTemplate(readTemplate(templateElement), templateElement.attribute(QStringLiteral("layer")).toInt());
+        for (QDomElement partElement = pageElement.firstChildElement(QStringLiteral("framepart"));
+             !partElement.isNull(); partElement = partElement.nextSiblingElement(QStringLiteral("framepart")))
+            page->setFrameConstructionPart(partElement.attribute(QStringLiteral("jig")).toInt(), readTemplate(partElement));
+        for (QDomElement areaElement = pageElement.firstChildElement(QStringLiteral("area")); !areaElement.isNull();
+             areaElement = areaElement.nextSiblingElement(QStringLiteral("area"))) {
+            if (wait && !wait->keepAnswering())
+                return false;
+            // An area of a kind this version does not know is left out, and said so.
+            const int type = areaElement.attribute(QStringLiteral("type")).toInt();
+            if (KXAreaAbstract* area = page->addArea(type))
+                area->readElement(areaElement, context);
+            else
+                qWarning().noquote() << "project file: an area of unknown kind" << type << "is left out";
+        }
+        const QDomElement backgroundElement = pageElement.firstChildElement(QStringLiteral("background"));
+        if (!backgroundElement.isNull()) {
+            KXAreaBackground* background = page->backgroundArea();
+            background->setBackgroundRotation(backgroundElement.attribute(QStringLiteral("rotation")).toInt());
+            background->setAlignment(backgroundElement.attribute(QStringLiteral("alignment"), QStringLiteral("2")).toInt());
+            background->setTemplateId(backgroundElement.attribute(QStringLiteral("template")));
+            background->setFoto(KXFoto(context.photoPathFromStore(backgroundElement.text())),
+                                backgroundElement.attribute(QStringLiteral("position")).toInt());
         }
     }
-    // Reading set what the file holds (a calendar's holidays among it):
-    // nothing the user changed, nothing to save.
-    model->setModified(false);
-    return model;
+    return true;
 }
 
 KXConfiguredTemplate KXModelLoadController::readTemplate(const QDomElement& element)
@@ -236,7 +302,18 @@ KXOnlineProjectManager* KXModelLoadController::onlineProjectManager()
 KXModel* KXModelLoadController::loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode,
                                                    bool announceFile)
 {
-    KXModel* model = createModel(root, nullptr, file.absolutePath());
+    return finishLoading(createModel(root, nullptr, file.absolutePath()), file, mode, announceFile);
+}
+
+KXModel* KXModelLoadController::loadComplexProduct(const QFileInfo& file, const KXProjectFileContent& content,
+                                                   KXModelLoadMode mode, bool announceFile, KXResponsiveWait* wait)
+{
+    return finishLoading(createModel(content, nullptr, file.absolutePath(), wait), file, mode, announceFile);
+}
+
+KXModel* KXModelLoadController::finishLoading(KXModel* model, const QFileInfo& file, KXModelLoadMode mode,
+                                              bool announceFile)
+{
     if (!model)
         return nullptr;
     if (mode == KXModelLoadReadyMade) {
@@ -270,13 +347,20 @@ bool KXModelLoadController::saveAsAutoRestore(KXModel* model, QStringList* error
 }
 
 bool KXModelLoadController::saveAsAutoRestore(const QByteArray& content, const QString& path,
-                                              QStringList* errorHistory)
+                                              QStringList* errorHistory, KXProjectFileCheck::Verdict* verdict)
 {
     const auto fail = [errorHistory](const QString& reason) {
         if (errorHistory)
             errorHistory->append(reason);
         return false;
     };
+    // The bounds of saving: a copy beyond them could not be restored, and
+    // would replace the last one that can.
+    const KXProjectFileCheck::Verdict checked = KXProjectFileCheck::checkContent(content);
+    if (verdict)
+        *verdict = checked;
+    if (checked != KXProjectFileCheck::Acceptable)
+        return fail(KXProjectFileCheck::describeForUser(checked));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QCoreApplication::translate("KXModelLoadController",
                                                 "Der Ordner der Sicherungskopie konnte nicht angelegt werden."));

@@ -2,15 +2,19 @@
 
 #include "KXConfiguredTemplate.h"
 #include "KXModelLoadMode.h"
+#include "KXProjectFileCheck.h"
 #include "KXSingleton.h"
 
 #include <QDomElement>
 #include <QFileInfo>
 #include <QObject>
 
+class KXAreaFileContext;
 class KXErrorHistory;
 class KXModel;
 class KXOnlineProjectManager;
+class KXProjectFileContent;
+class KXResponsiveWait;
 
 // Reads project files, and announces every project loaded or saved.
 class KXModelLoadController : public QObject, public KXSingleton<KXModelLoadController>
@@ -28,11 +32,21 @@ public:
     // keeps drawing and running its timers (user input waits): opening a
     // big product does not block the window.
     static QDomElement parseVbkFileAside(const QFileInfo& file);
+    // Reads and checks the file on a worker thread while the window keeps
+    // answering; the wait's dialog lets the user give the reading up (the
+    // verdict is then Cancelled). Refusals are logged. Without a wait it
+    // reads on the calling thread.
+    static KXProjectFileContent readProjectFileAside(const QFileInfo& file, KXResponsiveWait* wait);
     // Builds a product from a root element written by KXModelSaver; null
     // when the element is no product. Relative photo paths (as a bundle
     // folder holds them) lie in the project's folder.
     static KXModel* createModel(const QDomElement& root, QObject* parent = nullptr,
                                 const QString& projectFolder = QString());
+    // The same from a file read in parts: the double pages are parsed one
+    // by one, and with a wait the window keeps answering between areas.
+    // Null also when the user cancelled the wait.
+    static KXModel* createModel(const KXProjectFileContent& content, QObject* parent, const QString& projectFolder,
+                                KXResponsiveWait* wait);
     // A product of its own with the product's content, as loading its
     // project file would give it (same project id and file, not modified).
     static KXModel* copyProduct(const KXModel& model);
@@ -62,6 +76,8 @@ public:
     // Reads the product of a parsed project file and announces the file;
     // none when the element holds no product.
     KXModel* loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode, bool announce);
+    KXModel* loadComplexProduct(const QFileInfo& file, const KXProjectFileContent& content, KXModelLoadMode mode,
+                                bool announce, KXResponsiveWait* wait);
     void announce(const QFileInfo& file) { emit registerRecentFile(file); }
     // Where the product's auto-restore copy goes: the safe region of this
     // run in the temporary folder ("SafeRegion_<pid>"), so that the crash
@@ -82,12 +98,22 @@ public:
     // What the product's project file takes on disk, as far as known
     // beforehand: its last written size, else an estimate per double page.
     static qint64 occupiedDiskSpaceInKB(const KXModel* model);
-    // The same for a copy already taken as file content.
-    static bool saveAsAutoRestore(const QByteArray& content, const QString& path, QStringList* errorHistory);
+    // The same for a copy already taken as file content. A copy beyond the
+    // bounds of a project file (KXProjectFileCheck) is not written: the last
+    // one stays; the verdict tells (when asked for).
+    static bool saveAsAutoRestore(const QByteArray& content, const QString& path, QStringList* errorHistory,
+                                  KXProjectFileCheck::Verdict* verdict = nullptr);
 
 signals:
     void registerRecentFile(QFileInfo file);
 
 private:
     KXModelLoadController() = default;
+    // The product of a root element with what the root itself says; no
+    // double pages yet.
+    static KXModel* createProduct(const QDomElement& root, QObject* parent);
+    // False when the wait was cancelled (the double page is then partial).
+    static bool readDoublePage(KXModel* model, const QDomElement& sceneElement, const KXAreaFileContext& context,
+                               KXResponsiveWait* wait);
+    KXModel* finishLoading(KXModel* model, const QFileInfo& file, KXModelLoadMode mode, bool announce);
 };

@@ -4,6 +4,7 @@
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
+#include "KXRecoverability.h"
 
 
 #include <memory>
@@ -24,11 +25,11 @@ void KXModelLoader::setThumbnailForRegistry(KXModel*)
 
 bool KXModelLoader::checkRecoverability(const QFileInfo& file, KXArticle& article, QDateTime& timestamp)
 {
-    const std::unique_ptr<KXModel> product(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(file)));
-    if (!product)
+    const KXRecoverability recoverability = KXRecoverability::check(file);
+    if (!recoverability.isRecoverable())
         return false;
-    article = product->article();
-    timestamp = file.lastModified();
+    article = recoverability.article();
+    timestamp = recoverability.timestamp();
     return true;
 }
 

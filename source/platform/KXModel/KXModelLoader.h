@@ -26,8 +26,10 @@ public:
     static bool isContentModified() { return false; }
     // Hands the product's preview to the project registry.
     static void setThumbnailForRegistry(class KXModel* model);
-    // Whether the auto-save copy can be restored: it reads as a product.
-    // Fills the product's article and the time the copy was written.
+    // Whether the auto-save copy can be restored: it passes the checks of a
+    // project file and is a product of a version this program reads
+    // (KXRecoverability tells why not). Fills the product's article and
+    // the time the copy was written.
     static bool checkRecoverability(const QFileInfo& file, KXArticle& article, QDateTime& timestamp);
     // Saves the product into the file naming, for each area of the maps,
     // the image and the mask prepared for it (none: no area has one). Files

@@ -37,7 +37,7 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const KXAreaFileCont
     document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
                                                               QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = document.createElement(QStringLiteral("product"));
-    root.setAttribute(QStringLiteral("version"), 2);
+    root.setAttribute(QStringLiteral("version"), FILE_VERSION);
     root.setAttribute(QStringLiteral("articleid"), model.articleId());
     root.setAttribute(QStringLiteral("title"), model.title());
     root.setAttribute(QStringLiteral("projectid"), model.projectId());
@@ -164,6 +164,9 @@ bool KXModelSaver::write(const Prepared& file, QString* error)
         saveFile.cancelWriting();
         return fail(reason);
     }
+    // What a cut-off restore of the backup left beside the file goes too
+    // (the backup's own leftovers go with its replace).
+    KXFileReplacer::removeLeftovers(path);
     if (QFile::exists(path) && !KXFileReplacer::replaceWithCopy(path, path + QLatin1Char('~'))) {
         saveFile.cancelWriting();
         return fail(QCoreApplication::translate("KXModelSaver",

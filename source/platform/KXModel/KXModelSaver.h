@@ -24,6 +24,10 @@ class KXModel;
 class KXModelSaver
 {
 public:
+    // The format version written into the root ("version"); a file of a
+    // higher one comes from a newer program.
+    static constexpr int FILE_VERSION = 2;
+
     // A save in two steps: prepare() reads the product and must run in its
     // (the GUI) thread; write() turns the document into the file and may
     // run on any thread, the document then being its alone.

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
+#include <cmath>
+
 namespace {
 // A marker is never smaller than 1.5 mm.
 constexpr double smallestMarker = 15.0;
@@ -21,20 +23,42 @@ QPointF KXGpxTrackRendererOsm::toTarget(const KXGeoPosition& position) const
     return KXOsmMercator::toTarget(position, myUnitRect, myTarget);
 }
 
-QPainterPath KXGpxTrackRendererOsm::pathOf(const KXGPXConfiguredTrack& track, bool closed) const
+QPainterPath KXGpxTrackRendererOsm::pathOf(const KXGPXConfiguredTrack& track, bool closed, double step) const
 {
     QPainterPath path;
+    QPointF kept;
+    QPointF skipped;
+    bool anySkipped = false;
     for (const KXGeoPosition& point : track.track().points()) {
         if (!point.isValid())
             continue;
-        if (path.elementCount() == 0)
-            path.moveTo(toTarget(point));
-        else
-            path.lineTo(toTarget(point));
+        const QPointF at = toTarget(point);
+        if (path.elementCount() == 0) {
+            path.moveTo(at);
+            kept = at;
+        } else if (qAbs(at.x() - kept.x()) + qAbs(at.y() - kept.y()) >= step) {
+            path.lineTo(at);
+            kept = at;
+            anySkipped = false;
+        } else {
+            skipped = at;
+            anySkipped = true;
+        }
     }
+    if (anySkipped)
+        path.lineTo(skipped);
     if (closed)
         path.closeSubpath();
     return path;
+}
+
+namespace {
+// Half a pixel of the device, in the painter's units.
+double halfAPixel(const QPainter& painter)
+{
+    const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    return scale > 0 ? 0.5 / scale : 0;
+}
 }
 
 void KXGpxTrackRendererOsm::paintMarker(QPainter& painter, const QPointF& at,
@@ -83,7 +107,7 @@ void KXGpxTrackRendererOsm::renderWith(QPainter& painter, int highlighted) const
             continue;
         }
         const bool area = shape == KXGPXTrackShapeArea;
-        const QPainterPath path = pathOf(track, area);
+        const QPainterPath path = pathOf(track, area, halfAPixel(painter));
         const KXGPXTrackDisplayOptions options = configuration.currentDisplayOptions();
         if (row == highlighted) {
             painter.setBrush(Qt::NoBrush);
@@ -105,13 +129,13 @@ void KXGpxTrackRendererOsm::renderWith(QPainter& painter, int highlighted) const
     painter.restore();
 }
 
-QPainterPath KXGpxTrackRendererOsm::keptRegion() const
+QPainterPath KXGpxTrackRendererOsm::keptRegion(double step) const
 {
     QPainterPath kept;
     kept.setFillRule(Qt::WindingFill);
     for (const KXGPXConfiguredTrack& track : mySelection.tracks()) {
         const bool area = track.effectiveShape().value() == KXGPXTrackShapeArea;
-        const QPainterPath path = pathOf(track, area);
+        const QPainterPath path = pathOf(track, area, step);
         QPainterPathStroker stroker;
         stroker.setWidth(qMax(1.0, 2.0 * track.configuration().haloWidth().value()) * myScale);
         stroker.setCapStyle(Qt::RoundCap);
@@ -132,6 +156,6 @@ void KXGpxTrackRendererOsm::crop(QPainter& painter) const
     outside.addRect(myTarget);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outside.subtracted(keptRegion()), QColor(255, 255, 255, opacity));
+    painter.fillPath(outside.subtracted(keptRegion(halfAPixel(painter))), QColor(255, 255, 255, opacity));
     painter.restore();
 }

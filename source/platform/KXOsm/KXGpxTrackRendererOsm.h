@@ -24,12 +24,17 @@ public:
     // Fades what lies outside the tracks' halos by the selection's
     // effective cropping opacity.
     void crop(QPainter& painter) const;
-    // What the cropping keeps.
-    QPainterPath keptRegion() const;
+    // What the cropping keeps; points closer than the step to the one
+    // before are left out.
+    QPainterPath keptRegion(double step = 0) const;
 
 private:
     QPointF toTarget(const class KXGeoPosition& position) const;
-    QPainterPath pathOf(const KXGPXConfiguredTrack& track, bool closed) const;
+    // The track's line in target units, leaving out each point closer than
+    // the step to the point kept before it (but never the last): a track of
+    // half a million points drawn at the size of a page has a few thousand
+    // that tell apart, and stroking the rest took minutes.
+    QPainterPath pathOf(const KXGPXConfiguredTrack& track, bool closed, double step) const;
     void paintMarker(QPainter& painter, const QPointF& at, const KXGPXTrackConfiguration& configuration) const;
 
     KXGPXTrackSelection mySelection;

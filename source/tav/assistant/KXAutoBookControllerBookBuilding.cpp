@@ -3,6 +3,8 @@
 
 #include "KXAutoBookController.h"
 
+#include "KXFotoChecker.h"
+
 #include "KXAppearanceConfig.h"
 #include "KXAreaType.h"
 #include "KXArticleList.h"
@@ -376,8 +378,15 @@ void KXAutoBookController::execute(QUndoCommand* command)
 void KXAutoBookController::createProposal(const KXAutoBookProposalConfig& config)
 {
     const QList<QDir> folders = config.photoSourcePaths();
-    for (const QDir& folder : folders)
-        onAddFotos(KXFotoSourceNodeInfo(KXFotoSourceNode(folder)).containedPhotos());
+    if (config.hasCheckedPhotos()) {
+        onAddFotos(config.checkedPhotos());
+    } else {
+        // Checked as a drop on the photo tab checks them, with its message.
+        KXFotoList photos;
+        for (const QDir& folder : folders)
+            photos << KXFotoSourceNodeInfo(KXFotoSourceNode(folder)).containedPhotos();
+        onAddFotos(KXFotoChecker::checkVariousThingsAbout(photos, nullptr, nullptr));
+    }
     onSelectStyleClick();
     onDesignStyleDropped(config.designStyle(), KXSpotColor());
     editProposal();

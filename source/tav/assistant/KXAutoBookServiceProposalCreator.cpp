@@ -4,11 +4,13 @@
 #include "KXActionRegistry.h"
 #include "KXFotoSettings.h"
 #include "KXGUISettings.h"
+#include "KXLogger.h"
 #include "KXMainWindow.h"
 #include "KXModel.h"
 #include "KXModelSaver.h"
 #include "KXPhotoFunController.h"
 #include "KXProgramStartHandler.h"
+#include "KXProposalPhotoCheck.h"
 #include "KXRoot.h"
 #include "KXStartPageFactory.h"
 #include "KXTemplateRegistryWatcher.h"
@@ -18,13 +20,39 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+
 KXAutoBookServiceProposalCreator::KXAutoBookServiceProposalCreator(const QString& targetPath, QObject* parent)
     : QObject(parent), myTargetPath(targetPath)
 {
 }
 
+namespace {
+// Unattended: what would be a message goes to the log and to standard
+// error, where whoever started the run reads it.
+void tellTheCaller(const QString& line)
+{
+    KXLogger::instance()->log(QStringLiteral("BOOKPROPOSAL: ") + line);
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+}
+}
+
 void KXAutoBookServiceProposalCreator::startBuildingProposal()
 {
+    // The photos as a drop checks them, before anything is built: without
+    // a folder or a readable photo nothing is, and nothing is written.
+    KXProgramStartHandler* handler = KXProgramStartHandler::instance();
+    KXProposalPhotoCheck check(handler->bookProposalSourcePaths());
+    check.run();
+    for (const QString& line : check.reportLines())
+        tellTheCaller(line);
+    if (!check.canBuild()) {
+        tellTheCaller(check.failure());
+        QCoreApplication::exit(1);
+        return;
+    }
+
     // What the windowed start sets up before its window, as far as the editor needs it.
     KXActionRegistry::instance()->addActionFactory(new KXActionFactoryTAV());
     KXTemplateRegistryWatcher::instance()->initTemplateRegistry();
@@ -33,13 +61,12 @@ void KXAutoBookServiceProposalCreator::startBuildingProposal()
     KXGUISettings::instance()->restoreWindowGeometry(KXMainWindow::instance());
 
     // Unattended, nobody answers where the photos lie: the proposal's folder is the place.
-    KXProgramStartHandler* handler = KXProgramStartHandler::instance();
     KXFotoSettings* fotoSettings = KXFotoSettings::instance();
     if (!fotoSettings->picturesHomeWasChosenByUser() && !handler->bookProposalSourcePaths().isEmpty()) {
         fotoSettings->setPicturesHome(QDir(handler->bookProposalSourcePaths().last()).absolutePath());
         fotoSettings->setPicturesHomeWasChosenByUser(true);
     }
-    handler->createBookProposal();
+    handler->createBookProposalOf(check.usable());
     if (myTargetPath.isEmpty())
         return;
     QCoreApplication::exit(saveProposal() ? 0 : 1);

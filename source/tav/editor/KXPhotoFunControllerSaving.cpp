@@ -123,7 +123,8 @@ bool KXPhotoFunController::savePhotoFunProductWhenFileExists()
     KXModel* product = model();
     const QDir folder = QFileInfo(product->file()).absoluteDir();
     bool saved;
-    if (KXDiskSpaceChecker().check(folder, 0, KXModelLoadController::occupiedDiskSpaceInKB(product))) {
+    const qint64 neededKB = KXModelLoadController::occupiedDiskSpaceInKB(product);
+    if (KXDiskSpaceChecker().check(folder, 0, neededKB)) {
         KXErrorHistory errors;
         // In the background, a failed write is reported when it ends.
         if (myWriteInBackground)
@@ -138,6 +139,8 @@ bool KXPhotoFunController::savePhotoFunProductWhenFileExists()
         else if (KXMainWindow::exists())
             KXMainWindow::instance()->updateWindowTitle(product->windowTitle());
     } else {
+        qWarning().noquote() << "saving the project stopped by the free-space check:" << product->file() << "needs"
+                             << neededKB << "kB in" << folder.absolutePath() << "- asking for another place";
         saved = savePhotoFunProductAs();
     }
     if (saved && product->belongsToBundle()

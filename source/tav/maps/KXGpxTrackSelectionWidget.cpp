@@ -132,9 +132,10 @@ void KXGpxTrackSelectionWidget::addFilePressed()
         KXRequestDiskAccess::instance()->getOpenFileName(1, QString(), tr("GPS-Track öffnen"), kinds);
     if (path.isEmpty())
         return;
-    const KXGPXConfiguredTrackList read = factory->read(QUrl::fromLocalFile(path));
+    KXTrackSelectionFactory::Refusal refusal = KXTrackSelectionFactory::NotRefused;
+    const KXGPXConfiguredTrackList read = factory->read(QUrl::fromLocalFile(path), &refusal);
     if (!read.isValid()) {
-        KXRequestDiskAccess::instance()->readGPXFileFailed(path);
+        KXRequestDiskAccess::instance()->readGPXFileFailed(path, factory->describeForUser(refusal));
         return;
     }
     myModel->addTracks(read);

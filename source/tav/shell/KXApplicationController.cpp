@@ -12,6 +12,9 @@
 #include "KXEditorDockBuilder.h"
 #include "KXEditorLauncher.h"
 #include "KXFileReplacer.h"
+#include "KXProjectFileContent.h"
+#include "KXResponsiveWait.h"
+#include "KXShortText.h"
 #include "KXFotoCacheManager.h"
 #include "KXFotoChecker.h"
 #include "KXFotoEditorInterface.h"
@@ -565,13 +568,24 @@ bool isProjectFileRoot(const QDomElement& root)
            tag == QLatin1String("shopcart");
 }
 
-void warnDamagedProjectFile(const QString& path)
+// A file the check refused is named with the bound it oversteps; any other
+// unreadable one is damaged.
+void warnDamagedProjectFile(const QString& path, KXProjectFileCheck::Verdict verdict)
 {
     KXRequest request;
+    const QString shownPath = KXShortText::path(path);
+    if (KXProjectFileCheck::isBeyondBounds(verdict)) {
+        request.warning(QCoreApplication::translate("KXApplicationController", "Projektdatei nicht lesbar"),
+                        QCoreApplication::translate("KXApplicationController",
+                                                    "Die Projektdatei %1 kann nicht geöffnet werden. %2")
+                            .arg(shownPath, KXProjectFileCheck::describeFileForUser(verdict)),
+                        QString(), nullptr, QStringLiteral("projectFileRefused"));
+        return;
+    }
     request.warning(QCoreApplication::translate("KXApplicationController", "Projektdatei defekt"),
                     QCoreApplication::translate("KXApplicationController",
                                                 "Die Projektdatei %1 ist defekt und kann nicht gelesen werden.")
-                        .arg(path),
+                        .arg(shownPath),
                     QString(), nullptr, QString());
 }
 
@@ -659,38 +673,46 @@ bool KXApplicationController::openProjectFile(const QFileInfo& file, KXModelLoad
         return false;
 
     bool loaded = false;
-    QDomElement root = KXModelLoadController::parseVbkFileAside(realFile);
+    // Read, checked and built while the window keeps answering; the user
+    // may give a long opening up.
+    KXResponsiveWait wait(tr("Das Projekt wird geöffnet …"));
+    const KXProjectFileContent content = KXModelLoadController::readProjectFileAside(realFile, &wait);
+    QDomElement root = content.root();
     // Well-formed XML of another kind (an image, a document) is as unreadable
     // as a damaged project.
     if (!isProjectFileRoot(root))
         root = QDomElement();
-    if (!root.isNull()) {
+    if (content.isCancelled()) {
+        qWarning().noquote() << "opening cancelled:" << realFile.absoluteFilePath();
+    } else if (!root.isNull()) {
         if (root.tagName() == QLatin1String("foto")) {
             KXRequestDiskAccess::instance()->warnFotoVBK();
         } else if (root.tagName() == QLatin1String("shopcart")) {
             KXOrderSaver::instance()->restoreRecentOrder();
             loaded = true;
         } else if (changeTo(KXProgramModeStartPage)) {
-            KXEditorLauncher::instance()->loadComplexProduct(realFile, root, loadMode);
-            loaded = currentModeID() == KXProgramModeEditor;
+            KXEditorLauncher::instance()->loadComplexProduct(realFile, content, loadMode, &wait);
+            loaded = currentModeID() == KXProgramModeEditor && !wait.wasCancelled();
+            if (wait.wasCancelled())
+                qWarning().noquote() << "opening cancelled:" << realFile.absoluteFilePath();
         } else {
             qWarning(" -- Loading canceled by user");
         }
     } else if (loadMode == KXModelLoadNormal) {
-        tryToRecoverTheBackupFile(realFile);
+        tryToRecoverTheBackupFile(realFile, content.verdict());
     }
     forfeitAccessProjectFileAndFolder(realFile, imageFolder);
     KXOrderDeadlineController::instance()->enterEditor();
     return loaded;
 }
 
-void KXApplicationController::tryToRecoverTheBackupFile(const QFileInfo& file)
+void KXApplicationController::tryToRecoverTheBackupFile(const QFileInfo& file, KXProjectFileCheck::Verdict verdict)
 {
     const QString path = file.absoluteFilePath();
     qWarning().noquote() << "project file could not be read:" << path;
     const QFileInfo backup(path + QLatin1Char('~'));
     if (!backup.exists() || !backup.isFile()) {
-        warnDamagedProjectFile(path);
+        warnDamagedProjectFile(path, verdict);
         return;
     }
     if (!KXRequestModel::instance()->shouldWeLoadTheBackupFile(file, backup))
@@ -701,7 +723,7 @@ void KXApplicationController::tryToRecoverTheBackupFile(const QFileInfo& file)
     const QString damagedCopy = KXFileReplacer::freeNameBeside(path, QStringLiteral(".defekt"));
     if (!KXFileReplacer::replaceWithCopy(backup.absoluteFilePath(), path, damagedCopy)) {
         qWarning().noquote() << "backup could not replace the project file:" << path;
-        warnDamagedProjectFile(path);
+        warnDamagedProjectFile(path, verdict);
         return;
     }
     qWarning().noquote() << "damaged project file kept as:" << damagedCopy;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KXProjectFileCheck.h"
+
 #include "KXFoto.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXTransitionWidget.h"
@@ -85,7 +87,10 @@ public:
     bool grantAccessProjectFile(const QFileInfo& file);
     bool grantAccessProjectFolder(const QDir& folder);
     void forfeitAccessProjectFileAndFolder(const QFileInfo& file, const QDir& folder);
-    void tryToRecoverTheBackupFile(const QFileInfo& file);
+    // The file could not be read (refused with the verdict, or damaged):
+    // offers its backup copy, else says why it stays closed.
+    void tryToRecoverTheBackupFile(const QFileInfo& file,
+                                   KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::NotWellFormed);
     void openExternalProject(const QString& projectId);
     static QUrl toStartScreenUrl(const QUrl& request);
     void openStartScreenRequest(const QUrl& url);

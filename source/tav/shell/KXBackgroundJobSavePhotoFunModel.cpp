@@ -6,6 +6,7 @@
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
 #include "KXPage.h"
+#include "KXProjectFileCheck.h"
 #include "KXRequestDiskAccess.h"
 #include "KXScene.h"
 #include "KXUndoControllerManager.h"
@@ -25,15 +26,24 @@ namespace {
 std::atomic<quint64> theLastSnapshot{0};
 // Per copy, the newest snapshot written; guarded by the class mutex.
 QHash<QString, quint64> theWrittenSnapshots;
-// The user hears of failed copies once, until one is written again.
+// The user hears of failed copies once, and of a product beyond the bounds
+// once, until a copy is written again.
 std::atomic<bool> theFailureShown{false};
+std::atomic<bool> theBoundShown{false};
 
-void tellTheUser(const QString& reason)
+void tellTheUser(const QString& reason, bool beyondBounds)
 {
-    if (theFailureShown.exchange(true) || !QCoreApplication::instance())
+    std::atomic<bool>& shown = beyondBounds ? theBoundShown : theFailureShown;
+    if (shown.exchange(true) || !QCoreApplication::instance())
         return;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [reason] { KXRequestDiskAccess::instance()->autosaveFailed(reason); },
+        QCoreApplication::instance(),
+        [reason, beyondBounds] {
+            if (beyondBounds)
+                KXRequestDiskAccess::instance()->autosaveBeyondBounds(reason);
+            else
+                KXRequestDiskAccess::instance()->autosaveFailed(reason);
+        },
         Qt::QueuedConnection);
 }
 }
@@ -87,13 +97,21 @@ bool KXBackgroundJobSavePhotoFunModel::doStuff() const
     QElapsedTimer timer;
     timer.start();
     QStringList errors;
-    if (!KXModelLoadController::saveAsAutoRestore(myDocument.toByteArray(), myTarget, &errors)) {
+    KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::Acceptable;
+    if (!KXModelLoadController::saveAsAutoRestore(myDocument.toByteArray(), myTarget, &errors, &verdict)) {
         // No "autosaving" line for a copy that was not written.
-        qWarning().noquote() << "autosave failed:" << myTarget << errors.join(QStringLiteral("; "));
-        tellTheUser(errors.join(QLatin1Char(' ')));
+        if (verdict != KXProjectFileCheck::Acceptable) {
+            qWarning().noquote() << "autosave refused:" << myTarget << KXProjectFileCheck::describe(verdict)
+                                 << "- the last copy stays";
+            tellTheUser(errors.join(QLatin1Char(' ')), true);
+        } else {
+            qWarning().noquote() << "autosave failed:" << myTarget << errors.join(QStringLiteral("; "));
+            tellTheUser(errors.join(QLatin1Char(' ')), false);
+        }
         return false;
     }
     theFailureShown = false;
+    theBoundShown = false;
     qWarning() << "autosaving (" << timer.elapsed() << "msecs)";
     theWrittenSnapshots.insert(myTarget, mySnapshot);
     return true;

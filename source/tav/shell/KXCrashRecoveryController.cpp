@@ -1,25 +1,26 @@
 #include "KXCrashRecoveryController.h"
 
 #include "KXApplicationController.h"
-#include "KXBackgroundJobSavePhotoFunModel.h"
 #include "KXBasisSettings.h"
 #include "KXCrashDetector.h"
 #include "KXCrashRecoveryDialog.h"
 #include "KXCrashReportSender.h"
+#include "KXDirectoryConfig.h"
 #include "KXFileHandler.h"
 #include "KXGUISettings.h"
 #include "KXGeneralSettings.h"
 #include "KXKeyAccount.h"
 #include "KXModel.h"
-#include "KXModelLoadController.h"
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
 #include "KXReloadableResourcesManager.h"
 #include "KXRequest.h"
 #include "KXRequestCommon.h"
+#include "KXResponsiveWait.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -141,19 +142,53 @@ bool KXCrashRecoveryController::isTestClient() const
 KXCrashRecoveryEntryList KXCrashRecoveryController::createRecoverableFilesList()
 {
     KXCrashRecoveryEntryList entries;
+    KXResponsiveWait wait(tr("Gesicherte Projekte werden geprüft …"));
     for (const KXCrashDetectorEntry& detectorEntry : detector()->findRecoverableDirectories()) {
         const QString region = QDir(detectorEntry.safeContainerDir()).absolutePath();
         if (!region.contains(QStringLiteral("SafeRegion")))
             continue;
-        const KXCrashRecoveryEntry entry(detectorEntry);
+        const KXCrashRecoveryEntry entry(detectorEntry, &wait);
         if (entry.isValid()) {
             entries << entry;
+        } else if (entry.wasCheckCancelled()) {
+            // Not judged: looked at again at the next start.
+            qWarning().noquote() << "recovery copy not checked:" << entry.id();
+        } else if (entry.hasCopy()) {
+            // Never deleted unasked: the user hears why and may keep it aside.
+            qWarning().noquote() << "recovery copy cannot be restored:" << entry.id() << entry.reasonForLog();
+            entries << entry;
         } else {
+            // Nothing was saved before the crash; an empty region goes at the clean-up.
             resolveIssue(entry);
-            KXFileHandler::recursiveRemove(region, false);
         }
     }
     return entries;
+}
+
+QString KXCrashRecoveryController::keptCopiesDirectory()
+{
+    return KXDirectoryConfig::dataHome() + QStringLiteral("/Wiederherstellung");
+}
+
+QString KXCrashRecoveryController::keepAside(const KXCrashRecoveryEntry& entry)
+{
+    const QFileInfo copy = entry.fileInfo();
+    if (!copy.isFile() || !QDir().mkpath(keptCopiesDirectory()))
+        return QString();
+    const QString stamp = copy.lastModified().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    QString target = QDir(keptCopiesDirectory()).filePath(stamp + QLatin1Char(' ') + copy.fileName());
+    for (int number = 2; QFileInfo::exists(target); ++number)
+        target = QDir(keptCopiesDirectory())
+                     .filePath(QStringLiteral("%1 %2 %3").arg(stamp).arg(number).arg(copy.fileName()));
+    // Moved (across file systems copied and then removed): never lost.
+    if (!QFile::rename(copy.absoluteFilePath(), target)) {
+        qWarning().noquote() << "recovery copy could not be kept aside:" << copy.absoluteFilePath() << "to" << target;
+        return QString();
+    }
+    qWarning().noquote() << "recovery copy kept aside:" << copy.absoluteFilePath() << "as" << target;
+    resolveIssue(entry);
+    QDir().rmdir(entry.dir());
+    return target;
 }
 
 bool KXCrashRecoveryController::recover(const KXCrashRecoveryEntry& entry)
@@ -183,8 +218,7 @@ QDir KXCrashRecoveryController::renameDirectoryToCurrentProcessId(const KXCrashR
 bool KXCrashRecoveryController::openProject(const QDir& folder, const KXCrashRecoveryEntry& entry)
 {
     const QFileInfo file(folder, entry.filenameHint());
-    const QString projectFile = KXModelLoadController::parseVbkFile(file).attribute(
-        QString::fromLatin1(KXBackgroundJobSavePhotoFunModel::PROJECT_FILE_ATTRIBUTE));
+    const QString projectFile = entry.projectFile();
     if (!KXApplicationController::instance()->loadProjectFromFile(QFileInfo(file.absoluteFilePath()),
                                                                  KXModelLoadRestored))
         return false;

@@ -27,7 +27,17 @@ public:
     bool isTestClient() const;
 
     // Recovery.
+    // The projects of crashed runs: those that can be restored, and those
+    // whose copy cannot (invalid entries, kept for the user to decide; a
+    // region without any copy is resolved at once). The copies are read
+    // while the window keeps answering.
     KXCrashRecoveryEntryList createRecoverableFilesList();
+    // Moves a copy that cannot be restored out of the temporary folder into
+    // the folder of kept copies, named with the time it was written, and
+    // resolves its crash. The path it got; empty when it could not move.
+    QString keepAside(const KXCrashRecoveryEntry& entry);
+    // Where copies that could not be restored are kept.
+    static QString keptCopiesDirectory();
     // True when the entry's project was opened.
     bool recover(const KXCrashRecoveryEntry& entry);
     QDir renameDirectoryToCurrentProcessId(const KXCrashRecoveryEntry& entry, bool* ok);

@@ -1,7 +1,9 @@
 #include "KXCrashRecoveryDialog.h"
 
 #include "KXCrashDetector.h"
+#include "KXCrashRecoveryController.h"
 #include "KXFileHandler.h"
+#include "KXShortText.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -95,12 +97,23 @@ KXCrashRecoveryDialog::KXCrashRecoveryDialog(QWidget* parent, const KXCrashRecov
     myUi->setupUi(this);
     myRadioGroup = new QButtonGroup(this);
     myRadioGroup->setExclusive(true);
+    for (int i = myEntries.size() - 1; i >= 0; --i) {
+        if (!myEntries.at(i).isValid())
+            myUnreadable.prepend(myEntries.takeAt(i));
+    }
     for (int i = 0; i < myEntries.size(); ++i)
         addEntry(myEntries.at(i), i + 1 < myEntries.size());
     if (!myEntries.isEmpty())
         myRadioButtons.value(myEntries.first().id())->click();
+    for (const KXCrashRecoveryEntry& entry : qAsConst(myUnreadable))
+        addUnreadableEntry(entry);
     myUi->verticalLayout_2->addStretch();
-    myUi->okRecoverButton->hide();
+    if (myEntries.isEmpty())
+        myUi->label->setText(QCoreApplication::translate(
+            "KXCrashRecoveryDialog", "Ihre zuletzt bearbeiteten Projekte wurden automatisch gesichert, die Sicherung "
+                                     "kann aber nicht wiederhergestellt werden. Legen Sie sie beiseite, so bleibt "
+                                     "sie erhalten."));
+    updateButtons();
 }
 
 KXCrashRecoveryDialog::~KXCrashRecoveryDialog() = default;
@@ -140,6 +153,59 @@ void KXCrashRecoveryDialog::addEntry(const KXCrashRecoveryEntry& entry, bool wit
     }
 }
 
+void KXCrashRecoveryDialog::addUnreadableEntry(const KXCrashRecoveryEntry& entry)
+{
+    const QString id = entry.id();
+    auto* grid = new QGridLayout();
+    auto* label = new QLabel(QCoreApplication::translate("KXCrashRecoveryDialog",
+                                                         "„%1“ %2 kann nicht wiederhergestellt werden: %3")
+                                 .arg(KXShortText::path(entry.displayName()), entry.describeTimestamp(),
+                                      entry.reasonForUser()),
+                             myUi->scrollAreaWidgetContens);
+    label->setWordWrap(true);
+    label->setObjectName(QStringLiteral("unreadableEntry"));
+    grid->addWidget(label, 0, 0);
+    grid->setColumnStretch(0, 1);
+    auto* keep = new QPushButton(QCoreApplication::translate("KXCrashRecoveryDialog", "Beiseitelegen", "PUSHBUTTON"),
+                                 myUi->scrollAreaWidgetContens);
+    keep->setToolTip(QCoreApplication::translate("KXCrashRecoveryDialog",
+                                                 "Die Sicherungskopie wird in den Ordner „%1“ verschoben.")
+                         .arg(KXShortText::path(KXCrashRecoveryController::keptCopiesDirectory())));
+    grid->addWidget(keep, 0, 1, Qt::AlignTop);
+    auto* line = new QFrame(myUi->scrollAreaWidgetContens);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    myUi->verticalLayout_2->addWidget(line);
+    myUi->verticalLayout_2->addLayout(grid);
+    myKeepAsideButtons.insert(id, keep);
+    myUnreadableLabels.insert(id, label);
+    connect(keep, &QPushButton::clicked, this, [this, id] { keepAsideEntryId(id); });
+}
+
+void KXCrashRecoveryDialog::keepAsideEntryId(QString theEntryId)
+{
+    for (const KXCrashRecoveryEntry& entry : qAsConst(myUnreadable)) {
+        if (entry.id() != theEntryId)
+            continue;
+        const QString kept = KXCrashRecoveryController::instance()->keepAside(entry);
+        QLabel* label = myUnreadableLabels.value(theEntryId);
+        if (kept.isEmpty()) {
+            label->setText(label->text() + QLatin1Char(' ')
+                           + QCoreApplication::translate("KXCrashRecoveryDialog",
+                                                         "Sie konnte nicht beiseitegelegt werden und bleibt, wo sie "
+                                                         "ist."));
+            return;
+        }
+        myKeepAsideButtons.value(theEntryId)->hide();
+        label->setText(QCoreApplication::translate("KXCrashRecoveryDialog",
+                                                   "„%1“ %2 kann nicht wiederhergestellt werden: %3 Sie liegt nun "
+                                                   "unter „%4“.")
+                           .arg(KXShortText::path(entry.displayName()), entry.describeTimestamp(),
+                                entry.reasonForUser(), KXShortText::path(kept)));
+        return;
+    }
+}
+
 void KXCrashRecoveryDialog::setSelectedEntryId(QString theEntryId)
 {
     for (const KXCrashRecoveryEntry& entry : qAsConst(myEntries)) {
@@ -169,7 +235,8 @@ void KXCrashRecoveryDialog::deleteEntryId(QString theEntryId)
         if (!myEntries.isEmpty())
             myRadioButtons.value(myEntries.first().id())->click();
     }
-    if (myEntries.isEmpty())
+    // Copies that cannot be restored stay in view until the user is done.
+    if (myEntries.isEmpty() && myUnreadable.isEmpty())
         reject();
 }
 

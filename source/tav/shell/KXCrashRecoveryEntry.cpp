@@ -3,21 +3,33 @@
 #include "KXBackgroundJobSavePhotoFunModel.h"
 #include "KXModelLoadController.h"
 #include "KXModelLoader.h"
+#include "KXRecoverability.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
-KXCrashRecoveryEntry::KXCrashRecoveryEntry(const KXCrashDetectorEntry& detectorEntry)
+KXCrashRecoveryEntry::KXCrashRecoveryEntry(const KXCrashDetectorEntry& detectorEntry, KXResponsiveWait* wait)
     : myDetectorEntry(detectorEntry), myFile(detectorEntry.autoSaveFile())
 {
-    myValid = KXModelLoader::checkRecoverability(myFile, myArticle, myTimestamp);
-    if (myValid)
-        myProjectFile = KXModelLoadController::parseVbkFile(myFile).attribute(
+    const KXRecoverability recoverability = KXRecoverability::check(myFile, wait);
+    myValid = recoverability.isRecoverable();
+    myTimestamp = myFile.isFile() ? myFile.lastModified() : QDateTime();
+    myCheckCancelled = recoverability.problem() == KXRecoverability::Cancelled;
+    if (myValid) {
+        myArticle = recoverability.article();
+        myProjectFile = recoverability.rootAttribute(
             QString::fromLatin1(KXBackgroundJobSavePhotoFunModel::PROJECT_FILE_ATTRIBUTE));
+    } else {
+        myReason = recoverability.reasonForUser();
+        myLogReason = recoverability.reasonForLog();
+    }
 }
 
 QString KXCrashRecoveryEntry::displayName() const
 {
+    // A copy that cannot be read tells nothing of its project but its name.
+    if (!myValid)
+        return myFile.fileName();
     const QFileInfo project(myProjectFile);
     // A bundle's project file is always "data.vbk": its folder names it.
     const QFileInfo named = project.absolutePath().endsWith(QLatin1String(".xvbk"))

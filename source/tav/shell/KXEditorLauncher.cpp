@@ -26,6 +26,8 @@
 #include "KXModelDeco.h"
 #include "KXModelFactory.h"
 #include "KXModelLoadController.h"
+#include "KXProjectFileContent.h"
+#include "KXResponsiveWait.h"
 #include "KXModelLoader.h"
 #include "KXOpenedPhotosCheck.h"
 #include "KXOrderDeadlineController.h"
@@ -74,11 +76,11 @@ bool hasCustomSize(const QSize& size)
 // damaged ones as partly grey. A start that asked to suppress load warnings
 // gets none. The photos are probed off the GUI thread; the warning comes
 // when the probes are done.
-void warnAboutProblemFotos(KXModel& product)
+void warnAboutProblemFotos(KXModel& product, const KXFotoList& fotos)
 {
     if (KXGeneralSettings::instance()->suppressLoadWarnings())
         return;
-    KXOpenedPhotosCheck::instance()->start(&product);
+    KXOpenedPhotosCheck::instance()->start(&product, fotos);
 }
 }
 
@@ -395,16 +397,45 @@ void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomEleme
     KXEditorDockBuilder::instance()->ensureBuilt();
     KXFotoParentChildRelationshipRegistry::instance()->removeAll();
     KXModel* product = KXModelLoadController::instance()->loadComplexProduct(file, root, mode, true);
+    if (product)
+        openLoadedProduct(product, mode, nullptr);
+}
+
+void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const KXProjectFileContent& content,
+                                          KXModelLoadMode mode, KXResponsiveWait* wait)
+{
+    KXEditorDockBuilder::instance()->ensureBuilt();
+    KXFotoParentChildRelationshipRegistry::instance()->removeAll();
+    KXModel* product = KXModelLoadController::instance()->loadComplexProduct(file, content, mode, true, wait);
     if (!product)
         return;
+    // Opened: from here on there is nothing to give up.
+    if (wait)
+        wait->finish();
+    openLoadedProduct(product, mode, wait);
+}
+
+void KXEditorLauncher::openLoadedProduct(KXModel* product, KXModelLoadMode mode, KXResponsiveWait* wait)
+{
+    // Each step takes time with the number of photos; in between the
+    // window answers.
+    const auto betweenSteps = [wait] {
+        if (wait)
+            wait->keepAnswering();
+    };
     KXProjectIdentifier::log(product->projectId(), QStringLiteral("loadComplexProduct"));
     enterEditorMode(product, nullptr, KXEditorStartParameter());
     KXHeadlineController::instance()->updateBasedOnProgramMode(KXProgramModeEditor);
+    betweenSteps();
+    // The photos of photo areas and backgrounds, once for all who ask.
+    const KXFotoList fotos = product->fotos(KXAreaTypePhoto | KXAreaTypePhotoBackground, wait);
+    betweenSteps();
 
     KXFotoSettings* fotoSettings = KXFotoSettings::instance();
     const QUrl lastUsed(fotoSettings->lastUsedDirectoryInExplorer());
     if (!(fotoSettings->startExplorerWithLastUsedDirectory() && lastUsed.isLocalFile()))
-        KXContentControllerRegistry::fotoSelectionController()->updateSourceNode(product->fotos(6));
+        KXContentControllerRegistry::fotoSelectionController()->updateSourceNode(fotos);
+    betweenSteps();
 
     KXUndoControllerManager::instance()->clearUndoStack(product);
     KXProjectRegistry* registry = KXProjectRegistry::instance();
@@ -413,7 +444,8 @@ void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomEleme
     registry->increaseOpenedCounter(product->projectId());
     KXModelLoader::setThumbnailForRegistry(product);
     product->logFillLevel();
-    warnAboutProblemFotos(*product);
+    warnAboutProblemFotos(*product, fotos);
+    betweenSteps();
 
     if (mode == KXModelLoadRestored || KXModelLoader::isContentModified()) {
         product->setChanged();

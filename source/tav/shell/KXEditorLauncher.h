@@ -13,6 +13,8 @@
 class KXModel;
 class KXModelDeco;
 class KXProgressDialogController;
+class KXProjectFileContent;
+class KXResponsiveWait;
 class KXScene;
 
 // Puts a product into the editor: a new one from start parameters, an
@@ -26,6 +28,10 @@ public:
     void enterEditorMode(const KXEditorStartParameter& parameter);
     void enterEditorMode(KXModel* model, KXProgressDialogController* progress, const KXEditorStartParameter& parameter);
     void loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode);
+    // The same from a file read in parts, the window answering meanwhile;
+    // nothing is opened when the user gives the wait up.
+    void loadComplexProduct(const QFileInfo& file, const KXProjectFileContent& content, KXModelLoadMode mode,
+                            KXResponsiveWait* wait);
 
     KXModel* createModel(const KXEditorStartParameter& parameter);
     void applyProductVariant(KXModel* model, const QString& variant);
@@ -47,4 +53,7 @@ public:
 
 private:
     KXEditorLauncher() = default;
+    // Puts a product just read from the file into the editor; with a wait
+    // the window answers between the steps.
+    void openLoadedProduct(KXModel* product, KXModelLoadMode mode, KXResponsiveWait* wait);
 };

@@ -26,6 +26,12 @@ KXOpenedPhotosCheck::KXOpenedPhotosCheck()
 
 void KXOpenedPhotosCheck::start(KXModel* product)
 {
+    // The list is taken here, on the model's thread; only paths travel.
+    start(product, product ? product->fotos(KXAreaTypePhoto | KXAreaTypePhotoBackground) : KXFotoList());
+}
+
+void KXOpenedPhotosCheck::start(KXModel* product, const KXFotoList& fotos)
+{
     // The run before drops its answer; the next run queues behind its last
     // probes, and the watcher forgets it for the next.
     dropRunningCheck();
@@ -34,8 +40,6 @@ void KXOpenedPhotosCheck::start(KXModel* product)
     myProduct = product;
     myRunning = true;
     myStop = std::make_shared<std::atomic<bool>>(false);
-    // The list is taken here, on the model's thread; only paths travel.
-    const KXFotoList fotos = product->fotos(KXAreaTypePhoto | KXAreaTypePhotoBackground);
     const std::shared_ptr<std::atomic<bool>> stopFlag = myStop;
     myWatcher.setFuture(
         QtConcurrent::run(&myPool, [fotos, stopFlag] { return KXFotoChecker::problemsOf(fotos, stopFlag.get()); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXFoto.h"
 #include "KXFotoProblems.h"
 #include "KXSingleton.h"
 
@@ -26,6 +27,9 @@ class KXOpenedPhotosCheck : public QObject, public KXSingleton<KXOpenedPhotosChe
 
 public:
     void start(KXModel* product);
+    // The same with the product's photos taken already (those of photo
+    // areas and backgrounds).
+    void start(KXModel* product, const KXFotoList& fotos);
     bool isRunning() const { return myRunning; }
     // Waits for the probes still running and warns at once (tests, and
     // whoever needs the answer now).

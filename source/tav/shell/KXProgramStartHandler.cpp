@@ -134,10 +134,23 @@ bool KXProgramStartHandler::openSelectedDir()
     return true;
 }
 
+void KXProgramStartHandler::createBookProposalOf(const KXFotoList& photos) const
+{
+    KXAutoBookProposalConfig config;
+    config.setPhotoSourcePaths(myBookProposalSourcePaths);
+    config.setCheckedPhotos(photos);
+    buildProposal(config);
+}
+
 void KXProgramStartHandler::createBookProposal() const
 {
     KXAutoBookProposalConfig config;
     config.setPhotoSourcePaths(myBookProposalSourcePaths);
+    buildProposal(config);
+}
+
+void KXProgramStartHandler::buildProposal(const KXAutoBookProposalConfig& config) const
+{
     KXEditorStartParameter parameter;
     parameter.setSelectedArticle(config.article());
     parameter.setUseAssistant(true);

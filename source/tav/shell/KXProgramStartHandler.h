@@ -1,10 +1,13 @@
 #pragma once
 
+#include "KXFoto.h"
 #include "KXSingleton.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+
+class KXAutoBookProposalConfig;
 
 // Decides what the start-up arguments mean (project file, bundle folder,
 // photo folder, an address for the program) and carries out the start
@@ -30,7 +33,11 @@ public:
 
     bool openSelectedProject();
     bool openSelectedDir();
+    // A proposal of the photos of the source folders, checked as a drop
+    // checks them (with its message).
     void createBookProposal() const;
+    // A proposal of these photos, checked already.
+    void createBookProposalOf(const KXFotoList& photos) const;
     void warnIfDataFolderNotWritable() const;
     QTimer* startTimer() { return &myStartTimer; }
     bool started() const { return myStarted; }
@@ -42,6 +49,7 @@ public slots:
 
 private:
     KXProgramStartHandler() = default;
+    void buildProposal(const KXAutoBookProposalConfig& config) const;
 
     QString myProjectToLoad;
     QString myDirectoryToOpen;

@@ -4,6 +4,7 @@
 #include "KXRequestDiskAccess.h"
 #include "KXTrackSelectionFactory.h"
 #include "KXTrackXmlReader.h"
+#include "KXWarningCapture.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -282,7 +283,31 @@ struct OversizedCase
 {
     const char* name;
     void (*write)(const QString& path);
+    // What the message says of it, beyond naming the file.
+    const char* says;
 };
+
+// A valid GPX of one more point than a track file may hold.
+void writeGpxBeyondThePointBound(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray points;
+    for (int i = 0; i <= KXTrackXmlReader::MAX_POINTS; ++i)
+        points += "<trkpt lat=\"50\" lon=\"7\"/>";
+    file.write(gpx("<trk><trkseg>" + points + "</trkseg></trk>"));
+}
+
+// A GPX whose one point carries a hundred thousand attributes.
+void writeGpxOfManyAttributes(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray attributes;
+    for (int i = 0; i < 100000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    file.write(gpx("<trk><trkseg><trkpt lat=\"50\" lon=\"7\"" + attributes + "/></trkseg></trk>"));
+}
 }
 
 class KXTrackFileBeyondTheBound : public ::testing::TestWithParam<OversizedCase>
@@ -307,6 +332,7 @@ TEST_P(KXTrackFileBeyondTheBound, IsRefusedUnreadAndUnchanged)
     KXPromptScript::reset();
     KXRequest::queueAnswer(KXPromptAnswer::entered(path));
     const long peakBefore = peakResidentKiB();
+    KXWarningCapture capture;
 
     const KXGPXConfiguredTrackList tracks = KXGPXConfiguredTrackList::fromFile();
 
@@ -317,6 +343,8 @@ TEST_P(KXTrackFileBeyondTheBound, IsRefusedUnreadAndUnchanged)
     const QList<KXPrompt> prompts = KXPromptScript::promptsNamed(QStringLiteral("readGPXFileFailed"));
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts.first().text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(prompts.first().text.contains(QString::fromUtf8(GetParam().says))) << prompts.first().text.toStdString();
+    EXPECT_FALSE(capture.warnings().filter(QStringLiteral("track file refused:")).isEmpty());
     KXPromptScript::reset();
 }
 
@@ -325,8 +353,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OversizedCase{"PlainFileOverTheBound",
                                     [](const QString& path) {
                                         writeFilled(path, theLine, KXTrackSelectionFactory::theDefaultSizeLimit);
-                                    }},
-                      OversizedCase{"KmzBomb", [](const QString& path) { writeKmzBomb(path, qint64(512) << 20); }}),
+                                    },
+                                    "Die Datei ist größer als 64 MB"},
+                      OversizedCase{"KmzBomb", [](const QString& path) { writeKmzBomb(path, qint64(512) << 20); },
+                                    "Die Datei ist größer als 64 MB"},
+                      OversizedCase{"ValidGpxOfMorePointsThanTheBound", writeGpxBeyondThePointBound,
+                                    "Die Datei enthält mehr als 500.000 Punkte"},
+                      OversizedCase{"GpxOfAHundredThousandAttributes", writeGpxOfManyAttributes,
+                                    "Ein Element der Datei hat mehr als 128 Attribute."}),
     [](const ::testing::TestParamInfo<OversizedCase>& info) { return std::string(info.param.name); });
 
 TEST(KXTrackFileReading, TracksTakeTheStoredDefaultConfiguration)

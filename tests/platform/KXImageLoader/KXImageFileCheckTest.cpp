@@ -1,3 +1,4 @@
+#include "KXBadPhotos.h"
 #include "KXExifPhotos.h"
 #include "KXHeifPhotos.h"
 #include "KXImageFileCheck.h"
@@ -167,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         ImageFileCase{"PngCutInHalf", "p.png", [] { return png().left(png().size() / 2); },
                       KXImageFileCheck::Unreadable},
         ImageFileCase{"PngBomb", "bomb.png", pngBomb, KXImageFileCheck::TooLarge},
+        // Refused by its header alone, before its decoder reserves anything.
+        ImageFileCase{"JpegClaimingSixtyFiveThousandPixelsASide", "claim.jpg",
+                      [] { return KXBadPhotos::jpegClaiming(QSize(65000, 65000)); }, KXImageFileCheck::TooLarge},
         ImageFileCase{"Tiff", "p.tif", [] { return encoded(pattern(QSize(80, 60)), "TIFF"); },
                       KXImageFileCheck::Sound},
         ImageFileCase{"WebP", "p.webp", [] { return encoded(pattern(QSize(80, 60)), "WEBP"); },

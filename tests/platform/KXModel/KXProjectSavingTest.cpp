@@ -162,7 +162,9 @@ TEST(ProjectSaving, AnAutosaveCopyThatComesUpShortKeepsThePreviousCopy)
     QStringList errors;
     {
         const ShortWrites fullDisk;
-        EXPECT_FALSE(KXModelLoadController::saveAsAutoRestore(QByteArray(64 * 1024, 'x'), copy, &errors));
+        // A copy within the bounds, too long for the disk.
+        const QByteArray longer = "<product title=\"" + QByteArray(64 * 1024, 'x') + "\"/>";
+        EXPECT_FALSE(KXModelLoadController::saveAsAutoRestore(longer, copy, &errors));
     }
     EXPECT_FALSE(errors.isEmpty());
     QFile file(copy);
@@ -201,6 +203,47 @@ TEST(ProjectSaving, KilledDuringASaveTheProjectAndItsBackupAlwaysOpen)
         // The backup is the version before the project's.
         EXPECT_EQ(backup.mid(1).toInt(), project.mid(1).toInt() - 1) << "round " << round;
     }
+    // The next save of the project leaves nothing of the cut-off ones.
+    KXModel model;
+    model.setTitle(QStringLiteral("danach"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral("buch.vbk"), QStringLiteral("buch.vbk~")}));
+}
+
+// A kill while the old file was copied to its backup leaves the copy
+// beside it (an earlier version numbered each one anew): the next save of
+// the project removes them; nothing else of the folder goes.
+TEST(ProjectSaving, CopiesLeftByCutOffSavesGoWithTheNextSave)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("buch.vbk"));
+    KXModel model;
+    addDoublePages(model, 3);
+    model.setTitle(QStringLiteral("erste"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+    QFile project(path);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    const QByteArray fullSize = project.readAll();
+    const QStringList left = {QStringLiteral("buch.vbk~.replacing"), QStringLiteral("buch.vbk~.replacing2"),
+                              QStringLiteral("buch.vbk~.replacing3"), QStringLiteral("buch.vbk.replacing")};
+    for (const QString& name : left) {
+        QFile leftover(dir.filePath(name));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write(fullSize);
+    }
+    QFile other(dir.filePath(QStringLiteral("buch.vbk~.replacing-notizen.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    model.setTitle(QStringLiteral("zweite"));
+    ASSERT_TRUE(KXModelSaver::save(model, path));
+
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral("buch.vbk"), QStringLiteral("buch.vbk~"),
+                           QStringLiteral("buch.vbk~.replacing-notizen.txt")}));
+    EXPECT_EQ(titleIn(path), QStringLiteral("zweite"));
+    EXPECT_EQ(titleIn(path + QStringLiteral("~")), QStringLiteral("erste"));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "KXModelLoadController.h"
 #include "KXProjectIdentifierRegistry.h"
 #include "KXProjectRegistry.h"
+#include "KXWarningCapture.h"
 
 #include <QFile>
 #include <QTimeLine>
@@ -160,9 +161,13 @@ TEST_F(Saving, TooLittleDiskSpaceFallsBackToSaveAs)
     const QString file = projectFile(QStringLiteral("alt.vbk"));
     KXModel* book = changedBookIn(file, QStringLiteral("D1"));
     KXDiskSpaceChecker::setFreeSpaceFunction([](const QDir&) { return qint64(0); });
+    KXWarningCapture capture;
     const bool saved = editor->save();
     KXDiskSpaceChecker::setFreeSpaceFunction(nullptr);
     EXPECT_TRUE(saved);
+    // The log says why the user was asked for another place.
+    EXPECT_EQ(capture.warnings().filter(QStringLiteral("saving the project stopped by the free-space check: ") + file).size(), 1)
+        << capture.warnings().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(askedFor.size(), 1);
     EXPECT_EQ(book->file(), answerPath);
     EXPECT_FALSE(book->isModified());

@@ -20,6 +20,7 @@
 #include "KXOrderItem.h"
 #include "KXOrderSaver.h"
 #include "KXPage.h"
+#include "KXProjectFileCheck.h"
 #include "KXPhotoFunController.h"
 #include "KXProgramInitializerInteractiveApplication.h"
 #include "KXPromptScript.h"
@@ -50,7 +51,7 @@ QtMessageHandler thePreviousHandler = nullptr;
 
 void catchAutosaveLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.startsWith(QLatin1String("autosaving")) || message.startsWith(QLatin1String("autosave failed"))) {
+    if (message.startsWith(QLatin1String("autosav"))) {
         QMutexLocker locker(&theLogMutex);
         theAutosaveLines << message;
     }
@@ -270,6 +271,50 @@ TEST_F(BackgroundSave, ACopyThatCannotBeWrittenIsLoggedAsFailedAndShownOnceUntil
     EXPECT_EQ(shown().size(), 1);
     ASSERT_TRUE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
     EXPECT_FALSE(blocked.doStuff());
+    EXPECT_EQ(shown().size(), 2);
+    KXPromptScript::reset();
+}
+
+// Beyond a bound of project files the copy is not renewed: the last copy
+// within it stays (a crash offers it), the log says why, and the user hears
+// it once, until a copy is written again.
+TEST_F(BackgroundSave, AProductBeyondTheBoundsKeepsItsLastCopyAndSaysSoOnce)
+{
+    product->setTitle(QStringLiteral("innerhalb"));
+    ASSERT_TRUE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
+    const auto shown = [] {
+        QCoreApplication::sendPostedEvents();
+        return KXPromptScript::promptsNamed(QStringLiteral("autosaveBeyondBounds"));
+    };
+    KXPromptScript::reset();
+    KXRequest::setNonInteractive(true);
+    const int within = product->scenes().size();
+    while (product->scenes().size() <= KXProjectFileCheck::MAX_DOUBLE_PAGES)
+        product->addScene();
+    product->setTitle(QStringLiteral("darüber"));
+
+    EXPECT_FALSE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
+    EXPECT_FALSE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
+
+    std::unique_ptr<KXModel> kept = readCopy(copy);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->title(), QStringLiteral("innerhalb"));
+    EXPECT_EQ(autosaveLineCount(QStringLiteral("autosave refused")), 2);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().text.contains(KXProjectFileCheck::describeForUser(KXProjectFileCheck::TooManyDoublePages)))
+        << shown().first().text.toStdString();
+    EXPECT_TRUE(shown().first().text.contains(QStringLiteral("Die letzte Sicherungskopie innerhalb dieser Grenze bleibt "
+                                                             "erhalten")));
+
+    // Back within the bounds: written again, and the next time beyond them
+    // is told again.
+    while (product->scenes().size() > within)
+        product->removeLastScene();
+    ASSERT_TRUE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
+    EXPECT_EQ(readCopy(copy)->title(), QStringLiteral("darüber"));
+    for (int i = product->scenes().size(); i <= KXProjectFileCheck::MAX_DOUBLE_PAGES; ++i)
+        product->addScene();
+    EXPECT_FALSE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
     EXPECT_EQ(shown().size(), 2);
     KXPromptScript::reset();
 }

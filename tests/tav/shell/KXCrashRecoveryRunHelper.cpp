@@ -5,13 +5,16 @@
 // Argument: what to do with the recovery dialog: "restore" presses
 // "Wiederherstellung starten", anything else cancels it. Each offered
 // project is printed as "offered <copy>". Every other prompt gets its
-// default answer.
+// default answer, and a message box is printed as "prompt <object name>".
 //
 // Printed once the start actions are done: "started".
 // Commands, one a line:
 //   edit <title>  opens a new product with that title in the editor, lets
 //                 the autosave timer fire at once and prints
 //                 "autosaved <copy>" when the copy is written;
+//   grow <title>  gives the product that title and more double pages than
+//                 a project file may hold, lets the autosave timer fire and
+//                 prints "autosaved <copy>" when the save is over;
 //   state         prints "state mode=<mode> title=<title> region=<folder>";
 //   quit          closes the main window as the user does.
 #include "KXApplication.h"
@@ -27,6 +30,7 @@
 #include "KXModelLoadController.h"
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
+#include "KXProjectFileCheck.h"
 #include "KXProgramConfig.h"
 #include "KXProgramInitializer.h"
 #include "KXRequest.h"
@@ -47,6 +51,19 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
+// What the armed timer does after its delay.
+void autosave(KXModel* product)
+{
+    product->setChanged();
+    KXSaveInBackground* autosave = KXSaveInBackground::instance();
+    autosave->timer()->stop();
+    autosave->onTimeout();
+    KXBackgroundJobManager::instance()->waitUntilIdle(30000);
+    // The job's message to the user comes through the event loop.
+    QCoreApplication::processEvents();
+    say(QStringLiteral("autosaved ") + KXModelLoadController::autoRestoreFile(*product));
+}
+
 void edit(const QString& title)
 {
     KXEditorStartParameter parameter;
@@ -54,13 +71,16 @@ void edit(const QString& title)
     KXEditorLauncher::instance()->enterEditorMode(parameter);
     KXModel* product = KXPhotoFunController::instance()->model();
     product->setTitle(title);
-    product->setChanged();
-    // What the armed timer does after its delay.
-    KXSaveInBackground* autosave = KXSaveInBackground::instance();
-    autosave->timer()->stop();
-    autosave->onTimeout();
-    KXBackgroundJobManager::instance()->waitUntilIdle(30000);
-    say(QStringLiteral("autosaved ") + KXModelLoadController::autoRestoreFile(*product));
+    autosave(product);
+}
+
+void grow(const QString& title)
+{
+    KXModel* product = KXPhotoFunController::instance()->model();
+    product->setTitle(title);
+    while (product->scenes().size() <= KXProjectFileCheck::MAX_DOUBLE_PAGES)
+        product->addScene();
+    autosave(product);
 }
 
 void state()
@@ -79,6 +99,8 @@ void runCommand(const QString& line)
 {
     if (line.startsWith(QLatin1String("edit ")))
         edit(line.mid(5));
+    else if (line.startsWith(QLatin1String("grow ")))
+        grow(line.mid(5));
     else if (line == QLatin1String("state"))
         state();
     else if (line == QLatin1String("quit"))
@@ -96,8 +118,11 @@ int main(int argc, char** argv)
 
     KXRequest::setAnswerer([restore](const KXPrompt& prompt) {
         auto* dialog = qobject_cast<KXCrashRecoveryDialog*>(prompt.dialog);
-        if (!dialog)
+        if (!dialog) {
+            if (!prompt.objectName.isEmpty())
+                say(QStringLiteral("prompt ") + prompt.objectName);
             return KXRequest::defaultAnswer(prompt);
+        }
         for (const KXCrashRecoveryEntry& entry : dialog->entries())
             say(QStringLiteral("offered ") + entry.id());
         if (!restore)

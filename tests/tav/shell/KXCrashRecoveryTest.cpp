@@ -21,6 +21,7 @@
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
 #include "KXProgramModeID.h"
+#include "KXProjectFileCheck.h"
 #include "KXPromptScript.h"
 #include "KXReloadableResourcesManager.h"
 #include "KXRequest.h"
@@ -28,8 +29,10 @@
 #include "KXTestImages.h"
 #include "KXTestMainWindow.h"
 #include "KXTestPaths.h"
+#include "KXWarningCapture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
@@ -181,9 +184,9 @@ TEST_F(CrashRecovery, WithoutRecoverableProjectsNoDialogAndOnlyEmptyRegionsGo)
     touch(region(QStringLiteral("SafeRegion_2/photo.jpg")));
     // A crashed run whose folder is no safe region is neither offered nor removed.
     const QString other = crashedRun(FIRST_DEAD_PID, QStringLiteral("fremd"), QStringLiteral("Other"));
-    // A copy that does not read as a product is dropped with its region.
+    // A crashed run that saved nothing: its empty region goes.
     touch(runMarker(FIRST_DEAD_PID + 1));
-    touch(region(QStringLiteral("SafeRegion_%1/unsaved.vbk").arg(FIRST_DEAD_PID + 1)), "<product");
+    QDir().mkpath(region(QStringLiteral("SafeRegion_%1").arg(FIRST_DEAD_PID + 1)));
 
     recovery->checkForRecoverableFiles();
 
@@ -193,8 +196,107 @@ TEST_F(CrashRecovery, WithoutRecoverableProjectsNoDialogAndOnlyEmptyRegionsGo)
     EXPECT_TRUE(QFileInfo::exists(region(QStringLiteral("SafeRegion_2/photo.jpg"))));
     EXPECT_TRUE(QFileInfo::exists(other));
     EXPECT_FALSE(QFileInfo::exists(region(QStringLiteral("SafeRegion_%1").arg(FIRST_DEAD_PID + 1))));
-    EXPECT_FALSE(QFileInfo::exists(runMarker(FIRST_DEAD_PID + 1))) << "the unrecoverable crash is resolved";
+    EXPECT_FALSE(QFileInfo::exists(runMarker(FIRST_DEAD_PID + 1))) << "the crash without a copy is resolved";
 }
+
+// A copy that cannot be restored is never deleted: the restore question
+// names it with the reason (so does the log), and offers to keep it aside.
+// Declined, it stays where it is and is offered again; kept aside, it lies
+// in the data folder under the time it was written, and its crash is done.
+struct UnreadableCopyCase
+{
+    const char* name;
+    // Writes the copy (as the crashed run left it) to the path.
+    void (*write)(const QString& path);
+    const char* reason;
+};
+
+void PrintTo(const UnreadableCopyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnreadableCopy : public CrashRecovery, public ::testing::WithParamInterface<UnreadableCopyCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXFileHandler::recursiveRemove(KXCrashRecoveryController::keptCopiesDirectory(), false);
+        CrashRecovery::TearDown();
+    }
+    // Runs the start's check; the dialog's unreadable entry is kept aside
+    // or not. Gives the line the dialog showed for it.
+    QString check(bool keepAside)
+    {
+        QString shown;
+        answerRecoveryDialog([&shown, keepAside](KXCrashRecoveryDialog* dialog) {
+            EXPECT_TRUE(dialog->entries().isEmpty());
+            EXPECT_FALSE(dialog->startRecoverButton()->isVisibleTo(dialog));
+            EXPECT_TRUE(dialog->okRecoverButton()->isVisibleTo(dialog));
+            ASSERT_EQ(dialog->unreadableEntries().size(), 1);
+            const QString id = dialog->unreadableEntries().first().id();
+            shown = dialog->unreadableLabel(id)->text();
+            if (keepAside) {
+                dialog->keepAsideButton(id)->click();
+                shown = dialog->unreadableLabel(id)->text();
+            }
+            dialog->okRecoverButton()->click();
+        });
+        recovery->checkForRecoverableFiles();
+        return shown;
+    }
+};
+
+TEST_P(UnreadableCopy, IsNamedWithTheReasonAndKeptAsideNeverDeleted)
+{
+    const UnreadableCopyCase& c = GetParam();
+    touch(runMarker(FIRST_DEAD_PID));
+    const QString copy = region(QStringLiteral("SafeRegion_%1/Reise.vbk").arg(FIRST_DEAD_PID));
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    c.write(copy);
+    const qint64 size = QFileInfo(copy).size();
+    const QDateTime written = QFileInfo(copy).lastModified();
+
+    KXWarningCapture capture;
+    const QString declined = check(false);
+    EXPECT_TRUE(recoveryDialogShown()) << c.name;
+    EXPECT_TRUE(declined.contains(QStringLiteral("„Reise.vbk“"))) << declined.toStdString();
+    EXPECT_TRUE(declined.contains(QString::fromUtf8(c.reason))) << declined.toStdString();
+    EXPECT_FALSE(capture.warnings().filter(QStringLiteral("recovery copy cannot be restored: ") + copy).isEmpty())
+        << capture.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QFileInfo(copy).size(), size) << "declined: the copy stays";
+    EXPECT_TRUE(QFileInfo::exists(runMarker(FIRST_DEAD_PID))) << "declined: offered again";
+
+    KXPromptScript::reset();
+    const QString kept = check(true);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).absolutePath())) << "its emptied region goes";
+    EXPECT_FALSE(QFileInfo::exists(runMarker(FIRST_DEAD_PID))) << "kept aside: resolved";
+    const QString aside = QDir(KXCrashRecoveryController::keptCopiesDirectory())
+                              .filePath(written.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + " Reise.vbk");
+    EXPECT_EQ(QFileInfo(aside).size(), size);
+    EXPECT_TRUE(kept.contains(aside)) << kept.toStdString();
+    EXPECT_TRUE(recovery->createRecoverableFilesList().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, UnreadableCopy,
+    ::testing::Values(
+        UnreadableCopyCase{"Damaged", [](const QString& path) { touch(path, "<product title=\"halb\"><scene>"); },
+                           "Die Sicherungskopie ist beschädigt."},
+        UnreadableCopyCase{"FromANewerProgramVersion",
+                           [](const QString& path) {
+                               touch(path, "<product version=\"3\" articleid=\"1001\" title=\"Zukunft\"/>");
+                           },
+                           "Die Sicherungskopie stammt aus einer neueren Programmversion"},
+        UnreadableCopyCase{"BeyondTheBoundOfProjectFiles",
+                           [](const QString& path) {
+                               touch(path, "<product>");
+                               // Sparse: the size is there without the disk space.
+                               QFile(path).resize(KXProjectFileCheck::MAX_FILE_SIZE + 1);
+                           },
+                           "Die Datei ist größer als 100 MB."}),
+    [](const ::testing::TestParamInfo<UnreadableCopyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CrashRecovery, DeletingTheOnlyEntryClosesTheDialogAndRecoversNothing)
 {
@@ -656,6 +758,35 @@ TEST(CrashRecoveryProcess, TheRestoredProductIsOpenTheProgramRunsAndItsCopyStays
     EXPECT_EQ(third.process().exitCode(), 0);
     // Declined, not discarded: the copy waits for the next start.
     EXPECT_EQ(titleIn(restoredCopy), title);
+}
+
+// A product grown beyond the bounds of a project file keeps the last copy
+// within them: after a kill the next start offers that copy and restores
+// the work up to the bound; the user heard once that the copy stood still.
+TEST(CrashRecoveryProcess, AProductGrownBeyondTheBoundsIsRestoredFromItsLastCopyWithin)
+{
+    QTemporaryDir home;
+    QString copy;
+    {
+        ProgramRun first(home.path(), QStringLiteral("cancel"));
+        ASSERT_FALSE(first.lineStartingWith(QStringLiteral("started")).isEmpty());
+        first.send(QStringLiteral("edit Alpenreise"));
+        copy = first.valueOf(QStringLiteral("autosaved"));
+        ASSERT_EQ(titleIn(copy), QStringLiteral("Alpenreise"));
+        first.send(QStringLiteral("grow Alpenreise mit allen Tagen"));
+        EXPECT_EQ(first.valueOf(QStringLiteral("prompt")), QStringLiteral("autosaveBeyondBounds"));
+        EXPECT_EQ(first.valueOf(QStringLiteral("autosaved")), copy);
+        first.killHard();
+    }
+    EXPECT_EQ(titleIn(copy), QStringLiteral("Alpenreise")) << "the last copy within the bounds stays";
+
+    ProgramRun second(home.path(), QStringLiteral("restore"));
+    EXPECT_EQ(second.valueOf(QStringLiteral("offered")), copy);
+    ASSERT_FALSE(second.lineStartingWith(QStringLiteral("started")).isEmpty());
+    second.send(QStringLiteral("state"));
+    EXPECT_TRUE(second.lineStartingWith(QStringLiteral("state"))
+                    .startsWith(QStringLiteral("state mode=%1 title=Alpenreise ").arg(KXProgramModeEditor)));
+    second.killHard();
 }
 
 // The dialog names the project's file (a bundle by its folder), so that two

@@ -1,4 +1,5 @@
 #include "KXApplication.h"
+#include "KXBadPhotos.h"
 #include "KXBasisSettings.h"
 #include "KXFirstPaintReport.h"
 #include "KXGeneralSettings.h"
@@ -30,6 +31,7 @@
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -190,6 +192,106 @@ TEST(ProgramStart, TheBookProposalOptionWritesTheProposalAndEndsWithZero)
     ASSERT_TRUE(proposal);
     EXPECT_FALSE(proposal->scenes().isEmpty());
 }
+
+// The unattended proposal checks its photos as a drop on the photo tab
+// does: what a drop refuses stays out of the book and is named on standard
+// error; without a folder or a readable photo the run ends with exit code 1
+// and a German sentence, and nothing is written.
+struct ProposalFolderCase
+{
+    const char* name;
+    // Fills the folder (or leaves it out); gives the files that must stay out.
+    QStringList (*fill)(const QDir& folder);
+    int exitCode;
+    // A part of the last line on standard error; none when it is not checked.
+    const char* says;
+};
+
+void PrintTo(const ProposalFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BookProposalOfFolder : public ::testing::TestWithParam<ProposalFolderCase>
+{
+};
+
+namespace {
+QString writeFile(const QDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return QFileInfo(file).absoluteFilePath();
+}
+
+QStringList fiveBadFilesAndTenPhotos(const QDir& folder)
+{
+    folder.mkpath(QStringLiteral("."));
+    QImage image(48, 32, QImage::Format_RGB32);
+    for (int i = 0; i < 10; ++i) {
+        image.fill(QColor::fromHsv(i * 30, 200, 200));
+        EXPECT_TRUE(image.save(folder.filePath(QStringLiteral("gut%1.jpg").arg(i)), "JPG"));
+    }
+    return {writeFile(folder, QStringLiteral("notiz.jpg"), "Einkaufsliste: Brot, Milch\n"),
+            writeFile(folder, QStringLiteral("riesig.png"), KXBadPhotos::largePng(QSize(20000, 20000))),
+            writeFile(folder, QStringLiteral("behauptet.jpg"), KXBadPhotos::jpegClaiming(QSize(65000, 65000))),
+            writeFile(folder, QStringLiteral("abgeschnitten.jpg"), KXBadPhotos::jpegCutInItsHeader()),
+            writeFile(folder, QStringLiteral("kaputt.jpg"), KXBadPhotos::jpegOfGarbage())};
+}
+}
+
+TEST_P(BookProposalOfFolder, HoldsWhatADropTakesAndNamesTheRest)
+{
+    const ProposalFolderCase& c = GetParam();
+    QTemporaryDir home;
+    const QDir photos(home.filePath(QStringLiteral("Fotos")));
+    const QStringList leftOut = c.fill(photos);
+    const QString target = home.filePath(QStringLiteral("vorschlag.vbk"));
+    QProcess tav;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TAV_DATA_HOME"), home.filePath(QStringLiteral("daten")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tav.setProcessEnvironment(environment);
+    tav.start(KXTestPaths::built(QStringLiteral("tav")),
+              {QStringLiteral("-runoption"), QStringLiteral("9"), QStringLiteral("-createProposal"),
+               QStringLiteral("-proposalSourcePath"), photos.path(), QStringLiteral("-proposalTargetPath"), target});
+    ASSERT_TRUE(tav.waitForFinished(120000));
+    const QStringList said = QString::fromUtf8(tav.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+    EXPECT_EQ(tav.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tav.exitCode(), c.exitCode) << said.join(QLatin1Char('\n')).toStdString();
+    for (const QString& file : leftOut)
+        EXPECT_EQ(said.filter(QStringLiteral("Foto ausgelassen: ") + file).size(), 1)
+            << file.toStdString() << "\n" << said.join(QLatin1Char('\n')).toStdString();
+    if (*c.says) {
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_TRUE(said.last().contains(QString::fromUtf8(c.says))) << said.last().toStdString();
+    }
+    if (c.exitCode != 0) {
+        EXPECT_FALSE(QFileInfo::exists(target));
+        return;
+    }
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray book = written.readAll();
+    EXPECT_TRUE(book.contains("gut")) << "no photo of the folder in the book";
+    for (const QString& file : leftOut)
+        EXPECT_FALSE(book.contains(QFileInfo(file).fileName().toUtf8())) << file.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BookProposalOfFolder,
+    ::testing::Values(ProposalFolderCase{"FiveBadFilesAndTenPhotos", fiveBadFilesAndTenPhotos, 0, ""},
+                      ProposalFolderCase{"AnEmptyFolder",
+                                         [](const QDir& folder) {
+                                             folder.mkpath(QStringLiteral("."));
+                                             return QStringList();
+                                         },
+                                         1, "liegt kein lesbares Foto; es wurde kein Buchvorschlag erstellt."},
+                      ProposalFolderCase{"AFolderThatDoesNotExist", [](const QDir&) { return QStringList(); }, 1,
+                                         "existiert nicht; es wurde kein Buchvorschlag erstellt."}),
+    [](const ::testing::TestParamInfo<ProposalFolderCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgramStart, WebEngineFlagsAreReplacedWhateverTheyWereBefore)
 {

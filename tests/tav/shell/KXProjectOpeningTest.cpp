@@ -295,12 +295,15 @@ TEST_F(ProjectOpening, AnEarlierKeptDamagedFileIsNotOverwritten)
 }
 
 // Files that must not crash, freeze or exhaust the program: each is
-// answered with the message for a damaged project and left as it is.
+// answered with the message for a damaged project, or for one beyond the
+// bound it oversteps, and left as it is.
 struct HostileFileCase
 {
     const char* name;
     // Writes the file into the folder and answers its path.
     QString (*write)(const QDir& folder);
+    // What the message says of a file beyond a bound; none for a damaged one.
+    KXProjectFileCheck::Verdict bound = KXProjectFileCheck::NotWellFormed;
 };
 
 namespace {
@@ -343,8 +346,17 @@ TEST_P(HostileProjectFile, IsAnsweredAsDamagedWithoutCrashAndStaysUnchanged)
     // Building the document of the largest case would take gigabytes.
     EXPECT_LT(peakMemoryKB() - memoryBefore, 300L * 1024);
     ASSERT_FALSE(KXRequest::recordedPrompts().isEmpty());
-    EXPECT_EQ(KXRequest::recordedPrompts().last().text,
-              QStringLiteral("Die Projektdatei %1 ist defekt und kann nicht gelesen werden.").arg(before.absoluteFilePath()));
+    const KXPrompt message = KXRequest::recordedPrompts().last();
+    if (GetParam().bound == KXProjectFileCheck::NotWellFormed) {
+        EXPECT_EQ(message.title, QStringLiteral("Projektdatei defekt"));
+        EXPECT_EQ(message.text, QStringLiteral("Die Projektdatei %1 ist defekt und kann nicht gelesen werden.")
+                                    .arg(before.absoluteFilePath()));
+    } else {
+        EXPECT_EQ(message.title, QStringLiteral("Projektdatei nicht lesbar"));
+        EXPECT_EQ(message.text, QStringLiteral("Die Projektdatei %1 kann nicht geöffnet werden. %2")
+                                    .arg(before.absoluteFilePath(),
+                                         KXProjectFileCheck::describeFileForUser(GetParam().bound)));
+    }
     const QFileInfo after(path);
     EXPECT_EQ(after.size(), before.size());
     EXPECT_EQ(after.lastModified(), before.lastModified());
@@ -355,26 +367,56 @@ TEST_P(HostileProjectFile, IsAnsweredAsDamagedWithoutCrashAndStaysUnchanged)
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileProjectFile,
     ::testing::Values(
-        HostileFileCase{"FiftyThousandNestedElements", [](const QDir& folder) { return nestedAreas(folder, 50000); }},
-        HostileFileCase{"TwoHundredThousandNestedAreas", [](const QDir& folder) { return nestedAreas(folder, 200000); }},
+        HostileFileCase{"FiftyThousandNestedElements", [](const QDir& folder) { return nestedAreas(folder, 50000); },
+                        KXProjectFileCheck::TooDeep},
+        HostileFileCase{"TwoHundredThousandNestedAreas", [](const QDir& folder) { return nestedAreas(folder, 200000); },
+                        KXProjectFileCheck::TooDeep},
         HostileFileCase{"NestedJustBeyondTheLimit",
-                        [](const QDir& folder) { return nestedAreas(folder, KXProjectFileCheck::MAX_DEPTH); }},
+                        [](const QDir& folder) { return nestedAreas(folder, KXProjectFileCheck::MAX_DEPTH); },
+                        KXProjectFileCheck::TooDeep},
         HostileFileCase{"LargerThanAnyProduct",
                         [](const QDir& folder) {
                             // Sparse: the size is there without the disk space.
                             const QString path = writeBytes(folder, "<product>");
                             QFile(path).resize(KXProjectFileCheck::MAX_FILE_SIZE + 1);
                             return path;
-                        }},
+                        },
+                        KXProjectFileCheck::TooLarge},
         HostileFileCase{"TwoMillionEmptyDoublePages",
                         [](const QDir& folder) {
                             return writeBytes(folder, "<product>" + QByteArray("<scene/>").repeated(2000000) + "</product>");
-                        }},
+                        },
+                        KXProjectFileCheck::TooManyDoublePages},
         HostileFileCase{"TooManyElements",
                         [](const QDir& folder) {
                             return writeBytes(folder, "<product><scene><page>" +
                                                           QByteArray("<area/>").repeated(KXProjectFileCheck::MAX_ELEMENTS) +
                                                           "</page></scene></product>");
+                        },
+                        KXProjectFileCheck::TooManyElements},
+        // Sizes that would open on a blank canvas.
+        HostileFileCase{"PageWidthNotANumber",
+                        [](const QDir& folder) {
+                            return writeBytes(folder, "<product articleid=\"1001\"><scene><page type=\"8\" "
+                                                      "width=\"nan\" height=\"1000\"/></scene></product>");
+                        },
+                        KXProjectFileCheck::InvalidSize},
+        HostileFileCase{"PageWidthBeyondAnyProduct",
+                        [](const QDir& folder) {
+                            return writeBytes(folder, "<product articleid=\"1001\"><scene><page type=\"8\" "
+                                                      "width=\"1e308\" height=\"1000\"/></scene></product>");
+                        },
+                        KXProjectFileCheck::InvalidSize},
+        HostileFileCase{"AreaOfNegativeHeight",
+                        [](const QDir& folder) {
+                            return writeBytes(folder, "<product articleid=\"1001\"><scene><page type=\"8\"><area "
+                                                      "type=\"2\" x=\"0\" y=\"0\" width=\"10\" height=\"-5\"/>"
+                                                      "</page></scene></product>");
+                        },
+                        KXProjectFileCheck::InvalidSize},
+        HostileFileCase{"RepeatedAttribute",
+                        [](const QDir& folder) {
+                            return writeBytes(folder, "<product articleid=\"1001\" title=\"a\" title=\"b\"/>");
                         }},
         HostileFileCase{"EntitiesThatExpandWithoutEnd",
                         [](const QDir& folder) {

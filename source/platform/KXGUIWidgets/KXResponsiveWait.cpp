@@ -1,0 +1,90 @@
+#include "KXResponsiveWait.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+KXResponsiveWait::KXResponsiveWait(const QString& title, QObject* parent)
+    : QObject(parent), myTitle(title), myStop(std::make_shared<std::atomic<bool>>(false))
+{
+    mySince.start();
+    myStep.start();
+}
+
+KXResponsiveWait::~KXResponsiveWait()
+{
+    delete myDialog;
+}
+
+bool KXResponsiveWait::onGuiThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread()
+           && qobject_cast<const QApplication*>(application);
+}
+
+bool KXResponsiveWait::waitFor(QFutureWatcherBase& watcher)
+{
+    if (!onGuiThread()) {
+        watcher.waitForFinished();
+        return true;
+    }
+    QEventLoop waiting;
+    connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    connect(this, &KXResponsiveWait::cancelled, &waiting, &QEventLoop::quit);
+    QTimer due;
+    due.setSingleShot(true);
+    // The loop is left when the dialog comes up, to take the user's input
+    // (to the dialog alone) from then on.
+    connect(&due, &QTimer::timeout, &waiting, [this, &waiting] {
+        showDialogWhenDue();
+        waiting.quit();
+    });
+    while (!watcher.isFinished() && !wasCancelled()) {
+        if (!myDialog && !myFinished)
+            due.start(qMax<qint64>(0, DIALOG_DELAY_MS - mySince.elapsed()));
+        waiting.exec(myDialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    }
+    myStep.restart();
+    return !wasCancelled();
+}
+
+bool KXResponsiveWait::keepAnswering()
+{
+    if (myStep.elapsed() < STEP_MS || !onGuiThread())
+        return !wasCancelled();
+    showDialogWhenDue();
+    QCoreApplication::processEvents(myDialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    myStep.restart();
+    return !wasCancelled();
+}
+
+void KXResponsiveWait::finish()
+{
+    myFinished = true;
+    delete myDialog;
+}
+
+void KXResponsiveWait::showDialogWhenDue()
+{
+    if (myFinished || myDialog || mySince.elapsed() < DIALOG_DELAY_MS)
+        return;
+    myDialog = new QProgressDialog(myTitle, tr("Abbrechen"), 0, 0, QApplication::activeWindow());
+    myDialog->setObjectName(QStringLiteral("KXResponsiveWait"));
+    myDialog->setWindowTitle(myTitle);
+    myDialog->setWindowModality(Qt::ApplicationModal);
+    myDialog->setAutoClose(false);
+    myDialog->setAutoReset(false);
+    myDialog->setMinimumDuration(0);
+    connect(myDialog.data(), &QProgressDialog::canceled, this, &KXResponsiveWait::cancel);
+    myDialog->show();
+}
+
+void KXResponsiveWait::cancel()
+{
+    if (myStop->exchange(true))
+        return;
+    emit cancelled();
+}
