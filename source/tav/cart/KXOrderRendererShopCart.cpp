@@ -36,7 +36,8 @@ private:
     std::unique_ptr<KXAPMBill> myBill;
 };
 
-QString tr(const char* text)
+// Not "tr": the cart's sources share their names in a unity batch.
+QString labelText(const char* text)
 {
     return QCoreApplication::translate("KXOrderRendererWidget", text, "LABEL");
 }
@@ -178,9 +179,9 @@ QWidget* KXOrderRendererShopCart::renderInvalidPosition(const KXAPMBillPosition*
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layout->addWidget(label);
     };
-    addRight(tr("Bitte wählen Sie einen anderen Lieferweg"), 40);
+    addRight(labelText("Bitte wählen Sie einen anderen Lieferweg"), 40);
     addRight(QString::number(position->quantity()), 60);
-    addRight(tr("-,--"), 100);
+    addRight(labelText("-,--"), 100);
     layout->setStretch(2, 10);
     return row;
 }
