@@ -1,5 +1,7 @@
 #include "KXRequestModel.h"
 
+#include "KXShortText.h"
+
 #include <QDateTime>
 
 bool KXRequestModel::shouldWeLoadTheBackupFile(const QFileInfo& file, const QFileInfo& backup)
@@ -7,7 +9,7 @@ bool KXRequestModel::shouldWeLoadTheBackupFile(const QFileInfo& file, const QFil
     return yesNoQuestion(attentionString(),
                          tr("Die Projektdatei %1 ist defekt. Es gibt eine Sicherungskopie vom %2. Möchten Sie die "
                             "Sicherungskopie laden?")
-                             .arg(file.absoluteFilePath(), backup.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
+                             .arg(KXShortText::path(file.absoluteFilePath()), backup.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
                          QString(), true, QStringLiteral("DlgLoadBackupFile"));
 }
 

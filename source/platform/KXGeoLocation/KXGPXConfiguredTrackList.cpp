@@ -14,13 +14,18 @@ KXGeoPositionRect KXGPXConfiguredTrackList::boundingBox() const
     return box;
 }
 
+QString KXGPXConfiguredTrackList::askForFile()
+{
+    const QString filter = QCoreApplication::translate("KXGPXConfiguredTrackList", "GPS-Dateien (%1)")
+                               .arg(KXTrackSelectionFactory::instance()->fileKinds().join(QLatin1Char(' ')));
+    return KXRequestDiskAccess::instance()->getOpenFileName(
+        1, QString(), QCoreApplication::translate("KXGPXConfiguredTrackList", "GPS-Track öffnen"), filter);
+}
+
 KXGPXConfiguredTrackList KXGPXConfiguredTrackList::fromFile()
 {
     KXTrackSelectionFactory* factory = KXTrackSelectionFactory::instance();
-    const QString filter = QCoreApplication::translate("KXGPXConfiguredTrackList", "GPS-Dateien (%1)")
-                               .arg(factory->fileKinds().join(QLatin1Char(' ')));
-    const QString path = KXRequestDiskAccess::instance()->getOpenFileName(
-        1, QString(), QCoreApplication::translate("KXGPXConfiguredTrackList", "GPS-Track öffnen"), filter);
+    const QString path = askForFile();
     if (path.isEmpty())
         return KXGPXConfiguredTrackList();
     KXTrackSelectionFactory::Refusal refusal = KXTrackSelectionFactory::NotRefused;

@@ -16,7 +16,9 @@ bool looksLikeZip(QIODevice* device)
     return device->peek(4) == QByteArray("PK\x03\x04", 4);
 }
 
-KXGPXConfiguredTrackList configured(const QList<KXGPXTrack>& tracks)
+}
+
+KXGPXConfiguredTrackList KXTrackSelectionFactory::configured(const QList<KXGPXTrack>& tracks)
 {
     KXGPXConfiguredTrackList result;
     if (tracks.isEmpty())
@@ -26,7 +28,6 @@ KXGPXConfiguredTrackList configured(const QList<KXGPXTrack>& tracks)
         result << KXGPXConfiguredTrack(track, configuration);
     return result;
 }
-}
 
 QStringList KXTrackSelectionFactory::fileKinds() const
 {
@@ -35,8 +36,13 @@ QStringList KXTrackSelectionFactory::fileKinds() const
 
 KXGPXConfiguredTrackList KXTrackSelectionFactory::read(const QUrl& url, Refusal* refusal) const
 {
+    return configured(readTracks(url, refusal));
+}
+
+QList<KXGPXTrack> KXTrackSelectionFactory::readTracks(const QUrl& url, Refusal* refusal) const
+{
     Refusal why = NotReadable;
-    KXGPXConfiguredTrackList tracks;
+    QList<KXGPXTrack> tracks;
     QFile file(url.toLocalFile());
     if (url.isLocalFile() && file.open(QIODevice::ReadOnly)) {
         if (file.size() > mySizeLimit)
@@ -44,40 +50,40 @@ KXGPXConfiguredTrackList KXTrackSelectionFactory::read(const QUrl& url, Refusal*
         else
             tracks = readDevice(&file, &why);
     }
-    if (!tracks.isValid())
+    if (tracks.isEmpty())
         qWarning().noquote() << "track file refused:" << url.toString() << "-" << describeForLog(why);
     if (refusal)
-        *refusal = tracks.isValid() ? NotRefused : why;
+        *refusal = tracks.isEmpty() ? why : NotRefused;
     return tracks;
 }
 
 KXGPXConfiguredTrackList KXTrackSelectionFactory::readData(const QByteArray& data, Refusal* refusal) const
 {
     Refusal why = BeyondSizeLimit;
-    KXGPXConfiguredTrackList tracks;
+    QList<KXGPXTrack> tracks;
     QByteArray copy = data;
     QBuffer buffer(&copy);
     if (data.size() <= mySizeLimit && buffer.open(QIODevice::ReadOnly))
         tracks = readDevice(&buffer, &why);
-    if (!tracks.isValid())
+    if (tracks.isEmpty())
         qWarning().noquote() << "track data refused:" << describeForLog(why);
     if (refusal)
-        *refusal = tracks.isValid() ? NotRefused : why;
-    return tracks;
+        *refusal = tracks.isEmpty() ? why : NotRefused;
+    return configured(tracks);
 }
 
-KXGPXConfiguredTrackList KXTrackSelectionFactory::readDevice(QIODevice* device, Refusal* refusal) const
+QList<KXGPXTrack> KXTrackSelectionFactory::readDevice(QIODevice* device, Refusal* refusal) const
 {
     KXTrackXmlReader::Problem problem = KXTrackXmlReader::NotReadable;
-    KXGPXConfiguredTrackList tracks;
+    QList<KXGPXTrack> tracks;
     bool beyondLimit = false;
     // The content tells the kind, not the file name: a KMZ is a zip archive.
     if (looksLikeZip(device)) {
         const QByteArray document = KXKmzArchive::readDocument(device, mySizeLimit, &beyondLimit);
         if (!document.isNull())
-            tracks = configured(KXTrackXmlReader::read(document, &problem));
+            tracks = KXTrackXmlReader::read(document, &problem);
     } else {
-        tracks = configured(KXTrackXmlReader::read(device, &problem));
+        tracks = KXTrackXmlReader::read(device, &problem);
     }
     if (refusal)
         *refusal = beyondLimit ? BeyondSizeLimit : refusalOf(problem);

@@ -31,6 +31,11 @@ public:
     // A file that gives none is logged with the reason, which refusal
     // receives too (when given).
     KXGPXConfiguredTrackList read(const QUrl& url, Refusal* refusal = nullptr) const;
+    // The same without the configuration: touches nothing but the file, so
+    // it may run on any thread; configured() then gives each track the
+    // user's default configuration (on the settings' thread).
+    QList<KXGPXTrack> readTracks(const QUrl& url, Refusal* refusal = nullptr) const;
+    static KXGPXConfiguredTrackList configured(const QList<KXGPXTrack>& tracks);
     // The tracks of a file's content.
     KXGPXConfiguredTrackList readData(const QByteArray& data, Refusal* refusal = nullptr) const;
     // In German, for the user: what is wrong with a file of this refusal;
@@ -43,7 +48,7 @@ public:
 
 private:
     KXTrackSelectionFactory() = default;
-    KXGPXConfiguredTrackList readDevice(QIODevice* device, Refusal* refusal) const;
+    QList<KXGPXTrack> readDevice(QIODevice* device, Refusal* refusal) const;
     QString describeForLog(Refusal refusal) const;
     static Refusal refusalOf(int readerProblem);
 

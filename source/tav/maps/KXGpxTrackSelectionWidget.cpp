@@ -4,6 +4,7 @@
 #include "KXGPXTrackListModel.h"
 #include "KXRequestDiskAccess.h"
 #include "KXSquish.h"
+#include "KXTrackFileReader.h"
 #include "KXTrackSelectionFactory.h"
 
 #include <QGridLayout>
@@ -132,12 +133,9 @@ void KXGpxTrackSelectionWidget::addFilePressed()
         KXRequestDiskAccess::instance()->getOpenFileName(1, QString(), tr("GPS-Track öffnen"), kinds);
     if (path.isEmpty())
         return;
-    KXTrackSelectionFactory::Refusal refusal = KXTrackSelectionFactory::NotRefused;
-    const KXGPXConfiguredTrackList read = factory->read(QUrl::fromLocalFile(path), &refusal);
-    if (!read.isValid()) {
-        KXRequestDiskAccess::instance()->readGPXFileFailed(path, factory->describeForUser(refusal));
+    const KXGPXConfiguredTrackList read = KXTrackFileReader::read(path);
+    if (!read.isValid())
         return;
-    }
     myModel->addTracks(read);
     informTheWorld();
 }

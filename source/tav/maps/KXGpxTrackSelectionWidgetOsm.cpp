@@ -13,6 +13,7 @@
 #include "KXMapPointsOfInterestController.h"
 #include "KXMapsCommon.h"
 #include "KXSquish.h"
+#include "KXTrackFileReader.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -383,7 +384,8 @@ void KXGpxTrackSelectionWidgetOsm::dataChanged(QModelIndex topLeft, QModelIndex 
 void KXGpxTrackSelectionWidgetOsm::addFilePressed()
 {
     logOSM(QStringLiteral("ACTION:gpxDialog VALUE:show"));
-    const KXGPXConfiguredTrackList list = KXGPXConfiguredTrackList::fromFile();
+    const QString path = KXGPXConfiguredTrackList::askForFile();
+    const KXGPXConfiguredTrackList list = path.isEmpty() ? KXGPXConfiguredTrackList() : KXTrackFileReader::read(path);
     if (!list.isValid()) {
         logOSM(QStringLiteral("ACTION:gpxDialog VALUE:cancel"));
         return;

@@ -164,6 +164,21 @@ TEST(ProgramStart, ClearAllSettingsOptionEndsTheRealProgramWithZeroAndLogsIt)
     EXPECT_TRUE(lines.trimmed().endsWith(QStringLiteral("QUIT")));
 }
 
+namespace {
+// The program's unattended book proposal of the folder into the target,
+// with a data folder in home.
+void startProposal(QProcess& tav, const QTemporaryDir& home, const QString& folder, const QString& target)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TAV_DATA_HOME"), home.filePath(QStringLiteral("daten")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tav.setProcessEnvironment(environment);
+    tav.start(KXTestPaths::built(QStringLiteral("tav")),
+              {QStringLiteral("-runoption"), QStringLiteral("9"), QStringLiteral("-createProposal"),
+               QStringLiteral("-proposalSourcePath"), folder, QStringLiteral("-proposalTargetPath"), target});
+}
+}
+
 // The unattended book proposal: a folder of 300 photos in, a project file
 // out, and the program ends cleanly while the photo tab may still read.
 TEST(ProgramStart, TheBookProposalOptionWritesTheProposalAndEndsWithZero)
@@ -178,13 +193,7 @@ TEST(ProgramStart, TheBookProposalOptionWritesTheProposalAndEndsWithZero)
     }
     const QString target = home.filePath(QStringLiteral("vorschlag.vbk"));
     QProcess tav;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TAV_DATA_HOME"), home.filePath(QStringLiteral("daten")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    tav.setProcessEnvironment(environment);
-    tav.start(KXTestPaths::built(QStringLiteral("tav")),
-              {QStringLiteral("-runoption"), QStringLiteral("9"), QStringLiteral("-createProposal"),
-               QStringLiteral("-proposalSourcePath"), photos.path(), QStringLiteral("-proposalTargetPath"), target});
+    startProposal(tav, home, photos.path(), target);
     ASSERT_TRUE(tav.waitForFinished(120000));
     EXPECT_EQ(tav.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tav.exitCode(), 0);
@@ -249,13 +258,7 @@ TEST_P(BookProposalOfFolder, HoldsWhatADropTakesAndNamesTheRest)
     const QStringList leftOut = c.fill(photos);
     const QString target = home.filePath(QStringLiteral("vorschlag.vbk"));
     QProcess tav;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TAV_DATA_HOME"), home.filePath(QStringLiteral("daten")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    tav.setProcessEnvironment(environment);
-    tav.start(KXTestPaths::built(QStringLiteral("tav")),
-              {QStringLiteral("-runoption"), QStringLiteral("9"), QStringLiteral("-createProposal"),
-               QStringLiteral("-proposalSourcePath"), photos.path(), QStringLiteral("-proposalTargetPath"), target});
+    startProposal(tav, home, photos.path(), target);
     ASSERT_TRUE(tav.waitForFinished(120000));
     const QStringList said = QString::fromUtf8(tav.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 

@@ -1,0 +1,55 @@
+#include "KXPromptScript.h"
+#include "KXTrackFileReader.h"
+#include "KXTrackXmlReader.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+QString writeGpx(const QTemporaryDir& dir, int points)
+{
+    const QString path = dir.filePath(QStringLiteral("lang.gpx"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><name>Lang</name><trkseg>");
+    const QByteArray point = "<trkpt lat=\"47.5\" lon=\"9.5\"/>";
+    file.write(point.repeated(points));
+    file.write("</trkseg></trk></gpx>");
+    return path;
+}
+}
+
+// A track file at the bounds is read beside the window: it answers while
+// the file is read, and one beyond the bounds is refused with its reason.
+TEST(TrackFileReader, ReadsBesideTheWindowAndNamesWhyAFileIsRefused)
+{
+    QTemporaryDir dir;
+    KXPromptScript::reset();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longest = qMax(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    beat.start(5);
+
+    const KXGPXConfiguredTrackList read = KXTrackFileReader::read(writeGpx(dir, KXTrackXmlReader::MAX_POINTS));
+    const KXGPXConfiguredTrackList refused = KXTrackFileReader::read(writeGpx(dir, KXTrackXmlReader::MAX_POINTS + 1));
+
+    longest = qMax(longest, clock.elapsed() - last);
+    EXPECT_LT(longest, 100);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first().track().points().size(), KXTrackXmlReader::MAX_POINTS);
+    EXPECT_FALSE(refused.isValid());
+    const QList<KXPrompt> failures = KXPromptScript::promptsNamed(QStringLiteral("readGPXFileFailed"));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().text.contains(QStringLiteral("mehr als 500.000 Punkte")))
+        << failures.first().text.toStdString();
+    KXPromptScript::reset();
+}
