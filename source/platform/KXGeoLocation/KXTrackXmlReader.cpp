@@ -324,7 +324,14 @@ QList<KXGPXTrack> KXTrackXmlReader::read(QIODevice* device, Problem* problem)
         *problem = NotReadable;
     if (!device)
         return {};
-    return read(device->readAll(), problem);
+    // Read in one piece where the size is known: growing a buffer step by
+    // step holds several of its sizes at the peak.
+    const qint64 size = device->isSequential() ? -1 : device->size() - device->pos();
+    if (size <= 0)
+        return read(device->readAll(), problem);
+    QByteArray data(int(qMin<qint64>(size, std::numeric_limits<int>::max())), Qt::Uninitialized);
+    data.resize(int(qMax<qint64>(0, device->read(data.data(), data.size()))));
+    return read(data, problem);
 }
 
 QList<KXGPXTrack> KXTrackXmlReader::read(const QByteArray& data, Problem* problem)

@@ -337,8 +337,11 @@ TEST_P(KXTrackFileBeyondTheBound, IsRefusedUnreadAndUnchanged)
     const KXGPXConfiguredTrackList tracks = KXGPXConfiguredTrackList::fromFile();
 
     EXPECT_FALSE(tracks.isValid());
-    // Far below the file's or the document's size.
+    // Far below the document's size. The address sanitizer keeps freed
+    // memory in quarantine, so its builds measure what was freed as well.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(peakResidentKiB() - peakBefore, 160 * 1024);
+#endif
     EXPECT_EQ(hash(), before);
     const QList<KXPrompt> prompts = KXPromptScript::promptsNamed(QStringLiteral("readGPXFileFailed"));
     ASSERT_EQ(prompts.size(), 1);

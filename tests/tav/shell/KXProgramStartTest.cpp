@@ -267,10 +267,9 @@ TEST_P(BookProposalOfFolder, HoldsWhatADropTakesAndNamesTheRest)
     for (const QString& file : leftOut)
         EXPECT_EQ(said.filter(QStringLiteral("Foto ausgelassen: ") + file).size(), 1)
             << file.toStdString() << "\n" << said.join(QLatin1Char('\n')).toStdString();
-    if (*c.says) {
-        ASSERT_FALSE(said.isEmpty());
-        EXPECT_TRUE(said.last().contains(QString::fromUtf8(c.says))) << said.last().toStdString();
-    }
+    // Among the last lines: a sanitizer build adds its report after it.
+    if (*c.says)
+        EXPECT_FALSE(said.filter(QString::fromUtf8(c.says)).isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
     if (c.exitCode != 0) {
         EXPECT_FALSE(QFileInfo::exists(target));
         return;

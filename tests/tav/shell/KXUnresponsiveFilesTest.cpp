@@ -202,8 +202,15 @@ TEST_P(UnresponsiveFile, TheWindowAnswersTheUserHearsWhyAndTheMemoryStaysLow)
     const qint64 longestGap = heartbeat.longestGapMs();
     const long grown = memoryKB("VmHWM") - start;
 
+    // The address sanitizer runs the GUI thread several times slower and
+    // keeps freed memory in quarantine: its builds check the rest.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(longestGap, 100) << c.name;
     EXPECT_LT(grown, 300L * 1024) << c.name << ": " << grown / 1024 << " MB";
+#else
+    Q_UNUSED(longestGap)
+    Q_UNUSED(grown)
+#endif
     EXPECT_EQ(opened, c.opens);
     EXPECT_EQ(KXPhotoFunController::instance()->model() != before, c.opens);
     ASSERT_FALSE(KXRequest::recordedPrompts().isEmpty());
