@@ -43,7 +43,11 @@ TEST(TrackFileReader, ReadsBesideTheWindowAndNamesWhyAFileIsRefused)
     const KXGPXConfiguredTrackList refused = KXTrackFileReader::read(writeGpx(dir, KXTrackXmlReader::MAX_POINTS + 1));
 
     longest = qMax(longest, clock.elapsed() - last);
+    // The address sanitizer runs the GUI thread several times slower: its
+    // builds check the rest.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(longest, 100);
+#endif
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.first().track().points().size(), KXTrackXmlReader::MAX_POINTS);
     EXPECT_FALSE(refused.isValid());
