@@ -125,14 +125,11 @@ void KXRequestDiskAccess::readGPXFileFailed(const QString& path, const QString& 
     warning(attentionString(), text, QString(), nullptr, QStringLiteral("readGPXFileFailed"));
 }
 
-QString KXRequestDiskAccess::listedLines(QStringList lines)
+QString KXRequestDiskAccess::listedLines(QStringList shown, int total)
 {
-    const int more = lines.size() - MAX_LISTED_FOTOS;
-    if (more > 0) {
-        lines = lines.mid(0, MAX_LISTED_FOTOS);
-        lines << tr("… und %1 weitere").arg(more);
-    }
-    return lines.join(QLatin1Char('\n'));
+    if (total > shown.size())
+        shown << tr("… und %1 weitere").arg(total - shown.size());
+    return shown.join(QLatin1Char('\n'));
 }
 
 namespace {
@@ -148,10 +145,7 @@ QString listed(const QStringList& paths, const QStringList& tooLarge = QStringLi
         lines << KXRequestDiskAccess::tr("%1 (zu groß: mehr als %2 Megapixel)")
                      .arg(KXShortText::path(tooLarge.at(i)))
                      .arg(maxMegapixels);
-    const int more = paths.size() + tooLarge.size() - lines.size();
-    if (more > 0)
-        lines << KXRequestDiskAccess::tr("… und %1 weitere").arg(more);
-    return lines.join(QLatin1Char('\n'));
+    return KXRequestDiskAccess::listedLines(lines, paths.size() + tooLarge.size());
 }
 }
 

@@ -66,7 +66,12 @@ public:
                                         const QString& damagedIntro);
     // Lines of a message, one a line: the first MAX_LISTED_FOTOS, then how
     // many more there are.
-    static QString listedLines(QStringList lines);
+    static QString listedLines(const QStringList& lines)
+    {
+        return listedLines(lines.mid(0, MAX_LISTED_FOTOS), lines.size());
+    }
+    // The same for lines of which only those shown were made, of total.
+    static QString listedLines(QStringList shown, int total);
 
 private:
     KXRequestDiskAccess() = default;

@@ -27,10 +27,15 @@ bool KXResponsiveWait::onGuiThread()
 
 bool KXResponsiveWait::waitFor(QFutureWatcherBase& watcher)
 {
+    // Off the GUI thread (a worker, a program without a window) nothing has
+    // to keep answering.
     if (!onGuiThread()) {
         watcher.waitForFinished();
         return true;
     }
+    // The work runs aside; this loop only keeps the window drawing (without
+    // user input until the dialog with "Abbrechen" is up) until it ends or
+    // is cancelled.
     QEventLoop waiting;
     connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
     connect(this, &KXResponsiveWait::cancelled, &waiting, &QEventLoop::quit);

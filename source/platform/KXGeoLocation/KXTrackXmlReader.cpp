@@ -324,14 +324,9 @@ QList<KXGPXTrack> KXTrackXmlReader::read(QIODevice* device, Problem* problem)
         *problem = NotReadable;
     if (!device)
         return {};
-    // Read in one piece where the size is known: growing a buffer step by
-    // step holds several of its sizes at the peak.
-    const qint64 size = device->isSequential() ? -1 : device->size() - device->pos();
-    if (size <= 0)
-        return read(device->readAll(), problem);
-    QByteArray data(int(qMin<qint64>(size, std::numeric_limits<int>::max())), Qt::Uninitialized);
-    data.resize(int(qMax<qint64>(0, device->read(data.data(), data.size()))));
-    return read(data, problem);
+    // Whole: every caller refuses a file or archive entry beyond the size
+    // bound of track files first (KXTrackSelectionFactory).
+    return read(device->readAll(), problem);
 }
 
 QList<KXGPXTrack> KXTrackXmlReader::read(const QByteArray& data, Problem* problem)

@@ -234,6 +234,8 @@ void KXOrderSaver::restoreRecentOrder()
     QFile file(cartFile());
     if (!file.exists())
         return;
+    // Our own local file, read at start as the parser would read it; its
+    // bytes are kept to be set aside unchanged when it cannot be taken whole.
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     file.close();
     QDomDocument document;
