@@ -120,3 +120,65 @@ photo(sys.argv[1] + "/strand.ppm", (250, 150, 60), (30, 50, 140))
 photo(sys.argv[1] + "/wald.ppm", (40, 120, 40), (200, 230, 120))
 PY
 }
+
+# Reading the screen as a person does, for journeys driven by the mouse
+# alone: the words tesseract reads in a picture of the screen, or of the
+# part given as WxH+X+Y. One thread: tesseract's threads only wait for each
+# other on a busy machine.
+screen_text() {
+  local picture="$home/.screen.png"
+  import -window root "$picture"
+  [ -n "${1:-}" ] && convert "$picture" -crop "$1" +repage "$picture"
+  convert "$picture" -resize 200% "$picture"
+  OMP_THREAD_LIMIT=1 tesseract "$picture" - -l deu 2>/dev/null
+}
+# Where the words of $1 stand on the screen, one after the other on one
+# line: prints "x y" of their middle, the $2-th such place (default 1), or
+# nothing. $3 (WxH+X+Y) looks only in that part of the screen.
+find_text() {
+  local picture="$home/.screen.png" left=0 top=0
+  import -window root "$picture"
+  if [ -n "${3:-}" ]; then
+    convert "$picture" -crop "$3" +repage "$picture"
+    left="${3#*+}"; top="${left#*+}"; left="${left%%+*}"
+  fi
+  convert "$picture" -resize 200% "$picture"
+  OMP_THREAD_LIMIT=1 tesseract "$picture" - -l deu tsv 2>/dev/null |
+    python3 -c '
+import re, sys
+# Compared without case and punctuation: an "OK" button is often read "ok".
+plain = lambda word: re.sub(r"[^\w]", "", word).lower()
+wanted, nth, left, top = [plain(w) for w in sys.argv[1].split()], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+rows = [r.rstrip("\n").split("\t") for r in sys.stdin][1:]
+words = [r for r in rows if len(r) == 12 and plain(r[11])]
+found = 0
+for i in range(len(words) - len(wanted) + 1):
+    run = words[i:i + len(wanted)]
+    if [plain(w[11]) for w in run] != wanted or len({tuple(w[2:5]) for w in run}) != 1:
+        continue
+    found += 1
+    if found == nth:
+        x0, y0 = int(run[0][6]), int(run[0][7])
+        x1 = int(run[-1][6]) + int(run[-1][8]); y1 = max(int(w[7]) + int(w[9]) for w in run)
+        print(left + (x0 + x1) // 4, top + (y0 + y1) // 4)
+        break
+' "$1" "${2:-1}" "$left" "$top"
+}
+# Clicks the words of $1 once they show (up to 20 s), then waits $2 seconds
+# (1); $3 as for find_text. Fails the journey naming the words otherwise.
+click_text() {
+  local place _
+  for _ in $(seq 20); do
+    place="$(find_text "$1" 1 "${3:-}")"
+    [ -n "$place" ] && break
+    sleep 1
+  done
+  [ -n "$place" ] || fail "\"$1\" is not on the screen"
+  # shellcheck disable=SC2086
+  click $place 1 "${2:-1}"
+}
+# Quits through the menu "Datei", "Beenden", as a person does with the mouse.
+quit_by_menu() {
+  click_text "Datei" 1 "400x40+0+0"
+  click_text "Beenden" 2 "400x400+0+0"
+}

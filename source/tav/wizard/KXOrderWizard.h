@@ -50,6 +50,9 @@ public:
     // Grows to at least wanted, as far as the available area allows, and
     // stays whole inside it.
     void growTo(const QSize& wanted);
+    // Shows the page and grows, as far as the area allows, until none of its
+    // scrolling views needs a sideways scroll bar.
+    void showPage(QWidget* page) override;
     // Steps back until the screen with that id, the first page, or a page
     // where Back is off.
     void backToScreen(KXOrderProcessor::OrderWizardScreenId id);
@@ -87,6 +90,11 @@ private:
     KXXTCIAbortReason fetchAbortReason();
 
     void keepOnScreen();
+    void growToFitPage();
+    // Watches the page's scrolling content: what arrives later (the shipment
+    // choices from the server) may make it wider.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool myFitPending = false;
     QMargins decorations() const;
 
     QRect myAvailableGeometry;

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,22 +153,39 @@ TEST_P(OrderCheckOnScreen, MovingOutIsTakenBack)
     EXPECT_TRUE(area.contains(wizard->frameGeometry()));
 }
 
-// Every screen of the online path, shown in turn after the check made the
-// wizard large: the wizard stays inside the area and no page scrolls sideways.
+// Every screen of the online path, shown in the order a customer meets them
+// from the dialog's first size on: the wizard stays inside the area and no
+// page scrolls sideways (the shipment choice once needed a sideways bar
+// before the check made the wizard large).
 TEST_P(OrderCheckOnScreen, EveryScreenOfThePathFits)
 {
     const QRect area = GetParam().available;
+    wizard->setGeometry(QRect(area.center() - QPoint(400, 264), QSize(800, 528)));
     for (const char* name : {"KXOrderWizardScreenLogin", "KXOrderWizardScreenBillingAddress",
-                             "KXOrderWizardScreenPayment", "KXOrderWizardScreenShipmentMethod",
-                             "KXOrderWizardScreenOrderSummary", "KXOrderWizardScreenNetFinal"}) {
+                             "KXOrderWizardScreenPayment",
+                             "KXOrderWizardScreenShipmentMethod", "KXOrderWizardScreenOrderSummary",
+                             "KXOrderWizardScreenNetFinal"}) {
         KXOrderWizardScreen* shown = screenNamed(wizard.get(), QString::fromLatin1(name));
         ASSERT_NE(shown, nullptr) << name;
         wizard->showPage(shown->widget());
-        QApplication::processEvents();
+        // A screen on a scroll area is that area itself.
+        QList<QScrollArea*> views = shown->widget()->findChildren<QScrollArea*>();
+        if (auto* itself = qobject_cast<QScrollArea*>(shown->widget()))
+            views.prepend(itself);
+        // Growing and laying out again take a few turns of the event loop.
+        QTest::qWaitFor(
+            [&] {
+                return std::none_of(views.begin(), views.end(), [](const QScrollArea* view) {
+                    return view->isVisible() && view->horizontalScrollBar()->isVisible();
+                });
+            },
+            2000);
         EXPECT_TRUE(area.contains(wizard->frameGeometry())) << name;
-        for (const QScrollArea* view : shown->widget()->findChildren<QScrollArea*>()) {
+        for (const QScrollArea* view : views) {
             if (view->isVisible())
-                EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << name;
+                EXPECT_FALSE(view->horizontalScrollBar()->isVisible())
+                    << name << ": " << view->widget()->minimumSizeHint().width() << " in "
+                    << view->viewport()->width();
         }
     }
 }
