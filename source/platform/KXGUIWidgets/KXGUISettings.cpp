@@ -1,5 +1,8 @@
 #include "KXGUISettings.h"
 
+#include "KXWindowOnScreen.h"
+
+#include <QScreen>
 #include <QWidget>
 
 void KXGUISettings::loadSettings()
@@ -26,6 +29,15 @@ void KXGUISettings::restoreWindowGeometry(QWidget* window)
     if (geometry.isEmpty() || !window->restoreGeometry(geometry))
         window->resize(1280, 800);
     window->show();
+    // A place kept from a larger screen, or from a desktop that framed the
+    // window differently, may lie partly outside this one: moved back inside.
+    const QScreen* screen = window->screen();
+    if (!screen || window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect inside = KXWindowOnScreen::inside(window->geometry(), KXWindowOnScreen::decorationsOf(window),
+                                                  screen->availableGeometry());
+    if (inside != window->geometry())
+        window->setGeometry(inside);
 }
 
 void KXGUISettings::saveWindowGeometry(QWidget* window)

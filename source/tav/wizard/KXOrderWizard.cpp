@@ -132,10 +132,7 @@ void KXOrderWizard::keepOnScreen()
 
 QMargins KXOrderWizard::decorations() const
 {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    return KXWindowOnScreen::decorationsOf(this);
 }
 
 void KXOrderWizard::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include "KXFotoModeController.h"
 #include "KXLogger.h"
 #include "KXOrderDisplayController.h"
+#include "KXOrderDisplayFactory.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXOrderPositionWidgetShopCart.h"
@@ -519,3 +520,58 @@ TEST_F(CartController, ASecondClickWhileTheWizardRunsStartsNoOtherWizard)
 }
 
 } // namespace
+
+namespace {
+struct CartScreenCase
+{
+    const char* name;
+    // The room the main window leaves its page below menu and tool bar.
+    QSize page;
+};
+
+void PrintTo(const CartScreenCase& testCase, std::ostream* os)
+{
+    *os << testCase.name;
+}
+
+class CartPageOnScreen : public CartPage, public ::testing::WithParamInterface<CartScreenCase>
+{
+};
+} // namespace
+
+// The cart page of a book with its slipcase and prints of two sizes in a
+// main window filling the screen: nothing is cut sideways and "Weiter zur
+// Kasse" is whole.
+TEST_P(CartPageOnScreen, FitsWithTheOrderButtonWholeAndNothingCutSideways)
+{
+    fixture.addPrint(KXCartFixture::writePhoto(QDir::temp().filePath(QStringLiteral("kxcart-b.png")), Qt::blue), 5002,
+                     5);
+    KXOrderDisplayFactory factory(nullptr);
+    std::unique_ptr<QWidget> page(factory.createWidget());
+    page->resize(GetParam().page);
+    page->show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(page->minimumSizeHint().width(), GetParam().page.width());
+    EXPECT_EQ(page->size(), GetParam().page);
+
+    const QList<QPushButton*> buttons = page->findChildren<QPushButton*>();
+    const auto order = std::find_if(buttons.begin(), buttons.end(), [](const QPushButton* button) {
+        return button->text() == QStringLiteral("Weiter zur Kasse");
+    });
+    ASSERT_NE(order, buttons.end());
+    const QRect inPage((*order)->mapTo(page.get(), QPoint(0, 0)), (*order)->size());
+    EXPECT_TRUE(page->rect().contains(inPage));
+    EXPECT_GE((*order)->width(), (*order)->sizeHint().width());
+
+    auto* list = page->findChild<QScrollArea*>(QStringLiteral("OrderScrollArea"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->widget(), nullptr);
+    EXPECT_LE(list->widget()->minimumSizeHint().width(), list->viewport()->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CartPageOnScreen,
+                         ::testing::Values(CartScreenCase{"At1280x800", QSize(1280, 740)},
+                                           CartScreenCase{"At1440x900", QSize(1440, 840)}),
+                         [](const ::testing::TestParamInfo<CartScreenCase>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -1,5 +1,6 @@
 #include "KXWindowOnScreen.h"
 
+#include <QWidget>
 #include <QtGlobal>
 
 QRect KXWindowOnScreen::grown(const QRect& client, const QMargins& decorations, const QSize& wanted,
@@ -18,4 +19,12 @@ QRect KXWindowOnScreen::inside(const QRect& client, const QMargins& decorations,
     const int x = qMax(available.left(), qMin(frame.left(), available.right() + 1 - size.width()));
     const int y = qMax(available.top(), qMin(frame.top(), available.bottom() + 1 - size.height()));
     return QRect(QPoint(x, y), size).marginsRemoved(decorations);
+}
+
+QMargins KXWindowOnScreen::decorationsOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
 }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 // Where a window lies when it must stay whole inside the screen's available
 // area: a window that grows keeps its place where it still fits, is moved
 // back inside where it would stick out, and is never larger than the area.
@@ -17,4 +19,7 @@ public:
                        const QRect& available);
     // The client geometry moved, and shrunk where needed, into available.
     static QRect inside(const QRect& client, const QMargins& decorations, const QRect& available);
+    // What the window's frame adds around its client area (none before it
+    // is shown, or without a window manager).
+    static QMargins decorationsOf(const QWidget* window);
 };
