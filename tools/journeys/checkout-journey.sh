@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Orders a photo book like a customer would, against the loopback order
-# server, on a virtual X server. The book of tools/journeys/ui-journey.sh goes into
+# Orders a photo book like a customer would, with the mouse alone at
+# 1280 x 800, against the loopback order server, on a virtual X server. The book of tools/journeys/ui-journey.sh goes into
 # the cart ("In den Warenkorb" under the storyboard, empty pages kept,
 # "In den Warenkorb legen und speichern"); "Weiter zur Kasse" opens the
 # order wizard: login with the scenario's account, billing address,
 # payment, shipment, then the order check, where the coupon "FOTO5" is
 # redeemed through "hier" and "Einlösen", terms and privacy are accepted
-# and "Jetzt kaufen" sends the order; the confirmation ends it. A second
+# and "Jetzt kaufen" sends the order; the confirmation ends it. The cart
+# row and the confirmation are read off the screen: "1 Stk." at 29,95 €,
+# the thanks, the sum after the coupon, no foreign word. A second
 # round puts the book into the cart again and orders it as a store disc
 # (the shop takes store orders: settings group "Ordering"), written as an
 # ISO image into the home folder: the customer types the address, keeps
@@ -15,11 +17,15 @@
 # declaration and the finish, and `isoinfo -d` reads the image.
 # Pictures: one per screen of both paths, numbered in order.
 #   tools/journeys/checkout-journey.sh <output-folder>
-# Needs Xvfb, xdotool, ImageMagick and genisoimage (tools/install-deps.sh).
+# No key is pressed: text is typed into fields only.
+# Needs Xvfb, xdotool, ImageMagick, tesseract and genisoimage
+# (tools/install-deps.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-checkout-journey}" && cd "${1:-checkout-journey}" && pwd)"
 [ -f "$out/project/Urlaub.vbk" ] || "$root/tools/journeys/ui-journey.sh" "$out/project" >/dev/null
+# The clicks below are places in windows of this screen.
+export TAV_SCREEN_SIZE=1280x800
 source "$root/tools/journeys/xvfb-session.sh"
 source "$root/tools/journeys/order-steps.sh"
 log="$home/data/log/tav.log"
@@ -34,7 +40,7 @@ window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 
 requests() { grep -o '"request":"[a-z_]*"' "$journal" | cut -d'"' -f4 | tr '\n' ' '; }
 step=0
 rm -f "$out"/*.png
-screen() { step=$((step + 1)); xdotool mousemove 1430 890; sleep 0.5; shot "$(printf '%02d' "$step")-$1"; }
+screen() { step=$((step + 1)); xdotool mousemove 1270 790; sleep 0.5; shot "$(printf '%02d' "$step")-$1"; }
 cat >"$home/scenario.json" <<JSON
 {"coupons": [{"code": "FOTO5", "value": "5.00"}],
  "accounts": [{"email": "erika@example.de", "password": "$password",
@@ -48,17 +54,20 @@ printf '[Ordering]\ncanPointOfSale=true\n' >"$home/data/settings.ini"
 
 book_into_cart 1
 screen warenkorb
-click 1071 452 1 4                               # "Weiter zur Kasse"
+# The cart page as a person reads it: the book's row with its amount and price.
+cart_text="$(screen_text 920x160+40+125)"
+echo "$cart_text" >"$out/warenkorb.txt"
+for expected in "Fotobuch A4 Hochformat" "1 Stk." "29,95 €"; do
+  grep -qF "$expected" <<<"$cart_text" || fail "the cart row does not say \"$expected\""
+done
+click_text "Weiter zur Kasse" 4
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
 screen anmeldung
 log_in_to_order "erika@example.de" "$password"
 screen rechnungsadresse
 advance_to KXOrderWizardScreenPayment
 advance_to KXOrderWizardScreenOrderSummary
-click 764 485 1 2                                # "hier": the coupon line
-xdotool type --delay 20 "FOTO5"; sleep 0.5
-screen gutschein-eingegeben
-xdotool key Return; sleep 4                      # "Einlösen", the line's default button
+redeem_coupon "FOTO5"
 screen gutschein-eingeloest
 buy_now
 
@@ -67,22 +76,33 @@ declaration=$(grep '"request":"orderdeclaration_request"' "$journal" | grep '"er
 grep -q '"request":"orderfinish_request".*"error_code":0\|"error_code":0.*"request":"orderfinish_request"' "$journal" ||
   fail "the order was not finished"
 echo "journal (online): $(requests)"
-click 1354 822 1 3                               # "Fertigstellen"
+# The confirmation as a person reads it: thanks, the sum after the coupon,
+# an invoice to print for the payment by invoice, no foreign word.
+confirmation="$(wizard_text)"
+echo "$confirmation" >"$out/bestaetigung.txt"
+for expected in "Vielen Dank für Ihre Bestellung!" "Summe 24,95 €" "Zahlung mit Rechnung" "Rechnung drucken"; do
+  grep -qF "$expected" <<<"$confirmation" || fail "the confirmation does not say \"$expected\""
+done
+grep -qE "Imprimir|PayPal drucken" <<<"$confirmation" && fail "the confirmation names a button it does not have"
+click_text "Fertigstellen" 3
 screen warenkorb-nach-bestellung
-quit_tav
+quit_by_menu
+wait_for_quit
 
-# Second round: the book as a store disc, written as an ISO image.
+# Second round: the book as a store disc, written as an ISO image. The
+# log of the first round went with the order; the counts begin again.
 rm -f "$log"
 book_into_cart 1
-click 939 $((311 + dy)) 1 2                      # "CD Brennen: Abgeben und Abholen"
+click_text "Abgeben und Abholen" 2               # "CD Brennen"
 screen warenkorb-cd
-click 1071 $((429 + dy)) 1 4                     # "Weiter zur Kasse" (no total line for the disc)
+click_text "Weiter zur Kasse" 4                  # no total line for the disc
 expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Weiter zur Kasse for the disc"
 # No login on a disc order: the customer types the address.
-click 635 332 1 1; xdotool key Down Return; sleep 0.5      # "Anrede": Frau
-for field in "635 382 Erika" "784 382 Muster" "784 432 Hauptstr." "635 482 1" "635 532 12345" "784 532 Musterstadt"; do
+click_in_wizard 325 181 1                        # "Anrede": its list opens
+click_text "Frau" 1
+for field in "325 231 Erika" "473 231 Muster" "473 281 Hauptstr." "325 331 1" "325 381 12345" "473 381 Musterstadt"; do
   set -- $field
-  click "$1" "$2" 1 0.3; xdotool type --delay 20 "$3"
+  click_in_wizard "$1" "$2" 0.3; xdotool type --delay 20 "$3"
 done
 screen cd-anschrift
 advance_to KXOrderWizardScreenBurnParameter
@@ -93,5 +113,7 @@ image=$(find "$home" -maxdepth 3 -name '*.iso' | head -1)
 isoinfo -d -i "$image" >"$out/isoinfo.txt" || fail "isoinfo cannot read $image"
 grep -q "Volume id:" "$out/isoinfo.txt" || fail "the image has no volume id"
 cat "$out/isoinfo.txt"
-quit_tav
+click_next 3                                     # "Fertigstellen"
+quit_by_menu
+wait_for_quit
 echo "checkout journey done: $out"

@@ -1,60 +1,98 @@
-# The steps of ordering a book online that the order journeys share.
-# Source it after tools/journeys/xvfb-session.sh; it uses the journey's $log (tav's
-# log), $journal (the order server's), $bundle (the book to open), and its
-# fail, window_named and screen (a numbered picture).
+# The steps of ordering a book online that the order journeys share, with
+# the mouse alone: buttons are found by their words on the screen (see
+# find_text in tools/journeys/xvfb-session.sh), fields by their place in
+# the order wizard. Source it after tools/journeys/xvfb-session.sh; it uses
+# the journey's $log (tav's log), $journal (the order server's), $bundle
+# (the book to open), and its fail, window_named and screen (a numbered
+# picture).
 
 # Opens the book and puts it into the cart as the editor's "In den
 # Warenkorb" does; $1 is how many times the cart has been reached by then.
-# Sets $dy, how far lower than usual the main window lies.
 book_into_cart() {
   start_tav "$bundle/data.vbk"
   expect_lines "TAV:MODECHANGE TO:2" "$1" "opening the book"
-  # A later start may place the main window lower: the clicks follow it.
-  local main
-  main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
-  dy=0
-  if [ -n "$main" ]; then eval "$(xdotool getwindowgeometry --shell "$main")"; dy=$Y; fi
   leave_editor_for_cart "$1"
 }
 
-# "In den Warenkorb" under the storyboard of the open book, with the main
-# window $dy lower than usual; $1 as for book_into_cart.
+# "In den Warenkorb" under the storyboard of the open book; $1 as for
+# book_into_cart.
 leave_editor_for_cart() {
-  click 1211 $((777 + dy)) 1 2                   # "In den Warenkorb" under the storyboard
+  local area
+  area="$(screen_size | awk '{ print $1 / 2 "x" 80 "+" $1 / 2 "+" $2 - 80 }')"
+  click_text "In den Warenkorb" 2 "$area"
   # Questions about empty pages and about leaving come only when they apply.
-  local question dialog
-  question=$(window_named "Hinweis")
-  if [ -n "$question" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$question")"
-    click $((X + 120)) $((Y + 276)) 1 2          # "Leere Seiten behalten"
-  fi
-  dialog=$(window_named "Editor verlassen")
-  if [ -n "$dialog" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$dialog")"
-    click $((X + 180)) $((Y + 77)) 1 4           # "In den Warenkorb legen und speichern"
-  fi
+  [ -n "$(window_named "Hinweis")" ] && click_text "Leere Seiten behalten" 2
+  [ -n "$(window_named "Editor verlassen")" ] && click_text "In den Warenkorb legen und speichern" 4
   expect_lines "TAV:MODECHANGE TO:4" "$1" "the cart after leaving the editor"
+}
+
+# The order wizard's place: sets X, Y, WIDTH and HEIGHT.
+wizard_place() {
+  local wizard
+  wizard="$(window_named "(Bestellassistent|CD-Bestellung)")"
+  [ -n "$wizard" ] || fail "no order wizard on the screen"
+  eval "$(xdotool getwindowgeometry --shell "$wizard")"
+}
+# Clicks the place $1,$2 of the order wizard, then waits $3 seconds (1).
+click_in_wizard() {
+  wizard_place
+  click $((X + $1)) $((Y + $2)) 1 "${3:-1}"
+}
+# The wizard's Next button ("Weiter", "Weiter zur …", "Jetzt kaufen",
+# "Fertigstellen"): the last button of its bottom row.
+click_next() {
+  wizard_place
+  click $((X + WIDTH - 40)) $((Y + HEIGHT - 24)) 1 "${1:-3}"
 }
 
 # Logs in on the order wizard's login screen with e-mail $1 and password $2.
 log_in_to_order() {
-  xdotool type --delay 20 "$1"; xdotool key Tab; xdotool type --delay 20 "$2"; sleep 0.5
-  click 610 475 1 4                              # "Anmelden"
+  click_in_wizard 300 223 0.5                    # "E-Mail-Adresse"
+  xdotool type --delay 20 "$1"
+  click_in_wizard 300 279 0.5                    # "Passwort"
+  xdotool type --delay 20 "$2"; sleep 0.5
+  click_in_wizard 300 329 4                      # "Anmelden"
   expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Anmelden"
+}
+
+# Clicks the button $1 of the prompt in front (a window of tav's other than
+# the main window and the wizard), read in that window alone.
+answer_prompt() {
+  local prompt="" window
+  for window in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null || true)" in
+      Bestellassistent*|Assistent*|Fotoprodukte*|"") ;;
+      *) prompt="$window" ;;
+    esac
+  done
+  [ -n "$prompt" ] || fail "no prompt to answer with \"$1\""
+  eval "$(xdotool getwindowgeometry --shell "$prompt")"
+  # The window may have grown with its text after it was placed: a margin
+  # around it.
+  local left=$((X > 100 ? X - 100 : 0)) top=$((Y > 100 ? Y - 100 : 0)) place _
+  for _ in $(seq 10); do
+    place="$(find_text "$1" 1 "$((WIDTH + 200))x$((HEIGHT + 200))+${left}+${top}")"
+    [ -n "$place" ] || place="$(find_text "$1")"
+    [ -n "$place" ] && break
+    sleep 1
+  done
+  [ -n "$place" ] || fail "the prompt \"$(xdotool getwindowname "$prompt")\" has no \"$1\""
+  # shellcheck disable=SC2086
+  click $place 1 2
 }
 
 current_screen() { grep -o "WIZARD atShow [A-Za-z]*" "$log" | tail -1 | cut -d' ' -f3; }
 # Next through the screens until the one named, a picture of each screen
 # on the way; a prompt instead of a new screen (the server may correct the
-# address first) is answered with its default button.
+# address first) is answered with its "OK".
 advance_to() {
   local tries before
   for tries in $(seq 8); do
     before=$(grep -c "WIZARD atShow" "$log")
-    click 1058 650 1 3                           # "Weiter"
+    click_next
     if [ "$(grep -c "WIZARD atShow" "$log")" -eq "$before" ]; then
       screen "hinweis-$(current_screen)"
-      xdotool key Return; sleep 1
+      answer_prompt "OK"
       continue
     fi
     screen "$(current_screen | sed 's/KXOrderWizardScreen//')"
@@ -63,22 +101,41 @@ advance_to() {
   fail "Next did not lead to $1"
 }
 
+# The order check's coupon line: "hier", the code typed, "Einlösen".
+redeem_coupon() {
+  wizard_place
+  click_text "hier" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+  xdotool type --delay 20 "$1"; sleep 0.5
+  click_text "Einlösen" 4 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+}
+
 # On the order check: accepts terms and privacy, sends the order with
 # "Jetzt kaufen" and waits for the confirmation.
 buy_now() {
-  click 1082 658 1 1                             # "Ich habe die AGB gelesen …"
-  click 1082 692 1 1                             # "Ich habe die Datenschutzerklärung gelesen …"
+  wizard_place
+  click $((X + WIDTH - 326)) $((Y + HEIGHT - 188)) 1 1   # "Ich habe die AGB gelesen …"
+  click $((X + WIDTH - 326)) $((Y + HEIGHT - 154)) 1 1   # "Ich habe die Datenschutzerklärung gelesen …"
   screen zugestimmt
-  click 1355 822 1 3                             # "Jetzt kaufen"
+  click_next 3                                   # "Jetzt kaufen"
   screen bestellung-laeuft
   local confirmed="WIZARD atShow KXOrderWizardScreenNetFinal"
   for _ in $(seq 120); do grep -q '"orderfinish_request"' "$journal" && break; sleep 0.5; done
   sleep 2
   screen bestellung-gesendet
-  # The processing screen waits for Next once the order went out.
-  grep -q "$confirmed" "$log" 2>/dev/null || click 1355 822 1 4
-  for _ in $(seq 20); do grep -q "$confirmed" "$log" 2>/dev/null && break; sleep 0.5; done
-  grep -q "$confirmed" "$log" 2>/dev/null || fail "no confirmation after Jetzt kaufen"
+  # The processing screen waits for Next once the order went out; after
+  # sending, the log that went with the order is kept aside and a new one
+  # begins.
+  sent_log_has "$confirmed" || click_next 4
+  for _ in $(seq 20); do sent_log_has "$confirmed" && break; sleep 0.5; done
+  sent_log_has "$confirmed" || fail "no confirmation after Jetzt kaufen"
   sleep 3
   screen bestaetigung
+}
+# Whether tav's log, or a log kept aside after sending, holds the line.
+sent_log_has() { cat "$(dirname "$log")"/*.log 2>/dev/null | grep -q "$1"; }
+
+# The words of the order wizard as a person reads them.
+wizard_text() {
+  wizard_place
+  screen_text "${WIDTH}x${HEIGHT}+${X}+${Y}"
 }

@@ -17,6 +17,9 @@ tav=""
 companions=""
 trap 'kill $tav $companions $xvfb 2>/dev/null || true; cp -r "$home/data/log" "$out/" 2>/dev/null || true; rm -rf "$home"' EXIT
 export DISPLAY="$display"
+# A command that fails ends the journey (set -e): say where.
+set -E
+trap 'echo "journey: a command failed in line $LINENO of $(basename "${BASH_SOURCE[0]}")" >&2' ERR
 sleep 1
 
 start_tav() {
@@ -136,33 +139,53 @@ screen_text() {
 # line: prints "x y" of their middle, the $2-th such place (default 1), or
 # nothing. $3 (WxH+X+Y) looks only in that part of the screen.
 find_text() {
-  local picture="$home/.screen.png" left=0 top=0
+  local picture="$home/.screen.png" left=0 top=0 reading place
   import -window root "$picture"
   if [ -n "${3:-}" ]; then
     convert "$picture" -crop "$3" +repage "$picture"
     left="${3#*+}"; top="${left#*+}"; left="${left%%+*}"
   fi
-  convert "$picture" -resize 200% "$picture"
-  OMP_THREAD_LIMIT=1 tesseract "$picture" - -l deu tsv 2>/dev/null |
+  # Short words alone (a list's "Frau") are missed by one way of reading
+  # and found by another: three ways, until one finds the words.
+  for reading in "200 3" "200 11" "300 3"; do
+    set -- "$1" "${2:-1}" "${3:-}" $reading
+    convert "$picture" -resize "$4%" "$picture.big.png"
+    place="$(OMP_THREAD_LIMIT=1 tesseract "$picture.big.png" - -l deu --psm "$5" tsv 2>/dev/null |
+      text_place "$1" "$2" "$left" "$top" "$4")"
+    [ -n "$place" ] && { echo "$place"; return 0; }
+  done
+  return 0
+}
+# Reads tesseract's words (TSV) from standard input and prints "x y" of the
+# $2-th place of the words $1 in a picture enlarged by $5 percent whose top
+# left corner lies at $3,$4 on the screen.
+text_place() {
     python3 -c '
 import re, sys
-# Compared without case and punctuation: an "OK" button is often read "ok".
+# Compared without case, spaces and punctuation: an "OK" button is often
+# read "ok", and "zur Kasse" as "zurKasse".
 plain = lambda word: re.sub(r"[^\w]", "", word).lower()
-wanted, nth, left, top = [plain(w) for w in sys.argv[1].split()], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+wanted, nth, left, top = plain(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+scale = int(sys.argv[5]) / 100
 rows = [r.rstrip("\n").split("\t") for r in sys.stdin][1:]
 words = [r for r in rows if len(r) == 12 and plain(r[11])]
 found = 0
-for i in range(len(words) - len(wanted) + 1):
-    run = words[i:i + len(wanted)]
-    if [plain(w[11]) for w in run] != wanted or len({tuple(w[2:5]) for w in run}) != 1:
+for i in range(len(words)):
+    run, text = [], ""
+    for w in words[i:]:
+        if w[2:5] != words[i][2:5] or len(text) >= len(wanted):
+            break
+        run.append(w)
+        text += plain(w[11])
+    if text != wanted:
         continue
     found += 1
     if found == nth:
         x0, y0 = int(run[0][6]), int(run[0][7])
         x1 = int(run[-1][6]) + int(run[-1][8]); y1 = max(int(w[7]) + int(w[9]) for w in run)
-        print(left + (x0 + x1) // 4, top + (y0 + y1) // 4)
+        print(left + int((x0 + x1) / 2 / scale), top + int((y0 + y1) / 2 / scale))
         break
-' "$1" "${2:-1}" "$left" "$top"
+' "$1" "$2" "$3" "$4" "$5"
 }
 # Clicks the words of $1 once they show (up to 20 s), then waits $2 seconds
 # (1); $3 as for find_text. Fails the journey naming the words otherwise.
@@ -181,4 +204,12 @@ click_text() {
 quit_by_menu() {
   click_text "Datei" 1 "400x40+0+0"
   click_text "Beenden" 2 "400x400+0+0"
+}
+# The screen's width and height.
+screen_size() { xdotool getdisplaygeometry; }
+# Waits up to ten seconds for tav to end (after quit_by_menu), or fails.
+wait_for_quit() {
+  for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
+  kill -0 "$tav" 2>/dev/null && fail "tav did not quit"
+  wait "$tav" 2>/dev/null || true
 }
