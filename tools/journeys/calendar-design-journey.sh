@@ -2,7 +2,8 @@
 # Chooses the design of a new wall calendar on a virtual X server, as a person
 # would: creates "Wandkalender A3" on the start page (the first-launch
 # question "Wo liegen Ihre Fotos?" gets the folder of the bundled test
-# photos), drags two photos onto the first month, opens "Wählen Sie Ihr
+# photos), which begins with the design selection: "Kalender Klassik" with
+# "Mit Vorlage weiter"; drags two photos onto the first month, opens "Wählen Sie Ihr
 # Design" with the themes tab's "Grunddesign ändern", filters by the colour
 # blue, looks at the examples of a design and goes back with "Zurück zur
 # Übersicht", takes the freely designable "Kalender Klassik" with "Mit Vorlage
@@ -38,6 +39,9 @@ drag() {
 start_tav; sleep 3
 click 76 199 1 5                                  # start page: "Wandkalender A3"
 type_photo_folder "$photos" 6                    # "Wo liegen Ihre Fotos?"
+logged "CalenderDesignDialog" "the new calendar did not begin with the design selection"
+click 278 270 1 2                                 # "Kalender Klassik"
+click 1192 771 1 5                                # "Mit Vorlage weiter"
 drag 165 258 600 250                              # two photos onto the first month
 drag 270 258 620 480
 click 51 132 1 2                                  # the tab "Themen"

@@ -146,8 +146,10 @@ case "$title" in *Urlaub*) ;; *) fail "the reopened book's window is titled \"$t
 click 126 60 1 3                                 # "Startseite"
 advertised=$(count "VDIOV")
 click 76 219 1 5                                 # "Wandkalender A3"
-shot 15-calendar
 close_video_hint "$advertised"
+click 278 270 1 2                                # the design selection comes first: "Kalender Klassik"
+click 1192 771 1 5                               # "Mit Vorlage weiter"
+shot 15-calendar
 # The holidays of Bayern: the state box of "Feiertage".
 sleep 3
 click 1077 210 1 1

@@ -1,5 +1,6 @@
 #include "KXCalendarEventRegistry.h"
 
+#include "KXCalendariumMonthPainter.h"
 #include "KXSettings.h"
 
 #include <QStringList>
@@ -7,6 +8,22 @@
 
 namespace {
 const QString EVENTS_GROUP = QStringLiteral("CalendarEvents");
+
+KXCalendariumMonthPainter::Entries entriesToDraw(const QString& projectId)
+{
+    KXCalendariumMonthPainter::Entries entries;
+    for (const KXCalendarEventRegistry::Event& event : KXCalendarEventRegistry::eventsOf(projectId)) {
+        QString& text = entries[event.first];
+        text = text.isEmpty() ? event.second : text + QStringLiteral(", ") + event.second;
+    }
+    return entries;
+}
+
+// The calendariums of every product draw the entries kept here.
+const bool entriesHandedToThePainter = [] {
+    KXCalendariumMonthPainter::setEntriesLookUp(&entriesToDraw);
+    return true;
+}();
 }
 
 void KXCalendarEventRegistry::setActiveModelId(const QString& id)
@@ -19,11 +36,16 @@ void KXCalendarEventRegistry::setActiveModelId(const QString& id)
 
 QList<KXCalendarEventRegistry::Event> KXCalendarEventRegistry::events() const
 {
+    return eventsOf(myActiveModelId);
+}
+
+QList<KXCalendarEventRegistry::Event> KXCalendarEventRegistry::eventsOf(const QString& projectId)
+{
     QList<Event> result;
-    if (myActiveModelId.isEmpty())
+    if (projectId.isEmpty())
         return result;
     // One entry a line: "yyyy-MM-dd<tab>text".
-    const QStringList lines = KXSettings(EVENTS_GROUP).value(myActiveModelId).toStringList();
+    const QStringList lines = KXSettings(EVENTS_GROUP).value(projectId).toStringList();
     for (const QString& line : lines) {
         const int tab = line.indexOf(QLatin1Char('\t'));
         const QDate date = QDate::fromString(line.left(tab), Qt::ISODate);

@@ -23,6 +23,8 @@ public:
     void setActiveModelId(const QString& id);
     // The active product's entries by date; none without an active product.
     QList<Event> events() const;
+    // The entries of any product by its project id, as its calendariums draw them.
+    static QList<Event> eventsOf(const QString& projectId);
     // false (nothing stored) without an active product, an invalid date or
     // an empty text.
     bool addEvent(const QDate& date, const QString& text);

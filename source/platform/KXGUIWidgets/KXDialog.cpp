@@ -1,5 +1,6 @@
 #include "KXDialog.h"
 
+#include "KXDialogHeadline.h"
 #include "KXRequest.h"
 
 #include <QDialogButtonBox>
@@ -18,6 +19,9 @@ KXDialog::KXDialog(const KXDialogConfig& config, QWidget* parent, const QString&
         myHeadline = new QLabel(config.headline(), this);
         myHeadline->setProperty("cssstyle", QStringLiteral("DialogHeadline"));
         column->addWidget(myHeadline);
+    } else if (!config.headlineConfig().items.isEmpty() && config.kind() != KXDialogConfig::Plain) {
+        myHeadlineBar = new KXDialogHeadline(config.headlineConfig(), this);
+        column->addWidget(myHeadlineBar);
     }
     myMainArea = new QWidget(this);
     myMainArea->setObjectName(QStringLiteral("mainArea"));

@@ -4,10 +4,12 @@
 
 #include <QDialog>
 
+class KXDialogHeadline;
 class QDialogButtonBox;
 class QLabel;
 
-// A modal dialog of the program: an optional headline, a main area that
+// A modal dialog of the program: an optional headline (a text, or a bar
+// built from the headline's items), a main area that
 // the caller fills, and the configured buttons. execDialog() shows it
 // through the program's prompts (KXRequest::execDialog), so tests answer
 // it without a window.
@@ -19,6 +21,8 @@ public:
     KXDialog(const KXDialogConfig& config, QWidget* parent = nullptr, const QString& name = QString());
 
     QWidget* mainArea() const { return myMainArea; }
+    // The bar built from the headline's items; null for a text headline or none.
+    KXDialogHeadline* headlineBar() const { return myHeadlineBar; }
     KXDialogConfig config() const { return myConfig; }
     QDialogButtonBox* buttonBox() const { return myButtons; }
     void renameOkButton(const QString& text) { renameButton(QDialogButtonBox::Ok, text); }
@@ -33,6 +37,7 @@ protected:
 private:
     KXDialogConfig myConfig;
     QLabel* myHeadline = nullptr;
+    KXDialogHeadline* myHeadlineBar = nullptr;
     QWidget* myMainArea = nullptr;
     QDialogButtonBox* myButtons = nullptr;
 };

@@ -35,7 +35,14 @@ QColor KXCalendariumPainter::accentColor(const QString& schemaName)
 void KXCalendariumPainter::paint(QPainter& painter, const KXAreaCalendarium* area, const QRectF& rect)
 {
     const KXCalendariumContentConfig content = area->contentConfig();
+    // The calendar's switch for own entries decides whether they show.
+    const KXModel* model = area->model();
+    const KXCalendariumMonthPainter::Entries entries =
+        model && content.hasFeatures(KXCalendariumFeaturePersonalEntries)
+            ? KXCalendariumMonthPainter::entriesOf(model->projectId())
+            : KXCalendariumMonthPainter::Entries();
     KXCalendariumMonthPainter::paint(painter, area->appearance(), shownMonth(area),
                                      content.hasFeatures(KXCalendariumFeatureCalendarWeeks), rect,
-                                     KXCalendariumMonthPainter::holidayMarks(content.holidayConfig()), content.language());
+                                     KXCalendariumMonthPainter::holidayMarks(content.holidayConfig()), content.language(),
+                                     entries);
 }

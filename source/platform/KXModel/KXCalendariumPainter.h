@@ -11,7 +11,8 @@ class QPainter;
 // the month as a grid of weeks under the column headers, or as one line of
 // days, in the colours of its scheme and its font, with calendar weeks when
 // the calendar shows them. Sundays, and the holidays the calendar marks,
-// stand out as its scheme says.
+// stand out as its scheme says; the user's own entries show while the
+// calendar's switch for them is on.
 class KXCalendariumPainter
 {
 public:

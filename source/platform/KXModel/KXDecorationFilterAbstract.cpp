@@ -25,7 +25,12 @@ bool KXDecorationFilterAbstract::acceptsDecoration(const KXAbstractDecoration& d
         return false;
     if (!KXAbstractDecorationList::fits(decoration, chosen))
         return false;
-    const QString keyword = myParameter.keyword().trimmed();
-    return keyword.isEmpty() || id.toString().contains(keyword, Qt::CaseInsensitive) ||
-           decoration.fileName().contains(keyword, Qt::CaseInsensitive);
+    return fitsKeyword(decoration, myParameter.keyword());
+}
+
+bool KXDecorationFilterAbstract::fitsKeyword(const KXAbstractDecoration& decoration, const QString& keyword)
+{
+    const QString wanted = keyword.trimmed();
+    return wanted.isEmpty() || decoration.designElementID().toString().contains(wanted, Qt::CaseInsensitive) ||
+           decoration.fileName().contains(wanted, Qt::CaseInsensitive);
 }

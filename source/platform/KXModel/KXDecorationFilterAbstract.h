@@ -19,6 +19,9 @@ public:
     // Templates are no decorations.
     bool accepts(const KXConfiguredTemplate&) const override { return false; }
     bool acceptsDecoration(const KXAbstractDecoration& decoration) const;
+    // A keyword (trimmed, any case) found in the id or the file name; an
+    // empty keyword fits every decoration.
+    static bool fitsKeyword(const KXAbstractDecoration& decoration, const QString& keyword);
     KXContentFilterParameter parameter() const { return myParameter; }
     int jigType() const { return myJigType; }
 

@@ -98,8 +98,22 @@ int KXDecorationListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : myDecorations.size();
 }
 
+KXDesignElementIDSet KXDecorationListModel::keywordMatches() const
+{
+    KXDesignElementIDSet ids;
+    if (searchKeyword().trimmed().isEmpty())
+        return ids;
+    for (const KXAbstractDecoration* decoration : KXDecorationRegistry::instance()->decorations()) {
+        if (decoration->jigType() == myJigType && KXDecorationFilterAbstract::fitsKeyword(*decoration, searchKeyword()))
+            ids.insert(decoration->designElementID());
+    }
+    return ids;
+}
+
 QVariant KXDecorationListModel::data(const QModelIndex& index, int role) const
 {
+    if (!index.isValid())
+        return role == KEYWORD_MATCHES_ROLE ? QVariant::fromValue(keywordMatches()) : QVariant();
     const KXAbstractDecoration* decoration = decorationAt(index);
     if (!decoration)
         return QVariant();

@@ -3,6 +3,7 @@
 #include "KXAbstractDecorationList.h"
 #include "KXContentListModel.h"
 #include "KXDesignElementID.h"
+#include "KXDesignElementIDSet.h"
 #include "KXSpotColor.h"
 
 #include <QHash>
@@ -27,6 +28,10 @@ public:
     KXAbstractDecorationList decorations() const { return myDecorations; }
     KXAbstractDecoration* decorationAt(const QModelIndex& index) const;
     KXAbstractDecorationList decorationsAt(const QModelIndexList& indexes) const;
+    // The decorations of the kind that the search keyword fits, whatever
+    // the chosen categories: a keyword searches the whole kind. Also the
+    // answer of data() for an invalid index under KEYWORD_MATCHES_ROLE.
+    KXDesignElementIDSet keywordMatches() const;
     // Invalid when the list does not show it.
     QModelIndex indexOfDesignElementID(const KXDesignElementID& id) const;
 

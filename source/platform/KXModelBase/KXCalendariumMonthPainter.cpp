@@ -5,6 +5,7 @@
 
 #include <QCalendar>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 #include <QStringList>
@@ -30,6 +31,35 @@ KXCalendariumMonthPainter::HolidayMarks& holidayLookUp()
 {
     static KXCalendariumMonthPainter::HolidayMarks lookUp;
     return lookUp;
+}
+
+KXCalendariumMonthPainter::EntriesLookUp& entriesLookUp()
+{
+    static KXCalendariumMonthPainter::EntriesLookUp lookUp;
+    return lookUp;
+}
+
+// An own entry: a ring around the day's number and, in a grid cell, the
+// entry's text in small print along the cell's foot.
+void paintEntry(QPainter& painter, const QRectF& cell, const QString& text, const QColor& accent, const QFont& font,
+                bool withText)
+{
+    const qreal side = qMin(cell.width(), cell.height()) * (withText ? 0.62 : 0.9);
+    const QRectF ring(cell.center().x() - side / 2, cell.center().y() - side / 2, side, side);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(accent, qMax(1.0, side * 0.07)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring);
+    if (withText && !text.isEmpty()) {
+        QFont small = font;
+        small.setPixelSize(qMax(1, int(cell.height() * 0.15)));
+        painter.setFont(small);
+        const QRectF foot(cell.left() + 2, ring.bottom(), cell.width() - 4, cell.bottom() - ring.bottom());
+        painter.drawText(foot, Qt::AlignHCenter | Qt::AlignTop,
+                         QFontMetrics(small).elidedText(text, Qt::ElideRight, int(foot.width())));
+    }
+    painter.restore();
 }
 
 QDate firstOf(const QDate& month)
@@ -81,6 +111,17 @@ KXCalendariumMonthPainter::DayMarks KXCalendariumMonthPainter::holidayMarks(cons
     return [lookUp, config](const QDate& day) { return lookUp(config, day); };
 }
 
+void KXCalendariumMonthPainter::setEntriesLookUp(const EntriesLookUp& lookUp)
+{
+    entriesLookUp() = lookUp;
+}
+
+KXCalendariumMonthPainter::Entries KXCalendariumMonthPainter::entriesOf(const QString& projectId)
+{
+    const EntriesLookUp lookUp = entriesLookUp();
+    return lookUp && !projectId.isEmpty() ? lookUp(projectId) : Entries();
+}
+
 QString KXCalendariumMonthPainter::monthTitle(const QDate& month, const QString& language)
 {
     if (!month.isValid())
@@ -114,7 +155,7 @@ QRectF KXCalendariumMonthPainter::dayCell(const KXCalendariumAppearance& appeara
 
 void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppearance& appearance, const QDate& month,
                                       bool showWeeks, const QRectF& rect, const DayMarks& marks,
-                                      const QString& language)
+                                      const QString& language, const Entries& entries)
 {
     const KXCalendariumColorSchema schema = KXCalendariumColorSchema::fromString(appearance.colorSchema());
     const QColor accent = accentColor(schema.name());
@@ -161,6 +202,8 @@ void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppe
             painter.drawText(top, Qt::AlignCenter, QString::number(d + 1));
             painter.drawText(top.translated(0, top.height()), Qt::AlignCenter,
                              headers.at(day.dayOfWeek() - 1).left(2));
+            if (entries.contains(day))
+                paintEntry(painter, top, entries.value(day), accent, font, false);
         }
         painter.restore();
         return;
@@ -195,6 +238,8 @@ void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppe
         }
         painter.setPen(dayColor(day));
         painter.drawText(cell, Qt::AlignCenter, QString::number(d + 1));
+        if (entries.contains(day))
+            paintEntry(painter, cell, entries.value(day), accent, font, true);
     }
     painter.restore();
 }

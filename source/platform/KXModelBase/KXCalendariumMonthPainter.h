@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QMap>
 #include <QRectF>
 
 #include <functional>
@@ -16,6 +17,8 @@ class QPainter;
 // of the appearance's scheme and its font, with calendar weeks when asked.
 // Sundays stand out, and so do the days the mark function names, as the
 // scheme says (holidays like Sundays, school holidays like Saturdays).
+// The user's own entries are ringed in the accent colour, with their text
+// under the day's number where the grid leaves room.
 // Paints on any paint device, also off the GUI thread (into a QImage).
 class KXCalendariumMonthPainter
 {
@@ -24,11 +27,15 @@ public:
     using DayMarks = std::function<int(const QDate&)>;
     // The marks of a day for a calendar's holiday settings.
     using HolidayMarks = std::function<int(const KXCalendariumHolidayConfig&, const QDate&)>;
+    // The user's own entries: texts by day (several of a day joined by ", ").
+    using Entries = QMap<QDate, QString>;
+    // The own entries of a product by its project id.
+    using EntriesLookUp = std::function<Entries(const QString& projectId)>;
 
     // language: the code of the language the month's name is written in.
     static void paint(QPainter& painter, const KXCalendariumAppearance& appearance, const QDate& month,
                       bool showWeeks, const QRectF& rect, const DayMarks& marks = DayMarks(),
-                      const QString& language = QStringLiteral("de"));
+                      const QString& language = QStringLiteral("de"), const Entries& entries = Entries());
     // Where the day's number stands in a month painted into rect; an empty
     // rectangle for a day of another month.
     static QRectF dayCell(const KXCalendariumAppearance& appearance, const QDate& month, const QDate& day,
@@ -46,4 +53,8 @@ public:
     // Without one no day is marked.
     static void setHolidayMarks(const HolidayMarks& marks);
     static DayMarks holidayMarks(const KXCalendariumHolidayConfig& config);
+    // The own entries live in the calendar library as well, handed over
+    // the same way. Without a look-up a product has none.
+    static void setEntriesLookUp(const EntriesLookUp& lookUp);
+    static Entries entriesOf(const QString& projectId);
 };

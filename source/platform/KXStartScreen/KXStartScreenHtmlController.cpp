@@ -69,6 +69,8 @@ bool KXStartScreenHtmlController::isProductAvailable(const KXArticle& article) c
 }
 
 namespace {
+const qint64 CALENDARS = 0x2;
+
 bool isListedOnPage(const KXStartScreenHtmlController* controller, const KXArticle& article)
 {
     return article.articleClass().intersects(KXArticleClass(0x1 | 0x2 | 0x4 | 0x8 | 0x10)) &&
@@ -92,9 +94,12 @@ QString KXStartScreenHtmlController::pageHtml() const
     for (const KXArticle& article : KXArticleCatalogue::instance()->articles()) {
         if (!isListedOnPage(this, article))
             continue;
-        products += QStringLiteral("<tr><td><a href=\"tav-start:editor?article=%1\"><b>%2</b></a></td><td>%3</td></tr>")
+        // A new calendar begins with the choice of its design.
+        const QString assistant = article.hasArticleClass(KXArticleClass(CALENDARS)) ? QStringLiteral("&assistant=1")
+                                                                                      : QString();
+        products += QStringLiteral("<tr><td><a href=\"tav-start:editor?article=%1%4\"><b>%2</b></a></td><td>%3</td></tr>")
                         .arg(article.articleId())
-                        .arg(article.editorName().toHtmlEscaped(), article.price().fullText(true));
+                        .arg(article.editorName().toHtmlEscaped(), article.price().fullText(true), assistant);
     }
     QString recent;
     const QList<KXStartScreenRecentProject> projects = recentProjects();

@@ -9,7 +9,8 @@
 class QTextBrowser;
 
 // The HTML start page's controller. The page is rich text whose links are
-// start-page actions ("tav-start:editor?article=1001", "tav-start:open",
+// start-page actions ("tav-start:editor?article=1001", a calendar with
+// "&assistant=1" so that it begins with the design selection, "tav-start:open",
 // "tav-start:fotos", "tav-start:pricelist", "tav-start:help",
 // "tav-start:preferences", "tav-start:videohelp", "tav-start:recent?index=0" for the first of the
 // recent projects); other links open in the system browser. It is

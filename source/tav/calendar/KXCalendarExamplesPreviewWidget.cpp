@@ -30,6 +30,7 @@ const int TITLE_PAGE_TYPE = 64;
 const int COVER_WITH_TITLE_PAGE = 0x1E0;
 const int BACKGROUND_JOB_PRIORITY = 4;
 const int SMALL_PREVIEW_SHADOW = 6;
+const int MAIN_PREVIEW_SHADOW = 4;
 const int RESIZE_THROTTLE_MS = 333;
 const int MONTHS = 12;
 
@@ -67,6 +68,9 @@ void KXCalendarExamplesPreviewWidget::configure(const KXCalendarExampleData& dat
     myBackgroundColor = color;
     mySurroundingRenderer = surroundingRenderer;
     myDrawWoodenStrip = drawWoodenStrip;
+    const bool hasTitlePage = myArticle.coverType() & COVER_WITH_TITLE_PAGE;
+    myTitlePageExample = hasTitlePage ? titlePageExample() : KXConfiguredTemplate();
+    myTitlePageTemplate = hasTitlePage ? titlePageTemplate() : KXConfiguredTemplate();
     updateControlPanel();
     updateMainPreview();
 }
@@ -113,8 +117,10 @@ QWidget* KXCalendarExamplesPreviewWidget::createContentBody()
     layout->setSpacing(0);
     layout->addWidget(new QWidget(body), 1);
 
+    // Its shadow is drawn into the picture beside the window: a shadow
+    // effect on the label would blur the whole large label in the GUI
+    // thread at every repaint.
     myMainPreview = new QLabel(body);
-    KXPaintUtils::createShadowEffect(myMainPreview, 0);
     styled(myMainPreview, "KXCalendarExamplesPreviewWidget_MainPreview");
     myMainPreview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     myMainPreview->setAlignment(Qt::AlignCenter);
@@ -295,6 +301,19 @@ KXConfiguredTemplate KXCalendarExamplesPreviewWidget::titlePageExample() const
     return KXConfiguredTemplate(examples.value(KXThematicCategory::category0()), KXTemplateConfiguration());
 }
 
+KXConfiguredTemplate KXCalendarExamplesPreviewWidget::titlePageTemplate() const
+{
+    if (myExampleData.convertToTemplateList().isEmpty())
+        return KXConfiguredTemplate();
+    KXConfiguredTemplate title = titlePageExample();
+    // Else the article's layout for its title page (a template context
+    // names no page alignment: the title page is the only one of its type).
+    if (!title.isValid() || !title.isPageType(TITLE_PAGE_TYPE))
+        title = KXDefaultTemplateDetector(myArticle).defaultLayoutTemplateForPage(
+            KXTemplateContext(myArticle, TITLE_PAGE_TYPE, KXArticleVariants()), -1);
+    return title;
+}
+
 KXCalendarExamplesPreviewWidget::Rendering
 KXCalendarExamplesPreviewWidget::renderingOf(const KXCalendariumPreviewParameters& parameters, bool titlePage) const
 {
@@ -307,12 +326,7 @@ KXCalendarExamplesPreviewWidget::renderingOf(const KXCalendariumPreviewParameter
     rendering.surroundingRenderer = mySurroundingRenderer;
     rendering.previewPhoto = KXTemplatesSettings::instance()->previewFoto();
     if (titlePage && !rendering.templates.isEmpty()) {
-        KXConfiguredTemplate title = titlePageExample();
-        // Else the article's layout for its title page (a template context
-        // names no page alignment: the title page is the only one of its type).
-        if (!title.isValid() || !title.isPageType(TITLE_PAGE_TYPE))
-            title = KXDefaultTemplateDetector(myArticle).defaultLayoutTemplateForPage(
-                KXTemplateContext(myArticle, TITLE_PAGE_TYPE, KXArticleVariants()), -1);
+        KXConfiguredTemplate title = myTitlePageTemplate;
         if (title.isValid()) {
             title.setConfiguration(rendering.templates.first().configuration());
             rendering.templates = KXTemplateList{title};
@@ -341,9 +355,26 @@ QImage KXCalendarExamplesPreviewWidget::getImage(const QSize& size, const KXCale
 void KXCalendarExamplesPreviewWidget::updateMainPreview()
 {
     const QSize room(qMax(50, myMainPreview->width()), qMax(50, myMainPreview->height()));
-    const QSize target = optimumIconSize(100).scaled(QSizeF(room), Qt::KeepAspectRatio).toSize();
-    myMainPreview->setPixmap(
-        QPixmap::fromImage(getImage(target, myMainPreviewParameters, myMainPreviewShowsTitlePage)));
+    // The shadow around the page stays inside the label.
+    const QSize page = room - QSize(2 * MAIN_PREVIEW_SHADOW, 2 * MAIN_PREVIEW_SHADOW);
+    const QSize target = optimumIconSize(100).scaled(QSizeF(page), Qt::KeepAspectRatio).toSize();
+    // Drawn beside the window like the small ones; the label keeps the
+    // last picture until the new one arrives, and a later one wins.
+    const Rendering rendering = renderingOf(myMainPreviewParameters, myMainPreviewShowsTitlePage);
+    const int serial = ++myMainPreviewSerial;
+    QPointer<KXCalendarExamplesPreviewWidget> widget(this);
+    QThreadPool::globalInstance()->start([rendering, target, widget, serial]() mutable {
+        const QImage image = KXPaintUtils::addDropShadow(render(rendering, target), MAIN_PREVIEW_SHADOW);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [widget = std::move(widget), serial, image]() {
+                if (!widget || widget->myMainPreviewSerial != serial)
+                    return;
+                widget->myMainPreview->setPixmap(QPixmap::fromImage(image));
+                widget->myShownMainPreviewSerial = serial;
+            },
+            Qt::QueuedConnection);
+    });
     myMainPreview->setMinimumSize(50, 50);
     myMainPreview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     updatePreviewToolTip();
@@ -353,7 +384,7 @@ void KXCalendarExamplesPreviewWidget::updatePreviewToolTip()
 {
     if (KXGeneralSettings::instance()->useExtendedTooltips() && myMainPreviewShowsTitlePage) {
         myMainPreview->setToolTip(
-            tr("Titelblatt<br>(Objektnummer: %1)").arg(titlePageExample().designElementID().toString()));
+            tr("Titelblatt<br>(Objektnummer: %1)").arg(myTitlePageExample.designElementID().toString()));
         return;
     }
     const KXCalendariumContentConfig content = myMainPreviewParameters.contentConfig();

@@ -22,7 +22,8 @@ class QToolButton;
 // twelve months; clicking one shows it large. The small previews are
 // rendered on the global thread pool and arrive one by one; the panel is
 // shown once the last outstanding one has arrived, so that it does not
-// reflow as each comes in.
+// reflow as each comes in. The large preview is rendered there as well:
+// the window goes on answering while any of them is drawn.
 class KXCalendarExamplesPreviewWidget : public QFrame
 {
     Q_OBJECT
@@ -45,6 +46,8 @@ public:
 
     bool mainPreviewShowsTitlePage() const { return myMainPreviewShowsTitlePage; }
     QLabel* mainPreview() const { return myMainPreview; }
+    // The large preview's latest rendering has not arrived yet.
+    bool mainPreviewPending() const { return myMainPreviewSerial != myShownMainPreviewSerial; }
     QScrollArea* controlPanel() const { return myControlPanel; }
     QWidget* controlPanelContainer() const { return myControlPanelContainer; }
     QButtonGroup* smallPreviews() const { return myButtonGroup; }
@@ -76,7 +79,11 @@ private:
     };
     Rendering renderingOf(const KXCalendariumPreviewParameters& parameters, bool titlePage) const;
     static QImage render(const Rendering& rendering, const QSize& size);
+    // The title page's example template of the design's group; invalid without one.
     KXConfiguredTemplate titlePageExample() const;
+    // What the title page is rendered from: its example, else the article's
+    // layout for a title page; invalid when neither exists.
+    KXConfiguredTemplate titlePageTemplate() const;
     static void deliverSmallPreview(const QPointer<KXCalendarExamplesPreviewWidget>& widget,
                                     const QPointer<QToolButton>& button, const QImage& image);
 
@@ -107,6 +114,12 @@ private:
     bool myResizePending = false;
     int myWidestSmallPreview = 0;
     QTimer* timer = nullptr;
+    // Looked up once per design: the template registry is asked in the GUI thread.
+    KXConfiguredTemplate myTitlePageExample;
+    KXConfiguredTemplate myTitlePageTemplate;
+    // Each rendering of the large preview has its number; only the latest is shown.
+    int myMainPreviewSerial = 0;
+    int myShownMainPreviewSerial = 0;
 
     static int ourOutstandingWidgets;
     static QList<KXCalendarExamplesPreviewWidget*> ourInstances;

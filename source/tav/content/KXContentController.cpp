@@ -567,10 +567,12 @@ void KXContentController::searchForKeyWord(const QString& theKeyword)
     myKeywordSuggestionIDs.clear();
     myModel->setSearchKeyword(theKeyword);
     emit keywordChanged(theKeyword);
-    if (theKeyword.isEmpty()) {
-        updateAll();
+    // The list narrows to the keyword at once: the portal's suggestions
+    // may add designs later, but a keyword nothing fits must empty the
+    // list rather than leave the last one standing.
+    updateAll();
+    if (theKeyword.isEmpty())
         return;
-    }
     const KXDesignElementIDSet ids =
         myModel->data(QModelIndex(), KXContentListModel::KEYWORD_MATCHES_ROLE).value<KXDesignElementIDSet>();
     myDlpDesignElementModel->setFilterIDs(ids);

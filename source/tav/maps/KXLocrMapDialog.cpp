@@ -2,6 +2,8 @@
 
 #include "KXApplicationLocale.h"
 #include "KXArticle.h"
+#include "KXDialogController.h"
+#include "KXDialogHeadline.h"
 #include "KXEditorSettings.h"
 #include "KXJavaScriptExecutor.h"
 #include "KXKeyAccount.h"
@@ -63,6 +65,10 @@ KXLocrMapDialog::KXLocrMapDialog()
     setWindowTitle(tr("Kartenausschnitt wählen"));
     renameOkButton(tr("Übernehmen", "BUTTON"));
     renameButton(QDialogButtonBox::RestoreDefaults, tr("Netzwerkeinstellungen ändern", "BUTTON"));
+    if (KXDialogHeadline* headline = headlineBar()) {
+        connect(headline, &KXDialogHeadline::priceListRequested, this,
+                [] { KXPhotoFunController::instance()->dialogController()->showPriceList(); });
+    }
     adjustSize();
 }
 

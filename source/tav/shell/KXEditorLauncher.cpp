@@ -170,6 +170,10 @@ void KXEditorLauncher::enterEditorMode(const KXEditorStartParameter& parameter)
 KXModel* KXEditorLauncher::createModel(const KXEditorStartParameter& parameter)
 {
     KXModel* model = KXModelFactory::createFullModel(parameter.selectedArticle(), false);
+    // The product has its id from the start, not only once saved: what is
+    // kept per product meanwhile (the own calendar entries) needs it.
+    if (!model->projectIdentifier().isValid())
+        model->setProjectIdentifier(KXProjectIdentifier::create());
     const QSize customSize = parameter.effectiveCustomSize();
     if (auto* deco = qobject_cast<KXModelDeco*>(model); deco && hasCustomSize(customSize)) {
         applyCustomSize(deco, customSize);

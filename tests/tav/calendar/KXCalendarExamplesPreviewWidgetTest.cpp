@@ -1,5 +1,6 @@
 #include "KXCalendarExamplesPreviewWidget.h"
 #include "KXCalendarWordsRegistry.h"
+#include "KXHeartbeat.h"
 #include "KXTemplateAreaDefinition.h"
 #include "KXTemplateLayerType.h"
 
@@ -53,6 +54,17 @@ void deliverOutstandingPreviews()
     QElapsedTimer waited;
     waited.start();
     while (KXCalendarExamplesPreviewWidget::outstandingWidgets() > 0 && waited.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
+
+// The large preview is drawn beside the window as well.
+void deliverMainPreview(const KXCalendarExamplesPreviewWidget& widget)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (widget.mainPreviewPending() && waited.elapsed() < 20000) {
         QCoreApplication::processEvents();
         QThread::msleep(1);
     }
@@ -154,6 +166,7 @@ TEST_P(KXCalendarExamplesPanelTest, SmallPreviewsFollowPageCountsAndCover)
     if (expected.buttons > 0) {
         EXPECT_EQ(smallPreviews().first()->text(), expected.firstText);
     }
+    deliverMainPreview(widget);
     EXPECT_FALSE(widget.mainPreview()->pixmap(Qt::ReturnByValue).isNull());
 }
 
@@ -242,3 +255,30 @@ TEST_F(KXCalendarExamplesPreviewWidgetTest, EscapeLeadsBackLikeTheBackButton)
     EXPECT_EQ(back.count(), 2);
 }
 } // namespace
+
+// The panel of a design without a page picture of its own (the title page
+// falls back to the article's layout) is drawn while the window goes on
+// answering: from configuring until the large preview and the last small
+// one have arrived, on a large screen, the GUI thread never stands still
+// for long.
+TEST_F(KXCalendarExamplesPreviewWidgetTest, ThePanelIsDrawnWithoutHoldingUpTheWindow)
+{
+    widget.resize(2560, 1600);
+    widget.show();
+    QCoreApplication::processEvents();
+    KXHeartbeat heartbeat;
+
+    configure(calendarArticle({297, 420}, 13, 13, TITLE_PAGE_COVER), QStringLiteral("900003"));
+    deliverOutstandingPreviews();
+    deliverMainPreview(widget);
+    const qint64 longestGap = heartbeat.longestGapMs();
+
+    EXPECT_EQ(widget.controlPanel()->widget(), widget.controlPanelContainer());
+    EXPECT_FALSE(widget.mainPreview()->pixmap(Qt::ReturnByValue).isNull());
+    // The address sanitizer runs the GUI thread several times slower.
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(longestGap, 100);
+#else
+    Q_UNUSED(longestGap)
+#endif
+}

@@ -1,4 +1,5 @@
 #include "KXAreaCalendarium.h"
+#include "KXCalendarEventRegistry.h"
 #include "KXCalendariumColorSchema.h"
 #include "KXCalendariumMonthPainter.h"
 #include "KXCalendariumPainter.h"
@@ -93,3 +94,73 @@ INSTANTIATE_TEST_SUITE_P(
         HolidayColourCase{"NoRepentanceDayInBayern", "Bayern", KXCalendariumFeatureHolidays, true, QDate(2026, 11, 18),
                           false}),
     [](const ::testing::TestParamInfo<HolidayColourCase>& info) { return std::string(info.param.name); });
+
+// The user's own entries of a calendar are drawn on their days while the
+// calendar's switch for them is on, and nowhere while it is off.
+struct OwnEntryCase
+{
+    const char* name;
+    int features;
+    bool drawn;
+};
+
+class CalendarOwnEntryDrawing : public ::testing::TestWithParam<OwnEntryCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXCalendarEventRegistry* registry = KXCalendarEventRegistry::instance();
+        while (registry->removeEvent(0)) {
+        }
+        registry->setActiveModelId(QString());
+    }
+};
+
+TEST_P(CalendarOwnEntryDrawing, TheEntriesDaysAreMarkedOnlyWithTheSwitchOn)
+{
+    const QString projectId = QStringLiteral("eigene-eintraege-zeichnen");
+    auto calendar = std::make_unique<KXModelCalendar>();
+    calendar->setProjectId(projectId);
+    calendar->setStartDate(QDate(2026, 1, 1));
+    calendar->setHolidayConfig(KXCalendariumHolidayConfig(QStringLiteral("de"), QStringLiteral("Bayern"), GetParam().features));
+    auto* grid = calendar->addScene()->addPage(8)->addArea<KXAreaCalendarium>(KXAreaTypeCalendarium);
+    grid->setMonth(QDate(2026, 12, 1));
+    KXCalendariumAppearance appearance = grid->appearance();
+    appearance.setColorSchema(KXCalendariumColorSchema(QStringLiteral("Klassisch"), false, false).toString());
+    grid->setAppearance(appearance);
+    KXCalendarEventRegistry* registry = KXCalendarEventRegistry::instance();
+    registry->setActiveModelId(projectId);
+    ASSERT_TRUE(registry->addEvent(QDate(2026, 12, 24), QStringLiteral("Heiligabend")));
+    ASSERT_TRUE(registry->addEvent(QDate(2026, 12, 7), QStringLiteral("Zahnarzt")));
+    // Entries of another month are not this calendarium's.
+    ASSERT_TRUE(registry->addEvent(QDate(2026, 11, 24), QStringLiteral("Elternabend")));
+
+    QImage image(HOLIDAY_GRID.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        KXCalendariumPainter::paint(painter, grid, HOLIDAY_GRID);
+    }
+
+    const QColor accent = KXCalendariumMonthPainter::accentColor(QStringLiteral("Klassisch"));
+    const auto accentIn = [&](int day) {
+        const QDate date(2026, 12, day);
+        return pixelsNear(image, KXCalendariumMonthPainter::dayCell(grid->appearance(), date, date, false, HOLIDAY_GRID),
+                          accent);
+    };
+    for (int day : {7, 24}) {
+        if (GetParam().drawn)
+            EXPECT_GT(accentIn(day), 30) << day;
+        else
+            EXPECT_EQ(accentIn(day), 0) << day;
+    }
+    for (int day : {8, 23, 25})
+        EXPECT_EQ(accentIn(day), 0) << day;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switch, CalendarOwnEntryDrawing,
+    ::testing::Values(OwnEntryCase{"On", KXCalendariumFeaturePersonalEntries, true},
+                      OwnEntryCase{"OnWithHolidays", KXCalendariumFeaturePersonalEntries | KXCalendariumFeatureHolidays, true},
+                      OwnEntryCase{"Off", KXCalendariumFeatureHolidays, false}),
+    [](const ::testing::TestParamInfo<OwnEntryCase>& info) { return std::string(info.param.name); });

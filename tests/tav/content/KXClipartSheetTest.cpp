@@ -261,7 +261,7 @@ TEST_F(ClipartTestSheet, TheRightSheetPutsTheListedClipartsOfTheChosenIdsOnTheLa
     actionNamed(*view, QStringLiteral("Clipart Test rechts bzw. unten"))->trigger();
 
     // The question offered the ids the list shows.
-    EXPECT_EQ(offered, qMakePair(127515, 127520));
+    EXPECT_EQ(offered, qMakePair(127515, 127521));
     KXPage* last = editor->visiblePages().last();
     EXPECT_EQ(last->areas().filter(KXAreaTypeClipart).size(), 3);
     EXPECT_EQ(last->areas().filter(KXAreaTypeText).size(), 3);

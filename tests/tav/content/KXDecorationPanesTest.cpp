@@ -390,6 +390,64 @@ TEST_P(ClipartTabChoice, ShowsTheBundledClipartsOfTheChosenEntry)
 INSTANTIATE_TEST_SUITE_P(
     Entries, ClipartTabChoice,
     ::testing::Values(ClipartChoiceCase{"All", QStringLiteral("Alle"),
-                                        {"127515", "127516", "127517", "127518", "127519", "127520"}},
+                                        {"127515", "127516", "127517", "127518", "127519", "127520", "127521"}},
                       ClipartChoiceCase{"Holidays", QStringLiteral("Urlaub"), {"127515", "127517"}}),
     [](const ::testing::TestParamInfo<ClipartChoiceCase>& info) { return std::string(info.param.name); });
+
+// The search field of the clipart and mask tabs: a keyword narrows the list
+// to the decorations of the tab's kind whose id or file name holds it, a
+// keyword nothing fits empties it, and no keyword shows all again.
+struct KeywordCase
+{
+    const char* name;
+    int jig;
+    QString keyword;
+    QStringList bundledShown;
+};
+
+class KeywordSearch : public DecorationPanes, public ::testing::WithParamInterface<KeywordCase>
+{
+};
+
+TEST_P(KeywordSearch, NarrowsTheListToTheDecorationsTheKeywordFits)
+{
+    const KeywordCase& c = GetParam();
+    Pane& pane = c.jig == 2 ? cliparts : masks;
+    pane.setUpdateAllImmediately(true);
+    pane.setSelectedCategories({KXThematicCategory::categoryAll()});
+    pane.searchForKeyWord(QStringLiteral("Zwischenstand"));
+
+    pane.searchForKeyWord(c.keyword);
+
+    QStringList shown;
+    for (int row = 0; row < pane.model()->rowCount(); ++row) {
+        const QString id = pane.model()->index(row, 0).data(Qt::UserRole).toString();
+        if (id.startsWith(QStringLiteral("1275")) || id.startsWith(QStringLiteral("2270")))
+            shown << id;
+    }
+    shown.sort();
+    EXPECT_EQ(shown, c.bundledShown);
+    if (!c.keyword.isEmpty()) {
+        KXDesignElementIDSet matches =
+            pane.model()->data(QModelIndex(), KXContentListModel::KEYWORD_MATCHES_ROLE).value<KXDesignElementIDSet>();
+        QStringList found;
+        for (const KXDesignElementID& id : matches)
+            found << id.toString();
+        found.sort();
+        EXPECT_EQ(found, c.bundledShown);
+    }
+    pane.searchForKeyWord(QString());
+    pane.setSelectedCategories({});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, KeywordSearch,
+    ::testing::Values(
+        KeywordCase{"ClipartByFileName", 2, QStringLiteral("Herz"), {"127521"}},
+        KeywordCase{"ClipartById", 2, QStringLiteral(" 127518 "), {"127518"}},
+        KeywordCase{"ClipartNone", 2, QString(), {"127515", "127516", "127517", "127518", "127519", "127520", "127521"}},
+        KeywordCase{"ClipartNoMatch", 2, QStringLiteral("Zebra"), {}},
+        KeywordCase{"MaskByFileName", 16, QStringLiteral("herz"), {"227002"}},
+        KeywordCase{"MaskNone", 16, QString(), {"227001", "227002", "227003", "227004"}},
+        KeywordCase{"MaskNoMatch", 16, QStringLiteral("Zebra"), {}}),
+    [](const ::testing::TestParamInfo<KeywordCase>& info) { return std::string(info.param.name); });

@@ -1,3 +1,4 @@
+#include "KXDialogHeadline.h"
 #include "KXEditorSettings.h"
 #include "KXLocrMapDialog.h"
 #include "KXPromptScript.h"
@@ -5,7 +6,10 @@
 #include "KXWebEngineModule.h"
 #include "KXWebView.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QLayout>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -64,4 +68,37 @@ TEST_F(KXLocrMapDialogWithoutWebEngineTest, ChangedNetworkSettingsHaveNoPageToRe
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
+} // namespace
+
+namespace {
+// The section dialog's headline bar: its four items in order, each in its
+// own cell centred at the bottom, the title following the dialog's.
+TEST_F(KXLocrMapDialogWithoutWebEngineTest, TheHeadlineShowsTitleSpacerPriceListAndHelp)
+{
+    KXLocrMapDialog dialog;
+    KXDialogHeadline* headline = dialog.headlineBar();
+    ASSERT_NE(headline, nullptr);
+    QLayout* row = headline->layout();
+    ASSERT_EQ(row->count(), 4);
+    const auto widgetText = [row](int index) -> QString {
+        QWidget* widget = row->itemAt(index)->widget();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            return button->text();
+        return QString();
+    };
+    EXPECT_EQ(widgetText(0), QStringLiteral("Kartenausschnitt wählen"));
+    EXPECT_NE(row->itemAt(1)->spacerItem(), nullptr);
+    EXPECT_EQ(widgetText(2), QStringLiteral("Preisliste"));
+    EXPECT_EQ(widgetText(3), QStringLiteral("Hilfe"));
+    for (int index : {0, 2, 3})
+        EXPECT_EQ(row->itemAt(index)->alignment(), Qt::AlignHCenter | Qt::AlignBottom) << index;
+
+    dialog.setWindowTitle(QStringLiteral("Anderer Ausschnitt"));
+    EXPECT_EQ(headline->title()->text(), QStringLiteral("Anderer Ausschnitt"));
+    QSignalSpy prices(headline, &KXDialogHeadline::priceListRequested);
+    qobject_cast<QAbstractButton*>(row->itemAt(2)->widget())->click();
+    EXPECT_EQ(prices.count(), 1);
+}
 } // namespace

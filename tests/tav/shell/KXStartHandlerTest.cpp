@@ -1,4 +1,6 @@
 #include "KXApplicationController.h"
+#include "KXCalendarDesignSelectionController.h"
+#include "KXCalendarEventRegistry.h"
 #include "KXContentControllerRegistry.h"
 #include "KXCrashRecoveryController.h"
 #include "KXEditorStartParameter.h"
@@ -22,6 +24,8 @@
 #include "KXTestMainWindow.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -232,3 +236,54 @@ TEST(ProductJourney, ChooseAProductSaveItAndReopenItFromTheRecentList)
     EXPECT_EQ(editor->model()->file(), saved);
     KXPromptScript::reset();
 }
+
+// A new product from the start page's own link: a calendar begins with the
+// choice of its design, any other product opens in the plain editor.
+struct NewProductCase
+{
+    const char* name;
+    int articleId;
+    bool designSelection;
+};
+
+class NewProductFromTheStartPage : public ::testing::TestWithParam<NewProductCase>
+{
+};
+
+TEST_P(NewProductFromTheStartPage, ACalendarBeginsWithTheDesignSelection)
+{
+    KXTestMainWindow::build();
+    KXStartScreenHtmlController* page = KXStartScreenHtmlController::instance();
+    const QRegularExpression link(QStringLiteral("href=\"(tav-start:editor\\?article=%1[^\"]*)\"").arg(GetParam().articleId));
+    const QRegularExpressionMatch found = link.match(page->pageHtml());
+    ASSERT_TRUE(found.hasMatch());
+
+    page->startAction(QUrl(found.captured(1)));
+
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    ASSERT_TRUE(editor->hasProduct());
+    EXPECT_EQ(editor->model()->articleId(), GetParam().articleId);
+    // Own entries are kept under the new product's id, before any saving.
+    EXPECT_FALSE(editor->model()->projectId().isEmpty());
+    EXPECT_EQ(KXCalendarEventRegistry::instance()->activeModelId(), editor->model()->projectId());
+    KXCalendarDesignSelectionController* selection = editor->calendarDesignSelectionController();
+    EXPECT_EQ(selection->calendarAssistantIsRunning(), GetParam().designSelection);
+    if (GetParam().designSelection) {
+        // The selection can be left without a design.
+        ASSERT_TRUE(selection->selectionPage());
+        QPushButton* back = nullptr;
+        for (QPushButton* button : selection->selectionPage()->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Zurück"))
+                back = button;
+        ASSERT_TRUE(back);
+        back->click();
+        EXPECT_FALSE(selection->calendarAssistantIsRunning());
+    }
+    KXApplicationController::instance()->raiseHomePage();
+    editor->setModel(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, NewProductFromTheStartPage,
+                         ::testing::Values(NewProductCase{"WallCalendar", 2001, true},
+                                           NewProductCase{"PhotoBook", 1001, false}),
+                         [](const ::testing::TestParamInfo<NewProductCase>& info) { return std::string(info.param.name); });

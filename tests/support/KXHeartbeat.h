@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+// The longest time the GUI thread did not come to a timer beating every
+// 5 ms: how long the window stood still while the code under test ran.
+// Create it before the work; read the gap after it.
+class KXHeartbeat
+{
+public:
+    KXHeartbeat()
+    {
+        myTimer.setInterval(5);
+        QObject::connect(&myTimer, &QTimer::timeout, [this] { beat(); });
+        myClock.start();
+        myTimer.start();
+    }
+    qint64 longestGapMs()
+    {
+        beat();
+        return myLongest;
+    }
+
+private:
+    void beat()
+    {
+        const qint64 now = myClock.elapsed();
+        myLongest = qMax(myLongest, now - myLast);
+        myLast = now;
+    }
+    QTimer myTimer;
+    QElapsedTimer myClock;
+    qint64 myLast = 0;
+    qint64 myLongest = 0;
+};
