@@ -50,6 +50,8 @@ KXOrderItemDelegateEditor::KXOrderItemDelegateEditor(QWidget* parent)
     myFormatBox->setModel(myProductModel);
 
     myAmountBox->installEventFilter(this);
+    // Up to the 1000 that the master amount may give: a lower limit would cut
+    // such an amount down as soon as the format or optimisation is changed here.
     myAmountBox->setRange(KXOrderListModel::MIN_AMOUNT, KXOrderListModel::MAX_AMOUNT);
     myAmountBox->setSingleStep(1);
     myAmountBox->setMinimumWidth(70);

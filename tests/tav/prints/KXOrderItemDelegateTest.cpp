@@ -161,15 +161,17 @@ protected:
     KXOrderItemDelegateEditor myEditor;
 };
 
-TEST_F(RowEditor, TheAmountBoxStopsAtOneAnd999InPieces)
+// The box reaches the 1000 prints a relative change may give, so that a
+// change of the format in the row keeps such an amount.
+TEST_F(RowEditor, TheAmountBoxStopsAtOneAndAThousandInPieces)
 {
     KXSpinBox* box = myEditor.amountBox();
     EXPECT_EQ(box->value(), 4);
     EXPECT_EQ(box->minimum(), 1);
-    EXPECT_EQ(box->maximum(), 999);
+    EXPECT_EQ(box->maximum(), 1000);
     EXPECT_EQ(box->suffix(), QStringLiteral(" Stück"));
-    box->setValue(1000);
-    EXPECT_EQ(myPosition->amount(), 999u);
+    box->setValue(1001);
+    EXPECT_EQ(myPosition->amount(), 1000u);
     box->setValue(0);
     EXPECT_EQ(myPosition->amount(), 1u);
 }
