@@ -176,6 +176,36 @@ TEST_F(RowEditor, TheAmountBoxStopsAtOneAndAThousandInPieces)
     EXPECT_EQ(myPosition->amount(), 1u);
 }
 
+// The row offers the optimisation switch for the classes whose automatic
+// optimisation may be changed, as the page's master switch does: not for posters.
+struct RowOptimizationCase
+{
+    const char* name;
+    int article;
+    bool offered;
+};
+
+class RowOptimization : public PrintRows, public ::testing::WithParamInterface<RowOptimizationCase>
+{
+};
+
+TEST_P(RowOptimization, IsOfferedWhereTheClassMayChangeIt)
+{
+    KXOrderItem* position = addPrint(myJpegs.at(1), GetParam().article, 1);
+    KXOrderItemDelegateEditor editor(myView.viewport());
+    editor.setOrderItem(position);
+    EXPECT_EQ(!editor.optimizationButton()->isHidden(), GetParam().offered);
+    EXPECT_EQ(position->articleClass().canModifyABK(), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, RowOptimization,
+                         ::testing::Values(RowOptimizationCase{"StandardPrints", 5001, true},
+                                           RowOptimizationCase{"PremiumPrints", 5002, true},
+                                           RowOptimizationCase{"Posters", 5003, false}),
+                         [](const ::testing::TestParamInfo<RowOptimizationCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(RowEditor, TheWheelChangesNeitherBox)
 {
     myEditor.formatBox()->setCurrentIndex(0);
