@@ -325,7 +325,7 @@ TEST_F(CartFile, TheFileFollowsTheCartDownToItsLastPosition)
     cart->blockSignals(false);
     ASSERT_TRUE(QFile::exists(KXOrderSaver::cartFile()));
     saver()->updateOrder();
-    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile())) << "updateOrder on an empty cart";
+    EXPECT_TRUE(QFile::exists(KXOrderSaver::cartFile())) << "updateOrder on an empty cart leaves the file";
 }
 
 TEST_F(CartFile, TransmittedGroupsAreNeverWritten)
