@@ -2,7 +2,9 @@
 #include "KXCartFixture.h"
 #include "KXController.h"
 #include "KXFotoModeController.h"
+#include "KXItemPrintFun.h"
 #include "KXLogger.h"
+#include "KXModel.h"
 #include "KXOrderDisplayController.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
@@ -494,6 +496,23 @@ TEST_F(CartController, TheWizardStartIsLoggedWithoutAPageAndACancelKeepsTheCart)
     EXPECT_TRUE(usage.contains(expected)) << usage.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(KXOrderGroup::instance()->isEmpty());
     EXPECT_TRUE(button.isEnabled());
+}
+
+// The cart's designed products are drawn as they print while the wizard
+// runs, and for editing again once it has ended.
+TEST_F(CartController, TheProductsAreReadyForPrintingWhileTheWizardRuns)
+{
+    KXModel* model = qobject_cast<KXItemPrintFun*>(fixture.addProject(1001, QStringLiteral("book"))->orderedItem())->model();
+    ASSERT_TRUE(model);
+    QList<bool> duringTheWizard;
+    KXRequest::setAnswerer([&duringTheWizard, model](const KXPrompt& prompt) {
+        if (prompt.kind == KXPrompt::Dialog)
+            duringTheWizard << model->isPreparedForPdfRendering();
+        return KXPromptAnswer::cancelled();
+    });
+    KXOrderDisplayController::instance()->startWizardAndRaiseHomePageIfSuccess();
+    EXPECT_EQ(duringTheWizard, QList<bool>{true});
+    EXPECT_FALSE(model->isPreparedForPdfRendering());
 }
 
 TEST_F(CartController, ASecondClickWhileTheWizardRunsStartsNoOtherWizard)
