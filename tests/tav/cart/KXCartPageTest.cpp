@@ -1,3 +1,4 @@
+#include "KXAPMBill.h"
 #include "KXApplicationController.h"
 #include "KXCartFixture.h"
 #include "KXController.h"
@@ -266,9 +267,18 @@ TEST_F(CartRenderer, TwoProductsOfOneArticleShareOneFrameNewestFirst)
     EXPECT_EQ(frames.first()->findChildren<KXOrderPositionWidgetShopCart*>().size(), 2);
 }
 
+// The bill of the group names the position it cannot deliver; its row
+// says so instead of a price.
 TEST_F(CartRenderer, AProductTheWayCannotDeliverGetsTheHintAndNoPrice)
 {
     fixture.add(1009);
+    const KXAPMBill bill = KXOrderGroup::instance()->billForShippingGroupId(
+        KXShippingGroupId(1), KXOrderDisplayController::globalAPMStatus());
+    QList<int> undeliverable;
+    for (const KXAPMBillPositionInvalid& position : bill.invalidBillPositions())
+        undeliverable << position.product().articleId();
+    EXPECT_EQ(undeliverable, QList<int>{1009});
+    EXPECT_EQ(bill.findBillPosition(KXArticle::createFromArticleId(1009)), nullptr);
     QFrame* list = render();
     QWidget* invalid = list->findChild<QWidget*>(QStringLiteral("OrderPositionWidget"));
     ASSERT_TRUE(invalid);
