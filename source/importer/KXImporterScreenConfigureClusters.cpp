@@ -1,6 +1,11 @@
 #include "KXImporterScreenConfigureClusters.h"
 
 #include "KXFotoListModel.h"
+#include "KXFotoSourceControllerLocalFiles.h"
+#include "KXFotoSourceControllerRegistry.h"
+#include "KXGUIWidgetsConfig.h"
+#include "KXLabel.h"
+#include "KXVideoDecoderRegistry.h"
 #include "KXImporterEventListModel.h"
 #include "KXImporterEventListView.h"
 #include "KXImportMapping.h"
@@ -67,18 +72,22 @@ void KXImporterScreenConfigureClusters::setupWidget()
     questionLayout->addStretch(1);
     myMainLayout->addWidget(question, 1, 1, 1, 2);
 
-    myFewer = new QToolButton(frame);
-    myFewer->setText(QStringLiteral("−"));
-    connect(myFewer, &QToolButton::clicked, this, &KXImporterScreenConfigureClusters::clusterCountDecrement);
+    myFewer = new KXLabel(frame);
+    myFewer->setPixmap(KXGUIWidgetsConfig::loadPixmapById(QStringLiteral("ico_event"), 'a'));
+    myFewer->setToolTip(tr("Weniger Ereignisse"));
+    myFewer->setCursor(Qt::PointingHandCursor);
+    connect(myFewer, &KXLabel::clicked, this, &KXImporterScreenConfigureClusters::clusterCountDecrement);
     myMainLayout->addWidget(myFewer, 2, 1, Qt::AlignLeft);
     mySlider = new QSlider(Qt::Horizontal, frame);
     mySlider->setProperty("cssstyle", QStringLiteral("EventSlider"));
     mySlider->setRange(1, 1);
     connect(mySlider, &QSlider::valueChanged, this, &KXImporterScreenConfigureClusters::sliderChanged);
     myMainLayout->addWidget(mySlider, 2, 2, 1, 3, Qt::AlignVCenter);
-    myMore = new QToolButton(frame);
-    myMore->setText(QStringLiteral("+"));
-    connect(myMore, &QToolButton::clicked, this, &KXImporterScreenConfigureClusters::clusterCountIncrement);
+    myMore = new KXLabel(frame);
+    myMore->setPixmap(KXGUIWidgetsConfig::loadPixmapById(QStringLiteral("ico_events"), 'a'));
+    myMore->setToolTip(tr("Mehr Ereignisse"));
+    myMore->setCursor(Qt::PointingHandCursor);
+    connect(myMore, &KXLabel::clicked, this, &KXImporterScreenConfigureClusters::clusterCountIncrement);
     myMainLayout->addWidget(myMore, 2, 5, Qt::AlignLeft);
     myApplyGrouping = new QCheckBox(tr("Fotos und Videos in Ereignisse gruppieren"), frame);
     myApplyGrouping->setProperty("cssstyle", QStringLiteral("ImporterCheckBox"));
@@ -121,6 +130,14 @@ void KXImporterScreenConfigureClusters::afterShow()
 {
     KXImporterScreenAbstract::afterShow();
     myImportComplete = false;
+    // The photo browser shows the computer's own files again.
+    KXFotoSourceControllerRegistry* sources = KXFotoSourceControllerRegistry::instance();
+    for (KXFotoSourceController* source : sources->controllers()) {
+        if (qobject_cast<KXFotoSourceControllerLocalFiles*>(source)) {
+            sources->setCurrentController(sources->indexOfController(source));
+            break;
+        }
+    }
     KXFotoListView* view = importerMainWindow()->fotoListView();
     myMainLayout->addWidget(view, 0, 0, 1, 8);
     view->show();
@@ -244,6 +261,8 @@ void KXImporterScreenConfigureClusters::clusterCountIncrement()
 
 bool KXImporterScreenConfigureClusters::atNext()
 {
+    // Open video decoders hold the copies that are about to move.
+    KXVideoDecoderRegistry::instance()->freeResources();
     if (!myApplyGrouping->isChecked()) {
         importerController()->trackClusteringSkipped();
         return true;

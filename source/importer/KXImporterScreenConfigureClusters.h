@@ -8,8 +8,8 @@
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class KXLabel;
 class QSlider;
-class QToolButton;
 
 // Step 2: the copy runs while the user sees its progress; the copies are
 // grouped into events (by capture-time gaps, or by the number of events
@@ -31,6 +31,9 @@ public:
     QSlider* slider() const { return mySlider; }
     QLabel* countLabel() const { return myCountLabel; }
     QCheckBox* applyGroupingCheckBox() const { return myApplyGrouping; }
+    // The pictures beside the slider: a click asks for one event less or more.
+    KXLabel* fewerEventsPicture() const { return myFewer; }
+    KXLabel* moreEventsPicture() const { return myMore; }
 
     bool atNext() override;
     void afterShow() override;
@@ -65,6 +68,6 @@ private:
     QSlider* mySlider = nullptr;
     QLabel* myCountLabel = nullptr;
     QCheckBox* myApplyGrouping = nullptr;
-    QToolButton* myFewer = nullptr;
-    QToolButton* myMore = nullptr;
+    KXLabel* myFewer = nullptr;
+    KXLabel* myMore = nullptr;
 };

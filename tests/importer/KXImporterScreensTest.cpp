@@ -2,6 +2,10 @@
 #include "KXAlreadyImportedFotosRegistry.h"
 #include "KXDiskSpaceChecker.h"
 #include "KXExifPhotos.h"
+#include "KXFotoSourceControllerLocalFiles.h"
+#include "KXFotoSourceControllerRegistry.h"
+#include "KXLabel.h"
+#include "KXVideoDecoderRegistry.h"
 #include "KXImportCopyRun.h"
 #include "KXFotoListView.h"
 #include "KXImportEventGrouping.h"
@@ -428,9 +432,12 @@ TEST(KXImporterClustersScreenTest, CopiesAreGroupedCountedAndMovedIntoFreshEvent
 
     EXPECT_EQ(clusters->countLabel()->text(), QStringLiteral("2 Ereignisse"));
     EXPECT_EQ(clusters->countLabel()->toolTip(), QStringLiteral("Ereignisschwellwert ln(314.191)"));
-    clusters->clusterCountDecrement();
+    // The pictures beside the slider ask for one event less or more.
+    ASSERT_FALSE(clusters->fewerEventsPicture()->pixmap(Qt::ReturnByValue).isNull());
+    ASSERT_FALSE(clusters->moreEventsPicture()->pixmap(Qt::ReturnByValue).isNull());
+    QTest::mouseClick(clusters->fewerEventsPicture(), Qt::LeftButton);
     EXPECT_EQ(clusters->countLabel()->text(), QStringLiteral("1 Ereignis"));
-    clusters->clusterCountIncrement();
+    QTest::mouseClick(clusters->moreEventsPicture(), Qt::LeftButton);
     EXPECT_EQ(clusters->countLabel()->text(), QStringLiteral("2 Ereignisse"));
 
     // A folder of an event's name exists already: it is left alone.
@@ -453,6 +460,31 @@ TEST(KXImporterClustersScreenTest, CopiesAreGroupedCountedAndMovedIntoFreshEvent
         }
     }
     EXPECT_EQ(copies, 3);
+}
+
+// Showing the screen turns the photo browser back to the computer's own
+// files; Next closes the open video decoders before the copies move.
+TEST(KXImporterClustersScreenTest, ShowingChoosesTheLocalFilesAndNextClosesTheVideoDecoders)
+{
+    KXImporterScreensFixture f;
+    KXImporterSettings::instance()->setApplyClustering(true);
+    f.addPhotos(2);
+    f.showSource();
+    KXFotoSourceControllerRegistry* sources = KXFotoSourceControllerRegistry::instance();
+    auto* device = new KXFotoSourceController; // the registry keeps it
+    sources->addController(device, 0);
+    sources->setCurrentController(sources->indexOfController(device));
+
+    KXImporterScreenConfigureClusters* clusters = f.importAll();
+    ASSERT_NE(clusters, nullptr);
+    EXPECT_TRUE(qobject_cast<KXFotoSourceControllerLocalFiles*>(sources->currentController()));
+    bool closed = false;
+    KXVideoDecoderRegistry::instance()->registerDecoder(f.target.filePath(QStringLiteral("clip.mp4")),
+                                                        [&closed] { closed = true; });
+    f.window->next();
+    EXPECT_NE(f.window->currentScreen(), clusters);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(KXVideoDecoderRegistry::instance()->openDecoders(), 0);
 }
 
 TEST(KXImporterClustersScreenTest, EventsShowUnderEditableHeadersAndARenamedEventNamesItsFolder)

@@ -86,6 +86,11 @@ KXFotoList KXFotoList::onlyHealthy() const
     return healthy;
 }
 
+void KXFotoList::removeLocrMapPreviews()
+{
+    erase(std::remove_if(begin(), end(), &KXFotoAccess::isLocrMapPreview), end());
+}
+
 bool KXFotoList::intersects(const KXFotoList& other) const
 {
     return std::any_of(begin(), end(), [&other](const KXFoto& foto) { return other.contains(foto); });

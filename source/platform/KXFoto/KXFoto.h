@@ -62,6 +62,8 @@ public:
     // The photos that can be printed: files that are there and that the
     // status registry does not know as failed; no videos. In order.
     KXFotoList onlyHealthy() const;
+    // Leaves out the preview pictures of legacy maps (KXFotoAccess::isLocrMapPreview).
+    void removeLocrMapPreviews();
     // Whether the two lists share a photo.
     bool intersects(const KXFotoList& other) const;
     // The mime type of a photo list that the program itself puts on the

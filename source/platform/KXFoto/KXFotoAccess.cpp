@@ -36,6 +36,11 @@ KXGeoPosition KXFotoAccess::geoPosition(const KXFoto& foto, int priority, bool w
     return *ourPositions.insert(foto.path(), found);
 }
 
+bool KXFotoAccess::isLocrMapPreview(const KXFoto& foto)
+{
+    return foto.isValid() && QFileInfo::exists(locrMapConfigFile(foto));
+}
+
 bool KXFotoAccess::isGeoTagged(const KXFoto& foto, int priority)
 {
     return geoPosition(foto, priority, true).isValid();

@@ -26,6 +26,11 @@ public:
     // the start of its chain, which is the photo itself when it derives from none.
     static KXFoto source(const KXFoto& foto, KXFotoRelationshipNature nature);
     static bool fotoExists(const KXFoto& foto) { return foto.exists(); }
+    // The preview picture of a legacy map as the map service hands it out:
+    // the map's section lies beside it in locrMapConfigFile. It shows a map,
+    // not a photo, and is printed only as part of a map area.
+    static bool isLocrMapPreview(const KXFoto& foto);
+    static QString locrMapConfigFile(const KXFoto& foto) { return foto.path() + QStringLiteral(".locrmap"); }
     // A frame of a video shown as a photo: it derives from a kit photo.
     static bool isVideoFrame(const KXFoto& foto) { return source(foto, KXFotoRelationshipKit).isValid(); }
     // Whether the automatic optimisation must stay off for the photo.

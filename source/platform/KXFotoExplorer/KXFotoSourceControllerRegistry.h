@@ -2,8 +2,10 @@
 
 #include "KXSingleton.h"
 
+#include <QList>
 #include <QObject>
 
+class KXFotoSourceController;
 class KXFotoSourceControllerFaces;
 
 // The photo browser's sources (folders, devices, services).
@@ -13,6 +15,16 @@ class KXFotoSourceControllerRegistry : public QObject, public KXSingleton<KXFoto
     friend class KXSingleton<KXFotoSourceControllerRegistry>;
 
 public:
+    // The sources in the order the browser offers them; the computer's own
+    // files come first until others are added before them.
+    QList<KXFotoSourceController*> controllers() const { return myControllers; }
+    // Takes the source (the registry owns it) at the place; -1 appends it.
+    void addController(KXFotoSourceController* controller, int index = -1);
+    int indexOfController(KXFotoSourceController* controller) const { return myControllers.indexOf(controller); }
+    // The source the browser shows; null before one was chosen.
+    KXFotoSourceController* currentController() const { return myControllers.value(myCurrent); }
+    // An index outside the list chooses none.
+    void setCurrentController(int index);
     void reloadControllers();
     int reloadCount() const { return myReloads; }
     // The source of recognised faces; null when face recognition is not set up.
@@ -21,9 +33,12 @@ public:
 
 signals:
     void controllersReloaded();
+    void currentControllerChanged(KXFotoSourceController* controller);
 
 private:
-    KXFotoSourceControllerRegistry() = default;
+    KXFotoSourceControllerRegistry();
+    QList<KXFotoSourceController*> myControllers;
+    int myCurrent = -1;
     int myReloads = 0;
     KXFotoSourceControllerFaces* myFacesController = nullptr;
 };

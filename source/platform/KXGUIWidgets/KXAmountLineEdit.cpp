@@ -12,7 +12,7 @@ KXAmountLineEdit::KXAmountLineEdit(QWidget* parent) : QLineEdit(parent), myValid
 
 QSize KXAmountLineEdit::sizeHint() const
 {
-    // Room for the widest amount, "-998", not a line of text.
+    // Room for the widest amount, "-999", not a line of text.
     QSize hint = QLineEdit::sizeHint();
     hint.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("-9988")) + 2 * textMargins().left() + 16);
     return hint;

@@ -5,8 +5,8 @@
 class QIntValidator;
 
 // An edit for an amount of prints. In the plain mode its value is the new
-// amount (1 to 999); in the plus-minus mode it is a difference to apply to
-// each amount (-998 to +998, shown with its sign), and 0 means no change.
+// amount (1 to 1000); in the plus-minus mode it is a difference to apply to
+// each amount (-999 to +999, shown with its sign), and 0 means no change.
 // amountChanged is sent when the user finishes an entry that is valid.
 class KXAmountLineEdit : public QLineEdit
 {
@@ -14,7 +14,7 @@ class KXAmountLineEdit : public QLineEdit
 
 public:
     static constexpr int MIN_AMOUNT = 1;
-    static constexpr int MAX_AMOUNT = 999;
+    static constexpr int MAX_AMOUNT = 1000;
 
     explicit KXAmountLineEdit(QWidget* parent = nullptr);
 

@@ -5,6 +5,9 @@
 #include "KXSceneRenderer.h"
 
 #include "KXAreaText.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXScene.h"
 #include "KXSpellChecker.h"
 #include "KXSpellMarks.h"
 #include "KXTextSettings.h"
@@ -56,6 +59,13 @@ QRectF KXAreaGraphicsItem::boundingRect() const
     return QGraphicsRectItem::boundingRect().adjusted(-reach, -reach, reach, reach);
 }
 
+bool KXAreaGraphicsItem::drawnAsPrinted() const
+{
+    const KXModel* model = myArea->model();
+    const KXScene* scene = myArea->page() ? myArea->page()->scene() : nullptr;
+    return (model && model->isPreparedForPdfRendering()) || (scene && scene->isPreparedForPdfRendering());
+}
+
 void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     Q_UNUSED(option)
@@ -71,7 +81,7 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     myShowsPlaceholder = !KXSceneRenderer::paintArea(*painter, myArea, frame, KXSceneRenderer::PhotosInBackground,
                                                      &myWaitsForPicture);
     auto* text = qobject_cast<KXAreaText*>(myArea.data());
-    if (text && !myEditing)
+    if (text && !myEditing && !drawnAsPrinted())
         paintSpellMarks(painter, text, frame);
     if (myEditing && text) {
         QTransform toFrame;

@@ -32,6 +32,8 @@ public:
 private:
     static void paintOverflowMark(QPainter* painter, const QRectF& frame);
     void paintSpellMarks(QPainter* painter, const class KXAreaText* text, const QRectF& frame) const;
+    // While its product or double page is prepared for PDF rendering.
+    bool drawnAsPrinted() const;
 
     QPointer<KXAreaAbstract> myArea;
     bool myShowsPlaceholder = true;

@@ -60,6 +60,11 @@ public:
     // Text areas print in the product's spot colour.
     void activateSpotColorOnTextAreas() { mySpotColorOnTexts = mySpotColor.isValid(); }
     bool spotColorOnTextAreas() const { return mySpotColorOnTexts; }
+    // While an order is made from the product its pages are drawn as they
+    // print, without the editor's own marks (spelling); editing draws them again.
+    void prepareForPdfRendering() { myPdfRendering = true; }
+    void prepareForEditorRendering() { myPdfRendering = false; }
+    bool isPreparedForPdfRendering() const { return myPdfRendering; }
     KXArticleVariants productVariant() const { return myVariant; }
     virtual void setProductVariant(const KXArticleVariants& variant, bool keepTemplates, bool silently);
     // Whether a template on the pages is made for another value of one of
@@ -368,6 +373,7 @@ private:
     QString myFile;
     KXSpotColor mySpotColor;
     bool mySpotColorOnTexts = false;
+    bool myPdfRendering = false;
     KXArticleVariants myVariant;
     KXModelAddOnList myAddOns;
     KXDesignElementID myDesignElement;

@@ -9,6 +9,7 @@
 #include "KXAreaOsm.h"
 #include "KXAreaQRCode.h"
 #include "KXAreaSVG.h"
+#include "KXAreaSVGReference.h"
 #include "KXAreaSpineLogo.h"
 #include "KXAreaText.h"
 #include "KXModel.h"
@@ -20,6 +21,7 @@
 #include "KXPage.h"
 #include "KXScene.h"
 
+#include <QDomElement>
 #include <memory>
 
 namespace {
@@ -75,6 +77,14 @@ KXModel* KXModelFactory::createFullModel(const KXArticle& article, bool)
         model->addScene()->addPage(8);
     }
     return model;
+}
+
+KXAreaAbstract* KXModelFactory::createArea(const QDomElement& element, QObject* parent)
+{
+    const int areaType = element.attribute(QStringLiteral("type")).toInt();
+    if (areaType == KXAreaTypeSVG && element.attribute(KXAreaSVGReference::fileMark()) == QLatin1String("1"))
+        return new KXAreaSVGReference(parent);
+    return createArea(areaType, parent);
 }
 
 KXAreaAbstract* KXModelFactory::createArea(int areaType, QObject* parent)

@@ -3,6 +3,7 @@
 class KXArticle;
 class KXAreaAbstract;
 class KXModel;
+class QDomElement;
 class QObject;
 
 // Builds a new, complete product for an article with its double pages:
@@ -20,5 +21,8 @@ public:
     // A new area of the kind (one KXAreaType bit) as the object of its
     // class; null for a kind the model does not know.
     static KXAreaAbstract* createArea(int areaType, QObject* parent = nullptr);
+    // The area an element of a project file or template describes, by its
+    // "type" (an SVG area marked as a template's reference as such).
+    static KXAreaAbstract* createArea(const QDomElement& element, QObject* parent = nullptr);
     static bool isKnownAreaType(int areaType);
 };

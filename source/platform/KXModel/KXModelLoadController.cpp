@@ -244,7 +244,7 @@ bool KXModelLoadController::readDoublePage(KXModel* model, const QDomElement& sc
                 return false;
             // An area of a kind this version does not know is left out, and said so.
             const int type = areaElement.attribute(QStringLiteral("type")).toInt();
-            if (KXAreaAbstract* area = page->addArea(type))
+            if (KXAreaAbstract* area = page->addPreparedArea(KXModelFactory::createArea(areaElement)))
                 area->readElement(areaElement, context);
             else
                 qWarning().noquote() << "project file: an area of unknown kind" << type << "is left out";

@@ -235,6 +235,12 @@ QImage KXScene::renderIntoImage(const QSize& size, int renderingRule) const
     return KXSceneRenderer::renderIntoImage(this, size);
 }
 
+void KXScene::render(QPainter* painter, const QRectF& target) const
+{
+    if (painter)
+        KXSceneRenderer::renderInto(*painter, this, target);
+}
+
 QRectF KXScene::usablePageRect(const KXPage* page) const
 {
     if (!page)

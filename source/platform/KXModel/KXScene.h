@@ -16,6 +16,7 @@
 class KXGraphicsAdorner;
 class KXModel;
 class KXPage;
+class QPainter;
 
 // A double page of a product; it owns its pages.
 class KXScene : public QObject
@@ -75,6 +76,14 @@ public:
     // their areas as rectangles in the area's custom colour (grey without
     // one). The rendering rule (what to draw) makes no difference here.
     QImage renderIntoImage(const QSize& size, int renderingRule) const;
+    // The double page drawn into the painter, fitted into the target
+    // keeping its proportions (KXSceneRenderer::renderInto).
+    void render(QPainter* painter, const QRectF& target) const;
+    // While a proof of the double page is drawn it is drawn as it prints,
+    // without the editor's own marks; editing draws them again.
+    void prepareForPdfRendering() { myPdfRendering = true; }
+    void prepareForEditorRendering() { myPdfRendering = false; }
+    bool isPreparedForPdfRendering() const { return myPdfRendering; }
 
     // The tilt in which the double page is shown.
     KXAngle tilt() const { return KXAngle(myTiltAngle); }
@@ -154,6 +163,7 @@ private:
     bool myTilted = false;
     bool myRotationApplied = false;
     int myTiltAngle = 0;
+    bool myPdfRendering = false;
     bool mySpotColorAllowed = false;
     bool mySpotColorOnly = false;
     bool myMasksAllowed = true;

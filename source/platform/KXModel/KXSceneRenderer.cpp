@@ -451,6 +451,28 @@ QImage KXSceneRenderer::renderIntoImage(const KXScene* scene, const QSize& size,
     return scene ? renderPages(scene->pages(), size, loading, complete) : QImage();
 }
 
+void KXSceneRenderer::renderInto(QPainter& painter, const KXScene* scene, const QRectF& target)
+{
+    if (!scene)
+        return;
+    const QSizeF total = scene->sceneRect().size();
+    if (total.isEmpty() || target.isEmpty())
+        return;
+    const qreal scale = qMin(target.width() / total.width(), target.height() / total.height());
+    painter.save();
+    painter.translate(target.x() + (target.width() - total.width() * scale) / 2,
+                      target.y() + (target.height() - total.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(QPointF(), total), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    qreal x = 0;
+    for (const KXPage* page : scene->pages()) {
+        paintPage(painter, page, QPointF(x, 0), WaitForPhotos);
+        x += page->size().width();
+    }
+    painter.restore();
+}
+
 QImage KXSceneRenderer::renderPageIntoImage(const KXPage* page, const QSize& size)
 {
     return page ? renderPages({const_cast<KXPage*>(page)}, size, WaitForPhotos, nullptr) : QImage();

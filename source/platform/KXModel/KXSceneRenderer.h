@@ -37,6 +37,10 @@ public:
     // was drawn (no placeholder).
     static QImage renderIntoImage(const KXScene* scene, const QSize& size, PhotoLoading loading = WaitForPhotos,
                                   bool* complete = nullptr);
+    // The double page drawn straight into the painter (at its device's
+    // resolution), fitted into the target keeping its proportions; photos
+    // are waited for. The painter's state is kept.
+    static void renderInto(QPainter& painter, const KXScene* scene, const QRectF& target);
     static QImage renderPageIntoImage(const KXPage* page, const QSize& size);
     // One area in page units, into its own rectangle (without its angle).
     // False when a placeholder or a preview stands in for a photo still

@@ -51,7 +51,7 @@ KXAreaAbstractList KXTemplatePaster::buildAreas(const QList<QDomElement>& defini
 {
     KXAreaAbstractList areas;
     for (const QDomElement& definition : definitions) {
-        KXAreaAbstract* area = KXModelFactory::createArea(definition.attribute(QStringLiteral("type")).toInt());
+        KXAreaAbstract* area = KXModelFactory::createArea(definition);
         if (!area)
             continue;
         configure(area, definition, QPointF());
@@ -67,7 +67,7 @@ KXAreaAbstractList KXTemplatePaster::pasteAreas(const QList<QDomElement>& defini
     if (!page)
         return areas;
     for (const QDomElement& definition : definitions) {
-        KXAreaAbstract* area = page->addArea(definition.attribute(QStringLiteral("type")).toInt());
+        KXAreaAbstract* area = page->addPreparedArea(KXModelFactory::createArea(definition));
         if (!area)
             continue;
         // The area is new: undoing takes it off with these values.

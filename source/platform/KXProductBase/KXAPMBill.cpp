@@ -6,8 +6,11 @@ KXAPMBill::KXAPMBill(const KXOrderStatistic& statistic, const KXShippingGroupId&
                      const KXExpressType& expressType)
     : myStatistic(statistic), myGroup(group), myStatus(status), myExpressType(expressType), myValid(true)
 {
+    const auto deliverable = [&status](const KXArticle& article) {
+        return article.isOrderable() && (!status.isPointOfSale() || article.isOrderableViaPOS());
+    };
     for (const KXArticle& article : statistic.articles()) {
-        if (!article.isValid() || !article.isOrderable() || (status.isPointOfSale() && !article.isOrderableViaPOS()))
+        if (!article.isValid() || !deliverable(article))
             myValid = false;
     }
     for (const QPair<KXArticle, int>& entry : statistic.entries()) {
@@ -17,7 +20,13 @@ KXAPMBill::KXAPMBill(const KXOrderStatistic& statistic, const KXShippingGroupId&
         KXAPMBillPosition position(entry.first, print ? 1 : entry.second, print ? entry.second : 0,
                                    entry.first.price());
         position.setTotalPrice(entry.first.price() * entry.second);
-        setBillPosition(position);
+        if (deliverable(entry.first))
+            setBillPosition(position);
+        else if (!std::any_of(myInvalidPositions.cbegin(), myInvalidPositions.cend(),
+                              [&entry](const KXAPMBillPosition& known) {
+                                  return known.product().articleId() == entry.first.articleId();
+                              }))
+            myInvalidPositions << KXAPMBillPositionInvalid(position);
     }
 }
 

@@ -33,8 +33,10 @@ public:
     KXAPMStatus apmStatus() const { return myStatus; }
     KXOrderSource orderSource() const { return myStatus.priceKey().orderSource(); }
 
-    // One position per article of the statistic, by article id.
+    // One position per article of the statistic that the bill can deliver, by article id.
     KXAPMBillPositionList billPositions() const { return myPositions; }
+    // The positions of the articles it cannot deliver, by article id.
+    KXAPMBillPositionInvalidList invalidBillPositions() const { return myInvalidPositions; }
     KXAPMBillPositionList sortedBillPositions(const KXArticleClass& articleClass) const;
     // Replaces the position of its article, or adds it.
     void setBillPosition(const KXAPMBillPosition& position);
@@ -48,4 +50,5 @@ private:
     KXExpressType myExpressType;
     bool myValid = false;
     KXAPMBillPositionList myPositions;
+    KXAPMBillPositionInvalidList myInvalidPositions;
 };

@@ -29,6 +29,9 @@ public:
           myTotalPrice(unitPrice * quantity)
     {
     }
+    virtual ~KXAPMBillPosition() = default;
+    KXAPMBillPosition(const KXAPMBillPosition&) = default;
+    KXAPMBillPosition& operator=(const KXAPMBillPosition&) = default;
 
     bool isValid() const { return myProduct.isValid(); }
     KXArticle product() const { return myProduct; }
@@ -59,3 +62,15 @@ private:
 };
 
 using KXAPMBillPositionList = QList<KXAPMBillPosition>;
+
+// A position of an article that the bill's way of delivery cannot deliver:
+// no longer offered, or not at a point of sale. It is listed without a price
+// and makes its bill invalid.
+class KXAPMBillPositionInvalid : public KXAPMBillPosition
+{
+public:
+    KXAPMBillPositionInvalid() = default;
+    explicit KXAPMBillPositionInvalid(const KXAPMBillPosition& position) : KXAPMBillPosition(position) {}
+};
+
+using KXAPMBillPositionInvalidList = QList<KXAPMBillPositionInvalid>;

@@ -55,6 +55,8 @@ const KXArticleClass CART_SLIPCASE_CLASS(0x4000);
 const KXArticleClass CART_VIDEO_ADD_ON_CLASS(0x1000000);
 const KXArticleClass CART_SUPPLEMENT_CLASSES(0x1fffc00000LL);
 const KXArticleClass CART_PHOTO_BOOK_CLASS(0x1);
+// All classes of designed products.
+const qint64 PRODUCT_CLASSES = 0x3ffff;
 
 KXItemPrintFun* designedProduct(const KXOrderItem* item)
 {
@@ -226,6 +228,7 @@ void KXOrderDisplayController::startWizardAndRaiseHomePageIfSuccess(const KXAPMS
 void KXOrderDisplayController::startWizard(const KXAPMStatus& status, bool net)
 {
     KXCustomer::instance()->init(KXApplicationConfig::instance()->acceptNewsLetter());
+    prepareForOrder();
     KXLogger::instance()->legacyLog(
         QStringLiteral("CART ACTION:startWizard VALUE:%1").arg(selectedOrderSourceLogText()));
     std::unique_ptr<KXWizard> wizard(KXOrderWizardFactory::instance()->createAppropriateWizard(status, net));
@@ -240,7 +243,32 @@ void KXOrderDisplayController::startWizard(const KXAPMStatus& status, bool net)
     orderIdsAndEmailForSatisfaction(&orderIds, &eMail);
     clearAllOrders(status);
     updateContent();
+    prepareForEditing();
     KXRequestCommon::instance()->askForUserSatisfactionFeedbackIfNecessary(orderIds, eMail);
+}
+
+QList<KXModel*> KXOrderDisplayController::productsOfTheCart()
+{
+    QList<KXModel*> models;
+    for (KXOrderableItem* item : KXOrderGroup::instance()->orderableContent(KXArticleClass(PRODUCT_CLASSES))) {
+        if (auto* product = qobject_cast<KXItemPrintFun*>(item)) {
+            if (KXModel* model = product->model())
+                models << model;
+        }
+    }
+    return models;
+}
+
+void KXOrderDisplayController::prepareForOrder()
+{
+    for (KXModel* model : productsOfTheCart())
+        model->prepareForPdfRendering();
+}
+
+void KXOrderDisplayController::prepareForEditing()
+{
+    for (KXModel* model : productsOfTheCart())
+        model->prepareForEditorRendering();
 }
 
 void KXOrderDisplayController::orderIdsAndEmailForSatisfaction(QString* orderIds, QString* eMail) const

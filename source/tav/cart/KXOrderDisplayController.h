@@ -81,6 +81,10 @@ public:
     // the customer's e-mail, for the satisfaction question.
     void orderIdsAndEmailForSatisfaction(QString* orderIds, QString* eMail) const;
     void clearAllOrders(const KXAPMStatus& status);
+    // The designed products of the cart are drawn as they print while the
+    // order wizard runs, and for editing again afterwards.
+    static void prepareForOrder();
+    static void prepareForEditing();
 
 signals:
     void changeKeyAccountLogo(const QPixmap& logo);
@@ -111,6 +115,7 @@ public slots:
     void showMyAccount();
 
 private:
+    static QList<KXModel*> productsOfTheCart();
     KXOrderDisplayController();
     void startWizard(const KXAPMStatus& status, bool net);
     void startWizardAndRaiseHomePageIfSuccess(const KXAPMStatus& status, bool net);

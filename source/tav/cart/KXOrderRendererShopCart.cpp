@@ -95,9 +95,16 @@ void KXOrderRendererShopCart::renderShippingGroup(QWidget* block, QVBoxLayout* l
     }
     KXLogger* logger = KXLogger::instance();
     logger->beginCart();
-    const KXAPMBillPositionList& all = bill->billPositions();
+    // Shallow copies of the bill's lists: the positions stay in the bill,
+    // which the rows point into.
+    const KXAPMBillPositionList all = bill->billPositions();
+    const KXAPMBillPositionInvalidList invalid = bill->invalidBillPositions();
     QList<const KXAPMBillPosition*> positions;
     for (const KXAPMBillPosition& position : all) {
+        if (position.product().hasArticleClass(ALL_CLASSES))
+            positions << &position;
+    }
+    for (const KXAPMBillPositionInvalid& position : invalid) {
         if (position.product().hasArticleClass(ALL_CLASSES))
             positions << &position;
     }
@@ -109,8 +116,8 @@ void KXOrderRendererShopCart::renderShippingGroup(QWidget* block, QVBoxLayout* l
         if (position->product().hasArticleClass(RENDERED_SLIPCASE_CLASS))
             continue;
         logger->logCartPosition(logText(*position));
-        QWidget* row = isInvalidPosition(*position, status) ? renderInvalidPosition(position, block)
-                                                           : renderPosition(bill, position, block);
+        const auto* undeliverable = dynamic_cast<const KXAPMBillPositionInvalid*>(position);
+        QWidget* row = undeliverable ? renderPosition(undeliverable, block) : renderPosition(bill, position, block);
         if (row)
             layout->addWidget(row);
     }
@@ -149,7 +156,7 @@ QFrame* KXOrderRendererShopCart::renderPosition(const KXAPMBill* bill, const KXA
     return frame;
 }
 
-QWidget* KXOrderRendererShopCart::renderInvalidPosition(const KXAPMBillPosition* position, QWidget* parent) const
+QWidget* KXOrderRendererShopCart::renderPosition(const KXAPMBillPositionInvalid* position, QWidget* parent) const
 {
     // Add-ons say nothing of their own: their product's row does.
     if (!position->product().addOnFor().isEmpty() || position->product().hasArticleClass(ADD_ON_CLASSES))
@@ -191,12 +198,6 @@ KXOrderItemList KXOrderRendererShopCart::findOrderItems(const KXAPMBillPosition*
     if (!position)
         return KXOrderItemList();
     return KXOrderGroup::instance()->orderItemsForArticle(position->product());
-}
-
-bool KXOrderRendererShopCart::isInvalidPosition(const KXAPMBillPosition& position, const KXAPMStatus& status)
-{
-    const KXArticle product = position.product();
-    return !product.isOrderable() || (status.isPointOfSale() && !product.isOrderableViaPOS());
 }
 
 bool sortBillPositionByLastAdded(const KXAPMBillPosition* a, const KXAPMBillPosition* b)

@@ -23,12 +23,10 @@ public:
                              const KXAPMStatus& status) const;
     // Null when no cart position matches.
     QFrame* renderPosition(const KXAPMBill* bill, const KXAPMBillPosition* position, QWidget* parent) const;
-    // The row of a product that the chosen way cannot deliver; null for an add-on.
-    QWidget* renderInvalidPosition(const KXAPMBillPosition* position, QWidget* parent) const;
+    // The row of a product that the bill's way of delivery cannot deliver; null for an add-on.
+    QWidget* renderPosition(const KXAPMBillPositionInvalid* position, QWidget* parent) const;
 
     static KXOrderItemList findOrderItems(const KXAPMBillPosition* position);
-    // A position the delivery way of the status cannot deliver.
-    static bool isInvalidPosition(const KXAPMBillPosition& position, const KXAPMStatus& status);
 };
 
 // Newest first: by the latest time a position was added, by id otherwise.

@@ -2,6 +2,7 @@
 
 #include "KXFontCreator.h"
 #include "KXGUIWidgetsConfig.h"
+#include "KXGraphicsSpotColor.h"
 #include "KXLogger.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
@@ -27,7 +28,6 @@ namespace {
 const int PROOF_DPI = 300;
 // Antialiased text is the one hint of these bits the painter knows.
 const int PROOF_RENDER_HINTS = 0x41811182;
-const int PREVIEW_RENDERING_RULE = 0x13841580;
 
 QString translated(const char* text, const char* disambiguation = nullptr)
 {
@@ -210,32 +210,38 @@ void KXPreviewPrinter::drawProduct(KXScene* scene, QPainter* painter, QPrinter* 
     if (imageWidth <= 0 || imageHeight <= 0)
         return;
 
-    QImage image(imageWidth, imageHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter imagePainter(&image);
-    imagePainter.setRenderHints(QPainter::RenderHints(PROOF_RENDER_HINTS & 0xff), true);
-    const QImage rendered = scene->renderIntoImage(image.size(), PREVIEW_RENDERING_RULE);
-    imagePainter.drawImage(QRect(QPoint(), image.size()), rendered);
-    // From here on in the double page's own coordinates.
-    const double scale = qMin(imageWidth / sceneRect.width(), imageHeight / sceneRect.height());
-    QTransform toScene;
-    toScene.translate(0, 0);
-    toScene.scale(scale, scale);
-    toScene.translate(-sceneRect.left(), -sceneRect.top());
-    imagePainter.setWorldTransform(toScene, true);
-    imagePainter.save();
-    imagePainter.setClipRect(sceneRect);
-    KXSpotColorPictureManager::foreground().pop(&imagePainter, scene->model()->spotColor(), 0.0);
-    imagePainter.restore();
-    drawWatermark(&imagePainter, sceneRect);
-    imagePainter.end();
-
+    const QImage image = productImage(scene, QSize(imageWidth, imageHeight));
     painter->drawImage(QRect(res * xOffset / PROOF_DPI, res * yOffset / PROOF_DPI, res * imageWidth / PROOF_DPI,
                              res * imageHeight / PROOF_DPI),
                        image);
 }
 
-void KXPreviewPrinter::drawWatermark(QPainter* painter, const QRectF& sceneRect)
+QImage KXPreviewPrinter::productImage(KXScene* scene, const QSize& size) const
+{
+    const QRectF sceneRect = scene->sceneRect();
+    scene->prepareForPdfRendering();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter imagePainter(&image);
+    imagePainter.setRenderHints(QPainter::RenderHints(PROOF_RENDER_HINTS & 0xff), true);
+    scene->render(&imagePainter, QRectF(QPointF(), QSizeF(size)));
+    // From here on in the double page's own coordinates.
+    const double scale = qMin(size.width() / sceneRect.width(), size.height() / sceneRect.height());
+    QTransform toScene;
+    toScene.scale(scale, scale);
+    toScene.translate(-sceneRect.left(), -sceneRect.top());
+    imagePainter.setWorldTransform(toScene, true);
+    imagePainter.save();
+    imagePainter.setClipRegion(KXGraphicsSpotColor::usableRegionSpotColor(scene, false));
+    KXSpotColorPictureManager::foreground().pop(&imagePainter, scene->model()->spotColor(), 0.0);
+    imagePainter.restore();
+    drawWatermark(&imagePainter, sceneRect);
+    imagePainter.end();
+    scene->prepareForEditorRendering();
+    return image;
+}
+
+void KXPreviewPrinter::drawWatermark(QPainter* painter, const QRectF& sceneRect) const
 {
     if (myWatermark && myWatermark->isValid()) {
         QSizeF size = myWatermark->viewBoxF().size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -28,6 +29,10 @@ public:
     // Draws the header; its height in 300-dpi units.
     int drawDescription(KXScene* scene, QPainter* painter, QPrinter* printer);
     void drawProduct(KXScene* scene, QPainter* painter, QPrinter* printer, int headerHeight);
+    // The double page at the size as the sheet shows it: drawn as it prints,
+    // its spot-colour pictures only where its pages may carry the colour,
+    // the watermark over it.
+    QImage productImage(KXScene* scene, const QSize& size) const;
     QString guessDocumentName(KXScene* scene) const;
     // The watermark picture; not valid when none is bundled or it is no SVG.
     QSvgRenderer* getRenderer() const;
@@ -35,7 +40,7 @@ public:
     static QString pageName(const KXScene* scene);
 
 private:
-    void drawWatermark(QPainter* painter, const QRectF& sceneRect);
+    void drawWatermark(QPainter* painter, const QRectF& sceneRect) const;
 
     QWidget* myParent;
     std::unique_ptr<QSvgRenderer> myWatermark;

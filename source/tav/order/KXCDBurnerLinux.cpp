@@ -94,9 +94,10 @@ void KXCDBurnerLinux::processBurnerList()
     const QList<KXCDBurnerLinux*> found = burnerList();
     burnerList().clear();
     for (KXCDBurnerLinux* drive : found) {
-        // The tool lists every drive it knows for each device entry, and
-        // $CDR_DEVICE may name one of them: one burner per device.
-        const bool known = KXCDBurner::burner(drive->name()) != nullptr;
+        // The tool lists every drive it knows for each device entry: one
+        // burner per name offered. The drive of $CDR_DEVICE carries its own
+        // name and is offered beside the same drive found in the scan.
+        const bool known = KXCDBurner::list().contains(drive->externalName());
         if (known || !drive->checkCapabilities() || !drive->isBurner() || !drive->hasDriver()) {
             delete drive;
             continue;
@@ -119,6 +120,8 @@ bool KXCDBurnerLinux::hasDriver()
 
 bool KXCDBurnerLinux::burnCD(const QString& isoFile, bool testWrite)
 {
+    // Each attempt starts without a code: a later failure of an image that
+    // fits must not be reported as a disc too small for an earlier one.
     setError(0);
     if (!discCapacityIsSufficient(QFileInfo(isoFile))) {
         setError(8);

@@ -32,9 +32,10 @@ class KXOrderItem : public QObject
 
 public:
     // The most copies of one position the program lets the user order: the
-    // photo prints' amount fields and the cart page's amount box stop here.
+    // photo prints' relative changes, amount fields and row editor and the
+    // cart page's amount box stop here, and a cart file may hold up to it.
     // An amount of 0 orders nothing (a restored position without one).
-    static constexpr unsigned MAX_AMOUNT = 999;
+    static constexpr unsigned MAX_AMOUNT = 1000;
 
     KXOrderItem(KXOrderableItem* item, const KXArticle& article, unsigned amount);
 

@@ -100,7 +100,8 @@ bool KXOrderSaver::saveAll()
 
 void KXOrderSaver::updateOrder()
 {
-    saveAll();
+    if (!KXOrderGroup::instance()->isEmpty())
+        saveAll();
 }
 
 KXOrderSaver::Content KXOrderSaver::cartContent()

@@ -70,7 +70,8 @@ public slots:
     void restoreRecentOrder();
     // Empties the cart and removes its own files.
     void removeAll();
-    // After the cart page changed positions: the file follows.
+    // After the cart page changed positions: the file follows; an empty cart
+    // leaves it alone (the cart's own watch removes it with the last position).
     void updateOrder();
     // After an order: the transmitted positions of these groups leave the
     // cart, and their own files (project copies, previews, photo copies)

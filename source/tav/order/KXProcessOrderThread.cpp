@@ -7,6 +7,7 @@
 #include "KXCDFilesGenerator.h"
 #include "KXCrashPoint.h"
 #include "KXFotoCacheManager.h"
+#include "KXFotoModeController.h"
 #include "KXGeneralSettings.h"
 #include "KXImageDiskHandling.h"
 #include "KXLogger.h"
@@ -206,6 +207,9 @@ void KXProcessOrderThread::enableCancel()
 
 void KXProcessOrderThread::startOrder()
 {
+    // A photo found broken while the run reads it must not raise a question
+    // in the photo prints mode; the run reports its broken files itself.
+    inGuiThread([] { KXFotoModeController::instance()->setWarningsEnabled(false); });
     waitForEmptyJobQueue();
     clearCaches();
     myErrorHistory = KXErrorHistory();
@@ -221,6 +225,7 @@ void KXProcessOrderThread::startOrder()
     if (!myKeepRunning)
         exit(0);
     emit endTask();
+    inGuiThread([] { KXFotoModeController::instance()->setWarningsEnabled(true); });
 }
 
 QString KXProcessOrderThread::preparationPath()

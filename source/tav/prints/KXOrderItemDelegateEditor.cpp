@@ -1,7 +1,6 @@
 #include "KXOrderItemDelegateEditor.h"
 
 #include "KXIconRegistry.h"
-#include "KXItemFoto.h"
 #include "KXOrderItem.h"
 #include "KXOrderItemDelegate.h"
 #include "KXOrderListModel.h"
@@ -17,15 +16,6 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QWheelEvent>
-
-namespace {
-// Automatic optimisation can be switched per position for the photo-print
-// classes (standard prints, premium prints, posters).
-bool classCanModifyABK(const KXArticleClass& articleClass)
-{
-    return articleClass.intersects(KXArticleClass(KXItemFoto::PHOTO_PRINT_CLASSES));
-}
-}
 
 KXOrderItemDelegateEditor::KXOrderItemDelegateEditor(QWidget* parent)
     : QWidget(parent), myFormatBox(new QComboBox(this)), myProductModel(new KXProductListModel(KXArticleClass(0))),
@@ -50,6 +40,8 @@ KXOrderItemDelegateEditor::KXOrderItemDelegateEditor(QWidget* parent)
     myFormatBox->setModel(myProductModel);
 
     myAmountBox->installEventFilter(this);
+    // Up to the 1000 that the master amount may give: a lower limit would cut
+    // such an amount down as soon as the format or optimisation is changed here.
     myAmountBox->setRange(KXOrderListModel::MIN_AMOUNT, KXOrderListModel::MAX_AMOUNT);
     myAmountBox->setSingleStep(1);
     myAmountBox->setMinimumWidth(70);
@@ -120,7 +112,7 @@ bool KXOrderItemDelegateEditor::optimize() const
 void KXOrderItemDelegateEditor::enableOptimize(KXOrderItem* position)
 {
     const bool switchable = position && position->orderedItem() && position->orderedItem()->allowABKbyContent() &&
-                            classCanModifyABK(position->articleClass());
+                            position->articleClass().canModifyABK();
     myAbkButton->setVisible(switchable);
 }
 

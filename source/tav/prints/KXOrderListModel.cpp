@@ -226,8 +226,8 @@ void KXOrderListModel::changeEach(const KXOrderItemList& positions, const std::f
 
 void KXOrderListModel::updateAmounts(const KXOrderItemList& positions, int amount)
 {
-    const unsigned limited = unsigned(qBound(MIN_AMOUNT, amount, MAX_AMOUNT));
-    changeEach(positions, [limited](KXOrderItem* position) { position->setAmount(limited); });
+    // Taken as given: the amount edit only reports amounts it allows.
+    changeEach(positions, [amount](KXOrderItem* position) { position->setAmount(unsigned(amount)); });
 }
 
 void KXOrderListModel::updateAmountsRelative(const KXOrderItemList& positions, int difference)

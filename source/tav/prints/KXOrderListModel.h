@@ -30,7 +30,7 @@ public:
     static constexpr int AmountRole = Qt::UserRole;
     static constexpr int ArticleNameRole = Qt::UserRole + 1;
     static constexpr int OrderItemRole = Qt::UserRole + 2;
-    // The amounts a position may have, whichever way they are changed.
+    // The amounts a relative change keeps a position within.
     static constexpr int MIN_AMOUNT = 1;
     static constexpr int MAX_AMOUNT = int(KXOrderItem::MAX_AMOUNT);
 

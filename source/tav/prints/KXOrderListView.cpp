@@ -189,7 +189,9 @@ KXFotoList KXOrderListView::droppedFotos(const QMimeData* data) const
 {
     if (!KXFotoList::containsFotos(data))
         return KXFotoList();
-    return KXFotoList(data, KXFotoModeController::instance()->currentSafeContainer());
+    KXFotoList fotos(data, KXFotoModeController::instance()->currentSafeContainer());
+    fotos.removeLocrMapPreviews();
+    return fotos;
 }
 
 void KXOrderListView::dragEnterEvent(QDragEnterEvent* event)

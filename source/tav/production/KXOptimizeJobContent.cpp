@@ -1,7 +1,7 @@
 #include "KXOptimizeJobContent.h"
 
 #include "KXAreaAbstract.h"
-#include "KXAreaSVG.h"
+#include "KXAreaSVGReference.h"
 #include "KXDesignPropertiesBuilderPages.h"
 #include "KXLogger.h"
 #include "KXOCRBillPosition.h"
@@ -50,7 +50,7 @@ int KXOptimizeJobContent::layer() const
 {
     if (mySpotColor)
         return SPOT_COLOR_LAYER;
-    if (qobject_cast<const KXAreaSVG*>(myArea))
+    if (qobject_cast<const KXAreaSVGReference*>(myArea))
         return layerForZPosition(myArea->zPosition(), SVG_LAYER_BASE);
     return legacyLayer(myTemplate.templateLayerType());
 }

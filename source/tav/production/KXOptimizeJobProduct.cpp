@@ -9,6 +9,7 @@
 #include "KXAreaOsm.h"
 #include "KXAreaQRCode.h"
 #include "KXAreaSVG.h"
+#include "KXAreaSVGReference.h"
 #include "KXDesignProperties.h"
 #include "KXItemPrintFun.h"
 #include "KXModel.h"
@@ -64,9 +65,15 @@ bool liesOn(const KXAreaAbstract* area, const KXScene* scene)
     }
     return false;
 }
+
+bool isSVGReference(const KXAreaAbstract* area)
+{
+    return qobject_cast<const KXAreaSVGReference*>(area) != nullptr;
+}
 }
 
 using productcollection::hasValidSize;
+using productcollection::isSVGReference;
 using productcollection::liesOn;
 using productcollection::sortedByZLayer;
 
@@ -223,6 +230,8 @@ KXAreaAbstractList KXOptimizeJobProduct::textAreasOfPage(KXPage* page) const
     default:
         break;
     }
+    // A template's reference area is printed with its template.
+    areas.erase(std::remove_if(areas.begin(), areas.end(), &isSVGReference), areas.end());
     return sortedByZLayer(areas);
 }
 
@@ -290,8 +299,11 @@ void KXOptimizeJobProduct::collectQRCodeAreaJobs(const KXAreaAbstractList& areas
 
 void KXOptimizeJobProduct::collectSVGAreaJobs(const KXAreaAbstractList& areas)
 {
-    for (KXAreaSVG* area : areas.filter<KXAreaSVG>())
-        addSubJob(KXOptimizeJobPtr(new KXOptimizeJobSVGArea(apmStatus(), item(), area, renderingRule(area))));
+    // A reference area is printed by its page's template (the page job), not as a design of its own.
+    for (KXAreaSVG* area : areas.filter<KXAreaSVG>()) {
+        if (!isSVGReference(area))
+            addSubJob(KXOptimizeJobPtr(new KXOptimizeJobSVGArea(apmStatus(), item(), area, renderingRule(area))));
+    }
 }
 
 void KXOptimizeJobProduct::collectProductionExtraJobs()
@@ -323,7 +335,7 @@ void KXOptimizeJobProduct::collectSpotColorJobs()
             continue;
         KXAreaAbstractList areas;
         for (KXAreaAbstract* area : page->areas()) {
-            if (area->spotColorApplied())
+            if (area->spotColorApplied() && !isSVGReference(area))
                 areas << area;
         }
         if (areas.isEmpty())

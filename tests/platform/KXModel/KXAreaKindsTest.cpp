@@ -8,6 +8,7 @@
 #include "KXAreaOsm.h"
 #include "KXAreaQRCode.h"
 #include "KXAreaSVG.h"
+#include "KXAreaSVGReference.h"
 #include "KXAreaSpineLogo.h"
 #include "KXAreaText.h"
 #include "KXMacroListOfCommands.h"
@@ -276,6 +277,30 @@ TEST_P(AreaKind, EveryFieldSurvivesSavingAndLoadingAndASecondSaveWritesTheSameBy
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AreaKind, ::testing::ValuesIn(areaKinds()),
                          [](const ::testing::TestParamInfo<AreaKindCase>& info) { return std::string(info.param.name); });
+
+// An SVG area through which a page shows its template is read back as
+// such, beside a plain design area of the same kind.
+TEST(AreaKinds, ATemplatesReferenceAreaStaysOneAcrossSavingAndLoading)
+{
+    QTemporaryDir dir;
+    KXModel model;
+    KXPage* page = model.addScene()->addPage(8);
+    KXAreaAbstract* plain = page->addArea(KXAreaTypeSVG);
+    KXAreaAbstract* reference = page->addPreparedArea(new KXAreaSVGReference);
+    ASSERT_TRUE(plain && reference);
+    for (KXAreaAbstract* area : {plain, reference}) {
+        fillBase(area, 2);
+        qobject_cast<KXAreaSVG*>(area)->setDesign(KXDesignElementID(QStringLiteral("ranke.svg")));
+    }
+
+    const std::unique_ptr<KXModel> loaded = saveAndLoad(model, dir.filePath(QStringLiteral("p.vbk")));
+    ASSERT_TRUE(loaded);
+    const KXAreaAbstractList read = loaded->pages().first()->areas();
+    ASSERT_EQ(read.size(), 2);
+    expectSameBase(plain, read.at(0));
+    expectSameBase(reference, read.at(1));
+    EXPECT_EQ(bytesOf(*loaded), bytesOf(model));
+}
 
 TEST(AreaKinds, AProductHoldingEveryKindIsWrittenTheSameAfterARoundTrip)
 {

@@ -1,8 +1,11 @@
+#include "KXAPMBill.h"
 #include "KXApplicationController.h"
 #include "KXCartFixture.h"
 #include "KXController.h"
 #include "KXFotoModeController.h"
+#include "KXItemPrintFun.h"
 #include "KXLogger.h"
+#include "KXModel.h"
 #include "KXOrderDisplayController.h"
 #include "KXOrderDisplayFactory.h"
 #include "KXOrderGroup.h"
@@ -265,9 +268,18 @@ TEST_F(CartRenderer, TwoProductsOfOneArticleShareOneFrameNewestFirst)
     EXPECT_EQ(frames.first()->findChildren<KXOrderPositionWidgetShopCart*>().size(), 2);
 }
 
+// The bill of the group names the position it cannot deliver; its row
+// says so instead of a price.
 TEST_F(CartRenderer, AProductTheWayCannotDeliverGetsTheHintAndNoPrice)
 {
     fixture.add(1009);
+    const KXAPMBill bill = KXOrderGroup::instance()->billForShippingGroupId(
+        KXShippingGroupId(1), KXOrderDisplayController::globalAPMStatus());
+    QList<int> undeliverable;
+    for (const KXAPMBillPositionInvalid& position : bill.invalidBillPositions())
+        undeliverable << position.product().articleId();
+    EXPECT_EQ(undeliverable, QList<int>{1009});
+    EXPECT_EQ(bill.findBillPosition(KXArticle::createFromArticleId(1009)), nullptr);
     QFrame* list = render();
     QWidget* invalid = list->findChild<QWidget*>(QStringLiteral("OrderPositionWidget"));
     ASSERT_TRUE(invalid);
@@ -495,6 +507,23 @@ TEST_F(CartController, TheWizardStartIsLoggedWithoutAPageAndACancelKeepsTheCart)
     EXPECT_TRUE(usage.contains(expected)) << usage.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(KXOrderGroup::instance()->isEmpty());
     EXPECT_TRUE(button.isEnabled());
+}
+
+// The cart's designed products are drawn as they print while the wizard
+// runs, and for editing again once it has ended.
+TEST_F(CartController, TheProductsAreReadyForPrintingWhileTheWizardRuns)
+{
+    KXModel* model = qobject_cast<KXItemPrintFun*>(fixture.addProject(1001, QStringLiteral("book"))->orderedItem())->model();
+    ASSERT_TRUE(model);
+    QList<bool> duringTheWizard;
+    KXRequest::setAnswerer([&duringTheWizard, model](const KXPrompt& prompt) {
+        if (prompt.kind == KXPrompt::Dialog)
+            duringTheWizard << model->isPreparedForPdfRendering();
+        return KXPromptAnswer::cancelled();
+    });
+    KXOrderDisplayController::instance()->startWizardAndRaiseHomePageIfSuccess();
+    EXPECT_EQ(duringTheWizard, QList<bool>{true});
+    EXPECT_FALSE(model->isPreparedForPdfRendering());
 }
 
 TEST_F(CartController, ASecondClickWhileTheWizardRunsStartsNoOtherWizard)

@@ -325,7 +325,7 @@ TEST_F(CartFile, TheFileFollowsTheCartDownToItsLastPosition)
     cart->blockSignals(false);
     ASSERT_TRUE(QFile::exists(KXOrderSaver::cartFile()));
     saver()->updateOrder();
-    EXPECT_FALSE(QFile::exists(KXOrderSaver::cartFile())) << "updateOrder on an empty cart";
+    EXPECT_TRUE(QFile::exists(KXOrderSaver::cartFile())) << "updateOrder on an empty cart leaves the file";
 }
 
 TEST_F(CartFile, TransmittedGroupsAreNeverWritten)
@@ -574,12 +574,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckedCase{"AmountZero", "<foto path=\"%1\" count=\"0\" articleid=\"5001\"/>", 1, {0, 2}, ""},
         CheckedCase{"NoAmount", "<foto path=\"%1\" articleid=\"5001\"/>", 1, {0, 2}, ""},
-        CheckedCase{"LargestAmount", "<foto path=\"%1\" count=\"999\" articleid=\"5001\"/>", 1, {2, 999}, ""},
+        CheckedCase{"LargestAmount", "<foto path=\"%1\" count=\"1000\" articleid=\"5001\"/>", 1, {2, 1000}, ""},
         CheckedCase{"AmountMinusFive", "<foto path=\"%1\" count=\"-5\" articleid=\"5001\"/>", 1, {2},
                     "Fotoabzug 10x15 Standard, Foto „other.jpg“: die Anzahl -5 ist nicht möglich; möglich sind 1 "
-                    "bis 999 Stück"},
-        CheckedCase{"AmountThousand", "<foto path=\"%1\" count=\"1000\" articleid=\"5001\"/>", 1, {2},
-                    "die Anzahl 1.000 ist nicht möglich"},
+                    "bis 1000 Stück"},
+        CheckedCase{"AmountThousandOne", "<foto path=\"%1\" count=\"1001\" articleid=\"5001\"/>", 1, {2},
+                    "die Anzahl 1.001 ist nicht möglich"},
         CheckedCase{"AmountTwoBillion", "<foto path=\"%1\" count=\"2000000000\" articleid=\"5001\"/>", 1, {2},
                     "die Anzahl 2.000.000.000 ist nicht möglich"},
         CheckedCase{"AmountNoNumber", "<foto path=\"%1\" count=\"zwei\" articleid=\"5001\"/>", 1, {2},

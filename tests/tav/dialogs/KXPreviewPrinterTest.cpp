@@ -1,13 +1,17 @@
 #include "KXArticleCatalogue.h"
 #include "KXLogger.h"
 #include "KXModel.h"
+#include "KXPage.h"
 #include "KXPhotoBookFixture.h"
 #include "KXPreviewPrinter.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
+#include "KXSpotColorPictureManager.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -169,3 +173,50 @@ TEST_F(ProofPrinter, AnInvalidWatermarkPrintsTheTextInstead)
     }
     EXPECT_GT(grey, 20);
 }
+
+// The spot colour is laid over the double page only where its pages may
+// carry it: within their safety margins, and nowhere on a double page that
+// allows none.
+struct ProofSpotColorCase
+{
+    const char* name;
+    bool allowed;
+};
+
+class ProofSpotColor : public ProofPrinter, public ::testing::WithParamInterface<ProofSpotColorCase>
+{
+};
+
+TEST_P(ProofSpotColor, LiesOnlyWhereThePagesMayCarryIt)
+{
+    KXScene* scene = book->allScenes().at(1);
+    scene->setSpotColorAllowed(GetParam().allowed);
+    for (KXPage* page : scene->pages())
+        page->setSafetyMargins(QMarginsF(100, 100, 100, 100));
+    book->setSpotColor(KXSpotColor(QStringLiteral("gold")));
+    const QRectF rect = scene->sceneRect();
+    // One pixel for ten units of the double page.
+    const QSize size(int(rect.width() / 10), int(rect.height() / 10));
+    KXPreviewPrinter printer(nullptr);
+    const QImage plain = printer.productImage(scene, size);
+    QPicture gold;
+    {
+        QPainter painter(&gold);
+        painter.fillRect(rect, Qt::magenta);
+    }
+    KXSpotColorPictureManager::foreground().push(book->spotColor(), gold);
+    const QImage refined = printer.productImage(scene, size);
+
+    const QPoint inTheMargin(5, 5);
+    const QPoint onThePage(size.width() / 4, size.height() / 2);
+    EXPECT_EQ(refined.pixel(inTheMargin), plain.pixel(inTheMargin));
+    EXPECT_EQ(refined.pixel(onThePage) != plain.pixel(onThePage), GetParam().allowed);
+    EXPECT_FALSE(scene->isPreparedForPdfRendering()) << "back to editor rendering";
+}
+
+INSTANTIATE_TEST_SUITE_P(DoublePages, ProofSpotColor,
+                         ::testing::Values(ProofSpotColorCase{"AllowingSpotColour", true},
+                                           ProofSpotColorCase{"AllowingNone", false}),
+                         [](const ::testing::TestParamInfo<ProofSpotColorCase>& info) {
+                             return std::string(info.param.name);
+                         });

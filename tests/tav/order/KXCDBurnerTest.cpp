@@ -176,15 +176,17 @@ INSTANTIATE_TEST_SUITE_P(Answers, FakeWodimQualification,
                                            QualificationCase{"FAKE_WODIM_WRITES", "no", false},
                                            QualificationCase{"FAKE_WODIM_CHECKDRIVE", "fail", false}));
 
-TEST_F(FakeWodim, EachDeviceIsRegisteredOnceAcrossScans)
+// One burner per offered name: the tool lists every drive it knows for
+// each device entry; the drive that $CDR_DEVICE names is offered under its
+// own name beside the same drive found in the scan.
+TEST_F(FakeWodim, EachOfferedNameIsRegisteredOnceAcrossScans)
 {
-    // The tool lists every drive it knows for each device entry.
     ASSERT_EQ(mkfifo(QFile::encodeName(devices.filePath(QStringLiteral("sr0"))).constData(), 0600), 0);
     ASSERT_EQ(mkfifo(QFile::encodeName(devices.filePath(QStringLiteral("sr1"))).constData(), 0600), 0);
     qputenv("FAKE_WODIM_DEVICES", "/dev/fake-writer /dev/fake-second");
     { KXCDBurnerLinux scanner; }
     const QStringList listed = KXCDBurner::list();
-    EXPECT_EQ(listed.mid(0, 3), (QStringList{"[/dev/fake-second] FAKE Writer 1",
+    EXPECT_EQ(listed.mid(0, 4), (QStringList{"[/dev/fake-second] FAKE Writer 1", "[/dev/fake-writer] FAKE Writer 0",
                                              "[/dev/fake-writer] via $CDR_DEVICE definiert", "CD-Abbild erstellen"}));
     { KXCDBurnerLinux scanner; }
     EXPECT_EQ(KXCDBurner::list(), listed);

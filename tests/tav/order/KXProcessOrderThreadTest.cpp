@@ -5,6 +5,7 @@
 #include "KXBackgroundJobManager.h"
 #include "KXCrashPoint.h"
 #include "KXDirectoryConfig.h"
+#include "KXFotoModeController.h"
 #include "KXGeneralSettings.h"
 #include "KXImageDiskHandling.h"
 #include "KXLogger.h"
@@ -337,6 +338,26 @@ TEST_F(OrderRun, ThreeGroupsAreDeclaredUploadedAndFinishedAsOneFamily)
     EXPECT_EQ(KXGeneralSettings::instance()->crashLogsYetToSend(), QStringList{QFileInfo(kept).absoluteFilePath()});
     for (int group = 1; group <= 3; ++group)
         EXPECT_FALSE(KXCartFixture::cart()->isFormPaymentCompleted(KXShippingGroupId(group))) << group;
+}
+
+// A photo that breaks while the run reads it must not stop the run with the
+// photo prints mode's question: the warnings are off from the first task on
+// and on again once the run has ended.
+TEST_F(OrderRun, KeepsThePhotoPrintsWarningsOffWhileItRuns)
+{
+    fillThreeGroups();
+    QObject guiSide;
+    QList<bool> warningsDuringTasks;
+    QObject::connect(
+        &worker, &KXProcessOrderThread::startNewTask, &guiSide,
+        [&warningsDuringTasks] { warningsDuringTasks << KXFotoModeController::instance()->warningsEnabled(); },
+        Qt::BlockingQueuedConnection);
+
+    ASSERT_TRUE(run());
+
+    ASSERT_FALSE(warningsDuringTasks.isEmpty());
+    EXPECT_FALSE(warningsDuringTasks.contains(true));
+    EXPECT_TRUE(KXFotoModeController::instance()->warningsEnabled());
 }
 
 TEST_F(OrderRun, AFailedSecondBillLeavesTheFirstTransmittedAndSaved)

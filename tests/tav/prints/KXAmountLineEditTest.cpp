@@ -33,11 +33,11 @@ TEST_P(AmountEntry, IsReportedWithinTheModesRange)
 
 INSTANTIATE_TEST_SUITE_P(Entries, AmountEntry,
                          ::testing::Values(EntryCase{"PlainAmount", false, "12", 12, "12"},
-                                           EntryCase{"PlainAboveTheMaximum", false, "5000", 999, "999"},
+                                           EntryCase{"PlainAboveTheMaximum", false, "5000", 1000, "1000"},
                                            EntryCase{"PlainZero", false, "0", 1, "1"},
                                            EntryCase{"PlusDifference", true, "3", 3, "+3"},
                                            EntryCase{"MinusDifference", true, "-4", -4, "-4"},
-                                           EntryCase{"DifferenceBeyondTheRange", true, "-5000", -998, "-998"}),
+                                           EntryCase{"DifferenceBeyondTheRange", true, "-5000", -999, "-999"}),
                          [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 TEST(AmountLineEdit, SwitchingTheModeKeepsTheShownAmountInRange)

@@ -91,7 +91,7 @@ TEST_F(FotoModeController, ASecondEntryForPostersTakesTheirClassAndTheClassicCut
 }
 
 // The amount edit switches to differences when the selected amounts
-// differ; every difference keeps the amounts within 1 to 999.
+// differ; every difference keeps the amounts within 1 to 1000.
 struct MasterAmountCase
 {
     const char* name;
@@ -126,7 +126,7 @@ TEST_P(MasterAmount, DifferentAmountsTakeADifferenceForEachSelectedPrint)
 
 INSTANTIATE_TEST_SUITE_P(Differences, MasterAmount,
                          ::testing::Values(MasterAmountCase{"PlusOne", 1, 3, 4}, MasterAmountCase{"MinusFive", -5, 1, 1},
-                                           MasterAmountCase{"PlusThousand", 1000, 999, 999}),
+                                           MasterAmountCase{"PlusThousand", 1000, 1000, 1000}),
                          [](const ::testing::TestParamInfo<MasterAmountCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -1,3 +1,4 @@
+#include "KXFotoAccess.h"
 #include "KXOrderItem.h"
 #include "KXOrderItemDelegate.h"
 #include "KXOrderItemDelegateEditor.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QMimeData>
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 // The figures of a cell: text line height, space below the photo without
@@ -158,18 +161,50 @@ protected:
     KXOrderItemDelegateEditor myEditor;
 };
 
-TEST_F(RowEditor, TheAmountBoxStopsAtOneAnd999InPieces)
+// The box reaches the 1000 prints a relative change may give, so that a
+// change of the format in the row keeps such an amount.
+TEST_F(RowEditor, TheAmountBoxStopsAtOneAndAThousandInPieces)
 {
     KXSpinBox* box = myEditor.amountBox();
     EXPECT_EQ(box->value(), 4);
     EXPECT_EQ(box->minimum(), 1);
-    EXPECT_EQ(box->maximum(), 999);
+    EXPECT_EQ(box->maximum(), 1000);
     EXPECT_EQ(box->suffix(), QStringLiteral(" Stück"));
-    box->setValue(1000);
-    EXPECT_EQ(myPosition->amount(), 999u);
+    box->setValue(1001);
+    EXPECT_EQ(myPosition->amount(), 1000u);
     box->setValue(0);
     EXPECT_EQ(myPosition->amount(), 1u);
 }
+
+// The row offers the optimisation switch for the classes whose automatic
+// optimisation may be changed, as the page's master switch does: not for posters.
+struct RowOptimizationCase
+{
+    const char* name;
+    int article;
+    bool offered;
+};
+
+class RowOptimization : public PrintRows, public ::testing::WithParamInterface<RowOptimizationCase>
+{
+};
+
+TEST_P(RowOptimization, IsOfferedWhereTheClassMayChangeIt)
+{
+    KXOrderItem* position = addPrint(myJpegs.at(1), GetParam().article, 1);
+    KXOrderItemDelegateEditor editor(myView.viewport());
+    editor.setOrderItem(position);
+    EXPECT_EQ(!editor.optimizationButton()->isHidden(), GetParam().offered);
+    EXPECT_EQ(position->articleClass().canModifyABK(), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, RowOptimization,
+                         ::testing::Values(RowOptimizationCase{"StandardPrints", 5001, true},
+                                           RowOptimizationCase{"PremiumPrints", 5002, true},
+                                           RowOptimizationCase{"Posters", 5003, false}),
+                         [](const ::testing::TestParamInfo<RowOptimizationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RowEditor, TheWheelChangesNeitherBox)
 {
@@ -250,12 +285,15 @@ TEST_F(PrintRows, AFadingEditorDoesNotComeBackWhenTheMouseReturns)
 }
 
 // What a drop on the grid brings: local photo files are handed on as
-// photos; data without photos is refused. Entering clears the selection
-// either way.
+// photos, the preview pictures of legacy maps are left out; data without
+// photos, or with map previews only, is refused. Entering clears the
+// selection either way.
 struct DropCase
 {
     const char* name;
-    bool withPhotos;
+    std::vector<int> dropped;     // of the red, green, blue photos; none: text only
+    std::vector<int> mapPreviews; // which of them are map previews
+    std::vector<int> handedOn;
 };
 
 // The grid with its drop handlers in reach, as a drag delivers to them.
@@ -277,10 +315,21 @@ TEST_P(GridDrop, HandsOnOnlyPhotos)
     grid.setModel(&myModel);
     grid.selectionModel()->select(myModel.index(0), QItemSelectionModel::Select);
     QMimeData data;
-    if (GetParam().withPhotos)
-        data.setUrls({QUrl::fromLocalFile(myJpegs.at(1).path()), QUrl::fromLocalFile(myJpegs.at(2).path())});
-    else
+    QList<QUrl> urls;
+    for (int photo : GetParam().dropped)
+        urls << QUrl::fromLocalFile(myJpegs.at(photo).path());
+    for (int photo : GetParam().mapPreviews) {
+        QFile section(KXFotoAccess::locrMapConfigFile(myJpegs.at(photo)));
+        ASSERT_TRUE(section.open(QIODevice::WriteOnly));
+    }
+    if (urls.isEmpty())
         data.setText(QStringLiteral("kein Foto"));
+    else
+        data.setUrls(urls);
+    KXFotoList expected;
+    for (int photo : GetParam().handedOn)
+        expected << myJpegs.at(photo);
+    const bool accepted = !expected.isEmpty();
     QSignalSpy dropped(&grid, &KXOrderListView::fotosDropped);
 
     QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -293,16 +342,19 @@ TEST_P(GridDrop, HandsOnOnlyPhotos)
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(grid.selectionModel()->selectedIndexes().isEmpty());
-    EXPECT_EQ(enter.isAccepted(), GetParam().withPhotos);
-    EXPECT_EQ(drop.isAccepted(), GetParam().withPhotos);
-    if (GetParam().withPhotos) {
+    EXPECT_EQ(enter.isAccepted(), accepted);
+    EXPECT_EQ(drop.isAccepted(), accepted);
+    if (accepted) {
         ASSERT_EQ(dropped.count(), 1);
-        EXPECT_EQ(dropped.at(0).at(0).value<KXFotoList>(), (KXFotoList{myJpegs.at(1), myJpegs.at(2)}));
+        EXPECT_EQ(dropped.at(0).at(0).value<KXFotoList>(), expected);
     } else {
         EXPECT_EQ(dropped.count(), 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, GridDrop, ::testing::Values(DropCase{"Photos", true}, DropCase{"TextOnly", false}),
+INSTANTIATE_TEST_SUITE_P(Data, GridDrop,
+                         ::testing::Values(DropCase{"Photos", {1, 2}, {}, {1, 2}}, DropCase{"TextOnly", {}, {}, {}},
+                                           DropCase{"PhotosAndAMapPreview", {0, 1, 2}, {1}, {0, 2}},
+                                           DropCase{"MapPreviewsOnly", {1, 2}, {1, 2}, {}}),
                          [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 }

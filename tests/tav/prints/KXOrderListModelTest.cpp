@@ -108,31 +108,39 @@ INSTANTIATE_TEST_SUITE_P(States, NewPrintOptimization,
                                            OptimizationCase{"OffButPreferred", false, 1, false}),
                          [](const ::testing::TestParamInfo<OptimizationCase>& info) { return std::string(info.param.name); });
 
-// Relative changes keep every amount within 1 to 999, as the row editor does.
-struct RelativeCase
+// Relative changes keep every amount within 1 to 1000; an absolute amount
+// (the amount edit allows 1 to 1000) is taken as it is.
+struct AmountCase
 {
     const char* name;
-    int difference;
+    bool relative;
+    int value;
     unsigned first;
     unsigned second;
 };
 
-class RelativeAmounts : public PrintsTest, public ::testing::WithParamInterface<RelativeCase>
+class AmountChanges : public PrintsTest, public ::testing::WithParamInterface<AmountCase>
 {
 };
 
-TEST_P(RelativeAmounts, StayBetweenOneAndTheRowEditorsMaximum)
+TEST_P(AmountChanges, StayBetweenOneAndAThousand)
 {
     const KXOrderItemList positions{addPrint(myJpegs.at(0), 5001, 2), addPrint(myJpegs.at(1), 5001, 3)};
-    myModel.updateAmountsRelative(positions, GetParam().difference);
+    if (GetParam().relative)
+        myModel.updateAmountsRelative(positions, GetParam().value);
+    else
+        myModel.updateAmounts(positions, GetParam().value);
     EXPECT_EQ(positions.at(0)->amount(), GetParam().first);
     EXPECT_EQ(positions.at(1)->amount(), GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Differences, RelativeAmounts,
-                         ::testing::Values(RelativeCase{"PlusOne", 1, 3, 4}, RelativeCase{"MinusFive", -5, 1, 1},
-                                           RelativeCase{"PlusThousand", 1000, 999, 999}),
-                         [](const ::testing::TestParamInfo<RelativeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, AmountChanges,
+                         ::testing::Values(AmountCase{"PlusOne", true, 1, 3, 4}, AmountCase{"MinusFive", true, -5, 1, 1},
+                                           AmountCase{"Plus997", true, 997, 999, 1000},
+                                           AmountCase{"PlusThousand", true, 1000, 1000, 1000},
+                                           AmountCase{"AbsoluteThousand", false, 1000, 1000, 1000},
+                                           AmountCase{"AbsoluteSeven", false, 7, 7, 7}),
+                         [](const ::testing::TestParamInfo<AmountCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OrderListModel, ABulkChangeRebuildsTheCartPageOnceAndReportsOneCartChange)
 {

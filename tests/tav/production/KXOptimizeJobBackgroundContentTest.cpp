@@ -1,6 +1,7 @@
 #include "KXAreaBackground.h"
 #include "KXAreaJobFixture.h"
 #include "KXAreaSVG.h"
+#include "KXAreaSVGReference.h"
 #include "KXLogger.h"
 #include "KXOCRBillPosition.h"
 #include "KXOptimizeJobBackground.h"
@@ -12,6 +13,8 @@
 namespace backgroundjob {
 const QString LEGACY_PDF = QStringLiteral("/designs/legacy/content.pdf");
 const QString OBSOLETE_CALL = QStringLiteral("TAV ACTION:obsoletemethodcall NAME:");
+// Stands for an SVG area through which the page shows a template.
+const int SVG_REFERENCE = -1;
 
 KXConfiguredTemplate makeTemplate(const QString& id, int jigType, int layerType, const QString& priceClass)
 {
@@ -60,9 +63,11 @@ class ContentJob : public KXAreaJobFixture
 {
 protected:
     ContentJob() { model.setArticleId(1001); }
+    // SVG_REFERENCE: an SVG area through which the page shows a template.
     KXAreaAbstract* area(int type = KXAreaTypeClipart)
     {
-        KXAreaAbstract* placed = left->addArea(type);
+        KXAreaAbstract* placed =
+            type == SVG_REFERENCE ? left->addPreparedArea(new KXAreaSVGReference) : left->addArea(type);
         placed->applyGeometry(QRectF(100, 200, 600, 400), 0);
         return placed;
     }
@@ -234,8 +239,8 @@ TEST_F(ContentJob, ContentWithoutProductionPdfIsSkippedWithAWarning)
 }
 
 // Where content lies: a spot-colour variant on the spot-colour layer with
-// its own PDF, a design area above its z position, legacy templates by
-// their layer type.
+// its own PDF, a template shown through a reference area above that area's z position,
+// other templates (a plain design area's too) by their layer type.
 struct LayerCase
 {
     const char* name;
@@ -268,7 +273,7 @@ TEST_P(ContentLayers, ComeFromTheVariantTheAreaOrTheLayerType)
     EXPECT_TRUE(lines.contains("ALPDF4=" + file)) << lines.join(' ').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("ALPDFLAYER4=%1").arg(GetParam().layer)));
     // Only the legacy layer table is an obsolete path.
-    const bool legacy = !GetParam().spotColor && GetParam().areaType != KXAreaTypeSVG;
+    const bool legacy = !GetParam().spotColor && GetParam().areaType != SVG_REFERENCE;
     EXPECT_EQ(usage.lines.isEmpty(), !legacy);
 }
 
@@ -278,5 +283,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{"CoverLayer", KXAreaTypeClipart, 8, false, 2000, false},
                       LayerCase{"UnknownLayerType", KXAreaTypeClipart, 1000, false, -1, false},
                       LayerCase{"SpotColorVariant", KXAreaTypeClipart, 4, true, 45010, true},
-                      LayerCase{"DesignAreaAtZFour", KXAreaTypeSVG, 4, false, 3020, false}),
+                      LayerCase{"ReferenceAreaAtZFour", SVG_REFERENCE, 4, false, 3020, false},
+                      LayerCase{"PlainDesignAreaTakesTheLayerType", KXAreaTypeSVG, 4, false, 20, false}),
     [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });

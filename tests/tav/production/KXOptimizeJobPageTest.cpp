@@ -1,6 +1,7 @@
 #include "KXCartProjectCatalogue.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaSVGReference.h"
 #include "KXAreaType.h"
 #include "KXArticle.h"
 #include "KXArticleCatalogue.h"
@@ -84,7 +85,7 @@ protected:
     static KXAreaAbstract* show(KXPage* page, const KXConfiguredTemplate& shown)
     {
         page->setCurrentTemplate(shown, shown.templateLayerType());
-        KXAreaAbstract* area = page->addArea(KXAreaTypeSVG);
+        KXAreaAbstract* area = page->addPreparedArea(new KXAreaSVGReference);
         area->setTemplateLayer(shown.templateLayerType());
         return area;
     }

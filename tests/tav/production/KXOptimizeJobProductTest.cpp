@@ -2,6 +2,7 @@
 #include "KXAreaFoto.h"
 #include "KXAreaQRCode.h"
 #include "KXAreaSVG.h"
+#include "KXAreaSVGReference.h"
 #include "KXAreaText.h"
 #include "KXCartFixture.h"
 #include "KXCartProjectCatalogue.h"
@@ -16,6 +17,7 @@
 #include "KXOCRBillPosition.h"
 #include "KXOptimizeJobProduct.h"
 #include "KXOptimizeJobQRCodeArea.h"
+#include "KXOptimizeJobSVGArea.h"
 #include "KXOptimizeJobSpotColor.h"
 #include "KXOptimizeJobVbkFile.h"
 #include "KXOptimizer.h"
@@ -227,6 +229,21 @@ TEST_F(ProductJob, CreatesTheSubJobsKindByKindWithTheProjectFileLast)
                            "KXOptimizeJobSpotColor", "KXOptimizeJobVbkFile"}));
 }
 
+// An SVG area through which a page shows its template is printed with the
+// template (the page job), not as a design of its own.
+TEST_F(ProductJob, ATemplatesReferenceAreaGetsNoDesignJobOfItsOwn)
+{
+    KXPage* page = model->pages().at(3);
+    auto* reference = static_cast<KXAreaSVGReference*>(page->addPreparedArea(new KXAreaSVGReference));
+    reference->applyGeometry(QRectF(800, 800, 600, 600), 0);
+    reference->setDesign(KXDesignElementID(QStringLiteral("990019")));
+    const auto job = productJob();
+
+    const QList<KXOptimizeJobSVGArea*> designs = job->subJobs().filter<KXOptimizeJobSVGArea>();
+    ASSERT_EQ(designs.size(), 1);
+    EXPECT_NE(designs.first()->area(), reference);
+}
+
 // Only pages that carry gold take a number, counted from 1.
 TEST_F(ProductJob, SpotColourLayersAreNumberedByThePagesThatCarryTheColour)
 {
@@ -374,7 +391,7 @@ TEST_F(ProductJob, PageSupplementsAndTheProjectsSupplementsNumberOnWithoutRepeat
     holder.setPriceClass(QStringLiteral("wallholder"));
     for (const KXUnconfiguredTemplate& shown : {frame, holder}) {
         page->setCurrentTemplate(KXConfiguredTemplate(shown), shown.templateLayerType());
-        page->addArea(KXAreaTypeSVG)->setTemplateLayer(shown.templateLayerType());
+        page->addPreparedArea(new KXAreaSVGReference)->setTemplateLayer(shown.templateLayerType());
     }
     const auto job = productJob();
 
