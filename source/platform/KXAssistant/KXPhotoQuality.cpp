@@ -1,6 +1,5 @@
 #include "KXPhotoQuality.h"
 
-#include <QColor>
 #include <QImageReader>
 
 #include <algorithm>
@@ -43,6 +42,18 @@ double clamped(double value)
 float rating(double share)
 {
     return float(std::max(-1.0, std::min(1.0, 2.0 * clamped(share) - 1.0)));
+}
+
+// The hue in degrees (0..359) of a colour that is not grey.
+int hueOf(int red, int green, int blue, int high, int low)
+{
+    const double range = high - low;
+    double hue = high == red     ? 60.0 * (green - blue) / range
+                 : high == green ? 120.0 + 60.0 * (blue - red) / range
+                                 : 240.0 + 60.0 * (red - green) / range;
+    if (hue < 0.0)
+        hue += 360.0;
+    return std::min(359, int(hue));
 }
 
 struct Luma
@@ -163,19 +174,21 @@ KXPhotoQuality KXPhotoQuality::measure(const QImage& image)
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(small.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            const QColor colour(line[x]);
-            const double value = 0.299 * colour.red() + 0.587 * colour.green() + 0.114 * colour.blue();
+            const int red = qRed(line[x]);
+            const int green = qGreen(line[x]);
+            const int blue = qBlue(line[x]);
+            const double value = 0.299 * red + 0.587 * green + 0.114 * blue;
             brightness += value;
             brightnessSquares += value * value;
-            const int burntChannels = (colour.red() >= BURNT) + (colour.green() >= BURNT) + (colour.blue() >= BURNT);
+            const int burntChannels = (red >= BURNT) + (green >= BURNT) + (blue >= BURNT);
             burnt += value >= BURNT || burntChannels >= 2 ? 1 : 0;
             black += value <= BLACK ? 1 : 0;
-            const int high = std::max({colour.red(), colour.green(), colour.blue()});
-            const int low = std::min({colour.red(), colour.green(), colour.blue()});
+            const int high = std::max({red, green, blue});
+            const int low = std::min({red, green, blue});
             const double s = high > 0 ? 255.0 * (high - low) / high : 0.0;
             saturation += s;
             if (high > low)
-                hues[size_t(std::max(0, colour.hsvHue()) * HUE_BINS / 360)] += s;
+                hues[size_t(hueOf(red, green, blue, high, low) * HUE_BINS / 360) % HUE_BINS] += s;
         }
     }
     const double pixels = std::max(1.0, double(w) * double(h));
