@@ -53,16 +53,19 @@ KXPhotoAnalysis KXPhotoAnalyser::analyse(const QString& path)
         facts.width = image.width();
         facts.height = image.height();
     }
-    // Quality and print from a smaller copy still; faces need the larger one.
+    // Sharpness and grain from the copy as decoded; colours and print from a smaller one.
+    const KXPhotoQuality quality = KXPhotoQuality::measure(image);
+    facts.analysed = quality.isValid();
+    facts.sharpness = quality.sharpness();
+    facts.exposure = quality.exposure();
+    facts.noise = quality.noise();
+    facts.clarity = quality.clarity();
+    facts.aesthetics = quality.aestheticsScore();
+    facts.ratings = quality.ratings();
     const QImage small = std::max(image.width(), image.height()) > KXPhotoQuality::MEASURED_SIDE
                              ? image.scaled(KXPhotoQuality::MEASURED_SIDE, KXPhotoQuality::MEASURED_SIDE,
                                             Qt::KeepAspectRatio, Qt::SmoothTransformation)
                              : image;
-    const KXPhotoQuality quality = KXPhotoQuality::measure(small);
-    facts.analysed = quality.isValid();
-    facts.sharpness = quality.sharpness();
-    facts.exposure = quality.exposure();
-    facts.aesthetics = quality.aestheticsScore();
     facts.featurePrint = KXFeaturePrint::of(small);
     facts.faces = KXFaceDetector::detect(image);
     return facts;

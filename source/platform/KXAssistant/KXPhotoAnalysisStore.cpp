@@ -10,8 +10,9 @@
 
 namespace {
 const quint32 MAGIC = 0x4b58504eu;
-// Raised whenever the record's fields change: older records are analysed anew.
-const quint16 VERSION = 1;
+// Raised whenever the record's fields or what the analysis measures change:
+// older records are analysed anew.
+const quint16 VERSION = 2;
 const QCryptographicHash::Algorithm CHECKSUM = QCryptographicHash::Sha1;
 // A record is a few kilobytes; anything far larger is no record of ours.
 const qint64 LARGEST_RECORD = 1 << 20;
@@ -23,7 +24,10 @@ QByteArray payloadOf(const QString& path, qint64 modifiedMs, qint64 size, const 
     out.setVersion(QDataStream::Qt_5_15);
     out << MAGIC << VERSION << path << modifiedMs << size;
     out << qint32(a.width) << qint32(a.height) << a.takenMs << qint32(a.rating) << a.hasPosition << a.latitude
-        << a.longitude << a.analysed << a.sharpness << a.exposure << a.aesthetics << a.featurePrint << a.faces;
+        << a.longitude << a.analysed << a.sharpness << a.exposure << a.noise << a.clarity << a.aesthetics;
+    const KXAestheticRatings& r = a.ratings;
+    out << r.colorHarmony << r.depthOfField << r.goodLighting << r.interestingContent << r.objectEmphasis
+        << r.vividColors << a.featurePrint << a.faces;
     return bytes;
 }
 }
@@ -71,7 +75,10 @@ bool KXPhotoAnalysisStore::recall(const QString& path, KXPhotoAnalysis* analysis
     qint32 height = 0;
     qint32 rating = 0;
     in >> width >> height >> a.takenMs >> rating >> a.hasPosition >> a.latitude >> a.longitude >> a.analysed
-        >> a.sharpness >> a.exposure >> a.aesthetics >> a.featurePrint >> a.faces;
+        >> a.sharpness >> a.exposure >> a.noise >> a.clarity >> a.aesthetics;
+    KXAestheticRatings& r = a.ratings;
+    in >> r.colorHarmony >> r.depthOfField >> r.goodLighting >> r.interestingContent >> r.objectEmphasis
+        >> r.vividColors >> a.featurePrint >> a.faces;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return false;
     a.id = path;

@@ -5,6 +5,7 @@
 #include "KXFotiliModel.h"
 
 #include <QImageReader>
+#include <QSet>
 #include <QtMath>
 
 #include <algorithm>
@@ -201,6 +202,19 @@ QList<KXFotoList> KXAutoBookRankingController::pagePlan(int pageCount, int maxPe
     return pages;
 }
 
+QHash<QString, QString> KXAutoBookRankingController::momentsOfPhotos() const
+{
+    QHash<QString, QString> moments;
+    if (!myBookModel)
+        return moments;
+    const KXFotiliFotoListModel* list = myBookModel->fotoListModel();
+    const KXFotoList all = list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false);
+    const KXBookSelection::Result& selection = selectionOf(factsOf(all));
+    for (int i = 0; i < all.size() && i < selection.choices.size(); ++i)
+        moments.insert(all.at(i).path(), selection.choices.at(i).sceneId);
+    return moments;
+}
+
 int KXAutoBookRankingController::defaultFotoCount() const
 {
     if (!myBookModel)
@@ -217,9 +231,18 @@ int KXAutoBookRankingController::defaultFotoCount() const
     // count at the library's floor judges nothing (too few photos it could take).
     const KXFotoList candidates = list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false);
     const KXBookSelection::Result& selection = selectionOf(factsOf(candidates));
-    if (selection.recommendedCount <= selection.leastRecommendedCount)
-        return forPages;
-    return qMin(forPages, qMax(smallSet, selection.recommendedCount));
+    int moments = selection.recommendedCount;
+    if (moments <= selection.leastRecommendedCount) {
+        // The floor judges nothing; the moments are the scenes of the photos
+        // that stand for their bursts (a blurred or dark second shot does not).
+        QSet<QString> scenes;
+        for (const KXBookSelection::Choice& choice : selection.choices) {
+            if (choice.representsSeries)
+                scenes << choice.sceneId;
+        }
+        moments = scenes.size();
+    }
+    return qMin(forPages, qMax(smallSet, moments));
 }
 
 bool KXAutoBookRankingController::tag(int count)

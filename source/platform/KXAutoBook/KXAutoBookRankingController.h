@@ -24,7 +24,9 @@ class KXFotoSafeContainer;
 // photos than the smallest book takes at the fewest photos per page) goes
 // in whole; a larger one gets as many photos as the user asked for, or as
 // many as the book's pages take at the middle of the photos-per-page
-// range, but no more than the library recommends for its scenes.
+// range, but no more than there are moments worth a photo: the library's
+// recommendation for its scenes, or, where it gives only its floor, the
+// scenes of the photos that stand for their bursts.
 // The facts of the photos come from the facts source: the photo analysis
 // where the program sets one, else only what the list model read of the
 // files.
@@ -51,6 +53,9 @@ public:
     KXFoto coverFoto() const;
     // The tagged photos on the pages of a book of pageCount pages, in capture order.
     QList<KXFotoList> pagePlan(int pageCount, int maxPerPage) const;
+    // The moment that each photo of the list shows, by path: its scene as
+    // the selection found it, so that shots of one moment share it.
+    QHash<QString, QString> momentsOfPhotos() const;
 
     KXFotiliModel* bookModel() const { return myBookModel; }
     KXFotoSafeContainer* safeContainer() const { return mySafeContainer; }

@@ -12,6 +12,8 @@
 #include "KXPage.h"
 #include "KXPageList.h"
 #include "KXProgressDialogController.h"
+#include "KXScene.h"
+#include "KXSeparatedShots.h"
 
 namespace {
 // The map takes the page within this share of its shorter side.
@@ -125,6 +127,17 @@ bool KXMacroBuildBook::doCoreAction()
     // Pages the photos do not reach are emptied of photos too.
     while (groups.size() < photoPages)
         groups << KXFotoList();
+    if (myRanking) {
+        QVector<int> doublePageOf;
+        QHash<const KXScene*, int> numbers;
+        for (int i = 0; i < photoPages && i < numbered.size(); ++i) {
+            const KXScene* scene = numbered.at(i)->scene();
+            if (!numbers.contains(scene))
+                numbers.insert(scene, numbers.size());
+            doublePageOf << numbers.value(scene);
+        }
+        KXSeparatedShots::separate(groups, doublePageOf, myRanking->momentsOfPhotos());
+    }
     const KXIntRange range(1, photoPages);
     KXMacroApplyStyle apply(style, product, myProgress, range, -1, KXFotosForScenePack(groups, false), 0);
     apply.setSelectedUsingSpotColor(myBookModel->spotColor());

@@ -16,19 +16,31 @@ float bounded(double value)
     return std::isfinite(value) ? float(std::max(0.0, std::min(1.0, value))) : 0.0f;
 }
 
+// A rating within the library's -1..1.
+float rating(float value)
+{
+    return std::isfinite(value) ? std::max(-1.0f, std::min(1.0f, value)) : 0.0f;
+}
+
 tessel_handle faces(KXTesselScope& scope, const KXPhotoAnalysis& facts)
 {
     const libtessel_table& t = scope.t();
     const tessel_handle builder = scope.hold(t.FaceBuilder_instance());
     const tessel_handle list = scope.newList();
+    // Eyes and smile are not measured, but whether they can be seen is: a
+    // face in a blurred, dark or grainy picture shows neither, and its
+    // capture quality, which the library weighs above the aesthetics
+    // score, falls with the picture's.
+    const float seen = bounded(facts.clarity);
+    const float eyes = 0.15f + 0.8f * seen;
+    const float smile = 0.5f * seen;
     for (const QRectF& face : facts.faces) {
         const QRectF box = face.intersected(QRectF(0, 0, 1, 1));
         if (box.isEmpty())
             continue;
-        // Eyes and smile are not measured: neither counts for or against a photo.
         scope.append(list, scope.hold(t.FaceBuilder_build_fromEdges(builder, float(box.left()), float(box.top()),
                                                                     float(box.width()), float(box.height()), 1,
-                                                                    0.5f, 0.5f, 0.5f, 0.0f)));
+                                                                    eyes, eyes, smile, 0.0f)));
     }
     return list;
 }
@@ -51,8 +63,12 @@ tessel_handle vision(KXTesselScope& scope, const KXPhotoAnalysis& facts)
         print = scope.hold(t.MobileNetFeaturePrint_new(feature));
     }
     const tessel_handle score = scope.hold(t.boxFloat(bounded(facts.aesthetics)));
+    const tessel_handle ratings = scope.hold(t.AestheticsAttributes_new(
+        rating(facts.ratings.colorHarmony), rating(facts.ratings.depthOfField), rating(facts.ratings.goodLighting),
+        rating(facts.ratings.interestingContent), rating(facts.ratings.objectEmphasis),
+        rating(facts.ratings.vividColors)));
     const tessel_handle labels = scope.newList();
-    return scope.hold(t.VisionAttributes_new(score, NONE, NONE, print, faces(scope, facts), labels));
+    return scope.hold(t.VisionAttributes_new(score, ratings, NONE, print, faces(scope, facts), labels));
 }
 
 }

@@ -3,6 +3,8 @@
 #include "KXPhotoAnalysisCache.h"
 #include "KXPhotoAnalysisStore.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QPainter>
@@ -256,6 +258,21 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const QString&, const QString& record, const QString& otherRecord) {
                       QFile::remove(record);
                       QFile::copy(otherRecord, record);
+                  },
+                  true},
+        StoreCase{"RecordOfAnOlderAnalysis",
+                  [](const QString&, const QString& record, const QString&) {
+                      // The same record, whole and checked, but written by the analysis before this one.
+                      rewrite(record, [](QByteArray& bytes) {
+                          QByteArray payload = bytes.left(bytes.size() - 20);
+                          QDataStream in(payload);
+                          quint32 magic = 0;
+                          quint16 version = 0;
+                          in >> magic >> version;
+                          QDataStream out(&payload, QIODevice::ReadWrite);
+                          out << magic << quint16(version - 1);
+                          bytes = payload + QCryptographicHash::hash(payload, QCryptographicHash::Sha1);
+                      });
                   },
                   true},
         StoreCase{"RecordIsNoRecord",

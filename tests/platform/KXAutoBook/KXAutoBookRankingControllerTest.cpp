@@ -2,7 +2,9 @@
 #include "KXAutoBookTestFotos.h"
 #include "KXFotiliFotoListModel.h"
 #include "KXFotiliModel.h"
+#include "KXHolidayCollection.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -89,6 +91,27 @@ TEST_F(Ranking, ALargeSetGetsAsManyPhotosAsTheBooksPagesTakeAtTheMiddleRate)
     // 24 pages at 4.5 photos a page.
     EXPECT_EQ(list()->taggedFotos().size(), 108);
     EXPECT_EQ(myRanking.defaultFotoCount(), 108);
+}
+
+// A day of 24 moments (bursts and sharp shots with blurred twins among
+// them, 48 photos): fewer than the library's floor of its recommendation.
+// The book still takes one photo per moment, not every file.
+TEST_F(Ranking, AFewMomentsGetOnePhotoEachAndNoSecondShots)
+{
+    const KXHolidayCollection::Holiday day{{6}};
+    myRanking.setFactsSource(day.source());
+    myBook.addFotos(day.fotos());
+    ASSERT_GT(day.shots.size(), 40);
+    EXPECT_EQ(myRanking.defaultFotoCount(), 24);
+    QSet<int> bursts;
+    for (const KXFoto& foto : list()->taggedFotos()) {
+        const KXHolidayCollection::Shot& shot = day.shotOf(foto);
+        EXPECT_NE(int(shot.kind), int(KXHolidayCollection::Kind::Blurred)) << foto.path().toStdString();
+        if (shot.burst >= 0) {
+            EXPECT_FALSE(bursts.contains(shot.burst)) << foto.path().toStdString();
+            bursts << shot.burst;
+        }
+    }
 }
 
 TEST_F(Ranking, AChangedFacePreferenceAsksForARebuild)

@@ -1,0 +1,147 @@
+#include "KXAreaAbstractList.h"
+#include "KXAreaType.h"
+#include "KXFoto.h"
+#include "KXModel.h"
+#include "KXModelLoadController.h"
+#include "KXPage.h"
+#include "KXScene.h"
+#include "KXScenePictures.h"
+#include "KXTestPaths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The unattended book proposal of a trip taken as people take photos: five
+// days, each moment shot three times a second apart, sharp, blurred (the
+// camera moved) and far too dark. The book shows every day, each moment by
+// its sharp shot, hardly a spoilt shot and never two shots of one moment
+// on one double page.
+namespace {
+
+const int TRIP_DAYS = 5;
+const int MOMENTS_A_DAY = 8;
+const QSize TRIP_SHOT(1800, 1350);
+
+enum class Shot { Sharp, Blurred, Dark };
+
+struct TripPhoto
+{
+    QString name;
+    int day;
+    int moment; // numbered through the trip
+    Shot shot;
+};
+
+QVector<TripPhoto> tripPhotos()
+{
+    QVector<TripPhoto> photos;
+    for (int day = 0; day < TRIP_DAYS; ++day)
+        for (int moment = 0; moment < MOMENTS_A_DAY; ++moment)
+            for (Shot shot : {Shot::Sharp, Shot::Blurred, Shot::Dark})
+                photos << TripPhoto{QStringLiteral("IMG_%1_%2_%3.jpg").arg(day).arg(moment).arg(int(shot)), day,
+                                    day * MOMENTS_A_DAY + moment, shot};
+    return photos;
+}
+
+// Writes the photo with its capture time as the file's time (no EXIF). The
+// sharp shot is the first, second or third of its moment in turn.
+void writeTripPhoto(const QDir& folder, const TripPhoto& photo)
+{
+    const QImage sharp = KXScenePictures::scene(KXScenePictures::dayOf(unsigned(photo.day)),
+                                                unsigned(1000 + photo.moment), TRIP_SHOT);
+    const QImage picture = photo.shot == Shot::Sharp     ? sharp
+                           : photo.shot == Shot::Blurred ? KXScenePictures::blurred(sharp, 10)
+                                                         : KXScenePictures::exposed(sharp, -3.5);
+    const QString path = folder.filePath(photo.name);
+    picture.save(path, "JPEG", 88);
+    const QDateTime taken = QDateTime(QDate(2024, 7, 10 + photo.day), QTime(9, 0), Qt::UTC)
+                                .addSecs(qint64(photo.moment % MOMENTS_A_DAY) * 50 * 60 + (int(photo.shot) + photo.moment) % 3);
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(taken, QFileDevice::FileModificationTime);
+}
+
+// The photos' names on each double page of the book, the cover left out.
+QList<QStringList> namesOnDoublePages(const KXModel& book)
+{
+    QList<QStringList> doublePages;
+    const QList<KXScene*> scenes = book.scenes();
+    for (int i = 1; i < scenes.size(); ++i) {
+        QStringList names;
+        for (const KXPage* page : scenes.at(i)->pages())
+            for (const KXFoto& foto : page->findSomeAreas(KXAreaTypePhoto).fotos())
+                names << QFileInfo(foto.path()).fileName();
+        doublePages << names;
+    }
+    return doublePages;
+}
+
+} // namespace
+
+TEST(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoublePage)
+{
+    QTemporaryDir home;
+    const QDir folder(home.filePath(QStringLiteral("Reise")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QVector<TripPhoto> photos = tripPhotos();
+    QtConcurrent::blockingMap(photos, [&folder](const TripPhoto& photo) { writeTripPhoto(folder, photo); });
+    QHash<QString, TripPhoto> byName;
+    for (const TripPhoto& photo : photos)
+        byName.insert(photo.name, photo);
+
+    const QString target = home.filePath(QStringLiteral("vorschlag.vbk"));
+    QProcess tav;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TAV_DATA_HOME"), home.filePath(QStringLiteral("daten")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tav.setProcessEnvironment(environment);
+    tav.start(KXTestPaths::built(QStringLiteral("tav")),
+              {QStringLiteral("-runoption"), QStringLiteral("9"), QStringLiteral("-createProposal"),
+               QStringLiteral("-proposalSourcePath"), folder.path(), QStringLiteral("-proposalTargetPath"), target});
+    ASSERT_TRUE(tav.waitForFinished(240000));
+    ASSERT_EQ(tav.exitCode(), 0) << tav.readAllStandardError().toStdString();
+    std::unique_ptr<KXModel> book(
+        KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(target))));
+    ASSERT_TRUE(book);
+
+    const QList<QStringList> doublePages = namesOnDoublePages(*book);
+    QSet<int> days;
+    QSet<int> moments;
+    QSet<QString> shown;
+    int spoilt = 0;
+    int count = 0;
+    for (int d = 0; d < doublePages.size(); ++d) {
+        QSet<int> momentsHere;
+        for (const QString& name : doublePages.at(d)) {
+            ASSERT_TRUE(byName.contains(name)) << name.toStdString();
+            const TripPhoto& photo = byName.value(name);
+            ++count;
+            shown << name;
+            days << photo.day;
+            moments << photo.moment;
+            spoilt += photo.shot == Shot::Sharp ? 0 : 1;
+            EXPECT_FALSE(momentsHere.contains(photo.moment))
+                << "double page " << d + 1 << " holds two shots of moment " << photo.moment;
+            momentsHere << photo.moment;
+        }
+    }
+    const int allMoments = TRIP_DAYS * MOMENTS_A_DAY;
+    EXPECT_EQ(days.size(), TRIP_DAYS);
+    EXPECT_LE(spoilt * 10, count) << spoilt << " of " << count << " photos are blurred or dark";
+    for (int moment : moments) {
+        const TripPhoto& sharp = photos.at(moment * 3);
+        EXPECT_TRUE(shown.contains(sharp.name)) << "moment " << moment << " without its sharp shot";
+    }
+    // About as many photos as moments: not nearly every file.
+    EXPECT_GE(count, allMoments * 9 / 10);
+    EXPECT_LE(count, allMoments * 11 / 10);
+}
