@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QObject>
 #include <QTimer>
 
-// The longest time the GUI thread did not come to a timer beating every
-// 5 ms: how long the window stood still while the code under test ran.
-// Create it before the work; read the gap after it.
+// A timer on the GUI thread beating every 5 ms: the longest gap between two
+// beats is how long the window did not answer. A bound a test may assert,
+// not a timing of the work.
 class KXHeartbeat
 {
 public:
@@ -17,11 +16,13 @@ public:
         myClock.start();
         myTimer.start();
     }
+    // Up to now, the last stretch included.
     qint64 longestGapMs()
     {
         beat();
         return myLongest;
     }
+    qint64 elapsedMs() const { return myClock.elapsed(); }
 
 private:
     void beat()
@@ -30,6 +31,7 @@ private:
         myLongest = qMax(myLongest, now - myLast);
         myLast = now;
     }
+
     QTimer myTimer;
     QElapsedTimer myClock;
     qint64 myLast = 0;

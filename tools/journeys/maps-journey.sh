@@ -2,10 +2,11 @@
 # Makes a map page of a new photo book on a virtual X server, as a person
 # would, against a loopback server for map tiles and the place search
 # (tools/journeys/maps-journey-server.py): adds a tile map with "Karte", searches
-# "Bodensee" and marks both of its areas, adds a GPX and a KMZ track with
-# "Route hinzufügen...", drops the two geotagged test photos (Berlin and
-# Munich) on the map as pins and lets the section fit them, undoes and
-# redoes the pins, saves the project, quits, and opens the project again;
+# "Bodensee" and marks both of its areas, adds a GPX track of 400,000
+# points and a KMZ track with "Route hinzufügen...", drops the two
+# geotagged test photos (Berlin and Munich) on the map as pins and lets
+# the section fit them, undoes and redoes the pins, saves the project,
+# quits, and opens the project again;
 # then puts the book into the cart ("In den Warenkorb" under the storyboard),
 # quits keeping the cart and produces it with tools/produce as a disc order
 # against the same loopback server.
@@ -50,12 +51,16 @@ JSON
 start_map_server "$home/search.json"
 asked() { grep -c "$1" "$home/server.out" || true; }
 
-# ---- a GPX track along the shore and a KMZ line of a ferry
+# ---- a long GPX track along the shore and a KMZ line of a ferry
 python3 - "$home" <<'PY'
-import math, sys, zipfile
+import math, random, sys, zipfile
 home = sys.argv[1]
-points = "\n".join('<trkpt lat="%.5f" lon="%.5f"/>' % (47.62 + 0.05 * math.sin(i / 4.0), 9.02 + 0.035 * i)
-                   for i in range(20))
+# Recorded at a high rate: 400,000 points with the receiver's jitter,
+# drawn from their outlines and read beside the window on reopening.
+random.seed(7)
+points = "\n".join('<trkpt lat="%.5f" lon="%.5f"/>' % (47.62 + 0.05 * math.sin(s / 4.0) + random.gauss(0, 0.00001),
+                                                       9.02 + 0.035 * s + random.gauss(0, 0.00001))
+                   for s in (i / 20000.0 for i in range(400000)))
 open(home + "/Uferweg.gpx", "w").write(
     '<?xml version="1.0" encoding="UTF-8"?>\n'
     '<gpx version="1.1" creator="maps journey" xmlns="http://www.topografix.com/GPX/1/1">\n'

@@ -94,7 +94,7 @@ PY
 editor=$(count "TAV:MODECHANGE TO:2")
 start_tav "$book"
 wait_for_line "TAV:MODECHANGE TO:2" "$editor" 120 || fail "the book did not open"
-# The tracks of five million points take a few seconds to draw.
+# The outlines of five million track points are made beside the window.
 sleep 15
 shot 3-opened
 saved=$(count "autosaving (")

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "KXGPXTrackSelection.h"
+
 #include <QDir>
+#include <QDomElement>
+#include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 class KXAreaAbstract;
@@ -19,6 +24,13 @@ struct KXAreaFileContext
     QMap<const KXAreaAbstract*, QString> productionImages;
     QMap<const KXAreaAbstract*, QString> productionMasks;
     QString productionFolder;
+    // The tracks of the map elements of a double page, read beside the
+    // window before its areas are built (KXDoublePageReading): by the line
+    // and column of each element in the double page's text.
+    QHash<QPair<int, int>, KXGPXTrackSelection> tracksReadAside;
+
+    // The tracks of a map's element: read aside, else read now.
+    KXGPXTrackSelection tracksOf(const QDomElement& map) const;
 
     QString photoPathToStore(const QString& path) const
     {

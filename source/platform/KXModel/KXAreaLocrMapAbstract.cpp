@@ -62,7 +62,7 @@ void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileCont
     area.appendChild(element);
 }
 
-void KXAreaLocrMapAbstract::readContent(const QDomElement& area, const KXAreaFileContext&)
+void KXAreaLocrMapAbstract::readContent(const QDomElement& area, const KXAreaFileContext& context)
 {
     readMaskAndFrame(area);
     // Earlier files kept nothing of a legacy map: it keeps its defaults.
@@ -73,7 +73,7 @@ void KXAreaLocrMapAbstract::readContent(const QDomElement& area, const KXAreaFil
                                  QSizeF(element.attribute(QStringLiteral("width")).toDouble(),
                                         element.attribute(QStringLiteral("height")).toDouble()),
                                  element.attribute(QStringLiteral("query"))));
-    setTrackSelection(KXGPXTrackSelectionXml::read(element));
+    setTrackSelection(context.tracksOf(element));
     if (element.hasAttribute(QStringLiteral("preview")))
         myPreview = KXFoto(element.attribute(QStringLiteral("preview")));
 }

@@ -142,7 +142,7 @@ void KXAreaOsm::writeContent(QDomElement& area, const KXAreaFileContext&) const
     writeMaskAndFrame(area);
 }
 
-void KXAreaOsm::readContent(const QDomElement& area, const KXAreaFileContext&)
+void KXAreaOsm::readContent(const QDomElement& area, const KXAreaFileContext& context)
 {
     // Earlier files kept nothing of a tile map: it keeps its defaults.
     const QDomElement element = area.firstChildElement(QStringLiteral("osm"));
@@ -153,7 +153,7 @@ void KXAreaOsm::readContent(const QDomElement& area, const KXAreaFileContext&)
         setStyling(KXOsmMapStyle(element.attribute(QStringLiteral("style"), KXOsmMapStyle::defaultStyle().name()),
                                  element.attribute(QStringLiteral("tilelength"), QStringLiteral("256")).toInt()));
         setPaintScale(element.attribute(QStringLiteral("scale")).toInt() == 1);
-        setTrackSelection(KXGPXTrackSelectionXml::read(element));
+        setTrackSelection(context.tracksOf(element));
     }
     readMaskAndFrame(area);
 }

@@ -15,6 +15,7 @@
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
 #include "KXOsmTileCache.h"
+#include "KXTrackOutlineCache.h"
 #include "KXThumbnailCache.h"
 #include "KXUndoCommandTextTyping.h"
 
@@ -65,6 +66,9 @@ KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent
             &KXGraphicsPagesView::updatePlaceholders);
     // Map tiles come in the background like photos.
     connect(KXOsmTileCache::instance(), &KXOsmTileCache::tileReady, this, &KXGraphicsPagesView::updatePlaceholders);
+    // And the outlines of long tracks.
+    connect(KXTrackOutlineCache::instance(), &KXTrackOutlineCache::outlineReady, this,
+            &KXGraphicsPagesView::updatePlaceholders);
     connect(&mySpotColorTicker, &QTimer::timeout, this, [this] {
         if (mySpotColorEnd.hasExpired())
             mySpotColorTicker.stop();

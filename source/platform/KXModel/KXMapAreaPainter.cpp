@@ -81,9 +81,10 @@ bool KXMapAreaPainter::paint(QPainter& painter, const KXAreaAbstract* map, const
             paintPlain(painter, rect, unit);
         else
             painter.drawImage(rect, image);
-        const KXGpxTrackRendererOsm tracks(tiles->trackSelection(), unit, rect, trackScale);
+        const KXGpxTrackRendererOsm tracks(tiles->trackSelection(), unit, rect, trackScale, waitForTiles);
         tracks.crop(painter);
         tracks.renderWith(painter, tiles->animatedTrack());
+        pending = pending || tracks.outlinesPending();
         if (tiles->paintScale())
             KXOsmScaleRenderer(tiles->howLongIsAKilometer()).renderScale(painter, rect, point);
         if (!image.isNull())
@@ -102,13 +103,17 @@ bool KXMapAreaPainter::paint(QPainter& painter, const KXAreaAbstract* map, const
             paintPlain(painter, rect, unit);
         else
             painter.drawImage(rect, image);
-        KXGpxTrackRendererOsm(legacy->trackSelection(), unit, rect, trackScale).crop(painter);
+        const KXGpxTrackRendererOsm cropping(legacy->trackSelection(), unit, rect, trackScale, waitForTiles);
+        cropping.crop(painter);
+        pending = pending || cropping.outlinesPending();
         // The tracks as a picture at the painter's resolution, laid over the map.
         const QSize pixels = painter.worldTransform().mapRect(rect).size().toSize();
         if (!pixels.isEmpty() && double(pixels.width()) * pixels.height() <= maximumPixels) {
+            bool outlinesPending = false;
             const QImage tracks = KXGpxTrackRendererLocr(legacy->trackSelection(), legacy->mapConfig().boundingBox(),
-                                                         pixels, pixels.width() / rect.width())
-                                      .render();
+                                                         pixels, pixels.width() / rect.width(), waitForTiles)
+                                      .render(-1, &outlinesPending);
+            pending = pending || outlinesPending;
             if (!tracks.isNull())
                 painter.drawImage(rect, tracks);
         }

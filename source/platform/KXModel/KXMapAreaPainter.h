@@ -12,8 +12,9 @@ class QPainter;
 class KXMapAreaPainter
 {
 public:
-    // With waitForTiles missing tiles are fetched first (renderings);
-    // otherwise in the background. False while tiles are still coming.
+    // With waitForTiles missing tiles are fetched and the tracks' outlines
+    // made first (renderings); otherwise in the background. False while
+    // tiles or outlines are still coming.
     static bool paint(QPainter& painter, const KXAreaAbstract* map, const QRectF& rect, bool waitForTiles);
     // The background of a map without tiles.
     static void paintPlain(QPainter& painter, const QRectF& rect, const QRectF& shownUnitRect);

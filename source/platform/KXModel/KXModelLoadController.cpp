@@ -12,6 +12,7 @@
 #include "KXTemplateRegistry.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXDoublePageReading.h"
 #include "KXErrorHistory.h"
 #include "KXFileErrorText.h"
 #include "KXModelSaver.h"
@@ -41,6 +42,7 @@
 #include <QtConcurrent>
 
 #include <memory>
+#include <optional>
 
 namespace {
 // What reading a project file gave, before anything is said about it: the
@@ -162,11 +164,33 @@ KXModel* KXModelLoadController::createModel(const KXProjectFileContent& content,
             return nullptr;
     }
     for (int i = 0; i < content.doublePageCount(); ++i) {
-        if (!readDoublePage(model.get(), content.doublePage(i), context, wait))
+        const std::optional<KXDoublePageReading> page = readDoublePageAside(content, i, wait);
+        if (!page)
+            return nullptr;
+        KXAreaFileContext pageContext = context;
+        pageContext.tracksReadAside = page->tracks();
+        if (!readDoublePage(model.get(), page->element(), pageContext, wait))
             return nullptr;
     }
     model->setModified(false);
     return model.release();
+}
+
+std::optional<KXDoublePageReading> KXModelLoadController::readDoublePageAside(const KXProjectFileContent& content,
+                                                                             int index, KXResponsiveWait* wait)
+{
+    if (!wait || !KXResponsiveWait::onGuiThread())
+        return KXDoublePageReading::read(content.doublePageText(index));
+    // A double page of long tracks takes seconds to parse: beside the
+    // window, which the user may give the opening up from. Even taking its
+    // text out of the file's takes a while for tens of megabytes.
+    const std::shared_ptr<std::atomic<bool>> stop = wait->stopFlag();
+    const QFuture<KXDoublePageReading> reading = QtConcurrent::run(&projectReaders(), [content, index, stop] {
+        return KXDoublePageReading::read(content.doublePageText(index), stop.get());
+    });
+    if (!wait->waitFor(reading))
+        return std::nullopt;
+    return reading.result();
 }
 
 KXModel* KXModelLoadController::createProduct(const QDomElement& root, QObject* parent)
@@ -409,10 +433,16 @@ qint64 KXModelLoadController::occupiedDiskSpaceInKB(const KXModel* model)
     return 16 * (model->scenes().size() + 1);
 }
 
-KXModel* KXModelLoadController::loadProjectFromFile(const QFileInfo& file, KXModelLoadMode mode, bool announceFile)
+KXModel* KXModelLoadController::loadProjectFromFile(const QFileInfo& file, KXModelLoadMode mode, bool announceFile,
+                                                    bool* cancelled)
 {
-    const QDomElement root = parseVbkFile(file);
-    return root.isNull() ? nullptr : loadComplexProduct(file, root, mode, announceFile);
+    KXResponsiveWait wait(QCoreApplication::translate("KXModelLoadController", "Das Projekt wird gelesen …"));
+    const KXProjectFileContent content = readProjectFileAside(file, &wait);
+    KXModel* model = content.root().isNull() ? nullptr : loadComplexProduct(file, content, mode, announceFile, &wait);
+    // Given up after the product was built: it was read all the same.
+    if (cancelled)
+        *cancelled = !model && wait.wasCancelled();
+    return model;
 }
 
 bool KXModelLoadController::saveProjectAs(KXModel* model)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXConfiguredTemplate.h"
+#include "KXDoublePageReading.h"
 #include "KXModelLoadMode.h"
 #include "KXProjectFileCheck.h"
 #include "KXSingleton.h"
@@ -8,6 +9,8 @@
 #include <QDomElement>
 #include <QFileInfo>
 #include <QObject>
+
+#include <optional>
 
 class KXAreaFileContext;
 class KXErrorHistory;
@@ -54,8 +57,13 @@ public:
     // that id in the saved style sheet; one the registry does not hold
     // keeps its id, name, kind and layer.
     static KXConfiguredTemplate readTemplate(const QDomElement& element);
-    // Reads a project file; null when it holds no product.
-    KXModel* loadProjectFromFile(const QFileInfo& file, KXModelLoadMode mode, bool announce);
+    // Reads a project file and builds its product while the window keeps
+    // answering; a reading that lasts shows "Das Projekt wird gelesen …"
+    // with "Abbrechen". Null when the file holds no product or the user
+    // gave the reading up (*cancelled tells, when asked); the file is only
+    // read.
+    KXModel* loadProjectFromFile(const QFileInfo& file, KXModelLoadMode mode, bool announce,
+                                 bool* cancelled = nullptr);
     // Asks where to save the product (through the prompt layer) and saves
     // it there; a file other than its own gives it a new project id. False
     // when cancelled or not written (the failure was shown).
@@ -112,6 +120,10 @@ private:
     // The product of a root element with what the root itself says; no
     // double pages yet.
     static KXModel* createProduct(const QDomElement& root, QObject* parent);
+    // The double page of the file parsed and its tracks read, beside the
+    // window when there is a wait; none when the user gave the wait up.
+    static std::optional<KXDoublePageReading> readDoublePageAside(const KXProjectFileContent& content, int index,
+                                                                  KXResponsiveWait* wait);
     // False when the wait was cancelled (the double page is then partial).
     static bool readDoublePage(KXModel* model, const QDomElement& sceneElement, const KXAreaFileContext& context,
                                KXResponsiveWait* wait);

@@ -76,9 +76,19 @@ KXProjectFileContent KXProjectFileContent::cancelledReading()
 
 QDomElement KXProjectFileContent::doublePage(int index) const
 {
+    return parseDoublePage(doublePageText(index));
+}
+
+QByteArray KXProjectFileContent::doublePageText(int index) const
+{
     const KXXmlBoundsScan::Range page = myDoublePages.value(index);
+    return page.end > page.begin ? myDeclaration + myContent.mid(page.begin, page.end - page.begin) : QByteArray();
+}
+
+QDomElement KXProjectFileContent::parseDoublePage(const QByteArray& text)
+{
     QDomDocument document;
-    if (page.end > page.begin)
-        document.setContent(myDeclaration + myContent.mid(page.begin, page.end - page.begin));
+    if (!text.isEmpty())
+        document.setContent(text);
     return document.documentElement();
 }

@@ -36,6 +36,10 @@ public:
     // The double pages that are not in root().
     int doublePageCount() const { return myDoublePages.size(); }
     QDomElement doublePage(int index) const;
+    // The same in two steps, the parsing on any thread: the double page's
+    // text (with the file's declaration), and its element.
+    QByteArray doublePageText(int index) const;
+    static QDomElement parseDoublePage(const QByteArray& text);
 
 private:
     bool myExists = false;

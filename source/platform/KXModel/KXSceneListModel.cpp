@@ -8,6 +8,7 @@
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
 #include "KXThumbnailCache.h"
+#include "KXTrackOutlineCache.h"
 #include "KXUndoCommandMovePages.h"
 
 #include <QIcon>
@@ -21,6 +22,8 @@ KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractL
         connect(model, &KXModel::modelChanged, this, &KXSceneListModel::refreshThumbnails);
     connect(KXThumbnailCache::instance(), &KXThumbnailCache::thumbnailReady, this,
             &KXSceneListModel::redrawIncompleteThumbnails);
+    connect(KXTrackOutlineCache::instance(), &KXTrackOutlineCache::outlineReady, this,
+            &KXSceneListModel::redrawIncompleteMaps);
 }
 
 void KXSceneListModel::setModel(KXModel* model)
@@ -168,6 +171,23 @@ void KXSceneListModel::redrawIncompleteThumbnails(const QString& path)
                 arrived.insert(scene);
         }
     }
+    redraw(arrived);
+}
+
+void KXSceneListModel::redrawIncompleteMaps()
+{
+    QSet<KXScene*> arrived;
+    for (KXScene* scene : qAsConst(myIncomplete)) {
+        for (const KXAreaAbstract* area : scene->areas()) {
+            if (area->isOfType(KXAreaTypeTileMap | KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground))
+                arrived.insert(scene);
+        }
+    }
+    redraw(arrived);
+}
+
+void KXSceneListModel::redraw(const QSet<KXScene*>& arrived)
+{
     if (arrived.isEmpty())
         return;
     // Drawn again when the view asks for them next; only their rows change,

@@ -74,6 +74,10 @@ private:
     QString sceneName(const KXScene* scene, int sceneIndex) const;
     void refreshThumbnails();
     void redrawIncompleteThumbnails(const QString& path);
+    // A track's outline made aside (KXTrackOutlineCache): the double pages
+    // with maps are drawn again.
+    void redrawIncompleteMaps();
+    void redraw(const QSet<KXScene*>& arrived);
     // Drawn once per change of the product.
     mutable QHash<KXScene*, QPixmap> myThumbnails;
     // Drawn with placeholders: drawn again as photos arrive.

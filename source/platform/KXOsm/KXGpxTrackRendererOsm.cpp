@@ -1,20 +1,23 @@
 #include "KXGpxTrackRendererOsm.h"
 
 #include "KXOsmMercator.h"
+#include "KXTrackOutlineCache.h"
 
 #include <QPainter>
-#include <QPainterPathStroker>
+#include <QImage>
 
 #include <cmath>
 
 namespace {
 // A marker is never smaller than 1.5 mm.
 constexpr double smallestMarker = 15.0;
+// The fade of a cropped map is drawn at most this many pixels wide or high.
+constexpr double maximumCropSide = 4096.0;
 }
 
 KXGpxTrackRendererOsm::KXGpxTrackRendererOsm(const KXGPXTrackSelection& selection, const QRectF& shownUnitRect,
-                                             const QRectF& target, double scale)
-    : mySelection(selection), myUnitRect(shownUnitRect), myTarget(target), myScale(scale)
+                                             const QRectF& target, double scale, bool waitForOutlines)
+    : mySelection(selection), myUnitRect(shownUnitRect), myTarget(target), myScale(scale), myWait(waitForOutlines)
 {
 }
 
@@ -23,30 +26,25 @@ QPointF KXGpxTrackRendererOsm::toTarget(const KXGeoPosition& position) const
     return KXOsmMercator::toTarget(position, myUnitRect, myTarget);
 }
 
-QPainterPath KXGpxTrackRendererOsm::pathOf(const KXGPXConfiguredTrack& track, bool closed, double step) const
+QPainterPath KXGpxTrackRendererOsm::pathOf(const KXGPXConfiguredTrack& track, bool closed, double tolerance) const
 {
+    // The target's units per unit of the square, the larger of the two
+    // directions: the tolerance holds in both.
+    const double xScale = myTarget.width() / myUnitRect.width();
+    const double yScale = myTarget.height() / myUnitRect.height();
+    bool pending = false;
+    const QPolygonF outline = KXTrackOutlineCache::instance()->outline(
+        track.track().points(), tolerance / qMax(xScale, yScale), myWait, &pending);
+    myPending = myPending || pending;
     QPainterPath path;
-    QPointF kept;
-    QPointF skipped;
-    bool anySkipped = false;
-    for (const KXGeoPosition& point : track.track().points()) {
-        if (!point.isValid())
-            continue;
-        const QPointF at = toTarget(point);
-        if (path.elementCount() == 0) {
-            path.moveTo(at);
-            kept = at;
-        } else if (qAbs(at.x() - kept.x()) + qAbs(at.y() - kept.y()) >= step) {
-            path.lineTo(at);
-            kept = at;
-            anySkipped = false;
-        } else {
-            skipped = at;
-            anySkipped = true;
-        }
-    }
-    if (anySkipped)
-        path.lineTo(skipped);
+    if (outline.isEmpty())
+        return path;
+    QPolygonF laid;
+    laid.reserve(outline.size());
+    for (const QPointF& at : outline)
+        laid << QPointF(myTarget.left() + (at.x() - myUnitRect.left()) * xScale,
+                        myTarget.top() + (at.y() - myUnitRect.top()) * yScale);
+    path.addPolygon(laid);
     if (closed)
         path.closeSubpath();
     return path;
@@ -107,8 +105,14 @@ void KXGpxTrackRendererOsm::renderWith(QPainter& painter, int highlighted) const
             continue;
         }
         const bool area = shape == KXGPXTrackShapeArea;
-        const QPainterPath path = pathOf(track, area, halfAPixel(painter));
         const KXGPXTrackDisplayOptions options = configuration.currentDisplayOptions();
+        const bool line = options.testFlag(KXGPXTrackDisplayLine) && configuration.lineColor().isValid();
+        // Within half a pixel of the track, or a quarter of the line's
+        // width, whichever is more: every point of the track stays well
+        // inside the line drawn, and a wide line is not drawn through the
+        // receiver's jitter at every pixel (it took seconds a paint).
+        const double tolerance = line ? qMax(halfAPixel(painter), width / 4.0) : halfAPixel(painter);
+        const QPainterPath path = pathOf(track, area, tolerance);
         if (row == highlighted) {
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(QColor(255, 230, 0, 200), width * 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -116,7 +120,7 @@ void KXGpxTrackRendererOsm::renderWith(QPainter& painter, int highlighted) const
         }
         if (area && options.testFlag(KXGPXTrackDisplayFill) && configuration.fillColor().isValid())
             painter.fillPath(path, configuration.fillColor());
-        if (options.testFlag(KXGPXTrackDisplayLine) && configuration.lineColor().isValid()) {
+        if (line) {
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(configuration.lineColor(), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPath(path);
@@ -129,33 +133,41 @@ void KXGpxTrackRendererOsm::renderWith(QPainter& painter, int highlighted) const
     painter.restore();
 }
 
-QPainterPath KXGpxTrackRendererOsm::keptRegion(double step) const
-{
-    QPainterPath kept;
-    kept.setFillRule(Qt::WindingFill);
-    for (const KXGPXConfiguredTrack& track : mySelection.tracks()) {
-        const bool area = track.effectiveShape().value() == KXGPXTrackShapeArea;
-        const QPainterPath path = pathOf(track, area, step);
-        QPainterPathStroker stroker;
-        stroker.setWidth(qMax(1.0, 2.0 * track.configuration().haloWidth().value()) * myScale);
-        stroker.setCapStyle(Qt::RoundCap);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        kept.addPath(stroker.createStroke(path));
-        if (area)
-            kept.addPath(path);
-    }
-    return kept.simplified();
-}
-
 void KXGpxTrackRendererOsm::crop(QPainter& painter) const
 {
     const int opacity = mySelection.effectiveCroppingOpacity();
     if (opacity <= 0 || myTarget.isEmpty() || myUnitRect.isEmpty())
         return;
-    QPainterPath outside;
-    outside.addRect(myTarget);
+    // The fade as a picture at the device's resolution (bounded), the
+    // tracks' halos cleared from it: cutting them out of the target by
+    // path operations took minutes for long winding tracks.
+    const QSizeF onDevice = painter.deviceTransform().mapRect(myTarget).size();
+    const double shrink = qMin(1.0, maximumCropSide / qMax(onDevice.width(), onDevice.height()));
+    const QSize size(qMax(1, int(std::ceil(onDevice.width() * shrink))),
+                     qMax(1, int(std::ceil(onDevice.height() * shrink))));
+    QImage fade(size, QImage::Format_ARGB32_Premultiplied);
+    fade.fill(QColor(255, 255, 255, opacity));
+    QPainter cut(&fade);
+    cut.setRenderHint(QPainter::Antialiasing);
+    cut.scale(size.width() / myTarget.width(), size.height() / myTarget.height());
+    cut.translate(-myTarget.topLeft());
+    cut.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const KXGPXConfiguredTrack& track : mySelection.tracks()) {
+        const bool area = track.effectiveShape().value() == KXGPXTrackShapeArea;
+        const double halo = qMax(1.0, 2.0 * track.configuration().haloWidth().value()) * myScale;
+        // The halo's edge needs no finer outline than an eighth of its
+        // width: a wide pen's round joins at every pixel of a winding track
+        // took minutes to fill.
+        const QPainterPath path = pathOf(track, area, qMax(halfAPixel(cut), halo / 8.0));
+        if (path.isEmpty())
+            continue;
+        cut.strokePath(path, QPen(Qt::black, halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (area)
+            cut.fillPath(path, Qt::black);
+    }
+    cut.end();
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outside.subtracted(keptRegion(halfAPixel(painter))), QColor(255, 255, 255, opacity));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(myTarget, fade);
     painter.restore();
 }

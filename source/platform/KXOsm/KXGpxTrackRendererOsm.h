@@ -16,29 +16,30 @@ class KXGpxTrackRendererOsm
 {
 public:
     // scale: the painter's units per tenth of a millimetre (widths of the
-    // track configuration).
+    // track configuration). Without waitForOutlines a track's outline at a
+    // new zoom is made aside (KXTrackOutlineCache), and the drawing makes
+    // do with what is at hand meanwhile (outlinesPending()).
     KXGpxTrackRendererOsm(const KXGPXTrackSelection& selection, const QRectF& shownUnitRect, const QRectF& target,
-                          double scale);
+                          double scale, bool waitForOutlines = true);
     // highlighted: the row of a track drawn flashing, -1 for none.
     void renderWith(QPainter& painter, int highlighted = -1) const;
     // Fades what lies outside the tracks' halos by the selection's
     // effective cropping opacity.
     void crop(QPainter& painter) const;
-    // What the cropping keeps; points closer than the step to the one
-    // before are left out.
-    QPainterPath keptRegion(double step = 0) const;
+    // Whether a drawing so far lacked an outline still being made.
+    bool outlinesPending() const { return myPending; }
 
 private:
     QPointF toTarget(const class KXGeoPosition& position) const;
-    // The track's line in target units, leaving out each point closer than
-    // the step to the point kept before it (but never the last): a track of
-    // half a million points drawn at the size of a page has a few thousand
-    // that tell apart, and stroking the rest took minutes.
-    QPainterPath pathOf(const KXGPXConfiguredTrack& track, bool closed, double step) const;
+    // The track's line in target units, within the tolerance (target
+    // units) of the full line: its outline, laid onto the target.
+    QPainterPath pathOf(const KXGPXConfiguredTrack& track, bool closed, double tolerance) const;
     void paintMarker(QPainter& painter, const QPointF& at, const KXGPXTrackConfiguration& configuration) const;
 
     KXGPXTrackSelection mySelection;
     QRectF myUnitRect;
     QRectF myTarget;
     double myScale;
+    bool myWait;
+    mutable bool myPending = false;
 };

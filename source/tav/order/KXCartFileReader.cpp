@@ -110,10 +110,14 @@ QString KXCartFileReader::readPrintFun(const KXArticle& article, const QDomEleme
     const QString fileProblem = KXCartPositionCheck::projectFileProblem(projectFile);
     if (!fileProblem.isEmpty())
         return fileProblem;
+    bool cancelled = false;
     std::shared_ptr<KXModel> model(
-        KXModelLoadController::instance()->loadProjectFromFile(projectFile, KXModelLoadNormal, false));
+        KXModelLoadController::instance()->loadProjectFromFile(projectFile, KXModelLoadNormal, false, &cancelled));
+    // Given up by the user, the position is left out like one that cannot
+    // be read: the cart file is set aside and names it.
     if (!model)
-        return KXCartPositionCheck::projectUnreadable(projectFile);
+        return cancelled ? KXCartPositionCheck::projectReadingCancelled(projectFile)
+                         : KXCartPositionCheck::projectUnreadable(projectFile);
     if (model->article() != article) {
         qWarning("product converted");
         return KXCartPositionCheck::projectOfOtherProduct(projectFile);

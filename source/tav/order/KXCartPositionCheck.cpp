@@ -108,6 +108,11 @@ QString KXCartPositionCheck::projectUnreadable(const QFileInfo& file)
     return tr("die Projektdatei „%1“ kann nicht gelesen werden").arg(native(file.filePath()));
 }
 
+QString KXCartPositionCheck::projectReadingCancelled(const QFileInfo& file)
+{
+    return tr("das Lesen der Projektdatei „%1“ wurde abgebrochen").arg(native(file.filePath()));
+}
+
 QString KXCartPositionCheck::projectOfOtherProduct(const QFileInfo& file)
 {
     return tr("die Projektdatei „%1“ gehört zu einem anderen Produkt").arg(native(file.filePath()));

@@ -32,6 +32,7 @@ public:
     static QString photoProblem(const QString& path);
     static QString projectFileProblem(const QFileInfo& file);
     static QString projectUnreadable(const QFileInfo& file);
+    static QString projectReadingCancelled(const QFileInfo& file);
     static QString projectOfOtherProduct(const QFileInfo& file);
     static QString refusedByCart();
 

@@ -1,31 +1,13 @@
+#include "KXCancelTheWait.h"
+#include "KXHeartbeat.h"
 #include "KXResponsiveWait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
 #include <gtest/gtest.h>
-
-namespace {
-// Presses "Abbrechen" of the wait's dialog once it is there.
-void cancelTheDialogWhenShown(QObject* context)
-{
-    auto* looking = new QTimer(context);
-    QObject::connect(looking, &QTimer::timeout, context, [looking] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QProgressDialog*>(widget);
-            if (dialog && dialog->objectName() == QLatin1String("KXResponsiveWait") && dialog->isVisible()) {
-                looking->stop();
-                dialog->findChild<QPushButton*>()->click();
-            }
-        }
-    });
-    looking->start(20);
-}
-}
 
 // Work of another thread that does not end by itself: the window answers
 // while it runs, the dialog comes after its delay, and cancelling it ends
@@ -40,24 +22,15 @@ TEST(ResponsiveWait, TheUserCanGiveUpAWaitThatLastsWhileTheWindowAnswers)
             QThread::msleep(5);
         return true;
     });
-    cancelTheDialogWhenShown(&context);
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer beat;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        longest = qMax(longest, clock.elapsed() - last);
-        last = clock.elapsed();
-    });
-    beat.start(5);
+    cancelTheWaitWhenShown(&context);
+    KXHeartbeat heartbeat;
 
     EXPECT_FALSE(wait.waitFor(work));
 
     EXPECT_TRUE(wait.wasCancelled());
     EXPECT_TRUE(wait.dialogShown());
-    EXPECT_GE(clock.elapsed(), KXResponsiveWait::DIALOG_DELAY_MS);
-    EXPECT_LT(longest, 100);
+    EXPECT_GE(heartbeat.elapsedMs(), KXResponsiveWait::DIALOG_DELAY_MS);
+    EXPECT_LT(heartbeat.longestGapMs(), 100);
     EXPECT_TRUE(work.result()) << "the work learned to stop";
 }
 

@@ -1,11 +1,10 @@
+#include "KXHeartbeat.h"
 #include "KXPromptScript.h"
 #include "KXTrackFileReader.h"
 #include "KXTrackXmlReader.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,21 +27,12 @@ TEST(TrackFileReader, ReadsBesideTheWindowAndNamesWhyAFileIsRefused)
 {
     QTemporaryDir dir;
     KXPromptScript::reset();
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer beat;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        longest = qMax(longest, clock.elapsed() - last);
-        last = clock.elapsed();
-    });
-    beat.start(5);
+    KXHeartbeat heartbeat;
 
     const KXGPXConfiguredTrackList read = KXTrackFileReader::read(writeGpx(dir, KXTrackXmlReader::MAX_POINTS));
     const KXGPXConfiguredTrackList refused = KXTrackFileReader::read(writeGpx(dir, KXTrackXmlReader::MAX_POINTS + 1));
 
-    longest = qMax(longest, clock.elapsed() - last);
+    const qint64 longest = heartbeat.longestGapMs();
     // The address sanitizer runs the GUI thread several times slower: its
     // builds check the rest.
 #ifndef __SANITIZE_ADDRESS__

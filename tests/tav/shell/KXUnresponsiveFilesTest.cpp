@@ -4,7 +4,16 @@
 // beats; the window answers throughout, the user hears the German message,
 // and the memory stays far below what the file once took.
 #include "KXApplicationController.h"
+#include "KXAreaGraphicsItem.h"
+#include "KXAreaOsm.h"
+#include "KXGraphicsPagesView.h"
+#include "KXModelSaver.h"
+#include "KXPage.h"
+#include "KXScene.h"
+#include "KXTrackOutlineCache.h"
+#include "KXCancelTheWait.h"
 #include "KXHeartbeat.h"
+#include "KXModelLoadController.h"
 #include "KXModel.h"
 #include "KXOpenedPhotosCheck.h"
 #include "KXPhotoFunController.h"
@@ -13,14 +22,18 @@
 #include "KXRequest.h"
 #include "KXTestMainWindow.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -225,4 +238,126 @@ TEST_F(UnresponsiveFile, ALongPhotoPathIsShownWithItsMiddleLeftOut)
     EXPECT_TRUE(text.contains(QStringLiteral("aaaa.jpg"))) << text.toStdString();
 }
 
+QByteArray digestOf(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
+}
+
+// A project read for the cart or as a bundle's partner shows the same
+// wait as an opening: the user gives it up, the reading ends without a
+// product and says it was given up, and the file is as it was; read again
+// without giving up, it gives its product.
+TEST_F(UnresponsiveFile, AProjectReadForTheCartCanBeGivenUpAndTheFileStaysAsItWas)
+{
+    const QString path = missingPhotos(QDir(dir.path()));
+    const QByteArray before = digestOf(path);
+    KXModelLoadController* loader = KXModelLoadController::instance();
+    QString title;
+    bool cancelled = false;
+    {
+        QObject context;
+        cancelTheWaitWhenShown(&context, &title);
+        const std::unique_ptr<KXModel> givenUp(
+            loader->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal, false, &cancelled));
+        EXPECT_FALSE(givenUp);
+    }
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(title, QStringLiteral("Das Projekt wird gelesen …"));
+    EXPECT_EQ(digestOf(path), before);
+
+    const std::unique_ptr<KXModel> read(
+        loader->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal, false, &cancelled));
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(read->scenes().size(), 500);
+    EXPECT_EQ(digestOf(path), before);
+}
+
+// A book whose first double page holds a tile map of four tracks of
+// 500,000 points each (a file of about 40 MB).
+QString longTracks(const QDir& folder)
+{
+    KXModel book;
+    book.setArticleId(1001);
+    KXPage* page = book.addScene()->addPage(8);
+    page->setSize(QSizeF(3000, 2000));
+    auto* map = page->addArea<KXAreaOsm>(KXAreaTypeTileMap);
+    map->setRect(QRectF(200, 200, 2400, 1600));
+    map->setGeoPositionRect(KXGeoPositionRect(KXGeoPosition(51.05, 6.8), KXGeoPosition(50.85, 7.2)));
+    KXGPXConfiguredTrackList tracks;
+    for (int t = 0; t < 4; ++t) {
+        QList<KXGeoPosition> points;
+        for (int i = 0; i < 500000; ++i) {
+            const double along = i / 500000.0;
+            points << KXGeoPosition(50.88 + 0.04 * t + 0.02 * std::sin(along * 50) + (i % 7) * 1e-6,
+                                    6.85 + 0.3 * along + (i % 5) * 1e-6);
+        }
+        tracks << KXGPXConfiguredTrack(KXGPXTrack(QStringLiteral("Tag %1").arg(t + 1), points));
+    }
+    map->setTrackSelection(KXGPXTrackSelection(tracks));
+    const QString path = folder.filePath(QStringLiteral("spuren.vbk"));
+    EXPECT_TRUE(KXModelSaver::save(book, path));
+    return path;
+}
+
+// The double page is opened and shown while the window answers: its
+// tracks are read beside the window, and the canvas draws the map at once
+// (its tracks' outlines made aside) and then with every track.
+TEST_F(UnresponsiveFile, ADoublePageOfLongTracksOpensAndIsDrawnWhileTheWindowAnswers)
+{
+    const QString path = longTracks(QDir(dir.path()));
+    KXTrackOutlineCache::instance()->forget();
+    // The program has its picture formats at hand long before a project
+    // opens (the start page's pictures); a test program alone loads them
+    // with the map's first tile.
+    QImageReader::supportedImageFormats();
+
+    KXHeartbeat heartbeat;
+    ASSERT_TRUE(KXApplicationController::instance()->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
+    KXModel* opened = KXPhotoFunController::instance()->model();
+    ASSERT_TRUE(opened);
+    const KXAreaAbstractList maps = opened->allVisibleAreas(KXAreaTypeTileMap);
+    ASSERT_EQ(maps.size(), 1);
+    auto* map = qobject_cast<KXAreaOsm*>(maps.first());
+    const KXGPXConfiguredTrackList tracks = map->trackSelection().tracks();
+    ASSERT_EQ(tracks.size(), 4);
+    for (const KXGPXConfiguredTrack& track : tracks)
+        EXPECT_EQ(track.track().points().size(), 500000);
+
+    KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    ASSERT_TRUE(canvas);
+    ASSERT_EQ(KXPhotoFunController::instance()->currentScene(), map->page()->scene());
+    auto* item = static_cast<KXAreaGraphicsItem*>(canvas->graphicsItem(map));
+    ASSERT_TRUE(item);
+    canvas->viewport()->grab();
+    // The outlines come one by one; each asks for the map anew.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (item->showsPlaceholder() && waiting.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        canvas->viewport()->grab();
+    }
+    const qint64 longestGap = heartbeat.longestGapMs();
+    EXPECT_FALSE(item->showsPlaceholder());
+    // The address sanitizer runs the GUI thread several times slower: its
+    // builds check the rest.
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(longestGap, 100);
+#else
+    Q_UNUSED(longestGap)
+#endif
+    // The tracks' red on the map.
+    const QImage shot = canvas->viewport()->grab().toImage();
+    const QRect frame = canvas->mapFromScene(item->mapToScene(item->boundingRect())).boundingRect() & shot.rect();
+    int red = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            red += pixel.red() - pixel.green() > 60 && pixel.red() - pixel.blue() > 60;
+        }
+    }
+    EXPECT_GT(red, 100);
+}
 }
