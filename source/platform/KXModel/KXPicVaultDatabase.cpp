@@ -42,7 +42,8 @@ bool KXPicVaultDatabase::post(const QString& call, const QJsonObject& request, Q
     if (KXServerAddress::baseUrl().isEmpty())
         return false;
     const KXNetworkAnswer reply = KXHttpPost::send(callUrl(call), QJsonDocument(request).toJson(QJsonDocument::Compact),
-                                                   "application/json", {}, PIC_VAULTS_LIMITS);
+                                                   "application/json", {}, PIC_VAULTS_LIMITS, nullptr,
+                                                   KXHttpPost::Carries::Secret);
     if (!reply.isOk())
         return false;
     *answer = QJsonDocument::fromJson(reply.body).object();
@@ -195,7 +196,8 @@ bool KXPicVaultDatabase::upload(const QString& kind, const QString& filePath,
     // The token travels as a header, never in an address that may be logged.
     file.close();
     const KXNetworkAnswer reply = KXHttpPost::sendFile(url, filePath, "application/octet-stream",
-                                                       {{"X-PicVaults-Token", myToken.toUtf8()}}, PIC_VAULTS_LIMITS);
+                                                       {{"X-PicVaults-Token", myToken.toUtf8()}}, PIC_VAULTS_LIMITS, nullptr,
+                                                       KXHttpPost::Carries::Secret);
     return reply.isOk();
 }
 

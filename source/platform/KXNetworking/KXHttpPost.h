@@ -16,13 +16,16 @@ class KXHttpPost
 {
 public:
     using Headers = KXNetworkRequest::Headers;
+    // Whether the request holds a password, token, session id or request
+    // key (see KXNetworkRequest::carriesSecret).
+    enum class Carries { Nothing, Secret };
 
     // Sends the body from memory.
     static KXNetworkAnswer send(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
                                 const Headers& headers, const KXNetworkLimits& limits,
-                                const KXNetworkCancel* cancel = nullptr);
+                                const KXNetworkCancel* cancel = nullptr, Carries carries = Carries::Nothing);
     // Streams the file from disk as the body.
     static KXNetworkAnswer sendFile(const QUrl& url, const QString& path, const QByteArray& contentType,
                                     const Headers& headers, const KXNetworkLimits& limits,
-                                    const KXNetworkCancel* cancel = nullptr);
+                                    const KXNetworkCancel* cancel = nullptr, Carries carries = Carries::Nothing);
 };

@@ -15,6 +15,8 @@ KXNetworkingError KXNetworkAnswer::transportError() const
         return KXNetworkingError(KXNetworkingError::ANSWER_TOO_LARGE);
     case Outcome::Silent:
         return KXNetworkingError::noAnswerFor(silenceSeconds);
+    case Outcome::Refused:
+        return KXNetworkingError::insecureAddress(refusedAddress);
     case Outcome::NotReachable:
     case Outcome::Cancelled:
     case Outcome::FileError:

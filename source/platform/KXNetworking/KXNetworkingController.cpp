@@ -55,6 +55,8 @@ bool KXNetworkingController::runActions(bool silent)
             {
                 QMutexLocker locker(&ourShownTextsMutex);
                 ourShownProgressTexts << action->progressText();
+                while (ourShownProgressTexts.size() > MAX_RECORDED_TEXTS)
+                    ourShownProgressTexts.removeFirst();
             }
             // Widgets belong to the GUI thread; elsewhere the text is only recorded.
             if (inGuiThread()) {
