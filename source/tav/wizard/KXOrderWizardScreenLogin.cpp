@@ -11,6 +11,7 @@
 #include "KXOrderWizard.h"
 #include "KXPlatformIndependent.h"
 #include "KXRequestCommon.h"
+#include "KXSecretStore.h"
 #include "KXSquish.h"
 #include "KXXTCIAbortReason.h"
 
@@ -135,7 +136,7 @@ QWidget* KXOrderWizardScreenLogin::createMainArea(QWidget* parent, KXOrderWizard
     auto* clearButton = createLinkButton(tr("Anmeldedaten entfernen"), QStringLiteral("clearLoginDataLabel"), area);
     connect(clearButton, &QAbstractButton::clicked, this, &KXOrderWizardScreenLogin::clearLoginData);
     grid->addWidget(clearButton, 9, 3, 1, 2, Qt::AlignRight);
-    myKeychainHint = new QLabel(tr("Das Passwort kann auf diesem Rechner nicht gespeichert werden."), area);
+    myKeychainHint = new QLabel(KXSecretStore::loginNotSavedText(), area);
     myKeychainHint->setObjectName(QStringLiteral("keychainHintLabel"));
     myKeychainHint->setWordWrap(true);
     myKeychainHint->hide();
@@ -315,10 +316,16 @@ bool KXOrderWizardScreenLogin::atShow()
 void KXOrderWizardScreenLogin::loadLoginData()
 {
     KXCustomer* customer = KXCustomer::instance();
-    customer->loadlogin();
+    // The password follows when the keychain gives it, unless the user
+    // has typed one or another e-mail meanwhile.
+    const bool saved = customer->loadlogin(this, [this, customer](bool found) {
+        if (found && myPasswordEdit->text().isEmpty()
+            && myEmailEdit->text() == customer->get(LOGIN_EMAIL_KIND, QString()))
+            myPasswordEdit->setText(customer->get(LOGIN_PASSWORD_KIND, QString()));
+    });
     myEmailEdit->setText(customer->get(LOGIN_EMAIL_KIND, QString()));
     myPasswordEdit->setText(customer->get(LOGIN_PASSWORD_KIND, QString()));
-    mySaveCheckBox->setChecked(customer->isLoginSavedToRegistry());
+    mySaveCheckBox->setChecked(saved);
 }
 
 void KXOrderWizardScreenLogin::saveLoginData()
@@ -327,9 +334,8 @@ void KXOrderWizardScreenLogin::saveLoginData()
     customer->set(LOGIN_EMAIL_KIND, myEmailEdit->text(), QString());
     customer->set(LOGIN_PASSWORD_KIND, myPasswordEdit->text(), QString());
     if (mySaveCheckBox && mySaveCheckBox->isChecked()) {
-        // Without a usable keychain only the e-mail is kept; the password
-        // is asked for again at the next start.
-        myKeychainHint->setVisible(!customer->saveLogin());
+        // Without a usable keychain nothing is kept, and the page says so.
+        customer->saveLogin(this, [this](bool saved) { myKeychainHint->setVisible(!saved); });
     } else {
         customer->clearLogin();
         myKeychainHint->hide();

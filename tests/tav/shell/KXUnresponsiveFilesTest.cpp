@@ -4,6 +4,7 @@
 // beats; the window answers throughout, the user hears the German message,
 // and the memory stays far below what the file once took.
 #include "KXApplicationController.h"
+#include "KXHeartbeat.h"
 #include "KXModel.h"
 #include "KXOpenedPhotosCheck.h"
 #include "KXPhotoFunController.h"
@@ -44,36 +45,6 @@ void resetPeakMemory()
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
 }
-
-// The longest time the GUI thread did not come to its timer.
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        myTimer.setInterval(5);
-        QObject::connect(&myTimer, &QTimer::timeout, [this] { beat(); });
-        myClock.start();
-        myTimer.start();
-    }
-    qint64 longestGapMs()
-    {
-        beat();
-        return myLongest;
-    }
-
-private:
-    void beat()
-    {
-        const qint64 now = myClock.elapsed();
-        myLongest = qMax(myLongest, now - myLast);
-        myLast = now;
-    }
-    QTimer myTimer;
-    QElapsedTimer myClock;
-    qint64 myLast = 0;
-    qint64 myLongest = 0;
-};
 
 const QByteArray PRODUCT = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                            "<product version=\"2\" articleid=\"1001\" title=\"Gross\"";
@@ -196,7 +167,7 @@ TEST_P(UnresponsiveFile, TheWindowAnswersTheUserHearsWhyAndTheMemoryStaysLow)
     resetPeakMemory();
     const long start = memoryKB("VmRSS");
 
-    Heartbeat heartbeat;
+    KXHeartbeat heartbeat;
     const bool opened = KXApplicationController::instance()->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
     waitForThePhotoCheck();
     const qint64 longestGap = heartbeat.longestGapMs();

@@ -88,7 +88,8 @@ protected:
     void storeCloudLogin(const QString& password)
     {
         KXSettings(QStringLiteral("PicVaults")).writeEntry(QStringLiteral("savedLogin"), ERIKA, true);
-        KXSecretStore::instance()->storeSecret(QStringLiteral("PicVaults/") + ERIKA, password);
+        KXSecretStore::instance()->storeSecret(QStringLiteral("PicVaults/") + ERIKA, password, nullptr,
+                                               [](bool stored) { ASSERT_TRUE(stored); });
     }
     KXOrderWizardScreen* showUploadScreen()
     {
