@@ -8,10 +8,10 @@
 // what to do: 0 may be retried, 1 must never be retried, 9 sends the order
 // wizard back to the payment screen. Code 10 is a duplicate order, 5013 an
 // answer that could not be used. Codes 20 to 24 are faults of the transport
-// itself, each with severity 0 (see TransportCode), 25 a refusal
-// to send a secret unencrypted, with severity 1 (a retry cannot help). A notice carries a
-// code without being a failure: code 7 (the double opt-in is still open)
-// on a login, a registration or an account update.
+// itself, each with severity 0 (see TransportCode), 25 a refusal to send
+// a secret unencrypted, with severity 1 (a retry cannot help). A notice
+// carries a code without being a failure: code 7 (the double opt-in is
+// still open) on a login, a registration or an account update.
 class KXNetworkingError
 {
 public:

@@ -6,10 +6,14 @@
 #include "KXPeakMemory.h"
 #include "KXTestHttpServer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxy>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,6 +174,39 @@ TEST_F(NetworkClient, LongestSilenceOnlyShortensTheRequestsOwn)
 
     EXPECT_EQ(int(result.outcome), int(Outcome::Silent));
     EXPECT_EQ(result.silenceSeconds, 1);
+}
+
+// On the GUI thread a waiting request runs beside the window: once the
+// wait lasts, its dialog offers "Abbrechen", which ends the request at once.
+TEST_F(NetworkClient, TheUserEndsAStalledRequestOfTheGuiThreadWithAbbrechen)
+{
+    server.setRequestHandler([](const KXTestHttpServer::Request&, KXTestHttpServer::Response* response) {
+        *response = answer(Mode::Silence);
+        return true;
+    });
+    QString dialogText;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(widget);
+            if (dialog && dialog->isVisible() && dialog->objectName() == QLatin1String("KXResponsiveWait")) {
+                dialogText = dialog->labelText();
+                looking.stop();
+                dialog->findChild<QPushButton*>()->click();
+            }
+        }
+    });
+    looking.start(20);
+
+    KXNetworkAnswer result;
+    {
+        const KXNetworkClient::WaitText text(QStringLiteral("Anmeldung..."));
+        result = KXHttpPost::send(url("/xtci"), "<a/>", "text/xml", {}, {CAP_BYTES, 3600});
+    }
+
+    EXPECT_EQ(int(result.outcome), int(Outcome::Cancelled));
+    EXPECT_EQ(dialogText, QStringLiteral("Anmeldung..."));
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 TEST_F(NetworkClient, UploadStreamsTheFileFromDisk)
