@@ -1,5 +1,7 @@
 #include "KXNetworkAnswer.h"
 
+#include <QCoreApplication>
+
 KXNetworkingError KXNetworkAnswer::transportError() const
 {
     switch (outcome) {
@@ -17,8 +19,11 @@ KXNetworkingError KXNetworkAnswer::transportError() const
         return KXNetworkingError::noAnswerFor(silenceSeconds);
     case Outcome::Refused:
         return KXNetworkingError::insecureAddress(refusedAddress);
-    case Outcome::NotReachable:
     case Outcome::Cancelled:
+        // The user's "Abbrechen" (or the program's cancel) ended it, not the server.
+        return KXNetworkingError(KXNetworkingError::SERVER_NOT_REACHABLE,
+                                 QCoreApplication::translate("KXNetworkAnswer", "Die Anfrage wurde abgebrochen."));
+    case Outcome::NotReachable:
     case Outcome::FileError:
         break;
     }

@@ -205,6 +205,7 @@ TEST_F(NetworkClient, TheUserEndsAStalledRequestOfTheGuiThreadWithAbbrechen)
     }
 
     EXPECT_EQ(int(result.outcome), int(Outcome::Cancelled));
+    EXPECT_EQ(result.transportError().errorMessage(), QStringLiteral("Die Anfrage wurde abgebrochen."));
     EXPECT_EQ(dialogText, QStringLiteral("Anmeldung..."));
     EXPECT_EQ(server.requests().size(), 1);
 }
