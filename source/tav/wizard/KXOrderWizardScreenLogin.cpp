@@ -19,6 +19,7 @@
 #include <QCommandLinkButton>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -125,7 +126,7 @@ QWidget* KXOrderWizardScreenLogin::createMainArea(QWidget* parent, KXOrderWizard
         if (wizard)
             wizard->checkIntegrity();
     });
-    connect(passwordEdit, &QLineEdit::returnPressed, this, &KXOrderWizardScreenLogin::loginClicked);
+    passwordEdit->installEventFilter(this);
     myPasswordEdit = passwordEdit;
     grid->addWidget(passwordEdit, 7, 1, 1, 4);
 
@@ -234,6 +235,19 @@ QWidget* KXOrderWizardScreenLogin::createForgottenPasswordWidget(QWidget* parent
     if (passwordStrategy >= 4 && passwordStrategy <= 6)
         return new QWidget(parent);
     return nullptr;
+}
+
+bool KXOrderWizardScreenLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == myPasswordEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (myPasswordEdit->hasAcceptableInput())
+                loginClicked();
+            return true;
+        }
+    }
+    return KXOrderWizardScreenLoginAbstract::eventFilter(watched, event);
 }
 
 void KXOrderWizardScreenLogin::loginClicked()
