@@ -8,10 +8,11 @@
 
 class KXNetworkCancel;
 
-// One HTTP POST that the calling thread waits for, processing its events
-// meanwhile: a bounded request of the thread's KXNetworkClient (answer cap,
-// silence time-out, no redirects). Works in any thread with an event
-// dispatcher (the order worker's as well as the GUI thread's).
+// One HTTP POST that the calling thread waits for: a bounded request of the
+// thread's KXNetworkClient (answer cap, silence time-out, no redirects).
+// A worker thread processes its events meanwhile; the GUI thread hands the
+// request to a network thread and keeps the window answering, with
+// "Abbrechen" once the wait lasts (KXNetworkClient::send).
 class KXHttpPost
 {
 public:
