@@ -7,22 +7,22 @@ class Job;
 }
 
 // The desktop keychain (Secret Service, KWallet) through QtKeychain. Its
-// jobs are asynchronous; the store's callers run on the GUI thread and need
-// an answer at once, so each job is waited for in a local event loop with a
-// bound. There is no plain-text fallback: without a keychain nothing is kept.
+// jobs are asynchronous: each answers when it finished, in the thread that
+// started it, and nobody waits for it (a keychain that asks the user to
+// unlock it may take minutes). There is no plain-text fallback: without a
+// keychain nothing is kept.
 class KXKeychainSecretBackend : public KXSecretStoreBackend
 {
 public:
     explicit KXKeychainSecretBackend(const QString& service);
 
-    bool writeSecret(const QString& key, const QString& secret) override;
-    bool readSecret(const QString& key, QString* secret) override;
-    bool removeSecret(const QString& key) override;
+    void writeSecret(const QString& key, const QString& secret, const Done& done) override;
+    void readSecret(const QString& key, const Read& done) override;
+    void removeSecret(const QString& key, const Done& done) override;
 
 private:
-    // Starts the job and waits until it has finished or the bound is over;
-    // true when it finished without error (or, when missingIsFine, found
-    // nothing to work on).
-    static bool runJob(QKeychain::Job& job, bool missingIsFine);
+    // Starts the job, which deletes itself when finished; finished gets it
+    // before.
+    static void startJob(QKeychain::Job* job, const QString& key, const std::function<void(QKeychain::Job*)>& finished);
     QString myService;
 };

@@ -1,26 +1,43 @@
 #include "KXMemorySecretBackend.h"
 
-bool KXMemorySecretBackend::writeSecret(const QString& key, const QString& secret)
+void KXMemorySecretBackend::perform(const std::function<void()>& operation)
 {
-    if (!myAvailable)
-        return false;
-    mySecrets.insert(key, secret);
-    return true;
+    if (mySilent)
+        myPending << operation;
+    else
+        operation();
 }
 
-bool KXMemorySecretBackend::readSecret(const QString& key, QString* secret)
+void KXMemorySecretBackend::answerPending()
 {
-    if (!myAvailable || !mySecrets.contains(key))
-        return false;
-    if (secret)
-        *secret = mySecrets.value(key);
-    return true;
+    const QList<std::function<void()>> pending = myPending;
+    myPending.clear();
+    for (const std::function<void()>& operation : pending)
+        operation();
 }
 
-bool KXMemorySecretBackend::removeSecret(const QString& key)
+void KXMemorySecretBackend::writeSecret(const QString& key, const QString& secret, const Done& done)
 {
-    if (!myAvailable)
-        return false;
-    mySecrets.remove(key);
-    return true;
+    perform([this, key, secret, done] {
+        if (myAvailable)
+            mySecrets.insert(key, secret);
+        done(myAvailable);
+    });
+}
+
+void KXMemorySecretBackend::readSecret(const QString& key, const Read& done)
+{
+    perform([this, key, done] {
+        const bool found = myAvailable && mySecrets.contains(key);
+        done(found, found ? mySecrets.value(key) : QString());
+    });
+}
+
+void KXMemorySecretBackend::removeSecret(const QString& key, const Done& done)
+{
+    perform([this, key, done] {
+        if (myAvailable)
+            mySecrets.remove(key);
+        done(myAvailable);
+    });
 }

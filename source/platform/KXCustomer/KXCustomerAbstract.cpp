@@ -3,6 +3,7 @@
 #include "KXCustomerWidgetHandler.h"
 #include "KXCustomerWidgetHandlerCheckBox.h"
 #include "KXCustomerWidgetHandlerComboBox.h"
+#include "KXRequest.h"
 #include "KXSecretStore.h"
 #include "KXSettings.h"
 
@@ -141,34 +142,62 @@ void KXCustomerAbstract::init(bool acceptNewsLetter)
     set(KXCustomerFieldType(NEWSLETTER_KIND), acceptNewsLetter ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QString KXCustomerAbstract::loginSecretKey(const QString& email) const
+namespace {
+QString secretKeyFor(const QString& storageName, const QString& email)
 {
-    return loginStorageName() + QLatin1Char('/') + email.trimmed().toLower();
+    return storageName + QLatin1Char('/') + email.trimmed().toLower();
+}
 }
 
-bool KXCustomerAbstract::loadlogin()
+QString KXCustomerAbstract::loginSecretKey(const QString& email) const
+{
+    return secretKeyFor(loginStorageName(), email);
+}
+
+bool KXCustomerAbstract::loadlogin(QObject* context, const std::function<void(bool found)>& passwordLoaded)
 {
     const QString email = KXSettings(loginStorageName()).value(SAVED_LOGIN_KEY).toString();
     if (email.isEmpty())
         return false;
     set(KXCustomerFieldType(LOGIN_KIND), email);
-    QString password;
-    const bool found = KXSecretStore::instance()->loadSecret(loginSecretKey(email), &password);
-    set(KXCustomerFieldType(PASSWORD_KIND), found ? password : QString());
-    return found;
+    set(KXCustomerFieldType(PASSWORD_KIND), QString());
+    KXSecretStore::instance()->loadSecret(
+        loginSecretKey(email), context, [this, email, passwordLoaded](bool found, const QString& password) {
+            const bool same = get(KXCustomerFieldType(LOGIN_KIND)) == email;
+            if (same)
+                set(KXCustomerFieldType(PASSWORD_KIND), found ? password : QString());
+            if (passwordLoaded)
+                passwordLoaded(found && same);
+        });
+    return true;
 }
 
-bool KXCustomerAbstract::saveLogin()
+void KXCustomerAbstract::saveLogin(QObject* context, const std::function<void(bool saved)>& done)
 {
     const QString email = get(KXCustomerFieldType(LOGIN_KIND));
-    if (email.isEmpty())
-        return false;
-    KXSettings settings(loginStorageName());
-    const QString previous = settings.value(SAVED_LOGIN_KEY).toString();
-    if (!previous.isEmpty() && loginSecretKey(previous) != loginSecretKey(email))
-        KXSecretStore::instance()->removeSecret(loginSecretKey(previous));
-    settings.writeEntry(SAVED_LOGIN_KEY, email, true);
-    return KXSecretStore::instance()->storeSecret(loginSecretKey(email), get(KXCustomerFieldType(PASSWORD_KIND)));
+    const auto answer = [done](bool saved) {
+        if (done)
+            done(saved);
+        else if (!saved)
+            KXRequest().warning(KXRequest::attentionString(), KXSecretStore::loginNotSavedText());
+    };
+    if (email.isEmpty()) {
+        answer(false);
+        return;
+    }
+    const QString storageName = loginStorageName();
+    const QString key = loginSecretKey(email);
+    KXSecretStore::instance()->storeSecret(
+        key, get(KXCustomerFieldType(PASSWORD_KIND)), context, [storageName, key, email, answer](bool stored) {
+            if (stored) {
+                KXSettings settings(storageName);
+                const QString previous = settings.value(SAVED_LOGIN_KEY).toString();
+                if (!previous.isEmpty() && secretKeyFor(storageName, previous) != key)
+                    KXSecretStore::instance()->removeSecret(secretKeyFor(storageName, previous));
+                settings.writeEntry(SAVED_LOGIN_KEY, email, true);
+            }
+            answer(stored);
+        });
 }
 
 void KXCustomerAbstract::clearLogin()

@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class KXCustomerWidgetHandler;
 class QDomElement;
+class QObject;
 class QWidget;
 
 // A customer's data: one text per field kind. Account kinds (login,
@@ -50,12 +53,17 @@ public:
     // A fresh record whose newsletter consent follows the default.
     void init(bool acceptNewsLetter);
 
-    // The stored login into kinds 1 and 3; false when no password was
-    // stored or the keychain cannot give it (kind 3 stays empty then).
-    bool loadlogin();
-    // Stores kinds 1 and 3 for the next start; false when the password
-    // could not go to the keychain (the e-mail is stored all the same).
-    bool saveLogin();
+    // The stored login into kinds 1 and 3: the e-mail at once (false when
+    // none is stored), the password when the keychain gives it, without
+    // waiting for it. passwordLoaded tells then whether it was found
+    // (unless context is gone); kind 3 is left alone when kind 1 changed
+    // meanwhile.
+    bool loadlogin(QObject* context = nullptr, const std::function<void(bool found)>& passwordLoaded = {});
+    // Stores kinds 1 and 3 for the next start, without waiting for the
+    // keychain: the e-mail is stored only once the password is, so a login
+    // is kept whole or not at all. done tells whether it was saved (unless
+    // context is gone); without done a failure shows a German note.
+    void saveLogin(QObject* context = nullptr, const std::function<void(bool saved)>& done = {});
     // Removes the stored login, the keychain entry included.
     void clearLogin();
     bool isLoginSavedToRegistry() const;

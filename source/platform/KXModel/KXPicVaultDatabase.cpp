@@ -42,7 +42,8 @@ bool KXPicVaultDatabase::post(const QString& call, const QJsonObject& request, Q
     if (KXServerAddress::baseUrl().isEmpty())
         return false;
     const KXNetworkAnswer reply = KXHttpPost::send(callUrl(call), QJsonDocument(request).toJson(QJsonDocument::Compact),
-                                                   "application/json", {}, PIC_VAULTS_LIMITS);
+                                                   "application/json", {}, PIC_VAULTS_LIMITS, nullptr,
+                                                   KXHttpPost::Carries::Secret);
     if (!reply.isOk())
         return false;
     *answer = QJsonDocument::fromJson(reply.body).object();
@@ -71,25 +72,37 @@ bool KXPicVaultDatabase::takeLogin(const QJsonObject& answer)
 
 void KXPicVaultDatabase::saveLogin(const KXCredentials& credentials) const
 {
-    KXSettings settings(SAVED_LOGIN_GROUP);
-    const QString previous = settings.value(SAVED_LOGIN_KEY).toString();
-    if (!previous.isEmpty() && secretKey(previous) != secretKey(credentials.login()))
-        KXSecretStore::instance()->removeSecret(secretKey(previous));
-    settings.writeEntry(SAVED_LOGIN_KEY, credentials.login(), true);
-    KXSecretStore::instance()->storeSecret(secretKey(credentials.login()), credentials.password());
+    // The e-mail is kept only once the password is: a login whole or not at all.
+    const QString email = credentials.login();
+    KXSecretStore::instance()->storeSecret(
+        secretKey(email), credentials.password(), nullptr, [email](bool stored) {
+            if (!stored) {
+                KXRequest().warning(KXRequest::attentionString(), KXSecretStore::loginNotSavedText());
+                return;
+            }
+            KXSettings settings(SAVED_LOGIN_GROUP);
+            const QString previous = settings.value(SAVED_LOGIN_KEY).toString();
+            if (!previous.isEmpty() && secretKey(previous) != secretKey(email))
+                KXSecretStore::instance()->removeSecret(secretKey(previous));
+            settings.writeEntry(SAVED_LOGIN_KEY, email, true);
+        });
 }
 
-bool KXPicVaultDatabase::tryLoginWithKnownCredentials()
+void KXPicVaultDatabase::tryLoginWithKnownCredentials(QObject* context, const std::function<void(bool loggedIn)>& done)
 {
     const QString email = KXSettings(SAVED_LOGIN_GROUP).value(SAVED_LOGIN_KEY).toString();
-    QString password;
-    if (email.isEmpty() || !KXSecretStore::instance()->loadSecret(secretKey(email), &password))
-        return false;
-    QJsonObject answer;
-    if (!post(QStringLiteral("login"), {{QStringLiteral("login"), email}, {QStringLiteral("password"), password}},
-              &answer))
-        return false;
-    return takeLogin(answer);
+    if (email.isEmpty()) {
+        done(false);
+        return;
+    }
+    KXSecretStore::instance()->loadSecret(secretKey(email), context, [this, email, done](bool found,
+                                                                                          const QString& password) {
+        QJsonObject answer;
+        done(found
+             && post(QStringLiteral("login"),
+                     {{QStringLiteral("login"), email}, {QStringLiteral("password"), password}}, &answer)
+             && takeLogin(answer));
+    });
 }
 
 bool KXPicVaultDatabase::trySSOLogin(const QString& sessionId)
@@ -195,7 +208,8 @@ bool KXPicVaultDatabase::upload(const QString& kind, const QString& filePath,
     // The token travels as a header, never in an address that may be logged.
     file.close();
     const KXNetworkAnswer reply = KXHttpPost::sendFile(url, filePath, "application/octet-stream",
-                                                       {{"X-PicVaults-Token", myToken.toUtf8()}}, PIC_VAULTS_LIMITS);
+                                                       {{"X-PicVaults-Token", myToken.toUtf8()}}, PIC_VAULTS_LIMITS, nullptr,
+                                                       KXHttpPost::Carries::Secret);
     return reply.isOk();
 }
 

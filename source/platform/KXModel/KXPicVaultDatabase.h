@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
+
 class KXCredentials;
 
 // The user's account at the cloud photo store, reached as JSON over HTTP
@@ -28,8 +30,9 @@ public:
     // Without the store: the state alone (for callers that only follow it).
     void setLoggedIn(bool loggedIn);
 
-    // Logs in with the saved login, silently; false without one.
-    bool tryLoginWithKnownCredentials();
+    // Logs in with the saved login, silently, once the keychain gave its
+    // password; done (unless context is gone) gets false without one.
+    void tryLoginWithKnownCredentials(QObject* context, const std::function<void(bool loggedIn)>& done);
     // Logs in the user of the order session, silently; true when the store
     // took the session, also when it knows no cloud account for it.
     bool trySSOLogin(const QString& sessionId);

@@ -1,5 +1,7 @@
 #include "KXNetworkAnswer.h"
 
+#include <QCoreApplication>
+
 KXNetworkingError KXNetworkAnswer::transportError() const
 {
     switch (outcome) {
@@ -15,8 +17,13 @@ KXNetworkingError KXNetworkAnswer::transportError() const
         return KXNetworkingError(KXNetworkingError::ANSWER_TOO_LARGE);
     case Outcome::Silent:
         return KXNetworkingError::noAnswerFor(silenceSeconds);
-    case Outcome::NotReachable:
+    case Outcome::Refused:
+        return KXNetworkingError::insecureAddress(refusedAddress);
     case Outcome::Cancelled:
+        // The user's "Abbrechen" (or the program's cancel) ended it, not the server.
+        return KXNetworkingError(KXNetworkingError::SERVER_NOT_REACHABLE,
+                                 QCoreApplication::translate("KXNetworkAnswer", "Die Anfrage wurde abgebrochen."));
+    case Outcome::NotReachable:
     case Outcome::FileError:
         break;
     }

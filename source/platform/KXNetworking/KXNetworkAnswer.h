@@ -23,6 +23,9 @@ struct KXNetworkAnswer
         Cancelled,
         // The file to upload could not be read or the download not stored.
         FileError,
+        // Not sent: a secret to an address that is neither https nor
+        // loopback (refusedAddress names it).
+        Refused,
     };
 
     Outcome outcome = Outcome::NotReachable;
@@ -31,6 +34,8 @@ struct KXNetworkAnswer
     QByteArray body;
     // The silence time-out that applied, in seconds.
     int silenceSeconds = 0;
+    // The address a refused request would have gone to, without its query.
+    QString refusedAddress;
 
     bool isComplete() const { return outcome == Outcome::Complete; }
     // Complete with status 200.
@@ -40,7 +45,8 @@ struct KXNetworkAnswer
     // German words of codes 20 to 24 (severity 0: a retry may help): 20 no
     // answer at all (a cancel and a local file fault give 20 too; their
     // callers handle them first), 21 a broken answer or a redirect, 22 any
-    // other status, 23 too large, 24 silent.
+    // other status, 23 too large, 24 silent, 25 a secret refused for an
+    // address without https.
     KXNetworkingError transportError() const;
 };
 

@@ -1,15 +1,49 @@
 #include "KXNetworkClient.h"
 
+#include "KXNetworkCancel.h"
 #include "KXNetworkTransfer.h"
+#include "KXResponsiveWait.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QThreadPool>
 #include <QThreadStorage>
+#include <QtConcurrent>
 
 std::atomic<int> KXNetworkClient::ourLongestSilence{0};
 
 namespace {
 QThreadStorage<KXNetworkClient*> ourClients;
+QString ourWaitText;
+
+// Threads of the GUI thread's requests, apart from the global pool, which
+// photo work may keep busy.
+QThreadPool* networkThreads()
+{
+    static QThreadPool* pool = [] {
+        auto* threads = new QThreadPool();
+        threads->setMaxThreadCount(4);
+        return threads;
+    }();
+    return pool;
+}
+
+QString waitText()
+{
+    return ourWaitText.isEmpty() ? QCoreApplication::translate("KXNetworkClient", "Verbindung zum Server ...")
+                                 : ourWaitText;
+}
+}
+
+KXNetworkClient::WaitText::WaitText(const QString& text) : myOuter(ourWaitText)
+{
+    ourWaitText = text;
+}
+
+KXNetworkClient::WaitText::~WaitText()
+{
+    ourWaitText = myOuter;
 }
 
 KXNetworkClient* KXNetworkClient::forCurrentThread()
@@ -30,6 +64,32 @@ KXNetworkTransfer* KXNetworkClient::start(const KXNetworkRequest& request, QObje
 }
 
 KXNetworkAnswer KXNetworkClient::send(const KXNetworkRequest& request, const KXNetworkCancel* cancel)
+{
+    if (KXResponsiveWait::onGuiThread())
+        return sendBesideTheWindow(request, cancel);
+    return sendHere(request, cancel);
+}
+
+KXNetworkAnswer KXNetworkClient::sendBesideTheWindow(const KXNetworkRequest& request, const KXNetworkCancel* cancel)
+{
+    // Lives until the network thread's request ended (result() waits).
+    KXNetworkCancel ended;
+    if (cancel) {
+        QObject::connect(cancel, &KXNetworkCancel::cancelled, &ended, &KXNetworkCancel::cancel, Qt::DirectConnection);
+        if (cancel->isCancelled())
+            ended.cancel();
+    }
+    KXNetworkCancel* const endedHere = &ended;
+    const QFuture<KXNetworkAnswer> answer = QtConcurrent::run(
+        networkThreads(), [request, endedHere] { return forCurrentThread()->sendHere(request, endedHere); });
+    KXResponsiveWait wait(waitText());
+    QObject::connect(&wait, &KXResponsiveWait::cancelled, &ended, &KXNetworkCancel::cancel, Qt::DirectConnection);
+    wait.waitFor(answer);
+    // After a cancel the request ends at once, answering "cancelled".
+    return answer.result();
+}
+
+KXNetworkAnswer KXNetworkClient::sendHere(const KXNetworkRequest& request, const KXNetworkCancel* cancel)
 {
     QEventLoop loop;
     KXNetworkAnswer answer;

@@ -16,9 +16,11 @@ class KXNetworkTransfer;
 // a cancel ends it at once. Uploads stream from their file, downloads go to
 // a temporary file that is renamed when complete.
 //
-// start() is the asynchronous call; send() waits for the answer while it
-// processes the calling thread's events, for worker threads and for the
-// synchronous callers that remain in the GUI thread.
+// start() is the asynchronous call. send() waits for the answer: a worker
+// thread in its own event loop; the GUI thread hands the request to a
+// network thread and keeps the window answering meanwhile
+// (KXResponsiveWait), with a modal dialog offering "Abbrechen" once the
+// wait lasts; a cancel there ends the request at once.
 class KXNetworkClient
 {
 public:
@@ -34,6 +36,20 @@ public:
                              const KXNetworkCancel* cancel = nullptr);
     KXNetworkAnswer send(const KXNetworkRequest& request, const KXNetworkCancel* cancel = nullptr);
 
+    // What the GUI thread's wait dialog says while it lives (a networking
+    // controller names its action); nested scopes restore the outer text.
+    class WaitText
+    {
+    public:
+        explicit WaitText(const QString& text);
+        ~WaitText();
+        WaitText(const WaitText&) = delete;
+        WaitText& operator=(const WaitText&) = delete;
+
+    private:
+        QString myOuter;
+    };
+
     // Caps every request's silence time-out at this many seconds (0: no
     // cap), so that tests of a silent server need not wait minutes.
     static void setLongestSilence(int seconds) { ourLongestSilence = seconds; }
@@ -41,6 +57,8 @@ public:
 
 private:
     KXNetworkClient() = default;
+    KXNetworkAnswer sendHere(const KXNetworkRequest& request, const KXNetworkCancel* cancel);
+    static KXNetworkAnswer sendBesideTheWindow(const KXNetworkRequest& request, const KXNetworkCancel* cancel);
 
     QNetworkAccessManager myNetwork;
     static std::atomic<int> ourLongestSilence;

@@ -13,6 +13,10 @@
 // from disk. With downloadFile set the answer goes to that file instead of
 // memory: into a temporary file beside it, renamed only when the answer
 // arrived whole with status 200.
+//
+// A request that carries a password, a token, a session id or a request
+// key sets carriesSecret: the client then sends it only over https, or to
+// a loopback address, and refuses it before anything leaves otherwise.
 struct KXNetworkRequest
 {
     enum class Method { Get, Post };
@@ -26,4 +30,5 @@ struct KXNetworkRequest
     Headers headers;
     KXNetworkLimits limits;
     QString downloadFile;
+    bool carriesSecret = false;
 };

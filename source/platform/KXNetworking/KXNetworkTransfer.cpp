@@ -3,6 +3,7 @@
 #include "KXNetworkCancel.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,6 +15,16 @@ namespace {
 bool isConnectionFault(QNetworkReply::NetworkError error)
 {
     return error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
+}
+
+// Secrets travel encrypted; only a server on this machine may get them
+// over plain http (the loopback server of tests and local set-ups).
+bool maySendSecretTo(const QUrl& url)
+{
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
 }
 
 bool isProtocolFault(QNetworkReply::NetworkError error)
@@ -48,6 +59,11 @@ void KXNetworkTransfer::start(QNetworkAccessManager* network, const KXNetworkCan
             finishLater(KXNetworkAnswer::Outcome::Cancelled);
             return;
         }
+    }
+    if (myRequest.carriesSecret && !maySendSecretTo(myRequest.url)) {
+        myAnswer.refusedAddress = myRequest.url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toDisplayString();
+        finishLater(KXNetworkAnswer::Outcome::Refused);
+        return;
     }
     if (!myRequest.downloadFile.isEmpty()) {
         myDownload = std::make_unique<QSaveFile>(myRequest.downloadFile);

@@ -1,23 +1,15 @@
 #include "KXNetworkingController.h"
 
+#include "KXNetworkClient.h"
 #include "KXNetworkingAction.h"
 #include "KXRequestNetwork.h"
 
-#include <QApplication>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QProgressDialog>
-#include <QThread>
 
 namespace {
 QMutex ourShownTextsMutex;
 QStringList ourShownProgressTexts;
-
-bool inGuiThread()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-           QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 }
 
 KXNetworkingController::KXNetworkingController(KXNetworkingAction* action)
@@ -50,22 +42,16 @@ bool KXNetworkingController::runActions(bool silent)
 {
     myResult = KXNetworkingResult();
     for (const std::unique_ptr<KXNetworkingAction>& action : myActions) {
-        std::unique_ptr<QProgressDialog> progress;
         if (!silent) {
-            {
-                QMutexLocker locker(&ourShownTextsMutex);
-                ourShownProgressTexts << action->progressText();
-            }
-            // Widgets belong to the GUI thread; elsewhere the text is only recorded.
-            if (inGuiThread()) {
-                progress = std::make_unique<QProgressDialog>(action->progressText(), QString(), 0, 0);
-                progress->setWindowModality(Qt::ApplicationModal);
-                progress->setMinimumDuration(0);
-                progress->show();
-            }
+            QMutexLocker locker(&ourShownTextsMutex);
+            ourShownProgressTexts << action->progressText();
+            while (ourShownProgressTexts.size() > MAX_RECORDED_TEXTS)
+                ourShownProgressTexts.removeFirst();
         }
+        // The client's wait (on the GUI thread) shows the action's text and
+        // offers "Abbrechen" while the server does not answer.
+        const KXNetworkClient::WaitText text(action->progressText());
         myResult = action->perform();
-        progress.reset();
         if (myResult.errorOccurred()) {
             if (!silent)
                 KXRequestNetwork::instance()->warning(KXRequest::attentionString(), myResult.error().errorMessage());

@@ -13,11 +13,14 @@ class KXNetworkingAction;
 // result of the last one run (the first failing one stops the run). It owns
 // its actions. run() shows the action's progress text while it runs and a
 // failure as a German warning; runSilent() shows nothing. The progress
-// texts shown are recorded, the warnings go through the prompt catalogue,
-// so tests see both.
+// texts shown are recorded (the last MAX_RECORDED_TEXTS of them, so that
+// a long run of the program does not collect them without end), the
+// warnings go through the prompt catalogue, so tests see both.
 class KXNetworkingController
 {
 public:
+    static constexpr int MAX_RECORDED_TEXTS = 64;
+
     explicit KXNetworkingController(KXNetworkingAction* action);
     explicit KXNetworkingController(const QList<KXNetworkingAction*>& actions);
     ~KXNetworkingController();

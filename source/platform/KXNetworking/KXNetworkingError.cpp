@@ -12,6 +12,12 @@ KXNetworkingError KXNetworkingError::noAnswerFor(int seconds)
     return KXNetworkingError(NO_ANSWER_FOR, KXNetworkingErrorMessageMap::message(NO_ANSWER_FOR).arg(seconds));
 }
 
+KXNetworkingError KXNetworkingError::insecureAddress(const QString& address)
+{
+    return KXNetworkingError(INSECURE_ADDRESS, KXNetworkingErrorMessageMap::message(INSECURE_ADDRESS).arg(address),
+                             QString(), 1);
+}
+
 QString KXNetworkingError::errorMessage() const
 {
     return myMessage.isEmpty() ? KXNetworkingErrorMessageMap::message(myCode) : myMessage;

@@ -8,9 +8,10 @@
 // what to do: 0 may be retried, 1 must never be retried, 9 sends the order
 // wizard back to the payment screen. Code 10 is a duplicate order, 5013 an
 // answer that could not be used. Codes 20 to 24 are faults of the transport
-// itself, each with severity 0 (see TransportCode). A notice carries a
-// code without being a failure: code 7 (the double opt-in is still open)
-// on a login, a registration or an account update.
+// itself, each with severity 0 (see TransportCode), 25 a refusal to send
+// a secret unencrypted, with severity 1 (a retry cannot help). A notice
+// carries a code without being a failure: code 7 (the double opt-in is
+// still open) on a login, a registration or an account update.
 class KXNetworkingError
 {
 public:
@@ -27,6 +28,10 @@ public:
         ANSWER_TOO_LARGE = 23,
         // No progress for the request's silence time-out; the message names it.
         NO_ANSWER_FOR = 24,
+        // A password, token or session id that would have gone to an
+        // address without https (and not loopback): refused before sending;
+        // the message names the address.
+        INSECURE_ADDRESS = 25,
     };
 
     explicit KXNetworkingError(int code = 0, const QString& message = QString(), const QString& couponCode = QString(),
@@ -43,6 +48,7 @@ public:
     // Codes 22 and 24 with their number in the message.
     static KXNetworkingError serverFault(int httpStatus);
     static KXNetworkingError noAnswerFor(int seconds);
+    static KXNetworkingError insecureAddress(const QString& address);
 
     bool errorOccurred() const { return myCode != 0 && !myNotice; }
     bool isNotice() const { return myNotice; }

@@ -14,6 +14,9 @@ QString KXNetworkingErrorMessageMap::message(int code)
         {23, QStringLiteral("Antwort zu groß. Der Server hat mehr gesendet als erwartet; die Übertragung wurde "
                             "abgebrochen.")},
         {24, QStringLiteral("Keine Antwort seit %1 Sekunden. Bitte versuchen Sie es später noch einmal.")},
+        {25, QStringLiteral("Die Adresse %1 ist nicht verschlüsselt (kein https). Anmeldedaten werden nur "
+                            "verschlüsselt gesendet; die Anfrage wurde nicht gesendet. Bitte prüfen Sie die "
+                            "Serveradresse in den Einstellungen.")},
         {64, QStringLiteral("Der Gutschein „%1“ wurde bereits eingegeben.")},
         {65, QStringLiteral("Pro Bestellung können höchstens %1 Gutscheine eingelöst werden.")},
         {66, QStringLiteral("Der Gutschein ist ungültig.")},

@@ -87,7 +87,8 @@ KXNetworkingResult KXNetworkingXTCI::sendXTCIRequestAsAction(const QString& text
     if (!requestKey.isEmpty())
         headers << qMakePair(QByteArray("X-Request-Key"), requestKey.toUtf8());
     const KXNetworkAnswer answer =
-        KXHttpPost::send(url, text.toUtf8(), XML_TYPE, headers, {ANSWER_CAP_BYTES, silenceSeconds}, &myCancel);
+        KXHttpPost::send(url, text.toUtf8(), XML_TYPE, headers, {ANSWER_CAP_BYTES, silenceSeconds}, &myCancel,
+                         KXHttpPost::Carries::Secret);
     const KXNetworkingResult result = readAnswer(answer);
     rememberDeclaration(text, result);
     return result;
@@ -169,7 +170,8 @@ KXNetworkingError KXNetworkingXTCI::uploadFile(const QString& orderId, int index
             << qMakePair(QByteArray("X-Request-Key"), QStringLiteral("upload-%1-%2").arg(orderId).arg(index).toUtf8());
     // Streamed from disk: the file is read as it is sent.
     const KXNetworkAnswer answer = KXHttpPost::sendFile(url, file.name, "application/octet-stream", headers,
-                                                        {ANSWER_CAP_BYTES, UPLOAD_SILENCE_SECONDS}, &myCancel);
+                                                        {ANSWER_CAP_BYTES, UPLOAD_SILENCE_SECONDS}, &myCancel,
+                                                        KXHttpPost::Carries::Secret);
     if (answer.outcome == KXNetworkAnswer::Outcome::FileError)
         return unreadable;
     return readAnswer(answer).error();

@@ -1,13 +1,12 @@
 #include "KXOsmSearchWidget.h"
 
+#include "KXNetworkClient.h"
+#include "KXNetworkTransfer.h"
 #include "KXOsmSearchAddress.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -58,34 +57,26 @@ bool KXOsmSearchWidget::search(const QString& text)
     const QUrl url = KXOsmSearchAddress::queryUrl(text);
     if (url.isEmpty())
         return false;
-    // Only the newest search counts.
-    if (myPendingReply)
-        myPendingReply->abort();
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    // Made with the first search, not with the details pages at the start
-    // (Qt's network access looks at the system's connections when it is made).
-    if (!myNetwork)
-        myNetwork = new QNetworkAccessManager(this);
-    QNetworkReply* reply = myNetwork->get(request);
-    myPendingReply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { takeAnswer(reply); });
-    // An answer far beyond any real place is not read to its end.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > KXOsmSearchResult::MAX_ANSWER_BYTES)
-            reply->abort();
-    });
+    // Only the newest search counts: an older one ends unread.
+    const int number = ++mySearchNumber;
+    if (myPendingSearch)
+        myPendingSearch->abort();
+    KXNetworkRequest request;
+    request.url = url;
+    request.method = KXNetworkRequest::Method::Get;
+    request.limits = {KXOsmSearchResult::MAX_ANSWER_BYTES, SEARCH_SILENCE_SECONDS};
+    myPendingSearch =
+        KXNetworkClient::forCurrentThread()->start(request, this, [this, number](const KXNetworkAnswer& answer) {
+            if (number == mySearchNumber)
+                takeAnswer(answer);
+        });
     return true;
 }
 
-void KXOsmSearchWidget::takeAnswer(QNetworkReply* reply)
+void KXOsmSearchWidget::takeAnswer(const KXNetworkAnswer& answer)
 {
-    reply->deleteLater();
-    if (reply != myPendingReply)
-        return;
-    myPendingReply = nullptr;
-    myResults = reply->error() == QNetworkReply::NoError ? KXOsmSearchResult::listFromJson(reply->readAll())
-                                                         : QList<KXOsmSearchResult>();
+    myPendingSearch = nullptr;
+    myResults = answer.isOk() ? KXOsmSearchResult::listFromJson(answer.body) : QList<KXOsmSearchResult>();
     showResults();
     emit searchFinished();
 }

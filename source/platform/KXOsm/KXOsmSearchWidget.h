@@ -9,18 +9,23 @@
 
 class QLineEdit;
 class QListWidget;
-class QNetworkAccessManager;
-class QNetworkReply;
+class KXNetworkTransfer;
 class QPushButton;
+struct KXNetworkAnswer;
 
 // Place search of tile maps: the text goes to the configured search
 // address; picking an entry of the answer shows its section, "Markieren"
-// asks to mark its areas. Without a search address nothing is sent.
+// asks to mark its areas. Without a search address nothing is sent. The
+// search goes through the network client: its answer is capped
+// (KXOsmSearchResult::MAX_ANSWER_BYTES), its server may stay silent
+// SEARCH_SILENCE_SECONDS, a redirect is not followed.
 class KXOsmSearchWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int SEARCH_SILENCE_SECONDS = 30;
+
     explicit KXOsmSearchWidget(QWidget* parent);
 
     QList<KXOsmSearchResult> results() const { return myResults; }
@@ -41,13 +46,13 @@ signals:
     void searchFinished();
 
 private:
-    void takeAnswer(QNetworkReply* reply);
+    void takeAnswer(const KXNetworkAnswer& answer);
     void showResults();
 
     QLineEdit* mySearchField = nullptr;
     QListWidget* myResultList = nullptr;
     QPushButton* myMarkButton = nullptr;
-    QNetworkAccessManager* myNetwork = nullptr;
-    QPointer<QNetworkReply> myPendingReply;
+    QPointer<KXNetworkTransfer> myPendingSearch;
+    int mySearchNumber = 0;
     QList<KXOsmSearchResult> myResults;
 };

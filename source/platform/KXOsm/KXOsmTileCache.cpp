@@ -1,24 +1,19 @@
 #include "KXOsmTileCache.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXNetworkClient.h"
 #include "KXOsmTileAddress.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
-#include <QTimer>
 
 namespace {
 // Tiles above this zoom do not exist.
 constexpr int maximumZoom = 19;
-constexpr int fetchTimeoutMs = 15000;
 }
 
 KXOsmTileCache::KXOsmTileCache()
@@ -70,20 +65,8 @@ QImage KXOsmTileCache::tile(const QString& style, int zoom, int x, int y, bool w
     }
     if (myFailed.contains(tileKey) || !KXOsmTileAddress::isConfigured())
         return QImage();
-    if (!myPending.contains(tileKey))
-        fetch(tileKey, style, zoom, x, y);
-    if (wait && myPending.contains(tileKey)) {
-        QEventLoop loop;
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &KXOsmTileCache::tileReady, &loop, [this, &loop, tileKey] {
-            if (!myPending.contains(tileKey))
-                loop.quit();
-        });
-        timeout.start(fetchTimeoutMs);
-        loop.exec();
-    }
+    if (wait || !myPending.contains(tileKey))
+        fetch(tileKey, style, zoom, x, y, wait);
     if (const QImage* kept = myTiles.object(tileKey))
         return *kept;
     if (pending)
@@ -91,28 +74,28 @@ QImage KXOsmTileCache::tile(const QString& style, int zoom, int x, int y, bool w
     return QImage();
 }
 
-void KXOsmTileCache::fetch(const QString& key, const QString& style, int zoom, int x, int y)
+void KXOsmTileCache::fetch(const QString& key, const QString& style, int zoom, int x, int y, bool wait)
 {
-    const QUrl url = KXOsmTileAddress::tileUrl(style, zoom, x, y);
-    if (!url.isValid())
+    KXNetworkRequest request;
+    request.url = KXOsmTileAddress::tileUrl(style, zoom, x, y);
+    if (!request.url.isValid())
         return;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(fetchTimeoutMs);
-    // Made with the first fetch, not with the canvas at the start (Qt's
-    // network access looks at the system's connections when it is made).
-    if (!myNetwork)
-        myNetwork = new QNetworkAccessManager(this);
-    QNetworkReply* reply = myNetwork->get(request);
-    myPending.insert(key, reply);
-    connect(reply, &QNetworkReply::finished, this, [this, key, reply] { finished(key, reply); });
+    request.method = KXNetworkRequest::Method::Get;
+    request.limits = {TILE_CAP_BYTES, TILE_SILENCE_SECONDS};
+    if (wait) {
+        take(key, KXNetworkClient::forCurrentThread()->send(request));
+        return;
+    }
+    myPending.insert(key);
+    KXNetworkClient::forCurrentThread()->start(request, this, [this, key](const KXNetworkAnswer& answer) {
+        myPending.remove(key);
+        take(key, answer);
+    });
 }
 
-void KXOsmTileCache::finished(const QString& key, QNetworkReply* reply)
+void KXOsmTileCache::take(const QString& key, const KXNetworkAnswer& answer)
 {
-    reply->deleteLater();
-    myPending.remove(key);
-    const QByteArray data = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    const QByteArray data = answer.isOk() ? answer.body : QByteArray();
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer);
@@ -121,7 +104,9 @@ void KXOsmTileCache::finished(const QString& key, QNetworkReply* reply)
     const QSize size = reader.size();
     QImage image;
     if (data.isEmpty() || !size.isValid() || size.width() > 1024 || size.height() > 1024 || !reader.read(&image)) {
-        myFailed.insert(key);
+        // A cancelled wait may be tried again.
+        if (answer.outcome != KXNetworkAnswer::Outcome::Cancelled)
+            myFailed.insert(key);
     } else {
         myTiles.insert(key, new QImage(image), int(image.sizeInBytes() / 1024) + 1);
         const QString path = filePath(key);

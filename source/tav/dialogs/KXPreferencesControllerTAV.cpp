@@ -1,3 +1,4 @@
+#include "KXImageLoaderInfo.h"
 #include "KXPreferencesControllerTAV.h"
 
 #include "KXAPMDataBase.h"
@@ -85,9 +86,7 @@ void storePhotoCacheSize(int kilobytes)
 // The libraries whose notes the program must show, then the spell checker's.
 QStringList preferencesCopyrightLines()
 {
-    return {QStringLiteral("Qt 5.15, Copyright (C) The Qt Company Ltd. (LGPL 3)"),
-            QStringLiteral("Exiv2, Copyright (C) Andreas Huggel and the Exiv2 authors (GPL 2)"),
-            QStringLiteral("libheif, Copyright (C) struktur AG (LGPL 3)"), KXSpellChecker::instance()->copyright()};
+    return KXImageLoaderInfo().copyrights() << KXSpellChecker::instance()->copyright();
 }
 }
 

@@ -11,6 +11,7 @@
 #include "KXOrderWizard.h"
 #include "KXPlatformIndependent.h"
 #include "KXRequestCommon.h"
+#include "KXSecretStore.h"
 #include "KXSquish.h"
 #include "KXXTCIAbortReason.h"
 
@@ -18,6 +19,7 @@
 #include <QCommandLinkButton>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -124,7 +126,7 @@ QWidget* KXOrderWizardScreenLogin::createMainArea(QWidget* parent, KXOrderWizard
         if (wizard)
             wizard->checkIntegrity();
     });
-    connect(passwordEdit, &QLineEdit::returnPressed, this, &KXOrderWizardScreenLogin::loginClicked);
+    passwordEdit->installEventFilter(this);
     myPasswordEdit = passwordEdit;
     grid->addWidget(passwordEdit, 7, 1, 1, 4);
 
@@ -135,7 +137,7 @@ QWidget* KXOrderWizardScreenLogin::createMainArea(QWidget* parent, KXOrderWizard
     auto* clearButton = createLinkButton(tr("Anmeldedaten entfernen"), QStringLiteral("clearLoginDataLabel"), area);
     connect(clearButton, &QAbstractButton::clicked, this, &KXOrderWizardScreenLogin::clearLoginData);
     grid->addWidget(clearButton, 9, 3, 1, 2, Qt::AlignRight);
-    myKeychainHint = new QLabel(tr("Das Passwort kann auf diesem Rechner nicht gespeichert werden."), area);
+    myKeychainHint = new QLabel(KXSecretStore::loginNotSavedText(), area);
     myKeychainHint->setObjectName(QStringLiteral("keychainHintLabel"));
     myKeychainHint->setWordWrap(true);
     myKeychainHint->hide();
@@ -235,6 +237,19 @@ QWidget* KXOrderWizardScreenLogin::createForgottenPasswordWidget(QWidget* parent
     return nullptr;
 }
 
+bool KXOrderWizardScreenLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == myPasswordEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (myPasswordEdit->hasAcceptableInput())
+                loginClicked();
+            return true;
+        }
+    }
+    return KXOrderWizardScreenLoginAbstract::eventFilter(watched, event);
+}
+
 void KXOrderWizardScreenLogin::loginClicked()
 {
     myRegisterClicked = false;
@@ -315,10 +330,16 @@ bool KXOrderWizardScreenLogin::atShow()
 void KXOrderWizardScreenLogin::loadLoginData()
 {
     KXCustomer* customer = KXCustomer::instance();
-    customer->loadlogin();
+    // The password follows when the keychain gives it, unless the user
+    // has typed one or another e-mail meanwhile.
+    const bool saved = customer->loadlogin(this, [this, customer](bool found) {
+        if (found && myPasswordEdit->text().isEmpty()
+            && myEmailEdit->text() == customer->get(LOGIN_EMAIL_KIND, QString()))
+            myPasswordEdit->setText(customer->get(LOGIN_PASSWORD_KIND, QString()));
+    });
     myEmailEdit->setText(customer->get(LOGIN_EMAIL_KIND, QString()));
     myPasswordEdit->setText(customer->get(LOGIN_PASSWORD_KIND, QString()));
-    mySaveCheckBox->setChecked(customer->isLoginSavedToRegistry());
+    mySaveCheckBox->setChecked(saved);
 }
 
 void KXOrderWizardScreenLogin::saveLoginData()
@@ -327,9 +348,8 @@ void KXOrderWizardScreenLogin::saveLoginData()
     customer->set(LOGIN_EMAIL_KIND, myEmailEdit->text(), QString());
     customer->set(LOGIN_PASSWORD_KIND, myPasswordEdit->text(), QString());
     if (mySaveCheckBox && mySaveCheckBox->isChecked()) {
-        // Without a usable keychain only the e-mail is kept; the password
-        // is asked for again at the next start.
-        myKeychainHint->setVisible(!customer->saveLogin());
+        // Without a usable keychain nothing is kept, and the page says so.
+        customer->saveLogin(this, [this](bool saved) { myKeychainHint->setVisible(!saved); });
     } else {
         customer->clearLogin();
         myKeychainHint->hide();

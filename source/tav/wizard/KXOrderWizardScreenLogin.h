@@ -38,6 +38,12 @@ public slots:
     void clearLoginData();
     void handleNewPasswordRequest() const;
 
+protected:
+    // Return in the password field logs in and goes no further: the login
+    // moves the wizard on, and a Return reaching the dialog then would
+    // press whichever button of the next page has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* createMainArea(QWidget* parent, KXOrderWizard* wizard);
     QWidget* createNewCustomerWidget(QWidget* parent);

@@ -108,15 +108,15 @@ bool KXOrderWizardScreenUploadToPicVaults::atShow()
     myLogin->atShow();
     myRegistration->atShow();
 
+    // The saved login's password comes from the keychain, which may take a
+    // while to answer: the page follows when it did.
     KXPicVaultDatabase* database = KXPicVaultDatabase::instance();
-    if (database->tryLoginWithKnownCredentials() || database->trySSOLogin(KXXTCISession::instance()->sessionID())) {
-        if (database->isLoggedIn())
+    database->tryLoginWithKnownCredentials(this, [this, database](bool loggedIn) {
+        if ((loggedIn || database->trySSOLogin(KXXTCISession::instance()->sessionID())) && database->isLoggedIn())
             gotoUpload();
         else
             gotoIntro();
-    } else {
-        gotoIntro();
-    }
+    });
 
     KXOrderWizard* wizard = orderWizard();
     if (wizard) {

@@ -6,9 +6,14 @@
 #include "KXPeakMemory.h"
 #include "KXTestHttpServer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +46,14 @@ struct ClientCase
     Outcome outcome;
     int errorCode;
     int status;
+    // Another address than the test server's, which then stands in as the
+    // proxy of every request: whatever would leave the machine arrives there
+    // instead, so its journal shows what was sent.
+    const char* foreignAddress = nullptr;
+    bool carriesSecret = false;
+    // How many requests the server saw; -1 when Qt decides (it sends once
+    // more after a reset).
+    int requestsSent = 1;
 };
 
 void PrintTo(const ClientCase& testCase, std::ostream* os)
@@ -48,18 +61,31 @@ void PrintTo(const ClientCase& testCase, std::ostream* os)
     *os << testCase.name;
 }
 
-KXTestHttpServer::Response redirect()
+KXTestHttpServer::Response redirect(const QByteArray& location = "/elsewhere")
 {
     KXTestHttpServer::Response response = answer(Mode::Whole, 302, QByteArray());
-    response.location = "/elsewhere";
+    response.location = location;
     return response;
 }
+
+// Reserved for documentation: never anyone's server.
+const char FOREIGN_HOST[] = "http://198.51.100.7";
 }
 
 class NetworkClient : public ::testing::Test
 {
 protected:
-    void TearDown() override { KXNetworkClient::setLongestSilence(0); }
+    void TearDown() override
+    {
+        KXNetworkClient::setLongestSilence(0);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    }
+
+    void sendEverythingToTheServer()
+    {
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, server.baseUrl().host(), quint16(server.baseUrl().port())));
+    }
 
     QUrl url(const char* path) const { return server.baseUrl().resolved(QUrl(QString::fromLatin1(path))); }
 
@@ -81,10 +107,15 @@ TEST_P(NetworkClientFault, EndsBoundedWithItsOwnError)
         return true;
     });
     KXNetworkClient::setLongestSilence(TEST_SILENCE_SECONDS);
+    const QUrl address =
+        testCase.foreignAddress ? QUrl(QString::fromLatin1(testCase.foreignAddress)) : url("/xtci");
+    if (testCase.foreignAddress || testCase.response.location.startsWith("http"))
+        sendEverythingToTheServer();
     const KXPeakMemory memory;
 
-    const KXNetworkAnswer result = KXHttpPost::send(url("/xtci"), "<a/>", "text/xml", {},
-                                                    {CAP_BYTES, testCase.silenceSeconds}, &cancel);
+    const KXNetworkAnswer result =
+        KXHttpPost::send(address, "<a/>", "text/xml", {}, {CAP_BYTES, testCase.silenceSeconds}, &cancel,
+                         testCase.carriesSecret ? KXHttpPost::Carries::Secret : KXHttpPost::Carries::Nothing);
 
     EXPECT_EQ(int(result.outcome), int(testCase.outcome));
     EXPECT_EQ(result.httpStatus, testCase.status);
@@ -97,9 +128,15 @@ TEST_P(NetworkClientFault, EndsBoundedWithItsOwnError)
         EXPECT_EQ(result.transportError().errorMessage(),
                   QStringLiteral("Keine Antwort seit 2 Sekunden. Bitte versuchen Sie es später noch einmal."));
     }
-    // Not followed.
-    if (testCase.status == 302) {
-        EXPECT_EQ(server.requests().size(), 1);
+    // A redirect is not followed; a refused request never leaves.
+    if (testCase.requestsSent >= 0) {
+        EXPECT_EQ(server.requests().size(), testCase.requestsSent);
+    }
+    if (testCase.outcome == Outcome::Refused) {
+        EXPECT_EQ(result.transportError().errorMessage(),
+                  QStringLiteral("Die Adresse http://198.51.100.7/xtci ist nicht verschlüsselt (kein https). "
+                                 "Anmeldedaten werden nur verschlüsselt gesendet; die Anfrage wurde nicht gesendet. "
+                                 "Bitte prüfen Sie die Serveradresse in den Einstellungen."));
     }
 }
 
@@ -112,8 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClientCase{"Silence", answer(Mode::Silence), 60, false, Outcome::Silent, 24, 0},
         ClientCase{"TrickleCountsAsSilence", answer(Mode::Trickle, 200, QByteArray(4096, 'a')), 60, false,
                    Outcome::Silent, 24, 0},
-        ClientCase{"Reset", answer(Mode::Reset), 60, false, Outcome::NotReachable, 20, 0},
+        ClientCase{"Reset", answer(Mode::Reset), 60, false, Outcome::NotReachable, 20, 0, nullptr, false, -1},
         ClientCase{"Redirect", redirect(), 60, false, Outcome::Complete, 21, 302},
+        ClientCase{"RedirectToAnotherHost", redirect(QByteArray(FOREIGN_HOST) + "/xtci"), 60, false,
+                   Outcome::Complete, 21, 302},
+        ClientCase{"PasswordOverHttpToAnotherHost", answer(Mode::Whole), 60, false, Outcome::Refused, 25, 0,
+                   "http://198.51.100.7/xtci?login=a", true, 0},
+        ClientCase{"PasswordOverHttpToThisMachine", answer(Mode::Whole), 60, false, Outcome::Complete, 0, 200, nullptr,
+                   true},
         ClientCase{"ServerError", answer(Mode::Whole, 500), 60, false, Outcome::Complete, 22, 500},
         // Far longer than the test's cap on silence: only the cancel ends it.
         ClientCase{"CancelOfAStalledRequest", answer(Mode::Silence), 3600, true, Outcome::Cancelled, 20, 0}),
@@ -131,6 +174,40 @@ TEST_F(NetworkClient, LongestSilenceOnlyShortensTheRequestsOwn)
 
     EXPECT_EQ(int(result.outcome), int(Outcome::Silent));
     EXPECT_EQ(result.silenceSeconds, 1);
+}
+
+// On the GUI thread a waiting request runs beside the window: once the
+// wait lasts, its dialog offers "Abbrechen", which ends the request at once.
+TEST_F(NetworkClient, TheUserEndsAStalledRequestOfTheGuiThreadWithAbbrechen)
+{
+    server.setRequestHandler([](const KXTestHttpServer::Request&, KXTestHttpServer::Response* response) {
+        *response = answer(Mode::Silence);
+        return true;
+    });
+    QString dialogText;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(widget);
+            if (dialog && dialog->isVisible() && dialog->objectName() == QLatin1String("KXResponsiveWait")) {
+                dialogText = dialog->labelText();
+                looking.stop();
+                dialog->findChild<QPushButton*>()->click();
+            }
+        }
+    });
+    looking.start(20);
+
+    KXNetworkAnswer result;
+    {
+        const KXNetworkClient::WaitText text(QStringLiteral("Anmeldung..."));
+        result = KXHttpPost::send(url("/xtci"), "<a/>", "text/xml", {}, {CAP_BYTES, 3600});
+    }
+
+    EXPECT_EQ(int(result.outcome), int(Outcome::Cancelled));
+    EXPECT_EQ(result.transportError().errorMessage(), QStringLiteral("Die Anfrage wurde abgebrochen."));
+    EXPECT_EQ(dialogText, QStringLiteral("Anmeldung..."));
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 TEST_F(NetworkClient, UploadStreamsTheFileFromDisk)

@@ -61,6 +61,19 @@ TEST_F(NetworkingController, RunSilentShowsNothing)
     EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
 }
 
+TEST_F(NetworkingController, KeepsOnlyTheLatestProgressTexts)
+{
+    QList<KXNetworkingAction*> actions;
+    for (int index = 0; index < 3 * KXNetworkingController::MAX_RECORDED_TEXTS; ++index)
+        actions << new KXScriptedAction(QString::number(index), 0, &firstRuns);
+    KXNetworkingController controller(actions);
+    EXPECT_TRUE(controller.run());
+
+    const QStringList texts = KXNetworkingController::shownProgressTexts();
+    ASSERT_EQ(texts.size(), KXNetworkingController::MAX_RECORDED_TEXTS);
+    EXPECT_EQ(texts.last(), QString::number(3 * KXNetworkingController::MAX_RECORDED_TEXTS - 1));
+}
+
 TEST(NetworkingError, RaiseReplacesTheError)
 {
     KXNetworkingError error(71, QStringLiteral("Gutschein"), QStringLiteral("X"), 0);

@@ -15,6 +15,7 @@
 #include "KXXTCISession.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QJsonArray>
@@ -117,6 +118,28 @@ protected:
 
     QStringList mySessionIds;
 };
+}
+
+// Return in the password field logs in; the key goes no further, so it
+// cannot press the start screen's first link once the login moved there.
+TEST_F(MyAccountTasks, ReturnInThePasswordFieldLogsInAndStaysOnTheStartScreen)
+{
+    adopt(KXOrderWizardFactory::instance()->createMyAccountWizard(0x40a901));
+    wizard->show();
+    QApplication::setActiveWindow(wizard.get());
+    QWidget* page = wizard->currentPage();
+    page->findChild<QLineEdit*>(QStringLiteral("emailLineEdit"))->setText(ERIKA);
+    auto* password = page->findChild<QLineEdit*>(QStringLiteral("passwordLineEdit"));
+    password->setText(PASSWORD);
+    password->setFocus();
+
+    QTest::keyClick(password, Qt::Key_Return);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !journalOf(QStringLiteral("login_request")).isEmpty(); }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenTrampolin"));
+    EXPECT_EQ(journalOf(QStringLiteral("login_request")).size(), 1);
+    mySessionIds << KXXTCISession::instance()->sessionID();
 }
 
 TEST_F(MyAccountTasks, AdvertisingObjectionLocksTheNotificationBoxes)

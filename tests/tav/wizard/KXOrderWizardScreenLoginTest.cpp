@@ -1,6 +1,8 @@
 #include "KXWizardFixture.h"
 
 #include "KXCustomer.h"
+#include "KXHeartbeat.h"
+#include "KXNetworkClient.h"
 #include "KXOrderWizardScreenLogin.h"
 #include "KXRequest.h"
 #include "KXXTCISession.h"
@@ -32,7 +34,9 @@ protected:
     {
         KXCustomer::instance()->set(KXCustomerFieldType(1), ERIKA);
         KXCustomer::instance()->set(KXCustomerFieldType(3), PASSWORD);
-        ASSERT_TRUE(KXCustomer::instance()->saveLogin());
+        bool saved = false;
+        KXCustomer::instance()->saveLogin(nullptr, [&saved](bool stored) { saved = stored; });
+        ASSERT_TRUE(saved);
     }
     QLineEdit* codeEdit() const
     {
@@ -172,7 +176,7 @@ TEST_P(StoredLoginRemoval, TakesTheKeychainEntryWithIt)
 INSTANTIATE_TEST_SUITE_P(Ways, StoredLoginRemoval,
                          ::testing::Values(Removal::UncheckedBoxAndFailedLogin, Removal::ClearLink));
 
-TEST_F(LoginScreen, WithoutAKeychainOnlyTheAddressIsKeptAndTheScreenSaysSo)
+TEST_F(LoginScreen, WithoutAKeychainNothingIsKeptAndTheScreenSaysSo)
 {
     keychain->setAvailable(false);
     showLogin();
@@ -184,12 +188,46 @@ TEST_F(LoginScreen, WithoutAKeychainOnlyTheAddressIsKeptAndTheScreenSaysSo)
     logIn(ERIKA, PASSWORD);
 
     EXPECT_FALSE(hint->isHidden());
-    EXPECT_EQ(hint->text(), QStringLiteral("Das Passwort kann auf diesem Rechner nicht gespeichert werden."));
+    EXPECT_EQ(hint->text(), QStringLiteral("Die Anmeldedaten wurden nicht gespeichert: Das Passwort kann auf diesem "
+                                           "Rechner nicht sicher abgelegt werden."));
     EXPECT_TRUE(keychain->isEmpty());
-    // The next start asks for the password only.
+    EXPECT_FALSE(KXCustomer::instance()->isLoginSavedToRegistry());
+    // The next start asks for the whole login.
+    KXCustomer::instance()->clearCustomer();
+    showLogin();
+    EXPECT_TRUE(edit("emailLineEdit")->text().isEmpty());
+    EXPECT_TRUE(edit("passwordLineEdit")->text().isEmpty());
+}
+
+// A keychain that does not answer and a server that stays silent: the
+// window goes on answering while the saved password is read and while
+// the login waits for the server; the password typed meanwhile is kept.
+TEST_F(LoginScreen, TheWindowAnswersWhileTheKeychainAndTheServerAreSilent)
+{
+    storeLogin();
+    keychain->setSilent(true);
+    server.setAnswerDelay(3600 * 1000);
+    KXNetworkClient::setLongestSilence(1);
+    KXHeartbeat heartbeat;
+
     showLogin();
     EXPECT_EQ(edit("emailLineEdit")->text(), ERIKA);
     EXPECT_TRUE(edit("passwordLineEdit")->text().isEmpty());
+    logIn(ERIKA, PASSWORD);
+    const qint64 longestGap = heartbeat.longestGapMs();
+    KXNetworkClient::setLongestSilence(0);
+
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(longestGap, 100);
+#else
+    Q_UNUSED(longestGap)
+#endif
+    EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenLogin"));
+    ASSERT_EQ(promptsOfKind(KXPrompt::Warning).size(), 1);
+    EXPECT_EQ(promptsOfKind(KXPrompt::Warning).first().text,
+              QStringLiteral("Keine Antwort seit 1 Sekunden. Bitte versuchen Sie es später noch einmal."));
+    keychain->answerPending();
+    EXPECT_EQ(edit("passwordLineEdit")->text(), PASSWORD);
 }
 
 namespace {

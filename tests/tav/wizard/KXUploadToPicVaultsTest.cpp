@@ -88,7 +88,8 @@ protected:
     void storeCloudLogin(const QString& password)
     {
         KXSettings(QStringLiteral("PicVaults")).writeEntry(QStringLiteral("savedLogin"), ERIKA, true);
-        KXSecretStore::instance()->storeSecret(QStringLiteral("PicVaults/") + ERIKA, password);
+        KXSecretStore::instance()->storeSecret(QStringLiteral("PicVaults/") + ERIKA, password, nullptr,
+                                               [](bool stored) { ASSERT_TRUE(stored); });
     }
     KXOrderWizardScreen* showUploadScreen()
     {
@@ -345,6 +346,45 @@ TEST_F(UploadOfTheCart, HandsProjectsAndPhotoOrdersOverOnce)
     ASSERT_TRUE(firstProject && secondProject);
     EXPECT_EQ(projects.value(0), sha256Of(firstProject->model()->file()));
     EXPECT_EQ(projects.value(1), sha256Of(secondProject->model()->file()));
+}
+
+// The saved cloud password comes from a keychain that may be slow to
+// answer: the screen shows at once and logs in when the password came.
+TEST_F(UploadToPicVaults, AStoredLoginWaitsForTheKeychainWithoutHoldingTheScreen)
+{
+    storeCloudLogin(CLOUD_PASSWORD);
+    keychain->setSilent(true);
+
+    showUploadScreen();
+    EXPECT_EQ(currentUploadPageName(), QStringLiteral("KXUploadOrderToPicVaultsIntroWidget"));
+    EXPECT_FALSE(KXPicVaultDatabase::instance()->isLoggedIn());
+    EXPECT_TRUE(journalOf(QStringLiteral("picvaults_login")).isEmpty());
+
+    keychain->answerPending();
+    EXPECT_EQ(currentUploadPageName(), QStringLiteral("KXUploadOrderToPicVaultsUploadWidget"));
+    EXPECT_TRUE(KXPicVaultDatabase::instance()->isLoggedIn());
+}
+
+// A login is kept whole or not at all: without a keychain that takes the
+// password, not even the e-mail stays, and the user is told.
+TEST_F(UploadToPicVaults, ALoginWhosePasswordTheKeychainRefusesIsNotSavedAndTheUserHearsIt)
+{
+    keychain->setAvailable(false);
+    showUploadScreen();
+    child<QPushButton>("picVaultsIntroLoginButton")->click();
+    QWidget* page = currentUploadPage();
+    typeInto(page, "email", ERIKA);
+    typeInto(page, "password", CLOUD_PASSWORD);
+    page->findChild<QCheckBox*>(QStringLiteral("picVaultsSaveLoginCheckBox"))->setChecked(true);
+
+    child<QPushButton>("picVaultsLoginButton")->click();
+
+    EXPECT_TRUE(KXPicVaultDatabase::instance()->isLoggedIn());
+    EXPECT_TRUE(KXSettings(QStringLiteral("PicVaults")).value(QStringLiteral("savedLogin")).toString().isEmpty());
+    ASSERT_EQ(promptsOfKind(KXPrompt::Warning).size(), 1);
+    EXPECT_EQ(promptsOfKind(KXPrompt::Warning).first().text,
+              QStringLiteral("Die Anmeldedaten wurden nicht gespeichert: Das Passwort kann auf diesem Rechner nicht "
+                             "sicher abgelegt werden."));
 }
 
 TEST_F(UploadToPicVaults, NoCloudPasswordOrSessionIdReachesSettingsOrLog)

@@ -1,7 +1,10 @@
 #include "KXMapFixture.h"
 
+#include "KXHeartbeat.h"
+#include "KXNetworkClient.h"
 #include "KXOsmMapStitcher.h"
 #include "KXOsmTileCache.h"
+#include "KXPeakMemory.h"
 #include "KXSceneRenderer.h"
 #include "KXTestHttpServer.h"
 
@@ -170,3 +173,65 @@ TEST_F(MapPainting, ALegacyMapWithoutTilesShowsItsTracksOverItsSection)
     const QPointF onTrack = legacy->pagePointOf(KXGeoPosition(50.92, 6.95));
     EXPECT_TRUE(near(image.pixelColor(onTrack.toPoint()), KXGPXTrackConfiguration::defaultValue().lineColor()));
 }
+
+namespace {
+struct HostileTileCase
+{
+    const char* name;
+    KXTestHttpServer::Response::Mode mode;
+};
+
+void PrintTo(const HostileTileCase& testCase, std::ostream* os)
+{
+    *os << testCase.name;
+}
+}
+
+class HostileTileServer : public MapPainting, public ::testing::WithParamInterface<HostileTileCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXNetworkClient::setLongestSilence(0);
+        MapPainting::TearDown();
+    }
+};
+
+// A rendering waits for its tiles; a tile server that stays silent or
+// sends without end holds it only for a tile's bounds, while the window
+// goes on answering, and the map is drawn plain.
+TEST_P(HostileTileServer, HoldsTheRenderingOnlyWithinItsBoundsWhileTheWindowAnswers)
+{
+    serveTiles();
+    const KXTestHttpServer::Response::Mode mode = GetParam().mode;
+    server.setRequestHandler([mode](const KXTestHttpServer::Request&, KXTestHttpServer::Response* response) {
+        response->mode = mode;
+        response->contentType = "image/png";
+        return true;
+    });
+    KXNetworkClient::setLongestSilence(1);
+    const KXPeakMemory memory;
+    KXHeartbeat heartbeat;
+
+    const QImage image = painted();
+
+    const qint64 longestGap = heartbeat.longestGapMs();
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(longestGap, 100);
+    EXPECT_LT(memory.growthBytes(), 300 * 1024 * 1024);
+#else
+    Q_UNUSED(longestGap)
+#endif
+    EXPECT_TRUE(near(sample(image), plainColor));
+    const int asked = server.requests().size();
+    EXPECT_GT(asked, 0);
+    painted();
+    EXPECT_EQ(server.requests().size(), asked) << "a failed tile is not asked for again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HostileTileServer,
+                         ::testing::Values(HostileTileCase{"Silence", KXTestHttpServer::Response::Mode::Silence},
+                                           HostileTileCase{"Endless", KXTestHttpServer::Response::Mode::Huge}),
+                         [](const ::testing::TestParamInfo<HostileTileCase>& info) {
+                             return std::string(info.param.name);
+                         });
