@@ -81,11 +81,11 @@ click 270 288 1 2                                # "Ähnliche Fotos finden..."
 shot 8-similar-photos
 xdotool key Escape; sleep 1
 
-# The collage dialog: the first photo area of the left page moved across
-# the fold, a photo area of the right page added to the selection, then
-# "Collage erstellen" from the canvas's context menu; cancelled.
-xdotool mousemove 651 183 mousedown 1; sleep 0.3
-for x in 680 710 740 751; do xdotool mousemove "$x" 183; sleep 0.1; done
+# The collage dialog: the left page's photo area at the top by the fold
+# moved across the fold, a photo area of the right page added to the
+# selection, then "Collage erstellen" from the canvas's context menu; cancelled.
+xdotool mousemove 651 300 mousedown 1; sleep 0.3
+for x in 680 710 740 751; do xdotool mousemove "$x" 300; sleep 0.1; done
 xdotool mouseup 1; sleep 1
 xdotool keydown ctrl; click 788 498; xdotool keyup ctrl
 click 788 498 3; sleep 1

@@ -5,9 +5,10 @@ For each page format of the catalogue (A4 upright and lying; the A3
 calendar has the upright shape), for one to six photos and for every mix of
 upright and lying photos, the photos lie in rows (or columns), each frame of
 its photo's own shape, the rows as wide as they can be while the block fits
-the page within the margin. Of all row splits and orders of the shapes the
-two that cover most of the page become layouts: the best and, for variety,
-the best of another split.
+the page within the margin. Of all row splits and orders of the shapes two
+become layouts: the grid (frames of like size) that covers most of the
+page and, for variety, the arrangement of another split that covers most,
+which may mix large and small frames.
 
     tools/layouts/make-fitting-layouts.py [output-file]
 
@@ -24,8 +25,10 @@ UPRIGHT = 1 / LYING
 # Of the page's shorter side.
 MARGIN = 0.06
 GAP = 0.03
-# The smallest frame keeps at least this share of the largest one's area.
-SMALLEST_SHARE = 0.3
+# In a grid the smallest frame keeps at least this share of the largest
+# one's area, in a mixed arrangement at least the second.
+GRID_SHARE = 0.45
+SMALLEST_SHARE = 0.2
 # A second arrangement is kept while it covers this share of the best one's area.
 SECOND_SHARE = 0.7
 
@@ -100,7 +103,8 @@ def arrangements(n, upright, page):
                 if frames is None:
                     continue
                 areas = [w * h for (_, _, w, h) in frames]
-                if min(areas) < SMALLEST_SHARE * max(areas):
+                evenness = min(areas) / max(areas)
+                if evenness < SMALLEST_SHARE:
                     continue
                 # The same frames in another order are the same layout.
                 key = tuple(sorted(tuple(round(v) for v in f) for f in frames))
@@ -110,16 +114,18 @@ def arrangements(n, upright, page):
                 # In reading order: row by row from the top, each from the left.
                 placed = sorted(((x + margin, y + margin, w, h) for (x, y, w, h) in frames),
                                 key=lambda f: (round(f[1]), f[0]))
-                yield sum(areas), (across, tuple(rows)), placed
+                yield sum(areas), (across, tuple(rows)), placed, evenness >= GRID_SHARE
 
 
 def chosen(n, upright, page):
+    """The grid that covers most of the page, and the arrangement of another split that covers most."""
     found = sorted(arrangements(n, upright, page), key=lambda a: -a[0])
+    grids = [a for a in found if a[3]]
     if not found:
         return []
-    best = found[0]
+    best = grids[0] if grids else found[0]
     result = [best]
-    for other in found[1:]:
+    for other in found:
         if set(other[1][1]) != set(best[1][1]) and other[0] >= SECOND_SHARE * best[0]:
             result.append(other)
             break
@@ -146,7 +152,7 @@ def layouts():
         width, height = page
         for n in range(1, 7):
             for upright in range(n + 1):
-                for variant, (_, _, frames) in enumerate(chosen(n, upright, page)):
+                for variant, (_, _, frames, _) in enumerate(chosen(n, upright, page)):
                     ident = f"24{digit}{n}{upright}{variant}"
                     lines = [
                         f'  <template id="{ident}" kind="layout" name="{name_of(n, upright, page_name, variant)}" '
