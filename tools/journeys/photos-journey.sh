@@ -87,10 +87,10 @@ xdotool key Escape; sleep 1
 xdotool mousemove 651 300 mousedown 1; sleep 0.3
 for x in 680 710 740 751; do xdotool mousemove "$x" 300; sleep 0.1; done
 xdotool mouseup 1; sleep 1
-xdotool keydown ctrl; click 788 498; xdotool keyup ctrl
-click 788 498 3; sleep 1
+xdotool keydown ctrl; click 788 440; xdotool keyup ctrl
+click 788 440 3; sleep 1
 shot 9a-canvas-menu
-click 870 739; sleep 1                          # "Collage erstellen": the area across the fold asks for the page
+click 870 681; sleep 1                          # "Collage erstellen": the area across the fold asks for the page
 xdotool search --onlyvisible --name "Collage erstellen" >/dev/null || fail "the collage dialog did not open"
 shot 9b-collage-dialog
 xdotool key Escape; sleep 1                      # cancelled: the book stays as it is
