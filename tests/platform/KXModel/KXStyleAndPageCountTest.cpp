@@ -1,6 +1,7 @@
 #include "KXAreaContent.h"
 #include "KXAreaFoto.h"
 #include "KXDesignStyleRegistry.h"
+#include "KXExifPhotos.h"
 #include "KXFittingLayouts.h"
 #include "KXMacroApplyStyle.h"
 #include "KXMacroChangePageCount.h"
@@ -410,6 +411,11 @@ struct FittingCase
 {
     const char* name;
     QList<QSize> photos;
+    // The files say they are to be turned a quarter (EXIF orientation 6):
+    // shown, they stand the other way round than their pixels.
+    bool turned = false;
+
+    QSize shown(int i) const { return turned ? photos.at(i).transposed() : photos.at(i); }
 };
 
 class ApplyStyleFitting : public ::testing::TestWithParam<FittingCase>
@@ -424,6 +430,8 @@ protected:
             QImage image(GetParam().photos.at(i), QImage::Format_RGB32);
             image.fill(Qt::darkCyan);
             image.save(path, "JPG");
+            if (GetParam().turned)
+                KXExifPhotos::writeExif(path, "Exif.Image.Orientation", "6");
             written << KXFoto(path);
         }
         return written;
@@ -452,7 +460,7 @@ TEST_P(ApplyStyleFitting, PutsThePhotosInFramesOfTheirShapesWithinTheStylesMargi
     ASSERT_EQ(frames.size(), photos.size());
     const QRectF inner = QRectF(QPointF(), page->size()).adjusted(104, 104, -104, -104);
     for (const KXAreaAbstract* frame : frames) {
-        const QSize photo = GetParam().photos.at(photos.indexOf(frame->foto()));
+        const QSize photo = GetParam().shown(photos.indexOf(frame->foto()));
         const double share = KXFittingLayouts::visibleShare(KXFittingLayouts::ratioOf(photo),
                                                             KXFittingLayouts::ratioOf(frame->rect().size()));
         EXPECT_GE(share, KXFittingLayouts::ENOUGH_VISIBLE) << frame->foto().fileName().toStdString();
@@ -465,7 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
     Photos, ApplyStyleFitting,
     ::testing::Values(FittingCase{"FourLying", {{160, 120}, {160, 120}, {160, 120}, {160, 120}}},
                       FittingCase{"ThreeUpright", {{120, 160}, {120, 160}, {120, 160}}},
-                      FittingCase{"MixedFive", {{160, 120}, {120, 160}, {160, 120}, {120, 160}, {150, 100}}}),
+                      FittingCase{"MixedFive", {{160, 120}, {120, 160}, {160, 120}, {120, 160}, {150, 100}}},
+                      FittingCase{"FourTurnedUpright", {{160, 120}, {160, 120}, {160, 120}, {160, 120}}, true}),
     [](const ::testing::TestParamInfo<FittingCase>& info) { return info.param.name; });
 
 TEST(SetFoto, PutsThePhotoInAndTakesItBackOnUndo)
