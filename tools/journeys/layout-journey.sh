@@ -31,7 +31,7 @@ shot 3-photos-tab
 xdotool mousemove 168 224 mousedown 1; sleep 0.3  # drag the first photo onto the page
 for x in 250 350 450 550 600; do xdotool mousemove "$x" 250; sleep 0.2; done
 xdotool mouseup 1; sleep 2
-click 600 250                                    # select its area
+click 600 350                                    # select its area
 shot 4-photo-on-page
 click 291 10                                     # "Fotos" menu
 shot 5-fotos-menu

@@ -6,7 +6,7 @@
 # gets the same folder), waits for the 40 thumbnails of the photo tab,
 # selects them all (Ctrl+A) and drags them onto the right page, accepts the
 # many-photos dialog, saves, quits, opens the project again and checks that
-# all 40 photos are in the book. On the way it takes pictures of the photo
+# all 40 photos are in the book, each in a frame of its shape. On the way it takes pictures of the photo
 # tab, the many-photos dialog, the dialog "Ähnliche Fotos finden" and the
 # collage dialog (a photo area across the fold and one beside it,
 # "Collage erstellen", cancelled).
@@ -81,16 +81,16 @@ click 270 288 1 2                                # "Ähnliche Fotos finden..."
 shot 8-similar-photos
 xdotool key Escape; sleep 1
 
-# The collage dialog: the first photo area of the left page moved across
-# the fold, a photo area of the right page added to the selection, then
-# "Collage erstellen" from the canvas's context menu; cancelled.
-xdotool mousemove 651 183 mousedown 1; sleep 0.3
-for x in 680 710 740 751; do xdotool mousemove "$x" 183; sleep 0.1; done
+# The collage dialog: the left page's photo area at the top by the fold
+# moved across the fold, a photo area of the right page added to the
+# selection, then "Collage erstellen" from the canvas's context menu; cancelled.
+xdotool mousemove 651 300 mousedown 1; sleep 0.3
+for x in 680 710 740 751; do xdotool mousemove "$x" 300; sleep 0.1; done
 xdotool mouseup 1; sleep 1
-xdotool keydown ctrl; click 788 498; xdotool keyup ctrl
-click 788 498 3; sleep 1
+xdotool keydown ctrl; click 788 440; xdotool keyup ctrl
+click 788 440 3; sleep 1
 shot 9a-canvas-menu
-click 870 739; sleep 1                          # "Collage erstellen": the area across the fold asks for the page
+click 870 681; sleep 1                          # "Collage erstellen": the area across the fold asks for the page
 xdotool search --onlyvisible --name "Collage erstellen" >/dev/null || fail "the collage dialog did not open"
 shot 9b-collage-dialog
 xdotool key Escape; sleep 1                      # cancelled: the book stays as it is
@@ -106,4 +106,12 @@ shot 10-reopened
 cp "$home/Urlaub40.vbk" "$out/Urlaub40.vbk"
 used=$(grep -o 'urlaub-[0-9][0-9]\.jpg' "$out/Urlaub40.vbk" | sort -u | wc -l)
 [ "$used" -eq 40 ] || fail "the saved book holds $used of the 40 photos"
+# Every photo frame keeps the lying photos' shape, none is a strip: 4:3 and
+# 3:2 photos keep four fifths of their width and height in frames of 1.2 to 1.67 : 1.
+misfits=$(grep -o '<area [^>]*type="2"[^>]*' "$out/Urlaub40.vbk" | python3 -c '
+import re, sys
+for line in sys.stdin:
+    w = float(re.search(r" width=\"([0-9.]+)", line).group(1)); h = float(re.search(r" height=\"([0-9.]+)", line).group(1))
+    if not 1.2 <= w / h <= 1.67: print(round(w / h, 2))')
+[ -z "$misfits" ] || fail "photo frames that cut the photos: $misfits"
 echo "journey done: $out"

@@ -1,14 +1,6 @@
 #include "KXLayoutDistributor.h"
 
-#include "KXCategorization.h"
-#include "KXContentFilterParameter.h"
-#include "KXTemplateFilterLayout.h"
-#include "KXTemplateRegistry.h"
-
-namespace {
-// Normal elements and favourites; the recycle bin's stay out.
-const int SHOWN_JIG_STATUS = 3;
-}
+#include "KXFittingLayouts.h"
 
 KXLayoutDistributor::KXLayoutDistributor(const KXTemplateContext& context, const KXDesignElementIDSet& pageIds,
                                          const KXDesignElementIDSet& styleIds)
@@ -29,13 +21,8 @@ QQueue<KXConfiguredTemplate> KXLayoutDistributor::findLayouts(const KXFotoList& 
     Q_UNUSED(wholePages)
     Q_UNUSED(backgroundFoto)
     QQueue<KXConfiguredTemplate> candidates;
-    if (fotos.isEmpty())
-        return candidates;
-    KXContentFilterParameter parameter(myContext, KXCategorization(), QString(), false);
-    parameter.setNumberOfFotoAreas(fotos.size());
-    const KXTemplateFilterLayout filter(parameter, SHOWN_JIG_STATUS, false);
-    for (const KXUnconfiguredTemplate& candidate : KXTemplateRegistry::instance()->getTemplates(&filter))
-        candidates.enqueue(KXConfiguredTemplate(candidate));
+    for (const KXConfiguredTemplate& candidate : KXFittingLayouts::candidates(myContext, fotos.size()))
+        candidates.enqueue(candidate);
     return candidates;
 }
 

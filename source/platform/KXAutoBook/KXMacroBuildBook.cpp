@@ -5,6 +5,8 @@
 #include "KXAutoBookCompiler.h"
 #include "KXAutoBookRankingController.h"
 #include "KXBookPageLayout.h"
+#include "KXFittingLayouts.h"
+#include "KXFotoAccess.h"
 #include "KXFotiliModel.h"
 #include "KXMacroApplyStyle.h"
 #include "KXMacroChangePageCount.h"
@@ -39,7 +41,23 @@ void putCoverFoto(KXModel* product, const KXFoto& foto)
     cover->addPreparedArea(area);
 }
 
-// Gives each page's photos the places that suit their number and shapes.
+// Whether every photo keeps enough of its width and height in its frame.
+bool keepsEveryPhotoWhole(const KXAreaAbstractList& frames)
+{
+    KXFotoList fotos;
+    for (const KXAreaAbstract* frame : frames)
+        fotos << frame->foto();
+    const QVector<double> ratios = KXFotoAccess::shownRatios(fotos);
+    for (int i = 0; i < frames.size(); ++i) {
+        const double frame = KXFittingLayouts::ratioOf(frames.at(i)->rect().size());
+        if (KXFittingLayouts::visibleShare(ratios.at(i), frame) < KXFittingLayouts::ENOUGH_VISIBLE)
+            return false;
+    }
+    return true;
+}
+
+// Gives each page's photos the places that suit their number and shapes,
+// unless the style already put them in a bundled layout that fits them.
 void arrangeFotos(const KXPageList& pages, const QList<KXFotoList>& groups, const KXDesignStyle& style,
                   KXAutoBookRankingController* ranking)
 {
@@ -51,9 +69,11 @@ void arrangeFotos(const KXPageList& pages, const QList<KXFotoList>& groups, cons
         for (const KXPhotoAnalysis& facts : ranking->factsOf(fotos))
             portrait << facts.isPortrait();
         KXPage* page = pages.at(i);
+        const KXAreaAbstractList areas = page->findSomeAreas(KXAreaTypePhoto);
+        if (keepsEveryPhotoWhole(areas))
+            continue;
         const QList<QRectF> places = KXBookPageLayout::layoutFor(portrait, page->size(), style.margin(),
                                                                  style.spacing(), i + 1);
-        const KXAreaAbstractList areas = page->findSomeAreas(KXAreaTypePhoto);
         for (KXAreaAbstract* area : areas) {
             auto* photo = qobject_cast<KXAreaFoto*>(area);
             const int at = photo ? fotos.indexOf(photo->foto()) : -1;

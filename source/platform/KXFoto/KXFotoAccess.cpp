@@ -73,6 +73,17 @@ QSizeF KXFotoAccess::preferredSize(const KXFoto& foto, int priority, bool wait)
     return pixels.isValid() && !pixels.isEmpty() ? QSizeF(pixels) : QSizeF(1500, 1000);
 }
 
+QVector<double> KXFotoAccess::shownRatios(const KXFotoList& fotos)
+{
+    QVector<double> ratios;
+    ratios.reserve(fotos.size());
+    for (const KXFoto& foto : fotos) {
+        const QSize size = foto.isValid() ? shownSize(foto.path()) : QSize();
+        ratios << (size.isValid() && !size.isEmpty() ? double(size.width()) / size.height() : 0.0);
+    }
+    return ratios;
+}
+
 KXFoto KXFotoAccess::source(const KXFoto& foto, KXFotoRelationshipNature nature)
 {
     KXFotoParentChildRelationshipRegistry* registry = KXFotoParentChildRelationshipRegistry::instance();

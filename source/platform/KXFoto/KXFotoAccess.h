@@ -12,6 +12,7 @@
 #include <QReadWriteLock>
 #include <QSize>
 #include <QSizeF>
+#include <QVector>
 
 // What is known about a photo's file beyond its path. The positions come
 // from the photo's metadata: reported here when it was read elsewhere,
@@ -49,6 +50,9 @@ public:
     // The size an area showing the photo should have, in page units: the
     // image's pixel size, or 1500 x 1000 when the file cannot be read.
     static QSizeF preferredSize(const KXFoto& foto, int priority, bool wait);
+    // Width to height of each photo as it is shown; 0 where the file cannot
+    // be read, whose shape is not known.
+    static QVector<double> shownRatios(const KXFotoList& fotos);
     // Sizes are read once per file as it is; this forgets them (benchmarks
     // that measure a first look).
     static void forgetSizes();

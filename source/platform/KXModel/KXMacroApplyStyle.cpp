@@ -5,6 +5,8 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXAreaFoto.h"
+#include "KXFittingLayouts.h"
+#include "KXFotoAccess.h"
 #include "KXAreaType.h"
 #include "KXTemplateLayerType.h"
 #include "KXTemplateRegistry.h"
@@ -19,6 +21,26 @@ const qreal EMPTY_CELL_PENALTY = 0.15;
 // Photos the layout has no room for stay on the page, as with a dropped layout.
 const int KEEP_FILLED_STRATEGY = 1;
 const int CHANGE_TEMPLATE_RULE = 20;
+
+// The frames shrunk, their shapes kept, until they lie within the box, and
+// moved into it no further than needed.
+QList<QRectF> within(const QList<QRectF>& frames, const QRectF& box)
+{
+    QRectF bounds;
+    for (const QRectF& frame : frames)
+        bounds |= frame;
+    if (bounds.isEmpty() || box.isEmpty() || box.contains(bounds))
+        return frames;
+    const qreal scale = qMin<qreal>(1, qMin(box.width() / bounds.width(), box.height() / bounds.height()));
+    QRectF moved(QPointF(), bounds.size() * scale);
+    moved.moveCenter(bounds.center());
+    moved.moveLeft(qBound(box.left(), moved.left(), box.right() - moved.width()));
+    moved.moveTop(qBound(box.top(), moved.top(), box.bottom() - moved.height()));
+    QList<QRectF> result;
+    for (const QRectF& frame : frames)
+        result << QRectF(moved.topLeft() + (frame.topLeft() - bounds.topLeft()) * scale, frame.size() * scale);
+    return result;
+}
 
 KXBookTemplateDoublePage chooseDoublePage(const KXDesignStyle& style, int index, int alternative)
 {
@@ -94,13 +116,30 @@ bool KXMacroApplyStyle::doCoreAction()
     for (int i = 0; i < pages.size(); ++i) {
         KXPage* page = pages.at(i);
         if (i < groups.size())
-            placeFotos(page, layoutFor(groups.at(i).size(), page->size(), myStyle), groups.at(i));
+            placeFotosFitting(page, groups.at(i), i);
         if (i < layouts.size() && putLayout(page, layouts.at(i)))
             page->setBookTemplateDoublePageIndex(myDoublePage.index());
         else if (i >= groups.size())
             arrangeInStyle(page);
     }
     return !pages.isEmpty();
+}
+
+void KXMacroApplyStyle::placeFotosFitting(KXPage* page, const KXFotoList& fotos, int pageIndex) const
+{
+    const KXFittingLayouts fitting(KXFotoAccess::shownRatios(fotos), page->size());
+    const KXConfiguredTemplate layout =
+        fitting.choose(KXFittingLayouts::candidates(page->templateContext(), fotos.size()),
+                       myStyle.layoutCollectionIDs(), pageIndex);
+    if (!layout.isValid()) {
+        placeFotos(page, layoutFor(fotos.size(), page->size(), myStyle), fotos);
+        return;
+    }
+    // The style's margin holds for the layout's frames too.
+    const qreal margin = qMin(page->size().width(), page->size().height()) * myStyle.margin();
+    const QRectF usable = QRectF(QPointF(), page->size()).adjusted(margin, margin, -margin, -margin);
+    placeFotos(page, within(fitting.placesIn(layout), usable), fotos);
+    page->setCurrentTemplate(layout, KXTemplateLayerType::Layout);
 }
 
 bool KXMacroApplyStyle::putLayout(KXPage* page, const KXDesignElementID& layout) const

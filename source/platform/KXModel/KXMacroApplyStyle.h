@@ -14,7 +14,9 @@ class KXProgressDialogController;
 
 // Puts a design style on the pages whose numbers lie in the range (a range
 // ending with -1 is the cover), as one undo step. With photo groups, group i replaces the photo areas of the
-// range's page i by a layout of the style with one photo area per photo.
+// range's page i by one photo area per photo: in the frames of a bundled
+// layout that keeps every photo's shape (KXFittingLayouts), which the page
+// then notes as its layout, else in the style's cells (layoutFor).
 //
 // A book template's double page (its index, and the alternative: 0 the
 // double page itself) puts its left layout on the range's first page and
@@ -46,6 +48,10 @@ protected:
 private:
     // A page given no photos: its photo frames take the style's places.
     void arrangeInStyle(KXPage* page) const;
+    // The photos in the frames of a bundled layout that fits their shapes,
+    // one of the style's where one fits, varied by the page's index in the
+    // range; in the style's own cells where none fits.
+    void placeFotosFitting(KXPage* page, const KXFotoList& fotos, int pageIndex) const;
     // The page's photo areas give way to one new area per photo, in the rectangles.
     static void placeFotos(KXPage* page, const QList<QRectF>& rects, const KXFotoList& fotos);
     // Puts the installed layout on the page; false when there is none of the id.

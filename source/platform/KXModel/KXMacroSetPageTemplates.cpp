@@ -5,6 +5,8 @@
 #include "KXAreaSVG.h"
 #include "KXAreaText.h"
 #include "KXCssSheetRules.h"
+#include "KXFittingLayouts.h"
+#include "KXFotoAccess.h"
 #include "KXAreaType.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -27,6 +29,27 @@ QRectF toPage(const QRectF& fraction, const QSizeF& page, const QRectF& span)
     const qreal x = (fraction.x() - span.x()) / span.width();
     const qreal w = fraction.width() / span.width();
     return QRectF(x * page.width(), fraction.y() * page.height(), w * page.width(), fraction.height() * page.height());
+}
+
+// The filled photo frames in the order of the definitions they go to: each
+// photo to the frame most like its shape. Counts that differ keep the order.
+KXAreaAbstractList matchedToFrames(const KXAreaAbstractList& filled, const QList<KXTemplateAreaDefinition>& definitions,
+                                   const QSizeF& page, const QRectF& span)
+{
+    if (filled.size() != definitions.size())
+        return filled;
+    QVector<double> frames;
+    for (const KXTemplateAreaDefinition& definition : definitions)
+        frames << KXFittingLayouts::ratioOf(toPage(definition.rect(), page, span).size());
+    // One photo per frame, also where a frame shows none (it counts as 3:2).
+    KXFotoList photos;
+    for (const KXAreaAbstract* area : filled)
+        photos << area->foto();
+    const QVector<int> frameOf = KXFittingLayouts::assignment(KXFotoAccess::shownRatios(photos), frames);
+    KXAreaAbstractList matched = filled;
+    for (int i = 0; i < filled.size(); ++i)
+        matched[frameOf.at(i)] = filled.at(i);
+    return matched;
 }
 
 bool liesOn(const QRectF& fraction, const QRectF& span)
@@ -177,6 +200,8 @@ KXAreaAbstractList KXMacroSetPageTemplates::placeAreas(KXPage* page, int areaTyp
     KXAreaAbstractList empty;
     for (KXAreaAbstract* area : page->findSomeAreas(areaType))
         (area->hasContent() ? filled : empty) << area;
+    if (areaType == KXAreaTypePhoto)
+        filled = matchedToFrames(filled, definitions, page->size(), span);
     const KXAreaAbstractList areas = filled + empty;
     KXAreaAbstractList placed;
     for (int i = 0; i < definitions.size(); ++i) {

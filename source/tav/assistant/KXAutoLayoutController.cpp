@@ -8,6 +8,8 @@
 #include "KXAutoLayoutTemplateSorter.h"
 #include "KXDesignStyleRegistry.h"
 #include "KXEditorSettings.h"
+#include "KXFittingLayouts.h"
+#include "KXFotoAccess.h"
 #include "KXGraphicsPagesView.h"
 #include "KXLayoutDistributor.h"
 #include "KXMacroDoModifications.h"
@@ -152,13 +154,17 @@ void KXAutoLayoutController::fillQueue(KXPage* page)
     queue(page)->clear();
     clearLayoutsQueueForOthePageTooIfAny(page);
     KXLayoutDistributor* distributor = layoutManager(page);
-    const QQueue<KXConfiguredTemplate> candidates =
-        distributor->findLayouts(fotosWithFotoOrMaskFrameOnPage(page), 0, true, false);
+    const KXFotoList fotos = fotosWithFotoOrMaskFrameOnPage(page);
+    const QQueue<KXConfiguredTemplate> candidates = distributor->findLayouts(fotos, 0, true, false);
     const KXConfiguredTemplate current = page->currentTemplate(LAYOUT_LAYER);
     const QList<KXConfiguredTemplate> sorted =
         KXAutoLayoutTemplateSorter::instance()->sortQueue(candidates, current, distributor, page);
+    // Layouts whose frames keep the photos whole come first, in the sorter's
+    // order: a layout that continues the page's look but cuts a lying photo
+    // into a strip is no good choice.
+    const KXFittingLayouts fitting(KXFotoAccess::shownRatios(fotos), page->size());
     QQueue<KXConfiguredTemplate>* pending = queue(page);
-    for (const KXConfiguredTemplate& candidate : sorted)
+    for (const KXConfiguredTemplate& candidate : fitting.ordered(sorted))
         pending->enqueue(candidate);
 }
 

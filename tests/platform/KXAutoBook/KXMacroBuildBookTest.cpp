@@ -2,6 +2,7 @@
 #include "KXAreaType.h"
 #include "KXAutoBookTestFotos.h"
 #include "KXDesignStyleRegistry.h"
+#include "KXFittingLayouts.h"
 #include "KXFotiliFotoListModel.h"
 #include "KXFotiliModel.h"
 #include "KXMacroBuildBook.h"
@@ -10,6 +11,8 @@
 #include "KXUndoCommandSetPageCount.h"
 #include "KXUndoController.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -92,4 +95,38 @@ TEST_F(BuildBook, PutsTheMapOnTheLastPageAndCanRenewItAlone)
     for (const KXFotoList& page : photosOfThePages())
         placed += page.size();
     EXPECT_EQ(placed, 12);
+}
+
+// Four lying photos to a page once became four strips on an upright page.
+TEST_F(BuildBook, PutsEveryPhotoInAFrameThatKeepsItsShape)
+{
+    QTemporaryDir folder;
+    KXFotoList lying;
+    for (int i = 0; i < 96; ++i) {
+        const QString path = folder.filePath(QStringLiteral("urlaub-%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        QImage image(160, 120, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.save(path, "JPG");
+        lying << KXFoto(path);
+    }
+    KXFotiliModel book(KXArticle::createFromArticleId(1001), 0);
+    book.addFotos(lying);
+    book.fotoListModel()->setTaggedFotos(lying);
+    book.setDesignStyle(myBook.designStyleV2());
+
+    ASSERT_TRUE(KXMacroBuildBook(&book, myProduct.get(), nullptr, nullptr).execute());
+
+    int placed = 0;
+    int fullestPage = 0;
+    for (int number = 1; number <= myProduct->rangeOfAllNormalPages().last(); ++number) {
+        const KXAreaAbstractList frames = pageNumbered(myProduct.get(), number)->findSomeAreas(KXAreaTypePhoto);
+        placed += frames.size();
+        fullestPage = qMax(fullestPage, frames.size());
+        for (const KXAreaAbstract* frame : frames)
+            EXPECT_GE(KXFittingLayouts::visibleShare(4.0 / 3, KXFittingLayouts::ratioOf(frame->rect().size())),
+                      KXFittingLayouts::ENOUGH_VISIBLE)
+                << "page " << number;
+    }
+    EXPECT_EQ(placed, 96);
+    EXPECT_GE(fullestPage, 4);
 }

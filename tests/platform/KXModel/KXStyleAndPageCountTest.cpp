@@ -1,6 +1,8 @@
 #include "KXAreaContent.h"
 #include "KXAreaFoto.h"
 #include "KXDesignStyleRegistry.h"
+#include "KXExifPhotos.h"
+#include "KXFittingLayouts.h"
 #include "KXMacroApplyStyle.h"
 #include "KXMacroChangePageCount.h"
 #include "KXMacroListOfCommands.h"
@@ -8,11 +10,14 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXTemplateLayerType.h"
 #include "KXTemplateRegistry.h"
 #include "KXUndoCommandSetFoto.h"
 #include "KXUndoController.h"
 
+#include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <gtest/gtest.h>
@@ -400,6 +405,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, StyleLayout,
                          ::testing::Values(LayoutCase{1, {2100, 2970}, 1}, LayoutCase{2, {2100, 2970}, 2},
                                            LayoutCase{4, {2100, 2970}, 4}, LayoutCase{5, {2100, 2970}, 3},
                                            LayoutCase{3, {2970, 2100}, 2}, LayoutCase{8, {2100, 2970}, 4}));
+
+namespace {
+struct FittingCase
+{
+    const char* name;
+    QList<QSize> photos;
+    // The files say they are to be turned a quarter (EXIF orientation 6):
+    // shown, they stand the other way round than their pixels.
+    bool turned = false;
+
+    QSize shown(int i) const { return turned ? photos.at(i).transposed() : photos.at(i); }
+};
+
+class ApplyStyleFitting : public ::testing::TestWithParam<FittingCase>
+{
+protected:
+    // Photo files of the pixel sizes, so that their shapes can be read.
+    KXFotoList writePhotos() const
+    {
+        KXFotoList written;
+        for (int i = 0; i < GetParam().photos.size(); ++i) {
+            const QString path = myFolder.filePath(QStringLiteral("photo-%1.jpg").arg(i));
+            QImage image(GetParam().photos.at(i), QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            image.save(path, "JPG");
+            if (GetParam().turned)
+                KXExifPhotos::writeExif(path, "Exif.Image.Orientation", "6");
+            written << KXFoto(path);
+        }
+        return written;
+    }
+
+    QTemporaryDir myFolder;
+};
+} // namespace
+
+// Four lying photos on an upright page once became four strips that showed
+// less than half of each photo's height.
+TEST_P(ApplyStyleFitting, PutsThePhotosInFramesOfTheirShapesWithinTheStylesMargin)
+{
+    KXTemplateRegistry::instance()->reload();
+    const std::unique_ptr<KXModel> model = book(1);
+    KXPage* page = model->pages().filterPageNumbers(KXIntRange(1, 1)).first();
+    KXDesignStyle style(KXDesignElementID(QStringLiteral("125115")), QStringLiteral("Klassisch"));
+    style.setLayoutRules(8, 0.05, 0.02);
+    const KXFotoList photos = writePhotos();
+
+    EXPECT_TRUE(KXMacroApplyStyle(style, model.get(), nullptr, KXIntRange(1, 1), -1,
+                                  KXFotosForScenePack({photos}, false), 0)
+                    .execute());
+
+    const KXAreaAbstractList frames = page->findSomeAreas(KXAreaTypePhoto);
+    ASSERT_EQ(frames.size(), photos.size());
+    const QRectF inner = QRectF(QPointF(), page->size()).adjusted(104, 104, -104, -104);
+    for (const KXAreaAbstract* frame : frames) {
+        const QSize photo = GetParam().shown(photos.indexOf(frame->foto()));
+        const double share = KXFittingLayouts::visibleShare(KXFittingLayouts::ratioOf(photo),
+                                                            KXFittingLayouts::ratioOf(frame->rect().size()));
+        EXPECT_GE(share, KXFittingLayouts::ENOUGH_VISIBLE) << frame->foto().fileName().toStdString();
+        EXPECT_TRUE(inner.contains(frame->rect()));
+    }
+    EXPECT_TRUE(page->currentTemplate(KXTemplateLayerType::Layout).isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, ApplyStyleFitting,
+    ::testing::Values(FittingCase{"FourLying", {{160, 120}, {160, 120}, {160, 120}, {160, 120}}},
+                      FittingCase{"ThreeUpright", {{120, 160}, {120, 160}, {120, 160}}},
+                      FittingCase{"MixedFive", {{160, 120}, {120, 160}, {160, 120}, {120, 160}, {150, 100}}},
+                      FittingCase{"FourTurnedUpright", {{160, 120}, {160, 120}, {160, 120}, {160, 120}}, true}),
+    [](const ::testing::TestParamInfo<FittingCase>& info) { return info.param.name; });
 
 TEST(SetFoto, PutsThePhotoInAndTakesItBackOnUndo)
 {

@@ -96,7 +96,9 @@ TEST_F(TemplateRegistry, HandsOutTheTemplatesAFilterAccepts)
     QStringList ids;
     for (const KXConfiguredTemplate& configured : found)
         ids << configured.id();
-    EXPECT_EQ(ids, (QStringList{"200103", "200203", "200113", "200114"}));
+    EXPECT_EQ(ids, (QStringList{"200103", "200203", "200113", "200114", "241300", "241301", "241310", "241311",
+                                "241320", "241330", "241331", "242300", "242301", "242310", "242320", "242321",
+                                "242330", "242331"}));
     ASSERT_FALSE(found.isEmpty());
     EXPECT_EQ(found.at(0).configuration().cssSheetTitle(), QStringLiteral("Rot"));
     EXPECT_GT(registry->getTemplates(nullptr).size(), found.size());

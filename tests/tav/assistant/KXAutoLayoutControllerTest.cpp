@@ -4,6 +4,7 @@
 #include "KXArticleCatalogue.h"
 #include "KXAutoLayoutController.h"
 #include "KXAutoLayoutTemplateSorter.h"
+#include "KXFittingLayouts.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -15,6 +16,9 @@
 #include "KXUndoController.h"
 
 #include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -277,3 +281,52 @@ TEST_F(AutoLayout, NewPageNeverInheritsADeletedPagesQueue)
     }
     controller.clearQueue();
 }
+
+namespace {
+struct FittingCase
+{
+    const char* name;
+    QList<QSize> photos;
+};
+
+class AutoLayoutFitting : public AutoLayout, public ::testing::WithParamInterface<FittingCase>
+{
+};
+} // namespace
+
+// Among the bundled layouts the one whose frames keep the photos' shapes
+// comes first: four lying photos on an upright page once went into strips.
+TEST_P(AutoLayoutFitting, AppliesABundledLayoutWhoseFramesKeepEveryPhotoWhole)
+{
+    KXTemplateRegistry::instance()->reload();
+    QTemporaryDir folder;
+    KXPage* page = productPage(0);
+    for (int i = 0; i < GetParam().photos.size(); ++i) {
+        const QString path = folder.filePath(QStringLiteral("foto-%1.jpg").arg(i));
+        QImage image(GetParam().photos.at(i), QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        image.save(path, "JPG");
+        KXAreaAbstract* area = page->addArea(KXAreaTypePhoto);
+        area->setRect(QRectF(100 * i, 100, 90, 90));
+        setShownContent(area, path);
+    }
+
+    controller.fire(page, QString(), nullptr, false);
+
+    EXPECT_FALSE(currentLayout(page).isEmpty());
+    const KXAreaAbstractList frames = page->findSomeAreas(KXAreaTypePhoto);
+    ASSERT_EQ(frames.size(), GetParam().photos.size());
+    for (const KXAreaAbstract* frame : frames) {
+        const int index = QFileInfo(frame->foto().path()).baseName().section(QLatin1Char('-'), 1).toInt();
+        const double share = KXFittingLayouts::visibleShare(KXFittingLayouts::ratioOf(GetParam().photos.at(index)),
+                                                            KXFittingLayouts::ratioOf(frame->rect().size()));
+        EXPECT_GE(share, KXFittingLayouts::ENOUGH_VISIBLE) << currentLayout(page).toStdString() << " photo " << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, AutoLayoutFitting,
+    ::testing::Values(FittingCase{"FourLying", {{160, 120}, {160, 120}, {160, 120}, {160, 120}}},
+                      FittingCase{"ThreeUpright", {{120, 160}, {120, 160}, {120, 160}}},
+                      FittingCase{"UprightAmongLying", {{160, 120}, {120, 160}, {160, 120}}}),
+    [](const ::testing::TestParamInfo<FittingCase>& info) { return info.param.name; });
