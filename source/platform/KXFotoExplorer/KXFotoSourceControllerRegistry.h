@@ -19,8 +19,14 @@ public:
     KXFotoSourceControllerFaces* facesController() const { return myFacesController; }
     void setFacesController(KXFotoSourceControllerFaces* controller) { myFacesController = controller; }
 
+public slots:
+    // The cloud photo store's login action: the program, which knows the
+    // store, answers cloudLoginToggleRequested.
+    void toggleCloudLogin() { emit cloudLoginToggleRequested(); }
+
 signals:
     void controllersReloaded();
+    void cloudLoginToggleRequested();
 
 private:
     KXFotoSourceControllerRegistry() = default;

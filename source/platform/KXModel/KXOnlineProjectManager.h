@@ -12,8 +12,8 @@
 class KXModel;
 
 // Projects of the cloud photo store: their uploads and downloads. The
-// uploads of ordered projects finish before the call returns, so no
-// upload ever holds the program open.
+// uploads of ordered projects run in the background
+// (KXPicVaultDatabase::orderUploads()) after the call returns.
 class KXOnlineProjectManager : public QObject, public KXSingleton<KXOnlineProjectManager>
 {
     Q_OBJECT
@@ -21,7 +21,8 @@ class KXOnlineProjectManager : public QObject, public KXSingleton<KXOnlineProjec
 
 public:
     bool checkRunningUploads() const { return true; }
-    bool unfinishedUploads() const { return false; }
+    // An upload after an order still running.
+    bool unfinishedUploads() const;
     void cleanUpBeforeExit() {}
     // The user may upload and download projects; which products are (to be) uploaded.
     bool allowInteractiveUse() const { return true; }
@@ -34,8 +35,8 @@ public:
         emit onlineProjectStateChanged();
     }
 
-    // Uploads the saved project file of each ordered product; products
-    // never saved have no file and are left out.
+    // Queues the saved project file of each ordered product; a product
+    // never saved has no file and is reported as not uploaded.
     void uploadProjectsByOrder(const QHash<KXModel*, KXOrderProjectInfo>& projects);
     // The order wizard that offered the upload was closed.
     void onOrderWizardClosed();
