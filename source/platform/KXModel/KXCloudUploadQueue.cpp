@@ -39,7 +39,7 @@ void KXCloudUploadQueue::start()
 
 void KXCloudUploadQueue::retryFailed()
 {
-    if (myRunning)
+    if (isRunning())
         return;
     for (const Failure& failure : qAsConst(myFailures))
         if (!failure.file.path.isEmpty())
@@ -73,7 +73,7 @@ void KXCloudUploadQueue::cancel()
 
 void KXCloudUploadQueue::clear()
 {
-    if (myRunning)
+    if (isRunning())
         return;
     myWaiting.clear();
     myUploaded.clear();

@@ -53,7 +53,8 @@ public:
     // Ends the running upload; the files not yet sent count as failed.
     void cancel();
 
-    bool isRunning() const { return myRunning; }
+    // Sending, or about to start on the next turn of the event loop.
+    bool isRunning() const { return myRunning || myStartPending; }
     // Files handed over since the queue was last emptied by clear().
     int total() const { return myUploaded.size() + myFailures.size() + myWaiting.size() + (myRunning ? 1 : 0); }
     QList<File> uploaded() const { return myUploaded; }

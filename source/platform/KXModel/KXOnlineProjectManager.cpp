@@ -3,7 +3,9 @@
 #include "KXLogger.h"
 #include "KXModel.h"
 #include "KXPicVaultDatabase.h"
+#include "KXCloudProjectStore.h"
 #include "KXCloudUploadQueue.h"
+#include "KXRequest.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -29,13 +31,25 @@ void KXOnlineProjectManager::uploadProjectsByOrder(const QHash<KXModel*, KXOrder
                 QCoreApplication::translate("KXOnlineProjectManager", "Das Projekt ist nicht gespeichert."));
             continue;
         }
-        cloud->uploadProjectFile(file, info.sessionId(), info.orderId(), info.position());
+        cloud->uploadProjectFile(file, info.sessionId(), info.orderId(), info.position(), label);
     }
 }
 
 bool KXOnlineProjectManager::unfinishedUploads() const
 {
-    return KXPicVaultDatabase::instance()->orderUploads()->isRunning();
+    return KXPicVaultDatabase::instance()->orderUploads()->isRunning() || KXCloudProjectStore::instance()->isUploading();
+}
+
+bool KXOnlineProjectManager::checkRunningUploads() const
+{
+    if (!unfinishedUploads())
+        return true;
+    return KXRequest().yesNoQuestion(
+        QCoreApplication::translate("KXOnlineProjectManager", "BRIX picVaults"),
+        QCoreApplication::translate("KXOnlineProjectManager",
+                                    "Es werden noch Dateien zu BRIX picVaults übertragen. Wenn Sie das Programm jetzt "
+                                    "beenden, wird die Übertragung abgebrochen.\n\nMöchten Sie trotzdem beenden?"),
+        QString(), false, QStringLiteral("quitWithRunningUploads"));
 }
 
 void KXOnlineProjectManager::onOrderWizardClosed()

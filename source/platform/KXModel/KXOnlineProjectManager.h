@@ -20,8 +20,10 @@ class KXOnlineProjectManager : public QObject, public KXSingleton<KXOnlineProjec
     friend class KXSingleton<KXOnlineProjectManager>;
 
 public:
-    bool checkRunningUploads() const { return true; }
-    // An upload after an order still running.
+    // True when the program may quit: no upload runs, or the user lets it
+    // be broken off.
+    bool checkRunningUploads() const;
+    // An upload after an order or of a project to the store still running.
     bool unfinishedUploads() const;
     void cleanUpBeforeExit() {}
     // The user may upload and download projects; which products are (to be) uploaded.

@@ -244,10 +244,10 @@ bool KXPicVaultDatabase::uploadFotoOrder(const QString& name, const KXFotoList& 
 }
 
 bool KXPicVaultDatabase::uploadProjectFile(const QString& filePath, const QString& sessionId,
-                                           const KXOrderId& orderId, int position)
+                                           const KXOrderId& orderId, int position, const QString& label)
 {
     Q_UNUSED(sessionId)
-    const KXCloudUploadQueue::File file{QFileInfo(filePath).fileName(), filePath, QStringLiteral("project"),
+    const KXCloudUploadQueue::File file{label.isEmpty() ? QFileInfo(filePath).fileName() : label, filePath, QStringLiteral("project"),
                                         {{QStringLiteral("order"), orderId.toString()},
                                          {QStringLiteral("position"), QString::number(position)}}};
     if (myToken.isEmpty()) {

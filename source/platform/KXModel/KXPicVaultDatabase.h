@@ -58,8 +58,10 @@ public:
     // uploads of an order run in the background after the call returns
     // (orderUploads()). False when nobody is logged in.
     bool uploadFotoOrder(const QString& name, const KXFotoList& photos, const KXOrderId& orderId);
-    // Queues one file of an ordered project the same way.
-    bool uploadProjectFile(const QString& filePath, const QString& sessionId, const KXOrderId& orderId, int position);
+    // Queues one file of an ordered project the same way; the label names
+    // it to the user (the file's name without one).
+    bool uploadProjectFile(const QString& filePath, const QString& sessionId, const KXOrderId& orderId, int position,
+                           const QString& label = QString());
     // The uploads handed over after an order, with their progress and result.
     KXCloudUploadQueue* orderUploads();
 

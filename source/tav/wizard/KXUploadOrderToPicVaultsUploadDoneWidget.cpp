@@ -98,5 +98,15 @@ void KXUploadOrderToPicVaultsUploadDoneWidget::update()
 {
     const KXCloudUploadQueue* queue = uploads();
     myRetryButton->setVisible(queue->isFinished() && !queue->allUploaded());
+    const QString result = !queue->isFinished() ? QString()
+                           : queue->allUploaded()
+                               ? QStringLiteral("UPLOADTOPICVAULTS AT:uploaddone RESULT:complete FILES:%1")
+                                     .arg(queue->total())
+                               : QStringLiteral("UPLOADTOPICVAULTS AT:uploaddone RESULT:failed FILES:%1 FAILED:%2")
+                                     .arg(queue->total())
+                                     .arg(queue->failures().size());
+    if (result != myLoggedResult && !result.isEmpty())
+        KXLogger::instance()->log(result);
+    myLoggedResult = result;
     emit descriptionUpdated(description());
 }

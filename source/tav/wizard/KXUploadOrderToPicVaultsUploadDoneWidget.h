@@ -30,4 +30,6 @@ private:
     QString failureDescription() const;
 
     QPushButton* myRetryButton = nullptr;
+    // The result last written to the log, so that each is written once.
+    QString myLoggedResult;
 };

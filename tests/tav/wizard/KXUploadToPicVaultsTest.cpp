@@ -355,6 +355,27 @@ TEST_F(UploadOfTheCart, HandsProjectsAndPhotoOrdersOverOnce)
     EXPECT_EQ(projects.value(1), sha256Of(secondProject->model()->file()));
 }
 
+TEST_F(UploadOfTheCart, QuittingWhileTheFilesGoAsksFirst)
+{
+    QTemporaryDir photos;
+    cartFixture.addPrint(KXCartFixture::writePhoto(photos.filePath(QStringLiteral("rot.png")), Qt::red), 5001);
+    KXCartFixture::cart()->setOrderId(KXShippingGroupId(2), KXOrderId(QStringLiteral("A-200")));
+    storeCloudLogin(CLOUD_PASSWORD);
+    showUploadScreen();
+    KXOnlineProjectManager* projects = KXModelLoadController::onlineProjectManager();
+    child<QPushButton>("picVaultsUploadButton")->click();
+    KXRequest::clearRecording();
+    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::No));
+
+    EXPECT_FALSE(projects->checkRunningUploads());
+
+    ASSERT_EQ(KXRequest::recordedPrompts().size(), 1);
+    EXPECT_EQ(KXRequest::recordedPrompts().first().objectName, QStringLiteral("quitWithRunningUploads"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return KXPicVaultDatabase::instance()->orderUploads()->isFinished(); }, 10000));
+    EXPECT_TRUE(projects->checkRunningUploads());
+    EXPECT_EQ(KXRequest::recordedPrompts().size(), 1);
+}
+
 namespace {
 enum class CloudFault { None, RefuseOneFile, GoneHalfway };
 
