@@ -32,6 +32,9 @@ void KXCloudUploadQueue::start()
     // Never inside the caller: the page that handed the files over shows
     // its result first.
     QTimer::singleShot(0, this, [this]() {
+        // A cancel before this turn has ended the start already.
+        if (!myStartPending)
+            return;
         myStartPending = false;
         sendNext();
     });
