@@ -52,7 +52,6 @@ assert n == 1, "no right page in the book"
 text = re.sub(r'title="[^"]*"', 'title="Urlaub am See"', text, 1)
 open(dst, "w", encoding="utf-8").write(text)
 PY
-cp "$home/Bilder/strand.ppm" "$home/Bilder/wald.ppm" "$out/" 2>/dev/null || true
 originals="$home/originals"; mkdir -p "$originals"; cp "$home/Bilder/"*.ppm "$originals/"
 
 cat >"$home/scenario.json" <<JSON
@@ -109,7 +108,6 @@ click 124 91 1 3                                # "Aus der Foto-Cloud öffnen"
 screen projektwahl
 choice=$(window_named "BRIX picVaults")
 [ -n "$choice" ] || fail "no choice of the stored projects"
-eval "$(xdotool getwindowgeometry --shell "$choice")"
 xdotool key Return; sleep 5                      # the first (only) project
 expect_lines "TAV:MODECHANGE TO:2" 1 "opening the book from the cloud"
 screen aus-der-cloud

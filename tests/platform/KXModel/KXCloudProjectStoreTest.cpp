@@ -62,12 +62,14 @@ protected:
         server.setScenario(scenario);
         KXServerAddress::setBaseUrl(server.baseUrl());
         KXRequest::clearRecording();
-        KXRequest::setAnswerer([](const KXPrompt& prompt) {
+        KXRequest::setAnswerer([this](const KXPrompt& prompt) {
             // The first project of the list; yes to sending missing files again.
             if (prompt.kind == KXPrompt::ExclusiveChoice)
                 return KXPromptAnswer::chose(1);
-            if (prompt.kind == KXPrompt::YesNoQuestion)
+            if (prompt.kind == KXPrompt::YesNoQuestion) {
+                myListedWhenAsked = !server.cloud().projects().listing(EMAIL).isEmpty();
                 return KXPromptAnswer::pressed(QMessageBox::Yes);
+            }
             return KXRequest::defaultAnswer(prompt);
         });
         ASSERT_TRUE(KXPicVaultDatabase::instance()->login(KXCredentials(EMAIL, PASSWORD), nullptr, nullptr, false));
@@ -118,6 +120,7 @@ protected:
     QTemporaryDir photoFolder;
     QMap<QString, QByteArray> myPhotoContents;
     QByteArray myOldDataHome;
+    bool myListedWhenAsked = true;
 };
 }
 
@@ -128,7 +131,6 @@ TEST_F(CloudProjects, OpenedOnAnotherComputerWithTheSameFileAndPhotos)
     const QString cloudId = book->externalProjectId();
     ASSERT_FALSE(cloudId.isEmpty());
     EXPECT_TRUE(KXModelLoadController::onlineProjectManager()->isUploadedOrScheduledForUpload(book.get()));
-    const KXLoopbackCloudProjects::Project stored = server.cloud().projects().projects().value(0);
     QByteArray storedProjectFile;
     ASSERT_TRUE(server.cloud().projects().content(EMAIL, cloudId, KXCloudProjectStore::PROJECT_FILE_NAME,
                                                   &storedProjectFile));
@@ -179,6 +181,7 @@ TEST_F(CloudProjects, RefusedPhotoIsSentAgainAndOnlyThenTheProjectIsListed)
     EXPECT_FALSE(finished.at(0).at(0).toBool());
     EXPECT_TRUE(finished.at(0).at(1).toString().contains(QStringLiteral("see.png"))) << finished.at(0).at(1).toString().toStdString();
     EXPECT_TRUE(finished.at(1).at(0).toBool());
+    EXPECT_FALSE(myListedWhenAsked);
     EXPECT_EQ(KXCloudProjectStore::instance()->projectUploads()->total(), 4);
     const KXLoopbackCloudProjects::Project stored = server.cloud().projects().projects().value(0);
     EXPECT_TRUE(stored.committed);
