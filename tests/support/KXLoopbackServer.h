@@ -114,6 +114,7 @@ public:
     }
     const KXLoopbackUploads& uploads() const { return myUploads; }
     const KXLoopbackCloud& cloud() const { return myCloud; }
+    KXLoopbackCloud& cloud() { return myCloud; }
     void setCloudCopyFolder(const QString& folder) { myCloud.setCopyFolder(folder); }
     bool isPaid(const QString& orderId) const { return myPayments.isPaid(orderId); }
 

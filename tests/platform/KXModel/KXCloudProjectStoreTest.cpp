@@ -52,6 +52,8 @@ class CloudProjects : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The spies on the project manager's loadFile take its load mode.
+        qRegisterMetaType<KXModelLoadMode>("KXModelLoadMode");
         myOldDataHome = qgetenv("TAV_DATA_HOME");
         qputenv("TAV_DATA_HOME", firstComputer.path().toUtf8());
         KXLoopbackScenario scenario = server.scenario();
@@ -188,3 +190,61 @@ TEST_F(CloudProjects, RefusedPhotoIsSentAgainAndOnlyThenTheProjectIsListed)
     EXPECT_EQ(stored.files.size(), 4);
     EXPECT_EQ(book->externalProjectId(), stored.id);
 }
+
+namespace {
+struct UnfitProjectCase
+{
+    const char* name;
+    QStringList files;
+    QString warning;
+};
+
+void PrintTo(const UnfitProjectCase& unfit, std::ostream* os)
+{
+    *os << unfit.name;
+}
+
+class UnfitCloudProject : public CloudProjects, public ::testing::WithParamInterface<UnfitProjectCase>
+{
+};
+}
+
+// A stored project whose files could not make a bundle is refused with a
+// word and leaves no folder behind.
+TEST_P(UnfitCloudProject, IsNotOpened)
+{
+    KXLoopbackCloudProjects& store = server.cloud().projects();
+    const QString id = store.begin(EMAIL, QStringLiteral("Fremd"), QString());
+    for (const QString& file : GetParam().files)
+        ASSERT_TRUE(store.keep(EMAIL, id, file, QByteArrayLiteral("<product/>")));
+    QStringList missing;
+    ASSERT_TRUE(store.commit(EMAIL, id, GetParam().files, &missing));
+    qputenv("TAV_DATA_HOME", secondComputer.path().toUtf8());
+    QSignalSpy opened(KXModelLoadController::onlineProjectManager(), &KXOnlineProjectManager::loadFile);
+    KXRequest::clearRecording();
+
+    ASSERT_TRUE(KXModelLoadController::instance()->downloadProject());
+
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const QList<KXPrompt> prompts = KXRequest::recordedPrompts();
+        return !prompts.isEmpty() && prompts.last().kind == KXPrompt::Warning;
+    }, 10000));
+    EXPECT_TRUE(KXRequest::recordedPrompts().last().text.contains(GetParam().warning))
+        << KXRequest::recordedPrompts().last().text.toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QDir(KXModelLoadController::cloudProjectsFolder())
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(secondComputer.filePath(QStringLiteral("evil.vbk"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnfitCloudProject,
+    ::testing::Values(UnfitProjectCase{"NameLeavingTheFolder",
+                                       {QStringLiteral("data.vbk"), QStringLiteral("../evil.vbk")},
+                                       QStringLiteral("nennt eine Datei, die nicht geladen werden kann")},
+                      UnfitProjectCase{"HiddenName", {QStringLiteral("data.vbk"), QStringLiteral(".evil")},
+                                       QStringLiteral("nennt eine Datei, die nicht geladen werden kann")},
+                      UnfitProjectCase{"WithoutProjectFile", {QStringLiteral("foto.png")},
+                                       QStringLiteral("unvollständig oder zu groß")}),
+    [](const auto& info) { return std::string(info.param.name); });
