@@ -135,6 +135,19 @@ QJsonObject KXLoopbackCloud::upload(const KXTestHttpServer::Request& request, QJ
     upload.position = query.queryItemValue(QStringLiteral("position")).toInt(nullptr);
     if (!query.hasQueryItem(QStringLiteral("position")))
         upload.position = -1;
+    if (myRefusalsLeft > 0 && upload.file == myRefusedFile) {
+        --myRefusalsLeft;
+        details->insert(QStringLiteral("refused"), upload.file);
+        return refusal(QStringLiteral("Die Datei %1 wurde nicht angenommen.").arg(upload.file));
+    }
+    if (upload.kind == QLatin1String("cloudproject")) {
+        const QString name = query.hasQueryItem(QStringLiteral("name"))
+                                 ? query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded)
+                                 : upload.file;
+        if (!myProjects.keep(email, query.queryItemValue(QStringLiteral("project"), QUrl::FullyDecoded), name,
+                             request.body))
+            return refusal(QStringLiteral("Dieses Projekt ist nicht bekannt."));
+    }
     upload.sha256 = QCryptographicHash::hash(request.body, QCryptographicHash::Sha256).toHex();
     upload.email = email;
     myUploads << upload;
@@ -144,6 +157,47 @@ QJsonObject KXLoopbackCloud::upload(const KXTestHttpServer::Request& request, QJ
                 {QStringLiteral("position"), upload.position},
                 {QStringLiteral("sha256"), QString::fromLatin1(upload.sha256)}};
     return {{QStringLiteral("ok"), true}};
+}
+
+bool KXLoopbackCloud::answerProjectCall(const QString& call, const QString& owner, const QJsonObject& body,
+                                         KXTestHttpServer::Response* response, QJsonObject* answer)
+{
+    const QString projectId = body.value(QStringLiteral("project_id")).toString();
+    if (call == QLatin1String("projectcreate")) {
+        const QString id = owner.isEmpty() ? QString()
+                                           : myProjects.begin(owner, body.value(QStringLiteral("name")).toString(),
+                                                              projectId);
+        *answer = id.isEmpty() ? refusal(QStringLiteral("Dieses Projekt ist nicht bekannt."))
+                               : QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("project_id"), id}};
+    } else if (call == QLatin1String("projectcommit")) {
+        QStringList names;
+        for (const QJsonValue& name : body.value(QStringLiteral("files")).toArray())
+            names << name.toString();
+        QStringList missing;
+        if (myProjects.commit(owner, projectId, names, &missing)) {
+            *answer = {{QStringLiteral("ok"), true}};
+        } else {
+            *answer = refusal(QStringLiteral("Das Projekt ist nicht vollständig."));
+            answer->insert(QStringLiteral("missing"), QJsonArray::fromStringList(missing));
+        }
+    } else if (call == QLatin1String("projects")) {
+        *answer = owner.isEmpty() ? refusal(QStringLiteral("Bitte melden Sie sich an."))
+                                  : QJsonObject{{QStringLiteral("ok"), true},
+                                                {QStringLiteral("projects"), myProjects.listing(owner)}};
+    } else if (call == QLatin1String("projectfile")) {
+        QByteArray bytes;
+        if (!myProjects.content(owner, projectId, body.value(QStringLiteral("name")).toString(), &bytes)) {
+            response->status = 404;
+        } else {
+            response->contentType = "application/octet-stream";
+            response->body = bytes;
+        }
+        return true;
+    } else {
+        return false;
+    }
+    response->body = QJsonDocument(*answer).toJson(QJsonDocument::Compact);
+    return true;
 }
 
 void KXLoopbackCloud::keepCopy(const Upload& upload, const QByteArray& content) const
@@ -171,7 +225,16 @@ void KXLoopbackCloud::answer(const KXTestHttpServer::Request& request, const KXL
     if (body.contains(QStringLiteral("session_id")))
         entry->details.insert(QStringLiteral("session"), true);
     const QString token = body.value(QStringLiteral("token")).toString();
+    if (myUploadsBeforeGone == 0) {
+        response->mode = KXTestHttpServer::Response::Mode::Reset;
+        entry->details.insert(QStringLiteral("gone"), true);
+        return;
+    }
     QJsonObject answer;
+    if (answerProjectCall(call, myTokens.value(token), body, response, &answer)) {
+        entry->errorCode = response->status == 200 && answer.value(QStringLiteral("ok")).toBool(true) ? 0 : 1;
+        return;
+    }
     if (call == QLatin1String("login")) {
         answer = login(body, scenario);
     } else if (call == QLatin1String("sso")) {
@@ -199,6 +262,8 @@ void KXLoopbackCloud::answer(const KXTestHttpServer::Request& request, const KXL
         answer = {{QStringLiteral("ok"), known}};
     } else if (call == QLatin1String("upload")) {
         answer = upload(request, &entry->details);
+        if (answer.value(QStringLiteral("ok")).toBool() && myUploadsBeforeGone > 0)
+            --myUploadsBeforeGone;
     } else if (call == QLatin1String("privacy") || call == QLatin1String("terms")) {
         response->contentType = "text/html; charset=utf-8";
         response->body = QStringLiteral("<html><body><h1>BRIX picVaults: %1</h1></body></html>").arg(call).toUtf8();

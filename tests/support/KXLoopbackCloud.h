@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXLoopbackCloudProjects.h"
 #include "KXLoopbackJournal.h"
 #include "KXTestHttpServer.h"
 
@@ -23,8 +24,22 @@ class KXLoopbackScenario;
 //   resetpassword {login}: the same answer for every address
 //   logout, connect {token[, session_id]}
 //   upload       the file as the body, the token as the header
-//                X-PicVaults-Token, the query names kind (photo, project),
-//                file, order, album, position: recorded with its SHA-256
+//                X-PicVaults-Token, the query names kind (photo, project,
+//                cloudproject), file, order, album, position: recorded
+//                with its SHA-256; a cloudproject file also names its
+//                project and its name in it ("name", else the file)
+//   projectcreate {token, name[, project_id]}: a project of the user's
+//                (the one of the id begun anew): {project_id}
+//   projectcommit {token, project_id, files: [names]}: the project shows
+//                in the list once every named file arrived; else
+//                refused with "missing"
+//   projects     {token}: {projects: [{id, name, files: [{name, size, sha256}]}]}
+//   projectfile  {token, project_id, name}: the file itself
+//                (application/octet-stream); 404 when unknown
+// Fault switches for the uploads (KXLoopbackServer's /control):
+// refuseUploadsOf(file, n) refuses the next n uploads of that file name
+// ({"ok": false}); goneAfterUploads(n) takes n more uploads and then resets
+// the connection of every cloud request, as a server gone halfway (-1: back).
 // With a copy folder, each uploaded file is also written there as
 // <kind>/<order>/<file> (a project's file name begins "<position>-").
 // Accounts come from the scenario's "cloud_accounts" ({email, password,
@@ -52,6 +67,14 @@ public:
                 KXLoopbackJournal::Entry* entry);
     QList<Upload> uploads() const { return myUploads; }
     void setCopyFolder(const QString& folder) { myCopyFolder = folder; }
+    void refuseUploadsOf(const QString& file, int count)
+    {
+        myRefusedFile = file;
+        myRefusalsLeft = count;
+    }
+    void goneAfterUploads(int count) { myUploadsBeforeGone = count; }
+    KXLoopbackCloudProjects& projects() { return myProjects; }
+    const KXLoopbackCloudProjects& projects() const { return myProjects; }
     // The order e-mails whose cloud accounts were connected.
     QStringList connectedOrderAccounts() const { return myConnected; }
 
@@ -72,6 +95,9 @@ private:
     QJsonObject login(const QJsonObject& request, const KXLoopbackScenario& scenario);
     QJsonObject registration(const QJsonObject& request, const KXLoopbackScenario& scenario);
     QJsonObject upload(const KXTestHttpServer::Request& request, QJsonObject* details);
+    // The project calls; false for a call that is none of them.
+    bool answerProjectCall(const QString& call, const QString& owner, const QJsonObject& body,
+                           KXTestHttpServer::Response* response, QJsonObject* answer);
     void keepCopy(const Upload& upload, const QByteArray& content) const;
 
     QHash<QString, Account> myAccounts;
@@ -79,4 +105,8 @@ private:
     QList<Upload> myUploads;
     QStringList myConnected;
     QString myCopyFolder;
+    KXLoopbackCloudProjects myProjects;
+    QString myRefusedFile;
+    int myRefusalsLeft = 0;
+    int myUploadsBeforeGone = -1;
 };

@@ -57,6 +57,8 @@ bool KXLoopbackServer::setStateFolder(const QString& path, QString* error)
     myAccounts.restore(state.value(QStringLiteral("accounts")).toObject());
     myAddresses.restore(state.value(QStringLiteral("addresses")).toObject());
     myPayments.restore(state.value(QStringLiteral("payments")).toObject());
+    myCloud.projects().setFolder(path + QStringLiteral("/cloud"));
+    myCloud.projects().restore(state.value(QStringLiteral("cloud_projects")).toObject());
     // Files whose upload the state never took (a server killed meanwhile).
     myUploads.removeUnheldFiles();
     return true;
@@ -75,7 +77,8 @@ QJsonObject KXLoopbackServer::state() const
             {QStringLiteral("request_keys"), myRequestKeys.state()},
             {QStringLiteral("accounts"), myAccounts.state()},
             {QStringLiteral("addresses"), myAddresses.state()},
-            {QStringLiteral("payments"), myPayments.state()}};
+            {QStringLiteral("payments"), myPayments.state()},
+            {QStringLiteral("cloud_projects"), myCloud.projects().state()}};
 }
 
 bool KXLoopbackServer::saveState()
@@ -361,6 +364,13 @@ bool KXLoopbackServer::applyControl(const QJsonObject& control, QString* error)
         myHostility = hostility;
     failures("upload_fail", &myUploadFailures);
     failures("finish_fail", &myFinishFailures);
+    if (control.contains(QStringLiteral("cloud_refuse"))) {
+        const QJsonObject refuse = control.value(QStringLiteral("cloud_refuse")).toObject();
+        myCloud.refuseUploadsOf(refuse.value(QStringLiteral("file")).toString(),
+                                refuse.value(QStringLiteral("count")).toInt(1));
+    }
+    if (control.contains(QStringLiteral("cloud_gone_after")))
+        myCloud.goneAfterUploads(control.value(QStringLiteral("cloud_gone_after")).toInt());
     if (control.contains(QStringLiteral("upload_delay_ms")))
         setUploadDelay(control.value(QStringLiteral("upload_delay_ms")).toInt());
     if (control.contains(QStringLiteral("payment"))) {

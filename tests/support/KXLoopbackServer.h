@@ -39,6 +39,8 @@
 //                    "upload_delay_ms": 200,
 //                    "finish_fail": {"count": 1, "code": 60, "severity": 0},
 //                    "payment": "success" | "failure" | "ask",
+//                    "cloud_refuse": {"file": "foto.jpg", "count": 1},
+//                    "cloud_gone_after": 2,
 //                    "hostile": {"kind": "malformed" | "entities" | "huge" | "trickle"
 //                                | "silence" | "reset" | "http500" | "redirect"
 //                                | "content_type",
@@ -47,6 +49,9 @@
 // "upload_fail" and "finish_fail" answer the next uploads or order
 // finishes with that error unprocessed, "upload_delay_ms" holds back every
 // upload's answer, "payment" lets the payment form answer at once.
+// "cloud_refuse" and "cloud_gone_after" are the cloud store's upload faults
+// (KXLoopbackCloud: a refused file; a server gone after n more uploads,
+// -1 back again).
 // The other fault switches act on /xtci only: "fail" answers the next requests
 // with that error unprocessed, "delay_ms" holds back every answer, "drop"
 // processes the next requests and closes their connections unanswered
@@ -109,6 +114,7 @@ public:
     }
     const KXLoopbackUploads& uploads() const { return myUploads; }
     const KXLoopbackCloud& cloud() const { return myCloud; }
+    KXLoopbackCloud& cloud() { return myCloud; }
     void setCloudCopyFolder(const QString& folder) { myCloud.setCopyFolder(folder); }
     bool isPaid(const QString& orderId) const { return myPayments.isPaid(orderId); }
 

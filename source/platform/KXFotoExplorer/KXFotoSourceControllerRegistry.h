@@ -31,9 +31,15 @@ public:
     KXFotoSourceControllerFaces* facesController() const { return myFacesController; }
     void setFacesController(KXFotoSourceControllerFaces* controller) { myFacesController = controller; }
 
+public slots:
+    // The cloud photo store's login action: the program, which knows the
+    // store, answers cloudLoginToggleRequested.
+    void toggleCloudLogin() { emit cloudLoginToggleRequested(); }
+
 signals:
     void controllersReloaded();
     void currentControllerChanged(KXFotoSourceController* controller);
+    void cloudLoginToggleRequested();
 
 private:
     KXFotoSourceControllerRegistry();

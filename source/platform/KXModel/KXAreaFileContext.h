@@ -32,8 +32,15 @@ struct KXAreaFileContext
     // The tracks of a map's element: read aside, else read now.
     KXGPXTrackSelection tracksOf(const QDomElement& map) const;
 
+    // A copy that travels with its photos (to the cloud photo store) names
+    // each photo by the name it has beside the copy.
+    QMap<QString, QString> photoNames;
+
     QString photoPathToStore(const QString& path) const
     {
+        const auto named = photoNames.constFind(path);
+        if (named != photoNames.constEnd())
+            return named.value();
         if (bundleFolder.isEmpty() || !path.startsWith(bundleFolder + QLatin1Char('/')))
             return path;
         return path.mid(bundleFolder.size() + 1);

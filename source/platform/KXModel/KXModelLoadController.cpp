@@ -218,6 +218,7 @@ KXModel* KXModelLoadController::createProduct(const QDomElement& root, QObject* 
         book->takePageBoundsFrom(model->article());
     model->setTitle(root.attribute(QStringLiteral("title")));
     model->setProjectId(root.attribute(QStringLiteral("projectid")));
+    model->setExternalProjectId(root.attribute(QStringLiteral("externalprojectid")));
     model->setStartDate(QDate::fromString(root.attribute(QStringLiteral("startdate")), Qt::ISODate));
     const QString partner = root.attribute(QStringLiteral("bundledprojectid"));
     if (!partner.isEmpty()) {
@@ -511,20 +512,3 @@ QString KXModelLoadController::extendedFilePathForBundledProjects(const QString&
     return file.dir().filePath(file.completeBaseName() + QStringLiteral("_bundle.vbk"));
 }
 
-bool KXModelLoadController::uploadProject(KXModel* model, bool update)
-{
-    Q_UNUSED(model)
-    Q_UNUSED(update)
-    KXRequest request;
-    request.warning(KXRequest::attentionString(),
-                    QCoreApplication::translate("KXModelLoadController",
-                                                "Der Online-Speicher für Projekte ist nicht erreichbar. Das Projekt "
-                                                "wurde nicht übertragen."),
-                    QString(), nullptr, QStringLiteral("onlineProjectTransferFailed"));
-    return false;
-}
-
-bool KXModelLoadController::downloadProject()
-{
-    return uploadProject(nullptr, false);
-}

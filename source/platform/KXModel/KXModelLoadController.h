@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXCloudProjectStore.h"
 #include "KXConfiguredTemplate.h"
 #include "KXDoublePageReading.h"
 #include "KXModelLoadMode.h"
@@ -76,10 +77,17 @@ public:
     // "<name>.vbk": "<name>_bundle.vbk", in a bundle folder of its own for
     // a product in one. An optional partner's file is the same.
     static QString extendedFilePathForBundledProjects(const QString& productFile, bool optionalPartner);
-    // Transfers with the cloud photo store, which this version does not
-    // reach: the user is told so and the answer is false.
+    // Transfers with the cloud photo store (KXCloudProjectStore). They
+    // run in the background with a progress dialog; the result is told
+    // when they end, a failed upload with the offer to send the missing
+    // files again. False when the transfer could not start (told).
     bool uploadProject(KXModel* model, bool update);
+    // Lets the user choose one of the store's projects and opens it from
+    // its new local folder (below cloudProjectsFolder()) once it arrived.
     bool downloadProject();
+    // Shows the names of the store's projects.
+    bool showOnlineProjects(const KXModel* current);
+    static QString cloudProjectsFolder();
     static KXOnlineProjectManager* onlineProjectManager();
     // Reads the product of a parsed project file and announces the file;
     // none when the element holds no product.
@@ -128,4 +136,6 @@ private:
     static bool readDoublePage(KXModel* model, const QDomElement& sceneElement, const KXAreaFileContext& context,
                                KXResponsiveWait* wait);
     KXModel* finishLoading(KXModel* model, const QFileInfo& file, KXModelLoadMode mode, bool announce);
+    void followProjectUpload();
+    void chooseAndFetch(const QList<KXCloudProjectStore::Project>& projects);
 };

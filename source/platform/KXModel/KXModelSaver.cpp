@@ -41,6 +41,8 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const KXAreaFileCont
     root.setAttribute(QStringLiteral("articleid"), model.articleId());
     root.setAttribute(QStringLiteral("title"), model.title());
     root.setAttribute(QStringLiteral("projectid"), model.projectId());
+    if (!model.externalProjectId().isEmpty())
+        root.setAttribute(QStringLiteral("externalprojectid"), model.externalProjectId());
     // A calendar's first month; products without a date write none.
     if (model.startDate().isValid())
         root.setAttribute(QStringLiteral("startdate"), model.startDate().toString(Qt::ISODate));

@@ -8,7 +8,8 @@
 class KXModel;
 
 // Writes a product as a project file. The format is XML:
-//   <product version="1" articleid=".." title=".." projectid=".." [bundledprojectid=".."]
+//   <product version="1" articleid=".." title=".." projectid=".." [externalprojectid=".."]
+//            [bundledprojectid=".."]
 //            [bundledbookpages=".." bookcoverimage=".."] (slipcases) spotcolor=".."
 //            spotcolortexts="0|1" variant="k=v;.." designelement=".." designcolor="..">
 //     <addon articleid=".." variants=".."/>  (KXModelAddOnList)

@@ -12,16 +12,19 @@
 class KXModel;
 
 // Projects of the cloud photo store: their uploads and downloads. The
-// uploads of ordered projects finish before the call returns, so no
-// upload ever holds the program open.
+// uploads of ordered projects run in the background
+// (KXPicVaultDatabase::orderUploads()) after the call returns.
 class KXOnlineProjectManager : public QObject, public KXSingleton<KXOnlineProjectManager>
 {
     Q_OBJECT
     friend class KXSingleton<KXOnlineProjectManager>;
 
 public:
-    bool checkRunningUploads() const { return true; }
-    bool unfinishedUploads() const { return false; }
+    // True when the program may quit: no upload runs, or the user lets it
+    // be broken off.
+    bool checkRunningUploads() const;
+    // An upload after an order or of a project to the store still running.
+    bool unfinishedUploads() const;
     void cleanUpBeforeExit() {}
     // The user may upload and download projects; which products are (to be) uploaded.
     bool allowInteractiveUse() const { return true; }
@@ -34,8 +37,8 @@ public:
         emit onlineProjectStateChanged();
     }
 
-    // Uploads the saved project file of each ordered product; products
-    // never saved have no file and are left out.
+    // Queues the saved project file of each ordered product; a product
+    // never saved has no file and is reported as not uploaded.
     void uploadProjectsByOrder(const QHash<KXModel*, KXOrderProjectInfo>& projects);
     // The order wizard that offered the upload was closed.
     void onOrderWizardClosed();

@@ -1,5 +1,6 @@
 #include "KXPicVaultDatabase.h"
 
+#include "KXCloudUploadQueue.h"
 #include "KXCredentials.h"
 #include "KXHttpPost.h"
 #include "KXRequest.h"
@@ -192,11 +193,10 @@ QUrl KXPicVaultDatabase::termsUrl()
     return callUrl(QStringLiteral("terms"));
 }
 
-bool KXPicVaultDatabase::upload(const QString& kind, const QString& filePath,
-                                const QList<QPair<QString, QString>>& query) const
+bool KXPicVaultDatabase::uploadRequest(const QString& kind, const QString& filePath,
+                                       const QList<QPair<QString, QString>>& query, KXNetworkRequest* request) const
 {
-    QFile file(filePath);
-    if (myToken.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (myToken.isEmpty() || KXServerAddress::baseUrl().isEmpty())
         return false;
     QUrl url = callUrl(QStringLiteral("upload"));
     QUrlQuery items;
@@ -205,30 +205,72 @@ bool KXPicVaultDatabase::upload(const QString& kind, const QString& filePath,
     for (const auto& item : query)
         items.addQueryItem(item.first, item.second);
     url.setQuery(items);
+    request->url = url;
+    request->method = KXNetworkRequest::Method::Post;
+    request->contentType = "application/octet-stream";
+    request->uploadFile = filePath;
     // The token travels as a header, never in an address that may be logged.
-    file.close();
-    const KXNetworkAnswer reply = KXHttpPost::sendFile(url, filePath, "application/octet-stream",
-                                                       {{"X-PicVaults-Token", myToken.toUtf8()}}, PIC_VAULTS_LIMITS, nullptr,
-                                                       KXHttpPost::Carries::Secret);
-    return reply.isOk();
+    request->headers = {{"X-PicVaults-Token", myToken.toUtf8()}};
+    request->limits = PIC_VAULTS_LIMITS;
+    request->carriesSecret = true;
+    return true;
+}
+
+bool KXPicVaultDatabase::takeUploadAnswer(const QByteArray& body, QString* refusal)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    if (answer.value(QStringLiteral("ok")).toBool())
+        return true;
+    const QString message = answer.value(QStringLiteral("message")).toString();
+    *refusal = message.isEmpty()
+                   ? QCoreApplication::translate("KXPicVaultDatabase", "BRIX picVaults hat die Datei nicht angenommen.")
+                   : message;
+    return false;
+}
+
+KXCloudUploadQueue* KXPicVaultDatabase::orderUploads()
+{
+    if (!myOrderUploads)
+        myOrderUploads = new KXCloudUploadQueue(this);
+    return myOrderUploads;
+}
+
+namespace {
+QString notLoggedIn()
+{
+    return QCoreApplication::translate("KXPicVaultDatabase", "Sie sind nicht bei BRIX picVaults angemeldet.");
+}
 }
 
 bool KXPicVaultDatabase::uploadFotoOrder(const QString& name, const KXFotoList& photos, const KXOrderId& orderId)
 {
-    bool all = true;
-    for (const KXFoto& photo : photos)
-        all = upload(QStringLiteral("photo"), photo.path(),
-                     {{QStringLiteral("album"), name}, {QStringLiteral("order"), orderId.toString()}})
-              && all;
-    return all;
+    for (const KXFoto& photo : photos) {
+        const KXCloudUploadQueue::File file{QFileInfo(photo.path()).fileName(), photo.path(), QStringLiteral("photo"),
+                                            {{QStringLiteral("album"), name},
+                                             {QStringLiteral("order"), orderId.toString()}}};
+        if (myToken.isEmpty())
+            orderUploads()->addFailure(file, notLoggedIn());
+        else
+            orderUploads()->add(file);
+    }
+    orderUploads()->start();
+    return !myToken.isEmpty();
 }
 
 bool KXPicVaultDatabase::uploadProjectFile(const QString& filePath, const QString& sessionId,
-                                           const KXOrderId& orderId, int position)
+                                           const KXOrderId& orderId, int position, const QString& label)
 {
     Q_UNUSED(sessionId)
-    return upload(QStringLiteral("project"), filePath,
-                  {{QStringLiteral("order"), orderId.toString()}, {QStringLiteral("position"), QString::number(position)}});
+    const KXCloudUploadQueue::File file{label.isEmpty() ? QFileInfo(filePath).fileName() : label, filePath, QStringLiteral("project"),
+                                        {{QStringLiteral("order"), orderId.toString()},
+                                         {QStringLiteral("position"), QString::number(position)}}};
+    if (myToken.isEmpty()) {
+        orderUploads()->addFailure(file, notLoggedIn());
+        return false;
+    }
+    orderUploads()->add(file);
+    orderUploads()->start();
+    return true;
 }
 
 bool KXPicVaultDatabase::connectOpsUser(const QString& sessionId)

@@ -5,6 +5,8 @@
 #include "KXPicVaultUserAccountData.h"
 #include "KXSingleton.h"
 
+#include "KXNetworkRequest.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QMap>
@@ -13,6 +15,7 @@
 
 #include <functional>
 
+class KXCloudUploadQueue;
 class KXCredentials;
 
 // The user's account at the cloud photo store, reached as JSON over HTTP
@@ -54,10 +57,25 @@ public:
     // The store's public page for people without an account.
     static QUrl publicPageUrl() { return QUrl(QStringLiteral("https://www.brix-picvaults.example/")); }
 
-    // Uploads the photo files as one album named after the order.
+    // Queues the photo files as one album named after the order; the
+    // uploads of an order run in the background after the call returns
+    // (orderUploads()). False when nobody is logged in.
     bool uploadFotoOrder(const QString& name, const KXFotoList& photos, const KXOrderId& orderId);
-    // Uploads one file of an ordered project.
-    bool uploadProjectFile(const QString& filePath, const QString& sessionId, const KXOrderId& orderId, int position);
+    // Queues one file of an ordered project the same way; the label names
+    // it to the user (the file's name without one).
+    bool uploadProjectFile(const QString& filePath, const QString& sessionId, const KXOrderId& orderId, int position,
+                           const QString& label = QString());
+    // The uploads handed over after an order, with their progress and result.
+    KXCloudUploadQueue* orderUploads();
+
+    // The request that uploads a file (the token as a header, never in
+    // the address); false when nobody is logged in.
+    bool uploadRequest(const QString& kind, const QString& filePath, const QList<QPair<QString, QString>>& query,
+                       KXNetworkRequest* request) const;
+    // Whether the store took an upload; its reason when not.
+    static bool takeUploadAnswer(const QByteArray& body, QString* refusal);
+    // The token of the logged-in user, for the calls of the project store.
+    QString token() const { return myToken; }
     // Lets the store see the orders of the order account.
     bool connectOpsUser(const QString& sessionId);
     void handleKeyAccountChanged(const QString& keyAccountId) { myKeyAccount = keyAccountId; }
@@ -72,7 +90,6 @@ signals:
 private:
     KXPicVaultDatabase() = default;
     bool takeLogin(const QJsonObject& answer);
-    bool upload(const QString& kind, const QString& filePath, const QList<QPair<QString, QString>>& query) const;
     void saveLogin(const KXCredentials& credentials) const;
     void tellRefusal(const QJsonObject& answer) const;
 
@@ -80,4 +97,5 @@ private:
     QString myToken;
     QString myKeyAccount;
     KXPicVaultUserAccountData myAccount;
+    KXCloudUploadQueue* myOrderUploads = nullptr;
 };

@@ -438,6 +438,8 @@ public slots:
     void uploadProject();
     void updateOnlineProject();
     void downloadProject();
+    // The names of the cloud photo store's projects, the open one marked.
+    void showOnlineProjects();
     // The product (with its bundle partner) into the cart; false when it
     // or a required partner could not go in.
     bool putCurrentModelIntoCart() const;

@@ -230,6 +230,11 @@ void KXPhotoFunController::downloadProject()
                                                         == KXProgramModeEditor);
 }
 
+void KXPhotoFunController::showOnlineProjects()
+{
+    KXModelLoadController::instance()->showOnlineProjects(model());
+}
+
 KXModelConversionResult KXPhotoFunController::convert(const KXConfiguredArticle& target, bool silently)
 {
     const KXModelConversionResult result = model()->convertTo(target, myPageNavigation->currentScene(), silently);

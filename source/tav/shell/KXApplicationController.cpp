@@ -4,6 +4,7 @@
 #include "KXApplication.h"
 #include "KXApplicationConfig.h"
 #include "KXBackgroundJobManager.h"
+#include "KXCloudLoginController.h"
 #include "KXBasisSettings.h"
 #include "KXContentControllerRegistry.h"
 #include "KXController.h"
@@ -101,6 +102,8 @@ KXApplicationController::KXApplicationController()
     }
     connect(this, &KXApplicationController::queueFileOpenRequest, this,
             qOverload<const QString&>(&KXApplicationController::loadProjectFromFile), Qt::QueuedConnection);
+    connect(KXFotoSourceControllerRegistry::instance(), &KXFotoSourceControllerRegistry::cloudLoginToggleRequested,
+            KXCloudLoginController::instance(), &KXCloudLoginController::toggleLogin);
     connect(KXModelLoadController::onlineProjectManager(), &KXOnlineProjectManager::loadFile, this,
             [this](const QFileInfo& file, KXModelLoadMode mode) { loadProjectFromFile(file, mode); });
     connect(KXPreferencesControllerPictureHome::instance(), &KXPreferencesControllerPictureHome::reloadFotoSourceControllers,

@@ -1,5 +1,6 @@
 #include "KXUploadOrderToPicVaultsUploadWidget.h"
 
+#include "KXCloudUploadQueue.h"
 #include "KXItemPrintFun.h"
 #include "KXKeyAccount.h"
 #include "KXModelLoadController.h"
@@ -105,6 +106,8 @@ void KXUploadOrderToPicVaultsUploadWidget::doLogout()
 void KXUploadOrderToPicVaultsUploadWidget::doUpload()
 {
     const QString sessionId = KXXTCISession::instance()->sessionID();
+    // The results of an earlier order's upload give way to this one's.
+    photoDatabase()->orderUploads()->clear();
     if (KXKeyAccount::instance()->isGeneric())
         photoDatabase()->handleKeyAccountChanged(KXKeyAccount::instance()->keyAccountId());
     QHash<KXModel*, KXOrderProjectInfo> projects;
@@ -129,6 +132,8 @@ void KXUploadOrderToPicVaultsUploadWidget::doUpload()
     for (const KXOrderId& orderId : photoOrders)
         if (!photosByOrder.value(orderId.toString()).isEmpty())
             photoDatabase()->uploadFotoOrder(name, photosByOrder.value(orderId.toString()), orderId);
+    // The files go in the background, after this call; the done page
+    // follows them and tells what arrived.
     KXModelLoadController::onlineProjectManager()->uploadProjectsByOrder(projects);
     emit gotoUploadDone();
     emit setUploadButtonEnabled(false);

@@ -22,6 +22,7 @@
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXPicVaultDatabase.h"
+#include "KXServerAddress.h"
 #include "KXScene.h"
 #include "KXSpotColor.h"
 #include "KXSpotColorAction.h"
@@ -271,15 +272,20 @@ TEST_F(ActionStates, SpotColourActionIsShownForProductsWithSpotColour)
 }
 
 namespace {
+// How the store's services are switched: off, on, or (unset) by whether a
+// server address is set.
+enum class CloudServices { Off, On, ServerAddressSet, NoServerAddress };
+
 struct CloudCase {
     const char* name;
-    bool onlineProjects;
+    CloudServices services;
     bool isEditor;
     bool assistant;
     bool uploaded;
     QString externalId;
     std::set<int> visible;
     std::set<int> enabled;
+    bool loggedIn = false;
 };
 
 class CloudProjectActions : public ActionStates, public ::testing::WithParamInterface<CloudCase>
@@ -288,6 +294,8 @@ protected:
     void TearDown() override
     {
         KXCloudServiceConfig::instance()->setServices(false, false);
+        KXServerAddress::setBaseUrl(QUrl());
+        KXPicVaultDatabase::instance()->setLoggedIn(false);
         setAssistantRunning(false);
         ActionStates::TearDown();
     }
@@ -297,7 +305,19 @@ protected:
 TEST_P(CloudProjectActions, OfferUploadOnlyForProductsNotYetUploaded)
 {
     const CloudCase& testCase = GetParam();
-    KXCloudServiceConfig::instance()->setServices(testCase.onlineProjects, true);
+    switch (testCase.services) {
+    case CloudServices::Off:
+    case CloudServices::On:
+        KXCloudServiceConfig::instance()->setServices(testCase.services == CloudServices::On, true);
+        break;
+    case CloudServices::ServerAddressSet:
+    case CloudServices::NoServerAddress:
+        KXCloudServiceConfig::instance()->resetServices();
+        if (testCase.services == CloudServices::ServerAddressSet)
+            KXServerAddress::setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9/")));
+        break;
+    }
+    KXPicVaultDatabase::instance()->setLoggedIn(testCase.loggedIn);
     setAssistantRunning(testCase.assistant);
     model->setExternalProjectId(testCase.externalId);
     if (testCase.uploaded)
@@ -309,17 +329,24 @@ TEST_P(CloudProjectActions, OfferUploadOnlyForProductsNotYetUploaded)
 
     EXPECT_EQ(visibleOf(all), testCase.visible);
     EXPECT_EQ(enabledOf(all), testCase.enabled);
+    EXPECT_EQ(KXActionRegistry::instance()->action(413)->text(),
+              testCase.loggedIn ? QStringLiteral("Bei BRIX picVaults abmelden")
+                                : QStringLiteral("Bei BRIX picVaults anmelden"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloudProjectActions,
     ::testing::Values(
-        CloudCase{"NotAllowed", false, true, false, false, "p-1", {413}, {413}},
-        CloudCase{"NewProductInEditor", true, true, false, false, "", {408, 409, 413}, {408, 409, 413}},
-        CloudCase{"ProductWithCloudId", true, true, false, false, "p-1", {408, 409, 411, 413}, {408, 409, 411, 413}},
-        CloudCase{"Uploaded", true, true, false, true, "p-1", {408, 409, 411, 413}, {409, 413}},
-        CloudCase{"InAssistant", true, true, true, false, "p-1", {408, 409, 411, 413}, {413}},
-        CloudCase{"OutsideEditor", true, false, false, false, "p-1", {409, 413}, {409, 413}}),
+        CloudCase{"NotAllowed", CloudServices::Off, true, false, false, "p-1", {413}, {413}},
+        CloudCase{"NewProductInEditor", CloudServices::On, true, false, false, "", {408, 409, 413}, {408, 409, 413}},
+        CloudCase{"ProductWithCloudId", CloudServices::On, true, false, false, "p-1", {408, 409, 411, 413},
+                  {408, 409, 411, 413}},
+        CloudCase{"Uploaded", CloudServices::On, true, false, true, "p-1", {408, 409, 411, 413}, {409, 413}, true},
+        CloudCase{"InAssistant", CloudServices::On, true, true, false, "p-1", {408, 409, 411, 413}, {413}},
+        CloudCase{"OutsideEditor", CloudServices::On, false, false, false, "p-1", {409, 413}, {409, 413}, true},
+        CloudCase{"OnWithAServerAddress", CloudServices::ServerAddressSet, true, false, false, "", {408, 409, 413},
+                  {408, 409, 413}, true},
+        CloudCase{"OffWithoutAServerAddress", CloudServices::NoServerAddress, true, false, false, "p-1", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActionStates, CloudLoginActionSaysWhatItWillDo)

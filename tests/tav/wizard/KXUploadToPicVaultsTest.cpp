@@ -2,6 +2,7 @@
 
 #include "KXCartFixture.h"
 #include "KXCloudServiceConfig.h"
+#include "KXCloudUploadQueue.h"
 #include "KXCustomer.h"
 #include "KXLogger.h"
 #include "KXItemPrintFun.h"
@@ -68,6 +69,11 @@ protected:
         expectNoSecretStored(QStringList{CLOUD_PASSWORD, OUTDATED_CLOUD_PASSWORD, WRONG_CLOUD_PASSWORD,
                                          OTHER_CLOUD_PASSWORD, PASSWORD}
                              + mySessionIds);
+        // Uploads still going belong to this test alone.
+        KXCloudUploadQueue* uploads = KXPicVaultDatabase::instance()->orderUploads();
+        uploads->cancel();
+        EXPECT_TRUE(QTest::qWaitFor([uploads] { return !uploads->isRunning(); }, 10000));
+        uploads->clear();
         KXPicVaultDatabase::instance()->logout();
         KXCloudServiceConfig::instance()->setPostOrderUploadToBrixPicVaultsAllowed(false);
         WizardAgainstLoopbackServer::TearDown();
@@ -327,6 +333,8 @@ TEST_F(UploadOfTheCart, HandsProjectsAndPhotoOrdersOverOnce)
 
     EXPECT_EQ(currentUploadPageName(), QStringLiteral("KXUploadOrderToPicVaultsUploadDoneWidget"));
     EXPECT_FALSE(button->isEnabled());
+    // The files go after the click returned.
+    ASSERT_TRUE(QTest::qWaitFor([] { return KXPicVaultDatabase::instance()->orderUploads()->isFinished(); }, 10000));
     QMap<QString, QByteArray> photoOrders;
     QMap<int, QByteArray> projects;
     for (const KXLoopbackCloud::Upload& upload : server.cloud().uploads()) {
@@ -386,6 +394,111 @@ TEST_F(UploadToPicVaults, ALoginWhosePasswordTheKeychainRefusesIsNotSavedAndTheU
               QStringLiteral("Die Anmeldedaten wurden nicht gespeichert: Das Passwort kann auf diesem Rechner nicht "
                              "sicher abgelegt werden."));
 }
+
+TEST_F(UploadOfTheCart, QuittingWhileTheFilesGoAsksFirst)
+{
+    QTemporaryDir photos;
+    cartFixture.addPrint(KXCartFixture::writePhoto(photos.filePath(QStringLiteral("rot.png")), Qt::red), 5001);
+    KXCartFixture::cart()->setOrderId(KXShippingGroupId(2), KXOrderId(QStringLiteral("A-200")));
+    storeCloudLogin(CLOUD_PASSWORD);
+    showUploadScreen();
+    KXOnlineProjectManager* projects = KXModelLoadController::onlineProjectManager();
+    child<QPushButton>("picVaultsUploadButton")->click();
+    KXRequest::clearRecording();
+    KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::No));
+
+    EXPECT_FALSE(projects->checkRunningUploads());
+
+    ASSERT_EQ(KXRequest::recordedPrompts().size(), 1);
+    EXPECT_EQ(KXRequest::recordedPrompts().first().objectName, QStringLiteral("quitWithRunningUploads"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return KXPicVaultDatabase::instance()->orderUploads()->isFinished(); }, 10000));
+    EXPECT_TRUE(projects->checkRunningUploads());
+    EXPECT_EQ(KXRequest::recordedPrompts().size(), 1);
+}
+
+namespace {
+enum class CloudFault { None, RefuseOneFile, GoneHalfway };
+
+struct UploadOutcomeCase
+{
+    const char* name;
+    CloudFault fault;
+    // Files that arrived at the first try, of the four handed over.
+    int uploadedFirst;
+    // Files offered for a retry and sent when the server is back.
+    int retried;
+};
+
+void PrintTo(const UploadOutcomeCase& outcome, std::ostream* os)
+{
+    *os << outcome.name;
+}
+
+class UploadOutcome : public UploadOfTheCart, public ::testing::WithParamInterface<UploadOutcomeCase>
+{
+protected:
+    static KXCloudUploadQueue* queue() { return KXPicVaultDatabase::instance()->orderUploads(); }
+    QString doneText() const { return child<QLabel>("picVaultsDoneLabel")->text(); }
+};
+}
+
+// Three photos of one order and a project: what the done page says while
+// and after they go, and that only what failed is sent again.
+TEST_P(UploadOutcome, DonePageTellsWhatArrivedAndRetriesWhatFailed)
+{
+    const UploadOutcomeCase& outcome = GetParam();
+    QTemporaryDir photos;
+    for (const char* name : {"eins.png", "zwei.png", "drei.png"})
+        cartFixture.addPrint(KXCartFixture::writePhoto(photos.filePath(QLatin1String(name)), Qt::green), 5001);
+    cartFixture.addProject(1001, QStringLiteral("projekt-1"));
+    KXCartFixture::cart()->setOrderId(KXShippingGroupId(1), KXOrderId(QStringLiteral("A-100")));
+    KXCartFixture::cart()->setOrderId(KXShippingGroupId(2), KXOrderId(QStringLiteral("A-200")));
+    storeCloudLogin(CLOUD_PASSWORD);
+    showUploadScreen();
+    if (outcome.fault == CloudFault::RefuseOneFile)
+        ASSERT_TRUE(server.control({{QStringLiteral("cloud_refuse"),
+                                     QJsonObject{{QStringLiteral("file"), QStringLiteral("zwei.png")}}}}));
+    if (outcome.fault == CloudFault::GoneHalfway)
+        ASSERT_TRUE(server.control({{QStringLiteral("cloud_gone_after"), 2}}));
+
+    child<QPushButton>("picVaultsUploadButton")->click();
+
+    EXPECT_TRUE(doneText().contains(QStringLiteral("werden in Ihr BRIX picVaults-Konto übertragen")))
+        << doneText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return queue()->isFinished(); }, 10000));
+    auto* retry = child<QPushButton>("picVaultsRetryButton");
+    EXPECT_EQ(queue()->uploaded().size(), outcome.uploadedFirst);
+    EXPECT_EQ(queue()->failures().size(), outcome.retried);
+    if (outcome.retried == 0) {
+        EXPECT_TRUE(doneText().contains(QStringLiteral("Vielen Dank."))) << doneText().toStdString();
+        EXPECT_TRUE(retry->isHidden());
+        return;
+    }
+    EXPECT_FALSE(doneText().contains(QStringLiteral("Vielen Dank"))) << doneText().toStdString();
+    EXPECT_TRUE(doneText().contains(QStringLiteral("Nicht alle Dateien wurden übertragen.")));
+    EXPECT_TRUE(doneText().contains(QStringLiteral("Übertragen: %1 von 4 Dateien.").arg(outcome.uploadedFirst)))
+        << doneText().toStdString();
+    if (outcome.fault == CloudFault::RefuseOneFile)
+        EXPECT_TRUE(doneText().contains(QStringLiteral("zwei.png: Die Datei zwei.png wurde nicht angenommen.")))
+            << doneText().toStdString();
+    EXPECT_FALSE(retry->isHidden());
+
+    server.control({{QStringLiteral("cloud_gone_after"), -1}});
+    const int before = server.cloud().uploads().size();
+    retry->click();
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return queue()->isFinished(); }, 10000));
+    EXPECT_EQ(server.cloud().uploads().size() - before, outcome.retried);
+    EXPECT_EQ(queue()->uploaded().size(), 4);
+    EXPECT_TRUE(doneText().contains(QStringLiteral("Vielen Dank."))) << doneText().toStdString();
+    EXPECT_TRUE(retry->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UploadOutcome,
+                         ::testing::Values(UploadOutcomeCase{"AllAccepted", CloudFault::None, 4, 0},
+                                           UploadOutcomeCase{"OneRefused", CloudFault::RefuseOneFile, 3, 1},
+                                           UploadOutcomeCase{"ServerGoneHalfway", CloudFault::GoneHalfway, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UploadToPicVaults, NoCloudPasswordOrSessionIdReachesSettingsOrLog)
 {
