@@ -65,6 +65,7 @@ void KXCloudProjectStore::call(const QString& name, QJsonObject body, QObject* c
     request.method = KXNetworkRequest::Method::Post;
     request.contentType = "application/json";
     request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    request.carriesSecret = true;
     KXNetworkClient::forCurrentThread()->start(request, context, [done](const KXNetworkAnswer& answer) {
         if (!answer.isOk()) {
             done(QJsonObject(), answer.transportError().errorMessage());
@@ -304,6 +305,7 @@ void KXCloudProjectStore::fetchNext(const std::shared_ptr<KXCloudFetch>& fetch)
                                              {QStringLiteral("name"), file.name}})
                        .toJson(QJsonDocument::Compact);
     request.downloadFile = QDir(fetch->partFolder).filePath(file.name);
+    request.carriesSecret = true;
     // No more than the list said the file holds.
     request.limits.answerCapBytes = qMax<qint64>(1, file.size);
     KXNetworkClient::forCurrentThread()->start(request, this, [this, fetch, file, fail](const KXNetworkAnswer& answer) {

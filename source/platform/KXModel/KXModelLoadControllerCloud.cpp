@@ -21,7 +21,7 @@ QString cloudTitle()
     return QCoreApplication::translate("KXModelLoadController", "BRIX picVaults");
 }
 
-QString text(const char* source)
+QString cloudText(const char* source)
 {
     return QCoreApplication::translate("KXModelLoadController", source);
 }
@@ -29,7 +29,7 @@ QString text(const char* source)
 // A progress dialog that lives while the work runs and ends with it.
 QProgressDialog* transferProgress(const QString& label, QObject* owner)
 {
-    auto* progress = new QProgressDialog(label, text("Abbrechen"), 0, 0, QApplication::activeWindow());
+    auto* progress = new QProgressDialog(label, cloudText("Abbrechen"), 0, 0, QApplication::activeWindow());
     progress->setObjectName(QStringLiteral("cloudTransferProgress"));
     progress->setWindowTitle(cloudTitle());
     progress->setMinimumDuration(0);
@@ -62,14 +62,14 @@ void KXModelLoadController::followProjectUpload()
 {
     KXCloudProjectStore* store = KXCloudProjectStore::instance();
     KXCloudUploadQueue* queue = store->projectUploads();
-    QPointer<QProgressDialog> progress = transferProgress(text("Das Projekt wird zu BRIX picVaults übertragen …"), this);
+    QPointer<QProgressDialog> progress = transferProgress(cloudText("Das Projekt wird zu BRIX picVaults übertragen …"), this);
     const auto show = [queue, progress]() {
         if (!progress)
             return;
         const int done = queue->uploaded().size() + queue->failures().size();
         progress->setMaximum(qMax(1, queue->total()));
         progress->setValue(done);
-        progress->setLabelText(text("Das Projekt wird zu BRIX picVaults übertragen …\n%1 von %2 Dateien: %3")
+        progress->setLabelText(cloudText("Das Projekt wird zu BRIX picVaults übertragen …\n%1 von %2 Dateien: %3")
                                    .arg(done)
                                    .arg(queue->total())
                                    .arg(queue->currentLabel()));
@@ -89,7 +89,7 @@ void KXModelLoadController::followProjectUpload()
         // Only what failed goes again, into the same stored project.
         if (KXCloudProjectStore::instance()->projectUploads()->failures().isEmpty()
             || !KXRequest().yesNoQuestion(cloudTitle(), result + QStringLiteral("\n\n")
-                                                            + text("Möchten Sie die fehlenden Dateien erneut übertragen?"),
+                                                            + cloudText("Möchten Sie die fehlenden Dateien erneut übertragen?"),
                                           QString(), true, QStringLiteral("onlineProjectRetry")))
             return;
         if (KXCloudProjectStore::instance()->retryUpload())
@@ -100,7 +100,7 @@ void KXModelLoadController::followProjectUpload()
 bool KXModelLoadController::downloadProject()
 {
     if (!KXPicVaultDatabase::instance()->isLoggedIn()) {
-        KXRequest().warning(cloudTitle(), text("Bitte melden Sie sich zuerst bei BRIX picVaults an."), QString(),
+        KXRequest().warning(cloudTitle(), cloudText("Bitte melden Sie sich zuerst bei BRIX picVaults an."), QString(),
                             nullptr, QStringLiteral("onlineProjectTransferFailed"));
         return false;
     }
@@ -110,7 +110,7 @@ bool KXModelLoadController::downloadProject()
                 KXRequest().warning(cloudTitle(), error, QString(), nullptr,
                                     QStringLiteral("onlineProjectTransferFailed"));
             else if (projects.isEmpty())
-                KXRequest().information(cloudTitle(), text("In Ihrem BRIX picVaults-Konto liegen noch keine Projekte."));
+                KXRequest().information(cloudTitle(), cloudText("In Ihrem BRIX picVaults-Konto liegen noch keine Projekte."));
             else
                 chooseAndFetch(projects);
         });
@@ -119,18 +119,18 @@ bool KXModelLoadController::downloadProject()
 
 void KXModelLoadController::chooseAndFetch(const QList<KXCloudProjectStore::Project>& projects)
 {
-    KXExclusiveChoiceDialog dialog(cloudTitle(), text("Welches Projekt aus BRIX picVaults möchten Sie öffnen?"),
+    KXExclusiveChoiceDialog dialog(cloudTitle(), cloudText("Welches Projekt aus BRIX picVaults möchten Sie öffnen?"),
                                    QString(), 0, QString(), QPixmap(), QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("cloudProjectChoice"));
     for (int i = 0; i < projects.size(); ++i)
-        dialog.addChoice(projects.at(i).name, text("%1 Dateien").arg(projects.at(i).files.size()), i + 1,
+        dialog.addChoice(projects.at(i).name, cloudText("%1 Dateien").arg(projects.at(i).files.size()), i + 1,
                          QStringLiteral("cloudProject_") + projects.at(i).id);
     const KXExclusiveChoiceDialogResult chosen = dialog.execChoice();
     if (chosen.isCanceled() || chosen.value() > projects.size())
         return;
     const KXCloudProjectStore::Project project = projects.at(chosen.value() - 1);
     // The progress dialog is the fetch's context: closing it ends the fetch.
-    auto* progress = transferProgress(text("Das Projekt „%1“ wird aus BRIX picVaults geladen …").arg(project.name), this);
+    auto* progress = transferProgress(cloudText("Das Projekt „%1“ wird aus BRIX picVaults geladen …").arg(project.name), this);
     progress->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(progress, &QProgressDialog::canceled, progress, &QObject::deleteLater);
     KXCloudProjectStore::instance()->fetchProject(
@@ -159,10 +159,10 @@ bool KXModelLoadController::showOnlineProjects(const KXModel* current)
             }
             QStringList lines;
             for (const KXCloudProjectStore::Project& project : projects)
-                lines << (project.id == currentId ? text("%1 (geöffnet)").arg(project.name) : project.name);
+                lines << (project.id == currentId ? cloudText("%1 (geöffnet)").arg(project.name) : project.name);
             KXRequest().information(cloudTitle(),
-                                    lines.isEmpty() ? text("In Ihrem BRIX picVaults-Konto liegen noch keine Projekte.")
-                                                    : text("Ihre Projekte in BRIX picVaults:\n%1")
+                                    lines.isEmpty() ? cloudText("In Ihrem BRIX picVaults-Konto liegen noch keine Projekte.")
+                                                    : cloudText("Ihre Projekte in BRIX picVaults:\n%1")
                                                           .arg(KXRequestDiskAccess::listedLines(lines)));
         });
     return true;

@@ -17,10 +17,19 @@ void KXCloudLoginController::toggleLogin()
         cloud->logout();
         return;
     }
-    if (cloud->tryLoginWithKnownCredentials() && cloud->isLoggedIn()) {
-        KXLogger::instance()->log(QStringLiteral("PICVAULTS ACTION:login SAVED:1"));
-        return;
-    }
+    // The saved password comes from the keychain, which answers later.
+    cloud->tryLoginWithKnownCredentials(this, [this, cloud](bool loggedIn) {
+        if (loggedIn && cloud->isLoggedIn()) {
+            KXLogger::instance()->log(QStringLiteral("PICVAULTS ACTION:login SAVED:1"));
+            return;
+        }
+        askForLogin();
+    });
+}
+
+void KXCloudLoginController::askForLogin()
+{
+    KXPicVaultDatabase* cloud = KXPicVaultDatabase::instance();
     KXCloudLoginDialog dialog(QApplication::activeWindow());
     if (!KXRequest::execDialog(&dialog))
         return;

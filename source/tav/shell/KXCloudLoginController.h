@@ -17,4 +17,5 @@ public slots:
 
 private:
     KXCloudLoginController() = default;
+    void askForLogin();
 };
