@@ -28,7 +28,7 @@ struct TypeRange
     int last;
 };
 
-// The program's action types that have a target of their own or a rule of the action states.
+// The action types that have a target of the program or a rule of the action states.
 const TypeRange PROGRAM_ACTIONS[] = {
     {2, 6},     {7, 10},    {11, 12},   {13, 19},   {20, 25},   {26, 27},   {28, 28},   {29, 30},   {31, 32},
     {33, 34},   {35, 36},   {37, 37},   {38, 39},   {40, 40},   {41, 42},   {43, 43},   {44, 44},   {45, 45},
@@ -43,13 +43,15 @@ const TypeRange PROGRAM_ACTIONS[] = {
     {324, 324}, {325, 326}, {327, 328}, {330, 333}, {334, 334}, {335, 335}, {351, 351}, {361, 362}, {364, 364},
     {365, 366}, {367, 367}, {368, 368}, {369, 371}, {372, 372}, {373, 375}, {399, 403}, {407, 407}, {408, 409},
     {411, 411}, {412, 412}, {413, 413}, {500, 500}, {501, 501}, {502, 507}, {508, 508}, {509, 512}, {513, 515},
-    {516, 519}, {520, 520}, {521, 521}, {522, 522}, {523, 523}, {601, 603}};
+    {516, 519}, {520, 520}, {521, 521}, {522, 522}, {523, 523}, {601, 603},
+    // the framework's actions that the state rules set
+    {1169, 1170}, {3004, 3006}};
 
 // Actions whose target is known while their work is not described yet, and
 // the cloud store's, which come with the store's connection: these may still
 // be marked as not built. Every other one must work.
 const QSet<int> WAITING{12,  37,  45,  69,  104, 125, 146, 147, 207, 208, 209, 210, 211,
-                        212, 214, 215, 216, 217, 218, 219, 268, 408, 409, 411, 413};
+                        212, 214, 215, 216, 217, 218, 219, 268, 408, 409, 411, 413, 1169};
 
 QList<int> programActions()
 {
