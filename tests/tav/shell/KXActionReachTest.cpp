@@ -47,9 +47,9 @@ const TypeRange PROGRAM_ACTIONS[] = {
     // the framework's actions that the state rules set
     {1169, 1170}, {3004, 3006}};
 
-// Actions whose target is known while their work is not described yet, and
-// the cloud store's, which come with the store's connection: these may still
-// be marked as not built. Every other one must work.
+// Actions whose target is known while their work is still open, and the
+// cloud store's, which come with the store's connection: these may still be
+// marked as not built. Every other one must work.
 const QSet<int> WAITING{12,  37,  45,  69,  104, 125, 146, 147, 207, 208, 209, 210, 211,
                         212, 214, 215, 216, 217, 218, 219, 268, 408, 409, 411, 413, 1169};
 
