@@ -76,6 +76,17 @@ void KXNavBar::addFoldingAction(QAction* action)
         myFolder->addButton(button, Qt::ToolButtonTextOnly);
 }
 
+void KXNavBar::showOnlyWhileEnabled(QAction* action)
+{
+    for (QToolButton* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!action || button->defaultAction() != action)
+            continue;
+        const auto follow = [button, action] { button->setVisible(action->isVisible() && action->isEnabled()); };
+        connect(action, &QAction::changed, button, follow);
+        follow();
+    }
+}
+
 void KXNavBar::foldLabelsWithin(QWidget* room)
 {
     if (myFolder || !room)

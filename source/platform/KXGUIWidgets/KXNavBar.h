@@ -29,6 +29,9 @@ public:
     // A button that shows the action's text while the bar has room in one
     // row and only its icon where it has not (see foldLabelsWithin).
     void addFoldingAction(QAction* action);
+    // The action's button takes room only while the action can be used: for
+    // what few products offer (a double page shown at an angle).
+    void showOnlyWhileEnabled(QAction* action);
     // The bar may take the width of `room`: rather than wrap into a second
     // row there, the folding buttons show only their icons.
     void foldLabelsWithin(QWidget* room);

@@ -145,6 +145,7 @@ void KXGraphicsPagesView::setPageBundle(KXScene* scene)
     }
     myWatchedPages.clear();
     myScene = scene;
+    applyViewTransform();
     if (scene) {
         scene->setScale(myZoom / 100.0);
         for (KXPage* page : scene->pages()) {
@@ -382,12 +383,29 @@ void KXGraphicsPagesView::setViewCenter(const QPointF& relative)
     }
 }
 
+void KXGraphicsPagesView::applyViewTransform()
+{
+    const qreal scale = myZoom / 100.0 / UNITS_PER_PIXEL;
+    QTransform transform = QTransform::fromScale(scale, scale);
+    // A double page shown tilted turns as a whole on the canvas; its pages
+    // and areas keep their own coordinates.
+    if (myScene && myScene->isTilted())
+        transform.rotate(myScene->tiltAngle());
+    setTransform(transform);
+}
+
+void KXGraphicsPagesView::updateTilt()
+{
+    applyViewTransform();
+    viewport()->update();
+}
+
 void KXGraphicsPagesView::setZoomFactor(int percent)
 {
     const int bounded = int(qBound(MIN_ZOOM, qreal(percent), MAX_ZOOM));
     const bool changed = bounded != myZoom;
     myZoom = bounded;
-    setTransform(QTransform::fromScale(bounded / 100.0 / UNITS_PER_PIXEL, bounded / 100.0 / UNITS_PER_PIXEL));
+    applyViewTransform();
     if (myScene)
         myScene->setScale(bounded / 100.0);
     if (changed)

@@ -86,6 +86,8 @@ public slots:
     void selectAreas(const KXAreaAbstractList& areas);
     void selectAllAreas();
     void setZoomFactor(int percent);
+    // Shows the double page turned by its tilt angle while it is tilted, straight otherwise.
+    void updateTilt();
     void rebuild();
     void setShowGoldenSection(bool show) { myGoldenSection = show; viewport()->update(); }
     // Outlines the areas printed in the spot colour, pulsing, for so many milliseconds.
@@ -143,6 +145,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // The zoom, and the turn of a tilted double page.
+    void applyViewTransform();
     int textPositionAt(const QPointF& scenePoint) const;
     bool isTextKey(const QKeyEvent* event) const;
     void handleTextKey(QKeyEvent* event);

@@ -284,6 +284,22 @@ KXDesignElementID KXScene::styleId() const
     return KXDesignElementID();
 }
 
+bool KXScene::hasStyle() const
+{
+    if (myStyle)
+        return true;
+    const KXDesignElementID id = styleId();
+    return id.isValid() && !KXDesignStyleRegistry::instance()->findStyleByDesignElementId(id).isBookTemplate();
+}
+
+bool KXScene::hasBookTemplate() const
+{
+    if (myBookTemplate)
+        return true;
+    const KXDesignElementID id = styleId();
+    return id.isValid() && KXDesignStyleRegistry::instance()->findStyleByDesignElementId(id).isBookTemplate();
+}
+
 bool KXScene::containsBasicStyle() const
 {
     const KXDesignElementID id = styleId();

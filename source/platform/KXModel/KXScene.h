@@ -145,9 +145,12 @@ public:
     // whether a design style or a book template shapes it.
     bool hasThemeContent(int templateLayerMask) const;
     void setThemeContentLayers(int templateLayerMask) { myThemeContentLayers = templateLayerMask; }
-    bool hasStyle() const { return myStyle; }
+    // A page of the double page carries a design style that brings no
+    // pages of its own (hasStyle), or a book template (hasBookTemplate);
+    // the setters mark it without a style on the pages.
+    bool hasStyle() const;
     void setHasStyle(bool style) { myStyle = style; }
-    bool hasBookTemplate() const { return myBookTemplate; }
+    bool hasBookTemplate() const;
     // The design style of the first page that has one (invalid when none).
     KXDesignElementID styleId() const;
     bool containsStyleTemplate() const { return styleId().isValid(); }

@@ -10,6 +10,7 @@
 #include "KXDecorationSelectionController.h"
 #include "KXDockWidget.h"
 #include "KXExtrasSelctionWidget.h"
+#include "KXFotoExplorerSettings.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXFotoSelectionController.h"
 #include "KXItemTransportWidget.h"
@@ -162,11 +163,29 @@ KXFotoExplorerWidget* KXComponentSelectionWidget::createExplorer(QWidget* page, 
     for (int type : types)
         actions << (type == 0 ? nullptr : registry->action(type));
     myFotoExplorerWidget->setContextMenuActions(actions);
+    connectSortActions(myFotoExplorerWidget);
     if (KXDockWidget* dock = dockWidget()) {
         dock->addMoreElementsThematicWidget(
             KXContentTabInfo(theType.toolTip(), QCoreApplication::translate("KXComponentSelectionWidget", "Dateiname")));
     }
     return myFotoExplorerWidget;
+}
+
+void KXComponentSelectionWidget::connectSortActions(KXFotoExplorerWidget* explorer)
+{
+    // The sort actions by name, date and rating, with the sort options they
+    // stand for: 2 and 4 both sort by date.
+    const QList<QPair<int, QList<int>>> sorts = {{3004, {1}}, {3005, {4, 2}}, {3006, {3}}};
+    for (const auto& sort : sorts) {
+        const QList<int> options = sort.second;
+        connect(KXActionRegistry::instance()->action(sort.first), &QAction::triggered, explorer, [explorer, options] {
+            KXFotoExplorerSettings* settings = KXFotoExplorerSettings::instance();
+            if (!options.contains(settings->sortOption()))
+                settings->setSortOption(options.first());
+            // Reading the shown folder again sorts it anew.
+            explorer->selectNode(explorer->currentNode());
+        });
+    }
 }
 
 QWidget* KXComponentSelectionWidget::createPageCountTab(QWidget* page, const KXTabWidgetType&)

@@ -47,6 +47,8 @@ private:
         Factory factory(std::forward<Arguments>(arguments)...);
         addTab(&factory, theType);
     }
+    // The photo browser follows the sort actions of the action registry.
+    static void connectSortActions(KXFotoExplorerWidget* explorer);
     KXFotoExplorerWidget* createExplorer(QWidget* page, const KXTabWidgetType& theType);
     QWidget* createPageCountTab(QWidget* page, const KXTabWidgetType& theType);
     QWidget* createPageOptionsLandMap(QWidget* page, const KXTabWidgetType& theType);

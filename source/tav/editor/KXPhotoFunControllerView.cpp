@@ -29,6 +29,8 @@ void KXPhotoFunController::setInitialTilt(const KXAngle& angle)
     if (KXScene* scene = currentScene()) {
         scene->setTiltAngle(angle.degrees());
         scene->applySceneRotation();
+        if (KXGraphicsPagesView* canvas = graphicsPagesView())
+            canvas->updateTilt();
     }
 }
 
@@ -72,6 +74,8 @@ void KXPhotoFunController::onTiltChange(int theTilt)
     if (!start)
         return;
     start->setTiltAngle(theTilt >= 0 ? theTilt % 360 : 360 - (-theTilt % 360));
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->updateTilt();
 }
 
 void KXPhotoFunController::tiltView()
@@ -80,6 +84,8 @@ void KXPhotoFunController::tiltView()
     if (!scene)
         return;
     scene->toggleTilt();
+    if (KXGraphicsPagesView* canvas = graphicsPagesView())
+        canvas->updateTilt();
     emit pageTiltChanged();
 }
 

@@ -153,6 +153,7 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     for (int type : {165, 323, 501})
         if (QAction* action = actionOf(type))
             bar->addFoldingAction(action);
+    bar->showOnlyWhileEnabled(actionOf(165));
     KXPhotoFunController* editor = controller();
     KXGraphicsPagesView* canvas = editor->graphicsPagesView();
     KXWholeDoublePageZoom* fitting = KXWholeDoublePageZoom::of(editor, canvas);

@@ -1,3 +1,4 @@
+#include "KXActionRegistry.h"
 #include "KXAppearanceConfig.h"
 #include "KXArticleCatalogue.h"
 #include "KXComponentSelectionController.h"
@@ -7,6 +8,7 @@
 #include "KXDesignStyleSelectionController.h"
 #include "KXDesignStyleSelectionControllerBookTemplates.h"
 #include "KXDlpController.h"
+#include "KXFotoExplorerSettings.h"
 #include "KXModelDeco.h"
 #include "KXTemplateSelectionControllerBackgrounds.h"
 #include "KXTemplateSelectionControllerThemeContents.h"
@@ -84,6 +86,31 @@ TEST_F(LeftDockTabs, EveryContentPageIsNamedForTheGuiTests)
     }
     EXPECT_NE(page(6)->findChild<QWidget*>(QStringLiteral("FotoExplorerWidget")), nullptr);
 }
+
+struct SortCase
+{
+    int action;
+    int optionBefore;
+    int optionAfter;
+};
+
+class LeftDockSorting : public LeftDockTabs, public ::testing::WithParamInterface<SortCase> {};
+
+// The sort actions reach the photo browser: another kind of sorting is
+// taken, the same kind (2 and 4 both sort by date) is kept.
+TEST_P(LeftDockSorting, TheSortActionsSortTheBrowser)
+{
+    KXFotoExplorerSettings* settings = KXFotoExplorerSettings::instance();
+    const int saved = settings->sortOption();
+    settings->setSortOption(GetParam().optionBefore);
+    KXActionRegistry::instance()->action(GetParam().action)->trigger();
+    EXPECT_EQ(settings->sortOption(), GetParam().optionAfter);
+    settings->setSortOption(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftDockSorting,
+                         ::testing::Values(SortCase{3004, 4, 1}, SortCase{3005, 1, 4}, SortCase{3005, 2, 2},
+                                           SortCase{3006, 4, 3}, SortCase{3004, 1, 1}));
 
 struct DownloadMoreCase
 {

@@ -221,6 +221,19 @@ TEST_F(KXEditorViewTest, TiltingTogglesTheCurrentDoublePageAndAnnouncesIt)
     EXPECT_EQ(changed.count(), 1);
 }
 
+// The canvas shows a tilted double page turned by its angle, and straight again after the second toggle.
+TEST_F(KXEditorViewTest, TiltingTurnsTheCanvasByTheTiltAngle)
+{
+    scene->setTiltAngle(90);
+    scene->setTilted(false);
+    editor->tiltView();
+    const QPointF right = canvas()->transform().map(QPointF(1, 0)) - canvas()->transform().map(QPointF(0, 0));
+    EXPECT_NEAR(right.x(), 0.0, 1e-9);
+    EXPECT_GT(right.y(), 0.0);
+    editor->tiltView();
+    EXPECT_FALSE(canvas()->transform().isRotating());
+}
+
 TEST_F(KXEditorViewTest, InitialTiltIsSetAndApplied)
 {
     scene->setTilted(true);

@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QStackedWidget>
 #include <QWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -105,6 +106,27 @@ TEST_F(EditorCentralWidget, HoldsTheCanvasOverTheNavigationBarAndTheDeleteAction
     EXPECT_FALSE(main->superStoryboard()->isEditable());
     EXPECT_TRUE(KXPhotoFunFactory::decoStuffLoaded());
     EXPECT_TRUE(KXMainWindow::instance()->actions().contains(KXActionRegistry::instance()->action(28)));
+}
+
+// The tilt's button takes room in the navigation bar only while the double page can be tilted.
+TEST_F(EditorCentralWidget, TheTiltButtonShowsOnlyWhileTheTiltCanBeUsed)
+{
+    auto* bar = central->findChild<KXNavBar*>();
+    ASSERT_TRUE(bar);
+    QAction* tilt = KXActionRegistry::instance()->action(165);
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : bar->findChildren<QToolButton*>())
+        if (candidate->defaultAction() == tilt)
+            button = candidate;
+    ASSERT_TRUE(button);
+    for (bool enabled : {false, true, false}) {
+        tilt->setVisible(true);
+        tilt->setEnabled(enabled);
+        EXPECT_EQ(button->isVisibleTo(bar), enabled);
+    }
+    tilt->setEnabled(true);
+    tilt->setVisible(false);
+    EXPECT_FALSE(button->isVisibleTo(bar));
 }
 
 TEST_F(EditorCentralWidget, HoldsTheAssistantsScreensHiddenAndTheOverlayTakesOnlyDesignStyles)

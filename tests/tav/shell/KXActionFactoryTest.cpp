@@ -1,4 +1,5 @@
 #include "KXActionCatalogue.h"
+#include "KXCatalogueSlots.h"
 #include "KXActionFactoryTAV.h"
 #include "KXAreaCreationController.h"
 #include "KXAreaPositionController.h"
@@ -34,15 +35,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-namespace {
-KXActionRegistry* registryWithProgramFactory()
-{
-    KXActionRegistry* registry = KXActionRegistry::instance();
-    if (!dynamic_cast<KXActionFactoryTAV*>(registry->factoryFor(5)))
-        registry->addActionFactory(new KXActionFactoryTAV());
-    return registry;
-}
-}
+using KXCatalogueSlots::registryWithProgramFactory;
 
 TEST(ActionFactory, HandlesEveryTypeBelowOneThousand)
 {
@@ -200,43 +193,11 @@ class Catalogue : public ::testing::Test
 protected:
     static QStringList signatures(const KXActionCatalogue::Entry& entry)
     {
-        QStringList result;
-        if (!entry.slot.isEmpty())
-            result << QStringLiteral("triggered -> ") + entry.slot;
-        if (!entry.toggleSlot.isEmpty())
-            result << QStringLiteral("toggled -> ") + entry.toggleSlot;
-        return result;
+        return KXCatalogueSlots::signatures(entry);
     }
-    // Connects a fresh action the way the factory does; an empty answer means it reached every slot.
     static QStringList missingSlots(int type, const KXActionCatalogue::Entry& entry)
     {
-        KXActionFactoryAbstract* factory = registryWithProgramFactory()->factoryFor(type);
-        QObject* target = factory ? factory->actionTarget(type) : nullptr;
-        // An action of the class the catalogue names: value actions hand their value over.
-        std::unique_ptr<QAction> built(KXActionFactoryCommon::createActionOfClass(entry.actionClass));
-        QAction& probe = *built;
-        probe.setCheckable(entry.checkable);
-        QStringList missing;
-        if (entry.slot.isEmpty() && entry.toggleSlot.isEmpty())
-            missing << QStringLiteral("no slot at all");
-        if (type == 106 && target) {
-            const QByteArray slot = QMetaObject::normalizedSignature(entry.slot.toLatin1().constData());
-            if (target->metaObject()->indexOfSlot(slot.constData()) < 0)
-                missing << entry.slot;
-            return missing;
-        }
-        if (entry.actionClass == QLatin1String("distance")) {
-            if (!KXActionFactoryTAV::connectDistanceAction(target, &probe, entry.slot.toLatin1().constData()))
-                missing << entry.slot;
-            return missing;
-        }
-        if (!entry.slot.isEmpty()
-            && !KXActionFactoryCommon::connectToSlot(&probe, "triggered", target, entry.slot.toLatin1()))
-            missing << entry.slot;
-        if (!entry.toggleSlot.isEmpty()
-            && !KXActionFactoryCommon::connectToSlot(&probe, "toggled", target, entry.toggleSlot.toLatin1()))
-            missing << entry.toggleSlot;
-        return missing;
+        return KXCatalogueSlots::missingSlots(type, entry);
     }
 };
 
