@@ -56,7 +56,8 @@ log_in_to_order() {
 }
 
 # Clicks the button $1 of the prompt in front (a window of tav's other than
-# the main window and the wizard), read in that window alone.
+# the main window and the wizard), read in that window alone; $2: the how
+# manyth place of the words (1), where the prompt's text names them too.
 answer_prompt() {
   local prompt="" window
   for window in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null); do
@@ -71,8 +72,8 @@ answer_prompt() {
   # around it.
   local left=$((X > 100 ? X - 100 : 0)) top=$((Y > 100 ? Y - 100 : 0)) place _
   for _ in $(seq 10); do
-    place="$(find_text "$1" 1 "$((WIDTH + 200))x$((HEIGHT + 200))+${left}+${top}")"
-    [ -n "$place" ] || place="$(find_text "$1")"
+    place="$(find_text "$1" "${2:-1}" "$((WIDTH + 200))x$((HEIGHT + 200))+${left}+${top}")"
+    [ -n "$place" ] || place="$(find_text "$1" "${2:-1}")"
     [ -n "$place" ] && break
     sleep 1
   done
@@ -112,9 +113,15 @@ redeem_coupon() {
 # On the order check: accepts terms and privacy, sends the order with
 # "Jetzt kaufen" and waits for the confirmation.
 buy_now() {
-  wizard_place
-  click $((X + WIDTH - 326)) $((Y + HEIGHT - 188)) 1 1   # "Ich habe die AGB gelesen …"
-  click $((X + WIDTH - 326)) $((Y + HEIGHT - 154)) 1 1   # "Ich habe die Datenschutzerklärung gelesen …"
+  # The check boxes stand left of their sentences.
+  local sentence place
+  for sentence in "Ich habe die AGB" "Ich habe die Datenschutzerklärung"; do
+    wizard_place
+    place="$(TEXT_PLACE=left find_text "$sentence" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+    [ -n "$place" ] || fail "no \"$sentence\" on the order check"
+    set -- $place
+    click $(($1 - 10)) "$2" 1 1
+  done
   screen zugestimmt
   click_next 3                                   # "Jetzt kaufen"
   screen bestellung-laeuft

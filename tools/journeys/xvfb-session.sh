@@ -167,6 +167,7 @@ import re, sys
 plain = lambda word: re.sub(r"[^\w]", "", word).lower()
 wanted, nth, left, top = plain(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 scale = int(sys.argv[5]) / 100
+from_left = len(sys.argv) > 6 and sys.argv[6] == "left"
 rows = [r.rstrip("\n").split("\t") for r in sys.stdin][1:]
 words = [r for r in rows if len(r) == 12 and plain(r[11])]
 found = 0
@@ -183,9 +184,10 @@ for i in range(len(words)):
     if found == nth:
         x0, y0 = int(run[0][6]), int(run[0][7])
         x1 = int(run[-1][6]) + int(run[-1][8]); y1 = max(int(w[7]) + int(w[9]) for w in run)
-        print(left + int((x0 + x1) / 2 / scale), top + int((y0 + y1) / 2 / scale))
+        x = x0 if from_left else (x0 + x1) / 2
+        print(left + int(x / scale), top + int((y0 + y1) / 2 / scale))
         break
-' "$1" "$2" "$3" "$4" "$5"
+' "$1" "$2" "$3" "$4" "$5" "${TEXT_PLACE:-middle}"
 }
 # Clicks the words of $1 once they show (up to 20 s), then waits $2 seconds
 # (1); $3 as for find_text. Fails the journey naming the words otherwise.
