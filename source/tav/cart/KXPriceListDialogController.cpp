@@ -139,7 +139,9 @@ void KXPriceListDialogController::showDialog(KXPriceListDialog::Widget theStartW
     myDialog->setKeyAccount(keyAccountLogo(), keyAccountHint(), keyAccountNameOfShop());
     connect(KXAPMDataBase::instance(), &KXAPMDataBase::priceListUpdated, myDialog, &KXPriceListDialog::updateTree,
             Qt::QueuedConnection);
-    connect(qApp, &QObject::destroyed, myDialog, &QWidget::close);
+    // Closed when the program quits: once the application object is being
+    // destroyed, closing a window is no longer possible.
+    connect(qApp, &QCoreApplication::aboutToQuit, myDialog, &QWidget::close);
     connect(myDialog, &QObject::destroyed, this, &KXPriceListDialogController::dialogDestroyed);
     connect(myDialog, &KXPriceListDialog::articleDoubleClicked, this,
             &KXPriceListDialogController::productDoubleClicked);
