@@ -78,6 +78,12 @@ log_in_to_cloud() {
   screen "$1-anmeldung"
   xdotool key Return; sleep 3                   # "Anmelden"
   expect_lines "PICVAULTS ACTION:login SAVED:0 SUCCESS:1" "$3" "the cloud login ($1)"
+  # Without a desktop keychain (as here) the login is not kept, and a note
+  # says so: it is closed with "OK".
+  if [ "$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | wc -l)" -gt 1 ]; then
+    screen "$1-nicht-gespeichert"
+    xdotool key Return; sleep 1
+  fi
 }
 
 start_tav "$bundle/data.vbk"

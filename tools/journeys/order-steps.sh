@@ -17,9 +17,12 @@ book_into_cart() {
 # "In den Warenkorb" under the storyboard of the open book; $1 as for
 # book_into_cart.
 leave_editor_for_cart() {
-  local area
-  area="$(screen_size | awk '{ print $1 / 2 "x" 80 "+" $1 / 2 "+" $2 - 80 }')"
-  click_text "In den Warenkorb" 2 "$area"
+  # The button stands in the bottom row of the main window, at its right.
+  local main
+  main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
+  [ -n "$main" ] || fail "no main window"
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  click_text "In den Warenkorb" 2 "$((WIDTH / 2))x80+$((X + WIDTH / 2))+$((Y + HEIGHT - 80))"
   # Questions about empty pages and about leaving come only when they apply.
   [ -n "$(window_named "Hinweis")" ] && click_text "Leere Seiten behalten" 2
   [ -n "$(window_named "Editor verlassen")" ] && click_text "In den Warenkorb legen und speichern" 4

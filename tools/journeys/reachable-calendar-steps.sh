@@ -25,7 +25,7 @@ run_reachable_steps_calendar() {
   picture() { import -window root "$dir/$1.png"; }
 
   start_tav; sleep 3
-  click 76 199 1 5                                # start page: "Wandkalender A3"
+  click_text "Wandkalender A3" 5                   # start page
   type_photo_folder "$photos" 6                   # "Wo liegen Ihre Fotos?"
   grep -q "CalenderDesignDialog" "$log" 2>/dev/null || sleep 3
   picture calendar-1-designauswahl                # "Wählen Sie Ihr Design" instead of the editor

@@ -8,8 +8,9 @@
 # preview), `prints-2-foto.png`, `prints-3-1000.png`.
 #
 # Sourced by tools/journeys/reachable-journey.sh, which calls
-# run_reachable_steps_prints with tav running; it uses the session's $root,
-# $home, $out, $log, $tav, $companions and the journey's fail and shot.
+# run_reachable_steps_prints with tav not running: the steps start it and
+# quit it. They use the session's $root, $home, $out, $log, $tav,
+# $companions and the journey's fail and shot.
 # Alone it starts a session of its own:
 #   tools/journeys/reachable-prints-steps.sh <output-folder>
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
@@ -49,6 +50,7 @@ run_reachable_steps_prints() {
     g++ -std=c++17 -fPIC "$root/tools/drag-source/main.cpp" -o "$home/drag-source" \
       $(pkg-config --cflags --libs Qt5Widgets)
 
+  start_tav
   main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
   [ -n "$main" ] || fail "prints steps: no main window"
   eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -89,6 +91,7 @@ run_reachable_steps_prints() {
   grep -o '<foto [^>]*>' "$cart" 2>/dev/null | grep -q 'count="1000"' || fail "prints steps: no print of 1000 in the cart file"
   grep -q 'karte' "$cart" && fail "prints steps: the map preview became a print"
   cp "$cart" "$out/prints-shopcart.vbk"
+  quit_tav
   echo "prints steps done"
 }
 
@@ -99,9 +102,7 @@ if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
   source "$root/tools/journeys/xvfb-session.sh"
   log="$home/data/log/tav.log"
   fail() { shot failed; echo "reachable prints steps: $1" >&2; exit 1; }
-  start_tav
   run_reachable_steps_prints
-  quit_tav
   grep "FotoMode\|MODECHANGE" "$log"
   echo "reachable prints steps done: $out"
 fi

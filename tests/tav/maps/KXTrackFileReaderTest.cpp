@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString writeGpx(const QTemporaryDir& dir, int points)
+QString writeGpx(const QTemporaryDir& dir, const QString& name, int points)
 {
-    const QString path = dir.filePath(QStringLiteral("lang.gpx"));
+    const QString path = dir.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><name>Lang</name><trkseg>");
@@ -27,10 +27,13 @@ TEST(TrackFileReader, ReadsBesideTheWindowAndNamesWhyAFileIsRefused)
 {
     QTemporaryDir dir;
     KXPromptScript::reset();
+    // The files are written first: only the reading counts for the window.
+    const QString atTheBounds = writeGpx(dir, QStringLiteral("lang.gpx"), KXTrackXmlReader::MAX_POINTS);
+    const QString beyond = writeGpx(dir, QStringLiteral("zu-lang.gpx"), KXTrackXmlReader::MAX_POINTS + 1);
     KXHeartbeat heartbeat;
 
-    const KXGPXConfiguredTrackList read = KXTrackFileReader::read(writeGpx(dir, KXTrackXmlReader::MAX_POINTS));
-    const KXGPXConfiguredTrackList refused = KXTrackFileReader::read(writeGpx(dir, KXTrackXmlReader::MAX_POINTS + 1));
+    const KXGPXConfiguredTrackList read = KXTrackFileReader::read(atTheBounds);
+    const KXGPXConfiguredTrackList refused = KXTrackFileReader::read(beyond);
 
     const qint64 longest = heartbeat.longestGapMs();
     // The address sanitizer runs the GUI thread several times slower: its
