@@ -25,32 +25,36 @@ run_reachable_steps_calendar() {
   picture() { import -window root "$dir/$1.png"; }
 
   start_tav; sleep 3
+  # The window may keep its place of an earlier session: clicks follow it.
+  local wx=0 wy=0 main
+  main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
+  if [ -n "$main" ]; then eval "$(xdotool getwindowgeometry --shell "$main")"; wx=$X; wy=$Y; fi
   click_text "Wandkalender A3" 5                   # start page
   type_photo_folder "$photos" 6                   # "Wo liegen Ihre Fotos?"
   grep -q "CalenderDesignDialog" "$log" 2>/dev/null || sleep 3
   picture calendar-1-designauswahl                # "Wählen Sie Ihr Design" instead of the editor
   grep -q "CalenderDesignDialog" "$log" || fail "the new calendar did not begin with the design selection"
-  click 278 270 1 2                               # "Kalender Klassik"
-  click 1192 771 1 5                              # "Mit Vorlage weiter"
+  click $((278 + wx)) $((270 + wy)) 1 2                               # "Kalender Klassik"
+  click $((1192 + wx)) $((771 + wy)) 1 5                              # "Mit Vorlage weiter"
   grep -q "CalenderDesignDialog ACTION:accept" "$log" || fail "the design was not accepted"
   picture calendar-2-editor
 
-  click 51 207 1 2                                # the tab "Cliparts"
-  click 237 134 1 1                               # its search field
+  click $((51 + wx)) $((207 + wy)) 1 2                                # the tab "Cliparts"
+  click $((237 + wx)) $((134 + wy)) 1 1                               # its search field
   xdotool type --delay 60 "Herz"; sleep 3
   picture calendar-3-suche-herz                   # the heart alone in the list
 
   # The calendar starts with the present month: on to its December.
   local year month
   year=$(date +%Y); month=$((10#$(date +%m)))
-  for _ in $(seq $((12 - month))); do click 601 621 1 1; done   # the next double page
-  click 1046 337 1 2                              # "Persönliche Einträge" on
-  double_click 1042 560 1                         # the day of the date field, selected
+  for _ in $(seq $((12 - month))); do click $((601 + wx)) $((621 + wy)) 1 1; done   # the next double page
+  click $((1046 + wx)) $((337 + wy)) 1 2                              # "Persönliche Einträge" on
+  double_click $((1042 + wx)) $((560 + wy)) 1                         # the day of the date field, selected
   xdotool type --delay 80 "2412$year"; sleep 0.5    # day, month and year in turn
-  click 1215 560 1 1                              # the text field
+  click $((1215 + wx)) $((560 + wy)) 1 1                              # the text field
   xdotool type --delay 40 "Heiligabend"; sleep 0.5
   picture calendar-4-eintrag
-  click 1097 592 1 3                              # "Eintrag hinzufügen"
+  click $((1097 + wx)) $((592 + wy)) 1 3                              # "Eintrag hinzufügen"
   picture calendar-5-eintrag-gezeichnet           # 24 December ringed in the grid
   convert "$dir/calendar-5-eintrag-gezeichnet.png" -crop 310x115+525+455 -resize 300% "$dir/calendar-6-dezember.png"
   window=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)

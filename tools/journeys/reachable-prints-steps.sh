@@ -62,7 +62,7 @@ run_reachable_steps_prints() {
     click $((X + 126)) $((Y + 39)) 1 2             # tool bar: "Startseite"
     expect_lines "TAV:MODECHANGE TO:1" $((starts + 1)) "prints steps: Startseite"
   fi
-  click $((X + 175)) $((Y + 298 + $(start_page_shift))) 1 4  # "Fotoabzüge bestellen"
+  click_text "Fotoabzüge bestellen" 4
   expect_lines "TAV:MODECHANGE TO:8" $((prints_mode + 1)) "prints steps: Fotoabzüge bestellen"
   xdotool key Escape; sleep 1                      # no photo folder chosen now
 
