@@ -59,6 +59,12 @@ run_reachable_steps_calendar() {
   convert "$dir/calendar-5-eintrag-gezeichnet.png" -crop 310x115+525+455 -resize 300% "$dir/calendar-6-dezember.png"
   window=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
   [ -n "$window" ] || fail "tav did not survive the steps"
+  # Quitting asks about the unsaved calendar: "Nicht speichern", so that tav
+  # ends by itself and the next start finds no crash to report.
+  xdotool key ctrl+q; sleep 2
+  if [ "$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | wc -l)" -gt 1 ]; then
+    click_text "Nicht speichern" 2
+  fi
   quit_tav
   # The settings keep the entry under the calendar's id once tav has ended.
   grep -rqs "$year-12-24.*Heiligabend" "$home/data" || fail "the entry was not kept"
