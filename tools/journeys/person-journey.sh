@@ -133,10 +133,10 @@ quit_tav
 
 # Reopened from the start page's list of recent projects.
 start_tav
-# The window comes back where it was left, 20 pixels lower than on the first start.
+# The window comes back where it was left, whole on the screen.
 shot 13-start-page-recent
 advertised=$(count "VDIOV")
-click 150 $((379 + $(start_page_shift))) 1 4     # "Zuletzt geöffnete Projekte": Urlaub.vbk
+click 150 $((359 + $(start_page_shift))) 1 4     # "Zuletzt geöffnete Projekte": Urlaub.vbk
 close_video_hint "$advertised"
 shot 14-reopened
 title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)

@@ -129,8 +129,7 @@ void KXMacroApplyStyle::placeFotosFitting(KXPage* page, const KXFotoList& fotos,
 {
     const KXFittingLayouts fitting(KXFotoAccess::shownRatios(fotos), page->size());
     const KXConfiguredTemplate layout =
-        fitting.choose(KXFittingLayouts::candidates(page->templateContext(), fotos.size()),
-                       myStyle.layoutCollectionIDs(), pageIndex);
+        fitting.choose(layoutsFor(page->templateContext(), fotos.size()), myStyle.layoutCollectionIDs(), pageIndex);
     if (!layout.isValid()) {
         placeFotos(page, layoutFor(fotos.size(), page->size(), myStyle), fotos);
         return;
@@ -140,6 +139,15 @@ void KXMacroApplyStyle::placeFotosFitting(KXPage* page, const KXFotoList& fotos,
     const QRectF usable = QRectF(QPointF(), page->size()).adjusted(margin, margin, -margin, -margin);
     placeFotos(page, within(fitting.placesIn(layout), usable), fotos);
     page->setCurrentTemplate(layout, KXTemplateLayerType::Layout);
+}
+
+const QList<KXConfiguredTemplate>& KXMacroApplyStyle::layoutsFor(const KXTemplateContext& context, int count) const
+{
+    const auto key = std::make_pair(context, count);
+    auto found = myLayouts.find(key);
+    if (found == myLayouts.end())
+        found = myLayouts.emplace(key, KXFittingLayouts::candidates(context, count)).first;
+    return found->second;
 }
 
 bool KXMacroApplyStyle::putLayout(KXPage* page, const KXDesignElementID& layout) const

@@ -5,9 +5,14 @@
 #include "KXMacroModel.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
+#include "KXConfiguredTemplate.h"
+#include "KXTemplateContext.h"
 
 #include <QList>
 #include <QRectF>
+
+#include <map>
+#include <utility>
 
 class KXPage;
 class KXProgressDialogController;
@@ -52,6 +57,11 @@ private:
     // one of the style's where one fits, varied by the page's index in the
     // range; in the style's own cells where none fits.
     void placeFotosFitting(KXPage* page, const KXFotoList& fotos, int pageIndex) const;
+    // The bundled layouts for so many photos on pages of that kind, looked
+    // up once per kind and count: a book's pages share a few kinds, and the
+    // lookup goes through every template.
+    const QList<KXConfiguredTemplate>& layoutsFor(const KXTemplateContext& context, int count) const;
+    mutable std::map<std::pair<KXTemplateContext, int>, QList<KXConfiguredTemplate>> myLayouts;
     // The page's photo areas give way to one new area per photo, in the rectangles.
     static void placeFotos(KXPage* page, const QList<QRectF>& rects, const KXFotoList& fotos);
     // Puts the installed layout on the page; false when there is none of the id.
