@@ -143,20 +143,19 @@ title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tai
 case "$title" in *Urlaub*) ;; *) fail "the reopened book's window is titled \"$title\"" ;; esac
 
 # A wall calendar from the start page.
-click 126 60 1 3                                 # "Startseite"
+click 126 40 1 3                                 # "Startseite"
 advertised=$(count "VDIOV")
-click 76 219 1 5                                 # "Wandkalender A3"
+click 76 199 1 5                                 # "Wandkalender A3"
 close_video_hint "$advertised"
 click 278 270 1 2                                # the design selection comes first: "Kalender Klassik"
 click 1192 771 1 5                               # "Mit Vorlage weiter"
 shot 15-calendar
 # The holidays of Bayern: the state box of "Feiertage".
 sleep 3
-click 1077 210 1 1
+click 1140 272 1 1                               # the state box, below "Deutsch"
 xdotool type --delay 50 "Bayern"; xdotool key Return; sleep 2
-click 1045 207 1 2                               # Bayern's calendariums offer "Feiertage": ticked
 shot 16-calendar-bayern
-convert "$out/16-calendar-bayern.png" -crop 304x110+526+476 -resize 300% "$out/17-month-bayern.png"
+convert "$out/16-calendar-bayern.png" -crop 304x110+526+456 -resize 300% "$out/17-month-bayern.png"
 xdotool key ctrl+s; sleep 2
 xdotool type --delay 20 "$home/Kalender.vbk"; xdotool key Return; sleep 3
 [ -s "$home/Kalender.vbk" ] || fail "the calendar was not saved"
