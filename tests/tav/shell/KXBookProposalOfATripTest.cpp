@@ -103,11 +103,19 @@ TEST(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoubleP
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TAV_DATA_HOME"), home.filePath(QStringLiteral("daten")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // In the sanitizer build the leak check at the program's end may crash
+    // its own tracer on a busy machine and turn the exit code into 1: the
+    // program's leaks are checked by the tests that run it in process.
+    const QString sanitizerOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizerOptions.isEmpty()
+                                                           ? QStringLiteral("detect_leaks=0")
+                                                           : sanitizerOptions + QStringLiteral(":detect_leaks=0"));
     tav.setProcessEnvironment(environment);
     tav.start(KXTestPaths::built(QStringLiteral("tav")),
               {QStringLiteral("-runoption"), QStringLiteral("9"), QStringLiteral("-createProposal"),
                QStringLiteral("-proposalSourcePath"), folder.path(), QStringLiteral("-proposalTargetPath"), target});
     ASSERT_TRUE(tav.waitForFinished(240000));
+    ASSERT_EQ(tav.exitStatus(), QProcess::NormalExit) << tav.readAllStandardError().toStdString();
     ASSERT_EQ(tav.exitCode(), 0) << tav.readAllStandardError().toStdString();
     std::unique_ptr<KXModel> book(
         KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(target))));
