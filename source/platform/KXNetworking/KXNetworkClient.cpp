@@ -91,6 +91,9 @@ KXNetworkAnswer KXNetworkClient::sendBesideTheWindow(const KXNetworkRequest& req
 
 KXNetworkAnswer KXNetworkClient::sendHere(const KXNetworkRequest& request, const KXNetworkCancel* cancel)
 {
+    // Never the GUI thread's loop: send() hands that thread's requests to a
+    // network thread. The transfer's answer cap, silence time-out and cancel
+    // end this loop.
     QEventLoop loop;
     KXNetworkAnswer answer;
     bool done = false;

@@ -125,6 +125,7 @@ void KXNetworkTransfer::readAvailable()
 {
     if (myFinished)
         return;
+    // Only what has arrived since the last call; the cap is checked at once.
     const QByteArray chunk = myReply->readAll();
     if (chunk.isEmpty())
         return;

@@ -235,8 +235,10 @@ void KXOrderSaver::restoreRecentOrder()
     QFile file(cartFile());
     if (!file.exists())
         return;
-    // Our own local file, read at start as the parser would read it; its
-    // bytes are kept to be set aside unchanged when it cannot be taken whole.
+    // Our own local file, read whole on the GUI thread at start (or when a
+    // cart file is opened) as the parser would read it; its bytes are kept to
+    // be set aside unchanged when it cannot be taken whole. It has no size
+    // bound of its own yet.
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     file.close();
     QDomDocument document;
