@@ -2,6 +2,8 @@
 # Configures and builds into the given folder with all cores through ccache.
 #   tools/build.sh <build-dir> [--configure-only] [cmake options...]
 #   tools/build.sh <build-dir> --build-only [--target <targets...>]
+# KX_BUILD_JOBS sets the number of compile jobs (default: all cores), for
+# several builds sharing one machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift
@@ -27,5 +29,5 @@ fi
 if [ "$mode" != configure ]; then
   build_options=()
   [ "$mode" = build ] && build_options=("$@")
-  cmake --build "$dir" -j"$(nproc)" "${build_options[@]}"
+  cmake --build "$dir" -j"${KX_BUILD_JOBS:-$(nproc)}" "${build_options[@]}"
 fi

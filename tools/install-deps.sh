@@ -23,6 +23,8 @@ PACKAGES=(
   # names file types by.
   libjpeg-turbo-progs shared-mime-info
   xvfb xauth imagemagick xdotool ffmpeg
+  # The journeys that drive tav as on a desktop run it under a window manager.
+  openbox
   # The mouse-only journeys find buttons and read the screen's German texts.
   tesseract-ocr tesseract-ocr-deu
   # genisoimage writes the ISO image of a store order; its isoinfo reads

@@ -22,6 +22,15 @@ set -E
 trap 'echo "journey: a command failed in line $LINENO of $(basename "${BASH_SOURCE[0]}")" >&2' ERR
 sleep 1
 
+# Starts openbox on the virtual screen, so that windows get title bars,
+# placement and focus as on a desktop. A journey calls it before its first
+# window; journeys written for a bare X server do not.
+start_window_manager() {
+  command -v openbox >/dev/null || fail "openbox is not installed (tools/install-deps.sh)"
+  HOME="$home" openbox --sm-disable >"$out/openbox.log" 2>&1 &
+  companions="$companions $!"
+  sleep 1
+}
 start_tav() {
   HOME="$home" TAV_DATA_HOME="$home/data" QTWEBENGINE_DISABLE_SANDBOX=1 \
     "${TAV_BUILD_DIR:-$root/build}/bin/tav" "$@" >"$out/tav.log" 2>&1 &
