@@ -18,6 +18,7 @@
 #include "KXOrderSource.h"
 #include "KXPaymentMethod.h"
 #include "KXThumbnailCache.h"
+#include "KXWebEngineSandbox.h"
 #include "KXXTCIOrderCalculationHandler.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     // The data folder is the program's own for this run.
     qputenv("TAV_DATA_HOME", dataFolder.absolutePath().toLocal8Bit());
     qputenv("TAV_PROMPTS", "defaults");
+    KXWebEngineSandbox::switchOffForRoot();
     QApplication application(argc, argv);
     const BackgroundWorkEnd endBackgroundWork;
 

@@ -28,6 +28,7 @@
 #include "KXOrderWizardFactory.h"
 #include "KXOrderWizardScreenProcessOrder.h"
 #include "KXProcessOrderThread.h"
+#include "KXWebEngineSandbox.h"
 #include "KXXTCIOrderCalculationHandler.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ int main(int argc, char** argv)
     // The data folder is the program's own for this run.
     qputenv("TAV_DATA_HOME", dataFolder.absolutePath().toLocal8Bit());
     qputenv("TAV_PROMPTS", "defaults");
+    KXWebEngineSandbox::switchOffForRoot();
     QApplication application(argc, argv);
 
     KXOrderSaver* saver = KXOrderSaver::instance();

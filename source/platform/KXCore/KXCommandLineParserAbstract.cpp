@@ -67,6 +67,42 @@ QString KXCommandLineParserAbstract::helpText(const QString& program) const
     return help.text();
 }
 
+QStringList KXCommandLineParserAbstract::argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc && argv[i]; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+bool KXCommandLineParserAbstract::asksForHelp(const QStringList& arguments)
+{
+    // Options end at "--"; single-dash words read as long options.
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")
+            || argument == QLatin1String("-help"))
+            return true;
+    }
+    return false;
+}
+
+bool KXCommandLineParserAbstract::printHelpWhenAsked(const QStringList& arguments) const
+{
+    if (!asksForHelp(arguments))
+        return false;
+    printHelp(arguments.value(0));
+    return true;
+}
+
+void KXCommandLineParserAbstract::printHelp(const QString& programPath) const
+{
+    const QString help = helpText(QFileInfo(programPath).fileName());
+    std::fputs(help.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
 bool KXCommandLineParserAbstract::isOptionUsed(int type) const
 {
     return myOptions.contains(type) && myParser.isSet(option(type));
@@ -92,9 +128,7 @@ QStringList KXCommandLineParserAbstract::processCommandLine(const QStringList& a
     if (!myParser.parse(arguments))
         qWarning() << "command line:" << myParser.errorText();
     if (myParser.isSet(QStringLiteral("help"))) {
-        const QString help = helpText(QFileInfo(arguments.value(0)).fileName());
-        std::fputs(help.toLocal8Bit().constData(), stdout);
-        std::fflush(stdout);
+        printHelp(arguments.value(0));
         std::exit(0);
     }
     for (int type : qAsConst(myOrder)) {

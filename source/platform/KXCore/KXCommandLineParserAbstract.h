@@ -39,6 +39,13 @@ public:
     void showOnlyInHelp(const QList<int>& types) { myHelpTypes = types; }
     // The text of --help for the program called so.
     QString helpText(const QString& program) const;
+    // A program answers --help before its application object exists, so
+    // that it needs no display for it: the process's arguments as given,
+    // whether they ask for help, and printing the help text (true when
+    // the arguments asked for it).
+    static QStringList argumentsOf(int argc, char** argv);
+    static bool asksForHelp(const QStringList& arguments);
+    bool printHelpWhenAsked(const QStringList& arguments) const;
 
     bool isOptionUsed(int type) const;
     QCommandLineOption option(int type) const;
@@ -54,6 +61,8 @@ protected:
     virtual QStringList evaluateCommandLine();
 
 private:
+    void printHelp(const QString& programPath) const;
+
     QCommandLineParser myParser;
     QList<int> myOrder;
     QMap<int, QCommandLineOption> myOptions;

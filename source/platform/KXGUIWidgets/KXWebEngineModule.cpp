@@ -1,6 +1,7 @@
 #include "KXWebEngineModule.h"
 
 #include "KXLoadableModule.h"
+#include "KXWebEngineSandbox.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -74,6 +75,7 @@ KXWebViewBackend::Factory KXWebEngineModule::factory()
     if (path.isEmpty())
         return nullptr;
     shareOpenGLContexts();
+    KXWebEngineSandbox::logWhenSwitchedOff();
     state.factory = reinterpret_cast<KXWebViewBackend::Factory>(
         KXLoadableModule::resolve(path, KXWebViewBackend::FACTORY_SYMBOL));
     return state.factory;

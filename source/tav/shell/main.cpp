@@ -11,6 +11,7 @@
 #include "KXProgramStartEnvironment.h"
 #include "KXProxyConfiguration.h"
 #include "KXThumbnailCache.h"
+#include "KXWebEngineSandbox.h"
 
 #include <QSurfaceFormat>
 #include <QThreadPool>
@@ -34,11 +35,25 @@ void endBackgroundWork()
     if (KXBackgroundJobManager::exists())
         KXBackgroundJobManager::prepareShutdown();
 }
+
+// --help is answered before anything needs a display.
+bool printHelpWhenAsked(int argc, char** argv)
+{
+    const QStringList arguments = KXCommandLineParserAbstract::argumentsOf(argc, argv);
+    if (!KXCommandLineParserAbstract::asksForHelp(arguments))
+        return false;
+    KXCommandLineParserTAV parser;
+    KXInitializer::instance()->addCommandLineOptionHandlers(&parser);
+    return parser.printHelpWhenAsked(arguments);
+}
 }
 
 int main(int argc, char** argv)
 {
+    if (printHelpWhenAsked(argc, argv))
+        return 0;
     setWebEngineFlags();
+    KXWebEngineSandbox::switchOffForRoot();
     initOSPreUI();
 
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();

@@ -305,6 +305,33 @@ TEST(ProgramStart, WebEngineFlagsAreReplacedWhateverTheyWereBefore)
     EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--ipc-connection-timeout=60"));
 }
 
+// A program's --help is answered without a display: the application object
+// that would need one does not exist yet.
+class HelpWithoutADisplay : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(HelpWithoutADisplay, PrintsTheGermanHelpAndEndsWithZero)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.start(KXTestPaths::built(QString::fromLatin1(GetParam())), {QStringLiteral("--help")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: %1 [Optionen]").arg(QString::fromLatin1(GetParam()))))
+        << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("Zeigt diese Hilfe an."))) << help.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, HelpWithoutADisplay, ::testing::Values("tav", "kopilo"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 // The standard dialogs and buttons that Qt itself labels are German too.
 TEST(ProgramStart, QtsOwnTextsAreGerman)
 {
