@@ -1,18 +1,57 @@
 #include "KXLoopbackHelpPages.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
+namespace {
+const QByteArray HTML = "text/html; charset=utf-8";
+const QByteArray STYLE_SHEET = "style.css";
+}
+
+// The pages are compiled into this static library (outside any namespace,
+// as the resource's initializer is declared there).
+static void initBundledPages()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(helppages);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 bool KXLoopbackHelpPages::isHelpPage(const QByteArray& path)
 {
-    return path.startsWith("/videohelp") || path.startsWith("/producthelp") || path.startsWith("/partner/")
-           || path == "/helplinks";
+    return path.startsWith("/help/") || path.startsWith("/videohelp") || path.startsWith("/producthelp")
+           || path.startsWith("/partner/") || path == "/helplinks";
+}
+
+QByteArray KXLoopbackHelpPages::bundled(const QString& name)
+{
+    initBundledPages();
+    QFile file(QStringLiteral(":/loopback-help/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void KXLoopbackHelpPages::answerTopic(const QByteArray& topic, KXTestHttpServer::Response* response)
+{
+    // Topic names are the program's help ids: letters, digits, "_" and "-".
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    const QString wanted = QString::fromUtf8(topic.isEmpty() ? QByteArray("index") : topic);
+    const QByteArray page = name.match(wanted).hasMatch() ? bundled(wanted + QStringLiteral(".html")) : QByteArray();
+    if (!page.isEmpty()) {
+        response->body = page;
+        return;
+    }
+    response->status = 404;
+    response->body = bundled(QStringLiteral("nicht-gefunden.html"));
 }
 
 void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, KXTestHttpServer::Response* response,
                                      QJsonObject* details)
 {
-    response->contentType = "text/html; charset=utf-8";
+    response->contentType = HTML;
     const QByteArray path = request.pathWithoutQuery();
     if (path == "/helplinks") {
         response->body = KXTestHttpServer::htmlPage(QStringLiteral("Links"),
@@ -29,8 +68,16 @@ void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, K
         if (details)
             details->insert(item.first, item.second);
     }
-    const QString title = path.startsWith("/videohelp")  ? QStringLiteral("Videohilfe")
-                          : path.startsWith("/partner/") ? QStringLiteral("Partner")
-                                                         : QStringLiteral("Produkthilfe");
-    response->body = KXTestHttpServer::htmlPage(title, QStringLiteral("<ul>%1</ul>").arg(items));
+    if (path.endsWith("/" + STYLE_SHEET)) {
+        response->contentType = "text/css; charset=utf-8";
+        response->body = bundled(QString::fromLatin1(STYLE_SHEET));
+    } else if (path.startsWith("/help/")) {
+        answerTopic(path.mid(int(qstrlen("/help/"))), response);
+    } else if (path.startsWith("/videohelp")) {
+        response->body = bundled(QStringLiteral("videohilfe.html"));
+    } else if (path.startsWith("/producthelp")) {
+        response->body = bundled(QStringLiteral("produkthilfe.html"));
+    } else {
+        response->body = KXTestHttpServer::htmlPage(QStringLiteral("Partner"), QStringLiteral("<ul>%1</ul>").arg(items));
+    }
 }

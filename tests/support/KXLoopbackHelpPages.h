@@ -4,18 +4,31 @@
 
 #include <QJsonObject>
 
-// The help pages of the loopback order server:
-//   GET /videohelp/...?<query>    a page that lists each query item as
-//   GET /producthelp/...?<query>  <li id="<key>">key=value</li>
+// The help pages of the loopback order server, German pages bundled with
+// it (help/*.html):
+//   GET /help/<topic>             the page of a help topic ("index" lists
+//                                 them all; the topics are the program's
+//                                 help ids); 404 with a German page that
+//                                 links the index for an unknown topic
+//   GET /videohelp/...?<query>    the video help page
+//   GET /producthelp/...?<query>  the product details page
+//   GET /partner/...?<query>      a page that lists each query item as
+//                                 <li id="<key>">key=value</li>
 //   GET /helplinks                a page with the links "pricelist:help"
 //                                 and "Pricelist" (only the first opens the
 //                                 price list)
+// "style.css" below each of them is the pages' style sheet.
 class KXLoopbackHelpPages
 {
 public:
     static bool isHelpPage(const QByteArray& path);
-    // The echoed query also goes into details (parameter name to value), so
-    // that a journey finds it in the journal.
+    // The query also goes into details (parameter name to value), so that a
+    // journey or test finds it in the journal.
     static void answerPage(const KXTestHttpServer::Request& request, KXTestHttpServer::Response* response,
                            QJsonObject* details = nullptr);
+
+private:
+    // The bundled file, empty when there is none.
+    static QByteArray bundled(const QString& name);
+    static void answerTopic(const QByteArray& topic, KXTestHttpServer::Response* response);
 };

@@ -30,8 +30,8 @@
 //   /cdiscount/..., /fnac/..., /sso    the partners' web logins and the
 //                   single-sign-on page (KXLoopbackPartners)
 //   /picvaults/...  the cloud photo store (KXLoopbackCloud)
-//   /videohelp/..., /producthelp/..., /helplinks   help pages that echo
-//                   their query (KXLoopbackHelpPages)
+//   /help/<topic>, /videohelp/..., /producthelp/..., /helplinks   the
+//                   bundled German help pages (KXLoopbackHelpPages)
 //   POST /control   fault switches and the scenario as JSON:
 //                   {"fail": {"count": 2, "code": 50, "severity": 1, "message": "..."},
 //                    "delay_ms": 300, "drop": 1, "scenario": {...},

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "KXBrowserDialog.h"
 #include "KXSingleton.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
-// The program's help: opens the online help's start address in the
-// system browser (the address comes from the program's help provider).
+class QWidget;
+
+// The program's help: shows the help page of the active window's topic
+// (the start page of the help when it names none) in a help window of
+// the program's own, whose links lead on to the other pages. The address
+// comes from the program's help provider. The window is reused while it
+// is open; a program without a web engine shows the address instead.
 class KXHelpSystem : public QObject, public KXSingleton<KXHelpSystem>
 {
     Q_OBJECT
@@ -15,6 +22,12 @@ class KXHelpSystem : public QObject, public KXSingleton<KXHelpSystem>
 public:
     // The property of a window that names the help topic shown for it.
     static const char* helpSystemTopicPropertyName() { return "helpSystemTopic"; }
+    static QString defaultTopic() { return QStringLiteral("index"); }
+    // The topic of the widget or of the nearest of its parents that names
+    // one; the default topic when none does.
+    static QString topicOf(const QWidget* widget);
+    // The help window while it is open.
+    KXBrowserDialog* dialog() const { return myDialog; }
 
 public slots:
     void showHelp();
@@ -24,4 +37,7 @@ signals:
 
 private:
     KXHelpSystem() = default;
+    void showInDialog(const QUrl& url);
+
+    QPointer<KXBrowserDialog> myDialog;
 };

@@ -1,14 +1,17 @@
 #include "KXBrowserDialog.h"
 #include "KXGenericKeyAccountController.h"
+#include "KXHelpSystem.h"
 #include "KXKeyAccount.h"
 #include "KXLogger.h"
 #include "KXLoopbackServer.h"
 #include "KXOnlineHelpConfig.h"
 #include "KXOnlineHelpConfigRetrieverTAV.h"
 #include "KXOnlineHelpController.h"
+#include "KXServerAddress.h"
 #include "KXWebEngineWithoutSandbox.h"
 #include "KXWebView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -71,10 +74,19 @@ TEST_F(OnlineHelpBrowser, VideoHelpOfAnUnconfiguredGenericAccountSendsOnlyTheMas
     ASSERT_NE(dialog->webView(), nullptr);
     QSignalSpy loaded(dialog->webView(), &KXWebView::loadFinished);
     ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
+    // The page is the server's German video help; the journal tells what
+    // the address asked for.
     const QString text = pageText(dialog);
-    EXPECT_TRUE(text.contains(QStringLiteral("genericmasterkeyaccount="))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(^|\\n)keyaccount=")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("id=intro"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Videohilfe"))) << text.toStdString();
+    KXLoopbackJournal::Entry request;
+    for (const KXLoopbackJournal::Entry& entry : server.journal()) {
+        if (entry.path == QLatin1String("/videohelp/"))
+            request = entry;
+    }
+    ASSERT_EQ(request.path, QStringLiteral("/videohelp/"));
+    EXPECT_TRUE(request.details.contains(QStringLiteral("genericmasterkeyaccount")));
+    EXPECT_FALSE(request.details.contains(QStringLiteral("keyaccount")));
+    EXPECT_EQ(request.details.value(QStringLiteral("id")).toString(), QStringLiteral("intro"));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Videohilfe"));
 }
 
@@ -95,4 +107,40 @@ TEST_F(OnlineHelpBrowser, ASecondPageReusesTheDialogAndClosesTheFirstInTheLog)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^VTDC: T=\\d+$")).match(lines.at(1)).hasMatch()) << lines.at(1).toStdString();
     EXPECT_EQ(lines.at(2), QStringLiteral("PHDO"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^PHDC: T=\\d+$")).match(lines.at(3)).hasMatch()) << lines.at(3).toStdString();
+}
+
+// "Hilfe" and F1 show the page of the window's topic in the program's own
+// help window, whose links lead on; asked from there, the index.
+TEST(HelpSystem, ShowsTheActiveWindowsTopicInTheProgramsHelpWindow)
+{
+    KXLoopbackServer server;
+    KXServerAddress::setBaseUrl(server.baseUrl());
+    KXOnlineHelpConfigRetrieverTAV retriever;
+    KXOnlineHelpConfig::instance()->setRetriever(&retriever);
+    QWidget assistant;
+    assistant.setProperty(KXHelpSystem::helpSystemTopicPropertyName(), QStringLiteral("assistant_photobook"));
+    assistant.show();
+    QApplication::setActiveWindow(&assistant);
+
+    KXHelpSystem* help = KXHelpSystem::instance();
+    help->showHelp();
+    KXBrowserDialog* dialog = help->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(dialog->url().path(), QStringLiteral("/help/assistant_photobook"));
+    ASSERT_NE(dialog->webView(), nullptr);
+    QSignalSpy loaded(dialog->webView(), &KXWebView::loadFinished);
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_TRUE(pageText(dialog).startsWith(QStringLiteral("Hilfe › Fotobuch-Assistent"))) << pageText(dialog).toStdString();
+
+    QApplication::setActiveWindow(dialog);
+    help->showHelp();
+    EXPECT_EQ(help->dialog(), dialog);
+    EXPECT_EQ(dialog->url().path(), QStringLiteral("/help/index"));
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(help->dialog(), nullptr);
+    KXOnlineHelpConfig::instance()->setRetriever(nullptr);
+    KXServerAddress::setBaseUrl(QUrl());
 }
