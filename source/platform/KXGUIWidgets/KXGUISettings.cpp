@@ -2,7 +2,6 @@
 
 #include "KXWindowOnScreen.h"
 
-#include <QScreen>
 #include <QWidget>
 
 void KXGUISettings::loadSettings()
@@ -30,14 +29,10 @@ void KXGUISettings::restoreWindowGeometry(QWidget* window)
         window->resize(1280, 800);
     window->show();
     // A place kept from a larger screen, or from a desktop that framed the
-    // window differently, may lie partly outside this one: moved back inside.
-    const QScreen* screen = window->screen();
-    if (!screen || window->isMaximized() || window->isFullScreen())
-        return;
-    const QRect inside = KXWindowOnScreen::inside(window->geometry(), KXWindowOnScreen::decorationsOf(window),
-                                                  screen->availableGeometry());
-    if (inside != window->geometry())
-        window->setGeometry(inside);
+    // window differently, may lie partly outside this one; the first size
+    // may not leave room for the title bar: moved back inside, once more
+    // when the window manager has framed the window.
+    KXWindowOnScreen::keepInside(window);
 }
 
 void KXGUISettings::saveWindowGeometry(QWidget* window)

@@ -1,5 +1,7 @@
 #include "KXWindowOnScreen.h"
 
+#include "KXWindowFrameWatch.h"
+
 #include <QWidget>
 #include <QtGlobal>
 
@@ -27,4 +29,11 @@ QMargins KXWindowOnScreen::decorationsOf(const QWidget* window)
     const QRect client = window->geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                     frame.bottom() - client.bottom());
+}
+
+void KXWindowOnScreen::keepInside(QWidget* window)
+{
+    if (!window)
+        return;
+    KXWindowFrameWatch::watch(window, FRAME_WATCH_MS)->fit();
 }

@@ -22,4 +22,12 @@ public:
     // What the window's frame adds around its client area (none before it
     // is shown, or without a window manager).
     static QMargins decorationsOf(const QWidget* window);
+    // Moves and shrinks the shown window into its screen's available area,
+    // title bar and border included, now and for a while after: the window
+    // manager frames and places a window only after it is shown (a start,
+    // a restored project, a kept place from a larger screen or with its
+    // frame above the top). A maximized or full-screen window stays so.
+    static void keepInside(QWidget* window);
+    // How long keepInside() follows the window.
+    static const int FRAME_WATCH_MS = 3000;
 };

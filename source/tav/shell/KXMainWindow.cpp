@@ -106,7 +106,11 @@ QRect KXMainWindow::findFittingRect(const QRect& frame, const QRect& window, con
     const int width = std::min(frame.width(), available.width());
     const int top = std::max(available.top(), std::min(frame.top(), available.bottom() - height));
     const int left = std::max(available.left(), std::min(frame.left(), available.right() - width));
-    return QRect(left, top, window.width() - (frame.width() - width), window.height() - (frame.height() - height));
+    // (left, top) is where the frame goes; the geometry set is the client
+    // area's, which begins below the title bar and inside the border: set
+    // there, the title bar would lie above the screen.
+    return QRect(left + (window.left() - frame.left()), top + (window.top() - frame.top()),
+                 window.width() - (frame.width() - width), window.height() - (frame.height() - height));
 }
 
 QRect KXMainWindow::findFittingRect() const

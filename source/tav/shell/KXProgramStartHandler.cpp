@@ -21,6 +21,7 @@
 #include "KXSplashScreenController.h"
 #include "KXStartScreenConfig.h"
 #include "KXWelcomeWizardController.h"
+#include "KXWindowOnScreen.h"
 
 #include <QDebug>
 #include <QDir>
@@ -83,6 +84,10 @@ void KXProgramStartHandler::onTimeout()
     QWidget* mainWindow = KXMainWindowHandle::mainWindow();
     if (mainWindow && !mainWindow->isVisible())
         KXGUISettings::instance()->restoreWindowGeometry(mainWindow);
+    else if (mainWindow)
+        // A restored project showed the window already, at its first size:
+        // it too comes whole inside the screen.
+        KXWindowOnScreen::keepInside(mainWindow);
     // The window is up: the splash goes without waiting for it.
     KXSplashScreenController::instance()->finish(mainWindow);
     warnIfDataFolderNotWritable();

@@ -90,12 +90,17 @@ TEST_P(WindowFitting, FrameIsShrunkToTheAreaAndMovedInside)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowFitting,
     ::testing::Values(
+        // The result is the client area (what setGeometry takes): the frame
+        // lands on the fitted place, the client area inside it, below the
+        // title bar.
         // fits: stays where it is
-        FitCase{{100, 100, 800, 600}, {104, 130, 792, 566}, {0, 0, 1440, 900}, {100, 100, 792, 566}},
-        // too large: shrunk by as much as the frame had to, moved to the area's corner
-        FitCase{{-50, -20, 2000, 1000}, {-46, 10, 1992, 966}, {0, 0, 1440, 900}, {0, 0, 1432, 866}},
+        FitCase{{100, 100, 800, 600}, {104, 130, 792, 566}, {0, 0, 1440, 900}, {104, 130, 792, 566}},
+        // too large: shrunk by as much as the frame had to, its frame moved to the area's corner
+        FitCase{{-50, -20, 2000, 1000}, {-46, 10, 1992, 966}, {0, 0, 1440, 900}, {4, 30, 1432, 866}},
+        // the screen's own size at 1280 x 800 with a title bar: the title bar stays on the screen
+        FitCase{{0, -20, 1280, 820}, {0, 0, 1280, 800}, {0, 0, 1280, 800}, {0, 20, 1280, 780}},
         // fits in size but hangs out to the right and below: moved back inside
-        FitCase{{1000, 700, 800, 600}, {1004, 730, 792, 566}, {0, 0, 1440, 900}, {639, 299, 792, 566}}));
+        FitCase{{1000, 700, 800, 600}, {1004, 730, 792, 566}, {0, 0, 1440, 900}, {643, 329, 792, 566}}));
 
 TEST(MainWindow, EveryMoveAndResizeWritesExactlyOneStatisticsLine)
 {

@@ -12,9 +12,11 @@ namespace {
 struct PlacementCase
 {
     const char* name;
-    // The kept window, relative to the available area's bottom right corner.
-    QPoint fromBottomRight;
+    // The kept window, relative to the available area's bottom right corner
+    // (or, with fromTopLeft, to its top left one).
+    QPoint offset;
     QSize size;
+    bool fromTopLeft = false;
 };
 
 void PrintTo(const PlacementCase& testCase, std::ostream* os)
@@ -32,7 +34,8 @@ TEST_P(KeptWindowPlace, ComesBackWholeInsideTheScreen)
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget kept;
     kept.setObjectName(QStringLiteral("placementTestWindow"));
-    kept.setGeometry(QRect(available.bottomRight() + GetParam().fromBottomRight, GetParam().size));
+    const QPoint anchor = GetParam().fromTopLeft ? available.topLeft() : available.bottomRight();
+    kept.setGeometry(QRect(anchor + GetParam().offset, GetParam().size));
     KXGUISettings::instance()->saveWindowGeometry(&kept);
 
     QWidget restored;
@@ -52,5 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     Places, KeptWindowPlace,
     ::testing::Values(PlacementCase{"PartlyBelowAndRight", QPoint(-200, -100), QSize(400, 300)},
                       PlacementCase{"LargerThanTheScreen", QPoint(-50, -50), QSize(3000, 2000)},
-                      PlacementCase{"AlreadyInside", QPoint(-450, -350), QSize(400, 300)}),
+                      PlacementCase{"AlreadyInside", QPoint(-450, -350), QSize(400, 300)},
+                      PlacementCase{"AboveTheTop", QPoint(40, -20), QSize(400, 300), true},
+                      PlacementCase{"LeftOfAndAboveTheScreen", QPoint(-600, -400), QSize(400, 300), true},
+                      PlacementCase{"FarOffOnALargerScreen", QPoint(1500, 900), QSize(1200, 700)}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
