@@ -10,6 +10,7 @@
 #include "KXRequest.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -114,17 +115,33 @@ void KXImporterScreenFinish::afterShow()
     importerMainWindow()->setProgressBarVisible(false);
 }
 
+bool KXImporterScreenFinish::accept()
+{
+    // The Finish button is the wizard's own: finishing would close the
+    // window and end the importer at the moment the user asks to see the
+    // photos (and before a further import).
+    return false;
+}
+
 void KXImporterScreenFinish::onOpenVistrola()
 {
     if (!wizard() || !wizard()->isCurrentScreen(this))
         return;
-    const QStringList arguments{importerController()->targetDirectory().absolutePath()};
+    const QString folder = importerController()->targetDirectory().absolutePath();
+    KXPlatformIndependent* platform = KXPlatformIndependent::instance();
     const QString program = KXInstallationSettings::instance()->executablePath(VISTROLA_PROGRAM_ID);
     if (program.isEmpty())
         qWarning() << "Konnte keinen Pfad für die Vistrola finden.";
-    if (program.isEmpty() || !KXPlatformIndependent::instance()->startDetached(program, arguments)) {
-        if (!program.isEmpty())
-            qWarning() << "failed to start" << program;
-        KXRequest().warning(tr("BRIX Vistrola"), tr("BRIX Vistrola konnte nicht gestartet werden."));
-    }
+    else if (platform->startDetached(program, {folder}))
+        return;
+    else
+        qWarning() << "failed to start" << program;
+    // Without the slideshow program the desktop shows the folders.
+    if (platform->openWithDesktop(folder))
+        return;
+    qWarning() << "no program of the desktop opens" << folder;
+    KXRequest().warning(tr("Fotos öffnen"),
+                        tr("Die Fotos konnten nicht geöffnet werden: Weder %1 noch ein Programm zum Anzeigen von "
+                           "Ordnern ist installiert. Ihre Fotos liegen im Ordner „%2“.")
+                            .arg(brixVistrolaString(), QDir::toNativeSeparators(folder)));
 }

@@ -6,7 +6,10 @@ class QGridLayout;
 class QLabel;
 
 // The last step: reports how the import went and offers two ways on:
-// the target folder in the slideshow program, or a further import.
+// the target folder with its event folders in the slideshow program (else
+// in the desktop's image viewer or file manager), or a further import.
+// Opening the folders leaves the importer open; its window's close button
+// ends it.
 class KXImporterScreenFinish : public KXImporterScreenAbstract
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ public:
 
     void afterShow() override;
     void updateNavigationBarLayout() override;
+    // The Finish button opens the folders: the wizard does not finish.
+    bool accept() override;
 
 public slots:
     void onOpenVistrola();

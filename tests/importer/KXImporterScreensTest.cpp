@@ -644,33 +644,53 @@ INSTANTIATE_TEST_SUITE_P(Screens, KXClusterInfoOverlayTest,
                                            OverlayCase{"Escape", OverlayExit::Escape}),
                          [](const ::testing::TestParamInfo<OverlayCase>& info) { return std::string(info.param.name); });
 
+// What the desktop holds: the slideshow program, only an opener of the
+// desktop (xdg-open), or neither.
+enum class Installed { Slideshow, DesktopOpener, Neither };
+
 struct VistrolaCase
 {
     const char* name;
-    bool installed;
+    Installed installed;
 };
 
 class KXImporterFinishScreenTest : public ::testing::TestWithParam<VistrolaCase>
 {
 };
 
-TEST_P(KXImporterFinishScreenTest, OpenStartsTheSlideshowWithTheAbsoluteTargetOnly)
+namespace {
+// A program that writes its argument count and arguments into the file.
+void writeRecordingProgram(const QString& path, const QString& record)
+{
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1.part' && /bin/mv '%1.part' '%1'\n")
+                     .arg(record)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+}
+}
+
+// The Finish button opens the absolute target folder (with its event
+// folders) in the slideshow program, else with the desktop's opener, else
+// says where the photos are; the importer stays open in every case.
+TEST_P(KXImporterFinishScreenTest, OpenShowsTheAbsoluteTargetAndTheImporterStaysOpen)
 {
     KXImporterScreensFixture f;
-    const QString stub = f.root.filePath(QStringLiteral("vistrola"));
+    // Only the programs of this test are found.
+    QDir(f.root.path()).mkdir(QStringLiteral("bin"));
+    const QString bin = f.root.filePath(QStringLiteral("bin"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toLocal8Bit());
     const QString seen = f.root.filePath(QStringLiteral("arguments.txt"));
-    if (GetParam().installed) {
-        QFile script(stub);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
-                         .arg(seen)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    }
-    KXInstallationSettings::instance()->setExecutablePath(KXImporterScreenFinish::VISTROLA_PROGRAM_ID, stub);
+    if (GetParam().installed == Installed::Slideshow)
+        writeRecordingProgram(bin + QStringLiteral("/vistrola"), seen);
+    if (GetParam().installed == Installed::DesktopOpener)
+        writeRecordingProgram(bin + QStringLiteral("/xdg-open"), seen);
     auto* finish = f.window->findChild<KXImporterScreenFinish*>();
     ASSERT_NE(finish, nullptr);
+    f.window->show();
     f.window->gotoPage(finish);
     // A target given relative to the working folder.
     const QString previous = QDir::currentPath();
@@ -678,25 +698,33 @@ TEST_P(KXImporterFinishScreenTest, OpenStartsTheSlideshowWithTheAbsoluteTargetOn
     f.controller->configureSourceAndTarget(KXFotoList(), QDir(QStringLiteral("Urlaub")));
 
     EXPECT_EQ(finish->headingText(), QStringLiteral("Fertig – Import-Vorgang erfolgreich abgeschlossen."));
-    finish->onOpenVistrola();
+    QPushButton* open = f.window->navigationBarButton(KXImporterMainWindow::FinishButton);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->text(), QStringLiteral("Fotos in BRIX Vistrola öffnen"));
+    QTest::mouseClick(open, Qt::LeftButton);
     QDir::setCurrent(previous);
+    qputenv("PATH", path);
 
     const QList<KXPrompt> prompts = KXRequest::recordedPrompts();
-    if (GetParam().installed) {
+    if (GetParam().installed == Installed::Neither) {
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_TRUE(prompts.first().text.contains(f.root.filePath(QStringLiteral("Urlaub"))))
+            << prompts.first().text.toStdString();
+    } else {
         ASSERT_TRUE(screensWaitFor([&seen] { return QFile::exists(seen); }));
         EXPECT_EQ(fileBytes(seen), QByteArray("1|") + f.root.filePath(QStringLiteral("Urlaub")).toUtf8() + "|");
         EXPECT_TRUE(prompts.isEmpty());
-    } else {
-        ASSERT_EQ(prompts.size(), 1);
-        EXPECT_EQ(prompts.first().text, QStringLiteral("BRIX Vistrola konnte nicht gestartet werden."));
     }
-    KXInstallationSettings::instance()->setExecutablePath(KXImporterScreenFinish::VISTROLA_PROGRAM_ID, QString());
+    QTest::qWait(50);
+    EXPECT_TRUE(f.window->isVisible()) << "opening the photos ends the importer";
+    EXPECT_EQ(f.window->currentScreen(), finish);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KXImporterFinishScreenTest,
-                         ::testing::Values(VistrolaCase{"Installed", true}, VistrolaCase{"Missing", false}),
+                         ::testing::Values(VistrolaCase{"SlideshowInstalled", Installed::Slideshow},
+                                           VistrolaCase{"OnlyTheDesktopOpener", Installed::DesktopOpener},
+                                           VistrolaCase{"Neither", Installed::Neither}),
                          [](const ::testing::TestParamInfo<VistrolaCase>& info) { return std::string(info.param.name); });
-
 
 enum class RatingAbort { None, Confirmed, DeclinedAfterTheRatingEnded };
 

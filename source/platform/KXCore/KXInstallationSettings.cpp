@@ -2,6 +2,15 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
+
+namespace {
+// The names the maker's programs are installed under.
+QString programName(int programId)
+{
+    return programId == 2 ? QStringLiteral("vistrola") : QString();
+}
+}
 
 void KXInstallationSettings::setupInstance()
 {
@@ -33,7 +42,10 @@ void KXInstallationSettings::saveSettings()
 QString KXInstallationSettings::executablePath(int programId) const
 {
     const QJsonObject paths = QJsonDocument::fromJson(myExecutablePaths.value().toUtf8()).object();
-    return paths.value(QString::number(programId)).toString();
+    const QString kept = paths.value(QString::number(programId)).toString();
+    if (!kept.isEmpty() || programName(programId).isEmpty())
+        return kept;
+    return QStandardPaths::findExecutable(programName(programId));
 }
 
 void KXInstallationSettings::setExecutablePath(int programId, const QString& path)

@@ -16,6 +16,9 @@ public:
     QString distributionChannel() const { return myDistributionChannel.value(); }
     QDateTime dateOfInstallation() const { return myDateOfInstallation.value(); }
     QDateTime dateOfLastUpdate() const { return myDateOfLastUpdate.value(); }
+    // The program of the id as the installation knows it; without a kept
+    // path, the program of its name on the PATH (the slideshow program,
+    // id 2, is "vistrola"); empty when it is not installed.
     QString executablePath(int programId) const;
     void setExecutablePath(int programId, const QString& path);
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
@@ -88,6 +89,12 @@ bool KXPlatformIndependent::cloneProgram()
 bool KXPlatformIndependent::startDetached(const QString& program, const QStringList& arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+bool KXPlatformIndependent::openWithDesktop(const QString& path)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return !opener.isEmpty() && startDetached(opener, {path});
 }
 
 QString KXPlatformIndependent::crashLogDirectory()

@@ -57,6 +57,10 @@ public:
     QString defaultFolder() const;
     // Opens the address in the system browser; emits linkCouldNotBeOpened when that fails.
     bool openUrlInSystemBrowser(const QString& url);
+    // Opens a file or folder with the desktop's own program for it (its
+    // image viewer or file manager, through xdg-open), without waiting;
+    // false when the desktop has no such program.
+    bool openWithDesktop(const QString& path);
 
     // Crash logs. Here they are the files of the folder "crashlogs" of the
     // data folder (the system's crash handler is pointed there); a log
