@@ -13,6 +13,8 @@ const int DOI_MODE = 6;
 const int PASSWORD = 3;
 const int PAYMENT_DATA_STORED = 60;
 const int FIRST_ADDRESS_KIND = 30;
+const int FIRST_NAME = 32;
+const int LAST_NAME = 34;
 
 QString newSessionId()
 {
@@ -221,6 +223,36 @@ KXLoopbackScenario::Account* KXLoopbackAccounts::find(const QString& email, cons
         return &myAccounts.insert(wanted, copy).value();
     }
     return nullptr;
+}
+
+const KXLoopbackScenario::Account* KXLoopbackAccounts::known(const QString& email,
+                                                             const KXLoopbackScenario& scenario) const
+{
+    const QString wanted = emailKey(email);
+    if (wanted.isEmpty())
+        return nullptr;
+    const auto kept = myAccounts.constFind(wanted);
+    if (kept != myAccounts.constEnd())
+        return &kept.value();
+    if (myRetiredEmails.contains(wanted))
+        return nullptr;
+    for (const KXLoopbackScenario::Account& account : scenario.accounts) {
+        if (emailKey(account.email) == wanted)
+            return &account;
+    }
+    return nullptr;
+}
+
+bool KXLoopbackAccounts::acceptsLogin(const QString& email, const QString& password,
+                                      const KXLoopbackScenario& scenario, QString* firstName, QString* lastName) const
+{
+    const KXLoopbackScenario::Account* account = known(email, scenario);
+    // A partner's customer has no password of its own to log in with.
+    if (!account || account->password.isEmpty() || account->password != password)
+        return false;
+    *firstName = account->fields.value(FIRST_NAME);
+    *lastName = account->fields.value(LAST_NAME);
+    return true;
 }
 
 KXLoopbackAnswer KXLoopbackAccounts::withSession(const QString& request, const QString& email, bool loggedIn)

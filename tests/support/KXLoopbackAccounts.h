@@ -57,6 +57,16 @@ public:
         const Session session = mySessions.value(sessionId);
         return session.loggedIn ? session.email : QString();
     }
+    // Whether e-mail and password are those of a shop account (the cloud
+    // store beside the shop takes them: one server, one customer); its
+    // first and last name go into the pointers.
+    bool acceptsLogin(const QString& email, const QString& password, const KXLoopbackScenario& scenario,
+                      QString* firstName, QString* lastName) const;
+    // Whether the e-mail is a shop account's.
+    bool hasAccount(const QString& email, const KXLoopbackScenario& scenario) const
+    {
+        return known(email, scenario) != nullptr;
+    }
     // How many new passwords went to known addresses.
     int passwordMails() const { return myPasswordMails; }
 
@@ -79,6 +89,8 @@ private:
                             QJsonObject* details);
     KXLoopbackAnswer updateLogin(const QDomElement& request, const QString& sessionId, const KXLoopbackScenario& scenario);
     KXLoopbackScenario::Account* find(const QString& email, const KXLoopbackScenario& scenario);
+    // The same without taking a scenario's account in.
+    const KXLoopbackScenario::Account* known(const QString& email, const KXLoopbackScenario& scenario) const;
     KXLoopbackAnswer withSession(const QString& request, const QString& email, bool loggedIn);
     static KXLoopbackAnswer userInfo(const KXLoopbackScenario::Account& account);
     static KXLoopbackAnswer orderList(const KXLoopbackScenario::Account& account);

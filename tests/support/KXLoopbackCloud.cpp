@@ -76,9 +76,22 @@ QJsonObject KXLoopbackCloud::loggedIn(const Account& account)
             {QStringLiteral("confirmed"), account.confirmed}};
 }
 
-QJsonObject KXLoopbackCloud::login(const QJsonObject& request, const KXLoopbackScenario& scenario)
+QJsonObject KXLoopbackCloud::login(const QJsonObject& request, const KXLoopbackScenario& scenario,
+                                   const KXLoopbackAccounts& shopAccounts)
 {
-    Account* account = find(request.value(QStringLiteral("login")).toString(), scenario);
+    const QString email = request.value(QStringLiteral("login")).toString().trimmed();
+    const QString password = request.value(QStringLiteral("password")).toString();
+    Account* account = find(email, scenario);
+    QString firstName;
+    QString lastName;
+    if (!account && shopAccounts.acceptsLogin(email, password, scenario, &firstName, &lastName)) {
+        Account shop;
+        shop.email = email;
+        shop.firstName = firstName;
+        shop.lastName = lastName;
+        shop.shop = true;
+        account = &myAccounts.insert(cloudKey(email), shop).value();
+    }
     const QString wrong = QStringLiteral("E-Mail-Adresse oder Passwort ist nicht korrekt.");
     if (!account)
         return refusal(wrong);
@@ -88,7 +101,9 @@ QJsonObject KXLoopbackCloud::login(const QJsonObject& request, const KXLoopbackS
         blocked.insert(QStringLiteral("blocked_seconds"), int(now.secsTo(account->blockedUntil)) + 1);
         return blocked;
     }
-    if (account->password != request.value(QStringLiteral("password")).toString()) {
+    const bool right = account->shop ? shopAccounts.acceptsLogin(account->email, password, scenario, &firstName, &lastName)
+                                     : account->password == password;
+    if (!right) {
         QJsonObject refused = refusal(wrong);
         if (++account->failures >= FAILURES_BEFORE_BLOCK) {
             account->failures = 0;
@@ -101,7 +116,8 @@ QJsonObject KXLoopbackCloud::login(const QJsonObject& request, const KXLoopbackS
     return loggedIn(*account);
 }
 
-QJsonObject KXLoopbackCloud::registration(const QJsonObject& request, const KXLoopbackScenario& scenario)
+QJsonObject KXLoopbackCloud::registration(const QJsonObject& request, const KXLoopbackScenario& scenario,
+                                          const KXLoopbackAccounts& shopAccounts)
 {
     const QString email = request.value(QStringLiteral("login")).toString().trimmed();
     if (email.isEmpty() || request.value(QStringLiteral("password")).toString().isEmpty()
@@ -109,6 +125,9 @@ QJsonObject KXLoopbackCloud::registration(const QJsonObject& request, const KXLo
         return refusal(QStringLiteral("Bitte füllen Sie alle Pflichtfelder aus."));
     if (find(email, scenario))
         return refusal(QStringLiteral("Diese E-Mail-Adresse ist bereits registriert."));
+    if (shopAccounts.hasAccount(email, scenario))
+        return refusal(QStringLiteral("Diese E-Mail-Adresse gehört zu Ihrem Kundenkonto. Melden Sie sich mit ihr "
+                                      "und dem Passwort Ihres Kundenkontos an."));
     Account account;
     account.email = email;
     account.password = request.value(QStringLiteral("password")).toString();
@@ -236,7 +255,7 @@ void KXLoopbackCloud::answer(const KXTestHttpServer::Request& request, const KXL
         return;
     }
     if (call == QLatin1String("login")) {
-        answer = login(body, scenario);
+        answer = login(body, scenario, orderAccounts);
     } else if (call == QLatin1String("sso")) {
         const QString email = orderAccounts.loggedInEmail(body.value(QStringLiteral("session_id")).toString());
         Account* account = find(email, scenario);
@@ -249,7 +268,7 @@ void KXLoopbackCloud::answer(const KXTestHttpServer::Request& request, const KXL
         else
             answer = refusal(QStringLiteral("Keine Sitzung zu dieser Kennung."));
     } else if (call == QLatin1String("register")) {
-        answer = registration(body, scenario);
+        answer = registration(body, scenario, orderAccounts);
     } else if (call == QLatin1String("resetpassword")) {
         answer = {{QStringLiteral("ok"), true}};
     } else if (call == QLatin1String("logout")) {

@@ -43,7 +43,10 @@ class KXLoopbackScenario;
 // With a copy folder, each uploaded file is also written there as
 // <kind>/<order>/<file> (a project's file name begins "<position>-").
 // Accounts come from the scenario's "cloud_accounts" ({email, password,
-// first_name, last_name, confirmed}). The journal names each call
+// first_name, last_name, confirmed}); a shop account (KXLoopbackAccounts)
+// logs in with its own e-mail and password too, as the store belongs to
+// the same shop (one server, one customer), and its e-mail cannot be
+// registered anew. The journal names each call
 // "picvaults_<call>" and notes {"session": true} for a call that carried an
 // order session id, never the id.
 class KXLoopbackCloud
@@ -86,14 +89,18 @@ private:
         QString firstName;
         QString lastName;
         bool confirmed = true;
+        // The shop's account: its password is the shop's.
+        bool shop = false;
         int failures = 0;
         QDateTime blockedUntil;
     };
 
     Account* find(const QString& email, const KXLoopbackScenario& scenario);
     QJsonObject loggedIn(const Account& account);
-    QJsonObject login(const QJsonObject& request, const KXLoopbackScenario& scenario);
-    QJsonObject registration(const QJsonObject& request, const KXLoopbackScenario& scenario);
+    QJsonObject login(const QJsonObject& request, const KXLoopbackScenario& scenario,
+                      const KXLoopbackAccounts& shopAccounts);
+    QJsonObject registration(const QJsonObject& request, const KXLoopbackScenario& scenario,
+                             const KXLoopbackAccounts& shopAccounts);
     QJsonObject upload(const KXTestHttpServer::Request& request, QJsonObject* details);
     // The project calls; false for a call that is none of them.
     bool answerProjectCall(const QString& call, const QString& owner, const QJsonObject& body,

@@ -111,8 +111,9 @@ bool KXCloudProjectStore::uploadProject(KXModel* model, bool update, QString* re
     myUploading = true;
     myQueue->clear();
     myNames.clear();
-    const QString title = model->title().isEmpty() ? QFileInfo(model->file()).completeBaseName() : model->title();
-    QJsonObject body{{QStringLiteral("name"), title.isEmpty() ? tr("Projekt") : title}};
+    // Listed under the name the user saved the project as, not its product's.
+    const QString name = model->projectName();
+    QJsonObject body{{QStringLiteral("name"), name.isEmpty() ? tr("Projekt") : name}};
     if (update && !model->externalProjectId().isEmpty())
         body.insert(QStringLiteral("project_id"), model->externalProjectId());
     call(QStringLiteral("projectcreate"), body, this, [this](const QJsonObject& answer, const QString& error) {

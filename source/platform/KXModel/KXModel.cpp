@@ -61,13 +61,20 @@ void KXModel::setFile(const QString& file)
     emit windowTitleChanged(windowTitle());
 }
 
-QString KXModel::windowTitle() const
+QString KXModel::projectName() const
 {
     if (myFile.isEmpty())
         return myTitle;
     const QFileInfo file(myFile);
     const QFileInfo folder(file.absolutePath());
-    const QString project = folder.suffix() == QLatin1String("xvbk") ? folder.completeBaseName() : file.completeBaseName();
+    return folder.suffix() == QLatin1String("xvbk") ? folder.completeBaseName() : file.completeBaseName();
+}
+
+QString KXModel::windowTitle() const
+{
+    if (myFile.isEmpty())
+        return myTitle;
+    const QString project = projectName();
     if (myTitle.isEmpty() || myTitle == project)
         return project;
     return QStringLiteral("%1 (%2)").arg(project, myTitle);

@@ -153,6 +153,9 @@ public:
     // or its bundle folder, without extension) with the product's title in
     // brackets; the title alone while the product has no file.
     QString windowTitle() const;
+    // The name the user gave the project: its file's (or bundle folder's)
+    // name without extension; the title while the product has no file.
+    QString projectName() const;
     bool isModified() const { return myModified; }
     // Saving clears the mark; the product then announces that it is clean.
     void setModified(bool modified);

@@ -1,6 +1,7 @@
 #include "KXPhotoFunController.h"
 
 #include "KXActionStateController.h"
+#include "KXCloudLoginController.h"
 #include "KXUndoController.h"
 #include "KXUniqueFilenameMaker.h"
 #include "KXPageNavigationController.h"
@@ -211,23 +212,31 @@ QString KXPhotoFunController::fixIfXvbk(const QString& folder)
     return QFileInfo(folder).absolutePath();
 }
 
+// Storing and opening in the cloud photo store need a logged-in user: the
+// login (or a registration) is offered first, and the store goes on after it.
 void KXPhotoFunController::uploadProject()
 {
-    KXModelLoadController::instance()->uploadProject(model(), false);
-    myActionStateController->updateOnlineProjectActions(true);
+    KXCloudLoginController::instance()->loginThen(tr("Bitte melden Sie sich zuerst bei BRIX picVaults an."), [this] {
+        KXModelLoadController::instance()->uploadProject(model(), false);
+        myActionStateController->updateOnlineProjectActions(true);
+    });
 }
 
 void KXPhotoFunController::updateOnlineProject()
 {
-    KXModelLoadController::instance()->uploadProject(model(), true);
-    myActionStateController->updateOnlineProjectActions(true);
+    KXCloudLoginController::instance()->loginThen(tr("Bitte melden Sie sich zuerst bei BRIX picVaults an."), [this] {
+        KXModelLoadController::instance()->uploadProject(model(), true);
+        myActionStateController->updateOnlineProjectActions(true);
+    });
 }
 
 void KXPhotoFunController::downloadProject()
 {
-    KXModelLoadController::instance()->downloadProject();
-    myActionStateController->updateOnlineProjectActions(KXApplicationController::instance()->currentModeID()
-                                                        == KXProgramModeEditor);
+    KXCloudLoginController::instance()->loginThen(tr("Bitte melden Sie sich zuerst bei BRIX picVaults an."), [this] {
+        KXModelLoadController::instance()->downloadProject();
+        myActionStateController->updateOnlineProjectActions(KXApplicationController::instance()->currentModeID()
+                                                            == KXProgramModeEditor);
+    });
 }
 
 void KXPhotoFunController::showOnlineProjects()

@@ -1,13 +1,11 @@
 #include "KXCloudLoginController.h"
 
 #include "KXCloudLoginDialog.h"
-#include "KXCredentials.h"
 #include "KXLogger.h"
 #include "KXPicVaultDatabase.h"
 #include "KXRequest.h"
 
 #include <QApplication>
-#include <QDateTime>
 
 void KXCloudLoginController::toggleLogin()
 {
@@ -17,26 +15,30 @@ void KXCloudLoginController::toggleLogin()
         cloud->logout();
         return;
     }
+    loginThen(QString(), [] {});
+}
+
+void KXCloudLoginController::loginThen(const QString& reason, const std::function<void()>& then)
+{
+    KXPicVaultDatabase* cloud = KXPicVaultDatabase::instance();
+    if (cloud->isLoggedIn()) {
+        then();
+        return;
+    }
     // The saved password comes from the keychain, which answers later.
-    cloud->tryLoginWithKnownCredentials(this, [this, cloud](bool loggedIn) {
+    cloud->tryLoginWithKnownCredentials(this, [this, cloud, reason, then](bool loggedIn) {
         if (loggedIn && cloud->isLoggedIn()) {
             KXLogger::instance()->log(QStringLiteral("PICVAULTS ACTION:login SAVED:1"));
+            then();
             return;
         }
-        askForLogin();
+        if (askForLogin(reason))
+            then();
     });
 }
 
-void KXCloudLoginController::askForLogin()
+bool KXCloudLoginController::askForLogin(const QString& reason)
 {
-    KXPicVaultDatabase* cloud = KXPicVaultDatabase::instance();
-    KXCloudLoginDialog dialog(QApplication::activeWindow());
-    if (!KXRequest::execDialog(&dialog))
-        return;
-    QDateTime blockedUntil;
-    bool refused = false;
-    // A refusal is told by the store client.
-    const bool ok = cloud->login(KXCredentials(dialog.email(), dialog.password()), &blockedUntil, &refused,
-                                 dialog.saveLogin());
-    KXLogger::instance()->log(QStringLiteral("PICVAULTS ACTION:login SAVED:0 SUCCESS:%1").arg(ok ? 1 : 0));
+    KXCloudLoginDialog dialog(QApplication::activeWindow(), reason);
+    return KXRequest::execDialog(&dialog) && KXPicVaultDatabase::instance()->isLoggedIn();
 }

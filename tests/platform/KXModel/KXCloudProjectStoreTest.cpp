@@ -136,6 +136,10 @@ TEST_F(CloudProjects, OpenedOnAnotherComputerWithTheSameFileAndPhotos)
     QByteArray storedProjectFile;
     ASSERT_TRUE(server.cloud().projects().content(EMAIL, cloudId, KXCloudProjectStore::PROJECT_FILE_NAME,
                                                   &storedProjectFile));
+    // Listed under the name the project was saved as, not its title or product.
+    const QJsonArray listed = server.cloud().projects().listing(EMAIL);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed.first().toObject().value(QStringLiteral("name")).toString(), QStringLiteral("sommer"));
     book.reset();
     // The other computer has neither the project nor the photos.
     ASSERT_TRUE(photoFolder.remove());
