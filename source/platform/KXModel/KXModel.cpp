@@ -196,12 +196,14 @@ void KXModel::appendDoublePage()
     auto* scene = new KXScene();
     scene->setSpotColorAllowed(mySpotColorFeature);
     const KXScene* last = myScenes.isEmpty() ? nullptr : myScenes.last();
+    // The new pages have the shape of the product's pages.
     if (last && !last->pages().isEmpty() && last->pages().first()->pageType() != 1) {
         for (const KXPage* page : last->pages())
-            scene->addPage(page->pageType());
+            scene->addPage(page->pageType())->setSize(page->size());
     } else {
-        scene->addPage(2);
-        scene->addPage(4);
+        const QSizeF size = last && !last->pages().isEmpty() ? last->pages().first()->size() : article().pageSize();
+        scene->addPage(2)->setSize(size);
+        scene->addPage(4)->setSize(size);
     }
     QPointer<KXModel> self(this);
     undoController()->record(new KXActionCommand(

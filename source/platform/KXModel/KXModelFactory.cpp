@@ -76,6 +76,11 @@ KXModel* KXModelFactory::createFullModel(const KXArticle& article, bool)
     } else {
         model->addScene()->addPage(8);
     }
+    // Every page takes the article's shape: a landscape book's pages lie.
+    const QSizeF pageSize = article.pageSize();
+    for (KXScene* scene : model->scenes())
+        for (KXPage* page : scene->pages())
+            page->setSize(pageSize);
     return model;
 }
 

@@ -38,6 +38,27 @@ QList<KXArticle> KXArticle::requiredAddOns() const
     return addOns;
 }
 
+QSizeF KXArticle::pageSize() const
+{
+    // Page units are tenths of a millimetre; A4 is 210 x 297 mm.
+    const QSizeF written = myPrintSizeInMM.isValid() && !myPrintSizeInMM.isEmpty() ? myPrintSizeInMM * 10
+                                                                                   : QSizeF(2100, 2970);
+    const qreal shorter = qMin(written.width(), written.height());
+    const qreal longer = qMax(written.width(), written.height());
+    switch (myOrientation) {
+    case 1:
+    case 8:
+        return QSizeF(shorter, longer);
+    case 2:
+    case 16:
+        return QSizeF(longer, shorter);
+    case 4:
+        return QSizeF(shorter, shorter);
+    default:
+        return written;
+    }
+}
+
 QSize KXArticle::optimumIconSize(int base) const
 {
     double ratio = backgroundRatio();

@@ -170,6 +170,10 @@ public:
     // 8 tall panorama, 16 wide panorama; 0 when the catalogue says nothing.
     int orientation() const { return myOrientation; }
     void setOrientation(int orientation) { myOrientation = orientation; }
+    // The size of one page of the article's products in the model's page
+    // units (tenths of a millimetre): its print size, else A4 (the books),
+    // turned to its orientation (as written without one).
+    QSizeF pageSize() const;
 
     // How many products one order of the article holds (cards come in sets).
     int productCount() const { return myProductCount; }

@@ -13,3 +13,17 @@ int KXContentFilterParameter::effectivePageTypes() const
     }
     return myContext.pageType();
 }
+
+KXOrientation KXContentFilterParameter::articleOrientation() const
+{
+    switch (myContext.article().orientation()) {
+    case 1:
+    case 8:
+        return KXOrientation::Portrait;
+    case 2:
+    case 16:
+        return KXOrientation::Landscape;
+    default:
+        return KXOrientation::Any;
+    }
+}

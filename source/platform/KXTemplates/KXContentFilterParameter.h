@@ -46,7 +46,9 @@ public:
     // -1: any number of photo areas.
     int numberOfFotoAreas() const { return myNumberOfFotoAreas; }
     void setNumberOfFotoAreas(int count) { myNumberOfFotoAreas = count; }
-    KXOrientation orientation() const { return myOrientation; }
+    // The orientation set, else the context article's: its pages stand
+    // (portraits, tall panoramas) or lie (landscapes, wide panoramas).
+    KXOrientation orientation() const { return myOrientation.isAny() ? articleOrientation() : myOrientation; }
     void setOrientation(const KXOrientation& orientation) { myOrientation = orientation; }
     QStringList frameConstructionPriceClasses() const { return myPriceClasses; }
     void setFrameConstructionPriceClasses(const QStringList& priceClasses) { myPriceClasses = priceClasses; }
@@ -60,6 +62,8 @@ public:
     int effectivePageTypes() const;
 
 private:
+    KXOrientation articleOrientation() const;
+
     KXTemplateContext myContext;
     KXCategorization myCategorization;
     QString myKeyword;
