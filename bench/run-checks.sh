@@ -16,11 +16,11 @@ trap 'rm -rf "$logs"' EXIT
 
 # The order of the outputs.
 checks=(production_bench importer_bench tessel_bench many_photos_bench opening_bench page_turn_bench assistant_bench
-  startup_bench file_check_bench track_paint_bench)
+  startup_bench file_check_bench track_paint_bench cart_restore_bench)
 # The longest first, so that none of them ends last alone when there are
 # fewer cores than checks.
 start_order=(opening_bench assistant_bench page_turn_bench production_bench tessel_bench importer_bench many_photos_bench
-  startup_bench file_check_bench track_paint_bench)
+  startup_bench file_check_bench track_paint_bench cart_restore_bench)
 # The cores this process may run on (taskset), e.g. "2-7" or "0,2,4-5".
 free_cores=()
 IFS=, read -ra ranges < <(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)

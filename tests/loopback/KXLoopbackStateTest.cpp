@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 const QByteArray RED_PHOTO("\xff\xd8\xff\xe0 rot\0 Foto", 14);
@@ -31,6 +32,12 @@ QByteArray fileOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & 07777) : 0;
 }
 }
 
@@ -89,6 +96,62 @@ TEST_F(LoopbackState, AccountsAndTheirSessionsOutliveARestart)
     EXPECT_TRUE(info.body.contains("Erika"));
     EXPECT_EQ(post(loginXml(QStringLiteral("geheim-1"))).errorCode(), 0);
     EXPECT_EQ(post(loginXml(QStringLiteral("falsch"))).errorCode(), KXLoopbackAccounts::LOGIN_FAILED);
+    // As a shop keeps them: neither the password nor the session in the
+    // folder, and the state the owner's only.
+    const QString stateFile = folder.filePath(QStringLiteral("state.json"));
+    const QByteArray kept = fileOf(stateFile);
+    EXPECT_TRUE(kept.contains("erika@example.invalid"));
+    EXPECT_FALSE(kept.contains("geheim-1"));
+    EXPECT_FALSE(kept.contains(session.toUtf8()));
+    EXPECT_EQ(modeOf(stateFile), mode_t(0600));
+}
+
+// A folder someone else made for everyone to read, with the state of an
+// earlier server that kept passwords and session ids in plain text: the
+// server takes it over, logins and sessions go on, and the folder holds
+// only digests from then on, in files of the owner only.
+TEST(LoopbackStateFolder, PlainSecretsOfAnEarlierServerAreTakenOverAsDigests)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                         QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                         QFileDevice::ExeGroup));
+    const QString stateFile = folder.filePath(QStringLiteral("state.json"));
+    const QString session = QStringLiteral("S00000000000000170000000000000042");
+    QFile state(stateFile);
+    ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+    state.write(QStringLiteral("{\"format\": 1, \"accounts\": {\"accounts\": {\"erika@example.invalid\": "
+                               "{\"email\": \"erika@example.invalid\", \"password\": \"alt-geheim\", "
+                               "\"fields\": {\"1\": \"erika@example.invalid\", \"32\": \"Erika\"}}}, "
+                               "\"sessions\": {\"%1\": {\"email\": \"erika@example.invalid\", \"logged_in\": true}}}}")
+                    .arg(session)
+                    .toUtf8());
+    state.close();
+    ASSERT_TRUE(QFile::setPermissions(stateFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ReadOther | QFileDevice::ReadGroup));
+
+    KXLoopbackServer server;
+    QString error;
+    ASSERT_TRUE(server.setStateFolder(folder.path(), &error)) << qPrintable(error);
+    const QByteArray kept = fileOf(stateFile);
+    EXPECT_FALSE(kept.contains("alt-geheim")) << kept.constData();
+    EXPECT_FALSE(kept.contains(session.toUtf8())) << kept.constData();
+    EXPECT_TRUE(kept.contains("pbkdf2-sha256$")) << kept.constData();
+    EXPECT_EQ(modeOf(stateFile), mode_t(0600));
+
+    KXLoopbackTestClient client(server.baseUrl());
+    const KXLoopbackTestClient::Reply info = client.post(
+        "/xtci", accountXml(QStringLiteral("userinfo_request"), QStringLiteral("<session id=\"%1\"/>").arg(session)));
+    EXPECT_EQ(info.errorCode(), 0) << info.body.constData();
+    EXPECT_TRUE(info.body.contains("Erika"));
+    EXPECT_EQ(client.post("/xtci", loginXml(QStringLiteral("alt-geheim"))).errorCode(), 0);
+    EXPECT_EQ(client.post("/xtci", loginXml(QStringLiteral("falsch"))).errorCode(), KXLoopbackAccounts::LOGIN_FAILED);
+    // Every file the server writes there is the owner's only too.
+    client.post("/xtci", accountXml(QStringLiteral("userupdatelogin_request"),
+                                    QStringLiteral("<session id=\"%1\"/><new_password>neu-geheim</new_password>").arg(session)));
+    EXPECT_FALSE(fileOf(stateFile).contains("neu-geheim"));
+    EXPECT_EQ(modeOf(stateFile), mode_t(0600));
 }
 
 TEST_F(LoopbackState, OrderDeclaredBeforeRestartsIsFinishedAfterThemAndNoIdRepeats)

@@ -2,6 +2,7 @@
 
 #include "KXLoopbackAddresses.h"
 #include "KXLoopbackPartners.h"
+#include "KXLoopbackPasswords.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -70,10 +71,10 @@ KXLoopbackAnswer KXLoopbackAccounts::answer(const QDomElement& request, const KX
         const QDomElement reason = request.firstChildElement(QStringLiteral("abort_reason"));
         *details = {{QStringLiteral("ordered"), request.attribute(QStringLiteral("ordered")) == QLatin1String("1")},
                     {QStringLiteral("abort_reason"), reason.attribute(QStringLiteral("type")).toInt()},
-                    {QStringLiteral("known_session"), mySessions.remove(sessionId) > 0}};
+                    {QStringLiteral("known_session"), mySessions.remove(KXLoopbackPasswords::sessionKey(sessionId)) > 0}};
         return KXLoopbackAnswer(name);
     }
-    const Session session = mySessions.value(sessionId);
+    const Session session = sessionOf(sessionId);
     KXLoopbackScenario::Account* account = session.loggedIn ? find(session.email, scenario) : nullptr;
     if (sessionId.isEmpty() || !account)
         return KXLoopbackAnswer::failure(
@@ -95,9 +96,18 @@ KXLoopbackAnswer KXLoopbackAccounts::answer(const QDomElement& request, const KX
 
 QString KXLoopbackAccounts::loggedInEmail(const QDomElement& request) const
 {
-    const Session session =
-        mySessions.value(request.firstChildElement(QStringLiteral("session")).attribute(QStringLiteral("id")));
+    return loggedInEmail(request.firstChildElement(QStringLiteral("session")).attribute(QStringLiteral("id")));
+}
+
+QString KXLoopbackAccounts::loggedInEmail(const QString& sessionId) const
+{
+    const Session session = sessionOf(sessionId);
     return session.loggedIn ? session.email : QString();
+}
+
+KXLoopbackAccounts::Session KXLoopbackAccounts::sessionOf(const QString& sessionId) const
+{
+    return sessionId.isEmpty() ? Session() : mySessions.value(KXLoopbackPasswords::sessionKey(sessionId));
 }
 
 KXLoopbackAnswer KXLoopbackAccounts::login(const QDomElement& request, const KXLoopbackScenario& scenario,
@@ -122,7 +132,7 @@ KXLoopbackAnswer KXLoopbackAccounts::login(const QDomElement& request, const KXL
         return withSession(name, email, true);
     }
     KXLoopbackScenario::Account* account = find(credentials.attribute(QStringLiteral("login")), scenario);
-    if (!account || account->password != credentials.attribute(QStringLiteral("password")))
+    if (!account || !KXLoopbackPasswords::matches(account->password, credentials.attribute(QStringLiteral("password"))))
         return KXLoopbackAnswer::failure(name, LOGIN_FAILED, wrong);
     KXLoopbackAnswer answer = withSession(name, account->email, true);
     if (account->doubleOptIn)
@@ -143,7 +153,7 @@ KXLoopbackAnswer KXLoopbackAccounts::insert(const QDomElement& request, const KX
                                          QStringLiteral("Diese E-Mail-Adresse ist bereits registriert."));
     KXLoopbackScenario::Account account;
     account.email = email;
-    account.password = fields.take(PASSWORD);
+    account.password = KXLoopbackPasswords::digestOf(fields.take(PASSWORD));
     account.doubleOptIn = fields.value(DOI_MODE) == QLatin1String("sendhash");
     fields.remove(DOI_MODE);
     account.fields = fields;
@@ -185,7 +195,7 @@ KXLoopbackAnswer KXLoopbackAccounts::updateLogin(const QDomElement& request, con
                                                  const KXLoopbackScenario& scenario)
 {
     const QString name = request.tagName();
-    const QString email = mySessions.value(sessionId).email;
+    const QString email = sessionOf(sessionId).email;
     const QDomElement newLogin = request.firstChildElement(QStringLiteral("new_login"));
     const QDomElement newPassword = request.firstChildElement(QStringLiteral("new_password"));
     if (!newLogin.isNull() && emailKey(newLogin.text()) != emailKey(email)) {
@@ -198,10 +208,10 @@ KXLoopbackAnswer KXLoopbackAccounts::updateLogin(const QDomElement& request, con
         account.email = newLogin.text().trimmed();
         account.fields.insert(LOGIN_EMAIL, account.email);
         myAccounts.insert(emailKey(account.email), account);
-        mySessions[sessionId].email = account.email;
+        mySessions[KXLoopbackPasswords::sessionKey(sessionId)].email = account.email;
     }
     if (!newPassword.isNull())
-        find(mySessions.value(sessionId).email, scenario)->password = newPassword.text();
+        find(sessionOf(sessionId).email, scenario)->password = KXLoopbackPasswords::digestOf(newPassword.text());
     return KXLoopbackAnswer(name);
 }
 
@@ -219,6 +229,7 @@ KXLoopbackScenario::Account* KXLoopbackAccounts::find(const QString& email, cons
         if (emailKey(account.email) != wanted)
             continue;
         KXLoopbackScenario::Account copy = account;
+        copy.password = KXLoopbackPasswords::digestOf(account.password);
         copy.fields.insert(LOGIN_EMAIL, account.email);
         return &myAccounts.insert(wanted, copy).value();
     }
@@ -248,7 +259,11 @@ bool KXLoopbackAccounts::acceptsLogin(const QString& email, const QString& passw
 {
     const KXLoopbackScenario::Account* account = known(email, scenario);
     // A partner's customer has no password of its own to log in with.
-    if (!account || account->password.isEmpty() || account->password != password)
+    if (!account || account->password.isEmpty())
+        return false;
+    // Kept accounts hold a digest; one only in the scenario file, its password.
+    const bool kept = KXLoopbackPasswords::isDigest(account->password);
+    if (kept ? !KXLoopbackPasswords::matches(account->password, password) : account->password != password)
         return false;
     *firstName = account->fields.value(FIRST_NAME);
     *lastName = account->fields.value(LAST_NAME);
@@ -258,7 +273,7 @@ bool KXLoopbackAccounts::acceptsLogin(const QString& email, const QString& passw
 KXLoopbackAnswer KXLoopbackAccounts::withSession(const QString& request, const QString& email, bool loggedIn)
 {
     const QString id = newSessionId();
-    mySessions.insert(id, Session{email, loggedIn});
+    mySessions.insert(KXLoopbackPasswords::sessionKey(id), Session{email, loggedIn});
     KXLoopbackAnswer answer(request);
     answer.addContentElement(QStringLiteral("session")).setAttribute(QStringLiteral("id"), id);
     return answer;
@@ -327,8 +342,13 @@ KXLoopbackAnswer KXLoopbackAccounts::deleteAccount(const QString& email)
 QJsonObject KXLoopbackAccounts::state() const
 {
     QJsonObject accounts;
-    for (auto account = myAccounts.cbegin(); account != myAccounts.cend(); ++account)
-        accounts.insert(account.key(), KXLoopbackScenario::accountJson(account.value()));
+    for (auto account = myAccounts.cbegin(); account != myAccounts.cend(); ++account) {
+        QJsonObject entry = KXLoopbackScenario::accountJson(account.value());
+        entry.remove(QStringLiteral("password"));
+        if (!account->password.isEmpty())
+            entry.insert(QStringLiteral("password_digest"), account->password);
+        accounts.insert(account.key(), entry);
+    }
     QJsonObject sessions;
     for (auto session = mySessions.cbegin(); session != mySessions.cend(); ++session)
         sessions.insert(session.key(), QJsonObject{{QStringLiteral("email"), session->email},
@@ -341,26 +361,39 @@ QJsonObject KXLoopbackAccounts::state() const
             {QStringLiteral("password_mails"), myPasswordMails}};
 }
 
-void KXLoopbackAccounts::restore(const QJsonObject& state)
+bool KXLoopbackAccounts::restore(const QJsonObject& state)
 {
     myAccounts.clear();
     mySessions.clear();
     myRetiredEmails.clear();
+    bool plain = false;
     const QJsonObject accounts = state.value(QStringLiteral("accounts")).toObject();
     for (auto entry = accounts.begin(); entry != accounts.end(); ++entry) {
         KXLoopbackScenario::Account account;
         QString unused;
         // A partner's customer has no password: it is kept all the same.
         KXLoopbackScenario::parseAccount(entry.value().toObject(), &account, &unused);
+        const QString digest = entry.value().toObject().value(QStringLiteral("password_digest")).toString();
+        if (!digest.isEmpty()) {
+            account.password = digest;
+        } else if (!account.password.isEmpty()) {
+            // Kept in plain text by an earlier server.
+            account.password = KXLoopbackPasswords::digestOf(account.password);
+            plain = true;
+        }
         myAccounts.insert(entry.key(), account);
     }
     const QJsonObject sessions = state.value(QStringLiteral("sessions")).toObject();
     for (auto entry = sessions.begin(); entry != sessions.end(); ++entry) {
         const QJsonObject object = entry.value().toObject();
-        mySessions.insert(entry.key(), Session{object.value(QStringLiteral("email")).toString(),
-                                               object.value(QStringLiteral("logged_in")).toBool()});
+        const bool keyed = KXLoopbackPasswords::isSessionKey(entry.key());
+        plain = plain || !keyed;
+        mySessions.insert(keyed ? entry.key() : KXLoopbackPasswords::sessionKey(entry.key()),
+                          Session{object.value(QStringLiteral("email")).toString(),
+                                  object.value(QStringLiteral("logged_in")).toBool()});
     }
     for (const QJsonValue& email : state.value(QStringLiteral("retired_emails")).toArray())
         myRetiredEmails.insert(email.toString());
     myPasswordMails = state.value(QStringLiteral("password_mails")).toInt();
+    return plain;
 }

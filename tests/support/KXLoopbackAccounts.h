@@ -38,6 +38,9 @@ class KXLoopbackPartners;
 // userinfo_request also lists the photo packs as <fotopack article_id
 // residual_amount valid_until/>.
 // Requests that need a logged-in session get error 6 without one.
+// Passwords are kept only as salted digests and sessions by the digest of
+// their id (KXLoopbackPasswords), in memory and in the state; a state of
+// an earlier server with plain ones is taken over and kept so from then on.
 class KXLoopbackAccounts
 {
 public:
@@ -52,11 +55,7 @@ public:
     // The e-mail of the request's logged-in session; empty without one.
     QString loggedInEmail(const QDomElement& request) const;
     // The e-mail of a logged-in session; empty for another id.
-    QString loggedInEmail(const QString& sessionId) const
-    {
-        const Session session = mySessions.value(sessionId);
-        return session.loggedIn ? session.email : QString();
-    }
+    QString loggedInEmail(const QString& sessionId) const;
     // Whether e-mail and password are those of a shop account (the cloud
     // store beside the shop takes them: one server, one customer); its
     // first and last name go into the pointers.
@@ -73,7 +72,9 @@ public:
     // The accounts as they are now (the scenario's ones once used), the
     // sessions and the addresses changed away.
     QJsonObject state() const;
-    void restore(const QJsonObject& state);
+    // True when the state held passwords or session ids in plain text,
+    // which the next saved state no longer holds.
+    bool restore(const QJsonObject& state);
 
 private:
     struct Session
@@ -95,8 +96,11 @@ private:
     static KXLoopbackAnswer userInfo(const KXLoopbackScenario::Account& account);
     static KXLoopbackAnswer orderList(const KXLoopbackScenario::Account& account);
     KXLoopbackAnswer deleteAccount(const QString& email);
+    Session sessionOf(const QString& sessionId) const;
 
+    // The accounts' passwords are digests.
     QHash<QString, KXLoopbackScenario::Account> myAccounts;
+    // By the digest of the session id.
     QHash<QString, Session> mySessions;
     // Addresses of the scenario that were changed away.
     QSet<QString> myRetiredEmails;

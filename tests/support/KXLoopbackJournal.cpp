@@ -22,7 +22,12 @@ bool KXLoopbackJournal::setFile(const QString& path)
 {
     myFile.close();
     myFile.setFileName(path);
-    return myFile.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!myFile.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    // It holds no secret, but lies beside the state: the owner's only as
+    // well, where the owner may say so.
+    myFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
 }
 
 void KXLoopbackJournal::append(const Entry& entry)

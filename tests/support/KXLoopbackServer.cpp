@@ -54,13 +54,19 @@ bool KXLoopbackServer::setStateFolder(const QString& path, QString* error)
     // Their uploads are processed anew, not answered from the keys.
     for (const QString& orderId : incomplete)
         myRequestKeys.forgetUploads(orderId);
-    myAccounts.restore(state.value(QStringLiteral("accounts")).toObject());
+    const bool plainSecrets = myAccounts.restore(state.value(QStringLiteral("accounts")).toObject());
     myAddresses.restore(state.value(QStringLiteral("addresses")).toObject());
     myPayments.restore(state.value(QStringLiteral("payments")).toObject());
     myCloud.projects().setFolder(path + QStringLiteral("/cloud"));
     myCloud.projects().restore(state.value(QStringLiteral("cloud_projects")).toObject());
     // Files whose upload the state never took (a server killed meanwhile).
     myUploads.removeUnheldFiles();
+    // Passwords and session ids an earlier server kept in plain text leave
+    // the folder at once.
+    if (plainSecrets && !myStateFolder.save(this->state())) {
+        *error = QStringLiteral("cannot write the state to %1").arg(path);
+        return false;
+    }
     return true;
 }
 

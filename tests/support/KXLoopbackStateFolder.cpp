@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +52,11 @@ bool KXLoopbackStateFolder::open(const QString& path, QJsonObject* state, QStrin
             return false;
         }
         *state = document.object();
+        // A folder made by someone else may have given it to everyone.
+        if (!ownerOnly(file.fileName())) {
+            *error = QStringLiteral("cannot make %1 the owner's only").arg(file.fileName());
+            return false;
+        }
     }
     myPath = folder;
     myWritten = bytes;
@@ -72,6 +78,11 @@ bool KXLoopbackStateFolder::save(const QJsonObject& state)
     return true;
 }
 
+bool KXLoopbackStateFolder::ownerOnly(const QString& path)
+{
+    return ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR) == 0;
+}
+
 QString KXLoopbackStateFolder::ordersFolder() const
 {
     return isOpen() ? myPath + QLatin1Char('/') + QLatin1String(ORDERS_FOLDER) : QString();
@@ -85,7 +96,10 @@ bool KXLoopbackStateFolder::writeFile(const QString& path, const QByteArray& byt
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+    // Whoever made the folder, and whatever the mask of the process: the
+    // owner's only, before the file takes its place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0 ||
+        ::fsync(file.handle()) != 0) {
         file.cancelWriting();
         return false;
     }

@@ -11,7 +11,8 @@
 // (then the folder is synced), so a server killed at any moment leaves the
 // old or the new file, never a part of one. A folder made here is the
 // owner's only: it holds passwords, sessions and request keys, as a
-// server's database does.
+// server's database does. Every file written here, and the state found
+// here, is the owner's only (0600), also in a folder made by someone else.
 class KXLoopbackStateFolder
 {
 public:
@@ -25,6 +26,8 @@ public:
     QString ordersFolder() const;
 
     static bool writeFile(const QString& path, const QByteArray& bytes);
+    // Makes an existing file the owner's only.
+    static bool ownerOnly(const QString& path);
 
 private:
     QString myPath;

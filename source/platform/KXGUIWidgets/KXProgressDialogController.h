@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
@@ -8,7 +11,11 @@
 class QProgressDialog;
 class QWidget;
 
-// A modal progress dialog with a title and a number of steps.
+// A modal progress dialog with a title and a number of steps (modal to the
+// whole program when it has no parent window). It comes up once the work
+// lasts; while it waits for work of another thread, or between the short
+// steps of work on the GUI thread, the window keeps drawing and what the
+// user does waits, until the dialog is up and takes it alone.
 class KXProgressDialogController : public QObject
 {
     Q_OBJECT
@@ -19,7 +26,21 @@ public:
 
     void openProgress(const QString& title, int steps, QWidget* parent = nullptr, bool cancelable = true);
     void removeCancelAndCloseButtons();
+    // The number of steps, once it is known.
+    void setSteps(int steps);
     void setProgress(int step);
+    // Until the future is finished (true) or the user cancelled (false).
+    template <class T>
+    bool waitFor(const QFuture<T>& future)
+    {
+        QFutureWatcher<T> watcher;
+        watcher.setFuture(future);
+        return waitFor(watcher);
+    }
+    bool waitFor(QFutureWatcherBase& watcher);
+    // Between the steps of work on the GUI thread: looks at the events once
+    // a frame's time is up. False once cancelled.
+    bool keepAnswering();
     void advance();
     int progress() const { return myStep; }
     bool wasCancelled() const;
@@ -41,6 +62,9 @@ signals:
     void progressChanged(int step);
 
 private:
+    void answer();
+
     QPointer<QProgressDialog> myDialog;
     int myStep = 0;
+    QElapsedTimer mySinceAnswered;
 };

@@ -86,7 +86,7 @@ QList<KXGPXTrack> KXTrackSelectionFactory::readDevice(QIODevice* device, Refusal
         tracks = KXTrackXmlReader::read(device, &problem);
     }
     if (refusal)
-        *refusal = beyondLimit ? BeyondSizeLimit : refusalOf(problem);
+        *refusal = beyondLimit ? ContentBeyondSizeLimit : refusalOf(problem);
     return tracks;
 }
 
@@ -97,6 +97,11 @@ QString KXTrackSelectionFactory::describeForUser(Refusal refusal) const
     switch (refusal) {
     case BeyondSizeLimit:
         return text("Die Datei ist größer als %1 MB; so große GPS-Dateien werden nicht gelesen.")
+            .arg(mySizeLimit / (1024 * 1024));
+    // The file itself may be small: what it unpacks to is not.
+    case ContentBeyondSizeLimit:
+        return text("Die Datei ist gepackt und wäre entpackt größer als %1 MB; so große GPS-Dateien werden nicht "
+                    "gelesen.")
             .arg(mySizeLimit / (1024 * 1024));
     case TooManyPoints:
         return text("Die Datei enthält mehr als %1 Punkte; so große GPS-Dateien werden nicht gelesen.")
@@ -118,6 +123,8 @@ QString KXTrackSelectionFactory::describeForLog(Refusal refusal) const
     switch (refusal) {
     case NotRefused: return QStringLiteral("read");
     case BeyondSizeLimit: return QStringLiteral("larger than %1 bytes").arg(mySizeLimit);
+    case ContentBeyondSizeLimit:
+        return QStringLiteral("a compressed document larger than %1 bytes when inflated").arg(mySizeLimit);
     case TooManyPoints: return QStringLiteral("more than %1 points").arg(KXTrackXmlReader::MAX_POINTS);
     case TooManyTracks: return QStringLiteral("more than %1 tracks").arg(KXTrackXmlReader::MAX_TRACKS);
     case TooManyAttributes:

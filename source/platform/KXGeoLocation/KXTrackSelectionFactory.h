@@ -22,8 +22,17 @@ public:
     // it is parsed: a day's recording at a point a second is about 15 MB.
     static constexpr qint64 theDefaultSizeLimit = qint64(64) * 1024 * 1024;
 
-    // Why a file gave no tracks.
-    enum Refusal { NotRefused, BeyondSizeLimit, TooManyPoints, TooManyTracks, TooManyAttributes, NotReadable };
+    // Why a file gave no tracks. ContentBeyondSizeLimit: a compressed
+    // file (KMZ) of any size whose document inflates beyond the limit.
+    enum Refusal {
+        NotRefused,
+        BeyondSizeLimit,
+        TooManyPoints,
+        TooManyTracks,
+        TooManyAttributes,
+        NotReadable,
+        ContentBeyondSizeLimit
+    };
 
     // The file kinds, as file-name patterns ("*.gpx", ...).
     QStringList fileKinds() const;

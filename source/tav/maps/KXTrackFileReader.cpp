@@ -28,6 +28,8 @@ KXGPXConfiguredTrackList KXTrackFileReader::read(const QString& path)
         return KXGPXConfiguredTrackList();
     }
     const Reading read = reading.result();
+    // The reading is over: its window goes before anything is said about it.
+    wait.finish();
     if (read.tracks.isEmpty()) {
         KXRequestDiskAccess::instance()->readGPXFileFailed(path, factory->describeForUser(read.refusal));
         return KXGPXConfiguredTrackList();

@@ -3,6 +3,7 @@
 #include "KXAPMShippingGroupManager.h"
 #include "KXArticle.h"
 #include "KXArticleClassPropertyManager.h"
+#include "KXCartFileContent.h"
 #include "KXCartFileGroups.h"
 #include "KXCartFileNames.h"
 #include "KXCartPositionCheck.h"
@@ -19,9 +20,7 @@
 #include "KXProgressDialogController.h"
 #include "KXVersionConfig.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QXmlStreamReader>
 
 namespace names = KXCartFileNames;
 
@@ -30,34 +29,47 @@ namespace {
 const int SAFE_CHILD_LOCATION = 3;
 }
 
+KXCartFileReader::KXCartFileReader(const KXCartFileContent& content, KXProgressDialogController* progress)
+    : myContent(content), myProgress(progress), myRoot(content.root())
+{
+}
+
 KXCartFileReader::Result KXCartFileReader::read()
 {
     const QString version = myRoot.attribute(names::version());
     const KXProgramVersion programVersion = KXProgramVersion::decode(myRoot.attribute(names::programVersion()));
-    const int count = myRoot.attribute(names::count()).toInt();
-    KXProgressDialogController progress;
-    progress.openProgress(QCoreApplication::translate("KXOrderSaver", "Warenkorb wiederherstellen"), count, nullptr, false);
-    progress.removeCancelAndCloseButtons();
+    myProgress->setSteps(myRoot.attribute(names::count()).toInt());
     KXOrderGroup* cart = KXOrderGroup::instance();
     const bool wasBlocked = cart->blockSignals(true);
     Result result = Ignored;
     myLeftOut.clear();
+    myCancelled = false;
     if (version == names::version20() && !(KXVersionConfig::currentVersion() < programVersion)) {
         cart->removeAll();
+        int unread = 0;
         for (QDomElement element = myRoot.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
             // A group's declaration is no position (read after them).
             if (KXCartFileGroups::isGroupElement(element))
                 continue;
+            myCancelled = myCancelled || !myProgress->keepAnswering();
+            if (myCancelled) {
+                ++unread;
+                continue;
+            }
             // A position whose article is unknown does not advance.
             if (readPosition(element))
-                progress.advance();
+                myProgress->advance();
         }
+        if (unread > 0)
+            myLeftOut.append({KXCartPositionCheck::positionsNotRead(unread), KXCartPositionCheck::restoreCancelled()});
+        // The orders take their positions in once, as each change would have
+        // had them do.
+        cart->internalUpdate();
         KXCartFileGroups::read(myRoot);
         relinkBundledProjects();
         result = myLeftOut.isEmpty() ? Complete : Incomplete;
     }
     cart->blockSignals(wasBlocked);
-    progress.closeProgress();
     return result;
 }
 
@@ -87,7 +99,9 @@ QString KXCartFileReader::readFoto(const KXArticle& article, const QDomElement& 
     KXFoto photo(element.attribute(names::path()));
     if (KXFotoSafeContainer* container = KXFotoModeController::instance()->currentSafeContainer())
         photo = container->safeChild(photo, SAFE_CHILD_LOCATION);
-    const QString photoProblem = KXCartPositionCheck::photoProblem(photo.path());
+    // Looked at beside the window when the file was read.
+    const QString photoProblem = myContent.photoChecked(photo.path()) ? myContent.photoProblem(photo.path())
+                                                                      : KXCartPositionCheck::photoProblem(photo.path());
     if (!photoProblem.isEmpty())
         return photoProblem;
     auto* item = new KXItemFoto(photo);
@@ -97,10 +111,13 @@ QString KXCartFileReader::readFoto(const KXArticle& article, const QDomElement& 
         return KXCartPositionCheck::refusedByCart();
     }
     item->setParent(position);
+    // Its order takes it in once at the end, not at each value.
+    const bool wasBlocked = position->blockSignals(true);
     position->setEnableOptimization(element.attribute(names::optimize()) == QLatin1String("true"));
     position->setCropping(KXCropType(element.attribute(names::cropType())));
     readClassProperties(element, article);
     readIdAndTime(position, element);
+    position->blockSignals(wasBlocked);
     return QString();
 }
 
@@ -135,7 +152,9 @@ QString KXCartFileReader::readPrintFun(const KXArticle& article, const QDomEleme
         return KXCartPositionCheck::refusedByCart();
     }
     item->setParent(position);
+    const bool wasBlocked = position->blockSignals(true);
     readIdAndTime(position, element);
+    position->blockSignals(wasBlocked);
     return QString();
 }
 
@@ -188,21 +207,4 @@ void KXCartFileReader::relinkBundledProjects() const
         ownItem->setBundledProjectIdentifier(partnerItem->model()->projectIdentifier(), partnerItem->model());
         partnerItem->setBundledProjectIdentifier(ownItem->model()->projectIdentifier(), ownItem->model());
     }
-}
-
-QSet<QString> KXCartFileReader::namedFiles(const QByteArray& cartFile)
-{
-    QSet<QString> files;
-    // Read as a stream: a file cut short still names what it holds up to the cut.
-    QXmlStreamReader reader(cartFile);
-    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::Invalid) {
-        if (!reader.isStartElement())
-            continue;
-        for (const QString& name : {names::path(), names::saveFile(), names::iconFile()}) {
-            const QString file = reader.attributes().value(name).toString();
-            if (!file.isEmpty())
-                files.insert(QFileInfo(file).absoluteFilePath());
-        }
-    }
-    return files;
 }

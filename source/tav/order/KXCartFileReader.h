@@ -8,7 +8,9 @@
 #include <QString>
 
 class KXArticle;
+class KXCartFileContent;
 class KXOrderItem;
+class KXProgressDialogController;
 
 // Reads the positions of a cart file's root element into the cart: photo
 // prints ("foto") with their photo, crop type, optimisation and the paper
@@ -23,6 +25,14 @@ class KXOrderItem;
 // also for a position without an amount, orders nothing), its photo or
 // project file there and readable. A position that fails is left out and
 // named with the reason.
+//
+// The file was read, checked and parsed beside the window, and the prints'
+// photos looked at there (KXCartFileContent); the positions enter the cart
+// here, one by one, while the window keeps answering and the progress
+// offers to give the restore up: what was read until then stays, the rest
+// is left out. Time and work are linear in the positions: a position is
+// set up without announcing each of its values to its order, which takes
+// the positions in once at the end.
 class KXCartFileReader
 {
 public:
@@ -41,14 +51,14 @@ public:
         QString reason;
     };
 
-    explicit KXCartFileReader(const QDomElement& root) : myRoot(root) {}
+    // The content outlives the reader; the progress is open, with the
+    // position count as its steps.
+    KXCartFileReader(const KXCartFileContent& content, KXProgressDialogController* progress);
     Result read();
+    // Whether the user gave the restore up (the rest is in leftOut()).
+    bool wasCancelled() const { return myCancelled; }
     // The positions left out by read(), in the file's order.
     QList<LeftOut> leftOut() const { return myLeftOut; }
-    // Every file the positions name (photos, projects, previews), read or
-    // not; of a file cut short, those named before the cut.
-    static QSet<QString> namedFiles(const QByteArray& cartFile);
-
 private:
     // False for a position whose article is unknown.
     bool readPosition(const QDomElement& element);
@@ -58,7 +68,10 @@ private:
     static void readIdAndTime(KXOrderItem* position, const QDomElement& element);
     void relinkBundledProjects() const;
 
+    const KXCartFileContent& myContent;
+    KXProgressDialogController* myProgress;
     QDomElement myRoot;
+    bool myCancelled = false;
     // Own project id -> the bundled partner's project id.
     QMap<QString, QString> myBundles;
     QList<LeftOut> myLeftOut;

@@ -122,3 +122,14 @@ QString KXCartPositionCheck::refusedByCart()
 {
     return tr("der Warenkorb nimmt die Position nicht an");
 }
+
+QString KXCartPositionCheck::positionsNotRead(int count)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    return count == 1 ? tr("1 weitere Position") : tr("%1 weitere Positionen").arg(german.toString(count));
+}
+
+QString KXCartPositionCheck::restoreCancelled()
+{
+    return tr("das Wiederherstellen wurde abgebrochen");
+}

@@ -35,6 +35,9 @@ public:
     static QString projectReadingCancelled(const QFileInfo& file);
     static QString projectOfOtherProduct(const QFileInfo& file);
     static QString refusedByCart();
+    // The positions a restore given up did not read, and why.
+    static QString positionsNotRead(int count);
+    static QString restoreCancelled();
 
 private:
     QDomElement myElement;

@@ -4,6 +4,8 @@
 #include "KXArticle.h"
 #include "KXArticleClassEnum.h"
 #include "KXArticleClassPropertyManager.h"
+#include "KXCartFileCheck.h"
+#include "KXCartFileContent.h"
 #include "KXCartFileGroups.h"
 #include "KXCartFileNames.h"
 #include "KXCartFileReader.h"
@@ -15,6 +17,8 @@
 #include "KXModel.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
+#include "KXOwnThreadPool.h"
+#include "KXProgressDialogController.h"
 #include "KXRequestCommon.h"
 #include "KXVersionConfig.h"
 #include "KXXMLBuilder.h"
@@ -26,6 +30,9 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QtConcurrent>
+
+#include <memory>
 
 namespace names = KXCartFileNames;
 
@@ -213,9 +220,8 @@ QString KXOrderSaver::unreadFile() const
     return myUnreadFile;
 }
 
-void KXOrderSaver::markUnread(const QByteArray& bytes)
+void KXOrderSaver::markUnread(const QSet<QString>& named)
 {
-    const QSet<QString> named = KXCartFileReader::namedFiles(bytes);
     myCopies.reserve(named);
     QMutexLocker locker(&myFileMutex);
     myUnreadPending = true;
@@ -229,33 +235,66 @@ QString KXOrderSaver::setAsideNow()
     return setAsideUnreadFile() ? myUnreadFile : cartFile();
 }
 
+namespace {
+// One thread of its own, so that the reading never queues behind
+// background work on the shared pool.
+QThreadPool& cartReaders()
+{
+    static KXOwnThreadPool pool(1);
+    return pool;
+}
+
+// The file read, checked, parsed and its prints' photos looked at beside
+// the window, which keeps answering; the progress offers to give it up.
+KXCartFileContent readAside(const QString& path, KXProgressDialogController* progress)
+{
+    const auto stop = std::make_shared<std::atomic<bool>>(false);
+    const QFuture<KXCartFileContent> reading =
+        QtConcurrent::run(&cartReaders(), [path, stop] { return KXCartFileContent::read(path, stop.get()); });
+    if (progress->waitFor(reading))
+        return reading.result();
+    // Given up: the reading ends on its own soon after, unseen.
+    stop->store(true);
+    return KXCartFileContent::cancelledReading();
+}
+}
+
 void KXOrderSaver::restoreRecentOrder()
 {
     watchCart();
-    QFile file(cartFile());
-    if (!file.exists())
+    if (!QFile::exists(cartFile()))
         return;
-    // Our own local file, read whole on the GUI thread at start (or when a
-    // cart file is opened) as the parser would read it; its bytes are kept to
-    // be set aside unchanged when it cannot be taken whole. It has no size
-    // bound of its own yet.
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
-    QDomDocument document;
-    if (!document.setContent(bytes) || document.documentElement().isNull()) {
-        qWarning().noquote() << QStringLiteral("Could not open shopcart file: %1").arg(QFileInfo(file).absoluteFilePath());
-        // Set aside at once, so that the user can be told where it lies.
-        markUnread(bytes);
-        KXRequestCommon::instance()->warnCartFileUnreadable(setAsideNow());
+    // The file is read at every start: one that cannot be taken whole is
+    // set aside unchanged at once, so that the next start is clean, and the
+    // user is told where it lies.
+    KXProgressDialogController progress;
+    progress.openProgress(tr("Warenkorb wiederherstellen"), 0);
+    const KXCartFileContent content = readAside(cartFile(), &progress);
+    if (content.root().isNull()) {
+        progress.closeProgress();
+        if (!content.exists())
+            return;
+        markUnread(content.filesToKeep());
+        const QString keptFile = setAsideNow();
+        if (content.isCancelled()) {
+            qWarning().noquote() << "cart file reading cancelled:" << QFileInfo(cartFile()).absoluteFilePath();
+            myRestoreFailed = true;
+            KXRequestCommon::instance()->showRestoreCartFailedWarning(
+                {tr("Alle Positionen: das Wiederherstellen wurde abgebrochen")}, keptFile);
+            return;
+        }
+        qWarning().noquote() << QStringLiteral("Could not open shopcart file: %1").arg(QFileInfo(cartFile()).absoluteFilePath())
+                             << KXCartFileCheck::describe(content.verdict());
+        KXRequestCommon::instance()->warnCartFileUnreadable(keptFile, KXCartFileCheck::describeForUser(content.verdict()));
         return;
     }
-    const QDomElement root = document.documentElement();
     KXApplicationController::instance()->loadStuff();
-    KXCartFileReader reader(root);
+    KXCartFileReader reader(content, &progress);
     const KXCartFileReader::Result result = reader.read();
+    progress.closeProgress();
     myCartHadPositions = !KXOrderGroup::instance()->isEmpty();
     if (result != KXCartFileReader::Complete)
-        markUnread(bytes);
+        markUnread(content.filesToKeep());
     if (result == KXCartFileReader::Incomplete) {
         myRestoreFailed = true;
         const QString keptFile = setAsideNow();

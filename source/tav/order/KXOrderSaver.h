@@ -25,10 +25,13 @@ class KXOrderItem;
 // saved positions (transmitted groups are not saved) has none. A file that
 // was not read completely is never overwritten nor deleted: it is moved to
 // "shopcart.vbk.unread-yyyyMMddhhmmss", and the files it names stay when
-// the cart's files are removed. One that cannot be read at all, or whose
-// positions were partly left out, is moved at once on reading, and the user
-// is told where it lies (with the positions left out and why); one of
-// another version or a newer program before the first write or removal.
+// the cart's files are removed. One that cannot be read at all (beyond the
+// bounds of KXCartFileCheck, damaged), whose positions were partly left
+// out or whose restore the user gave up, is moved at once on reading, and
+// the user is told why and where it lies; one of another version or a
+// newer program before the first write or removal. The file is read and
+// parsed beside the window (KXCartFileContent), its positions taken in
+// with the progress "Warenkorb wiederherstellen" and its "Abbrechen".
 class KXOrderSaver : public QObject, public KXSingleton<KXOrderSaver>
 {
     Q_OBJECT
@@ -84,9 +87,9 @@ private:
     // Follows the cart object (tests make new ones).
     void watchCart();
     void cartContentChanged();
-    // The file's bytes were not read completely: it is set aside before the
-    // next write, and the files it names are kept.
-    void markUnread(const QByteArray& bytes);
+    // The file was not read completely: it is set aside before the next
+    // write, and the files it may name are kept.
+    void markUnread(const QSet<QString>& named);
     // Under myFileMutex: false while an unread file could not be moved.
     bool setAsideUnreadFile();
     // Sets an unread file aside now; where its bytes lie afterwards.

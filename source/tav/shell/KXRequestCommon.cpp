@@ -92,10 +92,11 @@ void KXRequestCommon::showRestoreCartFailedWarning(const QStringList& leftOut, c
             QString(), nullptr, QStringLiteral("RestoreCartFailed"));
 }
 
-void KXRequestCommon::warnCartFileUnreadable(const QString& keptFile)
+void KXRequestCommon::warnCartFileUnreadable(const QString& keptFile, const QString& reason)
 {
     warning(attentionString(),
-            tr("Die Warenkorbdatei konnte nicht gelesen werden, der Warenkorb ist leer.") + QStringLiteral("\n\n")
+            tr("Die Warenkorbdatei konnte nicht gelesen werden, der Warenkorb ist leer.")
+                + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) + QStringLiteral("\n\n")
                 + tr("Die ursprüngliche Warenkorbdatei ist unverändert unter „%1“ aufbewahrt.")
                       .arg(QDir::toNativeSeparators(keptFile)),
             QString(), nullptr, QStringLiteral("CartFileUnreadable"));

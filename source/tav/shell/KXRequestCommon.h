@@ -25,7 +25,8 @@ public:
     // at most MAX_LISTED_FOTOS by name, and where the file lies unchanged.
     void showRestoreCartFailedWarning(const QStringList& leftOut, const QString& keptFile);
     // The cart file could not be read at all: it lies unchanged at keptFile.
-    void warnCartFileUnreadable(const QString& keptFile);
+    // The reason, when known, says what is wrong with the file.
+    void warnCartFileUnreadable(const QString& keptFile, const QString& reason = QString());
     bool askRemoveImagesFromOrderOK();
     bool askRemoveSomeImagesFromOrderOK(const QString& names);
     bool askRemoveFromOrderOK();

@@ -358,8 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         writeFilled(path, theLine, KXTrackSelectionFactory::theDefaultSizeLimit);
                                     },
                                     "Die Datei ist größer als 64 MB"},
+                      // The archive itself is small: its content is what is too large.
                       OversizedCase{"KmzBomb", [](const QString& path) { writeKmzBomb(path, qint64(512) << 20); },
-                                    "Die Datei ist größer als 64 MB"},
+                                    "Die Datei ist gepackt und wäre entpackt größer als 64 MB"},
                       OversizedCase{"ValidGpxOfMorePointsThanTheBound", writeGpxBeyondThePointBound,
                                     "Die Datei enthält mehr als 500.000 Punkte"},
                       OversizedCase{"GpxOfAHundredThousandAttributes", writeGpxOfManyAttributes,

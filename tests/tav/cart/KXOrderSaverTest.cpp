@@ -16,13 +16,17 @@
 #include "KXSequenceGenerator.h"
 #include "KXVersionConfig.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sys/stat.h>
@@ -625,4 +629,54 @@ TEST_F(CartFile, APhotoCopyIsNeverWrittenOverAFileTheSetAsideCartFileNames)
     EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("%1_2_new.jpg").arg(nextId));
     EXPECT_EQ(QImage(copy).pixelColor(1, 1), QColor(Qt::blue));
     EXPECT_EQ(readBytes(named), namedBytes);
+}
+
+// A restore of many positions shows its progress, which offers to give it
+// up: what was read until then stays in the cart and the file follows it,
+// the original is set aside unchanged, and the message says that the rest
+// was left out because the restore was given up.
+TEST_F(CartFile, ARestoreGivenUpKeepsWhatWasReadAndSetsTheFileAside)
+{
+    const int positions = 30000;
+    const QString good = photo(QStringLiteral("good.jpg"), Qt::green);
+    QString text = QStringLiteral("<shopcart version=\"2.0\" count=\"%1\">").arg(positions);
+    for (int i = 0; i < positions; ++i)
+        text += QStringLiteral("<foto path=\"%1\" count=\"1\" articleid=\"5001\" orderitemid=\"%2\"/>").arg(good).arg(i + 1);
+    text += QStringLiteral("</shopcart>");
+    const QByteArray original = text.toUtf8();
+    writeBytes(KXOrderSaver::cartFile(), original);
+    QString title;
+    int shownAt = -1;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(widget);
+            if (dialog && dialog->isVisible() && dialog->findChild<QPushButton*>()) {
+                looking.stop();
+                title = dialog->windowTitle();
+                shownAt = dialog->value();
+                dialog->findChild<QPushButton*>()->click();
+                return;
+            }
+        }
+    });
+    looking.start(20);
+
+    saver()->restoreRecentOrder();
+    EXPECT_EQ(title, QStringLiteral("Warenkorb wiederherstellen"));
+    const int kept = KXOrderGroup::instance()->allActiveOrderItems().size();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, positions);
+    EXPECT_GE(kept, shownAt);
+    EXPECT_TRUE(saver()->restoreFailed());
+    const QList<KXPrompt> prompts = KXRequest::recordedPrompts();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts.first().text.contains(
+        QStringLiteral("weitere Positionen: das Wiederherstellen wurde abgebrochen")))
+        << prompts.first().text.toStdString();
+    EXPECT_EQ(readBytes(saver()->unreadFile()), original);
+    // The next start finds what was kept, and says nothing.
+    restart();
+    EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), kept);
+    EXPECT_EQ(KXRequest::recordedPrompts().size(), 1);
 }

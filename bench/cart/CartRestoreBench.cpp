@@ -1,0 +1,174 @@
+// Restoring the cart at start (KXOrderSaver::restoreRecentOrder): cart
+// files of photo prints at a number of positions and at ten times that
+// number, read, checked and put into the cart as the program's start does,
+// with a 5 ms heartbeat on the GUI thread. Floor in the same run: reading
+// the same file and one pass of a bare XML reader over its elements. The
+// figure is the growth: the time per floor at ten times the positions over
+// the time per floor at the smaller number (1 linear, 10 quadratic); and
+// the longest the window did not answer.
+//
+//   cart_restore_bench [--repetitions <n>] [--check]
+//
+// --check is the short mode of ./test.sh: smaller carts, three runs; it
+// exits with 1 when the median growth exceeds 3 (three times the goal of
+// 1) or the longest block exceeds 300 ms (three times the goal of 100 ms).
+
+#include "BenchClock.h"
+#include "BenchOptions.h"
+#include "Heartbeat.h"
+#include "ResidentMemory.h"
+#include "Samples.h"
+
+#include "KXOrderGroup.h"
+#include "KXOrderSaver.h"
+#include "KXRequest.h"
+#include "KXVersionConfig.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+namespace {
+const double GROWTH_GOAL = 1.0;
+const double BLOCK_GOAL_MS = 100;
+const int SCALE = 10;
+const int PHOTOS = 16;
+
+// A few photos the prints share, as a cart of many prints of few photos.
+QStringList writePhotos(const QDir& folder)
+{
+    QStringList paths;
+    for (int i = 0; i < PHOTOS; ++i) {
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 360 / PHOTOS, 200, 220));
+        paths << folder.filePath(QStringLiteral("foto-%1.jpg").arg(i));
+        image.save(paths.last(), "JPG");
+    }
+    return paths;
+}
+
+QByteArray cartFile(int positions, const QStringList& photos)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<shopcart version=\"2.0\" programversion=\"" +
+                      KXVersionConfig::currentVersion().prettyPrinted().toUtf8() + "\" count=\"" +
+                      QByteArray::number(positions) + "\" papertype-standardfotos=\"glossy\">\n";
+    for (int i = 0; i < positions; ++i) {
+        text += "  <foto path=\"" + photos.at(i % photos.size()).toUtf8() +
+                "\" croptype=\"crop\" optimize=\"true\" count=\"1\" orderitemid=\"" + QByteArray::number(i + 1) +
+                "\" datetimeadded=\"2026-12-01T10:00:00\" bundledProjectId=\"\" articleid=\"5001\"/>\n";
+    }
+    return text + "</shopcart>\n";
+}
+
+// The least work over the file: reading it and walking its elements.
+volatile int theElementsSeen = 0;
+
+double floorMs(const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(file.readAll());
+    int elements = 0;
+    while (!reader.atEnd())
+        elements += reader.readNext() == QXmlStreamReader::StartElement;
+    theElementsSeen = elements;
+    return msSince(clock);
+}
+
+struct Restore
+{
+    double ms = 0;
+    double longestBlockMs = 0;
+    int positions = 0;
+};
+
+Restore restore(Heartbeat& heartbeat)
+{
+    KXOrderSaver::deleteInstance();
+    KXOrderGroup::deleteInstance();
+    Restore result;
+    QElapsedTimer clock;
+    heartbeat.start();
+    clock.start();
+    KXOrderSaver::instance()->restoreRecentOrder();
+    result.ms = msSince(clock);
+    heartbeat.stop();
+    result.longestBlockMs = heartbeat.longestMs();
+    result.positions = KXOrderGroup::instance()->allActiveOrderItems().size();
+    return result;
+}
+
+void writeCart(const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(KXOrderSaver::cartFile()).absolutePath());
+    QFile file(KXOrderSaver::cartFile());
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+}
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    qputenv("TAV_DATA_HOME", data.path().toUtf8());
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    BenchOptions options(&parser);
+    options.addRepetitions();
+    options.addCheck(QStringLiteral("Short run; fails beyond three times a goal."));
+    parser.process(application);
+    // Nobody answers: a message would be given its default.
+    KXRequest::setNonInteractive(true);
+
+    const int smallPositions = options.checking() ? 300 : 1000;
+    QTemporaryDir photoFolder;
+    const QStringList photos = writePhotos(QDir(photoFolder.path()));
+    const QByteArray small = cartFile(smallPositions, photos);
+    const QByteArray large = cartFile(smallPositions * SCALE, photos);
+
+    QTextStream out(stdout);
+    out << "cart_restore_bench, load " << loadAverage() << ", " << options.repetitions() << " runs\n";
+    Samples smallMs, largeMs, smallFloor, largeFloor, growth, block, peak;
+    Heartbeat heartbeat;
+    bool complete = true;
+    for (int run = 0; run < options.repetitions(); ++run) {
+        writeCart(small);
+        const double floorOfSmall = floorMs(KXOrderSaver::cartFile());
+        const Restore ofSmall = restore(heartbeat);
+        writeCart(large);
+        const double floorOfLarge = floorMs(KXOrderSaver::cartFile());
+        ResidentMemory::resetPeak();
+        const Restore ofLarge = restore(heartbeat);
+        peak.add(ResidentMemory::peakMB());
+        complete = complete && ofSmall.positions == smallPositions && ofLarge.positions == smallPositions * SCALE;
+        smallMs.add(ofSmall.ms);
+        largeMs.add(ofLarge.ms);
+        smallFloor.add(floorOfSmall);
+        largeFloor.add(floorOfLarge);
+        growth.add((ofLarge.ms / floorOfLarge) / (ofSmall.ms / floorOfSmall));
+        block.add(qMax(ofSmall.longestBlockMs, ofLarge.longestBlockMs));
+        KXOrderSaver::instance()->removeAll();
+    }
+    const bool grewBeyond = growth.median() > 3 * GROWTH_GOAL;
+    const bool blockedBeyond = block.median() > 3 * BLOCK_GOAL_MS;
+    out << "  " << smallPositions << " positions (" << small.size() / 1024 << " kB): " << smallMs.summary(1)
+        << " ms (floor " << smallFloor.summary(2) << ")\n"
+        << "  " << smallPositions * SCALE << " positions (" << large.size() / 1024 << " kB): " << largeMs.summary(1)
+        << " ms (floor " << largeFloor.summary(2) << "), resident peak " << peak.summary(0) << " MB\n"
+        << "  growth (goal " << GROWTH_GOAL << "): " << growth.summary(2) << (grewBeyond ? "  BEYOND THREE TIMES THE GOAL" : "")
+        << "\n  longest block of the window (goal " << BLOCK_GOAL_MS << " ms): " << block.summary(1) << " ms"
+        << (blockedBeyond ? "  BEYOND THREE TIMES THE GOAL" : "") << "\n";
+    if (!complete)
+        out << "  NOT EVERY POSITION CAME BACK\n";
+    out.flush();
+    return options.checking() && (grewBeyond || blockedBeyond || !complete) ? 1 : 0;
+}
