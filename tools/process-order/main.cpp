@@ -19,6 +19,7 @@
 #include "KXCDBurner.h"
 #include "KXCustomer.h"
 #include "KXCustomerFieldType.h"
+#include "KXDataFolderLock.h"
 #include "KXImageDiskHandling.h"
 #include "KXNetworkingError.h"
 #include "KXOrderGroup.h"
@@ -116,7 +117,8 @@ int main(int argc, char** argv)
                "processing screen, with a prepared customer.\n"
                "  --iso <image>  a store order instead, written as the ISO image at that path\n"
                "  --quit         ends once the run has ended (else the window stays open)\n"
-               "Exit code 0 for a successful run, 1 for a failed one, 2 on wrong arguments.\n";
+               "Exit code 0 for a successful run, 1 for a failed one, 2 on wrong arguments,\n"
+               "3 when another program (tav, produce, process-order) uses the data folder.\n";
         return 0;
     }
     const bool quitWhenDone = arguments.removeAll(QStringLiteral("--quit")) > 0;
@@ -138,6 +140,15 @@ int main(int argc, char** argv)
     qputenv("TAV_DATA_HOME", dataFolder.absolutePath().toLocal8Bit());
     qputenv("TAV_PROMPTS", "defaults");
     QApplication application(argc, argv);
+    // Held until the program ends: two runs on one cart would order twice.
+    KXDataFolderLock dataFolderLock(dataFolder.absolutePath());
+    if (!dataFolderLock.tryLock()) {
+        QTextStream(stderr) << "process-order: the data folder " << dataFolder.absolutePath() << " is in use by "
+                            << (dataFolderLock.holder().isEmpty() ? QStringLiteral("another program")
+                                                                  : dataFolderLock.holder())
+                            << "; nothing was sent\n";
+        return 3;
+    }
 
     KXOrderSaver* saver = KXOrderSaver::instance();
     saver->restoreRecentOrder();
