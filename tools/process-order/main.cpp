@@ -200,6 +200,14 @@ int main(int argc, char** argv)
         QObject::connect(screen->thread(), &KXProcessOrderThread::endTask, screen->thread(),
                          [keptProduction] { keepProduction(keptProduction); }, Qt::DirectConnection);
 
+    // What the run tells the user, who is not there to read it: on
+    // standard error, in the worker's thread as it tells it.
+    for (auto signal : {&KXProcessOrderThread::failure, &KXProcessOrderThread::message}) {
+        QObject::connect(screen->thread(), signal, screen->thread(),
+                         [](const QString& text) { QTextStream(stderr) << "process-order: " << text << "\n"; },
+                         Qt::DirectConnection);
+    }
+
     QTextStream out(stdout);
     out << "processing " << groups.size() << " shipping groups\n";
     out.flush();
@@ -209,6 +217,9 @@ int main(int argc, char** argv)
         out << "run: " << (succeeded ? "success" : "failure") << "\n";
         for (const KXShippingGroupId& group : groups)
             out << "group " << group.value() << ": " << (cart->isTransmitted(group) ? "transmitted" : "open") << "\n";
+        const QString kept = screen->thread()->keptInCartReason();
+        if (!kept.isEmpty())
+            out << "kept in the cart: " << QString(kept).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
         out.flush();
         if (quitWhenDone)
             QTimer::singleShot(0, &application, &QApplication::quit);
