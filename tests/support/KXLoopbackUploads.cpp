@@ -25,6 +25,29 @@ QByteArray sha256Of(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
+
+// What each "orderposition" of the declaration orders, and of which file
+// each of its parts is how many copies (with the part's text, which names
+// a print's photo).
+QJsonArray positionsOf(const QDomElement& request)
+{
+    QJsonArray positions;
+    for (QDomElement position = request.firstChildElement(QStringLiteral("orderposition")); !position.isNull();
+         position = position.nextSiblingElement(QStringLiteral("orderposition"))) {
+        QJsonArray parts;
+        const QDomElement partList = position.firstChildElement(QStringLiteral("parts"));
+        for (QDomElement part = partList.firstChildElement(QStringLiteral("part")); !part.isNull();
+             part = part.nextSiblingElement(QStringLiteral("part"))) {
+            parts.append(QJsonObject{{QStringLiteral("file"), QFileInfo(part.attribute(QStringLiteral("filename"))).fileName()},
+                                     {QStringLiteral("quantity"), part.attribute(QStringLiteral("quantity")).toInt()},
+                                     {QStringLiteral("text"), part.attribute(QStringLiteral("text"))}});
+        }
+        positions.append(QJsonObject{{QStringLiteral("article"), position.attribute(QStringLiteral("artid")).toInt()},
+                                     {QStringLiteral("quantity"), position.attribute(QStringLiteral("quantity")).toInt()},
+                                     {QStringLiteral("parts"), parts}});
+    }
+    return positions;
+}
 }
 
 QString KXLoopbackUploads::keptPath(const QString& orderId, const Order& order, const QString& name) const
@@ -47,6 +70,7 @@ void KXLoopbackUploads::declare(const QString& orderId, const QDomElement& reque
     order.declared = declared;
     order.group = request.firstChildElement(QStringLiteral("group")).attribute(QStringLiteral("id")).toInt();
     order.formBased = request.attribute(QStringLiteral("form_based_payment")) == QLatin1String("1");
+    order.positions = positionsOf(request);
     if (myOrders.contains(orderId))
         myUntidyOrders.insert(orderId);
     myOrders.insert(orderId, order);
@@ -151,7 +175,8 @@ QJsonObject KXLoopbackUploads::listing() const
                                   {QStringLiteral("state"), order->finished ? QStringLiteral("finished") : QStringLiteral("declared")},
                                   {QStringLiteral("request_key"), order->declared.requestKey},
                                   {QStringLiteral("group"), order->group},
-                                  {QStringLiteral("files"), files}});
+                                  {QStringLiteral("files"), files},
+                                  {QStringLiteral("positions"), order->positions}});
     }
     return {{QStringLiteral("orders"), orders}};
 }
@@ -174,7 +199,8 @@ QJsonObject KXLoopbackUploads::state() const
                                                {QStringLiteral("form_based"), order->formBased},
                                                {QStringLiteral("finished"), order->finished},
                                                {QStringLiteral("declared_files"), declared},
-                                               {QStringLiteral("arrived_files"), arrived}});
+                                               {QStringLiteral("arrived_files"), arrived},
+                                               {QStringLiteral("positions"), order->positions}});
     }
     return orders;
 }
@@ -192,6 +218,7 @@ QStringList KXLoopbackUploads::restore(const QJsonObject& state)
         order.group = object.value(QStringLiteral("group")).toInt();
         order.formBased = object.value(QStringLiteral("form_based")).toBool();
         order.finished = object.value(QStringLiteral("finished")).toBool();
+        order.positions = object.value(QStringLiteral("positions")).toArray();
         const QJsonObject declared = object.value(QStringLiteral("declared_files")).toObject();
         for (auto file = declared.begin(); file != declared.end(); ++file)
             order.declaredSizes.insert(file.key(), qint64(file.value().toDouble()));

@@ -3,6 +3,7 @@
 #include "KXLoopbackAnswer.h"
 #include "KXTestHttpServer.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QSet>
@@ -52,9 +53,11 @@ public:
     bool isFinished(const QString& orderId) const { return myOrders.value(orderId).finished; }
     // The orders as GET /orders lists them:
     // {"orders": [{"id", "family_id", "state": "declared"|"finished",
-    //  "request_key", "group", "files": [{"name", "size", "sha256", "path"}]}]}
+    //  "request_key", "group", "files": [{"name", "size", "sha256", "path"}],
+    //  "positions": [{"article", "quantity", "parts": [{"file", "quantity", "text"}]}]}]}
     // with the files that arrived ("path": the kept copy, empty without a
-    // file folder).
+    // file folder) and the positions of the declaration the order holds
+    // (a part's file by its base name, its text as declared).
     QJsonObject listing() const;
 
     QJsonObject state() const;
@@ -79,6 +82,7 @@ private:
         QMap<QString, File> arrived;
         bool formBased = false;
         bool finished = false;
+        QJsonArray positions;
     };
     // Where the order's file is kept.
     QString keptPath(const QString& orderId, const Order& order, const QString& name) const;

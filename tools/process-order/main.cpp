@@ -19,6 +19,7 @@
 #include "KXCDBurner.h"
 #include "KXCustomer.h"
 #include "KXCustomerFieldType.h"
+#include "KXDataFolderLock.h"
 #include "KXImageDiskHandling.h"
 #include "KXNetworkingError.h"
 #include "KXOrderGroup.h"
@@ -117,7 +118,8 @@ int main(int argc, char** argv)
                "processing screen, with a prepared customer.\n"
                "  --iso <image>  a store order instead, written as the ISO image at that path\n"
                "  --quit         ends once the run has ended (else the window stays open)\n"
-               "Exit code 0 for a successful run, 1 for a failed one, 2 on wrong arguments.\n";
+               "Exit code 0 for a successful run, 1 for a failed one, 2 on wrong arguments,\n"
+               "3 when another program (tav, produce, process-order) uses the data folder.\n";
         return 0;
     }
     const bool quitWhenDone = arguments.removeAll(QStringLiteral("--quit")) > 0;
@@ -140,6 +142,15 @@ int main(int argc, char** argv)
     qputenv("TAV_PROMPTS", "defaults");
     KXWebEngineSandbox::switchOffForRoot();
     QApplication application(argc, argv);
+    // Held until the program ends: two runs on one cart would order twice.
+    KXDataFolderLock dataFolderLock(dataFolder.absolutePath());
+    if (!dataFolderLock.tryLock()) {
+        QTextStream(stderr) << "process-order: the data folder " << dataFolder.absolutePath() << " is in use by "
+                            << (dataFolderLock.holder().isEmpty() ? QStringLiteral("another program")
+                                                                  : dataFolderLock.holder())
+                            << "; nothing was sent\n";
+        return 3;
+    }
 
     KXOrderSaver* saver = KXOrderSaver::instance();
     saver->restoreRecentOrder();
@@ -191,6 +202,14 @@ int main(int argc, char** argv)
         QObject::connect(screen->thread(), &KXProcessOrderThread::endTask, screen->thread(),
                          [keptProduction] { keepProduction(keptProduction); }, Qt::DirectConnection);
 
+    // What the run tells the user, who is not there to read it: on
+    // standard error, in the worker's thread as it tells it.
+    for (auto signal : {&KXProcessOrderThread::failure, &KXProcessOrderThread::message}) {
+        QObject::connect(screen->thread(), signal, screen->thread(),
+                         [](const QString& text) { QTextStream(stderr) << "process-order: " << text << "\n"; },
+                         Qt::DirectConnection);
+    }
+
     QTextStream out(stdout);
     out << "processing " << groups.size() << " shipping groups\n";
     out.flush();
@@ -200,6 +219,9 @@ int main(int argc, char** argv)
         out << "run: " << (succeeded ? "success" : "failure") << "\n";
         for (const KXShippingGroupId& group : groups)
             out << "group " << group.value() << ": " << (cart->isTransmitted(group) ? "transmitted" : "open") << "\n";
+        const QString kept = screen->thread()->keptInCartReason();
+        if (!kept.isEmpty())
+            out << "kept in the cart: " << QString(kept).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
         out.flush();
         if (quitWhenDone)
             QTimer::singleShot(0, &application, &QApplication::quit);

@@ -1,10 +1,12 @@
 // Produces the cart of a data folder as a disc order would, into a folder:
 // restores the cart file of the data folder, runs the production of every
 // shipping group it holds and prints the files written, the photo-print
-// lines of order.txt and the error history. Exit code 0 when every job
-// succeeded, 1 when one failed, 2 on wrong arguments.
+// lines of order.txt and the error history. Only one program at a time
+// uses a data folder. Exit code 0 when every job succeeded, 1 when one
+// failed, 2 on wrong arguments, 3 when another program uses the data folder.
 //   produce <data-folder> <output-folder>
 #include "KXAPMStatus.h"
+#include "KXDataFolderLock.h"
 #include "KXErrorHistory.h"
 #include "KXImageDiskHandling.h"
 #include "KXOptimizeJob.h"
@@ -24,7 +26,8 @@ int main(int argc, char** argv)
                                "Restores the cart of the data folder and produces every shipping group\n"
                                "into the output folder as a disc order would; prints the files written,\n"
                                "the photo-print lines of order.txt and the error history.\n"
-                               "Exit code 0 when every job succeeded, 1 when one failed, 2 on wrong arguments.\n";
+                               "Exit code 0 when every job succeeded, 1 when one failed, 2 on wrong arguments,\n"
+                               "3 when another program (tav, process-order, produce) uses the data folder.\n";
         return 0;
     }
     if (argc != 3) {
@@ -37,6 +40,15 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TAV_PROMPTS", "defaults");
     QApplication application(argc, argv);
+    const QString dataFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    KXDataFolderLock dataFolderLock(dataFolder);
+    if (!dataFolderLock.tryLock()) {
+        QTextStream(stderr) << "produce: the data folder " << dataFolder << " is in use by "
+                            << (dataFolderLock.holder().isEmpty() ? QStringLiteral("another program")
+                                                                  : dataFolderLock.holder())
+                            << "\n";
+        return 3;
+    }
     const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     if (!QDir().mkpath(output)) {
         QTextStream(stderr) << "produce: cannot make " << output << "\n";

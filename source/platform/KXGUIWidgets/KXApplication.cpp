@@ -1,8 +1,10 @@
 #include "KXApplication.h"
 
 #include "KXGUIWidgetsConfig.h"
+#include "KXInstanceChannel.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,6 +31,30 @@ QTranslator* KXApplication::installGermanQtTranslations()
         return nullptr;
     }
     return translator;
+}
+
+bool KXApplication::listenForLaterStarts(const QString& dataFolder)
+{
+    if (!myInstanceChannel) {
+        myInstanceChannel = new KXInstanceChannel(this);
+        connect(myInstanceChannel, &KXInstanceChannel::argumentsArrived, this, &KXApplication::takeLaterStart);
+    }
+    return myInstanceChannel->listen(dataFolder);
+}
+
+void KXApplication::takeLaterStart(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        const QUrl url(argument, QUrl::TolerantMode);
+        if (url.scheme().startsWith(QLatin1String("tav-"))) {
+            emit externalApplicationRequest(url);
+            continue;
+        }
+        const QFileInfo file(argument);
+        if (file.isFile() || (file.isDir() && file.suffix() == QLatin1String("xvbk")))
+            emit fileOpenRequest(file.absoluteFilePath());
+    }
+    emit laterStartArrived(arguments);
 }
 
 void KXApplication::executeDeepLink()

@@ -201,10 +201,13 @@ void KXPage::moveAreaToIndex(KXAreaAbstract* area, int index)
     owner->undoController()->record(new KXActionCommand(owner, [move, to] { move(to); }, [move, from] { move(from); }));
 }
 
+KXPage::KXPage(int pageType, QObject* parent)
+    : QObject(parent), myPageType(pageType), myBackground(new KXAreaBackground(this))
+{
+}
+
 KXAreaBackground* KXPage::backgroundArea() const
 {
-    if (!myBackground)
-        myBackground = new KXAreaBackground(const_cast<KXPage*>(this));
     return myBackground;
 }
 

@@ -27,7 +27,10 @@ class KXPage : public QObject
     Q_OBJECT
 
 public:
-    explicit KXPage(int pageType, QObject* parent = nullptr) : QObject(parent), myPageType(pageType) {}
+    // The page's background exists from the start, in the page's thread:
+    // production reads the page from the order worker's thread, where no
+    // child of the page may be made.
+    explicit KXPage(int pageType, QObject* parent = nullptr);
     int pageType() const { return myPageType; }
     // Size in page units (tenths of a millimetre).
     QSizeF size() const { return mySize; }
@@ -243,7 +246,7 @@ private:
     QSizeF mySize{2100, 2970};
     KXAreaAbstractList myAreas;
     QMap<int, KXConfiguredTemplate> myFrameConstruction;
-    mutable KXAreaBackground* myBackground = nullptr;
+    KXAreaBackground* myBackground;
     bool myAcceptsBackgroundImage = true;
     bool myLocked = false;
     QMarginsF mySafetyMargins;

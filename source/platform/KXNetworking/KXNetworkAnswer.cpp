@@ -9,7 +9,7 @@ KXNetworkingError KXNetworkAnswer::transportError() const
         if (httpStatus == 200)
             return KXNetworkingError();
         if (isRedirect())
-            return KXNetworkingError(KXNetworkingError::ANSWER_UNREADABLE);
+            return KXNetworkingError::redirected(httpStatus);
         return KXNetworkingError::serverFault(httpStatus);
     case Outcome::Broken:
         return KXNetworkingError(KXNetworkingError::ANSWER_UNREADABLE);
@@ -17,6 +17,8 @@ KXNetworkingError KXNetworkAnswer::transportError() const
         return KXNetworkingError(KXNetworkingError::ANSWER_TOO_LARGE);
     case Outcome::Silent:
         return KXNetworkingError::noAnswerFor(silenceSeconds);
+    case Outcome::Trickle:
+        return KXNetworkingError::tooSlow(trickleSeconds, trickleBytes);
     case Outcome::Refused:
         return KXNetworkingError::insecureAddress(refusedAddress);
     case Outcome::Cancelled:

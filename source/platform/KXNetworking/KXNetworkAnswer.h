@@ -20,6 +20,9 @@ struct KXNetworkAnswer
         TooLarge,
         // No progress for the request's silence time-out.
         Silent,
+        // Bytes came, but fewer than count as progress within the silence
+        // time-out, or too slowly to end within the request's whole bound.
+        Trickle,
         Cancelled,
         // The file to upload could not be read or the download not stored.
         FileError,
@@ -34,6 +37,9 @@ struct KXNetworkAnswer
     QByteArray body;
     // The silence time-out that applied, in seconds.
     int silenceSeconds = 0;
+    // A trickle: the time that ran out, and the bytes that moved in it.
+    int trickleSeconds = 0;
+    qint64 trickleBytes = 0;
     // The address a refused request would have gone to, without its query.
     QString refusedAddress;
 
@@ -42,11 +48,11 @@ struct KXNetworkAnswer
     bool isOk() const { return isComplete() && httpStatus == 200; }
     bool isRedirect() const { return isComplete() && httpStatus >= 300 && httpStatus < 400; }
     // No error for an answer with status 200; otherwise the fault in the
-    // German words of codes 20 to 24 (severity 0: a retry may help): 20 no
+    // German words of codes 20 to 26 (severity 0: a retry may help): 20 no
     // answer at all (a cancel and a local file fault give 20 too; their
-    // callers handle them first), 21 a broken answer or a redirect, 22 any
-    // other status, 23 too large, 24 silent, 25 a secret refused for an
-    // address without https.
+    // callers handle them first), 21 a broken answer or a redirect (named
+    // as such), 22 any other status, 23 too large, 24 silent, 25 a secret
+    // refused for an address without https, 26 a trickle.
     KXNetworkingError transportError() const;
 };
 

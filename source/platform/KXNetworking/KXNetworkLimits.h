@@ -5,7 +5,9 @@
 // How much answer one server request takes and how long its server may
 // stay silent. The silence time-out counts time without progress (no
 // answer byte arriving, no request byte leaving), never the whole
-// transfer: a long upload or download goes on as long as it moves. Each
+// transfer: a long upload or download goes on as long as it moves. A
+// request for a document may also bound its whole time (wholeSeconds), so
+// that a server trickling just enough to count as moving ends too. Each
 // caller names the limits of its own kind of request.
 struct KXNetworkLimits
 {
@@ -15,4 +17,6 @@ struct KXNetworkLimits
 
     qint64 answerCapBytes = DOCUMENT_ANSWER_CAP_BYTES;
     int silenceSeconds = DEFAULT_SILENCE_SECONDS;
+    // The longest the whole request may take; 0: no bound.
+    int wholeSeconds = 0;
 };

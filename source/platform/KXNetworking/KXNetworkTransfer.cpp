@@ -40,6 +40,8 @@ KXNetworkTransfer::KXNetworkTransfer(const KXNetworkRequest& request, int silenc
     myAnswer.silenceSeconds = silenceSeconds;
     mySilenceTimer.setSingleShot(true);
     connect(&mySilenceTimer, &QTimer::timeout, this, &KXNetworkTransfer::checkSilence);
+    myWholeTimer.setSingleShot(true);
+    connect(&myWholeTimer, &QTimer::timeout, this, &KXNetworkTransfer::checkWhole);
 }
 
 KXNetworkTransfer::~KXNetworkTransfer() = default;
@@ -103,6 +105,8 @@ void KXNetworkTransfer::startReply(QNetworkAccessManager* network)
     watchReply();
     mySinceProgress.start();
     mySilenceTimer.start(myAnswer.silenceSeconds * 1000);
+    if (myRequest.limits.wholeSeconds > 0)
+        myWholeTimer.start(myRequest.limits.wholeSeconds * 1000);
 }
 
 void KXNetworkTransfer::watchReply()
@@ -161,6 +165,7 @@ void KXNetworkTransfer::countTraffic(qint64 bytes)
 void KXNetworkTransfer::markProgress()
 {
     myTrafficAtProgress = myTraffic;
+    myReceivedAtProgress = myReceived;
     mySinceProgress.restart();
 }
 
@@ -168,10 +173,27 @@ void KXNetworkTransfer::checkSilence()
 {
     // The timer is not moved on every progress; it looks again when due.
     const qint64 left = qint64(myAnswer.silenceSeconds) * 1000 - mySinceProgress.elapsed();
-    if (left <= 0)
-        finish(KXNetworkAnswer::Outcome::Silent);
-    else
+    if (left > 0) {
         mySilenceTimer.start(int(left));
+        return;
+    }
+    // What of the answer came since the last progress, in the silence
+    // time-out; the request's own bytes leaving make no trickle.
+    myAnswer.trickleSeconds = myAnswer.silenceSeconds;
+    myAnswer.trickleBytes = myReceived - myReceivedAtProgress;
+    finish(stalledOutcome());
+}
+
+void KXNetworkTransfer::checkWhole()
+{
+    myAnswer.trickleSeconds = myRequest.limits.wholeSeconds;
+    myAnswer.trickleBytes = myReceived;
+    finish(stalledOutcome());
+}
+
+KXNetworkAnswer::Outcome KXNetworkTransfer::stalledOutcome() const
+{
+    return myAnswer.trickleBytes > 0 ? KXNetworkAnswer::Outcome::Trickle : KXNetworkAnswer::Outcome::Silent;
 }
 
 void KXNetworkTransfer::takeEnd()
@@ -207,6 +229,7 @@ void KXNetworkTransfer::finish(KXNetworkAnswer::Outcome outcome)
         return;
     myFinished = true;
     mySilenceTimer.stop();
+    myWholeTimer.stop();
     if (myReply) {
         myReply->disconnect(this);
         if (myReply->isRunning())

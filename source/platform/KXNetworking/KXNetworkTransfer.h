@@ -21,8 +21,10 @@ class QSaveFile;
 //
 // Progress means the answer's head arriving, or at least
 // MINIMUM_PROGRESS_BYTES moved in either direction since the last
-// progress: a server that trickles a byte now and then is as silent as one
-// that sends nothing.
+// progress: a server that trickles a byte now and then ends the request
+// like a silent one, but as a trickle, so that the user is told what
+// happened. A request with a whole bound ends when it takes longer, as a
+// trickle when bytes came, else as silent.
 class KXNetworkTransfer : public QObject
 {
 public:
@@ -47,6 +49,9 @@ private:
     void countTraffic(qint64 bytes);
     void markProgress();
     void checkSilence();
+    void checkWhole();
+    // Silent, or a trickle when bytes moved in the time that ran out.
+    KXNetworkAnswer::Outcome stalledOutcome() const;
     void takeEnd();
     void finishLater(KXNetworkAnswer::Outcome outcome);
     void finish(KXNetworkAnswer::Outcome outcome);
@@ -59,11 +64,13 @@ private:
     QPointer<QNetworkReply> myReply;
     std::unique_ptr<QSaveFile> myDownload;
     QTimer mySilenceTimer;
+    QTimer myWholeTimer;
     QElapsedTimer mySinceProgress;
     qint64 myTraffic = 0;
     qint64 myTrafficAtProgress = 0;
     qint64 myLastUploadCount = 0;
     qint64 myReceived = 0;
+    qint64 myReceivedAtProgress = 0;
     bool myFinished = false;
     KXNetworkAnswer myAnswer;
 };

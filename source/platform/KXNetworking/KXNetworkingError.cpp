@@ -12,6 +12,17 @@ KXNetworkingError KXNetworkingError::noAnswerFor(int seconds)
     return KXNetworkingError(NO_ANSWER_FOR, KXNetworkingErrorMessageMap::message(NO_ANSWER_FOR).arg(seconds));
 }
 
+KXNetworkingError KXNetworkingError::tooSlow(int seconds, qint64 bytes)
+{
+    return KXNetworkingError(SERVER_TOO_SLOW,
+                             KXNetworkingErrorMessageMap::message(SERVER_TOO_SLOW).arg(seconds).arg(bytes));
+}
+
+KXNetworkingError KXNetworkingError::redirected(int httpStatus)
+{
+    return KXNetworkingError(ANSWER_UNREADABLE, KXNetworkingErrorMessageMap::redirectMessage().arg(httpStatus));
+}
+
 KXNetworkingError KXNetworkingError::insecureAddress(const QString& address)
 {
     return KXNetworkingError(INSECURE_ADDRESS, KXNetworkingErrorMessageMap::message(INSECURE_ADDRESS).arg(address),

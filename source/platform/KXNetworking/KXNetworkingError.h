@@ -9,7 +9,8 @@
 // wizard back to the payment screen. Code 10 is a duplicate order, 5013 an
 // answer that could not be used. Codes 20 to 24 are faults of the transport
 // itself, each with severity 0 (see TransportCode), 25 a refusal to send
-// a secret unencrypted, with severity 1 (a retry cannot help). A notice
+// a secret unencrypted, with severity 1 (a retry cannot help), 26 a server
+// that sends its answer only in a trickle, with severity 0. A notice
 // carries a code without being a failure: code 7 (the double opt-in is
 // still open) on a login, a registration or an account update.
 class KXNetworkingError
@@ -32,6 +33,8 @@ public:
         // address without https (and not loopback): refused before sending;
         // the message names the address.
         INSECURE_ADDRESS = 25,
+        // The answer came in a trickle; the message names the time and bytes.
+        SERVER_TOO_SLOW = 26,
     };
 
     explicit KXNetworkingError(int code = 0, const QString& message = QString(), const QString& couponCode = QString(),
@@ -48,6 +51,9 @@ public:
     // Codes 22 and 24 with their number in the message.
     static KXNetworkingError serverFault(int httpStatus);
     static KXNetworkingError noAnswerFor(int seconds);
+    static KXNetworkingError tooSlow(int seconds, qint64 bytes);
+    // Code 21 for an answer that sends the request elsewhere.
+    static KXNetworkingError redirected(int httpStatus);
     static KXNetworkingError insecureAddress(const QString& address);
 
     bool errorOccurred() const { return myCode != 0 && !myNotice; }

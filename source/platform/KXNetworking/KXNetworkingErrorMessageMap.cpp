@@ -17,13 +17,22 @@ QString KXNetworkingErrorMessageMap::message(int code)
         {25, QStringLiteral("Die Adresse %1 ist nicht verschlüsselt (kein https). Anmeldedaten werden nur "
                             "verschlüsselt gesendet; die Anfrage wurde nicht gesendet. Bitte prüfen Sie die "
                             "Serveradresse in den Einstellungen.")},
+        {26, QStringLiteral("Der Server antwortet sehr langsam: in %1 Sekunden wurden nur %2 Bytes übertragen. "
+                            "Bitte versuchen Sie es später noch einmal.")},
         {64, QStringLiteral("Der Gutschein „%1“ wurde bereits eingegeben.")},
         {65, QStringLiteral("Pro Bestellung können höchstens %1 Gutscheine eingelöst werden.")},
         {66, QStringLiteral("Der Gutschein ist ungültig.")},
         {67, QStringLiteral("Der Gutschein ist abgelaufen.")},
         {68, QStringLiteral("Der Gutschein wurde bereits eingelöst.")},
         {95, QStringLiteral("Die Zahlung konnte nicht durchgeführt werden.")},
-        {5013, QStringLiteral("Die Verbindung zum Server wurde unterbrochen.")},
+        {5013, QStringLiteral("Die Antwort des Servers konnte nicht verwendet werden. Bitte versuchen Sie es später "
+                              "noch einmal.")},
     };
     return messages.value(code, QStringLiteral("Es ist ein unbekannter Fehler aufgetreten (Code %1).").arg(code));
+}
+
+QString KXNetworkingErrorMessageMap::redirectMessage()
+{
+    return QStringLiteral("Der Server hat die Anfrage an eine andere Adresse umgeleitet (HTTP %1). Umleitungen werden "
+                          "nicht befolgt; bitte prüfen Sie die Serveradresse in den Einstellungen.");
 }

@@ -86,9 +86,9 @@ KXNetworkingResult KXNetworkingXTCI::sendXTCIRequestAsAction(const QString& text
     KXHttpPost::Headers headers;
     if (!requestKey.isEmpty())
         headers << qMakePair(QByteArray("X-Request-Key"), requestKey.toUtf8());
+    const KXNetworkLimits limits{ANSWER_CAP_BYTES, silenceSeconds, ANSWER_WHOLE_SECONDS};
     const KXNetworkAnswer answer =
-        KXHttpPost::send(url, text.toUtf8(), XML_TYPE, headers, {ANSWER_CAP_BYTES, silenceSeconds}, &myCancel,
-                         KXHttpPost::Carries::Secret);
+        KXHttpPost::send(url, text.toUtf8(), XML_TYPE, headers, limits, &myCancel, KXHttpPost::Carries::Secret);
     const KXNetworkingResult result = readAnswer(answer);
     rememberDeclaration(text, result);
     return result;

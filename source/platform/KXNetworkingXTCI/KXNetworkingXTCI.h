@@ -22,7 +22,8 @@ struct KXNetworkAnswer;
 // server address or no connection, 21 an answer that is no XML document of
 // type text/xml or application/xml, that declares a document type or
 // entities (refused before it is parsed), or a redirect, 22 an HTTP status
-// other than 200, 23 an answer beyond the cap, 24 silence.
+// other than 200, 23 an answer beyond the cap, 24 silence, 26 an answer
+// that only trickles (beyond ANSWER_WHOLE_SECONDS as a whole).
 //
 // An accepted order declaration is remembered with the files that its
 // parts declare. bulkUpload() sends each of them not yet accepted as an
@@ -41,17 +42,19 @@ class KXNetworkingXTCI : public QObject, public KXSingleton<KXNetworkingXTCI>
     friend class KXSingleton<KXNetworkingXTCI>;
 
 public:
-    // How long the order server may stay silent, per kind of request. An
-    // account request or a price calculation is answered at once; a
-    // declaration may keep the server busy for minutes (it checks every
-    // position and its files before it answers); an upload's answer
-    // follows a check of the file that arrived; a finish hands the order
-    // over to production.
+    // How long the order server may stay silent, per kind of request: at
+    // most a minute, so that a person hears of a silent server within a
+    // minute and a scripted run's patience per step stays within minutes
+    // (KXOrderRetryPolicy). A server that needs longer for a declaration
+    // or a finish loses nothing by it: the request key lets the next
+    // attempt get the answer of what it did meanwhile.
     static constexpr int ACCOUNT_SILENCE_SECONDS = KXNetworkLimits::DEFAULT_SILENCE_SECONDS;
-    static constexpr int CALCULATION_SILENCE_SECONDS = 120;
-    static constexpr int DECLARATION_SILENCE_SECONDS = 600;
-    static constexpr int UPLOAD_SILENCE_SECONDS = 120;
-    static constexpr int FINISH_SILENCE_SECONDS = 300;
+    static constexpr int CALCULATION_SILENCE_SECONDS = 60;
+    static constexpr int DECLARATION_SILENCE_SECONDS = 60;
+    static constexpr int UPLOAD_SILENCE_SECONDS = 60;
+    static constexpr int FINISH_SILENCE_SECONDS = 60;
+    // The longest an XTCI answer may take as a whole, however it trickles.
+    static constexpr int ANSWER_WHOLE_SECONDS = 180;
     // The most an answer of the order server may hold.
     static constexpr qint64 ANSWER_CAP_BYTES = KXNetworkLimits::DOCUMENT_ANSWER_CAP_BYTES;
 

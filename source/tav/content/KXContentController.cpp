@@ -1,6 +1,7 @@
 #include "KXContentController.h"
 
 #include "KXBasisSettings.h"
+#include "KXContentCommon.h"
 #include "KXContentFilterParameter.h"
 #include "KXContentListModel.h"
 #include "KXDesignStyleRegistry.h"
@@ -38,12 +39,7 @@ const int CLIPARTS_JIG = 2;
 const int THEME_CONTENTS_JIG = 4;
 const int STYLE_JIGS = 0x1804;
 
-KXThematicCategorySet oneCategory(const KXThematicCategory& category)
-{
-    KXThematicCategorySet set;
-    set.insert(category);
-    return set;
-}
+using KXContentCommon::oneCategory;
 
 KXPhotoFunController* editor()
 {

@@ -19,10 +19,6 @@ const int MASKS_JIG = 16;
 
 using KXContentCommon::oneCategory;
 
-KXPhotoFunController* editor()
-{
-    return KXPhotoFunController::exists() ? KXPhotoFunController::instance() : nullptr;
-}
 } // namespace
 
 KXDecorationSelectionController::KXDecorationSelectionController(const KXJigType& jig)
@@ -141,7 +137,7 @@ void KXDecorationSelectionController::setPrimaryCategories(const KXThematicCateg
 void KXDecorationSelectionController::setSelectedSpotColorCategories(const KXThematicCategorySet& theCategories)
 {
     KXContentController::setSelectedSpotColorCategories(theCategories);
-    KXPhotoFunController* photoFun = editor();
+    KXPhotoFunController* photoFun = KXPhotoFunController::exists() ? KXPhotoFunController::instance() : nullptr;
     const bool applicable = photoFun && photoFun->actionStateController() &&
                             photoFun->actionStateController()->spotColorApplicable();
     model()->setPossibleSpotColors(applicable ? photoFun->article().availableSpotColors() : QList<KXSpotColor>());

@@ -23,6 +23,7 @@ void KXCartFileGroups::write(QDomElement& root)
         element.setAttribute(names::requestKey(), order->requestKey());
         if (!order->declaredOrderId().isEmpty())
             element.setAttribute(names::orderId(), order->declaredOrderId());
+        order->declaredContent().write(element);
         root.appendChild(element);
     }
 }
@@ -44,5 +45,6 @@ void KXCartFileGroups::read(const QDomElement& root)
         KXOrder* order = cart->orderForShippingGroupId(id);
         order->setRequestKey(key);
         order->setDeclaredOrderId(element.attribute(names::orderId()));
+        order->setDeclaredContent(KXDeclaredContent::read(element));
     }
 }

@@ -4,8 +4,9 @@
 
 // The groups' part of the cart file: one "shippinggroup" element per
 // shipping group whose order was declared but not finished, with its
-// request key and order id (KXCartFileNames.h). A file without them (an
-// older one) gives every group a fresh declaration.
+// request key, order id and, as "declared" children, what the declaration
+// the server accepted held (KXDeclaredContent, KXCartFileNames.h). A file
+// without them (an older one) gives every group a fresh declaration.
 class KXCartFileGroups
 {
 public:

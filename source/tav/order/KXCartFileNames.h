@@ -11,11 +11,14 @@
 //               datetimeadded=".." bundledProjectId=".." articleid="1001">
 //       <addon articleid=".." variants=".."/>
 //     </printfun>
-//     <shippinggroup id="2" requestkey=".." orderid=".."/>
+//     <shippinggroup id="2" requestkey=".." orderid="..">
+//       <declared orderitemid="3" articleid="5001" count="1" fingerprint=".." description=".."/>
+//     </shippinggroup>
 //   </shopcart>
 // A "shippinggroup" element (after the positions, not counted) keeps the
 // declaration of a group's order that was not finished: its request key
-// and, once the server answered, its order id (KXCartFileGroups).
+// and, once the server answered, its order id and what it held
+// (KXCartFileGroups, KXDeclaredContent).
 namespace KXCartFileNames {
 inline QString shopcart() { return QStringLiteral("shopcart"); }
 inline QString version() { return QStringLiteral("version"); }

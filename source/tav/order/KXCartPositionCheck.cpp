@@ -39,19 +39,21 @@ QString KXCartPositionCheck::amountProblem(unsigned* amount) const
 {
     *amount = 0;
     const QString text = myElement.attribute(names::count()).trimmed();
-    if (text.isEmpty())
-        return QString();
-    bool isNumber = false;
-    const qlonglong value = text.toLongLong(&isNumber);
     const QLocale german(QLocale::German, QLocale::Germany);
     const QString allowed = tr("möglich sind 1 bis %1 Stück").arg(KXOrderItem::MAX_AMOUNT);
+    // A position of no copies is never ordered and would stay in the cart
+    // for ever: refused like any amount out of range.
+    if (text.isEmpty())
+        return tr("die Position nennt keine Anzahl; %1").arg(allowed);
+    bool isNumber = false;
+    const qlonglong value = text.toLongLong(&isNumber);
     if (!isNumber) {
         // Digits beyond what a number holds are still an amount, just far too large.
         if (QRegularExpression(QStringLiteral("^[+-]?\\d+$")).match(text).hasMatch())
             return tr("die Anzahl %1 ist zu groß; %2").arg(text, allowed);
         return tr("die Anzahl „%1“ ist keine Zahl").arg(text);
     }
-    if (value < 0 || value > qlonglong(KXOrderItem::MAX_AMOUNT))
+    if (value < 1 || value > qlonglong(KXOrderItem::MAX_AMOUNT))
         return tr("die Anzahl %1 ist nicht möglich; %2").arg(german.toString(value), allowed);
     *amount = unsigned(value);
     return QString();

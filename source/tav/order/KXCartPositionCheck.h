@@ -22,8 +22,8 @@ public:
     // The article must be in the catalogue and ordered through a shipping
     // group the price model knows.
     QString articleProblem() const;
-    // The amount the position orders; none written means 0. An amount
-    // above KXOrderItem::MAX_AMOUNT, below 0 or not a number is refused.
+    // The amount the position orders. An amount that is missing, below 1,
+    // above KXOrderItem::MAX_AMOUNT or not a number is refused.
     QString amountProblem(unsigned* amount) const;
     // The product, and the photo's file name for a photo print.
     QString description() const;

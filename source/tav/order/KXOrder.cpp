@@ -237,6 +237,7 @@ void KXOrder::forgetDeclaration()
 {
     myRequestKey.clear();
     myDeclaredOrderId.clear();
+    myDeclaredContent = KXDeclaredContent();
 }
 
 void KXOrder::remove(const KXArticle& theArticle)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAPMBill.h"
+#include "KXDeclaredContent.h"
 #include "KXArticleList.h"
 #include "KXExpressType.h"
 #include "KXFoto.h"
@@ -52,6 +53,13 @@ public:
     void setRequestKey(const QString& key) { myRequestKey = key; }
     QString declaredOrderId() const { return myDeclaredOrderId; }
     void setDeclaredOrderId(const QString& id) { myDeclaredOrderId = id; }
+    // What the last declaration the server accepted under the key held:
+    // the order finished under the key holds that, and no more.
+    KXDeclaredContent declaredContent() const { return myDeclaredContent; }
+    void setDeclaredContent(const KXDeclaredContent& content) { myDeclaredContent = content; }
+    // The group's declaration is done with (its order holds only part of
+    // the group): what stays is declared anew, under a new key.
+    void forgetDeclaration();
 
     KXArticleList orderedArticles() const;
     KXOrderItemList orderItemsForArticle(const KXArticle& article) const;
@@ -94,8 +102,6 @@ signals:
     void orderItemChanged(KXOrderItem* theOrderItem);
 
 private:
-    void forgetDeclaration();
-
     KXOrderItemList myItems;
     const KXShippingGroupId myShippingGroupId;
     KXExpressType myExpressType;
@@ -103,4 +109,5 @@ private:
     bool myTransmitted = false;
     QString myRequestKey;
     QString myDeclaredOrderId;
+    KXDeclaredContent myDeclaredContent;
 };

@@ -1,16 +1,32 @@
 #include "KXOrderRetryPolicy.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 // A cancel is seen within this time during a pause.
 constexpr int PAUSE_SLICE_MS = 20;
 }
 
-KXOrderRetryPolicy::KXOrderRetryPolicy() : myScripted(scriptedRun()) {}
+namespace {
+KXOrderRetryPolicy::Clock stepClock()
+{
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    return [started] { return started->elapsed(); };
+}
+}
+
+KXOrderRetryPolicy::KXOrderRetryPolicy() : KXOrderRetryPolicy(scriptedRun()) {}
+
+KXOrderRetryPolicy::KXOrderRetryPolicy(bool scripted, const Clock& clock)
+    : myScripted(scripted), myClock(clock ? clock : stepClock())
+{
+}
 
 bool KXOrderRetryPolicy::scriptedRun()
 {
@@ -40,14 +56,30 @@ bool KXOrderRetryPolicy::tryAgain(bool answeredYes, bool finalError, const std::
         ++myAttempts;
         return true;
     }
-    // Nobody can repair a final error between two attempts.
-    if (finalError || myAttempts >= SCRIPTED_ATTEMPTS)
+    // Nobody can repair a final error between two attempts, and a step
+    // that lasted its patience has no attempt left.
+    const int pause = delayBeforeAttempt(myAttempts + 1, baseDelayMs());
+    if (finalError || myAttempts >= SCRIPTED_ATTEMPTS || myClock() + pause > SCRIPTED_STEP_PATIENCE_MS)
         return false;
     ++myAttempts;
-    for (int left = delayBeforeAttempt(myAttempts, baseDelayMs()); left > 0; left -= PAUSE_SLICE_MS) {
+    for (int left = pause; left > 0; left -= PAUSE_SLICE_MS) {
         if (cancelled && cancelled())
             return false;
         QThread::msleep(ulong(std::min(left, PAUSE_SLICE_MS)));
     }
     return !(cancelled && cancelled());
+}
+
+qint64 KXOrderRetryPolicy::worstCaseStepMs(int silenceSeconds, int baseMs)
+{
+    // Every attempt waits the silence out; no new one starts beyond the
+    // patience, but the one started last runs to its end.
+    qint64 elapsed = qint64(silenceSeconds) * 1000;
+    for (int attempt = 2; attempt <= SCRIPTED_ATTEMPTS; ++attempt) {
+        const int pause = delayBeforeAttempt(attempt, baseMs);
+        if (elapsed + pause > SCRIPTED_STEP_PATIENCE_MS)
+            break;
+        elapsed += pause + qint64(silenceSeconds) * 1000;
+    }
+    return elapsed;
 }

@@ -378,7 +378,22 @@ void KXOrderSaver::removeTransmitted(const KXShippingGroupIdList& ids)
     const QStringList files = filesOf(ordered) + copiesOf(ordered);
     cart->cleanupTransmitted(ids);
     saveAll();
-    const KXOrderItemList remaining = cart->allActiveOrderItems();
+    removeUnused(files);
+}
+
+void KXOrderSaver::removeOrdered(const KXOrderItemList& positions)
+{
+    watchCart();
+    const QStringList files = filesOf(positions) + copiesOf(positions);
+    KXOrderGroup* cart = KXOrderGroup::instance();
+    for (KXOrderItem* position : positions)
+        cart->remove(position);
+    removeUnused(files);
+}
+
+void KXOrderSaver::removeUnused(const QStringList& files) const
+{
+    const KXOrderItemList remaining = KXOrderGroup::instance()->allActiveOrderItems();
     const QStringList stillUsed = filesOf(remaining) + copiesOf(remaining);
     for (const QString& file : files) {
         if (!stillUsed.contains(file))

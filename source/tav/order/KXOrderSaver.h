@@ -80,6 +80,9 @@ public slots:
     // cart, and their own files (project copies, previews, photo copies)
     // go with them unless a remaining position still uses them.
     void removeTransmitted(const KXShippingGroupIdList& ids);
+    // Positions an order holds while their group stays (part of it was not
+    // ordered): they leave the cart with their own files.
+    void removeOrdered(const KXOrderItemList& positions);
 
 private:
     KXOrderSaver() = default;
@@ -100,6 +103,8 @@ private:
     // The files the positions name, and the photo copies made for them in this run.
     static QStringList filesOf(const KXOrderItemList& positions);
     QStringList copiesOf(const KXOrderItemList& positions) const;
+    // Removes those of the files that no position of the cart uses any more.
+    void removeUnused(const QStringList& files) const;
     void removeOwnFile(const QString& path) const;
 
     bool myRestoreFailed = false;

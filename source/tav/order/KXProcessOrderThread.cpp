@@ -6,6 +6,7 @@
 #include "KXCDBurner.h"
 #include "KXCDFilesGenerator.h"
 #include "KXCrashPoint.h"
+#include "KXDirectoryConfig.h"
 #include "KXFotoCacheManager.h"
 #include "KXFotoModeController.h"
 #include "KXGeneralSettings.h"
@@ -15,6 +16,7 @@
 #include "KXOptimizer.h"
 #include "KXOrder.h"
 #include "KXOrderGroup.h"
+#include "KXOrderItem.h"
 #include "KXOrderRetryPolicy.h"
 #include "KXOrderSaver.h"
 #include "KXOrderTxtBuilder.h"
@@ -24,6 +26,7 @@
 #include "KXXTCIOrderDeclarationHandler.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
@@ -31,6 +34,30 @@
 namespace {
 const QString NOT_WRITABLE = QStringLiteral("Es konnten keine Dateien nach %1 geschrieben werden");
 constexpr int JOB_QUEUE_LIMIT = 1800;
+
+// Faults that leave open whether the server did what was asked: the
+// request may have arrived, its answer did not.
+bool answerLost(const KXNetworkingError& error)
+{
+    switch (error.errorCode()) {
+    case KXNetworkingError::SERVER_NOT_REACHABLE:
+    case KXNetworkingError::ANSWER_UNREADABLE:
+    case KXNetworkingError::ANSWER_TOO_LARGE:
+    case KXNetworkingError::NO_ANSWER_FOR:
+    case KXNetworkingError::SERVER_TOO_SLOW:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString listed(const QList<KXDeclaredContent::Rest>& rests)
+{
+    QStringList lines;
+    for (const KXDeclaredContent::Rest& rest : rests)
+        lines << QStringLiteral("• %1 × %2").arg(rest.notHeld).arg(rest.position.description);
+    return lines.join(QLatin1Char('\n'));
+}
 }
 
 KXProcessOrderThread::KXProcessOrderThread(KXOrderProcessor* processor, const KXAPMStatus& status)
@@ -105,16 +132,35 @@ void KXProcessOrderThread::markTransmittedAndSave(const KXShippingGroupIdList& g
     setOrderTransmitted(groups);
     if (!crashPointBeforeSave.isEmpty())
         KXCrashPoint::reach(crashPointBeforeSave);
-    saveCart(crashPointInSave);
+    if (saveCart(crashPointInSave))
+        return;
+    // The order stands; only the cart file still names it. Sent again, its
+    // key has the server answer that it was finished: nothing twice.
+    emit message(tr("Die Bestellung wurde abgeschlossen, aber der Warenkorb konnte im Ordner „%1“ nicht gespeichert "
+                    "werden. Nach einem Neustart stehen die bestellten Positionen deshalb noch im Warenkorb; "
+                    "werden sie erneut gesendet, bestellt der Server sie nicht ein zweites Mal.")
+                     .arg(QDir::toNativeSeparators(KXDirectoryConfig::shopCartPath())));
 }
 
-void KXProcessOrderThread::saveCart(const QString& crashPoint)
+bool KXProcessOrderThread::saveCart(const QString& crashPoint)
 {
-    inGuiThread([crashPoint] {
+    bool saved = false;
+    inGuiThread([crashPoint, &saved] {
         KXOrderSaver* saver = KXOrderSaver::instance();
-        if (!saver->writeCart(saver->cartContent(), crashPoint))
-            qWarning("the cart could not be saved during the order run");
+        saved = saver->writeCart(saver->cartContent(), crashPoint);
     });
+    if (!saved)
+        qWarning().noquote() << "the cart could not be saved during the order run in" << KXDirectoryConfig::shopCartPath();
+    return saved;
+}
+
+void KXProcessOrderThread::tellCartNotSaved()
+{
+    emit failure(tr("Der Warenkorb konnte im Ordner „%1“ nicht gespeichert werden. Die Bestellung wurde deshalb "
+                    "nicht gesendet: ohne den gespeicherten Warenkorb könnte sie nach einem Absturz ein zweites Mal "
+                    "bestellt werden.\n\nBitte prüfen Sie, ob in den Ordner geschrieben werden kann und ob genug "
+                    "Platz frei ist, und senden Sie die Bestellung dann erneut.")
+                     .arg(QDir::toNativeSeparators(KXDirectoryConfig::shopCartPath())));
 }
 
 QString KXProcessOrderThread::storedRequestKey(const KXShippingGroupId& group, bool renew)
@@ -126,15 +172,41 @@ QString KXProcessOrderThread::storedRequestKey(const KXShippingGroupId& group, b
         if (renew || order->requestKey().isEmpty()) {
             order->setRequestKey(QUuid::createUuid().toString(QUuid::WithoutBraces));
             order->setDeclaredOrderId(QString());
+            order->setDeclaredContent(KXDeclaredContent());
             made = true;
         }
         key = order->requestKey();
     });
-    // On disk before the first request with it leaves: a run killed after
-    // the server got it finds the key again.
-    if (made)
-        saveCart();
+    // On disk before the first request with it leaves, or nothing leaves:
+    // a run killed after the server got it finds the key again, and one
+    // that never wrote it would declare a second order under a new key.
+    if (made && !saveCart()) {
+        tellCartNotSaved();
+        return QString();
+    }
     return key;
+}
+
+KXDeclaredContent KXProcessOrderThread::currentContent(const KXShippingGroupId& group) const
+{
+    QList<KXDeclaredContent::Source> sources;
+    inGuiThread([group, &sources] {
+        sources = KXDeclaredContent::sourcesOf(KXOrderGroup::instance()->allActiveOrderItems().filter(group));
+    });
+    // The files are read here, beside the window.
+    return KXDeclaredContent::fromSources(sources);
+}
+
+QString KXProcessOrderThread::keptInCartReason() const
+{
+    QMutexLocker locker(&myReasonMutex);
+    return myKeptInCartReason;
+}
+
+void KXProcessOrderThread::setKeptInCartReason(const QString& reason)
+{
+    QMutexLocker locker(&myReasonMutex);
+    myKeptInCartReason = reason;
 }
 
 bool KXProcessOrderThread::isFinishedBefore(const KXNetworkingResult& result)
@@ -142,7 +214,8 @@ bool KXProcessOrderThread::isFinishedBefore(const KXNetworkingResult& result)
     return result.errorOccurred() && result.error().errorCode() == ORDER_FINISHED_BEFORE;
 }
 
-void KXProcessOrderThread::acceptFinishedBefore(const KXShippingGroupId& group, const KXNetworkingResult& result)
+bool KXProcessOrderThread::acceptFinishedBefore(const KXShippingGroupId& group, const KXNetworkingResult& result,
+                                                const KXDeclaredContent& current)
 {
     const QDomElement content = result.contentNode();
     const QString answered = content.firstChildElement(QStringLiteral("order_id")).text().trimmed();
@@ -151,17 +224,60 @@ void KXProcessOrderThread::acceptFinishedBefore(const KXShippingGroupId& group, 
     const QString familyId = content.firstChildElement(QStringLiteral("family_id")).text().trimmed();
     myDeclarationTransmitted = true;
     emit slideShowMessage(result.error().errorMessage());
-    inGuiThread([group, answered, familyId] {
+    QString orderId;
+    KXDeclaredContent declared;
+    inGuiThread([group, answered, familyId, &orderId, &declared] {
         KXOrderGroup* cart = KXOrderGroup::instance();
         if (!familyId.isEmpty())
             cart->setOrderFamilyId(familyId);
         KXOrder* order = cart->orderForShippingGroupId(group);
-        const QString orderId = answered.isEmpty() ? order->declaredOrderId() : answered;
+        orderId = answered.isEmpty() ? order->declaredOrderId() : answered;
         order->setDeclaredOrderId(orderId);
         if (!orderId.isEmpty())
             cart->setOrderId(group, KXOrderId(orderId));
+        declared = order->declaredContent();
     });
-    markTransmittedAndSave({group});
+    // The finished order holds what its last accepted declaration held. A
+    // cart of an older program kept no content: the group counts as ordered.
+    const QList<KXDeclaredContent::Rest> rests = declared.isEmpty() ? QList<KXDeclaredContent::Rest>()
+                                                                     : declared.restOf(current);
+    if (rests.isEmpty()) {
+        markTransmittedAndSave({group});
+        return true;
+    }
+    keepWhatWasNotOrdered(group, orderId, rests);
+    return false;
+}
+
+void KXProcessOrderThread::keepWhatWasNotOrdered(const KXShippingGroupId& group, const QString& orderId,
+                                                 const QList<KXDeclaredContent::Rest>& rests)
+{
+    inGuiThread([group, rests] {
+        KXOrderGroup* cart = KXOrderGroup::instance();
+        KXOrderItemList ordered;
+        for (KXOrderItem* position : cart->allActiveOrderItems().filter(group)) {
+            auto rest = std::find_if(rests.cbegin(), rests.cend(), [position](const KXDeclaredContent::Rest& r) {
+                return r.position.id == position->ID();
+            });
+            if (rest == rests.cend())
+                ordered << position;
+            else if (rest->notHeld < position->amount())
+                position->setAmount(rest->notHeld);
+        }
+        KXOrderSaver::instance()->removeOrdered(ordered);
+        // The key's order is done with: what stays is a new order.
+        cart->orderForShippingGroupId(group)->forgetDeclaration();
+    });
+    saveCart();
+    const QString order = orderId.isEmpty() ? tr("Die Bestellung") : tr("Die Bestellung %1").arg(orderId);
+    const QString sentence =
+        tr("%1 war schon abgeschlossen, bevor der Warenkorb geändert wurde; sie enthält den Stand von damals. Nicht "
+           "darin enthalten und deshalb nicht bestellt:\n\n%2\n\nDiese Positionen bleiben im Warenkorb und können "
+           "erneut bestellt werden.")
+            .arg(order, listed(rests));
+    // Told when the run has ended (the processing screen shows it).
+    setKeptInCartReason(sentence);
+    myErrorHistory.append(ORDER_SERVER_ERROR, sentence, 0);
 }
 
 bool KXProcessOrderThread::retryAfter(const KXNetworkingResult& result, KXOrderRetryPolicy* policy)
@@ -213,6 +329,7 @@ void KXProcessOrderThread::startOrder()
     waitForEmptyJobQueue();
     clearCaches();
     myErrorHistory = KXErrorHistory();
+    setKeptInCartReason(QString());
     if (runPreparation()) {
         setSuccess(!myErrorHistory.hasErrorsOfType(FAILURE_MASK));
         if (isDiscInput() && success())
@@ -328,6 +445,8 @@ bool KXProcessOrderThread::sendOrder(const KXOCRBill& bill)
     case Declaration::Failed:
         return false;
     case Declaration::FinishedBefore:
+    case Declaration::PartlyFinishedBefore:
+        // What stays is in the cart and named; the next bills go on.
         return !cancelled();
     case Declaration::Declared:
         break;
@@ -361,7 +480,12 @@ KXProcessOrderThread::Declaration KXProcessOrderThread::sendOrderDeclaration(con
     // One key for all attempts of this bill, in this run and later ones: a
     // repeated attempt whose first answer was lost gets that answer, or
     // code 13 once the order was finished, and makes no second order.
-    handler.setRequestKey(storedRequestKey(group));
+    const QString key = storedRequestKey(group);
+    if (key.isEmpty())
+        return Declaration::Failed;
+    handler.setRequestKey(key);
+    // What this declaration holds; the server keeps it with the key.
+    const KXDeclaredContent declared = currentContent(group);
     myReachedPaymentUrl.clear();
     QString startUrl, successUrl, failureUrl;
     bool latePayment = false;
@@ -383,10 +507,10 @@ KXProcessOrderThread::Declaration KXProcessOrderThread::sendOrderDeclaration(con
         result = handler.transmitOrder(myOptimizer, bill, myStatus, checkForDuplicates);
         KXCrashPoint::reach(QStringLiteral("declaration-sent"));
         if (isFinishedBefore(result)) {
-            acceptFinishedBefore(group, result);
+            const bool whole = acceptFinishedBefore(group, result, declared);
             inGuiThread([] { KXOrderGroup::instance()->increaseCurrentBillId(); });
             emit indicatePercentProgress(100);
-            return Declaration::FinishedBefore;
+            return whole ? Declaration::FinishedBefore : Declaration::PartlyFinishedBefore;
         }
         myDeclarationTransmitted = result.isSuccess();
         if (result.isSuccess()) {
@@ -400,13 +524,20 @@ KXProcessOrderThread::Declaration KXProcessOrderThread::sendOrderDeclaration(con
                                                     false);
             const QString familyId = content.firstChildElement(QStringLiteral("family_id")).text();
             const QString orderId = content.firstChildElement(QStringLiteral("order_id")).text().trimmed();
-            inGuiThread([familyId, group, orderId] {
+            inGuiThread([familyId, group, orderId, declared] {
                 KXOrderGroup* cart = KXOrderGroup::instance();
                 cart->setOrderFamilyId(familyId);
                 cart->increaseCurrentBillId();
-                cart->orderForShippingGroupId(group)->setDeclaredOrderId(orderId);
+                KXOrder* order = cart->orderForShippingGroupId(group);
+                order->setDeclaredOrderId(orderId);
+                order->setDeclaredContent(declared);
             });
-            saveCart();
+            // What the order holds is on disk before the order can be
+            // finished; else a later run could not tell what it holds.
+            if (!saveCart()) {
+                tellCartNotSaved();
+                return Declaration::Failed;
+            }
             KXCrashPoint::reach(QStringLiteral("declaration-answered"));
         }
         if (cancelled())
@@ -415,8 +546,12 @@ KXProcessOrderThread::Declaration KXProcessOrderThread::sendOrderDeclaration(con
             checkForDuplicates = false;
         retry = retryAfter(result, &retries);
         // Sent anyway: a new order, under a key of its own.
-        if (retry && !checkForDuplicates && result.error().errorCode() == 10)
-            handler.setRequestKey(storedRequestKey(group, true));
+        if (retry && !checkForDuplicates && result.error().errorCode() == 10) {
+            const QString renewed = storedRequestKey(group, true);
+            if (renewed.isEmpty())
+                return Declaration::Failed;
+            handler.setRequestKey(renewed);
+        }
     } while (retry);
     if (!result.errorOccurred() && !startUrl.isEmpty() && !latePayment) {
         myPaymentPending = true;
@@ -516,6 +651,12 @@ bool KXProcessOrderThread::orderFinish(const KXShippingGroupId& group)
     const bool finished = result.isSuccess() || finishedBefore;
     if (finished)
         markTransmittedAndSave({group}, QStringLiteral("finish-answered"), QStringLiteral("cart-saving"));
+    else if (answerLost(result.error()))
+        setKeptInCartReason(
+            tr("Der Abschluss der Bestellung wurde gesendet, aber keine Antwort des Servers kam an (%1). Ob die "
+               "Bestellung abgeschlossen wurde, ist deshalb offen. Sie bleibt im Warenkorb; wenn Sie sie erneut "
+               "senden, erkennt der Server sie wieder und sie wird nicht ein zweites Mal bestellt.")
+                .arg(result.error().errorMessage()));
     waitForFormBasedPayment();
     return finished;
 }

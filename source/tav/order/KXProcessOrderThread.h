@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAPMStatus.h"
+#include "KXDeclaredContent.h"
 #include "KXErrorHistory.h"
 #include "KXNetworkingError.h"
 #include "KXNetworkingResult.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -32,11 +34,20 @@ class KXOrderRetryPolicy;
 // group's request key is made once and saved with the cart before the
 // declaration first goes out, and every later attempt (a retry, another
 // wizard, a new start) declares with that key; the finish goes under
-// "finish-" and that key. A server that answers code 13 (the order was
-// finished already) has the group marked transmitted, with no upload and
-// no second finish. A failed step is tried again as the retry question's
-// answer and KXOrderRetryPolicy say. KXCrashPoint names the moments a test
-// may kill the run at.
+// "finish-" and that key. The key and the declared content are on disk
+// before anything leaves that depends on them: a cart that cannot be saved
+// stops the run with a message naming its folder, before the declaration.
+//
+// A group's declared content is bound to its key (KXDeclaredContent): a
+// group changed after a declaration is declared anew under the key, which
+// the server takes as long as the key's order is open. A server that
+// answers code 13 (the key's order was finished already) has the group
+// marked transmitted, with no upload and no second finish, when that order
+// holds the whole group; otherwise the part it holds leaves the cart, and
+// what it does not hold stays, under no key, with a sentence saying so.
+// A failed step is tried again as the retry question's answer and
+// KXOrderRetryPolicy say. KXCrashPoint names the moments a test may kill
+// the run at.
 class KXProcessOrderThread : public KXThread
 {
     Q_OBJECT
@@ -49,6 +60,10 @@ public:
     KXErrorHistory errorHistroy() const;
     bool isOrderDeclarationTransmitted() const { return myDeclarationTransmitted; }
     bool isPaymentPending() const { return myPaymentPending; }
+    // Why groups of an ended run stay in the cart when the run knows more
+    // than that they were not sent (a finish whose answers were lost, a
+    // group that changed after its order was finished); empty otherwise.
+    QString keptInCartReason() const;
     KXOptimizer* optimizer() const { return myOptimizer; }
     QDir tempDir() const;
     bool burnISOOnly() const;
@@ -117,17 +132,27 @@ private:
     bool runOptimizer(KXOptimizer* optimizer);
     bool prepareOrder(const KXOCRBill& bill);
     bool sendOrder(const KXOCRBill& bill);
-    enum class Declaration { Failed, Declared, FinishedBefore };
+    enum class Declaration { Failed, Declared, FinishedBefore, PartlyFinishedBefore };
     Declaration sendOrderDeclaration(const KXOCRBill& bill);
     bool uploadImages();
     bool waitForFormBasedPayment();
     bool orderFinish(const KXShippingGroupId& group);
     // The group's request key; a missing one is made and saved with the
     // cart first. A renewed key replaces the stored one (sent anyway after
-    // the server found a duplicate).
+    // the server found a duplicate). Empty, after the failure prompt, when
+    // the cart could not be saved: then nothing may be sent.
     QString storedRequestKey(const KXShippingGroupId& group, bool renew = false);
-    // A declaration or finish answered with code 13: the group is ordered.
-    void acceptFinishedBefore(const KXShippingGroupId& group, const KXNetworkingResult& result);
+    // What the group's positions are now.
+    KXDeclaredContent currentContent(const KXShippingGroupId& group) const;
+    // A declaration or finish answered with code 13: the group is ordered,
+    // as far as the key's finished order holds what it has now. False when
+    // part of it stays in the cart.
+    bool acceptFinishedBefore(const KXShippingGroupId& group, const KXNetworkingResult& result,
+                              const KXDeclaredContent& current);
+    // The part of the group the finished order holds leaves the cart, the
+    // rest stays under no key; the user is told what was not ordered.
+    void keepWhatWasNotOrdered(const KXShippingGroupId& group, const QString& orderId,
+                               const QList<KXDeclaredContent::Rest>& rests);
     static bool isFinishedBefore(const KXNetworkingResult& result);
     // The retry question's answer, bounded and paced for scripted runs.
     bool retryAfter(const KXNetworkingResult& result, KXOrderRetryPolicy* policy);
@@ -137,13 +162,17 @@ private:
     void finishBurn();
     bool createIsoImage(QString* isoFile);
     bool doNetworkingRetry(const KXNetworkingResult& result);
-    void saveCart(const QString& crashPoint = QString());
+    // False when the cart could not be written.
+    bool saveCart(const QString& crashPoint = QString());
+    // The failure prompt of a cart that could not be saved before sending.
+    void tellCartNotSaved();
     void waitForEmptyJobQueue();
     // The preparation folder as an absolute path, created when missing;
     // empty (after the failure prompt) when it cannot be made.
     QString preparationPath();
     void markTransmittedAndSave(const KXShippingGroupIdList& groups, const QString& crashPointBeforeSave = QString(),
                                 const QString& crashPointInSave = QString());
+    void setKeptInCartReason(const QString& reason);
 
     std::atomic<bool> myPaymentPending{false};
     // A web-form payment of the bill in hand reached its success page.
@@ -156,4 +185,6 @@ private:
     KXCDBurnHelper* myBurnHelper = nullptr;
     KXAPMStatus myStatus;
     KXOrderProcessor* myProcessor = nullptr;
+    mutable QMutex myReasonMutex;
+    QString myKeptInCartReason;
 };

@@ -36,7 +36,11 @@ KXNetworkingError KXXTCIOrderCalculationHandler::sendOrderCalculationRequest(con
         cart->setOrderCalculationResult(result);
     } else {
         cart->clearOrderCalculationResult();
-        error.raise(UNUSABLE_CALCULATION, QString(), QString(), 0);
+        // Its words name what went wrong (a server fault, a redirect, no
+        // answer); only an answer that came whole and is of no use has
+        // the unusable calculation's own.
+        const QString cause = error.errorOccurred() ? error.errorMessage() : QString();
+        error.raise(UNUSABLE_CALCULATION, cause, QString(), 0);
     }
     return error;
 }

@@ -445,3 +445,23 @@ void KXRequestCommon::warnDataFolderNotWritable(const QString& folder)
                 .arg(folder),
             QString(), nullptr, QStringLiteral("DataFolderNotWritable"));
 }
+
+void KXRequestCommon::warnProgramRunningWithDataFolder(const QString& folder, const QString& holder)
+{
+    const QString who = holder.isEmpty() ? tr("ein anderes Programm") : holder;
+    warning(attentionString(),
+            tr("Das Programm läuft bereits mit dem Datenordner „%1“ (%2) und antwortet nicht.\n\nZwei Programme "
+               "können nicht denselben Warenkorb und dieselben Einstellungen benutzen. Bitte wechseln Sie zum "
+               "laufenden Programm oder warten Sie, bis es beendet ist, und starten Sie dann erneut.")
+                .arg(QDir::toNativeSeparators(folder), who),
+            QString(), nullptr, QStringLiteral("DlgProgramAlreadyRunning"));
+}
+
+void KXRequestCommon::informLaterStartHandedOver(const QString& folder)
+{
+    information(hintString(),
+                tr("Das Programm wurde noch einmal gestartet. Es läuft mit dem Datenordner „%1“ bereits in diesem "
+                   "Fenster und arbeitet hier weiter: zwei Fenster können nicht denselben Warenkorb und dieselben "
+                   "Einstellungen benutzen.")
+                    .arg(QDir::toNativeSeparators(folder)));
+}

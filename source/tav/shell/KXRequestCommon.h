@@ -55,6 +55,11 @@ public:
     void warnProblemFotos(const KXFotoProblems& problems);
     static constexpr int MAX_LISTED_FOTOS = KXRequestDiskAccess::MAX_LISTED_FOTOS;
     void warnDataFolderNotWritable(const QString& folder);
+    // A second start found the data folder held by a program that did not
+    // take its start-up files (holder: "tav (Prozess 1234)", may be empty).
+    void warnProgramRunningWithDataFolder(const QString& folder, const QString& holder);
+    // In the running program: a second start came here instead.
+    void informLaterStartHandedOver(const QString& folder);
 
     bool feedbackAsked() const { return myFeedbackAsked; }
     static QStringList generateValidArticleNameList(const QList<int>& articleIds);

@@ -2,7 +2,10 @@
 #include "KXBackgroundJobManager.h"
 #include "KXCartPreviewWriter.h"
 #include "KXCommandLineParserTAV.h"
+#include "KXDataFolderLock.h"
+#include "KXDirectoryConfig.h"
 #include "KXInitializer.h"
+#include "KXLaterStart.h"
 #include "KXOSHooks.h"
 #include "KXOpenedPhotosCheck.h"
 #include "KXPlatformIndependent.h"
@@ -74,6 +77,13 @@ int main(int argc, char** argv)
         KXInitializer::instance()->addCommandLineOptionHandlers(&parser);
         startupFiles = parser.processCommandLine();
     }
+    // One program at a time on a data folder, held until it ends; a later
+    // start hands its files to the program that runs and ends.
+    KXDataFolderLock dataFolderLock(KXDirectoryConfig::dataHome());
+    if (!dataFolderLock.tryLock())
+        return KXLaterStart::handOver(startupFiles, dataFolderLock);
+    if (KXLaterStart::isInteractiveStart())
+        KXLaterStart::instance()->listen();
     KXProxyConfiguration::stored().apply();
 
     const std::unique_ptr<KXProgramInitializer> initializer(createProgramInitializer());

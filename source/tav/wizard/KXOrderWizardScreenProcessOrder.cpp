@@ -367,8 +367,10 @@ void KXOrderWizardScreenProcessOrder::tellKeptInCart()
     bool open = false;
     for (const KXShippingGroupId& group : cart->orderedShippingGroups())
         open = open || !cart->isTransmitted(group);
+    // The worker may know more than that the run ended early.
+    const QString reason = myThread->keptInCartReason();
     if (open)
-        KXRequestCommon::instance()->information(KXRequest::hintString(), keptInCartText());
+        KXRequestCommon::instance()->information(KXRequest::hintString(), reason.isEmpty() ? keptInCartText() : reason);
 }
 
 void KXOrderWizardScreenProcessOrder::cleanTempFolder()

@@ -54,6 +54,10 @@ struct ClientCase
     // How many requests the server saw; -1 when Qt decides (it sends once
     // more after a reset).
     int requestsSent = 1;
+    // The request's bound on its whole time (0: none).
+    int wholeSeconds = 0;
+    // How the error's words begin, when they are checked.
+    const char* message = nullptr;
 };
 
 void PrintTo(const ClientCase& testCase, std::ostream* os)
@@ -67,6 +71,16 @@ KXTestHttpServer::Response redirect(const QByteArray& location = "/elsewhere")
     response.location = location;
     return response;
 }
+
+// A byte every few milliseconds: enough to count as moving, for ever.
+KXTestHttpServer::Response steadyTrickle()
+{
+    KXTestHttpServer::Response response = answer(Mode::Trickle, 200, QByteArray(1024 * 1024, 'a'));
+    response.trickleIntervalMs = 1;
+    return response;
+}
+
+const char REDIRECT_MESSAGE[] = "Der Server hat die Anfrage an eine andere Adresse umgeleitet (HTTP 302).";
 
 // Reserved for documentation: never anyone's server.
 const char FOREIGN_HOST[] = "http://198.51.100.7";
@@ -114,7 +128,7 @@ TEST_P(NetworkClientFault, EndsBoundedWithItsOwnError)
     const KXPeakMemory memory;
 
     const KXNetworkAnswer result =
-        KXHttpPost::send(address, "<a/>", "text/xml", {}, {CAP_BYTES, testCase.silenceSeconds}, &cancel,
+        KXHttpPost::send(address, "<a/>", "text/xml", {}, {CAP_BYTES, testCase.silenceSeconds, testCase.wholeSeconds}, &cancel,
                          testCase.carriesSecret ? KXHttpPost::Carries::Secret : KXHttpPost::Carries::Nothing);
 
     EXPECT_EQ(int(result.outcome), int(testCase.outcome));
@@ -124,6 +138,10 @@ TEST_P(NetworkClientFault, EndsBoundedWithItsOwnError)
         EXPECT_TRUE(result.body.isEmpty());
     }
     EXPECT_LT(memory.growthBytes(), PEAK_BOUND_BYTES);
+    if (testCase.message) {
+        EXPECT_TRUE(result.transportError().errorMessage().startsWith(QString::fromUtf8(testCase.message)))
+            << result.transportError().errorMessage().toStdString();
+    }
     if (testCase.outcome == Outcome::Silent) {
         EXPECT_EQ(result.transportError().errorMessage(),
                   QStringLiteral("Keine Antwort seit 2 Sekunden. Bitte versuchen Sie es später noch einmal."));
@@ -147,12 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
         ClientCase{"CapExceededByTheAnnouncedLength", answer(Mode::Whole, 200, QByteArray(2 * CAP_BYTES, 'a')), 60,
                    false, Outcome::TooLarge, 23, 0},
         ClientCase{"Silence", answer(Mode::Silence), 60, false, Outcome::Silent, 24, 0},
-        ClientCase{"TrickleCountsAsSilence", answer(Mode::Trickle, 200, QByteArray(4096, 'a')), 60, false,
-                   Outcome::Silent, 24, 0},
+        // Bytes came, too few to count as moving: named as a trickle.
+        ClientCase{"TrickleIsNamedAsSuch", answer(Mode::Trickle, 200, QByteArray(4096, 'a')), 60, false,
+                   Outcome::Trickle, 26, 0, nullptr, false, 1, 0,
+                   "Der Server antwortet sehr langsam: in 2 Sekunden wurden nur"},
+        ClientCase{"ATrickleThatKeepsMovingEndsAtTheWholeBound", steadyTrickle(), 60, false, Outcome::Trickle, 26, 0,
+                   nullptr, false, 1, 3, "Der Server antwortet sehr langsam: in 3 Sekunden wurden nur"},
         ClientCase{"Reset", answer(Mode::Reset), 60, false, Outcome::NotReachable, 20, 0, nullptr, false, -1},
-        ClientCase{"Redirect", redirect(), 60, false, Outcome::Complete, 21, 302},
+        ClientCase{"Redirect", redirect(), 60, false, Outcome::Complete, 21, 302, nullptr, false, 1, 0,
+                   REDIRECT_MESSAGE},
         ClientCase{"RedirectToAnotherHost", redirect(QByteArray(FOREIGN_HOST) + "/xtci"), 60, false,
-                   Outcome::Complete, 21, 302},
+                   Outcome::Complete, 21, 302, nullptr, false, 1, 0, REDIRECT_MESSAGE},
         ClientCase{"PasswordOverHttpToAnotherHost", answer(Mode::Whole), 60, false, Outcome::Refused, 25, 0,
                    "http://198.51.100.7/xtci?login=a", true, 0},
         ClientCase{"PasswordOverHttpToThisMachine", answer(Mode::Whole), 60, false, Outcome::Complete, 0, 200, nullptr,

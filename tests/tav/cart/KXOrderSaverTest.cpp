@@ -576,8 +576,14 @@ TEST_P(CheckedCartFile, KeepsWhatPassesAndNamesWhatWasLeftOutInOneMessage)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckedCartFile,
     ::testing::Values(
-        CheckedCase{"AmountZero", "<foto path=\"%1\" count=\"0\" articleid=\"5001\"/>", 1, {0, 2}, ""},
-        CheckedCase{"NoAmount", "<foto path=\"%1\" articleid=\"5001\"/>", 1, {0, 2}, ""},
+        CheckedCase{"AmountZero", "<foto path=\"%1\" count=\"0\" articleid=\"5001\"/>", 1, {2},
+                    "Fotoabzug 10x15 Standard, Foto „other.jpg“: die Anzahl 0 ist nicht möglich; möglich sind 1 "
+                    "bis 1000 Stück"},
+        CheckedCase{"NoAmount", "<foto path=\"%1\" articleid=\"5001\"/>", 1, {2},
+                    "Fotoabzug 10x15 Standard, Foto „other.jpg“: die Position nennt keine Anzahl; möglich sind 1 "
+                    "bis 1000 Stück"},
+        CheckedCase{"ProjectAmountZero", "<printfun savefile=\"%2\" count=\"0\" articleid=\"1001\"/>", 1, {2},
+                    "Fotobuch A4: die Anzahl 0 ist nicht möglich"},
         CheckedCase{"LargestAmount", "<foto path=\"%1\" count=\"1000\" articleid=\"5001\"/>", 1, {2, 1000}, ""},
         CheckedCase{"AmountMinusFive", "<foto path=\"%1\" count=\"-5\" articleid=\"5001\"/>", 1, {2},
                     "Fotoabzug 10x15 Standard, Foto „other.jpg“: die Anzahl -5 ist nicht möglich; möglich sind 1 "

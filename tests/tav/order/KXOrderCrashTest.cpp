@@ -282,10 +282,10 @@ protected:
         myServer.reset();
     }
 
-    // Runs process-order on the data folder against the address, killed at
-    // the crash point when one is given; the files it produced are kept in
-    // the folder when one is given.
-    OrderRun runOrder(const QUrl& server, const QString& crashPoint, const QString& keepProduction)
+    // Starts process-order on the data folder against the address, to be
+    // killed at the crash point when one is given; the files it produced
+    // are kept in the folder when one is given.
+    std::unique_ptr<QProcess> startOrder(const QUrl& server, const QString& crashPoint, const QString& keepProduction)
     {
         QProcessEnvironment environment = childEnvironment();
         environment.insert(QStringLiteral("TAV_SERVER_URL"), server.toString());
@@ -295,22 +295,37 @@ protected:
         if (!keepProduction.isEmpty())
             arguments << QStringLiteral("--keep-production") << keepProduction;
         arguments << dataFolder();
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(KXTestPaths::built(QStringLiteral("process-order")), arguments);
+        auto program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(environment);
+        program->start(KXTestPaths::built(QStringLiteral("process-order")), arguments);
+        return program;
+    }
+
+    // How the started run ended (killed when it outlasts the wait).
+    static OrderRun endOf(QProcess* program)
+    {
         OrderRun run;
-        if (!program.waitForStarted(CHILD_WAIT_MS))
+        // One that ended already has started.
+        if (program->state() == QProcess::Starting)
+            program->waitForStarted(CHILD_WAIT_MS);
+        if (program->error() == QProcess::FailedToStart)
             return run;
-        run.ended = waitForEnd(&program, CHILD_WAIT_MS);
+        run.ended = waitForEnd(program, CHILD_WAIT_MS);
         if (!run.ended) {
-            program.kill();
-            program.waitForFinished(CHILD_WAIT_MS);
+            program->kill();
+            program->waitForFinished(CHILD_WAIT_MS);
         }
-        run.status = program.exitStatus();
-        run.code = program.exitCode();
-        run.output = QString::fromLocal8Bit(program.readAllStandardOutput());
-        run.errors = QString::fromLocal8Bit(program.readAllStandardError());
+        run.status = program->exitStatus();
+        run.code = program->exitCode();
+        run.output = QString::fromLocal8Bit(program->readAllStandardOutput());
+        run.errors = QString::fromLocal8Bit(program->readAllStandardError());
         return run;
+    }
+
+    OrderRun runOrder(const QUrl& server, const QString& crashPoint, const QString& keepProduction)
+    {
+        const std::unique_ptr<QProcess> program = startOrder(server, crashPoint, keepProduction);
+        return endOf(program.get());
     }
 
     // Copies what the killed run left in the preparation folder.
@@ -541,3 +556,242 @@ INSTANTIATE_TEST_SUITE_P(OrderCrash, OrderServerRestart, ::testing::ValuesIn(ser
                          [](const ::testing::TestParamInfo<ServerCase>& info) {
                              return caseName(info.param.cart, info.param.moment);
                          });
+
+// What else may meet an order besides a crash, judged by the server's
+// orders in the same way: two runs on one data folder, a group changed
+// after a kill, a cart that cannot be saved, and a book order's warnings.
+namespace ordercrash {
+// Two process-order runs on one data folder, the second started this
+// many milliseconds after the first.
+struct TwoRuns
+{
+    const char* name;
+    int delayMs;
+};
+
+void PrintTo(const TwoRuns& runs, std::ostream* os)
+{
+    *os << runs.name;
+}
+
+class TwoRunsOnOneDataFolder : public OrderCrashFixture, public ::testing::WithParamInterface<TwoRuns>
+{
+};
+
+// The photos of the print cart's parts, as the server's orders list them:
+// copies per photo over all finished orders of the group.
+QMap<QString, int> printedCopies(const QJsonArray& orders, int group, int* finishedOrders)
+{
+    QMap<QString, int> copies;
+    *finishedOrders = 0;
+    for (const QJsonValue& value : orders) {
+        const QJsonObject order = value.toObject();
+        if (order.value(QStringLiteral("group")).toInt() != group ||
+            order.value(QStringLiteral("state")).toString() != QLatin1String("finished"))
+            continue;
+        ++*finishedOrders;
+        for (const QJsonValue& position : order.value(QStringLiteral("positions")).toArray()) {
+            for (const QJsonValue& part : position.toObject().value(QStringLiteral("parts")).toArray()) {
+                const QString text = part.toObject().value(QStringLiteral("text")).toString();
+                for (const char* photo : {"rot", "gruen", "blau", "poster"}) {
+                    if (text.contains(QLatin1String(photo) + QStringLiteral(".jpg")))
+                        copies[QLatin1String(photo)] += part.toObject().value(QStringLiteral("quantity")).toInt();
+                }
+            }
+        }
+    }
+    return copies;
+}
+
+// Makes the folder refuse new files, also to root (immutable); undone at
+// the end. False when this machine offers no way to.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(const QString& folder) : myFolder(folder)
+    {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        if (!writable())
+            return;
+        myImmutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+    }
+    ~UnwritableFolder()
+    {
+        if (myImmutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), myFolder});
+        QFile::setPermissions(myFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool holds() const { return !writable(); }
+
+private:
+    bool writable() const
+    {
+        QFile probe(QDir(myFolder).filePath(QStringLiteral(".probe")));
+        const bool made = probe.open(QIODevice::WriteOnly);
+        if (made)
+            probe.remove();
+        return made;
+    }
+
+    QString myFolder;
+    bool myImmutable = false;
+};
+}
+
+TEST_P(TwoRunsOnOneDataFolder, TheSecondIsRefusedAndEachGroupIsOrderedOnce)
+{
+    ASSERT_TRUE(myRoot.isValid());
+    fillCart(CartKind::Prints);
+    QString error;
+    ASSERT_TRUE(startServer(0, &error)) << error.toStdString();
+    const QSet<int> groups = groupsInCart();
+    // Slow uploads: the first run is still at work when the second starts.
+    ASSERT_EQ(KXLoopbackTestClient(serverUrl()).post("/control", "{\"upload_delay_ms\": 600}").status, 200);
+
+    const std::unique_ptr<QProcess> first = startOrder(serverUrl(), QString(), producedFolder(1));
+    if (GetParam().delayMs > 0) {
+        QEventLoop wait;
+        QTimer::singleShot(GetParam().delayMs, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    const std::unique_ptr<QProcess> second = startOrder(serverUrl(), QString(), producedFolder(2));
+    const OrderRun one = endOf(first.get());
+    const OrderRun other = endOf(second.get());
+
+    // Whichever took the folder first ordered; the other sent nothing.
+    const bool firstOrdered = one.succeeded();
+    const OrderRun& ordering = firstOrdered ? one : other;
+    const OrderRun& refused = firstOrdered ? other : one;
+    EXPECT_TRUE(ordering.succeeded()) << ordering.describe();
+    EXPECT_EQ(refused.code, 3) << refused.describe();
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("is in use by process-order (Prozess "))) << refused.describe();
+    EXPECT_FALSE(refused.output.contains(QStringLiteral("processing"))) << refused.describe();
+    expectCartOrdered(ordering, groups);
+    expectOrderedOnce(CartKind::Prints, {producedFolder(1), producedFolder(2)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TwoRunsOnOneDataFolder,
+                         ::testing::Values(TwoRuns{"Together", 0}, TwoRuns{"ThreeTenthsApart", 300}),
+                         [](const ::testing::TestParamInfo<TwoRuns>& info) { return std::string(info.param.name); });
+
+// Killed once the server had finished the prints' order, before the cart
+// was saved; then a count was raised from 2 to 9 and a print added: the
+// next run orders the poster and keeps the change in the cart with its
+// sentence, the run after that orders the change once.
+TEST_F(OrderCrashFixture, AGroupChangedAfterAKillAtFinishAnsweredOrdersTheChangeOnce)
+{
+    ASSERT_TRUE(myRoot.isValid());
+    fillCart(CartKind::Prints);
+    QString error;
+    ASSERT_TRUE(startServer(0, &error)) << error.toStdString();
+    const OrderRun killed = runOrder(serverUrl(), QStringLiteral("finish-answered"), QString());
+    ASSERT_TRUE(killed.killed()) << killed.describe();
+    keepLeftProduction(1);
+
+    QFile file(cartFile());
+    QDomDocument cart;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly) && cart.setContent(&file));
+    file.close();
+    QDomElement root = cart.documentElement();
+    QDomElement rot;
+    for (QDomElement position = root.firstChildElement(QStringLiteral("foto")); !position.isNull();
+         position = position.nextSiblingElement(QStringLiteral("foto"))) {
+        if (position.attribute(QStringLiteral("path")).endsWith(QStringLiteral("rot.jpg")))
+            rot = position;
+    }
+    ASSERT_FALSE(rot.isNull()) << cart.toString().toStdString();
+    ASSERT_FALSE(root.firstChildElement(QStringLiteral("shippinggroup")).isNull()) << "the kill left no key";
+    rot.setAttribute(QStringLiteral("count"), 9);
+    const QString blau = path(QStringLiteral("photos/blau.jpg"));
+    writePhoto(blau, {1200, 800}, QColor(40, 60, 200), Qt::white);
+    QDomElement added = rot.cloneNode().toElement();
+    added.setAttribute(QStringLiteral("path"), blau);
+    added.setAttribute(QStringLiteral("count"), 1);
+    added.setAttribute(QStringLiteral("orderitemid"), 40);
+    root.insertAfter(added, rot);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(cart.toByteArray());
+    file.close();
+
+    const OrderRun changed = runOrder(serverUrl(), QString(), producedFolder(2));
+    EXPECT_EQ(changed.code, 1) << changed.describe();
+    EXPECT_EQ(changed.groups(), (QMap<int, QString>{{2, QStringLiteral("open")}, {3, QStringLiteral("transmitted")}}))
+        << changed.describe();
+    EXPECT_TRUE(changed.output.contains(QStringLiteral("war schon abgeschlossen, bevor der Warenkorb geändert wurde")))
+        << changed.describe();
+    EXPECT_TRUE(changed.output.contains(QStringLiteral("• 7 × Fotoabzug 10x15 Standard"))) << changed.describe();
+    EXPECT_TRUE(changed.output.contains(QStringLiteral("• 1 × Fotoabzug 10x15 Standard, Foto „blau.jpg“")))
+        << changed.describe();
+    EXPECT_EQ(groupsInCart(), QSet<int>{2});
+
+    const OrderRun last = runOrder(serverUrl(), QString(), producedFolder(3));
+    EXPECT_TRUE(last.succeeded()) << last.describe();
+    expectCartOrdered(last, {2});
+
+    const KXLoopbackTestClient::Reply reply = KXLoopbackTestClient(serverUrl()).get("/orders");
+    ASSERT_EQ(reply.status, 200);
+    const QJsonArray orders = QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("orders")).toArray();
+    for (const QJsonValue& order : orders) {
+        EXPECT_EQ(order.toObject().value(QStringLiteral("state")).toString(), QStringLiteral("finished"));
+        for (const QJsonValue& stored : order.toObject().value(QStringLiteral("files")).toArray())
+            expectProduced(order.toObject().value(QStringLiteral("id")).toVariant().toString(), stored.toObject(),
+                           {producedFolder(3), producedFolder(2), producedFolder(1)});
+    }
+    int prints = 0;
+    EXPECT_EQ(printedCopies(orders, 2, &prints),
+              (QMap<QString, int>{{QStringLiteral("rot"), 9}, {QStringLiteral("gruen"), 1}, {QStringLiteral("blau"), 1}}));
+    EXPECT_EQ(prints, 2);
+    int posters = 0;
+    EXPECT_EQ(printedCopies(orders, 3, &posters), (QMap<QString, int>{{QStringLiteral("poster"), 1}}));
+    EXPECT_EQ(posters, 1);
+}
+
+// A cart folder that refuses files: nothing reaches the server, the run
+// names the folder, and the cart file stays as it was.
+TEST_F(OrderCrashFixture, AReadOnlyCartFolderSendsNothingAndSaysWhy)
+{
+    ASSERT_TRUE(myRoot.isValid());
+    fillCart(CartKind::Prints);
+    QString error;
+    ASSERT_TRUE(startServer(0, &error)) << error.toStdString();
+    const QByteArray before = contentOf(cartFile());
+    const QString cartFolder = path(QStringLiteral("data/shopcart"));
+    const UnwritableFolder unwritable(cartFolder);
+    if (!unwritable.holds())
+        GTEST_SKIP() << "this machine lets the test write into any folder";
+
+    const OrderRun run = runOrder(serverUrl(), QString(), QString());
+
+    EXPECT_EQ(run.code, 1) << run.describe();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Der Warenkorb konnte im Ordner „%1“ nicht gespeichert werden. "
+                                                   "Die Bestellung wurde deshalb nicht gesendet")
+                                        .arg(cartFolder)))
+        << run.describe();
+    const KXLoopbackTestClient::Reply reply = KXLoopbackTestClient(serverUrl()).get("/orders");
+    ASSERT_EQ(reply.status, 200);
+    EXPECT_TRUE(QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("orders")).toArray().isEmpty())
+        << reply.body.constData();
+    EXPECT_FALSE(contentOf(path(QStringLiteral("journal.jsonl"))).contains("orderdeclaration_request"));
+    EXPECT_EQ(contentOf(cartFile()), before);
+}
+
+// The worker makes no object whose parent lives in the GUI thread: a book
+// order warns of none.
+TEST_F(OrderCrashFixture, ABookOrderCreatesNoObjectAcrossThreads)
+{
+    ASSERT_TRUE(myRoot.isValid());
+    fillCart(CartKind::Book);
+    QString error;
+    ASSERT_TRUE(startServer(0, &error)) << error.toStdString();
+    const QSet<int> groups = groupsInCart();
+
+    const OrderRun run = runOrder(serverUrl(), QString(), producedFolder(1));
+
+    EXPECT_TRUE(run.succeeded()) << run.describe();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("Cannot create children for a parent that is in a different thread")))
+        << run.describe();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("QObject: "))) << run.describe();
+    expectCartOrdered(run, groups);
+    expectOrderedOnce(CartKind::Book, {producedFolder(1)});
+}

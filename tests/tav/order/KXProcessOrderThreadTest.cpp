@@ -31,7 +31,10 @@
 #include <QMutex>
 #include <QDir>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -56,6 +59,7 @@ public:
         connect(worker, &KXProcessOrderThread::networkingError, this,
                 [this](const KXNetworkingError& error, bool* retry) {
                     networkErrors << error.errorCode();
+                    networkMessages << error.errorMessage();
                     *retry = !retries.isEmpty() && retries.takeFirst();
                 },
                 Qt::BlockingQueuedConnection);
@@ -76,6 +80,7 @@ public:
 
     QList<bool> retries;
     QList<int> networkErrors;
+    QStringList networkMessages;
     int duplicateQuestions = 0;
     QStringList failures;
 };
@@ -589,6 +594,8 @@ struct HostileStep
     const char* kind;
     const char* step;
     int errorCode;
+    // How the words the user sees begin: its own cause.
+    const char* message;
 };
 
 void PrintTo(const HostileStep& step, std::ostream* os)
@@ -622,6 +629,9 @@ TEST_P(HostileServer, EndsTheRunWithItsOwnErrorAndKeepsTheCart)
 
     EXPECT_LT(memory.growthBytes(), 300 * 1024 * 1024);
     EXPECT_EQ(desk.networkErrors, QList<int>{GetParam().errorCode});
+    ASSERT_EQ(desk.networkMessages.size(), 1);
+    EXPECT_TRUE(desk.networkMessages.first().startsWith(QString::fromUtf8(GetParam().message)))
+        << desk.networkMessages.first().toStdString();
     EXPECT_FALSE(transmitted(2));
     // The server finished nothing: every finish that reached it met the fault.
     for (const KXLoopbackJournal::Entry& finish : entries(FINISH))
@@ -635,13 +645,20 @@ TEST_P(HostileServer, EndsTheRunWithItsOwnErrorAndKeepsTheCart)
 
 std::vector<HostileStep> hostileSteps()
 {
-    const QList<std::pair<const char*, int>> kinds{{"malformed", 21}, {"entities", 21}, {"huge", 23},
-                                                   {"trickle", 24},   {"silence", 24},  {"reset", 20},
-                                                   {"http500", 22},   {"redirect", 21}, {"content_type", 21}};
+    const char* const unreadable = "Antwort des Servers unlesbar.";
+    const QList<HostileStep> kinds{{"malformed", nullptr, 21, unreadable},
+                                   {"entities", nullptr, 21, unreadable},
+                                   {"huge", nullptr, 23, "Antwort zu groß."},
+                                   {"trickle", nullptr, 26, "Der Server antwortet sehr langsam: in 2 Sekunden"},
+                                   {"silence", nullptr, 24, "Keine Antwort seit 2 Sekunden."},
+                                   {"reset", nullptr, 20, "Server nicht erreichbar."},
+                                   {"http500", nullptr, 22, "Serverfehler (HTTP 500)."},
+                                   {"redirect", nullptr, 21, "Der Server hat die Anfrage an eine andere Adresse umgeleitet (HTTP 302)."},
+                                   {"content_type", nullptr, 21, unreadable}};
     std::vector<HostileStep> steps;
     for (const char* step : {"declaration", "upload", "finish"}) {
-        for (const auto& kind : kinds)
-            steps.push_back(HostileStep{kind.first, step, kind.second});
+        for (const HostileStep& kind : kinds)
+            steps.push_back(HostileStep{kind.kind, step, kind.errorCode, kind.message});
     }
     return steps;
 }
@@ -887,6 +904,183 @@ INSTANTIATE_TEST_SUITE_P(Answer, OrdersFinishedBefore,
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
+// The finished orders of a group at the server, each as the copies it
+// orders of each photo (by the photo's file name in the part's text).
+QList<QMap<QString, int>> finishedPrints(const KXLoopbackServer& server, int group, const QStringList& photos)
+{
+    QList<QMap<QString, int>> orders;
+    for (const QJsonValue& value : server.uploads().listing().value(QStringLiteral("orders")).toArray()) {
+        const QJsonObject order = value.toObject();
+        if (order.value(QStringLiteral("group")).toInt() != group ||
+            order.value(QStringLiteral("state")).toString() != QLatin1String("finished"))
+            continue;
+        QMap<QString, int> copies;
+        for (const QJsonValue& position : order.value(QStringLiteral("positions")).toArray()) {
+            for (const QJsonValue& part : position.toObject().value(QStringLiteral("parts")).toArray()) {
+                const QString text = part.toObject().value(QStringLiteral("text")).toString();
+                for (const QString& photo : photos) {
+                    if (text.contains(photo + QStringLiteral(".jpg")))
+                        copies[photo] += part.toObject().value(QStringLiteral("quantity")).toInt();
+                }
+            }
+        }
+        orders << copies;
+    }
+    return orders;
+}
+
+void replaceFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QMap<int, unsigned> amountsById(const KXOrderItemList& positions)
+{
+    QMap<int, unsigned> amounts;
+    for (const KXOrderItem* position : positions)
+        amounts.insert(position->ID(), position->amount());
+    return amounts;
+}
+}
+
+// Killed after the server finished the order, before the cart was saved;
+// then the group was changed (a count raised, a print added) and ordered
+// again: the order finished under the key holds the old state, so the
+// raised count and the new print stay in the cart, under no key, named in
+// a sentence, and the next run orders them once.
+TEST_F(OrderRun, AGroupChangedAfterItsOrderWasFinishedKeepsWhatTheOrderDoesNotHold)
+{
+    fillOneSavedGroup();
+    QByteArray cartAtFinish;
+    CrashPoints points([&cartAtFinish](const QString& point) {
+        QFile file(KXOrderSaver::cartFile());
+        if (point == QLatin1String("finish-answered") && file.open(QIODevice::ReadOnly))
+            cartAtFinish = file.readAll();
+    });
+    ASSERT_TRUE(run());
+    ASSERT_FALSE(cartAtFinish.isEmpty());
+    replaceFile(KXOrderSaver::cartFile(), cartAtFinish);
+    restart();
+    ASSERT_EQ(cart->allActiveOrderItems().size(), 1);
+    KXOrderItem* raised = cart->allActiveOrderItems().first();
+    raised->setAmount(9);
+    const KXOrderItem* added =
+        fixture.addPrint(KXCartFixture::writePhoto(folder.filePath(QStringLiteral("b.jpg")), Qt::blue), 5001, 1);
+    price();
+    KXProcessOrderThread next(nullptr, status);
+    QuestionDesk desk(&next);
+
+    EXPECT_FALSE(run(&next, &desk));
+
+    EXPECT_TRUE(desk.networkErrors.isEmpty());
+    EXPECT_FALSE(transmitted(2));
+    EXPECT_EQ(server.orderCount(), 1);
+    EXPECT_EQ(amountsById(cart->allActiveOrderItems()), (QMap<int, unsigned>{{raised->ID(), 7u}, {added->ID(), 1u}}));
+    const QString reason = next.keptInCartReason();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Die Bestellung %1 war schon abgeschlossen, bevor der Warenkorb "
+                                                 "geändert wurde")
+                                      .arg(entries(DECLARATION, true).first().orderId)))
+        << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("• 7 × Fotoabzug 10x15 Standard"))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("• 1 × Fotoabzug 10x15 Standard, Foto „b.jpg“"))) << reason.toStdString();
+    // The rest is a new order: the file keeps no key for the group.
+    EXPECT_TRUE(savedDeclaration(2).isEmpty());
+
+    price();
+    KXProcessOrderThread last(nullptr, status);
+    ASSERT_TRUE(run(&last));
+    EXPECT_TRUE(transmitted(2));
+    const QStringList photos{QStringLiteral("a"), QStringLiteral("b")};
+    EXPECT_EQ(finishedPrints(server, 2, photos),
+              (QList<QMap<QString, int>>{{{QStringLiteral("a"), 2}}, {{QStringLiteral("a"), 7}, {QStringLiteral("b"), 1}}}));
+}
+
+// The order under the key is still open (the upload failed): the changed
+// group is declared anew under that key, and its one order holds the change.
+TEST_F(OrderRun, AGroupChangedWhileItsOrderIsOpenIsDeclaredAnewUnderItsKey)
+{
+    fillOneSavedGroup();
+    server.failNextUploads(1, 50, 2);
+    QuestionDesk desk(&worker);
+    ASSERT_FALSE(run(&desk));
+    const QString key = entries(DECLARATION, true).first().requestKey;
+    restart();
+    cart->allActiveOrderItems().first()->setAmount(3);
+    price();
+    KXProcessOrderThread next(nullptr, status);
+
+    ASSERT_TRUE(run(&next));
+
+    EXPECT_EQ(server.orderCount(), 1);
+    EXPECT_EQ(entries(DECLARATION).last().requestKey, key);
+    EXPECT_TRUE(entries(DECLARATION).last().details.value(QStringLiteral("declared_anew")).toBool());
+    EXPECT_EQ(finishedPrints(server, 2, {QStringLiteral("a")}), (QList<QMap<QString, int>>{{{QStringLiteral("a"), 3}}}));
+    EXPECT_TRUE(transmitted(2));
+}
+
+// Nothing is sent while the cart cannot be saved: the key would not be on
+// disk, and a run after a crash would order again under a new one.
+TEST_F(OrderRun, ACartThatCannotBeSavedStopsTheOrderBeforeAnythingLeaves)
+{
+    fillOneSavedGroup();
+    const QString cartFolder = KXDirectoryConfig::shopCartPath();
+    ASSERT_TRUE(QDir(cartFolder).removeRecursively());
+    replaceFile(cartFolder, "kein Ordner");
+    QuestionDesk desk(&worker);
+
+    const bool ok = run(&desk);
+    QFile::remove(cartFolder);
+
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(desk.failures.size(), 1);
+    EXPECT_TRUE(desk.failures.first().startsWith(
+        QStringLiteral("Der Warenkorb konnte im Ordner „%1“ nicht gespeichert werden. Die Bestellung wurde deshalb "
+                       "nicht gesendet")
+            .arg(QDir::toNativeSeparators(cartFolder))))
+        << desk.failures.first().toStdString();
+    EXPECT_TRUE(entries(DECLARATION).isEmpty());
+    EXPECT_EQ(uploads(), 0);
+    EXPECT_FALSE(transmitted(2));
+}
+
+// The server finished the order and every answer to the finish was lost:
+// the run says that whether it was finished is open, and the next run
+// settles it through the server's code 13, ordering nothing twice.
+TEST_F(OrderRun, AFinishWhoseAnswersWereLostSaysSoAndTheNextRunSettlesIt)
+{
+    fillOneSavedGroup();
+    CrashPoints points([this](const QString& point) {
+        if (point == QLatin1String("upload-1-done"))
+            QMetaObject::invokeMethod(&server, [this] { server.dropNextReplies(100); }, Qt::BlockingQueuedConnection);
+    });
+    QuestionDesk desk(&worker);
+    desk.retries = {true, true, false};
+
+    EXPECT_FALSE(run(&desk));
+
+    EXPECT_EQ(desk.networkErrors.size(), 3);
+    EXPECT_FALSE(transmitted(2));
+    EXPECT_TRUE(worker.keptInCartReason().startsWith(
+        QStringLiteral("Der Abschluss der Bestellung wurde gesendet, aber keine Antwort des Servers kam an")))
+        << worker.keptInCartReason().toStdString();
+    EXPECT_TRUE(worker.keptInCartReason().contains(QStringLiteral("nicht ein zweites Mal bestellt")));
+    EXPECT_EQ(finishedPrints(server, 2, {QStringLiteral("a")}).size(), 1);
+
+    server.dropNextReplies(0);
+    restart();
+    price();
+    KXProcessOrderThread next(nullptr, status);
+    const int finishesBefore = entries(FINISH).size();
+    ASSERT_TRUE(run(&next));
+    EXPECT_TRUE(transmitted(2));
+    EXPECT_EQ(server.orderCount(), 1);
+    EXPECT_EQ(entries(FINISH).size(), finishesBefore);
+    EXPECT_TRUE(next.keptInCartReason().isEmpty());
+}
+
+namespace {
 // A run whose prompts take their defaults, pausing 1 ms as the base.
 class ScriptedRun
 {
@@ -973,6 +1167,59 @@ TEST(RetryPause, DoublesFromTheBaseUpToThirtySeconds)
                             KXOrderRetryPolicy::delayBeforeAttempt(5, 1000), KXOrderRetryPolicy::delayBeforeAttempt(7, 1000),
                             KXOrderRetryPolicy::delayBeforeAttempt(40, 1000)};
     EXPECT_EQ(pauses, (QList<int>{1000, 2000, 8000, 30000, 30000}));
+}
+
+// A step of a scripted run starts no attempt once it has lasted its
+// patience, whatever attempts are left.
+TEST(RetryPatience, AScriptedStepStartsNoAttemptBeyondItsPatience)
+{
+    qputenv("TAV_ORDER_RETRY_BASE_MS", "0");
+    qint64 now = 0;
+    KXOrderRetryPolicy policy(true, [&now] { return now; });
+    now = KXOrderRetryPolicy::SCRIPTED_STEP_PATIENCE_MS - 1;
+    EXPECT_TRUE(policy.tryAgain(true, false, {}));
+    now = KXOrderRetryPolicy::SCRIPTED_STEP_PATIENCE_MS + 1;
+    EXPECT_FALSE(policy.tryAgain(true, false, {}));
+    // A person's "Ja" is never bounded.
+    KXOrderRetryPolicy person(false, [] { return qint64(24) * 3600 * 1000; });
+    EXPECT_TRUE(person.tryAgain(true, false, {}));
+    qunsetenv("TAV_ORDER_RETRY_BASE_MS");
+}
+
+// With the order server's silences, a person hears of a silent server
+// within a minute, and a scripted run gives a silent step minutes, not an
+// hour.
+TEST(RetryPatience, EveryOrderStepIsBoundedWithTheServersSilences)
+{
+    for (const int silence : {KXNetworkingXTCI::CALCULATION_SILENCE_SECONDS, KXNetworkingXTCI::DECLARATION_SILENCE_SECONDS,
+                              KXNetworkingXTCI::UPLOAD_SILENCE_SECONDS, KXNetworkingXTCI::FINISH_SILENCE_SECONDS}) {
+        EXPECT_LE(silence, 60);
+        EXPECT_LE(KXOrderRetryPolicy::worstCaseStepMs(silence), qint64(7) * 60 * 1000) << silence;
+    }
+}
+
+// A scripted run against a server that takes the declaration and never
+// answers: five attempts of the silence each, then the run ends.
+TEST_F(OrderRun, AScriptedRunGivesASilentServerItsBoundedPatience)
+{
+    fillOneSavedGroup();
+    ASSERT_TRUE(server.control(QJsonObject{
+        {QStringLiteral("hostile"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("silence")},
+                                                {QStringLiteral("on"), QStringLiteral("declaration")},
+                                                {QStringLiteral("count"), 100}}}}));
+    KXNetworkClient::setLongestSilence(1);
+    QuestionDesk desk(&worker);
+    desk.retries = QVector<bool>(20, true).toList();
+    ScriptedRun scripted;
+    QElapsedTimer clock;
+    clock.start();
+
+    EXPECT_FALSE(run(&desk));
+    KXNetworkClient::setLongestSilence(0);
+
+    EXPECT_EQ(desk.networkErrors, QVector<int>(KXOrderRetryPolicy::SCRIPTED_ATTEMPTS, 24).toList());
+    EXPECT_LT(clock.elapsed(), 30000);
+    EXPECT_FALSE(transmitted(2));
 }
 
 TEST(CrashPointDeathTest, KillsTheProcessOnlyAtTheNamedPoint)

@@ -143,30 +143,44 @@ TEST_F(OrderCalculation, AnswerIsStoredAsTheCartsResult)
     EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
 }
 
+// An answer that prices nothing: the cart's result goes, the error is
+// 5013, and its words name the real cause.
 struct UnusableAnswer
 {
     const char* name;
     bool serverKnown;
     QByteArray body;
+    int status;
+    const char* message;
 };
 
 class UnusableCalculation : public OrderCalculation, public ::testing::WithParamInterface<UnusableAnswer>
 {
 };
 
-TEST_P(UnusableCalculation, ClearsTheCartsResultWithError5013)
+TEST_P(UnusableCalculation, ClearsTheCartsResultWithError5013NamingItsCause)
 {
     fixture.add(1001, 1);
     cart->setOrderCalculationResult(KXOrderCalculationResult(status));
     ASSERT_TRUE(cart->orderCalculationResult().isValid());
-    if (!GetParam().serverKnown)
+    if (!GetParam().serverKnown) {
         KXServerAddress::setBaseUrl(QUrl());
-    else
-        server.setResponse("/xtci", GetParam().body, CALCULATION_ANSWER_TYPE);
+    } else {
+        const UnusableAnswer answer = GetParam();
+        server.setRequestHandler([answer](const KXTestHttpServer::Request&, KXTestHttpServer::Response* response) {
+            response->status = answer.status;
+            response->contentType = CALCULATION_ANSWER_TYPE;
+            response->body = answer.body;
+            if (answer.status == 302)
+                response->location = "http://127.0.0.1:1/anderswo";
+            return true;
+        });
+    }
 
     const KXNetworkingError error = handler.sendOrderCalculationRequest(status, true, {});
 
     EXPECT_EQ(error.errorCode(), 5013);
+    EXPECT_EQ(error.errorMessage(), QString::fromUtf8(GetParam().message));
     EXPECT_FALSE(cart->orderCalculationResult().isValid());
     // Silent: nothing was shown.
     EXPECT_TRUE(KXNetworkingController::shownProgressTexts().isEmpty());
@@ -176,10 +190,22 @@ TEST_P(UnusableCalculation, ClearsTheCartsResultWithError5013)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, UnusableCalculation,
-    ::testing::Values(UnusableAnswer{"NoBill", true, calculationAnswer("<content/>")},
-                      UnusableAnswer{"ServerError", true, calculationAnswer("<error code=\"95\" severity=\"1\" message=\"x\"/>")},
-                      UnusableAnswer{"NotXml", true, QByteArray("<html>")},
-                      UnusableAnswer{"NoServer", false, QByteArray()}),
+    ::testing::Values(
+        UnusableAnswer{"NoBill", true, calculationAnswer("<content/>"), 200,
+                       "Die Antwort des Servers konnte nicht verwendet werden. Bitte versuchen Sie es später noch "
+                       "einmal."},
+        UnusableAnswer{"ServerError", true, calculationAnswer("<error code=\"95\" severity=\"1\" message=\"x\"/>"), 200,
+                       "x"},
+        UnusableAnswer{"Http500", true, QByteArray("<html>Fehler</html>"), 500,
+                       "Serverfehler (HTTP 500). Bitte versuchen Sie es später noch einmal."},
+        UnusableAnswer{"Redirect", true, QByteArray(), 302,
+                       "Der Server hat die Anfrage an eine andere Adresse umgeleitet (HTTP 302). Umleitungen werden "
+                       "nicht befolgt; bitte prüfen Sie die Serveradresse in den Einstellungen."},
+        UnusableAnswer{"NotXml", true, QByteArray("<html>"), 200,
+                       "Antwort des Servers unlesbar. Bitte versuchen Sie es später noch einmal."},
+        UnusableAnswer{"NoServer", false, QByteArray(), 200,
+                       "Server nicht erreichbar. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es "
+                       "später noch einmal."}),
     [](const ::testing::TestParamInfo<UnusableAnswer>& info) { return std::string(info.param.name); });
 
 TEST_F(OrderCalculation, FailureShownUnlessSilent)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The local socket of a data folder through which a later start of the
+// program hands its start-up arguments (files, folders, addresses) to the
+// program that already runs with that folder. The socket lies in the data
+// folder as "tav.socket" (or, when that path is too long for a socket, in
+// the temporary folder under a name drawn from the data folder's path).
+//
+// A later start sends its arguments as one QDataStream message; the
+// running program answers with one byte once it has taken them. A message
+// larger than MAX_MESSAGE_BYTES, or one that is not complete within
+// READ_TIMEOUT_MS, is dropped unanswered.
+class KXInstanceChannel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 MAX_MESSAGE_BYTES = 1024 * 1024;
+    static constexpr int READ_TIMEOUT_MS = 10000;
+    // How long a later start waits for the running program's answer.
+    static constexpr int ANSWER_TIMEOUT_MS = 10000;
+
+    explicit KXInstanceChannel(QObject* parent = nullptr);
+    ~KXInstanceChannel() override;
+
+    static QString socketName(const QString& dataFolder);
+    // The running program: listens on the folder's socket. Whoever holds
+    // the folder's lock may call it; a socket left by a program that is
+    // gone is replaced.
+    bool listen(const QString& dataFolder);
+    // A later start: true when the running program took the arguments
+    // within the time-out.
+    static bool handOver(const QString& dataFolder, const QStringList& arguments,
+                         int timeoutMs = ANSWER_TIMEOUT_MS);
+
+signals:
+    // In the running program: the arguments of a later start, each file and
+    // folder an absolute path.
+    void argumentsArrived(const QStringList& arguments);
+
+private:
+    void takeConnection();
+    void readMessage(QLocalSocket* socket);
+
+    QLocalServer* myServer = nullptr;
+};
