@@ -1,5 +1,7 @@
 #include "KXGraphicsPagesView.h"
 
+#include "KXObjectCatcher.h"
+
 #include <QGraphicsSceneContextMenuEvent>
 #include "KXSceneRenderer.h"
 
@@ -464,6 +466,19 @@ KXAreaAbstract* KXGraphicsPagesView::areaAt(const QPointF& scenePoint, int areaT
     return nullptr;
 }
 
+QList<KXAreaAbstractList> KXGraphicsPagesView::cascadingImportantAreas() const
+{
+    const KXPage* page = activePage();
+    return {selectedAreas(), page ? page->areas() : KXAreaAbstractList(),
+            myScene ? myScene->areas() : KXAreaAbstractList()};
+}
+
+bool KXGraphicsPagesView::focusIsOnWordsInTextArea() const
+{
+    // While a text is edited in place, the canvas takes the keys for it.
+    return !myEditedText.isNull();
+}
+
 bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint, bool fromOutside)
 {
     return dropFotos(localFotos(urls), scenePoint, fromOutside);
@@ -667,6 +682,7 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
         emit applyMovementInstructions({KXAreaMovementInstruction(
             myResizedArea, myResizedArea->rectInModel().topLeft() + moved, KXAreaMovementInstruction::TopLeft,
             frame.size())});
+        KXObjectCatcher::checkAreas({myResizedArea.data()}, KXObjectCatcher::POSITIONED);
         return;
     }
     const bool pressed = !myPressPositions.isEmpty();
@@ -684,6 +700,11 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
     myPressPositions.clear();
     if (!moves.isEmpty()) {
         emit applyMovementInstructions(moves);
+        // Put down near the border, an area may be caught there (a step of its own).
+        KXAreaAbstractList moved;
+        for (const KXAreaMovementInstruction& move : moves)
+            moved << move.area();
+        KXObjectCatcher::checkAreas(moved, KXObjectCatcher::POSITIONED);
         return;
     }
     // A click on a text area that is the one selected area starts editing it.

@@ -58,6 +58,11 @@ public:
     bool dropFotos(const KXFotoList& fotos, const QPointF& scenePoint, bool fromOutside = true);
     // The one selected area lies on the spine.
     bool selectedAreaIsSpineArea() const;
+    // The areas that matter most first: the selected ones, those of the
+    // active page, those of the double page shown (lists may be empty).
+    QList<KXAreaAbstractList> cascadingImportantAreas() const;
+    // The keyboard focus is in the words of a text being edited.
+    bool focusIsOnWordsInTextArea() const;
     // Hands a cut or copy shortcut to the one selected text area, which
     // puts its marked text on the clipboard (and takes it out for a cut);
     // Delete takes the marked text out only.
