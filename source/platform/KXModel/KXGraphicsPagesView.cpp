@@ -1,6 +1,8 @@
 #include "KXGraphicsPagesView.h"
 
 #include "KXObjectCatcher.h"
+#include "KXAreaMaskable.h"
+#include "KXDecorationRegistry.h"
 
 #include <QGraphicsSceneContextMenuEvent>
 #include "KXSceneRenderer.h"
@@ -535,6 +537,15 @@ void KXGraphicsPagesView::dropEvent(QDropEvent* event)
     if (takesDrop(event->mimeData())) {
         QPointF point;
         KXPage* page = pageAt(mapToScene(event->pos()), &point);
+        // A mask dropped on a photo area masks that area.
+        KXDecorationMask* mask = KXDecorationRegistry::instance()->findMask(event->mimeData());
+        auto* maskable = mask ? qobject_cast<KXAreaMaskable*>(areaAt(mapToScene(event->pos()), KXAreaTypePhoto))
+                              : nullptr;
+        if (maskable && maskable->canHaveMask()) {
+            emit maskDroppedOnArea(maskable, mask, KXSpotColor::readFrom(event->mimeData()));
+            event->acceptProposedAction();
+            return;
+        }
         if (page) {
             emit mimeDataDropped(event->mimeData(), page, point, event->source() == nullptr);
             event->acceptProposedAction();

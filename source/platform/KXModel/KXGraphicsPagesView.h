@@ -8,6 +8,7 @@
 #include "KXAreaResizeGeometry.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXSpotColor.h"
 
 #include <QDeadlineTimer>
 #include <QGraphicsView>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <functional>
 
+class KXDecorationMask;
 class KXPage;
 class KXScene;
 class QGraphicsRectItem;
@@ -117,6 +119,8 @@ signals:
     void createTextAreaModeChanged(bool on);
     // Something of an accepted format was dropped on a page.
     void mimeDataDropped(const QMimeData* theMimeData, KXPage* thePage, const QPointF& thePoint, bool fromOutside);
+    // A mask was dropped on an area that can carry one (a photo area).
+    void maskDroppedOnArea(KXAreaAbstract* theArea, KXDecorationMask* theMask, const KXSpotColor& theSpotColor);
     // Page Up and Page Down ask for the double page before or after this one.
     void previousPageRequested();
     void nextPageRequested();
