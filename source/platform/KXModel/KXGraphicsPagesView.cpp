@@ -667,7 +667,11 @@ void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
         for (QGraphicsItem* item : myGraphics.items(mapToScene(event->pos()))) {
             if (KXAreaAbstract* area = myAreaItems.value(item)) {
                 event->accept();
-                emit editContentRequested(area);
+                // The design's base colour is what a design element carrying it offers to edit.
+                if (KXAreaAbstractList{area}.firstSVGWithCustomColor() && area->model())
+                    emit area->model()->customColorConfigRequested(event->globalPos());
+                else
+                    emit editContentRequested(area);
                 return;
             }
         }
