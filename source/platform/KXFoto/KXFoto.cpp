@@ -1,5 +1,7 @@
 #include "KXFoto.h"
 
+#include "KXGeoPositionRect.h"
+
 #include "KXFotoKit.h"
 #include "KXFotoSafeContainer.h"
 #include "KXFotoStatusRegistry.h"
@@ -155,6 +157,17 @@ KXFotoList KXFotoList::filterGeoReferenced() const
             result << foto;
     }
     return result;
+}
+
+KXGeoPositionRect KXFotoList::gpsBoundingBox() const
+{
+    QList<KXGeoPosition> positions;
+    for (const KXFoto& foto : *this) {
+        const KXGeoPosition position = KXFotoAccess::geoPosition(foto, 0, false);
+        if (position.isValid())
+            positions << position;
+    }
+    return positions.isEmpty() ? KXGeoPositionRect() : KXGeoPositionRect::boundingBox(positions);
 }
 
 KXFotoList KXFotoList::videosNotSuitableForTransfer() const

@@ -77,6 +77,8 @@ public:
     KXFotoList(const QMimeData* mimeData, const KXFotoSafeContainer* safeContainer);
     // The photos whose place of taking is known, in order.
     KXFotoList filterGeoReferenced() const;
+    // The box around where the photos were taken; invalid when none tells.
+    class KXGeoPositionRect gpsBoundingBox() const;
     bool containsGeoPositions() const { return !filterGeoReferenced().isEmpty(); }
     // The videos of the list the order server does not take (too long), in order.
     KXFotoList videosNotSuitableForTransfer() const;

@@ -1,5 +1,10 @@
 #include "KXFotoAccess.h"
 
+#include "KXLocrMapConfig.h"
+
+#include <QFile>
+#include <QUrl>
+
 #include "KXFotoKit.h"
 #include "KXLoadExifController.h"
 #include "KXFotoParentChildRelationshipRegistry.h"
@@ -39,6 +44,16 @@ KXGeoPosition KXFotoAccess::geoPosition(const KXFoto& foto, int priority, bool w
 bool KXFotoAccess::isLocrMapPreview(const KXFoto& foto)
 {
     return foto.isValid() && QFileInfo::exists(locrMapConfigFile(foto));
+}
+
+KXLocrMapConfig KXFotoAccess::locrMapConfig(const KXFoto& foto)
+{
+    QFile file(locrMapConfigFile(foto));
+    if (!foto.isValid() || !file.open(QIODevice::ReadOnly))
+        return KXLocrMapConfig();
+    // A section file is one address; more is not read.
+    const QByteArray address = file.read(4096).trimmed();
+    return KXLocrMapConfig::createFrom(QUrl(QString::fromUtf8(address)));
 }
 
 bool KXFotoAccess::isGeoTagged(const KXFoto& foto, int priority)

@@ -32,6 +32,9 @@ public:
     // not a photo, and is printed only as part of a map area.
     static bool isLocrMapPreview(const KXFoto& foto);
     static QString locrMapConfigFile(const KXFoto& foto) { return foto.path() + QStringLiteral(".locrmap"); }
+    // The section stored with a legacy map preview: the file beside it holds
+    // the service's address of the map; the default section when it holds none.
+    static class KXLocrMapConfig locrMapConfig(const KXFoto& foto);
     // A frame of a video shown as a photo: it derives from a kit photo.
     static bool isVideoFrame(const KXFoto& foto) { return source(foto, KXFotoRelationshipKit).isValid(); }
     // Whether the automatic optimisation must stay off for the photo.

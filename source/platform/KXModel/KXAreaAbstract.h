@@ -87,6 +87,12 @@ public:
     virtual bool hasContent() const { return false; }
     // Takes away what the area shows, keeping the frame; undoable.
     virtual void clearContent() {}
+    // The two updates at the end of a positioning operation of the editor.
+    // This model derives nothing from the frame that is kept (the canvas,
+    // pins and prints take the frame as it is when they need it), so both
+    // are there for kinds that will.
+    virtual void updateAfterPositioning() {}
+    virtual void positioningFinished() {}
     // The photo the area shows; invalid for areas without one.
     virtual KXFoto foto() const { return KXFoto(); }
     // A photo or photo-background area that shows a photo (a QR code's

@@ -15,6 +15,9 @@ public:
     // turned with the area; null when the photo cannot be read. The flag
     // is kept for callers and changes nothing here.
     virtual QImage cutOutImage(bool flag) const;
+    // The photo's own update after its frame was positioned: the shown
+    // part is taken from the frame when it is drawn, so nothing is kept.
+    virtual void updateFotoAfterPositioning() {}
 
 protected:
     using KXAreaMaskable::KXAreaMaskable;

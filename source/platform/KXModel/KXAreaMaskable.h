@@ -18,6 +18,8 @@ public:
     // Undoable; an invalid id takes the mask off.
     void setMask(const KXDesignElementID& mask);
     void removeMask() { setMask(KXDesignElementID()); }
+    // Set without being recorded, for undo commands.
+    void applyMaskId(const KXDesignElementID& mask) { applyMember(&KXAreaMaskable::myMask, mask); }
     // The area's clipart is its masked frame.
     bool hasMaskFrame() const override { return configuredClipart().isValid(); }
     // The part of a picture of the whole area that its content shows.

@@ -82,7 +82,8 @@ public slots:
     void setShow3dSurrounding(bool show) { writeEntry(QStringLiteral("show3dSurrounding"), show); }
 
 public:
-    // While an operation places areas exactly, the object catcher leaves them be.
+    // While an operation places areas exactly (aligned to the page), the
+    // object catcher catches them without asking where the preference asks.
     void setObjectCaptureOverrideInAction(bool override) { myObjectCaptureOverride = override; }
     bool objectCaptureOverrideInAction() const { return myObjectCaptureOverride; }
     // Whether automatic layout starts switched on in a product it can work on.

@@ -1,5 +1,9 @@
 #include "KXGraphicsPagesView.h"
 
+#include "KXObjectCatcher.h"
+#include "KXAreaMaskable.h"
+#include "KXDecorationRegistry.h"
+
 #include <QGraphicsSceneContextMenuEvent>
 #include "KXSceneRenderer.h"
 
@@ -464,6 +468,19 @@ KXAreaAbstract* KXGraphicsPagesView::areaAt(const QPointF& scenePoint, int areaT
     return nullptr;
 }
 
+QList<KXAreaAbstractList> KXGraphicsPagesView::cascadingImportantAreas() const
+{
+    const KXPage* page = activePage();
+    return {selectedAreas(), page ? page->areas() : KXAreaAbstractList(),
+            myScene ? myScene->areas() : KXAreaAbstractList()};
+}
+
+bool KXGraphicsPagesView::focusIsOnWordsInTextArea() const
+{
+    // While a text is edited in place, the canvas takes the keys for it.
+    return !myEditedText.isNull();
+}
+
 bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint, bool fromOutside)
 {
     return dropFotos(localFotos(urls), scenePoint, fromOutside);
@@ -520,6 +537,15 @@ void KXGraphicsPagesView::dropEvent(QDropEvent* event)
     if (takesDrop(event->mimeData())) {
         QPointF point;
         KXPage* page = pageAt(mapToScene(event->pos()), &point);
+        // A mask dropped on a photo area masks that area.
+        KXDecorationMask* mask = KXDecorationRegistry::instance()->findMask(event->mimeData());
+        auto* maskable = mask ? qobject_cast<KXAreaMaskable*>(areaAt(mapToScene(event->pos()), KXAreaTypePhoto))
+                              : nullptr;
+        if (maskable && maskable->canHaveMask()) {
+            emit maskDroppedOnArea(maskable, mask, KXSpotColor::readFrom(event->mimeData()));
+            event->acceptProposedAction();
+            return;
+        }
         if (page) {
             emit mimeDataDropped(event->mimeData(), page, point, event->source() == nullptr);
             event->acceptProposedAction();
@@ -641,7 +667,11 @@ void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
         for (QGraphicsItem* item : myGraphics.items(mapToScene(event->pos()))) {
             if (KXAreaAbstract* area = myAreaItems.value(item)) {
                 event->accept();
-                emit editContentRequested(area);
+                // The design's base colour is what a design element carrying it offers to edit.
+                if (KXAreaAbstractList{area}.firstSVGWithCustomColor() && area->model())
+                    emit area->model()->customColorConfigRequested(event->globalPos());
+                else
+                    emit editContentRequested(area);
                 return;
             }
         }
@@ -667,6 +697,7 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
         emit applyMovementInstructions({KXAreaMovementInstruction(
             myResizedArea, myResizedArea->rectInModel().topLeft() + moved, KXAreaMovementInstruction::TopLeft,
             frame.size())});
+        KXObjectCatcher::checkAreas({myResizedArea.data()}, KXObjectCatcher::POSITIONED);
         return;
     }
     const bool pressed = !myPressPositions.isEmpty();
@@ -684,6 +715,11 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
     myPressPositions.clear();
     if (!moves.isEmpty()) {
         emit applyMovementInstructions(moves);
+        // Put down near the border, an area may be caught there (a step of its own).
+        KXAreaAbstractList moved;
+        for (const KXAreaMovementInstruction& move : moves)
+            moved << move.area();
+        KXObjectCatcher::checkAreas(moved, KXObjectCatcher::POSITIONED);
         return;
     }
     // A click on a text area that is the one selected area starts editing it.

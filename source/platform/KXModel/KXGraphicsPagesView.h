@@ -8,6 +8,7 @@
 #include "KXAreaResizeGeometry.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXSpotColor.h"
 
 #include <QDeadlineTimer>
 #include <QGraphicsView>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <functional>
 
+class KXDecorationMask;
 class KXPage;
 class KXScene;
 class QGraphicsRectItem;
@@ -58,6 +60,11 @@ public:
     bool dropFotos(const KXFotoList& fotos, const QPointF& scenePoint, bool fromOutside = true);
     // The one selected area lies on the spine.
     bool selectedAreaIsSpineArea() const;
+    // The areas that matter most first: the selected ones, those of the
+    // active page, those of the double page shown (lists may be empty).
+    QList<KXAreaAbstractList> cascadingImportantAreas() const;
+    // The keyboard focus is in the words of a text being edited.
+    bool focusIsOnWordsInTextArea() const;
     // Hands a cut or copy shortcut to the one selected text area, which
     // puts its marked text on the clipboard (and takes it out for a cut);
     // Delete takes the marked text out only.
@@ -112,6 +119,8 @@ signals:
     void createTextAreaModeChanged(bool on);
     // Something of an accepted format was dropped on a page.
     void mimeDataDropped(const QMimeData* theMimeData, KXPage* thePage, const QPointF& thePoint, bool fromOutside);
+    // A mask was dropped on an area that can carry one (a photo area).
+    void maskDroppedOnArea(KXAreaAbstract* theArea, KXDecorationMask* theMask, const KXSpotColor& theSpotColor);
     // Page Up and Page Down ask for the double page before or after this one.
     void previousPageRequested();
     void nextPageRequested();

@@ -122,6 +122,10 @@ bool KXMacroApplyStyle::doCoreAction()
         else if (i >= groups.size())
             arrangeInStyle(page);
     }
+    // The style's elements come in the spot colour chosen with it: the
+    // editor decides what the product makes of it (in this undo step).
+    if (!pages.isEmpty() && mySpotColor.isValid())
+        emit model()->pleaseHandleRecommendedSpotColorsChanged({mySpotColor});
     return !pages.isEmpty();
 }
 

@@ -43,7 +43,8 @@ public:
     // margin and apart by the spacing; a shorter last row is centred.
     static QList<QRectF> layoutFor(int count, const QSizeF& pageSize, const KXDesignStyle& style);
     // The spot colour the user chose with the style; the style's own
-    // variants are not kept, so it only travels with the macro.
+    // variants are not kept: applying the style announces it to the editor
+    // (KXModel::pleaseHandleRecommendedSpotColorsChanged).
     void setSelectedUsingSpotColor(const KXSpotColor& color) { mySpotColor = color; }
     KXSpotColor selectedUsingSpotColor() const { return mySpotColor; }
 

@@ -22,7 +22,9 @@ bool KXMacroCreateAndFillTextArea::doCoreAction()
     text->setRect(myBox.rect());
     text->setAngle(myBox.rotation());
     text->setText(myText);
-    text->setTextColor(myColor);
+    // An invalid colour leaves the text in the colour of its format.
+    if (myColor.isValid())
+        text->setTextColor(myColor);
     text->setTextAlignment(myAlignment);
     if (myFontSize > 0)
         text->setTextSize(myFontSize);

@@ -8,10 +8,13 @@ class KXMacroRemoveContent : public KXUndoCommandPageRemoveArea
 {
 public:
     KXMacroRemoveContent(KXPage* page, int templateLayerMask, bool keepLayout, int intersection);
+    // The pages whose content the command takes off: its page.
+    QList<KXPage*> targetPages() const;
 
 protected:
     bool removes(const KXAreaAbstract* area) const override;
 
 private:
     int myLayerMask;
+    QPointer<KXPage> myPage;
 };

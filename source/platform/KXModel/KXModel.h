@@ -22,6 +22,7 @@
 #include <QMap>
 #include <memory>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 class KXAreaAbstract;
@@ -357,6 +358,11 @@ signals:
     // shows it readably or goes back.
     void pleaseZoomSpineText(bool zoomIn);
     void pleaseRestoreSpinePageOrientation();
+
+    // The design's base colour was asked for on the canvas (a double click
+    // on a design element that carries it): the editor offers its colours
+    // at the screen position.
+    void customColorConfigRequested(const QPoint& theScreenPosition);
 
 private:
     int myArticleId = 0;

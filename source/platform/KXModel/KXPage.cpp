@@ -226,6 +226,12 @@ int KXPage::pageAlignment() const
     return index == pages.size() - 1 ? 0x02 : 0x04;
 }
 
+bool KXPage::hasOneSidedTemplateSet() const
+{
+    const KXScene* doublePage = scene();
+    return !doublePage || doublePage->pages().size() == 1;
+}
+
 bool KXPage::isUsableAndUnlocked() const
 {
     // Every page type that holds design content (KXPageType mask 0xF03F9).

@@ -213,6 +213,11 @@ public:
     // What the page's layouts are looked up for: the product's article and
     // variants and the page's type.
     KXTemplateContext templateContext() const;
+    // What the page's default templates are looked up for (its template context).
+    KXTemplateContext pageContext() const { return templateContext(); }
+    // A page that is the only page of its double page takes its design as
+    // one-sided templates (a layout of its own, not a page of a spread).
+    bool hasOneSidedTemplateSet() const;
     // Whether one of the page's current templates is of a jig type in the mask.
     bool hasTemplateOfType(int jigTypeMask) const;
 

@@ -1,4 +1,5 @@
 #include "KXPageList.h"
+#include "KXAreaAbstract.h"
 
 #include "KXAreaBackground.h"
 #include "KXModel.h"
@@ -207,4 +208,25 @@ void KXPageList::makeUnique()
         if (!unique.contains(page))
             unique.append(page);
     *this = unique;
+}
+
+KXPageList KXPageList::intersectingPages(const KXAreaAbstractList& areas)
+{
+    KXPageList result;
+    for (const KXAreaAbstract* area : areas) {
+        const KXPage* own = area ? area->page() : nullptr;
+        const KXScene* scene = own ? own->scene() : nullptr;
+        if (!scene) {
+            if (own && !result.contains(const_cast<KXPage*>(own)))
+                result << const_cast<KXPage*>(own);
+            continue;
+        }
+        const QRectF frame = area->rectInModel();
+        for (KXPage* page : scene->pages()) {
+            const QRectF pageRect(scene->offsetBetween(scene->leftPage(), page), page->size());
+            if (frame.intersects(pageRect) && !result.contains(page))
+                result << page;
+        }
+    }
+    return result;
 }

@@ -35,6 +35,9 @@ public:
     KXPageList filter(const KXPageAlignment& alignmentMask) const;
     // Only the pages whose double page lies in the list with all its pages.
     KXPageList filterAwayHalfScenes() const;
+    // The pages of the areas' double pages that one of the areas' frames
+    // reaches into, in page order of each double page.
+    static KXPageList intersectingPages(const KXAreaAbstractList& areas);
     // The pages whose page numbers lie in the range, in order; pages
     // without a number (covers) never do.
     KXPageList filterPageNumbers(const KXIntRange& range) const;

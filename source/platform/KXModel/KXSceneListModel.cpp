@@ -1,6 +1,8 @@
 #include "KXSceneListModel.h"
 
 #include "KXAreaFotoAbstract.h"
+#include "KXBookTemplateListModel.h"
+#include "KXDesignStyleList.h"
 #include "KXDeferredDrop.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
@@ -215,7 +217,13 @@ Qt::ItemFlags KXSceneListModel::flags(const QModelIndex& index) const
 
 QStringList KXSceneListModel::mimeTypes() const
 {
-    return {KXFotoList::mimeType(), QStringLiteral("text/uri-list"), sceneMimeType()};
+    return {KXFotoList::mimeType(), QStringLiteral("text/uri-list"), sceneMimeType(), KXDesignStyleList::mimeType(),
+            QStringLiteral("text/tav.bookTemplatesDesignElementId")};
+}
+
+bool KXSceneListModel::carriesDesign(const QMimeData* data)
+{
+    return data && (KXDesignStyleList::containsStyle(data) || KXBookTemplateListModel::containsBookTemplate(data));
 }
 
 QString KXSceneListModel::sceneMimeType()
@@ -266,6 +274,8 @@ bool KXSceneListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, in
         KXScene* target = sceneAt(row2sceneIndex(parent.row()));
         return moved && moved != target && isMovable(target);
     }
+    if (carriesDesign(data))
+        return sceneAt(row2sceneIndex(parent.row())) != nullptr;
     return KXFotoList::containsFotos(data);
 }
 

@@ -39,6 +39,9 @@ public:
     static QString sceneMimeType();
     // Only double pages of inner pages change their place.
     static bool isMovable(const KXScene* scene);
+    // Design styles and pages of book templates may be dropped on a double
+    // page too; the storyboard view hands them on (KXSceneListView).
+    static bool carriesDesign(const QMimeData* data);
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     // Announces the photos with their double page (droppingFotos); the

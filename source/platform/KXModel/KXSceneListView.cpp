@@ -1,6 +1,15 @@
 #include "KXSceneListView.h"
 
+#include "KXBookTemplateListModel.h"
+#include "KXDeferredDrop.h"
+#include "KXDesignStyleList.h"
+#include "KXModel.h"
+#include "KXPage.h"
+#include "KXScene.h"
+
+#include <QDropEvent>
 #include <QPalette>
+#include <QPointer>
 
 KXSceneListView::KXSceneListView(bool editable, const QString& name, QWidget* parent)
     : QListView(parent), myEditable(editable)
@@ -80,4 +89,48 @@ void KXSceneListView::setIconZoom(int percent)
 {
     myIconZoom = percent;
     setIconSize(QSize(100, 50) * percent / 100);
+}
+
+void KXSceneListView::dropEvent(QDropEvent* event)
+{
+    if (!myEditable || !KXSceneListModel::carriesDesign(event->mimeData())) {
+        QListView::dropEvent(event);
+        return;
+    }
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+    if (dropDesign(event->mimeData(), indexAt(event->pos())))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+bool KXSceneListView::dropDesign(const QMimeData* data, const QModelIndex& index)
+{
+    auto* scenes = qobject_cast<KXSceneListModel*>(model());
+    KXScene* target = scenes && index.isValid() ? scenes->sceneAt(scenes->row2sceneIndex(index.row())) : nullptr;
+    if (!target)
+        return false;
+    const KXSpotColor spotColor = KXSpotColor::readFrom(data);
+    QPointer<KXScene> scene = target;
+    // Applied once the drop returned: the pane the style came from waits for it.
+    if (KXDesignStyleList::containsStyle(data)) {
+        const KXDesignStyle style = KXDesignStyleList::firstStyleIn(data);
+        bool onCover = false;
+        for (const KXPage* page : target->pages())
+            onCover = onCover || page->isType(KXModel::COVER_PAGE_TYPES);
+        KXDeferredDrop::post(this, [this, style, onCover, spotColor] { emit designStyleDropped(style, onCover, spotColor); });
+        return true;
+    }
+    KXDesignStyle bookTemplate;
+    int doublePageIndex = -1;
+    int alternativeIndex = 0;
+    if (!KXBookTemplateListModel::readMimeData(data, bookTemplate, doublePageIndex, alternativeIndex))
+        return false;
+    KXDeferredDrop::post(this, [this, bookTemplate, doublePageIndex, scene, spotColor, alternativeIndex] {
+        if (scene)
+            emit bookTemplatePageDropped(bookTemplate, doublePageIndex, scene, spotColor, alternativeIndex);
+    });
+    return true;
 }

@@ -8,9 +8,17 @@
 KXTemplateList KXDefaultTemplateDetector::defaultTemplatesForPage(const KXTemplateContext& context, int pageNumber) const
 {
     Q_UNUSED(pageNumber)
-    const KXConfiguredTemplate variant =
-        KXTemplateRegistry::instance()->findVariantTemplate(myArticle, context.articleVariants());
-    return variant.isValid() ? KXTemplateList{variant} : KXTemplateList();
+    KXTemplateRegistry* registry = KXTemplateRegistry::instance();
+    const KXConfiguredTemplate variant = registry->findVariantTemplate(myArticle, context.articleVariants());
+    if (variant.isValid())
+        return KXTemplateList{variant};
+    // A template list goes on a page and the pages after it: one default only.
+    const KXUnconfiguredTemplateList flat = registry->allFlatColorBackgrounds(myArticle);
+    for (const KXUnconfiguredTemplate& background : flat) {
+        if (background.backgroundColor() == Qt::white)
+            return KXTemplateList{KXConfiguredTemplate(background)};
+    }
+    return flat.isEmpty() ? KXTemplateList() : KXTemplateList{KXConfiguredTemplate(flat.first())};
 }
 
 KXConfiguredTemplate KXDefaultTemplateDetector::defaultLayoutTemplateForPage(const KXTemplateContext& context,

@@ -6,7 +6,8 @@
 
 // The templates a page of an article carries before the user designs it.
 // Here that is the article's template for the chosen variants (the one a
-// new product of that variant starts with), when the registry has one.
+// new product of that variant starts with), when the registry has one, else
+// a plain white background (the first flat one made for the article).
 class KXDefaultTemplateDetector
 {
 public:

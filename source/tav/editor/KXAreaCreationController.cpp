@@ -1,11 +1,16 @@
 #include "KXAreaCreationController.h"
 
 #include "KXAreaFotoAbstract.h"
+#include "KXAreaOsm.h"
+#include "KXApplicationController.h"
+#include "KXFotoExplorerWidget.h"
+#include "KXLocrMapConfigGenerator.h"
+#include "KXLocrMapDialog.h"
+#include "KXUndoCommandOsmGoto.h"
+#include <QPointer>
 #include "KXAreaLocrMapAbstract.h"
 #include "KXAreaMaskable.h"
-#include "KXAreaOsm.h"
 #include "KXAreaText.h"
-#include "KXDecorationRegistry.h"
 #include "KXEditorCommon.h"
 
 #include "KXAreaAbstract.h"
@@ -14,21 +19,29 @@
 #include "KXDetailsDockWidgetManager.h"
 #include "KXDockWidgetManager.h"
 #include "KXFotoAccess.h"
+#include "KXGraphicsGrid.h"
 #include "KXGraphicsPagesView.h"
-#include "KXLocrMapConfigGenerator.h"
-#include "KXLocrMapDialog.h"
 #include "KXMacroAdaptDecorations.h"
+#include "KXMacroCreateAndFillQRCodeArea.h"
+#include "KXMacroCreateAndFillTextArea.h"
 #include "KXMacroCreateLocrMapArea.h"
 #include "KXMacroListOfCommands.h"
 #include "KXMacroModel.h"
 #include "KXModel.h"
 #include "KXModelBaseSettings.h"
+#include "KXObjectCatcher.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXRequestEditor.h"
 #include "KXScene.h"
-#include "KXUndoCommandOsmGoto.h"
+#include "KXTextFormatController.h"
+#include "KXUndoController.h"
+#include "KXUndoCommandAreaSetDecoration.h"
+#include "KXUndoCommandPageRemoveArea.h"
+#include "KXVideo.h"
+#include "KXVideoStripManifestation.h"
 
+#include <QGraphicsItem>
 #include <QKeySequence>
 #include <QTransform>
 
@@ -37,8 +50,6 @@ using KXEditorCommon::COVER_PAGE;
 // Template layers of theme content.
 const int THEME_LAYERS = 124;
 const int PHOTOS_TAB = 6;
-// The map target page is the first that takes a map of either kind.
-const int EITHER_MAP = KXAreaTypeLegacyMap | KXAreaTypeTileMap;
 const int PREFERRED_SIZE_PRIORITY = 4;
 using KXEditorCommon::ADAPTED_DECORATION;
 using KXEditorCommon::DEFAULT_DECORATION;
@@ -47,24 +58,20 @@ const qreal NEXT_TO_SELECTION = 100;
 // Cascade steps: at least this far right and down.
 const qreal MIN_STEP_X = 300;
 const qreal MIN_STEP_Y = 200;
+// A new text area: centred, in 18 points, in the colour of its format.
+const int NEW_TEXT_FONT_SIZE = 18;
+// The page lets the area be modified (area ability).
+const int MAY_BE_MODIFIED = 32;
+// All decoration parts, the write strategy that replaces them.
+const int ALL_DECORATION_PARTS_OF_NEW_AREAS = 63;
 
-// Creates one area at the position; a text area takes the text, a photo
-// area (or QR code) the photo.
+// Creates one area at the position; a text area takes the text.
 class KXMacroCreateArea : public KXMacroModel
 {
 public:
     KXMacroCreateArea(const KXPhotoFunPosition& position, int areaType, const QString& text)
-        : KXMacroCreateArea(position, areaType, [text](KXAreaAbstract* area) {
-              if (auto* textArea = qobject_cast<KXAreaText*>(area))
-                  textArea->setText(text);
-          })
-    {
-    }
-    KXMacroCreateArea(const KXPhotoFunPosition& position, int areaType, const KXFoto& foto)
-        : KXMacroCreateArea(position, areaType, [foto](KXAreaAbstract* area) {
-              if (auto* photo = qobject_cast<KXAreaFotoAbstract*>(area))
-                  photo->setFoto(foto);
-          })
+        : KXMacroModel(position.page() ? position.page()->model() : nullptr), myPosition(position),
+          myAreaType(areaType), myText(text)
     {
     }
     KXAreaAbstract* createdArea() const { return myCreated; }
@@ -80,22 +87,54 @@ protected:
             return false;
         myCreated->setRect(myPosition.rect());
         myCreated->setAngle(myPosition.rotation());
-        myFill(myCreated);
+        if (auto* textArea = qobject_cast<KXAreaText*>(myCreated))
+            textArea->setText(myText);
         return true;
     }
 
 private:
-    KXMacroCreateArea(const KXPhotoFunPosition& position, int areaType, std::function<void(KXAreaAbstract*)> fill)
-        : KXMacroModel(position.page() ? position.page()->model() : nullptr), myPosition(position),
-          myAreaType(areaType), myFill(std::move(fill))
-    {
-    }
-
     KXPhotoFunPosition myPosition;
     int myAreaType;
-    std::function<void(KXAreaAbstract*)> myFill;
+    QString myText;
     KXAreaAbstract* myCreated = nullptr;
 };
+
+// A photo area filled with the photo, at the position, as one undo step.
+class KXMacroCreateAndFillFotoArea : public KXMacroModel
+{
+public:
+    KXMacroCreateAndFillFotoArea(const KXPhotoFunPosition& position, const KXFoto& foto)
+        : KXMacroModel(position.page() ? position.page()->model() : nullptr), myPosition(position), myFoto(foto)
+    {
+    }
+    KXAreaFotoAbstract* createdArea() const { return myCreated; }
+
+protected:
+    bool doCoreAction() override
+    {
+        KXPage* page = myPosition.page();
+        myCreated = page ? page->addArea<KXAreaFotoAbstract>(KXAreaTypePhoto) : nullptr;
+        if (!myCreated)
+            return false;
+        myCreated->setRect(myPosition.rect());
+        myCreated->setAngle(myPosition.rotation());
+        myCreated->setFoto(myFoto);
+        return true;
+    }
+
+private:
+    KXPhotoFunPosition myPosition;
+    KXFoto myFoto;
+    KXAreaFotoAbstract* myCreated = nullptr;
+};
+
+// The map target page is the first that takes a map of either kind.
+const int EITHER_MAP = KXAreaTypeLegacyMap | KXAreaTypeTileMap;
+// Empty areas (the area filter's content status).
+const int EMPTY_AREAS = 1;
+const int ALL_DECORATION_PARTS_OF_MAPS = 63;
+// How far a new tile map zooms in.
+const double NEW_MAP_ZOOM = 0.2;
 
 using KXEditorCommon::editor;
 
@@ -141,6 +180,30 @@ KXModel* modelOf(const KXAreaAbstractList& areas)
     }
     return nullptr;
 }
+
+bool hasRemovableMask(KXAreaAbstract* area)
+{
+    auto* maskable = qobject_cast<KXAreaMaskable*>(area);
+    return maskable && maskable->canHaveMask() && maskable->hasMask();
+}
+
+// Where the photos of the first list of the canvas' important areas that
+// tells were taken; none when no list tells.
+QList<KXGeoPosition> geoPositionsOfImportantAreas()
+{
+    KXGraphicsPagesView* canvas = editor()->graphicsPagesView();
+    for (const KXAreaAbstractList& areas : canvas ? canvas->cascadingImportantAreas() : QList<KXAreaAbstractList>()) {
+        QList<KXGeoPosition> positions;
+        for (const KXFoto& foto : areas.fotos()) {
+            const KXGeoPosition position = KXFotoAccess::geoPosition(foto, 0, false);
+            if (position.isValid())
+                positions << position;
+        }
+        if (!positions.isEmpty())
+            return positions;
+    }
+    return {};
+}
 }
 
 KXAreaCreationController::KXAreaCreationController(QObject* parent) : QObject(parent)
@@ -180,9 +243,12 @@ KXPhotoFunPosition KXAreaCreationController::findDefaultPosition(KXPage* page) c
     KXPage* target = page;
     QRectF rect = page->findRectForNewArea();
     for (KXAreaAbstract* area : editor()->selectedAreas()) {
+        if (QGraphicsItem* item = editor()->graphicsPagesView()->graphicsItem(area))
+            item->clearFocus();
         const KXPhotoFunPosition own = positionOf(area).normalized();
         KXPage* ownPage = own.page();
-        if (!ownPage || ownPage->isLocked())
+        // A locked page takes no new areas, whatever the area may.
+        if (!ownPage || ownPage->isLocked() || !area->allows(MAY_BE_MODIFIED))
             continue;
         target = ownPage;
         rect = movedIntoPage(own.rect(), ownPage).translated(NEXT_TO_SELECTION, NEXT_TO_SELECTION);
@@ -240,8 +306,13 @@ KXAreaAbstractList KXAreaCreationController::createAndFill(const KXFotoList& fot
         return {};
     KXAreaAbstractList created;
     for (const KXFoto& foto : fotos) {
-        // Videos print as their frame in a photo area of this product.
-        KXAreaAbstract* area = createAndFillFotoArea(current, foto);
+        KXAreaAbstract* area = nullptr;
+        if (KXFotoAccess::isVideo(foto))
+            area = createAndFillVideoAreas(current, foto);
+        else if (KXFotoAccess::isLocrMapPreview(foto))
+            area = createLocrMapFromPreview(current, foto);
+        else
+            area = createAndFillFotoArea(current, foto);
         if (!area)
             continue;
         created << area;
@@ -254,11 +325,44 @@ KXAreaAbstract* KXAreaCreationController::createAndFillFotoArea(const KXPhotoFun
                                                                 const KXFoto& foto)
 {
     const QSizeF size = position.isValid() ? suggestedSize(position, foto) : QSizeF(0, 0);
-    KXPhotoFunPosition target =
-        KXPhotoFunPosition(position.page(), QRectF(position.point(), size), position.rotation()).normalized();
+    KXPhotoFunPosition target = KXPhotoFunPosition(position.page(), QRectF(position.point(), size),
+                                                   position.rotation())
+                                    .normalizeToFirstPageOfScene();
+    KXScene* scene = target.page() ? target.page()->scene() : nullptr;
+    QPointF topLeft = target.point();
+    if (scene && KXGraphicsGrid(scene).snapPointGrid(topLeft))
+        target.setRect(QRectF(topLeft, size));
+    // An area belongs to the page it lies on; the grid is the double page's.
+    target = target.normalized();
     target.moveTopLeftRotatedIntoPage();
-    KXMacroCreateArea create(target, KXAreaTypePhoto, foto);
+    KXMacroCreateAndFillFotoArea create(target, foto);
     return create.execute() ? create.createdArea() : nullptr;
+}
+
+KXAreaAbstract* KXAreaCreationController::createAndFillVideoAreas(const KXPhotoFunPosition& position,
+                                                                  const KXFoto& foto)
+{
+    const KXFoto safeVideo = KXVideoStripManifestation::createManifestedSafeVideo(foto, editor()->currentSafeContainer());
+    const KXVideo video = KXVideo::create(foto, false);
+    KXAreaAbstract* qrCode = video.isSuitableForTransfer() ? createQRCodeArea(position, video.foto()) : nullptr;
+    const QString areaId = qrCode ? qrCode->areaID() : QString();
+    const KXFoto frame = KXVideo::create(safeVideo, false).createFrameFotoWithReferencedAreaID(areaId);
+    KXAreaAbstract* photoArea =
+        frame.isValid() && safeVideo.isValid() ? createAndFillFotoArea(position, frame) : nullptr;
+    if (qrCode && !photoArea) {
+        // No frame to show: the code would link a video that is not there.
+        KXMacroListOfCommands removal(qrCode->model());
+        removal.add(new KXUndoCommandPageRemoveArea(KXAreaAbstractList{qrCode}));
+        removal.execute();
+    } else if (qrCode && qrCode->page()) {
+        // The frame goes where the code is: the code stays on top, or it
+        // would lie hidden (and print hidden) under the photo.
+        KXMacroListOfCommands raise(qrCode->model());
+        raise.beginMacro();
+        qrCode->page()->moveAreaToIndex(qrCode, qrCode->page()->areas().size() - 1);
+        raise.endMacro();
+    }
+    return photoArea;
 }
 
 KXAreaAbstract* KXAreaCreationController::newArea(int theAreaType, const KXPhotoFunPosition& thePosition,
@@ -286,12 +390,29 @@ KXAreaAbstract* KXAreaCreationController::createArea(int areaType, const KXPhoto
     if (areaType == KXAreaTypeLegacyMap) {
         KXMacroCreateLocrMapArea create(position, mapConfig, KXAreaDecoration(), KXGPXTrackSelection());
         area = create.execute() ? create.createdArea() : nullptr;
+    } else if (areaType == KXAreaTypeText) {
+        area = createTextAreaIn(position, text);
+        decorateNewArea(position, area);
     } else {
-        KXMacroCreateArea create(position, areaType, text);
+        KXMacroCreateArea create(position, areaType, QString());
         area = create.execute() ? create.createdArea() : nullptr;
         decorateNewArea(position, area);
     }
     compound.endMacro();
+    return area;
+}
+
+KXAreaAbstract* KXAreaCreationController::createTextAreaIn(const KXPhotoFunPosition& position, const QString& text)
+{
+    KXMacroCreateAndFillTextArea create(position, text, QColor(), Qt::AlignHCenter, NEW_TEXT_FONT_SIZE);
+    KXAreaText* area = create.execute() ? create.createdArea() : nullptr;
+    if (!area)
+        return nullptr;
+    KXTextFormatController* format = KXTextFormatController::instance();
+    // The underline the user switched on for the next text stays on.
+    if (format->currentTextFormat().font().underline() && area->text().isEmpty())
+        area->toggleTextUnderlined(true);
+    format->updateTextControls(area->textFormat(), KXAreaAbstractList{area}.fontSizeRange(), area->minLineHeight());
     return area;
 }
 
@@ -303,9 +424,9 @@ void KXAreaCreationController::decorateNewArea(const KXPhotoFunPosition& positio
     const int config = settings->currentAutoDecorationConfig();
     if (config == DEFAULT_DECORATION) {
         KXMacroListOfCommands macro(area->model());
-        macro.beginMacro();
-        area->setDecoration(settings->defaultAreaDecoration());
-        macro.endMacro();
+        macro.add(new KXUndoCommandAreaSetDecoration(KXAreaAbstractList{area}, settings->defaultAreaDecoration(),
+                                                     KXAreaDecorationPart(ALL_DECORATION_PARTS_OF_NEW_AREAS), KXAreaFilter(0, 0)));
+        macro.execute();
     } else if (config == ADAPTED_DECORATION) {
         KXPage* page = position.normalized().page();
         if (!page || !page->designStyleID().isValid())
@@ -320,12 +441,17 @@ void KXAreaCreationController::afterCreation(KXAreaAbstract* area)
 {
     editor()->selectAreas(KXAreaAbstractList{area});
     emit focusToTheEditor();
+    if (QGraphicsItem* item = editor()->graphicsPagesView()->graphicsItem(area))
+        item->setFocus(Qt::OtherFocusReason);
     switch (area->areaType()) {
     case KXAreaTypePhoto:
         KXDockWidgetManager::instance()->raiseComponentsTab(KXTabWidgetType(PHOTOS_TAB));
         break;
     case KXAreaTypeTileMap:
         emit priceMayHaveChanged();
+        break;
+    case KXAreaTypeText:
+        KXObjectCatcher::correctAreasToCloseToBorder(area, KXObjectCatcher::CREATED);
         break;
     default:
         break;
@@ -337,7 +463,7 @@ KXAreaAbstract* KXAreaCreationController::createQRCodeArea(const KXPhotoFunPosit
     const KXPhotoFunPosition where = findNewAreaPosition(position, KXAreaTypeQRCode);
     if (!where.isValid() || !where.page()->model() || !where.page()->model()->qrCodeAllowed())
         return nullptr;
-    KXMacroCreateArea create(where, KXAreaTypeQRCode, foto);
+    KXMacroCreateAndFillQRCodeArea create(where, foto, KXIntRange(-1, -2), QString());
     return create.execute() ? create.createdArea() : nullptr;
 }
 
@@ -386,9 +512,8 @@ void KXAreaCreationController::clearContent(const KXAreaAbstractList& areas)
     KXMacroListOfCommands macro(model);
     macro.beginMacro();
     for (KXAreaAbstract* area : areas) {
-        auto* maskable = qobject_cast<KXAreaMaskable*>(area);
-        if (maskable && maskable->canHaveMask() && maskable->hasMask())
-            maskable->removeMask();
+        if (hasRemovableMask(area))
+            qobject_cast<KXAreaMaskable*>(area)->removeMask();
         if (area->hasContent())
             area->clearContent();
     }
@@ -418,8 +543,8 @@ void KXAreaCreationController::deleteOneArea(KXAreaAbstract* area)
             model->setSpineLogo(false);
         return;
     }
-    if (KXPage* page = area->page())
-        page->removeArea(area);
+    if (KXModel* model = area->model())
+        model->undoController()->record(new KXUndoCommandPageRemoveArea(KXAreaAbstractList{area}));
 }
 
 void KXAreaCreationController::clearOrDeleteAreas()
@@ -432,11 +557,14 @@ void KXAreaCreationController::clearOrDeleteAreas(const KXAreaAbstractList& area
     KXScene* scene = currentScene();
     if (!scene)
         return;
-    // While text is marked in a text area, Delete is meant for that text.
+    // While the words of a text are edited, Delete is meant for its marked part.
     KXGraphicsPagesView* canvas = editor()->graphicsPagesView();
-    if (canvas && editor()->selectedAreas().listIsOneTextAreaWithSelectedText()) {
-        canvas->sendQKeySequenceToSingleActiveTextArea(QKeySequence(Qt::Key_Delete));
-        return;
+    if (canvas && canvas->focusIsOnWordsInTextArea()) {
+        const QList<KXAreaText*> texts = editor()->selectedAreas().filter<KXAreaText>();
+        if (!texts.isEmpty() && !texts.first()->selectedText().isEmpty()) {
+            canvas->sendQKeySequenceToSingleActiveTextArea(QKeySequence(Qt::Key_Delete));
+            return;
+        }
     }
     KXModel* model = modelOf(areas);
     if (!model) {
@@ -447,9 +575,8 @@ void KXAreaCreationController::clearOrDeleteAreas(const KXAreaAbstractList& area
     KXMacroListOfCommands compound(model);
     compound.beginMacro();
     for (KXAreaAbstract* area : areas) {
-        auto* maskable = qobject_cast<KXAreaMaskable*>(area);
-        if (maskable && maskable->canHaveMask() && maskable->hasMask())
-            maskable->removeMask();
+        if (hasRemovableMask(area))
+            qobject_cast<KXAreaMaskable*>(area)->removeMask();
         else if (area->mayBeDeletedNow())
             deleteOneArea(area);
         else if (area->hasContent())
@@ -504,40 +631,48 @@ void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& are
     if (going.isEmpty())
         return;
     KXAreaAbstractList staying;
-    for (KXScene* scene : model->scenes()) {
-        for (KXPage* page : scene->pages())
-            staying << page->findSomeAreas(KXAreaTypeQRCode);
-    }
+    // Twins are looked for on every page of the product.
+    for (const KXPage* page : model->pages())
+        staying << page->findSomeAreas(KXAreaTypeQRCode);
     for (KXAreaAbstract* area : areas)
         staying.removeAll(area);
     // Two QR code areas are copies of one code when they show the same video
     // with the same frame.
     for (KXAreaAbstract* qr : going) {
         for (KXAreaAbstract* other : staying) {
-            if (other->foto() == qr->foto() && other->decoration() == qr->decoration())
+            if (other->foto() == qr->foto() && other->decoration().frameBounds() == qr->decoration().frameBounds())
                 return;
         }
     }
     KXRequestEditor::instance()->warnDeleteQRCode(going.size() == 1);
 }
 
-QList<KXGeoPosition> KXAreaCreationController::geoPositionsOfFotos(const KXScene* scene) const
+// ---- maps: legacy maps of the outside map service and tile maps
+
+
+KXGeoPositionRect KXAreaCreationController::geoBoundingBoxOfImportantFotos() const
 {
-    QList<KXGeoPosition> positions;
-    const KXFotoList photos = scene ? scene->areas().fotos() : KXFotoList();
-    for (const KXFoto& photo : photos)
-        positions << KXFotoAccess::geoPosition(photo, 4, true);
-    return positions;
+    KXGraphicsPagesView* canvas = editor()->graphicsPagesView();
+    for (const KXAreaAbstractList& areas : canvas ? canvas->cascadingImportantAreas() : QList<KXAreaAbstractList>()) {
+        const KXGeoPositionRect box = areas.fotos().gpsBoundingBox();
+        if (box.isValid())
+            return box;
+    }
+    if (KXFotoExplorerWidget* browser = KXApplicationController::instance()->fotoExplorerWidget()) {
+        const KXFotoList selected = browser->selectedFotos();
+        return (selected.isEmpty() ? browser->fotos() : selected).gpsBoundingBox();
+    }
+    return KXGeoPositionRect();
 }
 
 KXAreaAbstract* KXAreaCreationController::findAreaToReplaceByMap(KXPage* targetPage) const
 {
-    const KXAreaAbstractList selected = editor()->selectedAreas().filter(KXAreaTypePhoto, 1, true);
+    const KXAreaAbstractList selected = editor()->selectedAreas().filter(KXAreaTypePhoto, EMPTY_AREAS, true);
     if (!selected.isEmpty())
         return selected.first();
     if (!targetPage)
         return nullptr;
-    return targetPage->findSomeAreas(KXAreaTypePhoto).filter(KXAreaTypePhoto, 1, true).value(0);
+    return targetPage->findSomeAreas(KXAreaTypePhoto).filter(KXAreaTypePhoto, EMPTY_AREAS, true).value(0);
 }
 
 KXPhotoFunPosition KXAreaCreationController::mapPosition(KXPage* targetPage, KXAreaAbstract* replaced) const
@@ -551,7 +686,7 @@ KXAreaAbstract* KXAreaCreationController::emptyPhotoAreaAt(const KXPhotoFunPosit
     if (!page)
         return nullptr;
     // The topmost one where several overlap.
-    const KXAreaAbstractList empty = page->findSomeAreas(KXAreaTypePhoto).filter(KXAreaTypePhoto, 1, true);
+    const KXAreaAbstractList empty = page->findSomeAreas(KXAreaTypePhoto).filter(KXAreaTypePhoto, EMPTY_AREAS, true);
     for (int i = empty.size() - 1; i >= 0; --i) {
         if (empty.at(i)->rect().contains(position.point()))
             return empty.at(i);
@@ -561,7 +696,7 @@ KXAreaAbstract* KXAreaCreationController::emptyPhotoAreaAt(const KXPhotoFunPosit
 
 void KXAreaCreationController::newLocrMapArea()
 {
-    KXScene* scene = currentScene();
+    KXScene* scene = editor()->currentScene();
     KXPage* target = scene ? scene->firstPageThatCanCreateArea(EITHER_MAP) : nullptr;
     // The dialog runs an event loop: the area may be gone when it closes.
     // Where no map can be made the user is not asked for a section.
@@ -572,7 +707,7 @@ void KXAreaCreationController::newLocrMapArea()
     if (!position.isValid())
         return;
     const QSizeF size(qRound(position.size().width()), qRound(position.size().height()));
-    const KXGeoPositionRect box = KXLocrMapConfigGenerator::findReasonableBoundingBox(geoPositionsOfFotos(scene));
+    const KXGeoPositionRect box = KXLocrMapConfigGenerator::findReasonableBoundingBox(geoPositionsOfImportantAreas());
     KXLocrMapDialog dialog;
     dialog.setMapConfig(KXLocrMapConfig(box, size, QString()));
     if (!dialog.execDialog())
@@ -587,6 +722,15 @@ KXAreaAbstract* KXAreaCreationController::newLocrMapArea(const KXPhotoFunPositio
                                                          const KXGPXTrackSelection& theTrackSelection)
 {
     return buildLocrMap(thePosition, theConfig, theTrackSelection, emptyPhotoAreaAt(thePosition));
+}
+
+KXAreaAbstract* KXAreaCreationController::createLocrMapFromPreview(const KXPhotoFunPosition& position,
+                                                                   const KXFoto& foto)
+{
+    const KXLocrMapConfig config = KXFotoAccess::locrMapConfig(foto);
+    const KXPhotoFunPosition place(position.page(), QRectF(position.point(), config.printSizeToAreaSize()),
+                                   position.rotation());
+    return newLocrMapArea(place, config);
 }
 
 KXAreaAbstract* KXAreaCreationController::buildLocrMap(const KXPhotoFunPosition& thePosition,
@@ -604,7 +748,7 @@ KXAreaAbstract* KXAreaCreationController::buildLocrMap(const KXPhotoFunPosition&
     KXAreaAbstract* map = create.execute() ? create.createdArea() : nullptr;
     // The replaced area goes only when the map took its place.
     if (map && theReplacedArea && theReplacedArea->page())
-        theReplacedArea->page()->removeArea(theReplacedArea);
+        scene->model()->undoController()->record(new KXUndoCommandPageRemoveArea(KXAreaAbstractList{theReplacedArea}));
     macro.endMacro();
     if (map)
         editor()->selectAreas(KXAreaAbstractList{map});
@@ -613,7 +757,7 @@ KXAreaAbstract* KXAreaCreationController::buildLocrMap(const KXPhotoFunPosition&
 
 KXAreaAbstract* KXAreaCreationController::newOsmArea()
 {
-    KXScene* scene = currentScene();
+    KXScene* scene = editor()->currentScene();
     KXPage* target = scene ? scene->firstPageThatCanCreateArea(KXAreaTypeTileMap) : nullptr;
     KXAreaAbstract* replaced = findAreaToReplaceByMap(target);
     const KXPhotoFunPosition position = mapPosition(target, replaced);
@@ -622,9 +766,9 @@ KXAreaAbstract* KXAreaCreationController::newOsmArea()
     KXMacroListOfCommands compound(position.page()->model());
     compound.beginMacro();
     KXAreaAbstract* map = buildOsmMap(position, replaced);
-    compound.endMacro();
     if (map)
         KXDetailsDockWidgetManager::instance()->changeDetailViewTo(KXAreaTypeTileMap, map);
+    compound.endMacro();
     return map;
 }
 
@@ -634,22 +778,21 @@ KXAreaAbstract* KXAreaCreationController::buildOsmMap(const KXPhotoFunPosition& 
     if (!scene || !scene->firstPageThatCanCreateArea(KXAreaTypeTileMap))
         return nullptr;
     KXMacroCreateArea create(here, KXAreaTypeTileMap, QString());
-    KXAreaAbstract* map = create.execute() ? create.createdArea() : nullptr;
+    auto* map = create.execute() ? qobject_cast<KXAreaOsm*>(create.createdArea()) : nullptr;
     if (!map)
         return nullptr;
     KXMacroListOfCommands macro(map->model());
-    macro.beginMacro();
     if (theReplacedArea) {
-        map->setDecoration(theReplacedArea->decoration());
-        if (KXPage* page = theReplacedArea->page())
-            page->removeArea(theReplacedArea);
+        macro.add(new KXUndoCommandAreaSetDecoration(KXAreaAbstractList{map}, theReplacedArea->decoration(),
+                                                     KXAreaDecorationPart(ALL_DECORATION_PARTS_OF_MAPS), KXAreaFilter(0, 0)));
+        macro.add(new KXUndoCommandPageRemoveArea(KXAreaAbstractList{theReplacedArea}));
     }
-    // The new map shows where the double page's photos were taken.
-    KXMacroListOfCommands region(map->model());
-    const KXGeoPositionRect photosRegion = KXLocrMapConfigGenerator::findReasonableBoundingBox(geoPositionsOfFotos(scene));
-    region.add(new KXUndoCommandOsmGoto(qobject_cast<KXAreaOsm*>(map), photosRegion, KXOsmZoomF(0.2), nullptr));
-    region.execute();
-    macro.endMacro();
+    // The new map shows where the photos that matter were taken, else Europe.
+    KXGeoPositionRect region = geoBoundingBoxOfImportantFotos();
+    if (!region.isValid())
+        region = KXGeoPositionRect::europeanUnion();
+    macro.add(new KXUndoCommandOsmGoto(map, region.toReasonableSize(), KXOsmZoomF(NEW_MAP_ZOOM), nullptr));
+    macro.execute();
     editor()->selectAreas(KXAreaAbstractList{map});
     return map;
 }

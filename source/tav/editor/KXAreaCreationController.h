@@ -17,20 +17,25 @@ class KXPage;
 class KXScene;
 
 // Makes and removes the areas of the edited product: finds where a new
-// area goes, lays several photos out as a cascade, decorates and selects
-// what it made, clears and deletes areas. It keeps no state: every answer
-// comes from the editor, so a temporary instance serves as well.
+// area goes, lays several photos out as a cascade (videos as a photo of a
+// frame with a QR code, legacy map previews as maps), decorates, selects
+// and focuses what it made, clears and deletes areas. It keeps no state:
+// every answer comes from the editor, so a temporary instance serves as
+// well.
 class KXAreaCreationController : public QObject
 {
     Q_OBJECT
 
 public:
     explicit KXAreaCreationController(QObject* parent = nullptr);
-    // One filled photo area per photo, the first at the position and each
-    // next one a step further down and to the right; the areas in the
-    // photos' order. Each photo is its own change: callers bracket them.
+    // One filled area per photo, the first at the position and each next
+    // one a step further down and to the right; the areas in the photos'
+    // order. Each photo is its own change: callers bracket them.
     KXAreaAbstractList createAndFill(const KXFotoList& fotos, const KXPhotoFunPosition& position);
     KXAreaAbstract* createAndFillFotoArea(const KXPhotoFunPosition& position, const KXFoto& foto);
+    // A video: the photo area with its first frame, and a QR code linking
+    // the video where the product allows one and the video may be ordered.
+    KXAreaAbstract* createAndFillVideoAreas(const KXPhotoFunPosition& position, const KXFoto& foto);
     // Where newArea would put an area of the type; invalid when no page of
     // the double page (the current one unless given) takes the type.
     KXPhotoFunPosition findNewAreaPosition(const KXPhotoFunPosition& position, int areaType,
@@ -42,6 +47,10 @@ public:
     // Where the photo after this one goes in a cascade.
     KXPhotoFunPosition nextImageRect(const KXFoto& foto, const KXPhotoFunPosition& position,
                                      KXAreaAbstract* createdArea) const;
+    // Where the photos of the areas that matter most were taken (the
+    // canvas' cascading important areas, the first list that tells), else
+    // those of the photo browser; invalid when none tells.
+    KXGeoPositionRect geoBoundingBoxOfImportantFotos() const;
 
 public slots:
     void clearOrDeleteAreas();
@@ -88,8 +97,11 @@ private:
     KXPhotoFunPosition createMapPosition(KXPage* page) const;
     KXAreaAbstract* createArea(int areaType, const KXPhotoFunPosition& position, const QString& text,
                                const KXLocrMapConfig& mapConfig);
+    KXAreaAbstract* createTextAreaIn(const KXPhotoFunPosition& position, const QString& text);
     void decorateNewArea(const KXPhotoFunPosition& position, KXAreaAbstract* area);
     void afterCreation(KXAreaAbstract* area);
+    // A legacy map preview photo becomes the map it shows, at the position.
+    KXAreaAbstract* createLocrMapFromPreview(const KXPhotoFunPosition& position, const KXFoto& foto);
     // The empty photo area a new map takes the place of: a selected one,
     // else one of the page; none when there is none.
     KXAreaAbstract* findAreaToReplaceByMap(KXPage* targetPage) const;
@@ -98,8 +110,6 @@ private:
     KXPhotoFunPosition mapPosition(KXPage* targetPage, KXAreaAbstract* replaced) const;
     // The empty photo area lying at the position; none when there is none.
     KXAreaAbstract* emptyPhotoAreaAt(const KXPhotoFunPosition& position) const;
-    // Where the photos of the double page were taken, as far as they tell.
-    QList<KXGeoPosition> geoPositionsOfFotos(const KXScene* scene) const;
     KXAreaAbstract* createQRCodeArea(const KXPhotoFunPosition& position, const KXFoto& foto);
     void removeThemeContentOrNothing();
     // The pages the deleted areas lay on, taken before they went.

@@ -2,6 +2,7 @@
 
 #include "KXActionStateController.h"
 #include "KXAreaAbstract.h"
+#include "KXAreaFotoContainer.h"
 #include "KXAreaMovementInstructionList.h"
 #include "KXEditorSettings.h"
 #include "KXFramePositionDialog.h"
@@ -13,10 +14,13 @@
 #include "KXMacroPullUp.h"
 #include "KXMacroPushDown.h"
 #include "KXModel.h"
+#include "KXObjectCatcher.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXRegionMath.h"
 #include "KXRequest.h"
 #include "KXScene.h"
+#include "KXUndoCommandAreaListCatchObjects.h"
 #include "KXUndoCommandAreaMovement.h"
 #include "KXUndoCommandAreaRotateContent.h"
 #include "KXUndoCommandAreaZoomBy.h"
@@ -28,6 +32,8 @@
 namespace {
 const int ABILITY_ROTATE = 16;
 const int ROTATION_ABSOLUTE = 1;
+// Adorner action state after positioning.
+const int POSITIONED = KXObjectCatcher::POSITIONED;
 // The reference page for centring on a duplex double page with spine.
 const int REFERENCE_PAGE_TYPES = 0xF03E1;
 
@@ -123,7 +129,28 @@ void KXAreaPositionController::applyMovementInstructionsInBatch(const KXAreaPosi
     applyMovementInstructions(KXAreaMovementInstructionList::moveAreas(
         areas, parameters.positionMode(), parameters.position().x(), parameters.position().y(),
         parameters.translation()));
+    QList<KXAreaMovementInstruction> toTheBleed;
+    for (KXAreaAbstract* area : selectedAreas()) {
+        const KXRegionMath::Move move =
+            KXRegionMath::calcMoveAreaToBleedingEdge(area, area->rectInModel().topLeft(), POSITIONED, false);
+        if (move.mustMove)
+            toTheBleed << KXAreaMovementInstruction(area, move.position, KXAreaMovementInstruction::TopLeft,
+                                                    QSizeF(-1, -1));
+    }
+    applyMovementInstructions(toTheBleed);
+    finalizeSelectedAreas();
     bracket.endMacro();
+}
+
+void KXAreaPositionController::finalizeSelectedAreas()
+{
+    for (KXAreaAbstract* area : selectedAreas()) {
+        if (auto* container = qobject_cast<KXAreaFotoContainer*>(area))
+            container->updateFotoAfterPositioning();
+        KXObjectCatcher::correctAreasToCloseToBorder(area, POSITIONED);
+        area->updateAfterPositioning();
+        area->positioningFinished();
+    }
 }
 
 void KXAreaPositionController::framePositioningDialog()
@@ -176,6 +203,7 @@ void KXAreaPositionController::rotateBy(const KXAngle& angle)
 void KXAreaPositionController::rotateAreasByDegrees(const KXAngle& degrees)
 {
     applyMovementInstructions(KXAreaMovementInstructionList::rotateByDegrees(selectedAreas(), degrees));
+    finalizeSelectedAreas();
 }
 
 void KXAreaPositionController::hardRotateCW()
@@ -261,23 +289,19 @@ void KXAreaPositionController::moveAreaRight()
 void KXAreaPositionController::moveAreaToFront()
 {
     if (KXAreaAbstract* area = activeArea(); area && KXMacroPullUp(area).execute())
-        zOrderChanged(area, QStringLiteral("front"));
+        zOrderChanged(area);
 }
 
 void KXAreaPositionController::moveAreaToBack()
 {
     if (KXAreaAbstract* area = activeArea(); area && KXMacroPushDown(area).execute())
-        zOrderChanged(area, QStringLiteral("back"));
+        zOrderChanged(area);
 }
 
-void KXAreaPositionController::zOrderChanged(KXAreaAbstract* area, const QString& direction)
+void KXAreaPositionController::zOrderChanged(KXAreaAbstract* area)
 {
-    KXPage* page = area->page();
-    KXLogger::instance()->legacyLog(QStringLiteral("ACTION:ZORDER;VALUE=%1;INDEX=%2")
-                                        .arg(direction)
-                                        .arg(page ? page->areas().indexOf(area) : -1));
     // The front and back actions depend on where the area lies now.
-    KXPhotoFunController::instance()->actionStateController()->handleAreasPositionsChanged(page);
+    KXPhotoFunController::instance()->actionStateController()->handleAreasPositionsChanged(area->page());
 }
 
 void KXAreaPositionController::alignAreasLeft()
@@ -319,7 +343,11 @@ void KXAreaPositionController::alignSelectedAreas(Qt::AlignmentFlag theAlignment
     }
     KXScene* scene = currentScene();
     const int alignment = turnedAlignment(theAlignment, scene ? scene->tilt() : KXAngle());
-    applyMovementInstructions(KXAreaMovementInstructionList::alignAreasToFirstArea(areas, alignment));
+    const KXAreaMovementInstructionList moves = KXAreaMovementInstructionList::alignAreasToFirstArea(areas, alignment);
+    if (moves.isEmpty())
+        return;
+    applyMovementInstructions(moves);
+    finalizeSelectedAreas();
 }
 
 void KXAreaPositionController::alignSingleArea(int alignment)
@@ -400,10 +428,12 @@ void KXAreaPositionController::alignSingleArea(int alignment)
         areas, mode, onVerticalLine ? 0 : target, onVerticalLine ? target : 0, QPointF());
     if (moves.isEmpty())
         return;
-    // The area goes exactly to the line: the object catcher must not pull it off.
+    // Put against the page on purpose: an area that ends close to the border
+    // is caught there in the same step, without a question.
     KXEditorSettings::instance()->setObjectCaptureOverrideInAction(true);
     KXMacroListOfCommands macro(productOf(areas, model()));
     macro.add(new KXUndoCommandAreaMovement(moves, nullptr, false));
+    macro.add(new KXUndoCommandAreaListCatchObjects(areas));
     macro.execute();
     KXEditorSettings::instance()->setObjectCaptureOverrideInAction(false);
 }
@@ -415,6 +445,7 @@ void KXAreaPositionController::alignAreaRotation()
         applyMovementInstructions(KXAreaMovementInstructionList::rotate(areas, ROTATION_ABSOLUTE, KXAngle(0)));
     else
         applyMovementInstructions(KXAreaMovementInstructionList::alignRotationToFirstArea(areas));
+    finalizeSelectedAreas();
 }
 
 void KXAreaPositionController::zoomIn()
@@ -449,6 +480,7 @@ void KXAreaPositionController::matchAreaSizes(bool adjustWidth, bool adjustHeigh
 {
     applyMovementInstructions(
         KXAreaMovementInstructionList::alignSizesToFirstArea(selectedAreas(), adjustWidth, adjustHeight));
+    finalizeSelectedAreas();
 }
 
 void KXAreaPositionController::matchAreaWidth()

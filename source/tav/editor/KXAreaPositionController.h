@@ -63,7 +63,10 @@ public slots:
 
 private:
     void nudge(int dx, int dy);
-    void zOrderChanged(KXAreaAbstract* area, const QString& direction);
+    void zOrderChanged(KXAreaAbstract* area);
+    // The end of every operation that positions the selection: photo
+    // updates, the object catcher, the areas' own updates.
+    void finalizeSelectedAreas();
     void rotateBy(const KXAngle& angle);
     void hardRotate(int direction);
     void alignSingleArea(int alignment);

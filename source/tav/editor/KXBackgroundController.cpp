@@ -2,6 +2,14 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
+#include "KXAreaLocrMap.h"
+#include "KXDefaultTemplateDetector.h"
+#include "KXGraphicsPagesView.h"
+#include "KXLocrMapConfigGenerator.h"
+#include "KXMacroSetLocrMapBackground.h"
+#include "KXMacroSetPageTemplates.h"
+#include "KXUndoCommandPageRemoveArea.h"
+#include "KXFotoAccess.h"
 #include "KXFotoChecker.h"
 #include "KXMacroChangeBackgroundProperties.h"
 #include "KXMacroListOfCommands.h"
@@ -31,6 +39,11 @@ const int NORMAL_PAGES = 8;
 // Template layers and area intersection of full-page theme content.
 const int THEME_FULL_PAGE_LAYERS = 636;
 const int THEME_FULL_PAGE_INTERSECTION = 23;
+// KXJigType of background templates.
+const int BACKGROUND_TEMPLATES = 1;
+// How default templates are put on a page: insertion strategy, change rule.
+const int DEFAULT_INSERTION = 0;
+const int DEFAULT_CHANGE_RULE = 0;
 
 }
 
@@ -134,6 +147,8 @@ void KXBackgroundController::setBackgroundFotoToAllPages(const KXFoto& foto, int
     if (!checked.isValid())
         return;
     KXPageList pages = KXSelectBackgroundTargetDialogController().askOverwriteExistingBackgrounds(targetPages(position));
+    // A vario product's target pages are one part of each double page, never
+    // whole double pages: reduced to those, the photo would go nowhere.
     if (position == PAGE_BUNDLE && !model()->isVarioProduct())
         pages = pages.filterAwayHalfScenes();
     QList<KXPage*> accepting;
@@ -163,10 +178,10 @@ void KXBackgroundController::moveActiveImageToBackground(KXPage* page, int posit
     }
     const KXFoto foto = area->foto();
     KXMacroListOfCommands macro(page->model());
-    macro.beginMacro();
-    area->page()->removeArea(area);
-    KXMacroSetFotoBackground(page, foto, position).execute();
-    macro.endMacro();
+    macro.add(new KXUndoCommandPageRemoveArea(KXAreaAbstractList{area}));
+    KXMacroSetFotoBackground background(page, foto, position);
+    macro.add(&background);
+    macro.execute();
 }
 
 void KXBackgroundController::currentImage2BackgroundLeft()
@@ -188,8 +203,7 @@ void KXBackgroundController::currentImage2BackgroundBoth()
 
 void KXBackgroundController::alignBackground(int alignment)
 {
-    // An alignment the background already has would only add an empty step.
-    if (!myCurrentlyClickedPage || myCurrentlyClickedPage->backgroundArea()->alignment() == alignment)
+    if (!myCurrentlyClickedPage)
         return;
     KXMacroChangeBackgroundProperties(KXChangeBackgroundPropertiesInstruction::alignment(
                                           myCurrentlyClickedPage->backgroundArea(), alignment))
@@ -243,28 +257,23 @@ bool KXBackgroundController::removeActiveAreaFromPage()
     if (!area || !area->page() || !area->model())
         return false;
     KXMacroListOfCommands macro(area->model());
-    macro.beginMacro();
-    area->page()->removeArea(area);
-    macro.endMacro();
-    return true;
+    macro.add(new KXUndoCommandPageRemoveArea(KXAreaAbstractList{area}));
+    return macro.execute();
 }
 
 void KXBackgroundController::resetBackgroundTemplates(const QList<KXPage*>& pages)
 {
-    QList<KXPage*> changed;
-    for (KXPage* page : pages) {
-        if (page && !page->backgroundArea()->templateId().isEmpty())
-            changed << page;
-    }
-    if (changed.isEmpty())
+    if (pages.isEmpty() || !model())
         return;
-    KXMacroListOfCommands macro(changed.first()->model());
-    macro.beginMacro();
-    for (KXPage* page : changed)
-        KXMacroChangeBackgroundProperties(
-            KXChangeBackgroundPropertiesInstruction::templateId(page->backgroundArea(), QString()))
-            .execute();
-    macro.endMacro();
+    KXMacroListOfCommands macro(model());
+    for (KXPage* page : pages) {
+        for (const KXConfiguredTemplate& background : findDefaultTemplates(page)) {
+            if (background.isJigType(BACKGROUND_TEMPLATES))
+                macro.adopt(new KXMacroSetPageTemplates(page, KXTemplateList{background}, DEFAULT_INSERTION,
+                                                        DEFAULT_CHANGE_RULE));
+        }
+    }
+    macro.execute();
 }
 
 void KXBackgroundController::removeBackgroundTemplateOnVisiblePages()
@@ -282,17 +291,117 @@ void KXBackgroundController::removeThemeFullPageContentOnVisiblePages()
 
 void KXBackgroundController::removeThemeFullPageContentOnVisiblePages(bool setDefaultTemplate)
 {
-    const QList<KXPage*> pages = visiblePages();
-    if (pages.isEmpty() || !model())
+    if (!model())
         return;
     KXMacroListOfCommands macro(model());
-    macro.beginMacro();
-    KXMacroListOfCommands removal(model());
-    for (KXPage* page : pages)
-        removal.add(new KXMacroRemoveContent(page, THEME_FULL_PAGE_LAYERS, true, THEME_FULL_PAGE_INTERSECTION));
-    removal.execute();
-    if (setDefaultTemplate)
-        resetBackgroundTemplates(pages);
-    macro.endMacro();
+    QList<KXMacroRemoveContent*> removals;
+    for (KXPage* page : visiblePages()) {
+        auto* removal = new KXMacroRemoveContent(page, THEME_FULL_PAGE_LAYERS, true, THEME_FULL_PAGE_INTERSECTION);
+        removals << removal;
+        macro.add(removal);
+    }
+    if (setDefaultTemplate) {
+        QList<KXPage*> targets;
+        for (const KXMacroRemoveContent* removal : removals) {
+            for (KXPage* page : removal->targetPages()) {
+                if (!targets.contains(page))
+                    targets << page;
+            }
+        }
+        for (KXPage* page : targets) {
+            const KXTemplateList defaults =
+                page->hasOneSidedTemplateSet() ? findDefaultLayouts(page) : findDefaultTemplates(page);
+            macro.adopt(new KXMacroSetPageTemplates(page, defaults, DEFAULT_INSERTION, DEFAULT_CHANGE_RULE));
+        }
+    }
+    macro.execute();
     emit templatesInBookChanged();
+}
+
+KXTemplateList KXBackgroundController::findDefaultTemplates(KXPage* page) const
+{
+    if (!page)
+        return {};
+    return KXDefaultTemplateDetector(article()).defaultTemplatesForPage(page->pageContext(), -1);
+}
+
+KXTemplateList KXBackgroundController::findDefaultLayouts(KXPage* page) const
+{
+    if (!page)
+        return {};
+    const KXConfiguredTemplate layout =
+        KXDefaultTemplateDetector(article()).defaultLayoutTemplateForPage(page->pageContext(), -1);
+    return layout.isValid() ? KXTemplateList{layout} : KXTemplateList();
+}
+
+void KXBackgroundController::newLocrMapBackgroundLeft()
+{
+    newLocrMapBackground(visiblePages().value(0), false);
+}
+
+void KXBackgroundController::newLocrMapBackgroundRight()
+{
+    newLocrMapBackground(visiblePages().isEmpty() ? nullptr : visiblePages().last(), false);
+}
+
+void KXBackgroundController::newLocrMapBackgroundBoth()
+{
+    newLocrMapBackground(visiblePages().value(0), true);
+}
+
+bool KXBackgroundController::newLocrMapBackground(KXPage* thePage, bool theUseCompleteBundle)
+{
+    if (!thePage)
+        return false;
+    KXScene* scene = thePage->scene();
+    const QSizeF size = theUseCompleteBundle && scene ? QSizeF(scene->usableSize()) : thePage->usableSize();
+    QList<KXGeoPosition> positions;
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    for (const KXAreaAbstractList& areas : canvas ? canvas->cascadingImportantAreas() : QList<KXAreaAbstractList>()) {
+        for (const KXFoto& foto : areas.fotos()) {
+            const KXGeoPosition position = KXFotoAccess::geoPosition(foto, 0, false);
+            if (position.isValid())
+                positions << position;
+        }
+    }
+    const KXGeoPositionRect box = KXLocrMapConfigGenerator::findReasonableBoundingBox(positions);
+    return runMacroSetLocrMapBackgroundArea(thePage, KXLocrMapConfig(box, size, QString()), KXGPXTrackSelection(),
+                                            theUseCompleteBundle);
+}
+
+bool KXBackgroundController::runMacroSetLocrMapBackgroundArea(KXPage* page, const KXLocrMapConfig& config,
+                                                              const KXGPXTrackSelection& tracks, bool completeBundle)
+{
+    return KXMacroSetLocrMapBackground(page, config, tracks, completeBundle).execute();
+}
+
+void KXBackgroundController::currentLocrMap2BackgroundLeft()
+{
+    moveLocrAreaToBackground(visiblePages().value(0), false);
+}
+
+void KXBackgroundController::currentLocrMap2BackgroundRight()
+{
+    moveLocrAreaToBackground(visiblePages().isEmpty() ? nullptr : visiblePages().last(), false);
+}
+
+void KXBackgroundController::currentLocrMap2BackgroundBoth()
+{
+    moveLocrAreaToBackground(visiblePages().value(0), true);
+}
+
+bool KXBackgroundController::moveLocrAreaToBackground(KXPage* targetPage, bool useCompleteBundle)
+{
+    auto* map = qobject_cast<KXAreaLocrMap*>(activeArea());
+    if (!targetPage || !map || !targetPage->model())
+        return false;
+    // Map off, background on: one undo step, and the map goes only when its background came.
+    KXMacroListOfCommands bracket(targetPage->model());
+    bracket.beginMacro();
+    const bool set =
+        runMacroSetLocrMapBackgroundArea(targetPage, map->mapConfig(), map->trackSelection(), useCompleteBundle);
+    if (set)
+        removeActiveAreaFromPage();
+    bracket.endMacro();
+    return set;
 }

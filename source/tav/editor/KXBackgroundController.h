@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KXConfiguredTemplate.h"
 #include "KXFoto.h"
+#include "KXGPXTrackSelection.h"
+#include "KXLocrMapConfig.h"
 #include "KXPageList.h"
 #include "KXPhotoFunSubController.h"
 
@@ -37,6 +40,20 @@ public slots:
     void alignBackgroundRight();
     void rotateBackgroundCW();
     void rotateBackgroundCCW();
+    // A new legacy map as the background of the first, the last or both
+    // visible pages, showing where the important photos were taken.
+    void newLocrMapBackgroundLeft();
+    void newLocrMapBackgroundRight();
+    void newLocrMapBackgroundBoth();
+    bool newLocrMapBackground(KXPage* thePage, bool theUseCompleteBundle);
+    // The active legacy map goes into the background of the first, the
+    // last or both visible pages.
+    void currentLocrMap2BackgroundLeft();
+    void currentLocrMap2BackgroundRight();
+    void currentLocrMap2BackgroundBoth();
+    // False when the active area is no legacy map or its background could
+    // not be set; the map leaves its place only when it was.
+    bool moveLocrAreaToBackground(KXPage* targetPage, bool useCompleteBundle);
     void removeThemeFullPageContentOnVisiblePages();
     void removeThemeFullPageContentOnVisiblePages(bool setDefaultTemplate);
     void removeBackgroundTemplateOnVisiblePages();
@@ -58,6 +75,12 @@ private:
     void rotateBackground(int angle);
     // Every page given back to its default background template, as one step.
     void resetBackgroundTemplates(const QList<KXPage*>& pages);
+    bool runMacroSetLocrMapBackgroundArea(KXPage* page, const KXLocrMapConfig& config,
+                                          const KXGPXTrackSelection& tracks, bool completeBundle);
+    // The templates a page carries before it is designed (of the article of
+    // the active page, else of the product).
+    KXTemplateList findDefaultTemplates(KXPage* page) const;
+    KXTemplateList findDefaultLayouts(KXPage* page) const;
 
     QPointer<KXPage> myCurrentlyClickedPage;
 };

@@ -16,6 +16,7 @@
 #include "KXMimeDataBuilder.h"
 #include "KXModel.h"
 #include "KXPage.h"
+#include "KXPageList.h"
 #include "KXPhotoFunController.h"
 #include "KXRequestEditor.h"
 #include "KXScene.h"
@@ -105,15 +106,19 @@ void KXCutAndPasteController::clipboardCutOrCopyInternal(bool cut)
     clipboard()->setMimeData(mimeData, QClipboard::Clipboard);
     if (!cut)
         return;
+    // Cutting is one undo step however the areas go.
     KXMacroListOfCommands bracket(selected.first()->model());
     bracket.beginMacro();
-    const bool fixed = layoutIsFixed();
-    for (KXAreaAbstract* area : selected) {
-        // A fixed layout keeps its photo frames; only their photos go.
-        if (fixed && area->areaType() == KXAreaTypePhoto)
-            area->clearContent();
-        else if (area->page())
-            area->page()->removeArea(area);
+    KXAreaCreationController* creation = editor()->areaCreationController();
+    if (layoutIsFixed()) {
+        // A fixed layout keeps its photo frames; only their photos (and masks) go.
+        creation->clearContent(selected.filter(KXAreaTypePhoto));
+        KXAreaAbstractList others = selected;
+        for (KXAreaAbstract* photo : selected.filter(KXAreaTypePhoto))
+            others.removeAll(photo);
+        creation->deleteAreas(others);
+    } else {
+        creation->deleteAreas(selected);
     }
     bracket.endMacro();
 }
@@ -134,10 +139,8 @@ void KXCutAndPasteController::clipboardPaste()
 void KXCutAndPasteController::resetPagesToInsertationTimesMap()
 {
     myPagesToInsertationTimes.clear();
-    for (KXAreaAbstract* area : editor()->selectedAreas()) {
-        if (area && area->page())
-            myPagesToInsertationTimes.insert(area->page(), 0);
-    }
+    for (KXPage* page : KXPageList::intersectingPages(editor()->selectedAreas()))
+        myPagesToInsertationTimes.insert(page, 0);
     myLastPastedTextArea = nullptr;
 }
 

@@ -5,6 +5,9 @@
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
 #include "KXCalendarDesignSelectionController.h"
+#include "KXRequest.h"
+#include "KXMenuFactory.h"
+#include "KXColorListWidgetAction.h"
 #include "KXDirectoryConfig.h"
 #include "KXExclusiveChoiceDialog.h"
 #include "KXGraphicsPagesView.h"
@@ -24,6 +27,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -139,19 +143,21 @@ void KXDialogController::startUserProductExamplesDialog()
 
 void KXDialogController::startAssistant(KXDesignElementID dId)
 {
-    if (assistantStarting)
+    // A second request while one is being started is dropped, and the next one is taken again.
+    if (assistantStarting) {
+        assistantStarting = false;
         return;
+    }
     assistantStarting = true;
     KXApplicationController* application = KXApplicationController::instance();
     // Autosave would save the product while the assistant rebuilds it.
-    const bool autosaveWasEnabled = application->autosaveEnabled();
     application->setAutosaveEnabled(false);
     const KXModel* product = model();
     if (product && product->hasArticleClass(KXArticleClass(PHOTO_BOOKS)))
         emit startFotoBookAssistant(dId);
     else if (product && product->hasArticleClass(KXArticleClass(CALENDARS)))
         startCalendarAssistant(false);
-    application->setAutosaveEnabled(autosaveWasEnabled);
+    application->setAutosaveEnabled(true);
     assistantStarting = false;
 }
 
@@ -177,6 +183,22 @@ void KXDialogController::startStartDesignSelectionDialog(KXSpotColor theSpotColo
 void KXDialogController::startVBKAssistant(QStringList theProductIDs)
 {
     emit vbkAssistantRequested(theProductIDs);
+}
+
+void KXDialogController::showCustomColorConfig(QPoint theScreenPosition)
+{
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    KXScene* scene = canvas ? canvas->currentScene() : nullptr;
+    if (!scene || !scene->areas().firstSVGWithCustomColor())
+        return;
+    QMenu menu(tr("Grundfarbe"));
+    menu.setStyleSheet(QStringLiteral("*{margin: 0px;border: none;padding: 0px;}"));
+    menu.setContentsMargins(0, 0, 0, 0);
+    KXColorListWidgetAction* colors = KXMenuFactory::instance()->createCustomColorWidgetAction(canvas, true);
+    colors->setProperty("title", tr("Designgrundfarbe ändern"));
+    menu.addAction(colors);
+    KXRequest::execMenu(&menu, theScreenPosition);
+    delete colors;
 }
 
 void KXDialogController::choosePlayingcardsNamingStyle()

@@ -5,6 +5,7 @@
 #include "KXPhotoFunSubController.h"
 #include "KXSpotColor.h"
 
+#include <QPoint>
 #include <QStringList>
 
 class KXAreaAbstract;
@@ -44,6 +45,10 @@ public slots:
     void startStartDesignSelectionDialog(KXSpotColor theSpotColor);
     // Offers the ready-made project files of the given products.
     void startVBKAssistant(QStringList theProductIDs);
+    // The menu "Grundfarbe" with the colours of the design, at the screen
+    // position; nothing unless the current double page shows a design
+    // element that carries the base colour.
+    void showCustomColorConfig(QPoint theScreenPosition);
     void choosePlayingcardsNamingStyle();
     // Deals the product's cards into the card game page and opens it.
     void startPlayingCardDemo();

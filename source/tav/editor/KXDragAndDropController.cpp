@@ -4,6 +4,9 @@
 #include "KXAreaClipart.h"
 #include "KXAreaCreationController.h"
 #include "KXAreaMaskable.h"
+#include "KXUndoCommandAreaSetMask.h"
+#include "KXObjectCatcher.h"
+#include "KXAreaWithClipart.h"
 #include "KXBookTemplateListModel.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDecorationRegistry.h"
@@ -54,6 +57,14 @@ const int ASK = 0;
 const int KEEP_PRODUCT_SPOT_COLOR = 1;
 const int TAKE_NEW_SPOT_COLOR = 2;
 const int WITHOUT_SPOT_COLOR = 4;
+// The spot colour a product takes for dropped ones where its article offers it.
+const int METALLIC = 16;
+
+// A mask as the areas carry it, with its own clipart configuration.
+KXConfiguredDecoration maskDecoration(const KXDecorationMask* mask)
+{
+    return KXConfiguredDecoration(mask->designElementID(), KXClipartConfiguration());
+}
 
 using KXEditorCommon::editor;
 
@@ -88,6 +99,8 @@ KXDragAndDropController::KXDragAndDropController(KXGraphicsPagesView* canvas, QO
     connect(canvas, &KXGraphicsPagesView::fotosDroppedOnPage, this,
             qOverload<const KXFotoList&, KXPage*, const QPointF&>(
                 &KXDragAndDropController::handleFotoListDropEventOnPage));
+    connect(canvas, &KXGraphicsPagesView::maskDroppedOnArea, this,
+            &KXDragAndDropController::handleMaskDropEventOnImageArea);
 }
 
 KXModel* KXDragAndDropController::model() const
@@ -118,8 +131,10 @@ bool KXDragAndDropController::dropMimeData(const QMimeData* theMimeData, const K
         handleBookTemplateDrop(theMimeData);
         return true;
     }
-    if (KXDecorationRegistry::instance()->findMask(theMimeData))
-        return dropMask(thePosition, theMimeData);
+    if (KXDecorationRegistry::instance()->findMask(theMimeData)) {
+        dropMask(thePosition, theMimeData);
+        return true;
+    }
     return dropCliparts(thePosition, theMimeData);
 }
 
@@ -181,15 +196,15 @@ void KXDragAndDropController::handleStyleDropEventOnPage(const KXPhotoFunPositio
             last = first;
         ranges << KXIntRange(first, last);
     }
-    applyStyle(style, ranges);
+    applyStyle(style, ranges, KXSpotColor::readFrom(theMimeData));
 }
 
 void KXDragAndDropController::handleDesignStyleDropEventOnStoryBoard(const KXDesignStyle& theStyle,
                                                                      const KXSpotColor& theSpotColor, bool theOnCover)
 {
-    Q_UNUSED(theSpotColor)
     KXModel* product = model();
-    applyStyle(theStyle, {theOnCover ? product->rangeOfCoverPages() : product->rangeOfAllNormalPages()});
+    applyStyle(theStyle, {theOnCover ? product->rangeOfCoverPages() : product->rangeOfAllNormalPages()},
+               theSpotColor);
 }
 
 void KXDragAndDropController::applyStyleOnEntireProduct(const KXDesignStyle& theStyle,
@@ -200,7 +215,8 @@ void KXDragAndDropController::applyStyleOnEntireProduct(const KXDesignStyle& the
     editor()->applyStylePartially(theStyle, theSpotColor);
 }
 
-void KXDragAndDropController::applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges)
+void KXDragAndDropController::applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges,
+                                         const KXSpotColor& spotColor)
 {
     KXModel* product = model();
     if (!product || ranges.isEmpty())
@@ -213,7 +229,9 @@ void KXDragAndDropController::applyStyle(const KXDesignStyle& style, const QList
     macro.beginMacro();
     for (const KXIntRange& range : ranges) {
         KXMacroRemoveStyle(product, range, progress).execute();
-        putStyle(style, product, range);
+        KXMacroApplyStyle application(style, product, progress, range, -1, KXFotosForScenePack(true), 0);
+        application.setSelectedUsingSpotColor(spotColor);
+        application.execute();
     }
     macro.endMacro();
     progress->closeProgress();
@@ -282,10 +300,10 @@ void KXDragAndDropController::applyBookTemplatePageTo(const KXDesignStyle& bookT
     application.beginMacro();
     putStyle(doublePageIndex >= 0 ? withDoublePages(bookTemplate) : bookTemplate, product, range, doublePageIndex,
              alternativeIndex);
-    // The editor takes the page's colour in the same step as the page.
+    application.endMacro();
+    // The editor decides about the page's colour once the page is on.
     if (spotColor.isValid())
         emit product->pleaseHandleRecommendedSpotColorsChanged({spotColor});
-    application.endMacro();
 }
 
 bool KXDragAndDropController::dropMask(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData)
@@ -300,17 +318,17 @@ bool KXDragAndDropController::dropMask(const KXPhotoFunPosition& thePosition, co
                             MASK_AREA_SIZE));
     position.compensateSceneRotation();
     KXAreaCreationController creation;
-    auto* area = qobject_cast<KXAreaMaskable*>(creation.newArea(KXAreaTypePhoto, position));
+    KXAreaAbstract* area = creation.newArea(KXAreaTypePhoto, position, QString(), KXLocrMapConfig(), nullptr);
     // Without a new area there is nothing to put the mask on.
     if (!area) {
         bracket.endMacro();
         return false;
     }
-    KXMacroListOfCommands setMask(area->model());
-    setMask.beginMacro();
-    area->setMask(mask->designElementID());
-    setMask.endMacro();
+    KXMacroListOfCommands setMask(model());
+    setMask.add(new KXUndoCommandAreaSetMask(KXAreaAbstractList{area}, maskDecoration(mask), true));
+    setMask.execute();
     bracket.endMacro();
+    KXObjectCatcher::checkAreas(KXAreaAbstractList{area}, KXObjectCatcher::POSITIONED);
     return true;
 }
 
@@ -319,14 +337,18 @@ void KXDragAndDropController::handleMaskDropEventOnImageArea(KXAreaAbstract* the
 {
     if (!theArea || !theMask || !theArea->model())
         return;
-    KXMacroListOfCommands macro(theArea->model());
-    macro.beginMacro();
-    // Setting the mask the area already has changes nothing.
-    auto* maskable = qobject_cast<KXAreaMaskable*>(theArea);
-    if (maskable && maskable->canHaveMask() && maskable->mask() != theMask->designElementID())
-        maskable->setMask(theMask->designElementID());
+    KXMacroListOfCommands bracket(theArea->model());
+    bracket.beginMacro();
+    auto* command = new KXUndoCommandAreaSetMask(KXAreaAbstractList{theArea}, maskDecoration(theMask), true);
+    if (command->isEmpty()) {
+        delete command;
+    } else {
+        KXMacroListOfCommands setMask(theArea->model());
+        setMask.add(command);
+        setMask.execute();
+    }
     adjustSpotColor(theArea, theSpotColor);
-    macro.endMacro();
+    bracket.endMacro();
 }
 
 bool KXDragAndDropController::dropCliparts(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData)
@@ -429,8 +451,8 @@ void KXDragAndDropController::resetLastDrop()
 
 void KXDragAndDropController::adjustSpotColor(KXAreaAbstract* theArea, const KXSpotColor& dropped)
 {
-    // Only cliparts print in a spot colour of their own.
-    auto* area = qobject_cast<KXAreaClipart*>(theArea);
+    // Cliparts and the frames of masked areas print in a spot colour of their own.
+    auto* area = qobject_cast<KXAreaWithClipart*>(theArea);
     if (!area || !dropped.isValid() || area->spotColorOnUserElementDisabled())
         return;
     KXScene* scene = area->page() ? area->page()->scene() : nullptr;
@@ -438,18 +460,20 @@ void KXDragAndDropController::adjustSpotColor(KXAreaAbstract* theArea, const KXS
         area->setUsesSpotColor(false);
         return;
     }
+    if (area->decorationPreferredSpotColor().isValid())
+        area->setUsesSpotColor(true);
     const int decision = decideSpotColorAdaption(area, dropped);
     area->setUsesSpotColor(decision != WITHOUT_SPOT_COLOR);
     if (decision != TAKE_NEW_SPOT_COLOR)
         return;
-    KXModel* product = area->model();
-    product->undoController()->record(new KXPropertyCommand<KXSpotColor>(
-        product, product->spotColor(), dropped,
-        [product = QPointer<KXModel>(product)](const KXSpotColor& color) {
-            if (product)
-                product->setSpotColor(color);
-        }));
+    editor()->setSpotColor(spotColorTakenFor(dropped));
     editor()->showSpotColorPopUp();
+}
+
+KXSpotColor KXDragAndDropController::spotColorTakenFor(const KXSpotColor& dropped) const
+{
+    const KXSpotColor metallic(METALLIC);
+    return editor()->article().availableSpotColors().contains(metallic) ? metallic : dropped;
 }
 
 int KXDragAndDropController::decideSpotColorAdaption(KXAreaAbstract* area, const KXSpotColor& dropped) const
@@ -466,5 +490,6 @@ int KXDragAndDropController::decideSpotColorAdaption(KXAreaAbstract* area, const
     if (!ask)
         return stored;
     return KXRequestEditor::instance()->askChangeSpotColor(current, dropped, product->backgroundTemplateSpotColor(),
+                                                           product->article().availableSpotColors(),
                                                            area->page()->scene()->isSpotColorOnly());
 }

@@ -73,16 +73,19 @@ private:
     KXModel* model() const;
     void handleStyleDropEventOnPage(const KXPhotoFunPosition& thePosition, const QMimeData* theMimeData);
     void handleBookTemplateDrop(const QMimeData* theMimeData);
-    void applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges);
+    void applyStyle(const KXDesignStyle& style, const QList<KXIntRange>& ranges, const KXSpotColor& spotColor);
     void logStyleDrop(const KXDesignStyle& style, const QList<KXIntRange>& ranges) const;
     // The one way a book template's double page (its alternative) goes on the
     // double page shown: the style off, then the double page on, two undo steps.
     void applyBookTemplatePageTo(const KXDesignStyle& bookTemplate, KXScene* target, const KXSpotColor& spotColor,
                                  int doublePageIndex, int alternativeIndex);
-    // A clipart brought its spot colour: the area and, when decided so, the
-    // product follow it.
+    // A clipart or mask brought its spot colour: the area and, when decided
+    // so, the product follow it.
     void adjustSpotColor(KXAreaAbstract* area, const KXSpotColor& dropped);
     int decideSpotColorAdaption(KXAreaAbstract* area, const KXSpotColor& dropped) const;
+    // The spot colour a product takes for a dropped one: metallic where the
+    // article offers it, else the dropped one.
+    KXSpotColor spotColorTakenFor(const KXSpotColor& dropped) const;
 
     KXPhotoFunPosition myLastDropPosition;
     QPointer<KXAreaAbstract> myLastTargetArea;

@@ -225,16 +225,11 @@ int KXEditorMainWidget::storyboardLocation() const
 {
     if (assistantCentralWidgetShown())
         return BOTTOM_WITHOUT_STORYBOARD;
-    const KXModel* product = editor()->model();
-    if (product->scenes().size() == 1)
-        return BOTTOM_WITHOUT_STORYBOARD;
-    const qint64 stored = KXEditorSettings::instance()->storyboardLocation().value();
-    if (stored == FULL && product->useTwoStoryBoards())
-        return BOTTOM;
+    const qint64 location = editor()->effectiveStoryboardLocation().value();
     // A value from damaged settings falls back to the bottom.
-    if (stored != RIGHT && stored != FULL && stored != BOTTOM)
+    if (location != BOTTOM_WITHOUT_STORYBOARD && location != RIGHT && location != FULL && location != BOTTOM)
         return BOTTOM;
-    return int(stored);
+    return int(location);
 }
 
 void KXEditorMainWidget::updateLayout()

@@ -16,6 +16,7 @@
 #include "KXProactiveHelpController.h"
 #include "KXRequestEditor.h"
 #include "KXScene.h"
+#include "KXVideo.h"
 
 #include <QAction>
 
@@ -60,8 +61,15 @@ void KXFotoListDropController::postDropTask()
     if (!myFoto.isValid())
         return;
     KXPhotoFunController* editor = KXPhotoFunController::instance();
+    const KXVideo video = KXVideo::create(myFoto, false);
     for (KXScene* scene : targetModel()->allScenes()) {
-        const KXAreaAbstractList showing = scene->areas().filter(myFoto);
+        KXAreaAbstractList showing = scene->areas().filter(myFoto);
+        // A new area shows the video by a photo of one of its frames.
+        for (KXAreaAbstract* area : scene->areas().filter(KXAreaTypePhoto)) {
+            if (showing.isEmpty() && KXFotoAccess::isVideoFrame(area->foto())
+                && KXVideo::create(area->foto(), true) == video)
+                showing << area;
+        }
         if (showing.isEmpty())
             continue;
         editor->pageNavigationController()->gotoScene(scene);

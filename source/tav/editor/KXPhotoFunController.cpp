@@ -496,6 +496,8 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
                             &KXPhotoFunController::showContextMenu, doConnect);
     connectOrDisconnectSlot(product, &KXModel::pleaseZoomSpineText, controller, &KXPhotoFunController::zoomSpineText,
                             doConnect);
+    connectOrDisconnectSlot(product, &KXModel::customColorConfigRequested, controller->dialogController(),
+                            &KXDialogController::showCustomColorConfig, doConnect);
     // The undo controller of the product held now: on disconnecting that is
     // still the old product.
     KXUndoController* undo = controller->currentUndoController();

@@ -179,7 +179,8 @@ KXStoryboardLocation KXPhotoFunController::effectiveStoryboardLocation() const
     if (model()->scenes().size() == 1)
         return KXStoryboardLocation::fromValue(1);
     const KXStoryboardLocation chosen = KXEditorSettings::instance()->storyboardLocation();
-    if (model()->forbidsFullStoryboard() && chosen.value() == 8)
+    // Products of cards show their cards in the second storyboard: never full.
+    if ((model()->useTwoStoryBoards() || model()->forbidsFullStoryboard()) && chosen.value() == 8)
         return KXStoryboardLocation::fromValue(KXPhotoFunControllerDetail::STORYBOARD_BOTTOM);
     return chosen;
 }

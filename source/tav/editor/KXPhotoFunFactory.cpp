@@ -1,5 +1,7 @@
 #include "KXPhotoFunFactory.h"
 
+#include "KXDragAndDropController.h"
+
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookEditorOverlay.h"
 #include "KXAutoBookScreenImages.h"
@@ -195,8 +197,19 @@ KXSceneListView* KXPhotoFunFactory::createStoryBoard(QWidget* parent, bool edita
                      &KXPhotoFunController::onStoryBoardIconDoubleClicked);
     view->setAcceptDrops(editable);
     view->setDragEnabled(editable);
+    if (editable)
+        connectStoryBoardDrops(view);
     KXWidgetNamingManager::markWithATypeName(view, editable ? 2 : 3);
     return view;
+}
+
+void KXPhotoFunFactory::connectStoryBoardDrops(KXSceneListView* storyboard)
+{
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    QObject::connect(storyboard, &KXSceneListView::designStyleDropped, editor,
+                     &KXPhotoFunController::onDesignStyleDroppedOnStoryBoard);
+    QObject::connect(storyboard, &KXSceneListView::bookTemplatePageDropped, editor->dragAndDropController(),
+                     &KXDragAndDropController::handleBookTemplatePageDropEventOnStoryBoard);
 }
 
 KXLeaveEditorWidget* KXPhotoFunFactory::createLeaveEditorWidget(QWidget* parent)

@@ -29,6 +29,9 @@ public:
     QWidget* createBottomTools(QWidget* parent);
     KXNavBar* createNavBar(QWidget* parent) const;
     KXSceneListView* createStoryBoard(QWidget* parent, bool editable, const char* name) const;
+    // Design styles and book template pages dropped on an editable
+    // storyboard go to the editor.
+    static void connectStoryBoardDrops(KXSceneListView* storyboard);
     KXLeaveEditorWidget* createLeaveEditorWidget(QWidget* parent);
     // The book assistant's screen: its preview with storyboard and its photo
     // selection; hidden until the assistant runs.

@@ -54,13 +54,20 @@ void KXRequestEditor::warnDeleteQRCode(bool singleArea)
 }
 
 int KXRequestEditor::askChangeSpotColor(const KXSpotColor& productColor, const KXSpotColor& droppedColor,
-                                        const KXSpotColor& backgroundColor, bool spotColorOnly)
+                                        const KXSpotColor& backgroundColor, const QList<KXSpotColor>& articleColors,
+                                        bool spotColorOnly)
 {
     QString text = tr("Das Element ist mit der Veredelung „%1“ gestaltet, Ihr Produkt mit „%2“. Ein Produkt kann "
                       "nur eine Veredelung haben.")
                        .arg(droppedColor.name(), productColor.name());
     if (backgroundColor.isValid())
         text += QLatin1Char(' ') + tr("Der Hintergrund Ihres Produkts nutzt die Veredelung „%1“.").arg(backgroundColor.name());
+    // Where the article prints metallic, the product takes that for the element.
+    const KXSpotColor metallic(16);
+    if (articleColors.contains(metallic) && droppedColor != metallic)
+        text += QLatin1Char(' ')
+                + tr("Übernehmen Sie die Veredelung des Elements, erhält Ihr Produkt die Veredelung „%1“.")
+                      .arg(metallic.displayName());
     KXExclusiveChoiceDialog dialog(hintString(), text, QString(), 0, QString(), QPixmap(), nullptr);
     dialog.addChoice(tr("Veredelung des Produkts beibehalten"), QString(), 1, QStringLiteral("keepProductSpotColor"));
     dialog.addChoice(tr("Veredelung des Elements übernehmen"), QString(), 2, QStringLiteral("takeElementSpotColor"));

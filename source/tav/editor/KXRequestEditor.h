@@ -35,9 +35,11 @@ public:
     void warnDeleteQRCode(bool singleArea);
     // A dropped element brings another spot colour than the product's.
     // Answers 1 keep the product's, 2 take the element's, 4 leave the
-    // element without; a cancelled question keeps the product's.
+    // element without; a cancelled question keeps the product's. The
+    // article's colours tell what taking the element's colour gives.
     int askChangeSpotColor(const KXSpotColor& productColor, const KXSpotColor& droppedColor,
-                           const KXSpotColor& backgroundColor, bool spotColorOnly);
+                           const KXSpotColor& backgroundColor, const QList<KXSpotColor>& articleColors,
+                           bool spotColorOnly);
     // Pages: no empty double page follows to take a copy (products that
     // cannot grow); a copy needs more pages; a new page needs more pages;
     // whether the following pages move up when a page is deleted (1 yes,

@@ -76,6 +76,7 @@ QWidget* KXStoryboardDockWidgetManager::createStoryBoards(QWidget* parent)
 
     myStoryboard = new KXSceneListView(true, QStringLiteral("StoryBoardFirstPageListView"), myStoryboards);
     myStoryboard->init(navigation->permanentStoryBoardData());
+    KXPhotoFunFactory::connectStoryBoardDrops(myStoryboard);
     myStoryboard->configureHorizontal();
     myStoryboard->hide();
     row->addWidget(myStoryboard, 4);

@@ -74,7 +74,7 @@ const TypeSet AREA_POSITION{{{7, 10}, {20, 25}, one(31), one(32), one(35), one(3
                              {138, 142}}};
 const TypeSet AREA_CREATION{{one(26), one(27), one(206), one(275), one(521)}};
 const TypeSet PAGE_NAVIGATION{{one(33), one(34), one(123), one(124)}};
-const TypeSet DIALOG_CONTROLLER{{one(44), one(158), one(305), one(306), one(313)}};
+const TypeSet DIALOG_CONTROLLER{{one(44), one(158), one(305), one(306), one(313), one(336)}};
 const TypeSet BACKGROUND{{one(65), one(66), {78, 83}, one(168), {207, 212}, {214, 219}, {315, 319}}};
 const TypeSet AREA_SETTING{{one(68)}};
 const TypeSet AUTO_LAYOUT{{one(102), one(103)}};

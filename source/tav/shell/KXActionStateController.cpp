@@ -1,5 +1,7 @@
 #include "KXActionStateController.h"
 
+#include "KXPhotoFunController.h"
+
 #include "KXActionRegistry.h"
 #include "KXActionStateRules.h"
 #include "KXApplicationController.h"
@@ -223,7 +225,9 @@ bool KXActionStateController::weAreInTheEditor() const
 
 bool KXActionStateController::isNotInLargeStoryboardMode() const
 {
-    return (KXEditorSettings::instance()->storyboardLocation().value() & 7) != 0;
+    // The location in force, not the stored one: a product of cards keeps its
+    // canvas (and the tools for it) when the settings ask for the full storyboard.
+    return (KXPhotoFunController::instance()->effectiveStoryboardLocation().value() & 7) != 0;
 }
 
 bool KXActionStateController::isFullEditorActive() const

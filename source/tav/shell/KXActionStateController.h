@@ -93,6 +93,9 @@ public:
     void configureDecorationActions(const KXAreaAbstractList& list);
     void configureCurrentImageToBackgroundActions(const KXAreaAbstractList& theSelectedAreas);
     void configureMapActions(const KXAreaAbstractList& theSelectedAreas);
+    // A new legacy map as background (207 to 209) and the selected legacy
+    // map moved into the background (210 to 212).
+    void configureLocrMapBackgroundActions(const KXAreaAbstractList& theSelectedAreas);
     void configureAddMapMenuActions() const;
     void configureNewAreaActions();
     void configureAutoLayoutActions();

@@ -1,5 +1,7 @@
 #include "KXActionStateController.h"
 
+#include <algorithm>
+
 #include "KXActionFactoryCommon.h"
 #include "KXActionRegistry.h"
 #include "KXActionStateRules.h"
@@ -252,7 +254,6 @@ void KXActionStateController::configureCurrentImageToBackgroundActions(const KXA
 
 void KXActionStateController::configureMapActions(const KXAreaAbstractList& theSelectedAreas)
 {
-    Q_UNUSED(theSelectedAreas)
     const KXAreaAbstractList areas = myScene ? myScene->areas() : KXAreaAbstractList();
     const bool allowed = model() && model()->geoMapsAllowed();
     const bool shown = weAreInTheEditor() && allowed;
@@ -266,6 +267,7 @@ void KXActionStateController::configureMapActions(const KXAreaAbstractList& theS
     configureAction(362, shown, tileMaps && photos);
     configureAction(206, shown && KXBasisSettings::instance()->runsInMasterMode(),
                     isFullEditorActive() && canCreate(KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground));
+    configureLocrMapBackgroundActions(theSelectedAreas);
     emit actionStatesChanged();
     emit geoMapFunctionsAvailable(allowed);
 }
@@ -381,4 +383,26 @@ void KXActionStateController::configureDecorationActions(const KXAreaAbstractLis
         configureAction(516, false, false);
         configureAction(523, false, false);
     }
+}
+
+void KXActionStateController::configureLocrMapBackgroundActions(const KXAreaAbstractList& theSelectedAreas)
+{
+    // The first and the last visible page take the map, or both together.
+    const QList<KXPage*> pages = myScene ? myScene->pages() : QList<KXPage*>();
+    auto takes = [](const KXPage* page) { return page && page->isUsableAndUnlocked() && page->canAcceptBackgroundImage(); };
+    const bool left = takes(pages.value(0));
+    const bool right = !pages.isEmpty() && takes(pages.last());
+    const bool both = !pages.isEmpty() && std::all_of(pages.cbegin(), pages.cend(), takes);
+    const bool shown = weAreInTheEditor() && model() && model()->geoMapsAllowed();
+    const bool editing = isFullEditorActive();
+    const bool legacyMap = theSelectedAreas.size() == 1 && theSelectedAreas.first()
+        && theSelectedAreas.first()->areaType() == KXAreaTypeLegacyMap;
+    configureActions({
+        {207, shown, editing && left},
+        {208, shown && pages.size() > 1, editing && right},
+        {209, shown && pages.size() > 1, editing && both},
+        {210, shown, editing && legacyMap && left},
+        {211, shown && pages.size() > 1, editing && legacyMap && right},
+        {212, shown && pages.size() > 1, editing && legacyMap && both},
+    });
 }

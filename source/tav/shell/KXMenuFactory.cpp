@@ -271,6 +271,8 @@ QMenu* KXMenuFactory::createContextMenuBackground(QMenu* menu, const KXArticle& 
                    card ? QStringLiteral("Karte duplizieren") : QStringLiteral("Seite duplizieren"));
     }
     addActionToMenu(menu, 276);
+    // Playing cards: their names and a game with the cards as designed.
+    addActionsToMenu(menu, {313, 336});
     return menu;
 }
 
@@ -307,6 +309,8 @@ QMenu* KXMenuFactory::createContextMenuLocrmap(QMenu* menu, const KXAreaAbstract
     if (areas.size() > 1)
         addSubMenuAlign(menu);
     addActionsToMenu(menu, {44, 0, 362, 0, 517, 0});
+    // A legacy map goes into the background as a photo does.
+    addSubMenu(menu, {210, 211, 212}, QStringLiteral("Als Hintergrund"));
     return menu;
 }
 

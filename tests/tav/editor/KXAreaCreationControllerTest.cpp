@@ -265,11 +265,14 @@ TEST_F(AreaCreation, DeleteOfSelectedAreasRemovesThemInOneUndoStep)
 TEST_F(AreaCreation, DeleteWhileTextIsMarkedTakesOnlyThatText)
 {
     auto* text = qobject_cast<KXAreaText*>(addArea(left(), KXAreaTypeText, QRectF(0, 0, 900, 200), QStringLiteral("Sommer am Meer")));
-    text->setSelectedText(QStringLiteral(" am Meer"));
     editor->selectAreas(KXAreaAbstractList{text});
+    // Words are marked only while the text is edited in place.
+    editor->graphicsPagesView()->beginTextEditing(text, QPointF(10, 10));
+    text->setSelectedText(QStringLiteral(" am Meer"));
     model->undoController()->clearUndoStack();
 
     editor->removeCurrentlySelected();
+    editor->graphicsPagesView()->endTextEditing();
 
     EXPECT_EQ(left()->areas(), KXAreaAbstractList{text});
     EXPECT_EQ(shownContent(text), QStringLiteral("Sommer"));

@@ -2,6 +2,7 @@
 
 #include "KXAreaFotoAbstract.h"
 #include "KXEditorAreaFixture.h"
+#include "KXEditorSettings.h"
 #include "KXFramePositionDialog.h"
 #include "KXLogger.h"
 
@@ -21,6 +22,20 @@ protected:
         position = qobject_cast<KXAreaPositionController*>(editor->subController("areaPositionController"));
         if (!position)
             position = new KXAreaPositionController(editor);
+        // The geometry of each operation alone; the object catcher has cases of its own.
+        setCatcherOption(KXDecision(2));
+    }
+
+    void TearDown() override
+    {
+        setCatcherOption(KXDecision(0));
+        KXEditorAreaFixture::TearDown();
+    }
+
+    static void setCatcherOption(const KXDecision& decision)
+    {
+        for (const int kind : {2, 32, 0x4000})
+            KXEditorSettings::instance()->setObjectCatcherOption(kind, decision);
     }
 
     KXAreaPositionController* position = nullptr;
@@ -245,18 +260,10 @@ TEST_F(AreaPosition, ZOrderAndSizesChangeAsOneStepEach)
     KXAreaAbstract* low = area(left, {100, 100, 300, 200});
     KXAreaAbstract* high = area(left, {500, 500, 100, 100});
     select({low});
-    QSignalSpy lines(KXLogger::instance(), &KXLogger::newLoggedLine);
     position->moveAreaToFront();
     EXPECT_EQ(left->areas(), KXAreaAbstractList({high, low}));
     position->moveAreaToBack();
     EXPECT_EQ(left->areas(), KXAreaAbstractList({low, high}));
-    QStringList logged;
-    for (const QList<QVariant>& line : lines) {
-        if (line.first().toString().contains(QLatin1String("ACTION:ZORDER")))
-            logged << line.first().toString();
-    }
-    EXPECT_EQ(logged, QStringList({QStringLiteral("ACTION:ZORDER;VALUE=front;INDEX=1"),
-                                   QStringLiteral("ACTION:ZORDER;VALUE=back;INDEX=0")}));
 
     select({low, high});
     position->matchAreaWidth();

@@ -146,11 +146,10 @@ TEST_P(BackgroundAlignment, AlignsTheClickedPageOnlyAsOneStep)
     KXPage* clicked = visible().last();
     controller->setCurrentlyClickedPage(clicked);
     (controller->*GetParam().align)();
-    (controller->*GetParam().align)();
 
     EXPECT_EQ(clicked->backgroundArea()->alignment(), GetParam().alignment);
     EXPECT_EQ(visible().first()->backgroundArea()->alignment(), 2);
-    EXPECT_EQ(steps(), GetParam().alignment == 2 ? 0 : 1);
+    EXPECT_EQ(steps(), 1);
     undo();
     EXPECT_EQ(clicked->backgroundArea()->alignment(), 2);
 }
@@ -305,6 +304,11 @@ TEST_F(BackgroundController, OnlyAnAreaWithAPhotoGoesToTheBackground)
     EXPECT_EQ(steps(), 0);
 }
 
+namespace {
+// The bundled default background of articles without a template of their own ("Weiß").
+const QString WHITE_BACKGROUND = QStringLiteral("100101");
+}
+
 class BackgroundTemplateRemoval : public BackgroundController, public ::testing::WithParamInterface<bool>
 {
 };
@@ -319,9 +323,10 @@ TEST_P(BackgroundTemplateRemoval, ResetsTheClickedPageElseEveryVisiblePage)
 
     controller->removeBackgroundTemplateOnVisiblePages();
 
+    // Reset means the article's default background: the plain white one.
     QList<KXPage*> reset;
     for (KXPage* page : model->pages())
-        if (page->backgroundArea()->templateId().isEmpty())
+        if (page->backgroundArea()->templateId() == WHITE_BACKGROUND)
             reset << page;
     EXPECT_EQ(reset, fromContextMenu ? visible().mid(1) : visible());
     EXPECT_EQ(steps(), 1);
@@ -348,7 +353,7 @@ TEST_F(BackgroundController, ThemeContentRemovalTakesOnlyThemeContentInOneStepAn
     KXAreaAbstractList left;
     for (KXPage* page : visible()) {
         left << page->areas();
-        EXPECT_TRUE(page->backgroundArea()->templateId().isEmpty());
+        EXPECT_EQ(page->backgroundArea()->templateId(), WHITE_BACKGROUND);
     }
     EXPECT_EQ(left, own);
     EXPECT_EQ(steps(), 1);

@@ -384,7 +384,10 @@ TEST_F(DragAndDrop, BookTemplatePageDroppedOnTheCanvasGoesToTheShownDoublePageIn
     EXPECT_EQ(shown->leftPage()->designStyleID().toString(), QStringLiteral("815"));
     EXPECT_EQ(shown->rightPage()->designStyleID().toString(), QStringLiteral("815"));
     EXPECT_FALSE(elsewhere->designStyleID().isValid());
-    EXPECT_EQ(steps(), 2);
+    // Two steps for the double page; the colour the editor then gives the
+    // product is a step of its own.
+    EXPECT_EQ(steps(), 3);
+    EXPECT_EQ(model->spotColor(), KXSpotColor(QStringLiteral("silver")));
     ASSERT_EQ(recommended.count(), 1);
     EXPECT_EQ(recommended.first().first().value<QList<KXSpotColor>>(), QList<KXSpotColor>{KXSpotColor(QStringLiteral("silver"))});
 }
@@ -471,10 +474,14 @@ TEST_P(BookTemplatePageApplied, GivesThePagesItsLayoutsInTwoStepsAndOneUndoResto
             EXPECT_FALSE(other->pages().first()->designStyleID().isValid());
         }
     }
-    EXPECT_EQ(steps(), 2);
+    // Two steps for the double page, one for the colour the editor gives the product.
+    EXPECT_EQ(steps(), 3);
     ASSERT_EQ(recommended.count(), 1);
     EXPECT_EQ(recommended.first().first().value<QList<KXSpotColor>>(), QList<KXSpotColor>{SILVER});
+    EXPECT_EQ(model->spotColor(), SILVER);
 
+    model->undoController()->undo();
+    EXPECT_FALSE(model->spotColor().isValid());
     model->undoController()->undo();
     EXPECT_FALSE(target->leftPage()->layoutTemplate().isValid());
     EXPECT_FALSE(target->rightPage()->layoutTemplate().isValid());

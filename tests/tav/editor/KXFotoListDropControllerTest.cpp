@@ -33,6 +33,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+#include "KXTestVideo.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -311,7 +313,8 @@ TEST_F(FotoListDrop, ADroppedVideoHasItsAreaEditedOnItsDoublePage)
     QSignalSpy edited(editor->dialogController(), &KXDialogController::contentEditRequested);
 
     KXFotoList dropped = fotos(1);
-    dropped << fotos(1, QStringLiteral("mp4"));
+    // A new area shows a video by a photo of its first frame: the video must be one.
+    dropped << KXFoto(KXTestVideo::make(QDir(folder.path()), QStringLiteral("film.mp4")));
     KXFotoListDropControllerOffArea(dropped, KXPhotoFunPosition(second->rightPage(), {})).run();
 
     EXPECT_EQ(editor->currentScene(), second);
@@ -328,8 +331,8 @@ TEST_F(FotoListDrop, WithQRCodesTheVideoIsEditedOnlyWhenTheUserWantsTo)
         QSignalSpy edited(editor->dialogController(), &KXDialogController::contentEditRequested);
         KXRequest::queueAnswer(KXPromptAnswer::pressed(wanted ? QMessageBox::Yes : QMessageBox::No));
 
-        KXFotoListDropControllerOffArea(fotos(1, QStringLiteral("mp4")),
-                                        KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
+        const KXFoto film(KXTestVideo::make(QDir(folder.path()), QStringLiteral("film-%1.mp4").arg(wanted)));
+        KXFotoListDropControllerOffArea({film}, KXPhotoFunPosition(model->firstScene()->leftPage(), {})).run();
 
         EXPECT_EQ(KXPromptScript::promptsNamed(QStringLiteral("DlgVideosToLong")).size(), wanted ? 1 : 2);
         EXPECT_EQ(edited.count(), wanted ? 1 : 0);
