@@ -611,6 +611,8 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
         }
         endTextEditing();
     }
+    if (event->button() == Qt::LeftButton)
+        emit pressedOutsideTextEditing();
     QRectF frame, page;
     if (event->button() == Qt::LeftButton && resizableFrame(&frame, &page)) {
         const QPointF point = mapToScene(event->pos());
@@ -667,6 +669,7 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
         emit applyMovementInstructions({KXAreaMovementInstruction(
             myResizedArea, myResizedArea->rectInModel().topLeft() + moved, KXAreaMovementInstruction::TopLeft,
             frame.size())});
+        reportAreaAction();
         return;
     }
     const bool pressed = !myPressPositions.isEmpty();
@@ -684,6 +687,7 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
     myPressPositions.clear();
     if (!moves.isEmpty()) {
         emit applyMovementInstructions(moves);
+        reportAreaAction();
         return;
     }
     // A click on a text area that is the one selected area starts editing it.
@@ -699,6 +703,7 @@ void KXGraphicsPagesView::beginTextEditing(KXAreaText* area, const QPointF& scen
 {
     if (myEditedText && myEditedText != area)
         endTextEditing();
+    const bool started = myEditedText != area;
     myEditedText = area;
     const int position = textPositionAt(scenePoint);
     area->setSelection(position, position);
@@ -706,6 +711,11 @@ void KXGraphicsPagesView::beginTextEditing(KXAreaText* area, const QPointF& scen
     ++myTypingSession;
     setFocus();
     showTextEditing();
+    // The text on the spine reads across the book: the editor is asked to
+    // show it readably while it is edited.
+    KXModel* product = area->model();
+    if (started && product && product->isSpineText(area))
+        emit product->pleaseZoomSpineText(true);
 }
 
 void KXGraphicsPagesView::endTextEditing()
@@ -720,6 +730,15 @@ void KXGraphicsPagesView::endTextEditing()
     ++myTypingSession;
     if (QGraphicsItem* item = myItemsOfAreas.value(area))
         static_cast<KXAreaGraphicsItem*>(item)->setEditing(false);
+    KXModel* product = area->model();
+    if (product && product->isSpineText(area))
+        emit product->pleaseZoomSpineText(false);
+}
+
+void KXGraphicsPagesView::reportAreaAction()
+{
+    if (KXModel* product = myScene ? myScene->model() : nullptr)
+        emit product->fireAreaActionPerformed();
 }
 
 void KXGraphicsPagesView::showTextEditing()

@@ -17,13 +17,31 @@ public:
     void configureVertical();
     int iconZoom() const { return myIconZoom; }
 
+    bool assistantRunning() const { return myAssistantRunning; }
+    bool bookTemplatesTabActive() const { return myBookTemplatesTabActive; }
+
 public slots:
     void ensureCurrentItemVisible();
     void scrollToEnd();
     // Icon size in percent of the normal size.
     void setIconZoom(int percent);
+    // The editor changes the icon size: the items are laid out anew.
+    void onIconZoomChange(int percent);
+    // The storyboard moved (bottom, right, full): its items are laid out anew.
+    void onStoryBoardViewChange();
+    // Which of the design tabs is up: what a drop on a double page applies.
+    void onBookTemplatesOrStylesTabActive(bool theIsBookTemplatesTabActive);
+    // While the assistant builds the book, its double pages are not moved.
+    void onAssistantRunning(bool running);
+
+signals:
+    // The size of one item, after the view changed how it lays them out.
+    void itemSizeHintNotified(const QSize& size);
 
 private:
+    void notifyItemSizeHint();
+    bool myAssistantRunning = false;
+    bool myBookTemplatesTabActive = false;
     void enableDragAndDrop();
     bool myEditable;
     int myIconZoom = 100;

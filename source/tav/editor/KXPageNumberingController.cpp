@@ -50,8 +50,6 @@ void KXPageNumberingController::changePageNumbering(const KXPageNumberConfig& co
 {
     if (!myModel || KXApplicationController::instance()->currentModeID() != KXProgramModeEditor)
         return;
-    if (config == myModel->pageNumberConfig())
-        return;
     KXMacroListOfCommands macro(myModel);
     macro.add(new KXUndoCommandSetPageNumbering(myModel, config));
     macro.execute();
