@@ -64,7 +64,7 @@ QString KXProactiveHelpController::adviceText(int advice) const
         return QString();
     }
     for (auto it = myPlaceHolderTexts.cbegin(); it != myPlaceHolderTexts.cend(); ++it) {
-        if (it.key().first == advice)
+        if (it.key().first == advice && !it.value().isEmpty())
             text.replace(it.key().second, it.value());
     }
     return text;
@@ -73,6 +73,7 @@ QString KXProactiveHelpController::adviceText(int advice) const
 bool KXProactiveHelpController::showTourTip(int advice)
 {
     const QString text = adviceText(advice);
+    // An advice whose placeholder waits for its text is not shown yet.
     if (text.isEmpty() || text.contains(QLatin1String("####")) || myShownAdvices.contains(advice)
         || KXProActiveHelpSettings::instance()->showContextSensitiveHelp().value() == 2)
         return false;

@@ -48,6 +48,8 @@ public:
     QString adviceText(int advice) const;
     bool showTourTip(int advice);
     QString shownTip() const;
+    // Every advice may show once more (the tours are reset).
+    void resetShownAdvices() { myShownAdvices.clear(); }
     static const int ADVICE_AREA_ACTION = 20;
     static const int ADVICE_FOTOS_DROPPED_OFF_AREA = 21;
     static const int ADVICE_GEO_MAPS = 23;

@@ -630,6 +630,28 @@ void KXPhotoFunController::setModelHasBenAbandoned(bool abandoned)
     model()->setHasBeenAbandoned(abandoned);
 }
 
+KXContentControllerRegistry* KXPhotoFunController::controllerRegistry() const
+{
+    return KXContentControllerRegistry::instance();
+}
+
+KXFotoSafeContainer* KXPhotoFunController::safeContainer() const
+{
+    KXProject* held = project();
+    return held && held->model() ? held->model()->safeContainer() : nullptr;
+}
+
+bool KXPhotoFunController::selectedAreaIsSpineArea() const
+{
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas && canvas->selectedAreaIsSpineArea();
+}
+
+bool KXPhotoFunController::isAssistantQuitUserConfirmed() const
+{
+    return myAutoBookController->isQuitUserConfirmed();
+}
+
 KXScene* KXPhotoFunController::currentScene() const
 {
     return myPageNavigation->currentScene();

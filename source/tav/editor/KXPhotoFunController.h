@@ -30,6 +30,7 @@
 
 class KXActionStateController;
 class KXContentController;
+class KXContentControllerRegistry;
 class QAbstractItemModel;
 class QItemSelectionModel;
 class QAction;
@@ -111,6 +112,12 @@ public:
         return article().hasArticleClass(articleClass);
     }
     KXScene* coverScene() const { return model()->editorStartScene(); }
+    KXContentControllerRegistry* controllerRegistry() const;
+    // The photo safe container of the project (none without a product).
+    KXFotoSafeContainer* safeContainer() const;
+    bool selectedAreaIsSpineArea() const;
+    // The user confirmed quitting the assistant.
+    bool isAssistantQuitUserConfirmed() const;
     // Text, a layout template or photos on the application clipboard.
     static bool clipboardHasPasteableContent();
     // Every key of the first hash has the same value in the second (a
