@@ -51,7 +51,21 @@ void KXCrashDetector::start()
 void KXCrashDetector::end()
 {
     QFile::remove(markerFile(currentProcessId(), QStringLiteral("run")));
+    QFile::remove(markerFile(currentProcessId(), QStringLiteral("container")));
     myRunning = false;
+}
+
+void KXCrashDetector::setSafeContainer(const QString& folder)
+{
+    if (folder == mySafeContainer)
+        return;
+    mySafeContainer = folder;
+    // Only a started run leaves markers.
+    if (!myRunning)
+        return;
+    QFile marker(markerFile(currentProcessId(), QStringLiteral("container")));
+    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        marker.write(folder.toUtf8());
 }
 
 QList<KXCrashDetectorEntry> KXCrashDetector::unreportedCrashes() const
@@ -114,6 +128,7 @@ void KXCrashDetector::markAsResolved(const KXCrashDetectorEntry& entry)
         return;
     QFile::remove(markerFile(entry.processId(), QStringLiteral("run")));
     QFile::remove(markerFile(entry.processId(), QStringLiteral("reported")));
+    QFile::remove(markerFile(entry.processId(), QStringLiteral("container")));
 }
 
 QDir KXCrashDetector::renameDirToCurrentDirectoryPraefix(const QDir& folder, bool* ok)

@@ -41,8 +41,13 @@ public:
     // when that fails.
     QDir renameDirToCurrentDirectoryPraefix(const QDir& folder, bool* ok);
     static bool processIsAlive(qint64 processId);
+    // The safe region of the product edited now: kept beside the run's
+    // marker ("<pid>.container"), so what a crashed run worked on can be found.
+    void setSafeContainer(const QString& folder);
+    QString safeContainer() const { return mySafeContainer; }
 
 private:
     KXCrashDetector() = default;
     bool myRunning = false;
+    QString mySafeContainer;
 };

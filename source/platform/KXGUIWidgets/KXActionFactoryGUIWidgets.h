@@ -2,6 +2,7 @@
 
 #include "KXActionFactoryCommon.h"
 #include "KXHelpSystem.h"
+#include "KXProactiveHelpController.h"
 
 // The framework's own actions (types from 1000 on): help, search field and
 // other widget-library actions. Apart from help they have no target of
@@ -13,12 +14,21 @@ class KXActionFactoryGUIWidgets : public KXActionFactoryCommon
 public:
     explicit KXActionFactoryGUIWidgets(QObject* parent = nullptr) : KXActionFactoryCommon(parent) {}
     bool canHandle(int type) override { return type >= 1000; }
-    // The help actions reach the help system; the others have no target.
+    // The help actions reach the help system, the editor's advices the
+    // proactive help; the others have no target.
     QObject* actionTarget(int type) override
     {
-        return type == HELP || type == ONLINE_HELP ? KXHelpSystem::instance() : KXActionFactoryCommon::actionTarget(type);
+        if (type == HELP || type == ONLINE_HELP)
+            return KXHelpSystem::instance();
+        if (type >= FIRST_ADVICE && type <= LAST_ADVICE)
+            return KXProactiveHelpController::instance();
+        return KXActionFactoryCommon::actionTarget(type);
     }
 
     static const int HELP = 1135;
     static const int ONLINE_HELP = 1170;
+    // 1175 areas moved, 1176 photos dropped beside areas, 1177 maps,
+    // 1178 decorations, 1179 decorations of the page's design.
+    static const int FIRST_ADVICE = 1175;
+    static const int LAST_ADVICE = 1179;
 };

@@ -86,6 +86,11 @@ QAction* KXActionRegistry::declaredAction(int actionType)
     return action(actionType);
 }
 
+QString KXActionRegistry::iconIdName(int actionType) const
+{
+    return KXActionCatalogue::instance()->entry(actionType).icon;
+}
+
 QWidgetAction* KXActionRegistry::widgetAction(int actionType)
 {
     return qobject_cast<QWidgetAction*>(action(actionType));

@@ -34,6 +34,8 @@ public:
     QAction* declaredAction(int actionType);
     // The action as a widget action; null when the type has none.
     QWidgetAction* widgetAction(int actionType);
+    // The id of the action's icon in the icon registry; empty without one.
+    QString iconIdName(int actionType) const;
     bool hasAction(int actionType) const { return myActions.contains(actionType); }
     // The action types of a group (0 a separator), as the factories answer.
     QList<int> group(int groupNumber) const;

@@ -18,3 +18,8 @@ void KXCSSSkinManager::autoSelectSkins(QSize size)
     mySkin = wanted;
     emit skinChanged();
 }
+
+QString KXCSSSkinManager::skinStyleSheet() const
+{
+    return QStringLiteral("KXCornerConfigurationEditorWidget { qproperty-cornerIconColor: #4a5a6a; }");
+}

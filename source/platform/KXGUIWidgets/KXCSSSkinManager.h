@@ -16,6 +16,10 @@ class KXCSSSkinManager : public QObject, public KXSingleton<KXCSSSkinManager>
 
 public:
     QString skin() const { return mySkin; }
+    // The rules of the skin that widgets take through their own style
+    // sheet (colours that are properties of the widgets, such as the corner
+    // icons' "cornerIconColor"); the same for both size classes.
+    QString skinStyleSheet() const;
     bool automation() const { return myAutomation; }
     void setAutomation(bool on);
     // Whether a group of skins may be chosen by the user (group 1: the

@@ -65,6 +65,9 @@ QString KXGUIWidgetsConfig::themeIconName(const QString& id)
         {QStringLiteral("ico_filter_kalendarium_linear"), QStringLiteral("view-calendar-timeline")},
         {QStringLiteral("ico_filter_kalendarium_familie"), QStringLiteral("view-calendar-workweek")},
         {QStringLiteral("ico_filter_kalendarium_3monat"), QStringLiteral("view-calendar-week")},
+        {QStringLiteral("ico_details_product"), QStringLiteral("document-properties")},
+        {QStringLiteral("ico_multicolor"), QStringLiteral("color-management")},
+        {QStringLiteral("ico_shopping_cart"), QStringLiteral("amarok_cart_add")},
     };
     return THEME_NAMES.value(id, id);
 }

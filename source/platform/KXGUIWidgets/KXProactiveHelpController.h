@@ -2,9 +2,13 @@
 
 #include "KXSingleton.h"
 
+class KXProactiveHelpTip;
+
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -38,8 +42,30 @@ public:
     // keeps them for an advice about the next discount step.
     QStringList photoModeDiscounts() const { return myPhotoModeDiscounts; }
 
+    // The editor's advices, each shown once in a run over the active
+    // window (not when the user switched context help off): the text of
+    // the advice with its placeholders filled.
+    QString adviceText(int advice) const;
+    bool showTourTip(int advice);
+    QString shownTip() const;
+    // Every advice may show once more (the tours are reset).
+    void resetShownAdvices() { myShownAdvices.clear(); }
+    static const int ADVICE_AREA_ACTION = 20;
+    static const int ADVICE_FOTOS_DROPPED_OFF_AREA = 21;
+    static const int ADVICE_GEO_MAPS = 23;
+    static const int ADVICE_DECORATIONS = 24;
+    static const int ADVICE_STYLE_DECORATIONS = 25;
+
 public slots:
     void onPhotoModePhotosAmountChanged(const QStringList& discounts) { myPhotoModeDiscounts = discounts; }
+    // The shown advice goes (the photo editor opens or closes, an assistant starts).
+    void hideTourTip();
+    // The actions the editor triggers when it can help.
+    void onAreaActionPerformed() { showTourTip(ADVICE_AREA_ACTION); }
+    void onFotosDroppedOffArea() { showTourTip(ADVICE_FOTOS_DROPPED_OFF_AREA); }
+    void showGeoMapsAdvice() { showTourTip(ADVICE_GEO_MAPS); }
+    void showDecorationsAdvice() { showTourTip(ADVICE_DECORATIONS); }
+    void showStyleDecorationsAdvice() { showTourTip(ADVICE_STYLE_DECORATIONS); }
 
 signals:
     void scenarioStarted(int scenarioType, int helpType, double version);
@@ -50,6 +76,8 @@ private:
     KXProactiveHelpController() = default;
 
     QHash<QPair<int, QString>, QString> myPlaceHolderTexts;
+    QSet<int> myShownAdvices;
+    QPointer<KXProactiveHelpTip> myTip;
     int myRunningScenario = 0;
     int myScenariosStarted = 0;
     QVariant myLastAdvice;

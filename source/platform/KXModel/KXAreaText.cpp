@@ -160,6 +160,12 @@ void KXAreaText::setSelection(int anchor, int position)
     myAnchor = qBound(0, anchor, plain.size());
     myTextCursor = qBound(0, position, plain.size());
     mySelectedText = plain.mid(selectionStart(), selectionEnd() - selectionStart());
+    // The text tools show the format of what is marked now.
+    if (KXModel* product = model()) {
+        const KXTextFormat format = textFormat();
+        const int size = format.font().pointSize();
+        emit product->textFormatChanged(format, KXIntRange(size, size), minLineHeight());
+    }
 }
 
 void KXAreaText::clearSelection()

@@ -637,6 +637,8 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
         }
         endTextEditing();
     }
+    if (event->button() == Qt::LeftButton)
+        emit pressedOutsideTextEditing();
     QRectF frame, page;
     if (event->button() == Qt::LeftButton && resizableFrame(&frame, &page)) {
         const QPointF point = mapToScene(event->pos());
@@ -698,6 +700,7 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
             myResizedArea, myResizedArea->rectInModel().topLeft() + moved, KXAreaMovementInstruction::TopLeft,
             frame.size())});
         KXObjectCatcher::checkAreas({myResizedArea.data()}, KXObjectCatcher::POSITIONED);
+        reportAreaAction();
         return;
     }
     const bool pressed = !myPressPositions.isEmpty();
@@ -720,6 +723,7 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
         for (const KXAreaMovementInstruction& move : moves)
             moved << move.area();
         KXObjectCatcher::checkAreas(moved, KXObjectCatcher::POSITIONED);
+        reportAreaAction();
         return;
     }
     // A click on a text area that is the one selected area starts editing it.
@@ -735,6 +739,7 @@ void KXGraphicsPagesView::beginTextEditing(KXAreaText* area, const QPointF& scen
 {
     if (myEditedText && myEditedText != area)
         endTextEditing();
+    const bool started = myEditedText != area;
     myEditedText = area;
     const int position = textPositionAt(scenePoint);
     area->setSelection(position, position);
@@ -742,6 +747,11 @@ void KXGraphicsPagesView::beginTextEditing(KXAreaText* area, const QPointF& scen
     ++myTypingSession;
     setFocus();
     showTextEditing();
+    // The text on the spine reads across the book: the editor is asked to
+    // show it readably while it is edited.
+    KXModel* product = area->model();
+    if (started && product && product->isSpineText(area))
+        emit product->pleaseZoomSpineText(true);
 }
 
 void KXGraphicsPagesView::endTextEditing()
@@ -756,6 +766,15 @@ void KXGraphicsPagesView::endTextEditing()
     ++myTypingSession;
     if (QGraphicsItem* item = myItemsOfAreas.value(area))
         static_cast<KXAreaGraphicsItem*>(item)->setEditing(false);
+    KXModel* product = area->model();
+    if (product && product->isSpineText(area))
+        emit product->pleaseZoomSpineText(false);
+}
+
+void KXGraphicsPagesView::reportAreaAction()
+{
+    if (KXModel* product = myScene ? myScene->model() : nullptr)
+        emit product->fireAreaActionPerformed();
 }
 
 void KXGraphicsPagesView::showTextEditing()

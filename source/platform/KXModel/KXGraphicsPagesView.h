@@ -89,7 +89,22 @@ public:
     void setPreviewMode();
     bool isPreviewMode() const { return myPreviewMode; }
 
+    // What the canvas draws (KXRenderingRule bits, passed on to its items).
+    void setRenderRules(int rules) { myRenderRules = rules; }
+    int renderRules() const { return myRenderRules; }
+    // Areas moved with the mouse keep to the guides.
+    void setSnapping(bool on) { mySnapping = on; }
+    bool snapping() const { return mySnapping; }
+    bool bookTemplatesTabActive() const { return myBookTemplatesTabActive; }
+
 public slots:
+    // While the assistant builds the book, the canvas only shows it.
+    void onAssistantRunning(bool running) { setEnabled(!running); }
+    // Which of the design tabs is up: what a drop on a page applies.
+    void onBookTemplatesOrStylesTabActive(bool theIsBookTemplatesTabActive)
+    {
+        myBookTemplatesTabActive = theIsBookTemplatesTabActive;
+    }
     void selectAreas(const KXAreaAbstractList& areas);
     void selectAllAreas();
     void setZoomFactor(int percent);
@@ -134,6 +149,9 @@ signals:
     // The number of photo areas on the active page changed (another page
     // became active, or areas came or went).
     void numberOfImageAreasChanged(int theNumber);
+    // A left click on the canvas that does not go into the text being
+    // edited (there may be none).
+    void pressedOutsideTextEditing();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -161,7 +179,12 @@ private:
     void handleTextKey(QKeyEvent* event);
     void typeIntoText(const std::function<void()>& edit);
     void showTextEditing();
+    // The product is told that the user moved or resized its areas.
+    void reportAreaAction();
     QPointer<KXAreaText> myEditedText;
+    int myRenderRules = 0;
+    bool mySnapping = false;
+    bool myBookTemplatesTabActive = false;
     bool myPreviewMode = false;
     bool myMarkingText = false;
     int myMarkAnchor = 0;

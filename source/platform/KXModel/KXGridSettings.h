@@ -16,6 +16,9 @@ public:
     // Moving an area shows its position and size in the tool tip.
     bool extendedAreaToolTip() const { return value(QStringLiteral("extendedAreaToolTip"), false).toBool(); }
     void setExtendedAreaToolTip(bool on) { writeEntry(QStringLiteral("extendedAreaToolTip"), on); }
+    // Areas moved on the canvas keep to the guides (on unless switched off).
+    bool snapping() const { return value(QStringLiteral("snapping"), true).toBool(); }
+    void setSnapping(bool on) { writeEntry(QStringLiteral("snapping"), on); }
     void saveSettings() override { syncSettings(); }
 
 public slots:

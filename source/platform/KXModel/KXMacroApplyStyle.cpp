@@ -106,6 +106,8 @@ QList<QRectF> KXMacroApplyStyle::layoutFor(int count, const QSizeF& pageSize, co
 
 bool KXMacroApplyStyle::doCoreAction()
 {
+    // Whoever shows something over the pages (a price, a hint) closes it first.
+    emit model()->applyingStyleAboutToStart();
     const KXPageList pages = model()->pages().filterStyleRange(myRange);
     const QList<KXFotoList> groups = myPack.groups();
     QList<KXDesignElementID> layouts;

@@ -182,6 +182,9 @@ void KXMacroSetPageTemplates::applyLayout(KXPage* page, const KXConfiguredTempla
                 text->setTextColor(looks.color(definition.styleClass()));
             if (!looks.fontFamily(definition.styleClass()).isEmpty())
                 text->setTextFamily(looks.fontFamily(definition.styleClass()));
+            // A cover's text of the class "spine" is the text on the book's spine.
+            if (definition.styleClass() == QLatin1String("spine") && page->isType(KXModel::COVER_PAGE_TYPES))
+                text->setTextType(KXModel::SPINE_TEXT_TYPE);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
 #include "KXAreaMaskable.h"
+#include "KXAreaText.h"
 #include "KXAreaWithClipart.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXDirectoryConfig.h"
@@ -648,6 +649,43 @@ int KXModel::countUsedPagesFromFront() const
         }
     }
     return 0;
+}
+
+void KXModel::cleanupSafeRegions()
+{
+    // Only the product's own copies go: project files (the autosave copy
+    // the recovery reads) and sub-folders stay.
+    const QDir region(safeContainer()->temporaryDir());
+    if (!region.exists())
+        return;
+    QSet<QString> shown;
+    for (const KXPage* page : pages()) {
+        if (page->backgroundArea())
+            shown.insert(QFileInfo(page->backgroundArea()->foto().path()).absoluteFilePath());
+        for (const KXAreaAbstract* area : page->areas()) {
+            const KXFoto foto = area->foto();
+            if (foto.isValid())
+                shown.insert(QFileInfo(foto.path()).absoluteFilePath());
+        }
+    }
+    int removed = 0;
+    for (const QFileInfo& file : region.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (file.suffix().compare(QLatin1String("vbk"), Qt::CaseInsensitive) == 0
+            || shown.contains(file.absoluteFilePath()))
+            continue;
+        if (QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    KXLogger::instance()->log(QStringLiteral("MODEL ACTION:cleanupSafeRegions REMOVED:%1").arg(removed));
+}
+
+bool KXModel::isSpineText(const KXAreaAbstract* area) const
+{
+    const auto* text = qobject_cast<const KXAreaText*>(area);
+    if (!text || text->model() != this || !text->page())
+        return false;
+    return text->page()->isType(SPINE_PAGE) || text == mySpineArea.data()
+           || (text->textType() == SPINE_TEXT_TYPE && text->page()->isType(COVER_PAGE_TYPES));
 }
 
 void KXModel::sendRequestToRestoreSpinePageOrientation()

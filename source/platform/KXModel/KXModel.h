@@ -16,6 +16,7 @@
 #include "KXProjectIdentifier.h"
 #include "KXRange.h"
 #include "KXSpotColor.h"
+#include "KXTextFormat.h"
 
 #include <QDate>
 #include <QList>
@@ -211,6 +212,8 @@ public:
     static const int COVER_PAGE_TYPES = 0x3E1;
     // All pages of the product, cover pages included.
     int pageCount() const;
+    // The pages the product is sold by: all but the cover pages.
+    virtual int numberedPageCount() const { return rangeOfAllNormalPages().countElements(); }
     // The cover pages as a range of page numbers: they have none, so the
     // range ends with -1.
     KXIntRange rangeOfCoverPages() const { return KXIntRange(0, -1); }
@@ -327,6 +330,15 @@ public:
     void markValid(bool valid) { myMarkedValid = valid; }
     bool isMarkedValid() const { return myMarkedValid; }
     QString orderTxtName() const { return article().orderTxtName(); }
+    // The short description of the product the editor's bottom line shows.
+    virtual QString productDescription() const { return article().editorName(); }
+    // Frees the disk space of the product's safe region that it no longer
+    // needs: copies there that no area of the product shows any more.
+    void cleanupSafeRegions();
+    // The text set on the spine: a text on a spine page, or the cover's
+    // text of the spine role (KXAreaText text type 32).
+    bool isSpineText(const KXAreaAbstract* area) const;
+    static const int SPINE_TEXT_TYPE = 32;
 
 public slots:
     // The photo book assistant works on the product; its changes are its own.
@@ -358,6 +370,13 @@ signals:
     // shows it readably or goes back.
     void pleaseZoomSpineText(bool zoomIn);
     void pleaseRestoreSpinePageOrientation();
+    // The format of the marked part of a text being edited, with the font
+    // sizes it spans and its smallest line height.
+    void textFormatChanged(const KXTextFormat& format, const KXIntRange& fontSizeRange, int minLineHeight);
+    // A design style is about to be applied to pages of the product.
+    void applyingStyleAboutToStart();
+    // The user moved, resized or turned areas of the product on the canvas.
+    void fireAreaActionPerformed();
 
     // The design's base colour was asked for on the canvas (a double click
     // on a design element that carries it): the editor offers its colours

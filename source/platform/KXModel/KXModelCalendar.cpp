@@ -96,3 +96,16 @@ void KXModelCalendar::initContent()
                              size.width() * (1 - 2 * GRID_MARGIN), size.height() * (1 - GRID_TOP - GRID_MARGIN)));
     }
 }
+
+KXThematicCategory KXModelCalendar::currentTemplateGroup() const
+{
+    const int TEMPLATE_GROUPS = 2;
+    for (const KXPage* page : pages()) {
+        for (const KXConfiguredTemplate& used : page->currentTemplates()) {
+            const KXThematicCategorySet groups = used.thematicCategories(TEMPLATE_GROUPS).withoutSpecialCategories();
+            if (!groups.isEmpty())
+                return groups.first();
+        }
+    }
+    return KXThematicCategory::categoryAll();
+}

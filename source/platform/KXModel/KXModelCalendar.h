@@ -3,6 +3,7 @@
 #include "KXCalendariumHolidayConfig.h"
 #include "KXDateRange.h"
 #include "KXModel.h"
+#include "KXThematicCategory.h"
 
 // A calendar: besides its pages it keeps which holidays it marks and what
 // else its calendariums show (own entries, calendar weeks). The holiday
@@ -36,6 +37,9 @@ public:
     // An own entry was added: the calendar shows own entries from now on.
     void setShowEventsEnabled();
     void emitSignals() { emit contentConfigChanged(); }
+    // The template group (category type 2) of the calendar's design: that of
+    // the first template on its sheets that names one; "all" without one.
+    KXThematicCategory currentTemplateGroup() const;
     int pageAlignment(const KXPage* page) const override;
     // The content of a new calendar: every month sheet without a
     // calendarium gets a month grid over the lower part of the sheet.

@@ -60,6 +60,7 @@ void KXSceneListView::configureHorizontal()
     setFixedHeight(100);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notifyItemSizeHint();
 }
 
 void KXSceneListView::ensureCurrentItemVisible()
@@ -83,12 +84,48 @@ void KXSceneListView::configureVertical()
     setGridSize(QSize(110, 76));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    notifyItemSizeHint();
 }
 
 void KXSceneListView::setIconZoom(int percent)
 {
     myIconZoom = percent;
     setIconSize(QSize(100, 50) * percent / 100);
+    notifyItemSizeHint();
+}
+
+void KXSceneListView::onIconZoomChange(int percent)
+{
+    if (percent == myIconZoom)
+        return;
+    setIconZoom(percent);
+    doItemsLayout();
+}
+
+void KXSceneListView::onStoryBoardViewChange()
+{
+    doItemsLayout();
+    ensureCurrentItemVisible();
+}
+
+void KXSceneListView::onBookTemplatesOrStylesTabActive(bool theIsBookTemplatesTabActive)
+{
+    myBookTemplatesTabActive = theIsBookTemplatesTabActive;
+}
+
+void KXSceneListView::onAssistantRunning(bool running)
+{
+    myAssistantRunning = running;
+    if (!myEditable)
+        return;
+    setDragEnabled(!running);
+    setDropIndicatorShown(!running);
+}
+
+void KXSceneListView::notifyItemSizeHint()
+{
+    const QSize grid = gridSize();
+    emit itemSizeHintNotified(grid.isValid() ? grid : iconSize());
 }
 
 void KXSceneListView::dropEvent(QDropEvent* event)

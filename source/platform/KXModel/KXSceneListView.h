@@ -18,6 +18,8 @@ public:
     bool isEditable() const { return myEditable; }
     void configureVertical();
     int iconZoom() const { return myIconZoom; }
+    bool assistantRunning() const { return myAssistantRunning; }
+    bool bookTemplatesTabActive() const { return myBookTemplatesTabActive; }
 
 signals:
     // A design style dropped on a double page of an editable storyboard;
@@ -32,6 +34,18 @@ public slots:
     void scrollToEnd();
     // Icon size in percent of the normal size.
     void setIconZoom(int percent);
+    // The editor changes the icon size: the items are laid out anew.
+    void onIconZoomChange(int percent);
+    // The storyboard moved (bottom, right, full): its items are laid out anew.
+    void onStoryBoardViewChange();
+    // Which of the design tabs is up: what a drop on a double page applies.
+    void onBookTemplatesOrStylesTabActive(bool theIsBookTemplatesTabActive);
+    // While the assistant builds the book, its double pages are not moved.
+    void onAssistantRunning(bool running);
+
+signals:
+    // The size of one item, after the view changed how it lays them out.
+    void itemSizeHintNotified(const QSize& size);
 
 protected:
     // Design styles and book template pages are handed on by the signals
@@ -39,6 +53,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void notifyItemSizeHint();
+    bool myAssistantRunning = false;
+    bool myBookTemplatesTabActive = false;
     void enableDragAndDrop();
     bool dropDesign(const QMimeData* data, const QModelIndex& index);
     bool myEditable;

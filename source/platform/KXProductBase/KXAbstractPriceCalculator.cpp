@@ -5,8 +5,10 @@ KXOrderStatistic KXAbstractPriceCalculator::bought(const KXPriceClass& priceClas
     KXOrderStatistic statistic;
     if (!priceClass.isValid() || count <= 0)
         return statistic;
-    const KXArticle addOn = article().findDependentArticle(priceClass);
-    if (addOn.isValid())
+    const KXArticle product = article();
+    const KXArticle addOn = product.findDependentArticle(priceClass);
+    // An add-on for named articles only is none for the others.
+    if (addOn.isValid() && (addOn.addOnFor().isEmpty() || addOn.addOnFor().contains(product.articleId())))
         statistic.insert(addOn, count);
     return statistic;
 }

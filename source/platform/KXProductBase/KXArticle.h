@@ -139,6 +139,14 @@ public:
     // Width and height of the printed picture; empty when the catalogue
     // names none (products that are not single prints).
     QSizeF printSizeInMM() const { return myPrintSizeInMM; }
+    // The point size new texts of the product start with: about one
+    // point per ten millimetres of its shorter side (20 points for A4 and
+    // for an article without a print size), within 10 to 40.
+    int suitableFontSizeInPoints() const
+    {
+        const qreal shorter = qMin(myPrintSizeInMM.width(), myPrintSizeInMM.height());
+        return shorter > 0 ? qBound(10, qRound(shorter / 10.5), 40) : 20;
+    }
     void setPrintSizeInMM(const QSizeF& size) { myPrintSizeInMM = size; }
     // The pixels a good print of a page needs: the print size at
     // GOOD_PIXELS_PER_MM, rounded up. Every page of an article prints at

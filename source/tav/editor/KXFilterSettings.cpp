@@ -9,14 +9,11 @@ KXFilterSettings::KXFilterSettings(bool similarity, bool sameOccasion, int slide
 
 KXFilterSettings KXFilterSettings::fromString(const QString& text)
 {
+    // Missing values read as unchecked and 0: a first search starts with
+    // both conditions off, the user picks them.
     const QStringList fields = text.split(QLatin1Char(','));
-    if (fields.size() < 3)
-        return KXFilterSettings();
-    const bool similarity = fields.at(0).trimmed() == QLatin1String("1");
-    const bool sameOccasion = fields.at(1).trimmed() == QLatin1String("1");
-    if (!similarity && !sameOccasion)
-        return KXFilterSettings();
-    return KXFilterSettings(similarity, sameOccasion, fields.at(2).trimmed().toInt());
+    return KXFilterSettings(fields.value(0) == QLatin1String("1"), fields.value(1) == QLatin1String("1"),
+                            fields.value(2).toInt());
 }
 
 QString KXFilterSettings::toString() const

@@ -17,9 +17,8 @@ public:
     KXFilterSettings() = default;
     KXFilterSettings(bool similarity, bool sameOccasion, int slider);
 
-    // A text of fewer than three fields, or one that would leave both
-    // conditions off, gives the defaults. A flag is on only as "1"; a slider
-    // value that is no number counts as 0, one outside the slider's range
+    // A flag is on only as "1" (a missing one is off); a slider value that
+    // is missing or no number counts as 0, one outside the slider's range
     // as its nearest end.
     static KXFilterSettings fromString(const QString& text);
     QString toString() const;

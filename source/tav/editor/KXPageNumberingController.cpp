@@ -50,6 +50,10 @@ void KXPageNumberingController::changePageNumbering(const KXPageNumberConfig& co
 {
     if (!myModel || KXApplicationController::instance()->currentModeID() != KXProgramModeEditor)
         return;
+    // The panel reports a click on a position or on its check box twice
+    // (the button switched off, then the one switched on; the text "%",
+    // then the check): a configuration the product has already would be a
+    // second undo step that changes nothing, so Ctrl+Z would seem to fail.
     if (config == myModel->pageNumberConfig())
         return;
     KXMacroListOfCommands macro(myModel);

@@ -51,6 +51,17 @@
 #include "KXSpotColorPriceOverlay.h"
 #include "KXActionTrampolinTAV.h"
 #include "KXScene.h"
+#include "KXCrashDetector.h"
+#include "KXFontSettings.h"
+#include "KXFotoEditorInterface.h"
+#include "KXFotoSafeContainer.h"
+#include "KXGraphicsItemCache.h"
+#include "KXModelSettings.h"
+#include "KXOrderDisplayController.h"
+#include "KXProactiveHelpController.h"
+#include "KXSpotColorAction.h"
+#include "KXTextFormatConfig.h"
+#include "KXTextFormatController.h"
 
 #include <QGraphicsSceneContextMenuEvent>
 #include <QTimer>
@@ -89,6 +100,10 @@ KXPhotoFunController::KXPhotoFunController()
                                          static_cast<KXPhotoFunSubController*>(myDialogController)})
         sub->setModel(myNullModel);
 
+    // A crash while no product is open leaves the null product's folder.
+    KXCrashDetector::instance()->setSafeContainer(myNullModel->safeContainer()->temporaryDir());
+    connect(this, &KXPhotoFunController::photoFunModelChanged, myPageNavigation,
+            &KXPageNavigationController::setModel);
     connect(this, &KXPhotoFunController::photoFunModelChanged, myPageNumberingController,
             &KXPageNumberingController::setModel);
     setObjectName(QStringLiteral("KXPhotoFunControllerInstance"));
@@ -105,6 +120,17 @@ KXPhotoFunController::KXPhotoFunController()
             savePhotoFunProductWhenFileExists();
     });
     observeFotoEditor();
+    // A shown advice goes when the photo editor opens or closes, and when
+    // the assistant is asked for a new proposal from the editor.
+    KXProactiveHelpController* help = KXProactiveHelpController::instance();
+    connect(KXFotoEditorInterface::instance(), &KXFotoEditorInterface::leavingFotoEditor, help,
+            &KXProactiveHelpController::hideTourTip);
+    connect(KXFotoEditorInterface::instance(), &KXFotoEditorInterface::enteringFotoEditor, help,
+            &KXProactiveHelpController::hideTourTip);
+    connect(myAutoBookController, &KXAutoBookController::invokedFromEditorNewProposal, help,
+            &KXProactiveHelpController::hideTourTip);
+    connect(KXOrderDisplayController::instance(), &KXOrderDisplayController::pleaseEditCopy, this,
+            &KXPhotoFunController::editCopy, Qt::UniqueConnection);
     KXWidgetNamingManager::markWithATypeName(canvas, 7);
     connect(myAreaCreationController, &KXAreaCreationController::priceMayHaveChanged, this,
             &KXPhotoFunController::priceMayHaveChanged);
@@ -139,13 +165,12 @@ KXPhotoFunController::KXPhotoFunController()
             });
     connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, myActionStateController,
             &KXActionStateController::handleSelectedAreasChanged);
-    connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, this, &KXPhotoFunController::updateAreaContentWatcher);
+    connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, this, &KXPhotoFunController::onSelectedAreasChanged);
     wireWithSelectionControllers();
     connectStyleSelectionControllers();
-    // The decoration panes start with every primary category (masks,
-    // frames and passe-partouts alike).
+    // The cliparts pane starts with every primary category; the masks pane
+    // goes back to all of them on every entry into the editor.
     KXContentControllerRegistry::instance()->clipartSelectionController()->setPrimaryCategoryToAll();
-    KXContentControllerRegistry::instance()->passepartoutSelectionController()->setPrimaryCategoryToAll();
     connectActionStateController();
     connectAutoBookController();
     observeDockWidgetManager();
@@ -153,7 +178,6 @@ KXPhotoFunController::KXPhotoFunController()
     // entries; a change of them is drawn on the next turn of the event loop.
     // The calendariums draw the calendar's holidays and weeks as well.
     connect(this, &KXPhotoFunController::modelChanged, KXCalendarEventRegistry::instance(), [this](KXModel* product) {
-        KXCalendarEventRegistry::instance()->setActiveModelId(product ? product->projectId() : QString());
         if (auto* calendar = qobject_cast<KXModelCalendar*>(product))
             connect(calendar, &KXModelCalendar::contentConfigChanged, this, &KXPhotoFunController::repaintEverything,
                     Qt::UniqueConnection);
@@ -186,12 +210,9 @@ KXPhotoFunController::KXPhotoFunController()
     connect(KXEditorSettings::instance(), &KXEditorSettings::storyBoardLocationChanged, this,
             &KXPhotoFunController::storyBoardViewChanged, Qt::QueuedConnection);
 
-    // The details dock follows the selection and the shown double page.
+    // The details dock follows the shown double page; the selection reaches
+    // it through the action states, which switch its page first.
     KXDetailsDockWidgetManager* details = KXDetailsDockWidgetManager::instance();
-    connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, details, [details](const KXAreaAbstractList& areas) {
-        details->changeDetailViewTo(areas);
-        details->showAndRaiseIfNecessary(areas);
-    });
     connect(myPageNavigation, &KXPageNavigationController::currentSceneChanged, details,
             &KXDetailsDockWidgetManager::changeSceneTo);
 }
@@ -264,7 +285,12 @@ void KXPhotoFunController::selectAreas(const KXAreaAbstractList& theAreas)
 void KXPhotoFunController::updateGraphicsPagesView()
 {
     if (KXGraphicsPagesView* canvas = graphicsPagesView())
-        canvas->rebuild();
+        canvas->viewport()->update();
+}
+
+void KXPhotoFunController::onSelectedAreasChanged(const KXAreaAbstractList& theAreas)
+{
+    updateAreaContentWatcher(theAreas);
 }
 
 void KXPhotoFunController::setupInstance()
@@ -392,8 +418,13 @@ KXPhotoFunController::~KXPhotoFunController()
 void KXPhotoFunController::setModel(KXModel* product)
 {
     KXModel* old = myModel;
-    if (old)
+    if (old) {
         connectOrDisconnect(old, this, false);
+        // The copies of a product that goes are freed; the product held
+        // again keeps them, as its areas show them.
+        if (old != product)
+            old->safeContainer()->cleanUpTemporaryFolder();
+    }
     if (old && old != product)
         old->deleteLater();
     myModel = product;
@@ -404,13 +435,21 @@ void KXPhotoFunController::setModel(KXModel* product)
     } else {
         myProject.reset();
     }
+    areaPositionController()->setModel(model());
+    actionStateController()->setModel(model());
+    backgroundController()->setModel(model());
+    dialogController()->setModel(model());
+    // The frame parts' lists follow the frames of the product's pages.
+    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
+    panes->framePassepartoutSelectionController()->connectModel(model());
+    panes->frameGlassesSelectionController()->connectModel(model());
     KXUndoController* undo = currentUndoController();
     undo->setInstanceForTav();
+    KXCalendarEventRegistry::instance()->setActiveModelId(product ? product->projectId() : QString());
+    KXCrashDetector::instance()->setSafeContainer(model()->safeContainer()->temporaryDir());
+    // The navigation lets go of the old product at once: it is deleted
+    // here, not kept until the editor is set up for the new one.
     myPageNavigation->setModel(model());
-    myActionStateController->setModel(model());
-    myAreaPositionController->setModel(model());
-    myBackgroundController->setModel(model());
-    myDialogController->setModel(model());
     if (KXGraphicsPagesView* canvas = graphicsPagesView())
         canvas->setPageBundle(currentScene());
     emit spotColorChanged(model()->spotColor());
@@ -418,10 +457,8 @@ void KXPhotoFunController::setModel(KXModel* product)
     if (QAction* titleToSpine = KXActionRegistry::instance()->action(520))
         titleToSpine->setChecked(true);
     connectOrDisconnect(model(), this, true);
-    // The frame parts' lists follow the frames of the product's pages.
-    KXContentControllerRegistry* panes = KXContentControllerRegistry::instance();
-    panes->framePassepartoutSelectionController()->connectModel(model());
-    panes->frameGlassesSelectionController()->connectModel(model());
+    if (product && KXModelSettings::instance()->cleanupModelOnLoad())
+        product->cleanupSafeRegions();
     emit modelChanged(product);
     undo->checkState();
 }
@@ -498,6 +535,12 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
                             doConnect);
     connectOrDisconnectSlot(product, &KXModel::customColorConfigRequested, controller->dialogController(),
                             &KXDialogController::showCustomColorConfig, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::textFormatChanged, KXTextFormatConfig::instance(),
+                            &KXTextFormatConfig::configure, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::applyingStyleAboutToStart, controller,
+                            &KXPhotoFunController::onApplyingStyleAboutToStart, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::fireAreaActionPerformed, controller,
+                            &KXPhotoFunController::onAreaActionPerformed, doConnect);
     // The undo controller of the product held now: on disconnecting that is
     // still the old product.
     KXUndoController* undo = controller->currentUndoController();
@@ -512,26 +555,31 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
 void KXPhotoFunController::setupEditor()
 {
     handleModelReset();
+    setupCalendarModel();
     if (KXGraphicsPagesView* canvas = graphicsPagesView())
         canvas->setZoomFactor(98);
+    actionStateController()->handleModelChanged();
+    setupSpotColor();
     emit photoFunModelChanged(model());
     setModelDirty(false);
-    myActionStateController->handleModelChanged();
-    setupSpotColor();
     KXDetailsDockWidgetManager::instance()->showAndRaiseUnconditionally();
 }
 
 void KXPhotoFunController::handleModelReset()
 {
-    emit articleChanged(model()->article());
+    emit articleChanged(article());
     emit priceMayHaveChanged();
-    KXScene* scene = currentScene();
-    if (scene && !scene->areas().isEmpty()) {
+    if (KXSpotColorAction* spotColor = spotColorAction())
+        spotColor->setSpotColor(model()->spotColor().name());
+    KXScene* scene = myPageNavigation->currentScene();
+    if (scene && !scene->isEmpty()) {
+        KXGraphicsItemCache::instance()->clearCache();
         if (KXGraphicsPagesView* canvas = graphicsPagesView()) {
             canvas->scene()->invalidate(QRectF(), QGraphicsScene::AllLayers);
             canvas->viewport()->repaint();
         }
     }
+    updateLeftSideTabs(false);
 }
 
 void KXPhotoFunController::initEditor(KXProgramModeID theProgramMode)
@@ -539,6 +587,13 @@ void KXPhotoFunController::initEditor(KXProgramModeID theProgramMode)
     if (theProgramMode != KXProgramModeEditor)
         return;
     currentUndoController()->clearUndoStack();
+    // New texts start at the size that suits the product.
+    KXTextFormat format = KXFontSettings::instance()->format();
+    QFont font = format.font();
+    font.setPointSize(article().suitableFontSizeInPoints());
+    format.setFont(font);
+    KXTextFormatController::instance()->setCurrentTextFormat(format);
+    KXContentControllerRegistry::instance()->passepartoutSelectionController()->setPrimaryCategoryToAll();
 }
 
 void KXPhotoFunController::resetModel()
@@ -575,6 +630,28 @@ void KXPhotoFunController::setModelDirty(bool dirty)
 void KXPhotoFunController::setModelHasBenAbandoned(bool abandoned)
 {
     model()->setHasBeenAbandoned(abandoned);
+}
+
+KXContentControllerRegistry* KXPhotoFunController::controllerRegistry() const
+{
+    return KXContentControllerRegistry::instance();
+}
+
+KXFotoSafeContainer* KXPhotoFunController::safeContainer() const
+{
+    KXProject* held = project();
+    return held && held->model() ? held->model()->safeContainer() : nullptr;
+}
+
+bool KXPhotoFunController::selectedAreaIsSpineArea() const
+{
+    KXGraphicsPagesView* canvas = graphicsPagesView();
+    return canvas && canvas->selectedAreaIsSpineArea();
+}
+
+bool KXPhotoFunController::isAssistantQuitUserConfirmed() const
+{
+    return myAutoBookController->isQuitUserConfirmed();
 }
 
 KXScene* KXPhotoFunController::currentScene() const

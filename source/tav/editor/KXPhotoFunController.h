@@ -8,6 +8,7 @@
 #include "KXDecision.h"
 #include "KXDesignStyle.h"
 #include "KXFoto.h"
+#include "KXJigType.h"
 #include "KXModel.h"
 #include "KXMoney.h"
 #include "KXProgramModeID.h"
@@ -19,6 +20,7 @@
 #include "KXTabWidgetType.h"
 
 #include <QHash>
+#include <QPair>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QTimeLine>
@@ -27,6 +29,10 @@
 #include <optional>
 
 class KXActionStateController;
+class KXContentController;
+class KXContentControllerRegistry;
+class QAbstractItemModel;
+class QItemSelectionModel;
 class QAction;
 class KXAreaFotoAbstract;
 class KXFotoEditPoolItem;
@@ -106,6 +112,12 @@ public:
         return article().hasArticleClass(articleClass);
     }
     KXScene* coverScene() const { return model()->editorStartScene(); }
+    KXContentControllerRegistry* controllerRegistry() const;
+    // The photo safe container of the project (none without a product).
+    KXFotoSafeContainer* safeContainer() const;
+    bool selectedAreaIsSpineArea() const;
+    // The user confirmed quitting the assistant.
+    bool isAssistantQuitUserConfirmed() const;
     // Text, a layout template or photos on the application clipboard.
     static bool clipboardHasPasteableContent();
     // Every key of the first hash has the same value in the second (a
@@ -195,6 +207,8 @@ public slots:
     void setModelDirty(bool isDirty);
     bool isDirty() const { return myDirty; }
     void selectAreas(const KXAreaAbstractList& theAreas);
+    // The title texts of the selection are followed for copying to the spine.
+    void onSelectedAreasChanged(const KXAreaAbstractList& theAreas);
     void updateGraphicsPagesView();
     void clearUndoStack();
     // Saves the product to its project file; without one, asks for a name.
@@ -321,7 +335,16 @@ public slots:
     bool pageStyleHasAreaDeco(const QList<KXAreaDecorationPart>& theParts) const;
     // The design chooser for a new product, applied to the cover and all pages.
     void startFotoBookTemplateSelectionDialog(const KXSpotColor& theSpotcolor);
-    QList<KXDesignStyle> designSelectionDialogModelsForMVD() const;
+    // The chooser's three content controllers (design styles, book
+    // templates of both forms), made on first use for the life of the program.
+    QList<KXContentController*> designSelectionDialogControllersForMVD() const;
+    // Each controller's list model with its jig type and selection model,
+    // the product's article set on the controller first.
+    QHash<QAbstractItemModel*, QPair<KXJigType, QItemSelectionModel*>> designSelectionDialogModelsForMVD();
+    // The first chooser controller of the jig type offers more designs.
+    void handleDownloadMoreForDesignSelectionDialog(const KXJigType& theJigType) const;
+    // A calendar shows its holidays and its theme pane its template group.
+    void setupCalendarModel();
     void scrollToDesignStyle(const KXDesignElementID& theID) const;
     void onAutoBookDefaultStyleApplied(const KXDesignElementID& theId) const;
     void updateLeftSideTabs(bool firstStart);
@@ -514,6 +537,9 @@ signals:
     void applyingStyleAboutToStart();
     void bookTemplatesOrStylesTabActive(bool theIsBookTemplatesTabActive);
     void pageTiltChanged();
+    // The storyboards' icon size, as the editor asks for it.
+    void storyBoardIconZoomChanged(int zoom);
+    void resetStoryBoardZoomFactor(int zoom);
 
 private:
     KXPhotoFunController();
@@ -568,6 +594,10 @@ private:
     // Set by a start of the assistant from the editor: the tour after it is skipped once.
     bool mySkipNextTour = false;
     KXCalendarDesignSelectionController* myCalendarDesignSelectionController = nullptr;
+    // The double page that holds the spine text of the close-up: turned
+    // and back, and its handles hidden meanwhile.
+    QPointer<KXScene> mySpineScene;
+    KXScene* spineScene() const;
     int myZoomBeforeSpineZoom = 0;
     int mySpineZoomTarget = 200;
     bool mySpineTiltApplied = false;

@@ -125,11 +125,9 @@ void KXPhotoFunController::connectAutoBookController()
 void KXPhotoFunController::onAssistantRunning(bool theIsRunning)
 {
     emit assistantIsRunning(theIsRunning);
-    // The book's history starts anew with the assistant; a proposal taken
-    // into the editor keeps its builds as the steps to undo (the assistant
-    // clears them itself when the proposal is thrown away).
-    if (theIsRunning)
-        currentUndoController()->clearUndoStack();
+    // The history starts anew with the assistant and with the book it
+    // leaves: undoing its builds would empty the book taken into the editor.
+    currentUndoController()->clearUndoStack();
     KXDockWidgetManager::instance()->setAssistantRunning(theIsRunning);
     if (QAction* surrounding = action(SURROUNDING_3D_ACTION))
         surrounding->setChecked(true);
@@ -141,7 +139,7 @@ void KXPhotoFunController::onAssistantRunning(bool theIsRunning)
             window->setProperty(KXHelpSystem::helpSystemTopicPropertyName(), QStringLiteral("assistant_photobook"));
         KXDetailsDockWidgetManager::instance()->setVisible(false);
         if (KXContentController* styles = KXContentControllerRegistry::instance()->controller(DESIGN_STYLES_JIG))
-            styles->changeCategory();
+            emit styles->categoryChanged(KXThematicCategory::categoryAll());
     } else {
         if (KXApplicationController::instance()->currentModeID() == KXProgramModeEditor)
             updateLeftSideTabs(false);

@@ -127,7 +127,9 @@ bool KXPhotoFunController::putModelIntoCart(KXModel* product) const
     item->setSaveFile(file);
     // The item wrote its preview when it was made: the copy shows the same.
     if (!addItemToCart(item)) {
-        // Nothing of a refused item stays in the cart folder.
+        // A refused item is not in the cart: answering true would take the
+        // user out of the editor to a cart without the product. So the
+        // insertion fails, and nothing of it stays in the cart folder.
         QFile::remove(file.absoluteFilePath());
         removePreviewOf(item);
         delete item;

@@ -34,6 +34,11 @@
 #include "KXTargetDesignStyleDialog.h"
 #include "KXUndoCommandFunModelSetDate.h"
 #include "KXScene.h"
+#include "KXModelCalendar.h"
+#include "KXContentListModel.h"
+#include "KXTemplateSelectionControllerThemeContents.h"
+
+#include <QTimer>
 
 #include <QAction>
 
@@ -48,6 +53,9 @@ const int BOOK_TEMPLATES_TAB = 18;
 const int THEME_CONTENTS_JIG = 64;
 // Raising a tab shows or hides the search field above the tabs.
 const int SEARCH_FIELD_ACTION = 1400;
+const int BOOK_TEMPLATE_PAGES_DELAY_MS = 300;
+// The book template whose pages the book-template pages pane shows next.
+KXDesignStyle theShownBookTemplate;
 }
 
 void KXPhotoFunController::applyStylePartially(const KXDesignStyle& theStyle, const KXSpotColor& theSpotColor)
@@ -133,13 +141,20 @@ void KXPhotoFunController::onDesignStyleDroppedOnStoryBoard(const KXDesignStyle&
 void KXPhotoFunController::onApplyingStyleAboutToStart()
 {
     emit applyingStyleAboutToStart();
+    setSpotColorPriceOverlayVisible(false, KXMoney(0));
 }
 
 void KXPhotoFunController::showBookTemplatePages(const KXDesignStyle& theStyle) const
 {
-    if (!theStyle.isValid() || !theStyle.isBookTemplate())
+    theShownBookTemplate = theStyle;
+    if (!theStyle.isValid() || theStyle.isBasicDesign() || !theStyle.isBookTemplate())
         return;
     raiseComponentsTab(KXTabWidgetType(BOOK_TEMPLATES_TAB));
+    // The tab is up first; a later call within the delay shows its style instead.
+    QTimer::singleShot(BOOK_TEMPLATE_PAGES_DELAY_MS, const_cast<KXPhotoFunController*>(this), [] {
+        emit KXContentControllerRegistry::instance()->bookTemplatesSelectionController()->showBookTemplatePages(
+            theShownBookTemplate);
+    });
 }
 
 bool KXPhotoFunController::pageStyleHasAreaDeco(const QList<KXAreaDecorationPart>& theParts) const
@@ -161,6 +176,8 @@ void KXPhotoFunController::startFotoBookTemplateSelectionDialog(const KXSpotColo
         return;
     KXTargetDesignStyleDialog dialog(KXMainWindow::exists() ? KXMainWindow::instance() : nullptr,
                                      designSelectionDialogModelsForMVD(), theSpotcolor, article());
+    connect(&dialog, &KXTargetDesignStyleDialog::pleaseDownloadMoreDesigns, this,
+            &KXPhotoFunController::handleDownloadMoreForDesignSelectionDialog);
     if (dialog.exec() != QDialog::Accepted) {
         KXLogger::instance()->legacyLog(QStringLiteral("DESIGNSTYLEPREVIEW ACTION:cancel"));
         return;
@@ -170,14 +187,42 @@ void KXPhotoFunController::startFotoBookTemplateSelectionDialog(const KXSpotColo
     showBookTemplatePages(chosen);
 }
 
-QList<KXDesignStyle> KXPhotoFunController::designSelectionDialogModelsForMVD() const
+QList<KXContentController*> KXPhotoFunController::designSelectionDialogControllersForMVD() const
 {
-    // Design styles first, then the book templates.
-    QList<KXDesignStyle> styles;
-    QList<KXDesignStyle> bookTemplates;
-    for (const KXDesignStyle& style : KXDesignStyleRegistry::instance()->styles())
-        (style.isBookTemplate() ? bookTemplates : styles) << style;
-    return styles + bookTemplates;
+    // Of their own, apart from the left dock's panes: the chooser's lists
+    // keep to the product's article whatever the panes show.
+    static const QList<KXContentController*> theControllers = [] {
+        const QList<KXContentController*> made{new KXDesignStyleSelectionController(),
+                                               new KXDesignStyleSelectionControllerBookTemplates(false),
+                                               new KXDesignStyleSelectionControllerBookTemplates(true)};
+        for (KXContentController* controller : made)
+            controller->setUpdateAllImmediately(true);
+        return made;
+    }();
+    return theControllers;
+}
+
+QHash<QAbstractItemModel*, QPair<KXJigType, QItemSelectionModel*>>
+KXPhotoFunController::designSelectionDialogModelsForMVD()
+{
+    QHash<QAbstractItemModel*, QPair<KXJigType, QItemSelectionModel*>> models;
+    for (KXContentController* controller : designSelectionDialogControllersForMVD()) {
+        controller->setArticle(article());
+        auto* styles = qobject_cast<KXDesignStyleSelectionControllerAbstract*>(controller);
+        models.insert(static_cast<QAbstractItemModel*>(controller->model()),
+                      qMakePair(controller->jigType(), styles ? styles->selectionModel() : nullptr));
+    }
+    return models;
+}
+
+void KXPhotoFunController::handleDownloadMoreForDesignSelectionDialog(const KXJigType& theJigType) const
+{
+    for (KXContentController* controller : designSelectionDialogControllersForMVD()) {
+        if (controller->jigType() == theJigType) {
+            controller->handleDownloadMore();
+            return;
+        }
+    }
 }
 
 void KXPhotoFunController::scrollToDesignStyle(const KXDesignElementID& theID) const
@@ -282,6 +327,17 @@ void KXPhotoFunController::findOriginalClipartOnLeftSide()
     raiseComponentsTab(KXTabWidgetType(CLIPARTS_TAB));
     KXContentControllerRegistry::instance()->clipartSelectionController()->selectDecoration(
         KXConfiguredDecoration(original->designElementID()));
+}
+
+void KXPhotoFunController::setupCalendarModel()
+{
+    auto* calendar = qobject_cast<KXModelCalendar*>(model());
+    if (!calendar)
+        return;
+    calendar->emitSignals();
+    if (KXTemplateSelectionControllerThemeContents* themes =
+            KXContentControllerRegistry::instance()->themeContentSelectionController())
+        themes->setSelectedTemplateCategoryGroup(KXThematicCategorySet{calendar->currentTemplateGroup()});
 }
 
 void KXPhotoFunController::setStartMonth(int theMonth, int theYear, bool stickPageContent)

@@ -12,6 +12,7 @@
 #include "KXDropTargetPainter.h"
 #include "KXGraphicsAdorner.h"
 #include "KXScene.h"
+#include "KXPage.h"
 
 #include <QGraphicsItem>
 #include <QAction>
@@ -68,9 +69,16 @@ int KXPhotoFunController::currentZoomFactor() const
     return canvas ? canvas->zoomFactor() : 100;
 }
 
+KXScene* KXPhotoFunController::spineScene() const
+{
+    // The cover double page holds the spine; the editor itself starts on
+    // the first inner double page of a product with a cover.
+    return mySpineScene ? mySpineScene.data() : model()->editorStartScene();
+}
+
 void KXPhotoFunController::onTiltChange(int theTilt)
 {
-    KXScene* start = model()->editorStartScene();
+    KXScene* start = spineScene();
     if (!start)
         return;
     start->setTiltAngle(theTilt >= 0 ? theTilt % 360 : 360 - (-theTilt % 360));
@@ -97,7 +105,7 @@ bool KXPhotoFunController::currentSceneIsOrthogonallyTilted() const
 
 void KXPhotoFunController::showAdorner(bool visible)
 {
-    KXScene* start = model()->editorStartScene();
+    KXScene* start = spineScene();
     if (!start)
         return;
     KXGraphicsAdorner* adorner = start->graphicsAdorner();
@@ -172,6 +180,9 @@ void KXPhotoFunController::setGraphicsView(KXGraphicsPagesView* view)
     myAreaPositionController->watch(view);
     // The quality light is drawn on the canvas: switching it repaints.
     connect(action(QUALITY_LIGHT_ACTION), &QAction::toggled, view->viewport(), qOverload<>(&QWidget::update));
+    // A click beside the edited text gives the spine page its own orientation back.
+    connect(view, &KXGraphicsPagesView::pressedOutsideTextEditing, this,
+            &KXPhotoFunController::pressedAnywhereButNotAnyTextEditingControll);
 }
 
 KXStoryboardLocation KXPhotoFunController::effectiveStoryboardLocation() const
@@ -227,7 +238,10 @@ void KXPhotoFunController::zoomSpineText(bool zoomIn)
     // A close-up once only, until it is taken back.
     if (mySpineTiltApplied || mySpineZoomApplied || !KXRequestEditor::instance()->askZoomSpineText())
         return;
-    KXScene* start = model()->editorStartScene();
+    const KXAreaAbstract* spine = activeArea();
+    KXPage* page = spine ? spine->page() : nullptr;
+    mySpineScene = page && page->scene() ? page->scene() : model()->editorStartScene();
+    KXScene* start = spineScene();
     mySpineTiltApplied = start && start->tilt().isNull();
     if (mySpineTiltApplied) {
         // The zoom follows when the tilt has finished.

@@ -30,6 +30,10 @@
 #include "KXSceneListView.h"
 #include "KXWholeDoublePageZoom.h"
 #include "KXWidgetNamingManager.h"
+#include "KXDesignStyleList.h"
+#include "KXDropTargetPainter.h"
+#include "KXGridSettings.h"
+#include "KXTemplateRegistry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -40,6 +44,7 @@
 
 namespace {
 bool theDecoStuffLoaded = false;
+const int CANVAS_RENDER_RULES = 33561602;
 
 // The action of the type, when the program declares one.
 QAction* actionOf(int type)
@@ -120,7 +125,13 @@ QWidget* KXPhotoFunFactory::createGraphicsDisplay(QWidget* parent)
         }
     }
     QObject::connect(autoBookController(), &KXAutoBookController::assistantRunning, canvas,
-                     [canvas](bool running) { canvas->setEnabled(!running); });
+                     &KXGraphicsPagesView::onAssistantRunning);
+    QObject::connect(controller(), &KXPhotoFunController::bookTemplatesOrStylesTabActive, canvas,
+                     &KXGraphicsPagesView::onBookTemplatesOrStylesTabActive);
+    canvas->scale(0.25, 0.25);
+    // Bits 1, 10, 11, 12 and 25: what the editor's canvas draws.
+    canvas->setRenderRules(CANVAS_RENDER_RULES);
+    canvas->setSnapping(KXGridSettings::instance()->snapping());
     return canvas;
 }
 
@@ -188,13 +199,26 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
 KXSceneListView* KXPhotoFunFactory::createStoryBoard(QWidget* parent, bool editable, const char* name) const
 {
     auto* view = new KXSceneListView(editable, QString::fromLatin1(name), parent);
+    KXDropTargetPainter::instance()->addListener(view->viewport(), {KXDesignStyleList::mimeType()});
     view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    QObject::connect(controller()->pageController(), &KXPageController::pageChunkAppended, view,
+    KXPhotoFunController* editor = controller();
+    QObject::connect(editor->pageController(), &KXPageController::pageChunkAppended, view,
                      &KXSceneListView::scrollToEnd);
-    QObject::connect(controller()->pageNavigationController(), &KXPageNavigationController::indexChanged, view,
+    QObject::connect(editor->pageNavigationController(), &KXPageNavigationController::indexChanged, view,
                      &KXSceneListView::ensureCurrentItemVisible);
-    QObject::connect(view, &QAbstractItemView::doubleClicked, controller(),
+    QObject::connect(editor, &KXPhotoFunController::storyBoardIconZoomChanged, view,
+                     &KXSceneListView::onIconZoomChange);
+    QObject::connect(editor, &KXPhotoFunController::resetStoryBoardZoomFactor, view, &KXSceneListView::setIconZoom);
+    QObject::connect(view, &QAbstractItemView::doubleClicked, editor,
                      &KXPhotoFunController::onStoryBoardIconDoubleClicked);
+    if (editable) {
+        QObject::connect(editor, &KXPhotoFunController::storyBoardViewChanged, view,
+                         &KXSceneListView::onStoryBoardViewChange);
+        QObject::connect(editor, &KXPhotoFunController::bookTemplatesOrStylesTabActive, view,
+                         &KXSceneListView::onBookTemplatesOrStylesTabActive);
+        QObject::connect(autoBookController(), &KXAutoBookController::assistantRunning, view,
+                         &KXSceneListView::onAssistantRunning);
+    }
     view->setAcceptDrops(editable);
     view->setDragEnabled(editable);
     if (editable)
@@ -217,12 +241,16 @@ KXLeaveEditorWidget* KXPhotoFunFactory::createLeaveEditorWidget(QWidget* parent)
     auto* widget = new KXLeaveEditorWidget(parent);
     KXPhotoFunController* editor = controller();
     QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, widget, &KXLeaveEditorWidget::setModel);
-    QObject::connect(editor, &KXPhotoFunController::priceMayHaveChanged, widget, &KXLeaveEditorWidget::updateModel);
     KXProductPropertiesDialogController* properties = KXProductPropertiesDialogController::instance();
     QObject::connect(widget, &KXLeaveEditorWidget::changeProductButtonClicked, properties,
                      &KXProductPropertiesDialogController::run);
+    QObject::connect(editor, &KXPhotoFunController::storyBoardViewChanged, widget,
+                     &KXLeaveEditorWidget::configureStoryBoardViewChange);
     QObject::connect(properties, &KXProductPropertiesDialogController::modelChanged, widget,
                      &KXLeaveEditorWidget::updateModel);
+    QObject::connect(properties, &KXProductPropertiesDialogController::modelChanged, editor,
+                     &KXPhotoFunController::updateGraphicsPagesView);
+    QObject::connect(editor, &KXPhotoFunController::priceMayHaveChanged, widget, &KXLeaveEditorWidget::updateModel);
     KXWidgetNamingManager::markWithATypeName(widget, 6);
     return widget;
 }
@@ -232,6 +260,7 @@ void KXPhotoFunFactory::loadDecoStuff()
     KXDecorationRegistry* decorations = KXDecorationRegistry::instance();
     decorations->init();
     decorations->consumeReadDecorations();
+    KXTemplateRegistry::instance()->loadTemplates(KXArticle::null());
     theDecoStuffLoaded = true;
 }
 
@@ -275,9 +304,12 @@ KXAutoBookCentralWidget* KXPhotoFunFactory::createAutoBookCentralWidget(QWidget*
                      [editor](const QString&) { editor->showPriceList(); });
     QObject::connect(preview, &KXProductPreviewWidget::productRectSizeChanged, central,
                      &KXAutoBookCentralWidget::onProductRectSizeChanged, Qt::QueuedConnection);
+    QObject::connect(storyboard, &KXSceneListView::itemSizeHintNotified, central,
+                     &KXAutoBookCentralWidget::onItemSizeHintNotified);
     if (QItemSelectionModel* selection = storyboard->selectionModel())
         QObject::connect(selection, &QItemSelectionModel::currentChanged, central,
                          [central](const QModelIndex& current) { central->onPageChanged(current.row() <= 0); });
+    QObject::connect(assistant, &KXAutoBookController::assistantRunning, storyboard, &KXSceneListView::onAssistantRunning);
     QObject::connect(assistant, &KXAutoBookController::userWantsGeoMapInFotoBook, storyboard, [storyboard](bool wanted) {
         if (!wanted || !storyboard->model())
             return;

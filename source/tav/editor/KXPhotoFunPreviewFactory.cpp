@@ -13,6 +13,8 @@
 
 namespace {
 const int PAGE_LABEL_WIDTH = 100;
+// What the preview draws: the pages as they print, without the editor's marks.
+const int PREVIEW_RENDER_RULES = 1132474754;
 // First, previous, close, next and last double page.
 const int NAVIGATION_ACTIONS[] = {123, 34, 372, 33, 124};
 
@@ -53,7 +55,6 @@ QDialog* KXPhotoFunPreviewFactory::createDialog(QWidget* parent, KXPhotoFunPrevi
     bar->configureZoom(KXIntRange(50, 500), 95, 5);
     QObject::connect(bar, &KXNavBar::zoomChanged, area, &KXGraphicsPagesView::setZoomFactor);
     QObject::connect(area, &KXGraphicsPagesView::zoomChanged, bar, &KXNavBar::setZoom);
-    area->setZoomFactor(bar->zoom());
     for (int type : NAVIGATION_ACTIONS) {
         if (QAction* action = KXActionRegistry::instance()->declaredAction(type))
             bar->addAction(action);
@@ -70,6 +71,8 @@ KXGraphicsPagesView* KXPhotoFunPreviewFactory::createPreviewArea(QWidget* parent
 {
     auto* area = new KXGraphicsPagesView(parent);
     area->setObjectName(QStringLiteral("previewArea"));
+    area->setRenderRules(PREVIEW_RENDER_RULES);
+    area->setInteractive(false);
     area->setZoomFactor(100);
     area->setPreviewMode();
     QObject::connect(controller, &KXPhotoFunPreviewController::bundleChanged, area,

@@ -3,6 +3,7 @@
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
+#include "KXScene.h"
 #include "KXPhotoFunController.h"
 
 void KXPhotoFunSubController::setModel(KXModel* model)
@@ -46,6 +47,12 @@ KXScene* KXPhotoFunSubController::currentScene() const
 {
     KXGraphicsPagesView* canvas = graphicsPagesView();
     return canvas ? canvas->currentScene() : nullptr;
+}
+
+KXGraphicsAdorner* KXPhotoFunSubController::currentAdorner() const
+{
+    KXScene* scene = currentScene();
+    return scene ? scene->graphicsAdorner() : nullptr;
 }
 
 KXArticle KXPhotoFunSubController::article() const

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+class KXGraphicsAdorner;
 class KXGraphicsPagesView;
 class KXModel;
 class KXPage;
@@ -28,6 +29,8 @@ public:
     KXAreaAbstractList selectedAreas() const;
     QList<KXPage*> visiblePages() const;
     KXScene* currentScene() const;
+    // The handles of the current double page; none without one.
+    KXGraphicsAdorner* currentAdorner() const;
     KXArticle article() const;
 
 private:

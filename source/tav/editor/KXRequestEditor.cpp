@@ -1,5 +1,7 @@
 #include "KXRequestEditor.h"
 
+#include "KXEditorSettings.h"
+
 #include "KXVideo.h"
 
 #include "KXCheckModelResult.h"
@@ -136,6 +138,11 @@ void KXRequestEditor::informationAboutLayout(const QString& text)
 
 bool KXRequestEditor::askZoomSpineText()
 {
+    // The preference "Automatische Vergrößerung für den Buchrückentext"
+    // answers the question; only while it is undecided is the user asked.
+    const KXDecision decision = KXEditorSettings::instance()->zoomSpineTextDecision();
+    if (decision.isDecided())
+        return decision.toBool();
     return yesNoQuestion(hintString(),
                          tr("Soll die Ansicht gedreht und vergrößert werden, damit Sie den Text auf dem Buchrücken "
                             "bequem bearbeiten können?"),

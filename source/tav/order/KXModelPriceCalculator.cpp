@@ -59,7 +59,7 @@ int KXModelPriceCalculator::countVideoAreas() const
 
 int KXModelPriceCalculator::countPages() const
 {
-    return myModel->pageCount();
+    return myModel->numberedPageCount();
 }
 
 KXPriceClass KXModelPriceCalculator::videoAddOn() const

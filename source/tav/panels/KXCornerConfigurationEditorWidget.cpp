@@ -47,6 +47,9 @@ KXCornerConfigurationEditorWidget::KXCornerConfigurationEditorWidget(QWidget* pa
         extentBox->setObjectName(QStringLiteral("extentEdit%1").arg(corner.encode()));
         shapeBox->setObjectName(QStringLiteral("shapeEdit%1").arg(corner.encode()));
     }
+    // The skin colours the icons through the property cornerIconColor.
+    setStyleSheet(KXCSSSkinManager::instance()->skinStyleSheet());
+    ensurePolished();
 }
 
 QColor KXCornerConfigurationEditorWidget::symbolBackground() const
@@ -70,7 +73,8 @@ void KXCornerConfigurationEditorWidget::updateCornerShapesEdit()
          {KXCornerShapeBevel, KXCornerShapeRound, KXCornerShapeConcave, KXCornerShapeNotch, KXCornerShapeStep})
         shapeBox->addItem(createCornerIcon(shape, corner), QString(), int(shape));
     shapeBox->setCurrentIndex(current);
-    setSymbol(allCornersSymbol);
+    allCornersSymbol = false;
+    symbolLabel->setPixmap(corner.drawSymbol(iconColor, symbolBackground()));
 }
 
 QIcon KXCornerConfigurationEditorWidget::createCornerIcon(const KXCornerShape& shape, const KXCorner& theCorner) const

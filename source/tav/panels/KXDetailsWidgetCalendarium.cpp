@@ -1,5 +1,7 @@
 #include "KXDetailsWidgetCalendarium.h"
 
+#include "KXIconRegistry.h"
+
 #include "KXAreaCalendarium.h"
 #include "KXCalendarHolidayConfigWidget.h"
 #include "KXCalendariumColorSchemaEditor.h"
@@ -105,6 +107,7 @@ QPushButton* KXDetailsWidgetCalendarium::createSelectColorSchemaButton(QWidget* 
 {
     auto* button = new QPushButton(tr("Farbkombination ändern…"), parent);
     button->setObjectName(QStringLiteral("selectColorSchemaButton"));
+    KXIconRegistry::setIcon(button, QStringLiteral("ico_multicolor"));
     button->setProperty("cssstyle", QStringLiteral("addEntryButton"));
     connect(button, &QPushButton::clicked, this, &KXDetailsWidgetCalendarium::startCalendariumSchemaSelectionDialog);
     return button;

@@ -1,5 +1,7 @@
 #include "KXDockWidgetManager.h"
 
+#include "KXSpellChecker.h"
+
 #include "KXLeftDockWidgetResizeManager.h"
 
 #include "KXAutoBookNeutralWidget.h"
@@ -290,6 +292,8 @@ void KXDockWidgetManager::updateTabs(KXModel* theModel, bool firstStart)
     if (myAssistantRunning || !theModel)
         return;
     initEditor(theModel, theModel->enabledSubtabs(myCurrentScene), firstStart);
+    // The texts of the product are checked from now on.
+    KXSpellChecker::instance();
 }
 
 void KXDockWidgetManager::handleSceneChanged(KXScene* theScene)

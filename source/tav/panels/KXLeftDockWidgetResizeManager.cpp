@@ -82,6 +82,8 @@ void KXLeftDockWidgetResizeManager::setAssistantRunning(bool running)
         }
         return;
     }
+    if (KXComponentSelectionWidget* selection = componentSelectionWidget())
+        selection->hideDataSourcePopUp();
     if (container) {
         container->removeEventFilter(this);
         KXMainWindow::instance()->removeEventFilter(this);
@@ -165,6 +167,8 @@ void KXLeftDockWidgetResizeManager::onAboutToLeaveAssistant()
 {
     if (!leftDockWidget())
         return;
+    if (KXComponentSelectionWidget* selection = componentSelectionWidget())
+        selection->hideDataSourcePopUp();
     adjustLeftDockWidgetWidth();
     setLeftDockWidgetContainerWidth(mySavedWidth);
     myWidthRestored = true;

@@ -1,5 +1,8 @@
 #include "KXStoryboardLocationConfigurator.h"
 
+#include "KXIconRegistry.h"
+#include "KXToolButton.h"
+
 #include "KXEditorSettings.h"
 #include "KXLogger.h"
 #include "KXModel.h"
@@ -18,11 +21,12 @@ KXStoryboardLocationConfigurator::KXStoryboardLocationConfigurator(QWidget* pare
 
 void KXStoryboardLocationConfigurator::createViewButton()
 {
-    auto* button = new QToolButton(this);
+    auto* button = new KXToolButton(this);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setObjectName(QStringLiteral("StoryboardViewToolButton"));
     button->setProperty("cssstyle", QStringLiteral("StoryboardSwitch"));
-    button->setText(tr("Ansicht"));
+    KXIconRegistry::setIcon(button, QStringLiteral("but_control_thumbnails_light"));
+    button->setToolTip(tr("Ansicht der Seitenübersicht"));
     button->setMenu(createMenu(button));
     addWidget(button);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -57,12 +57,13 @@ void KXTransparencyConfigurationWidget::setAlpha(double alpha)
 
 void KXTransparencyConfigurationWidget::setAlphas(const QList<KXAreaDecoration>& decorations)
 {
-    const QSignalBlocker blocker(this);
     if (decorations.isEmpty()) {
-        // Bounded to the minimum: opaque.
+        // Bounded to the minimum: opaque. Nothing is selected that a
+        // reported change could reach.
         alphaSlider->setValue(-1);
         return;
     }
+    const QSignalBlocker blocker(this);
     double common = 1.0;
     // A slider cannot show differing values: they read as opaque.
     if (allEqual(decorations, &KXAreaDecoration::alpha, common))

@@ -68,7 +68,7 @@ const TypeSet APPLICATION_CONTROLLER{{{2, 6}, one(28), one(38), one(39), one(41)
                                       one(112), one(144), one(160), one(314), one(324)}};
 const TypeSet EDITOR_CONTROLLER{{one(11), one(12), one(29), one(30), one(37), one(43), one(45), one(69), one(104),
                                  one(125), one(161), one(165), one(271), one(277), one(307), one(335), one(365),
-                                 one(366), one(368), one(408), one(409), one(411), one(500), {509, 512}, {516, 519},
+                                 one(366), one(368), {408, 411}, one(500), {509, 512}, {516, 519},
                                  one(523), {540, 544}}};
 const TypeSet AREA_POSITION{{{7, 10}, {20, 25}, one(31), one(32), one(35), one(36), one(70), one(71), {127, 130},
                              {138, 142}}};

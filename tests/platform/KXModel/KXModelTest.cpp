@@ -262,3 +262,44 @@ TEST(Catalogue, ReadsTheSpotColoursAndGreyPrintOfArticles)
     EXPECT_FALSE(grey.spotColorFeatureAvailable());
     EXPECT_TRUE(grey.productImageFXsAreGray());
 }
+
+// The text on the spine: any text of a spine page, the cover's text of the
+// spine role (also when a cover layout of the class "spine" placed it), the
+// text marked as the spine's; a text of that role inside the book is none.
+struct SpineTextCase
+{
+    const char* name;
+    int pageType;
+    int textType;
+    bool spine;
+};
+
+class SpineText : public ::testing::TestWithParam<SpineTextCase>
+{
+};
+
+TEST_P(SpineText, IsKnownByItsPageAndRole)
+{
+    KXModel product;
+    KXPage* page = product.addScene()->addPage(GetParam().pageType);
+    auto* text = qobject_cast<KXAreaText*>(page->addArea(KXAreaTypeText));
+    text->setTextType(GetParam().textType);
+    EXPECT_EQ(product.isSpineText(text), GetParam().spine);
+    EXPECT_FALSE(product.isSpineText(page->addArea(KXAreaTypePhoto)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpineText,
+                         ::testing::Values(SpineTextCase{"SpinePage", 0x40, 0, true},
+                                           SpineTextCase{"CoverTextOfTheSpineRole", 1, 32, true},
+                                           SpineTextCase{"CoverTitle", 1, 1, false},
+                                           SpineTextCase{"InnerPageTextOfTheSpineRole", 2, 32, false}),
+                         [](const ::testing::TestParamInfo<SpineTextCase>& info) { return std::string(info.param.name); });
+
+TEST(SpineText, TheTextMarkedAsTheSpinesIsOneOnAnyPage)
+{
+    KXModel product;
+    auto* text = qobject_cast<KXAreaText*>(product.addScene()->addPage(2)->addArea(KXAreaTypeText));
+    EXPECT_FALSE(product.isSpineText(text));
+    product.setSpineArea(text);
+    EXPECT_TRUE(product.isSpineText(text));
+}

@@ -449,3 +449,26 @@ TEST(DragAndDropChecker, RefusesPagesOfOtherTypesAndLockedLayouts)
     EXPECT_TRUE(KXDragAndDropChecker(locked, {}).canAcceptThisTemplate(background(QStringLiteral("B"), Qt::red)));
     EXPECT_FALSE(KXDragAndDropChecker(free, {}).canAcceptThisTemplate(KXConfiguredTemplate()));
 }
+
+// A cover layout's text of the class "spine" becomes the book's spine text,
+// turned as the layout turns it; on an inner page it is a text like others.
+TEST_F(PageTemplates, ACoverLayoutsSpineTextBecomesTheSpineText)
+{
+    KXPage* cover = model.addScene()->addPage(1);
+    cover->setSize(QSizeF(1000, 1400));
+    KXUnconfiguredTemplate made = facts(QStringLiteral("E"), 8, LAYOUT);
+    KXTemplateAreaDefinition spine(KXAreaTypeText, QRectF(-0.3, 0.47, 0.7, 0.06), 90);
+    spine.setContent(QStringLiteral("Unser Tag"));
+    spine.setStyleClass(QStringLiteral("spine"));
+    made.addAreaDefinition(spine);
+    const KXConfiguredTemplate layout(made);
+
+    ASSERT_TRUE(apply(cover, layout, 0));
+    const KXAreaAbstractList onCover = cover->findSomeAreas(KXAreaTypeText);
+    ASSERT_EQ(onCover.size(), 1);
+    EXPECT_TRUE(model.isSpineText(onCover.first()));
+    EXPECT_EQ(onCover.first()->angle(), 90);
+
+    ASSERT_TRUE(apply(left, layout, 0));
+    EXPECT_FALSE(model.isSpineText(left->findSomeAreas(KXAreaTypeText).value(0)));
+}

@@ -256,8 +256,10 @@ TEST_P(LeavingChoices, FollowTheUsersChoice)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LeavingChoices,
+    // The book taken into the editor starts its own history: undoing the
+    // assistant's builds would empty it.
     ::testing::Values(LeavingCase{"DiscardStaysInTheEditor", true, 1, true, 1, 0, false, false},
-                      LeavingCase{"KeepTheProposal", true, 2, true, 0, 0, false, true},
+                      LeavingCase{"KeepTheProposal", true, 2, true, 0, 0, false, false},
                       LeavingCase{"QuitToTheWelcomePage", true, 3, true, 0, 1, true, false},
                       LeavingCase{"NoChoiceStays", false, 0, false, 0, 0, false, true}),
     [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });

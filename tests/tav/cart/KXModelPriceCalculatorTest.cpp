@@ -206,3 +206,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCountCase{"TheIncludedPages", 24, 0}, PageCountCase{"NoneBelowNothing", -4, 0},
                       PageCountCase{"MorePages", 30, 3}),
     [](const ::testing::TestParamInfo<PageCountCase>& info) { return std::string(info.param.name); });
+
+// A book is sold by its numbered pages: its cover counts for no package.
+// A page package for other articles only is none for this book.
+TEST_F(ModelPriceInputs, PagePackagesCountTheNumberedPagesAndAnAddOnForOthersIsNone)
+{
+    myModel.addScene()->addPage(1);
+    for (int i = 0; i < 23; ++i)
+        myModel.addScene()->addPage(8);
+    const KXModelPriceCalculator calculator(&myModel);
+    EXPECT_EQ(calculator.countPages(), 24);
+    EXPECT_TRUE(calculator.boughtPagePackages().articles().isEmpty());
+    myModel.addScene()->addPage(8);
+    EXPECT_EQ(calculator.boughtPagePackages().countItems(article(PAGE_PACKAGE)), 1);
+
+    KXArticle otherPackages = addOn(PAGE_PACKAGE, 0x0, QStringLiteral("pagepackage"), 150);
+    otherPackages.setAddOnFor({GREY_BOOK});
+    KXArticleCatalogue::instance()->add(otherPackages);
+    EXPECT_TRUE(calculator.boughtPagePackages().articles().isEmpty());
+    registerArticles();
+}

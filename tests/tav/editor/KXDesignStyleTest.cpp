@@ -14,7 +14,16 @@
 #include "KXTargetDesignStyleDialog.h"
 #include "KXUndoController.h"
 
+#include "KXContentController.h"
+#include "KXContentControllerRegistry.h"
+#include "KXDesignStyleRegistry.h"
+#include "KXDesignStyleSelectionControllerBookTemplates.h"
+
 #include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -301,3 +310,84 @@ INSTANTIATE_TEST_SUITE_P(
                       MonthCase{"EndOfJanuaryToALeapFebruary", QDate(2027, 1, 31), 2, 2028, QDate(2028, 2, 29)},
                       MonthCase{"ThirtyFirstToApril", QDate(2027, 12, 31), 4, 2028, QDate(2028, 4, 30)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The chooser shows its own three lists (design styles, book templates of
+// both forms) for the product's article, apart from the left dock's panes;
+// "Weitere Designs" asks the first of them of that kind for more.
+TEST_F(DesignStyles, TheChooserShowsItsOwnListsForTheArticleAndAsksThemForMore)
+{
+    const auto models = editor->designSelectionDialogModelsForMVD();
+    QList<KXJigType> kinds;
+    for (auto it = models.cbegin(); it != models.cend(); ++it) {
+        kinds << it.value().first;
+        ASSERT_TRUE(it.value().second);
+        EXPECT_EQ(it.value().second->model(), it.key());
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (QList<KXJigType>{2048, 4096, 4096}));
+    const QList<KXContentController*> controllers = editor->designSelectionDialogControllersForMVD();
+    ASSERT_EQ(controllers.size(), 3);
+    for (KXContentController* controller : controllers) {
+        EXPECT_EQ(controller->article(), product->article());
+        EXPECT_NE(controller, KXContentControllerRegistry::instance()->controller(controller->jigType()));
+    }
+    QSignalSpy styles(controllers.at(0), &KXContentController::downloadMore);
+    QSignalSpy books(controllers.at(1), &KXContentController::downloadMore);
+    KXRequest::setAnswerer([](const KXPrompt& prompt) {
+        if (auto* dialog = qobject_cast<KXTargetDesignStyleDialog*>(prompt.dialog))
+            dialog->findChild<QPushButton*>(QStringLiteral("downloadMoreDesignsButton"))->click();
+        return KXPromptAnswer::cancelled();
+    });
+    editor->startFotoBookTemplateSelectionDialog(KXSpotColor());
+    EXPECT_EQ(styles.count(), 1);
+    EXPECT_EQ(books.count(), 0);
+    editor->handleDownloadMoreForDesignSelectionDialog(4096);
+    EXPECT_EQ(books.count(), 1) << "the first book-template list";
+}
+
+// After the chooser the book-templates tab shows the pages of the chosen
+// template, 300 ms later; a plain style or a basic design shows none.
+struct ShownTemplateCase
+{
+    const char* name;
+    const char* style;
+    bool shown;
+};
+
+class BookTemplatePages : public DesignStyles, public ::testing::WithParamInterface<ShownTemplateCase>
+{
+};
+
+TEST_P(BookTemplatePages, AppearAfterTheTabForABookTemplateOnly)
+{
+    const KXDesignStyle style =
+        KXDesignStyleRegistry::instance()->findStyleByDesignElementId(KXDesignElementID(QString::fromLatin1(GetParam().style)));
+    ASSERT_TRUE(style.isValid());
+    auto* books = KXContentControllerRegistry::instance()->bookTemplatesSelectionController();
+    QSignalSpy pages(books, &KXDesignStyleSelectionControllerAbstract::showBookTemplatePages);
+    editor->showBookTemplatePages(style);
+    EXPECT_EQ(pages.count(), 0) << "not before the tab is up";
+    QTest::qWait(400);
+    ASSERT_EQ(pages.count(), GetParam().shown ? 1 : 0);
+    if (GetParam().shown)
+        EXPECT_EQ(pages.first().first().value<KXDesignStyle>().designElementID(), style.designElementID());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BookTemplatePages,
+                         ::testing::Values(ShownTemplateCase{"BookTemplate", "130101", true},
+                                           ShownTemplateCase{"PlainStyle", "125116", false},
+                                           ShownTemplateCase{"BasicDesign", "125117", false}),
+                         [](const ::testing::TestParamInfo<ShownTemplateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DesignStyles, ASecondBookTemplateWithinTheDelayIsTheOneShown)
+{
+    auto* books = KXContentControllerRegistry::instance()->bookTemplatesSelectionController();
+    QSignalSpy pages(books, &KXDesignStyleSelectionControllerAbstract::showBookTemplatePages);
+    const KXDesignStyle wedding =
+        KXDesignStyleRegistry::instance()->findStyleByDesignElementId(KXDesignElementID(QStringLiteral("130101")));
+    editor->showBookTemplatePages(wedding);
+    editor->showBookTemplatePages(KXDesignStyle());
+    QTest::qWait(400);
+    ASSERT_EQ(pages.count(), 1);
+    EXPECT_FALSE(pages.first().first().value<KXDesignStyle>().isValid()) << "the style stored last";
+}

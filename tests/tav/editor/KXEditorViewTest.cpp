@@ -310,8 +310,10 @@ protected:
     void SetUp() override
     {
         KXEditorViewTest::SetUp();
-        activeText({50, 100, 900, 60}, 90);
+        spine = activeText({50, 100, 900, 60}, 90);
         answerSpinePrompts(true);
+        myDecision = KXEditorSettings::instance()->zoomSpineTextDecision();
+        setZoomSpineTextDecision(1);
         zoomBefore = editor->currentZoomFactor();
     }
 
@@ -320,7 +322,15 @@ protected:
         // Each walk ends idle by itself.
         EXPECT_FALSE(editor->spineTiltApplied());
         EXPECT_FALSE(editor->spineZoomApplied());
+        KXEditorSettings::instance()->setZoomSpineTextDecision(myDecision);
         KXEditorViewTest::TearDown();
+    }
+
+    // The preference "Automatische Vergrößerung für den Buchrückentext":
+    // 1 yes, 2 no, 0 ask every time.
+    static void setZoomSpineTextDecision(int decision)
+    {
+        KXEditorSettings::instance()->setZoomSpineTextDecision(KXDecision(decision));
     }
 
     static void answerSpinePrompts(bool yes)
@@ -344,6 +354,8 @@ protected:
     QTimeLine* tilt() const { return editor->tiltTimeLine(); }
 
     int zoomBefore = 100;
+    KXAreaText* spine = nullptr;
+    KXDecision myDecision;
 };
 
 TEST_F(KXSpineCloseUpTest, UntiltedCoverTiltsThenZoomsAndGoesBackInReverse)
@@ -412,6 +424,7 @@ struct IdleRequest
 {
     const char* name;
     bool zoomIn;
+    int decision;
     bool answer;
     int tiltAngle;
     int zoomPercent;
@@ -426,6 +439,7 @@ class KXSpineIdleTest : public KXSpineCloseUpTest, public ::testing::WithParamIn
 TEST_P(KXSpineIdleTest, NothingRunsAndTheHandlesStay)
 {
     const IdleRequest& request = GetParam();
+    setZoomSpineTextDecision(request.decision);
     answerSpinePrompts(request.answer);
     scene->setTiltAngle(request.tiltAngle);
     canvas()->setZoomFactor(request.zoomPercent);
@@ -443,7 +457,40 @@ TEST_P(KXSpineIdleTest, NothingRunsAndTheHandlesStay)
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, KXSpineIdleTest,
-    ::testing::Values(IdleRequest{"Declined", true, false, 0, 100, 1000, 1},
-                      IdleRequest{"TiltedCoverTextWiderThanNineTenths", true, true, 90, 800, 300, 1},
-                      IdleRequest{"ZoomOutWithoutCloseUp", false, true, 0, 100, 1000, 0}),
+    // The preference answers the question; only while it is undecided is the user asked.
+    ::testing::Values(IdleRequest{"PreferenceOff", true, 2, true, 0, 100, 1000, 0},
+                      IdleRequest{"UndecidedAndDeclined", true, 0, false, 0, 100, 1000, 1},
+                      IdleRequest{"TiltedCoverTextWiderThanNineTenths", true, 1, true, 90, 800, 300, 0},
+                      IdleRequest{"ZoomOutWithoutCloseUp", false, 1, true, 0, 100, 1000, 0}),
     [](const ::testing::TestParamInfo<IdleRequest>& info) { return std::string(info.param.name); });
+
+// Editing the spine text on the canvas asks the editor for the close-up,
+// ending the editing for the way back; other texts ask for nothing.
+TEST_F(KXSpineCloseUpTest, EditingTheSpineTextOnTheCanvasTurnsAndZoomsAndGoesBack)
+{
+    QSignalSpy asked(product, &KXModel::pleaseZoomSpineText);
+    canvas()->beginTextEditing(spine, spine->rectInModel().center());
+    EXPECT_TRUE(asked.isEmpty()) << "a text on an inner page is no spine text";
+    canvas()->endTextEditing();
+
+    product->setSpineArea(spine);
+    ASSERT_TRUE(product->isSpineText(spine));
+    select({spine});
+    canvas()->beginTextEditing(spine, spine->rectInModel().center());
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_TRUE(asked.last().at(0).toBool());
+    EXPECT_TRUE(running(tilt(), QTimeLine::Forward));
+    ASSERT_TRUE(finishes(tilt()));
+    ASSERT_TRUE(finishes(zoom()));
+    EXPECT_GT(editor->currentZoomFactor(), zoomBefore);
+
+    // A click beside the text ends the editing: zoomed out, then turned back.
+    canvas()->endTextEditing();
+    ASSERT_EQ(asked.count(), 2);
+    EXPECT_FALSE(asked.last().at(0).toBool());
+    ASSERT_TRUE(finishes(zoom()));
+    ASSERT_TRUE(finishes(tilt()));
+    EXPECT_EQ(editor->currentZoomFactor(), zoomBefore);
+    EXPECT_EQ(scene->tilt().degrees(), 0);
+    EXPECT_EQ(prompts(), 0) << "the preference answered";
+}

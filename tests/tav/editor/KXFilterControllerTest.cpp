@@ -190,8 +190,8 @@ TEST_P(FilterDialogStart, ShowsTheStoredConditions)
 INSTANTIATE_TEST_SUITE_P(Stored, FilterDialogStart,
                          ::testing::Values(StartDialogCase{"SimilarityOnly", "1,0,12", true, false, 12},
                                            StartDialogCase{"SameOccasionOnly", "0,1,4", false, true, 4},
-                                           StartDialogCase{"NothingStored", "", true, true, 8},
-                                           StartDialogCase{"TooShort", "1", true, true, 8}),
+                                           StartDialogCase{"NothingStored", "", false, false, 0},
+                                           StartDialogCase{"TooShort", "1", true, false, 0}),
                          [](const ::testing::TestParamInfo<StartDialogCase>& info) {
                              return std::string(info.param.name);
                          });

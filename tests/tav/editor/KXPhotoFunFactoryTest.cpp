@@ -28,6 +28,8 @@
 #include "KXProgramMode.h"
 #include "KXScene.h"
 #include "KXSceneListView.h"
+#include "KXGridSettings.h"
+#include "KXProductPropertiesDialogController.h"
 
 #include <QMainWindow>
 
@@ -66,6 +68,47 @@ TEST_P(StoryboardBuilder, OnlyAnEditableStoryboardTakesDropsAndStartsDrags)
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoryboardBuilder,
                          ::testing::Values(StoryboardCase{true, 2}, StoryboardCase{false, 3}));
+
+// Every storyboard follows the editor's icon size; only an editable one
+// follows the storyboard's place, the design tabs and the assistant.
+TEST_P(StoryboardBuilder, FollowsTheEditorsIconSizeAndWhenEditableItsTabsAndTheAssistant)
+{
+    QWidget parent;
+    const bool editable = GetParam().editable;
+    KXSceneListView* view = KXPhotoFunFactory().createStoryBoard(&parent, editable, "StoryBoardUnderTest");
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    emit editor->storyBoardIconZoomChanged(150);
+    EXPECT_EQ(view->iconZoom(), 150);
+    emit editor->resetStoryBoardZoomFactor(100);
+    EXPECT_EQ(view->iconZoom(), 100);
+    emit editor->bookTemplatesOrStylesTabActive(true);
+    EXPECT_EQ(view->bookTemplatesTabActive(), editable);
+    emit editor->autoBookController()->assistantRunning(true);
+    EXPECT_EQ(view->assistantRunning(), editable);
+    EXPECT_FALSE(view->dragEnabled()) << "no double page moves while the assistant builds the book";
+    emit editor->autoBookController()->assistantRunning(false);
+    emit editor->bookTemplatesOrStylesTabActive(false);
+    EXPECT_EQ(view->dragEnabled(), editable);
+}
+
+TEST(CanvasBuilder, TheCanvasDrawsByTheEditorsRulesSnapsAndRestsWhileTheAssistantRuns)
+{
+    QWidget parent;
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXGraphicsPagesView* canvas = qobject_cast<KXGraphicsPagesView*>(KXPhotoFunFactory().createGraphicsDisplay(&parent));
+    ASSERT_EQ(canvas, editor->graphicsPagesView());
+    EXPECT_EQ(canvas->renderRules(), 33561602);
+    EXPECT_EQ(canvas->snapping(), KXGridSettings::instance()->snapping());
+    EXPECT_TRUE(canvas->isInteractive());
+    emit editor->bookTemplatesOrStylesTabActive(true);
+    EXPECT_TRUE(canvas->bookTemplatesTabActive());
+    emit editor->bookTemplatesOrStylesTabActive(false);
+    emit editor->autoBookController()->assistantRunning(true);
+    EXPECT_FALSE(canvas->isEnabled());
+    emit editor->autoBookController()->assistantRunning(false);
+    EXPECT_TRUE(canvas->isEnabled());
+    canvas->setParent(nullptr);
+}
 
 class EditorCentralWidget : public ::testing::Test
 {
@@ -191,17 +234,29 @@ TEST_F(EditorCentralWidget, NavigationBarAndCanvasShareTheZoomWithoutEchoes)
     editor->setModel(nullptr);
 }
 
-TEST(LeaveEditorWidgetBuilder, FollowsTheProductTheEditorIsSetUpWith)
+TEST(LeaveEditorWidgetBuilder, FollowsTheProductTheEditorIsSetUpWithAndItsPriceChanges)
 {
     QWidget parent;
     KXLeaveEditorWidget* widget = KXPhotoFunFactory().createLeaveEditorWidget(&parent);
     EXPECT_EQ(widget->property("widgetKind").toInt(), 6);
-    KXModel product;
-    product.setArticleId(1001);
+    std::unique_ptr<KXModel> product(createPhotoBook(1001, 12));
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    emit editor->photoFunModelChanged(product.get());
+    EXPECT_EQ(widget->model(), product.get());
+    // The first price at once; a changed one a moment later, once for a burst of changes.
     const QString before = widget->productInfo();
-    emit KXPhotoFunController::instance()->photoFunModelChanged(&product);
-    // The line is rewritten a moment later, once for a burst of changes.
+    EXPECT_FALSE(before.isEmpty());
+    KXScene* added = product->addScene();
+    added->addPage(2);
+    added->addPage(4);
+    emit editor->priceMayHaveChanged();
     QTRY_VERIFY_WITH_TIMEOUT(widget->productInfo() != before, 5000);
+    // A product changed in its properties dialog: the line follows, the canvas repaints.
+    const QString after = widget->productInfo();
+    product->removeLastScene();
+    emit KXProductPropertiesDialogController::instance()->modelChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(widget->productInfo() != after, 5000);
+    emit editor->photoFunModelChanged(nullptr);
 }
 
 // The left dock expands also when the editor raises its first tab; the

@@ -121,8 +121,10 @@ TEST_F(Preview, OpensFromItsActionFullScreenReadOnlyWithZoomBarAndPageLabels)
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->zoomSlider()->minimum(), 50);
     EXPECT_EQ(bar->zoomSlider()->maximum(), 500);
+    // The bar starts at 95, the shown double page at its own size.
     EXPECT_EQ(bar->zoom(), 95);
-    EXPECT_EQ(canvas->zoomFactor(), 95);
+    EXPECT_EQ(canvas->zoomFactor(), 100);
+    EXPECT_EQ(canvas->renderRules(), 1132474754);
     bar->zoomSlider()->setValue(200);
     EXPECT_EQ(canvas->zoomFactor(), 200);
     // Every button of the bar stands for an action the program declares.

@@ -706,3 +706,16 @@ TEST_F(DecorationEditor, TheSpotColourFollowsTheCurrentDoublePage)
     emit decorationEditor->borderWidget()->spotColorTriggered();
     EXPECT_EQ(triggered, 1);
 }
+
+// The skin's style sheet gives the rows their icon colour; a skin change
+// draws each row's own corner again.
+TEST_F(Corners, TheSkinColoursTheIconsAndASkinChangeDrawsTheRowsOwnCorner)
+{
+    widget->setCorners({corners(30, 30)});
+    KXCornerConfigurationEditorWidget* topLeft = widget->cornerWidget(KXCornerTopLeft);
+    EXPECT_EQ(topLeft->cornerIconColor(), QColor(QStringLiteral("#4a5a6a")));
+    ASSERT_TRUE(topLeft->showsAllCornersSymbol());
+    emit KXCSSSkinManager::instance()->skinChanged();
+    EXPECT_FALSE(topLeft->showsAllCornersSymbol());
+    EXPECT_EQ(emitted, 0);
+}

@@ -10,6 +10,9 @@
 #include "KXModel.h"
 #include "KXModelFactory.h"
 #include "KXPhotoFunController.h"
+#include "KXPage.h"
+#include "KXScene.h"
+#include "KXGraphicsPagesView.h"
 #include "KXScene.h"
 
 #include <QAction>
@@ -46,7 +49,8 @@ protected:
 
     void useProduct(int articleClass)
     {
-        const int articleId = 9100 + articleClass;
+        // Beyond the bundled catalogue's ids, whose add-ons other tests price.
+        const int articleId = 99100 + articleClass;
         KXArticleCatalogue::instance()->add(KXArticle(articleId, QStringLiteral("editor"), articleClass, 0));
         auto* product = new KXModel();
         product->setArticleId(articleId);
@@ -305,4 +309,16 @@ TEST_F(DetailsDock, TheMapPageCreditsTheMapContributorsWithALink)
     EXPECT_TRUE(text.contains(QStringLiteral("openstreetmap.org/copyright")));
     EXPECT_EQ(dock->windowTitle(KXDetailsDockWidget::OsmDetail), QStringLiteral("Landkarte bearbeiten"));
 }
+}
+
+// A selection on the canvas reaches the details pages once: through the
+// action states, which switch the dock's page first.
+TEST_F(DetailsDock, ACanvasSelectionReachesTheDetailsPagesOnce)
+{
+    useProduct(1);
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXAreaAbstract* text = editor->model()->addScene()->addPage(2)->addArea(KXAreaTypeText);
+    QSignalSpy selection(manager, &KXDetailsDockWidgetManager::selectedAreasChanged);
+    emit editor->graphicsPagesView()->selectedAreasChanged(KXAreaAbstractList{text});
+    EXPECT_EQ(selection.count(), 1);
 }
