@@ -107,6 +107,10 @@ void KXActionStateController::handleSelectedAreasChanged(const KXAreaAbstractLis
     details->showAndRaiseIfNecessary(theSelectedAreas);
 }
 
+// Actions of the framework's own range that the editor controller carries
+// out (red eyes, the frameless layout, the spine logo, the double page as
+// PDF, the page's layout): their states follow the selection like those of
+// the program's own actions.
 void KXActionStateController::configureEditorAreaOperationActions(const KXAreaAbstractList& areas) const
 {
     setActionEnabled(540, !areas.filter(KXAreaTypePhoto | KXAreaTypePhotoBackground).withContent().isEmpty());
