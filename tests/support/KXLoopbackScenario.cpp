@@ -1,5 +1,7 @@
 #include "KXLoopbackScenario.h"
 
+#include "KXLoopbackHttpLogin.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,6 +72,9 @@ bool KXLoopbackScenario::parse(const QJsonObject& object, QString* error)
     }
     parsed.cloudAccounts = object.value(QStringLiteral("cloud_accounts")).toArray();
     parsed.doiCode = object.value(QStringLiteral("doi_code")).toString(parsed.doiCode);
+    parsed.httpLogin = object.value(QStringLiteral("http_login")).toObject();
+    if (!KXLoopbackHttpLogin().apply(parsed.httpLogin, error))
+        return false;
     *this = parsed;
     return true;
 }

@@ -39,8 +39,11 @@
 //    "cloud_accounts": [{"email": "a@b.de", "password": "...", "first_name": "Erika",
 //                        "last_name": "Muster", "confirmed": true}],
 //                                              accounts of the cloud store (KXLoopbackCloud)
-//    "doi_code": "123456"}                     the registration code that every
+//    "doi_code": "123456",                     the registration code that every
 //                                              double opt-in mails
+//    "http_login": {"as": "server", "user": "kunde", "password": "geheim"}}
+//                                              an HTTP login asked for before
+//                                              anything (KXLoopbackHttpLogin)
 // Money is decimal text in the currency unit, as on the wire.
 class KXLoopbackScenario
 {
@@ -110,6 +113,7 @@ public:
     QList<Account> accounts;
     QJsonArray cloudAccounts;
     QString doiCode = QStringLiteral("123456");
+    QJsonObject httpLogin;
 
 private:
     // A plain code or an object with the coupon's value and conditions.

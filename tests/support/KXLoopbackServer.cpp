@@ -3,6 +3,8 @@
 #include "KXLoopbackCalculation.h"
 #include "KXLoopbackCoupons.h"
 #include "KXLoopbackHelpPages.h"
+#include "KXLoopbackHttpLogin.h"
+#include "KXLoopbackReports.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,6 +111,8 @@ bool KXLoopbackServer::handle(const Request& request, Response* response)
     entry.method = QString::fromLatin1(request.method);
     entry.path = QString::fromLatin1(request.pathWithoutQuery());
     const QByteArray path = request.pathWithoutQuery();
+    if (demandsHttpLogin(request, response, &entry))
+        return true;
     if (path == "/xtci")
         answerXtci(request, response, &entry);
     else if (path == "/control")
@@ -125,6 +129,8 @@ bool KXLoopbackServer::handle(const Request& request, Response* response)
         KXLoopbackHelpPages::answerPage(request, response, &entry.details);
     else if (KXLoopbackPartners::isPartnerPage(path))
         myPartners.answerPage(request, baseUrl(), response, &entry.details);
+    else if (KXLoopbackReports::isReportPath(path))
+        KXLoopbackReports::answer(request, response, &entry.details);
     else
         response->status = 404;
     // Nothing is answered that a restart could forget.
@@ -136,6 +142,22 @@ bool KXLoopbackServer::handle(const Request& request, Response* response)
     entry.status = response->drop ? 0 : response->status;
     myJournal.append(entry);
     return true;
+}
+
+bool KXLoopbackServer::demandsHttpLogin(const Request& request, Response* response, KXLoopbackJournal::Entry* entry)
+{
+    KXLoopbackHttpLogin login;
+    QString unusable;
+    login.apply(myScenario.httpLogin, &unusable);
+    QString detail;
+    const bool demanded = login.demandsLogin(request, response, &detail);
+    if (!detail.isEmpty())
+        entry->details.insert(QStringLiteral("http_login"), detail);
+    if (demanded) {
+        entry->status = response->status;
+        myJournal.append(*entry);
+    }
+    return demanded;
 }
 
 void KXLoopbackServer::answerXtci(const Request& request, Response* response, KXLoopbackJournal::Entry* entry)
@@ -361,6 +383,12 @@ bool KXLoopbackServer::applyControl(const QJsonObject& control, QString* error)
         target->set(fail.value(QStringLiteral("count")).toInt(1), fail.value(QStringLiteral("code")).toInt(),
                     fail.value(QStringLiteral("severity")).toInt(), fail.value(QStringLiteral("message")).toString());
     };
+    if (control.contains(QStringLiteral("http_login"))) {
+        const QJsonObject login = control.value(QStringLiteral("http_login")).toObject();
+        if (!KXLoopbackHttpLogin().apply(login, error))
+            return false;
+        myScenario.httpLogin = login;
+    }
     failures("fail", &myFailures);
     if (control.contains(QStringLiteral("delay_ms")))
         setAnswerDelay(control.value(QStringLiteral("delay_ms")).toInt());

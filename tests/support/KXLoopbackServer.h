@@ -32,6 +32,7 @@
 //   /picvaults/...  the cloud photo store (KXLoopbackCloud)
 //   /help/<topic>, /videohelp/..., /producthelp/..., /helplinks   the
 //                   bundled German help pages (KXLoopbackHelpPages)
+//   POST /report    the program's text reports (KXLoopbackReports)
 //   POST /control   fault switches and the scenario as JSON:
 //                   {"fail": {"count": 2, "code": 50, "severity": 1, "message": "..."},
 //                    "delay_ms": 300, "drop": 1, "scenario": {...},
@@ -41,6 +42,7 @@
 //                    "payment": "success" | "failure" | "ask",
 //                    "cloud_refuse": {"file": "foto.jpg", "count": 1},
 //                    "cloud_gone_after": 2,
+//                    "http_login": {"as": "server" | "proxy", "user": "...", "password": "..."},
 //                    "hostile": {"kind": "malformed" | "entities" | "huge" | "trickle"
 //                                | "silence" | "reset" | "http500" | "redirect"
 //                                | "content_type",
@@ -62,6 +64,9 @@
 // XML, a body too large, a trickle, silence, a reset (of an upload while it
 // arrives), status 500, a redirect or the wrong content type. Their
 // journal entries name the kind in details "hostile".
+// "http_login" asks every request but these switches and GET /orders for an
+// HTTP login first, as the server (401) or a proxy (407) would
+// (KXLoopbackHttpLogin); also a scenario key.
 // Request keys ("X-Request-Key"): a request whose key was answered before
 // gets that answer again and is not processed anew. A declaration, finish
 // or upload that was refused is not kept under its key (it changed
@@ -133,6 +138,8 @@ private:
     };
 
     bool handle(const Request& request, Response* response);
+    // Answers and journals the request when it lacks the HTTP login asked for.
+    bool demandsHttpLogin(const Request& request, Response* response, KXLoopbackJournal::Entry* entry);
     void answerXtci(const Request& request, Response* response, KXLoopbackJournal::Entry* entry);
     KXLoopbackAnswer process(const QByteArray& body, const QString& requestKey, QJsonObject* details);
     KXLoopbackAnswer declare(const QDomElement& request, const QString& requestKey, QJsonObject* details);

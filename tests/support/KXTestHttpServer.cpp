@@ -110,6 +110,10 @@ QByteArray KXTestHttpServer::head(const Response& response, bool withLength)
         reason = "Not Found";
     else if (response.status == 302)
         reason = "Found";
+    else if (response.status == 401)
+        reason = "Unauthorized";
+    else if (response.status == 407)
+        reason = "Proxy Authentication Required";
     else if (response.status != 200)
         reason = "Error";
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason + "\r\n";
@@ -117,6 +121,8 @@ QByteArray KXTestHttpServer::head(const Response& response, bool withLength)
         head += "Content-Type: " + response.contentType + "\r\n";
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
+    for (const QPair<QByteArray, QByteArray>& header : response.headers)
+        head += header.first + ": " + header.second + "\r\n";
     if (withLength)
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     return head + "Connection: close\r\n\r\n";

@@ -57,6 +57,8 @@ public:
         bool drop = false;
         // Sent as the Location header (with status 302, a redirect).
         QByteArray location;
+        // Further header lines, name and value.
+        QList<QPair<QByteArray, QByteArray>> headers;
         Mode mode = Mode::Whole;
         qint64 hugeBytes = qint64(1) << 30;
         int trickleIntervalMs = 1000;

@@ -18,6 +18,20 @@ KXResponsiveWait::~KXResponsiveWait()
     delete myDialog;
 }
 
+namespace {
+int ourOpenQuestions = 0;
+}
+
+KXResponsiveWait::QuestionOpen::QuestionOpen()
+{
+    ++ourOpenQuestions;
+}
+
+KXResponsiveWait::QuestionOpen::~QuestionOpen()
+{
+    --ourOpenQuestions;
+}
+
 bool KXResponsiveWait::onGuiThread()
 {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -74,7 +88,7 @@ void KXResponsiveWait::finish()
 
 void KXResponsiveWait::showDialogWhenDue()
 {
-    if (myFinished || myDialog || mySince.elapsed() < DIALOG_DELAY_MS)
+    if (myFinished || myDialog || mySince.elapsed() < DIALOG_DELAY_MS || ourOpenQuestions > 0)
         return;
     myDialog = new QProgressDialog(myTitle, tr("Abbrechen"), 0, 0, QApplication::activeWindow());
     myDialog->setObjectName(QStringLiteral("KXResponsiveWait"));

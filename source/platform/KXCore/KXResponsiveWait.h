@@ -56,6 +56,18 @@ public:
 
     static bool onGuiThread();
 
+    // While it lives, the user answers a question that the waited-for work
+    // put (a login, a certificate): no wait brings its dialog up meanwhile,
+    // which would take the input from that question. GUI thread only.
+    class QuestionOpen
+    {
+    public:
+        QuestionOpen();
+        ~QuestionOpen();
+        QuestionOpen(const QuestionOpen&) = delete;
+        QuestionOpen& operator=(const QuestionOpen&) = delete;
+    };
+
 signals:
     void cancelled();
 

@@ -8,7 +8,9 @@
 #include <QSize>
 
 // Picks the skin (style sheet size class) for the window size: "small"
-// below 1280 x 800, "normal" otherwise, while automation is on.
+// below 1280 x 800, "normal" otherwise, while automation is on. Automation
+// is switched on once the main window is ready (KXGUISettings), so that the
+// window first fits itself to its screen and then tells its size.
 class KXCSSSkinManager : public QObject, public KXSingleton<KXCSSSkinManager>
 {
     Q_OBJECT
@@ -47,7 +49,7 @@ signals:
 private:
     KXCSSSkinManager() = default;
     QString mySkin = QStringLiteral("normal");
-    bool myAutomation = true;
+    bool myAutomation = false;
     QSet<int> mySkinGroups;
     QHash<int, int> myForcedSkins;
 };

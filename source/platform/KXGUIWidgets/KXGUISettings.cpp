@@ -1,5 +1,7 @@
 #include "KXGUISettings.h"
 
+#include "KXCSSSkinManager.h"
+
 #include "KXWindowOnScreen.h"
 
 #include <QWidget>
@@ -54,4 +56,10 @@ void KXGUISettings::setUserIconSizeRight(int columns)
     myUserIconSizeRight.setValue(qBound(1, columns, 10));
     myUserIconSizeRight.save(*this);
     syncSettings();
+}
+
+void KXGUISettings::mainWindowReady()
+{
+    myMainWindowReady = true;
+    KXCSSSkinManager::instance()->setAutomation(true);
 }

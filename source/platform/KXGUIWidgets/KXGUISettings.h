@@ -17,7 +17,8 @@ public:
     // Restores the stored geometry of the window and shows it.
     void restoreWindowGeometry(QWidget* window);
     void saveWindowGeometry(QWidget* window);
-    void mainWindowReady() { myMainWindowReady = true; }
+    // From then on the skin manager chooses the skin for the window's size.
+    void mainWindowReady();
     bool isMainWindowReady() const { return myMainWindowReady; }
     void mainWindowEditorReady() { myMainWindowEditorReady = true; }
     bool isMainWindowEditorReady() const { return myMainWindowEditorReady; }

@@ -120,6 +120,12 @@ public:
     KXScene* firstScene() const { return myScenes.isEmpty() ? nullptr : myScenes.first(); }
     // Marks the product as changed (unsaved).
     virtual void setChanged();
+    // Called once a new product is set up for the editor, and once a
+    // product read from a file is in the editor: either has nothing to
+    // save until the user changes it (a restored copy is marked changed
+    // afterwards).
+    virtual void newProductComplete() { setModified(false); }
+    virtual void productLoaded() { setModified(false); }
     // The product's undo history, created on first use.
     KXUndoController* undoController();
     QString title() const { return myTitle; }

@@ -5,6 +5,7 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXTemplateLayerType.h"
 
 #include <QHash>
 
@@ -132,6 +133,34 @@ bool KXPageList::hasImageBackground() const
             return true;
     }
     return false;
+}
+
+bool KXPageList::hasSingleSidedBackgroundTemplate() const
+{
+    const int leftPage = 0x2;
+    const int rightPage = 0x4;
+    for (const KXPage* page : *this) {
+        const KXConfiguredTemplate background = page->currentTemplate(KXTemplateLayerType::Background);
+        if (background.isValid() && background.isPageType(leftPage) != background.isPageType(rightPage))
+            return true;
+    }
+    return false;
+}
+
+KXTemplateList KXPageList::allTemplates() const
+{
+    KXTemplateList result;
+    for (const KXPage* page : *this) {
+        for (const KXConfiguredTemplate& configured : page->currentTemplates()) {
+            if (configured.isValid())
+                result << configured;
+        }
+        for (const KXConfiguredTemplate& part : page->frameConstruction()) {
+            if (part.isValid())
+                result << part;
+        }
+    }
+    return result;
 }
 
 bool KXPageList::hasOnlyWhiteBackground() const

@@ -3,6 +3,7 @@
 #include "KXAreaAbstractList.h"
 #include "KXPageAlignment.h"
 #include "KXRange.h"
+#include "KXTemplateList.h"
 
 #include <QList>
 #include <QStringList>
@@ -23,6 +24,13 @@ public:
     bool hasDesignContent(int templateLayerMask) const;
     bool hasImageBackground() const;
     bool hasOnlyWhiteBackground() const;
+    // Whether a page shows a background template drawn for the left or the
+    // right page alone (its page types name one side only): such a
+    // background cannot be moved across the fold.
+    bool hasSingleSidedBackgroundTemplate() const;
+    // The templates the pages were designed with: those of every template
+    // layer and the parts of their frames, in page order.
+    KXTemplateList allTemplates() const;
     // The price classes of the pages' frames, each once.
     QStringList frameConstructionPriceClasses() const;
     // With keep true the pages of one of the types in the mask, with keep

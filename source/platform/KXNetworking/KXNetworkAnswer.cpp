@@ -10,6 +10,10 @@ KXNetworkingError KXNetworkAnswer::transportError() const
             return KXNetworkingError();
         if (isRedirect())
             return KXNetworkingError::redirected(httpStatus);
+        if (httpStatus == 401)
+            return KXNetworkingError(KXNetworkingError::SERVER_LOGIN_REFUSED);
+        if (httpStatus == 407)
+            return KXNetworkingError(KXNetworkingError::PROXY_LOGIN_REFUSED);
         return KXNetworkingError::serverFault(httpStatus);
     case Outcome::Broken:
         return KXNetworkingError(KXNetworkingError::ANSWER_UNREADABLE);
@@ -20,7 +24,12 @@ KXNetworkingError KXNetworkAnswer::transportError() const
     case Outcome::Trickle:
         return KXNetworkingError::tooSlow(trickleSeconds, trickleBytes);
     case Outcome::Refused:
-        return KXNetworkingError::insecureAddress(refusedAddress);
+        return loginWithheld ? KXNetworkingError::loginWithheld(refusedAddress)
+                             : KXNetworkingError::insecureAddress(refusedAddress);
+    case Outcome::Untrusted:
+        return KXNetworkingError(KXNetworkingError::CERTIFICATE_REFUSED);
+    case Outcome::ProxyFault:
+        return KXNetworkingError(KXNetworkingError::PROXY_NOT_REACHABLE);
     case Outcome::Cancelled:
         // The user's "Abbrechen" (or the program's cancel) ended it, not the server.
         return KXNetworkingError(KXNetworkingError::SERVER_NOT_REACHABLE,

@@ -27,8 +27,14 @@ struct KXNetworkAnswer
         // The file to upload could not be read or the download not stored.
         FileError,
         // Not sent: a secret to an address that is neither https nor
-        // loopback (refusedAddress names it).
+        // loopback (refusedAddress names it). Also a login that a server
+        // or proxy at such an address asked for (loginWithheld).
         Refused,
+        // The server's certificate was not trusted, and the user did not
+        // accept it with its errors.
+        Untrusted,
+        // The proxy between refused, closed, or could not be found or reached.
+        ProxyFault,
     };
 
     Outcome outcome = Outcome::NotReachable;
@@ -42,6 +48,8 @@ struct KXNetworkAnswer
     qint64 trickleBytes = 0;
     // The address a refused request would have gone to, without its query.
     QString refusedAddress;
+    // Refused: the request went, but not the login asked for.
+    bool loginWithheld = false;
 
     bool isComplete() const { return outcome == Outcome::Complete; }
     // Complete with status 200.
@@ -52,7 +60,9 @@ struct KXNetworkAnswer
     // answer at all (a cancel and a local file fault give 20 too; their
     // callers handle them first), 21 a broken answer or a redirect (named
     // as such), 22 any other status, 23 too large, 24 silent, 25 a secret
-    // refused for an address without https, 26 a trickle.
+    // refused for an address without https; 26 and 27 a login the server
+    // (401) or the proxy (407) did not take or that was not given, 28 a
+    // certificate not trusted, 29 a proxy not reachable, 30 a trickle.
     KXNetworkingError transportError() const;
 };
 

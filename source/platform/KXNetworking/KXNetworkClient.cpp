@@ -1,6 +1,7 @@
 #include "KXNetworkClient.h"
 
 #include "KXNetworkCancel.h"
+#include "KXNetworkQuestions.h"
 #include "KXNetworkTransfer.h"
 #include "KXResponsiveWait.h"
 
@@ -46,6 +47,36 @@ KXNetworkClient::WaitText::~WaitText()
     ourWaitText = myOuter;
 }
 
+KXNetworkClient::KXNetworkClient()
+{
+    QObject::connect(&myNetwork, &QNetworkAccessManager::authenticationRequired, &myNetwork,
+                     [this](QNetworkReply* reply, QAuthenticator* authenticator) {
+                         for (KXNetworkTransfer* transfer : runningTransfers()) {
+                             if (transfer->owns(reply))
+                                 KXNetworkQuestions::answerLogin(transfer, authenticator);
+                         }
+                     });
+    // Qt names the proxy only, not the request: every running one waits.
+    QObject::connect(&myNetwork, &QNetworkAccessManager::proxyAuthenticationRequired, &myNetwork,
+                     [this](const QNetworkProxy& proxy, QAuthenticator* authenticator) {
+                         KXNetworkQuestions::answerProxyLogin(runningTransfers(), proxy, authenticator);
+                     });
+}
+
+QList<KXNetworkTransfer*> KXNetworkClient::runningTransfers()
+{
+    QList<KXNetworkTransfer*> running;
+    QList<QPointer<KXNetworkTransfer>> kept;
+    for (const QPointer<KXNetworkTransfer>& transfer : qAsConst(myTransfers)) {
+        if (transfer && transfer->isRunning()) {
+            running << transfer;
+            kept << transfer;
+        }
+    }
+    myTransfers = kept;
+    return running;
+}
+
 KXNetworkClient* KXNetworkClient::forCurrentThread()
 {
     if (!ourClients.hasLocalData())
@@ -59,6 +90,8 @@ KXNetworkTransfer* KXNetworkClient::start(const KXNetworkRequest& request, QObje
     const int longest = ourLongestSilence;
     const int silence = longest > 0 ? qMin(longest, request.limits.silenceSeconds) : request.limits.silenceSeconds;
     auto* transfer = new KXNetworkTransfer(request, qMax(1, silence), context, done);
+    runningTransfers();
+    myTransfers << transfer;
     transfer->start(&myNetwork, cancel);
     return transfer;
 }

@@ -3,7 +3,9 @@
 #include "KXNetworkAnswer.h"
 #include "KXNetworkRequest.h"
 
+#include <QList>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <atomic>
 
 class KXNetworkCancel;
@@ -21,6 +23,9 @@ class KXNetworkTransfer;
 // network thread and keeps the window answering meanwhile
 // (KXResponsiveWait), with a modal dialog offering "Abbrechen" once the
 // wait lasts; a cancel there ends the request at once.
+//
+// A server's or proxy's request for a login, and a certificate with errors,
+// are asked of the user (KXNetworkQuestions); meanwhile the request waits.
 class KXNetworkClient
 {
 public:
@@ -56,10 +61,13 @@ public:
     static int longestSilence() { return ourLongestSilence; }
 
 private:
-    KXNetworkClient() = default;
+    KXNetworkClient();
+    // The transfers of this client still running, oldest first.
+    QList<KXNetworkTransfer*> runningTransfers();
     KXNetworkAnswer sendHere(const KXNetworkRequest& request, const KXNetworkCancel* cancel);
     static KXNetworkAnswer sendBesideTheWindow(const KXNetworkRequest& request, const KXNetworkCancel* cancel);
 
     QNetworkAccessManager myNetwork;
+    QList<QPointer<KXNetworkTransfer>> myTransfers;
     static std::atomic<int> ourLongestSilence;
 };

@@ -1,9 +1,9 @@
 #include "KXNetworkTransfer.h"
 
 #include "KXNetworkCancel.h"
+#include "KXNetworkQuestions.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,14 +17,10 @@ bool isConnectionFault(QNetworkReply::NetworkError error)
     return error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
 }
 
-// Secrets travel encrypted; only a server on this machine may get them
-// over plain http (the loopback server of tests and local set-ups).
-bool maySendSecretTo(const QUrl& url)
+// Faults of the proxy between (refused, closed, not found, silent).
+bool isProxyFault(QNetworkReply::NetworkError error)
 {
-    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QString host = url.host();
-    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+    return error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::ProxyTimeoutError;
 }
 
 bool isProtocolFault(QNetworkReply::NetworkError error)
@@ -48,6 +44,7 @@ KXNetworkTransfer::~KXNetworkTransfer() = default;
 
 void KXNetworkTransfer::start(QNetworkAccessManager* network, const KXNetworkCancel* cancel)
 {
+    myNetwork = network;
     if (myContext) {
         // A caller that is gone wants no answer.
         connect(myContext, &QObject::destroyed, this, [this] {
@@ -62,7 +59,9 @@ void KXNetworkTransfer::start(QNetworkAccessManager* network, const KXNetworkCan
             return;
         }
     }
-    if (myRequest.carriesSecret && !maySendSecretTo(myRequest.url)) {
+    // Secrets travel encrypted; only a server on this machine may get them
+    // over plain http (the loopback server of tests and local set-ups).
+    if (myRequest.carriesSecret && !KXNetworkQuestions::maySendSecretTo(myRequest.url)) {
         myAnswer.refusedAddress = myRequest.url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toDisplayString();
         finishLater(KXNetworkAnswer::Outcome::Refused);
         return;
@@ -115,6 +114,38 @@ void KXNetworkTransfer::watchReply()
     connect(myReply, &QNetworkReply::readyRead, this, &KXNetworkTransfer::readAvailable);
     connect(myReply, &QNetworkReply::uploadProgress, this, &KXNetworkTransfer::countUpload);
     connect(myReply, &QNetworkReply::finished, this, &KXNetworkTransfer::takeEnd);
+    connect(myReply, &QNetworkReply::sslErrors, this, &KXNetworkTransfer::takeCertificateErrors);
+}
+
+void KXNetworkTransfer::takeCertificateErrors(const QList<QSslError>& errors)
+{
+    if (myFinished)
+        return;
+    beginQuestion();
+    const bool ignore = KXNetworkQuestions::ignoreCertificateErrors(myRequest.url.host(), errors);
+    endQuestion();
+    // A cancel while the user was asked ended the request meanwhile.
+    if (myFinished || !myReply || !ignore)
+        return;
+    myReply->ignoreSslErrors(errors);
+    myCertificateAccepted = true;
+}
+
+void KXNetworkTransfer::beginQuestion()
+{
+    ++myQuestions;
+}
+
+void KXNetworkTransfer::endQuestion()
+{
+    if (myQuestions > 0)
+        --myQuestions;
+    markProgress();
+}
+
+void KXNetworkTransfer::withholdLogin(const QString& address)
+{
+    myWithheldLoginAddress = address;
 }
 
 void KXNetworkTransfer::takeHead()
@@ -172,6 +203,10 @@ void KXNetworkTransfer::markProgress()
 void KXNetworkTransfer::checkSilence()
 {
     // The timer is not moved on every progress; it looks again when due.
+    if (myQuestions > 0) {
+        mySilenceTimer.start(myAnswer.silenceSeconds * 1000);
+        return;
+    }
     const qint64 left = qint64(myAnswer.silenceSeconds) * 1000 - mySinceProgress.elapsed();
     if (left > 0) {
         mySilenceTimer.start(int(left));
@@ -206,7 +241,18 @@ void KXNetworkTransfer::takeEnd()
     if (status.isValid()) {
         myAnswer.httpStatus = status.toInt();
         myAnswer.contentType = myReply->rawHeader("Content-Type");
+        const bool login = myAnswer.httpStatus == 401 || myAnswer.httpStatus == 407;
+        if (login && !myWithheldLoginAddress.isEmpty()) {
+            myAnswer.refusedAddress = myWithheldLoginAddress;
+            myAnswer.loginWithheld = true;
+            finish(KXNetworkAnswer::Outcome::Refused);
+            return;
+        }
         finish(isConnectionFault(error) ? KXNetworkAnswer::Outcome::Broken : KXNetworkAnswer::Outcome::Complete);
+    } else if (error == QNetworkReply::SslHandshakeFailedError) {
+        finish(KXNetworkAnswer::Outcome::Untrusted);
+    } else if (isProxyFault(error)) {
+        finish(KXNetworkAnswer::Outcome::ProxyFault);
     } else {
         finish(isProtocolFault(error) ? KXNetworkAnswer::Outcome::Broken : KXNetworkAnswer::Outcome::NotReachable);
     }
@@ -237,6 +283,10 @@ void KXNetworkTransfer::finish(KXNetworkAnswer::Outcome outcome)
         myReply->deleteLater();
         myReply = nullptr;
     }
+    // A certificate accepted with its errors counts for this request only:
+    // the next one shakes hands anew, and is asked anew.
+    if (myCertificateAccepted && myNetwork)
+        myNetwork->clearConnectionCache();
     if (myDownload) {
         if (outcome == KXNetworkAnswer::Outcome::Complete && myAnswer.httpStatus == 200) {
             if (!myDownload->commit())

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QNetworkReply>
+#include <QSslError>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -40,6 +41,20 @@ public:
     // Ends the request at once with the outcome "cancelled".
     void abort();
 
+    QUrl url() const { return myRequest.url; }
+    bool owns(const QNetworkReply* reply) const { return reply && myReply == reply; }
+    bool isRunning() const { return !myFinished; }
+    // While the user is asked (a login, a certificate), the time is the
+    // user's, not the server's silence: the silence counts anew afterwards.
+    void beginQuestion();
+    void endQuestion();
+    // Whether a kept login (of the server, or of the proxy) was tried.
+    bool keptLoginTried(bool proxy) const { return proxy ? myKeptProxyLoginTried : myKeptLoginTried; }
+    void markKeptLoginTried(bool proxy) { (proxy ? myKeptProxyLoginTried : myKeptLoginTried) = true; }
+    // A login was asked for that may not go to the address unencrypted:
+    // the request ends refused, naming it.
+    void withholdLogin(const QString& address);
+
 private:
     void startReply(QNetworkAccessManager* network);
     void watchReply();
@@ -53,6 +68,7 @@ private:
     // Silent, or a trickle when bytes moved in the time that ran out.
     KXNetworkAnswer::Outcome stalledOutcome() const;
     void takeEnd();
+    void takeCertificateErrors(const QList<QSslError>& errors);
     void finishLater(KXNetworkAnswer::Outcome outcome);
     void finish(KXNetworkAnswer::Outcome outcome);
 
@@ -73,4 +89,10 @@ private:
     qint64 myReceivedAtProgress = 0;
     bool myFinished = false;
     KXNetworkAnswer myAnswer;
+    QPointer<QNetworkAccessManager> myNetwork;
+    int myQuestions = 0;
+    bool myKeptLoginTried = false;
+    bool myKeptProxyLoginTried = false;
+    QString myWithheldLoginAddress;
+    bool myCertificateAccepted = false;
 };

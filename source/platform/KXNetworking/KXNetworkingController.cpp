@@ -3,6 +3,7 @@
 #include "KXNetworkClient.h"
 #include "KXNetworkingAction.h"
 #include "KXRequestNetwork.h"
+#include "KXResponsiveWait.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -52,8 +53,20 @@ bool KXNetworkingController::runActions(bool silent)
         // offers "Abbrechen" while the server does not answer.
         const KXNetworkClient::WaitText text(action->progressText());
         myResult = action->perform();
+        // When the proxy stands in the way, the user may put its settings
+        // right and the action goes once more, as often as the user wants.
+        // The offer names the error: declined, it is not shown again.
+        const bool mayOffer = !silent && KXResponsiveWait::onGuiThread();
+        bool declined = false;
+        while (mayOffer && myResult.errorOccurred() && myResult.error().isProxyProblem()) {
+            if (!KXRequestNetwork::instance()->offerProxyPreferences(myResult.error())) {
+                declined = true;
+                break;
+            }
+            myResult = action->perform();
+        }
         if (myResult.errorOccurred()) {
-            if (!silent)
+            if (!silent && !declined)
                 KXRequestNetwork::instance()->warning(KXRequest::attentionString(), myResult.error().errorMessage());
             return false;
         }

@@ -2,6 +2,8 @@
 
 #include "KXNetworkingErrorMessageMap.h"
 
+#include <QCoreApplication>
+
 KXNetworkingError KXNetworkingError::serverFault(int httpStatus)
 {
     return KXNetworkingError(SERVER_FAULT, KXNetworkingErrorMessageMap::message(SERVER_FAULT).arg(httpStatus));
@@ -26,6 +28,18 @@ KXNetworkingError KXNetworkingError::redirected(int httpStatus)
 KXNetworkingError KXNetworkingError::insecureAddress(const QString& address)
 {
     return KXNetworkingError(INSECURE_ADDRESS, KXNetworkingErrorMessageMap::message(INSECURE_ADDRESS).arg(address),
+                             QString(), 1);
+}
+
+KXNetworkingError KXNetworkingError::loginWithheld(const QString& address)
+{
+    return KXNetworkingError(INSECURE_ADDRESS,
+                             QCoreApplication::translate("KXNetworkingError",
+                                                         "%1 verlangt eine Anmeldung, ist aber nicht verschlüsselt "
+                                                         "(kein https). Anmeldedaten werden nur verschlüsselt gesendet; "
+                                                         "die Anmeldung wurde nicht gesendet. Bitte prüfen Sie die "
+                                                         "Serveradresse und die Proxy-Einstellungen.")
+                                 .arg(address),
                              QString(), 1);
 }
 

@@ -9,8 +9,9 @@
 // wizard back to the payment screen. Code 10 is a duplicate order, 5013 an
 // answer that could not be used. Codes 20 to 24 are faults of the transport
 // itself, each with severity 0 (see TransportCode), 25 a refusal to send
-// a secret unencrypted, with severity 1 (a retry cannot help), 26 a server
-// that sends its answer only in a trickle, with severity 0. A notice
+// a secret unencrypted, with severity 1 (a retry cannot help); 26 to 29
+// logins, certificates and proxies, with severity 0 (a retry asks again);
+// 30 a server that sends its answer only in a trickle, severity 0. A notice
 // carries a code without being a failure: code 7 (the double opt-in is
 // still open) on a login, a registration or an account update.
 class KXNetworkingError
@@ -33,8 +34,16 @@ public:
         // address without https (and not loopback): refused before sending;
         // the message names the address.
         INSECURE_ADDRESS = 25,
+        // Status 401 or 407 to the end: the login asked for was not given,
+        // or not taken.
+        SERVER_LOGIN_REFUSED = 26,
+        PROXY_LOGIN_REFUSED = 27,
+        // The server's certificate was not trusted and not accepted.
+        CERTIFICATE_REFUSED = 28,
+        // The proxy refused, closed, could not be found or did not answer.
+        PROXY_NOT_REACHABLE = 29,
         // The answer came in a trickle; the message names the time and bytes.
-        SERVER_TOO_SLOW = 26,
+        SERVER_TOO_SLOW = 30,
     };
 
     explicit KXNetworkingError(int code = 0, const QString& message = QString(), const QString& couponCode = QString(),
@@ -55,6 +64,10 @@ public:
     // Code 21 for an answer that sends the request elsewhere.
     static KXNetworkingError redirected(int httpStatus);
     static KXNetworkingError insecureAddress(const QString& address);
+    // Code 25 for a login asked for by a server or proxy at an address without https.
+    static KXNetworkingError loginWithheld(const QString& address);
+    // Whether the proxy stands in the way (codes 27 and 29).
+    bool isProxyProblem() const { return myCode == PROXY_LOGIN_REFUSED || myCode == PROXY_NOT_REACHABLE; }
 
     bool errorOccurred() const { return myCode != 0 && !myNotice; }
     bool isNotice() const { return myNotice; }

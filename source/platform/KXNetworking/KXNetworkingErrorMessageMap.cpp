@@ -17,7 +17,15 @@ QString KXNetworkingErrorMessageMap::message(int code)
         {25, QStringLiteral("Die Adresse %1 ist nicht verschlüsselt (kein https). Anmeldedaten werden nur "
                             "verschlüsselt gesendet; die Anfrage wurde nicht gesendet. Bitte prüfen Sie die "
                             "Serveradresse in den Einstellungen.")},
-        {26, QStringLiteral("Der Server antwortet sehr langsam: in %1 Sekunden wurden nur %2 Bytes übertragen. "
+        {26, QStringLiteral("Der Server hat die Anmeldung nicht angenommen (HTTP 401). Bitte prüfen Sie Benutzername "
+                            "und Passwort und versuchen Sie es noch einmal.")},
+        {27, QStringLiteral("Der Proxy-Server hat die Anmeldung nicht angenommen (HTTP 407). Bitte prüfen Sie "
+                            "Benutzername und Passwort des Proxy-Servers und versuchen Sie es noch einmal.")},
+        {28, QStringLiteral("Die Verbindung wurde nicht aufgebaut: Das Zertifikat des Servers ist nicht "
+                            "vertrauenswürdig. Bitte prüfen Sie die Serveradresse.")},
+        {29, QStringLiteral("Der Proxy-Server ist nicht erreichbar oder hat die Verbindung abgelehnt. Bitte prüfen "
+                            "Sie die Proxy-Einstellungen.")},
+        {30, QStringLiteral("Der Server antwortet sehr langsam: in %1 Sekunden wurden nur %2 Bytes übertragen. "
                             "Bitte versuchen Sie es später noch einmal.")},
         {64, QStringLiteral("Der Gutschein „%1“ wurde bereits eingegeben.")},
         {65, QStringLiteral("Pro Bestellung können höchstens %1 Gutscheine eingelöst werden.")},

@@ -3,8 +3,8 @@
 #include <QString>
 
 // German texts of the server's error codes and of the transport faults
-// 20 to 26 (KXNetworkingError::TransportCode; %1 of 22 is the HTTP status,
-// of 24 the seconds, of 26 the seconds and %2 the bytes).
+// 20 to 30 (KXNetworkingError::TransportCode; %1 of 22 is the HTTP status,
+// of 24 the seconds, of 30 the seconds and %2 the bytes).
 class KXNetworkingErrorMessageMap
 {
 public:

@@ -1,7 +1,16 @@
 #include "KXRequestNetwork.h"
 
+#include "KXNetworkLoginDialog.h"
+#include "KXNetworkingError.h"
+
 #include <QAuthenticator>
-#include <QInputDialog>
+
+namespace {
+QString hostOf(const QUrl& url)
+{
+    return url.port() > 0 ? QStringLiteral("%1:%2").arg(url.host()).arg(url.port()) : url.host();
+}
+}
 
 void KXRequestNetwork::softwareMustBeRestarted()
 {
@@ -12,13 +21,20 @@ void KXRequestNetwork::softwareMustBeRestarted()
 bool KXRequestNetwork::askIgnoreSSLErrors(const QString& hostName, const QStringList& errors)
 {
     return yesNoQuestion(attentionString(),
-                         tr("Die Verbindung zu %1 ist nicht sicher. Möchten Sie trotzdem fortfahren?").arg(hostName),
+                         tr("Das Zertifikat des Servers %1 ist nicht vertrauenswürdig. Möchten Sie die Verbindung "
+                            "für diese Anfrage trotzdem aufbauen?")
+                             .arg(hostName),
                          errors.join(QLatin1Char('\n')), false, QStringLiteral("DlgIgnoreSSLErrors"));
 }
 
 void KXRequestNetwork::handleAuthenticationRequest(const QUrl& url, QAuthenticator* authenticator)
 {
-    handleProxyAuthenticationRequest(url, authenticator, QString());
+    if (!authenticator)
+        return;
+    QString text = tr("Der Server %1 verlangt eine Anmeldung.").arg(hostOf(url));
+    if (!authenticator->realm().isEmpty())
+        text += QLatin1Char('\n') + tr("Bereich: „%1“").arg(authenticator->realm());
+    askForLogin(text, authenticator);
 }
 
 void KXRequestNetwork::handleProxyAuthenticationRequest(const QUrl& url, QAuthenticator* authenticator,
@@ -26,24 +42,50 @@ void KXRequestNetwork::handleProxyAuthenticationRequest(const QUrl& url, QAuthen
 {
     if (!authenticator)
         return;
+    QString text = tr("Der Proxy-Server %1 verlangt eine Anmeldung.").arg(hostOf(url));
+    if (!realm.isEmpty())
+        text += QLatin1Char('\n') + tr("Bereich: „%1“").arg(realm);
+    askForLogin(text, authenticator);
+}
+
+void KXRequestNetwork::askForLogin(const QString& text, QAuthenticator* authenticator)
+{
     KXPrompt prompt;
     prompt.kind = KXPrompt::Dialog;
-    prompt.title = tr("Anmeldung");
-    prompt.text = tr("Anmeldung bei %1 %2").arg(url.host(), realm).trimmed();
+    prompt.title = tr("Anmeldung erforderlich");
+    prompt.text = text;
     prompt.objectName = QStringLiteral("DlgAuthentication");
-    const KXPromptAnswer answer = ask(prompt, [&prompt] {
-        bool ok = false;
-        const QString user = QInputDialog::getText(nullptr, prompt.title, tr("Benutzername:"), QLineEdit::Normal,
-                                                   QString(), &ok);
-        if (!ok)
+    QString user;
+    QString password;
+    const KXPromptAnswer answer = ask(prompt, [&] {
+        KXNetworkLoginDialog dialog(prompt.title, prompt.text);
+        if (dialog.exec() != QDialog::Accepted)
             return KXPromptAnswer::cancelled();
-        const QString password = QInputDialog::getText(nullptr, prompt.title, tr("Passwort:"), QLineEdit::Password,
-                                                       QString(), &ok);
-        return ok ? KXPromptAnswer::entered(user + QLatin1Char(':') + password) : KXPromptAnswer::cancelled();
+        user = dialog.user();
+        password = dialog.password();
+        return KXPromptAnswer::acceptedDialog();
     });
     if (!answer.accepted)
         return;
-    const int colon = answer.text.indexOf(QLatin1Char(':'));
-    authenticator->setUser(colon < 0 ? answer.text : answer.text.left(colon));
-    authenticator->setPassword(colon < 0 ? QString() : answer.text.mid(colon + 1));
+    // An answerer (a test, a script) names both in its text.
+    if (!answer.text.isEmpty()) {
+        const int colon = answer.text.indexOf(QLatin1Char(':'));
+        user = colon < 0 ? answer.text : answer.text.left(colon);
+        password = colon < 0 ? QString() : answer.text.mid(colon + 1);
+    }
+    if (user.isEmpty() && password.isEmpty())
+        return;
+    authenticator->setUser(user);
+    authenticator->setPassword(password);
+}
+
+bool KXRequestNetwork::offerProxyPreferences(const KXNetworkingError& error)
+{
+    if (!yesNoQuestion(attentionString(),
+                       error.errorMessage() + QStringLiteral("\n\n")
+                           + tr("Möchten Sie die Proxy-Einstellungen jetzt prüfen?"),
+                       QString(), true, QStringLiteral("DlgProxyPreferences")))
+        return false;
+    emit pleaseStartSomeDialogToEditTheProxyPreferences();
+    return true;
 }

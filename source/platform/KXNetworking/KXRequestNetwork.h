@@ -8,7 +8,11 @@
 
 #include <QAuthenticator>
 
-// Prompts around the servers.
+class KXNetworkingError;
+
+// Prompts around the servers: the logins a server or a proxy asks for, a
+// server certificate with errors, and the proxy settings when the proxy
+// stands in the way.
 class KXRequestNetwork : public KXRequest, public KXSingleton<KXRequestNetwork>
 {
     Q_OBJECT
@@ -16,14 +20,21 @@ class KXRequestNetwork : public KXRequest, public KXSingleton<KXRequestNetwork>
 
 public:
     void softwareMustBeRestarted();
+    // True: go on with this request despite the errors.
     bool askIgnoreSSLErrors(const QString& hostName, const QStringList& errors);
-    // Asks for user name and password; an answerer gives "user:password".
+    // Ask for user name and password (an answerer gives "user:password")
+    // and fill them in; a cancel leaves the authenticator as it was.
     void handleAuthenticationRequest(const QUrl& url, QAuthenticator* authenticator);
     void handleProxyAuthenticationRequest(const QUrl& url, QAuthenticator* authenticator, const QString& realm);
+    // Offers the proxy settings after the error; on "Ja" the program's
+    // settings run (before this returns) and the answer is true: the
+    // caller may try again with what the user set.
+    bool offerProxyPreferences(const KXNetworkingError& error);
 
 signals:
     void pleaseStartSomeDialogToEditTheProxyPreferences();
 
 private:
     KXRequestNetwork() = default;
+    void askForLogin(const QString& text, QAuthenticator* authenticator);
 };

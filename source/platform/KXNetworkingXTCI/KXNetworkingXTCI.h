@@ -22,7 +22,7 @@ struct KXNetworkAnswer;
 // server address or no connection, 21 an answer that is no XML document of
 // type text/xml or application/xml, that declares a document type or
 // entities (refused before it is parsed), or a redirect, 22 an HTTP status
-// other than 200, 23 an answer beyond the cap, 24 silence, 26 an answer
+// other than 200, 23 an answer beyond the cap, 24 silence, 30 an answer
 // that only trickles (beyond ANSWER_WHOLE_SECONDS as a whole).
 //
 // An accepted order declaration is remembered with the files that its

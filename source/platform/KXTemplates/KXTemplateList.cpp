@@ -1,5 +1,7 @@
 #include "KXTemplateList.h"
 
+#include <algorithm>
+
 KXThematicCategorySet KXTemplateList::unitedCategories() const
 {
     KXThematicCategorySet united;
@@ -26,6 +28,13 @@ KXTemplateList KXTemplateList::filter(int jigTypeMask) const
             kept << configured;
     }
     return kept;
+}
+
+bool KXTemplateList::containsType(int jigTypeMask) const
+{
+    return std::any_of(cbegin(), cend(), [jigTypeMask](const KXConfiguredTemplate& configured) {
+        return configured.isValid() && configured.isJigType(jigTypeMask);
+    });
 }
 
 namespace {

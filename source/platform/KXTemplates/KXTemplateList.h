@@ -17,6 +17,8 @@ public:
     // The style sheets the templates offer, as categories named by title.
     KXThematicCategorySet cssSheetCategories() const;
     KXTemplateList filter(int jigTypeMask) const;
+    // Whether a valid template of a jig type in the mask is among them.
+    bool containsType(int jigTypeMask) const;
     // The layout followed by one variant for each mirroring it allows
     // (possibleMirrorings), its areas mirrored on the page and its id and
     // name marked (KXMirrorRule::mirroredName).

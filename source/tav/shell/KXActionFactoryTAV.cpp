@@ -69,7 +69,13 @@ const TypeSet APPLICATION_CONTROLLER{{{2, 6}, one(28), one(38), one(39), one(41)
 const TypeSet EDITOR_CONTROLLER{{one(11), one(12), one(29), one(30), one(37), one(43), one(45), one(69), one(104),
                                  one(125), one(161), one(165), one(271), one(277), one(307), one(335), one(365),
                                  one(366), one(368), {408, 411}, one(500), {509, 512}, {516, 519},
-                                 one(523), {540, 544}}};
+                                 one(523)}};
+// Of the framework's own range (524 to 600), whose targets are the base's,
+// our framework carries out none itself: red eyes (540), the frameless
+// layout (541), the spine logo (542), the double page as PDF (543) and the
+// page's layout (544) are the editor controller's work, so they go there
+// rather than to no target at all.
+const TypeSet EDITOR_CONTROLLER_OF_THE_FRAMEWORK_RANGE{{{540, 544}}};
 const TypeSet AREA_POSITION{{{7, 10}, {20, 25}, one(31), one(32), one(35), one(36), one(70), one(71), {127, 130},
                              {138, 142}}};
 const TypeSet AREA_CREATION{{one(26), one(27), one(206), one(275), one(521)}};
@@ -115,7 +121,7 @@ QObject* KXActionFactoryTAV::actionTarget(int type)
         return KXActionFactoryCommon::actionTarget(type);
     if (APPLICATION_CONTROLLER.contains(type))
         return KXApplicationController::instance();
-    if (EDITOR_CONTROLLER.contains(type))
+    if (EDITOR_CONTROLLER.contains(type) || EDITOR_CONTROLLER_OF_THE_FRAMEWORK_RANGE.contains(type))
         return KXPhotoFunController::instance();
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     if (AREA_POSITION.contains(type))
@@ -235,6 +241,9 @@ void KXActionFactoryTAV::connectAction(int type, QAction* action, QObject* recei
     // The font family's slot takes the chosen family, which only fontFamilyChanged carries.
     if (type == FONT_FAMILY)
         return;
+    // A distance action reports millimetres (distanceChanged); its slot
+    // takes a KXDistance, which the framework's connection by name cannot
+    // hand over: connected here to the slot of that signature.
     if (qobject_cast<KXDistanceAction*>(action)) {
         if (!connectDistanceAction(receiver, action, slot))
             qWarning().noquote() << QStringLiteral("action %1: distanceChanged does not reach slot %2").arg(type).arg(
@@ -270,8 +279,9 @@ void KXActionFactoryTAV::updateFontFamilyAction(KXFontTester* fontTester, QActio
     auto* fontFamily = qobject_cast<KXFontFamilyAction*>(fontFamilyAction);
     if (!fontFamily)
         return;
+    // Without a parent and never deleted: it serves its action, which the
+    // registry keeps for the life of the process.
     auto* models = new KXFontListModelFactory(fontTester);
-    models->setParent(fontFamily);
     fontFamily->setFontModels(models->printableFontListModel(), models->spotColorSupportingFontsListModel());
     connect(models, &KXFontListModelFactory::fontListModelsChanged, fontFamily, &KXFontFamilyAction::setFontModels);
 }

@@ -158,8 +158,6 @@ void KXActionStateController::configureAreaLayoutActions()
     setGroupEnabled(41, k > 0);
     setGroupEnabled(45, allSelectedAreasCould(8) && k > 2);
     setActionEnabled(45, k > 1 && allAreasHaveType(selection, KXAreaTypePhoto | KXAreaTypePhotoBackground));
-    // A collage needs two photos to be one.
-    setActionEnabled(161, selection.filter(KXAreaTypePhoto).fotos().size() > 1);
 
     updatePositionRelatedActionsForAreaList(selection);
     updateContentRelatedActionsForAreaList(selection);
@@ -208,7 +206,6 @@ void KXActionStateController::updateContentRelatedActionsForAreaList(const KXAre
         {32, list.canZoomOut()},
         {12, photos > 0},
         {11, k == 1 && (photos == 1 || videos == 1)},
-        {271, k == 1 && photos == 1},
         {44, k == 1
                  && (fotoEditor || videos == 1
                      || countFilledAreas(list, KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground) == 1

@@ -1,5 +1,8 @@
 #include "KXActionStateController.h"
 
+#include "KXCategorization.h"
+#include "KXTemplateFilterFrame.h"
+
 #include "KXActionRegistry.h"
 #include "KXActionStateRules.h"
 #include "KXAreaAbstract.h"
@@ -66,7 +69,8 @@ void KXActionStateController::handleTemplatesChangedNow()
     const bool notWhite = !visible.hasOnlyWhiteBackground();
     const KXArticle current = article();
     const bool align = current.canAlignBackgrounds() && !current.fullBackgroundOnEachPage()
-                       && !visible.containsPageType(KXActionStateRules::PAGE_TYPE_SPECIAL_FIRST);
+                       && !visible.containsPageType(KXActionStateRules::PAGE_TYPE_SPECIAL_FIRST)
+                       && !visible.hasSingleSidedBackgroundTemplate();
     const bool rotate = current.canRotateBackgrounds();
 
     setActionEnabled(66, design && !isCurrentArticleClass(6));
@@ -77,12 +81,17 @@ void KXActionStateController::handleTemplatesChangedNow()
     for (int type : {318, 319})
         setActionEnabled(type, notWhite && rotate);
     if (showFrames()) {
-        bool frames = false;
+        // An empty context and categorization restrict nothing: every frame
+        // of the product counts that the frames pane would list.
+        KXCategorization anyCategory;
+        anyCategory.insert(KXCategoryType::Thematic, KXThematicCategorySet());
+        const KXTemplateFilterFrame frames(KXContentFilterParameter(KXTemplateContext(), anyCategory, QString(), false));
+        bool framed = false;
         if (model()) {
-            for (const KXPage* page : model()->pages())
-                frames = frames || page->templateFrame().isValid();
+            for (const KXConfiguredTemplate& used : model()->allTemplates())
+                framed = framed || frames.accepts(used);
         }
-        setActionEnabled(307, frames);
+        setActionEnabled(307, framed);
     }
     configureAvailableSpotColors();
     KXDockWidgetManager::instance()->checkTabs();
@@ -98,6 +107,10 @@ void KXActionStateController::handleSelectedAreasChanged(const KXAreaAbstractLis
     details->showAndRaiseIfNecessary(theSelectedAreas);
 }
 
+// Actions of the framework's own range that the editor controller carries
+// out (red eyes, the frameless layout, the spine logo, the double page as
+// PDF, the page's layout): their states follow the selection like those of
+// the program's own actions.
 void KXActionStateController::configureEditorAreaOperationActions(const KXAreaAbstractList& areas) const
 {
     setActionEnabled(540, !areas.filter(KXAreaTypePhoto | KXAreaTypePhotoBackground).withContent().isEmpty());

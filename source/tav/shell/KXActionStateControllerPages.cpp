@@ -1,6 +1,7 @@
 #include "KXActionStateController.h"
 
 #include "KXActionRegistry.h"
+#include "KXActionStateRules.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -34,7 +35,9 @@ void KXActionStateController::configureAddAndDeletePagesActions() const
         setActionVisible(type, books);
     if (!books)
         return;
-    const KXPage* last = model() ? model()->lastPageOfType(KXPage::NORMAL_PAGE_TYPES) : nullptr;
+    // The model's inner pages are of the types of their side (2 left, 4
+    // right) or single pages (8); the last of them is the last normal page.
+    const KXPage* last = model() ? model()->lastPageOfType(KXActionStateRules::PAGE_TYPES_NORMAL) : nullptr;
     if (!last)
         return;
     const bool leftNormal = isNormalPage(myScene->leftPage());

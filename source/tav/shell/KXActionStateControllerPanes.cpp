@@ -108,7 +108,7 @@ void KXActionStateController::configureCurrentLeftSideBackgroundToBackgroundActi
     // Theme content brings its own background.
     const bool apply =
         theTemplate.isValid() && !(myScene && myScene->hasThemeContent(KXActionStateRules::TEMPLATE_LAYER_THEME));
-    const bool pageTemplate = theTemplate.isValid() && theTemplate.isPageType(KXPage::NORMAL_PAGE_TYPES);
+    const bool pageTemplate = theTemplate.isValid() && theTemplate.isPageType(KXActionStateRules::PAGE_TYPE_SINGLE);
     const bool cards = isCurrentArticleClass(8);
     const bool multi = !cards && countScenes() > 1;
     const KXPage* firstUsable = myScene ? myScene->firstUsableAndUnlockedPage() : nullptr;
@@ -174,7 +174,7 @@ void KXActionStateController::updateLayoutActions(const KXConfiguredTemplate& th
     const bool editor = weAreInTheEditor();
     const bool shown = editor && !recycle;
     const bool valid = theTemplate.isValid();
-    const bool pageTemplate = valid && theTemplate.isPageType(KXPage::NORMAL_PAGE_TYPES);
+    const bool pageTemplate = valid && theTemplate.isPageType(KXActionStateRules::PAGE_TYPE_SINGLE);
     const bool severalScenes = countScenes() > 1;
     const KXArticle current = article();
     const bool simplex = current.isSimplex();
@@ -236,7 +236,9 @@ void KXActionStateController::updateContentActions(const KXConfiguredTemplate& t
     const bool shown = editor && !recycle;
     const bool valid = theTemplate.isValid();
     const bool pageTemplate = valid && (theTemplate.isPageType(8) || theTemplate.isPageType(12) || theTemplate.isPageType(10));
-    const bool theme = myScene && myScene->hasThemeContent(KXActionStateRules::TEMPLATE_LAYER_THEME);
+    const bool theme = (myScene && myScene->hasThemeContent(KXActionStateRules::TEMPLATE_LAYER_THEME))
+                       || (editor && myScene && !myScene->pages().isEmpty()
+                           && KXPageList(myScene->pages()).allTemplates().containsType(KXActionStateRules::JIG_TYPE_THEME));
     const bool calendar = isCurrentArticleClass(6);
     const bool c1001 = isCurrentArticleClass(0x1001);
     const KXArticle current = article();

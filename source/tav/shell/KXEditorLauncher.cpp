@@ -163,8 +163,7 @@ void KXEditorLauncher::enterEditorMode(const KXEditorStartParameter& parameter)
     KXHeadlineController::instance()->updateBasedOnProgramMode(KXProgramModeEditor);
     KXUndoControllerManager::instance()->clearUndoStack(model);
     KXContentControllerRegistry::instance()->selectSpotColorCategories(spotColorOfVariant(parameter.variant()));
-    // A new product starts unchanged: nothing to save until the user edits.
-    model->setModified(false);
+    model->newProductComplete();
 }
 
 KXModel* KXEditorLauncher::createModel(const KXEditorStartParameter& parameter)
@@ -442,8 +441,9 @@ void KXEditorLauncher::openLoadedProduct(KXModel* product, KXModelLoadMode mode,
     betweenSteps();
 
     KXUndoControllerManager::instance()->clearUndoStack(product);
+    product->productLoaded();
     KXProjectRegistry* registry = KXProjectRegistry::instance();
-    registry->setProductName(product->projectId(), product->title());
+    registry->setProductName(product->projectId(), product->orderTxtName());
     registry->setArticleIdForProject(product->projectId(), product->articleId());
     registry->increaseOpenedCounter(product->projectId());
     KXModelLoader::setThumbnailForRegistry(product);

@@ -262,13 +262,11 @@ QMenu* KXMenuFactory::createContextMenuBackground(QMenu* menu, const KXArticle& 
     addActionsToMenu(menu, {0, 66, 518, 519});
     addSubMenu(menu, {65, 315, 316, 317, 318, 319}, QStringLiteral("Hintergrund"));
     addSeparatorToMenu(menu);
-    addSubMenu(menu, {220, 221, 237, 240}, QStringLiteral("Seite löschen"));
-    addSubMenu(menu, {222, 223, 238, 239}, QStringLiteral("Seite hinzufügen"));
+    addSubMenu(menu, {220, 221, 237}, QStringLiteral("Seite löschen"));
+    addSubMenu(menu, {222, 223, 238}, QStringLiteral("Seite hinzufügen"));
     if (page && pageCountOf(page->model()) > 1) {
         const bool card = article.hasArticleClass(KXArticleClass(ARTICLE_CLASS_CARD));
-        // Cards of several sides are copied to their fronts, rears or chosen cards instead.
-        addSubMenu(menu, {269, 270, 311, 310, 312},
-                   card ? QStringLiteral("Karte duplizieren") : QStringLiteral("Seite duplizieren"));
+        addSubMenu(menu, {269, 270}, card ? QStringLiteral("Karte duplizieren") : QStringLiteral("Seite duplizieren"));
     }
     addActionToMenu(menu, 276);
     // Playing cards: their names and a game with the cards as designed.
@@ -282,11 +280,11 @@ QMenu* KXMenuFactory::createContextMenuFoto(QMenu* menu, const KXAreaAbstractLis
     addActionsToMenu(menu, GROUP_EDIT);
     if (areas.size() > 1) {
         addSubMenuAlign(menu);
-        addActionsToMenu(menu, {45, 161});
+        addActionToMenu(menu, 45);
     }
     addActionsToMenu(menu, {369, 0, 44});
     addSubMenu(menu, {68, 69}, QStringLiteral("Extras"));
-    addActionsToMenu(menu, {0, 11, 271, 12, 517, 0});
+    addActionsToMenu(menu, {0, 11, 12, 517, 0});
     addSubMenu(menu, {78, 79, 80, 81, 82, 174, 83}, QStringLiteral("Als Hintergrund"));
     return menu;
 }

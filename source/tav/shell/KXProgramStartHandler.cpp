@@ -32,6 +32,7 @@ void KXProgramStartHandler::addStartupFiles(const QStringList& arguments)
 {
     static const QStringList projectSuffixes = {QStringLiteral("vbk"), QStringLiteral("pbf"), QStringLiteral("vbc"),
                                                 QStringLiteral("vbg")};
+    myStartupArguments << arguments;
     for (const QString& argument : arguments) {
         if (argument.isEmpty())
             continue;

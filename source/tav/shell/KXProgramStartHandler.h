@@ -22,6 +22,8 @@ public:
     static const int POLL_INTERVAL_MS = 500;
 
     void addStartupFiles(const QStringList& arguments);
+    // What was handed at start, in order.
+    QStringList startupArguments() const { return myStartupArguments; }
     QString projectToLoad() const { return myProjectToLoad; }
     QString directoryToOpen() const { return myDirectoryToOpen; }
 
@@ -51,6 +53,7 @@ private:
     KXProgramStartHandler() = default;
     void buildProposal(const KXAutoBookProposalConfig& config) const;
 
+    QStringList myStartupArguments;
     QString myProjectToLoad;
     QString myDirectoryToOpen;
     bool myProposalRequested = false;

@@ -215,7 +215,6 @@ void KXRecentFilesManager::addDebugActionsToMenu()
     myDebugMenu = debug;
     debug->addAction(tr("Konvertiert Log-File"), this, &KXRecentFilesManager::convertLogFile);
     debug->addAction(KXActionRegistry::instance()->action(225));
-    KXActionRegistry::instance()->addActionsToMenu({0, 543, 544}, debug);
 }
 
 void KXRecentFilesManager::convertLogFile()

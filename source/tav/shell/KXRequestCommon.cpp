@@ -82,10 +82,14 @@ void KXRequestCommon::showRestoreCartFailedWarning(const QStringList& leftOut, c
     QStringList lines;
     for (const QString& position : leftOut)
         lines << QString(BULLET) + QLatin1Char(' ') + position;
-    // The file is not read again at the next start: it was set aside.
+    // Beside the sentence every user gets, what was lost and where the file
+    // was kept, so that nothing of the cart goes unnoticed; the file is not
+    // read again at the next start: it was set aside.
     warning(attentionString(),
-            tr("Der Warenkorb konnte nicht vollständig wieder hergestellt werden.") + QStringLiteral("\n\n")
-                + tr("Folgende Positionen wurden nicht aus dem Warenkorb übernommen:") + QStringLiteral("\n\n")
+            tr("Der Warenkorb konnte nicht vollständig wieder hergestellt werden. Bitte aktualisieren Sie die Preise "
+               "und starten die Software danach neu.")
+                + QStringLiteral("\n\n") + tr("Folgende Positionen wurden nicht aus dem Warenkorb übernommen:")
+                + QStringLiteral("\n\n")
                 + KXRequestDiskAccess::listedLines(lines) + QStringLiteral("\n\n")
                 + tr("Die ursprüngliche Warenkorbdatei ist unverändert unter „%1“ aufbewahrt.")
                       .arg(QDir::toNativeSeparators(keptFile)),

@@ -18,7 +18,6 @@
 
 #include <QSurfaceFormat>
 #include <QThreadPool>
-#include <memory>
 
 namespace {
 // Background jobs (reading a photo folder, thumbnails, the probes of an
@@ -84,9 +83,14 @@ int main(int argc, char** argv)
         return KXLaterStart::handOver(startupFiles, dataFolderLock);
     if (KXLaterStart::isInteractiveStart())
         KXLaterStart::instance()->listen();
+    // The stored proxy is in force before any start variant's set-up
+    // reaches a server (the reloadable resources, the automatic update's
+    // downloads); the settings it comes from are there once the
+    // application object is.
     KXProxyConfiguration::stored().apply();
 
-    const std::unique_ptr<KXProgramInitializer> initializer(createProgramInitializer());
+    // Never deleted: the variant's objects live until the process ends.
+    KXProgramInitializer* initializer = createProgramInitializer();
     const int result = initializer->run(startupFiles);
     endBackgroundWork();
     return result;

@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClientCase{"Silence", answer(Mode::Silence), 60, false, Outcome::Silent, 24, 0},
         // Bytes came, too few to count as moving: named as a trickle.
         ClientCase{"TrickleIsNamedAsSuch", answer(Mode::Trickle, 200, QByteArray(4096, 'a')), 60, false,
-                   Outcome::Trickle, 26, 0, nullptr, false, 1, 0,
+                   Outcome::Trickle, 30, 0, nullptr, false, 1, 0,
                    "Der Server antwortet sehr langsam: in 2 Sekunden wurden nur"},
-        ClientCase{"ATrickleThatKeepsMovingEndsAtTheWholeBound", steadyTrickle(), 60, false, Outcome::Trickle, 26, 0,
+        ClientCase{"ATrickleThatKeepsMovingEndsAtTheWholeBound", steadyTrickle(), 60, false, Outcome::Trickle, 30, 0,
                    nullptr, false, 1, 3, "Der Server antwortet sehr langsam: in 3 Sekunden wurden nur"},
         ClientCase{"Reset", answer(Mode::Reset), 60, false, Outcome::NotReachable, 20, 0, nullptr, false, -1},
         ClientCase{"Redirect", redirect(), 60, false, Outcome::Complete, 21, 302, nullptr, false, 1, 0,

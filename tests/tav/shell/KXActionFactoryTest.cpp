@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{603, [] { return static_cast<QObject*>(KXDetailsDockWidgetManager::instance()); }},
         TargetCase{604, [] { return static_cast<QObject*>(nullptr); }},
         TargetCase{520, [] { return static_cast<QObject*>(nullptr); }},
+        TargetCase{524, [] { return static_cast<QObject*>(nullptr); }},
+        TargetCase{600, [] { return static_cast<QObject*>(nullptr); }},
+        // Of the framework's range, the editor controller's work.
+        TargetCase{540, [] { return static_cast<QObject*>(KXPhotoFunController::instance()); }},
+        TargetCase{544, [] { return static_cast<QObject*>(KXPhotoFunController::instance()); }},
         TargetCase{7, [] { return static_cast<QObject*>(KXPhotoFunController::instance()->areaPositionController()); }},
         TargetCase{26, [] { return static_cast<QObject*>(KXPhotoFunController::instance()->areaCreationController()); }}));
 

@@ -21,6 +21,7 @@
 #include "KXPlainModeFactory.h"
 #include "KXProgramModeID.h"
 #include "KXScene.h"
+#include "KXUnconfiguredTemplate.h"
 
 #include <QAction>
 #include <QStackedWidget>
@@ -44,6 +45,18 @@ inline KXArticle articleOf(Shape shape, qint64 articleClass, bool duplex = false
     article.setHorizontalPages(shape != Shape::TopBottom);
     article.setDuplex(duplex);
     return article;
+}
+
+// A template of the jig type (4 theme content, 1 background, 128 frame)
+// made for the page types.
+inline KXConfiguredTemplate templateOfJigType(int jigType, int pageTypes, const char* id)
+{
+    KXUnconfiguredTemplate made = KXUnconfiguredTemplate::create(jigType);
+    made.setDesignElementID(KXDesignElementID(QString::fromLatin1(id)));
+    made.setPageTypes(pageTypes);
+    if (jigType == 128)
+        made.setFramePart(KXUnconfiguredTemplate::Frame);
+    return KXConfiguredTemplate(made);
 }
 
 inline std::set<int> visibleOf(const std::set<int>& types)

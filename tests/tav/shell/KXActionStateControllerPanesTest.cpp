@@ -71,6 +71,9 @@ struct TemplatePaneCase {
     bool themeContent;
     std::set<int> visible;
     std::set<int> enabled;
+    // The page types the template is made for: 8 the pages of every shape,
+    // 2 left pages alone (no page template for all pages).
+    int pageTypes = 8;
 };
 
 class BackgroundPane : public PaneActions, public ::testing::WithParamInterface<TemplatePaneCase>
@@ -84,7 +87,8 @@ TEST_P(BackgroundPane, OffersTheBackgroundForThePagesOfTheProductShape)
     useProduct(testCase.shape, testCase.articleClass, testCase.shape == Shape::OnePage ? 1 : 2);
     addScenes(testCase.furtherScenes, testCase.shape == Shape::OnePage ? 1 : 2);
     scene->setThemeContentLayers(testCase.themeContent ? 124 : 0);
-    const KXConfiguredTemplate configured = testCase.validTemplate ? pageTemplate() : KXConfiguredTemplate();
+    const KXConfiguredTemplate configured =
+        testCase.validTemplate ? pageTemplate(testCase.pageTypes) : KXConfiguredTemplate();
     pane("backgroundSelectionController")->showRecycleBin(testCase.recycle);
     pane("backgroundSelectionController")->select(Jigs{{QStringLiteral("b"), testCase.favourite}}, configured);
     const std::set<int> all = {56, 57, 60, 190, 191, 58, 59, 176, 192, 193, 61,
@@ -103,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         TemplatePaneCase{"LeftRightBook", Shape::LeftRight, 1, 1, false, true, false, false,
                          {56, 57, 60, 190, 191, 61, 282, 283, 280},
                          {56, 57, 60, 190, 191, 61, 282, 280}},
+        TemplatePaneCase{"LeftPagesOnlyTemplateGoesOnNoSeriesOfPages", Shape::LeftRight, 1, 1, false, true, false,
+                         false, {56, 57, 60, 190, 191, 61, 282, 283, 280}, {56, 57, 60, 61, 282, 280}, 2},
         TemplatePaneCase{"FavouriteOnTopBottom", Shape::TopBottom, 1, 1, false, true, true, false,
                          {58, 59, 176, 192, 193, 177, 282, 283, 280},
                          {58, 59, 176, 192, 193, 177, 283, 280}},
@@ -137,7 +143,8 @@ TEST_P(LayoutPane, OffersTheLayoutForThePagesOfTheProductShape)
     const TemplatePaneCase& testCase = GetParam();
     useProduct(testCase.shape, testCase.articleClass, testCase.shape == Shape::OnePage ? 1 : 2);
     addScenes(testCase.furtherScenes, testCase.shape == Shape::OnePage ? 1 : 2);
-    const KXConfiguredTemplate configured = testCase.validTemplate ? pageTemplate(8, true) : KXConfiguredTemplate();
+    const KXConfiguredTemplate configured =
+        testCase.validTemplate ? pageTemplate(testCase.pageTypes, true) : KXConfiguredTemplate();
     pane("layoutSelectionController")->showRecycleBin(testCase.recycle);
     pane("layoutSelectionController")->select(Jigs{{QStringLiteral("l"), testCase.favourite}}, configured);
     const std::set<int> all = {198, 50, 51, 54, 184, 185, 52, 53, 180, 186, 187, 55, 181,
@@ -156,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         TemplatePaneCase{"UserLayoutOnLeftRightBook", Shape::LeftRight, 1, 1, false, true, false, false,
                          {198, 50, 51, 54, 184, 185, 55, 285, 287, 288},
                          {198, 50, 51, 54, 184, 185, 55, 285, 287}},
+        TemplatePaneCase{"RightPagesOnlyLayoutGoesOnNoSeriesOfPages", Shape::LeftRight, 1, 1, false, true, false,
+                         false, {198, 50, 51, 54, 184, 185, 55, 285, 287, 288}, {198, 50, 51, 54, 285, 287}, 4},
         TemplatePaneCase{"NullTemplateInRecycleBin", Shape::LeftRight, 1, 1, true, false, false, false,
                          {198, 286, 289},
                          {289}},
@@ -175,6 +184,10 @@ struct ContentPaneCase {
     std::set<int> visible;
     std::set<int> enabled;
     bool styled = false;
+    // A theme template on the observed double page's first page, which has
+    // no area of it (the areas, not the page's templates, make theme
+    // content of the double page).
+    bool themeTemplateOnPage = false;
 };
 
 class ContentPane : public PaneActions, public ::testing::WithParamInterface<ContentPaneCase>
@@ -190,6 +203,8 @@ TEST_P(ContentPane, OffersTheThemeContentForTheProductKind)
     KXScene* observed = model->allScenes().at(testCase.observedScene);
     observed->setThemeContentLayers(testCase.themeContent ? 124 : 0);
     observed->setHasStyle(testCase.styled);
+    if (testCase.themeTemplateOnPage)
+        observed->pages().first()->setCurrentTemplate(templateOfJigType(4, 8, "thema-1"), 4);
     controller->watch(observed);
     // No theme content chosen in the pane, whatever an earlier test chose there.
     pane("themeContentSelectionController")->showRecycleBin(false);
@@ -208,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ContentPane,
     ::testing::Values(
         ContentPaneCase{"CardWithThemeContent", Shape::LeftRight, 8, 0, 0, true, {66, 290, 292, 293}, {66, 290}},
+        ContentPaneCase{"CardWithAThemeTemplateOnItsPage", Shape::LeftRight, 8, 0, 0, false, {66, 290, 292, 293},
+                        {66, 290}, false, true},
+        ContentPaneCase{"CardWithoutTheme", Shape::LeftRight, 8, 0, 0, false, {66, 290, 292, 293}, {290}},
         ContentPaneCase{"StyledBook", Shape::LeftRight, 1, 0, 0, false, {518, 290, 292, 293}, {518, 290}, true},
         ContentPaneCase{"LeftRightCalendar", Shape::LeftRight, 2, 1, 0, false,
                         {242, 243, 246, 254, 255, 247},

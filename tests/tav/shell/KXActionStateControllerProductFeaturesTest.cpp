@@ -115,6 +115,9 @@ struct BookPagesCase {
     int maxPages;
     bool lastPageFilled;
     std::set<int> enabled;
+    // The pages as a new book of the model has them: left (2) and right
+    // (4) pages, instead of single pages (8). Both are normal pages.
+    bool leftAndRightPages = false;
 };
 
 class BookPages : public ActionStates, public ::testing::WithParamInterface<BookPagesCase>
@@ -124,9 +127,16 @@ class BookPages : public ActionStates, public ::testing::WithParamInterface<Book
 
 TEST_P(BookPages, AddingAndDuplicatingNeedRoomOrAnEmptyPlace)
 {
+    const bool sides = GetParam().leftAndRightPages;
+    if (sides) {
+        useProduct(Shape::LeftRight, 1, 0);
+        scene->addPage(2);
+        scene->addPage(4);
+        controller->watch(scene);
+    }
     KXScene* last = model->addScene();
-    last->addPage(8);
-    KXAreaAbstract* area = last->addPage(8)->addArea(KXAreaTypePhoto);
+    last->addPage(sides ? 2 : 8);
+    KXAreaAbstract* area = last->addPage(sides ? 4 : 8)->addArea(KXAreaTypePhoto);
     if (GetParam().lastPageFilled)
         setShownContent(area, QStringLiteral("/fotos/last.jpg"));
     model->setPageBounds(2, GetParam().maxPages);
@@ -143,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BookPages,
     ::testing::Values(BookPagesCase{"RoomLeft", 10, true, {220, 221, 222, 223, 237, 238, 269}},
                       BookPagesCase{"FullAndLastPageUsed", 4, true, {220, 221, 237}},
-                      BookPagesCase{"FullButNextDoublePageEmpty", 4, false, {220, 221, 222, 223, 237, 238, 269}}),
+                      BookPagesCase{"FullButNextDoublePageEmpty", 4, false, {220, 221, 222, 223, 237, 238, 269}},
+                      BookPagesCase{"LeftAndRightPagesFullAndLastPageUsed", 4, true, {220, 221, 237}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -16,6 +16,7 @@
 #include "KXProActiveHelpSettings.h"
 #include "KXProgramModeID.h"
 #include "KXScene.h"
+#include "KXTemplateLayerType.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -284,7 +285,11 @@ struct DeferredBackgroundCase {
     bool backgroundPhoto;
     bool canAlign;
     std::set<int> enabled;
+    // The page types of a background template on the first page (0: none):
+    // 2 one drawn for left pages alone.
+    int backgroundTemplatePageTypes = 0;
 };
+
 
 class DeferredTemplateWork : public CanvasSelection, public ::testing::WithParamInterface<DeferredBackgroundCase>
 {
@@ -300,6 +305,9 @@ TEST_P(DeferredTemplateWork, FollowsTheBackgroundsOfTheShownPages)
     KXPage* page = scene->pages().first();
     if (testCase.backgroundPhoto)
         page->backgroundArea()->setFoto(KXFoto(QStringLiteral("/fotos/a.jpg")), 0);
+    if (testCase.backgroundTemplatePageTypes != 0)
+        page->setCurrentTemplate(templateOfJigType(1, testCase.backgroundTemplatePageTypes, "hintergrund-links"),
+                                 KXTemplateLayerType::Background);
     const std::set<int> all = {65, 315, 316, 317, 318, 319};
     resetActions(all);
 
@@ -312,5 +320,41 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DeferredTemplateWork,
     ::testing::Values(DeferredBackgroundCase{"WhitePages", false, true, {}},
                       DeferredBackgroundCase{"BackgroundPhoto", true, true, {65, 315, 316, 317, 318, 319}},
-                      DeferredBackgroundCase{"ArticleWithoutAlignment", true, false, {65, 318, 319}}),
+                      DeferredBackgroundCase{"ArticleWithoutAlignment", true, false, {65, 318, 319}},
+                      DeferredBackgroundCase{"BackgroundForBothSides", true, true, {65, 315, 316, 317, 318, 319}, 0xE},
+                      DeferredBackgroundCase{"BackgroundForTheLeftPageAlone", true, true, {65, 318, 319}, 0x2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct FramesCase {
+    const char* name;
+    // The jig type of the page's frame part: 128 a frame, 8 a layout
+    // (no frame the frames pane would list); 0 none.
+    int framePartJigType;
+    bool enabled;
+};
+
+class FramesOfTheProduct : public CanvasSelection, public ::testing::WithParamInterface<FramesCase>
+{
+};
+} // namespace
+
+// "Rahmen" (307) is offered for a wall picture whose templates hold a frame.
+TEST_P(FramesOfTheProduct, OfferTheFrameActionOnlyForAFrameAmongTheTemplates)
+{
+    useProduct(Shape::OnePage, 0x20, 1);
+    KXPhotoFunController::instance()->graphicsPagesView()->setPageBundle(scene);
+    KXPage* page = scene->pages().first();
+    if (GetParam().framePartJigType != 0)
+        page->setTemplateFrame(templateOfJigType(GetParam().framePartJigType, 8, "rahmen-1"));
+    resetActions({307});
+
+    controller->handleTemplatesChangedNow();
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(307)->isEnabled(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FramesOfTheProduct,
+                         ::testing::Values(FramesCase{"Frame", 128, true}, FramesCase{"NoFrame", 0, false},
+                                           FramesCase{"ALayoutInThePlaceOfTheFrame", 8, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,7 @@
 #include "KXApplicationConfig.h"
 #include "KXArticle.h"
+#include "KXCSSSkinManager.h"
+#include "KXGUISettings.h"
 #include "KXBasisSettings.h"
 #include "KXFileReplacer.h"
 #include "KXKeyAccount.h"
@@ -12,12 +14,14 @@
 #include "KXProjectWriteInBackground.h"
 #include "KXPromptScript.h"
 #include "KXScene.h"
+#include "KXStartScreenHtmlController.h"
 #include "KXVersionConfig.h"
 #include "KXTestMainWindow.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 struct CaptionCase
@@ -207,3 +211,42 @@ TEST_P(ClosingWithASaveBeingWritten, WaitsForTheWriteAndStaysWhenItFailed)
 INSTANTIATE_TEST_SUITE_P(Cases, ClosingWithASaveBeingWritten,
                          ::testing::Values(PendingWriteCase{"Written", false}, PendingWriteCase{"Failed", true}),
                          [](const ::testing::TestParamInfo<PendingWriteCase>& info) { return std::string(info.param.name); });
+
+// The main window being ready switches the skin manager's automation on:
+// the window, larger than its small screen with all its tool bars, tells
+// the size it fits to, chooses the skin of that size and is fitted into
+// its screen a second later.
+TEST(MainWindow, SkinAutomationSwitchedOnTellsTheSizeTheWindowFitsTo)
+{
+    KXTestMainWindow::build();
+    KXMainWindow* window = KXMainWindow::instance();
+    KXCSSSkinManager* skins = KXCSSSkinManager::instance();
+    skins->setAutomation(false);
+    const QRect screen = window->availableGeometry();
+    window->resize(screen.size() + QSize(300, 200));
+    window->show();
+    ASSERT_TRUE(window->weAreBiggerThanOurScreen());
+    QSignalSpy told(window, &KXMainWindow::resizing);
+
+    window->enableSkinAutomation(false);
+    EXPECT_EQ(told.count(), 0);
+    KXGUISettings::instance()->mainWindowReady();
+
+    EXPECT_TRUE(skins->automation());
+    ASSERT_GE(told.count(), 1);
+    EXPECT_EQ(told.first().first().toSize(), window->findFittingRect().size());
+    EXPECT_EQ(skins->skin(), QStringLiteral("small"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->weAreBiggerThanOurScreen(), 3000);
+}
+
+// Escape first hands the keyboard to the start page's web view, in any mode.
+TEST(MainWindow, EscapeGivesTheStartPageTheKeyboardFocus)
+{
+    KXTestMainWindow::build();
+    KXMainWindow* window = KXMainWindow::instance();
+    QSignalSpy focus(KXStartScreenHtmlController::instance(), &KXStartScreenHtmlController::focusRequested);
+    QTest::keyClick(window, Qt::Key_A);
+    EXPECT_EQ(focus.count(), 0);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(focus.count(), 1);
+}

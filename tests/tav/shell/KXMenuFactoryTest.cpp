@@ -126,15 +126,12 @@ TEST_F(ContextMenu, ACardOfOnePageOffersNoDuplicationAndACardOfMoreSaysKarte)
     EXPECT_EQ(subMenu(onePage.get(), QStringLiteral("Seite duplizieren")), nullptr);
 }
 
-TEST_F(ContextMenu, PageSubMenusOfferPageChunksAndTheCopiesOfCardsOfSeveralSides)
+TEST_F(ContextMenu, PageSubMenusOfferDeletingAddingAndDuplicatingPages)
 {
     const auto menu = menuFor({});
-    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Seite löschen"))),
-              (QStringList{"220", "221", "237", "240"}));
-    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Seite hinzufügen"))),
-              (QStringList{"222", "223", "238", "239"}));
-    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Seite duplizieren"))),
-              (QStringList{"269", "270", "311", "310", "312"}));
+    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Seite löschen"))), (QStringList{"220", "221", "237"}));
+    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Seite hinzufügen"))), (QStringList{"222", "223", "238"}));
+    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Seite duplizieren"))), (QStringList{"269", "270"}));
 }
 
 struct SelectionCase
@@ -154,13 +151,13 @@ TEST_P(ContextMenuForSelection, HoldsThePartOfTheSelectedKind)
     EXPECT_EQ(entriesOf(menu.get()), COMMON + GetParam().part + TRAILING);
 }
 
-const QStringList PHOTO_TAIL{"369", "-", "44", "[Extras]", "-", "11", "271", "12", "517", "-", "[Als Hintergrund]"};
+const QStringList PHOTO_TAIL{"369", "-", "44", "[Extras]", "-", "11", "12", "517", "-", "[Als Hintergrund]"};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ContextMenuForSelection,
     ::testing::Values(
         SelectionCase{"OnePhoto", {KXAreaTypePhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL},
-        SelectionCase{"TwoPhotos", {KXAreaTypePhoto, KXAreaTypePhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + QStringList{ALIGN, "45", "161"} + PHOTO_TAIL},
+        SelectionCase{"TwoPhotos", {KXAreaTypePhoto, KXAreaTypePhoto}, QStringList{"-", "9", "10"} + EDIT_GROUP + QStringList{ALIGN, "45"} + PHOTO_TAIL},
         SelectionCase{"PhotoBackground", {KXAreaTypePhotoBackground}, QStringList{"-", "9", "10"} + EDIT_GROUP + PHOTO_TAIL + BACKGROUND},
         SelectionCase{"Text", {KXAreaTypeText2}, QStringList{"-"} + EDIT_GROUP + QStringList{"17", "18", "19", "308", "309", "[Absatz]"}},
         SelectionCase{"TwoCalendariums", {KXAreaTypeCalendarium, KXAreaTypeCalendarium}, QStringList{"-"} + EDIT_GROUP + QStringList{ALIGN}},
@@ -175,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContextMenu, DropsDisabledActionsAndEmptySubMenusButKeepsProtectedOnesAndTheFramesAction)
 {
     KXActionRegistry* registry = KXActionRegistry::instance();
-    const QList<int> disabled{66, 220, 221, 237, 240, 41, 26, 5, 307};
+    const QList<int> disabled{66, 220, 221, 237, 41, 26, 5, 307};
     for (int type : disabled)
         registry->setActionEnabled(type, false);
     const auto menu = menuFor({});

@@ -20,6 +20,7 @@
 #include "KXProjectFileCheck.h"
 #include "KXPage.h"
 #include "KXPlainModeFactory.h"
+#include "KXProjectRegistry.h"
 #include "KXPromptScript.h"
 #include "KXRequest.h"
 #include "KXRequestCommon.h"
@@ -824,4 +825,19 @@ TEST_F(ProjectOpening, ARequestToOpenAnotherFileMeanwhileFollowsAfterTheOpening)
     EXPECT_EQ(KXPhotoFunController::instance()->model(), productBefore);
     QCoreApplication::processEvents();
     EXPECT_EQ(openedTitle(), QStringLiteral("Danach"));
+}
+
+// An opened project enters the registry under its product's order name,
+// not the title the user gave it.
+TEST_F(ProjectOpening, AnOpenedProjectIsRegisteredUnderItsProductsOrderName)
+{
+    const QString path = writeProduct(QStringLiteral("urlaub.vbk"), QStringLiteral("Urlaub am Meer"));
+    ASSERT_TRUE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
+    KXModel* opened = KXPhotoFunController::instance()->model();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_FALSE(opened->orderTxtName().isEmpty());
+    EXPECT_NE(opened->orderTxtName(), opened->title());
+    EXPECT_EQ(KXProjectRegistry::instance()->value(QStringLiteral("name/") + opened->projectId()).toString(),
+              opened->orderTxtName());
+    EXPECT_FALSE(opened->isModified());
 }

@@ -1,3 +1,4 @@
+#include "KXActionRegistry.h"
 #include "KXBasisSettings.h"
 #include "KXDirectoryConfig.h"
 #include "KXDiskAccessSettings.h"
@@ -5,6 +6,7 @@
 #include "KXRecentFilesManager.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -160,4 +162,29 @@ TEST_F(RecentProjects, AProjectBesideTheCartFolderIsRemembered)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     manager->registerRecentFile(QFileInfo(beside));
     EXPECT_EQ(manager->recentFiles().value(0), QFileInfo(beside).absoluteFilePath());
+}
+
+// Master mode adds the debug sub-menu: the log file conversion and the log viewer.
+TEST_F(RecentProjects, OnlyMasterModeHasTheDebugMenuOfTheLogFileConversionAndTheLogViewer)
+{
+    const auto debugMenu = [this]() -> QMenu* {
+        for (QAction* action : manager->menu()->actions()) {
+            if (action->menu() && action->menu()->title() == QLatin1String("debug"))
+                return action->menu();
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(debugMenu(), nullptr);
+
+    KXBasisSettings::instance()->setRunOption(8);
+    KXRecentFilesManager::deleteInstance();
+    manager = KXRecentFilesManager::instance();
+    QMenu* debug = debugMenu();
+    KXBasisSettings::instance()->setRunOption(0);
+
+    ASSERT_NE(debug, nullptr);
+    const QList<QAction*> entries = debug->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries.at(0)->text(), QStringLiteral("Konvertiert Log-File"));
+    EXPECT_EQ(entries.at(1), KXActionRegistry::instance()->action(225));
 }

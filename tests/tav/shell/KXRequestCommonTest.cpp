@@ -313,3 +313,21 @@ TEST_F(SatisfactionFeedback, NotDueWithoutSimulationWhenNothingWasOrderedToday)
 }
 
 #include "KXRequestCommonTest.moc"
+
+// A cart restored only in part: the sentence every user gets, then what was
+// left out and where the file was kept.
+TEST_F(PromptCatalogue, RestoreCartFailedAsksForNewPricesAndNamesWhatWasLeftOut)
+{
+    catalogue->showRestoreCartFailedWarning({QStringLiteral("Fotobuch A4"), QStringLiteral("Kalender")},
+                                            QStringLiteral("/daten/shopcart/shopcart.vbk.aside"));
+    const KXPrompt prompt = lastPrompt();
+    EXPECT_EQ(prompt.kind, KXPrompt::Warning);
+    EXPECT_EQ(prompt.title, KXRequest::attentionString());
+    EXPECT_TRUE(prompt.text.startsWith(QStringLiteral(
+        "Der Warenkorb konnte nicht vollständig wieder hergestellt werden. Bitte aktualisieren Sie die Preise und "
+        "starten die Software danach neu.")))
+        << prompt.text.toStdString();
+    EXPECT_TRUE(prompt.text.contains(QStringLiteral("Fotobuch A4")));
+    EXPECT_TRUE(prompt.text.contains(QStringLiteral("Kalender")));
+    EXPECT_TRUE(prompt.text.contains(QStringLiteral("/daten/shopcart/shopcart.vbk.aside")));
+}

@@ -11,6 +11,7 @@
 #include "KXModelSaver.h"
 #include "KXPhotoFunController.h"
 #include "KXPrestartMode.h"
+#include "KXProgramInitializerInteractiveApplication.h"
 #include "KXProgramStartHandler.h"
 #include "KXProgramUpdateJobScheduler.h"
 #include "KXPromptScript.h"
@@ -81,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentCase{{"missing.vbk"}, nullptr, nullptr}, ArgumentCase{{""}, nullptr, nullptr},
                       ArgumentCase{{"a.vbk", "c.pbf"}, "c.pbf", nullptr},
                       ArgumentCase{{"a.vbk", "photos"}, "a.vbk", "photos"}));
+
+// The start-up list reaches the start handler without "/c1r8", however
+// often it is given; the rest keeps its order.
+TEST_F(StartHandler, TheInteractiveStartHandsOnEveryArgumentButC1r8InOrder)
+{
+    KXProgramInitializerInteractiveApplication interactive;
+    interactive.loadStartupFiles({QStringLiteral("/c1r8"), path("a.vbk"), QStringLiteral("/c1r8"), path("photos"),
+                                  QStringLiteral("/c1r8")});
+    EXPECT_EQ(KXProgramStartHandler::instance()->startupArguments(), (QStringList{path("a.vbk"), path("photos")}));
+}
 
 TEST_F(StartHandler, ProgramAddressesGoToTheApplicationControllerAtOnce)
 {
