@@ -1,5 +1,7 @@
 #include "KXRequestNetwork.h"
 
+#include "KXNetworkingError.h"
+
 #include <QAuthenticator>
 #include <QInputDialog>
 
@@ -14,6 +16,15 @@ bool KXRequestNetwork::askIgnoreSSLErrors(const QString& hostName, const QString
     return yesNoQuestion(attentionString(),
                          tr("Die Verbindung zu %1 ist nicht sicher. Möchten Sie trotzdem fortfahren?").arg(hostName),
                          errors.join(QLatin1Char('\n')), false, QStringLiteral("DlgIgnoreSSLErrors"));
+}
+
+bool KXRequestNetwork::handleNetworkError(const KXNetworkingError& error, QWidget* parent)
+{
+    const QMessageBox::StandardButton answer = messageBox(
+        attentionString(), error.errorMessage() + QLatin1Char('\n') + tr("Wollen Sie es noch einmal versuchen?"),
+        QString(), QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton, QMessageBox::Yes,
+        parent, QString(), QString(), QString(), QStringLiteral("DlgOrderNetworkingError"));
+    return answer == QMessageBox::Yes;
 }
 
 void KXRequestNetwork::handleAuthenticationRequest(const QUrl& url, QAuthenticator* authenticator)

@@ -8,6 +8,9 @@
 
 #include <QAuthenticator>
 
+class KXNetworkingError;
+class QWidget;
+
 // Prompts around the servers.
 class KXRequestNetwork : public KXRequest, public KXSingleton<KXRequestNetwork>
 {
@@ -20,6 +23,9 @@ public:
     // Asks for user name and password; an answerer gives "user:password".
     void handleAuthenticationRequest(const QUrl& url, QAuthenticator* authenticator);
     void handleProxyAuthenticationRequest(const QUrl& url, QAuthenticator* authenticator, const QString& realm);
+    // A request of a running order failed: the error is shown with the
+    // question whether to try again, over the parent; true for "Ja".
+    bool handleNetworkError(const KXNetworkingError& error, QWidget* parent);
 
 signals:
     void pleaseStartSomeDialogToEditTheProxyPreferences();

@@ -278,7 +278,11 @@ TEST_F(WizardFixture, AutoRunComesOnceTheEventLoopTurnsAndOnlyForTheScreenStillS
     struct AutoScreen : RecordingScreen
     {
         using RecordingScreen::RecordingScreen;
-        void autoRun() override { journal->append(name + ":auto"); }
+        bool autoRun() override
+        {
+            journal->append(name + ":auto");
+            return true;
+        }
     };
     auto* first = new AutoScreen(&wizard, "A", &journal);
     auto* second = new AutoScreen(&wizard, "B", &journal);
