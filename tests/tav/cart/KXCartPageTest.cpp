@@ -6,6 +6,7 @@
 #include "KXItemPrintFun.h"
 #include "KXLogger.h"
 #include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXOrderDisplayController.h"
 #include "KXOrderDisplayFactory.h"
 #include "KXOrderGroup.h"
@@ -26,6 +27,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -182,6 +184,35 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"delete-%B", Answer::Yes, true, 1, 1, nullptr, "Wollen Sie das Produkt wirklich"},
         LinkCase{"https://example.invalid/cart#amount-%B-2", Answer::None, true, 2, 3, nullptr, nullptr},
         LinkCase{"addslipcase-%B-4001", Answer::None, true, 1, 3, nullptr, nullptr}));
+
+// Saving the book from the cart under a name of its own saves its
+// slipcase beside it; the new file gives the book a new id, and the
+// slipcase's link follows it (in memory and in the slipcase's file).
+TEST_F(CartPage, SavingTheBookUnderAnotherNameSavesTheSlipcaseLinkedToTheBooksNewId)
+{
+    QTemporaryDir folder;
+    const QString bookFile = folder.filePath(QStringLiteral("Urlaub.vbk"));
+    KXRequest::queueAnswer(KXPromptAnswer::entered(bookFile));
+    removeCartFile();
+    KXModel* bookModel = qobject_cast<KXItemPrintFun*>(book->orderedItem())->model();
+    KXModel* slipcaseModel = qobject_cast<KXItemPrintFun*>(slipcase->orderedItem())->model();
+
+    follow(expand(QStringLiteral("save-%B")));
+
+    EXPECT_EQ(QFileInfo(bookModel->file()).absoluteFilePath(), QFileInfo(bookFile).absoluteFilePath());
+    const KXProjectIdentifier newId = bookModel->projectIdentifier();
+    EXPECT_NE(newId.projectID(), QStringLiteral("book"));
+    EXPECT_EQ(slipcaseModel->bundledProjectIdentifier().projectID(), newId.projectID());
+    const QString slipcaseFile = KXModelLoadController::extendedFilePathForBundledProjects(bookFile, true);
+    ASSERT_TRUE(QFile::exists(slipcaseFile));
+    std::unique_ptr<KXModel> saved(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(slipcaseFile))));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->bundledProjectIdentifier().projectID(), newId.projectID());
+    EXPECT_EQ(saved->projectId(), QStringLiteral("case"));
+    // The book still finds its slipcase in the cart; the cart file waits.
+    EXPECT_EQ(KXOrderDisplayController::instance()->findSlipcaseItem(book), slipcase);
+    EXPECT_FALSE(cartFileExists());
+}
 
 TEST_F(CartPage, GotoFotoTakesTheNumberAsClassesWhetherOrNotAPositionHasIt)
 {
