@@ -1,5 +1,7 @@
 #include "KXAPMBill.h"
+#include "KXAppearanceConfig.h"
 #include "KXApplicationController.h"
+#include "KXArticleCatalogue.h"
 #include "KXCartFixture.h"
 #include "KXController.h"
 #include "KXFotoModeController.h"
@@ -14,6 +16,7 @@
 #include "KXOrderPositionWidgetShopCart.h"
 #include "KXOrderRendererShopCart.h"
 #include "KXOrderSaver.h"
+#include "KXOrderingDetails.h"
 #include "KXPlainModeFactory.h"
 #include "KXProgramModeID.h"
 #include "KXRequest.h"
@@ -422,10 +425,72 @@ TEST_F(CartRow, AnAttachedSlipcaseIsEditedThroughItsAddOnRow)
             description = label;
     }
     ASSERT_TRUE(description);
-    EXPECT_EQ(description->text(), QStringLiteral("<a href=\"edit-%1\">Bearbeiten</a>").arg(slipcase->ID()));
+    EXPECT_EQ(description->text(),
+              QStringLiteral("<html>Das besondere Extra für Ihr BRIX FOTOBUCH: Passgenauer Schuber aus hochwertigem "
+                             "Karton mit Ihrer Einband- oder Wunschgestaltung.<br><a href=\"edit-%1\" "
+                             "style=\"color: %2;\">Bearbeiten</a></html>")
+                  .arg(slipcase->ID())
+                  .arg(KXAppearanceConfig::instance()->color(1).name()));
     EXPECT_TRUE(child<QAbstractButton>(bookRow, "SaveButton"));
     EXPECT_TRUE(child<QAbstractButton>(bookRow, "EditCopyButton"));
 }
+
+TEST_F(CartRow, TheAmountGoesUpToTheShippingGroupsLimit)
+{
+    KXArticleCatalogue::instance()->setMaxOrderItems(1, 25);
+    KXOrderPositionWidgetShopCart* bookRow = row(book);
+    KXArticleCatalogue::instance()->setMaxOrderItems(1, KXArticleCatalogue::DEFAULT_MAX_ORDER_ITEMS);
+    ASSERT_TRUE(child<QSpinBox>(bookRow, "AmountSpinBox"));
+    EXPECT_EQ(child<QSpinBox>(bookRow, "AmountSpinBox")->maximum(), 25);
+    EXPECT_EQ(child<QSpinBox>(row(print), "AmountSpinBox")->maximum(), KXArticleCatalogue::DEFAULT_MAX_ORDER_ITEMS);
+}
+
+struct FotoPackCase
+{
+    const char* name;
+    QList<int> discountModels;
+    bool canModifyAccountData;
+    bool offered;
+};
+
+class CartRowFotoPacks : public CartRow, public ::testing::WithParamInterface<FotoPackCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXOrderingDetails::instance()->setSupportedDicountModels({});
+        KXOrderingDetails::instance()->setCanModifyAccountData(true);
+        CartRow::TearDown();
+    }
+};
+
+// "Meine Fotopacks" stands on photo prints of a shop that sells photo
+// packs and lets the account be changed; it opens "Mein Konto" for the
+// packs alone (the login first).
+TEST_P(CartRowFotoPacks, StandsOnPrintsOfAShopWithPhotoPacks)
+{
+    KXOrderingDetails::instance()->setSupportedDicountModels(GetParam().discountModels);
+    KXOrderingDetails::instance()->setCanModifyAccountData(GetParam().canModifyAccountData);
+    EXPECT_FALSE(child<QAbstractButton>(row(book), "FotoPackButton"));
+    auto* button = child<QAbstractButton>(row(print), "FotoPackButton");
+    ASSERT_EQ(button != nullptr, GetParam().offered);
+    if (!button)
+        return;
+    EXPECT_EQ(button->text(), QStringLiteral("Meine Fotopacks"));
+    QStringList dialogs;
+    KXRequest::setAnswerer([&dialogs](const KXPrompt& prompt) {
+        dialogs << prompt.title;
+        return KXPromptAnswer::cancelled();
+    });
+    button->click();
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("Mein Konto"))) << dialogs.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, CartRowFotoPacks,
+                         ::testing::Values(FotoPackCase{"PhotoPacks", {512}, true, true},
+                                           FotoPackCase{"NoPhotoPacks", {1}, true, false},
+                                           FotoPackCase{"AccountFixed", {512}, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RowCase
 {
