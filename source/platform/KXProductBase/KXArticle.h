@@ -139,6 +139,9 @@ public:
     // Width and height of the printed picture; empty when the catalogue
     // names none (products that are not single prints).
     QSizeF printSizeInMM() const { return myPrintSizeInMM; }
+    // The name with what tells articles of one kind apart: its print size
+    // ("Wandbild gerahmt 40 x 30 cm"); the name alone without one.
+    QString describeClassification() const;
     void setPrintSizeInMM(const QSizeF& size) { myPrintSizeInMM = size; }
     // The pixels a good print of a page needs: the print size at
     // GOOD_PIXELS_PER_MM, rounded up. Every page of an article prints at

@@ -314,3 +314,21 @@ TEST(WizardOptions, SummaryBarOnlyWithoutTheNoSummaryOption)
         EXPECT_EQ(shown.count(), options == 0x5500u ? 1 : 0) << options;
     }
 }
+
+// A screen sets its page's navigation while it is built, before the wizard
+// takes the page: what it set stays.
+TEST_F(WizardFixture, APagesStateSetBeforeItJoinsTheWizardStays)
+{
+    auto* screen = new RecordingScreen(&wizard, QStringLiteral("Login"), &journal);
+    wizard.setNavigationVisible(screen->widget(), false);
+    wizard.newScreen(screen, true);
+    add(QStringLiteral("Address"));
+    add(QStringLiteral("Payment"));
+    wizard.show();
+
+    wizard.showPage(screen->widget());
+    EXPECT_FALSE(wizard.nextButton()->isVisible());
+    wizard.next();
+    EXPECT_EQ(current(), QStringLiteral("Address"));
+    EXPECT_TRUE(wizard.nextButton()->isVisible());
+}
