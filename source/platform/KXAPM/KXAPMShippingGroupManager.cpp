@@ -27,6 +27,11 @@ KXShippingGroupIdList KXAPMShippingGroupManager::shippingGroupIDs() const
     return ids;
 }
 
+int KXAPMShippingGroupManager::maxOrderItems(const KXShippingGroupId& id) const
+{
+    return KXArticleCatalogue::instance()->maxOrderItems(id.value());
+}
+
 QList<KXFotoPaperType> KXAPMShippingGroupManager::fotoPaperTypes(const KXShippingGroupId& id) const
 {
     QList<KXFotoPaperType> papers;

@@ -19,6 +19,8 @@ public:
     // Products of a brand group are marked as such in orders.
     bool isBrand(const KXShippingGroupId& id) const;
     KXShippingGroupIdList shippingGroupIDs() const;
+    // The highest amount one position of the group may have.
+    int maxOrderItems(const KXShippingGroupId& id) const;
     // The papers a group's photo prints are made on, the default first, as
     // the catalogue names them; none for a group without photo prints.
     QList<KXFotoPaperType> fotoPaperTypes(const KXShippingGroupId& id) const;

@@ -21,6 +21,12 @@ void KXPlatformIndependent::setup()
 {
 }
 
+void KXPlatformIndependent::sleep(int microseconds)
+{
+    if (microseconds > 0)
+        QThread::usleep(static_cast<unsigned long>(microseconds));
+}
+
 void KXPlatformIndependent::wait(int milliseconds)
 {
     if (myWaitFunction) {

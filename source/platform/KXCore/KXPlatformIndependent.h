@@ -28,6 +28,9 @@ public:
 
     // Returns after the given number of milliseconds.
     virtual void wait(int milliseconds);
+    // Lets the calling thread sleep for the given number of microseconds,
+    // without processing events.
+    virtual void sleep(int microseconds);
     void setWaitFunction(std::function<void(int)> waitFunction);
 
     bool isSandboxed() const { return false; }
@@ -106,6 +109,18 @@ public:
     }
     int applicationProgressStep() const { return myProgressStep; }
     int applicationProgressMaximum() const { return myProgressMaximum; }
+    // An order run begins and ends: platforms that would put an idle
+    // machine to sleep keep it awake in between unless mayIdle is true.
+    // Linux leaves that to the desktop; the state is only kept. A second
+    // begin without an end changes nothing.
+    virtual void beginOrderRun(bool mayIdle)
+    {
+        myOrderRunMayIdle = mayIdle;
+        myOrderRunning = true;
+    }
+    virtual void endOrderRun() { myOrderRunning = false; }
+    bool orderRunning() const { return myOrderRunning; }
+    bool orderRunMayIdle() const { return myOrderRunMayIdle; }
 
 signals:
     void linkCouldNotBeOpened(const QString& url);
@@ -122,4 +137,6 @@ private:
     QFileInfo myLastNewlyWrittenFile;
     int myProgressStep = 0;
     int myProgressMaximum = 0;
+    bool myOrderRunning = false;
+    bool myOrderRunMayIdle = true;
 };

@@ -43,6 +43,11 @@ bool KXGenericKeyAccountController::isConfiguredGeneric() const
     return KXKeyAccount::instance()->isGeneric() && hasBeenConfiguredToKeyAccount();
 }
 
+bool KXGenericKeyAccountController::isUnconfiguredGeneric() const
+{
+    return KXKeyAccount::instance()->isGeneric() && !hasBeenConfiguredToKeyAccount();
+}
+
 const KXGenericKeyAccountController::PartnerEntry& KXGenericKeyAccountController::partnerEntry() const
 {
     const QString path = KXDirectoryConfig::resource(QStringLiteral("keyaccounts.json"));

@@ -22,6 +22,8 @@ public:
     QString genericMasterKeyAccountId() const;
     // A generic installation the user has given to a partner.
     bool isConfiguredGeneric() const;
+    // A generic installation that belongs to no partner yet.
+    bool isUnconfiguredGeneric() const;
     // What the pages show of the chosen partner ("keyaccounts.json" of the
     // bundled data: per id a "hint" and a "logo" file); empty for an
     // installation of its own and for a partner without them.

@@ -337,7 +337,10 @@ void KXWizardAbstract::checkWindowControls()
 
 int KXWizardAbstract::addPage(QWidget* page)
 {
-    d->pages.insert(page, KXWizardPageState());
+    // A screen sets its page's state (navigation, summary bar) while it is
+    // built, before the wizard adds the page: that state stays.
+    if (!d->pages.contains(page))
+        d->pages.insert(page, KXWizardPageState());
     return d->stack->addWidget(page);
 }
 

@@ -37,7 +37,10 @@ bool KXWizardScreen::atShow()
 
 void KXWizardScreen::afterShow() {}
 
-void KXWizardScreen::autoRun() {}
+bool KXWizardScreen::autoRun()
+{
+    return false;
+}
 
 bool KXWizardScreen::appropriate()
 {

@@ -28,8 +28,9 @@ public:
     virtual bool atShow();
     virtual void afterShow();
     // Runs once the page is shown and the event loop turns again: for
-    // screens that go on by themselves.
-    virtual void autoRun();
+    // screens that go on by themselves. Answers whether it started
+    // something; the wizard does not use the answer.
+    virtual bool autoRun();
     // Whether the screen is on the current path.
     virtual bool appropriate();
     virtual void setStatus(KXWizardStatusWidget::Status status);

@@ -1,5 +1,7 @@
 #include "KXModelLoadController.h"
 
+#include "KXProjectRegistry.h"
+
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
 #include "KXFileHandler.h"
@@ -478,6 +480,31 @@ bool KXModelLoadController::saveProjectAs(KXModel* model)
         return false;
     }
     KXDiskAccessSettings::instance()->setLastDirectory(2, target.absolutePath());
+    return true;
+}
+
+bool KXModelLoadController::saveProjectAs(KXModel* model, KXModel* companion)
+{
+    if (!saveProjectAs(model))
+        return false;
+    if (!companion)
+        return true;
+    const QString productPath = QFileInfo(model->file()).absoluteFilePath();
+    KXProjectRegistry* registry = KXProjectRegistry::instance();
+    registry->setPath(model->projectId(), QUrl::fromLocalFile(productPath));
+    companion->setBundledProjectIdentifier(model->projectIdentifier(), model);
+    const QString companionPath = extendedFilePathForBundledProjects(productPath, !model->bundledProjectRequired());
+    KXErrorHistory errors;
+    // Written as a copy: the companion keeps its own file and state, as
+    // when the editor saves a book with its partner.
+    if (!QDir().mkpath(QFileInfo(companionPath).absolutePath()) ||
+        !saveToFile(companion, QFileInfo(companionPath), 1, &errors)) {
+        if (errors.isEmpty())
+            errors.appendCouldNotCreatePath(QFileInfo(companionPath).absolutePath());
+        KXRequestDiskAccess::instance()->saveFailed(errors, companionPath);
+        return false;
+    }
+    registry->setPath(companion->projectId(), QUrl::fromLocalFile(companionPath));
     return true;
 }
 

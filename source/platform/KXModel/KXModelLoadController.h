@@ -69,6 +69,13 @@ public:
     // it there; a file other than its own gives it a new project id. False
     // when cancelled or not written (the failure was shown).
     virtual bool saveProjectAs(KXModel* model);
+    // The same for a product with its companion (a book with its slipcase):
+    // the product first, where the user says; then the companion beside it
+    // (extendedFilePathForBundledProjects), linked to the product's id as
+    // it is after the save - a new file gives the product a new id. False
+    // when the product was not saved, or the companion could not be
+    // written (told).
+    bool saveProjectAs(KXModel* model, KXModel* companion);
     // Writes the product to its own file.
     static bool saveToFile(KXModel* model, KXErrorHistory* history);
     // A file name for the product made from its title, without folder.

@@ -27,6 +27,15 @@ bool KXRequestNetwork::askIgnoreSSLErrors(const QString& hostName, const QString
                          errors.join(QLatin1Char('\n')), false, QStringLiteral("DlgIgnoreSSLErrors"));
 }
 
+bool KXRequestNetwork::handleNetworkError(const KXNetworkingError& error, QWidget* parent)
+{
+    const QMessageBox::StandardButton answer = messageBox(
+        attentionString(), error.errorMessage() + QLatin1Char('\n') + tr("Wollen Sie es noch einmal versuchen?"),
+        QString(), QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton, QMessageBox::Yes,
+        parent, QString(), QString(), QString(), QStringLiteral("DlgOrderNetworkingError"));
+    return answer == QMessageBox::Yes;
+}
+
 void KXRequestNetwork::handleAuthenticationRequest(const QUrl& url, QAuthenticator* authenticator)
 {
     if (!authenticator)

@@ -9,6 +9,7 @@
 #include <QAuthenticator>
 
 class KXNetworkingError;
+class QWidget;
 
 // Prompts around the servers: the logins a server or a proxy asks for, a
 // server certificate with errors, and the proxy settings when the proxy
@@ -30,6 +31,9 @@ public:
     // settings run (before this returns) and the answer is true: the
     // caller may try again with what the user set.
     bool offerProxyPreferences(const KXNetworkingError& error);
+    // A request of a running order failed: the error is shown with the
+    // question whether to try again, over the parent; true for "Ja".
+    bool handleNetworkError(const KXNetworkingError& error, QWidget* parent);
 
 signals:
     void pleaseStartSomeDialogToEditTheProxyPreferences();

@@ -10,10 +10,10 @@ bool KXRequestNetworkXTCI::handleDuplicateOrderError(const KXNetworkingResult& r
 {
     if (result.errorCode() != DUPLICATE_ORDER)
         return false;
-    warning(attentionString(),
-            tr("Diese Bestellung ist bereits beim Server eingegangen und wurde nicht noch einmal übermittelt."),
-            QString(), nullptr, QStringLiteral("DlgDuplicateOrder"));
-    return true;
+    return yesNoQuestion(
+        attentionString(),
+        tr("Diese Bestellung ist bereits beim Server eingegangen. Wollen Sie sie trotzdem noch einmal senden?"),
+        QString(), false, QStringLiteral("DlgDuplicateOrder"));
 }
 
 bool KXRequestNetworkXTCI::showEmailBouncedMessage(const QString& email, bool mayChange)

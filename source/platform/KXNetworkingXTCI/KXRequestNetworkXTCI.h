@@ -12,8 +12,9 @@ class KXRequestNetworkXTCI : public KXRequest, public KXSingleton<KXRequestNetwo
     friend class KXSingleton<KXRequestNetworkXTCI>;
 
 public:
-    // A duplicate order (code 10) is explained to the user; true when the
-    // result was one and has been handled.
+    // The server found the order a duplicate of one it received before
+    // (code 10): the user decides whether it goes out once more all the
+    // same; true for "Ja". Any other result asks nothing and gives false.
     bool handleDuplicateOrderError(const KXNetworkingResult& result);
     // Mail to the login e-mail came back. With mayChange the user is asked
     // whether to correct it (true: yes); else only told.

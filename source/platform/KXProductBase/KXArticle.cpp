@@ -1,14 +1,13 @@
 #include "KXArticle.h"
 
-#include "KXOrderOffers.h"
-
-#include <algorithm>
-
 #include "KXArticleCatalogue.h"
 #include "KXExpressType.h"
+#include "KXOrderOffers.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QtMath>
+#include <algorithm>
 
 KXArticle::KXArticle(int articleId, const QString& editorName, KXArticleClass articleClass, int shippingGroupId,
                      const KXMoney& price, int checkerTypes)
@@ -257,4 +256,13 @@ int KXArticle::maxLengthInPixel() const
 int KXArticle::borderWidthInPixel() const
 {
     return myBorderColor ? qRound(BORDER_WIDTH_MM * GOOD_PIXELS_PER_MM) : 0;
+}
+
+QString KXArticle::describeClassification() const
+{
+    if (myPrintSizeInMM.isEmpty())
+        return editorName();
+    return QCoreApplication::translate("KXArticle", "%1 %2 x %3 cm")
+        .arg(editorName(), QLocale().toString(myPrintSizeInMM.width() / 10.0, 'g', 4),
+             QLocale().toString(myPrintSizeInMM.height() / 10.0, 'g', 4));
 }

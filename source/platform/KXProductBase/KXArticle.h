@@ -147,6 +147,9 @@ public:
         const qreal shorter = qMin(myPrintSizeInMM.width(), myPrintSizeInMM.height());
         return shorter > 0 ? qBound(10, qRound(shorter / 10.5), 40) : 20;
     }
+    // The name with what tells articles of one kind apart: its print size
+    // ("Wandbild gerahmt 40 x 30 cm"); the name alone without one.
+    QString describeClassification() const;
     void setPrintSizeInMM(const QSizeF& size) { myPrintSizeInMM = size; }
     // The pixels a good print of a page needs: the print size at
     // GOOD_PIXELS_PER_MM, rounded up. Every page of an article prints at

@@ -36,6 +36,7 @@ void KXArticleCatalogue::clear()
     myBrandGroups.clear();
     myExpressTypes.clear();
     myPaperTypes.clear();
+    myMaxOrderItems.clear();
 }
 
 void KXArticleCatalogue::addShippingGroup(int id, const QString& name, bool brand, const QList<int>& expressTypes)
@@ -64,6 +65,9 @@ bool KXArticleCatalogue::load(const QString& path)
         addShippingGroup(id, group.attribute(QStringLiteral("name")), group.attribute(QStringLiteral("brand")) == QLatin1String("1"),
                          KXNumberList::read(group.attribute(QStringLiteral("express"))));
         setPaperTypes(id, KXNumberList::read(group.attribute(QStringLiteral("papertypes"))));
+        const int maximum = group.attribute(QStringLiteral("maxorderitems")).toInt();
+        if (maximum > 0)
+            setMaxOrderItems(id, maximum);
     }
     for (QDomElement element = root.firstChildElement(QStringLiteral("article")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("article"))) {

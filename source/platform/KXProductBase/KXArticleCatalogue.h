@@ -29,7 +29,8 @@
 // types (express="2,4"); its shipping costs are its article of class
 // 0x80000, an express fee the article of price class "express-<type>".
 // A group of photo prints names the papers they are made on, the default
-// first (papertypes="1,2": glossy, matt; see KXFotoPaperType).
+// first (papertypes="1,2": glossy, matt; see KXFotoPaperType). A group may
+// limit the amount of one position (maxorderitems="99"; 1000 unless set).
 // An add-on may be made for some products only (addonfor="2001,2002").
 // Payment and shipment methods and stores: KXOrderOffers.
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
@@ -57,6 +58,9 @@ public:
     QList<int> expressTypes(int id) const { return myExpressTypes.value(id); }
     void setPaperTypes(int id, const QList<int>& paperTypes) { myPaperTypes.insert(id, paperTypes); }
     QList<int> paperTypes(int id) const { return myPaperTypes.value(id); }
+    static constexpr int DEFAULT_MAX_ORDER_ITEMS = 1000;
+    void setMaxOrderItems(int id, int maximum) { myMaxOrderItems.insert(id, maximum); }
+    int maxOrderItems(int id) const { return myMaxOrderItems.value(id, DEFAULT_MAX_ORDER_ITEMS); }
 
 protected:
     void setupInstance() override;
@@ -69,4 +73,5 @@ private:
     QSet<int> myBrandGroups;
     QMap<int, QList<int>> myExpressTypes;
     QMap<int, QList<int>> myPaperTypes;
+    QMap<int, int> myMaxOrderItems;
 };

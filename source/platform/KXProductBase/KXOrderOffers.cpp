@@ -21,6 +21,7 @@ KXPaymentMethod readPaymentMethod(const QDomElement& element)
     offer.blockable = flag(element, "blockable", false);
     offer.differentShippingAddress = flag(element, "differentaddress", true);
     offer.twoFactorHint = flag(element, "twofactor", false);
+    offer.formBasedRetry = flag(element, "retry", true);
     offer.authorizationField = element.attribute(QStringLiteral("authorization"));
     offer.authorizationPattern = element.attribute(QStringLiteral("pattern"));
     offer.authorizationText = element.attribute(QStringLiteral("authtext"));

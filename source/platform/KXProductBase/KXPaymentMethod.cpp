@@ -79,6 +79,11 @@ bool KXPaymentMethod::isFormBasedPayment() const
     return paymentMethodDefinition(myPaymentType).formBased;
 }
 
+bool KXPaymentMethod::allowsFormBasedPaymentRetry() const
+{
+    return isFormBasedPayment() && offerOf(myPaymentType).formBasedRetry;
+}
+
 KXArticle KXPaymentMethod::paymentFeeProduct() const
 {
     const int id = paymentMethodDefinition(myPaymentType).feeArticleId;

@@ -24,6 +24,10 @@ public:
     bool operator!=(const KXPaymentMethod& other) const { return myPaymentType != other.myPaymentType; }
 
     bool isFormBasedPayment() const;
+    // A web-form payment that failed may be offered once more (catalogue
+    // attribute "retry", on by default for web forms): a shop whose
+    // payment provider cancels the order with the failed form turns it off.
+    bool allowsFormBasedPaymentRetry() const;
     // The method's name as the customer reads it, and the file of its logo
     // in the program's resources (which need not exist).
     QString name() const;
@@ -50,6 +54,7 @@ public:
         bool blockable = false;
         bool differentShippingAddress = true;
         bool twoFactorHint = false;
+        bool formBasedRetry = true;
         QString authorizationField;
         QString authorizationPattern;
         QString authorizationText;

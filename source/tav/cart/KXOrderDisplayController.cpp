@@ -358,7 +358,14 @@ void KXOrderDisplayController::save(KXOrderItem* item)
     KXItemPrintFun* product = designedProduct(item);
     if (!product || !product->model())
         return;
-    KXModelLoadController::instance()->saveProjectAs(product->model());
+    KXModel* model = product->model();
+    // A book with its slipcase is saved with it, the slipcase beside the
+    // book's file and linked to the book's id after the save.
+    const KXItemPrintFun* slipcase = model->belongsToBundle() ? designedProduct(findSlipcaseItem(item)) : nullptr;
+    if (slipcase && slipcase->model())
+        KXModelLoadController::instance()->saveProjectAs(model, slipcase->model());
+    else
+        KXModelLoadController::instance()->saveProjectAs(model);
 }
 
 void KXOrderDisplayController::remove(KXOrderItem* item)

@@ -1,15 +1,19 @@
 #include "KXOrderPositionWidgetShopCart.h"
 
+#include "KXAPMShippingGroupManager.h"
+#include "KXAppearanceConfig.h"
 #include "KXArticleClassEnum.h"
 #include "KXArticleList.h"
 #include "KXComboBox.h"
 #include "KXItemPrintFun.h"
 #include "KXModel.h"
+#include "KXMyAccountDialogController.h"
 #include "KXOrderDisplayController.h"
 #include "KXOrderItem.h"
 #include "KXOrderPositionAddOnPixmap.h"
 #include "KXOrderRendererWidget.h"
 #include "KXOrderStatistic.h"
+#include "KXOrderingDetails.h"
 #include "KXSquish.h"
 
 #include <QCheckBox>
@@ -28,7 +32,13 @@ namespace {
 const KXArticleClass EDITABLE_CLASSES(0x7fff);
 const KXArticleClass SLIPCASE_CLASS(0x4000);
 const KXArticleClass PRINT_CLASSES(0x38000);
-const int MAX_ORDER_ITEMS = int(KXOrderItem::MAX_AMOUNT);
+// Photo prints that photo packs pay for.
+const KXArticleClass FOTO_PACK_CLASSES(0x18000);
+const int FOTO_PACK_DISCOUNT_MODEL = 512;
+// "Mein Konto" with the photo packs alone, starting on the login.
+const int FOTO_PACK_WIZARD_OPTIONS = 0x140a901;
+// The colour role of the links in the add-on texts.
+const qint64 ADD_ON_LINK_COLOR_ROLE = 1;
 
 // Exactly one photo-print class: those positions are handled per article.
 bool isSinglePrintClass(const KXArticleClass& articleClass)
@@ -58,7 +68,10 @@ QWidget* KXOrderPositionWidgetShopCart::createProductAmountWidget()
     spinBox->setKeyboardTracking(false);
     spinBox->setMinimumWidth(70);
     spinBox->setMinimum(1);
-    spinBox->setMaximum(MAX_ORDER_ITEMS);
+    // The shipping group's limit; never beyond what a cart file may hold.
+    const int groupMaximum =
+        KXAPMShippingGroupManager::instance()->maxOrderItems(article().shippingGroupId());
+    spinBox->setMaximum(qMin(groupMaximum, int(KXOrderItem::MAX_AMOUNT)));
     spinBox->setValue(myRenderer.amount(myPosition, orderItem()));
     spinBox->setAlignment(Qt::AlignRight);
     spinBox->setEnabled(articleClass().intersects(EDITABLE_CLASSES));
@@ -108,6 +121,22 @@ QAbstractButton* KXOrderPositionWidgetShopCart::createEditCopyButton()
     QAbstractButton* button = createLinkButton(tr("Kopie bearbeiten", "PUSHBUTTON"), QStringLiteral("EditCopyButton"));
     connect(button, &QAbstractButton::clicked, this, &KXOrderPositionWidgetShopCart::editCopyClicked);
     return button;
+}
+
+QAbstractButton* KXOrderPositionWidgetShopCart::createFotoPackButton()
+{
+    const KXOrderingDetails* details = KXOrderingDetails::instance();
+    if (!articleClass().intersects(FOTO_PACK_CLASSES) ||
+        !details->supportedDicountModels().contains(FOTO_PACK_DISCOUNT_MODEL) || !details->canModifyAccountData())
+        return nullptr;
+    QAbstractButton* button = createLinkButton(tr("Meine Fotopacks", "PUSHBUTTON"), QStringLiteral("FotoPackButton"));
+    connect(button, &QAbstractButton::clicked, this, &KXOrderPositionWidgetShopCart::showFotoPacks);
+    return button;
+}
+
+void KXOrderPositionWidgetShopCart::showFotoPacks()
+{
+    KXMyAccountDialogController::instance()->showMyAccountDialog(FOTO_PACK_WIZARD_OPTIONS);
 }
 
 QString KXOrderPositionWidgetShopCart::createNameString() const
@@ -357,13 +386,16 @@ void KXOrderPositionWidgetShopCart::createAddOnRow(QWidget* control, const KXArt
 QString KXOrderPositionWidgetShopCart::addOnDescription(const KXArticle& addOn) const
 {
     switch (addOn.articleClass().mask()) {
-    case 0x4000:
-        if (KXOrderItem* slipcase = slipcaseOrderItem(addOn))
-            return QStringLiteral("<a href=\"edit-%1\">%2</a>").arg(slipcase->ID()).arg(tr("Bearbeiten"));
-        return QStringLiteral("<a href=\"addslipcase-%1-%2\">%3</a>")
-            .arg(itemId())
-            .arg(addOn.articleId())
-            .arg(tr("Jetzt gestalten"));
+    case 0x4000: {
+        const KXOrderItem* slipcase = slipcaseOrderItem(addOn);
+        const QString link = slipcase ? QStringLiteral("edit-%1").arg(slipcase->ID())
+                                      : QStringLiteral("addslipcase-%1-%2").arg(itemId()).arg(addOn.articleId());
+        return QStringLiteral("<html>%1<br><a href=\"%2\" style=\"color: %3;\">%4</a></html>")
+            .arg(tr("Das besondere Extra für Ihr BRIX FOTOBUCH: Passgenauer Schuber aus hochwertigem Karton mit Ihrer "
+                    "Einband- oder Wunschgestaltung."),
+                 link, KXAppearanceConfig::instance()->color(ADD_ON_LINK_COLOR_ROLE).name(),
+                 slipcase ? tr("Bearbeiten") : tr("Jetzt gestalten"));
+    }
     case 0x1000000:
         return tr("Wählen Sie hier die Laufzeit aller Ihrer eingebundenen Videos. Vor Ablauf der Zeit erhalten Sie "
                   "eine Benachrichtigung und können die Bereitstellung der Videos verlängern.");

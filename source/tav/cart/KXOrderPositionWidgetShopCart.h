@@ -7,8 +7,8 @@
 class KXItemPrintFun;
 class QSignalMapper;
 
-// The editable row of the cart page: amount spin box, edit, copy, delete
-// and save buttons and one row per add-on the product offers. The row
+// The editable row of the cart page: amount spin box, edit, copy, delete,
+// save and photo-pack buttons and one row per add-on the product offers. The row
 // changes nothing itself: every action becomes a link for the cart
 // controller, which changes the cart and rebuilds the page.
 class KXOrderPositionWidgetShopCart : public KXOrderPositionWidget
@@ -31,6 +31,7 @@ protected:
     QAbstractButton* createDeleteButton() override;
     QAbstractButton* createSaveButton() override;
     QAbstractButton* createEditCopyButton() override;
+    QAbstractButton* createFotoPackButton() override;
     QString createNameString() const override;
     QString createUnitPriceString() const override;
     QString createTotalPriceString() const override;
@@ -44,6 +45,8 @@ private:
     void deleteClicked();
     void saveClicked();
     void amountChanged(int amount);
+    // The customer's photo packs: "Mein Konto" for them alone.
+    void showFotoPacks();
     void changeAddOnClass(const QString& priceClassText);
     // A video runtime chosen in the combo box; the payload is
     // "<class name>,<price class>".

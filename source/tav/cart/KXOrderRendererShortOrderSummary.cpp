@@ -6,6 +6,7 @@
 #include "KXOrderGroup.h"
 
 namespace {
+const qint64 WALL_DECOR_CLASSES = 0x30;
 
 QString shortSummaryTemplate()
 {
@@ -47,6 +48,9 @@ QString KXOrderRendererShortOrderSummary::buildProductOverview() const
 
 QString KXOrderRendererShortOrderSummary::describeArticle(const KXArticle& article) const
 {
-    // Every article names itself by its visible name, classified ones included.
-    return article.editorName().toHtmlEscaped();
+    // Wall decor (class 0x30) comes in sizes: its name alone would not tell
+    // two of them apart.
+    const QString text = article.hasArticleClass(KXArticleClass(WALL_DECOR_CLASSES)) ? article.describeClassification()
+                                                                                      : article.editorName();
+    return text.toHtmlEscaped();
 }

@@ -107,18 +107,16 @@ KXArticle KXPriceListDialogController::detectDefaultArticle()
         KXArticle::createFromArticleId(KXApplicationConfig::instance()->defaultPriceListProductArtId());
     if (configured.isDefined(PRICE_LIST_CHECKER_TYPE))
         return configured;
-    for (const KXArticle& product : KXArticleList::allArticlesInArticleClass(PRICE_LIST_PRODUCT_CLASSES)) {
-        if (product.isDefined(PRICE_LIST_CHECKER_TYPE))
-            return product;
-    }
-    return KXArticle();
+    const KXArticleList products = KXArticleList::allArticlesInArticleClass(PRICE_LIST_PRODUCT_CLASSES);
+    return products.isEmpty() ? KXArticle() : products.first();
 }
 
 void KXPriceListDialogController::showDialog(KXPriceListDialog::Widget theStartWidget)
 {
-    if (myBusy)
+    // Held while the dialog is being opened: a nested call from an event
+    // loop run meanwhile returns at once instead of opening a second one.
+    if (!myMutex.tryLock(0))
         return;
-    myBusy = true;
     myArticle = detectArticle();
     if (myDialog) {
         myDialog->setProduct(myArticle);
@@ -126,7 +124,7 @@ void KXPriceListDialogController::showDialog(KXPriceListDialog::Widget theStartW
         myDialog->show();
         myDialog->raise();
         myDialog->activateWindow();
-        myBusy = false;
+        myMutex.unlock();
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -148,14 +146,18 @@ void KXPriceListDialogController::showDialog(KXPriceListDialog::Widget theStartW
     KXDialogBase::resizeDialogToPreferredGeometry(myDialog);
     myDialog->show();
     QApplication::restoreOverrideCursor();
-    myBusy = false;
+    myMutex.unlock();
 }
 
 void KXPriceListDialogController::closePriceList()
 {
-    if (!myDialog || myBusy)
+    if (!myDialog)
         return;
-    myBusy = true;
+    // Every call comes from the GUI thread: waiting for the mutex held by an
+    // opening further up the same thread's stack would never end, so a
+    // closing asked for during an opening is dropped like a second opening.
+    if (!myMutex.tryLock(0))
+        return;
     disconnect(myDialog, &QObject::destroyed, this, &KXPriceListDialogController::dialogDestroyed);
     KXPriceListDialog* dialog = myDialog;
     myDialog = nullptr;
@@ -163,12 +165,17 @@ void KXPriceListDialogController::closePriceList()
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->close();
     delete dialog;
-    myBusy = false;
+    myMutex.unlock();
 }
 
 void KXPriceListDialogController::dialogDestroyed()
 {
+    // All calls come from the GUI thread: a mutex held now is this thread's
+    // own, further up its stack, and waiting for it would never end.
+    const bool locked = myMutex.tryLock(0);
     myDialog = nullptr;
+    if (locked)
+        myMutex.unlock();
 }
 
 void KXPriceListDialogController::productDoubleClicked(KXArticleClass theArticleClass, KXArticle theArticle) const

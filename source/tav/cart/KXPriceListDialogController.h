@@ -5,6 +5,7 @@
 #include "KXPriceListDialog.h"
 #include "KXSingleton.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QPixmap>
 
@@ -48,9 +49,8 @@ public slots:
 private:
     KXPriceListDialogController();
 
-    // Set while the dialog is being opened or closed: a nested call from an
-    // event loop run meanwhile returns at once.
-    bool myBusy = false;
+    // Guards opening, closing and the dialog pointer.
+    QMutex myMutex;
     KXPriceListDialog* myDialog = nullptr;
     KXArticle myArticle;
 };

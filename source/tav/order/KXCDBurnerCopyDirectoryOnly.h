@@ -19,6 +19,8 @@ public:
     bool buildIsoImage(const QString& sourceDir, const QString& isoFile) override;
 
     // The folder that stands for the image: the path without its ending
-    // ".iso" (in any case); empty when the path has no such ending.
+    // ".iso" (in small letters); empty when the path has no such ending.
     static QString targetFolder(const QString& isoFile);
+    // The one built at program start; not in the burner list.
+    static KXCDBurnerCopyDirectoryOnly* processWide();
 };

@@ -9,6 +9,7 @@
 #include "KXArticleClassPropertyManager.h"
 #include "KXBillRendererAPM.h"
 #include "KXBillRendererTextResource.h"
+#include "KXFotoModeWidget.h"
 #include "KXItemPrintFun.h"
 #include "KXModel.h"
 #include "KXOrder.h"
@@ -27,16 +28,6 @@
 
 namespace {
 const KXArticleClass FOTO_PRINT_CLASSES(0x38000);
-
-// The link to the price list under the photo prints' summary, in the
-// skin's link colour.
-QString priceListHint()
-{
-    const QString style = QStringLiteral("style=\"color: %1; text-decoration:none;\"")
-                              .arg(KXAppearanceConfig::instance()->color(0x80000000LL).name());
-    return QStringLiteral("<a href=\"pricelist\" %1>%2</a>")
-        .arg(style, QCoreApplication::translate("KXOrderGroup", "Preisliste"));
-}
 }
 
 KXOrderGroup::KXOrderGroup() = default;
@@ -176,6 +167,10 @@ KXOrderItem* KXOrderGroup::refile(const KXOrderItem* position, const KXArticle& 
                                     .arg(article.articleId());
         return nullptr;
     }
+    // The crop type and the optimisation go along also when a position only
+    // moves to the order of its article's new shipping group: the prints'
+    // row editor sets them just before the article, so a print turned into
+    // a poster would otherwise lose the choice the user had just made.
     replacement->setCropping(position->cropping());
     replacement->setEnableOptimization(position->optimizationEnabled());
     return replacement;
@@ -342,7 +337,9 @@ QString KXOrderGroup::longFotoOrderDescription(const KXArticleClass& articleClas
                 .arg(KXBillRendererTextResource(KXBillRendererTextResource::BILLSUM).text(-1), sum.fullText(true, true, false));
     html += QStringLiteral("<tr><td colspan=\"3\" style=\"text-align: center; font-size: small; white-space: nowrap; "
                            "padding-top: 10px;\">%1</td></tr>")
-                .arg(priceListHint());
+                .arg(KXFotoModeWidget::priceListHint(
+                    QStringLiteral("style=\"color: %1; text-decoration:none;\"")
+                        .arg(KXAppearanceConfig::instance()->color(0x80000000LL).name())));
     html += QStringLiteral("</table>");
     return html;
 }

@@ -84,6 +84,10 @@ public:
     // Wall holders and canvas frames share the caller's supplement counter:
     // each takes the counter's value as its number and then raises it, so
     // supplements are numbered from the counter's start without repeating.
+    // A canvas frame does not raise the counter before it takes its number:
+    // with the counter at 1 it would be numbered 2 and leave the counter at
+    // 2, and a wall holder after it would be numbered 2 as well - two
+    // supplements SUPPLEMENTTYPE2 in one block.
     static QStringList wallholderPart(const KXConfiguredTemplate& holder, int* supplementCounter);
     static QStringList canvasFramePart(const KXConfiguredTemplate& frame, const KXArticleVariants& variants,
                                        int* supplementCounter);

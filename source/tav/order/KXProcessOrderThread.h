@@ -8,6 +8,7 @@
 #include "KXOCRBill.h"
 #include "KXShippingGroupId.h"
 #include "KXThread.h"
+#include "KXWizardStatusWidget.h"
 
 #include <QDir>
 #include <QImage>
@@ -106,6 +107,10 @@ signals:
     void workingOnImage(QImage image);
     void expectedEmitCountWorkingOnImageKnown(int count);
     void currentlyProcessedThing(QString text);
+    // Relayed by the processing screen (to the disc-size warning and to
+    // the wizard's status); the run's own steps do not emit them: a drive
+    // refuses a too large image itself (its error 8), and the wizard's
+    // steps follow the screens.
     void isoFileSizeOverCapacity();
     void slideShowMessage(QString theMessage);
     void failure(QString text);
@@ -119,6 +124,7 @@ signals:
     void requestBlankCD(int theFileSizeInMB);
     void isoFileCreated(QString theFileName);
     void pleasePrepareInMainThread(KXOptimizeJob* theJob, KXErrorHistory* theHistory);
+    void statusChanged(KXWizardStatusWidget::Id id, KXWizardStatusWidget::Status status);
 
 protected:
     void run() override;

@@ -125,6 +125,12 @@ bool KXProcessOrderWidgetFormBasedPayment::reaches(const QUrl& page, const QStri
         return false;
     const QString path = page.path(QUrl::FullyEncoded);
     QString wantedPath = wanted.path(QUrl::FullyEncoded);
+    // A target with a query is reached on its own path only, by a query
+    // that begins with the target's: shops tell success and failure apart
+    // by the query alone ("pay?result=ok", "pay?result=failed").
+    if (wanted.hasQuery())
+        return path == wantedPath && page.hasQuery() &&
+               page.query(QUrl::FullyEncoded).startsWith(wanted.query(QUrl::FullyEncoded));
     if (path == wantedPath || (wantedPath.isEmpty() && (path.isEmpty() || path.startsWith(QLatin1Char('/')))))
         return true;
     if (!wantedPath.endsWith(QLatin1Char('/')))

@@ -30,8 +30,15 @@ public:
     // one during the upload names the transfer.
     static QString paymentHint(bool isLatePayment);
 
-    // Scheme, host and port equal, and the path equal or continuing after
-    // a "/": "https://h.example.evil/ok" does not reach "https://h.example".
+    // Whether the page is the target: scheme, host and port equal, and the
+    // path equal or continuing after a "/"; a target with a query needs
+    // its path and a query that begins with the target's. Not a plain
+    // prefix of the address: "https://h.example.evil/ok" would then reach
+    // "https://h.example", and a page elsewhere could pass for the shop's
+    // success page.
+    //
+    // The payment page is reached by its address only, whatever the load
+    // reported: a form that fails to load stays on screen.
     static bool reaches(const QUrl& page, const QString& target);
     enum class Outcome { None, Success, Failure };
     static Outcome outcomeOf(const QUrl& page, const QString& successUrl, const QString& failureUrl);
@@ -42,8 +49,11 @@ signals:
     void showPaymentHintLabel(bool);
     void setPaymentHint(QString theHint);
 
-protected slots:
+public slots:
+    // Loads the payment page again (after "Erneut versuchen").
     void restartFormBasedPayment();
+
+protected slots:
     void loadFinished(bool theOk);
     void loadStarted();
 

@@ -24,6 +24,9 @@ bool KXMyAccountDialogController::canModifyAccountData() const
 
 bool KXMyAccountDialogController::isMyAccountEnabled() const
 {
+    // A generic installation has no shop account before a partner is chosen.
+    if (KXGenericKeyAccountController::instance()->isUnconfiguredGeneric())
+        return false;
     return canModifyAccountData();
 }
 

@@ -8,6 +8,7 @@
 #include "KXNetworkingFactory.h"
 #include "KXOrderGroup.h"
 #include "KXOrderProcessorRegistry.h"
+#include "KXOrderWizardShortSummaryBar.h"
 #include "KXOrderWizardScreen.h"
 #include "KXOrderWizardScreenProcessOrder.h"
 #include "KXOrderingDetails.h"
@@ -50,6 +51,11 @@ KXOrderWizard::KXOrderWizard(const KXAPMStatus& status, bool netBranch, bool dfm
     myOrderProcessor->setConnectTarget(strategy.connectTarget());
     if (!hasOption(NoSummaryBar))
         addSummaryBar();
+}
+
+QWidget* KXOrderWizard::createSummaryBar(QWidget* parent)
+{
+    return new KXOrderWizardShortSummaryBar(parent, this);
 }
 
 bool KXOrderWizard::doiRequired() const

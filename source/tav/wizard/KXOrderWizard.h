@@ -59,6 +59,8 @@ public:
     // The screen id of the page Next leads to; 0 for none.
     int screenIdOfNext() const;
     void resetData() override;
+    // The short overview of the order under the screens.
+    QWidget* createSummaryBar(QWidget* parent) override;
     // True when the wizard may close without further ado.
     virtual bool checkOrder();
 

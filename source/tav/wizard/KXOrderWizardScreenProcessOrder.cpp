@@ -5,6 +5,7 @@
 #include "KXOptimizeJob.h"
 #include "KXOrderGroup.h"
 #include "KXOrderWizard.h"
+#include "KXPlatformIndependent.h"
 #include "KXPreparationFailureDialog.h"
 #include "KXProcessOrderThread.h"
 #include "KXProcessOrderWidgetBurn.h"
@@ -99,10 +100,19 @@ void KXOrderWizardScreenProcessOrder::createThread(const KXAPMStatus& status)
             &KXProcessOrderThread::legacyBurnOnMedium);
     if (KXOrderWizard* wizard = orderWizard())
         connect(worker, &KXProcessOrderThread::isoFileCreated, wizard, &KXOrderWizard::setIsoFileName);
+    connect(worker, &KXProcessOrderThread::isoFileSizeOverCapacity, KXRequestCommon::instance(),
+            &KXRequestCommon::warnISOFileSizeOverCapacity);
     connect(worker, &KXProcessOrderThread::cancelPossible, this, &KXOrderWizardScreenProcessOrder::enableCancel);
+    qRegisterMetaType<KXWizardStatusWidget::Id>("KXWizardStatusWidget::Id");
+    qRegisterMetaType<KXWizardStatusWidget::Status>("KXWizardStatusWidget::Status");
+    connect(worker, &KXProcessOrderThread::statusChanged, this, &KXOrderWizardScreen::statusChanged,
+            Qt::QueuedConnection);
     connect(worker, &KXProcessOrderThread::pleasePrepareInMainThread, this,
             &KXOrderWizardScreenProcessOrder::prepareInMainThread, Qt::QueuedConnection);
-    // The run ends once, when the thread has ended; a cancel only shows itself.
+    // The run ends once, when the thread has ended. The worker's
+    // threadCancelled is not taken as an end: it comes (directly, in the
+    // GUI thread) while the worker still runs, and emptying the preparation
+    // folder then would pull the files from under its last steps.
     connect(worker, &QThread::finished, this, &KXOrderWizardScreenProcessOrder::onFinish);
 }
 
@@ -202,10 +212,11 @@ bool KXOrderWizardScreenProcessOrder::atShow()
     return true;
 }
 
-void KXOrderWizardScreenProcessOrder::autoRun()
+bool KXOrderWizardScreenProcessOrder::autoRun()
 {
+    KXPlatformIndependent::instance()->beginOrderRun(false);
     if (myRunning)
-        return;
+        return false;
     myRunning = true;
     myAborted = false;
     myFinishHandled = false;
@@ -214,6 +225,7 @@ void KXOrderWizardScreenProcessOrder::autoRun()
         myThread->setAPMStatus(orderWizard()->apmStatus());
     myThread->start();
     emit startOrder();
+    return true;
 }
 
 bool KXOrderWizardScreenProcessOrder::isOrderDeclarationTransmitted() const
@@ -260,34 +272,26 @@ void KXOrderWizardScreenProcessOrder::displayFailure(QString message)
 
 void KXOrderWizardScreenProcessOrder::showNetworkingError(KXNetworkingError theError, bool* theRetry)
 {
-    const bool retry = KXRequestNetwork::instance()->yesNoQuestion(
-        KXRequest::attentionString(),
-        theError.errorMessage() + QLatin1Char('\n') + tr("Wollen Sie es noch einmal versuchen?"), QString(), true,
-        QStringLiteral("DlgOrderNetworkingError"));
+    // The answer is the worker's retry decision: it waits for it.
+    const bool retry = KXRequestNetwork::instance()->handleNetworkError(theError, wizard());
     if (theRetry)
         *theRetry = retry;
 }
 
 void KXOrderWizardScreenProcessOrder::showDuplicateOrderError(KXNetworkingResult theResult, bool* theRetry) const
 {
-    Q_UNUSED(theResult)
-    // Yes sends the order once more without the server's duplicate check.
-    const bool retry = KXRequestNetworkXTCI::instance()->yesNoQuestion(
-        KXRequest::attentionString(),
-        tr("Diese Bestellung ist bereits beim Server eingegangen. Wollen Sie sie trotzdem noch einmal senden?"),
-        QString(), false, QStringLiteral("DlgDuplicateOrder"));
+    // "Ja" sends the order once more without the server's duplicate check.
+    const bool retry = KXRequestNetworkXTCI::instance()->handleDuplicateOrderError(theResult);
     if (theRetry)
         *theRetry = retry;
 }
 
 void KXOrderWizardScreenProcessOrder::formBasedPaymentFailure()
 {
-    const bool retry = orderWizard() && orderWizard()->apmStatus().paymentMethod().isFormBasedPayment() &&
+    const bool retry = orderWizard() && orderWizard()->apmStatus().paymentMethod().allowsFormBasedPaymentRetry() &&
                        KXRequestCommon::instance()->retryFormBasedPayment();
     if (retry && myPaymentWidget)
-        QTimer::singleShot(0, myPaymentWidget, [this] {
-            QMetaObject::invokeMethod(myPaymentWidget, "restartFormBasedPayment", Qt::DirectConnection);
-        });
+        QTimer::singleShot(0, myPaymentWidget, &KXProcessOrderWidgetFormBasedPayment::restartFormBasedPayment);
     else
         myThread->formBasedPaymentFailure();
 }
@@ -349,6 +353,7 @@ void KXOrderWizardScreenProcessOrder::onFinish()
     }
     // Emptied only now: the worker and its tools have stopped writing.
     cleanTempFolder();
+    KXPlatformIndependent::instance()->endOrderRun();
     myRunning = false;
 }
 
@@ -391,7 +396,13 @@ void KXOrderWizardScreenProcessOrder::cancel()
         myThread->userCancel();
         // A worker waiting for a disc has its loop open: end it.
         myThread->exit(1);
-        myThread->waitAndProcessEvents();
+        // The worker's questions and last messages still reach the screen.
+        while (myThread->isRunning()) {
+            QCoreApplication::processEvents();
+            KXPlatformIndependent::instance()->sleep(1000);
+        }
+        // What it sent in its last moments, its end included.
+        QCoreApplication::processEvents();
         tellKeptInCart();
     }
     logThis(QStringLiteral("WIZARD cancel KXOrderWizardScreenProcessOrder"));

@@ -30,7 +30,8 @@ public:
                                     KXOrderProcessor::OrderWizardScreenId screenId);
     ~KXOrderWizardScreenProcessOrder() override;
 
-    void autoRun() override;
+    // Starts the worker once; false when it runs already.
+    bool autoRun() override;
     bool appropriate() override { return true; }
     // Next stays off while the order runs: the run itself moves on.
     bool checkIntegrity() override { return !myRunning; }

@@ -68,6 +68,10 @@ KXOrderWizardScreenUploadToPicVaults::KXOrderWizardScreenUploadToPicVaults(KXOrd
                 &KXOrderWizard::statusBarVisibilityChanged);
     }
     setWidget(page);
+    // The order is placed: its short overview would only take room from
+    // the upload's pages.
+    if (wizard)
+        wizard->setSummaryBarVisible(page, false);
     // The Back button is dressed when this screen shows: earlier screens keep theirs.
     if (wizard) {
         connect(wizard, &QDialog::accepted, KXModelLoadController::onlineProjectManager(),

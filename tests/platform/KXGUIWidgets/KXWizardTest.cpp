@@ -278,7 +278,11 @@ TEST_F(WizardFixture, AutoRunComesOnceTheEventLoopTurnsAndOnlyForTheScreenStillS
     struct AutoScreen : RecordingScreen
     {
         using RecordingScreen::RecordingScreen;
-        void autoRun() override { journal->append(name + ":auto"); }
+        bool autoRun() override
+        {
+            journal->append(name + ":auto");
+            return true;
+        }
     };
     auto* first = new AutoScreen(&wizard, "A", &journal);
     auto* second = new AutoScreen(&wizard, "B", &journal);
@@ -309,4 +313,22 @@ TEST(WizardOptions, SummaryBarOnlyWithoutTheNoSummaryOption)
         EXPECT_EQ(wizard.summaryShouldBeVisible(), options == 0x5500u) << options;
         EXPECT_EQ(shown.count(), options == 0x5500u ? 1 : 0) << options;
     }
+}
+
+// A screen sets its page's navigation while it is built, before the wizard
+// takes the page: what it set stays.
+TEST_F(WizardFixture, APagesStateSetBeforeItJoinsTheWizardStays)
+{
+    auto* screen = new RecordingScreen(&wizard, QStringLiteral("Login"), &journal);
+    wizard.setNavigationVisible(screen->widget(), false);
+    wizard.newScreen(screen, true);
+    add(QStringLiteral("Address"));
+    add(QStringLiteral("Payment"));
+    wizard.show();
+
+    wizard.showPage(screen->widget());
+    EXPECT_FALSE(wizard.nextButton()->isVisible());
+    wizard.next();
+    EXPECT_EQ(current(), QStringLiteral("Address"));
+    EXPECT_TRUE(wizard.nextButton()->isVisible());
 }

@@ -44,14 +44,37 @@ INSTANTIATE_TEST_SUITE_P(
                       BouncedCase{"ChangeNotAllowed", false, QMessageBox::Ok, false, KXPrompt::Warning}),
     [](const ::testing::TestParamInfo<BouncedCase>& info) { return std::string(info.param.name); });
 
-TEST(DuplicateOrderPrompt, OnlyCodeTenIsHandled)
+struct DuplicateCase
+{
+    const char* name;
+    int code;
+    QMessageBox::StandardButton answer;
+    bool sendAgain;
+    int prompts;
+};
+
+class DuplicateOrderPrompt : public ::testing::TestWithParam<DuplicateCase>
+{
+};
+
+// Only a duplicate (code 10) asks; "Ja" sends the order once more.
+TEST_P(DuplicateOrderPrompt, AsksOnlyForCodeTenAndAnswersTheUsersChoice)
 {
     KXRequest::clearRecording();
+    if (GetParam().prompts)
+        KXRequest::queueAnswer(KXPromptAnswer::pressed(GetParam().answer));
 
-    EXPECT_FALSE(KXRequestNetworkXTCI::instance()->handleDuplicateOrderError(
-        KXNetworkingResult(KXNetworkingError(20), QDomElement())));
-    EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
-    EXPECT_TRUE(KXRequestNetworkXTCI::instance()->handleDuplicateOrderError(
-        KXNetworkingResult(KXNetworkingError(10), QDomElement())));
-    EXPECT_EQ(KXRequest::recordedPrompts().size(), 1);
+    EXPECT_EQ(KXRequestNetworkXTCI::instance()->handleDuplicateOrderError(
+                  KXNetworkingResult(KXNetworkingError(GetParam().code), QDomElement())),
+              GetParam().sendAgain);
+    ASSERT_EQ(KXRequest::recordedPrompts().size(), GetParam().prompts);
+    if (GetParam().prompts)
+        EXPECT_EQ(KXRequest::recordedPrompts().first().objectName, QStringLiteral("DlgDuplicateOrder"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DuplicateOrderPrompt,
+    ::testing::Values(DuplicateCase{"OtherCode", 20, QMessageBox::Yes, false, 0},
+                      DuplicateCase{"Yes", 10, QMessageBox::Yes, true, 1},
+                      DuplicateCase{"No", 10, QMessageBox::No, false, 1}),
+    [](const ::testing::TestParamInfo<DuplicateCase>& info) { return std::string(info.param.name); });

@@ -1,11 +1,14 @@
 #include "KXAPMBill.h"
+#include "KXAppearanceConfig.h"
 #include "KXApplicationController.h"
+#include "KXArticleCatalogue.h"
 #include "KXCartFixture.h"
 #include "KXController.h"
 #include "KXFotoModeController.h"
 #include "KXItemPrintFun.h"
 #include "KXLogger.h"
 #include "KXModel.h"
+#include "KXModelLoadController.h"
 #include "KXOrderDisplayController.h"
 #include "KXOrderDisplayFactory.h"
 #include "KXOrderGroup.h"
@@ -13,6 +16,7 @@
 #include "KXOrderPositionWidgetShopCart.h"
 #include "KXOrderRendererShopCart.h"
 #include "KXOrderSaver.h"
+#include "KXOrderingDetails.h"
 #include "KXPlainModeFactory.h"
 #include "KXProgramModeID.h"
 #include "KXRequest.h"
@@ -26,6 +30,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -182,6 +187,35 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"delete-%B", Answer::Yes, true, 1, 1, nullptr, "Wollen Sie das Produkt wirklich"},
         LinkCase{"https://example.invalid/cart#amount-%B-2", Answer::None, true, 2, 3, nullptr, nullptr},
         LinkCase{"addslipcase-%B-4001", Answer::None, true, 1, 3, nullptr, nullptr}));
+
+// Saving the book from the cart under a name of its own saves its
+// slipcase beside it; the new file gives the book a new id, and the
+// slipcase's link follows it (in memory and in the slipcase's file).
+TEST_F(CartPage, SavingTheBookUnderAnotherNameSavesTheSlipcaseLinkedToTheBooksNewId)
+{
+    QTemporaryDir folder;
+    const QString bookFile = folder.filePath(QStringLiteral("Urlaub.vbk"));
+    KXRequest::queueAnswer(KXPromptAnswer::entered(bookFile));
+    removeCartFile();
+    KXModel* bookModel = qobject_cast<KXItemPrintFun*>(book->orderedItem())->model();
+    KXModel* slipcaseModel = qobject_cast<KXItemPrintFun*>(slipcase->orderedItem())->model();
+
+    follow(expand(QStringLiteral("save-%B")));
+
+    EXPECT_EQ(QFileInfo(bookModel->file()).absoluteFilePath(), QFileInfo(bookFile).absoluteFilePath());
+    const KXProjectIdentifier newId = bookModel->projectIdentifier();
+    EXPECT_NE(newId.projectID(), QStringLiteral("book"));
+    EXPECT_EQ(slipcaseModel->bundledProjectIdentifier().projectID(), newId.projectID());
+    const QString slipcaseFile = KXModelLoadController::extendedFilePathForBundledProjects(bookFile, true);
+    ASSERT_TRUE(QFile::exists(slipcaseFile));
+    std::unique_ptr<KXModel> saved(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(slipcaseFile))));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->bundledProjectIdentifier().projectID(), newId.projectID());
+    EXPECT_EQ(saved->projectId(), QStringLiteral("case"));
+    // The book still finds its slipcase in the cart; the cart file waits.
+    EXPECT_EQ(KXOrderDisplayController::instance()->findSlipcaseItem(book), slipcase);
+    EXPECT_FALSE(cartFileExists());
+}
 
 TEST_F(CartPage, GotoFotoTakesTheNumberAsClassesWhetherOrNotAPositionHasIt)
 {
@@ -391,10 +425,72 @@ TEST_F(CartRow, AnAttachedSlipcaseIsEditedThroughItsAddOnRow)
             description = label;
     }
     ASSERT_TRUE(description);
-    EXPECT_EQ(description->text(), QStringLiteral("<a href=\"edit-%1\">Bearbeiten</a>").arg(slipcase->ID()));
+    EXPECT_EQ(description->text(),
+              QStringLiteral("<html>Das besondere Extra für Ihr BRIX FOTOBUCH: Passgenauer Schuber aus hochwertigem "
+                             "Karton mit Ihrer Einband- oder Wunschgestaltung.<br><a href=\"edit-%1\" "
+                             "style=\"color: %2;\">Bearbeiten</a></html>")
+                  .arg(slipcase->ID())
+                  .arg(KXAppearanceConfig::instance()->color(1).name()));
     EXPECT_TRUE(child<QAbstractButton>(bookRow, "SaveButton"));
     EXPECT_TRUE(child<QAbstractButton>(bookRow, "EditCopyButton"));
 }
+
+TEST_F(CartRow, TheAmountGoesUpToTheShippingGroupsLimit)
+{
+    KXArticleCatalogue::instance()->setMaxOrderItems(1, 25);
+    KXOrderPositionWidgetShopCart* bookRow = row(book);
+    KXArticleCatalogue::instance()->setMaxOrderItems(1, KXArticleCatalogue::DEFAULT_MAX_ORDER_ITEMS);
+    ASSERT_TRUE(child<QSpinBox>(bookRow, "AmountSpinBox"));
+    EXPECT_EQ(child<QSpinBox>(bookRow, "AmountSpinBox")->maximum(), 25);
+    EXPECT_EQ(child<QSpinBox>(row(print), "AmountSpinBox")->maximum(), KXArticleCatalogue::DEFAULT_MAX_ORDER_ITEMS);
+}
+
+struct FotoPackCase
+{
+    const char* name;
+    QList<int> discountModels;
+    bool canModifyAccountData;
+    bool offered;
+};
+
+class CartRowFotoPacks : public CartRow, public ::testing::WithParamInterface<FotoPackCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXOrderingDetails::instance()->setSupportedDicountModels({});
+        KXOrderingDetails::instance()->setCanModifyAccountData(true);
+        CartRow::TearDown();
+    }
+};
+
+// "Meine Fotopacks" stands on photo prints of a shop that sells photo
+// packs and lets the account be changed; it opens "Mein Konto" for the
+// packs alone (the login first).
+TEST_P(CartRowFotoPacks, StandsOnPrintsOfAShopWithPhotoPacks)
+{
+    KXOrderingDetails::instance()->setSupportedDicountModels(GetParam().discountModels);
+    KXOrderingDetails::instance()->setCanModifyAccountData(GetParam().canModifyAccountData);
+    EXPECT_FALSE(child<QAbstractButton>(row(book), "FotoPackButton"));
+    auto* button = child<QAbstractButton>(row(print), "FotoPackButton");
+    ASSERT_EQ(button != nullptr, GetParam().offered);
+    if (!button)
+        return;
+    EXPECT_EQ(button->text(), QStringLiteral("Meine Fotopacks"));
+    QStringList dialogs;
+    KXRequest::setAnswerer([&dialogs](const KXPrompt& prompt) {
+        dialogs << prompt.title;
+        return KXPromptAnswer::cancelled();
+    });
+    button->click();
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("Mein Konto"))) << dialogs.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, CartRowFotoPacks,
+                         ::testing::Values(FotoPackCase{"PhotoPacks", {512}, true, true},
+                                           FotoPackCase{"NoPhotoPacks", {1}, true, false},
+                                           FotoPackCase{"AccountFixed", {512}, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RowCase
 {

@@ -1,4 +1,6 @@
 #include "KXAPMDataBase.h"
+#include "KXAppearanceConfig.h"
+#include "KXOrderingDetails.h"
 #include "KXApplicationConfig.h"
 #include "KXArticleCatalogue.h"
 #include "KXCartFixture.h"
@@ -45,6 +47,42 @@ INSTANTIATE_TEST_SUITE_P(Amounts, ShortDescription,
                          ::testing::Values(DescriptionCase{{1}, "1 Foto (1 Motiv)"},
                                            DescriptionCase{{2, 3}, "5 Fotos (2 Motive)"}, DescriptionCase{{0}, ""},
                                            DescriptionCase{{}, ""}));
+
+struct HintCase
+{
+    const char* name;
+    bool pointOfSale;
+    const char* hint;
+};
+
+class LongDescriptionHint : public Cart, public ::testing::WithParamInterface<HintCase>
+{
+protected:
+    void TearDown() override { KXOrderingDetails::instance()->setCanPointOfSale(false); }
+};
+
+// The summary of the photo prints ends with the price-list hint of the
+// photo prints page, in the link colour of the prints' summary.
+TEST_P(LongDescriptionHint, EndsWithThePriceListHintOfThePrintsPage)
+{
+    KXOrderingDetails::instance()->setCanPointOfSale(GetParam().pointOfSale);
+    fixture.add(5001, 2);
+    const QString linkStyle = QStringLiteral("style=\"color: %1; text-decoration:none;\"")
+                                  .arg(KXAppearanceConfig::instance()->color(0x80000000LL).name());
+
+    const QString html = cart->longFotoOrderDescription(KXArticleClass(0x8000), KXAPMStatus());
+
+    EXPECT_TRUE(html.contains(QString::fromUtf8(GetParam().hint).arg(linkStyle))) << html.toStdString();
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</td></tr></table>")));
+    EXPECT_TRUE(cart->longFotoOrderDescription(KXArticleClass(0x1), KXAPMStatus()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shops, LongDescriptionHint,
+    ::testing::Values(HintCase{"MailOrder", false,
+                               "Alle Preise inkl. MwSt., zzgl. <a href=\"pricelist\" %1>Versandkosten</a>"},
+                      HintCase{"PointOfSale", true, "Alle Preise inkl. MwSt., <a href=\"pricelist\" %1>Preisliste</a>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Cart, APositionsChangeReachesTheCartThroughItsOrder)
 {

@@ -53,7 +53,9 @@ TEST_F(Orders, RefusedAddsLeaveTheCartUnchanged)
     EXPECT_TRUE(cart->isEmpty());
 }
 
-TEST_F(Orders, AnArticleOfAnotherGroupMovesThePositionAndSignalsPricesOnce)
+// The move keeps the position's crop type and optimisation: the prints'
+// row editor sets them right before the article.
+TEST_F(Orders, AnArticleOfAnotherGroupMovesThePositionWithItsCropAndOptimisationAndSignalsPricesOnce)
 {
     KXOrderItem* position = fixture.add(1001, 3);
     position->setCropping(KXCropType(KXCropTypeEnum::NoCrop));

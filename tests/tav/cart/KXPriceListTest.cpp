@@ -112,10 +112,11 @@ TEST_P(PriceListOfAnEmptyCart, ShowsTheConfiguredDefaultElseTheFirstProduct)
     EXPECT_EQ(controller()->article().articleId(), shown);
 }
 
-// The cart fixture's catalogue starts with the book 1001, then its slipcase 4001.
+// The cart fixture's catalogue starts with the book 1001, then its slipcase
+// 4001. The fallback is the first product as it is, the configured one too.
 INSTANTIATE_TEST_SUITE_P(PriceList, PriceListOfAnEmptyCart,
                          ::testing::Values(DefaultCase{"ConfiguredDefault", true, 0},
-                                           DefaultCase{"FirstProduct", false, 4001}),
+                                           DefaultCase{"FirstProduct", false, 1001}),
                          [](const ::testing::TestParamInfo<DefaultCase>& info) { return info.param.name; });
 
 struct DoubleClickCase

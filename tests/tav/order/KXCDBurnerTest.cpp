@@ -2,6 +2,7 @@
 // drive reads from the tool's answers, the burn command and its output,
 // and retry, abort and cancel of a burn.
 #include "KXCDBurnHelper.h"
+#include "KXCDBurnerCopyDirectoryOnly.h"
 #include "KXCDBurner.h"
 #include "KXCDBurnerLinux.h"
 #include "KXCDBurnerLinuxIsoOnly.h"
@@ -130,6 +131,10 @@ TEST_F(FakeWodim, DrivesAreListedNewestFirstBeforeTheImageWriter)
     EXPECT_EQ(KXCDBurner::burner(QStringLiteral("LinuxIsoOnly")),
               KXCDBurner::burner(QStringLiteral("CD-Abbild erstellen")));
     EXPECT_EQ(KXCDBurner::isoBurnerName(), QStringLiteral("LinuxIsoOnly"));
+    // The process's directory copier exists but is offered nowhere.
+    ASSERT_NE(KXCDBurnerCopyDirectoryOnly::processWide(), nullptr);
+    EXPECT_FALSE(KXCDBurner::list().contains(KXCDBurnerCopyDirectoryOnly::processWide()->externalName()));
+    EXPECT_EQ(KXCDBurner::burner(QStringLiteral("JustCopyToDirectory")), nullptr);
 }
 
 struct WriteSpeedCase

@@ -168,6 +168,8 @@ KXConfiguredTemplate partCanvasFrame()
 }
 }
 
+// A frame followed by a wall holder: 1 and 2. A frame that raised the
+// counter first would be 2, and the holder after it 2 as well.
 TEST(OrderTxtPartBuilder, SupplementsTakeTheSharedCounterThenRaiseIt)
 {
     int counter = 1;

@@ -7,6 +7,7 @@
 #include "KXCartFixture.h"
 #include "KXOrderGroup.h"
 #include "KXOrderWizardScreenProcessOrder.h"
+#include "KXPlatformIndependent.h"
 #include "KXProcessOrderThread.h"
 #include "KXRequest.h"
 #include "KXXTCIOrderCalculationHandler.h"
@@ -47,8 +48,10 @@ TEST_P(ProcessingScreenEnd, TheLastOrderServerErrorDecidesWhereTheWizardGoes)
     server.failNextRequests(1, 50, GetParam().severity);
     // No retry ("Nein"), no abort reason: every question is declined.
     QStringList asked;
-    KXRequest::setAnswerer([&asked](const KXPrompt& prompt) {
+    QStringList promptNames;
+    KXRequest::setAnswerer([&asked, &promptNames](const KXPrompt& prompt) {
         asked << prompt.text;
+        promptNames << prompt.objectName;
         return KXPromptAnswer::cancelled();
     });
     auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
@@ -56,10 +59,18 @@ TEST_P(ProcessingScreenEnd, TheLastOrderServerErrorDecidesWhereTheWizardGoes)
     wizard->show();
     wizard->showPage(screen->widget());
 
-    screen->autoRun();
+    // The run starts once and holds the platform's order-run state until
+    // it has ended.
+    EXPECT_TRUE(screen->autoRun());
+    EXPECT_FALSE(screen->autoRun());
+    EXPECT_TRUE(KXPlatformIndependent::instance()->orderRunning());
+    EXPECT_FALSE(KXPlatformIndependent::instance()->orderRunMayIdle());
     screen->thread()->waitAndProcessEvents();
     QCoreApplication::processEvents();
 
+    EXPECT_FALSE(KXPlatformIndependent::instance()->orderRunning());
+    // The failed declaration was put to the user by the network prompts.
+    EXPECT_TRUE(promptNames.contains(QStringLiteral("DlgOrderNetworkingError"))) << promptNames.join(' ').toStdString();
     EXPECT_FALSE(screen->thread()->success());
     EXPECT_FALSE(screen->isRunning());
     EXPECT_EQ(currentScreenName(wizard.get()) == QLatin1String("KXOrderWizardScreenPayment"),

@@ -276,6 +276,29 @@ INSTANTIATE_TEST_SUITE_P(
                       PaymentCase{"PathOnlyBeginsAlike", "https://h.example/pay/failureX", Outcome::Success}),
     [](const ::testing::TestParamInfo<PaymentCase>& info) { return std::string(info.param.name); });
 
+class PaymentPageByQuery : public ::testing::TestWithParam<PaymentCase>
+{
+};
+
+// A shop whose success and failure addresses differ only in their query.
+TEST_P(PaymentPageByQuery, QueryTellsSuccessFromFailure)
+{
+    EXPECT_EQ(KXProcessOrderWidgetFormBasedPayment::outcomeOf(QUrl(QString::fromLatin1(GetParam().page)),
+                                                              QStringLiteral("https://h.example/pay?result=ok"),
+                                                              QStringLiteral("https://h.example/pay?result=failed")),
+              GetParam().outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, PaymentPageByQuery,
+    ::testing::Values(PaymentCase{"Success", "https://h.example/pay?result=ok", Outcome::Success},
+                      PaymentCase{"SuccessWithMore", "https://h.example/pay?result=ok&order=7", Outcome::Success},
+                      PaymentCase{"Failure", "https://h.example/pay?result=failed&order=7", Outcome::Failure},
+                      PaymentCase{"TheFormItself", "https://h.example/pay?order=7", Outcome::None},
+                      PaymentCase{"NoQuery", "https://h.example/pay", Outcome::None},
+                      PaymentCase{"OtherPath", "https://h.example/pay/x?result=ok", Outcome::None}),
+    [](const ::testing::TestParamInfo<PaymentCase>& info) { return std::string(info.param.name); });
+
 TEST(PaymentPageAddress, PathMustContinueAfterASlash)
 {
     EXPECT_TRUE(KXProcessOrderWidgetFormBasedPayment::reaches(QUrl(QStringLiteral("https://h.example/pay/ok/x")),

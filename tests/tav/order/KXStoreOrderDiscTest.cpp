@@ -108,7 +108,7 @@ TEST_P(DiscCopy, OnlyAFolderMadeFromAnImagePathIsReplaced)
 }
 INSTANTIATE_TEST_SUITE_P(ImagePaths, DiscCopy,
                          ::testing::Values(CopyCase{"Auftrag.iso", "Auftrag", true, true},
-                                           CopyCase{"Auftrag.ISO", "Auftrag", true, true},
+                                           CopyCase{"Auftrag.ISO", "Auftrag.ISO", false, true},
                                            CopyCase{"Bilder", "Bilder", true, false},
                                            CopyCase{"Neu", "Neu", false, true}));
 

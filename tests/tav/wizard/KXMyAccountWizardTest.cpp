@@ -2,6 +2,7 @@
 
 #include "KXActionRegistry.h"
 #include "KXGenericKeyAccountController.h"
+#include "KXKeyAccount.h"
 #include "KXLoopedOrderWizard.h"
 #include "KXMyAccountDialogController.h"
 #include "KXOrderWizardFactory.h"
@@ -79,6 +80,8 @@ struct LinkCase
     const char* name;
     quint32 options;
     QStringList visibleLinks;
+    // The shop's discount models (512: photo packs).
+    QList<int> discountModels = {};
 };
 
 void PrintTo(const LinkCase& links, std::ostream* os)
@@ -88,11 +91,18 @@ void PrintTo(const LinkCase& links, std::ostream* os)
 
 class StartScreenLinks : public MyAccountWizard, public ::testing::WithParamInterface<LinkCase>
 {
+protected:
+    void TearDown() override
+    {
+        KXOrderingDetails::instance()->setSupportedDicountModels({});
+        MyAccountWizard::TearDown();
+    }
 };
 }
 
 TEST_P(StartScreenLinks, FollowTheOptions)
 {
+    KXOrderingDetails::instance()->setSupportedDicountModels(GetParam().discountModels);
     KXLoopedOrderWizard* looped = createMyAccount(GetParam().options);
     looped->jumpTo(looped->jumpScreen());
 
@@ -117,13 +127,16 @@ INSTANTIATE_TEST_SUITE_P(Options, StartScreenLinks,
                                                      QStringLiteral("toDeleteUserAccountScreenButton")}},
                                            LinkCase{
                                                "HideByBaseRule", 0x800000, {QStringLiteral("toEmailScreenButton")}},
-                                           LinkCase{"HideAll", 0x1000000, {}}),
+                                           LinkCase{"HideAll", 0x1000000, {}},
+                                           LinkCase{"PhotoPacksAlone", 0x1000000, {QStringLiteral("toPhotoPacksScreenButton")}, {512}}),
                          [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
 namespace {
 struct EntryCase
 {
     const char* name;
+    // A generic installation without a partner chosen.
+    bool unconfiguredGeneric;
     bool canModify;
     int strategy;
     QUrl url;
@@ -137,6 +150,12 @@ void PrintTo(const EntryCase& entry, std::ostream* os)
 
 class MyAccountEntry : public WizardAgainstLoopbackServer, public ::testing::WithParamInterface<EntryCase>
 {
+protected:
+    void TearDown() override
+    {
+        KXKeyAccount::instance()->setGeneric(false, false);
+        WizardAgainstLoopbackServer::TearDown();
+    }
 };
 }
 
@@ -147,6 +166,8 @@ TEST_P(MyAccountEntry, ShowsWhatTheShopOffers)
     strategy.setMyAccount(entry.strategy, entry.url);
     setStrategy(strategy);
     KXOrderingDetails::instance()->setCanModifyAccountData(entry.canModify);
+    KXKeyAccount::instance()->setGeneric(entry.unconfiguredGeneric, false);
+    KXGenericKeyAccountController::instance()->deleteEntry(QStringLiteral("configuredKeyAccount"));
 
     KXMyAccountDialogController::instance()->showMyAccountDialog(0x40a901);
 
@@ -156,14 +177,17 @@ TEST_P(MyAccountEntry, ShowsWhatTheShopOffers)
     EXPECT_EQ(titles, entry.shownTitles);
     EXPECT_EQ(
         logLines.contains(QStringLiteral("Unconfigured generic keyaccount or modifying account data is not possible")),
-        !entry.canModify);
+        !entry.canModify || entry.unconfiguredGeneric);
+    EXPECT_EQ(KXMyAccountDialogController::instance()->isMyAccountEnabled(),
+              entry.canModify && !entry.unconfiguredGeneric);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, MyAccountEntry,
-                         ::testing::Values(EntryCase{"OwnWizard", true, 1, QUrl(), {QStringLiteral("Mein Konto")}},
-                                           EntryCase{"SingleSignOnWithoutAddress", true, 2, QUrl(), {}},
-                                           EntryCase{"OtherStrategy", true, 3, QUrl(), {}},
-                                           EntryCase{"AccountDataLocked", false, 1, QUrl(), {}}),
+                         ::testing::Values(EntryCase{"OwnWizard", false, true, 1, QUrl(), {QStringLiteral("Mein Konto")}},
+                                           EntryCase{"SingleSignOnWithoutAddress", false, true, 2, QUrl(), {}},
+                                           EntryCase{"OtherStrategy", false, true, 3, QUrl(), {}},
+                                           EntryCase{"AccountDataLocked", false, false, 1, QUrl(), {}},
+                                           EntryCase{"UnconfiguredGeneric", true, true, 1, QUrl(), {}}),
                          [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MyAccountWizard, MenuActionFollowsTheKeyAccount)

@@ -1,6 +1,9 @@
 #include "KXWizardFixture.h"
 
+#include "KXCartFixture.h"
+#include "KXOrderItem.h"
 #include "KXOrderWizardFactory.h"
+#include "KXOrderWizardShortSummaryBar.h"
 #include "KXOrderWizardScreen.h"
 
 #include <QPushButton>
@@ -161,3 +164,35 @@ TEST_P(NextButtonWhileWorking, ReadsPleaseWaitThenItsTextAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, NextButtonWhileWorking, ::testing::Bool());
+
+namespace {
+class ShortSummaryBar : public WizardAgainstLoopbackServer
+{
+protected:
+    KXCartFixture cart;
+};
+}
+
+// Under the screens of the order path the short overview of the order,
+// kept up to date with the cart; the login and the addresses go without.
+TEST_F(ShortSummaryBar, ShowsTheOrderUnderTheScreensThatWantIt)
+{
+    KXOrderItem* book = cart.add(1001);
+    createWizard(0, 1);
+    wizard->show();
+    auto* bar = wizard->findChild<KXOrderWizardShortSummaryBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->text().contains(QStringLiteral("<tr><td>1x</td><td>Fotobuch A4</td></tr>"))) << bar->text().toStdString();
+    EXPECT_TRUE(bar->text().contains(QStringLiteral("Auftragswert")));
+
+    book->setAmount(3);
+    EXPECT_TRUE(bar->text().contains(QStringLiteral("<tr><td>3x</td>"))) << bar->text().toStdString();
+
+    for (const char* screen : {"KXOrderWizardScreenLogin", "KXOrderWizardScreenBillingAddress",
+                               "KXOrderWizardScreenPayment", "KXOrderWizardScreenUploadToPicVaults"}) {
+        wizard->showPage(screenNamed(wizard.get(), QString::fromLatin1(screen))->widget());
+        const bool wanted = QLatin1String(screen) == QLatin1String("KXOrderWizardScreenPayment");
+        EXPECT_EQ(wizard->summaryShouldBeVisible(), wanted) << screen;
+        EXPECT_EQ(bar->isVisible(), wanted) << screen;
+    }
+}
