@@ -3,6 +3,7 @@
 #include "KXBookPagePlan.h"
 #include "KXFotiliFotoListModel.h"
 #include "KXFotiliModel.h"
+#include "KXSpoiltShots.h"
 
 #include <QImageReader>
 #include <QSet>
@@ -110,16 +111,18 @@ KXFotoList KXAutoBookRankingController::rankedFotos() const
     KXFotoList candidates = list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false);
     const QVector<KXPhotoAnalysis> facts = factsOf(candidates);
     const KXBookSelection::Result& selection = selectionOf(facts);
+    const QVector<bool> spoilt = KXSpoiltShots::find(facts, selection);
     // One key per photo: the files are read once, not at every comparison.
     struct Key {
         bool manual;
         bool belowStars;
+        bool spoilt;
         int rank;
     };
     QHash<QString, Key> keys;
     for (int i = 0; i < candidates.size(); ++i) {
         const KXFoto& foto = candidates.at(i);
-        keys.insert(foto.path(), Key{manual.contains(foto), facts.at(i).rating < stars,
+        keys.insert(foto.path(), Key{manual.contains(foto), facts.at(i).rating < stars, spoilt.value(i),
                                      selection.choices.value(i).rank});
     }
     std::sort(candidates.begin(), candidates.end(), [&keys](const KXFoto& a, const KXFoto& b) {
@@ -129,6 +132,8 @@ KXFotoList KXAutoBookRankingController::rankedFotos() const
             return first.manual;
         if (first.belowStars != second.belowStars)
             return second.belowStars;
+        if (first.spoilt != second.spoilt)
+            return second.spoilt;
         if (first.rank != second.rank)
             return first.rank < second.rank;
         return a.path() < b.path();
@@ -220,7 +225,13 @@ int KXAutoBookRankingController::defaultFotoCount() const
     if (!myBookModel)
         return 0;
     const KXFotiliFotoListModel* list = myBookModel->fotoListModel();
-    const int available = list->usesVideos() ? list->photoAndVideoCount() : list->fotos().filterVideos(false).size();
+    const KXFotoList candidates = list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false);
+    const QVector<KXPhotoAnalysis> facts = factsOf(candidates);
+    const KXBookSelection::Result& selection = selectionOf(facts);
+    // A shot far worse than the best of its moment fills no page: where the
+    // others are too few, the pages take fewer photos each (and the book
+    // fewer pages, within what the product allows).
+    const int available = candidates.size() - KXSpoiltShots::find(facts, selection).count(true);
     const int minPages = qMax(1, myBookModel->pageCountOrganization().minPages());
     const int smallSet = qCeil(minPages * qMax(1.0, myFotosPerPage.first()));
     if (available <= smallSet)
@@ -229,8 +240,6 @@ int KXAutoBookRankingController::defaultFotoCount() const
     const int forPages = qMin(available, qMax(smallSet, qRound(pages * myFotosPerPage.centre())));
     // More photos than scenes would bring the bursts' second shots in; a
     // count at the library's floor judges nothing (too few photos it could take).
-    const KXFotoList candidates = list->usesVideos() ? list->fotos() : list->fotos().filterVideos(false);
-    const KXBookSelection::Result& selection = selectionOf(factsOf(candidates));
     int moments = selection.recommendedCount;
     if (moments <= selection.leastRecommendedCount) {
         // The floor judges nothing; the moments are the scenes of the photos

@@ -20,9 +20,12 @@ class KXFotoSafeContainer;
 // per scene first, spread over the days and moments in proportion, one
 // photo per burst, the better picture of near-duplicates, the user's 4 and
 // 5 stars ahead. Photos below the minimum stars come only after all
-// others; the user's manual photos always go in. A small set (no more
-// photos than the smallest book takes at the fewest photos per page) goes
-// in whole; a larger one gets as many photos as the user asked for, or as
+// others; the user's manual photos always go in. A shot far worse than the
+// best of its moment (KXSpoiltShots) comes after every other and fills no
+// page: the default count leaves it out even where the pages then take
+// fewer photos. A small set (no more photos than the smallest book takes at
+// the fewest photos per page) goes in whole but for such shots; a larger
+// one gets as many photos as the user asked for, or as
 // many as the book's pages take at the middle of the photos-per-page
 // range, but no more than there are moments worth a photo: the library's
 // recommendation for its scenes, or, where it gives only its floor, the

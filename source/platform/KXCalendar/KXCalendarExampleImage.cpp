@@ -3,6 +3,7 @@
 #include "KXCalendarAreaTypes.h"
 #include "KXCalendariumFeatures.h"
 #include "KXCalendariumMonthPainter.h"
+#include "KXDesignCalendarium.h"
 #include "KXTemplateAreaDefinition.h"
 
 #include <QImageReader>
@@ -112,6 +113,17 @@ void KXCalendarExampleImage::paintPage(QPainter& painter, const QRectF& page, co
                 painter.drawLine(QPointF(local.left() + 2, y), QPointF(local.right() - 2, y));
         }
         painter.restore();
+    }
+    // A design calendar's month is part of its design.
+    const KXDesignCalendarium designMonth = KXDesignCalendarium::of(pageTemplate);
+    if (designMonth.isValid()) {
+        const QRectF fraction = designMonth.rect();
+        const QRectF rect(page.left() + fraction.left() * page.width(), page.top() + fraction.top() * page.height(),
+                          fraction.width() * page.width(), fraction.height() * page.height());
+        KXCalendariumMonthPainter::paint(painter, designMonth.appearance(), month,
+                                         content.hasFeatures(KXCalendariumFeatureCalendarWeeks), rect,
+                                         KXCalendariumMonthPainter::holidayMarks(content.holidayConfig()),
+                                         content.language());
     }
     painter.setPen(QPen(OUTLINE, 1));
     painter.setBrush(Qt::NoBrush);

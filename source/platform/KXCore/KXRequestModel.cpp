@@ -40,3 +40,10 @@ void KXRequestModel::warnSomeFotosWereNotAdded(int count)
                                    .arg(count);
     warning(hintString(), text, QString(), nullptr, QStringLiteral("DlgSomeFotosWereNotAdded"));
 }
+
+void KXRequestModel::informPinWithoutPhotosPosition()
+{
+    information(hintString(),
+                tr("Das Foto enthält keine Ortsangabe. Die Markierung steht deshalb in der Mitte der Karte; "
+                   "ziehen Sie sie an die Stelle, an der das Foto entstand."));
+}

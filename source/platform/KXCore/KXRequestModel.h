@@ -22,6 +22,9 @@ public:
     // Photos were left out of an operation (a map already shows them);
     // count tells how many.
     void warnSomeFotosWereNotAdded(int count);
+    // A photo without a position of its own was pinned where the map puts
+    // such photos.
+    void informPinWithoutPhotosPosition();
 
 private:
     KXRequestModel() = default;

@@ -1,5 +1,8 @@
 #include "KXFotoBuilder.h"
 
+#include "KXBookTitle.h"
+#include "KXLoadExifController.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -46,6 +49,16 @@ KXFotoSourceNode KXFotoBuilder::sourceNodeOfFotoList(const KXFotoList& fotos) co
 
 QString KXFotoBuilder::createAutoTitle(const KXFotoList& fotos) const
 {
+    // Copies from a camera or a phone lie in folders named by the card
+    // ("DCIM", "100CANON") or the day of the copying: the months the photos
+    // were taken in name a book better, so they come first. A folder names
+    // photos that have no time (their files are gone).
+    QList<QDateTime> times;
+    for (const KXFoto& foto : fotos)
+        times << KXLoadExifController::pictureTaken(foto);
+    const QString months = KXBookTitle::fromCaptureTimes(times);
+    if (!months.isEmpty())
+        return months;
     const KXFotoSourceNode node = sourceNodeOfFotoList(fotos);
     if (!node.isValid())
         return QString();

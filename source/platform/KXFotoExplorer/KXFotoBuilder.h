@@ -22,9 +22,10 @@ public:
     // them; invalid for an empty list or when they share no folder but the
     // file system's root.
     virtual KXFotoSourceNode sourceNodeOfFotoList(const KXFotoList& fotos) const;
-    // A title for a book of the photos: the name of the folder they come
-    // from, with the separators people put in folder names made spaces;
-    // empty when they share no folder.
+    // A title for a book of the photos: the months they were taken in
+    // (KXBookTitle), else the name of the folder they come from, with the
+    // separators people put in folder names made spaces; empty when they
+    // have no time and share no folder.
     QString createAutoTitle(const KXFotoList& fotos) const;
     // The image files directly in the folder, sorted by name (no sub-folders).
     // Runs on any thread.

@@ -38,6 +38,8 @@ struct KXFotoExplorerWidget::Private
     KXFotoListModel* model = nullptr;
     KXFotoSourceNode node;
     QList<QAction*> contextActions;
+    QList<QAction*> toolActions;
+    QToolButton* toolsButton = nullptr;
     // Each load counts up; a load that ends after a newer one began is dropped.
     int generation = 0;
     bool loading = false;
@@ -134,7 +136,17 @@ KXFotoExplorerWidget::KXFotoExplorerWidget(QWidget* parent, KXFotoContainerInter
     d->chooseButton->setObjectName(QStringLiteral("FotoExplorerChooseFolder"));
     d->chooseButton->setText(tr("Ordner…"));
     d->chooseButton->setToolTip(tr("Ordner mit Fotos wählen"));
+    // The tool actions sit in a menu of their own beside the folder box, so
+    // that the photos keep the whole width of the tab.
+    d->toolsButton = new QToolButton(this);
+    d->toolsButton->setObjectName(QStringLiteral("FotoExplorerToolActions"));
+    d->toolsButton->setText(tr("Aktionen"));
+    d->toolsButton->setToolTip(tr("Was Sie mit den gewählten Fotos tun können"));
+    d->toolsButton->setPopupMode(QToolButton::InstantPopup);
+    d->toolsButton->setMenu(new QMenu(d->toolsButton));
+    d->toolsButton->setVisible(false);
     folderRow->addWidget(d->folderBox, 1);
+    folderRow->addWidget(d->toolsButton);
     folderRow->addWidget(d->chooseButton);
     column->addLayout(folderRow);
     d->status = new QLabel(this);
@@ -356,6 +368,25 @@ void KXFotoExplorerWidget::setContextMenuActions(const QList<QAction*>& actions)
 QList<QAction*> KXFotoExplorerWidget::contextMenuActions() const
 {
     return d->contextActions;
+}
+
+void KXFotoExplorerWidget::setToolActions(const QList<QAction*>& actions)
+{
+    d->toolActions = actions;
+    QMenu* menu = d->toolsButton->menu();
+    menu->clear();
+    for (QAction* action : actions) {
+        if (action)
+            menu->addAction(action);
+        else
+            menu->addSeparator();
+    }
+    d->toolsButton->setVisible(!actions.isEmpty());
+}
+
+QList<QAction*> KXFotoExplorerWidget::toolActions() const
+{
+    return d->toolActions;
 }
 
 void KXFotoExplorerWidget::updateUsageMarks()

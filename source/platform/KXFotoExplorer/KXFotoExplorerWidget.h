@@ -58,6 +58,10 @@ public:
     // The actions of the photos' context menu, in order; a null entry is a separator.
     void setContextMenuActions(const QList<QAction*>& actions);
     QList<QAction*> contextMenuActions() const;
+    // The browser's tool actions, in order (a null entry is a separator):
+    // the menu of its "Aktionen" button beside the folder box.
+    void setToolActions(const QList<QAction*>& actions);
+    QList<QAction*> toolActions() const;
     KXFotoListView* listView() const;
     KXFotoListModel* listModel() const;
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 KXColorSelectionButton::KXColorSelectionButton(QWidget* parent, bool withTransparent)
-    : QToolButton(parent), myAllowAlpha(withTransparent)
+    : QToolButton(parent), myAllowAlpha(withTransparent), myAllowTransparent(withTransparent)
 {
     setColor(Qt::black);
     connect(this, &QToolButton::clicked, this, &KXColorSelectionButton::askForColor);
@@ -43,6 +43,10 @@ void KXColorSelectionButton::askForColor()
     dialog.setObjectName(QStringLiteral("colorSelectionDialog"));
     dialog.setWindowTitle(tr("Farbe wählen"));
     dialog.setOption(QColorDialog::ShowAlphaChannel, myAllowAlpha);
-    if (KXRequest::execDialog(&dialog))
-        chooseColor(dialog.selectedColor());
+    if (!KXRequest::execDialog(&dialog))
+        return;
+    const QColor chosen = dialog.selectedColor();
+    if (!myAllowTransparent && chosen.alpha() == 0)
+        return;
+    chooseColor(chosen);
 }

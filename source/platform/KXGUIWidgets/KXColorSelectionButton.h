@@ -9,10 +9,17 @@ class KXColorSelectionButton : public QToolButton
     Q_OBJECT
 
 public:
-    // withTransparent: the colour chooser also offers transparency.
+    // withTransparent: the colour chooser also offers transparency (the
+    // alpha channel, down to no colour at all).
     KXColorSelectionButton(QWidget* parent, bool withTransparent);
     QColor color() const { return myColor; }
+    // Whether the chooser shows the alpha channel.
     void setAllowAlpha(bool allow) { myAllowAlpha = allow; }
+    bool allowsAlpha() const { return myAllowAlpha; }
+    // Whether a wholly transparent colour may be chosen; without, a choice
+    // of alpha 0 keeps the colour the button has.
+    void setAllowTransparent(bool allow) { myAllowTransparent = allow; }
+    bool allowsTransparent() const { return myAllowTransparent; }
 
 public slots:
     void setColor(const QColor& color);
@@ -28,4 +35,5 @@ private:
 
     QColor myColor;
     bool myAllowAlpha;
+    bool myAllowTransparent;
 };

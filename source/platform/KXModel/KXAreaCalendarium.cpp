@@ -71,6 +71,10 @@ void KXAreaCalendarium::writeContent(QDomElement& area, const KXAreaFileContext&
         element.setAttribute(QStringLiteral("font"), myAppearance.fontSettings());
     if (myAppearance.showsCalendarWeek())
         element.setAttribute(QStringLiteral("weeks"), 1);
+    if (myAppearance.textColor().isValid())
+        element.setAttribute(QStringLiteral("color"), myAppearance.textColor().name());
+    if (myAppearance.backgroundColor().isValid())
+        element.setAttribute(QStringLiteral("background"), myAppearance.backgroundColor().name());
     for (const QString& header : myAppearance.columnHeadersList()) {
         QDomElement headerElement = document.createElement(QStringLiteral("header"));
         headerElement.appendChild(document.createTextNode(header));
@@ -91,6 +95,10 @@ void KXAreaCalendarium::readContent(const QDomElement& area, const KXAreaFileCon
     appearance.setColorSchema(element.attribute(QStringLiteral("schema")));
     appearance.setFontSettings(element.attribute(QStringLiteral("font")));
     appearance.setOverrideShowCalendarWeek(element.attribute(QStringLiteral("weeks")) == QLatin1String("1"));
+    if (element.hasAttribute(QStringLiteral("color")))
+        appearance.setTextColor(QColor(element.attribute(QStringLiteral("color"))));
+    if (element.hasAttribute(QStringLiteral("background")))
+        appearance.setBackgroundColor(QColor(element.attribute(QStringLiteral("background"))));
     QStringList headers;
     for (QDomElement header = element.firstChildElement(QStringLiteral("header")); !header.isNull();
          header = header.nextSiblingElement(QStringLiteral("header")))

@@ -2,6 +2,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
+#include "KXAreaCalendarium.h"
 #include "KXAreaSVG.h"
 #include "KXAreaText.h"
 #include "KXCssSheetRules.h"
@@ -169,6 +170,19 @@ void KXMacroSetPageTemplates::applyLayout(KXPage* page, const KXConfiguredTempla
         if (kind == KXAreaTypeCalendarium && definitions.isEmpty())
             continue;
         const KXAreaAbstractList placed = placeAreas(page, kind, definitions, span);
+        if (kind == KXAreaTypeCalendarium) {
+            // A layout's month grid takes its scheme's colours: those of a
+            // design calendar's design stay with that design.
+            for (KXAreaAbstract* area : placed) {
+                auto* grid = qobject_cast<KXAreaCalendarium*>(area);
+                if (!grid)
+                    continue;
+                KXCalendariumAppearance appearance = grid->appearance();
+                appearance.setTextColor(QColor());
+                appearance.setBackgroundColor(QColor());
+                grid->setAppearance(appearance);
+            }
+        }
         if (kind != KXAreaTypeText)
             continue;
         for (int i = 0; i < placed.size(); ++i) {

@@ -514,6 +514,13 @@ QList<KXSpotColor> KXModel::allowedSpotColors(bool printable) const
             KXSpotColor(QStringLiteral("white"))};
 }
 
+KXThematicCategorySet KXModel::prohibitedSpotColors(const KXPageType& pageType, bool forDesignElements) const
+{
+    Q_UNUSED(pageType)
+    Q_UNUSED(forDesignElements)
+    return KXThematicCategorySet();
+}
+
 KXModelConversionResult KXModel::convertTo(const KXConfiguredArticle& target, KXScene* keptScene, bool silently)
 {
     Q_UNUSED(keptScene)

@@ -15,8 +15,10 @@
 #include "KXPageNumberConfig.h"
 #include "KXProjectIdentifier.h"
 #include "KXRange.h"
+#include "KXPageType.h"
 #include "KXSpotColor.h"
 #include "KXTextFormat.h"
+#include "KXThematicCategorySet.h"
 
 #include <QDate>
 #include <QList>
@@ -286,6 +288,10 @@ public:
     // The spot colours the product can be given (none without the feature); with
     // printable false only those the printer has in stock today.
     QList<KXSpotColor> allowedSpotColors(bool printable) const;
+    // The spot-colour categories whose design elements may not go on pages
+    // of the type (forDesignElements: for cliparts, masks and the like rather
+    // than whole designs). Our products prohibit none on any page type.
+    KXThematicCategorySet prohibitedSpotColors(const KXPageType& pageType, bool forDesignElements) const;
     // Pages are added and removed in chunks of two at the end of the book.
     QString addPageChunkToolTip() const;
     QString removePageChunkToolTip() const;

@@ -10,8 +10,10 @@ class KXModel;
 // Makes a calendar product one of a design. Ours puts a design template
 // (a template whose calendar is part of its design, without calendarium
 // areas) on every usable sheet, where it replaces the sheet's layout and
-// its calendariums, and notes the design as the product's design element;
-// all as one undo step.
+// its calendariums; each month sheet gets the design's own month grid
+// (KXDesignCalendarium: its place, layout and colours), which shows the
+// sheet's month; the design becomes the product's design element. All as
+// one undo step.
 class KXProductConverterCalendar
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,9 @@ enum KXCalendariumAppearanceType {
 
 // How a calendar grid looks: its colour scheme (by name), the font family
 // of its dates, the headers of its columns (weekday names) and whether it
-// shows calendar weeks. Kept with the model's small values, since the
+// shows calendar weeks. The grid of a design calendar's design also brings
+// the design's colours: the colour of its writing and of its ground
+// (invalid where the scheme decides). Kept with the model's small values, since the
 // model stores it and the calendar library edits it.
 class KXCalendariumAppearance
 {
@@ -36,11 +39,16 @@ public:
     void setColumnHeadersList(const QStringList& headers) { myColumnHeaders = headers; }
     bool showsCalendarWeek() const { return myShowCalendarWeek; }
     void setOverrideShowCalendarWeek(bool show) { myShowCalendarWeek = show; }
+    QColor textColor() const { return myTextColor; }
+    void setTextColor(const QColor& color) { myTextColor = color; }
+    QColor backgroundColor() const { return myBackgroundColor; }
+    void setBackgroundColor(const QColor& color) { myBackgroundColor = color; }
 
     bool operator==(const KXCalendariumAppearance& other) const
     {
         return myType == other.myType && myColorSchema == other.myColorSchema && myFontFamily == other.myFontFamily &&
-               myColumnHeaders == other.myColumnHeaders && myShowCalendarWeek == other.myShowCalendarWeek;
+               myColumnHeaders == other.myColumnHeaders && myShowCalendarWeek == other.myShowCalendarWeek &&
+               myTextColor == other.myTextColor && myBackgroundColor == other.myBackgroundColor;
     }
     bool operator!=(const KXCalendariumAppearance& other) const { return !(*this == other); }
 
@@ -50,4 +58,6 @@ private:
     QString myFontFamily;
     QStringList myColumnHeaders;
     bool myShowCalendarWeek = false;
+    QColor myTextColor;
+    QColor myBackgroundColor;
 };

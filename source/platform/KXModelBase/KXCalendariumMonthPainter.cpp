@@ -169,6 +169,10 @@ void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppe
 
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
+    // A design's grid lies on the design's ground and writes in its colour.
+    if (appearance.backgroundColor().isValid())
+        painter.fillRect(rect, appearance.backgroundColor());
+    const QColor plain = appearance.textColor().isValid() ? appearance.textColor() : plainDayColor();
     QFont font(appearance.fontSettings().isEmpty() ? QStringLiteral("DejaVu Sans") : appearance.fontSettings());
     const auto dayColor = [&](const QDate& day) {
         const int mark = marks ? marks(day) : NoMark;
@@ -176,9 +180,11 @@ void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppe
             return accent;
         if ((day.dayOfWeek() == 6 || (mark & SchoolHoliday)) && schema.vacationsLikeSaturdays())
             return accent.lighter(140);
-        return plainDayColor();
+        return plain;
     };
     const QString title = monthTitle(first, language);
+    // The month's name in the design's writing where it has one.
+    const QColor titleColor = appearance.textColor().isValid() ? appearance.textColor() : accent;
 
     if (!appearance.hasColumnHeaders()) {
         // The month's name above its year on the left, then one line of days
@@ -188,7 +194,7 @@ void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppe
         titleFont.setBold(true);
         titleFont.setPixelSize(qMax(1, int(qMin(titleRect.width() / 7, titleRect.height() * 0.3))));
         painter.setFont(titleFont);
-        painter.setPen(accent);
+        painter.setPen(titleColor);
         painter.drawText(titleRect, Qt::AlignCenter,
                          title.section(QLatin1Char(' '), 0, 0) + QLatin1Char('\n') + QString::number(first.year()));
         const QRectF days = lineDays(rect);
@@ -217,7 +223,7 @@ void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppe
     titleFont.setBold(true);
     titleFont.setPixelSize(qMax(1, int(qMin(cellHeight * 0.6, rect.width() / qMax(1, title.size()) * 1.4))));
     painter.setFont(titleFont);
-    painter.setPen(accent);
+    painter.setPen(titleColor);
     painter.drawText(QRectF(rect.left(), rect.top(), rect.width(), cellHeight), Qt::AlignCenter, title);
 
     font.setPixelSize(qMax(1, int(qMin(cellWidth, cellHeight) * 0.45)));

@@ -14,7 +14,8 @@ class QPainter;
 
 // Draws one month of a calendarium: the month's name and year, then a grid
 // of weeks under the column headers, or one line of days, in the colours
-// of the appearance's scheme and its font, with calendar weeks when asked.
+// of the appearance's scheme and its font, with calendar weeks when asked;
+// a design's grid on the design's ground and in its writing colour.
 // Sundays stand out, and so do the days the mark function names, as the
 // scheme says (holidays like Sundays, school holidays like Saturdays).
 // The user's own entries are ringed in the accent colour, with their text

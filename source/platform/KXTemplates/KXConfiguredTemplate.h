@@ -85,6 +85,7 @@ public:
     bool allowHolidays() const { return myTemplate.allowHolidays(); }
     bool allowCustomEvents() const { return myTemplate.allowCustomEvents(); }
     KXCalendariumFlow calendariumFlow() const { return myTemplate.calendariumFlow(); }
+    QRectF designCalendariumRect() const { return myTemplate.designCalendariumRect(); }
     QString priceClass() const { return myTemplate.priceClass(); }
     KXArticleVariants articleVariants() const { return myTemplate.articleVariants(); }
     bool frameMaterialIsUpright() const { return myTemplate.frameMaterialIsUpright(); }

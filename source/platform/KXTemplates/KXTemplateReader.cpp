@@ -163,6 +163,9 @@ KXUnconfiguredTemplate KXTemplateReader::readTemplate(const QDomElement& element
     for (QDomElement child = element.firstChildElement(QStringLiteral("area")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("area")))
         read.addAreaDefinition(area(child));
+    const QDomElement designCalendarium = element.firstChildElement(QStringLiteral("calendarium"));
+    if (!designCalendarium.isNull())
+        read.setDesignCalendariumRect(area(designCalendarium).rect());
     KXCssSheetTitleIdMap sheets;
     for (QDomElement child = element.firstChildElement(QStringLiteral("csssheet")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("csssheet")))

@@ -17,6 +17,7 @@ class QDomElement;
 //       <area type="2" x="0.1" y="0.1" width="0.8" height="0.8" angle="0"/>
 //       <area type="32" x=".." y=".." width=".." height=".." class="title">Unser Jahr</area>
 //       <csssheet title="Rot" default="true">title { color: #8a1c1c }</csssheet>
+//       <calendarium x="0.06" y="0.7" width="0.88" height="0.25"/>
 //     </template>
 //   </templates>
 //
@@ -36,7 +37,9 @@ class QDomElement;
 // mirror (the mirrorings a user layout allows), example (the template is
 // an example page of its template group, type-2 category: "#category0" the
 // title page, else the name of the thematic category it shows; examples
-// stay out of lists). A root with width and
+// stay out of lists). The calendarium element places the month that a
+// design calendar's design draws (KXDesignCalendarium); it is no area, so
+// the template stays a design calendar's. A root with width and
 // height (files the program wrote) gives the areas in those units.
 // Backgrounds are sorted under the flat-colour or multi-colour category
 // besides their own. A template without id or with an unknown kind is left

@@ -127,6 +127,11 @@ public:
     }
     KXCalendariumFlow calendariumFlow() const { return myData->myCalendariumFlow; }
     void setCalendariumFlow(const KXCalendariumFlow& flow) { myData->myCalendariumFlow = flow; }
+    // Where a design calendar's design draws its month on a month sheet,
+    // in fractions of the page; empty for a template that draws none
+    // (KXDesignCalendarium).
+    QRectF designCalendariumRect() const { return myData->myDesignCalendarium; }
+    void setDesignCalendariumRect(const QRectF& rect) { myData->myDesignCalendarium = rect; }
 
     QString priceClass() const { return myData->myPriceClass; }
     void setPriceClass(const QString& priceClass) { myData->myPriceClass = priceClass; }
@@ -180,6 +185,7 @@ private:
         bool myAllowHolidays = true;
         bool myAllowCustomEvents = true;
         KXCalendariumFlow myCalendariumFlow;
+        QRectF myDesignCalendarium;
         QString myPriceClass;
         KXArticleVariants myVariants;
         FramePart myFramePart = NoFramePart;

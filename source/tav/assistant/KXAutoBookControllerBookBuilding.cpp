@@ -11,7 +11,6 @@
 #include "KXAutoBookProposalConfig.h"
 #include "KXAutoBookRankingController.h"
 #include "KXAutoBookSettings.h"
-#include "KXBookTitle.h"
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDesignStyleRegistry.h"
@@ -278,24 +277,18 @@ void KXAutoBookController::repositionFotos()
 
 QString KXAutoBookController::createAutoTitle(const KXFotoList& fotos) const
 {
-    // Photos with capture times name the book by their months, never by a folder.
-    QList<QDateTime> times;
-    for (const KXFoto& foto : fotos)
-        times << myFotiliModel->fotoListModel()->captureTime(foto);
-    const QString months = KXBookTitle::fromCaptureTimes(times);
-    if (!months.isEmpty())
-        return months;
     KXFotoBuilder* builder = KXFotoBuilder::instance();
     const KXFotoSourceNode node = builder->sourceNodeOfFotoList(fotos);
+    const QString folder = node.url().toString();
     KXFotoList named = fotos;
-    // A photo below the common folder names the book by its original's folder.
-    if (node.isValid()) {
-        const QString folder = node.url().toString();
-        for (const KXFoto& foto : fotos) {
-            if (QUrl::fromLocalFile(foto.path()).toString().contains(folder)) {
-                named = KXFotoList{KXFotoAccess::source(foto, KXFotoRelationshipRoot)};
-                break;
-            }
+    // The first photo below the common folder names the book by its source.
+    // Photos without a common folder have no such photo: an empty folder
+    // text is part of every photo's and would name the book by the first
+    // photo alone.
+    for (const KXFoto& foto : fotos) {
+        if (node.isValid() && QUrl::fromLocalFile(foto.path()).toString().contains(folder)) {
+            named = KXFotoList{KXFotoAccess::source(foto, KXFotoRelationshipRoot)};
+            break;
         }
     }
     return builder->createAutoTitle(named);

@@ -18,7 +18,7 @@ void KXAutoClipartDistributor::run() const
     if (myCliparts.isEmpty() || !myTargetPage)
         return;
     const QPoint grid = calcRowsAndCols();
-    const QSizeF usable = KXPhotoFunPosition(myTargetPage, QPointF()).usablePageSize();
+    const QSizeF usable = myTargetPage->usableSize();
     const QSize cell(int(usable.width()) / grid.x(), int(usable.height()) / grid.y());
     distribute(grid, cell);
 }
@@ -26,7 +26,7 @@ void KXAutoClipartDistributor::run() const
 QPoint KXAutoClipartDistributor::calcRowsAndCols() const
 {
     const int n = myCliparts.size();
-    const int orientation = myTargetPage && myTargetPage->model() ? myTargetPage->model()->article().orientation() : 0;
+    const int orientation = myTargetPage ? myTargetPage->article().orientation() : 0;
     int columns = 0;
     int rows = 0;
     switch (orientation) {
@@ -78,7 +78,8 @@ void KXAutoClipartDistributor::distribute(QPoint grid, QSize cell) const
 
 KXPhotoFunPosition KXAutoClipartDistributor::position(int row, int column, QSize cell, double ratio) const
 {
-    const QSizeF available(qRound(qRound(4.0 * cell.width()) / 5.0), qRound(qRound(4.0 * cell.height()) / 5.0));
+    // About four fifths of the cell, the fifth taken in whole units.
+    const QSizeF available(qRound(4.0 * cell.width()) / 5, qRound(4.0 * cell.height()) / 5);
     const QSizeF size = QSizeF(100, 100 * ratio).scaled(available, Qt::KeepAspectRatio);
     const QPointF topLeft(column * cell.width() + cell.width() / 10, row * cell.height() + cell.height() / 10);
     return KXPhotoFunPosition(myTargetPage, QRectF(topLeft, size), 0);

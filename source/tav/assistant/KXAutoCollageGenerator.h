@@ -1,6 +1,5 @@
 #pragma once
 
-#include "KXCollageSplitPlanner.h"
 #include "KXFoto.h"
 #include "KXPageModification.h"
 #include "KXTemplateAreaDefinition.h"
@@ -13,11 +12,11 @@ class KXPage;
 
 // Makes a collage: a layout made on the fly that covers the page (or its
 // whole double page with the bleed) with one photo area per photo. The
-// space is split in two again and again; which photos go to each part and
-// across which side the cut runs follow the photos' shapes, so that no
-// frame cuts its photo to a strip (KXCollageSplitPlanner). Each cut varies
-// at random around the one that fits best, the deeper the more, but never
-// so far that a frame strays from its photo's shape beyond the plan.
+// space is split in two again and again: about half the photos go to each
+// part, the cut runs across the width of a space wider than tall and
+// across its height otherwise, and lies at the first part's share of the
+// photos, varied at random by up to the unfairness (one minus the
+// fairness), which grows with every level of splitting.
 class KXAutoCollageGenerator
 {
 public:
@@ -28,19 +27,14 @@ public:
     // The steps, open for the tests. The space in page units, the bleed
     // lying left of and above 0.
     QRect totalSpace() const;
-    // Photo areas for the first count photos in the inclusive rectangle, as
-    // fractions of the page's usable size; photos beyond the list count as 3:2.
+    // Photo areas for count photos in the inclusive rectangle, as fractions
+    // of the page's usable size.
     QList<KXTemplateAreaDefinition> distributeImagesToRect(int count, const QRect& rect, double fairness) const;
     static int randomizeFairness(int value, int bound, double fairness);
     static double reduceFairness(double fairness);
     static KXUnconfiguredTemplate createLayoutTemplateSkeleton(KXPage* page);
 
 private:
-    QList<KXTemplateAreaDefinition> distributeImagesToRect(const KXCollageSplitPlanner& planner, int first, int count,
-                                                           const QRect& rect, double fairness) const;
-    // The shapes (width / height) of the first count photos.
-    QList<double> fotoAspects(int count) const;
-
     KXFotoList myFotos;
     KXPage* myPage;
     bool myWholeDoublePage;

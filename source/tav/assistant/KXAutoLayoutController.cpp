@@ -287,7 +287,8 @@ KXLayoutDistributor* KXAutoLayoutController::layoutManager(KXPage* page)
     const KXModel* product = page->model();
     const KXDesignElementIDSet styleIds = style.layoutCollectionIDs();
     const KXDesignElementIDSet pageIds =
-        style.layoutCollectionIDsForPage(page->visiblePageNumber(), product ? product->maxPages() : 0, 0);
+        style.layoutCollectionIDsForPage(page->visiblePageNumber(), product ? product->maxPages() : 0,
+                                         page->article().orientation());
     KXLayoutDistributor* distributor = nullptr;
     if (!styleIds.isEmpty() || !pageIds.isEmpty())
         distributor = new KXLayoutDistributor(context, pageIds, styleIds);

@@ -68,7 +68,7 @@ QWidget* KXAreaCalendariumSchemaDialog::createSchemaPart(QWidget* parent, const 
     mySchemaModel->setCurrentTemplate(myCurrentTemplate);
     mySchemaModel->setArticle(article);
     mySchemaModel->setPageType(KXContentControllerRegistry::instance()->layoutSelectionController()->pageType());
-    const QSize iconSize = article.optimumIconSizeSinglePage(150).toSize();
+    const QSize iconSize = article.optimumIconSize(150);
     mySchemaModel->setIconSize(iconSize);
     mySchemaModel->setCalendariumParameters(myParameters);
     myFilterModel = new KXCalendarSchemaFilterProxyModel(this);

@@ -4,6 +4,7 @@
 #include "KXDirectoryConfig.h"
 #include "KXIconRegistry.h"
 #include "KXLogger.h"
+#include "KXSkinStyleSheet.h"
 #include "KXXMLLoader.h"
 
 #include <QButtonGroup>
@@ -23,6 +24,8 @@ void logColorSelection(const QString& name, const QString& value)
 KXCalendarColorSelectionWidget::KXCalendarColorSelectionWidget(QWidget* parent)
     : QWidget(parent), myButtons(new QButtonGroup(this)), myMetallic(new QCheckBox(tr("Metallic Effekt"), this))
 {
+    // The buttons' ring and the marker of the chosen colour come from our style sheet.
+    setStyleSheet(KXSkinStyleSheet::load(QStringLiteral("calendar-colors")));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);

@@ -241,14 +241,18 @@ KXConfiguredTemplate KXCalendarDesignSelectionController::firstDesign(const KXAr
 {
     KXExpandedCategoryGroupListModel designs;
     designs.setArticle(article);
-    for (const bool designCalendars : {false, true}) {
-        const KXCalendarTemplatePairList pairs = designs.templateMap(designCalendars);
-        // First as the design list orders them.
-        const auto first = std::min_element(pairs.cbegin(), pairs.cend(), templatePairGreaterThan);
-        if (first != pairs.cend())
-            return first->second;
-    }
-    return KXConfiguredTemplate();
+    // The first entry of the unfiltered design list: freely designable and
+    // design calendars together, as the list orders them.
+    const KXCalendarTemplatePairList pairs = designs.templateMap(false) + designs.templateMap(true);
+    const auto first = std::min_element(pairs.cbegin(), pairs.cend(), templatePairGreaterThan);
+    if (first == pairs.cend())
+        return KXConfiguredTemplate();
+    // Without a chosen colour the list shows a design calendar in its default one.
+    KXConfiguredTemplate design = first->second;
+    const QString sheet = design.availableCssSheets().defaultCssSheetTitle();
+    if (!sheet.isEmpty())
+        design.setCssSheetByTitle(sheet);
+    return design;
 }
 
 bool KXCalendarDesignSelectionController::applyFirstDesign()

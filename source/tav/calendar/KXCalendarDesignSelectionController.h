@@ -54,10 +54,9 @@ public:
     // Puts the calendar strip on or takes it off, as the page shows it.
     void updateWoodenStripAddOn() const;
 
-    // The design a new calendar of the article opens with: the first
-    // freely designable one of the design list, since it brings month
-    // grids that show every month; the first design calendar when the
-    // article has none. Its month-page template; invalid without designs.
+    // The design a new calendar of the article opens with: the first of the
+    // design list (highest rank first, a design calendar in its default
+    // colour). Its month-page template; invalid without designs.
     static KXConfiguredTemplate firstDesign(const KXArticle& article);
     // Applies firstDesign to the open calendar as accepting it on the page
     // does; false (and no change) for another product or without designs.

@@ -872,6 +872,10 @@ void KXCalendarDesignSelectionWidget::scrollMainScrollAreaToIndex(const QModelIn
     for (int y = 0; y < viewport->height(); ++y) {
         for (int x = 0; x < viewport->width(); ++x) {
             if (myListView->indexAt(QPoint(x, y)) == index) {
+                // The scroll bar counts in the content column, where the list
+                // starts below the preview-photo button: the viewport's row
+                // taken as it stands would scroll short of the design by the
+                // button's height, so it is mapped into the column first.
                 const int top = myListView->mapTo(myContentScrollArea->widget(), QPoint(0, y)).y();
                 myContentScrollArea->verticalScrollBar()->setValue(top - 10);
                 return;

@@ -38,6 +38,9 @@
 namespace {
 // The photo commands of the photo browser's menus.
 const int PHOTO_ACTIONS_GROUP = 20;
+const int SELECT_ALL_ACTION = 73;
+// The map option's price until the assistant starts for a product.
+const int INITIAL_LAND_MAP_PRICE = 100;
 
 KXAutoBookController* autoBookController()
 {
@@ -159,10 +162,15 @@ KXFotoExplorerWidget* KXComponentSelectionWidget::createExplorer(QWidget* page, 
     // Photo assistant, photo editor, the photo commands, photo prints.
     KXActionRegistry* registry = KXActionRegistry::instance();
     QList<QAction*> actions;
-    const QList<int> types = QList<int>{41, 42, 0} + registry->group(PHOTO_ACTIONS_GROUP) + QList<int>{0, 0, 73};
+    const QList<int> types =
+        QList<int>{41, 42, 0} + registry->group(PHOTO_ACTIONS_GROUP) + QList<int>{0, 0, SELECT_ALL_ACTION};
     for (int type : types)
         actions << (type == 0 ? nullptr : registry->action(type));
     myFotoExplorerWidget->setContextMenuActions(actions);
+    QList<QAction*> tools;
+    for (int type : registry->group(PHOTO_ACTIONS_GROUP) + QList<int>{SELECT_ALL_ACTION})
+        tools << (type == 0 ? nullptr : registry->action(type));
+    myFotoExplorerWidget->setToolActions(tools);
     connectSortActions(myFotoExplorerWidget);
     if (KXDockWidget* dock = dockWidget()) {
         dock->addMoreElementsThematicWidget(
@@ -212,14 +220,7 @@ QWidget* KXComponentSelectionWidget::createPageCountTab(QWidget* page, const KXT
 
 QWidget* KXComponentSelectionWidget::createPageOptionsLandMap(QWidget* page, const KXTabWidgetType&)
 {
-    // The surcharge is the price list's map add-on of the edited product.
-    const auto mapPrice = [](KXModel* product) {
-        return product ? product->article().findMapAddOn().price() : KXMoney();
-    };
-    KXPhotoFunController* editor = KXPhotoFunController::instance();
-    auto* widget = new KXExtrasSelctionWidget(page, mapPrice(editor->model()));
-    connect(editor, &KXPhotoFunController::photoFunModelChanged, widget,
-            [widget, mapPrice](KXModel* product) { widget->setLandMapPrice(mapPrice(product)); });
+    auto* widget = new KXExtrasSelctionWidget(page, KXMoney(INITIAL_LAND_MAP_PRICE));
     KXAutoBookController* assistant = autoBookController();
     connect(widget, &KXExtrasSelctionWidget::userWantsLandMapInBook, assistant,
             &KXAutoBookController::onUserAddLocrMapChange);
@@ -229,6 +230,12 @@ QWidget* KXComponentSelectionWidget::createPageOptionsLandMap(QWidget* page, con
     connect(widget, &KXExtrasSelctionWidget::useGeoDataFromPhotos, assistant,
             &KXAutoBookController::onUseGeoDataFromPhotos);
     connect(assistant, &KXAutoBookController::assistantLeft, widget, &KXExtrasSelctionWidget::resetSearch);
+    // The surcharge is the price list's map add-on of the product the assistant starts for.
+    connect(assistant, &KXAutoBookController::assistantRunning, widget, [widget](bool running) {
+        const KXModel* product = KXPhotoFunController::instance()->model();
+        if (running && product)
+            widget->setLandMapPrice(product->article().findMapAddOn().price());
+    });
     connect(assistant, &KXAutoBookController::modelHasGeoPositions, widget,
             &KXExtrasSelctionWidget::geoDataPhotoInModel);
     connect(assistant, &KXAutoBookController::activateLandMapsOption, widget,

@@ -344,11 +344,15 @@ KXThematicCategorySet KXContentController::availableCategories() const
     return categories;
 }
 
-// The products of this editor prohibit no spot colour on any page type yet;
-// the releasing setting keeps its meaning for when they do.
 KXThematicCategorySet KXContentController::prohibitedSpotColors() const
 {
-    return KXThematicCategorySet();
+    if (!myModel->article().isValid() || KXModelBaseSettings::instance()->releaseArtworkRestrictions())
+        return KXThematicCategorySet();
+    KXPhotoFunController* photoFun = editor();
+    KXModel* product = photoFun ? photoFun->model() : nullptr;
+    if (!product)
+        return KXThematicCategorySet();
+    return product->prohibitedSpotColors(KXPageType(myModel->pageType()), (myJigType & STYLE_JIGS) == 0);
 }
 
 bool KXContentController::isSpotColorAllowedHere() const
@@ -357,7 +361,8 @@ bool KXContentController::isSpotColorAllowedHere() const
         return false;
     KXPhotoFunController* photoFun = editor();
     KXModel* product = photoFun ? photoFun->model() : nullptr;
-    return product && product->spotColorFeatureAvailable() && !product->allowedSpotColors(true).isEmpty();
+    return product && KXPageType(myModel->pageType()).isSpotColorAllowed(product->allowedSpotColors(true))
+           && product->spotColorFeatureAvailable();
 }
 
 KXThematicCategorySet KXContentController::availableSpotColorCategories() const

@@ -4,7 +4,6 @@
 #include "KXContentControllerRegistry.h"
 #include "KXDockWidgetManager.h"
 #include "KXFileHandler.h"
-#include "KXLogger.h"
 #include "KXMacroListOfCommands.h"
 #include "KXMainWindow.h"
 #include "KXMirrorRuleSelectionDialog.h"
@@ -160,8 +159,6 @@ bool KXUserTemplateHandler::saveUserTemplates()
     const KXTemplateList relevant = findRelevantUserTemplates();
     const QDomDocument document = KXTemplateWriter().buildXML2FromTemplates(relevant, USER_LAYOUTS_SIZE);
     const bool saved = KXXMLBuilder::saveUTF8(document, file, nullptr);
-    KXLogger::instance()->log(
-        QStringLiteral("USERLAYOUTS ACTION:save COUNT:%1 SAVED:%2").arg(relevant.size()).arg(saved ? 1 : 0));
     if (!saved)
         KXRequestDiskAccess::instance()->saveUserlayoutsFailed(QFileInfo(file).absoluteFilePath());
     KXPlatformIndependent::instance()->userLayoutsSaved(QFileInfo(file));
@@ -192,11 +189,12 @@ bool KXUserTemplateHandler::saveLayoutCollection(int pageType, const QString& su
     KXModel* product = KXPhotoFunController::instance()->model();
     if (!product)
         return false;
-    // The collection lies beside the project file: without one there is no place for it.
-    if (product->file().isEmpty()) {
-        KXRequestDiskAccess::instance()->writeFileFailed(QString());
+    // The collection lies beside the project file. A product never saved
+    // has none: its collection would land in whatever folder the program was
+    // started from, so nothing is written (and, like every failure of a
+    // collection, nothing is said).
+    if (product->file().isEmpty())
         return false;
-    }
     KXUnconfiguredTemplateList collection;
     QSizeF size(-1, -1);
     int count = 0;
@@ -223,18 +221,18 @@ bool KXUserTemplateHandler::saveLayoutCollection(int pageType, const QString& su
     bool whole = makeLayoutCollectionContentRelative(collection, QDir(folder.filePath(baseWithSuffix)));
     const QString file = folder.filePath(QStringLiteral("%1.xml").arg(baseWithSuffix));
     const QDomDocument document = KXTemplateWriter().buildXML2FromTemplates(collection.toConfiguredList(), size.toSize());
-    if (!KXXMLBuilder::saveUTF8(document, file, nullptr)) {
-        KXRequestDiskAccess::instance()->writeFileFailed(file);
+    // A collection that cannot be written is not reported; the caller learns it.
+    if (!KXXMLBuilder::saveUTF8(document, file, nullptr))
         whole = false;
-    }
     return whole;
 }
 
 bool KXUserTemplateHandler::makeLayoutCollectionContentRelative(KXUnconfiguredTemplateList& layouts, const QDir& folder)
 {
     bool whole = true;
-    // Photos of equal file names from different folders must not overwrite
-    // each other: a second one gets a counter before its name.
+    // Photos of equal file names from different folders would overwrite each
+    // other under their own names, and a layout would show another layout's
+    // photo: a second one gets a counter before its name.
     QSet<QString> taken;
     QHash<QString, QString> copied;
     for (KXUnconfiguredTemplate& layout : layouts) {
@@ -252,8 +250,8 @@ bool KXUserTemplateHandler::makeLayoutCollectionContentRelative(KXUnconfiguredTe
                     name = QStringLiteral("%1_%2").arg(counter).arg(photo.fileName());
                 if (!folder.exists())
                     QDir().mkpath(folder.absolutePath());
+                // A photo that cannot be copied keeps its own path, unreported.
                 if (!KXFileHandler::copyFile(photo.absoluteFilePath(), folder.filePath(name))) {
-                    KXRequestDiskAccess::instance()->writeFileFailed(folder.filePath(name));
                     whole = false;
                     continue;
                 }

@@ -152,6 +152,7 @@ QGroupBox* KXGPXTrackConfigurationEditor::createLineGroup()
     myFillLabel = label(tr("Füllung"));
     myFillColorButton = new KXColorSelectionButton(myLineGroup, true);
     myFillColorButton->setAllowAlpha(true);
+    myFillColorButton->setAllowTransparent(false);
     grid->addWidget(myFillCheckBox, 2, 0);
     grid->addWidget(myFillLabel, 2, 1);
     grid->addWidget(myFillColorButton, 2, 2, Qt::AlignLeft);

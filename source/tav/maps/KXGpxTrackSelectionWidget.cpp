@@ -130,7 +130,7 @@ void KXGpxTrackSelectionWidget::addFilePressed()
     // The file kinds are the dialog's filter.
     const QString kinds = factory->fileKinds().join(QLatin1Char(' '));
     const QString path =
-        KXRequestDiskAccess::instance()->getOpenFileName(1, QString(), tr("GPS-Track öffnen"), kinds);
+        KXRequestDiskAccess::instance()->getOpenFileName(1, QString(), tr("GPX Track öffnen"), kinds);
     if (path.isEmpty())
         return;
     const KXGPXConfiguredTrackList read = KXTrackFileReader::read(path);

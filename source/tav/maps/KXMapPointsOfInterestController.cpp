@@ -46,6 +46,9 @@ const qreal NEW_MAP_MARGIN = 200;
 const int FITTING_CANCEL = 3;
 const int FITTING_PHOTOS_OUTSIDE = 1;
 const int FITTING_TRACK_LEAVES = 2;
+// The actions that tell where the pin of a photo went.
+const int PIN_AT_PHOTOS_POSITION = 1180;
+const int PIN_WITHOUT_PHOTOS_POSITION = 1181;
 
 KXPhotoFunController* editor()
 {
@@ -319,6 +322,29 @@ void KXMapPointsOfInterestController::addPins2LocrMapByScene()
     warnNotTakenFotos(photos, remaining);
 }
 
+KXMapPointsOfInterestController::KXMapPointsOfInterestController()
+{
+    setObjectName(QStringLiteral("KXMapPointsOfInterestController"));
+    KXActionRegistry* actions = KXActionRegistry::instance();
+    connect(actions->action(PIN_AT_PHOTOS_POSITION), &QAction::triggered, this,
+            &KXMapPointsOfInterestController::onPinAtPhotosPosition);
+    connect(actions->action(PIN_WITHOUT_PHOTOS_POSITION), &QAction::triggered, this,
+            &KXMapPointsOfInterestController::onPinWithoutPhotosPosition);
+}
+
+void KXMapPointsOfInterestController::onPinAtPhotosPosition()
+{
+    KXLogger::instance()->logOSM(QStringLiteral("ACTION:addPinForFoto VALUE:photoPosition"));
+}
+
+// A photo without a position of its own is pinned where the map puts such
+// photos, which the user would not guess from the photo.
+void KXMapPointsOfInterestController::onPinWithoutPhotosPosition()
+{
+    KXLogger::instance()->logOSM(QStringLiteral("ACTION:addPinForFoto VALUE:fallbackPosition"));
+    KXRequestModel::instance()->informPinWithoutPhotosPosition();
+}
+
 void KXMapPointsOfInterestController::addPinForFoto()
 {
     const KXAreaAbstract* area = currentFotoArea();
@@ -332,7 +358,8 @@ void KXMapPointsOfInterestController::addPinForFoto()
     const KXMapPinDecorationConfiguration config = pinDecorationConfiguration();
     if (position.isValid() && config.isValid())
         addPins(map, KXFotoList{photo}, config);
-    QAction* shown = KXActionRegistry::instance()->action(own.isValid() ? 1180 : 1181);
+    QAction* shown =
+        KXActionRegistry::instance()->action(own.isValid() ? PIN_AT_PHOTOS_POSITION : PIN_WITHOUT_PHOTOS_POSITION);
     if (shown)
         emit shown->triggered(shown->isChecked());
 }

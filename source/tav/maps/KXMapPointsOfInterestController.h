@@ -74,7 +74,11 @@ public slots:
     void setOsmTracksQuietly(const KXGPXConfiguredTrackList& tracks, KXAreaOsm* map, bool follow);
 
 private:
-    KXMapPointsOfInterestController() { setObjectName(QStringLiteral("KXMapPointsOfInterestController")); }
+    // Wires the actions that report where a photo's pin went: 1180 at the
+    // photo's own position, 1181 at the map's stand-in for a photo without one.
+    KXMapPointsOfInterestController();
+    void onPinAtPhotosPosition();
+    void onPinWithoutPhotosPosition();
 
     mutable KXGeoPosition mySuggestedPinPosition;
 };

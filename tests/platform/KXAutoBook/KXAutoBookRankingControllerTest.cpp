@@ -114,6 +114,38 @@ TEST_F(Ranking, AFewMomentsGetOnePhotoEachAndNoSecondShots)
     }
 }
 
+// Two cycles of a day, fewer photos than the smallest book has pages: the
+// set goes in whole but for the blurred copies, which lie far below the
+// sharp shot of their moment; they come last, and only a count the user
+// asks for (or the user's own photo) takes one.
+TEST_F(Ranking, AShotFarBelowTheBestOfItsMomentFillsNoPage)
+{
+    const KXHolidayCollection::Holiday day{{2}};
+    myRanking.setFactsSource(day.source());
+    myBook.addFotos(day.fotos());
+    QList<int> blurred;
+    for (int i = 0; i < day.shots.size(); ++i)
+        blurred << (day.shots.at(i).kind == KXHolidayCollection::Kind::Blurred ? i : -1);
+    blurred.removeAll(-1);
+    ASSERT_EQ(blurred.size(), 2);
+    ASSERT_LT(day.shots.size(), 24);
+
+    EXPECT_EQ(myRanking.defaultFotoCount(), day.shots.size() - 2);
+    EXPECT_EQ(list()->taggedFotos().size(), day.shots.size() - 2);
+    for (const KXFoto& foto : list()->taggedFotos())
+        EXPECT_NE(int(day.shotOf(foto).kind), int(KXHolidayCollection::Kind::Blurred)) << foto.path().toStdString();
+    const KXFotoList ranked = myRanking.rankedFotos();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(int(day.shotOf(ranked.at(ranked.size() - 1 - i)).kind), int(KXHolidayCollection::Kind::Blurred));
+
+    myRanking.userSetFotoCountTo(day.shots.size());
+    EXPECT_EQ(list()->taggedFotos().size(), day.shots.size());
+    myRanking.applyBestPhotoSelection();
+    const KXFoto own(day.shots.at(blurred.first()).facts.id);
+    list()->setManualPositiveList({own});
+    EXPECT_TRUE(list()->taggedFotos().contains(own));
+}
+
 TEST_F(Ranking, AChangedFacePreferenceAsksForARebuild)
 {
     QSignalSpy rebuild(&myRanking, &KXAutoBookRankingController::rebuildBook);

@@ -372,6 +372,17 @@ INSTANTIATE_TEST_SUITE_P(
         SourceNodeCase{"NoPhotos", {}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Photos that say when they were taken name their book by those months,
+// not by the folder of the copies.
+TEST_F(FotoExplorer, PhotosWithCaptureTimesNameTheirBookByTheirMonths)
+{
+    const KXFotoList fotos{KXFoto(writePhoto(dir.filePath(QStringLiteral("a.jpg")), QSize(8, 6),
+                                             QStringLiteral("2024:07:20 10:00:00"))),
+                           KXFoto(writePhoto(dir.filePath(QStringLiteral("b.jpg")), QSize(8, 6),
+                                             QStringLiteral("2024:08:02 18:30:00")))};
+    EXPECT_EQ(KXFotoBuilder::instance()->createAutoTitle(fotos), QString::fromUtf8("Juli – August 2024"));
+}
+
 // Photos as phones and cameras write them are listed like JPEGs and count
 // as readable.
 TEST(FotoBuilder, HeicTiffAndWebpPhotosAreListedAndReadable)

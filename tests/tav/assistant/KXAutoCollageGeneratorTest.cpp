@@ -6,13 +6,9 @@
 #include "KXTemplateAnalysis.h"
 
 #include <QDateTime>
-#include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <tuple>
 
 namespace {
 // The areas back in page units, as the page shows them.
@@ -81,29 +77,72 @@ TEST_P(CollageSplit, FairSharesOfTheSpaceWithPartsOverlappingByTwoUnits)
         EXPECT_TRUE(definition.isFotoArea());
 }
 
+// Every share at its fair value (the random source gives its lowest
+// numbers): half the photos to the first part (rounded down), the cut across
+// the width of a space wider than tall, else across its height, at the first
+// part's share of the photos; each part reaches one unit into the other.
+const QSizeF LYING(3000, 2000);
+const QSizeF UPRIGHT(2000, 3000);
+
 INSTANTIATE_TEST_SUITE_P(
     Spaces, CollageSplit,
     ::testing::Values(
-        SplitCase{"OnePhotoFillsThePage", {3000, 2000}, {}, 1, {QRectF(0, 0, 3000, 2000)}},
-        SplitCase{"OnePhotoCoversTheBleed", {3000, 2000}, {30, 20}, 1, {QRectF(-30, -20, 3060, 2040)}},
-        SplitCase{"TwoPhotosOnALandscapeSplitAcrossTheWidth",
-                  {3000, 2000},
+        SplitCase{"OnLyingPageOnePhotoFillsIt", LYING, {}, 1, {QRectF(0, 0, 3000, 2000)}},
+        SplitCase{"OnLyingPageTwoPhotosSideBySide", LYING, {}, 2, {QRectF(0, 0, 1501, 2000), QRectF(1499, 0, 1502, 2000)}},
+        SplitCase{"OnLyingPageThreePhotosInColumns",
+                  LYING,
                   {},
-                  2,
-                  {QRectF(0, 0, 1501, 2000), QRectF(1499, 0, 1502, 2000)}},
+                  3,
+                  {QRectF(0, 0, 1001, 2000), QRectF(999, 0, 1002, 2000), QRectF(1999, 0, 1003, 2000)}},
+        SplitCase{"OnLyingPageFourPhotosInTwoColumnsOfTwo",
+                  LYING,
+                  {},
+                  4,
+                  {QRectF(0, 0, 1501, 1001), QRectF(0, 999, 1501, 1002), QRectF(1499, 0, 1502, 1001),
+                   QRectF(1499, 999, 1502, 1002)}},
+        SplitCase{"OnLyingPageFivePhotos",
+                  LYING,
+                  {},
+                  5,
+                  {QRectF(0, 0, 1201, 1001), QRectF(0, 999, 1201, 1002), QRectF(1199, 0, 1802, 667),
+                   QRectF(1199, 665, 902, 1336), QRectF(2099, 665, 903, 1336)}},
+        SplitCase{"OnLyingPageSixPhotos",
+                  LYING,
+                  {},
+                  6,
+                  {QRectF(0, 0, 1501, 667), QRectF(0, 665, 751, 1336), QRectF(749, 665, 753, 1336),
+                   QRectF(1499, 0, 1502, 667), QRectF(1499, 665, 752, 1336), QRectF(2249, 665, 753, 1336)}},
+        SplitCase{"OnUprightPageOnePhotoFillsIt", UPRIGHT, {}, 1, {QRectF(0, 0, 2000, 3000)}},
+        SplitCase{"OnUprightPageTwoPhotosStacked", UPRIGHT, {}, 2, {QRectF(0, 0, 2000, 1501), QRectF(0, 1499, 2000, 1502)}},
+        SplitCase{"OnUprightPageThreePhotosInRows",
+                  UPRIGHT,
+                  {},
+                  3,
+                  {QRectF(0, 0, 2000, 1001), QRectF(0, 999, 2000, 1002), QRectF(0, 1999, 2000, 1003)}},
+        SplitCase{"OnUprightPageFourPhotosInTwoRowsOfTwo",
+                  UPRIGHT,
+                  {},
+                  4,
+                  {QRectF(0, 0, 1001, 1501), QRectF(999, 0, 1002, 1501), QRectF(0, 1499, 1001, 1502),
+                   QRectF(999, 1499, 1002, 1502)}},
+        SplitCase{"OnUprightPageFivePhotos",
+                  UPRIGHT,
+                  {},
+                  5,
+                  {QRectF(0, 0, 1001, 1201), QRectF(999, 0, 1002, 1201), QRectF(0, 1199, 667, 1802),
+                   QRectF(665, 1199, 1336, 902), QRectF(665, 2099, 1336, 903)}},
+        SplitCase{"OnUprightPageSixPhotos",
+                  UPRIGHT,
+                  {},
+                  6,
+                  {QRectF(0, 0, 667, 1501), QRectF(665, 0, 1336, 751), QRectF(665, 749, 1336, 753),
+                   QRectF(0, 1499, 667, 1502), QRectF(665, 1499, 1336, 752), QRectF(665, 2249, 1336, 753)}},
+        SplitCase{"OnePhotoCoversTheBleed", LYING, {30, 20}, 1, {QRectF(-30, -20, 3060, 2040)}},
         SplitCase{"TwoPhotosOnASquareSplitAcrossTheHeight",
                   {2000, 2000},
                   {},
                   2,
-                  {QRectF(0, 0, 2000, 1001), QRectF(0, 999, 2000, 1002)}},
-        // Three strips would show a third of each photo's width: one photo
-        // takes a square beside the other two stacked, each part reaching
-        // one unit on.
-        SplitCase{"ThreePhotosOneBesideTwoStacked",
-                  {3000, 2000},
-                  {},
-                  3,
-                  {QRectF(0, 0, 2001, 2000), QRectF(1999, 0, 1002, 1001), QRectF(1999, 999, 1002, 1002)}}),
+                  {QRectF(0, 0, 2000, 1001), QRectF(0, 999, 2000, 1002)}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(CollageFairness, DeeperSplitsVaryMoreUntilBelowSevenTenths)
@@ -191,98 +230,17 @@ TEST_F(Collage, OverTheWholeDoublePageSpansItsPages)
     EXPECT_EQ(generator.totalSpace(), QRect(0, 0, 6000, 2000));
 }
 
-namespace {
-// Least share of a photo's width and height that its frame shows when the
-// photo fills the frame.
-const double LEAST_VISIBLE_SHARE = 0.6;
-// Frames meet in seams a few units wide; that is no overlap.
-const double SEAM = 10.0;
-
-struct FitArea
+// A random draw moves a cut by up to the unfairness: two photos on a lying
+// page, the first part's share drawn all the way up (+10 %), the second
+// part what is left.
+TEST_F(Collage, AnUnfairDrawMovesTheCutByUpToTheUnfairness)
 {
-    const char* name;
-    bool wholeDoublePage;
-    // The photo shapes, taken in turn. A single photo fills the whole space
-    // whatever its shape, so the first one is of the space's orientation.
-    QList<QSize> shapes;
-};
+    page->setSize(LYING);
+    KXMath::setRandomSource([](int low, int high) { return high == 1 ? low : high; });
+    const KXAutoCollageGenerator generator(fotos(2), page, false);
 
-const FitArea LANDSCAPE_DOUBLE_PAGE{"LandscapeDoublePage", true, {{300, 200}, {200, 300}, {200, 200}, {320, 180}}};
-const FitArea PORTRAIT_PAGE{"PortraitPage", false, {{200, 300}, {300, 200}, {200, 200}, {320, 180}}};
+    const QList<QRectF> areas =
+        inPageUnits(generator.distributeImagesToRect(2, generator.totalSpace(), 0.9), page->usableSize());
 
-// The random draws of a cut: none, all the way up, all the way down.
-const QList<std::function<int(int, int)>> DRAWS{[](int low, int) { return low; },
-                                                 [](int low, int high) { return high == 1 ? low : high; },
-                                                 [](int, int high) { return high; }};
-
-class CollageFit : public CollageFixture, public ::testing::TestWithParam<std::tuple<FitArea, int>>
-{
-protected:
-    KXFotoList mixedFotos(const FitArea& area, int count)
-    {
-        KXFotoList list;
-        for (int i = 0; i < count; ++i) {
-            QImage image(area.shapes.at(i % area.shapes.size()), QImage::Format_RGB32);
-            image.fill(Qt::darkCyan);
-            const QString path = folder.filePath(QStringLiteral("mixed-%1.png").arg(i));
-            image.save(path);
-            list << KXFoto(path);
-        }
-        return list;
-    }
-
-    QTemporaryDir folder;
-};
+    EXPECT_EQ(areas, (QList<QRectF>{QRectF(0, 0, 1651, 2000), QRectF(1649, 0, 1352, 2000)}));
 }
-
-TEST_P(CollageFit, FramesKeepCloseToTheirPhotosAndTileTheSpace)
-{
-    const FitArea& area = std::get<0>(GetParam());
-    const int count = std::get<1>(GetParam());
-    for (KXPage* each : page->scene()->pages())
-        each->setSize({2100, 2970});
-    const KXFotoList photos = mixedFotos(area, count);
-    const KXAutoCollageGenerator generator(photos, page, area.wholeDoublePage);
-    const QRect space = generator.totalSpace();
-    const QRectF spaceWithSeams = QRectF(space).adjusted(-count, -count, count + 1, count + 1);
-
-    for (int draw = 0; draw < DRAWS.size(); ++draw) {
-        KXMath::setRandomSource(DRAWS.at(draw));
-        const QList<QRectF> frames =
-            inPageUnits(generator.distributeImagesToRect(count, space, 0.9), page->usableSize());
-
-        ASSERT_EQ(frames.size(), count) << "draw " << draw;
-        double covered = 0;
-        // What the seams may add: a few units along each frame's edges.
-        double seams = 0;
-        for (int i = 0; i < count; ++i) {
-            const QRectF& frame = frames.at(i);
-            const QSize photo = area.shapes.at(i % area.shapes.size());
-            const double frameAspect = frame.width() / frame.height();
-            const double photoAspect = double(photo.width()) / photo.height();
-            EXPECT_GE(qMin(frameAspect / photoAspect, photoAspect / frameAspect), LEAST_VISIBLE_SHARE)
-                << "draw " << draw << ", photo " << i << ": frame " << frame.width() << " x " << frame.height();
-            EXPECT_TRUE(spaceWithSeams.contains(frame)) << "draw " << draw << ", photo " << i;
-            for (int j = i + 1; j < count; ++j) {
-                const QRectF common = frame.intersected(frames.at(j));
-                EXPECT_FALSE(common.width() > SEAM && common.height() > SEAM)
-                    << "draw " << draw << ", photos " << i << " and " << j;
-            }
-            covered += frame.width() * frame.height();
-            seams += 2 * (frame.width() + frame.height());
-        }
-        // Without overlap, frames covering as much as the space tile it.
-        const double spaceArea = double(space.width()) * space.height();
-        EXPECT_GE(covered, spaceArea) << "draw " << draw;
-        EXPECT_LE(covered, spaceWithSeams.width() * spaceWithSeams.height() + seams) << "draw " << draw;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(MixedPhotos, CollageFit,
-                         ::testing::Combine(::testing::Values(LANDSCAPE_DOUBLE_PAGE, PORTRAIT_PAGE),
-                                            // Forty: larger groups are halved before they are planned.
-                                            ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 40)),
-                         [](const ::testing::TestParamInfo<std::tuple<FitArea, int>>& info) {
-                             return std::string(std::get<0>(info.param).name) + "With" +
-                                    std::to_string(std::get<1>(info.param)) + "Photos";
-                         });

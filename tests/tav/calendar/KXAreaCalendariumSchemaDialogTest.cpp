@@ -157,6 +157,21 @@ TEST_F(CalendariumSchemaDialog, ThePreviewsSpanTheCalendarsMonths)
     EXPECT_EQ(dialog.previewParameters().calendarRange(), KXDateRange(QDate(2026, 11, 1), QDate(2027, 1, 31)));
 }
 
+// The previews have the article's icon size for 150: a lying calendar's
+// lie, its longer side 150.
+TEST_F(CalendariumSchemaDialog, ThePreviewsTakeTheArticlesOptimumIconSize)
+{
+    KXArticle lying(9513, QStringLiteral("Wandkalender quer"), KXArticleClass(2), 1);
+    lying.setPrintSizeInMM(QSizeF(420, 297));
+    lying.setOrientation(2);
+    KXArticleCatalogue::instance()->add(lying);
+    calendar->setArticleId(9513);
+    KXAreaCalendariumSchemaDialog dialog(grid);
+    auto* view = dialog.findChild<KXCalendarSchemaListView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->iconSize(), QSize(150, 106));
+}
+
 TEST_F(CalendariumSchemaDialog, TheChosenSchemeIsOneUndoStep)
 {
     const KXCalendariumColorSchema blue(QStringLiteral("Blau"));

@@ -227,3 +227,36 @@ TEST(ColorChoice, MetallicBoxTogglesAreLoggedAndAnnounced)
     EXPECT_EQ(log.lines(), QStringList({"CalenderDesignDialog ACTION:setMetallic VALUE:set",
                                         "CalenderDesignDialog ACTION:setMetallic VALUE:unset"}));
 }
+
+namespace {
+int nearWhitePixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += pixel.red() > 230 && pixel.green() > 230 && pixel.blue() > 230 ? 1 : 0;
+        }
+    }
+    return count;
+}
+} // namespace
+
+// Our style sheet gives the bundled filter's buttons a grey ring and a tick
+// over the chosen colour, so the user sees which colour is chosen.
+TEST(ColorChoice, TheChosenColourCarriesTheStyleSheetsMarker)
+{
+    KXCalendarColorSelectionWidget widget;
+    widget.show();
+    KXCalendarColorButton* blue = buttonNamed(&widget, "Blau");
+    ASSERT_NE(blue, nullptr);
+    blue->ensurePolished();
+    EXPECT_EQ(blue->outlineColor(), QColor(0x7a, 0x7a, 0x7a));
+    EXPECT_DOUBLE_EQ(blue->otlineWidth(), 1.5);
+
+    const int unchosen = nearWhitePixels(blue->grab().toImage());
+    blue->click();
+    ASSERT_TRUE(blue->isChecked());
+    const int chosen = nearWhitePixels(blue->grab().toImage());
+    EXPECT_GT(chosen, unchosen + 10) << "no marker over the chosen colour";
+}

@@ -2,6 +2,7 @@
 #include "KXActionRegistry.h"
 #include "KXApplicationController.h"
 #include "KXApplicationFactory.h"
+#include "KXAreaCalendarium.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXArticleCatalogue.h"
 #include "KXCalendarDesignSelectionController.h"
@@ -73,10 +74,29 @@ KXConfiguredTemplate backgroundTemplate(const QString& id)
     return KXConfiguredTemplate(facts);
 }
 
-// A design of the calendar: its title template names its month template.
+// Where the design calendars of the tests draw their months.
+const QRectF DESIGN_MONTH(0.1, 0.7, 0.8, 0.25);
+
+// A design calendar's month page: its month drawn by the design, in the
+// colours of its style sheets.
+KXConfiguredTemplate designTemplate(const QString& id)
+{
+    KXUnconfiguredTemplate facts = layoutTemplate(id, 1, {}, MONTH_PAGE).unconfiguredTemplate();
+    facts.setDesignCalendariumRect(DESIGN_MONTH);
+    KXCssSheetTitleIdMap sheets;
+    sheets.insert(QStringLiteral("Weiß"), QStringLiteral("calendarium { color: #202020; background: #ffffff }"), true);
+    sheets.insert(QStringLiteral("Blau"), QStringLiteral("calendarium { color: #ffffff; background: #2a5caa }"), false);
+    facts.setCssSheets(sheets);
+    return KXConfiguredTemplate(facts);
+}
+
+// A design of the calendar: its title template names its month template;
+// one without grids is a design calendar.
 void addDesign(const QString& monthId, int sort, const QList<QRectF>& grids)
 {
-    KXUnconfiguredTemplate month = layoutTemplate(monthId, 1, grids, MONTH_PAGE).unconfiguredTemplate();
+    KXUnconfiguredTemplate month = grids.isEmpty()
+                                       ? designTemplate(monthId).unconfiguredTemplate()
+                                       : layoutTemplate(monthId, 1, grids, MONTH_PAGE).unconfiguredTemplate();
     month.setSort(sort);
     KXUnconfiguredTemplate title = layoutTemplate(monthId + QStringLiteral("-titel"), 1, {}, TITLE_PAGE).unconfiguredTemplate();
     title.setSort(sort);
@@ -150,24 +170,55 @@ protected:
     KXModelCalendar* calendar = nullptr;
 };
 
-TEST_F(CalendarFlow, ADesignCalendarTakesTheDesignOnEverySheetAsOneStep)
+// The design takes every sheet; each month sheet gets the design's month
+// grid in place of its own, in the colours of the design's chosen style
+// sheet; all one undo step.
+TEST_F(CalendarFlow, ADesignCalendarTakesTheDesignAndItsMonthOnEverySheetAsOneStep)
 {
     calendar->initContent();
-    const KXConfiguredTemplate design = layoutTemplate(QStringLiteral("design-winter"), 1, {}, MONTH_PAGE | TITLE_PAGE);
+    KXConfiguredTemplate design = designTemplate(QStringLiteral("design-winter"));
+    design.setPageTypes(MONTH_PAGE | TITLE_PAGE);
+    ASSERT_TRUE(design.setCssSheetByTitle(QStringLiteral("Blau")));
     const int before = calendar->undoController()->steps();
 
     flow()->initDesignCalendar(design);
 
     EXPECT_EQ(calendar->undoController()->steps(), before + 1);
     EXPECT_EQ(calendar->designElement(), design.designElementID());
-    for (KXPage* page : calendar->pages()) {
+    for (int index = 0; index < MONTHS; ++index) {
+        KXPage* page = month(index);
         EXPECT_EQ(page->layoutTemplate().designElementID(), design.designElementID());
-        // The design draws its months itself.
-        EXPECT_TRUE(page->findSomeAreas(KXAreaTypeCalendarium).isEmpty());
+        const KXAreaAbstractList grids = page->findSomeAreas(KXAreaTypeCalendarium);
+        ASSERT_EQ(grids.size(), 1) << index;
+        auto* grid = qobject_cast<KXAreaCalendarium*>(grids.first());
+        ASSERT_NE(grid, nullptr);
+        const QSizeF size = page->size();
+        EXPECT_EQ(grid->rect(), QRectF(DESIGN_MONTH.x() * size.width(), DESIGN_MONTH.y() * size.height(),
+                                       DESIGN_MONTH.width() * size.width(), DESIGN_MONTH.height() * size.height()));
+        EXPECT_EQ(grid->appearance().backgroundColor(), QColor(0x2a, 0x5c, 0xaa));
+        EXPECT_EQ(grid->appearance().textColor(), QColor(Qt::white));
     }
+    EXPECT_TRUE(title()->findSomeAreas(KXAreaTypeCalendarium).isEmpty());
     calendar->undoController()->undo();
     EXPECT_FALSE(month(0)->layoutTemplate().isValid());
-    EXPECT_EQ(month(0)->findSomeAreas(KXAreaTypeCalendarium).size(), 1);
+    const KXAreaAbstractList own = month(0)->findSomeAreas(KXAreaTypeCalendarium);
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_FALSE(qobject_cast<KXAreaCalendarium*>(own.first())->appearance().backgroundColor().isValid());
+}
+
+// A freely designable design after a design calendar: its grids take the
+// scheme's colours, not the former design's.
+TEST_F(CalendarFlow, ACreativeCalendarAfterADesignCalendarDropsTheDesignsColours)
+{
+    flow()->initDesignCalendar(designTemplate(QStringLiteral("design-winter")));
+    flow()->initCreativeCalendar(layoutTemplate(QStringLiteral("kreativ"), 1, {GRID}, MONTH_PAGE),
+                                 KXConfiguredTemplate(), QString());
+
+    const KXAreaAbstractList grids = month(0)->findSomeAreas(KXAreaTypeCalendarium);
+    ASSERT_EQ(grids.size(), 1);
+    const KXCalendariumAppearance appearance = qobject_cast<KXAreaCalendarium*>(grids.first())->appearance();
+    EXPECT_FALSE(appearance.backgroundColor().isValid());
+    EXPECT_FALSE(appearance.textColor().isValid());
 }
 
 TEST_F(CalendarFlow, ACreativeCalendarIsOneStepThatKeepsEveryPhoto)
@@ -217,12 +268,12 @@ TEST_F(CalendarFlow, ACreativeCalendarWithoutColourTakesTheLayoutOnly)
     EXPECT_FALSE(month(0)->currentTemplate(KXTemplateLayerType::Background).isValid());
 }
 
-// A new calendar opens with the highest ranked freely designable design,
-// whose grids show every month; design calendars only when there is none.
+// A new calendar opens with the first design of the list: the highest
+// ranked, freely designable or a design calendar with its month.
 struct FirstDesignCase
 {
     const char* name;
-    bool withFreelyDesignable;
+    int freelyDesignableRank;
     const char* applied;
     int gridsPerMonth;
 };
@@ -235,10 +286,8 @@ TEST_P(FirstDesign, IsAppliedToEveryMonthSheet)
 {
     addDesign(QStringLiteral("skyline"), 30, {});
     addDesign(QStringLiteral("minimal"), 10, {});
-    if (GetParam().withFreelyDesignable) {
-        addDesign(QStringLiteral("klassik"), 15, {GRID});
-        addDesign(QStringLiteral("modern"), 25, {GRID});
-    }
+    addDesign(QStringLiteral("klassik"), 15, {GRID});
+    addDesign(QStringLiteral("modern"), GetParam().freelyDesignableRank, {GRID});
 
     ASSERT_TRUE(flow()->applyFirstDesign());
 
@@ -249,8 +298,8 @@ TEST_P(FirstDesign, IsAppliedToEveryMonthSheet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, FirstDesign,
-                         ::testing::Values(FirstDesignCase{"FreelyDesignableFirst", true, "modern", 1},
-                                           FirstDesignCase{"OnlyDesignCalendars", false, "skyline", 0}),
+                         ::testing::Values(FirstDesignCase{"DesignCalendarRankedFirst", 25, "skyline", 1},
+                                           FirstDesignCase{"FreelyDesignableRankedFirst", 35, "modern", 1}),
                          [](const ::testing::TestParamInfo<FirstDesignCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -120,6 +120,18 @@ TEST_F(ClipartSheet, OneClipartFillsTheUsableSizeWithItsLabelBelow)
     EXPECT_EQ(label->textFormat().foreground(), QColor(Qt::black));
 }
 
+// The box is four fifths of the cell taken in whole units: 4 x 1002 / 5
+// gives 801, not the 802 that rounding 801.6 would.
+TEST_F(ClipartSheet, TheClipartsBoxIsFourFifthsOfTheCellInWholeUnits)
+{
+    page()->setSize(QSizeF(1002, 1002));
+    const Cliparts one(1);
+    KXAutoClipartDistributor(one.list(), page()).run();
+
+    ASSERT_EQ(areas(KXAreaTypeClipart).size(), 1);
+    EXPECT_EQ(areas(KXAreaTypeClipart).first()->rect(), QRectF(100, 100, 801, 801));
+}
+
 TEST_F(ClipartSheet, FillsRowByRowFromTheTopLeftAndEachClipartAndLabelIsItsOwnUndoStep)
 {
     const Cliparts five(5);

@@ -9,13 +9,16 @@
 #include "KXDesignStyleSelectionControllerBookTemplates.h"
 #include "KXDlpController.h"
 #include "KXFotoExplorerSettings.h"
+#include "KXFotoExplorerWidget.h"
 #include "KXModelDeco.h"
 #include "KXTemplateSelectionControllerBackgrounds.h"
 #include "KXTemplateSelectionControllerThemeContents.h"
 #include "KXTestTemplates.h"
 #include "KXToolButton.h"
 
+#include <QMenu>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -85,6 +88,25 @@ TEST_F(LeftDockTabs, EveryContentPageIsNamedForTheGuiTests)
             << type;
     }
     EXPECT_NE(page(6)->findChild<QWidget*>(QStringLiteral("FotoExplorerWidget")), nullptr);
+}
+
+// The photos tab's tool actions are the photo commands of group 20, then
+// "Alles auswählen"; its context menu starts with the assistant and the
+// photo editor.
+TEST_F(LeftDockTabs, ThePhotosTabOffersThePhotoCommandsAsToolActions)
+{
+    auto* explorer = page(6)->findChild<KXFotoExplorerWidget*>(QStringLiteral("FotoExplorerWidget"));
+    ASSERT_NE(explorer, nullptr);
+    KXActionRegistry* registry = KXActionRegistry::instance();
+    QList<QAction*> expected;
+    for (int type : registry->group(20) + QList<int>{73})
+        expected << (type == 0 ? nullptr : registry->action(type));
+    EXPECT_EQ(explorer->toolActions(), expected);
+    ASSERT_GE(explorer->contextMenuActions().size(), 3);
+    EXPECT_EQ(explorer->contextMenuActions().first(), registry->action(41));
+    auto* button = explorer->findChild<QToolButton*>(QStringLiteral("FotoExplorerToolActions"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->menu()->actions().contains(registry->action(73)));
 }
 
 struct SortCase

@@ -473,7 +473,8 @@ TEST_F(LayoutCollection, PhotosOfEqualNamesGetCopiesOfTheirOwn)
     EXPECT_EQ(copied, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
-TEST_F(LayoutCollection, FailuresAndAMissingProjectFileAreReportedWithThePath)
+// A collection that cannot be written is not reported.
+TEST_F(LayoutCollection, AFailedWriteIsNotReported)
 {
     putPhotos(1);
     {
@@ -482,13 +483,19 @@ TEST_F(LayoutCollection, FailuresAndAMissingProjectFileAreReportedWithThePath)
             GTEST_SKIP() << "the folder cannot be made read-only here";
         EXPECT_FALSE(handler->saveLayoutCollection(INNER_PAGES, QStringLiteral("_layouts_inner")));
     }
-    ASSERT_TRUE(prompts().contains(QStringLiteral("writeFileFailed")));
-    EXPECT_TRUE(KXRequest::recordedPrompts().last().text.contains(QStringLiteral("Buch_layouts_inner.xml")));
+    EXPECT_EQ(prompts(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(collectionFile()));
+}
 
-    KXRequest::clearRecording();
+// A product never saved has no folder beside a project file: nothing is
+// written anywhere, and nothing said.
+TEST_F(LayoutCollection, WithoutAProjectFileNothingIsWrittenOrSaid)
+{
+    putPhotos(1);
     model->setFile(QString());
+    const QStringList before = QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     EXPECT_FALSE(handler->saveLayoutCollection(INNER_PAGES, QStringLiteral("_layouts_inner")));
-    EXPECT_EQ(prompts(), QStringList{QStringLiteral("writeFileFailed")});
+    EXPECT_EQ(prompts(), QStringList());
+    EXPECT_EQ(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
     EXPECT_TRUE(QDir(projects.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }

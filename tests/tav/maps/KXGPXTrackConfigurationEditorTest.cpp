@@ -6,8 +6,10 @@
 #include "KXGPXTrackConfigurationEditor.h"
 #include "KXGPXTrackPinCreatorControl.h"
 #include "KXLogger.h"
+#include "KXRequest.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -66,6 +68,28 @@ TEST_F(TrackEditor, LoadingValuesAnnouncesNothingAndKeepsTheExactWidth)
     EXPECT_TRUE(linesStartingWith(logged, QStringLiteral("ACTION:")).isEmpty());
     EXPECT_EQ(editor.values().lineWidth(), KXDistance(3.7));
     EXPECT_EQ(editor.values(), loaded());
+}
+
+// The colour chooser of the line and of the fill shows the alpha channel;
+// a wholly transparent fill is refused, a transparent line is taken.
+TEST_F(TrackEditor, TheFillColourMayBeTranslucentButNeverTransparent)
+{
+    KXRequest::setAnswerer([](const KXPrompt& prompt) {
+        auto* chooser = qobject_cast<QColorDialog*>(prompt.dialog);
+        if (!chooser)
+            return KXPromptAnswer::cancelled();
+        EXPECT_TRUE(chooser->testOption(QColorDialog::ShowAlphaChannel));
+        chooser->setCurrentColor(QColor(10, 20, 30, 0));
+        chooser->accept();
+        return KXPromptAnswer::acceptedDialog();
+    });
+    colorButtons().at(1)->click();
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_EQ(editor.values().fillColor(), QColor(Qt::blue));
+    colorButtons().at(0)->click();
+    KXRequest::setAnswerer(nullptr);
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(editor.values().lineColor().alpha(), 0);
 }
 
 struct ColourCase

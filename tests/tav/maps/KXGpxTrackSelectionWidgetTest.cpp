@@ -123,9 +123,15 @@ TEST_F(KXGpxTrackSelectionWidgetTest, RemovingTheLastTrackSendsASelectionWithout
 
 TEST_F(KXGpxTrackSelectionWidgetTest, CancelledFileDialogReadsNothing)
 {
-    answerFileDialogWith(QString());
+    QString title;
+    KXRequest::setAnswerer([&title](const KXPrompt& prompt) {
+        if (prompt.objectName.startsWith(QLatin1String("getOpenFileName")))
+            title = prompt.title;
+        return KXPromptAnswer::cancelled();
+    });
     QSignalSpy changed(&widget, &KXGpxTrackSelectionWidget::tracksChanged);
     widget.addFilePressed();
+    EXPECT_EQ(title, QStringLiteral("GPX Track öffnen"));
     EXPECT_TRUE(changed.isEmpty());
     EXPECT_TRUE(KXPromptScript::promptsNamed(QStringLiteral("readGPXFileFailed")).isEmpty());
     EXPECT_EQ(rows(), 2);

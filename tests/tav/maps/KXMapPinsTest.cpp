@@ -474,12 +474,18 @@ TEST_P(MapPinsShown, PinningOnePhotoTriggers1180ForAPhotoWithItsOwnPlaceElse1181
     answerFitting(given.choice);
     QSignalSpy ownPlace(KXActionRegistry::instance()->action(1180), &QAction::triggered);
     QSignalSpy noPlace(KXActionRegistry::instance()->action(1181), &QAction::triggered);
+    KXRequest::clearRecording();
 
     pinning->addPinForFoto();
 
     EXPECT_EQ(pins().size(), given.pins);
     EXPECT_EQ(ownPlace.count(), given.shown == 1180 ? 1 : 0);
     EXPECT_EQ(noPlace.count(), given.shown == 1181 ? 1 : 0);
+    // Only a pin put without the photo's own place is explained.
+    int explained = 0;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        explained += prompt.text.contains(QStringLiteral("keine Ortsangabe")) ? 1 : 0;
+    EXPECT_EQ(explained, given.shown == 1181 ? 1 : 0);
     if (given.photo == ShownCase::Placeless && given.pins == 1) {
         EXPECT_EQ(map->findFollowerInformation().first().linkedGeoPosition(), map->fallbackGeoPosition());
     }

@@ -20,15 +20,21 @@
 
 #include <memory>
 
-// The unattended book proposal of a trip taken as people take photos: five
-// days, each moment shot three times a second apart, sharp, blurred (the
-// camera moved) and far too dark. The book shows every day, each moment by
-// its sharp shot, hardly a spoilt shot and never two shots of one moment
-// on one double page.
+// The unattended book proposal of a trip taken as people take photos: a
+// few days, each moment shot three times a second apart, sharp, blurred
+// (the camera moved) and far too dark. The book shows every day, each
+// moment by its sharp shot, never a spoilt shot (not even to fill its
+// pages when the trip has fewer moments than the book has pages) and never
+// two shots of one moment on one double page.
 namespace {
 
-const int TRIP_DAYS = 5;
-const int MOMENTS_A_DAY = 8;
+struct Trip
+{
+    const char* name;
+    int days;
+    int momentsADay;
+};
+
 const QSize TRIP_SHOT(1800, 1350);
 
 enum class Shot { Sharp, Blurred, Dark };
@@ -41,20 +47,20 @@ struct TripPhoto
     Shot shot;
 };
 
-QVector<TripPhoto> tripPhotos()
+QVector<TripPhoto> tripPhotos(const Trip& trip)
 {
     QVector<TripPhoto> photos;
-    for (int day = 0; day < TRIP_DAYS; ++day)
-        for (int moment = 0; moment < MOMENTS_A_DAY; ++moment)
+    for (int day = 0; day < trip.days; ++day)
+        for (int moment = 0; moment < trip.momentsADay; ++moment)
             for (Shot shot : {Shot::Sharp, Shot::Blurred, Shot::Dark})
                 photos << TripPhoto{QStringLiteral("IMG_%1_%2_%3.jpg").arg(day).arg(moment).arg(int(shot)), day,
-                                    day * MOMENTS_A_DAY + moment, shot};
+                                    day * trip.momentsADay + moment, shot};
     return photos;
 }
 
 // Writes the photo with its capture time as the file's time (no EXIF). The
 // sharp shot is the first, second or third of its moment in turn.
-void writeTripPhoto(const QDir& folder, const TripPhoto& photo)
+void writeTripPhoto(const QDir& folder, const TripPhoto& photo, int momentsADay)
 {
     const QImage sharp = KXScenePictures::scene(KXScenePictures::dayOf(unsigned(photo.day)),
                                                 unsigned(1000 + photo.moment), TRIP_SHOT);
@@ -64,7 +70,7 @@ void writeTripPhoto(const QDir& folder, const TripPhoto& photo)
     const QString path = folder.filePath(photo.name);
     picture.save(path, "JPEG", 88);
     const QDateTime taken = QDateTime(QDate(2024, 7, 10 + photo.day), QTime(9, 0), Qt::UTC)
-                                .addSecs(qint64(photo.moment % MOMENTS_A_DAY) * 50 * 60 + (int(photo.shot) + photo.moment) % 3);
+                                .addSecs(qint64(photo.moment % momentsADay) * 50 * 60 + (int(photo.shot) + photo.moment) % 3);
     QFile file(path);
     if (file.open(QIODevice::ReadWrite))
         file.setFileTime(taken, QFileDevice::FileModificationTime);
@@ -87,13 +93,20 @@ QList<QStringList> namesOnDoublePages(const KXModel& book)
 
 } // namespace
 
-TEST(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoublePage)
+class BookProposalOfATrip : public ::testing::TestWithParam<Trip>
 {
+};
+
+TEST_P(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoublePage)
+{
+    const Trip& trip = GetParam();
     QTemporaryDir home;
     const QDir folder(home.filePath(QStringLiteral("Reise")));
     ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
-    const QVector<TripPhoto> photos = tripPhotos();
-    QtConcurrent::blockingMap(photos, [&folder](const TripPhoto& photo) { writeTripPhoto(folder, photo); });
+    const QVector<TripPhoto> photos = tripPhotos(trip);
+    QtConcurrent::blockingMap(photos, [&folder, &trip](const TripPhoto& photo) {
+        writeTripPhoto(folder, photo, trip.momentsADay);
+    });
     QHash<QString, TripPhoto> byName;
     for (const TripPhoto& photo : photos)
         byName.insert(photo.name, photo);
@@ -142,9 +155,9 @@ TEST(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoubleP
             momentsHere << photo.moment;
         }
     }
-    const int allMoments = TRIP_DAYS * MOMENTS_A_DAY;
-    EXPECT_EQ(days.size(), TRIP_DAYS);
-    EXPECT_LE(spoilt * 10, count) << spoilt << " of " << count << " photos are blurred or dark";
+    const int allMoments = trip.days * trip.momentsADay;
+    EXPECT_EQ(days.size(), trip.days);
+    EXPECT_EQ(spoilt, 0) << spoilt << " of " << count << " photos are blurred or dark";
     for (int moment : moments) {
         const TripPhoto& sharp = photos.at(moment * 3);
         EXPECT_TRUE(shown.contains(sharp.name)) << "moment " << moment << " without its sharp shot";
@@ -153,3 +166,9 @@ TEST(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoubleP
     EXPECT_GE(count, allMoments * 9 / 10);
     EXPECT_LE(count, allMoments * 11 / 10);
 }
+
+// Forty moments fill the book's 24 pages; twenty do not, and the book takes
+// no second shot to fill them.
+INSTANTIATE_TEST_SUITE_P(Trips, BookProposalOfATrip,
+                         ::testing::Values(Trip{"FiveDaysOfEightMoments", 5, 8}, Trip{"FourDaysOfFiveMoments", 4, 5}),
+                         [](const ::testing::TestParamInfo<Trip>& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #include "KXActionRegistry.h"
 #include "KXArticle.h"
 #include "KXArticleCatalogue.h"
+#include "KXAutoBookController.h"
 #include "KXDirectoryConfig.h"
 #include "KXComponentSelectionWidget.h"
 #include "KXExtrasSelctionWidget.h"
@@ -117,18 +118,24 @@ TEST_F(MenuEntries, TheTextsMenuHoldsNoEmptyBoxOnlyEntriesWithText)
     texts->hide();
 }
 
-TEST_F(MenuEntries, TheMapSurchargeIsThePriceListsMapAddOn)
+// The map option starts at 1 € and shows the price list's map add-on once
+// the assistant starts for a product.
+TEST_F(MenuEntries, TheMapSurchargeIsThePriceListsMapAddOnOnceTheAssistantStarts)
 {
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     const KXArticle book = KXArticle::createFromArticleId(1001);
     const KXArticle mapAddOn = book.findMapAddOn();
     ASSERT_TRUE(mapAddOn.isValid());
-    ASSERT_NE(mapAddOn.price().cents(), 100) << "a price other than the former constant";
+    ASSERT_NE(mapAddOn.price().cents(), 100) << "a price other than the starting one";
     editor->setModel(KXModelFactory::createFullModel(book, false));
 
     auto tabs = std::make_unique<KXComponentSelectionWidget>();
     const QList<KXExtrasSelctionWidget*> options = tabs->findChildren<KXExtrasSelctionWidget*>();
     ASSERT_EQ(options.size(), 1);
+    EXPECT_EQ(options.first()->landMapPrice().cents(), 100);
+    emit editor->autoBookController()->assistantRunning(false);
+    EXPECT_EQ(options.first()->landMapPrice().cents(), 100);
+    emit editor->autoBookController()->assistantRunning(true);
     EXPECT_EQ(options.first()->landMapPrice().cents(), mapAddOn.price().cents());
 }
 

@@ -21,6 +21,12 @@ QColor KXCssSheetRules::color(const QString& styleClass) const
     return value.isEmpty() ? QColor() : QColor(value);
 }
 
+QColor KXCssSheetRules::backgroundColor(const QString& styleClass) const
+{
+    const QString value = property(styleClass, QStringLiteral("background"));
+    return value.isEmpty() ? QColor() : QColor(value);
+}
+
 QString KXCssSheetRules::fontFamily(const QString& styleClass) const
 {
     return property(styleClass, QStringLiteral("font-family"));

@@ -12,6 +12,8 @@ public:
     // Invalid or empty when the sheet gives the class none.
     QColor color(const QString& styleClass) const;
     QString fontFamily(const QString& styleClass) const;
+    // The colour the class's "background" names.
+    QColor backgroundColor(const QString& styleClass) const;
     // The first colour the sheet names at all.
     QColor anyColor() const;
 
