@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# A design calendar from the design selection to its production files, on a
+# 1280 x 800 virtual X server with a window manager, by the mouse alone:
+# creates "Wandkalender A3" on the start page (the question "Wo liegen Ihre
+# Fotos?" gets the folder "Bilder" of the bundled test photos by two
+# clicks), which begins with "Wählen Sie Ihr Design"; takes the colour green
+# in "Farben" (the chosen colour carries a tick, every colour a grey ring),
+# the design calendar "Botanik" and "Mit Vorlage weiter". It reads the month
+# grid of each of the twelve sheets from the screen (the sheets one after
+# the other by the arrow under the page) and drops a photo on the last one;
+# "In den Warenkorb", "Nur in den Warenkorb legen", "Datei", "Beenden" and
+# "Warenkorb speichern" keep the calendar in the cart, which tools/produce
+# then produces as a disc order. It fails unless the sheets show twelve
+# months one after the other, and the production writes twelve month grids
+# as PDFs that hold exactly those months, each with all its days.
+# Pictures: `1-designauswahl.png`, `2-farbe-gruen.png` (`3-farben.png`
+# enlarged), `4-botanik.png`, `monat-01.png` … `monat-12.png` (the grid of
+# each sheet), `monate.png` (all twelve), `5-foto.png`, `6-warenkorb.png`,
+# `produktion.png` (a contact sheet of the produced files).
+#   tools/journeys/design-calendar-journey.sh <output-folder>
+# Needs Xvfb, openbox, xdotool, ImageMagick, tesseract and poppler
+# (tools/install-deps.sh).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="$(mkdir -p "${1:-design-calendar-journey}" && cd "${1:-design-calendar-journey}" && pwd)"
+export TAV_SCREEN_SIZE=1280x800
+source "$root/tools/journeys/xvfb-session.sh"
+source "$root/tools/journeys/journey-production.sh"
+log="$home/data/log/tav.log"
+produced="$out/produziert"
+
+fail() { shot failed; echo "design calendar journey: $1" >&2; exit 1; }
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+expect_line() { expect_lines "$1" 1 "$2"; }
+wait_for_window() {
+  for _ in $(seq 60); do [ -n "$(window_named "$1" || true)" ] && return 0; sleep 0.5; done
+  fail "the window \"$1\" did not open"
+}
+# The mean colour ("r g b") of the box WxH+X+Y of a screenshot.
+mean_colour() { convert "$1" -crop "$2" +repage -resize 1x1 -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n" info:; }
+# The title line of the month grid on the canvas, as tesseract reads it:
+# the month's name and year.
+grid_title() {
+  convert "$1" -crop 260x20+577+436 +repage -resize 300% "$home/.title.png"
+  OMP_THREAD_LIMIT=1 tesseract "$home/.title.png" - -l deu 2>/dev/null |
+    grep -oE "(Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember) [0-9]{4}" | head -1
+}
+# A product that offers video add-ons advertises them a while after the
+# editor opened ("Videos im Fotobuch", over the canvas): "Schließen".
+close_video_hint() {
+  [ -n "$(window_named "Videos im Fotobuch" || true)" ] || return 0
+  shot videohinweis
+  click_text "Schließen" 2
+}
+
+mkdir -p "$home/Bilder"
+cp "$root"/data/testfotos/*.jpg "$home/Bilder/"
+start_window_manager
+# The file dialog opens in the folder tav was started from.
+cd "$home"
+start_tav
+click 76 219 1 2                                 # start page: "Wandkalender A3"
+wait_for_window "Wo liegen Ihre Fotos?"
+sleep 1
+click 484 246 1 1                                # the folder "Bilder"
+click 897 533 1 5                                # "Auswählen"
+expect_line "CalenderDesignDialog ACTION:show" "the new calendar did not begin with the design selection"
+sleep 2
+shot 1-designauswahl
+
+click 1008 586 1 2                               # "Farben": green
+expect_line "CalenderDesignDialog ACTION:colorselection NAME:Grün" "the colour filter did not take green"
+xdotool mousemove 640 600; sleep 1
+shot 2-farbe-gruen
+convert "$out/2-farbe-gruen.png" -crop 110x170+945+485 +repage -scale 300% "$out/3-farben.png"
+# The chosen colour carries a tick over its middle; the white one keeps its
+# grey ring on the light column.
+read -r r g b < <(mean_colour "$out/1-designauswahl.png" 12x12+1002+580)
+read -r r2 g2 b2 < <(mean_colour "$out/2-farbe-gruen.png" 12x12+1002+580)
+[ $(( (r2 - r) * (r2 - r) + (g2 - g) * (g2 - g) + (b2 - b) * (b2 - b) )) -gt 900 ] ||
+  fail "the chosen green shows no tick ($r $g $b before, $r2 $g2 $b2 after)"
+read -r ring _ < <(convert "$out/2-farbe-gruen.png" -crop 1x8+968+486 +repage -colorspace gray \
+  -format "%[fx:int(255*minima)]\n" info:)
+[ "$ring" -lt 200 ] || fail "the white colour has no grey ring"
+
+click 278 300 1 2                                # the design calendar "Botanik"
+shot 4-botanik
+click 1201 766 1 6                               # "Mit Vorlage weiter"
+expect_line "CalenderDesignDialog ACTION:accept DESIGNELEMENTID:310202" "the design Botanik was not taken"
+
+# Every sheet, one after the other: its month grid shows its month.
+months=()
+for sheet in $(seq 1 12); do
+  name=$(printf "monat-%02d" "$sheet")
+  close_video_hint
+  shot "$name"
+  months+=("$(grid_title "$out/$name.png" || true)")
+  convert "$out/$name.png" -crop 300x150+557+430 +repage "$out/$name.png"
+  [ -n "${months[-1]}" ] || fail "sheet $sheet shows no month's name and year over its grid"
+  if [ "$sheet" -lt 12 ]; then click 707 608 1 2; fi   # the arrow to the next sheet
+done
+montage -font DejaVu-Sans "$out"/monat-*.png -tile 4x3 -geometry +4+4 -background '#dddddd' "$out/monate.png"
+printf '%s\n' "${months[@]}" >"$out/monate-am-bildschirm.txt"
+python3 - "$out/monate-am-bildschirm.txt" <<'PY' || fail "the sheets do not show twelve months one after the other"
+import sys
+names = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+         "September", "Oktober", "November", "Dezember"]
+shown = [line.split() for line in open(sys.argv[1], encoding="utf-8").read().splitlines()]
+try:
+    first = names.index(shown[0][0]) + 12 * int(shown[0][1])
+    expected = [[names[(first + i) % 12], str((first + i) // 12)] for i in range(12)]
+except (ValueError, IndexError):
+    expected = None
+if shown != expected:
+    print("shown:", shown, "\nexpected:", expected, file=sys.stderr)
+    sys.exit(1)
+PY
+
+drag_photo() {
+  xdotool mousemove 166 279 mousedown 1; sleep 0.3
+  for i in 1 2 3 4 5 6; do xdotool mousemove $((166 + 540 * i / 6)) $((279 + 11 * i / 6)); sleep 0.15; done
+  sleep 0.4; xdotool mouseup 1; sleep 2
+}
+close_video_hint
+drag_photo                                       # the first photo onto the last sheet
+shot 5-foto
+
+close_video_hint
+click 1205 771 1 2                               # "In den Warenkorb"
+wait_for_window "Editor verlassen"
+eval "$(xdotool getwindowgeometry --shell "$(window_named "Editor verlassen")")"
+click $((X + 142)) $((Y + 132)) 1 4              # "Nur in den Warenkorb legen"
+expect_line "TAV:MODECHANGE TO:4" "the cart after leaving the editor"
+shot 6-warenkorb
+
+click 28 30 1 1                                  # "Datei"
+click 63 81 1 2                                  # "Beenden"
+wait_for_window "Achtung"
+eval "$(xdotool getwindowgeometry --shell "$(window_named "Achtung")")"
+click $((X + 116)) $((Y + 100)) 1 1              # "Warenkorb speichern"
+wait_for_quit
+[ -f "$home/data/shopcart/shopcart.vbk" ] || fail "the cart was not kept"
+
+# The kept cart produced as a disc order: every month grid is a PDF of its
+# own that names the sheet's month and holds exactly its days.
+produce_cart "$produced" "the design calendar"
+cat "$out/produce.out"
+check_produced "$produced"
+ls "$produced"/*.jpg >/dev/null 2>&1 || fail "the photo on the last sheet was not produced"
+for file in "$produced"/text*.pdf; do
+  pdftotext -layout "$file" - 2>/dev/null | tr -s ' \n' ' '; echo
+done >"$out/monate-produziert.txt"
+python3 - "$out/monate-am-bildschirm.txt" "$out/monate-produziert.txt" <<'PY' ||
+import calendar, re, sys
+names = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+         "September", "Oktober", "November", "Dezember"]
+shown = {line.strip() for line in open(sys.argv[1], encoding="utf-8") if line.strip()}
+faults, found = [], set()
+# One line a PDF; a page's form feed ends it, which splitlines would split at.
+for text in open(sys.argv[2], encoding="utf-8").read().split("\n"):
+    if not text.strip():
+        continue
+    title = re.search(r"(%s) (\d{4})" % "|".join(names), text)
+    if not title:
+        faults.append("a grid without its month: %r" % text[:80])
+        continue
+    month, year = names.index(title.group(1)) + 1, int(title.group(2))
+    days = {int(d) for d in re.findall(r"(?<![\d.])\d{1,2}(?![\d.])", text[title.end():])}
+    if days != set(range(1, calendar.monthrange(year, month)[1] + 1)):
+        faults.append("%s holds the days %s" % (title.group(0), sorted(days)))
+    found.add(title.group(0))
+if found != shown:
+    faults.append("produced %s, shown %s" % (sorted(found), sorted(shown)))
+for fault in faults:
+    print(fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
+PY
+  fail "the produced month grids are not the months of the sheets"
+contact_sheet "$out/produktion.png" "$produced"
+echo "design calendar journey done: $out"
