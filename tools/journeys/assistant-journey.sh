@@ -14,8 +14,9 @@
 # Last a holiday: 300 photos of ten days (bursts of three to five shots, a
 # sharp photo and its blurred copy twice a day, twelve upright photos stored
 # sideways, GPS on every third) go into the assistant, the style "Klassisch"
-# and 40 pages are chosen and the proposal taken into the editor, its
-# build undone ("Rückgängig") and redone ("Wiederherstellen"), and saved.
+# and 40 pages are chosen and the proposal taken into the editor, where its
+# history starts anew ("Rückgängig" disabled, so undoing cannot empty the
+# book), and saved.
 # The project file must hold photos of all ten days, a photo on the cover
 # and no double page with two photos of one burst; pictures of the cover
 # and three double pages are taken.
@@ -128,16 +129,14 @@ click 212 161 1 0.5; xdotool key ctrl+a; xdotool type --delay 50 "40"; xdotool k
 shot 9-urlaub-seitenanzahl
 click 1197 684 1 8                                # the preview's "Vorschlag bearbeiten"
 shot 10-urlaub-doppelseite-1
-# The built book is one step of the editor's history: "Rückgängig" is
-# enabled (a dark icon), takes it back and "Wiederherstellen" brings it again.
+# The book taken into the editor starts its history anew: undoing the
+# assistant's builds would empty it, so "Rückgängig" is disabled (a pale
+# icon) and a click on it leaves the book as it is.
 enabled() { [ "$(convert "$out/$1.png" -crop 14x14+"$2"+65 -format '%[fx:minima.intensity<0.3?1:0]' info:)" = 1 ]; }
-enabled 10-urlaub-doppelseite-1 347 || fail "Rückgängig is not enabled after the proposal was taken"
+enabled 10-urlaub-doppelseite-1 347 && fail "Rückgängig is enabled after the proposal was taken"
 click 354 73 1 3                                  # the tool bar's "Rückgängig"
 shot 10a-urlaub-rueckgaengig
-enabled 10a-urlaub-rueckgaengig 371 || fail "Wiederherstellen is not enabled after Rückgängig"
-click 378 73 1 3                                  # the tool bar's "Wiederherstellen"
-shot 10b-urlaub-wiederhergestellt
-enabled 10b-urlaub-wiederhergestellt 347 || fail "Rückgängig is not enabled after Wiederherstellen"
+enabled 10a-urlaub-rueckgaengig 371 && fail "Wiederherstellen is enabled though nothing was undone"
 click 445 679 1 3                                 # the storyboard's cover
 click 835 600 1 2                                 # "Ganze Doppelseite"
 shot 11-urlaub-einband
