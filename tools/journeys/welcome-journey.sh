@@ -7,10 +7,13 @@
 # "Optionen" > "Mein Konto" and "Anmelden" bring the question "Anmeldung
 # erforderlich" ("Der Server 127.0.0.1 verlangt eine Anmeldung."); the
 # login typed there lets the request through. A second start asks nothing
-# more. It fails unless the log holds the decision and the journal shows
+# more. The bundled installation for several partners (TAV_KEY_ACCOUNT=
+# generic) on a fresh data folder lets the partner be chosen, then asks;
+# "Nein, danke" is recorded. It fails unless the log holds the decision and the journal shows
 # the login asked for and then taken, and no password reached tav's files.
 # Pictures: `1-willkommen.png`, `2-anmeldung.png`, `3-server-anmeldung.png`,
-# `4-trampolin.png`, `5-zweiter-start.png`.
+# `4-trampolin.png`, `5-zweiter-start.png`, `6-partnerwahl.png`,
+# `7-partner-willkommen.png`.
 #   tools/journeys/welcome-journey.sh <output-folder>
 # Needs Xvfb, openbox, xdotool, ImageMagick and tesseract
 # (tools/install-deps.sh installs them).
@@ -103,5 +106,24 @@ start_tav
 sleep 3
 shot 5-zweiter-start
 [ "$(grep -c "TAV LOGDECISION:showing" "$log")" = "$lines_before" ] || fail "the second start asked again"
+quit_tav
+
+# The bundled installation for several partners, on a fresh data folder:
+# the partner is chosen first, then the usage-data question follows.
+cp -r "$home/data/log" "$out/log-first-account"
+rm -rf "$home/data"
+export TAV_KEY_ACCOUNT=generic
+start_tav
+shot 6-partnerwahl
+place="$(find_text "Fotostudio am Markt")"
+[ -n "$place" ] || fail "the partner selection does not list \"Fotostudio am Markt\""
+# shellcheck disable=SC2086
+click $place 1 1
+click_text "OK" 3
+expect_lines "TAV LOGDECISION:showing SHOWNCOUNTER:1" 1 "the partner chosen"
+shot 7-partner-willkommen
+click_text "Nein, danke" 2
+expect_lines "TAV LOGDECISION:no SHOWNCOUNTER:1" 1 "\"Nein, danke\""
+grep -q "^configuredKeyAccount=10422" "$home/data/settings.ini" || fail "the chosen partner was not kept"
 quit_tav
 echo "welcome journey done: $out"
