@@ -53,8 +53,10 @@ for i in $(seq 1 20); do
   exiv2 -q -M"set Exif.Photo.DateTimeOriginal Ascii 2026:07:$(printf %02d "$i") 12:00:00" "$photos/$name"
 done
 
-# ./run.sh as the README says, with this session's home and data folder;
+# ./run.sh as the README says, with this session's home and data folder
+# (the usage-data question answered, as start_tav does);
 # tav is its child.
+answer_welcome_wizard
 HOME="$home" TAV_DATA_HOME="$home/data" QTWEBENGINE_DISABLE_SANDBOX=1 "$root/run.sh" --no-build \
   >"$out/run.log" 2>&1 &
 runner=$!

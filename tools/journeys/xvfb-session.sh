@@ -31,7 +31,18 @@ start_window_manager() {
   companions="$companions $!"
   sleep 1
 }
+# A fresh data folder has not been asked about usage data, so tav's first
+# start shows the welcome wizard. Journeys about something else start with
+# the question answered as after a consent (README, "Where files are kept");
+# one that wants the wizard sets welcome_wizard=ask before start_tav.
+answer_welcome_wizard() {
+  [ "${welcome_wizard:-}" = ask ] && return 0
+  grep -qs '^sendLogOnShutDownDecision=' "$home/data/settings.ini" && return 0
+  mkdir -p "$home/data"
+  printf '\n[%%General]\nsendLogOnShutDownDecision=1\n' >>"$home/data/settings.ini"
+}
 start_tav() {
+  answer_welcome_wizard
   HOME="$home" TAV_DATA_HOME="$home/data" QTWEBENGINE_DISABLE_SANDBOX=1 \
     "${TAV_BUILD_DIR:-$root/build}/bin/tav" "$@" >"$out/tav.log" 2>&1 &
   tav=$!

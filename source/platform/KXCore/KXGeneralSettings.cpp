@@ -1,6 +1,7 @@
 #include "KXGeneralSettings.h"
 
 #include "KXDirectoryConfig.h"
+#include "KXLogger.h"
 
 KXGeneralSettings::KXGeneralSettings() : KXSettings(QStringLiteral("General")) {}
 
@@ -124,6 +125,10 @@ void KXGeneralSettings::loadKADependentUsageLogging()
 {
     myWelcomeWizardCounter.load(*this);
     mySendLogDecision.load(*this);
+    // A refusal holds at every later start too, not only in the run that
+    // asked.
+    if (KXDecision(mySendLogDecision.value()).value() == 2)
+        KXLogger::instance()->setLogging(false);
 }
 
 QStringList KXGeneralSettings::crashLogsYetToSend() const

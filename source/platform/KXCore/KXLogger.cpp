@@ -9,7 +9,9 @@
 
 void KXLogger::legacyLog(const QString& line)
 {
-    log(line);
+    if (isLogging())
+        write(line);
+    emit newLoggedLine(line);
 }
 
 void KXLogger::logOSM(const QString& line)
@@ -32,8 +34,6 @@ void KXLogger::writeRaw(const QString& line)
 void KXLogger::write(const QString& line)
 {
     QMutexLocker locker(&myMutex);
-    if (!myLogging)
-        return;
     if (!myFile.isOpen()) {
         if (myPath.isEmpty())
             myPath = KXDirectoryConfig::logDirectory() + QStringLiteral("/tav.log");
@@ -65,7 +65,13 @@ QString KXLogger::logFile() const
 void KXLogger::setLogging(bool enabled)
 {
     QMutexLocker locker(&myMutex);
-    myLogging = enabled;
+    myUsageLogging = enabled;
+}
+
+bool KXLogger::isLogging() const
+{
+    QMutexLocker locker(&myMutex);
+    return myUsageLogging;
 }
 
 void KXLogger::closeFile()

@@ -34,7 +34,11 @@ public:
     void writeRaw(const QString& line);
     void setLogFile(const QString& path);
     QString logFile() const;
+    // Switches the usage log: usage lines (legacyLog) are written only
+    // while it is on (the user's consent to their evaluation); plain log
+    // lines always are. Announced lines go on either way.
     void setLogging(bool enabled);
+    bool isLogging() const;
     void closeFile();
     // Removes the log file; the next line starts a new one.
     void deleteLog();
@@ -59,6 +63,6 @@ private:
     mutable QMutex myMutex;
     QFile myFile;
     QString myPath;
-    bool myLogging = true;
+    bool myUsageLogging = true;
     QStringList myChangedOptions;
 };

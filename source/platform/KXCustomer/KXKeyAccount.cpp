@@ -2,13 +2,26 @@
 
 #include "KXDirectoryConfig.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+QString KXKeyAccount::accountFileName()
+{
+    const QString variant = qEnvironmentVariable("TAV_KEY_ACCOUNT").trimmed();
+    if (variant.isEmpty())
+        return QStringLiteral("keyaccount.json");
+    const QString named = QStringLiteral("keyaccount-%1.json").arg(variant);
+    if (QFile::exists(KXDirectoryConfig::resource(named)))
+        return named;
+    qWarning() << "no bundled key account" << named << "- the installation's own is used";
+    return QStringLiteral("keyaccount.json");
+}
+
 void KXKeyAccount::setupInstance()
 {
-    QFile file(KXDirectoryConfig::resource(QStringLiteral("keyaccount.json")));
+    QFile file(KXDirectoryConfig::resource(accountFileName()));
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QJsonObject account = QJsonDocument::fromJson(file.readAll()).object();

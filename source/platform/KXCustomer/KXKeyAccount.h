@@ -10,6 +10,9 @@
 // bundled "keyaccount.json" (keys: id, storeId, storeReviewUrl, generic,
 // showPartnerSelectionAtStartup, clientId, affiliateId). Without a client id
 // the installation counts as the program's own client "TAV".
+// TAV_KEY_ACCOUNT=<name> takes the bundled "keyaccount-<name>.json" instead
+// ("generic": an installation for several partners that lets the user
+// choose one at start).
 class KXKeyAccount : public KXSingleton<KXKeyAccount>
 {
     friend class KXSingleton<KXKeyAccount>;
@@ -33,6 +36,9 @@ public:
     void setStoresMagnitude(int magnitude) { myStoresMagnitude = magnitude; }
     // Test installations carry a key account id beginning with "TEST".
     bool isTestClient() const { return myId.startsWith(QLatin1String("TEST"), Qt::CaseInsensitive); }
+
+    // The bundled file the account is read from.
+    static QString accountFileName();
 
 protected:
     void setupInstance() override;

@@ -17,6 +17,9 @@ KXWelcomeWizard::KXWelcomeWizard(QWidget* parent, const QList<KXWelcomeWizardPag
         myStack->addWidget(createPageWidget(myPages.at(i), i));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(myStack);
+    // Wide enough that a headline and its sentences read as lines, not
+    // as a column of words.
+    setMinimumWidth(480);
 }
 
 QWidget* KXWelcomeWizard::createPageWidget(const KXWelcomeWizardPage& page, int index)

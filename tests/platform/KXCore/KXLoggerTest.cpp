@@ -60,3 +60,28 @@ TEST(KXLogMessageHandler, WarningsAlwaysDebugOnlyWhenVerboseWithSourceContext)
     EXPECT_TRUE(log.contains(QStringLiteral("visible debug line")));
     EXPECT_TRUE(log.contains(QStringLiteral("KXLoggerTest.cpp")));
 }
+
+// Without the user's consent usage lines stay out of the file; the plain
+// log goes on, and every line is still announced.
+TEST(KXLogger, UsageLinesAreWrittenOnlyWhileTheUsageLogIsOn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tav.log"));
+    KXLogger* logger = KXLogger::instance();
+    logger->setLogFile(path);
+    QSignalSpy spy(logger, &KXLogger::newLoggedLine);
+    logger->setLogging(false);
+    logger->legacyLog(QStringLiteral("TAV ACTION:abgelehnt"));
+    logger->log(QStringLiteral("TAV:MODECHANGE TO:2"));
+    logger->setLogging(true);
+    logger->legacyLog(QStringLiteral("TAV ACTION:zugestimmt"));
+    logger->closeFile();
+
+    EXPECT_EQ(spy.count(), 3);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_FALSE(written.contains("TAV ACTION:abgelehnt"));
+    EXPECT_TRUE(written.contains("TAV:MODECHANGE TO:2"));
+    EXPECT_TRUE(written.contains("TAV ACTION:zugestimmt"));
+}

@@ -181,6 +181,12 @@ protected:
         const QDir photos(path(QStringLiteral("photos")));
         ASSERT_TRUE(photos.mkpath(QStringLiteral(".")));
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("data/shopcart"))));
+        // The customer agreed to the usage data, so the program log goes
+        // with a project's order.
+        QFile settings(path(QStringLiteral("data/settings.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[%General]\nsendLogOnShutDownDecision=1\n");
+        settings.close();
         if (kind == CartKind::Prints) {
             writePhoto(photos.filePath(QStringLiteral("rot.jpg")), {1200, 800}, QColor(192, 48, 48), QColor(90, 20, 20));
             writePhoto(photos.filePath(QStringLiteral("gruen.jpg")), {1200, 800}, QColor(48, 160, 64), Qt::yellow);

@@ -1,5 +1,6 @@
 #include "KXCartFixture.h"
 #include "KXErrorHistory.h"
+#include "KXGeneralSettings.h"
 #include "KXOCRBill.h"
 #include "KXOCRBillPosition.h"
 #include "KXOptimizeJobCompositum.h"
@@ -212,6 +213,7 @@ private:
 
 TEST_F(Optimizer, WithUsageDataAProjectEndsWithTheLogAndPrintsNever)
 {
+    KXGeneralSettings::instance()->setSendTrackingDataToBrix(true);
     ASSERT_TRUE(runner.sendUsagDataWithOrder());
     auto project = std::make_unique<CompositeItem>();
     fixture.add(project.get(), 1001);

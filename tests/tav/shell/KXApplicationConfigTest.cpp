@@ -92,3 +92,12 @@ TEST_F(ApplicationConfig, ElementsAndAttributesOfTheFileWin)
     EXPECT_FALSE(config->hidePricesForCDOrders());
     EXPECT_EQ(config->defaultCropType(), KXCropType(KXCropTypeEnum::Crop));
 }
+
+// The delivered configuration lets a first start ask for the consent to
+// usage data, for the accounts of this delivery.
+TEST_F(ApplicationConfig, TheShippedFileAllowsTheUsageDataQuestion)
+{
+    config->reload();
+    EXPECT_TRUE(config->allowLogOnShutdown());
+    EXPECT_EQ(config->allowableAccounts(), (QStringList{"6822", "10422", "2297", "11665"}));
+}

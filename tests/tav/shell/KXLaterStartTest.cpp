@@ -16,6 +16,18 @@
 namespace laterstart {
 const int PROGRAM_WAIT_MS = 60000;
 
+// The data folder's usage-data question answered as after a consent: the
+// welcome wizard stays away and the usage lines these tests read are written.
+void answerUsageDataQuestion(const QTemporaryDir& home)
+{
+    QDir().mkpath(home.filePath(QStringLiteral("daten")));
+    QFile settings(home.filePath(QStringLiteral("daten/settings.ini")));
+    if (settings.exists())
+        return;
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("[%General]\nsendLogOnShutDownDecision=1\n");
+}
+
 QProcessEnvironment environmentFor(const QTemporaryDir& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -60,6 +72,7 @@ using namespace laterstart;
 TEST(LaterStart, ASecondStartHandsItsProjectToTheFirstAndEnds)
 {
     QTemporaryDir home;
+    answerUsageDataQuestion(home);
     QProcess first;
     first.setProcessEnvironment(environmentFor(home));
     first.start(KXTestPaths::built(QStringLiteral("tav")), QStringList());

@@ -127,6 +127,21 @@ TEST_F(WelcomeWizard, RefusedPageShowsAtTheNextStartAndThenNeverAgain)
     EXPECT_EQ(KXGeneralSettings::instance()->sendLogOnShutDownDecision(), KXDecision(2));
 }
 
+// A new process starts with the usage log on; the stored answer decides
+// at every later start, also when the page is no longer shown.
+TEST_F(WelcomeWizard, TheStoredAnswerSwitchesTheUsageLogAtLaterStarts)
+{
+    for (const bool consent : {false, true}) {
+        KXGeneralSettings::instance()->clearAllSettings();
+        answer(consent);
+        start();
+        start();
+        KXLogger::instance()->setLogging(true);
+        start();
+        EXPECT_EQ(KXLogger::instance()->isLogging(), consent) << (consent ? "consent" : "refusal");
+    }
+}
+
 TEST_F(WelcomeWizard, PageShowsOnlyOncePerRun)
 {
     answer(false);
