@@ -10,11 +10,13 @@
 # (tesseract reads it there), a click beside the text takes both back to the
 # zoom before. Then "+2 Seiten" and "Schmuckfarbe" > "Gold": the bottom
 # line of the leave-editor widget shows the book's price with the two extra
-# pages and the spot colour, as the catalogue prices them.
+# pages and the spot colour, as the catalogue prices them. With the spine
+# close-up switched off in "Einstellungen", a click into the spine text
+# leaves the zoom as it is.
 # No key is pressed.
 # Pictures: 1-einstellungen, 2-editor-einstellungen, 3-design-waehlen,
 # 4-buchvorlagen-seiten, 5-einband, 6-buchruecken-nah, 7-buchruecken-zurueck,
-# 8-preis.
+# 8-preis, 9-ohne-vergroesserung, 10-buchruecken-ohne-vergroesserung.
 #   tools/journeys/book-editor-journey.sh <output-folder>
 # Needs Xvfb, openbox, xdotool, ImageMagick and tesseract
 # (tools/install-deps.sh).
@@ -110,4 +112,16 @@ shown="$(shown_price)"
 [ "$shown" = "$expected" ] || fail "the bottom line shows ${shown:-no price} cents, the book with two extra pages and gold costs $expected"
 grep -q "TAV ACTION:updatepricelabel TITLE:Fotobuch A4 Hochformat PRICE:$expected" "$log" \
   || fail "the price label's update is not in the log"
+
+# ---- the spine close-up switched off: editing the spine text keeps the view
+click 512 60 1 3                                          # "Einstellungen"
+wait_window "Einstellungen"
+click_text "Editor" 2 "800x30+240+45"
+click_text "Automatische Vergrößerung für den Buchrückentext" 1
+shot 9-ohne-vergroesserung
+click 878 718 1 2                                         # "OK"
+before="$(shown_zoom)"
+click 549 450 1 4                                         # into the spine text, still selected
+shot 10-buchruecken-ohne-vergroesserung
+[ "$(shown_zoom)" = "$before" ] || fail "the spine text zoomed although the preference is off"
 echo "book editor journey done: $out"
