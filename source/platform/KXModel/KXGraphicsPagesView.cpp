@@ -689,10 +689,13 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (myResizeHandle != KXAreaResizeGeometry::NoHandle) {
-        const QRectF frame = resizedFrame(mapToScene(event->pos()), event->modifiers());
+        const QPointF released = mapToScene(event->pos());
+        const QRectF frame = resizedFrame(released, event->modifiers());
         myResizeHandle = KXAreaResizeGeometry::NoHandle;
         event->accept();
-        if (!myResizedArea || frame == myResizeFrame)
+        // A click on a handle resizes nothing, not even a frame that reaches
+        // over the page and would be taken back onto it.
+        if (!myResizedArea || frame == myResizeFrame || released == myResizePressPoint)
             return;
         // The new frame becomes one change of the product.
         const QPointF moved = frame.topLeft() - myResizeFrame.topLeft();

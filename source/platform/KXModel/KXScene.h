@@ -51,6 +51,12 @@ public:
     void applySceneRotation() { myRotationApplied = myTilted; }
     bool rotationApplied() const { return myRotationApplied; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
+    // The editor's own tilt (the spine close-up): shown while not zero.
+    void setUserTilt(int angle)
+    {
+        myTiltAngle = angle;
+        myTilted = angle % 360 != 0;
+    }
     int tiltAngle() const { return myTiltAngle; }
     bool isSpotColorAllowed() const { return mySpotColorAllowed; }
     void setSpotColorAllowed(bool allowed) { mySpotColorAllowed = allowed; }

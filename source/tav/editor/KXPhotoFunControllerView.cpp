@@ -81,7 +81,7 @@ void KXPhotoFunController::onTiltChange(int theTilt)
     KXScene* start = spineScene();
     if (!start)
         return;
-    start->setTiltAngle(theTilt >= 0 ? theTilt % 360 : 360 - (-theTilt % 360));
+    start->setUserTilt(theTilt >= 0 ? theTilt % 360 : 360 - (-theTilt % 360));
     if (KXGraphicsPagesView* canvas = graphicsPagesView())
         canvas->updateTilt();
 }

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,13 +56,21 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"200205", 5, KXOrientation::Landscape}, LayoutCase{"200206", 6, KXOrientation::Landscape},
                       LayoutCase{"200301", 2, KXOrientation::Any}));
 
+// Where an area shows on the page: its frame turned about its middle.
+static QRectF shownFrame(const KXTemplateAreaDefinition& area)
+{
+    const QPointF middle = area.rect().center();
+    return QTransform().translate(middle.x(), middle.y()).rotate(area.angle()).translate(-middle.x(), -middle.y())
+        .mapRect(area.rect());
+}
+
 TEST_F(BundledTemplates, PhotoAreasOfALayoutDoNotOverlap)
 {
     for (const KXConfiguredTemplate& layout : KXTemplateRegistry::instance()->getTemplates(nullptr).toConfiguredList().filter(8)) {
         const QList<KXTemplateAreaDefinition> areas = layout.areaDefinitions();
         for (int i = 0; i < areas.size(); ++i) {
             for (int j = i + 1; j < areas.size(); ++j)
-                EXPECT_FALSE(areas.at(i).rect().intersects(areas.at(j).rect())) << qPrintable(layout.name());
+                EXPECT_FALSE(shownFrame(areas.at(i)).intersects(shownFrame(areas.at(j)))) << qPrintable(layout.name());
         }
     }
 }

@@ -97,3 +97,18 @@ TEST_F(ResizeDrag, PressBesideTheHandlesMovesInsteadOfResizing)
     EXPECT_EQ(a->rect().size(), QSizeF(400, 200));
     EXPECT_NEAR(a->rect().left(), 250, near);
 }
+
+TEST_F(ResizeDrag, AClickOnAHandleOfAnAreaReachingOverThePageEdgeChangesNothing)
+{
+    // A frame reaching over the page, as a turned text along the cover's edge does.
+    const QRectF start(-100, 460, 940, 80);
+    KXAreaAbstract* a = area(left, start, KXAreaTypeText);
+    KXGraphicsPagesView* canvas = showCanvasWithSelected(a);
+    QWidget* viewport = canvas->viewport();
+    const QPoint handle = canvas->mapFromScene(QPointF(-100, 500));
+    sendMouse(viewport, QEvent::MouseButtonPress, handle, Qt::NoModifier);
+    sendMouse(viewport, QEvent::MouseButtonRelease, handle, Qt::NoModifier);
+    canvas->hide();
+    EXPECT_EQ(a->rect(), start);
+    EXPECT_EQ(undoSteps(), 0);
+}

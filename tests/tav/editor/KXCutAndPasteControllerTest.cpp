@@ -1,5 +1,8 @@
 #include "KXCutAndPasteController.h"
 
+#include "KXAutoLayoutController.h"
+#include "KXEditorSettings.h"
+
 #include "KXFotoFiles.h"
 #include "KXAreaContent.h"
 #include "KXAreaText.h"
@@ -21,6 +24,11 @@ protected:
     void SetUp() override
     {
         KXEditorAreaFixture::SetUp();
+        // Taking a product in switches the automatic layout on for books; the
+        // new layout after a deletion is that controller's own step.
+        layoutWasOn = KXEditorSettings::instance()->autoLayoutEnabled();
+        KXEditorSettings::instance()->setAutoLayoutEnabled(false);
+        editor->autoLayoutController()->setActive(false);
         clipboard()->clear(QClipboard::Clipboard);
         controller = new KXCutAndPasteController(editor);
         // As the editor does on every change of the application clipboard.
@@ -34,6 +42,7 @@ protected:
     {
         QObject::disconnect(connect);
         delete controller;
+        KXEditorSettings::instance()->setAutoLayoutEnabled(layoutWasOn);
         KXEditorAreaFixture::TearDown();
     }
 
@@ -55,6 +64,7 @@ protected:
     KXCutAndPasteController* controller = nullptr;
     QMetaObject::Connection connect;
     QTemporaryDir folder;
+    bool layoutWasOn = false;
 };
 
 TEST_F(CutAndPaste, RepeatedPastesOnThePageOfTheCopyCascadeAndStartOverBeforeLeavingTheDoublePage)

@@ -95,6 +95,8 @@ TEST_P(KXTiltFrameTest, FrameBecomesTheStartDoublePagesTiltWithinAFullTurn)
 {
     editor->onTiltChange(GetParam().frame);
     EXPECT_EQ(product->editorStartScene()->tilt().degrees(), GetParam().tilt);
+    // The canvas turns the double page while the tilt is not zero.
+    EXPECT_EQ(product->editorStartScene()->isTilted(), GetParam().tilt != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, KXTiltFrameTest,
