@@ -1,7 +1,8 @@
 // Products of long texts opened and edited in the main window while a
 // timer on the GUI thread beats: one text of 4 MB (a word that long took
 // minutes to lay out, and was laid out for the canvas and for every
-// storyboard picture again), and 190 texts of 48 KB on 19 double pages.
+// storyboard picture again), one of 4 MB of paragraphs of words, and 190
+// texts of 48 KB on 19 double pages.
 // Each text is laid out beside the window, as far as its frame shows it,
 // once; the window answers within 100 ms throughout.
 #include "KXApplicationController.h"
@@ -37,8 +38,21 @@
 namespace {
 
 // A product of double pages, each with texts of the given length: one
-// long word, the worst for breaking lines, and a short caption.
-QString writeTexts(const QDir& folder, int doublePages, int textsPerDoublePage, int characters)
+// long word, the worst for breaking lines, or paragraphs of words; and a
+// short caption.
+// Paragraphs of words, as a diary: the other kind of long text.
+QString diary(int characters)
+{
+    const QString day = QStringLiteral("Heute sind wir am Meer entlang gewandert, bis die Sonne hinter den Dünen "
+                                       "verschwand. ")
+                            .repeated(40);
+    QString html;
+    for (int d = 0; html.size() < characters; ++d)
+        html += QStringLiteral("<p>Tag %1: ").arg(d) + day + QStringLiteral("</p>");
+    return html;
+}
+
+QString writeTexts(const QDir& folder, int doublePages, int textsPerDoublePage, int characters, bool words)
 {
     KXModel product;
     product.setArticleId(1001);
@@ -48,8 +62,9 @@ QString writeTexts(const QDir& folder, int doublePages, int textsPerDoublePage, 
         for (int t = 0; t < textsPerDoublePage; ++t) {
             auto* text = page->addArea<KXAreaText>(KXAreaTypeText);
             text->setRect(QRectF(100 + (t % 5) * 800, 100 + (t / 5) * 1400, 700, 1200));
-            text->setHtml(QStringLiteral("<p>") + QString(characters, QLatin1Char('a' + (s + t) % 26)) +
-                          QStringLiteral("</p>"));
+            text->setHtml(words ? diary(characters)
+                                : QStringLiteral("<p>") + QString(characters, QLatin1Char('a' + (s + t) % 26)) +
+                                      QStringLiteral("</p>"));
         }
         auto* caption = page->addArea<KXAreaText>(KXAreaTypeText);
         caption->setRect(QRectF(100, 2800, 2000, 150));
@@ -66,6 +81,7 @@ struct LongTextCase
     int doublePages;
     int textsPerDoublePage;
     int characters;
+    bool words;
 };
 
 void PrintTo(const LongTextCase& c, std::ostream* os)
@@ -127,7 +143,7 @@ protected:
 TEST_P(LongTexts, OpenAndAreEditedWhileTheWindowAnswers)
 {
     const LongTextCase& c = GetParam();
-    const QString path = writeTexts(QDir(dir.path()), c.doublePages, c.textsPerDoublePage, c.characters);
+    const QString path = writeTexts(QDir(dir.path()), c.doublePages, c.textsPerDoublePage, c.characters, c.words);
 
     KXHeartbeat heartbeat;
     ASSERT_TRUE(KXApplicationController::instance()->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
@@ -176,7 +192,8 @@ TEST_P(LongTexts, OpenAndAreEditedWhileTheWindowAnswers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, LongTexts,
-                         ::testing::Values(LongTextCase{"OneTextOfFourMegabytes", 1, 1, 4 << 20},
-                                           LongTextCase{"HundredNinetyTextsOfFortyEightKilobytes", 19, 10, 48 << 10}),
+                         ::testing::Values(LongTextCase{"OneWordOfFourMegabytes", 1, 1, 4 << 20, false},
+                                           LongTextCase{"FourMegabytesOfWords", 1, 1, 4 << 20, true},
+                                           LongTextCase{"HundredNinetyTextsOfFortyEightKilobytes", 19, 10, 48 << 10, false}),
                          [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
 }
