@@ -109,9 +109,12 @@ bool KXSceneRenderer::paintContent(QPainter& painter, const KXAreaAbstract* area
             painter.fillRect(rect, text->backgroundColor());
         if (text->hasContent()) {
             QTransform toFrame;
-            const std::shared_ptr<QTextDocument> document = layoutText(text, rect, &toFrame, nullptr, loading);
-            // A long text being laid out aside shows once it is.
-            complete = document != nullptr;
+            bool current = true;
+            const std::shared_ptr<QTextDocument> document =
+                layoutText(text, rect, &toFrame, nullptr, loading, &current);
+            // A long text being laid out aside shows once it is; a changed
+            // one shows as it was until then.
+            complete = current;
             if (document) {
                 painter.save();
                 painter.setClipRect(rect, Qt::IntersectClip);
@@ -485,7 +488,8 @@ QImage KXSceneRenderer::renderPageIntoImage(const KXPage* page, const QSize& siz
 }
 
 std::shared_ptr<QTextDocument> KXSceneRenderer::layoutText(const KXAreaText* text, const QRectF& rect,
-                                                            QTransform* toFrame, bool* overflows, PhotoLoading loading)
+                                                            QTransform* toFrame, bool* overflows, PhotoLoading loading,
+                                                            bool* current)
 {
     // Documents lay out in pixels of 1/96 inch; the page counts tenths of a millimetre.
     const qreal unitsPerPixel = 254.0 / 96.0;
@@ -494,7 +498,7 @@ std::shared_ptr<QTextDocument> KXSceneRenderer::layoutText(const KXAreaText* tex
     const qreal width = qMax<qreal>(1, (rect.width() - 2 * hPadding) / unitsPerPixel);
     const qreal roomHeight = rect.height() - 2 * vPadding;
     const std::shared_ptr<QTextDocument> document = KXTextLayoutCache::instance()->layout(
-        text->html(), width, qMax<qreal>(0, roomHeight) / unitsPerPixel, loading == WaitForPhotos);
+        text->html(), width, qMax<qreal>(0, roomHeight) / unitsPerPixel, loading == WaitForPhotos, text, current);
     if (overflows)
         *overflows = false;
     *toFrame = QTransform::fromTranslate(rect.left() + hPadding, rect.top() + vPadding).scale(unitsPerPixel, unitsPerPixel);

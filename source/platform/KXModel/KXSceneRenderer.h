@@ -69,9 +69,11 @@ public:
     // whether lines are cut off at the frame's lower edge. Views on the
     // screen ask with PhotosInBackground: a long text not laid out yet is
     // laid out aside and the answer is null until
-    // KXTextLayoutCache::layoutReady().
+    // KXTextLayoutCache::layoutReady(); a changed text shows as it was
+    // until then, and current turns false.
     static std::shared_ptr<QTextDocument> layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame,
-                                                     bool* overflows = nullptr, PhotoLoading loading = WaitForPhotos);
+                                                     bool* overflows = nullptr, PhotoLoading loading = WaitForPhotos,
+                                                     bool* current = nullptr);
     // The part of the image that fills a frame of the given proportions
     // (centred, cutting off what sticks out).
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);

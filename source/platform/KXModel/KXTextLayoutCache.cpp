@@ -35,26 +35,50 @@ KXTextLayoutCache::Key KXTextLayoutCache::keyOf(const QString& html, qreal width
     return key;
 }
 
-std::shared_ptr<QTextDocument> KXTextLayoutCache::layout(const QString& html, qreal width, qreal height, bool wait)
+std::shared_ptr<QTextDocument> KXTextLayoutCache::latestOf(const QObject* owner, const Key& key) const
 {
+    const auto latest = myLatest.constFind(owner);
+    if (!owner || latest == myLatest.constEnd() || !latest->owner || latest->width != key.width
+        || latest->height != key.height)
+        return nullptr;
+    return latest->document;
+}
+
+std::shared_ptr<QTextDocument> KXTextLayoutCache::layout(const QString& html, qreal width, qreal height, bool wait,
+                                                          const QObject* owner, bool* current)
+{
+    if (current)
+        *current = true;
     // A document belongs to one thread: another gets its own, not kept.
     if (!onGuiThread())
         return KXTextLayout::make(html, width, height);
     const Key key = keyOf(html, width, height);
+    const auto given = [this, owner, &key](const std::shared_ptr<QTextDocument>& document) {
+        if (owner && document)
+            myLatest.insert(owner, Latest{owner, key.width, key.height, document});
+        return document;
+    };
     {
         QMutexLocker locker(&myMutex);
         const auto found = myEntries.constFind(key);
         if (found != myEntries.constEnd() && found->document)
-            return found->document;
-        if (found != myEntries.constEnd() && found->making && !wait)
-            return nullptr;
+            return given(found->document);
+        if (found != myEntries.constEnd() && found->making && !wait) {
+            if (current)
+                *current = false;
+            return latestOf(owner, key);
+        }
     }
     if (wait || KXTextLayout::isSmall(html)) {
         const std::shared_ptr<QTextDocument> document = KXTextLayout::make(html, width, height);
         keep(key, html, document);
-        return document;
+        QMutexLocker locker(&myMutex);
+        return given(document);
     }
+    if (current)
+        *current = false;
     QMutexLocker locker(&myMutex);
+    const std::shared_ptr<QTextDocument> standIn = latestOf(owner, key);
     letGoOfUnused();
     Entry& entry = myEntries[key];
     entry.html = html;
@@ -85,7 +109,7 @@ std::shared_ptr<QTextDocument> KXTextLayoutCache::layout(const QString& html, qr
             },
             Qt::QueuedConnection);
     });
-    return nullptr;
+    return standIn;
 }
 
 void KXTextLayoutCache::keep(const Key& key, const QString& html, const std::shared_ptr<QTextDocument>& document,
@@ -135,6 +159,7 @@ void KXTextLayoutCache::forget()
     myStop->store(true);
     myStop = std::make_shared<std::atomic<bool>>(false);
     myEntries.clear();
+    myLatest.clear();
 }
 
 int KXTextLayoutCache::beingLaidOut()

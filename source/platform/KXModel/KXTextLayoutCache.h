@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -31,7 +32,12 @@ public:
     // The laid-out text for the room (layout pixels). With wait it is laid
     // out now when not at hand; without, a text that is not small is laid
     // out on a worker thread, and null is the answer until layoutReady().
-    std::shared_ptr<QTextDocument> layout(const QString& html, qreal width, qreal height, bool wait);
+    // With an owner (the text area), the last layout it was given for the
+    // same room stands in while a changed text of it is laid out aside, so
+    // that a long text being typed into stays on the screen; current then
+    // turns false.
+    std::shared_ptr<QTextDocument> layout(const QString& html, qreal width, qreal height, bool wait,
+                                          const QObject* owner = nullptr, bool* current = nullptr);
     // The whole text of the HTML read aside while its beginning was laid
     // out, for the text area to keep as its document: the owner's child
     // then. Null when there is none. On the GUI thread.
@@ -79,7 +85,18 @@ private:
     void keep(const Key& key, const QString& html, const std::shared_ptr<QTextDocument>& document,
               const std::shared_ptr<QTextDocument>& read = nullptr);
 
+    // The last layout each owner was given, with the room it was for.
+    struct Latest
+    {
+        QPointer<const QObject> owner;
+        qint64 width = 0;
+        qint64 height = 0;
+        std::shared_ptr<QTextDocument> document;
+    };
+    std::shared_ptr<QTextDocument> latestOf(const QObject* owner, const Key& key) const;
+
     QMutex myMutex;
     QHash<Key, Entry> myEntries;
+    QHash<const QObject*, Latest> myLatest;
     std::shared_ptr<std::atomic<bool>> myStop = std::make_shared<std::atomic<bool>>(false);
 };

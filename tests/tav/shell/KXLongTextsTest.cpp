@@ -22,12 +22,14 @@
 #include "KXScene.h"
 #include "KXSceneListModel.h"
 #include "KXTestMainWindow.h"
+#include "KXTextLayout.h"
 #include "KXTextLayoutCache.h"
 #include "KXUndoCommandAreaMovement.h"
 #include "KXUndoController.h"
 #include "KXUndoControllerManager.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -118,6 +120,19 @@ protected:
         } while ((KXTextLayoutCache::instance()->beingLaidOut() > 0 || canvas->showsPlaceholders()) &&
                  waiting.elapsed() < 60000);
     }
+    // The dark pixels of the canvas within the text's frame: its letters.
+    static int darkPixels(KXGraphicsPagesView* canvas, const KXAreaText* text)
+    {
+        // Inside the frame's edge, which shows the frame of the edited area.
+        const QRect frame = canvas->mapFromScene(text->rectInModel()).boundingRect().adjusted(8, 8, -8, -8);
+        const QImage shown = canvas->viewport()->grab(frame).toImage();
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        return dark;
+    }
     // Typed in place on the canvas, as after a click into the text, and
     // the editing ended with Escape.
     static void typeInto(KXAreaText* text, const QString& typed)
@@ -126,6 +141,10 @@ protected:
         canvas->beginTextEditing(text, text->rectInModel().topLeft() + QPointF(20, 20));
         drawUntilLaidOut();
         QTest::keyClicks(canvas->viewport(), typed);
+        // At once, while a changed long text is laid out aside: it stays
+        // on the screen as it was.
+        if (!KXTextLayout::isSmall(text->html()))
+            EXPECT_GT(darkPixels(canvas, text), 0) << "the text vanished while typing";
         drawUntilLaidOut();
         QTest::keyClick(canvas->viewport(), Qt::Key_Escape);
         drawUntilLaidOut();
