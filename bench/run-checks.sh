@@ -16,10 +16,10 @@ trap 'rm -rf "$logs"' EXIT
 
 # The order of the outputs.
 checks=(production_bench importer_bench tessel_bench many_photos_bench opening_bench page_turn_bench assistant_bench
-  startup_bench file_check_bench track_paint_bench cart_restore_bench)
+  startup_bench file_check_bench track_paint_bench cart_restore_bench big_book_bench)
 # The longest first, so that none of them ends last alone when there are
 # fewer cores than checks.
-start_order=(opening_bench assistant_bench page_turn_bench production_bench tessel_bench importer_bench many_photos_bench
+start_order=(opening_bench big_book_bench assistant_bench page_turn_bench production_bench tessel_bench importer_bench many_photos_bench
   startup_bench file_check_bench track_paint_bench cart_restore_bench)
 # The cores this process may run on (taskset), e.g. "2-7" or "0,2,4-5".
 free_cores=()
@@ -50,7 +50,10 @@ all_cores=${#free_cores[@]}
 # thread, three times: on one core it takes minutes, on three about 150 s,
 # while the six others take about 90 s together on one core each. So it
 # gets all cores but three, which the others share; all below four cores.
-declare -A cores_needed=([opening_bench]=$((all_cores < 4 ? all_cores : all_cores - 3)))
+# The big book's check measures how long the window does not answer while
+# its save and autosave run beside it: it gets a core for those besides
+# the GUI thread's.
+declare -A cores_needed=([opening_bench]=$((all_cores < 4 ? all_cores : all_cores - 3)) [big_book_bench]=2)
 for name in "${start_order[@]}"; do
   # The start-up check starts tav and the minimal window on an X server of
   # its own (Xvfb).

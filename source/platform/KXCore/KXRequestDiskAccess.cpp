@@ -1,5 +1,7 @@
 #include "KXRequestDiskAccess.h"
 
+#include <QLocale>
+
 #include "KXErrorHistory.h"
 #include "KXShortText.h"
 
@@ -175,25 +177,67 @@ void KXRequestDiskAccess::warnFotosNotAdded(const KXFotoProblems& problems)
             QString(), nullptr, QStringLiteral("warnFotosNotAdded"));
 }
 
-void KXRequestDiskAccess::autosaveFailed(const QString& reason)
+namespace {
+// "vom 24.12.2026 um 14:05 Uhr".
+QString copyTime(const QDateTime& time)
 {
-    warning(attentionString(),
-            tr("Die automatische Sicherungskopie Ihres Projekts konnte nicht geschrieben werden: %1\n\nDie "
-               "letzte Sicherungskopie bleibt erhalten. Bitte speichern Sie Ihr Projekt und prüfen Sie, ob auf dem "
-               "Laufwerk genug Platz frei ist.")
-                .arg(reason),
-            QString(), nullptr, QStringLiteral("autosaveFailed"));
+    const QLocale german(QLocale::German, QLocale::Germany);
+    return KXRequestDiskAccess::tr("vom %1 um %2 Uhr")
+        .arg(german.toString(time.date(), QStringLiteral("dd.MM.yyyy")), german.toString(time.time(), QStringLiteral("HH:mm")));
+}
 }
 
-void KXRequestDiskAccess::autosaveBeyondBounds(const QString& reason)
+bool KXRequestDiskAccess::autosaveFailed(const QString& reason, const QDateTime& lastCopy)
 {
+    const QString intro = tr("Die automatische Sicherungskopie Ihres Projekts konnte nicht geschrieben werden: %1").arg(reason);
+    if (lastCopy.isValid()) {
+        warning(attentionString(),
+                intro + QStringLiteral("\n\n")
+                    + tr("Die Sicherungskopie %1 bleibt erhalten und wird nach einem Absturz angeboten; was Sie "
+                         "seither geändert haben, fehlt darin. Bitte speichern Sie Ihr Projekt und prüfen Sie, ob "
+                         "auf dem Laufwerk genug Platz frei ist.")
+                          .arg(copyTime(lastCopy)),
+                QString(), nullptr, QStringLiteral("autosaveFailed"));
+        return false;
+    }
+    // Nothing would be offered after a crash: saving now is the only protection.
+    return messageBox(attentionString(),
+                      intro + QStringLiteral("\n\n")
+                          + tr("Es gibt noch keine Sicherungskopie dieses Projekts: nach einem Absturz wäre Ihre Arbeit "
+                               "verloren. Möchten Sie das Projekt jetzt speichern?"),
+                      QString(), QMessageBox::Warning, QMessageBox::Save, QMessageBox::Cancel, QMessageBox::NoButton,
+                      QMessageBox::Save, nullptr, tr("Jetzt speichern"), tr("Später"), QString(),
+                      QStringLiteral("autosaveFailed"))
+           == QMessageBox::Save;
+}
+
+void KXRequestDiskAccess::autosaveBeyondBounds(const QString& reason, const QDateTime& lastCopy)
+{
+    const QString intro = tr("Die automatische Sicherungskopie Ihres Projekts wird nicht mehr erneuert: %1").arg(reason);
+    const QString copy =
+        lastCopy.isValid()
+            ? tr("Die Sicherungskopie %1 bleibt erhalten und wird nach einem Absturz angeboten; was Sie seither "
+                 "geändert haben, fehlt darin.")
+                  .arg(copyTime(lastCopy))
+            : tr("Es gibt keine Sicherungskopie dieses Projekts: nach einem Absturz wäre Ihre Arbeit verloren.");
     warning(attentionString(),
-            tr("Die automatische Sicherungskopie Ihres Projekts wird nicht mehr erneuert: %1\n\nDie letzte "
-               "Sicherungskopie innerhalb dieser Grenze bleibt erhalten und wird nach einem Absturz angeboten. "
-               "Was Sie seither geändert haben, wird erst wieder gesichert, wenn das Projekt diese Grenze "
-               "einhält, etwa ohne den zuletzt hinzugefügten GPS-Track.")
-                .arg(reason),
+            intro + QStringLiteral("\n\n") + copy + QStringLiteral("\n\n")
+                + tr("Gesichert und gespeichert werden kann das Projekt erst wieder, wenn es diese Grenze einhält."),
             QString(), nullptr, QStringLiteral("autosaveBeyondBounds"));
+}
+
+void KXRequestDiskAccess::autosaveWithout(const QString& reason, const QStringList& leftOut)
+{
+    QStringList lines;
+    for (const QString& part : leftOut)
+        lines << QStringLiteral("• ") + part;
+    warning(attentionString(),
+            tr("Ihr Projekt hält eine Grenze von Projektdateien nicht ein: %1").arg(reason) + QStringLiteral("\n\n")
+                + tr("Die automatische Sicherungskopie wird weiter erneuert, aber ohne:") + QStringLiteral("\n")
+                + listedLines(lines) + QStringLiteral("\n\n")
+                + tr("Nach einem Absturz fehlt das in der wiederhergestellten Kopie. Speichern lässt sich das Projekt "
+                     "erst wieder, wenn es die Grenze einhält, etwa ohne das Genannte."),
+            QString(), nullptr, QStringLiteral("autosaveWithout"));
 }
 
 void KXRequestDiskAccess::fileCopyFailedNoMedium()

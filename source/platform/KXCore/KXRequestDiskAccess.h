@@ -49,12 +49,19 @@ public:
     // says why, when it is more than that the file is no track file.
     void readGPXFileFailed(const QString& path, const QString& reason = QString());
     // The automatic copy of the edited project could not be written (the
-    // reason in German): the last copy stays, and the user should save.
-    void autosaveFailed(const QString& reason);
+    // reason in German). lastCopy is the time of the copy that stays, null
+    // when there is none: then the user is offered to save the project
+    // now, and true means the user wants to.
+    bool autosaveFailed(const QString& reason, const QDateTime& lastCopy);
     // The product went beyond a bound of project files (the reason in
-    // German): its automatic copy is not renewed, the last one within the
-    // bound stays and is offered after a crash.
-    void autosaveBeyondBounds(const QString& reason);
+    // German) and no copy without a part of it keeps within the bound: the
+    // copy is not renewed; lastCopy is the time of the one that stays and
+    // is offered after a crash, null when there is none.
+    void autosaveBeyondBounds(const QString& reason, const QDateTime& lastCopy);
+    // The product went beyond a bound of project files: its copy is
+    // renewed without the parts named (in German), which a restore after a
+    // crash does not bring back.
+    void autosaveWithout(const QString& reason, const QStringList& leftOut);
     // The cart did not take a project (its copy was written).
     void fileCopyFailedNoMedium();
     // Photos chosen or dropped that were left out as unusable, and damaged

@@ -9,7 +9,10 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
+
 class KXAreaAbstract;
+class KXDeferredTrackTexts;
 
 // Where the photos of a stored area lie: a project folder against which
 // relative paths are read (bundle folders keep their photos beside the
@@ -31,6 +34,10 @@ struct KXAreaFileContext
 
     // The tracks of a map's element: read aside, else read now.
     KXGPXTrackSelection tracksOf(const QDomElement& map) const;
+
+    // When set, the tracks' points are written by it on the thread that
+    // writes the document (KXDeferredTrackTexts).
+    std::shared_ptr<KXDeferredTrackTexts> deferredTracks;
 
     // A copy that travels with its photos (to the cloud photo store) names
     // each photo by the name it has beside the copy.

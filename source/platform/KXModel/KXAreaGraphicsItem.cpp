@@ -39,7 +39,10 @@ void KXAreaGraphicsItem::paintSpellMarks(QPainter* painter, const KXAreaText* te
     if (!spellMarksWanted(text))
         return;
     QTransform toFrame;
-    const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(text, frame, &toFrame));
+    const std::shared_ptr<QTextDocument> document =
+        KXSceneRenderer::layoutText(text, frame, &toFrame, nullptr, KXSceneRenderer::PhotosInBackground);
+    if (!document)
+        return;
     painter->save();
     painter->setTransform(toFrame, true);
     KXSpellMarks::paint(*painter, KXSpellMarks::underlines(*document, isCorrectWord));
@@ -83,11 +86,14 @@ void KXAreaGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     auto* text = qobject_cast<KXAreaText*>(myArea.data());
     if (text && !myEditing && !drawnAsPrinted())
         paintSpellMarks(painter, text, frame);
-    if (myEditing && text) {
-        QTransform toFrame;
-        const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(text, frame, &toFrame));
+    QTransform toFrame;
+    const std::shared_ptr<QTextDocument> document =
+        myEditing && text ? KXSceneRenderer::layoutText(text, frame, &toFrame, nullptr, KXSceneRenderer::PhotosInBackground)
+                          : nullptr;
+    if (document) {
         QAbstractTextDocumentLayout::PaintContext context;
-        const int length = text->text().size();
+        // Of a long text only its beginning is laid out: what shows.
+        const int length = qMin(text->text().size(), document->characterCount() - 1);
         context.cursorPosition = text->textCursor() < 0 ? length : qMin(text->textCursor(), length);
         if (text->hasSelection()) {
             QTextCursor marked(document.get());
@@ -127,7 +133,7 @@ bool KXAreaGraphicsItem::showsOverflowMark() const
         return false;
     QTransform toFrame;
     bool overflows = false;
-    const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(text, rect(), &toFrame, &overflows));
+    KXSceneRenderer::layoutText(text, rect(), &toFrame, &overflows, KXSceneRenderer::PhotosInBackground);
     return overflows;
 }
 

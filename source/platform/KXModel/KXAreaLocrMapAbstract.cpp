@@ -41,7 +41,7 @@ void KXAreaLocrMapAbstract::setTrackSelection(const KXGPXTrackSelection& tracks)
     changeMember(&KXAreaLocrMapAbstract::myTracks, tracks);
 }
 
-void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileContext&) const
+void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileContext& context) const
 {
     writeMaskAndFrame(area);
     if (myConfig.isDefault() && !myTracks.containsAnyMarking() && !myTracks.nominalCroppingOpacity()
@@ -58,7 +58,7 @@ void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileCont
         element.setAttribute(QStringLiteral("query"), myConfig.query());
     if (myPreview.isValid())
         element.setAttribute(QStringLiteral("preview"), myPreview.path());
-    KXGPXTrackSelectionXml::write(element, myTracks);
+    KXGPXTrackSelectionXml::write(element, myTracks, context.deferredTracks.get());
     area.appendChild(element);
 }
 

@@ -127,7 +127,7 @@ double KXAreaOsm::howLongIsAKilometer() const
     return kilometreInUnits / unit.width() * rect().width();
 }
 
-void KXAreaOsm::writeContent(QDomElement& area, const KXAreaFileContext&) const
+void KXAreaOsm::writeContent(QDomElement& area, const KXAreaFileContext& context) const
 {
     QDomElement element = area.ownerDocument().createElement(QStringLiteral("osm"));
     if (mySection.isValid())
@@ -137,7 +137,7 @@ void KXAreaOsm::writeContent(QDomElement& area, const KXAreaFileContext&) const
     element.setAttribute(QStringLiteral("tilelength"), myStyle.tileLength());
     if (myPaintScale)
         element.setAttribute(QStringLiteral("scale"), 1);
-    KXGPXTrackSelectionXml::write(element, myTracks);
+    KXGPXTrackSelectionXml::write(element, myTracks, context.deferredTracks.get());
     area.appendChild(element);
     writeMaskAndFrame(area);
 }

@@ -1,10 +1,13 @@
 #include "KXAreaText.h"
 
 #include "KXModel.h"
+#include "KXTextLayoutCache.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDomDocument>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QThread>
 
 namespace {
 // Texts without a size of their own show in this one.
@@ -12,6 +15,24 @@ const int DEFAULT_POINT_SIZE = 20;
 const int SMALLEST_POINT_SIZE = 4;
 // The spine text stands on a page of whatever type the product gives it.
 const int ANY_PAGE = ~0;
+
+// The area's own document holds its text and formats, and is never drawn
+// (a text is drawn from its layout for the frame, KXTextLayoutCache): it
+// needs no lines, whose making for a long text takes longer than reading it.
+class UnlaidLayout : public QAbstractTextDocumentLayout
+{
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return QSizeF(); }
+    QRectF frameBoundingRect(QTextFrame*) const override { return QRectF(); }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return QRectF(); }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
 
 void prepare(QTextDocument& document, const QString& html)
 {
@@ -32,6 +53,11 @@ QString htmlOfPlainText(const QString& text)
 }
 }
 
+void KXAreaText::prepareDocument(QTextDocument& document, const QString& html)
+{
+    prepare(document, html);
+}
+
 bool KXAreaText::restrictsTextFormatting() const
 {
     const KXModel* product = model();
@@ -48,22 +74,69 @@ void KXAreaText::updateDocument() const
 {
     if (myDocument && myDocumentHtml == myHtml)
         return;
-    if (!myDocument)
-        myDocument = new QTextDocument(const_cast<KXAreaText*>(this));
-    prepare(*myDocument, myHtml);
+    auto* self = const_cast<KXAreaText*>(this);
+    // A long text's HTML read aside for its layout is taken as it is, as
+    // the first document (others may hold on to the one there is).
+    QTextDocument* read = !myDocument && QThread::currentThread() == thread()
+                              ? KXTextLayoutCache::instance()->takeRead(myHtml, self)
+                              : nullptr;
+    if (!myDocument) {
+        myDocument = read ? read : new QTextDocument(self);
+        // Typing edits it in place (insertText); the product keeps the undo
+        // steps. Set before anything asks for its layout, which would lay
+        // the whole text out.
+        myDocument->setUndoRedoEnabled(false);
+        myDocument->setDocumentLayout(new UnlaidLayout(myDocument));
+    }
+    if (!read)
+        prepare(*myDocument, myHtml);
     myDocumentHtml = myHtml;
 }
 
 QString KXAreaText::text() const
 {
-    // Kept apart from the shown document, so that any thread may ask.
+    // Another thread reads a document of its own; this one the area's
+    // document, read once for both: a long text's HTML takes a while to read.
     if (myPlainTextOf != myHtml) {
-        QTextDocument document;
-        document.setHtml(myHtml);
-        myPlainText = myHtml.isEmpty() ? QString() : document.toPlainText();
+        if (QThread::currentThread() == thread()) {
+            myPlainText = myHtml.isEmpty() ? QString() : textDocument()->toPlainText();
+        } else {
+            QTextDocument document;
+            document.setHtml(myHtml);
+            myPlainText = myHtml.isEmpty() ? QString() : document.toPlainText();
+        }
         myPlainTextOf = myHtml;
     }
     return myPlainText;
+}
+
+namespace {
+// Whether HTML shows characters in its body: any but white space outside
+// the tags. A glance where reading a long text takes a while.
+bool showsCharacters(const QString& html)
+{
+    const int body = html.indexOf(QLatin1String("<body"));
+    bool inTag = false;
+    for (int i = qMax(0, body); i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('>'))
+            inTag = false;
+        else if (!inTag && !c.isSpace())
+            return true;
+    }
+    return false;
+}
+}
+
+bool KXAreaText::hasContent() const
+{
+    if (myPlainTextOf == myHtml)
+        return !myPlainText.isEmpty();
+    // What shows no character is read to be sure: an empty paragraph may
+    // still hold one.
+    return showsCharacters(myHtml) || !text().isEmpty();
 }
 
 void KXAreaText::setText(const QString& text)
@@ -98,9 +171,10 @@ void KXAreaText::applySpotColor(bool applied)
 
 void KXAreaText::insertText(const QString& text)
 {
-    QTextDocument copy;
-    prepare(copy, myHtml);
-    const int length = copy.toPlainText().size();
+    // Typed into the area's document itself: a letter typed into a long
+    // text does not read its HTML again.
+    QTextDocument& copy = *textDocument();
+    const int length = this->text().size();
     QTextCursor cursor(&copy);
     if (hasSelection()) {
         cursor.setPosition(qMin(selectionStart(), length));
@@ -110,8 +184,14 @@ void KXAreaText::insertText(const QString& text)
     }
     const int at = cursor.selectionStart();
     // Typed letters take the format of the letter before them.
+    cursor.beginEditBlock();
     cursor.insertText(text, cursor.charFormat());
-    setHtml(copy.toHtml());
+    cursor.endEditBlock();
+    const QString html = copy.toHtml();
+    myDocumentHtml = html;
+    myPlainText = copy.toPlainText();
+    myPlainTextOf = html;
+    setHtml(html);
     myTextCursor = at + text.size();
     clearSelection();
 }
@@ -329,10 +409,15 @@ QString KXAreaText::detectFontFamily(const QString& html, const QString& fallbac
 
 KXTextFormat KXAreaText::textFormat() const
 {
+    // Read from the area's document on its thread: a long text's HTML
+    // takes a while to read.
     QTextDocument copy;
-    prepare(copy, myHtml);
-    QTextCursor cursor(&copy);
-    cursor.setPosition(qMin(qMax(selectionStart(), 0) + 1, copy.toPlainText().size()));
+    const bool own = QThread::currentThread() == thread();
+    if (!own)
+        prepare(copy, myHtml);
+    QTextDocument* document = own ? textDocument() : &copy;
+    QTextCursor cursor(document);
+    cursor.setPosition(qMin(qMax(selectionStart(), 0) + 1, own ? text().size() : copy.toPlainText().size()));
     KXTextFormat format;
     QFont font = cursor.charFormat().font();
     if (font.pointSizeF() <= 0)

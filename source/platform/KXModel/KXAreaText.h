@@ -31,7 +31,10 @@ public:
     // The rich text of the area. Changes go through the setters, which
     // keep the document up to date.
     QTextDocument* textDocument() const;
-    bool hasContent() const override { return !text().isEmpty(); }
+    // Gives a document the area's default font and its HTML, as
+    // textDocument() has them; on any thread.
+    static void prepareDocument(QTextDocument& document, const QString& html);
+    bool hasContent() const override;
     void clearContent() override { setHtml(QString()); }
 
     int textType() const { return myTextType; }

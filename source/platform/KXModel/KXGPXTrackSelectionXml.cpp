@@ -1,5 +1,7 @@
 #include "KXGPXTrackSelectionXml.h"
 
+#include "KXDeferredTrackTexts.h"
+
 #include <QDomDocument>
 #include <QStringList>
 
@@ -57,7 +59,8 @@ KXGPXTrackConfiguration readConfiguration(const QDomElement& element)
 }
 }
 
-void KXGPXTrackSelectionXml::write(QDomElement& map, const KXGPXTrackSelection& selection)
+void KXGPXTrackSelectionXml::write(QDomElement& map, const KXGPXTrackSelection& selection,
+                                   KXDeferredTrackTexts* deferred)
 {
     if (selection.nominalCroppingOpacity())
         map.setAttribute(QStringLiteral("cropping"), selection.nominalCroppingOpacity());
@@ -66,10 +69,10 @@ void KXGPXTrackSelectionXml::write(QDomElement& map, const KXGPXTrackSelection& 
         QDomElement element = document.createElement(QStringLiteral("track"));
         element.setAttribute(QStringLiteral("name"), track.name());
         writeConfiguration(element, track.configuration());
-        QStringList points;
-        for (const KXGeoPosition& point : track.track().points())
-            points << point.toString(false);
-        element.appendChild(document.createTextNode(points.join(QLatin1Char(';'))));
+        if (deferred)
+            deferred->add(element, track.track());
+        else
+            element.appendChild(document.createTextNode(KXDeferredTrackTexts::pointsText(track.track())));
         map.appendChild(element);
     }
 }

@@ -19,6 +19,7 @@
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
 #include "KXOsmTileCache.h"
+#include "KXTextLayoutCache.h"
 #include "KXTrackOutlineCache.h"
 #include "KXThumbnailCache.h"
 #include "KXUndoCommandTextTyping.h"
@@ -70,8 +71,10 @@ KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent
             &KXGraphicsPagesView::updatePlaceholders);
     // Map tiles come in the background like photos.
     connect(KXOsmTileCache::instance(), &KXOsmTileCache::tileReady, this, &KXGraphicsPagesView::updatePlaceholders);
-    // And the outlines of long tracks.
+    // And the outlines of long tracks, and long texts.
     connect(KXTrackOutlineCache::instance(), &KXTrackOutlineCache::outlineReady, this,
+            &KXGraphicsPagesView::updatePlaceholders);
+    connect(KXTextLayoutCache::instance(), &KXTextLayoutCache::layoutReady, this,
             &KXGraphicsPagesView::updatePlaceholders);
     connect(&mySpotColorTicker, &QTimer::timeout, this, [this] {
         if (mySpotColorEnd.hasExpired())
@@ -792,7 +795,7 @@ int KXGraphicsPagesView::textPositionAt(const QPointF& scenePoint) const
     if (!item)
         return 0;
     QTransform toFrame;
-    const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(myEditedText, item->rect(), &toFrame));
+    const std::shared_ptr<QTextDocument> document = KXSceneRenderer::layoutText(myEditedText, item->rect(), &toFrame);
     const QPointF inDocument = toFrame.inverted().map(item->mapFromScene(scenePoint));
     return qMax(0, document->documentLayout()->hitTest(inDocument, Qt::FuzzyHit));
 }

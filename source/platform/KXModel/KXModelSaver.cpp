@@ -3,6 +3,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
+#include "KXDeferredTrackTexts.h"
 #include "KXModel.h"
 #include "KXModelCalendar.h"
 #include "KXModelLoadController.h"
@@ -128,8 +129,10 @@ KXModelSaver::Prepared KXModelSaver::prepare(const KXModel& model, const QString
     const bool inBundle = target.absoluteFilePath().endsWith(QLatin1String(".xvbk/data.vbk"));
     KXAreaFileContext context = production ? *production : KXAreaFileContext();
     context.bundleFolder = inBundle ? target.absolutePath() : QString();
+    context.deferredTracks = std::make_shared<KXDeferredTrackTexts>();
     Prepared prepared;
     prepared.document = toDocument(model, context);
+    prepared.deferredTracks = context.deferredTracks;
     prepared.path = path;
     prepared.production = production != nullptr;
     return prepared;
@@ -143,6 +146,8 @@ bool KXModelSaver::write(const Prepared& file, QString* error)
         return false;
     };
     const QString& path = file.path;
+    if (file.deferredTracks)
+        file.deferredTracks->fill();
     const QByteArray content = file.document.toByteArray(2);
     // Never a file that opening would refuse: the last good file stays.
     const KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::checkContent(content);

@@ -5,6 +5,8 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <memory>
+
 class KXModel;
 
 // Writes a product as a project file. The format is XML:
@@ -31,10 +33,12 @@ public:
 
     // A save in two steps: prepare() reads the product and must run in its
     // (the GUI) thread; write() turns the document into the file and may
-    // run on any thread, the document then being its alone.
+    // run on any thread, the document then being its alone. The tracks'
+    // points are made into text by write(), beside the window.
     struct Prepared
     {
         QDomDocument document;
+        std::shared_ptr<KXDeferredTrackTexts> deferredTracks;
         QString path;
         // A production copy: not announced as a project of the user's.
         bool production = false;
@@ -44,7 +48,9 @@ public:
 
     // With bundleFolder, photo paths below it are written relative to it.
     static QDomDocument toDocument(const KXModel& model, const QString& bundleFolder = QString());
-    // With the context's photo folders and the files production prepared.
+    // With the context's photo folders and the files production prepared;
+    // with its deferred tracks, the document is whole only once they are
+    // filled (KXDeferredTrackTexts::fill).
     static QDomDocument toDocument(const KXModel& model, const KXAreaFileContext& context);
     // A production copy names the prepared files of the context's maps and
     // is not announced as a project of the user's. Waits for the writes of

@@ -8,7 +8,9 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXAreaText.h"
 #include "KXSceneRenderer.h"
+#include "KXTextLayoutCache.h"
 #include "KXThumbnailCache.h"
 #include "KXTrackOutlineCache.h"
 #include "KXUndoCommandMovePages.h"
@@ -26,6 +28,8 @@ KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractL
             &KXSceneListModel::redrawIncompleteThumbnails);
     connect(KXTrackOutlineCache::instance(), &KXTrackOutlineCache::outlineReady, this,
             &KXSceneListModel::redrawIncompleteMaps);
+    connect(KXTextLayoutCache::instance(), &KXTextLayoutCache::layoutReady, this,
+            &KXSceneListModel::redrawIncompleteTexts);
 }
 
 void KXSceneListModel::setModel(KXModel* model)
@@ -182,6 +186,18 @@ void KXSceneListModel::redrawIncompleteMaps()
     for (KXScene* scene : qAsConst(myIncomplete)) {
         for (const KXAreaAbstract* area : scene->areas()) {
             if (area->isOfType(KXAreaTypeTileMap | KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground))
+                arrived.insert(scene);
+        }
+    }
+    redraw(arrived);
+}
+
+void KXSceneListModel::redrawIncompleteTexts()
+{
+    QSet<KXScene*> arrived;
+    for (KXScene* scene : qAsConst(myIncomplete)) {
+        for (const KXAreaAbstract* area : scene->areas()) {
+            if (qobject_cast<const KXAreaText*>(area))
                 arrived.insert(scene);
         }
     }

@@ -80,6 +80,9 @@ private:
     // A track's outline made aside (KXTrackOutlineCache): the double pages
     // with maps are drawn again.
     void redrawIncompleteMaps();
+    // A long text laid out aside (KXTextLayoutCache): the double pages
+    // with texts are drawn again.
+    void redrawIncompleteTexts();
     void redraw(const QSet<KXScene*>& arrived);
     // Drawn once per change of the product.
     mutable QHash<KXScene*, QPixmap> myThumbnails;

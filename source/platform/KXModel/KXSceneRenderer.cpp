@@ -23,6 +23,7 @@
 #include "KXDecorationRegistry.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXTextLayoutCache.h"
 #include "KXThumbnailCache.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -108,12 +109,20 @@ bool KXSceneRenderer::paintContent(QPainter& painter, const KXAreaAbstract* area
             painter.fillRect(rect, text->backgroundColor());
         if (text->hasContent()) {
             QTransform toFrame;
-            const std::unique_ptr<QTextDocument> document(layoutText(text, rect, &toFrame));
-            painter.save();
-            painter.setClipRect(rect, Qt::IntersectClip);
-            painter.setTransform(toFrame, true);
-            document->drawContents(&painter);
-            painter.restore();
+            bool current = true;
+            const std::shared_ptr<QTextDocument> document =
+                layoutText(text, rect, &toFrame, nullptr, loading, &current);
+            // A long text being laid out aside shows once it is; a changed
+            // one shows as it was until then.
+            complete = current;
+            if (document) {
+                painter.save();
+                painter.setClipRect(rect, Qt::IntersectClip);
+                painter.setTransform(toFrame, true);
+                // Only the lines within the frame are drawn.
+                document->drawContents(&painter, toFrame.inverted().mapRect(rect));
+                painter.restore();
+            }
         }
     } else if (const auto* calendarium = qobject_cast<const KXAreaCalendarium*>(area)) {
         KXCalendariumPainter::paint(painter, calendarium, rect);
@@ -478,39 +487,25 @@ QImage KXSceneRenderer::renderPageIntoImage(const KXPage* page, const QSize& siz
     return page ? renderPages({const_cast<KXPage*>(page)}, size, WaitForPhotos, nullptr) : QImage();
 }
 
-namespace {
-// Text is laid out at 96 dots per inch whatever the screen says: a point is
-// then as large on the canvas as in print, and lines break at the same words.
-QPaintDevice* textLayoutDevice()
-{
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const int dotsPerMetre = qRound(96 / 0.0254);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        return image;
-    }();
-    return &device;
-}
-}
-
-QTextDocument* KXSceneRenderer::layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame,
-                                           bool* overflows)
+std::shared_ptr<QTextDocument> KXSceneRenderer::layoutText(const KXAreaText* text, const QRectF& rect,
+                                                            QTransform* toFrame, bool* overflows, PhotoLoading loading,
+                                                            bool* current)
 {
     // Documents lay out in pixels of 1/96 inch; the page counts tenths of a millimetre.
     const qreal unitsPerPixel = 254.0 / 96.0;
-    QTextDocument* document = text->textDocument()->clone();
-    document->documentLayout()->setPaintDevice(textLayoutDevice());
-    // Lines break between words; only a word longer than a whole line is broken inside.
-    QTextOption option = document->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document->setDefaultTextOption(option);
-    document->setDocumentMargin(0);
     const qreal hPadding = qMax<qreal>(0, text->hPadding());
     const qreal vPadding = qMax<qreal>(0, text->vPadding());
-    document->setTextWidth(qMax<qreal>(1, (rect.width() - 2 * hPadding) / unitsPerPixel));
+    const qreal width = qMax<qreal>(1, (rect.width() - 2 * hPadding) / unitsPerPixel);
+    const qreal roomHeight = rect.height() - 2 * vPadding;
+    const std::shared_ptr<QTextDocument> document = KXTextLayoutCache::instance()->layout(
+        text->html(), width, qMax<qreal>(0, roomHeight) / unitsPerPixel, loading == WaitForPhotos, text, current);
+    if (overflows)
+        *overflows = false;
+    *toFrame = QTransform::fromTranslate(rect.left() + hPadding, rect.top() + vPadding).scale(unitsPerPixel, unitsPerPixel);
+    if (!document)
+        return nullptr;
     const qreal height = document->size().height() * unitsPerPixel;
-    const qreal room = rect.height() - 2 * vPadding - height;
+    const qreal room = roomHeight - height;
     // Fractions of a unit are rounding, not a hidden line.
     const bool tooTall = room < -0.5;
     if (overflows)

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QSize>
 
+#include <memory>
+
 class KXAreaAbstract;
 class KXBorderConfig;
 class KXShadowConfig;
@@ -61,11 +63,17 @@ public:
     static qreal borderReach(const KXBorderConfig& border);
     // How far the shadow reaches beyond the area's frame on any side.
     static qreal shadowReach(const KXShadowConfig& shadow);
-    // The text of a text area laid out for its frame, and the transform
-    // that puts the document onto the frame; the caller owns the document.
-    // overflows tells whether lines are cut off at the frame's lower edge.
-    static QTextDocument* layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame,
-                                     bool* overflows = nullptr);
+    // The text of a text area laid out for its frame (as much of it as the
+    // frame shows, laid out once and kept: KXTextLayoutCache), and the
+    // transform that puts the document onto the frame. overflows tells
+    // whether lines are cut off at the frame's lower edge. Views on the
+    // screen ask with PhotosInBackground: a long text not laid out yet is
+    // laid out aside and the answer is null until
+    // KXTextLayoutCache::layoutReady(); a changed text shows as it was
+    // until then, and current turns false.
+    static std::shared_ptr<QTextDocument> layoutText(const KXAreaText* text, const QRectF& rect, QTransform* toFrame,
+                                                     bool* overflows = nullptr, PhotoLoading loading = WaitForPhotos,
+                                                     bool* current = nullptr);
     // The part of the image that fills a frame of the given proportions
     // (centred, cutting off what sticks out).
     static QRectF coverSource(const QSizeF& imageSize, const QSizeF& frame);

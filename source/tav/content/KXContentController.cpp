@@ -41,7 +41,8 @@ const int STYLE_JIGS = 0x1804;
 
 using KXContentCommon::oneCategory;
 
-KXPhotoFunController* editor()
+// Its own name: a unity batch may put this source beside another pane's.
+KXPhotoFunController* paneEditor()
 {
     return KXPhotoFunController::exists() ? KXPhotoFunController::instance() : nullptr;
 }
@@ -135,7 +136,7 @@ void KXContentController::wireController(KXPhotoFunController* theController, co
 
 KXScene* KXContentController::currentScene() const
 {
-    KXPhotoFunController* photoFun = editor();
+    KXPhotoFunController* photoFun = paneEditor();
     return photoFun && photoFun->model() ? photoFun->currentScene() : nullptr;
 }
 
@@ -187,7 +188,7 @@ void KXContentController::adjustToChangedCurrentScene()
     // the refresh at its end covers them, without looking up the editor.
     if (myAdjustAfterMacro && myMacroUndo && myMacroUndo->isRecording())
         return;
-    KXPhotoFunController* photoFun = editor();
+    KXPhotoFunController* photoFun = paneEditor();
     KXUndoController* undo = photoFun && photoFun->model() ? photoFun->model()->undoController() : nullptr;
     if (undo && undo->isRecording()) {
         // The undo stack moves on when the outermost macro ends.
@@ -348,7 +349,7 @@ KXThematicCategorySet KXContentController::prohibitedSpotColors() const
 {
     if (!myModel->article().isValid() || KXModelBaseSettings::instance()->releaseArtworkRestrictions())
         return KXThematicCategorySet();
-    KXPhotoFunController* photoFun = editor();
+    KXPhotoFunController* photoFun = paneEditor();
     KXModel* product = photoFun ? photoFun->model() : nullptr;
     if (!product)
         return KXThematicCategorySet();
@@ -359,7 +360,7 @@ bool KXContentController::isSpotColorAllowedHere() const
 {
     if (!myModel->article().isValid())
         return false;
-    KXPhotoFunController* photoFun = editor();
+    KXPhotoFunController* photoFun = paneEditor();
     KXModel* product = photoFun ? photoFun->model() : nullptr;
     return product && KXPageType(myModel->pageType()).isSpotColorAllowed(product->allowedSpotColors(true))
            && product->spotColorFeatureAvailable();
@@ -389,7 +390,7 @@ void KXContentController::updateSpotColorCategories()
     emit forceSpotColorCategoryComboBoxInvisible(!offered);
     if (offered) {
         if (KXScene* scene = currentScene())
-            emit spotColorChanged(editor()->model()->spotColor(), scene->isSpotColorOnly());
+            emit spotColorChanged(paneEditor()->model()->spotColor(), scene->isSpotColorOnly());
     }
 }
 
@@ -476,7 +477,7 @@ KXDlpType KXContentController::downloadType() const
     KXDlpType type = KXJigTypeInfo::dlpType(myJigType);
     if (type == 0)
         return type;
-    KXPhotoFunController* photoFun = editor();
+    KXPhotoFunController* photoFun = paneEditor();
     const QList<KXPage*> visible = photoFun && photoFun->model() ? photoFun->visiblePages() : QList<KXPage*>();
     if (!visible.isEmpty() && visible.first()->isType(COVER_PAGE_TYPES))
         type |= 0x100;
@@ -544,7 +545,7 @@ void KXContentController::handleDownloadMore()
 {
     const KXThematicCategorySet selected = selectedCategories();
     const KXThematicCategory category = selected.size() == 1 ? selected.first() : KXThematicCategory();
-    KXPhotoFunController* photoFun = editor();
+    KXPhotoFunController* photoFun = paneEditor();
     const KXArticle theArticle = photoFun && photoFun->model() ? photoFun->article() : myModel->article();
     emit downloadMore(KXMainWindowHandle::mainWindow(), theArticle, downloadType(), category,
                       myModel->categorization(), true);

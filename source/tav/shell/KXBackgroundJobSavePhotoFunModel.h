@@ -7,14 +7,25 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class KXDeferredTrackTexts;
+
 class KXModel;
 
 // Background job that writes the edited product's auto-restore copy. The
 // product is turned into a document when the job is made (in the GUI
 // thread), so the worker never reads a product that is being edited; the
-// worker turns the document, which nobody changes any more, into text,
-// writes it aside and renames it over the copy, and leaves the copy alone
-// when the product has been closed in the meantime.
+// worker gives the tracks their points (KXDeferredTrackTexts, seconds for
+// a book at the bounds), turns the document, which nobody changes any
+// more, into text, writes it aside and renames it over the copy, and
+// leaves the copy alone when the product has been closed in the meantime.
+//
+// A product beyond the bounds of project files is still protected: its
+// copy leaves out the tracks and texts that make it that large, those the
+// last copy did not hold first (KXAutosaveReduction), and the user is told
+// what the copy lacks. Where that cannot help, the copy is not renewed and
+// the user hears whether an older copy stays, and from when.
 class KXBackgroundJobSavePhotoFunModel : public KXBackgroundJob
 {
 public:
@@ -45,9 +56,11 @@ private:
     KXResourceIDSet myResources;
     // Taken while an editing step was half done: nothing is saved.
     bool myInsideMacro = false;
-    // Shared with the job's clones, read only.
+    // Shared with the job's clones; written under the class mutex only.
     QDomDocument myDocument;
+    std::shared_ptr<KXDeferredTrackTexts> myDeferredTracks;
     QString myTarget;
+    QString myProjectFile;
     // Order of the states taken, across all jobs of this class.
     quint64 mySnapshot = 0;
 };

@@ -94,7 +94,7 @@ TEST_P(KXTextWrapTest, BreaksLinesOnlyBetweenWordsThatFitALine)
     const qreal width =
         GetParam().widthInLongestWords * trueWidth(*area->textDocument(), LONGEST_WORD, GetParam().points);
     QTransform toFrame;
-    const std::unique_ptr<QTextDocument> document(
+    const std::shared_ptr<QTextDocument> document(
         KXSceneRenderer::layoutText(area, {0, 0, width, 5000}, &toFrame));
     const QStringList lines = linesOf(*document);
     ASSERT_GT(lines.size(), 1);
@@ -133,7 +133,7 @@ TEST_P(KXTextOverflowTest, TallerTextStartsAtTheTopAndIsReported)
     area->setTextAlignment(0x40);
     QTransform toFrame;
     bool overflows = !GetParam().overflows;
-    const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(area, frame, &toFrame, &overflows));
+    const std::shared_ptr<QTextDocument> document(KXSceneRenderer::layoutText(area, frame, &toFrame, &overflows));
     EXPECT_EQ(overflows, GetParam().overflows);
     const qreal top = toFrame.map(QPointF(0, 0)).y();
     if (GetParam().overflows) {

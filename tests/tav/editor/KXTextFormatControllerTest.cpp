@@ -340,7 +340,7 @@ TEST_F(KXTextFormatControllerTest, TextGrownBeyondItsFrameIsMarkedOnTheCanvas)
     ASSERT_TRUE(item());
     EXPECT_TRUE(item()->showsOverflowMark());
     QTransform toFrame;
-    const std::unique_ptr<QTextDocument> document(KXSceneRenderer::layoutText(a, a->rect(), &toFrame));
+    const std::shared_ptr<QTextDocument> document(KXSceneRenderer::layoutText(a, a->rect(), &toFrame));
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         for (int i = 1; i < layout->lineCount(); ++i)

@@ -29,7 +29,9 @@
 #include "KXTestPaths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMutex>
@@ -267,6 +269,11 @@ TEST_F(BackgroundSave, ACopyThatCannotBeWrittenIsLoggedAsFailedAndShownOnceUntil
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().first().text.contains(QStringLiteral("Der Ordner der Sicherungskopie konnte nicht angelegt werden.")))
         << shown().first().text.toStdString();
+    // No copy lies where this one should be: the user is told so and
+    // offered to save now.
+    EXPECT_TRUE(shown().first().text.contains(QStringLiteral("Es gibt noch keine Sicherungskopie dieses Projekts")))
+        << shown().first().text.toStdString();
+    EXPECT_TRUE(shown().first().text.contains(QStringLiteral("Möchten Sie das Projekt jetzt speichern?")));
     EXPECT_FALSE(blocked.doStuff());
     EXPECT_EQ(shown().size(), 1);
     ASSERT_TRUE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
@@ -303,8 +310,12 @@ TEST_F(BackgroundSave, AProductBeyondTheBoundsKeepsItsLastCopyAndSaysSoOnce)
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().first().text.contains(KXProjectFileCheck::describeForUser(KXProjectFileCheck::TooManyDoublePages)))
         << shown().first().text.toStdString();
-    EXPECT_TRUE(shown().first().text.contains(QStringLiteral("Die letzte Sicherungskopie innerhalb dieser Grenze bleibt "
-                                                             "erhalten")));
+    // The copy that stays is named by its time.
+    const QString copyTime = QFileInfo(copy).lastModified().toString(QStringLiteral("dd.MM.yyyy 'um' HH:mm"));
+    EXPECT_TRUE(shown().first().text.contains(QStringLiteral("Die Sicherungskopie vom %1 Uhr bleibt erhalten und wird "
+                                                             "nach einem Absturz angeboten")
+                                                  .arg(copyTime)))
+        << shown().first().text.toStdString();
 
     // Back within the bounds: written again, and the next time beyond them
     // is told again.

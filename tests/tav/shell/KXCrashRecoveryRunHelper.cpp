@@ -5,20 +5,28 @@
 // Argument: what to do with the recovery dialog: "restore" presses
 // "Wiederherstellung starten", anything else cancels it. Each offered
 // project is printed as "offered <copy>". Every other prompt gets its
-// default answer, and a message box is printed as "prompt <object name>".
+// default answer, and a message box is printed as "prompt <object name>"
+// followed by "told <its text on one line>".
 //
 // Printed once the start actions are done: "started".
 // Commands, one a line:
 //   edit <title>  opens a new product with that title in the editor, lets
 //                 the autosave timer fire at once and prints
 //                 "autosaved <copy>" when the copy is written;
+//   new <title>   opens a new product with that title in the editor, with
+//                 no autosave yet;
 //   grow <title>  gives the product that title and more double pages than
 //                 a project file may hold, lets the autosave timer fire and
 //                 prints "autosaved <copy>" when the save is over;
-//   state         prints "state mode=<mode> title=<title> region=<folder>";
+//   longtext <title>  gives the product that title and a text area with a
+//                 text longer than a project file may hold, lets the
+//                 autosave timer fire and prints "autosaved <copy>";
+//   state         prints "state mode=<mode> title=<title> texts=<number of
+//                 text areas with text> region=<folder>";
 //   quit          closes the main window as the user does.
 #include "KXApplication.h"
 #include "KXApplicationController.h"
+#include "KXAreaText.h"
 #include "KXArticle.h"
 #include "KXBackgroundJobManager.h"
 #include "KXCrashRecoveryController.h"
@@ -28,6 +36,7 @@
 #include "KXMainWindow.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
+#include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
 #include "KXProjectFileCheck.h"
@@ -35,6 +44,7 @@
 #include "KXProgramInitializer.h"
 #include "KXRequest.h"
 #include "KXSaveInBackground.h"
+#include "KXScene.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -64,14 +74,42 @@ void autosave(KXModel* product)
     say(QStringLiteral("autosaved ") + KXModelLoadController::autoRestoreFile(*product));
 }
 
-void edit(const QString& title)
+KXModel* open(const QString& title)
 {
     KXEditorStartParameter parameter;
     parameter.setSelectedArticle(KXArticle::createFromArticleId(1001));
     KXEditorLauncher::instance()->enterEditorMode(parameter);
     KXModel* product = KXPhotoFunController::instance()->model();
     product->setTitle(title);
+    return product;
+}
+
+void edit(const QString& title)
+{
+    autosave(open(title));
+}
+
+void addLongText(const QString& title)
+{
+    KXModel* product = KXPhotoFunController::instance()->model();
+    product->setTitle(title);
+    KXPage* page = product->scenes().first()->pages().first();
+    auto* text = page->addArea<KXAreaText>(KXAreaTypeText);
+    text->setRect(QRectF(100, 100, 1000, 600));
+    text->setHtml(QString(int(KXProjectFileCheck::MAX_TEXT_BYTES) + 1024, QLatin1Char('a')));
     autosave(product);
+}
+
+int textAreas(const KXModel* product)
+{
+    int count = 0;
+    for (const KXScene* scene : product->scenes()) {
+        for (const KXAreaAbstract* area : scene->areas()) {
+            if (const auto* text = qobject_cast<const KXAreaText*>(area))
+                count += text->hasContent() ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 void grow(const QString& title)
@@ -90,17 +128,23 @@ void state()
     const QString region =
         editor->hasProduct() ? QFileInfo(KXModelLoadController::autoRestoreFile(*editor->model())).absolutePath()
                              : QString();
-    say(QStringLiteral("state mode=%1 title=%2 region=%3")
+    say(QStringLiteral("state mode=%1 title=%2 texts=%3 region=%4")
             .arg(KXApplicationController::instance()->currentModeID())
-            .arg(title, region));
+            .arg(title)
+            .arg(editor->hasProduct() ? textAreas(editor->model()) : 0)
+            .arg(region));
 }
 
 void runCommand(const QString& line)
 {
     if (line.startsWith(QLatin1String("edit ")))
         edit(line.mid(5));
+    else if (line.startsWith(QLatin1String("new ")))
+        open(line.mid(4));
     else if (line.startsWith(QLatin1String("grow ")))
         grow(line.mid(5));
+    else if (line.startsWith(QLatin1String("longtext ")))
+        addLongText(line.mid(9));
     else if (line == QLatin1String("state"))
         state();
     else if (line == QLatin1String("quit"))
@@ -119,8 +163,10 @@ int main(int argc, char** argv)
     KXRequest::setAnswerer([restore](const KXPrompt& prompt) {
         auto* dialog = qobject_cast<KXCrashRecoveryDialog*>(prompt.dialog);
         if (!dialog) {
-            if (!prompt.objectName.isEmpty())
+            if (!prompt.objectName.isEmpty()) {
                 say(QStringLiteral("prompt ") + prompt.objectName);
+                say(QStringLiteral("told ") + QString(prompt.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            }
             return KXRequest::defaultAnswer(prompt);
         }
         for (const KXCrashRecoveryEntry& entry : dialog->entries())

@@ -760,34 +760,101 @@ TEST(CrashRecoveryProcess, TheRestoredProductIsOpenTheProgramRunsAndItsCopyStays
     EXPECT_EQ(titleIn(restoredCopy), title);
 }
 
-// A product grown beyond the bounds of a project file keeps the last copy
-// within them: after a kill the next start offers that copy and restores
-// the work up to the bound; the user heard once that the copy stood still.
-TEST(CrashRecoveryProcess, AProductGrownBeyondTheBoundsIsRestoredFromItsLastCopyWithin)
+// A product grown beyond the bounds of a project file, killed and started
+// again: what the user was told when it grew is what the next start gives.
+// A copy from before stays and is offered; beyond the bounds by one text,
+// the copy goes on without that text, and the restore has the rest; with
+// no copy at all the message says so, and nothing is offered.
+struct BeyondTheBoundsCase
 {
+    const char* name;
+    // A copy is written before the product grows.
+    bool copyBefore;
+    const char* grow;
+    const char* prompt;
+    const char* told;
+    // Offered after the kill, and the title it brings back.
+    const char* restoredTitle;
+    // Text areas with text the restored product has more than before it grew.
+    int moreTexts;
+};
+
+void PrintTo(const BeyondTheBoundsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BeyondTheBoundsThenKilled : public ::testing::TestWithParam<BeyondTheBoundsCase>
+{
+};
+
+int textsIn(const QString& state)
+{
+    return state.section(QStringLiteral(" texts="), 1).section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+TEST_P(BeyondTheBoundsThenKilled, TheNextStartGivesWhatTheUserWasTold)
+{
+    const BeyondTheBoundsCase& c = GetParam();
     QTemporaryDir home;
     QString copy;
+    int textsBefore = 0;
     {
         ProgramRun first(home.path(), QStringLiteral("cancel"));
         ASSERT_FALSE(first.lineStartingWith(QStringLiteral("started")).isEmpty());
-        first.send(QStringLiteral("edit Alpenreise"));
+        first.send(QString::fromLatin1(c.copyBefore ? "edit Alpenreise" : "new Alpenreise"));
+        if (c.copyBefore)
+            ASSERT_EQ(titleIn(first.valueOf(QStringLiteral("autosaved"))), QStringLiteral("Alpenreise"));
+        first.send(QStringLiteral("state"));
+        textsBefore = textsIn(first.lineStartingWith(QStringLiteral("state")));
+        first.send(QString::fromUtf8(c.grow));
+        EXPECT_EQ(first.valueOf(QStringLiteral("prompt")), QString::fromUtf8(c.prompt));
+        const QString told = first.valueOf(QStringLiteral("told"));
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
         copy = first.valueOf(QStringLiteral("autosaved"));
-        ASSERT_EQ(titleIn(copy), QStringLiteral("Alpenreise"));
-        first.send(QStringLiteral("grow Alpenreise mit allen Tagen"));
-        EXPECT_EQ(first.valueOf(QStringLiteral("prompt")), QStringLiteral("autosaveBeyondBounds"));
-        EXPECT_EQ(first.valueOf(QStringLiteral("autosaved")), copy);
+        ASSERT_FALSE(copy.isEmpty());
         first.killHard();
     }
-    EXPECT_EQ(titleIn(copy), QStringLiteral("Alpenreise")) << "the last copy within the bounds stays";
+    EXPECT_EQ(QFileInfo::exists(copy), c.restoredTitle != nullptr);
 
     ProgramRun second(home.path(), QStringLiteral("restore"));
-    EXPECT_EQ(second.valueOf(QStringLiteral("offered")), copy);
-    ASSERT_FALSE(second.lineStartingWith(QStringLiteral("started")).isEmpty());
+    QStringList offered;
+    for (QString line = second.lineStartingWith(QString()); !line.isEmpty() && line != QLatin1String("started");
+         line = second.lineStartingWith(QString())) {
+        if (line.startsWith(QLatin1String("offered ")))
+            offered << line.mid(8);
+    }
+    EXPECT_EQ(offered, c.restoredTitle ? QStringList{copy} : QStringList());
     second.send(QStringLiteral("state"));
-    EXPECT_TRUE(second.lineStartingWith(QStringLiteral("state"))
-                    .startsWith(QStringLiteral("state mode=%1 title=Alpenreise ").arg(KXProgramModeEditor)));
+    const QString state = second.lineStartingWith(QStringLiteral("state"));
+    if (c.restoredTitle) {
+        EXPECT_TRUE(state.startsWith(
+            QStringLiteral("state mode=%1 title=%2 ").arg(KXProgramModeEditor).arg(QString::fromUtf8(c.restoredTitle))))
+            << state.toStdString();
+        EXPECT_EQ(textsIn(state), textsBefore + c.moreTexts) << state.toStdString();
+    } else {
+        EXPECT_TRUE(state.startsWith(QStringLiteral("state mode=%1 ").arg(KXProgramModeStartPage))) << state.toStdString();
+    }
     second.killHard();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Products, BeyondTheBoundsThenKilled,
+    ::testing::Values(
+        BeyondTheBoundsCase{"TooManyDoublePagesAfterACopy", true, "grow Alpenreise mit allen Tagen",
+                            "autosaveBeyondBounds", "bleibt erhalten und wird nach einem Absturz angeboten",
+                            "Alpenreise", 0},
+        BeyondTheBoundsCase{"TooManyDoublePagesBeforeAnyCopy", false, "grow Alpenreise mit allen Tagen",
+                            "autosaveBeyondBounds",
+                            "Es gibt keine Sicherungskopie dieses Projekts: nach einem Absturz wäre Ihre Arbeit verloren.",
+                            nullptr, 0},
+        BeyondTheBoundsCase{"ATextTooLongBeforeAnyCopy", false, "longtext Alpenreise mit Tagebuch", "autosaveWithout",
+                            "der Text „aaaaaaaaaa",
+                            "Alpenreise mit Tagebuch", 0},
+        BeyondTheBoundsCase{"ATextTooLongAfterACopy", true, "longtext Alpenreise mit Tagebuch", "autosaveWithout",
+                            "Nach einem Absturz fehlt das in der wiederhergestellten Kopie.", "Alpenreise mit Tagebuch",
+                            0}),
+    [](const ::testing::TestParamInfo<BeyondTheBoundsCase>& info) { return std::string(info.param.name); });
 
 // The dialog names the project's file (a bundle by its folder), so that two
 // projects of one product can be told apart; a never saved one says so.
