@@ -789,9 +789,12 @@ TEST_F(OrderCrashFixture, ABookOrderCreatesNoObjectAcrossThreads)
     const OrderRun run = runOrder(serverUrl(), QString(), producedFolder(1));
 
     EXPECT_TRUE(run.succeeded()) << run.describe();
-    EXPECT_FALSE(run.errors.contains(QStringLiteral("Cannot create children for a parent that is in a different thread")))
-        << run.describe();
-    EXPECT_FALSE(run.errors.contains(QStringLiteral("QObject: "))) << run.describe();
+    // Qt's warnings of objects used across threads: children, timers,
+    // sockets, moves.
+    for (const char* warning : {"Cannot create children for a parent that is in a different thread",
+                                "another thread", "different thread", "QObject::"}) {
+        EXPECT_FALSE(run.errors.contains(QLatin1String(warning))) << warning << "\n" << run.describe();
+    }
     expectCartOrdered(run, groups);
     expectOrderedOnce(CartKind::Book, {producedFolder(1)});
 }
