@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Starts tav a second time on the data folder of a running tav, as a person
 # does who forgot that it runs, on a virtual X server with openbox at
-# 1280 x 800. The first window is minimised (as its title bar's button
-# does); the second start hands over to it and ends at once: the first
+# 1280 x 800. The first window is minimised with its title bar's button;
+# the second start hands over to it and ends at once: the first
 # window comes forward with the note "Das Programm wurde noch einmal
 # gestartet …", which "OK" closes. Then the first tav hangs (stopped with
 # SIGSTOP) and tav is started once more: after its wait it says in German
 # "Das Programm läuft bereits mit dem Datenordner … und antwortet nicht."
-# and ends with exit code 1 once "OK" is clicked; the first tav goes on.
+# and ends with exit code 1 once "OK" is clicked; the first tav goes on
+# without taking that start late.
 # It fails unless the second start ends with 0 within seconds, the first
 # window is shown again with the note, the third start shows its warning
 # and ends with 1, and only one tav window ever shows.
@@ -15,7 +16,7 @@
 # `3-zweiter-start.png`, `4-weiter-im-ersten.png`, `5-erstes-haengt.png`,
 # `6-ende.png`.
 #   tools/journeys/second-start-journey.sh <output-folder>
-# Needs Xvfb, openbox, xdotool, ImageMagick and tesseract (tools/install-deps.sh).
+# Needs Xvfb, openbox, xdotool, xwininfo and xprop, ImageMagick and tesseract (tools/install-deps.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-second-start-journey}" && cd "${1:-second-start-journey}" && pwd)"
@@ -27,7 +28,7 @@ rm -f "$out"/*.png
 fail() { shot failed; echo "second start journey: $1" >&2; exit 1; }
 # A later start of tav on the same data folder, as the desktop starts it.
 start_again() {
-  HOME="$home" TAV_DATA_HOME="$home/data" QTWEBENGINE_DISABLE_SANDBOX=1 \
+  HOME="$home" TAV_DATA_HOME="$home/data" \
     "${TAV_BUILD_DIR:-$root/build}/bin/tav" >"$out/tav-$1.log" 2>&1 &
   again=$!
   companions="$companions $again"
@@ -87,8 +88,14 @@ window="$(shown "$tav")"
 [ -n "$window" ] || fail "the first tav showed no window"
 shot 1-erstes-fenster
 
-# Out of sight, as the title bar's minimise button leaves it.
-xdotool windowminimize "$window"; sleep 2
+# Out of sight through the title bar's minimise button: openbox puts it
+# first of the three buttons at the right end of the title bar, 44 pixels
+# from the frame's right edge.
+read -r left right top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+x="$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')"
+y="$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')"
+width="$(xwininfo -id "$window" | sed -n 's/.*Width: *//p')"
+click $((x + width + right - 44)) $((y - top / 2)) 1 2
 [ -z "$(shown "$tav")" ] || fail "the first window did not go out of sight"
 shot 2-minimiert
 
@@ -112,15 +119,15 @@ shot 4-weiter-im-ersten
 # The first tav hangs: a later start finds no one to take its files.
 kill -STOP "$tav"
 start_again 3
-place=""
-for _ in $(seq 40); do
-  place="$(find_text "antwortet nicht")"
-  [ -n "$place" ] && break
-  sleep 1
-done
-[ -n "$place" ] || fail "the third start did not say that tav runs already and does not answer"
+# Its warning comes once it gave up waiting for the first tav.
+timeout 60 xdotool search --sync --onlyvisible --name "^Achtung\$" >/dev/null 2>&1 ||
+  fail "the third start showed no warning"
+sleep 1
+place="$(find_text "läuft bereits mit dem Datenordner")"
+[ -n "$place" ] || fail "the third start did not say that tav runs already with this data folder"
+# The window breaks "antwortet nicht" over two lines: read as a whole.
 screen_text >"$out/warnung.txt"
-grep -q "läuft bereits mit dem Datenordner" "$out/warnung.txt" || fail "the warning does not name the data folder"
+tr '\n' ' ' <"$out/warnung.txt" | grep -q "antwortet *nicht" || fail "the warning does not say that tav does not answer"
 shot 5-erstes-haengt
 answer_ok "Achtung"
 code=0
@@ -131,6 +138,8 @@ kill -CONT "$tav"
 sleep 2
 [ -n "$(shown "$tav")" ] || fail "the first tav is gone"
 [ "$(tav_windows)" -le 1 ] || fail "more than one tav window shows"
+# The start that gave up is not taken late: no note when the first goes on.
+[ -z "$(find_text "noch einmal gestartet")" ] || fail "the first tav took the start that gave up"
 shot 6-ende
 
 quit_by_menu
