@@ -23,8 +23,9 @@ PACKAGES=(
   # names file types by.
   libjpeg-turbo-progs shared-mime-info
   xvfb xauth imagemagick xdotool ffmpeg
-  # The journeys that drive tav as on a desktop run it under a window manager.
-  openbox
+  # The journeys that drive tav as on a desktop run it under a window
+  # manager; xwininfo and xprop tell where its title bar's buttons are.
+  openbox x11-utils
   # The mouse-only journeys find buttons and read the screen's German texts.
   tesseract-ocr tesseract-ocr-deu
   # genisoimage writes the ISO image of a store order; its isoinfo reads

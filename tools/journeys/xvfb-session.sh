@@ -41,9 +41,11 @@ answer_welcome_wizard() {
   mkdir -p "$home/data"
   printf '\n[%%General]\nsendLogOnShutDownDecision=1\n' >>"$home/data/settings.ini"
 }
+# As a person starts it: tav switches the web engine's sandbox off itself
+# when it runs as root.
 start_tav() {
   answer_welcome_wizard
-  HOME="$home" TAV_DATA_HOME="$home/data" QTWEBENGINE_DISABLE_SANDBOX=1 \
+  HOME="$home" TAV_DATA_HOME="$home/data" \
     "${TAV_BUILD_DIR:-$root/build}/bin/tav" "$@" >"$out/tav.log" 2>&1 &
   tav=$!
   # A loaded machine may take longer than the usual five seconds to show

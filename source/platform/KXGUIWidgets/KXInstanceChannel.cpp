@@ -14,6 +14,10 @@ namespace {
 // Tells a message of this program from whatever else may knock.
 const quint32 MAGIC = 0x74617631; // "tav1"
 const char ANSWER = 'k';
+// The later start's reply to the answer: it still waits and ends now. A
+// later start that gave up (and told its user so) sends none, and its
+// arguments are dropped.
+const char CONFIRM = 'y';
 // sun_path holds 108 bytes with its closing zero.
 const int MAX_SOCKET_PATH = 107;
 
@@ -81,6 +85,10 @@ void KXInstanceChannel::takeConnection()
 
 void KXInstanceChannel::readMessage(QLocalSocket* socket)
 {
+    if (myTaken.contains(socket)) {
+        readConfirmation(socket);
+        return;
+    }
     if (socket->bytesAvailable() > MAX_MESSAGE_BYTES) {
         socket->abort();
         return;
@@ -99,10 +107,27 @@ void KXInstanceChannel::readMessage(QLocalSocket* socket)
     stream >> arguments;
     if (!stream.commitTransaction())
         return;
+    myTaken.insert(socket, absoluteArguments(arguments));
+    // A reply may still wait in the buffer when the end is seen.
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+        readConfirmation(socket);
+        myTaken.remove(socket);
+    });
     socket->write(&ANSWER, 1);
     socket->flush();
+    readConfirmation(socket);
+}
+
+void KXInstanceChannel::readConfirmation(QLocalSocket* socket)
+{
+    if (!myTaken.contains(socket) || socket->bytesAvailable() < 1)
+        return;
+    char confirmation = 0;
+    const bool confirmed = socket->read(&confirmation, 1) == 1 && confirmation == CONFIRM;
+    const QStringList arguments = myTaken.take(socket);
     socket->disconnectFromServer();
-    emit argumentsArrived(absoluteArguments(arguments));
+    if (confirmed)
+        emit argumentsArrived(arguments);
 }
 
 bool KXInstanceChannel::handOver(const QString& dataFolder, const QStringList& arguments, int timeoutMs)
@@ -135,5 +160,12 @@ bool KXInstanceChannel::handOver(const QString& dataFolder, const QStringList& a
             return false;
     }
     char answer = 0;
-    return socket.read(&answer, 1) == 1 && answer == ANSWER;
+    if (socket.read(&answer, 1) != 1 || answer != ANSWER)
+        return false;
+    socket.write(&CONFIRM, 1);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(left()))
+            return false;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,12 @@ class QLocalSocket;
 // the temporary folder under a name drawn from the data folder's path).
 //
 // A later start sends its arguments as one QDataStream message; the
-// running program answers with one byte once it has taken them. A message
-// larger than MAX_MESSAGE_BYTES, or one that is not complete within
-// READ_TIMEOUT_MS, is dropped unanswered.
+// running program answers with one byte once it has read them, and acts on
+// them only when the later start replies with one byte in turn: a later
+// start that gave up waiting (a program that hung for a while) has told its
+// user so, and its arguments are not taken late. A message larger than
+// MAX_MESSAGE_BYTES, or one that is not complete within READ_TIMEOUT_MS,
+// is dropped unanswered.
 class KXInstanceChannel : public QObject
 {
     Q_OBJECT
@@ -48,6 +52,10 @@ signals:
 private:
     void takeConnection();
     void readMessage(QLocalSocket* socket);
+    void readConfirmation(QLocalSocket* socket);
 
     QLocalServer* myServer = nullptr;
+    // The arguments read from each connection, until its later start
+    // confirms that it still waits.
+    QHash<QLocalSocket*, QStringList> myTaken;
 };

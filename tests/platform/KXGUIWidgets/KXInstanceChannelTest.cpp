@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtConcurrent>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,28 @@ TEST(KXInstanceChannel, ALaterStartHandsItsArgumentsOverWithAbsolutePaths)
     ASSERT_TRUE(handOverWhileRunning(folder.path(), {}));
     ASSERT_EQ(arrived.size(), 2);
     EXPECT_TRUE(arrived.last().first().toStringList().isEmpty());
+}
+
+// The running program hung while a later start waited: the later start
+// gave up and told its user so; when the program goes on, it does not take
+// the arguments late (no window comes forward, no file opens).
+TEST(KXInstanceChannel, ALaterStartThatGaveUpIsNotTakenLate)
+{
+    QTemporaryDir folder;
+    KXInstanceChannel channel;
+    ASSERT_TRUE(channel.listen(folder.path()));
+    QSignalSpy arrived(&channel, &KXInstanceChannel::argumentsArrived);
+
+    // This thread runs no events meanwhile: the running program hangs.
+    EXPECT_FALSE(KXInstanceChannel::handOver(folder.path(), {QStringLiteral("buch.vbk")}, 300));
+
+    QEventLoop settle;
+    QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+    settle.exec();
+    EXPECT_TRUE(arrived.isEmpty());
+    // The next later start is taken as usual.
+    ASSERT_TRUE(handOverWhileRunning(folder.path(), {}));
+    EXPECT_EQ(arrived.size(), 1);
 }
 
 TEST(KXInstanceChannel, WithoutARunningProgramTheHandOverFailsAtOnce)

@@ -46,11 +46,12 @@ std::vector<HostileCase> allCases()
         {"malformed", {21, QStringLiteral("Antwort des Servers unlesbar")}},
         {"entities", {21, QStringLiteral("Antwort des Servers unlesbar")}},
         {"huge", {23, QStringLiteral("Antwort zu groß")}},
-        {"trickle", {30, QStringLiteral("Der Server antwortet sehr langsam")}},
+        // Bytes came, too few to count as an answer: named as a trickle.
+        {"trickle", {KXNetworkingError::SERVER_TOO_SLOW, QStringLiteral("Der Server antwortet sehr langsam: in 2 Sekunden")}},
         {"silence", {24, QStringLiteral("Keine Antwort seit 2 Sekunden")}},
         {"reset", {20, QStringLiteral("Server nicht erreichbar")}},
         {"http500", {22, QStringLiteral("Serverfehler (HTTP 500)")}},
-        {"redirect", {21, QStringLiteral("an eine andere Adresse umgeleitet")}},
+        {"redirect", {21, QStringLiteral("Der Server hat die Anfrage an eine andere Adresse umgeleitet (HTTP 302)")}},
         {"content_type", {21, QStringLiteral("Antwort des Servers unlesbar")}}};
     std::vector<HostileCase> cases;
     for (const char* target : {"calculation", "declaration", "upload", "finish"}) {

@@ -234,7 +234,16 @@ TEST_P(ConvertingABook, ToItsOwnArticleAsksWhetherToEditACopyOrOrderOneMore)
     QObject::disconnect(connection);
     EXPECT_EQ(book->amount(), c.amount);
     EXPECT_EQ(copies, c.copyEdited ? QList<int>{1001} : QList<int>());
-    EXPECT_EQ(KXRequest::recordedPrompts().size(), c.dialogAccepted ? 2 : 1);
+    // The conversion dialog, then the question of the same article; what
+    // the editor says while it edits the copy is its own affair.
+    const QList<KXPrompt> prompts = KXRequest::recordedPrompts();
+    const int asked = c.dialogAccepted ? 2 : 1;
+    ASSERT_GE(prompts.size(), asked);
+    if (!c.copyEdited)
+        EXPECT_EQ(prompts.size(), asked);
+    EXPECT_EQ(prompts.first().kind, KXPrompt::Dialog);
+    if (c.dialogAccepted)
+        EXPECT_EQ(prompts.at(1).objectName, QStringLiteral("DlgChangeExistingBook"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -782,6 +783,69 @@ TEST_F(OrderCrashFixture, AReadOnlyCartFolderSendsNothingAndSaysWhy)
     EXPECT_EQ(contentOf(cartFile()), before);
 }
 
+struct HeldFolderRun
+{
+    const char* program;
+    // Its arguments after the data folder; "OUT" stands for a folder of
+    // the test.
+    QStringList arguments;
+};
+
+class WhileTheDataFolderIsHeld : public OrderCrashFixture, public ::testing::WithParamInterface<HeldFolderRun>
+{
+};
+
+// A running program holds the data folder (its lock names this test's
+// process, which is alive however old the lock): process-order and produce
+// end with code 3 and a message naming the holder, send nothing, produce
+// nothing and leave the cart as it was.
+TEST_P(WhileTheDataFolderIsHeld, ProcessOrderAndProduceLeaveItAlone)
+{
+    ASSERT_TRUE(myRoot.isValid());
+    fillCart(CartKind::Prints);
+    QString error;
+    ASSERT_TRUE(startServer(0, &error)) << error.toStdString();
+    const QByteArray before = contentOf(cartFile());
+    {
+        QFile lock(path(QStringLiteral("data/tav.lock")));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QStringLiteral("%1\n%2\n%3\n")
+                       .arg(QCoreApplication::applicationPid())
+                       .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), QSysInfo::machineHostName())
+                       .toUtf8());
+    }
+    const QString output = path(QStringLiteral("out"));
+    QStringList arguments{dataFolder()};
+    for (const QString& argument : GetParam().arguments)
+        arguments << (argument == QLatin1String("OUT") ? output : argument);
+    QProcessEnvironment environment = childEnvironment();
+    environment.insert(QStringLiteral("TAV_SERVER_URL"), serverUrl().toString());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(KXTestPaths::built(QString::fromLatin1(GetParam().program)), arguments);
+    const OrderRun run = endOf(&program);
+
+    EXPECT_EQ(run.code, 3) << run.describe();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("is in use by %1 (Prozess %2)")
+                                        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                                        .arg(QCoreApplication::applicationPid())))
+        << run.describe();
+    const KXLoopbackTestClient::Reply reply = KXLoopbackTestClient(serverUrl()).get("/orders");
+    ASSERT_EQ(reply.status, 200);
+    EXPECT_TRUE(QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("orders")).toArray().isEmpty())
+        << reply.body.constData();
+    EXPECT_TRUE(QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(contentOf(cartFile()), before);
+    EXPECT_FALSE(QFileInfo::exists(preparationFolder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, WhileTheDataFolderIsHeld,
+                         ::testing::Values(HeldFolderRun{"process-order", {QStringLiteral("--quit")}},
+                                           HeldFolderRun{"produce", {QStringLiteral("OUT")}}),
+                         [](const ::testing::TestParamInfo<HeldFolderRun>& info) {
+                             return QString::fromLatin1(info.param.program).remove(QLatin1Char('-')).toStdString();
+                         });
+
 // The worker makes no object whose parent lives in the GUI thread: a book
 // order warns of none.
 TEST_F(OrderCrashFixture, ABookOrderCreatesNoObjectAcrossThreads)
@@ -795,9 +859,12 @@ TEST_F(OrderCrashFixture, ABookOrderCreatesNoObjectAcrossThreads)
     const OrderRun run = runOrder(serverUrl(), QString(), producedFolder(1));
 
     EXPECT_TRUE(run.succeeded()) << run.describe();
-    EXPECT_FALSE(run.errors.contains(QStringLiteral("Cannot create children for a parent that is in a different thread")))
-        << run.describe();
-    EXPECT_FALSE(run.errors.contains(QStringLiteral("QObject: "))) << run.describe();
+    // Qt's warnings of objects used across threads: children, timers,
+    // sockets, moves.
+    for (const char* warning : {"Cannot create children for a parent that is in a different thread",
+                                "another thread", "different thread", "QObject::"}) {
+        EXPECT_FALSE(run.errors.contains(QLatin1String(warning))) << warning << "\n" << run.describe();
+    }
     expectCartOrdered(run, groups);
     expectOrderedOnce(CartKind::Book, {producedFolder(1)});
 }

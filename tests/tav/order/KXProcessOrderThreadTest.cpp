@@ -649,7 +649,7 @@ std::vector<HostileStep> hostileSteps()
     const QList<HostileStep> kinds{{"malformed", nullptr, 21, unreadable},
                                    {"entities", nullptr, 21, unreadable},
                                    {"huge", nullptr, 23, "Antwort zu groß."},
-                                   {"trickle", nullptr, 30, "Der Server antwortet sehr langsam: in 2 Sekunden"},
+                                   {"trickle", nullptr, KXNetworkingError::SERVER_TOO_SLOW, "Der Server antwortet sehr langsam: in 2 Sekunden"},
                                    {"silence", nullptr, 24, "Keine Antwort seit 2 Sekunden."},
                                    {"reset", nullptr, 20, "Server nicht erreichbar."},
                                    {"http500", nullptr, 22, "Serverfehler (HTTP 500)."},
