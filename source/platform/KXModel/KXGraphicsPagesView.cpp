@@ -12,6 +12,7 @@
 #include "KXAreaAbstract.h"
 #include "KXDeferredDrop.h"
 #include "KXAreaGraphicsItem.h"
+#include "KXFotoSettings.h"
 #include "KXGraphicsAdorner.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -672,7 +673,10 @@ void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
                 // The design's base colour is what a design element carrying it offers to edit.
                 if (KXAreaAbstractList{area}.firstSVGWithCustomColor() && area->model())
                     emit area->model()->customColorConfigRequested(event->globalPos());
-                else
+                else if (!area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground)
+                         || KXFotoSettings::instance()->gotoToolBoxOnDoubleClick())
+                    // A photo opens the photo editor only as the preference
+                    // "Fotoeditor wird gestartet" says.
                     emit editContentRequested(area);
                 return;
             }
