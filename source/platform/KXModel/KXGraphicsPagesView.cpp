@@ -12,6 +12,7 @@
 #include "KXAreaAbstract.h"
 #include "KXDeferredDrop.h"
 #include "KXAreaGraphicsItem.h"
+#include "KXAreaToolTip.h"
 #include "KXFotoSettings.h"
 #include "KXGraphicsAdorner.h"
 #include "KXModel.h"
@@ -40,6 +41,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <QHelpEvent>
 #include <memory>
 
 namespace {
@@ -200,6 +202,8 @@ void KXGraphicsPagesView::mouseMoveEvent(QMouseEvent* event)
     }
     if (myResizeHandle == KXAreaResizeGeometry::NoHandle || !myResizedArea) {
         QGraphicsView::mouseMoveEvent(event);
+        if ((event->buttons() & Qt::LeftButton) && !myPressPositions.isEmpty())
+            showMovingPosition(event->globalPos());
         return;
     }
     // Only the canvas shows the new frame until the mouse is let go.
@@ -995,8 +999,24 @@ void KXGraphicsPagesView::setPreviewMode()
     rebuild();
 }
 
+void KXGraphicsPagesView::showMovingPosition(const QPoint& globalPosition)
+{
+    for (auto it = myPressPositions.cbegin(); it != myPressPositions.cend(); ++it) {
+        if (const KXAreaAbstract* area = myAreaItems.value(it.key())) {
+            const QPointF shown = area->rectInModel().topLeft() + (it.key()->pos() - it.value());
+            KXAreaToolTip::showMoving(shown, globalPosition, viewport());
+            return;
+        }
+    }
+}
+
 bool KXGraphicsPagesView::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && !myPreviewMode) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        KXAreaToolTip::showHover(areaAt(mapToScene(help->pos()), ~0), help->globalPos(), viewport());
+        return true;
+    }
     if (myPreviewMode) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
