@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QListView>
@@ -166,6 +167,30 @@ TEST(AddOnVariantDialog, TheEnvelopeHeadlineNamesThePriceOfASet)
     const QString headline = dialog.findChild<QLabel*>(QStringLiteral("SelectVariantHeadlineLabel"))->text();
     EXPECT_TRUE(headline.endsWith(QStringLiteral("zum Preis von nur %1 je 10er-Set.").arg(KXMoney(299).fullText(true))))
         << headline.toStdString();
+}
+
+// The prices headline over the dialog, the price-list hint beside its
+// buttons; only a link that begins with "pricelist" opens the price list.
+TEST(AddOnVariantDialog, HasThePricesHeadlineAndThePriceListHintInItsButtonRow)
+{
+    KXArticle envelopes(97603, QStringLiteral("Umschläge"), KXArticleClass(0x100000), 1, KXMoney(299));
+    KXArticle card(97604, QStringLiteral("Karte"), KXArticleClass(0x8), 1, KXMoney(199));
+    KXSelectAddOnVariantDialog dialog(nullptr, envelopes, card);
+    EXPECT_EQ(dialog.config().kind(), 9);
+    ASSERT_NE(dialog.headlineBar(), nullptr);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("dialogHeadlineTitle"))->text(), QStringLiteral("Farbe wählen"));
+    QLabel* row = dialog.buttonRowLabel();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisibleTo(&dialog));
+    EXPECT_TRUE(row->text().contains(QStringLiteral("href=\"pricelist\""))) << row->text().toStdString();
+    EXPECT_EQ(row->parentWidget(), dialog.buttonBox()->parentWidget()) << "beside the buttons, not in the main area";
+
+    // The price list itself does not open here.
+    QObject::disconnect(&dialog, &KXSelectAddOnVariantDialog::showPriceList, nullptr, nullptr);
+    QSignalSpy opened(&dialog, &KXSelectAddOnVariantDialog::showPriceList);
+    for (const char* link : {"pricelist", "pricelist#umschlaege", "Pricelist", "help"})
+        emit dialog.linkActivated(QString::fromLatin1(link));
+    EXPECT_EQ(opened.count(), 2);
 }
 
 TEST(AddOnVariantDialog, OkWaitsForAValidVariant)
