@@ -5,6 +5,7 @@
 #include "KXPageNavigationController.h"
 #include "KXPhotoBookFixture.h"
 #include "KXPhotoFunController.h"
+#include "KXImageAnalyzerUtil.h"
 #include "KXProductPreviewWidget.h"
 #include "KXSelectAddOnVariantDialog.h"
 #include "KXSelectVbkFileDialog.h"
@@ -139,6 +140,60 @@ TEST_F(PreviewOfABook, ACoverOfOnePageShowsOnBothSides)
     EXPECT_TRUE(preview.showsFront());
     EXPECT_EQ(preview.currentSceneImage(), front);
 }
+
+// Every render of the preview uses its rule; a change of the product asks
+// for a repaint through the storyboard's signal.
+TEST_F(PreviewOfABook, RendersWithItsRuleAndRepaintsWhenTheStoryboardIsAskedTo)
+{
+    KXScene* scene = editor->currentScene();
+    ASSERT_NE(scene, nullptr);
+    preview.currentSceneImage();
+    EXPECT_EQ(scene->lastRenderingRule(), 0x13841580);
+    EXPECT_EQ(KXProductPreviewWidget::renderingRule(), 0x13841580);
+
+    preview.onModelChanged(book.get());
+    preview.show();
+    QCoreApplication::processEvents();
+    int painted = 0;
+    QObject::connect(&preview, &KXProductPreviewWidget::productRectSizeChanged, [&painted] { ++painted; });
+    emit book->updateStoryBoard(scene);
+    QCoreApplication::processEvents();
+    EXPECT_GE(painted, 1);
+}
+
+namespace {
+struct MarginCase
+{
+    const char* name;
+    int alpha;
+    double threshold;
+    int offset;
+};
+}
+
+class ImageMargins : public ::testing::TestWithParam<MarginCase>
+{
+};
+
+// 10 columns of the given alpha on the left of an opaque image: they count
+// as margin while they stay below the threshold.
+TEST_P(ImageMargins, CountTheColumnsBelowTheThreshold)
+{
+    const MarginCase& c = GetParam();
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 20; ++y)
+            image.setPixel(x, y, qRgba(0, 0, 0, c.alpha));
+    EXPECT_EQ(KXImageAnalyzerUtil::horizontalOffset(image, false, 3, 0, c.threshold), c.offset);
+    EXPECT_EQ(KXImageAnalyzerUtil::horizontalOffset(image, true, 3, 0, c.threshold), 0);
+    EXPECT_EQ(KXImageAnalyzerUtil::verticalOffset(image, false, 3, 0, c.threshold), 0) << "every row holds the opaque part";
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, ImageMargins,
+                         ::testing::Values(MarginCase{"Transparent", 0, 0.5, 10}, MarginCase{"FaintShadow", 100, 0.5, 10},
+                                           MarginCase{"HalfOpaque", 128, 0.5, 0}, MarginCase{"ShadowAboveTheRowThreshold", 110, 0.4, 0}),
+                         [](const ::testing::TestParamInfo<MarginCase>& info) { return std::string(info.param.name); });
 
 class PreviewClick : public PreviewOfABook, public ::testing::WithParamInterface<PreviewClickCase>
 {
