@@ -4,6 +4,8 @@
 #include "KXCommandLineParserImporter.h"
 #include "KXErrorHistory.h"
 #include "KXFotoAccess.h"
+#include "KXFotoDatabaseCamera.h"
+#include "KXFotoDatabaseRegistry.h"
 #include "KXFotoSafeContainer.h"
 #include "KXImportMapping.h"
 #include "KXImporterMainWindow.h"
@@ -25,11 +27,23 @@ KXImporterController::KXImporterController()
     myCopyThread = new QThread(this);
     myImportMapping->moveToThread(myCopyThread);
     myCopyThread->setObjectName(QStringLiteral("Fotokopierer"));
+    setupCameraDatabase();
     connect(myImportMapping, &KXImportMapping::importTaskProgress, this, &KXImporterController::importTaskProgress);
     connect(myImportMapping, &KXImportMapping::importTaskComplete, this, &KXImporterController::copyBackgroundFinished);
     connect(myImportMapping, &KXImportMapping::importTaskCancelled, this,
             &KXImporterController::copyBackgroundCancelled);
     myCopyThread->start(QThread::InheritPriority);
+}
+
+KXFotoDatabaseCamera* KXImporterController::cameraDatabase() const
+{
+    return KXFotoDatabaseRegistry::instance()->database(KXFotoDatabaseRegistry::cameraDatabaseType());
+}
+
+void KXImporterController::setupCameraDatabase()
+{
+    if (KXFotoDatabaseCamera* database = cameraDatabase())
+        database->prepare();
 }
 
 KXImporterController::~KXImporterController()

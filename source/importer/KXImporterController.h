@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QUrl>
 
+class KXFotoDatabaseCamera;
 class KXCommandLineParserImporter;
 class KXImportMapping;
 class KXImporterMainWindow;
@@ -88,6 +89,9 @@ private slots:
     void copyBackgroundCancelled();
 
 private:
+    // The photo browser's record of cameras and phones, prepared once here.
+    KXFotoDatabaseCamera* cameraDatabase() const;
+    void setupCameraDatabase();
     bool askCancelImport();
     void trackManifestedFotos();
     void trackFirstAndLastFotoTimestamp();

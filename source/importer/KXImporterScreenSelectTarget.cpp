@@ -2,6 +2,8 @@
 
 #include "KXAlreadyImportedFotosRegistry.h"
 #include "KXDiskSpaceChecker.h"
+#include "KXFotoDatabaseCamera.h"
+#include "KXFotoDatabaseRegistry.h"
 #include "KXFotoDelegate.h"
 #include "KXFotoListModel.h"
 #include "KXFotoListView.h"
@@ -10,6 +12,7 @@
 #include "KXImporterSettings.h"
 #include "KXImporterSourceComboBox.h"
 #include "KXImporterTargetChooser.h"
+#include "KXGUIWidgetsConfig.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -18,11 +21,38 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
 // Disk-space situation of an import.
 const int DISK_SITUATION_IMPORT = 5;
+
+QFrame* newExplanationFrame(QGridLayout** grid)
+{
+    auto* frame = new QFrame();
+    frame->setProperty("cssstyle", QStringLiteral("ImporterFrame"));
+    *grid = new QGridLayout(frame);
+    (*grid)->setContentsMargins(0, 0, 0, 0);
+    return frame;
+}
+
+QLabel* picture(const char* id, const QString& style = QString())
+{
+    auto* label = new QLabel();
+    label->setPixmap(KXGUIWidgetsConfig::loadPixmapById(QString::fromLatin1(id), 'a'));
+    if (!style.isEmpty())
+        label->setProperty("cssstyle", style);
+    return label;
+}
+
+QLabel* hint(const QString& text, const QString& style)
+{
+    auto* label = new QLabel(text);
+    label->setProperty("cssstyle", style);
+    return label;
+}
 }
 
 KXImporterScreenSelectTarget::KXImporterScreenSelectTarget(KXImporterController* controller,
@@ -71,25 +101,32 @@ void KXImporterScreenSelectTarget::setupWidget()
 
     myPages = new QStackedWidget(frame);
     myPages->addWidget(myFotoListView);
-    myPages->addWidget(createExplanationPage(
-        nullptr, tr("Wählen Sie oben eine Quelle und unten den Zielordner für Ihre Fotos und Videos.")));
-    myPages->addWidget(createExplanationPage(&myDuplicatesReason, QString()));
-    myPages->addWidget(createExplanationPage(&myEmptySourceReason, QString()));
-    myPages->addWidget(createExplanationPage(nullptr, tr("Fotos und Videos werden geladen...")));
-    layout->addWidget(myPages, 1);
+    myPages->addWidget(createSourceTargetExplanationFrame());
+    myPages->addWidget(createExplanationFrameFotosAreDuplicates());
+    myPages->addWidget(createExplanationFrameFolderIsEmpty());
+    myPages->addWidget(createExplanationFrameFotosAreLoading());
+    layout->addWidget(myPages, 10);
     layout->addWidget(createNavigationBarFrame());
     setWidget(frame);
 }
 
 QWidget* KXImporterScreenSelectTarget::createSourceChooserWidget()
 {
-    auto* row = new QWidget();
+    auto* row = new QFrame();
+    row->setProperty("cssstyle", QStringLiteral("ImporterSourceChooser"));
     auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
     mySourceComboBox = new KXImporterSourceComboBox(row);
     mySourceComboBox->setFileDialogParent(importerMainWindow());
     mySourceComboBox->setFileDialogStartDir(QDir::homePath());
     connect(mySourceComboBox, &KXImporterSourceComboBox::sourceNodeChanged, this,
             &KXImporterScreenSelectTarget::onSourceNodeChange);
+    myAutostartCheckBox = new QCheckBox(tr("BRIX Kopilo für dieses Gerät öffnen"), row);
+    myAutostartCheckBox->setEnabled(false);
+    myAutostartCheckBox->hide();
+    connect(myAutostartCheckBox, &QCheckBox::stateChanged, this,
+            &KXImporterScreenSelectTarget::onAutostartStateChanged);
     myShowDuplicatesCheckBox = new QCheckBox(row);
     myShowDuplicatesCheckBox->setProperty("cssstyle", QStringLiteral("ImporterCheckBox"));
     myShowDuplicatesCheckBox->setChecked(KXImporterSettings::instance()->showDuplicates());
@@ -97,20 +134,91 @@ QWidget* KXImporterScreenSelectTarget::createSourceChooserWidget()
     connect(myShowDuplicatesCheckBox, &QCheckBox::toggled, this,
             &KXImporterScreenSelectTarget::changeDuplicatesVisibility);
     layout->addWidget(mySourceComboBox);
-    layout->addStretch(1);
+    layout->addWidget(myAutostartCheckBox);
+    layout->addStretch(2);
     layout->addWidget(myShowDuplicatesCheckBox);
+    layout->addSpacing(10);
     return row;
 }
 
-QWidget* KXImporterScreenSelectTarget::createExplanationPage(QLabel** label, const QString& text)
+QWidget* KXImporterScreenSelectTarget::createSourceTargetExplanationFrame()
 {
-    auto* page = new QLabel(text);
-    page->setProperty("cssstyle", QStringLiteral("ImporterExplanation"));
-    page->setAlignment(Qt::AlignCenter);
-    page->setWordWrap(true);
-    if (label)
-        *label = page;
-    return page;
+    QGridLayout* grid = nullptr;
+    QFrame* frame = newExplanationFrame(&grid);
+    grid->addWidget(picture("importer_ico_start_fotoquelle"), 0, 1);
+    grid->addWidget(hint(tr("1. Quelle wählen"), QStringLiteral("InstructionHintLabel1")), 0, 2);
+    grid->addWidget(picture("importer_ico_start_speicherort"), 1, 1);
+    grid->addWidget(hint(tr("2. Speicherort festlegen"), QStringLiteral("InstructionHintLabel2")), 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 4);
+    return frame;
+}
+
+QWidget* KXImporterScreenSelectTarget::createExplanationFrameFotosAreDuplicates()
+{
+    QGridLayout* grid = nullptr;
+    QFrame* frame = newExplanationFrame(&grid);
+    grid->addWidget(picture("ico_arrow"), 1, 3);
+    grid->addWidget(picture("ico_information", QStringLiteral("ImporterIconInformation")), 2, 1);
+    myDuplicatesReason = hint(QString(), QStringLiteral("InstructionHintLabel"));
+    myDuplicatesReason->setWordWrap(true);
+    grid->addWidget(myDuplicatesReason, 2, 2, 1, 2);
+    QLabel* show = hint(tr("Sie können die Fotos und Videos einblenden, indem Sie oben rechts den Haken setzen oder "
+                           "eine andere Quelle wählen."),
+                        QStringLiteral("InstructionHintLabel"));
+    show->setWordWrap(true);
+    grid->addWidget(show, 3, 2, 1, 2);
+    for (int row : {0, 4})
+        grid->setRowStretch(row, 1);
+    for (int column : {0, 2, 3, 4})
+        grid->setColumnStretch(column, 1);
+    return frame;
+}
+
+QWidget* KXImporterScreenSelectTarget::createExplanationFrameFolderIsEmpty()
+{
+    QGridLayout* grid = nullptr;
+    QFrame* frame = newExplanationFrame(&grid);
+    QLabel* caution = picture("ico_caution", QStringLiteral("ImporterIconCaution"));
+    grid->addWidget(caution, 1, 1, Qt::AlignTop);
+    myEmptySourceReason = new QTextDocument(this);
+    auto* text = new QTextEdit(frame);
+    text->setProperty("cssstyle", QStringLiteral("ImporterExplanationTextEdit"));
+    text->setDocument(myEmptySourceReason);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    text->setFrameShape(QFrame::NoFrame);
+    grid->addWidget(text, 1, 2);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1);
+    return frame;
+}
+
+QWidget* KXImporterScreenSelectTarget::createExplanationFrameFotosAreLoading()
+{
+    QGridLayout* grid = nullptr;
+    QFrame* frame = newExplanationFrame(&grid);
+    grid->addWidget(picture("ico_load", QStringLiteral("ImporterIconLoad")), 1, 1);
+    grid->addWidget(hint(tr("Ihre Fotos werden geladen."), QStringLiteral("InstructionHintLabel")), 1, 2);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 1);
+    return frame;
+}
+
+QString KXImporterScreenSelectTarget::emptySourceReason() const
+{
+    return myEmptySourceReason->toPlainText();
+}
+
+QString KXImporterScreenSelectTarget::duplicatesReason() const
+{
+    return myDuplicatesReason->text();
 }
 
 QWidget* KXImporterScreenSelectTarget::createNavigationBarFrame()
@@ -179,7 +287,35 @@ void KXImporterScreenSelectTarget::setFotoSourceNode(const KXFotoSourceNode& nod
         myLoading = true;
     }
     mySourceComboBox->setCurrentSourceNode(node);
+    adjustAutostartCheckBox(node);
     adjustNoFotosExplanationMessage();
+}
+
+KXFotoDatabaseCamera* KXImporterScreenSelectTarget::cameraDatabase() const
+{
+    return KXFotoDatabaseRegistry::instance()->database(KXFotoDatabaseRegistry::cameraDatabaseType());
+}
+
+void KXImporterScreenSelectTarget::adjustAutostartCheckBox(const KXFotoSourceNode& node)
+{
+    KXFotoDatabaseCamera* database = cameraDatabase();
+    if (!database) {
+        myAutostartCheckBox->hide();
+        return;
+    }
+    // Setting the state from the database stores nothing anew.
+    const QSignalBlocker blocker(myAutostartCheckBox);
+    myAutostartCheckBox->setChecked(database->autoStart(node.url()));
+    myAutostartCheckBox->setEnabled(mySourceComboBox->isDevice(node));
+    myAutostartCheckBox->setVisible(database->autoStartAllowed());
+}
+
+void KXImporterScreenSelectTarget::onAutostartStateChanged(int state)
+{
+    const KXFotoSourceNode node = mySourceComboBox->sourceNode();
+    KXFotoDatabaseCamera* database = cameraDatabase();
+    if (node.isValid() && database)
+        database->setAutoStart(node.url(), state == Qt::Checked);
 }
 
 void KXImporterScreenSelectTarget::fotoListReady()
@@ -265,7 +401,7 @@ void KXImporterScreenSelectTarget::adjustNoFotosExplanationMessage()
     } else if (myLoading) {
         myPages->setCurrentIndex(LoadingPage);
     } else if (duplicates < 1) {
-        myEmptySourceReason->setText(folderIsEmptyReasonText());
+        myEmptySourceReason->setHtml(folderIsEmptyReasonText());
         myPages->setCurrentIndex(EmptySourcePage);
     } else {
         myDuplicatesReason->setText(fotosAreDuplicatesReasonText());
@@ -331,11 +467,11 @@ void KXImporterScreenSelectTarget::afterShow()
     setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, false);
     setNavigationBarButtonEnabled(KXImporterMainWindow::NextAlternativeButton, false);
     myFotoListView->clearSelection();
-    // The photos imported last time are hidden now.
-    applyFilter();
     onFotoSelectionChange(KXFotoList());
     adjustDuplicatesCheckBox();
     adjustNoFotosExplanationMessage();
+    // The photos imported last time are hidden now, unless the box shows them.
+    changeDuplicatesVisibility(myShowDuplicatesCheckBox->isChecked());
 }
 
 bool KXImporterScreenSelectTarget::diskSpaceAvailable() const

@@ -18,6 +18,8 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QStackedWidget;
+class QTextDocument;
+class KXFotoDatabaseCamera;
 
 // Step 1: where the photos come from, which of them to import and where
 // they go. A folder is scanned off the GUI thread; photos imported before
@@ -44,6 +46,11 @@ public:
     KXImporterSourceComboBox* sourceComboBox() const { return mySourceComboBox; }
     KXFotoListView* fotoListView() const { return myFotoListView; }
     QCheckBox* showDuplicatesCheckBox() const { return myShowDuplicatesCheckBox; }
+    QCheckBox* autostartCheckBox() const { return myAutostartCheckBox; }
+    QStackedWidget* pages() const { return myPages; }
+    // The empty-source explanation as the user reads it (plain text).
+    QString emptySourceReason() const;
+    QString duplicatesReason() const;
     KXImporterTargetChooser* targetChooser() const { return myTargetChooser; }
     // The connected devices; the window's default is the polled mounts.
     void setDeviceModel(QAbstractItemModel* model);
@@ -57,6 +64,7 @@ public slots:
     void setTargetDirectory(const QDir& target);
     void onNextAlternativeClick();
     void onFotoSelectionChange(const KXFotoList& selected);
+    void onAutostartStateChanged(int state);
     void changeDuplicatesVisibility(bool show);
     void onModelHasContent();
     void onSourceNodeChange(const KXFotoSourceNode& node);
@@ -67,11 +75,16 @@ private:
     void applyFilter();
     void adjustNoFotosExplanationMessage();
     void adjustDuplicatesCheckBox();
+    void adjustAutostartCheckBox(const KXFotoSourceNode& node);
+    KXFotoDatabaseCamera* cameraDatabase() const;
     QString fotosAreDuplicatesReasonText() const;
     QString folderIsEmptyReasonText() const;
     void setupWidget();
     QWidget* createSourceChooserWidget();
-    QWidget* createExplanationPage(QLabel** label, const QString& text);
+    QWidget* createSourceTargetExplanationFrame();
+    QWidget* createExplanationFrameFotosAreDuplicates();
+    QWidget* createExplanationFrameFolderIsEmpty();
+    QWidget* createExplanationFrameFotosAreLoading();
     QWidget* createNavigationBarFrame();
 
     bool myLoading = false;
@@ -83,10 +96,11 @@ private:
     KXFotoSourceNode myCurrentSource;
     QLabel* myTargetDescription = nullptr;
     QGridLayout* myNavigationBarLayout = nullptr;
+    QCheckBox* myAutostartCheckBox = nullptr;
     QCheckBox* myShowDuplicatesCheckBox = nullptr;
     QStackedWidget* myPages = nullptr;
     QLabel* myDuplicatesReason = nullptr;
-    QLabel* myEmptySourceReason = nullptr;
+    QTextDocument* myEmptySourceReason = nullptr;
     KXImporterTargetChooser* myTargetChooser = nullptr;
     KXImporterFolderScanner myScanner;
     QAbstractItemModel* myOwnDeviceModel = nullptr;

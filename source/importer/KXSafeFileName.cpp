@@ -1,5 +1,7 @@
 #include "KXSafeFileName.h"
 
+#include "KXMediaLoader.h"
+
 namespace {
 // Leaves room below NAME_MAX for " (99999)" and the ".jpg" of a name
 // without extension.
@@ -47,7 +49,9 @@ QString KXSafeFileName::baseName(const QString& name, const QString& fallback)
 QFileInfo KXSafeFileName::photoFileIn(const QDir& folder, const QString& description)
 {
     QString name = baseName(description, QStringLiteral("Foto"));
-    if (QFileInfo(name).suffix().isEmpty())
+    // A name of a format the program cannot read gets the ending of what
+    // it can: the copy is opened as a JPEG.
+    if (!KXMediaLoader::instance()->canHandle(KXMediaFormat::fromFileName(name), name))
         name += QStringLiteral(".jpg");
     return QFileInfo(folder.absoluteFilePath(name));
 }

@@ -114,10 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsafeName{"long", QString(300, QChar(0x00e4)) + QStringLiteral(".jpg")}),
     [](const ::testing::TestParamInfo<UnsafeName>& info) { return std::string(info.param.label); });
 
-TEST_F(KXImportMappingTest, JpgIsAppendedOnlyToANameWithoutExtension)
+// A copy's name keeps its ending where the program reads that format and
+// gets ".jpg" after it where it does not.
+TEST_F(KXImportMappingTest, JpgIsAppendedToANameOfAFormatTheLoaderCannotRead)
 {
-    EXPECT_EQ(KXSafeFileName::photoFileIn(target, QStringLiteral("IMG_1")).fileName(), QStringLiteral("IMG_1.jpg"));
-    EXPECT_EQ(KXSafeFileName::photoFileIn(target, QStringLiteral("CLIP.MOV")).fileName(), QStringLiteral("CLIP.MOV"));
+    const QList<QPair<QString, QString>> names = {
+        {QStringLiteral("IMG_1"), QStringLiteral("IMG_1.jpg")},
+        {QStringLiteral("CLIP.MOV"), QStringLiteral("CLIP.MOV")},
+        {QStringLiteral("IMG_2.JPG"), QStringLiteral("IMG_2.JPG")},
+        {QStringLiteral("scan.png"), QStringLiteral("scan.png")},
+        {QStringLiteral("IMG_3.xyz"), QStringLiteral("IMG_3.xyz.jpg")},
+        {QStringLiteral("notes.txt"), QStringLiteral("notes.txt.jpg")}};
+    for (const auto& name : names)
+        EXPECT_EQ(KXSafeFileName::photoFileIn(target, name.first).fileName(), name.second) << name.first.toStdString();
 }
 
 TEST_F(KXImportMappingTest, RetryAfterAPartialMoveReusesTheEventFolderAndSkipsMovedPhotos)

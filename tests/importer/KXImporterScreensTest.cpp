@@ -2,6 +2,8 @@
 #include "KXAlreadyImportedFotosRegistry.h"
 #include "KXDiskSpaceChecker.h"
 #include "KXExifPhotos.h"
+#include "KXFotoDatabaseCamera.h"
+#include "KXFotoDatabaseRegistry.h"
 #include "KXFotoSourceControllerLocalFiles.h"
 #include "KXFotoSourceControllerRegistry.h"
 #include "KXLabel.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -254,6 +257,128 @@ TEST(KXImporterSourceDevicesTest, ADeviceRowComesAndGoesWithItsVolume)
     EXPECT_TRUE(box->isChoosePathItemSelected());
     ASSERT_EQ(announced.size(), 2);
     EXPECT_FALSE(announced.last().isValid());
+}
+
+// The texts of the explanation page the screen shows now, in reading order.
+QStringList shownExplanation(const KXImporterScreenSelectTarget* screen)
+{
+    const QStackedWidget* pages = screen->pages();
+    QStringList texts;
+    for (const QLabel* label : pages->currentWidget()->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+enum class SourceKind { None, EmptyFolder, EmptyDevice, AllImported, Loading };
+
+struct ExplanationCase
+{
+    const char* name;
+    SourceKind source;
+    int page;
+    QStringList texts;
+    QString reason;
+};
+
+class KXImporterExplanationTest : public ::testing::TestWithParam<ExplanationCase>
+{
+};
+
+TEST_P(KXImporterExplanationTest, AnEmptyListIsExplainedByItsPage)
+{
+    const ExplanationCase& c = GetParam();
+    KXImporterScreensFixture f;
+    QStandardItemModel volumes;
+    f.selectTarget->setDeviceModel(&volumes);
+    f.selectTarget->showDuplicatesCheckBox()->setChecked(false);
+    if (c.source == SourceKind::AllImported) {
+        f.addPhotos(2);
+        KXAlreadyImportedFotosRegistry::instance()->registerFotos(f.photos);
+    }
+    if (c.source == SourceKind::EmptyDevice) {
+        auto* card = new QStandardItem(QStringLiteral("Kamera"));
+        card->setData(f.source.absolutePath(), Qt::UserRole);
+        volumes.appendRow(card);
+        ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+    } else if (c.source == SourceKind::Loading) {
+        // Scanned in the background: the page stands until the list comes.
+        f.addPhotos(1);
+        f.selectTarget->setFotoSourceNode(KXFotoSourceNode(f.source));
+        ASSERT_TRUE(f.selectTarget->isLoading());
+    } else if (c.source != SourceKind::None) {
+        f.showSource();
+    }
+
+    EXPECT_EQ(f.selectTarget->currentPage(), c.page);
+    EXPECT_EQ(shownExplanation(f.selectTarget), c.texts);
+    if (!c.reason.isEmpty()) {
+        EXPECT_EQ(f.selectTarget->emptySourceReason(), c.reason);
+    }
+    if (c.source == SourceKind::Loading) {
+        ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KXImporterExplanationTest,
+    ::testing::Values(
+        ExplanationCase{"NoSourceYet", SourceKind::None, KXImporterScreenSelectTarget::SourceTargetPage,
+                        {QStringLiteral("1. Quelle wählen"), QStringLiteral("2. Speicherort festlegen")}, QString()},
+        ExplanationCase{"EmptyFolder", SourceKind::EmptyFolder, KXImporterScreenSelectTarget::EmptySourcePage, {},
+                        QStringLiteral("Der ausgewählte Quellordner enthält keine Fotos und Videos.")},
+        ExplanationCase{"EmptyDevice", SourceKind::EmptyDevice, KXImporterScreenSelectTarget::EmptySourcePage, {},
+                        QStringLiteral("Fotodaten nicht verfügbar. Bitte prüfen Sie:\n"
+                                       "Haben Sie vor dem Start des Kopilos das Gerät entsperrt?\n"
+                                       "Sind Fotos auf dem Gerät vorhanden?")},
+        ExplanationCase{"AllImported", SourceKind::AllImported, KXImporterScreenSelectTarget::DuplicatesPage,
+                        {QStringLiteral("Die Fotos und Videos dieses Quellordners wurden bereits importiert und sind "
+                                        "deshalb ausgeblendet."),
+                         QStringLiteral("Sie können die Fotos und Videos einblenden, indem Sie oben rechts den Haken "
+                                        "setzen oder eine andere Quelle wählen.")},
+                        QString()},
+        ExplanationCase{"StillLoading", SourceKind::Loading, KXImporterScreenSelectTarget::LoadingPage,
+                        {QStringLiteral("Ihre Fotos werden geladen.")}, QString()}),
+    [](const ::testing::TestParamInfo<ExplanationCase>& info) { return std::string(info.param.name); });
+
+// "… für dieses Gerät öffnen" can be set for a device only, and the choice
+// is kept per device for the next start.
+TEST(KXImporterAutostartTest, TheChoiceIsKeptPerDeviceAndAFolderCannotHaveOne)
+{
+    const QUrl device = QUrl::fromLocalFile(QDir::cleanPath(QDir::tempPath() + QStringLiteral("/none")));
+    QUrl cardUrl;
+    {
+        KXImporterScreensFixture f;
+        f.addPhotos(1);
+        QCheckBox* box = f.selectTarget->autostartCheckBox();
+        EXPECT_EQ(box->text(), QStringLiteral("BRIX Kopilo für dieses Gerät öffnen"));
+        EXPECT_FALSE(box->isVisibleTo(f.window.get())) << "hidden until a source is chosen";
+
+        f.showSource();
+        EXPECT_TRUE(box->isVisibleTo(f.window.get()));
+        EXPECT_FALSE(box->isEnabled()) << "a folder is no device";
+
+        QStandardItemModel volumes;
+        f.selectTarget->setDeviceModel(&volumes);
+        const QString phone = f.root.filePath(QStringLiteral("phone"));
+        QDir().mkpath(phone);
+        auto* card = new QStandardItem(QStringLiteral("Telefon"));
+        card->setData(phone, Qt::UserRole);
+        volumes.appendRow(card);
+        ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+        ASSERT_TRUE(box->isEnabled());
+        EXPECT_FALSE(box->isChecked());
+        box->setChecked(true);
+        cardUrl = f.selectTarget->sourceComboBox()->sourceNode().url();
+        f.selectTarget->setDeviceModel(nullptr);
+    }
+    KXFotoDatabaseCamera* database =
+        KXFotoDatabaseRegistry::instance()->database(KXFotoDatabaseRegistry::cameraDatabaseType());
+    ASSERT_NE(database, nullptr);
+    EXPECT_TRUE(database->autoStart(cardUrl));
+    EXPECT_FALSE(database->autoStart(device));
+    database->setAutoStart(cardUrl, false);
 }
 
 // A folder chosen in the dialog names the box, and choosing it again looks

@@ -425,7 +425,13 @@ void KXFotoExplorerWidget::onDoubleClicked(const QModelIndex& index)
     if (!clicked.isValid())
         return;
     const KXFotoList selected = selectedFotos();
-    emit addAllClicked(selected.contains(clicked) ? selected : KXFotoList{clicked});
+    const KXFotoList fotos = selected.contains(clicked) ? selected : KXFotoList{clicked};
+    // The preference "Fotoeditor wird gestartet": the photo editor opens on
+    // the clicked photo; without it the photos go into the product.
+    if (KXFotoSettings::instance()->gotoToolBoxOnDoubleClick())
+        emit launchFotoEditor(KXFotoEditPool(fotos, std::max(0, int(fotos.indexOf(clicked)))));
+    else
+        emit addAllClicked(fotos);
 }
 
 void KXFotoExplorerWidget::dragEnterEvent(QDragEnterEvent* event)

@@ -4,6 +4,7 @@
 #include "KXRequest.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVariant>
@@ -31,7 +32,22 @@ KXDialog::KXDialog(const KXDialogConfig& config, QWidget* parent, const QString&
         preferred->setDefault(true);
     connect(myButtons, &QDialogButtonBox::clicked, this,
             [this](QAbstractButton* button) { buttonClicked(myButtons->standardButton(button)); });
-    column->addWidget(myButtons);
+    auto* buttonRow = new QHBoxLayout();
+    myButtonRowText = new QLabel(this);
+    myButtonRowText->setObjectName(QStringLiteral("buttonRowText"));
+    myButtonRowText->setTextFormat(Qt::RichText);
+    myButtonRowText->setWordWrap(true);
+    myButtonRowText->hide();
+    connect(myButtonRowText, &QLabel::linkActivated, this, &KXDialog::linkActivated);
+    buttonRow->addWidget(myButtonRowText, 1);
+    buttonRow->addWidget(myButtons);
+    column->addLayout(buttonRow);
+}
+
+void KXDialog::setButtonRowText(const QString& text)
+{
+    myButtonRowText->setText(text);
+    myButtonRowText->setVisible(!text.isEmpty());
 }
 
 void KXDialog::renameButton(QDialogButtonBox::StandardButton button, const QString& text)

@@ -29,6 +29,13 @@ public:
     void renameButton(QDialogButtonBox::StandardButton button, const QString& text);
     // True when it was accepted.
     bool execDialog();
+    // A rich text beside the buttons (a hint with links); empty hides it.
+    void setButtonRowText(const QString& text);
+    QLabel* buttonRowLabel() const { return myButtonRowText; }
+
+signals:
+    // A link of the button row's text was clicked.
+    void linkActivated(const QString& link);
 
 protected:
     // The pressed button; Ok accepts, Cancel rejects.
@@ -40,4 +47,5 @@ private:
     KXDialogHeadline* myHeadlineBar = nullptr;
     QWidget* myMainArea = nullptr;
     QDialogButtonBox* myButtons = nullptr;
+    QLabel* myButtonRowText = nullptr;
 };

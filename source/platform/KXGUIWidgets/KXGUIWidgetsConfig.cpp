@@ -49,6 +49,11 @@ QString KXGUIWidgetsConfig::themeIconName(const QString& id)
         {QStringLiteral("ico_download_style_with_bg"), QStringLiteral("download")},
         {QStringLiteral("ico_download_style_no_bg"), QStringLiteral("download")},
         {QStringLiteral("ico_delete"), QStringLiteral("edit-delete")},
+        // The importer's explanation pages.
+        {QStringLiteral("ico_information"), QStringLiteral("dialog-information")},
+        {QStringLiteral("ico_caution"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("ico_arrow"), QStringLiteral("go-up")},
+        {QStringLiteral("ico_load"), QStringLiteral("view-refresh")},
         {QStringLiteral("ico_open"), QStringLiteral("document-open")},
         {QStringLiteral("ico_txt_bold"), QStringLiteral("format-text-bold")},
         {QStringLiteral("ico_txt_italic"), QStringLiteral("format-text-italic")},

@@ -22,6 +22,17 @@ struct KXHeadlineConfig
     {
     }
 
+    // The headline of the dialogs that show prices: their title on the
+    // left, the price-list link on the right.
+    static KXHeadlineConfig createPricesHeadline()
+    {
+        const Qt::Alignment centred = Qt::AlignVCenter;
+        return KXHeadlineConfig({KXHeadlineItem(KXHeadlineItemTitle, Qt::AlignLeft | centred),
+                                 KXHeadlineItem(KXHeadlineItemSpacer, centred),
+                                 KXHeadlineItem(KXHeadlineItemPriceList, Qt::AlignRight | centred)},
+                                QStringLiteral("PricesHeadline"), nullptr, 0, 0, -1);
+    }
+
     QList<KXHeadlineItem> items;
     QString style;
     QPointer<QMenu> menu;

@@ -2,6 +2,9 @@
 
 #include "KXShownImageReader.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
 QSize KXMediaLoader::pixelSize(const KXMediaDescriptor& media) const
 {
     const KXShownImageReader reader(media.fileInfo().absoluteFilePath());
@@ -31,4 +34,15 @@ void KXMediaLoader::setAllocationLimit(qint64 bytes)
 {
     QMutexLocker locker(&myMutex);
     myAllocationLimit = qMax<qint64>(0, bytes);
+}
+
+bool KXMediaLoader::canHandle(const KXMediaFormat& format, const QString& fileName) const
+{
+    if (format.isVideo())
+        return true;
+    if (format.value() != KXMediaFormat::StillImage)
+        return false;
+    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    // "jpg" is listed beside "jpeg"; the camera's "jpe" is not.
+    return QImageReader::supportedImageFormats().contains(suffix) || suffix == "jpe";
 }

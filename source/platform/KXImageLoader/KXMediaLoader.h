@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXMediaDescriptor.h"
+#include "KXMediaFormat.h"
 #include "KXSingleton.h"
 
 #include <QImage>
@@ -25,6 +26,10 @@ public:
     // the allocation limit.
     QImage bitmap(const KXMediaDescriptor& media, const QSize& size) const;
 
+    // Whether the file's media format is one this loader reads: a video
+    // of a known container, or a still image of a format an image reader
+    // of this installation decodes.
+    bool canHandle(const KXMediaFormat& format, const QString& fileName) const;
     qint64 allocationLimit() const;
     // 0 lifts the limit.
     void setAllocationLimit(qint64 bytes);

@@ -1,5 +1,8 @@
 #include "KXAreaFotoAbstract.h"
 
+#include "KXFotoAccess.h"
+#include "KXModelSettings.h"
+
 #include <QTransform>
 
 #include <QDomDocument>
@@ -19,7 +22,13 @@ bool isSet(const QDomElement& element, const QString& name)
 
 void KXAreaFotoAbstract::setFoto(const KXFoto& foto)
 {
+    // A photo newly put in starts with the optimisation the preference
+    // "Automatische Bildoptimierung auf alle neuen Fotos anwenden" gives,
+    // except one the photo editor changed so that the lab must not touch it.
+    const bool newPhoto = foto.isValid() && foto != myFoto;
     changeMember(&KXAreaFotoAbstract::myFoto, foto);
+    if (newPhoto && allowsABK())
+        setABK(KXModelSettings::instance()->defaultABKSetting() && !KXFotoAccess::isAboProhibited(foto));
 }
 
 void KXAreaFotoAbstract::setContentOffset(const QPointF& offset)

@@ -37,15 +37,26 @@ public:
         emit storyBoardLocationChanged(location);
     }
 
-    // How photo boxes adapt to their photos (a KXOptimumPositionProcedure;
-    // 0: they keep their shape), one choice per article class.
+    // How an inserted photo is fitted into its box (a
+    // KXOptimumPositionProcedure: 0 the box takes the photo's shape, 1 the
+    // photo centred, 6 placed optimally), one choice per kind of product:
+    // photo books (0x1), calendars (0x6) and the others (0x3FC0). A
+    // product's article class reads and writes the choice of its kind.
     int adjustBoxesToFotos(int articleClass) const
     {
-        return readNumEntry(QStringLiteral("adjustBoxesToFotos/%1").arg(articleClass), 0, true);
+        return readNumEntry(QStringLiteral("adjustBoxesToFotos/%1").arg(kindOfProduct(articleClass)), 0, true);
     }
     void setAdjustBoxesToFotos(int procedure, int articleClass)
     {
-        writeEntry(QStringLiteral("adjustBoxesToFotos/%1").arg(articleClass), procedure, true);
+        writeEntry(QStringLiteral("adjustBoxesToFotos/%1").arg(kindOfProduct(articleClass)), procedure, true);
+    }
+    static int kindOfProduct(int articleClass)
+    {
+        for (const int kind : {0x1, 0x6, 0x3FC0}) {
+            if (articleClass & kind)
+                return kind;
+        }
+        return articleClass;
     }
 
     // Whether areas of a type snap to the object catcher (decision per area type).

@@ -12,6 +12,8 @@
 #include "KXAreaAbstract.h"
 #include "KXDeferredDrop.h"
 #include "KXAreaGraphicsItem.h"
+#include "KXAreaToolTip.h"
+#include "KXFotoSettings.h"
 #include "KXGraphicsAdorner.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -40,6 +42,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <QHelpEvent>
 #include <memory>
 
 namespace {
@@ -202,6 +205,8 @@ void KXGraphicsPagesView::mouseMoveEvent(QMouseEvent* event)
     }
     if (myResizeHandle == KXAreaResizeGeometry::NoHandle || !myResizedArea) {
         QGraphicsView::mouseMoveEvent(event);
+        if ((event->buttons() & Qt::LeftButton) && !myPressPositions.isEmpty())
+            showMovingPosition(event->globalPos());
         return;
     }
     // Only the canvas shows the new frame until the mouse is let go.
@@ -675,7 +680,10 @@ void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
                 // The design's base colour is what a design element carrying it offers to edit.
                 if (KXAreaAbstractList{area}.firstSVGWithCustomColor() && area->model())
                     emit area->model()->customColorConfigRequested(event->globalPos());
-                else
+                else if (!area->isOfType(KXAreaTypePhoto | KXAreaTypePhotoBackground)
+                         || KXFotoSettings::instance()->gotoToolBoxOnDoubleClick())
+                    // A photo opens the photo editor only as the preference
+                    // "Fotoeditor wird gestartet" says.
                     emit editContentRequested(area);
                 return;
             }
@@ -997,8 +1005,24 @@ void KXGraphicsPagesView::setPreviewMode()
     rebuild();
 }
 
+void KXGraphicsPagesView::showMovingPosition(const QPoint& globalPosition)
+{
+    for (auto it = myPressPositions.cbegin(); it != myPressPositions.cend(); ++it) {
+        if (const KXAreaAbstract* area = myAreaItems.value(it.key())) {
+            const QPointF shown = area->rectInModel().topLeft() + (it.key()->pos() - it.value());
+            KXAreaToolTip::showMoving(shown, globalPosition, viewport());
+            return;
+        }
+    }
+}
+
 bool KXGraphicsPagesView::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && !myPreviewMode) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        KXAreaToolTip::showHover(areaAt(mapToScene(help->pos()), ~0), help->globalPos(), viewport());
+        return true;
+    }
     if (myPreviewMode) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -170,6 +170,8 @@ protected:
     bool event(QEvent* event) override;
     // In preview mode the mouse and drops do not reach the canvas; the wheel still zooms.
     bool viewportEvent(QEvent* event) override;
+    // While areas are dragged: where the first of them now stands.
+    void showMovingPosition(const QPoint& globalPosition);
 
 private:
     // The zoom, and the turn of a tilted double page.

@@ -149,6 +149,7 @@ void KXModel::setChanged()
 {
     myModified = true;
     emit modelChanged();
+    emit updateStoryBoard(nullptr);
     emit modelIsDirty(true);
 }
 

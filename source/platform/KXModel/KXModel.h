@@ -364,6 +364,9 @@ signals:
     void modelReset();
     void sceneMoved(KXScene* scene);
     void modelChanged();
+    // The storyboard and the views of the product draw the double page
+    // anew (null: every double page).
+    void updateStoryBoard(KXScene* scene);
     // true after every change, false when the product was saved.
     void modelIsDirty(bool isDirty);
     void priceMayHaveChanged();

@@ -231,8 +231,17 @@ bool KXScene::hasArea(int typeMask, int contentStatus) const
 
 QImage KXScene::renderIntoImage(const QSize& size, int renderingRule) const
 {
-    Q_UNUSED(renderingRule)
+    // The rule's flags are taken as given; the renderer draws every kind.
+    myLastRenderingRule = renderingRule;
     return KXSceneRenderer::renderIntoImage(this, size);
+}
+
+QImage KXScene::renderPageIntoImage(const QSize& size, const KXPage* page, int renderingRule) const
+{
+    myLastRenderingRule = renderingRule;
+    if (!page || !myPages.contains(const_cast<KXPage*>(page)))
+        return QImage();
+    return KXSceneRenderer::renderPageIntoImage(page, size);
 }
 
 void KXScene::render(QPainter* painter, const QRectF& target) const

@@ -82,6 +82,10 @@ public:
     // their areas as rectangles in the area's custom colour (grey without
     // one). The rendering rule (what to draw) makes no difference here.
     QImage renderIntoImage(const QSize& size, int renderingRule) const;
+    // One page of the double page, drawn into an image of the size.
+    QImage renderPageIntoImage(const QSize& size, const KXPage* page, int renderingRule) const;
+    // The rendering rule of the last render asked of the double page.
+    int lastRenderingRule() const { return myLastRenderingRule; }
     // The double page drawn into the painter, fitted into the target
     // keeping its proportions (KXSceneRenderer::renderInto).
     void render(QPainter* painter, const QRectF& target) const;
@@ -190,4 +194,5 @@ private:
     int myThemeContentLayers = 0;
     bool myStyle = false;
     bool myBookTemplate = false;
+    mutable int myLastRenderingRule = 0;
 };

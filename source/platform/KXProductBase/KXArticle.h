@@ -16,6 +16,8 @@
 #include <QList>
 #include <QSize>
 #include <QSizeF>
+
+#include <cmath>
 #include <QString>
 #include <QStringList>
 
@@ -151,6 +153,16 @@ public:
     // ("Wandbild gerahmt 40 x 30 cm"); the name alone without one.
     QString describeClassification() const;
     void setPrintSizeInMM(const QSizeF& size) { myPrintSizeInMM = size; }
+    // The page's printable width and height in millimetres (the print size).
+    QSizeF usableSize() const { return myPrintSizeInMM; }
+    // The size class of the page: its area in square millimetres on a
+    // scale of halvings (A4 and A3 are one apart, both orientations of a
+    // format are the same); 0 without a print size.
+    int spaceMagnitude() const
+    {
+        const qreal area = myPrintSizeInMM.width() * myPrintSizeInMM.height();
+        return area > 0 ? qRound(std::log2(area)) : 0;
+    }
     // The pixels a good print of a page needs: the print size at
     // GOOD_PIXELS_PER_MM, rounded up. Every page of an article prints at
     // its one print size here, so the page type and index (-1: any) only

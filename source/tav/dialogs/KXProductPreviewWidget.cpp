@@ -3,10 +3,10 @@
 #include "KXActionRegistry.h"
 
 #include "KXDesignStyleList.h"
+#include "KXImageAnalyzerUtil.h"
 #include "KXModel.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
-#include "KXSceneRenderer.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,21 +16,10 @@
 #include <cmath>
 
 namespace {
-// Columns (or rows) at the image's edge that are transparent, from one side.
-int transparentEdge(const QImage& image, bool horizontal, bool fromEnd)
-{
-    const int lines = horizontal ? image.width() : image.height();
-    const int length = horizontal ? image.height() : image.width();
-    for (int i = 0; i < lines; ++i) {
-        const int line = fromEnd ? lines - 1 - i : i;
-        for (int k = 0; k < length; ++k) {
-            const QRgb pixel = horizontal ? image.pixel(line, k) : image.pixel(k, line);
-            if (qAlpha(pixel) > 0)
-                return i;
-        }
-    }
-    return lines;
-}
+// The rendering rule of every render of the preview.
+const int PREVIEW_RENDERING_RULE = 0x13841580;
+// The alpha part of a pixel, for the margin analysis.
+const int ALPHA_PART = 3;
 }
 
 KXProductPreviewWidget::KXProductPreviewWidget(QWidget* parent) : QWidget(parent)
@@ -46,13 +35,18 @@ KXScene* KXProductPreviewWidget::currentScene() const
 
 bool KXProductPreviewWidget::isCover(const KXScene* scene) const
 {
-    return scene && scene->model() && scene->model()->hasCover() && scene->index() == 0;
+    return scene && scene->isCover();
+}
+
+int KXProductPreviewWidget::renderingRule()
+{
+    return PREVIEW_RENDERING_RULE;
 }
 
 void KXProductPreviewWidget::onModelChanged(KXModel* model)
 {
     if (model)
-        connect(model, &KXModel::modelChanged, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
+        connect(model, &KXModel::updateStoryBoard, this, [this] { update(); });
 }
 
 void KXProductPreviewWidget::onCoverFrontBackToggleRequested()
@@ -87,19 +81,18 @@ QImage KXProductPreviewWidget::trimmed(const QImage& image, bool cover) const
 {
     QImage result;
     if (cover) {
-        // One side of the cover, centred by half of its empty edges: a side
-        // drawn against one edge moves by half of the other edge's margin.
-        const int left = transparentEdge(image, true, false);
-        const int right = transparentEdge(image, true, true);
+        // The shown side moves by half of its own empty margin towards it:
+        // the front to the right, the back to the left.
+        const int offset = KXImageAnalyzerUtil::horizontalOffset(image, myShowFront, ALPHA_PART, 0, 0.5);
         result = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
         result.fill(Qt::transparent);
         QPainter painter(&result);
-        painter.drawImage((right - left) / 2, 0, image);
+        painter.drawImage(myShowFront ? offset / 2 : -(offset / 2), 0, image);
     } else {
-        const int left = transparentEdge(image, true, false);
-        const int right = transparentEdge(image, true, true);
-        const int top = transparentEdge(image, false, false);
-        const int bottom = transparentEdge(image, false, true);
+        const int left = KXImageAnalyzerUtil::horizontalOffset(image, false, ALPHA_PART, 0, 0.5);
+        const int right = KXImageAnalyzerUtil::horizontalOffset(image, true, ALPHA_PART, 0, 0.5);
+        const int top = KXImageAnalyzerUtil::verticalOffset(image, false, ALPHA_PART, 0, 0.4);
+        const int bottom = KXImageAnalyzerUtil::verticalOffset(image, true, ALPHA_PART, 0, 0.4);
         result = QImage(qMax(1, image.width() - 2 * right), qMax(1, image.height() - 2 * bottom),
                         QImage::Format_ARGB32_Premultiplied);
         result.fill(Qt::transparent);
@@ -121,9 +114,9 @@ QImage KXProductPreviewWidget::currentSceneImage() const
     if (cover) {
         // A cover of one page shows it on either side.
         const KXPage* side = myShowFront && scene->rightPage() ? scene->rightPage() : scene->leftPage();
-        image = KXSceneRenderer::renderPageIntoImage(side, size);
+        image = scene->renderPageIntoImage(size, side, PREVIEW_RENDERING_RULE);
     } else
-        image = KXSceneRenderer::renderIntoImage(scene, size);
+        image = scene->renderIntoImage(size, PREVIEW_RENDERING_RULE);
     return image.isNull() ? image : trimmed(image, cover);
 }
 

@@ -28,6 +28,8 @@ public:
     // A plain click on the product (released where it was pressed) reminds
     // the user that the preview cannot be edited.
     void playNonEditableWarning(const QPoint& point);
+    // The rendering rule every render of the preview uses.
+    static int renderingRule();
 
 public slots:
     void onModelChanged(KXModel* model);

@@ -30,6 +30,7 @@
 #include "KXProductPropertiesDialogGift.h"
 #include "KXProductPropertiesDialogPictureBox.h"
 #include "KXProductPropertiesDialogVoid.h"
+#include "KXProgressDialogController.h"
 #include "KXRequestEditor.h"
 #include "KXTemplateList.h"
 #include "KXTemplateRegistry.h"
@@ -143,12 +144,14 @@ void KXProductPropertiesDialogController::convertCalendarStrip(const KXArticle& 
 void KXProductPropertiesDialogController::convertCalendarDesign(const KXArticle& article,
                                                                const KXDesignElementMetaDataList& siblings)
 {
+    // The download of a sibling shows its progress.
+    KXProgressDialogController progress;
     KXDlpProcessor portal;
     for (const KXConfiguredTemplate& theme : themeDesigns()) {
         if (theme.unconfiguredTemplate().articles().contains(article.articleId()))
             continue;
         const KXDesignElementID siblingId =
-            portal.downloadDesignSibling(theme.designElementID(), siblings, article, nullptr);
+            portal.downloadDesignSibling(theme.designElementID(), siblings, article, &progress);
         if (!siblingId.isValid() || siblingId == theme.designElementID())
             continue;
         KXConfiguredTemplate sibling(
@@ -412,7 +415,9 @@ void KXProductPropertiesDialogController::showCalendarDialog()
         return;
     const KXArticle oldArticle = calendar->article();
     const KXArticle newArticle = dialog.article();
-    const bool sizeChanges = oldArticle.printSizeInMM() != newArticle.printSizeInMM();
+    const bool sizeChanges = oldArticle.spaceMagnitude() != newArticle.spaceMagnitude()
+                             || oldArticle.usableSize().width() != newArticle.usableSize().width()
+                             || oldArticle.usableSize().height() != newArticle.usableSize().height();
     const bool designChange = sizeChanges && !themeDesigns().isEmpty();
     if (newArticle != oldArticle) {
         const bool ask = designChange && !calendar->hasOnlyEmptyPages();

@@ -3,6 +3,7 @@
 #include "KXAppearanceConfig.h"
 #include "KXConfiguredArticleVariantListModel.h"
 #include "KXDialogBase.h"
+#include "KXDialogHeadline.h"
 #include "KXOrderingDetails.h"
 #include "KXPriceListDialogController.h"
 #include "KXRequest.h"
@@ -23,6 +24,8 @@ const qint64 LinkColorRole = 0x10000000;
 KXSelectAddOnVariantDialog::KXSelectAddOnVariantDialog(QWidget* parent, const KXArticle& addOn, const KXArticle& product)
     : KXDialog(createConfig(), parent, QStringLiteral("KXSelectAddOnVariantDialog")), myAddOn(addOn), myProduct(product)
 {
+    // The headline bar shows the window's title.
+    setWindowTitle(tr("Farbe wählen"));
     auto* grid = new QGridLayout(mainArea());
     grid->addWidget(createHeadline(), 0, 0);
     createVariantListView();
@@ -30,13 +33,12 @@ KXSelectAddOnVariantDialog::KXSelectAddOnVariantDialog(QWidget* parent, const KX
     initOkButton();
     const QString linkStyle = QStringLiteral("style=\"color: %1; text-decoration:none;\"")
                                   .arg(KXAppearanceConfig::instance()->color(LinkColorRole).name());
-    auto* hint = new QLabel(KXDialogBase::priceListHint(KXOrderingDetails::instance()->canPointOfSale(), linkStyle,
-                                                        QString()),
-                            mainArea());
-    hint->setObjectName(QStringLiteral("PriceListHintLabel"));
-    hint->setWordWrap(true);
-    grid->addWidget(hint, 2, 0);
-    connect(hint, &QLabel::linkActivated, this, &KXSelectAddOnVariantDialog::handleLinkActivated);
+    setButtonRowText(KXDialogBase::priceListHint(KXOrderingDetails::instance()->canPointOfSale(), linkStyle,
+                                                 QString()));
+    connect(this, &KXDialog::linkActivated, this, &KXSelectAddOnVariantDialog::handleLinkActivated);
+    // The headline's price-list link opens the price list too.
+    if (KXDialogHeadline* headline = headlineBar())
+        connect(headline, &KXDialogHeadline::priceListRequested, this, &KXSelectAddOnVariantDialog::showPriceList);
     connect(this, &KXSelectAddOnVariantDialog::showPriceList, KXPriceListDialogController::instance(),
             &KXPriceListDialogController::showPriceList);
     resize(650, 560);
@@ -44,7 +46,7 @@ KXSelectAddOnVariantDialog::KXSelectAddOnVariantDialog(QWidget* parent, const KX
 
 KXDialogConfig KXSelectAddOnVariantDialog::createConfig()
 {
-    return KXDialogConfig(tr("Farbe wählen"), KXDialogConfig::Information,
+    return KXDialogConfig(KXHeadlineConfig::createPricesHeadline(), KXDialogConfig::Information,
                           QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Ok);
 }
 

@@ -1,10 +1,9 @@
 #include "KXRequestEditor.h"
 
-#include "KXEditorSettings.h"
-
 #include "KXVideo.h"
 
 #include "KXCheckModelResult.h"
+#include "KXEditorSettings.h"
 #include "KXExclusiveChoiceDialog.h"
 
 KXFoto KXRequestEditor::warnVideosToLong(const KXFotoList& fotos)
@@ -49,6 +48,9 @@ void KXRequestEditor::showClipboardPasteNotPossibleDueToLockedPages()
 
 void KXRequestEditor::warnDeleteQRCode(bool singleArea)
 {
+    // The preference "Warnung beim Löschen eines QR-Codes anzeigen".
+    if (!KXEditorSettings::instance()->showQRCodeDeletionWarning())
+        return;
     const QString text = singleArea
         ? tr("Sie löschen den einzigen QR-Code dieses Videos. Das Video ist im Produkt danach nicht mehr abrufbar.")
         : tr("Sie löschen die einzigen QR-Codes dieser Videos. Die Videos sind im Produkt danach nicht mehr abrufbar.");

@@ -209,7 +209,10 @@ TEST_F(FotoExplorer, ThumbnailsArriveInTheBackground)
     EXPECT_FALSE(changed.isEmpty());
 }
 
-TEST_F(FotoExplorer, DoubleClickAddsTheSelectedPhotos)
+// A double click opens the photo editor on the clicked photo, or, with
+// "Fotoeditor wird gestartet" off, puts the photos into the product: the
+// selection when the clicked photo is in it, else the clicked photo alone.
+TEST_F(FotoExplorer, DoubleClickOpensThePhotoEditorOrAddsThePhotosAsThePreferenceSays)
 {
     const QString a = writePhoto(path("a.jpg"), {32, 32}, QStringLiteral("2020:01:01 10:00:00"));
     const QString b = writePhoto(path("b.jpg"), {32, 32}, QStringLiteral("2020:01:02 10:00:00"));
@@ -217,11 +220,21 @@ TEST_F(FotoExplorer, DoubleClickAddsTheSelectedPhotos)
     KXFotoExplorerWidget explorer;
     show(explorer, dir.path());
     QSignalSpy added(&explorer, &KXFotoExplorerWidget::addAllClicked);
-
+    QSignalSpy edited(&explorer, &KXFotoExplorerWidget::launchFotoEditor);
     explorer.selectFotos({KXFoto(a), KXFoto(b)});
-    emit explorer.listView()->doubleClicked(explorer.listModel()->index(1));
-    emit explorer.listView()->doubleClicked(explorer.listModel()->index(2));
 
+    for (const bool editor : {true, false}) {
+        KXFotoSettings::instance()->setGotoToolBoxOnDoubleClick(editor);
+        emit explorer.listView()->doubleClicked(explorer.listModel()->index(1));
+        emit explorer.listView()->doubleClicked(explorer.listModel()->index(2));
+    }
+    KXFotoSettings::instance()->setGotoToolBoxOnDoubleClick(true);
+
+    ASSERT_EQ(edited.count(), 2);
+    const KXFotoEditPool first = edited.at(0).at(0).value<KXFotoEditPool>();
+    EXPECT_EQ(first.count(), 2);
+    EXPECT_EQ(first.currentFoto(), KXFoto(b));
+    EXPECT_EQ(edited.at(1).at(0).value<KXFotoEditPool>().currentFoto(), KXFoto(c));
     ASSERT_EQ(added.count(), 2);
     EXPECT_EQ(added.at(0).at(0).value<KXFotoList>(), (KXFotoList{KXFoto(a), KXFoto(b)}));
     EXPECT_EQ(added.at(1).at(0).value<KXFotoList>(), KXFotoList{KXFoto(c)});

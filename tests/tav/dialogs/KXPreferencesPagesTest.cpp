@@ -97,6 +97,25 @@ TEST(PreferencesInsertFotos, AnUnknownProcedureReadsAsOptimalAndIsWrittenBackAsS
     EXPECT_EQ(KXEditorSettings::instance()->adjustBoxesToFotos(0x1), 6);
 }
 
+// The page writes one choice per kind of product; a product reads the
+// choice of its kind by its own article class (a wall calendar is 0x2).
+TEST(PreferencesInsertFotos, EachProductReadsTheChoiceOfItsKind)
+{
+    KXEditorSettings* settings = KXEditorSettings::instance();
+    KXPreferencesInsertFotos box(nullptr);
+    ASSERT_NE(box.adjustBox(0x6), nullptr) << "calendars are in the catalogue";
+    box.readFromConfig();
+    box.adjustBox(0x1)->setCurrentIndex(1);
+    box.adjustBox(0x6)->setCurrentIndex(2);
+    box.writeToConfig();
+    EXPECT_EQ(settings->adjustBoxesToFotos(0x1), 1);
+    EXPECT_EQ(settings->adjustBoxesToFotos(0x2), 0);
+    EXPECT_EQ(settings->adjustBoxesToFotos(0x4), 0);
+    box.adjustBox(0x6)->setCurrentIndex(0);
+    box.writeToConfig();
+    EXPECT_EQ(settings->adjustBoxesToFotos(0x2), 6);
+}
+
 namespace {
 // The photos of the open product, by the optimisation usages they show.
 class ABKBoxOverUsages : public KXPreferencesABK

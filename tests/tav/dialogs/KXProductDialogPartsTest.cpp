@@ -5,6 +5,7 @@
 #include "KXPageNavigationController.h"
 #include "KXPhotoBookFixture.h"
 #include "KXPhotoFunController.h"
+#include "KXImageAnalyzerUtil.h"
 #include "KXProductPreviewWidget.h"
 #include "KXSelectAddOnVariantDialog.h"
 #include "KXSelectVbkFileDialog.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QListView>
@@ -139,6 +141,60 @@ TEST_F(PreviewOfABook, ACoverOfOnePageShowsOnBothSides)
     EXPECT_EQ(preview.currentSceneImage(), front);
 }
 
+// Every render of the preview uses its rule; a change of the product asks
+// for a repaint through the storyboard's signal.
+TEST_F(PreviewOfABook, RendersWithItsRuleAndRepaintsWhenTheStoryboardIsAskedTo)
+{
+    KXScene* scene = editor->currentScene();
+    ASSERT_NE(scene, nullptr);
+    preview.currentSceneImage();
+    EXPECT_EQ(scene->lastRenderingRule(), 0x13841580);
+    EXPECT_EQ(KXProductPreviewWidget::renderingRule(), 0x13841580);
+
+    preview.onModelChanged(book.get());
+    preview.show();
+    QCoreApplication::processEvents();
+    int painted = 0;
+    QObject::connect(&preview, &KXProductPreviewWidget::productRectSizeChanged, [&painted] { ++painted; });
+    emit book->updateStoryBoard(scene);
+    QCoreApplication::processEvents();
+    EXPECT_GE(painted, 1);
+}
+
+namespace {
+struct MarginCase
+{
+    const char* name;
+    int alpha;
+    double threshold;
+    int offset;
+};
+}
+
+class ImageMargins : public ::testing::TestWithParam<MarginCase>
+{
+};
+
+// 10 columns of the given alpha on the left of an opaque image: they count
+// as margin while they stay below the threshold.
+TEST_P(ImageMargins, CountTheColumnsBelowTheThreshold)
+{
+    const MarginCase& c = GetParam();
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 20; ++y)
+            image.setPixel(x, y, qRgba(0, 0, 0, c.alpha));
+    EXPECT_EQ(KXImageAnalyzerUtil::horizontalOffset(image, false, 3, 0, c.threshold), c.offset);
+    EXPECT_EQ(KXImageAnalyzerUtil::horizontalOffset(image, true, 3, 0, c.threshold), 0);
+    EXPECT_EQ(KXImageAnalyzerUtil::verticalOffset(image, false, 3, 0, c.threshold), 0) << "every row holds the opaque part";
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, ImageMargins,
+                         ::testing::Values(MarginCase{"Transparent", 0, 0.5, 10}, MarginCase{"FaintShadow", 100, 0.5, 10},
+                                           MarginCase{"HalfOpaque", 128, 0.5, 0}, MarginCase{"ShadowAboveTheRowThreshold", 110, 0.4, 0}),
+                         [](const ::testing::TestParamInfo<MarginCase>& info) { return std::string(info.param.name); });
+
 class PreviewClick : public PreviewOfABook, public ::testing::WithParamInterface<PreviewClickCase>
 {
 };
@@ -166,6 +222,30 @@ TEST(AddOnVariantDialog, TheEnvelopeHeadlineNamesThePriceOfASet)
     const QString headline = dialog.findChild<QLabel*>(QStringLiteral("SelectVariantHeadlineLabel"))->text();
     EXPECT_TRUE(headline.endsWith(QStringLiteral("zum Preis von nur %1 je 10er-Set.").arg(KXMoney(299).fullText(true))))
         << headline.toStdString();
+}
+
+// The prices headline over the dialog, the price-list hint beside its
+// buttons; only a link that begins with "pricelist" opens the price list.
+TEST(AddOnVariantDialog, HasThePricesHeadlineAndThePriceListHintInItsButtonRow)
+{
+    KXArticle envelopes(97603, QStringLiteral("Umschläge"), KXArticleClass(0x100000), 1, KXMoney(299));
+    KXArticle card(97604, QStringLiteral("Karte"), KXArticleClass(0x8), 1, KXMoney(199));
+    KXSelectAddOnVariantDialog dialog(nullptr, envelopes, card);
+    EXPECT_EQ(dialog.config().kind(), 9);
+    ASSERT_NE(dialog.headlineBar(), nullptr);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("dialogHeadlineTitle"))->text(), QStringLiteral("Farbe wählen"));
+    QLabel* row = dialog.buttonRowLabel();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisibleTo(&dialog));
+    EXPECT_TRUE(row->text().contains(QStringLiteral("href=\"pricelist\""))) << row->text().toStdString();
+    EXPECT_EQ(row->parentWidget(), dialog.buttonBox()->parentWidget()) << "beside the buttons, not in the main area";
+
+    // The price list itself does not open here.
+    QObject::disconnect(&dialog, &KXSelectAddOnVariantDialog::showPriceList, nullptr, nullptr);
+    QSignalSpy opened(&dialog, &KXSelectAddOnVariantDialog::showPriceList);
+    for (const char* link : {"pricelist", "pricelist#umschlaege", "Pricelist", "help"})
+        emit dialog.linkActivated(QString::fromLatin1(link));
+    EXPECT_EQ(opened.count(), 2);
 }
 
 TEST(AddOnVariantDialog, OkWaitsForAValidVariant)

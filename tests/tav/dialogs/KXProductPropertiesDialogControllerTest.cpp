@@ -344,6 +344,36 @@ TEST_F(ProductProperties, ACalendarKeepsItsSizeOnNoButTakesTheOtherSettings)
     EXPECT_TRUE(model->hasAddOn(strip, false));
 }
 
+// Another article of the same size class and usable size changes no size:
+// the calendar converts without the question, even with content and a theme.
+TEST_F(ProductProperties, ACalendarOfTheSameSizeConvertsWithoutAsking)
+{
+    const KXArticle current = KXArticle::createFromArticleId(2001);
+    KXArticle sameSize = addArticle(97503, 0x2);
+    sameSize.setPrintSizeInMM(current.printSizeInMM());
+    KXArticleCatalogue::instance()->add(sameSize);
+    ASSERT_EQ(sameSize.spaceMagnitude(), current.spaceMagnitude());
+    auto* calendar = new KXModelCalendar();
+    edit(withDoublePage(calendar, 2001));
+    KXUnconfiguredTemplate theme;
+    theme.setJigType(4);
+    theme.setDesignElementID(KXDesignElementID(QStringLiteral("theme-same")));
+    model->pages().first()->setLayoutTemplate(KXConfiguredTemplate(theme));
+    setShownContent(model->pages().first()->addArea(KXAreaTypeText), QStringLiteral("Januar"));
+    answerWith([](const KXPrompt& prompt) {
+        if (auto* dialog = dialogOf<KXProductPropertiesDialogCalendar>(prompt)) {
+            dialog->setArticle(KXArticle::createFromArticleId(97503));
+            return accept();
+        }
+        return no();
+    });
+
+    controller->run();
+
+    EXPECT_FALSE(shownPrompts().contains(QStringLiteral("DlgChangeCalendarArticle")));
+    EXPECT_EQ(model->articleId(), 97503);
+}
+
 struct CalendarDesignCase
 {
     QMessageBox::StandardButton answer;

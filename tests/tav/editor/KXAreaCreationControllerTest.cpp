@@ -4,6 +4,7 @@
 #include "KXAreaFoto.h"
 #include "KXAreaLocrMap.h"
 #include "KXAreaText.h"
+#include "KXEditorSettings.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -321,6 +322,8 @@ struct QRCase
     int deleted;
     int warnings;
     bool single;
+    // The preference "Warnung beim Löschen eines QR-Codes anzeigen".
+    bool warningOn = true;
 };
 }
 
@@ -331,6 +334,7 @@ class QRCodeDeletion : public AreaCreation, public ::testing::WithParamInterface
 TEST_P(QRCodeDeletion, WarnsOnlyWhenTheLastCopyGoes)
 {
     KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Ok); });
+    KXEditorSettings::instance()->setShowQRCodeDeletionWarning(GetParam().warningOn);
     KXAreaAbstractList copies;
     for (int i = 0; i < GetParam().copies; ++i)
         copies << addArea(i % 2 ? right() : left(), KXAreaTypeQRCode, QRectF(0, 0, 100, 100), QStringLiteral("v.mp4"));
@@ -347,11 +351,13 @@ TEST_P(QRCodeDeletion, WarnsOnlyWhenTheLastCopyGoes)
         EXPECT_EQ(warnings.first().text.contains(QStringLiteral("den einzigen QR-Code dieses")), GetParam().single);
     }
     EXPECT_EQ(scene()->areas().size(), GetParam().copies - GetParam().deleted);
+    KXEditorSettings::instance()->setShowQRCodeDeletionWarning(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QRCodeDeletion,
                          ::testing::Values(QRCase{"OnlyCopy", 1, 1, 1, true}, QRCase{"OneOfTwo", 2, 1, 0, false},
-                                           QRCase{"BothCopies", 2, 2, 1, false}),
+                                           QRCase{"BothCopies", 2, 2, 1, false},
+                                           QRCase{"OnlyCopyWithTheWarningSwitchedOff", 1, 1, 0, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AreaCreation, DeletingTheActiveAreaIsOneUndoStep)

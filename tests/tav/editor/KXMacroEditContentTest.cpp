@@ -7,6 +7,7 @@
 #include "KXDialogController.h"
 #include "KXFotoAccess.h"
 #include "KXFotoEditorController.h"
+#include "KXFotoSettings.h"
 #include "KXMacroEditContentFoto.h"
 #include "KXMacroEditVideoForAreaCreation.h"
 #include "KXMainWindow.h"
@@ -298,6 +299,12 @@ TEST_F(ContentEdit, DoubleClickingAPhotoAreaOnTheCanvasOpensThePhotoEditor)
     canvas->setZoomFactor(100);
     QCoreApplication::processEvents();
     ASSERT_TRUE(canvas->isVisible());
+
+    // With "Fotoeditor wird gestartet" off, a double click opens nothing.
+    KXFotoSettings::instance()->setGotoToolBoxOnDoubleClick(false);
+    QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, {}, canvas->mapFromScene(QPointF(350, 300)));
+    EXPECT_FALSE(binding()->isEditing());
+    KXFotoSettings::instance()->setGotoToolBoxOnDoubleClick(true);
 
     QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, {}, canvas->mapFromScene(QPointF(350, 300)));
 
