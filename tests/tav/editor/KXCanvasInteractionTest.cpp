@@ -375,3 +375,41 @@ INSTANTIATE_TEST_SUITE_P(Targets, MaskDrop,
                                            MaskDropCase{"OnATextArea", MaskTarget::TextArea, 2},
                                            MaskDropCase{"OnAnEmptySpot", MaskTarget::EmptySpot, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct ColorMenuCase
+{
+    const char* name;
+    QString clipart;
+    bool menu;
+};
+}
+
+class DesignColorMenu : public CanvasInteraction, public ::testing::WithParamInterface<ColorMenuCase>
+{
+};
+
+// A double-click on a design element that carries the design's base colour
+// opens the base-colour menu; any other clipart opens its details.
+TEST_P(DesignColorMenu, OpensOnADoubleClickOnAnElementCarryingTheBaseColour)
+{
+    const ColorMenuCase& c = GetParam();
+    KXAreaAbstract* clipart = product->firstScene()->leftPage()->addArea(KXAreaTypeClipart);
+    clipart->setRect({100, 100, 300, 300});
+    setShownContent(clipart, c.clipart);
+    canvas->rebuild();
+    QSignalSpy editRequests(canvas, &KXGraphicsPagesView::editContentRequested);
+
+    QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, {}, onScreen({250, 250}));
+
+    QStringList menus;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        menus << prompt.title;
+    EXPECT_EQ(menus.contains(QStringLiteral("Grundfarbe")), c.menu);
+    EXPECT_EQ(editRequests.count(), c.menu ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cliparts, DesignColorMenu,
+                         ::testing::Values(ColorMenuCase{"SvgWithBaseColour", QStringLiteral("rahmen-grundfarbe.svg"), true},
+                                           ColorMenuCase{"OtherClipart", QStringLiteral("clipart-stern"), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
