@@ -13,6 +13,7 @@
 #include "KXAreaClipart.h"
 #include "KXCalendariumPainter.h"
 #include "KXMapAreaPainter.h"
+#include "KXMaskPainter.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaSVG.h"
 #include "KXCssSheetRules.h"
@@ -94,9 +95,11 @@ bool KXSceneRenderer::paintContent(QPainter& painter, const KXAreaAbstract* area
             if (!image.isNull() && turn != 0)
                 image = image.transformed(QTransform().rotate(turn));
             // The placeholder of a photo still being read is the one of an unreadable photo.
-            if (!image.isNull())
-                painter.drawImage(rect, image, photo->visiblePart(image.size()));
-            else
+            if (!image.isNull()) {
+                const QRectF visible = photo->visiblePart(image.size());
+                if (!KXMaskPainter::paint(painter, photo, rect, frame, image, visible))
+                    painter.drawImage(rect, image, visible);
+            } else
                 painter.fillRect(rect, QColor(0xdd, 0xe8, 0xf3));
             if (placeholder)
                 *placeholder = pending && image.isNull();

@@ -3,6 +3,8 @@
 #include "KXFoto.h"
 #include "KXAreaContent.h"
 #include "KXAreaFotoAbstract.h"
+#include "KXAreaMaskable.h"
+#include "KXDecorationRegistry.h"
 #include "KXAreaType.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -175,3 +177,49 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each page shows the square from the picture's middle.
                       PhotoBackgroundCase{"EachPage", 1, {Qt::red, Qt::blue}, {Qt::red, Qt::blue}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct MaskCase
+{
+    const char* name;
+    // A bundled mask, none when empty.
+    QString mask;
+    QColor corner;
+};
+}
+
+class MaskedPhoto : public ::testing::TestWithParam<MaskCase>
+{
+};
+
+// A red photo filling an area of 400 x 400 on a page of 1000 x 1000, drawn
+// at 1:5; near the area's corner a heart leaves the page white, a frame
+// lies over the photo; in the middle the photo shows either way.
+TEST_P(MaskedPhoto, ShowsThePhotoThroughItsMask)
+{
+    KXDecorationRegistry::instance()->init();
+    QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("red.png"));
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(photo));
+    KXModel model;
+    KXPage* page = model.addScene()->addPage(2);
+    page->setSize({1000, 1000});
+    auto* area = qobject_cast<KXAreaMaskable*>(page->addArea(KXAreaTypePhoto));
+    area->setRect({100, 100, 400, 400});
+    setShownContent(area, photo);
+    if (!GetParam().mask.isEmpty())
+        area->setMask(KXDesignElementID(GetParam().mask));
+
+    const QImage image = KXSceneRenderer::renderPageIntoImage(page, {200, 200});
+
+    EXPECT_EQ(QColor(image.pixel(60, 60)), QColor(Qt::red));
+    EXPECT_EQ(QColor(image.pixel(22, 22)), GetParam().corner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, MaskedPhoto,
+                         ::testing::Values(MaskCase{"None", QString(), QColor(Qt::red)},
+                                           MaskCase{"HeartCutsTheCorners", QStringLiteral("227002"), QColor(Qt::white)},
+                                           MaskCase{"FrameLiesOver", QStringLiteral("227003"), QColor(0x6b, 0x4f, 0x2a)}),
+                         [](const auto& info) { return std::string(info.param.name); });
