@@ -6,6 +6,7 @@
 #include "KXAreaText.h"
 #include "KXFotoAccess.h"
 #include "KXTestVideo.h"
+#include "KXTextFormatController.h"
 #include "KXVideo.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -498,6 +499,8 @@ TEST_P(CreatedForItem, EachKindOfItemGetsTheAreasThatShowIt)
     if (c.qrCode) {
         EXPECT_EQ(codes.first()->page(), left());
         EXPECT_EQ(codes.first()->rect().topLeft(), QPointF(400, 300));
+        // The frame lands where the code is: the code stays on top, or it would print hidden.
+        EXPECT_EQ(left()->areas().last(), codes.first());
     }
 }
 
@@ -509,3 +512,34 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCase{"VideoTooLongToTransfer", Item::LongVideo, true, KXAreaTypePhoto, false},
                       ItemCase{"LegacyMapPreviewBecomesAMap", Item::MapPreview, true, KXAreaTypeLegacyMap, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class NewTextArea : public AreaCreation
+{
+protected:
+    void TearDown() override
+    {
+        KXTextFormatController::instance()->setCurrentTextFormat(KXTextFormat());
+        AreaCreation::TearDown();
+    }
+};
+
+// A new text is centred in 18 points and is selected, as one step; the
+// underline switched on for the next text is for an empty one only.
+TEST_F(NewTextArea, IsCentredIn18PointsAndTakesTheUnderlineOnlyWhenEmpty)
+{
+    KXTextFormat format;
+    QFont font = format.font();
+    font.setUnderline(true);
+    format.setFont(font);
+    KXTextFormatController::instance()->setCurrentTextFormat(format);
+
+    auto* text = qobject_cast<KXAreaText*>(creation.newArea(
+        KXAreaTypeText, KXPhotoFunPosition(left(), QRectF(500, 500, 1000, 300), 0), QStringLiteral("Hallo")));
+
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->textFormat().font().pointSize(), 18);
+    EXPECT_FALSE(text->textFormat().font().underline());
+    EXPECT_EQ(text->textFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{text});
+    EXPECT_EQ(steps(), 1);
+}
