@@ -242,6 +242,7 @@ bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPo
     bool complete = true;
     painter.fillRect(QRectF(topLeft, page->size()), Qt::white);
     complete = paintBackground(painter, page, topLeft, loading);
+    complete &= paintSpreadMaps(painter, page, topLeft, loading);
     for (const KXAreaAbstract* area : page->areas()) {
         const QRectF rect = area->rect().translated(topLeft);
         painter.save();
@@ -252,6 +253,39 @@ bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPo
         painter.restore();
     }
     paintPageNumber(painter, page, topLeft);
+    return complete;
+}
+
+bool KXSceneRenderer::paintSpreadMaps(QPainter& painter, const KXPage* page, const QPointF& topLeft,
+                                      PhotoLoading loading)
+{
+    const KXScene* scene = page->scene();
+    if (!scene || scene->pages().size() < 2)
+        return true;
+    // The pages lie side by side; each one's left edge on the double page.
+    QList<qreal> lefts;
+    qreal x = 0;
+    for (const KXPage* other : scene->pages()) {
+        lefts << x;
+        x += other->size().width();
+    }
+    const qreal own = lefts.at(scene->pages().indexOf(const_cast<KXPage*>(page)));
+    const QRectF pageRect(topLeft, page->size());
+    bool complete = true;
+    for (int i = 0; i < scene->pages().size(); ++i) {
+        const KXPage* other = scene->pages().at(i);
+        if (other == page)
+            continue;
+        for (const KXAreaAbstract* area : other->findSomeAreas(KXAreaTypeLegacyMapBackground)) {
+            const QRectF rect = area->rect().translated(topLeft + QPointF(lefts.at(i) - own, 0));
+            if (!rect.intersects(pageRect))
+                continue;
+            painter.save();
+            painter.setClipRect(pageRect, Qt::IntersectClip);
+            complete &= paintArea(painter, area, rect, loading);
+            painter.restore();
+        }
+    }
     return complete;
 }
 

@@ -223,3 +223,26 @@ INSTANTIATE_TEST_SUITE_P(Masks, MaskedPhoto,
                                            MaskCase{"HeartCutsTheCorners", QStringLiteral("227002"), QColor(Qt::white)},
                                            MaskCase{"FrameLiesOver", QStringLiteral("227003"), QColor(0x6b, 0x4f, 0x2a)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A legacy map behind the whole double page belongs to its left page and
+// shows on the right page too, in the storyboard's picture and in the
+// right page's own.
+TEST(SceneRenderer, ALegacyMapBehindTheDoublePageShowsOnBothPages)
+{
+    KXModel model;
+    KXScene* scene = model.addScene();
+    KXPage* left = scene->addPage(2);
+    KXPage* right = scene->addPage(4);
+    left->setSize({1000, 1000});
+    right->setSize({1000, 1000});
+    KXAreaAbstract* map = left->addArea(KXAreaTypeLegacyMapBackground);
+    map->setRect({0, 0, 2000, 1000});
+
+    const QImage both = KXSceneRenderer::renderIntoImage(scene, {400, 200});
+    const QImage alone = KXSceneRenderer::renderPageIntoImage(right, {100, 100});
+
+    const QColor onTheLeft(both.pixel(100, 100));
+    EXPECT_NE(onTheLeft, QColor(Qt::white));
+    EXPECT_EQ(QColor(both.pixel(300, 100)), onTheLeft);
+    EXPECT_EQ(QColor(alone.pixel(50, 50)), onTheLeft);
+}
