@@ -13,6 +13,7 @@
 #include "KXAreaClipart.h"
 #include "KXCalendariumPainter.h"
 #include "KXMapAreaPainter.h"
+#include "KXMaskPainter.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXAreaSVG.h"
 #include "KXCssSheetRules.h"
@@ -95,9 +96,11 @@ bool KXSceneRenderer::paintContent(QPainter& painter, const KXAreaAbstract* area
             if (!image.isNull() && turn != 0)
                 image = image.transformed(QTransform().rotate(turn));
             // The placeholder of a photo still being read is the one of an unreadable photo.
-            if (!image.isNull())
-                painter.drawImage(rect, image, photo->visiblePart(image.size()));
-            else
+            if (!image.isNull()) {
+                const QRectF visible = photo->visiblePart(image.size());
+                if (!KXMaskPainter::paint(painter, photo, rect, frame, image, visible))
+                    painter.drawImage(rect, image, visible);
+            } else
                 painter.fillRect(rect, QColor(0xdd, 0xe8, 0xf3));
             if (placeholder)
                 *placeholder = pending && image.isNull();
@@ -248,6 +251,7 @@ bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPo
     bool complete = true;
     painter.fillRect(QRectF(topLeft, page->size()), Qt::white);
     complete = paintBackground(painter, page, topLeft, loading);
+    complete &= paintSpreadMaps(painter, page, topLeft, loading);
     for (const KXAreaAbstract* area : page->areas()) {
         const QRectF rect = area->rect().translated(topLeft);
         painter.save();
@@ -258,6 +262,39 @@ bool KXSceneRenderer::paintPage(QPainter& painter, const KXPage* page, const QPo
         painter.restore();
     }
     paintPageNumber(painter, page, topLeft);
+    return complete;
+}
+
+bool KXSceneRenderer::paintSpreadMaps(QPainter& painter, const KXPage* page, const QPointF& topLeft,
+                                      PhotoLoading loading)
+{
+    const KXScene* scene = page->scene();
+    if (!scene || scene->pages().size() < 2)
+        return true;
+    // The pages lie side by side; each one's left edge on the double page.
+    QList<qreal> lefts;
+    qreal x = 0;
+    for (const KXPage* other : scene->pages()) {
+        lefts << x;
+        x += other->size().width();
+    }
+    const qreal own = lefts.at(scene->pages().indexOf(const_cast<KXPage*>(page)));
+    const QRectF pageRect(topLeft, page->size());
+    bool complete = true;
+    for (int i = 0; i < scene->pages().size(); ++i) {
+        const KXPage* other = scene->pages().at(i);
+        if (other == page)
+            continue;
+        for (const KXAreaAbstract* area : other->findSomeAreas(KXAreaTypeLegacyMapBackground)) {
+            const QRectF rect = area->rect().translated(topLeft + QPointF(lefts.at(i) - own, 0));
+            if (!rect.intersects(pageRect))
+                continue;
+            painter.save();
+            painter.setClipRect(pageRect, Qt::IntersectClip);
+            complete &= paintArea(painter, area, rect, loading);
+            painter.restore();
+        }
+    }
     return complete;
 }
 

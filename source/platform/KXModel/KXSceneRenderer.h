@@ -100,5 +100,8 @@ private:
     static void paintShadow(QPainter& painter, const KXAreaAbstract* area, const QRectF& rect);
     static QPointF shadowOffset(const KXShadowConfig& shadow);
     static bool paintPage(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading);
+    // The parts of a legacy map behind the whole double page that reach onto
+    // this page from the first page, which holds the map.
+    static bool paintSpreadMaps(QPainter& painter, const KXPage* page, const QPointF& topLeft, PhotoLoading loading);
     static QImage renderPages(const QList<KXPage*>& pages, const QSize& size, PhotoLoading loading, bool* complete);
 };

@@ -386,7 +386,9 @@ void KXActionStateController::configureLocrMapBackgroundActions(const KXAreaAbst
 {
     // The first and the last visible page take the map, or both together.
     const QList<KXPage*> pages = myScene ? myScene->pages() : QList<KXPage*>();
-    auto takes = [](const KXPage* page) { return page && page->isUsableAndUnlocked() && page->canAcceptBackgroundImage(); };
+    auto takes = [](const KXPage* page) {
+        return page && page->isUsable() && !page->isLocked() && page->canAcceptBackgroundImage();
+    };
     const bool left = takes(pages.value(0));
     const bool right = !pages.isEmpty() && takes(pages.last());
     const bool both = !pages.isEmpty() && std::all_of(pages.cbegin(), pages.cend(), takes);

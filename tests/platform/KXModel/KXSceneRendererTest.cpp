@@ -3,6 +3,8 @@
 #include "KXFoto.h"
 #include "KXAreaContent.h"
 #include "KXAreaFotoAbstract.h"
+#include "KXAreaMaskable.h"
+#include "KXDecorationRegistry.h"
 #include "KXAreaType.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -175,3 +177,72 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each page shows the square from the picture's middle.
                       PhotoBackgroundCase{"EachPage", 1, {Qt::red, Qt::blue}, {Qt::red, Qt::blue}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct MaskCase
+{
+    const char* name;
+    // A bundled mask, none when empty.
+    QString mask;
+    QColor corner;
+};
+}
+
+class MaskedPhoto : public ::testing::TestWithParam<MaskCase>
+{
+};
+
+// A red photo filling an area of 400 x 400 on a page of 1000 x 1000, drawn
+// at 1:5; near the area's corner a heart leaves the page white, a frame
+// lies over the photo; in the middle the photo shows either way.
+TEST_P(MaskedPhoto, ShowsThePhotoThroughItsMask)
+{
+    KXDecorationRegistry::instance()->init();
+    QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("red.png"));
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(photo));
+    KXModel model;
+    KXPage* page = model.addScene()->addPage(2);
+    page->setSize({1000, 1000});
+    auto* area = qobject_cast<KXAreaMaskable*>(page->addArea(KXAreaTypePhoto));
+    area->setRect({100, 100, 400, 400});
+    setShownContent(area, photo);
+    if (!GetParam().mask.isEmpty())
+        area->setMask(KXDesignElementID(GetParam().mask));
+
+    const QImage image = KXSceneRenderer::renderPageIntoImage(page, {200, 200});
+
+    EXPECT_EQ(QColor(image.pixel(60, 60)), QColor(Qt::red));
+    EXPECT_EQ(QColor(image.pixel(22, 22)), GetParam().corner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, MaskedPhoto,
+                         ::testing::Values(MaskCase{"None", QString(), QColor(Qt::red)},
+                                           MaskCase{"HeartCutsTheCorners", QStringLiteral("227002"), QColor(Qt::white)},
+                                           MaskCase{"FrameLiesOver", QStringLiteral("227003"), QColor(0x6b, 0x4f, 0x2a)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A legacy map behind the whole double page belongs to its left page and
+// shows on the right page too, in the storyboard's picture and in the
+// right page's own.
+TEST(SceneRenderer, ALegacyMapBehindTheDoublePageShowsOnBothPages)
+{
+    KXModel model;
+    KXScene* scene = model.addScene();
+    KXPage* left = scene->addPage(2);
+    KXPage* right = scene->addPage(4);
+    left->setSize({1000, 1000});
+    right->setSize({1000, 1000});
+    KXAreaAbstract* map = left->addArea(KXAreaTypeLegacyMapBackground);
+    map->setRect({0, 0, 2000, 1000});
+
+    const QImage both = KXSceneRenderer::renderIntoImage(scene, {400, 200});
+    const QImage alone = KXSceneRenderer::renderPageIntoImage(right, {100, 100});
+
+    const QColor onTheLeft(both.pixel(100, 100));
+    EXPECT_NE(onTheLeft, QColor(Qt::white));
+    EXPECT_EQ(QColor(both.pixel(300, 100)), onTheLeft);
+    EXPECT_EQ(QColor(alone.pixel(50, 50)), onTheLeft);
+}

@@ -5,6 +5,10 @@
 #include "KXAreaLocrMap.h"
 #include "KXAreaText.h"
 #include "KXEditorSettings.h"
+#include "KXFotoAccess.h"
+#include "KXTestVideo.h"
+#include "KXTextFormatController.h"
+#include "KXVideo.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -436,4 +440,112 @@ TEST_F(AreaCreation, TileMapWithoutEmptyPhotoAreaCoversTheFirstPageInsideItsMarg
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->page(), left());
     EXPECT_EQ(map->rect(), QRectF(10, 20, 2960, 1940));
+}
+
+namespace {
+enum class Item { Photo, ShortVideo, LongVideo, MapPreview };
+
+struct ItemCase
+{
+    const char* name;
+    Item item;
+    bool qrCodesAllowed;
+    // The kind of the area handed back, and whether a QR code area links it.
+    int areaType;
+    bool qrCode;
+};
+}
+
+class CreatedForItem : public AreaCreation, public ::testing::WithParamInterface<ItemCase>
+{
+protected:
+    KXFoto item(Item kind)
+    {
+        switch (kind) {
+        case Item::ShortVideo:
+            return KXFoto(KXTestVideo::make(QDir(folder.path()), QStringLiteral("kurz.mp4")));
+        case Item::LongVideo:
+            return KXFoto(KXTestVideo::make(QDir(folder.path()), QStringLiteral("lang.mp4"),
+                                            int(KXVideo::MAX_TRANSFER_SECONDS) + 1));
+        case Item::MapPreview: {
+            const KXFoto preview = fotos(1).first();
+            QFile section(KXFotoAccess::locrMapConfigFile(preview));
+            section.open(QIODevice::WriteOnly);
+            section.write("https://print.example/map?north=50.5&west=8.1&south=49.9&east=8.9");
+            return preview;
+        }
+        case Item::Photo:
+            break;
+        }
+        return fotos(1).first();
+    }
+};
+
+TEST_P(CreatedForItem, EachKindOfItemGetsTheAreasThatShowIt)
+{
+    const ItemCase& c = GetParam();
+    model->setQrCodeAllowed(c.qrCodesAllowed);
+    const KXFoto foto = item(c.item);
+    ASSERT_TRUE(foto.isValid());
+
+    const KXAreaAbstractList created = creation.createAndFill({foto}, KXPhotoFunPosition(left(), QPointF(400, 300)));
+
+    ASSERT_EQ(created.size(), 1);
+    KXAreaAbstract* area = created.first();
+    EXPECT_EQ(area->areaType(), c.areaType);
+    EXPECT_EQ(area->rect().topLeft(), QPointF(400, 300));
+    const KXAreaAbstractList codes = scene()->areas().filter(KXAreaTypeQRCode);
+    EXPECT_EQ(codes.size(), c.qrCode ? 1 : 0);
+    EXPECT_EQ(scene()->areas().size(), c.qrCode ? 2 : 1) << "nothing else is left on the pages";
+    if (c.item == Item::ShortVideo || c.item == Item::LongVideo) {
+        // The photo area shows a frame of the video, not the video file.
+        EXPECT_TRUE(area->foto().isValid());
+        EXPECT_NE(area->foto().path(), foto.path());
+    }
+    if (c.qrCode) {
+        EXPECT_EQ(codes.first()->page(), left());
+        EXPECT_EQ(codes.first()->rect().topLeft(), QPointF(400, 300));
+        // The frame lands where the code is: the code stays on top, or it would print hidden.
+        EXPECT_EQ(left()->areas().last(), codes.first());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, CreatedForItem,
+    ::testing::Values(ItemCase{"Photo", Item::Photo, true, KXAreaTypePhoto, false},
+                      ItemCase{"VideoWithItsQRCode", Item::ShortVideo, true, KXAreaTypePhoto, true},
+                      ItemCase{"VideoWhereTheProductTakesNoQRCodes", Item::ShortVideo, false, KXAreaTypePhoto, false},
+                      ItemCase{"VideoTooLongToTransfer", Item::LongVideo, true, KXAreaTypePhoto, false},
+                      ItemCase{"LegacyMapPreviewBecomesAMap", Item::MapPreview, true, KXAreaTypeLegacyMap, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class NewTextArea : public AreaCreation
+{
+protected:
+    void TearDown() override
+    {
+        KXTextFormatController::instance()->setCurrentTextFormat(KXTextFormat());
+        AreaCreation::TearDown();
+    }
+};
+
+// A new text is centred in 18 points and is selected, as one step; the
+// underline switched on for the next text is for an empty one only.
+TEST_F(NewTextArea, IsCentredIn18PointsAndTakesTheUnderlineOnlyWhenEmpty)
+{
+    KXTextFormat format;
+    QFont font = format.font();
+    font.setUnderline(true);
+    format.setFont(font);
+    KXTextFormatController::instance()->setCurrentTextFormat(format);
+
+    auto* text = qobject_cast<KXAreaText*>(creation.newArea(
+        KXAreaTypeText, KXPhotoFunPosition(left(), QRectF(500, 500, 1000, 300), 0), QStringLiteral("Hallo")));
+
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->textFormat().font().pointSize(), 18);
+    EXPECT_FALSE(text->textFormat().font().underline());
+    EXPECT_EQ(text->textFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{text});
+    EXPECT_EQ(steps(), 1);
 }

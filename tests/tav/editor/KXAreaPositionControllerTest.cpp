@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 class AreaPosition : public KXEditorAreaFixture
 {
@@ -327,3 +328,59 @@ TEST_F(AreaPosition, FramePositionDialogCancelledOrWithoutSelectionChangesNothin
     EXPECT_EQ(a->rect(), QRectF(100, 100, 100, 100));
     EXPECT_EQ(undoSteps(), 0);
 }
+
+namespace {
+struct FinishCase
+{
+    const char* name;
+    // The object catcher's preference for photos.
+    int option;
+    std::function<void(KXAreaPositionController*)> operation;
+    // Only the area near the edge is selected.
+    bool alone;
+    // The left edge of the area that was put 30 from the page's left edge.
+    qreal leftAfter;
+    int questions;
+};
+}
+
+// An area 30 from the left edge, inside the catch zone of a page without
+// safety margins (50) and without bleed, and a second one well inside.
+class PositioningEnd : public AreaPosition, public ::testing::WithParamInterface<FinishCase>
+{
+};
+
+TEST_P(PositioningEnd, FinishesWithTheObjectCatcherOrCatchesAtTheBleedAsTheOperationSays)
+{
+    const FinishCase& c = GetParam();
+    KXAreaAbstract* near = area(left, {30, 300, 200, 100});
+    KXAreaAbstract* inside = area(left, {400, 500, 200, 100});
+    scene->setSafeOutRect(QRect(QPoint(40, 40), QPoint(1959, 959)));
+    setCatcherOption(KXDecision(c.option));
+    select(c.alone ? KXAreaAbstractList{near} : KXAreaAbstractList{near, inside});
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Yes); });
+
+    c.operation(position);
+
+    EXPECT_EQ(near->rect().left(), c.leftAfter);
+    EXPECT_EQ(KXPromptScript::promptsNamed(QStringLiteral("objectCatcherQuestion")).size(), c.questions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, PositioningEnd,
+    ::testing::Values(
+        FinishCase{"MatchingSizesAsksTheCatcher", 0, [](KXAreaPositionController* p) { p->matchAreaWidth(); }, false, 0, 1},
+        FinishCase{"MatchingSizesWithoutCatching", 2, [](KXAreaPositionController* p) { p->matchAreaWidth(); }, false, 30, 0},
+        FinishCase{"StraighteningCatches", 1, [](KXAreaPositionController* p) { p->alignAreaRotation(); }, false, 0, 0},
+        FinishCase{"DistributingDoesNotFinish", 1,
+                   [](KXAreaPositionController* p) { p->distributeAreasHorizontally(); }, false, 30, 0},
+        FinishCase{"BatchPositioningCatchesAtTheBleedWhateverThePreference", 2,
+                   [](KXAreaPositionController* p) {
+                       KXAreaPositioningParameters parameters;
+                       parameters.setPositioning(2, QPointF(0, 40));
+                       p->applyMovementInstructionsInBatch(parameters);
+                   },
+                   true, 0, 0},
+        FinishCase{"AligningOneAreaCatchesWithoutAQuestion", 0,
+                   [](KXAreaPositionController* p) { p->alignAreasLeft(); }, true, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });

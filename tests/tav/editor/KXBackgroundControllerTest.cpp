@@ -1,6 +1,8 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaContent.h"
 #include "KXAreaBackground.h"
+#include "KXAreaLocrMapAbstract.h"
+#include "KXLocrMapConfig.h"
 #include "KXBackgroundController.h"
 #include "KXFotoFiles.h"
 #include "KXGraphicsPagesView.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -385,3 +388,93 @@ INSTANTIATE_TEST_SUITE_P(Slots, VarioProduct,
                          ::testing::Values(&KXBackgroundController::setBackgroundFotoAllLeftPages,
                                            &KXBackgroundController::setBackgroundFotoAllRightPages,
                                            &KXBackgroundController::setBackgroundFotoAllPageBundle));
+
+namespace {
+enum class MapSource { New, SelectedMap };
+enum class Side { Left, Right, Both };
+
+struct LocrBackgroundCase
+{
+    const char* name;
+    MapSource source;
+    Side side;
+};
+
+const QString SECTION = QStringLiteral("https://print.example/map?north=50.5&west=8.1&south=49.9&east=8.9");
+}
+
+class LocrMapBackground : public BackgroundController, public ::testing::WithParamInterface<LocrBackgroundCase>
+{
+protected:
+    void run(const LocrBackgroundCase& c)
+    {
+        using Slot = void (KXBackgroundController::*)();
+        const Slot fresh[] = {&KXBackgroundController::newLocrMapBackgroundLeft,
+                              &KXBackgroundController::newLocrMapBackgroundRight,
+                              &KXBackgroundController::newLocrMapBackgroundBoth};
+        const Slot moved[] = {&KXBackgroundController::currentLocrMap2BackgroundLeft,
+                              &KXBackgroundController::currentLocrMap2BackgroundRight,
+                              &KXBackgroundController::currentLocrMap2BackgroundBoth};
+        (controller->*(c.source == MapSource::New ? fresh : moved)[int(c.side)])();
+    }
+};
+
+// The shown double page: two pages of 1000 x 800; a selected legacy map of
+// a known section on its right page for the moving commands.
+TEST_P(LocrMapBackground, PutsTheMapBehindThePagesOfItsSideInOneStep)
+{
+    const LocrBackgroundCase& c = GetParam();
+    KXScene* scene = model->allScenes().at(1);
+    for (KXPage* page : scene->pages())
+        page->setSize({1000, 800});
+    KXAreaAbstract* selected = nullptr;
+    if (c.source == MapSource::SelectedMap) {
+        selected = scene->rightPage()->addArea(KXAreaTypeLegacyMap);
+        selected->setRect({100, 100, 400, 300});
+        qobject_cast<KXAreaLocrMapAbstract*>(selected)->setMapConfig(KXLocrMapConfig::createFrom(QUrl(SECTION)));
+        show(scene);
+        editor->graphicsPagesView()->selectAreas({selected});
+    }
+    model->undoController()->clearUndoStack();
+
+    run(c);
+
+    KXPage* owner = c.side == Side::Right ? scene->rightPage() : scene->leftPage();
+    const KXAreaAbstractList maps = scene->areas().filter(KXAreaTypeLegacyMapBackground);
+    ASSERT_EQ(maps.size(), 1);
+    auto* map = qobject_cast<KXAreaLocrMapAbstract*>(maps.first());
+    EXPECT_EQ(map->page(), owner);
+    EXPECT_EQ(owner->areas().first(), map) << "behind everything on its page";
+    const QSizeF covered = c.side == Side::Both ? QSizeF(scene->usableSize()) : owner->usableSize();
+    EXPECT_EQ(map->rect().size(), covered);
+    if (c.source == MapSource::SelectedMap) {
+        EXPECT_EQ(map->mapConfig(), KXLocrMapConfig::createFrom(QUrl(SECTION)));
+        EXPECT_TRUE(scene->areas().filter(KXAreaTypeLegacyMap).isEmpty()) << "the map went into the background";
+    } else {
+        EXPECT_EQ(map->mapConfig().printSize(), covered);
+    }
+    EXPECT_EQ(steps(), 1);
+
+    undo();
+    EXPECT_TRUE(scene->areas().filter(KXAreaTypeLegacyMapBackground).isEmpty());
+    EXPECT_EQ(scene->areas().filter(KXAreaTypeLegacyMap), selected ? KXAreaAbstractList{selected} : KXAreaAbstractList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LocrMapBackground,
+    ::testing::Values(LocrBackgroundCase{"NewOnTheLeftPage", MapSource::New, Side::Left},
+                      LocrBackgroundCase{"NewOnTheRightPage", MapSource::New, Side::Right},
+                      LocrBackgroundCase{"NewOnBothPages", MapSource::New, Side::Both},
+                      LocrBackgroundCase{"SelectedMapOnTheLeftPage", MapSource::SelectedMap, Side::Left},
+                      LocrBackgroundCase{"SelectedMapOnTheRightPage", MapSource::SelectedMap, Side::Right},
+                      LocrBackgroundCase{"SelectedMapOnBothPages", MapSource::SelectedMap, Side::Both}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BackgroundController, WithoutASelectedLegacyMapNothingGoesIntoTheBackground)
+{
+    KXAreaAbstract* photo = activePhotoArea(model->allScenes().at(1)->leftPage());
+    EXPECT_FALSE(controller->moveLocrAreaToBackground(photo->page(), true));
+    controller->currentLocrMap2BackgroundBoth();
+    EXPECT_TRUE(model->allScenes().at(1)->areas().filter(KXAreaTypeLegacyMapBackground).isEmpty());
+    EXPECT_EQ(steps(), 0);
+}

@@ -3,6 +3,8 @@
 #include "KXActionRegistry.h"
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
+#include "KXAreaMaskable.h"
+#include "KXSpotColor.h"
 #include "KXDecorationRegistry.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -292,3 +294,122 @@ TEST_F(CanvasInteraction, ArrowKeysNudgeTheSelectionOnlyWhileTheCanvasHasTheFocu
 
     canvas->setParent(nullptr);
 }
+
+namespace {
+const KXDesignElementID ROUND_MASK(QStringLiteral("maske-kreis"));
+
+enum class MaskTarget { PhotoArea, TextArea, EmptySpot };
+
+struct MaskDropCase
+{
+    const char* name;
+    MaskTarget target;
+    // Photo areas on the double page afterwards.
+    int photoAreas;
+};
+}
+
+class MaskDrop : public CanvasInteraction, public ::testing::WithParamInterface<MaskDropCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        CanvasInteraction::SetUpTestSuite();
+        if (!KXDecorationRegistry::instance()->mask(ROUND_MASK))
+            KXDecorationRegistry::instance()->add(new KXDecorationMask(ROUND_MASK));
+    }
+};
+
+// A photo and a text on the left page; the mask comes with a silver spot
+// colour onto a double page that allows spot colours, in a product without one.
+TEST_P(MaskDrop, MasksThePhotoAreaItLandsOnElseBringsAMaskedPhotoArea)
+{
+    const MaskDropCase& c = GetParam();
+    KXPage* left = product->firstScene()->leftPage();
+    product->firstScene()->setSpotColorAllowed(true);
+    auto* photo = qobject_cast<KXAreaMaskable*>(left->addArea(KXAreaTypePhoto));
+    photo->setRect({100, 100, 400, 300});
+    setShownContent(photo, QStringLiteral("/fotos/a.jpg"));
+    KXAreaAbstract* text = left->addArea(KXAreaTypeText);
+    text->setRect({100, 600, 400, 200});
+    canvas->rebuild();
+    product->undoController()->clearUndoStack();
+    const QPointF point = c.target == MaskTarget::PhotoArea ? QPointF(300, 250)
+        : c.target == MaskTarget::TextArea                  ? QPointF(300, 700)
+                                                            : QPointF(1500, 500);
+    QMimeData dragged;
+    KXDecorationRegistry::writeIds({ROUND_MASK}, &dragged);
+    KXSpotColor(QStringLiteral("silver")).writeTo(&dragged);
+    QDragEnterEvent enter(onScreen(point), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(onScreen(point), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->viewport(), &drop);
+    QCoreApplication::processEvents();
+
+    const KXAreaAbstractList photos = product->firstScene()->areas().filter(KXAreaTypePhoto);
+    ASSERT_EQ(photos.size(), c.photoAreas);
+    auto* masked = qobject_cast<KXAreaMaskable*>(c.target == MaskTarget::PhotoArea ? photo : photos.last());
+    ASSERT_TRUE(masked);
+    EXPECT_TRUE(masked->hasMask());
+    EXPECT_EQ(masked->mask(), ROUND_MASK);
+    if (c.target == MaskTarget::PhotoArea) {
+        EXPECT_EQ(shownContent(photo), QStringLiteral("/fotos/a.jpg")) << "the photo stays in its masked frame";
+        EXPECT_EQ(product->spotColor(), KXSpotColor(QStringLiteral("silver")))
+            << "a product without spot colour takes the mask's";
+    } else {
+        EXPECT_FALSE(photo->hasMask());
+        EXPECT_EQ(masked->rect().size(), QSizeF(1500, 1000));
+    }
+    // The drop is one step; catching the new area at the border is one of its own.
+    const int steps = product->undoController()->steps();
+    EXPECT_EQ(steps, c.target == MaskTarget::EmptySpot ? 2 : 1);
+    for (int i = 0; i < steps; ++i)
+        product->undoController()->undo();
+    EXPECT_FALSE(photo->hasMask());
+    EXPECT_EQ(product->firstScene()->areas().filter(KXAreaTypePhoto), KXAreaAbstractList{photo});
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, MaskDrop,
+                         ::testing::Values(MaskDropCase{"OnAPhotoArea", MaskTarget::PhotoArea, 1},
+                                           MaskDropCase{"OnATextArea", MaskTarget::TextArea, 2},
+                                           MaskDropCase{"OnAnEmptySpot", MaskTarget::EmptySpot, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct ColorMenuCase
+{
+    const char* name;
+    QString clipart;
+    bool menu;
+};
+}
+
+class DesignColorMenu : public CanvasInteraction, public ::testing::WithParamInterface<ColorMenuCase>
+{
+};
+
+// A double-click on a design element that carries the design's base colour
+// opens the base-colour menu; any other clipart opens its details.
+TEST_P(DesignColorMenu, OpensOnADoubleClickOnAnElementCarryingTheBaseColour)
+{
+    const ColorMenuCase& c = GetParam();
+    KXAreaAbstract* clipart = product->firstScene()->leftPage()->addArea(KXAreaTypeClipart);
+    clipart->setRect({100, 100, 300, 300});
+    setShownContent(clipart, c.clipart);
+    canvas->rebuild();
+    QSignalSpy editRequests(canvas, &KXGraphicsPagesView::editContentRequested);
+
+    QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, {}, onScreen({250, 250}));
+
+    QStringList menus;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        menus << prompt.title;
+    EXPECT_EQ(menus.contains(QStringLiteral("Grundfarbe")), c.menu);
+    EXPECT_EQ(editRequests.count(), c.menu ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cliparts, DesignColorMenu,
+                         ::testing::Values(ColorMenuCase{"SvgWithBaseColour", QStringLiteral("rahmen-grundfarbe.svg"), true},
+                                           ColorMenuCase{"OtherClipart", QStringLiteral("clipart-stern"), false}),
+                         [](const auto& info) { return std::string(info.param.name); });

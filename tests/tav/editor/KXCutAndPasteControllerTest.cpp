@@ -6,6 +6,10 @@
 #include "KXFotoFiles.h"
 #include "KXAreaContent.h"
 #include "KXAreaText.h"
+#include "KXMacroListOfCommands.h"
+#include "KXAutoLayoutController.h"
+#include "KXEditorSettings.h"
+#include "KXAreaMaskable.h"
 #include "KXEditorAreaFixture.h"
 #include "KXFoto.h"
 #include "KXMimeDataBuilder.h"
@@ -161,27 +165,119 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyRefused,
                                            CopyRefusal{"CutWithoutCutAbility", true, 0x80, true}),
                          [](const ::testing::TestParamInfo<CopyRefusal>& info) { return info.param.name; });
 
-TEST_F(CutAndPaste, CutTakesTheAreasOffAsOneStepAndALockedLayoutKeepsItsPhotoFrames)
+namespace {
+enum class CutLayout { Free, Locked };
+
+struct CutCase
+{
+    const char* name;
+    CutLayout layout;
+    bool spineLogo;
+};
+}
+
+// A masked photo and a text on the left page, or the spine logo; the right
+// page is locked for a locked layout. Automatic layout is off: what the cut
+// takes away is the same either way.
+class Cut : public CutAndPaste, public ::testing::WithParamInterface<CutCase>
+{
+protected:
+    void SetUp() override
+    {
+        CutAndPaste::SetUp();
+        layoutWasOn = KXEditorSettings::instance()->autoLayoutEnabled();
+        editor->autoLayoutController()->activateAutoLayout(false);
+    }
+
+    void TearDown() override
+    {
+        editor->autoLayoutController()->activateAutoLayout(layoutWasOn);
+        CutAndPaste::TearDown();
+    }
+
+    bool layoutWasOn = false;
+};
+
+TEST_P(Cut, TakesTheSelectionAwayAsTheAreaCreationControllerDoesInOneStep)
+{
+    const CutCase& c = GetParam();
+    auto* photo = qobject_cast<KXAreaMaskable*>(area(left, {100, 100, 100, 100}, KXAreaTypePhoto,
+                                                     QStringLiteral("/fotos/a.jpg")));
+    photo->setMask(KXDesignElementID(QStringLiteral("maske-herz")));
+    KXAreaAbstract* text = area(left, {100, 300, 100, 100}, KXAreaTypeText, QStringLiteral("Hallo"));
+    KXPage* spine = scene->addPage(0x40);
+    KXAreaAbstract* logo = area(spine, {0, 0, 50, 200}, KXAreaTypeSpineLogo);
+    // The canvas shows the double page with its spine now.
+    editor->graphicsPagesView()->setPageBundle(scene);
+    if (c.layout == CutLayout::Locked)
+        right->setLocked(true);
+    const KXAreaAbstractList selection = c.spineLogo ? KXAreaAbstractList{logo} : KXAreaAbstractList{photo, text};
+    select(selection);
+    ASSERT_EQ(editor->selectedAreas(), selection);
+    ASSERT_TRUE(product->hasSpineLogo());
+
+    controller->clipboardCut();
+
+    ASSERT_TRUE(clipboard()->mimeData());
+    EXPECT_TRUE(clipboard()->mimeData()->hasFormat(QStringLiteral("clipboard/template")));
+    EXPECT_EQ(undoSteps(), 1);
+    if (c.spineLogo) {
+        EXPECT_FALSE(product->hasSpineLogo()) << "the spine logo is switched off, not taken away as an area";
+    } else if (c.layout == CutLayout::Locked) {
+        EXPECT_EQ(left->areas(), KXAreaAbstractList{photo}) << "a locked layout keeps its photo frames";
+        EXPECT_FALSE(photo->hasContent());
+        EXPECT_FALSE(photo->hasMask()) << "an emptied frame loses its mask too";
+    } else {
+        EXPECT_TRUE(left->areas().isEmpty());
+    }
+    undo();
+    EXPECT_TRUE(product->hasSpineLogo());
+    EXPECT_EQ(left->areas(), KXAreaAbstractList({photo, text}));
+    EXPECT_TRUE(photo->hasMask());
+    EXPECT_EQ(shownContent(photo), QStringLiteral("/fotos/a.jpg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, Cut,
+                         ::testing::Values(CutCase{"FreeLayout", CutLayout::Free, false},
+                                           CutCase{"LockedLayout", CutLayout::Locked, false},
+                                           CutCase{"SpineLogo", CutLayout::Free, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CutAndPaste, PasteIntoALockedLayoutFillsTheSelectedFrames)
 {
     KXAreaAbstract* photo = area(left, {100, 100, 100, 100}, KXAreaTypePhoto, QStringLiteral("/fotos/a.jpg"));
-    KXAreaAbstract* text = area(left, {100, 300, 100, 100}, KXAreaTypeText, QStringLiteral("Hallo"));
-    select({photo, text});
-    controller->clipboardCut();
-    EXPECT_TRUE(left->areas().isEmpty());
-    EXPECT_EQ(undoSteps(), 1);
-    undo();
-    EXPECT_EQ(left->areas(), KXAreaAbstractList({photo, text}));
-
+    select({photo});
+    controller->clipboardCopy();
     right->setLocked(true);
-    select({photo, text});
-    controller->clipboardCut();
-    EXPECT_EQ(left->areas(), KXAreaAbstractList({photo}));
-    EXPECT_FALSE(photo->hasContent());
+    KXMacroListOfCommands emptying(product);
+    emptying.beginMacro();
+    photo->clearContent();
+    emptying.endMacro();
+    const int steps = undoSteps();
+    select({photo});
+
     controller->clipboardPaste();
     EXPECT_EQ(shownContent(photo), QStringLiteral("/fotos/a.jpg")) << "a locked layout takes the contents into the selection";
     controller->clipboardPaste();
     EXPECT_EQ(prompts(QStringLiteral("DlgClipboardPasteNotPossible")), 1) << "nothing left to change";
-    EXPECT_EQ(undoSteps(), 2);
+    EXPECT_EQ(undoSteps(), steps + 1);
+}
+
+TEST_F(CutAndPaste, TheCascadeStartsOnEveryPageTheCopiedAreasReach)
+{
+    // Reaching over the fold: the first paste on either page lands beside the copy.
+    KXAreaAbstract* wide = area(right, {-50, 100, 200, 100}, KXAreaTypePhoto, QStringLiteral("/fotos/a.jpg"));
+    KXAreaAbstract* onTheLeft = area(left, {500, 500, 100, 100}, KXAreaTypeText, QStringLiteral("links"));
+    select({wide});
+    controller->clipboardCopy();
+    select({onTheLeft});
+    const int before = left->areas().size();
+
+    controller->clipboardPaste();
+
+    const KXAreaAbstractList pasted = added(left, before);
+    ASSERT_EQ(pasted.size(), 1);
+    EXPECT_EQ(pasted.first()->rect().topLeft() - wide->rect().topLeft(), QPointF(85, 85));
 }
 
 TEST_F(CutAndPaste, CopyWhileEditingTextCopiesTheMarkedText)

@@ -2,6 +2,7 @@
 #include "KXEditorSettings.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
+#include "KXModelCard.h"
 #include "KXPhotoFunController.h"
 #include "KXRotatableLabel.h"
 #include "KXScene.h"
@@ -252,3 +253,49 @@ TEST_F(EditorMainWidget, EveryResizeRecomputesTheArrangementUnlessTheDockFrozeIt
     EXPECT_FALSE(main.zoomButtonsContainer()->isHidden());
     EXPECT_EQ(cellOf(main.innerStack()), NOT_IN_GRID);
 }
+
+namespace {
+struct CardsCase
+{
+    const char* name;
+    int storedLocation;
+    int location;
+    Cell second;
+    Cell largeStoryboard;
+};
+
+class CardArrangement : public EditorMainWidget, public ::testing::WithParamInterface<CardsCase>
+{
+};
+}
+
+// Cards show their sub-pages in the second storyboard; they are never laid
+// out full, and at the right the second storyboard sits above the large one.
+TEST_P(CardArrangement, FollowsTheLocationInForceForCards)
+{
+    const CardsCase& c = GetParam();
+    auto* cards = new KXModelCard();
+    cards->setArticleId(3001);
+    for (int i = 0; i < 3; ++i) {
+        KXScene* scene = cards->addScene();
+        scene->addPage(2);
+        scene->addPage(2);
+    }
+    editor->setModel(cards);
+    KXEditorSettings::instance()->setStoryboardLocation(KXStoryboardLocation::fromValue(c.storedLocation));
+    main.updateLayout();
+
+    EXPECT_EQ(main.storyboardLocation(), c.location);
+    EXPECT_EQ(int(editor->effectiveStoryboardLocation().value()), c.location);
+    EXPECT_FALSE(main.innerStack()->isHidden());
+    EXPECT_EQ(cellOf(second), c.second);
+    EXPECT_EQ(second->isHidden(), c.second == NOT_IN_GRID);
+    EXPECT_EQ(main.rightLabel()->isHidden(), c.second == NOT_IN_GRID);
+    EXPECT_EQ(cellOf(main.largeStoryboard()), c.largeStoryboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardArrangement,
+    ::testing::Values(CardsCase{"FullMeansBottom", 8, 4, NOT_IN_GRID, NOT_IN_GRID},
+                      CardsCase{"Right", 2, 2, {0, 1, 1, 1}, {2, 1, 2, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });

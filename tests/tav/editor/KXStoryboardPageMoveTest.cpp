@@ -1,4 +1,8 @@
 #include "KXArticleCatalogue.h"
+#include "KXBookTemplateListModel.h"
+#include "KXDesignStyleList.h"
+#include "KXPhotoFunFactory.h"
+#include "KXSpotColor.h"
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
@@ -9,7 +13,10 @@
 #include "KXUndoController.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QMimeData>
+#include <QSignalSpy>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,3 +126,90 @@ TEST(StoryboardView, KeepsDragAndDropInEitherDirection)
         }
     }
 }
+
+namespace {
+const KXDesignElementID SUMMER(QStringLiteral("4711"));
+const KXDesignElementID WEDDING_BOOK(QStringLiteral("130101"));
+
+enum class Dragged { Style, BookTemplatePage };
+
+struct StoryboardDropCase
+{
+    const char* name;
+    Dragged dragged;
+    // The double page it is dropped on.
+    int scene;
+    // The pages (counted over the book) that carry the design afterwards.
+    QList<int> styledPages;
+};
+}
+
+// The editor's storyboard as the factory builds it, with its wiring to the
+// editor and the drop controller; the drag carries a silver spot colour.
+class StoryboardDesignDrop : public StoryboardPages, public ::testing::WithParamInterface<StoryboardDropCase>
+{
+protected:
+    void drop(KXSceneListView* view, const QMimeData& mime, KXScene* target)
+    {
+        int row = 0;
+        while (row < storyboard()->rowCount()
+               && storyboard()->sceneAt(storyboard()->row2sceneIndex(row)) != target)
+            ++row;
+        const QPoint at = view->visualRect(storyboard()->index(row)).center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+        EXPECT_TRUE(event.isAccepted());
+        // The design is applied once the drop returned.
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(StoryboardDesignDrop, AppliesTheDesignToWhatTheDoublePageStandsForAndHandsOnItsSpotColour)
+{
+    const StoryboardDropCase& c = GetParam();
+    KXModel* model = book();
+    QWidget parent;
+    KXSceneListView* view = KXPhotoFunFactory().createStoryBoard(&parent, true, "StoryBoardFirstPageListViewTop");
+    view->init(editor->pageNavigationController()->permanentStoryBoardData());
+    view->configureVertical();
+    parent.resize(200, 800);
+    view->resize(200, 800);
+    parent.show();
+    QCoreApplication::processEvents();
+    QMimeData mime;
+    if (c.dragged == Dragged::Style)
+        KXDesignStyleList{KXDesignStyle(SUMMER, QStringLiteral("Sommer"))}.writeTo(&mime);
+    else
+        KXBookTemplateListModel::writeMimeData(KXDesignStyle(WEDDING_BOOK, QString(), true), 1, 1, &mime);
+    KXSpotColor(QStringLiteral("silver")).writeTo(&mime);
+    QSignalSpy recommended(model, &KXModel::pleaseHandleRecommendedSpotColorsChanged);
+
+    drop(view, mime, model->scenes().at(c.scene));
+
+    QList<int> styled;
+    int index = 0;
+    for (KXScene* scene : model->scenes()) {
+        for (KXPage* page : scene->pages()) {
+            if (page->designStyleID().isValid())
+                styled << index;
+            ++index;
+        }
+    }
+    EXPECT_EQ(styled, c.styledPages);
+    ASSERT_GE(recommended.count(), 1) << "the dragged spot colour reaches the editor";
+    EXPECT_EQ(recommended.first().first().value<QList<KXSpotColor>>(),
+              QList<KXSpotColor>{KXSpotColor(QStringLiteral("silver"))});
+    parent.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StoryboardDesignDrop,
+    ::testing::Values(StoryboardDropCase{"StyleOnTheCoverStylesTheCover", Dragged::Style, 0, {0}},
+                      StoryboardDropCase{"StyleOnInnerPagesStylesAllInnerPages", Dragged::Style, 2,
+                                         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                      StoryboardDropCase{"BookTemplatePageGoesOnThatDoublePage", Dragged::BookTemplatePage, 3,
+                                         {5, 6}}),
+    [](const auto& info) { return std::string(info.param.name); });

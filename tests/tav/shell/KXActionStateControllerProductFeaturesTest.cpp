@@ -422,3 +422,53 @@ TEST_F(ActionStates, SpotColourActionOffersTheProductsColours)
     controller->updateSpotColorActions();
     EXPECT_TRUE(action->colours().isEmpty());
 }
+
+namespace {
+enum class RightPage { Takes, Locked, RefusesBackgrounds };
+
+struct LocrBackgroundCase {
+    const char* name;
+    bool legacyMapSelected;
+    RightPage right;
+    std::set<int> enabled;
+};
+
+class LocrMapBackgroundActions : public ActionStates, public ::testing::WithParamInterface<LocrBackgroundCase>
+{
+};
+} // namespace
+
+// A double page of two pages of the book's own page types; the new-map
+// commands need pages that take a background, the moving ones a selected
+// legacy map as well.
+TEST_P(LocrMapBackgroundActions, FollowThePagesThatTakeABackgroundAndTheSelectedMap)
+{
+    const LocrBackgroundCase& c = GetParam();
+    model->setGeoMapsAllowed(true);
+    KXScene* book = model->addScene();
+    book->addPage(2);
+    book->addPage(4);
+    if (c.right == RightPage::Locked)
+        book->pages().last()->setLocked(true);
+    if (c.right == RightPage::RefusesBackgrounds)
+        book->pages().last()->setCanAcceptBackgroundImage(false);
+    controller->watch(book);
+    KXAreaAbstractList selected;
+    if (c.legacyMapSelected)
+        selected << book->pages().first()->addArea(KXAreaTypeLegacyMap);
+    const std::set<int> all = {207, 208, 209, 210, 211, 212};
+    resetActions(all);
+
+    controller->configureMapActions(selected);
+
+    EXPECT_EQ(visibleOf(all), all);
+    EXPECT_EQ(enabledOf(all), c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocrMapBackgroundActions,
+    ::testing::Values(LocrBackgroundCase{"NothingSelected", false, RightPage::Takes, {207, 208, 209}},
+                      LocrBackgroundCase{"LegacyMapSelected", true, RightPage::Takes, {207, 208, 209, 210, 211, 212}},
+                      LocrBackgroundCase{"RightPageLocked", true, RightPage::Locked, {207, 210}},
+                      LocrBackgroundCase{"RightPageRefusesBackgrounds", false, RightPage::RefusesBackgrounds, {207}}),
+    [](const auto& info) { return std::string(info.param.name); });

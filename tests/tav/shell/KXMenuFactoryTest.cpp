@@ -61,10 +61,10 @@ QMenu* subMenu(const QMenu* menu, const QString& title)
 const QStringList COMMON{"[Neu]", "-", "5", "6"};
 const QStringList TRAILING{"-", "41", "272", "324", "37", "-", "[Vorlage finden]", "307"};
 const QStringList EDIT_GROUP{"2", "3", "4", "28"};
+// The playing cards' naming and game (313, 336) come last: nowhere else
+// does the program offer them; their rules hide them for other products.
 const QStringList BACKGROUND{"-", "66", "518", "519", "[Hintergrund]", "-", "[Seite löschen]", "[Seite hinzufügen]",
-                             "[Seite duplizieren]", "276",
-                             // the playing cards' names and game, beside the page's own entries
-                             "313", "336"};
+                             "[Seite duplizieren]", "276", "313", "336"};
 const QString ALIGN = QStringLiteral("[Objekte ausrichten und angleichen]");
 
 class ContextMenu : public ::testing::Test
@@ -111,7 +111,8 @@ TEST_F(ContextMenu, OnAnEmptyPageHoldsTheBackgroundPartAndEndsWithTheFramesActio
     const auto menu = menuFor({});
     EXPECT_EQ(entriesOf(menu.get()), COMMON + BACKGROUND + TRAILING);
     EXPECT_EQ(menu->objectName(), QStringLiteral("graphicsSceneContextMenu"));
-    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Neu"))), (QStringList{"26", "27", "206", "521", "207", "208", "209"}));
+    EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Neu"))),
+              (QStringList{"26", "27", "206", "521", "207", "208", "209"}));
 }
 
 TEST_F(ContextMenu, ACardOfOnePageOffersNoDuplicationAndACardOfMoreSaysKarte)
@@ -164,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"Text", {KXAreaTypeText2}, QStringList{"-"} + EDIT_GROUP + QStringList{"17", "18", "19", "308", "309", "[Absatz]"}},
         SelectionCase{"TwoCalendariums", {KXAreaTypeCalendarium, KXAreaTypeCalendarium}, QStringList{"-"} + EDIT_GROUP + QStringList{ALIGN}},
         SelectionCase{"Clipart", {KXAreaTypeClipart}, QStringList{"-"} + EDIT_GROUP + QStringList{"-", "516", "523"}},
+        // A legacy map goes into the background as a photo does (210 to 212): nowhere else does the
+        // program offer it; on a map already there the rules disable it.
         SelectionCase{"LegacyMapBackground", {KXAreaTypeLegacyMapBackground}, QStringList{"-"} + EDIT_GROUP + QStringList{"44", "-", "362", "-", "517", "-", "[Als Hintergrund]"} + BACKGROUND},
         SelectionCase{"TileMap", {KXAreaTypeTileMap}, QStringList{"-"} + EDIT_GROUP + QStringList{"362", "-", "517", "-"}},
         SelectionCase{"QRCode", {KXAreaTypeQRCode}, QStringList{"-", "44", "-", "11"}},
