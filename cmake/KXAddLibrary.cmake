@@ -64,7 +64,7 @@ endfunction()
 # every source carries the Qt or GoogleTest headers.
 #   kx_add_test(<name> [QT] LIBS <targets>... SOURCES <files>...)
 function(kx_add_test name)
-  cmake_parse_arguments(ARG "QT" "" "LIBS;SOURCES;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERIAL" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     # Qt tests get an application object and a temporary data folder.
@@ -93,6 +93,11 @@ function(kx_add_test name)
   set(properties ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   if(ARG_LABELS)
     list(APPEND properties LABELS ${ARG_LABELS})
+  endif()
+  # Tests that assert how long the window may not answer run alone: beside
+  # a full machine's other tests they would measure the machine.
+  if(ARG_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

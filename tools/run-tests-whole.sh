@@ -82,8 +82,8 @@ status=0
 pids=()
 names=()
 index=0
-while IFS= read -r -d '' tests_file; do
-  log="$logs/$index.log"
+launch() {
+  local tests_file="$1" log="$logs/$index.log"
   (
     start="$EPOCHREALTIME"
     run_one "$tests_file" "$log"
@@ -95,10 +95,26 @@ while IFS= read -r -d '' tests_file; do
   pids+=($!)
   names+=("$tests_file")
   index=$((index + 1))
+}
+# Programs whose tests CTest runs alone (RUN_SERIAL: they assert how long
+# the window may not answer) run alone here too, after the others.
+serial=()
+while IFS= read -r -d '' tests_file; do
+  if grep -q 'RUN_SERIAL' "$tests_file"; then
+    serial+=("$tests_file")
+    continue
+  fi
+  launch "$tests_file"
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
     wait -n || true
   done
 done < <(start_order | sort -z -t $'\t' -k1,1gr -k2,2 | cut -z -f 2-)
+for tests_file in "${serial[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -gt 0 ]; do
+    wait -n || true
+  done
+  launch "$tests_file"
+done
 
 for i in "${!pids[@]}"; do
   if ! wait "${pids[$i]}"; then
