@@ -1,8 +1,5 @@
 #include "KXAreaFotoAbstract.h"
 
-#include "KXFotoAccess.h"
-#include "KXModelSettings.h"
-
 #include <QTransform>
 
 #include <QDomDocument>
@@ -22,13 +19,7 @@ bool isSet(const QDomElement& element, const QString& name)
 
 void KXAreaFotoAbstract::setFoto(const KXFoto& foto)
 {
-    // A photo newly put in starts with the optimisation the preference
-    // "Automatische Bildoptimierung auf alle neuen Fotos anwenden" gives,
-    // except one the photo editor changed so that the lab must not touch it.
-    const bool newPhoto = foto.isValid() && foto != myFoto;
     changeMember(&KXAreaFotoAbstract::myFoto, foto);
-    if (newPhoto && allowsABK())
-        setABK(KXModelSettings::instance()->defaultABKSetting() && !KXFotoAccess::isAboProhibited(foto));
 }
 
 void KXAreaFotoAbstract::setContentOffset(const QPointF& offset)

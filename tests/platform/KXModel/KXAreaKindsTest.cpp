@@ -11,13 +11,11 @@
 #include "KXAreaSVGReference.h"
 #include "KXAreaSpineLogo.h"
 #include "KXAreaText.h"
-#include "KXFotoStatusRegistry.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXModelFactory.h"
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
-#include "KXModelSettings.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXTestPaths.h"
@@ -606,45 +604,3 @@ TEST(AreaKinds, AnAreaOfAnUnknownKindIsLeftOutAndNamedWhileTheOthersOpen)
     EXPECT_EQ(qobject_cast<KXAreaText*>(areas.at(1))->text(), QStringLiteral("Hallo"));
     EXPECT_EQ(warnings, QStringList{QStringLiteral("project file: an area of unknown kind 65536 is left out")});
 }
-
-namespace {
-struct NewPhotoCase
-{
-    const char* name;
-    bool newPhotosOptimised;
-    bool editedSoThatTheLabMustNot;
-    bool optimised;
-};
-}
-
-class NewPhotoOptimisation : public ::testing::TestWithParam<NewPhotoCase>
-{
-};
-
-// "Automatische Bildoptimierung auf alle neuen Fotos anwenden" decides how
-// a photo put into an area starts; a photo the editor changed never gets it.
-TEST_P(NewPhotoOptimisation, APhotoPutInStartsAsThePreferenceSays)
-{
-    const NewPhotoCase& c = GetParam();
-    const bool before = KXModelSettings::instance()->defaultABKSetting();
-    KXModelSettings::instance()->setDefaultABKSetting(c.newPhotosOptimised);
-    const KXFoto photo(QStringLiteral("/fotos/neu.jpg"));
-    KXFotoStatusRegistry::instance()->setAboProhibited(photo, c.editedSoThatTheLabMustNot);
-    KXModel model;
-    auto* area = model.addScene()->addPage(8)->addArea<KXAreaFoto>(KXAreaTypePhoto);
-
-    area->setFoto(photo);
-    EXPECT_EQ(area->abkEnabled(), c.optimised);
-    // The same photo again keeps what the user chose for it.
-    area->setABK(!c.optimised);
-    area->setFoto(photo);
-    EXPECT_EQ(area->abkEnabled(), !c.optimised);
-
-    KXFotoStatusRegistry::instance()->setAboProhibited(photo, false);
-    KXModelSettings::instance()->setDefaultABKSetting(before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Preference, NewPhotoOptimisation,
-                         ::testing::Values(NewPhotoCase{"On", true, false, true}, NewPhotoCase{"Off", false, false, false},
-                                           NewPhotoCase{"OnButEdited", true, true, false}),
-                         [](const ::testing::TestParamInfo<NewPhotoCase>& info) { return std::string(info.param.name); });

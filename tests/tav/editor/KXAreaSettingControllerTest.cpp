@@ -6,7 +6,6 @@
 #include "KXCustomCardColorConfig.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
-#include "KXModelSettings.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
@@ -29,10 +28,6 @@ class AreaSettingController : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The photos put in here start without optimisation, so that what
-        // the controller switches on shows.
-        myNewPhotosOptimised = KXModelSettings::instance()->defaultABKSetting();
-        KXModelSettings::instance()->setDefaultABKSetting(false);
         model = new KXModel();
         for (int i = 0; i < 2; ++i) {
             KXScene* scene = model->addScene();
@@ -48,7 +43,6 @@ protected:
     {
         editor->setModel(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KXModelSettings::instance()->setDefaultABKSetting(myNewPhotosOptimised);
     }
 
     KXAreaAbstract* photo(KXPage* page, int aboUsage, bool withFoto = true, int kind = KXAreaTypePhoto)
@@ -74,7 +68,6 @@ protected:
     KXModel* model = nullptr;
     KXPage* first = nullptr;
     KXPage* last = nullptr;
-    bool myNewPhotosOptimised = true;
 };
 
 TEST_F(AreaSettingController, OptimisationForAllPhotosLikeIgnoresAreasWithoutPhoto)
