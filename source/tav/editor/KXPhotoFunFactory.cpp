@@ -27,6 +27,7 @@
 #include "KXPhotoFunController.h"
 #include "KXProgramMode.h"
 #include "KXScene.h"
+#include "KXSceneCounterText.h"
 #include "KXSceneListView.h"
 #include "KXWholeDoublePageZoom.h"
 #include "KXWidgetNamingManager.h"
@@ -189,9 +190,7 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     QObject::connect(autoBookController(), &KXAutoBookController::assistantRunning, bar, &KXNavBar::onAssistantRunning);
     KXPageNavigationController* navigation = editor->pageNavigationController();
     QObject::connect(navigation, &KXPageNavigationController::currentSceneChanged, bar, [bar, editor](KXScene* scene) {
-        const int count = editor->model()->scenes().size();
-        bar->setChangePageText(scene ? QObject::tr("Doppelseite %1 von %2").arg(editor->model()->sceneNumber(scene) + 1).arg(count)
-                                     : QString());
+        bar->setChangePageText(editor->model() ? KXSceneCounterText::text(*editor->model(), scene) : QString());
     });
     return bar;
 }
