@@ -179,6 +179,14 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     // would not fit a small window's canvas.
     QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, fitting,
                      &KXWholeDoublePageZoom::fitWhenTooLarge, Qt::UniqueConnection);
+    // The book the assistant has built comes into the editor's canvas the
+    // same way: once the canvas is back, its double page must fit.
+    QObject::connect(autoBookController(), &KXAutoBookController::assistantRunning, fitting,
+                     [fitting](bool running) {
+                         if (!running)
+                             fitting->fitWhenTooLarge();
+                     },
+                     Qt::QueuedConnection);
     bar->addAction(whole);
     bar->configureZoom(KXIntRange(50, 405), 100, 5);
     // The bottom tools hold the bar alone: their width is its room.
