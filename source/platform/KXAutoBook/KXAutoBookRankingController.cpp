@@ -302,8 +302,9 @@ void KXAutoBookRankingController::userSetFaceDetectionTo(KXFacePreference prefer
 
 void KXAutoBookRankingController::applyBestPhotoSelection()
 {
-    myUserFotoCount = 0;
-    const int count = defaultFotoCount();
+    // The best photos for the count the user set in "Fotos im Buch"; the
+    // recommended count while the user has set none.
+    const int count = myUserFotoCount > 0 ? myUserFotoCount : defaultFotoCount();
     if (tag(count))
         emit rankedFotosChanged();
     if (myBookModel)

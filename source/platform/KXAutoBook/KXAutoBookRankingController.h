@@ -73,7 +73,8 @@ public:
 
 public slots:
     void userSetFaceDetectionTo(KXFacePreference preference);
-    // Forgets the user's count and tags the default choice.
+    // Tags the best photos for the user's count, or for the default count
+    // while the user has set none.
     void applyBestPhotoSelection();
     void userSetFotoCountTo(int count);
     void userSetPageCountTo(int count);

@@ -89,6 +89,7 @@ KXAutoBookScreenImages::KXAutoBookScreenImages(QWidget* parent)
     connect(myQrCodes, &QCheckBox::clicked, this, &KXAutoBookScreenImages::useQrCodes);
     setFotoCount(0);
     updatePageText();
+    updateBestSelectionButton();
 }
 
 void KXAutoBookScreenImages::setFotoListModel(KXFotiliFotoListModel* model)
@@ -97,8 +98,24 @@ void KXAutoBookScreenImages::setFotoListModel(KXFotiliFotoListModel* model)
         return;
     myModel = model;
     myList->setModel(model);
+    // "Beste Auswahl" chooses among the photos of the list: none there, it
+    // says where they come from instead of doing nothing.
+    if (model) {
+        for (auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, rowsChanged, this, &KXAutoBookScreenImages::updateBestSelectionButton);
+        connect(model, &QAbstractItemModel::modelReset, this, &KXAutoBookScreenImages::updateBestSelectionButton);
+    }
+    updateBestSelectionButton();
     if (QItemSelectionModel* selection = myList->selectionModel())
         connect(selection, &QItemSelectionModel::selectionChanged, this, &KXAutoBookScreenImages::onSelectionChanged);
+}
+
+void KXAutoBookScreenImages::updateBestSelectionButton()
+{
+    const bool shown = areFotosShown();
+    myBestSelection->setEnabled(shown);
+    myBestSelection->setToolTip(shown ? tr("Wählt die besten Fotos für die eingestellte Anzahl aus")
+                                      : tr("Ziehen Sie zuerst Ihre Fotos in die Liste darunter"));
 }
 
 bool KXAutoBookScreenImages::areFotosShown() const

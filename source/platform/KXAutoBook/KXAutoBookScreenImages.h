@@ -77,6 +77,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void updateBestSelectionButton();
     void onSelectionChanged();
     void updatePageText();
 

@@ -62,8 +62,10 @@ KXCalendariumContentConfigEditor::KXCalendariumContentConfigEditor(QWidget* pare
 void KXCalendariumContentConfigEditor::fillLanguages()
 {
     myLanguage->clear();
-    for (const KXLanguage& language : KXCalendariumHolidayCache::instance()->availableLanguages())
-        myLanguage->addItem(language.visibleName(), language.code());
+    // The field is "Land": it names the country whose holidays are marked.
+    KXCalendariumHolidayCache* holidays = KXCalendariumHolidayCache::instance();
+    for (const KXLanguage& language : holidays->availableLanguages())
+        myLanguage->addItem(holidays->countryName(language.code()), language.code());
     fillProvinces(myLanguage->currentData().toString());
 }
 

@@ -63,6 +63,8 @@ struct KXCalendariumHolidayCache::Table
     struct Language
     {
         KXLanguage language;
+        // The country whose holidays these are, as the holiday settings name it.
+        QString country;
         QList<Rule> rules;
         QList<Province> provinces;
     };
@@ -172,6 +174,7 @@ bool KXCalendariumHolidayCache::load(const QString& path)
         language.language = KXLanguage(element.attribute(QStringLiteral("code")), element.attribute(QStringLiteral("name")));
         if (!language.language.isValid() || table->find(language.language.code()))
             continue;
+        language.country = element.attribute(QStringLiteral("country"));
         language.rules = readRules(element);
         for (QDomElement province = element.firstChildElement(QStringLiteral("province")); !province.isNull();
              province = province.nextSiblingElement(QStringLiteral("province"))) {
@@ -206,6 +209,15 @@ KXLanguage KXCalendariumHolidayCache::language(const QString& code) const
     const QSharedPointer<const Table> all = table();
     const Table::Language* language = all->find(code);
     return language ? language->language : KXLanguage();
+}
+
+QString KXCalendariumHolidayCache::countryName(const QString& languageCode) const
+{
+    const QSharedPointer<const Table> all = table();
+    const Table::Language* language = all->find(languageCode);
+    if (!language)
+        return QString();
+    return language->country.isEmpty() ? language->language.visibleName() : language->country;
 }
 
 QStringList KXCalendariumHolidayCache::provinces(const QString& languageCode) const

@@ -30,6 +30,10 @@ public:
     QList<KXLanguage> availableLanguages() const;
     // The available language of this code; an invalid one when none has it.
     KXLanguage language(const QString& code) const;
+    // The country whose holidays the language's table holds ("Deutschland"
+    // for "de"); the language's own name when the table gives none, empty
+    // for a language that is not available.
+    QString countryName(const QString& languageCode) const;
     // In the order of the table; none for a language that is not available.
     QStringList provinces(const QString& languageCode) const;
     QStringList provinces(const KXLanguage& language) const { return provinces(language.code()); }

@@ -1,12 +1,14 @@
 #include "KXRequestDiskAccess.h"
 
-#include <QLocale>
-
+#include "KXDiskAccessSettings.h"
 #include "KXErrorHistory.h"
 #include "KXShortText.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
 
 QString KXRequestDiskAccess::askForFile(const QString& objectName, const QString& caption, const QString& proposed,
                                         const std::function<QString()>& fileDialog)
@@ -42,11 +44,28 @@ void KXRequestDiskAccess::warnFotoVBK()
                                   "Projekt geöffnet werden."));
 }
 
+QString KXRequestDiskAccess::startPath(int mode, const QString& proposed)
+{
+    const QFileInfo file(proposed);
+    if (file.isAbsolute() && file.absoluteDir().exists())
+        return proposed;
+    // A name alone, or in a folder that is gone, would open the dialog in
+    // the program's working folder.
+    const QStringList folders{KXDiskAccessSettings::instance()->lastDirectory(mode),
+                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()};
+    for (const QString& folder : folders) {
+        if (!folder.isEmpty() && QDir::isAbsolutePath(folder) && QDir(folder).exists())
+            return QDir(folder).filePath(file.fileName());
+    }
+    return proposed;
+}
+
 QString KXRequestDiskAccess::getSaveFileName(int mode, const QString& filter, const QString& caption,
                                              const QString& proposed)
 {
-    return askForFile(QStringLiteral("getSaveFileName:%1").arg(mode), caption, proposed,
-                      [&] { return QFileDialog::getSaveFileName(nullptr, caption, proposed, filter); });
+    const QString start = startPath(mode, proposed);
+    return askForFile(QStringLiteral("getSaveFileName:%1").arg(mode), caption, start,
+                      [&] { return QFileDialog::getSaveFileName(nullptr, caption, start, filter); });
 }
 
 QString KXRequestDiskAccess::getExistingDirectory(const QString& start, bool showDirsOnly, const QString& caption,

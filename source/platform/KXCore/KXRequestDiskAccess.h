@@ -20,8 +20,12 @@ public:
 
     // Asks for a file to open; empty when cancelled. Mode 2 opens projects.
     QString getOpenFileName(int mode, const QString& proposedName, const QString& caption, const QString& filter);
-    // Asks for a file to save to; empty when cancelled.
+    // Asks for a file to save to; empty when cancelled. The dialog starts
+    // in the proposed file's folder when it exists, else in the last folder
+    // of the mode, the documents folder or the home folder, whichever exists
+    // first (startPath).
     QString getSaveFileName(int mode, const QString& filter, const QString& caption, const QString& proposed);
+    static QString startPath(int mode, const QString& proposed);
     // Unsaved changes before the program ends (or the editor is left): true
     // to save them; *leave tells whether to go on at all. An invalid product
     // cannot be saved, only given up.

@@ -419,8 +419,14 @@ bool KXModelLoadController::saveToFile(KXModel* model, const QFileInfo& file, in
         return false;
     }
     if (saveMode != 1) {
+        const QString copyBefore = autoRestoreFile(*model);
         model->setFile(file.absoluteFilePath());
         model->setModified(false);
+        // The project file now holds everything: an autosave copy from
+        // before would be offered after a crash as an unsaved project,
+        // without the name it was saved under.
+        QFile::remove(copyBefore);
+        QFile::remove(autoRestoreFile(*model));
     }
     return true;
 }

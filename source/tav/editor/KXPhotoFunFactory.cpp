@@ -27,6 +27,7 @@
 #include "KXPhotoFunController.h"
 #include "KXProgramMode.h"
 #include "KXScene.h"
+#include "KXSceneCounterText.h"
 #include "KXSceneListView.h"
 #include "KXWholeDoublePageZoom.h"
 #include "KXWidgetNamingManager.h"
@@ -178,6 +179,14 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     // would not fit a small window's canvas.
     QObject::connect(editor, &KXPhotoFunController::photoFunModelChanged, fitting,
                      &KXWholeDoublePageZoom::fitWhenTooLarge, Qt::UniqueConnection);
+    // The book the assistant has built comes into the editor's canvas the
+    // same way: once the canvas is back, its double page must fit.
+    QObject::connect(autoBookController(), &KXAutoBookController::assistantRunning, fitting,
+                     [fitting](bool running) {
+                         if (!running)
+                             fitting->fitWhenTooLarge();
+                     },
+                     Qt::QueuedConnection);
     bar->addAction(whole);
     bar->configureZoom(KXIntRange(50, 405), 100, 5);
     // The bottom tools hold the bar alone: their width is its room.
@@ -189,9 +198,7 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     QObject::connect(autoBookController(), &KXAutoBookController::assistantRunning, bar, &KXNavBar::onAssistantRunning);
     KXPageNavigationController* navigation = editor->pageNavigationController();
     QObject::connect(navigation, &KXPageNavigationController::currentSceneChanged, bar, [bar, editor](KXScene* scene) {
-        const int count = editor->model()->scenes().size();
-        bar->setChangePageText(scene ? QObject::tr("Doppelseite %1 von %2").arg(editor->model()->sceneNumber(scene) + 1).arg(count)
-                                     : QString());
+        bar->setChangePageText(editor->model() ? KXSceneCounterText::text(*editor->model(), scene) : QString());
     });
     return bar;
 }

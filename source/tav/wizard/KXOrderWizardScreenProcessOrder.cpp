@@ -339,6 +339,9 @@ void KXOrderWizardScreenProcessOrder::onFinish()
         return;
     myFinishHandled = true;
     if (!myThread->cancelled() && myThread->success()) {
+        // The order is placed at the server: cancelling now would only
+        // hide its confirmation and leave it in the cart to be sent twice.
+        setCancelEnabled(false);
         if (!myAborted)
             finished();
     } else if (!myAborted) {

@@ -34,7 +34,7 @@ TEST_F(Ranking, SpreadsLowResolutionPhotosOverTheirDaysAndKeepsEveryPhotoOfASmal
     EXPECT_EQ(pages.at(0).at(0).toInt(), 24);
 }
 
-TEST_F(Ranking, TagsTheBestPhotosForTheUsersCountUntilTheBestSelectionIsAskedFor)
+TEST_F(Ranking, TagsTheBestPhotosForTheUsersCountAlsoForTheBestSelection)
 {
     myBook.addFotos(all());
     myRanking.userSetFotoCountTo(5);
@@ -46,11 +46,23 @@ TEST_F(Ranking, TagsTheBestPhotosForTheUsersCountUntilTheBestSelectionIsAskedFor
     myBook.removeFotos(fotos({1}));
     EXPECT_EQ(list()->taggedFotos().size(), 5);
 
+    // "Beste Auswahl" keeps the count the user set in "Fotos im Buch".
     QSignalSpy counts(&myRanking, &KXAutoBookRankingController::changeFotoCountTo);
     myRanking.applyBestPhotoSelection();
-    EXPECT_EQ(list()->taggedFotos().size(), 11);
+    EXPECT_EQ(numbersOf(list()->taggedFotos()), QList<int>({2, 7, 3, 5, 8}));
     ASSERT_EQ(counts.count(), 1);
-    EXPECT_EQ(counts.at(0).at(0).toInt(), 11);
+    EXPECT_EQ(counts.at(0).at(0).toInt(), 5);
+    EXPECT_EQ(myRanking.userFotoCount(), 5);
+}
+
+TEST_F(Ranking, TheBestSelectionWithoutACountOfTheUsersTakesTheRecommendedOne)
+{
+    myBook.addFotos(all());
+    QSignalSpy counts(&myRanking, &KXAutoBookRankingController::changeFotoCountTo);
+    myRanking.applyBestPhotoSelection();
+    EXPECT_EQ(list()->taggedFotos().size(), myRanking.defaultFotoCount());
+    ASSERT_EQ(counts.count(), 1);
+    EXPECT_EQ(counts.at(0).at(0).toInt(), 12);
 }
 
 TEST_F(Ranking, TheBookModelRepeatingTheRankingsCountIsNoChoiceOfTheUsers)

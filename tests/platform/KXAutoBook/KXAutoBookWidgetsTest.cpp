@@ -123,6 +123,25 @@ TEST_F(PhotoScreen, ADoubleClickPutsAPhotoIntoTheBookByHandAndTakesItOutAgain)
     EXPECT_TRUE(myBook.fotoListModel()->manualPositiveList().isEmpty());
 }
 
+// "Beste Auswahl" chooses among the listed photos: without any it cannot
+// be pressed and says where the photos go.
+TEST(PhotoScreenWithoutPhotos, OffersTheBestSelectionOnlyOnceThereArePhotos)
+{
+    KXFotiliModel book{KXArticle::createFromArticleId(1001), 0};
+    KXAutoBookScreenImages screen;
+    screen.setFotoListModel(book.fotoListModel());
+    QPushButton* best = nullptr;
+    for (QPushButton* button : screen.findChildren<QPushButton*>())
+        best = button->text() == QStringLiteral("Beste Auswahl") ? button : best;
+    ASSERT_NE(best, nullptr);
+    EXPECT_FALSE(best->isEnabled());
+    EXPECT_TRUE(best->toolTip().contains(QStringLiteral("Fotos in die Liste")));
+    book.addFotos(fotos({1, 2}));
+    EXPECT_TRUE(best->isEnabled());
+    book.removeFotos(book.fotos());
+    EXPECT_FALSE(best->isEnabled());
+}
+
 TEST(CentralWidget, ADesignStyleDroppedOnThePreviewIsReportedButNotOnThePhotoScreen)
 {
     KXAutoBookCentralWidget central(nullptr, nullptr, nullptr);

@@ -44,6 +44,19 @@ TEST(CalendariumContentConfigEditor, UserChangesAreAnnouncedAndResetClearsTheBox
     EXPECT_EQ(changes.count(), 3);
 }
 
+// The field is "Land": it names countries, not the languages of the
+// holiday table.
+TEST(CalendariumContentConfigEditor, TheLandFieldNamesTheCountries)
+{
+    KXCalendariumContentConfigEditor editor;
+    QComboBox* land = editor.languageBox();
+    ASSERT_GE(land->findData(QStringLiteral("de")), 0);
+    EXPECT_EQ(land->itemText(land->findData(QStringLiteral("de"))), QStringLiteral("Deutschland"));
+    EXPECT_EQ(land->itemText(land->findData(QStringLiteral("en"))), QStringLiteral("Vereinigtes Königreich"));
+    for (const char* language : {"Deutsch", "English"})
+        EXPECT_EQ(land->findText(QString::fromUtf8(language)), -1) << language;
+}
+
 TEST(CalendariumContentConfigEditor, ProvincesFollowTheLanguage)
 {
     KXCalendariumContentConfigEditor editor;

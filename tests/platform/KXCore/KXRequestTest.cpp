@@ -1,7 +1,11 @@
+#include "KXDiskAccessSettings.h"
 #include "KXRequest.h"
+#include "KXRequestDiskAccess.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -75,3 +79,69 @@ TEST_F(KXRequestRouting, ClosedPromptHandsTheActivationBack)
     EXPECT_FALSE(answer.accepted);
     EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }));
 }
+
+namespace {
+// Where the save dialog starts: a home with or without a documents
+// folder, a folder used last that may be gone.
+enum class Kept { Nothing, ExistingLastFolder, MissingLastFolder };
+
+struct SaveStartCase
+{
+    const char* name;
+    const char* proposed;
+    bool documentsExist;
+    Kept kept;
+    // Below the home folder; "" for the proposed path as given.
+    const char* expected;
+};
+
+class SaveDialogStart : public ::testing::TestWithParam<SaveStartCase>
+{
+protected:
+    void SetUp() override
+    {
+        myHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", myHome);
+        KXDiskAccessSettings::instance()->setLastDirectory(2, QString());
+    }
+    QTemporaryDir home;
+    QByteArray myHome;
+};
+} // namespace
+
+// A name alone or a folder that is gone never opens the dialog in the
+// program's working folder.
+TEST_P(SaveDialogStart, IsAnExistingFolderWithTheProposedName)
+{
+    const SaveStartCase& c = GetParam();
+    QDir folder(home.path());
+    if (c.documentsExist)
+        folder.mkpath(QStringLiteral("Documents"));
+    folder.mkpath(QStringLiteral("Projekte"));
+    if (c.kept == Kept::ExistingLastFolder)
+        KXDiskAccessSettings::instance()->setLastDirectory(2, folder.filePath(QStringLiteral("Projekte")));
+    if (c.kept == Kept::MissingLastFolder)
+        KXDiskAccessSettings::instance()->setLastDirectory(2, folder.filePath(QStringLiteral("weg")));
+    const QString proposed = QString::fromUtf8(c.proposed).replace(QStringLiteral("~"), home.path());
+
+    const QString start = KXRequestDiskAccess::startPath(2, proposed);
+
+    const QString expected = QString::fromUtf8(c.expected).isEmpty() ? proposed : folder.filePath(QString::fromUtf8(c.expected));
+    EXPECT_EQ(start, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveDialogStart,
+    ::testing::Values(
+        SaveStartCase{"AbsoluteInAnExistingFolder", "~/Projekte/Urlaub.vbk", false, Kept::Nothing, ""},
+        SaveStartCase{"NameAloneGoesToTheLastFolder", "Urlaub.vbk", true, Kept::ExistingLastFolder,
+                      "Projekte/Urlaub.vbk"},
+        SaveStartCase{"NameAloneGoesToTheDocuments", "Auftragsbestätigung.pdf", true, Kept::Nothing,
+                      "Documents/Auftragsbestätigung.pdf"},
+        SaveStartCase{"MissingFolderAndNoDocumentsGoToTheHome", "~/Dokumente/Urlaub.vbk", false,
+                      Kept::MissingLastFolder, "Urlaub.vbk"}),
+    [](const ::testing::TestParamInfo<SaveStartCase>& info) { return std::string(info.param.name); });

@@ -247,3 +247,28 @@ TEST(ProjectSaving, CopiesLeftByCutOffSavesGoWithTheNextSave)
 }
 
 }
+
+// After a crash the autosave copies are offered for recovery: once the
+// product is saved to its project file, a copy from before (named as an
+// unsaved product) must not be offered as "Nicht gespeichertes Projekt".
+TEST(ProjectSaving, SavingTheProjectLeavesNoAutosaveCopyFromBefore)
+{
+    QTemporaryDir dir;
+    KXModel model;
+    addDoublePages(model, 2);
+    ASSERT_TRUE(KXModelLoadController::saveAsAutoRestore(&model, nullptr));
+    const QString unsavedCopy = KXModelLoadController::autoRestoreFile(model);
+    ASSERT_TRUE(QFile::exists(unsavedCopy));
+
+    // A copy saved elsewhere (save mode 1) is no project save.
+    ASSERT_TRUE(KXModelLoadController::saveToFile(&model, QFileInfo(dir.filePath(QStringLiteral("Kopie.vbk"))), 1, nullptr));
+    EXPECT_TRUE(QFile::exists(unsavedCopy));
+
+    ASSERT_TRUE(KXModelLoadController::saveToFile(&model, QFileInfo(dir.filePath(QStringLiteral("Urlaub.vbk"))), 0, nullptr));
+    EXPECT_FALSE(QFile::exists(unsavedCopy));
+    // Changed again, the next copy carries the project's name.
+    ASSERT_TRUE(KXModelLoadController::saveAsAutoRestore(&model, nullptr));
+    EXPECT_EQ(QFileInfo(KXModelLoadController::autoRestoreFile(model)).fileName(), QStringLiteral("Urlaub.vbk"));
+    ASSERT_TRUE(KXModelLoadController::saveToFile(&model, QFileInfo(model.file()), 0, nullptr));
+    EXPECT_FALSE(QFile::exists(KXModelLoadController::autoRestoreFile(model)));
+}

@@ -112,3 +112,22 @@ TEST(KXCalendarBackgroundTest, TheNearestFlatColourOfTheCalendarMatchesAChosenCo
     EXPECT_FALSE(KXBackgroundDistributorAbstract::findBestTemplateForColor(flat, QColor()).isValid());
     EXPECT_FALSE(KXBackgroundDistributorAbstract::findBestTemplateForColor(KXTemplateList(), Qt::red).isValid());
 }
+
+// Every bundled wall calendar offers at least one design whose month page
+// takes own entries ("Eigene Einträge"); the A4 calendar's design
+// calendar does not, its freely designable one does.
+TEST(KXCalendarDesignListModelTest, EveryBundledWallCalendarOffersADesignForOwnEntries)
+{
+    for (int calendar : {2001, 4201}) {
+        KXExpandedCategoryGroupListModel model;
+        model.setArticle(KXArticle::createFromArticleId(calendar));
+        QStringList takingOwnEntries;
+        for (bool designCalendars : {true, false}) {
+            for (const KXCalendarTemplatePair& pair : model.templateMap(designCalendars)) {
+                if (pair.second.unconfiguredTemplate().allowCustomEvents())
+                    takingOwnEntries << pair.second.designElementID().toString();
+            }
+        }
+        EXPECT_FALSE(takingOwnEntries.isEmpty()) << calendar;
+    }
+}

@@ -151,3 +151,18 @@ TEST_F(VideoInfo, NothingWhileDisabledOrOutsideTheEditorButTheAssistantAlwaysGet
     EXPECT_TRUE(logged.isEmpty());
     EXPECT_TRUE(controller()->showFlag());
 }
+
+// Video add-ons are the photo books' own: the bundled calendars, cards and
+// wall decor never advertise videos in a photo book.
+TEST_F(VideoInfo, OnlyTheBundledPhotoBooksAdvertiseVideos)
+{
+    for (int article : {1001, 1002, 2001, 4201, 3001, 3201, 4001}) {
+        shown = 0;
+        KXInfoWindowVideoDialogController::deleteInstance();
+        KXGUISettings::instance()->setShowInfoWindowVideoDialog(true);
+        editor->setModel(createPhotoBook(article, 2));
+        controller()->checkAndDisplay();
+        const bool book = article == 1001 || article == 1002;
+        EXPECT_EQ(shown, book ? 1 : 0) << article;
+    }
+}

@@ -85,6 +85,28 @@ INSTANTIATE_TEST_SUITE_P(Severity, ProcessingScreenEnd,
                          ::testing::Values(RunEnd{"Payment", 9, true}, RunEnd{"Other", 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Once the order is placed at the server, "Abbrechen" cannot be pressed
+// any more: the order exists whatever the wizard does.
+TEST_F(WizardAgainstLoopbackServer, AfterTheOrderIsSentCancellingIsNoLongerOffered)
+{
+    KXCartFixture cart;
+    cart.add(1001);
+    createWizard(0, 1);
+    ASSERT_FALSE(KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(wizard->apmStatus(), true, {})
+                     .errorOccurred());
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
+        screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
+    wizard->show();
+    wizard->showPage(screen->widget());
+    ASSERT_TRUE(screen->autoRun());
+    screen->thread()->waitAndProcessEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(screen->thread()->success());
+    EXPECT_FALSE(wizard->cancelButton()->isEnabled()) << currentScreenName(wizard.get()).toStdString();
+    KXRequest::setAnswerer(nullptr);
+}
+
 namespace {
 // A drive whose image has the given size, without building one: the image
 // is a sparse file.

@@ -4,6 +4,7 @@
 #include "KXAreaAbstractList.h"
 #include "KXAreaType.h"
 #include "KXArticleCatalogue.h"
+#include "KXAutoBookController.h"
 #include "KXCSSSkinManager.h"
 #include "KXDetailsDockWidget.h"
 #include "KXDetailsDockWidgetManager.h"
@@ -333,6 +334,23 @@ TEST_P(WindowOfSize, OpensWithTheWholeDoublePageAndWholeNavigationTexts)
     whole->trigger();
     QApplication::processEvents();
     expectWholeDoublePageShown(canvas, scene, true);
+    editor->model()->setModified(false);
+}
+
+// The book the assistant has built opens with its whole double page at
+// 1280 × 800, whatever zoom the canvas had before.
+TEST_P(WindowOfSize, TheAssistantsBookComesWithItsWholeDoublePage)
+{
+    const WindowSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openLandscapeBook(size));
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXMainWindow::instance()->resize(size.width, size.height);
+    settleLayouts();
+    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    canvas->setZoomFactor(300);
+    emit editor->autoBookController()->assistantRunning(false);
+    settleLayouts();
+    expectWholeDoublePageShown(canvas, editor->currentScene(), !size.opensAtTheEditorsZoom);
     editor->model()->setModified(false);
 }
 

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# What a new user meets, from the README alone, as root, on a 1280 × 800
+# desktop with a window manager (openbox), with the mouse: ./run.sh
+# (without building again, and without any sandbox variable: the program
+# switches the web engine's sandbox off itself when root runs it) starts
+# tav and its local order server. The main window must lie whole inside the
+# screen, title bar included. A new "Fotobuch A4 Hochformat" gets 20
+# photos, goes into the cart and is ordered by a newly registered customer
+# up to "Fertigstellen"; tav must still run after the thank-you screen has
+# shown its web page. Then "Hilfe" shows the help page in the program's own
+# help window, and tav still runs. Pictures: one per step, numbered.
+#   tools/journeys/new-user-journey.sh <output-folder>
+# Needs Xvfb, openbox, xdotool, tesseract, ImageMagick and exiv2
+# (tools/install-deps.sh installs them).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="$(mkdir -p "${1:-new-user-journey}" && cd "${1:-new-user-journey}" && pwd)"
+export TAV_SCREEN_SIZE=1280x800
+source "$root/tools/journeys/xvfb-session.sh"
+source "$root/tools/journeys/order-steps.sh"
+log="$home/data/log/tav.log"
+state="$home/data/order-server"
+journal="$state/journal.jsonl"
+photos="$home/Bilder"
+email="erika@example.de"
+password="Sommer2026!"
+convert=/usr/bin/convert   # ImageMagick itself, not a stand-in earlier on the PATH
+
+# The order wizard's client area, as xwininfo gives it: under a window
+# manager xdotool adds the frame's offset once more.
+wizard_place() {
+  local wizard info
+  wizard="$(window_named "(Bestellassistent|CD-Bestellung)")"
+  [ -n "$wizard" ] || fail "no order wizard on the screen"
+  info="$(xwininfo -id "$wizard")"
+  X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info"); Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+  WIDTH=$(awk '/Width:/{print $NF}' <<<"$info"); HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
+}
+fail() { shot failed; echo "new user journey: $1" >&2; exit 1; }
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
+step=0
+rm -f "$out"/*.png
+screen() { step=$((step + 1)); xdotool mousemove 1279 400; sleep 0.5; shot "$(printf '%02d' "$step")-$1"; }
+alive() { kill -0 "$tav" 2>/dev/null || fail "tav ended $1: $(tail -5 "$out/run.log")"; }
+# The main window's frame lies whole inside the screen: client area below
+# the title bar (openbox's is about 20 pixels), bottom inside.
+inside_screen() {
+  local main
+  main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
+  # xwininfo gives the client's place on the screen (xdotool adds the
+  # frame's offset once more).
+  local info X Y WIDTH HEIGHT
+  info="$(xwininfo -id "$main")"
+  X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info"); Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+  WIDTH=$(awk '/Width:/{print $NF}' <<<"$info"); HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
+  [ "$X" -ge 0 ] && [ "$Y" -ge 15 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 800 ] \
+    || fail "the main window is not inside the screen ($1): ${WIDTH}x${HEIGHT}+${X}+${Y}"
+}
+
+start_window_manager
+mkdir -p "$photos"
+colours=(orange navy seagreen gold firebrick teal orchid khaki steelblue salmon)
+for i in $(seq 1 20); do
+  name=$(printf "urlaub-%02d.jpg" "$i")
+  a=${colours[$((i % 10))]}; b=${colours[$(((i * 3 + 1) % 10))]}
+  "$convert" -size 1800x1200 -seed "$i" "plasma:$a-$b" -blur 0x2 -quality 85 "$photos/$name"
+  exiv2 -q -M"set Exif.Photo.DateTimeOriginal Ascii 2026:07:$(printf %02d "$i") 12:00:00" "$photos/$name"
+done
+
+[ "$(id -u)" -eq 0 ] || echo "new user journey: not run as root; the sandbox switch is not exercised" >&2
+# ./run.sh as the README says; nothing about the web engine's sandbox.
+env -u QTWEBENGINE_DISABLE_SANDBOX -u QTWEBENGINE_CHROMIUM_FLAGS HOME="$home" TAV_DATA_HOME="$home/data" \
+  "$root/run.sh" --no-build >"$out/run.log" 2>&1 &
+runner=$!
+companions="$companions $runner"
+for _ in $(seq 100); do tav=$(pgrep -P "$runner" -x tav || true); [ -n "$tav" ] && break; sleep 0.2; done
+[ -n "$tav" ] || fail "run.sh started no tav: $(cat "$out/run.log")"
+timeout 60 xdotool search --sync --onlyvisible --pid "$tav" >/dev/null 2>&1 || true
+sleep 6
+inside_screen "after the start"
+screen startseite
+
+# A new photo book with the 20 photos, spread over its pages.
+click_text "Fotobuch A4 Hochformat" 3
+type_photo_folder "$photos" 3
+for _ in $(seq 30); do grep -q "FOTOEXPLORER ACTION:show COUNT:20" "$log" && break; sleep 0.5; done
+click_text "Fotos" 3 "105x200+0+110"             # the tab "Fotos" of the left dock
+screen fotos
+click 168 245                                    # the first thumbnail
+xdotool key ctrl+a; sleep 1
+xdotool mousemove 168 245 mousedown 1; sleep 0.3
+for x in $(seq 180 40 560); do xdotool mousemove "$x" 330; sleep 0.1; end=$x; done
+xdotool mousemove 580 350; sleep 0.5; xdotool mousemove 585 355; sleep 0.5
+xdotool mouseup 1; sleep 2
+[ -n "$(window_named "20 Fotos verteilen")" ] || fail "the drag did not reach the many-photos dialog"
+screen fotos-verteilen
+click_text "OK" 4 "$(xdotool getwindowgeometry --shell "$(window_named "20 Fotos verteilen")" |
+  awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print w"x"h"+"x"+"y}')"
+screen buch
+
+# Saved with the mouse: the dialog starts in the home folder with the
+# product's name.
+click_text "Speichern" 2 "120x40+0+75"
+[ -n "$(window_named "Projekt speichern")" ] || fail "no save dialog"
+screen speichern
+click_text "Speichern" 3 "$(xdotool getwindowgeometry --shell "$(window_named "Projekt speichern")" |
+  awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print w"x"h+40"+"x"+"y}')"
+[ -s "$home/Fotobuch A4 Hochformat.vbk" ] || fail "the book was not saved in the home folder"
+
+# Into the cart, and on to the order.
+leave_editor_for_cart 1
+screen warenkorb
+click_text "Weiter zur Kasse" 4
+expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
+screen anmeldung
+# The button "Registrieren" below the sentence that ends in "registrieren."
+wizard_place
+place="$(find_text "Registrieren" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+[ -n "$place" ] || fail "no \"Registrieren\" on the login screen"
+click $place 1 3
+expect_lines "WIZARD atShow KXOrderWizardScreenRegistration" 1 "Registrieren"
+screen registrierung
+click_in_wizard 393 185 1                        # "E-Mail-Adresse"
+# Tab walks the form and scrolls it: e-mail twice, password twice, "Anmeldedaten
+# speichern", "Anrede", "Vorname", "Nachname".
+xdotool type --delay 20 "$email"; xdotool key Tab
+xdotool type --delay 20 "$email"; xdotool key Tab
+xdotool type --delay 20 "$password"; xdotool key Tab
+xdotool type --delay 20 "$password"; xdotool key Tab Tab
+xdotool key Down; xdotool key Tab                # "Anrede": Frau
+xdotool type --delay 20 "Erika"; xdotool key Tab
+xdotool type --delay 20 "Mustermann"; sleep 0.5
+screen registrierung-ausgefuellt
+click_next 4                                     # "Weiter": the account is made
+expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Weiter after the registration"
+screen rechnungsadresse-leer
+for field in "712 397 Hauptstraße" "564 447 1" "564 497 12345" "712 497 Musterstadt"; do
+  set -- $field
+  click "$1" "$2" 1 0.3; xdotool type --delay 20 "$3"
+done
+screen rechnungsadresse
+advance_to KXOrderWizardScreenOrderSummary       # payment and shipment as they are offered
+buy_now
+# The thank-you screen shows its web page: as root the engine needs its
+# sandbox switched off, which the program does itself.
+sleep 5
+alive "after the thank-you screen showed its page"
+grep -q "web engine starts without its sandbox" "$log" "$(dirname "$log")"/*.log 2>/dev/null \
+  || [ "$(id -u)" -ne 0 ] || fail "the log does not say that the web engine runs without its sandbox"
+click_next 4                                     # "Fertigstellen"
+[ -z "$(window_named "Bestellassistent")" ] || fail "the order wizard is still open after Fertigstellen"
+alive "after Fertigstellen"
+inside_screen "after the order"
+screen nach-fertigstellen
+python3 -c 'import sys, urllib.request, json; o = json.loads(urllib.request.urlopen(sys.argv[1], timeout=5).read())["orders"]; assert len(o) == 1 and o[0]["state"] == "finished", o' \
+  "http://127.0.0.1:$(cat "$state/port")/orders" || fail "the local server holds no finished order"
+
+# "Hilfe" in the tool bar: the help page of the local server, in the
+# program's own help window.
+click_text "Hilfe" 4 "200x40+520+42"
+for _ in $(seq 20); do grep -q '"/help/' "$journal" && break; sleep 0.5; done
+grep -q '"/help/' "$journal" || fail "no help page was asked for"
+sleep 3
+alive "after the help page showed"
+screen hilfe
+quit_tav
+for _ in $(seq 20); do kill -0 "$runner" 2>/dev/null || break; sleep 0.5; done
+echo "new user journey done: $out"
