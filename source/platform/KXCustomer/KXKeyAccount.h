@@ -3,13 +3,17 @@
 #include "KXClientId.h"
 #include "KXSingleton.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
 // The key account (partner) this installation belongs to. Read from the
 // bundled "keyaccount.json" (keys: id, storeId, storeReviewUrl, generic,
 // showPartnerSelectionAtStartup, clientId, affiliateId). Without a client id
-// the installation counts as the program's own client "TAV".
+// the installation counts as the program's own client "TAV". The copy that
+// "Nach Aktualisierungen suchen" fetched into the data folder takes the
+// bundled file's place. Its "shop" object describes the partner's shop
+// (KXKeyAccountShop).
 class KXKeyAccount : public KXSingleton<KXKeyAccount>
 {
     friend class KXSingleton<KXKeyAccount>;
@@ -33,6 +37,9 @@ public:
     void setStoresMagnitude(int magnitude) { myStoresMagnitude = magnitude; }
     // Test installations carry a key account id beginning with "TEST".
     bool isTestClient() const { return myId.startsWith(QLatin1String("TEST"), Qt::CaseInsensitive); }
+    QJsonObject shop() const { return myShop; }
+    // Reads the key account's data again (after the update check fetched it).
+    void reload() { setupInstance(); }
 
 protected:
     void setupInstance() override;
@@ -47,4 +54,5 @@ private:
     KXClientId myClientId{QStringLiteral("TAV")};
     QString myAffiliateId;
     int myStoresMagnitude = 1;
+    QJsonObject myShop;
 };
