@@ -82,7 +82,6 @@ close_window() {
   window="$(window_named "$1")"
   [ -n "$window" ] || fail "no window \"$1\" to close"
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  echo "closing $1 at $X,$Y ${WIDTH}x$HEIGHT" >&2
   # The title bar stands above the window (as xdotool places it under
   # openbox), its close button at the right.
   click $((X + WIDTH - 12)) $((Y - 31)) 1 2
@@ -119,3 +118,27 @@ screen kundenkarte-eingegeben
 advance_to KXOrderWizardScreenLoyaltyPartner
 grep -qF "Bonusnummer" <<<"$(wizard_text)" || fail "the loyalty partner screen does not offer the programme"
 quit_tav
+
+# Second round: the partner's customers log in on its page. The server
+# starts again with that key account; the update check fetches it.
+lines() { grep -c "$1" "$log" 2>/dev/null || true; }
+write_scenario 2
+start_order_server "$home/scenario.json"
+opened=$(lines "TAV:MODECHANGE TO:2")
+start_tav "$bundle/data.vbk"
+expect_lines "TAV:MODECHANGE TO:2" $((opened + 1)) "opening the book again"
+fetch_key_account
+grep -q '"connect": *2' "$home/data/keyaccount.json" || fail "the partner login's key account was not fetched"
+carts=$(lines "TAV:MODECHANGE TO:4")
+leave_editor_for_cart $((carts + 1))
+billing=$(lines "WIZARD atShow KXOrderWizardScreenBillingAddress")
+click_text "Weiter zur Kasse" 2
+# The partner's page logs in at once and sends the browser back: the
+# wizard goes on to the billing address by itself, with the partner's
+# account.
+expect_lines "WIZARD atShow  KXOrderWizardScreenLoginCDiscount" 1 "Weiter zur Kasse with the partner's login"
+expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" $((billing + 1)) "the partner's login page"
+screen partner-angemeldet
+grep -q '"partner":"cdiscount"' "$journal" || fail "the server's journal has no partner login page"
+quit_tav
+echo "partner-shop journey done: $out"
