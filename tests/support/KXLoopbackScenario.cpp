@@ -73,6 +73,7 @@ bool KXLoopbackScenario::parse(const QJsonObject& object, QString* error)
     parsed.cloudAccounts = object.value(QStringLiteral("cloud_accounts")).toArray();
     parsed.doiCode = object.value(QStringLiteral("doi_code")).toString(parsed.doiCode);
     parsed.httpLogin = object.value(QStringLiteral("http_login")).toObject();
+    parsed.keyAccount = object.value(QStringLiteral("key_account")).toObject();
     if (!KXLoopbackHttpLogin().apply(parsed.httpLogin, error))
         return false;
     *this = parsed;

@@ -44,6 +44,8 @@
 //    "http_login": {"as": "server", "user": "kunde", "password": "geheim"}}
 //                                              an HTTP login asked for before
 //                                              anything (KXLoopbackHttpLogin)
+//    "key_account": {"id": "1", "shop": {...}}  the key account's data served at
+//                                              /keyaccount.json (KXKeyAccountShop)
 // Money is decimal text in the currency unit, as on the wire.
 class KXLoopbackScenario
 {
@@ -114,6 +116,7 @@ public:
     QJsonArray cloudAccounts;
     QString doiCode = QStringLiteral("123456");
     QJsonObject httpLogin;
+    QJsonObject keyAccount;
 
 private:
     // A plain code or an object with the coupon's value and conditions.

@@ -121,6 +121,11 @@ bool KXLoopbackServer::handle(const Request& request, Response* response)
         answerUpload(request, response, &entry);
     else if (path == "/orders")
         answerOrders(request, response);
+    else if (path == "/keyaccount.json" && !myScenario.keyAccount.isEmpty()) {
+        // The key account's data that the program's update check fetches.
+        response->contentType = "application/json";
+        response->body = QJsonDocument(myScenario.keyAccount).toJson(QJsonDocument::Compact);
+    }
     else if (KXLoopbackPayments::isPaymentPage(path))
         myPayments.answerPage(request, baseUrl(), response, &entry.details);
     else if (KXLoopbackCloud::isCloudPath(path))

@@ -21,10 +21,19 @@ QString KXKeyAccount::accountFileName()
 
 void KXKeyAccount::setupInstance()
 {
-    QFile file(KXDirectoryConfig::resource(accountFileName()));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString fetched = KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json");
+    QJsonObject account;
+    for (const QString& path : {fetched, KXDirectoryConfig::resource(accountFileName())}) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            account = QJsonDocument::fromJson(file.readAll()).object();
+        // An unreadable download is no key account: the bundled one holds.
+        if (!account.isEmpty())
+            break;
+    }
+    if (account.isEmpty())
         return;
-    const QJsonObject account = QJsonDocument::fromJson(file.readAll()).object();
+    myShop = account.value(QStringLiteral("shop")).toObject();
     set(account.value(QStringLiteral("id")).toString(), account.value(QStringLiteral("storeId")).toString(),
         QUrl(account.value(QStringLiteral("storeReviewUrl")).toString()));
     setGeneric(account.value(QStringLiteral("generic")).toBool(),

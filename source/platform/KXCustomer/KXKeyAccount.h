@@ -3,6 +3,7 @@
 #include "KXClientId.h"
 #include "KXSingleton.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
@@ -12,7 +13,9 @@
 // the installation counts as the program's own client "TAV".
 // TAV_KEY_ACCOUNT=<name> takes the bundled "keyaccount-<name>.json" instead
 // ("generic": an installation for several partners that lets the user
-// choose one at start).
+// choose one at start). The copy that "Nach Aktualisierungen suchen"
+// fetched into the data folder takes the bundled file's place. Its "shop"
+// object describes the partner's shop (KXKeyAccountShop).
 class KXKeyAccount : public KXSingleton<KXKeyAccount>
 {
     friend class KXSingleton<KXKeyAccount>;
@@ -36,6 +39,9 @@ public:
     void setStoresMagnitude(int magnitude) { myStoresMagnitude = magnitude; }
     // Test installations carry a key account id beginning with "TEST".
     bool isTestClient() const { return myId.startsWith(QLatin1String("TEST"), Qt::CaseInsensitive); }
+    QJsonObject shop() const { return myShop; }
+    // Reads the key account's data again (after the update check fetched it).
+    void reload() { setupInstance(); }
 
     // The bundled file the account is read from.
     static QString accountFileName();
@@ -53,4 +59,5 @@ private:
     KXClientId myClientId{QStringLiteral("TAV")};
     QString myAffiliateId;
     int myStoresMagnitude = 1;
+    QJsonObject myShop;
 };

@@ -114,6 +114,8 @@ QDomElement KXOptimizeJobContent::buildXTCICommon(QDomElement& parent, int* orde
     }
     QDomElement part =
         buildPartElement(parent, orderPartId, contentType(myTemplate, pageNumber()), page(), layer());
+    // With the area's angle: content placed on a turned area must print
+    // turned as well, not upright in the turned area's place.
     if (myArea)
         declareXtciPosition(part, KXRotatedRect(myArea->rectOnPrintSheet(page()), KXAngle(myArea->angle())), false);
     part.setAttribute(QStringLiteral("filename"), pdfPath());
@@ -159,6 +161,7 @@ QStringList KXOptimizeJobContent::toOrderTxt(int*, int* pdfCounter, int* supplem
         qWarning() << "merkwürdiger Content ohne Pfad kann nicht an die Produktion übergeben werden";
         return {};
     }
+    // Turned with its area, as in the declaration.
     const KXRotatedRect rect = myArea ? KXRotatedRect(myArea->rectOnPrintSheet(owner), KXAngle(myArea->angle()))
                                       : KXRotatedRect();
     const QStringList lines = KXOrderTxtPartBuilder::pdfPart(*pdfCounter, pageNumber(), pdfPath(), layer(), rect,

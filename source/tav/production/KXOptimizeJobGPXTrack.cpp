@@ -45,11 +45,15 @@ QImage KXOptimizeJobGPXTrack::cutOutImage()
         qWarning() << "notworx";
         setProgressBroken(true);
     } else {
+        // The area's size in the model is the size of its position.
         const QSizeF size = area()->sizeInModel();
         const QSize pixels(int(std::lround(std::lround(size.width()) * area()->printDPI() / UNITS_PER_INCH)),
                            int(std::lround(std::lround(size.height()) * area()->printDPI() / UNITS_PER_INCH)));
         image = KXGpxTrackRendererLocr(map->trackSelection(), map->mapConfig().boundingBox(), pixels, 1.0).render();
-        // Tracks end where the map's mask does.
+        // Tracks end where the map's mask does, and where its cut corners
+        // do: the track image lies above the map, whose own alpha file cuts
+        // only the map, so a track would otherwise print across a rounded
+        // corner, outside the map.
         map->applyAlphaMask(image);
         if (!image.isNull() && cutsOutCorners()) {
             const QImage corners = area()->decoration().cornersConfiguration().createAlphaMask(size, image.size());

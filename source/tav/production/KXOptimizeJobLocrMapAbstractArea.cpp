@@ -34,6 +34,7 @@ QString KXOptimizeJobLocrMapAbstractArea::determineFileExtension(const KXAreaAbs
 
 QImage KXOptimizeJobLocrMapAbstractArea::cutOutImage(bool forMaskFrame) const
 {
+    // The size of the area's position: in this model its size in the model.
     const QSizeF size = area()->sizeInModel();
     QImage image(QSize(int(std::lround(size.width())), int(std::lround(size.height()))), QImage::Format_ARGB32);
     image.fill(qRgba(255, 255, 255, 255));

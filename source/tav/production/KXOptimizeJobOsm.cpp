@@ -59,6 +59,13 @@ QImage KXOptimizeJobOsm::tryToStitch(KXAreaOsm* map) const
     if (image.isNull())
         return image;
 
+    // The tracks, the attribution and the scale are drawn by the map's shown
+    // section onto the stitched image, at pixels per tenth of a millimetre
+    // (the same factor as tile pixels per map pixel for the 256-pixel tiles
+    // of every style here, in the units these renderers take). A zoom level
+    // limited to 1 to 18 is not used: maps here zoom in to 19, and tracks
+    // drawn for 18 on such a map would lie at half their distance from its
+    // centre.
     const QRectF target(QPointF(0, 0), QSizeF(image.size()));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

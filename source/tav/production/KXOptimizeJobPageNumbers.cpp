@@ -65,9 +65,13 @@ bool KXOptimizeJobPageNumbers::prepareInMainThread(KXErrorHistory* history)
     const KXScene* doublePage = myPage->scene();
     const bool rendered = doublePage
                           && doublePage->renderPageAsPDF(pdfFile().absoluteFilePath(), myPage, KXScene::PAGE_TEXTS_RULE);
-    if (!rendered)
+    // As for every file of production, a page that was not rendered fails
+    // the job rather than reach production empty.
+    if (!rendered) {
         history->appendCoundNotCreatePDF(
             QCoreApplication::translate("KXOptimizeJobPageNumbers", "Texte auf Seite %1").arg(visibleNumber));
+        QFile::remove(pdfFile().absoluteFilePath());
+    }
     return rendered;
 }
 
@@ -81,7 +85,7 @@ QStringList KXOptimizeJobPageNumbers::pdfToOrderTxt(int* pdfNumber) const
 
 QStringList KXOptimizeJobPageNumbers::toOrderTxt(int*, int* pdfCounter, int*) const
 {
-    return needPdf() ? pdfToOrderTxt(pdfCounter) : QStringList();
+    return needPdf() && isWrittenFile(pdfFile()) ? pdfToOrderTxt(pdfCounter) : QStringList();
 }
 
 void KXOptimizeJobPageNumbers::pdf2XTCI(QDomElement& parent, int* orderPartId) const
@@ -92,7 +96,7 @@ void KXOptimizeJobPageNumbers::pdf2XTCI(QDomElement& parent, int* orderPartId) c
 
 void KXOptimizeJobPageNumbers::buildXTCICommon(QDomElement& parent, int* orderPartId) const
 {
-    if (needPdf())
+    if (needPdf() && isWrittenFile(pdfFile()))
         pdf2XTCI(parent, orderPartId);
 }
 

@@ -39,9 +39,14 @@ bool KXOptimizeJobSpotColor::prepareInMainThread(KXErrorHistory* history)
     const KXScene* doublePage = myPage ? myPage->scene() : nullptr;
     const bool rendered = doublePage
                           && doublePage->renderPageAsPDF(imageFile().absoluteFilePath(), myPage, KXScene::SPOT_COLOR_RULE);
-    if (!rendered)
+    // A failed rendering fails the job (and with it the order), where the
+    // history alone would let an empty layer reach production; the empty
+    // file that kept the name goes.
+    if (!rendered) {
         history->appendCoundNotCreatePDF(
             QStringLiteral("SpotColor Bereiche auf Seite %1").arg(myPage ? myPage->visiblePageNumber() : 0));
+        QFile::remove(imageFile().absoluteFilePath());
+    }
     return rendered;
 }
 
@@ -52,6 +57,9 @@ QString KXOptimizeJobSpotColor::colourName() const
 
 QStringList KXOptimizeJobSpotColor::toOrderTxt(int* fileCounter, int*, int*) const
 {
+    // A layer that was not rendered is not declared (and takes no number).
+    if (!isWrittenFile(imageFile()))
+        return {};
     const QStringList lines = KXOrderTxtPartBuilder::spotColorPart(
         myNumber, imageFile().absoluteFilePath(), colourName(), myPage ? myPage->productionPageNumber() : -1,
         SPOT_COLOR_LAYER);
@@ -77,6 +85,8 @@ KXArticleVariants KXOptimizeJobSpotColor::variants() const
 
 void KXOptimizeJobSpotColor::buildXTCI(QDomElement& parent, int* orderPartId, const KXOCRBillPosition&) const
 {
+    if (!isWrittenFile(imageFile()))
+        return;
     QDomElement part = buildPartElement(parent, orderPartId, QStringLiteral("spotpdf"), myPage, SPOT_COLOR_LAYER);
     declareXtciFile(part, imageFile());
     declareXtciVariantProperties(part, variants());

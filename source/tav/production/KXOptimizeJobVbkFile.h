@@ -12,9 +12,11 @@ class KXOptimizeJobFotoContainer;
 // Saves the ordered project once more as "data.vbk" into the preparation
 // folder, naming for each photo area the image and mask its photo job
 // prepared, so that production finds the project with its production
-// images. Declared as a "metafile" part; a disc order lists no line for
-// it. It runs after the other jobs of its project: the files it names must
-// be written first.
+// images. Declared as a "metafile" part once written; a copy that could
+// not be saved fails the job and is not declared (a part would name a
+// file production cannot find). A disc order lists no line for it. It
+// runs after the other jobs of its project: the files it names must be
+// written first.
 class KXOptimizeJobVbkFile : public KXOptimizeJob
 {
     Q_OBJECT

@@ -12,6 +12,8 @@
 #include "KXFotoSelectionController.h"
 #include "KXGUISettings.h"
 #include "KXGeneralSettings.h"
+#include "KXKeyAccount.h"
+#include "KXKeyAccountShop.h"
 #include "KXMainWindowHandle.h"
 #include "KXOrderSaver.h"
 #include "KXPhotoFunController.h"
@@ -92,11 +94,25 @@ void KXProgramStartHandler::onTimeout()
     // The window is up: the splash goes without waiting for it.
     KXSplashScreenController::instance()->finish(mainWindow);
     warnIfDataFolderNotWritable();
+    applyKeyAccountShop();
+    // A key account fetched by the update check holds from now on.
+    connect(KXProgramUpdateJobScheduler::instance(), &KXProgramUpdateJobScheduler::updateCheckFinished, this,
+            [this](bool fetched) {
+                if (!fetched)
+                    return;
+                KXKeyAccount::instance()->reload();
+                applyKeyAccountShop();
+            });
     run();
     if (KXStartScreenConfig::instance()->type() != KXStartScreenEasy)
         KXProgramUpdateJobScheduler::instance()->scheduleStartupUpdateJob();
     if (auto* application = qobject_cast<KXApplication*>(QCoreApplication::instance()))
         application->executeDeepLink();
+}
+
+void KXProgramStartHandler::applyKeyAccountShop() const
+{
+    KXKeyAccountShop::apply(KXKeyAccount::instance()->shop());
 }
 
 void KXProgramStartHandler::warnIfDataFolderNotWritable() const

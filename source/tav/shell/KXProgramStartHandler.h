@@ -41,6 +41,8 @@ public:
     // A proposal of these photos, checked already.
     void createBookProposalOf(const KXFotoList& photos) const;
     void warnIfDataFolderNotWritable() const;
+    // The partner's shop as the key account's data describes it.
+    void applyKeyAccountShop() const;
     QTimer* startTimer() { return &myStartTimer; }
     bool started() const { return myStarted; }
 

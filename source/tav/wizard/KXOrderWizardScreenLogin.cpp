@@ -320,8 +320,11 @@ bool KXOrderWizardScreenLogin::checkIntegrity()
 bool KXOrderWizardScreenLogin::atShow()
 {
     logThis(QStringLiteral("WIZARD atShow KXOrderWizardScreenLogin"));
-    startFreshLogin();
+    // The stored login is loaded into the fresh record before the previous
+    // session ends, so the end-session request goes out with it known.
+    startFreshCustomer();
     loadLoginData();
+    endPreviousSession();
     if (myEmailEdit && myEmailEdit->text().isEmpty())
         myEmailEdit->setFocus();
     return true;

@@ -115,7 +115,17 @@ QWidget* KXOrderWizardScreenLoginAbstract::createKeyAccountLogo(QWidget* parent)
 
 void KXOrderWizardScreenLoginAbstract::startFreshLogin()
 {
+    startFreshCustomer();
+    endPreviousSession();
+}
+
+void KXOrderWizardScreenLoginAbstract::startFreshCustomer()
+{
     KXCustomer::instance()->init(KXApplicationConfig::instance()->acceptNewsLetter());
+}
+
+void KXOrderWizardScreenLoginAbstract::endPreviousSession()
+{
     if (KXOrderWizard* wizard = orderWizard()) {
         wizard->setWantsToRegister(false);
         wizard->setRegistrationSucceed(false);

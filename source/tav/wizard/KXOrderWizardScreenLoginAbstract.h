@@ -38,6 +38,9 @@ protected:
     // Each showing of a login starts afresh: an empty customer record, no
     // registration under way, the server's session ended, no way back.
     void startFreshLogin();
+    // Its two halves, for a login that loads the stored login between them.
+    void startFreshCustomer();
+    void endPreviousSession();
 
 signals:
     void showScreen(KXOrderWizardScreenTrampolin::TrampolinTarget target) const;

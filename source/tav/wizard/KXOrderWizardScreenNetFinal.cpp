@@ -1,5 +1,6 @@
 #include "KXOrderWizardScreenNetFinal.h"
 
+#include "KXActionRegistry.h"
 #include "KXBasisSettings.h"
 #include "KXCloudServiceConfig.h"
 #include "KXOrderGroup.h"
@@ -65,8 +66,8 @@ QWidget* KXOrderWizardScreenNetFinal::createScrollArea(QWidget* parent)
     auto* grid = new QGridLayout(inner);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSpacing(5);
-    myPrintAction = new QAction(tr("Drucken"), this);
-    mySaveAction = new QAction(tr("Als PDF speichern"), this);
+    myPrintAction = KXActionRegistry::instance()->action(76);
+    mySaveAction = KXActionRegistry::instance()->action(77);
     connect(myPrintAction, &QAction::triggered, this, &KXOrderWizardScreenNetFinal::printContent);
     connect(mySaveAction, &QAction::triggered, this, &KXOrderWizardScreenNetFinal::save);
     int column = 1;
@@ -185,9 +186,11 @@ void KXOrderWizardScreenNetFinal::handleUrlChanged(const QUrl& url) const
         return;
     const int group = query.queryItemValue(QStringLiteral("shippingGroup")).toInt();
     const QUrl formUrl = KXOrderGroup::instance()->depositFormUrl(KXShippingGroupId(group));
+    // The address without its query and user part: these may carry the
+    // customer's order token or login, which no log may hold.
     qDebug("%s", qPrintable(QStringLiteral("calling deposit form url for shipping group %1: %2")
                                 .arg(group)
-                                .arg(formUrl.host())));
+                                .arg(formUrl.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo))));
     if (formUrl.isValid())
         KXPlatformIndependent::instance()->openUrlInSystemBrowser(formUrl.toString());
 }

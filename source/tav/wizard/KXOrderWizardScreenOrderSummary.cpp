@@ -217,8 +217,9 @@ void KXOrderWizardScreenOrderSummary::handleCouponError(const KXNetworkingError&
         return;
     const QString code = error.defectiveCouponCode();
     auto* check = new KXNetworkingActionCouponCheck(code);
+    // Not silent: a check that fails tells why before the coupon's warning.
     KXNetworkingController controller(check);
-    controller.runSilent();
+    controller.run();
     KXRequestCommon::instance()->warnUnusedCoupon(error, code, check->coupon());
 }
 

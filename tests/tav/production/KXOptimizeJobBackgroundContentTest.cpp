@@ -206,6 +206,21 @@ TEST_F(ContentJob, FreeContentIsNotPricedButDeclaredAsALayerWithItsFile)
     EXPECT_EQ(part.attribute(QStringLiteral("position_y")), QStringLiteral("200"));
 }
 
+// Content on a turned area is declared turned as well, in both forms.
+TEST_F(ContentJob, ContentOnATurnedAreaIsDeclaredWithTheAreasAngle)
+{
+    KXAreaAbstract* turned = area();
+    turned->applyGeometry(QRectF(100, 200, 600, 400), 30);
+    KXOptimizeJobContent job(KXAPMStatus(), nullptr, turned,
+                             withPdf(QStringLiteral("7001"), 4, 4, QStringLiteral("free-theme")), false);
+    int orderPartId = 1;
+    job.buildXTCI(parent, &orderPartId, KXOCRBillPosition());
+    ASSERT_EQ(parts().size(), 1);
+    EXPECT_EQ(parts().first().attribute(QStringLiteral("rotation")), QStringLiteral("30"));
+    int pdfCounter = 1;
+    EXPECT_TRUE(job.toOrderTxt(nullptr, &pdfCounter, nullptr).contains(QStringLiteral("ALPDFROT1=30")));
+}
+
 TEST_F(ContentJob, ChargeableCoverContentIsPricedOnceAsCover)
 {
     // The bundled catalogue prices this design as an add-on.

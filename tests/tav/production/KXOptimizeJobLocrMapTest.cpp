@@ -1,4 +1,5 @@
 #include "KXAreaJobFixture.h"
+#include "KXCornersConfiguration.h"
 #include "KXAreaLocrMap.h"
 #include "KXAreaLocrMapBackground.h"
 #include "KXGPXTrack.h"
@@ -101,6 +102,29 @@ TEST_F(LegacyMapJob, AMaskedMapAndItsTracksSendTheMaskShapeAsAlpha)
     for (int y = 0; y < tracks.height(); y += 4)
         for (int x = tracks.width() * 3 / 4; x < tracks.width(); x += 4)
             ASSERT_EQ(qAlpha(tracks.pixel(x, y)), 0) << x << "," << y;
+}
+
+// A track across the map's rounded corner ends where the corner does: the
+// track image lies above the map, and the map's alpha cuts only the map.
+TEST_F(LegacyMapJob, TracksEndAtTheMapsRoundCorners)
+{
+    KXAreaDecoration decoration = map->decoration();
+    KXCornersConfiguration corners;
+    corners.setEnabled(true);
+    for (const KXCorner& corner : KXCorner::all())
+        corners.setConfiguration(corner, KXCornerConfiguration(KXCornerShapeRound, KXDistance(200)));
+    decoration.setCornersConfiguration(corners);
+    map->applyDecorationValue(decoration);
+    // From the top left corner of the map's box to its bottom right one.
+    const KXGPXTrack track(QStringLiteral("Quer"), {KXGeoPosition(51.0, 6.8), KXGeoPosition(50.85, 7.1)});
+    map->applyTrackSelection(KXGPXTrackSelection(QList<KXGPXTrack>{track}));
+    KXOptimizeJobGPXTrack trackJob(KXAPMStatus(), nullptr, map, KXProductionRenderingRule());
+
+    const QImage tracks = trackJob.cutOutImage().convertToFormat(QImage::Format_ARGB32);
+
+    ASSERT_FALSE(tracks.isNull());
+    EXPECT_EQ(qAlpha(tracks.pixel(2, 2)), 0);
+    EXPECT_GT(qAlpha(tracks.pixel(tracks.width() / 2, tracks.height() / 2)), 0);
 }
 
 TEST_F(LegacyMapJob, FailsWithoutThePrintMapAndSendsNothing)

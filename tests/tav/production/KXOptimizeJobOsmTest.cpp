@@ -6,6 +6,7 @@
 #include "KXOCRBillPosition.h"
 #include "KXOptimizeJobOsm.h"
 #include "KXOsmMapStitcher.h"
+#include "KXOsmMercator.h"
 
 #include <QDomElement>
 #include <QImage>
@@ -154,4 +155,39 @@ TEST_F(TileMapJob, AMaskedMapSendsTheMaskShapeAsItsAlpha)
     ASSERT_FALSE(alpha.isNull());
     EXPECT_GT(qGray(alpha.pixel(alpha.width() / 4, alpha.height() / 2)), 240);
     EXPECT_LT(qGray(alpha.pixel(alpha.width() * 3 / 4, alpha.height() / 2)), 15);
+}
+
+// A map zoomed in as far as the tiles go (19): its tracks lie where the
+// map shows their places. (Tracks drawn for a zoom limited to 18 would lie
+// at half their distance from the map's centre.)
+TEST_F(TileMapJob, TracksOfAMapZoomedInBeyondEighteenLieWhereTheMapShowsThem)
+{
+    const KXGeoPosition centre(50.94, 6.96);
+    map->applyGeoPositionRect(KXGeoPositionRect(KXGeoPosition(centre.latitude() + 0.0004, centre.longitude() - 0.0006),
+                                                KXGeoPosition(centre.latitude() - 0.0004, centre.longitude() + 0.0006)));
+    ASSERT_GT(map->rawZoom(), 18.5);
+    const QRectF shown = map->shownUnitRect();
+    // A line across the map, a quarter of its height below its top edge.
+    const double y = shown.top() + shown.height() / 4;
+    const KXGPXTrack track(QStringLiteral("Gasse"), {KXOsmMercator::fromUnit(QPointF(shown.left(), y)),
+                                                     KXOsmMercator::fromUnit(QPointF(shown.right(), y))});
+    map->applyTrackSelection(KXGPXTrackSelection(QList<KXGPXTrack>{track}, 0));
+    const QColor ground(20, 160, 60);
+    KXOsmMapStitcher::scriptStitches(0, ground);
+    ASSERT_TRUE(job().prepare(&history)) << history.toString().toStdString();
+
+    const QImage image(job().fileInPreparationDir().absoluteFilePath());
+    ASSERT_FALSE(image.isNull());
+    const int column = image.width() / 2;
+    double rows = 0;
+    int drawn = 0;
+    for (int row = 0; row < image.height() * 3 / 4; ++row) {
+        const QColor at = image.pixelColor(column, row);
+        if (qAbs(at.red() - ground.red()) + qAbs(at.green() - ground.green()) + qAbs(at.blue() - ground.blue()) > 90) {
+            rows += row;
+            ++drawn;
+        }
+    }
+    ASSERT_GT(drawn, 0);
+    EXPECT_NEAR(rows / drawn / image.height(), 0.25, 0.03);
 }

@@ -155,4 +155,11 @@ TEST_F(PageNumbersJob, APdfThatCannotBeWrittenFailsTheJob)
     EXPECT_FALSE(job.prepare(&history));
     ASSERT_EQ(history.errors().size(), 1);
     EXPECT_TRUE(history.errors().first().text.contains(QStringLiteral("Texte auf Seite 1")));
+    // Nothing names the page that was not written.
+    int pdfCounter = 3;
+    EXPECT_TRUE(job.toOrderTxt(nullptr, &pdfCounter, nullptr).isEmpty());
+    EXPECT_EQ(pdfCounter, 3);
+    int orderPartId = 1;
+    job.buildXTCI(parent, &orderPartId, KXOCRBillPosition());
+    EXPECT_TRUE(parts().isEmpty());
 }

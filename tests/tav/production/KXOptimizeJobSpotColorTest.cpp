@@ -113,6 +113,13 @@ TEST_F(SpotColorJob, APdfThatCannotBeWrittenFailsTheJob)
     EXPECT_FALSE(job.prepare(&history));
     ASSERT_EQ(history.errors().size(), 1);
     EXPECT_TRUE(history.errors().first().text.contains(QStringLiteral("SpotColor Bereiche auf Seite 1")));
+    // Nothing names the layer that was not written.
+    int fileCounter = 3;
+    EXPECT_TRUE(job.toOrderTxt(&fileCounter, nullptr, nullptr).isEmpty());
+    EXPECT_EQ(fileCounter, 3);
+    int orderPartId = 1;
+    job.buildXTCI(parent, &orderPartId, KXOCRBillPosition());
+    EXPECT_TRUE(parts().isEmpty());
 }
 
 TEST(SpotColorAddOn, GivesThePartItsSelectedVariants)
@@ -134,6 +141,9 @@ TEST(SpotColorAddOn, GivesThePartItsSelectedVariants)
     model->addAddOnArticle(addOn);
 
     KXOptimizeJobSpotColor job(KXAPMStatus(), &item, KXAreaAbstractList{text}, page, 1);
+    KXErrorHistory history;
+    // Its layer is written first: only a written layer is declared.
+    ASSERT_TRUE(job.prepareInMainThread(&history)) << history.toString().toStdString();
     QDomDocument document;
     QDomElement parent = document.createElement(QStringLiteral("orderposition"));
     int orderPartId = 1;

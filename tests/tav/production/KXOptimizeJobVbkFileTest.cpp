@@ -198,3 +198,23 @@ TEST_F(ProjectCopyJob, InACompositeTheCopyFollowsThePhotoJobsWhateverTheShuffle)
         EXPECT_EQ(QFileInfo(mask).absoluteFilePath(), maskedJob->alphaFileInPreparationDir(nullptr).absoluteFilePath());
     }
 }
+
+// A copy that could not be saved fails the job, with the reason in the
+// history, and is not declared: a part would name a file that is not there.
+TEST_F(ProjectCopyJob, ACopyThatCannotBeSavedFailsAndIsNotDeclared)
+{
+    // A folder below a plain file cannot be made, whoever runs the test.
+    const QString plainFile = preparation.filePath(QStringLiteral("plain"));
+    QFile file(plainFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    KXImageDiskHandling::instance()->useTempDir(QDir(plainFile + QStringLiteral("/order")));
+    KXOptimizeJobVbkFile job(KXAPMStatus(), &model, fotoJobs);
+
+    EXPECT_FALSE(job.prepare(&history));
+    EXPECT_FALSE(history.isEmpty());
+    int orderPartId = 4;
+    job.buildXTCI(parent, &orderPartId, KXOCRBillPosition());
+    EXPECT_TRUE(parts().isEmpty());
+    EXPECT_EQ(orderPartId, 4);
+}

@@ -456,3 +456,20 @@ TEST_F(OrderCheck, NamesTheShippingDateOfTheCalculation)
     }
     EXPECT_EQ(dates, QStringList{expected});
 }
+
+// A refused coupon is checked on the server to say why; a check that fails
+// tells its own failure first, and the coupon's warning follows.
+TEST_F(OrderCheck, ACouponCheckThatFailsTellsWhy)
+{
+    KXRequest::clearRecording();
+    server.failNextRequests(1, 20, 0, QStringLiteral("Gutscheinprüfung gestört"));
+
+    screen->handleCouponError(KXNetworkingError(73, QString(), QStringLiteral("GROSS")));
+
+    QStringList texts;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        texts << prompt.text;
+    ASSERT_EQ(texts.size(), 2) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("Gutscheinprüfung gestört"))) << texts.first().toStdString();
+    EXPECT_TRUE(texts.last().contains(QStringLiteral("Der von Ihnen eingegebene Gutschein „GROSS“")));
+}

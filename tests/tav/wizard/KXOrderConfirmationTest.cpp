@@ -2,6 +2,7 @@
 // links and what follows it when the cloud upload is offered.
 #include "KXWizardFixture.h"
 
+#include "KXActionRegistry.h"
 #include "KXCartFixture.h"
 #include "KXCloudServiceConfig.h"
 #include "KXOrderGroup.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QUrlQuery>
 
 #include <sys/stat.h>
@@ -146,3 +148,21 @@ TEST_F(Confirmation, WithTheCloudUploadClosingLeadsToTheUpload)
 }
 
 #include "KXOrderConfirmationTest.moc"
+
+// Print and save are the program's actions 76 and 77: the buttons above the
+// confirmation and its context menu carry them.
+TEST_F(Confirmation, PrintsAndSavesThroughTheProgramsActions)
+{
+    KXOrderWizardScreenNetFinal* screen = shownConfirmation();
+    QList<QAction*> buttonActions;
+    for (const QToolButton* button : screen->widget()->findChildren<QToolButton*>())
+        if (button->defaultAction())
+            buttonActions << button->defaultAction();
+    EXPECT_EQ(buttonActions,
+              (QList<QAction*>{KXActionRegistry::instance()->action(76), KXActionRegistry::instance()->action(77)}));
+    EXPECT_EQ(buttonActions.first()->text(), QStringLiteral("Drucken"));
+    EXPECT_EQ(buttonActions.last()->text(), QStringLiteral("Als PDF speichern"));
+    const QWidget* view = screen->widget()->findChild<QWidget*>(QStringLiteral("OrderWizardScreenNetFinalWebView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->actions().mid(0, 2), buttonActions);
+}
