@@ -24,13 +24,13 @@
 
 namespace {
 
-QString titleIn(const QString& path)
+QString savedTitleIn(const QString& path)
 {
     std::unique_ptr<KXModel> model(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path))));
     return model ? model->title() : QStringLiteral("<unreadable>");
 }
 
-bool failingCopy(const QString&, const QString&)
+bool copyThatFails(const QString&, const QString&)
 {
     return false;
 }
@@ -106,7 +106,7 @@ TEST_P(SaveFault, LeavesTheFileAndItsBackupAsTheyWereAndSaysWhyInGerman)
     bool saved = true;
     switch (c.fault) {
     case Fault::BackupCopyFails:
-        KXFileReplacer::setFileOperations(failingCopy, nullptr);
+        KXFileReplacer::setFileOperations(copyThatFails, nullptr);
         saved = KXModelSaver::save(model, path, &error);
         break;
     case Fault::ShortWrite: {
@@ -121,8 +121,8 @@ TEST_P(SaveFault, LeavesTheFileAndItsBackupAsTheyWereAndSaysWhyInGerman)
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(error, QString::fromUtf8(c.message));
-    EXPECT_EQ(titleIn(path), QStringLiteral("zweite"));
-    EXPECT_EQ(titleIn(path + QStringLiteral("~")), QStringLiteral("erste"));
+    EXPECT_EQ(savedTitleIn(path), QStringLiteral("zweite"));
+    EXPECT_EQ(savedTitleIn(path + QStringLiteral("~")), QStringLiteral("erste"));
     // Nothing of the attempt is left beside them.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("buch.vbk"), QStringLiteral("buch.vbk~")}));
@@ -196,8 +196,8 @@ TEST(ProjectSaving, KilledDuringASaveTheProjectAndItsBackupAlwaysOpen)
         child.kill();
         ASSERT_TRUE(child.waitForFinished(5000));
 
-        const QString project = titleIn(path);
-        const QString backup = titleIn(path + QStringLiteral("~"));
+        const QString project = savedTitleIn(path);
+        const QString backup = savedTitleIn(path + QStringLiteral("~"));
         ASSERT_TRUE(project.startsWith(QLatin1Char('v'))) << "round " << round << ": " << project.toStdString();
         ASSERT_TRUE(backup.startsWith(QLatin1Char('v'))) << "round " << round << ": " << backup.toStdString();
         // The backup is the version before the project's.
@@ -242,8 +242,8 @@ TEST(ProjectSaving, CopiesLeftByCutOffSavesGoWithTheNextSave)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               QStringList({QStringLiteral("buch.vbk"), QStringLiteral("buch.vbk~"),
                            QStringLiteral("buch.vbk~.replacing-notizen.txt")}));
-    EXPECT_EQ(titleIn(path), QStringLiteral("zweite"));
-    EXPECT_EQ(titleIn(path + QStringLiteral("~")), QStringLiteral("erste"));
+    EXPECT_EQ(savedTitleIn(path), QStringLiteral("zweite"));
+    EXPECT_EQ(savedTitleIn(path + QStringLiteral("~")), QStringLiteral("erste"));
 }
 
 }
