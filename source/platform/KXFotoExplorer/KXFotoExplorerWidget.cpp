@@ -145,6 +145,10 @@ KXFotoExplorerWidget::KXFotoExplorerWidget(QWidget* parent, KXFotoContainerInter
     d->toolsButton->setPopupMode(QToolButton::InstantPopup);
     d->toolsButton->setMenu(new QMenu(d->toolsButton));
     d->toolsButton->setVisible(false);
+    // The folder box takes what the buttons leave: its own wish for width
+    // would widen the tab beyond the width the window gives it.
+    d->folderBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    d->folderBox->setMinimumWidth(80);
     folderRow->addWidget(d->folderBox, 1);
     folderRow->addWidget(d->toolsButton);
     folderRow->addWidget(d->chooseButton);
