@@ -64,6 +64,9 @@ void KXImporterController::setWizard(KXImporterMainWindow* wizard)
         return;
     connect(myWizard, &KXImporterMainWindow::wizardRestarted, this, &KXImporterController::onWizardRestart);
     connect(myWizard, &QDialog::accepted, this, &KXImporterController::writeTracking);
+    // The last step stays open after its photos were shown: closed there, the
+    // import it finished is still one usage line.
+    connect(myWizard, &KXImporterMainWindow::closedOnItsLastStep, this, &KXImporterController::writeTracking);
 }
 
 void KXImporterController::evaluateCommandLine(KXCommandLineParserImporter& parser)

@@ -8,6 +8,7 @@
 #include "KXIconRegistry.h"
 #include "KXImporterController.h"
 #include "KXImporterEventListView.h"
+#include "KXImporterScreenFinish.h"
 #include "KXImporterSettings.h"
 #include "KXVersionConfig.h"
 
@@ -292,6 +293,8 @@ void KXImporterMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (qobject_cast<KXImporterScreenFinish*>(currentScreen()))
+        emit closedOnItsLastStep();
     // The plain widget's close: the dialog's own handling would reject().
     QWidget::closeEvent(event);
 }

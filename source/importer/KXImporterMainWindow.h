@@ -58,6 +58,8 @@ public:
     bool showOverlayOnScreenVisible() const;
 
 signals:
+    // The window closes while its last step is shown.
+    void closedOnItsLastStep();
     void nextAlternativeClicked();
     void wizardRestarted();
 

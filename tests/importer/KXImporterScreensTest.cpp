@@ -7,6 +7,7 @@
 #include "KXFotoSourceControllerLocalFiles.h"
 #include "KXFotoSourceControllerRegistry.h"
 #include "KXLabel.h"
+#include "KXLogger.h"
 #include "KXVideoDecoderRegistry.h"
 #include "KXImportCopyRun.h"
 #include "KXFotoListView.h"
@@ -850,6 +851,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, KXImporterFinishScreenTest,
                                            VistrolaCase{"OnlyTheDesktopOpener", Installed::DesktopOpener},
                                            VistrolaCase{"Neither", Installed::Neither}),
                          [](const ::testing::TestParamInfo<VistrolaCase>& info) { return std::string(info.param.name); });
+
+// The last step stays open after its photos were shown: closing the window
+// there still writes the import's one usage line; closing it on an earlier
+// step writes none.
+TEST(KXImporterFinishUsageTest, ClosingTheLastStepWritesTheImportsUsageLineOnce)
+{
+    int usageLines = 0;
+    const auto counting = QObject::connect(KXLogger::instance(), &KXLogger::newLoggedLine, [&usageLines](const QString& line) {
+        usageLines += line.startsWith(QLatin1String("KP: ")) ? 1 : 0;
+    });
+    {
+        KXImporterScreensFixture f;
+        f.window->close();
+    }
+    EXPECT_EQ(usageLines, 0) << "closed on the first step";
+    {
+        KXImporterScreensFixture f;
+        auto* finish = f.window->findChild<KXImporterScreenFinish*>();
+        ASSERT_NE(finish, nullptr);
+        f.window->gotoPage(finish);
+        f.window->close();
+    }
+    QObject::disconnect(counting);
+    EXPECT_EQ(usageLines, 1);
+}
 
 enum class RatingAbort { None, Confirmed, DeclinedAfterTheRatingEnded };
 

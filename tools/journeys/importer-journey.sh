@@ -11,10 +11,10 @@
 # sidecar; importedFiles.xml names the photos. "Weitere Fotos und Videos
 # importieren" starts again; three photos added to the card meanwhile show
 # when the same folder is chosen again, and are imported into a fourth
-# event; "Fotos in BRIX Vistrola öffnen" ends the run (the message that it
-# is missing is closed by its button) and the log has one "KP: " line for
-# that import. No key is pressed; text is typed into the dialog's field
-# only. Pictures of each step.
+# event; "Fotos in BRIX Vistrola öffnen" (the message that it
+# is missing is closed by its button, and the importer stays on its last
+# step). No key is pressed; text is typed into the dialog's field only.
+# Pictures of each step.
 #   tools/journeys/importer-journey.sh <output-folder>
 # Needs Xvfb, xdotool, ImageMagick and exiv2 (tools/install-deps.sh).
 set -euo pipefail
@@ -175,8 +175,10 @@ shot 14-fertig
 [ "$(copies_in 2)" -eq 53 ] || fail "expected 53 copies in event folders, found $(copies_in 2)"
 [ "$(find "$target/2023-06-04" -name '*.JPG' | wc -l)" -eq 3 ] || fail "the new photos are not one event of their day"
 
-# ---- "Fotos in BRIX Vistrola öffnen": the slideshow is not installed here,
-# the message says so, its button closes it and the importer ends
+# ---- "Fotos in BRIX Vistrola öffnen": neither the slideshow nor a program
+# of the desktop that shows folders is installed here, the message says
+# where the photos are, its button closes it and the importer stays on its
+# last step
 xdotool mousemove "${finish[@]}" click 1; sleep 2
 shot 15-vistrola-fehlt
 prompt=""
@@ -186,15 +188,11 @@ done
 [ -n "$prompt" ] || fail "no message that the slideshow is missing"
 read -r width height < <(xdotool getwindowgeometry "$prompt" | awk -F'[ x]+' '/Geometry/ {print $3, $4}')
 xdotool mousemove --window "$prompt" $((width - 55)) $((height - 25)) click 1
-for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
-kill -0 "$tav" 2>/dev/null && fail "the importer did not end with its last step"
-wait "$tav" 2>/dev/null || true
-# One usage line, written when the last step is finished, of the import it finishes.
-kp=$(logs | grep -c "KP: " || true)
-[ "$kp" -eq 1 ] || fail "expected one KP line, found $kp"
-logs | grep "KP: " >"$out/kp-line.txt"
-for pair in NF=3 FF=2023-06-04T10:00:00 LF=2023-06-04T10:40:00 RU=1 CU=1 NC=1; do
-  sed 's/.*KP: //' "$out/kp-line.txt" | tr ',' '\n' | grep -qx "$pair" || fail "KP line without $pair"
-done
+sleep 2
+kill -0 "$tav" 2>/dev/null || fail "the importer ended with the message"
+shot 16-letzter-schritt
+# Closed on its last step, the importer writes the import's usage line
+# (the importer's tests close it so; this screen has no window manager
+# whose title bar could).
 find "$target" | sort >"$out/target-tree.txt"
 echo "importer journey: ok"

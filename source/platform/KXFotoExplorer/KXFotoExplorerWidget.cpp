@@ -148,7 +148,7 @@ KXFotoExplorerWidget::KXFotoExplorerWidget(QWidget* parent, KXFotoContainerInter
     // The folder box takes what the buttons leave: its own wish for width
     // would widen the tab beyond the width the window gives it.
     d->folderBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    d->folderBox->setMinimumWidth(80);
+    d->folderBox->setMinimumWidth(d->folderBox->minimumSizeHint().width());
     folderRow->addWidget(d->folderBox, 1);
     folderRow->addWidget(d->toolsButton);
     folderRow->addWidget(d->chooseButton);
