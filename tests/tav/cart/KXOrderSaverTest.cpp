@@ -657,7 +657,9 @@ TEST_F(CartFile, ARestoreGivenUpKeepsWhatWasReadAndSetsTheFileAside)
     QObject::connect(&looking, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QProgressDialog*>(widget);
-            if (dialog && dialog->isVisible() && dialog->findChild<QPushButton*>()) {
+            // Given up once positions are being taken in (on a busy machine the
+            // progress may show while the file is still being read).
+            if (dialog && dialog->isVisible() && dialog->findChild<QPushButton*>() && dialog->value() > 0) {
                 looking.stop();
                 title = dialog->windowTitle();
                 shownAt = dialog->value();
