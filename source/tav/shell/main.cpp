@@ -89,8 +89,9 @@ int main(int argc, char** argv)
     // application object is.
     KXProxyConfiguration::stored().apply();
 
-    // Never deleted: the variant's objects live until the process ends.
-    KXProgramInitializer* initializer = createProgramInitializer();
+    // Never deleted: the variant's objects live until the process ends (held
+    // by a static, so that it stays reachable to the end).
+    static KXProgramInitializer* const initializer = createProgramInitializer();
     const int result = initializer->run(startupFiles);
     endBackgroundWork();
     return result;

@@ -862,8 +862,13 @@ TEST_F(OrderCrashFixture, ABookOrderCreatesNoObjectAcrossThreads)
     // Qt's warnings of objects used across threads: children, timers,
     // sockets, moves.
     for (const char* warning : {"Cannot create children for a parent that is in a different thread",
-                                "another thread", "different thread", "QObject::"}) {
+                                "another thread", "different thread"}) {
         EXPECT_FALSE(run.errors.contains(QLatin1String(warning))) << warning << "\n" << run.describe();
+    }
+    // Qt's own warnings begin their line with the class; the sanitizer build's
+    // list of suppressions used names the class indented.
+    for (const QString& line : run.errors.split(QLatin1Char('\n'))) {
+        EXPECT_FALSE(line.startsWith(QLatin1String("QObject::"))) << line.toStdString() << "\n" << run.describe();
     }
     expectCartOrdered(run, groups);
     expectOrderedOnce(CartKind::Book, {producedFolder(1)});
