@@ -47,6 +47,15 @@ QLabel* picture(const char* id, const QString& style = QString())
     return label;
 }
 
+// Stretch factors by row and by column: (index, factor) pairs.
+void stretch(QGridLayout* grid, const QList<QPair<int, int>>& rows, const QList<QPair<int, int>>& columns)
+{
+    for (const auto& row : rows)
+        grid->setRowStretch(row.first, row.second);
+    for (const auto& column : columns)
+        grid->setColumnStretch(column.first, column.second);
+}
+
 QLabel* hint(const QString& text, const QString& style)
 {
     auto* label = new QLabel(text);
@@ -149,8 +158,7 @@ QWidget* KXImporterScreenSelectTarget::createSourceTargetExplanationFrame()
     grid->addWidget(hint(tr("1. Quelle wählen"), QStringLiteral("InstructionHintLabel1")), 0, 2);
     grid->addWidget(picture("importer_ico_start_speicherort"), 1, 1);
     grid->addWidget(hint(tr("2. Speicherort festlegen"), QStringLiteral("InstructionHintLabel2")), 1, 2);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(3, 4);
+    stretch(grid, {}, {{0, 1}, {3, 4}});
     return frame;
 }
 
@@ -168,10 +176,7 @@ QWidget* KXImporterScreenSelectTarget::createExplanationFrameFotosAreDuplicates(
                         QStringLiteral("InstructionHintLabel"));
     show->setWordWrap(true);
     grid->addWidget(show, 3, 2, 1, 2);
-    for (int row : {0, 4})
-        grid->setRowStretch(row, 1);
-    for (int column : {0, 2, 3, 4})
-        grid->setColumnStretch(column, 1);
+    stretch(grid, {{0, 1}, {4, 1}}, {{0, 1}, {2, 1}, {3, 1}, {4, 1}});
     return frame;
 }
 
@@ -189,12 +194,7 @@ QWidget* KXImporterScreenSelectTarget::createExplanationFrameFolderIsEmpty()
     text->setTextInteractionFlags(Qt::NoTextInteraction);
     text->setFrameShape(QFrame::NoFrame);
     grid->addWidget(text, 1, 2);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(2, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setColumnStretch(4, 1);
+    stretch(grid, {{0, 1}, {2, 1}}, {{0, 1}, {2, 1}, {3, 1}, {4, 1}});
     return frame;
 }
 
@@ -204,10 +204,7 @@ QWidget* KXImporterScreenSelectTarget::createExplanationFrameFotosAreLoading()
     QFrame* frame = newExplanationFrame(&grid);
     grid->addWidget(picture("ico_load", QStringLiteral("ImporterIconLoad")), 1, 1);
     grid->addWidget(hint(tr("Ihre Fotos werden geladen."), QStringLiteral("InstructionHintLabel")), 1, 2);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(2, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(3, 1);
+    stretch(grid, {{0, 1}, {2, 1}}, {{0, 1}, {3, 1}});
     return frame;
 }
 

@@ -24,6 +24,8 @@ void KXKeyAccount::setupInstance()
     const QString fetched = KXDirectoryConfig::dataHome() + QStringLiteral("/keyaccount.json");
     QJsonObject account;
     for (const QString& path : {fetched, KXDirectoryConfig::resource(accountFileName())}) {
+        // Read whole once at start: the bundled file is small and the
+        // fetched one was bounded by the update check's download cap.
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             account = QJsonDocument::fromJson(file.readAll()).object();

@@ -40,7 +40,8 @@ public:
     // gone is replaced.
     bool listen(const QString& dataFolder);
     // A later start: true when the running program took the arguments
-    // within the time-out.
+    // within the time-out. It waits on its socket, before this start has
+    // any window, for at most timeoutMs in all.
     static bool handOver(const QString& dataFolder, const QStringList& arguments,
                          int timeoutMs = ANSWER_TIMEOUT_MS);
 
