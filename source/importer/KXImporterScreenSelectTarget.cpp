@@ -194,7 +194,7 @@ QWidget* KXImporterScreenSelectTarget::createExplanationFrameFolderIsEmpty()
     text->setTextInteractionFlags(Qt::NoTextInteraction);
     text->setFrameShape(QFrame::NoFrame);
     grid->addWidget(text, 1, 2);
-    stretch(grid, {{0, 1}, {2, 1}}, {{0, 1}, {2, 1}, {3, 1}, {4, 1}});
+    stretch(grid, {{0, 1}, {2, 1}}, {{0, 1}, {2, 4}, {3, 1}});
     return frame;
 }
 
