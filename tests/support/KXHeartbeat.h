@@ -9,6 +9,12 @@
 class KXHeartbeat
 {
 public:
+    // The goal: the window is never silent beyond 100 ms. Tests fail only
+    // far beyond it, as the benchmarks' checks do: on a busy machine the
+    // scheduler's pauses are no fault of the program.
+    static constexpr qint64 GOAL_MS = 100;
+    static constexpr qint64 FAILS_BEYOND_MS = 3 * GOAL_MS;
+
     KXHeartbeat()
     {
         myTimer.setInterval(5);

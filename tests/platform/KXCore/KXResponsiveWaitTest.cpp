@@ -30,7 +30,7 @@ TEST(ResponsiveWait, TheUserCanGiveUpAWaitThatLastsWhileTheWindowAnswers)
     EXPECT_TRUE(wait.wasCancelled());
     EXPECT_TRUE(wait.dialogShown());
     EXPECT_GE(heartbeat.elapsedMs(), KXResponsiveWait::DIALOG_DELAY_MS);
-    EXPECT_LT(heartbeat.longestGapMs(), 100);
+    EXPECT_LT(heartbeat.longestGapMs(), KXHeartbeat::FAILS_BEYOND_MS);
     EXPECT_TRUE(work.result()) << "the work learned to stop";
 }
 

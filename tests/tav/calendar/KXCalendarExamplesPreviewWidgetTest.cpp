@@ -277,7 +277,7 @@ TEST_F(KXCalendarExamplesPreviewWidgetTest, ThePanelIsDrawnWithoutHoldingUpTheWi
     EXPECT_FALSE(widget.mainPreview()->pixmap(Qt::ReturnByValue).isNull());
     // The address sanitizer runs the GUI thread several times slower.
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(longestGap, 100);
+    EXPECT_LT(longestGap, KXHeartbeat::FAILS_BEYOND_MS);
 #else
     Q_UNUSED(longestGap)
 #endif

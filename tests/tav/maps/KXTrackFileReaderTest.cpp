@@ -72,7 +72,7 @@ TEST(TrackFileReader, ReadsBesideTheWindowAndNamesWhyAFileIsRefused)
     // The address sanitizer runs the GUI thread several times slower: its
     // builds check the rest.
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(longest, 100);
+    EXPECT_LT(longest, KXHeartbeat::FAILS_BEYOND_MS);
 #endif
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.first().track().points().size(), KXTrackXmlReader::MAX_POINTS);

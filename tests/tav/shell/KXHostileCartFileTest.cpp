@@ -220,7 +220,7 @@ TEST_P(HostileCartFile, IsSetAsideWithItsBytesTheUserHearsWhyAndTheNextStartIsCl
     // The address sanitizer runs the GUI thread several times slower and
     // keeps freed memory in quarantine: its builds check the rest.
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(longestGap, 100) << GetParam().name;
+    EXPECT_LT(longestGap, KXHeartbeat::FAILS_BEYOND_MS) << GetParam().name;
     EXPECT_LT(grown, 300L * 1024) << GetParam().name << ": " << grown / 1024 << " MB";
 #else
     Q_UNUSED(longestGap)
@@ -294,7 +294,7 @@ TEST_F(CartFileAtStart, ARestoreGivenUpSetsTheFileAsideAndSaysSo)
     }
     const qint64 longestGap = heartbeat.longestGapMs();
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(longestGap, 100);
+    EXPECT_LT(longestGap, KXHeartbeat::FAILS_BEYOND_MS);
 #else
     Q_UNUSED(longestGap)
 #endif

@@ -199,9 +199,8 @@ TEST_P(LongTexts, OpenAndAreEditedWhileTheWindowAnswers)
     // The address sanitizer runs the GUI thread several times slower: its
     // builds check the rest.
 #ifndef __SANITIZE_ADDRESS__
-    // The goal is 100 ms (about 64 ms here, 105 ms seen once); the test fails
-    // only far beyond it, as the benchmarks' checks do.
-    EXPECT_LT(longestGap, 3 * 100) << c.name;
+    // About 64 ms here, 105 ms seen once.
+    EXPECT_LT(longestGap, KXHeartbeat::FAILS_BEYOND_MS) << c.name;
 #else
     Q_UNUSED(longestGap)
 #endif

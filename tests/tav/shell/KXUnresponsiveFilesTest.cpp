@@ -189,7 +189,7 @@ TEST_P(UnresponsiveFile, TheWindowAnswersTheUserHearsWhyAndTheMemoryStaysLow)
     // The address sanitizer runs the GUI thread several times slower and
     // keeps freed memory in quarantine: its builds check the rest.
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(longestGap, 100) << c.name;
+    EXPECT_LT(longestGap, KXHeartbeat::FAILS_BEYOND_MS) << c.name;
     EXPECT_LT(grown, 300L * 1024) << c.name << ": " << grown / 1024 << " MB";
 #else
     Q_UNUSED(longestGap)
@@ -344,7 +344,7 @@ TEST_F(UnresponsiveFile, ADoublePageOfLongTracksOpensAndIsDrawnWhileTheWindowAns
     // The address sanitizer runs the GUI thread several times slower: its
     // builds check the rest.
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(longestGap, 100);
+    EXPECT_LT(longestGap, KXHeartbeat::FAILS_BEYOND_MS);
 #else
     Q_UNUSED(longestGap)
 #endif

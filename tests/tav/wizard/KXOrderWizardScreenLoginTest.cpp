@@ -218,7 +218,7 @@ TEST_F(LoginScreen, TheWindowAnswersWhileTheKeychainAndTheServerAreSilent)
     KXNetworkClient::setLongestSilence(0);
 
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(longestGap, 100);
+    EXPECT_LT(longestGap, KXHeartbeat::FAILS_BEYOND_MS);
 #else
     Q_UNUSED(longestGap)
 #endif

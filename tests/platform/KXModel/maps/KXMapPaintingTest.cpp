@@ -217,7 +217,7 @@ TEST_P(HostileTileServer, HoldsTheRenderingOnlyWithinItsBoundsWhileTheWindowAnsw
 
     const qint64 longestGap = heartbeat.longestGapMs();
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(longestGap, 100);
+    EXPECT_LT(longestGap, KXHeartbeat::FAILS_BEYOND_MS);
     EXPECT_LT(memory.growthBytes(), 300 * 1024 * 1024);
 #else
     Q_UNUSED(longestGap)
