@@ -593,8 +593,10 @@ bool KXProcessOrderThread::uploadImages()
         if (error.errorOccurred() && !cancelled()) {
             bool answeredYes = false;
             emit networkingError(error, &answeredYes);
-            // "Ja" tries again, also after an error the client calls final.
-            retry = retries.tryAgain(answeredYes, error.severity() == 1, [this] { return cancelled(); });
+            // An error the client calls final (severity 1) is never sent
+            // again, whatever the answer: the same files would fail the same
+            // way.
+            retry = error.severity() != 1 && retries.tryAgain(answeredYes, false, [this] { return cancelled(); });
         }
     } while (retry && !cancelled());
     for (const QMetaObject::Connection& connection : connections)

@@ -532,15 +532,17 @@ struct UploadFailure
     const char* name;
     int severity;
     bool answer;
+    bool uploadedAgain;
 };
 
 class UploadFailures : public OrderRun, public ::testing::WithParamInterface<UploadFailure>
 {
 };
 
-// "Ja" to the question after an upload error sends the files again, also
-// after an error the client calls final; "Nein" ends the run with the
-// group still in the saved cart, its declaration kept for the next run.
+// "Ja" to the question after an upload error sends the files again, but
+// never after an error the client calls final (severity 1), whatever the
+// answer; otherwise the run ends with the group still in the saved cart, its
+// declaration kept for the next run.
 TEST_P(UploadFailures, TheAnswerDecidesWhetherTheUploadGoesOn)
 {
     fillThreeGroups();
@@ -548,14 +550,14 @@ TEST_P(UploadFailures, TheAnswerDecidesWhetherTheUploadGoesOn)
     QuestionDesk desk(&worker);
     desk.retries = {GetParam().answer};
 
-    EXPECT_EQ(run(&desk), GetParam().answer);
+    EXPECT_EQ(run(&desk), GetParam().uploadedAgain);
 
     EXPECT_EQ(desk.networkErrors, QList<int>{50});
     // The book (group 1) declares no files: the prints fail.
     EXPECT_TRUE(transmitted(1));
-    EXPECT_EQ(transmitted(2), GetParam().answer);
-    EXPECT_EQ(entries(FINISH, true).size(), GetParam().answer ? 3 : 1);
-    if (!GetParam().answer) {
+    EXPECT_EQ(transmitted(2), GetParam().uploadedAgain);
+    EXPECT_EQ(entries(FINISH, true).size(), GetParam().uploadedAgain ? 3 : 1);
+    if (!GetParam().uploadedAgain) {
         const auto declarations = entries(DECLARATION, true);
         ASSERT_EQ(declarations.size(), 2);
         EXPECT_EQ(savedDeclaration(2), (QStringList{declarations.last().requestKey, declarations.last().orderId}));
@@ -563,8 +565,9 @@ TEST_P(UploadFailures, TheAnswerDecidesWhetherTheUploadGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Severity, UploadFailures,
-                         ::testing::Values(UploadFailure{"FinalYes", 1, true}, UploadFailure{"PassingYes", 2, true},
-                                           UploadFailure{"PassingNo", 2, false}),
+                         ::testing::Values(UploadFailure{"FinalYes", 1, true, false},
+                                           UploadFailure{"PassingYes", 2, true, true},
+                                           UploadFailure{"PassingNo", 2, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrderRun, AnUnwritablePreparationFolderIsNamedAndNothingIsSent)

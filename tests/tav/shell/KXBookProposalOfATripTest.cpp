@@ -91,6 +91,20 @@ QList<QStringList> namesOnDoublePages(const KXModel& book)
     return doublePages;
 }
 
+// A program that did not end: what it wrote and, where gdb is installed, where
+// each of its threads stands, so that a rare hang can be told apart.
+std::string hungProgramReport(QProcess& program)
+{
+    QString report = QString::fromLocal8Bit(program.readAllStandardError());
+    QProcess gdb;
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-batch"), QStringLiteral("-p"),
+                                      QString::number(program.processId()), QStringLiteral("-ex"),
+                                      QStringLiteral("thread apply all bt 25")});
+    if (gdb.waitForFinished(60000))
+        report += QString::fromLocal8Bit(gdb.readAllStandardOutput());
+    return report.toStdString();
+}
+
 } // namespace
 
 class BookProposalOfATrip : public ::testing::TestWithParam<Trip>
@@ -127,7 +141,7 @@ TEST_P(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoubl
     tav.start(KXTestPaths::built(QStringLiteral("tav")),
               {QStringLiteral("-runoption"), QStringLiteral("9"), QStringLiteral("-createProposal"),
                QStringLiteral("-proposalSourcePath"), folder.path(), QStringLiteral("-proposalTargetPath"), target});
-    ASSERT_TRUE(tav.waitForFinished(240000));
+    ASSERT_TRUE(tav.waitForFinished(240000)) << hungProgramReport(tav);
     ASSERT_EQ(tav.exitStatus(), QProcess::NormalExit) << tav.readAllStandardError().toStdString();
     ASSERT_EQ(tav.exitCode(), 0) << tav.readAllStandardError().toStdString();
     std::unique_ptr<KXModel> book(
