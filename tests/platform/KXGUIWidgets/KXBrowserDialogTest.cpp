@@ -86,7 +86,7 @@ TEST(WebViewOpenGL, APageShowsOnTheScreenInAWindowMadeBeforeTheFirstWebView)
     helper.setProcessEnvironment(environment);
     helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kxguiwidgets_web_view_on_screen_helper"),
                  QStringList());
-    ASSERT_TRUE(helper.waitForFinished(60000));
+    ASSERT_TRUE(helper.waitForFinished(90000));
     const QString output = QString::fromUtf8(helper.readAllStandardOutput());
     EXPECT_EQ(helper.exitCode(), 0) << output.toStdString() << helper.readAllStandardError().toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("window surface %1").arg(int(QSurface::RasterSurface))))

@@ -39,7 +39,9 @@ int main(int argc, char** argv)
         return 4;
     const QPoint centre = view->widget()->mapToGlobal(view->widget()->rect().center());
     QRgb shown = 0;
-    for (int i = 0; i < 100 && shown != qRgb(255, 0, 0); ++i) {
+    // On a loaded machine the engine's GPU process may fail its first
+    // command buffer and start again before the page reaches the screen.
+    for (int i = 0; i < 600 && shown != qRgb(255, 0, 0); ++i) {
         QTest::qWait(50);
         shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixel(centre);
     }
