@@ -72,8 +72,9 @@ TEST(WebViewAsRoot, HelpPageShowsAndTheProgramLivesOnWithoutTheSandboxVariable)
                      .section(QLatin1Char('\n'), 0, 0);
     }
     ASSERT_FALSE(window.isEmpty()) << "no window of tav";
-    // The editor takes a moment after its window appears.
-    for (int i = 0; i < 60 && !helpPageRequested(server); ++i) {
+    // The editor takes a moment after its window appears (under the
+    // sanitizers on a loaded machine, half a minute and more).
+    for (int i = 0; i < 180 && !helpPageRequested(server); ++i) {
         if (i % 10 == 0) {
             run(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
             run(xdotool, {QStringLiteral("key"), QStringLiteral("F1")});
