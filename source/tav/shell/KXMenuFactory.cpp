@@ -277,8 +277,12 @@ QMenu* KXMenuFactory::createContextMenuBackground(QMenu* menu, const KXArticle& 
         addSubMenu(menu, {269, 270}, card ? QStringLiteral("Karte duplizieren") : QStringLiteral("Seite duplizieren"));
     }
     addActionToMenu(menu, 276);
-    // Playing cards: their names and a game with the cards as designed.
-    addActionsToMenu(menu, {313, 336});
+    // Playing cards: their names and a game with the cards as designed. No
+    // other menu offers them. The game goes with the naming, whose rule
+    // shows it for playing cards only (the game has no rule of its own).
+    QAction* naming = KXActionRegistry::instance()->action(313);
+    if (naming && naming->isVisible())
+        addActionsToMenu(menu, {313, 336});
     return menu;
 }
 

@@ -75,7 +75,7 @@ const QStringList COMMON{"[Neu]", "-", "5", "6"};
 const QStringList TRAILING{"-", "41", "272", "324", "37", "-", "[Vorlage finden]", "307"};
 const QStringList EDIT_GROUP{"2", "3", "4", "28"};
 // The playing cards' naming and game (313, 336) come last: nowhere else
-// does the program offer them; their rules hide them for other products.
+// does the program offer them; the naming's rule hides both for other products.
 const QStringList BACKGROUND{"-", "66", "518", "519", "[Hintergrund]", "-", "[Seite löschen]", "[Seite hinzufügen]",
                              "[Seite duplizieren]", "276", "313", "336"};
 const QString ALIGN = QStringLiteral("[Objekte ausrichten und angleichen]");
@@ -87,7 +87,8 @@ protected:
     KXAllActionsBuilt allBuilt;
     void SetUp() override
     {
-        menuRegistry();
+        // The card naming as for playing cards, whichever product a rule saw last.
+        menuRegistry()->action(313)->setVisible(true);
         product.setArticleId(PHOTO_BOOK);
         for (int i = 0; i < 2; ++i) {
             KXScene* scene = product.addScene();
@@ -126,6 +127,18 @@ TEST_F(ContextMenu, OnAnEmptyPageHoldsTheBackgroundPartAndEndsWithTheFramesActio
     EXPECT_EQ(menu->objectName(), QStringLiteral("graphicsSceneContextMenu"));
     EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Neu"))),
               (QStringList{"26", "27", "206", "521", "207", "208", "209"}));
+}
+
+// The card game goes with the naming of the cards, which only playing
+// cards show.
+TEST_F(ContextMenu, TheCardGameIsOfferedOnlyWithTheNamingOfTheCards)
+{
+    QAction* naming = KXActionRegistry::instance()->action(313);
+    naming->setVisible(false);
+    const auto menu = menuFor({});
+    naming->setVisible(true);
+    EXPECT_FALSE(entriesOf(menu.get()).contains(QStringLiteral("313")));
+    EXPECT_FALSE(entriesOf(menu.get()).contains(QStringLiteral("336")));
 }
 
 TEST_F(ContextMenu, ACardOfOnePageOffersNoDuplicationAndACardOfMoreSaysKarte)
