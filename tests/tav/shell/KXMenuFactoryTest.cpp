@@ -459,6 +459,8 @@ protected:
 TEST_F(CalendarEntriesMenu, TheHoveredDayOffersToAddAndRemoveItsOwnEntries)
 {
     EXPECT_EQ(dayMenu(), nullptr) << "no day was hovered yet";
+    // The canvas follows the mouse without a button pressed, as hovering needs.
+    EXPECT_TRUE(canvas()->viewport()->hasMouseTracking());
     const QDate christmasEve(2026, 12, 24);
     hoverOver(christmasEve);
     ASSERT_EQ(grid->lastHoveredDate(), christmasEve);
