@@ -51,6 +51,6 @@ xdotool key ctrl+alt+shift+l; sleep 2            # "Layout der Seite anzeigen"
 shot 9-layout
 xdotool key Return; sleep 1
 click 400 450                                    # nothing selected: the page's own menu
-click 480 350 3; click 561 490                   # "Seite duplizieren"
-click 872 490 1 2                                # "... auf nächste leere duplizieren"
+click 480 200 3; click 561 340                   # above the photo: "Seite duplizieren"
+click 872 340 1 2                                # "... auf nächste leere duplizieren"
 shot 10-duplicated
