@@ -2,8 +2,8 @@
 # Opens a wall calendar whose month pages hold two month grids and a month
 # line, selects a month grid and works with "Kalendarium bearbeiten": a
 # colour scheme and its copy to the other calendariums of its kind, the
-# calendar weeks, an own entry; saves and checks the project file, on a
-# virtual X server.
+# calendar weeks, an own entry; a right click on a day offers its own
+# entries; saves and checks the project file, on a virtual X server.
 #   tools/journeys/calendar-journey.sh <output-folder>
 # Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
 set -euo pipefail
@@ -33,6 +33,11 @@ click 745 622; sleep 1                           # zoom out: "Ganze Doppelseite"
 shot 1-opened
 click 578 430; sleep 1                           # the left month grid
 shot 2-kalendarium-bearbeiten                     # "Kalendarium bearbeiten" beside it
+xdotool mousemove 570 436; sleep 0.5             # over a day of the grid
+click 578 440 3                                  # its context menu offers the day's own entries
+shot 2b-tag-menu
+screen_text | grep -q "Eigenen Eintrag am" || { echo "the right click on a day offers no own entry" >&2; exit 1; }
+xdotool key Escape; sleep 0.5
 click 1158 482; xdotool key Up Up Return; sleep 1 # the scheme box: "Blau" for this grid
 shot 3-blue
 click 1109 586; shot 4a-weitere-funktionen        # "Weitere Funktionen"

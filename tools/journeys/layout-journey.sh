@@ -4,8 +4,9 @@
 # ("Seite duplizieren" among them); a photo area with a photo, whose red
 # eyes are removed through "Fotos > Rote Augen entfernen" (log line "RE");
 # the "Rahmen" menu (a book without spine and frames offers neither the
-# spine logo nor the frameless layout); the debug menu writes the double
-# page as PDF files into the home folder and shows the page's layout; last
+# spine logo nor the frameless layout); the editor's diagnostic keys
+# (Ctrl+Alt+Shift+P and +L) write the double page as PDF files into the
+# home folder and show the page's layout; last
 # the double page with its photo is copied onto the next empty one through
 # the canvas menu ("Seite duplizieren").
 #   tools/journeys/layout-journey.sh <output-folder>
@@ -41,18 +42,15 @@ grep -q " RE$" "$log" || { echo "no red-eye line (RE) in the log" >&2; exit 1; }
 click 233 10                                     # "Rahmen" menu
 shot 6-rahmen-menu
 xdotool key Escape; sleep 0.5
-click 47 40                                      # "Projekte": the debug sub-menu of master mode
-shot 7-projects-menu
-click 60 143                                     # "debug"
-shot 8-debug-menu
-click 499 195 1 2                                # "Seiten der Doppelseite als PDF speichern"
+click 480 350                                    # back onto the page: the editor has the keys
+xdotool key ctrl+alt+shift+p; sleep 2            # "Seiten der Doppelseite als PDF speichern"
 for n in 1 2; do
   [ -s "$home/test$n.pdf" ] || { echo "test$n.pdf was not written" >&2; exit 1; }
 done
-click 47 40; click 60 143; click 450 220 1 2     # "Layout der Seite anzeigen"
+xdotool key ctrl+alt+shift+l; sleep 2            # "Layout der Seite anzeigen"
 shot 9-layout
 xdotool key Return; sleep 1
 click 400 450                                    # nothing selected: the page's own menu
-click 480 350 3; click 561 490                   # "Seite duplizieren"
-click 872 490 1 2                                # "... auf nächste leere duplizieren"
+click 480 200 3; click 561 340                   # above the photo: "Seite duplizieren"
+click 872 340 1 2                                # "... auf nächste leere duplizieren"
 shot 10-duplicated

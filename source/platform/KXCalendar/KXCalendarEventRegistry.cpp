@@ -1,8 +1,11 @@
 #include "KXCalendarEventRegistry.h"
 
+#include "KXCalendarOwnEntries.h"
 #include "KXCalendariumMonthPainter.h"
 #include "KXSettings.h"
 
+#include <QApplication>
+#include <QInputDialog>
 #include <QStringList>
 #include <algorithm>
 
@@ -19,9 +22,37 @@ KXCalendariumMonthPainter::Entries entriesToDraw(const QString& projectId)
     return entries;
 }
 
-// The calendariums of every product draw the entries kept here.
-const bool entriesHandedToThePainter = [] {
+QStringList textsOfDay(const QString& projectId, const QDate& day)
+{
+    QStringList texts;
+    for (const KXCalendarEventRegistry::Event& event : KXCalendarEventRegistry::eventsOf(projectId)) {
+        if (event.first == day)
+            texts << event.second;
+    }
+    return texts;
+}
+
+QString askEntryText(const QDate& day)
+{
+    return QInputDialog::getText(QApplication::activeWindow(), QObject::tr("Eigener Eintrag"),
+                                 QObject::tr("Eintrag am %1:").arg(day.toString(QStringLiteral("dd.MM.yyyy"))))
+        .trimmed();
+}
+
+// The calendariums of every product draw the entries kept here, and the
+// canvas's menu of a day changes them here.
+const bool entriesHandedToTheModel = [] {
     KXCalendariumMonthPainter::setEntriesLookUp(&entriesToDraw);
+    KXCalendarOwnEntries::Store store;
+    store.textsOf = &textsOfDay;
+    store.add = [](const QString& projectId, const QDate& day, const QString& text) {
+        return KXCalendarEventRegistry::instance()->addEventTo(projectId, day, text);
+    };
+    store.remove = [](const QString& projectId, const QDate& day, const QString& text) {
+        return KXCalendarEventRegistry::instance()->removeEventOf(projectId, day, text);
+    };
+    store.askText = &askEntryText;
+    KXCalendarOwnEntries::setStore(store);
     return true;
 }();
 }
@@ -57,12 +88,17 @@ QList<KXCalendarEventRegistry::Event> KXCalendarEventRegistry::eventsOf(const QS
 
 bool KXCalendarEventRegistry::addEvent(const QDate& date, const QString& text)
 {
-    if (myActiveModelId.isEmpty() || !date.isValid() || text.trimmed().isEmpty())
+    return addEventTo(myActiveModelId, date, text);
+}
+
+bool KXCalendarEventRegistry::addEventTo(const QString& projectId, const QDate& date, const QString& text)
+{
+    if (projectId.isEmpty() || !date.isValid() || text.trimmed().isEmpty())
         return false;
-    QList<Event> all = events();
+    QList<Event> all = eventsOf(projectId);
     all << Event(date, text.trimmed());
     std::stable_sort(all.begin(), all.end(), [](const Event& a, const Event& b) { return a.first < b.first; });
-    store(all);
+    store(projectId, all);
     return true;
 }
 
@@ -72,15 +108,26 @@ bool KXCalendarEventRegistry::removeEvent(int index)
     if (index < 0 || index >= all.size())
         return false;
     all.removeAt(index);
-    store(all);
+    store(myActiveModelId, all);
     return true;
 }
 
-void KXCalendarEventRegistry::store(const QList<Event>& events)
+bool KXCalendarEventRegistry::removeEventOf(const QString& projectId, const QDate& date, const QString& text)
+{
+    QList<Event> all = eventsOf(projectId);
+    const int index = all.indexOf(Event(date, text));
+    if (index < 0)
+        return false;
+    all.removeAt(index);
+    store(projectId, all);
+    return true;
+}
+
+void KXCalendarEventRegistry::store(const QString& projectId, const QList<Event>& events)
 {
     QStringList lines;
     for (const Event& event : events)
         lines << event.first.toString(Qt::ISODate) + QLatin1Char('\t') + event.second;
-    KXSettings(EVENTS_GROUP).writeEntry(myActiveModelId, lines, true);
+    KXSettings(EVENTS_GROUP).writeEntry(projectId, lines, true);
     emit eventsChanged();
 }

@@ -29,13 +29,18 @@ public:
     // an empty text.
     bool addEvent(const QDate& date, const QString& text);
     bool removeEvent(int index);
+    // The same for any product by its project id (the canvas's menu of a
+    // day works on the product it shows); removing takes the first entry
+    // of the day with that text.
+    bool addEventTo(const QString& projectId, const QDate& date, const QString& text);
+    bool removeEventOf(const QString& projectId, const QDate& date, const QString& text);
 
 signals:
     void eventsChanged();
 
 private:
     KXCalendarEventRegistry() = default;
-    void store(const QList<Event>& events);
+    void store(const QString& projectId, const QList<Event>& events);
 
     QString myActiveModelId;
 };

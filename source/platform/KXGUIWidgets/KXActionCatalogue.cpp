@@ -34,6 +34,7 @@ bool KXActionCatalogue::load(const QString& path)
         entry.checked = element.attribute(QStringLiteral("checked")) == QLatin1String("true");
         entry.notBuilt = element.attribute(QStringLiteral("notbuilt")) == QLatin1String("true");
         entry.wiredBy = element.attribute(QStringLiteral("wiredby"));
+        entry.target = element.attribute(QStringLiteral("target"));
         myEntries.insert(entry.type, entry);
     }
     for (QDomElement element = root.firstChildElement(QStringLiteral("group")); !element.isNull();

@@ -15,6 +15,7 @@
 //             checkable="false" toggleslot="" icon="undo"/>
 //     <action type="13" text="Fett" toggleslot="toggleTextBold(bool)" notbuilt="true"/>
 //     <action type="1400" text="Suchfeld" wiredby="KXApplicationFactory"/>
+//     <action type="540" text="Rote Augen entfernen" slot="removeRedEyes()" target="editor"/>
 //     <group id="25">2 3 4 0 28</group>
 //     <plural type="20" text="Felder links ausrichten"/>
 //     <actionclass type="335" class="spotcolor"/>
@@ -44,6 +45,10 @@ public:
         bool notBuilt = false;
         // The class that connects the action itself (it has no slot of its own).
         QString wiredBy;
+        // The name under which the program registered the object that
+        // carries the action out (KXActionFactoryCommon::setNamedTarget),
+        // for a type whose target the program leaves to the framework.
+        QString target;
     };
 
     bool load(const QString& path);

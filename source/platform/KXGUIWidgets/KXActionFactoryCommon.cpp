@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QHash>
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QStyle>
@@ -130,9 +131,24 @@ void KXActionFactoryCommon::connectAction(int type, QAction* action, QObject* re
         connectToSlotOrWarn(type, action, "triggered", receiver, QByteArray(slot));
 }
 
-QObject* KXActionFactoryCommon::actionTarget(int)
+namespace {
+QHash<QString, KXActionFactoryCommon::TargetProvider>& namedTargets()
 {
-    return nullptr;
+    static QHash<QString, KXActionFactoryCommon::TargetProvider> targets;
+    return targets;
+}
+}
+
+void KXActionFactoryCommon::setNamedTarget(const QString& name, const TargetProvider& provider)
+{
+    namedTargets().insert(name, provider);
+}
+
+QObject* KXActionFactoryCommon::actionTarget(int type)
+{
+    const QString name = KXActionCatalogue::instance()->entry(type).target;
+    const TargetProvider provider = name.isEmpty() ? TargetProvider() : namedTargets().value(name);
+    return provider ? provider() : nullptr;
 }
 
 QByteArray KXActionFactoryCommon::slot(int type)

@@ -4,6 +4,8 @@
 
 #include <QIcon>
 
+#include <functional>
+
 // The framework's common answers, from the action catalogue. An action whose
 // target lacks the catalogue's slot is not connected, and a warning naming
 // the action and the slot says so; actions marked as not built stay disabled.
@@ -24,6 +26,12 @@ public:
     bool isBuilt(int type) override;
     virtual bool isCheckable(int type) const;
     virtual QByteArray toggleSlot(int type) const;
+
+    // The framework's target of a type is the object the program registered
+    // under the catalogue's target name of the type; none without one. The
+    // provider is asked each time, so that it may create the object.
+    using TargetProvider = std::function<QObject*()>;
+    static void setNamedTarget(const QString& name, const TargetProvider& provider);
 
     // Connects signal of the action to the receiver's slot (a signature
     // like "undo()" or "setBold(bool)") when the receiver has it.

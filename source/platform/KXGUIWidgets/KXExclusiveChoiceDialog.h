@@ -11,9 +11,10 @@ class QCheckBox;
 class QVBoxLayout;
 
 // A modal dialog offering labelled choices, each a large button with a
-// description. Option bit 1 adds the remember check box, bit 2 marks the
-// quit question (the dialog then has no close button of its own).
-// Choice values must be positive; cancelling gives value 0.
+// description. Option bit 1 adds the remember check box; bit 2 marks the
+// quit question, which is drawn like any other. Escape and the window's
+// close button cancel. Choice values must be positive; cancelling gives
+// value 0.
 class KXExclusiveChoiceDialog : public QDialog
 {
     Q_OBJECT

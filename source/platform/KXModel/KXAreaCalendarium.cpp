@@ -1,8 +1,12 @@
 #include "KXAreaCalendarium.h"
 
+#include "KXCalendarOwnEntries.h"
 #include "KXModelCalendar.h"
 
+#include <QAction>
 #include <QDomDocument>
+#include <QMenu>
+#include <QPointer>
 
 void KXAreaCalendarium::setMonth(const QDate& month)
 {
@@ -56,6 +60,32 @@ KXDateRange KXAreaCalendarium::lifeSpanOfCalendar() const
     if (const auto* calendar = qobject_cast<const KXModelCalendar*>(model()))
         return calendar->lifeSpan();
     return KXDateRange();
+}
+
+QMenu* KXAreaCalendarium::customEntryMenuForDate(const QDate& date)
+{
+    KXModel* product = model();
+    if (!date.isValid() || !product || product->projectId().isEmpty())
+        return nullptr;
+    const QString projectId = product->projectId();
+    const QString day = date.toString(QStringLiteral("dd.MM.yyyy"));
+    auto* menu = new QMenu(tr("Eigene Einträge am %1").arg(day));
+    for (const QString& text : KXCalendarOwnEntries::textsOf(projectId, date)) {
+        QAction* remove = menu->addAction(tr("Eintrag „%1“ am %2 entfernen").arg(text, day));
+        connect(remove, &QAction::triggered, menu,
+                [projectId, date, text] { KXCalendarOwnEntries::remove(projectId, date, text); });
+    }
+    QAction* add = menu->addAction(tr("Eigenen Eintrag am %1 hinzufügen …").arg(day));
+    QPointer<KXModel> watched(product);
+    connect(add, &QAction::triggered, menu, [watched, projectId, date] {
+        const QString text = KXCalendarOwnEntries::askText(date);
+        // An entry the user adds is meant to be seen.
+        if (KXCalendarOwnEntries::add(projectId, date, text)) {
+            if (auto* calendar = qobject_cast<KXModelCalendar*>(watched.data()))
+                calendar->setShowEventsEnabled();
+        }
+    });
+    return menu;
 }
 
 void KXAreaCalendarium::writeContent(QDomElement& area, const KXAreaFileContext&) const

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+class QMenu;
+
 // The calendar grid of a calendar page (area type 64): the month it
 // shows, its kind (KXCalendariumType: 1 month grid, 2 month line) and its
 // appearance.
@@ -36,6 +38,17 @@ public:
     // calendar.
     KXDateRange lifeSpanOfCalendar() const;
     bool hasContent() const override { return myMonth.isValid(); }
+    // The day the mouse was last over on the canvas; invalid once it left
+    // the days (a right click beside them is about no day). Not part of
+    // the product: neither written nor recorded.
+    QDate lastHoveredDate() const { return myLastHoveredDate; }
+    void setLastHoveredDate(const QDate& day) { myLastHoveredDate = day; }
+    // The menu of the user's own entries of a day of the product holding
+    // it: one entry to take out per entry of the day, and one to add an
+    // entry (which switches the calendar's own entries on). The caller
+    // owns the menu; its actions belong to it. None for an invalid day or
+    // outside a product with a project id.
+    QMenu* customEntryMenuForDate(const QDate& date);
 
 protected:
     void writeContent(QDomElement& area, const KXAreaFileContext& context) const override;
@@ -45,6 +58,7 @@ private:
     KXCalendariumAppearance withOwnType(KXCalendariumAppearance appearance) const;
 
     QDate myMonth;
+    QDate myLastHoveredDate;
     int myType = 1;
     KXCalendariumAppearance myAppearance;
 };

@@ -1,7 +1,9 @@
 #include "KXAreaGraphicsItem.h"
 
 #include "KXAreaAbstract.h"
+#include "KXAreaCalendarium.h"
 #include "KXAreaType.h"
+#include "KXCalendariumPainter.h"
 #include "KXSceneRenderer.h"
 
 #include "KXAreaText.h"
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <memory>
+#include <QGraphicsSceneHoverEvent>
 #include <QStyleOptionGraphicsItem>
 
 namespace {
@@ -52,6 +55,21 @@ void KXAreaGraphicsItem::paintSpellMarks(QPainter* painter, const KXAreaText* te
 KXAreaGraphicsItem::KXAreaGraphicsItem(KXAreaAbstract* area, const QRectF& rect)
     : QGraphicsRectItem(rect), myArea(area)
 {
+    setAcceptHoverEvents(qobject_cast<KXAreaCalendarium*>(area) != nullptr);
+}
+
+void KXAreaGraphicsItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (auto* calendarium = qobject_cast<KXAreaCalendarium*>(myArea.data()))
+        calendarium->setLastHoveredDate(KXCalendariumPainter::dayAt(calendarium, rect(), event->pos()));
+    QGraphicsRectItem::hoverMoveEvent(event);
+}
+
+void KXAreaGraphicsItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (auto* calendarium = qobject_cast<KXAreaCalendarium*>(myArea.data()))
+        calendarium->setLastHoveredDate(QDate());
+    QGraphicsRectItem::hoverLeaveEvent(event);
 }
 
 QRectF KXAreaGraphicsItem::boundingRect() const

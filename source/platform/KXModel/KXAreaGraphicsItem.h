@@ -29,6 +29,12 @@ public:
     // on the canvas; print cuts it off without one.
     bool showsOverflowMark() const;
 
+protected:
+    // A calendarium remembers the day the mouse is over, for the menu of
+    // that day's own entries.
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
 private:
     static void paintOverflowMark(QPainter* painter, const QRectF& frame);
     void paintSpellMarks(QPainter* painter, const class KXAreaText* text, const QRectF& frame) const;

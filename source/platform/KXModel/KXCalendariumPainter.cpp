@@ -46,3 +46,9 @@ void KXCalendariumPainter::paint(QPainter& painter, const KXAreaCalendarium* are
                                      KXCalendariumMonthPainter::holidayMarks(content.holidayConfig()), content.language(),
                                      entries);
 }
+
+QDate KXCalendariumPainter::dayAt(const KXAreaCalendarium* area, const QRectF& rect, const QPointF& point)
+{
+    const bool weeks = area->contentConfig().hasFeatures(KXCalendariumFeatureCalendarWeeks);
+    return KXCalendariumMonthPainter::dayAt(area->appearance(), shownMonth(area), weeks, rect, point);
+}

@@ -17,6 +17,9 @@ class KXCalendariumPainter
 {
 public:
     static void paint(QPainter& painter, const KXAreaCalendarium* area, const QRectF& rect);
+    // The day drawn under a point of rect (the frame it is painted into);
+    // invalid where no day is drawn.
+    static QDate dayAt(const KXAreaCalendarium* area, const QRectF& rect, const QPointF& point);
     // The month the calendarium shows.
     static QDate shownMonth(const KXAreaCalendarium* area);
     // The accent colour of a scheme by its name; unknown names draw in the

@@ -153,6 +153,23 @@ QRectF KXCalendariumMonthPainter::dayCell(const KXCalendariumAppearance& appeara
     return QRectF(rect.left() + (column + offset) * cellWidth, rect.top() + row * cellHeight, cellWidth, cellHeight);
 }
 
+QDate KXCalendariumMonthPainter::dayAt(const KXCalendariumAppearance& appearance, const QDate& month, bool showWeeks,
+                                       const QRectF& rect, const QPointF& point)
+{
+    const QDate first = firstOf(month);
+    if (!first.isValid() || !rect.contains(point))
+        return QDate();
+    for (int d = 0; d < first.daysInMonth(); ++d) {
+        const QDate day = first.addDays(d);
+        QRectF cell = dayCell(appearance, first, day, showWeeks, rect);
+        if (!appearance.hasColumnHeaders())
+            cell.setHeight(cell.height() * 2);
+        if (cell.contains(point))
+            return day;
+    }
+    return QDate();
+}
+
 void KXCalendariumMonthPainter::paint(QPainter& painter, const KXCalendariumAppearance& appearance, const QDate& month,
                                       bool showWeeks, const QRectF& rect, const DayMarks& marks,
                                       const QString& language, const Entries& entries)

@@ -41,6 +41,10 @@ public:
     // rectangle for a day of another month.
     static QRectF dayCell(const KXCalendariumAppearance& appearance, const QDate& month, const QDate& day,
                           bool showWeeks, const QRectF& rect);
+    // The day of the month under a point of rect: its cell, in a line of
+    // days also the weekday below the number; invalid elsewhere.
+    static QDate dayAt(const KXCalendariumAppearance& appearance, const QDate& month, bool showWeeks,
+                       const QRectF& rect, const QPointF& point);
     // The month's name and year as the calendarium heads it, "Januar 2027".
     static QString monthTitle(const QDate& month, const QString& language);
     // The accent colour of a scheme by its name; unknown names draw in the

@@ -286,7 +286,9 @@ void KXPhotoFunController::showContextMenu(QGraphicsSceneContextMenuEvent* theEv
     if (menu) {
         for (QMenu* additional : createAdditionalContextMenus(menu.get()))
             menu->addMenu(additional);
-        if (QMenu* calendar = menus->createCustomEntriesMenuForCalendar()) {
+        // The day's menu owns its actions: it lives while they are offered.
+        const std::unique_ptr<QMenu> calendar(menus->createCustomEntriesMenuForCalendar());
+        if (calendar) {
             menu->addSeparator();
             menu->addActions(calendar->actions());
         }

@@ -68,19 +68,13 @@ const TypeSet APPLICATION_CONTROLLER{{{2, 6}, one(28), one(38), one(39), one(41)
                                       one(112), one(144), one(160), one(314), one(324)}};
 const TypeSet EDITOR_CONTROLLER{{one(11), one(12), one(29), one(30), one(37), one(43), one(45), one(69), one(104),
                                  one(125), one(161), one(165), one(271), one(277), one(307), one(335), one(365),
-                                 one(366), one(368), {408, 411}, one(500), {509, 512}, {516, 519},
+                                 one(366), one(368), {408, 409}, one(411), one(500), {509, 512}, {516, 519},
                                  one(523)}};
-// Of the framework's own range (524 to 600), whose targets are the base's,
-// our framework carries out none itself: red eyes (540), the frameless
-// layout (541), the spine logo (542), the double page as PDF (543) and the
-// page's layout (544) are the editor controller's work, so they go there
-// rather than to no target at all.
-const TypeSet EDITOR_CONTROLLER_OF_THE_FRAMEWORK_RANGE{{{540, 544}}};
 const TypeSet AREA_POSITION{{{7, 10}, {20, 25}, one(31), one(32), one(35), one(36), one(70), one(71), {127, 130},
                              {138, 142}}};
 const TypeSet AREA_CREATION{{one(26), one(27), one(206), one(275), one(521)}};
 const TypeSet PAGE_NAVIGATION{{one(33), one(34), one(123), one(124)}};
-const TypeSet DIALOG_CONTROLLER{{one(44), one(158), one(305), one(306), one(313), one(336)}};
+const TypeSet DIALOG_CONTROLLER{{one(44), one(158), one(305), one(306), one(313)}};
 const TypeSet BACKGROUND{{one(65), one(66), {78, 83}, one(168), {207, 212}, {214, 219}, {315, 319}}};
 const TypeSet AREA_SETTING{{one(68)}};
 const TypeSet AUTO_LAYOUT{{one(102), one(103)}};
@@ -110,6 +104,16 @@ const int FONT_FAMILY = 106;
 const int HIGHEST_OWN_TARGET = 603;
 }
 
+KXActionFactoryTAV::KXActionFactoryTAV(QObject* parent) : KXActionFactoryCommon(parent)
+{
+    // The types this factory leaves to the framework whose work is still
+    // the editor's (updating the cloud copy, the card game, red eyes, the
+    // frameless layout, the spine logo, the double page as PDF, the page's
+    // layout) name these objects in the catalogue.
+    setNamedTarget(QStringLiteral("editor"), [] { return KXPhotoFunController::instance(); });
+    setNamedTarget(QStringLiteral("editorDialogs"), [] { return KXPhotoFunController::instance()->dialogController(); });
+}
+
 bool KXActionFactoryTAV::canHandle(int type)
 {
     return type <= 999;
@@ -121,7 +125,7 @@ QObject* KXActionFactoryTAV::actionTarget(int type)
         return KXActionFactoryCommon::actionTarget(type);
     if (APPLICATION_CONTROLLER.contains(type))
         return KXApplicationController::instance();
-    if (EDITOR_CONTROLLER.contains(type) || EDITOR_CONTROLLER_OF_THE_FRAMEWORK_RANGE.contains(type))
+    if (EDITOR_CONTROLLER.contains(type))
         return KXPhotoFunController::instance();
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     if (AREA_POSITION.contains(type))

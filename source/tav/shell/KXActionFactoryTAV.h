@@ -12,7 +12,9 @@ class KXActionFactoryTAV : public KXActionFactoryCommon
     Q_OBJECT
 
 public:
-    explicit KXActionFactoryTAV(QObject* parent = nullptr) : KXActionFactoryCommon(parent) {}
+    // Registers the program's objects that the catalogue names as targets
+    // of the types left to the framework.
+    explicit KXActionFactoryTAV(QObject* parent = nullptr);
 
     QList<int> actionsForGroup(int group) override;
     bool canHandle(int type) override;

@@ -174,8 +174,6 @@ void KXActionStateController::updateOnlineProjectActions(bool isEditor)
     configureAction(408, isEditor && interactive, notUploaded);
     configureAction(409, interactive, !isEditor || free);
     configureAction(411, hasId, notUploaded && validId);
-    // A product the store holds already is updated there.
-    configureAction(410, hasId, notUploaded && validId);
     configureAction(413, cloud->useRetusioService(), true);
     const QString login = KXPicVaultDatabase::instance()->isLoggedIn() ? tr("Bei BRIX picVaults abmelden")
                                                                        : tr("Bei BRIX picVaults anmelden");

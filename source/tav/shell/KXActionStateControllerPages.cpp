@@ -93,13 +93,12 @@ void KXActionStateController::configureDuplicatePageActions() const
         {310, multi},
         {312, multiA},
         {313, multiA},
-        {336, multiA},
     });
+    // The naming of the cards (313) keeps its enabled state: only its
+    // visibility follows the product.
     for (int type : {311, 310})
         setActionEnabled(type, multi);
     setActionEnabled(312, multiA);
-    setActionEnabled(313, multiA);
-    setActionEnabled(336, multiA && model() && !model()->allScenes().isEmpty());
     // A book double page can be copied when both pages are normal and there is somewhere to put the copy.
     if (isCurrentArticleClass(1) && model()) {
         const bool can = isNormalPage(myScene->leftPage()) && isNormalPage(myScene->rightPage())

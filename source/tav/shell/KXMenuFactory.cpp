@@ -4,6 +4,7 @@
 #include "KXActionRegistryFindTemplate.h"
 #include "KXAppearanceConfig.h"
 #include "KXAreaAbstract.h"
+#include "KXAreaCalendarium.h"
 #include "KXAreaOsm.h"
 #include "KXAreaSettingController.h"
 #include "KXAreaText.h"
@@ -37,6 +38,8 @@ const int TEXT_AREAS = KXAreaTypeText | KXAreaTypeText2;
 const int MAP_AREAS = KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground | KXAreaTypeTileMap;
 const qint64 ARTICLE_CLASS_CALENDAR = 2;
 const qint64 ARTICLE_CLASS_CARD = 8;
+// The calendarium kinds whose days take own entries.
+const int CALENDARIUM_TYPES_WITH_DAYS = 0xab;
 
 int pageCountOf(const KXModel* model)
 {
@@ -123,11 +126,16 @@ QList<QMenu*> KXMenuFactory::createAdditionalContextMenus(QWidget* parent, KXAre
 
 QMenu* KXMenuFactory::createCustomEntriesMenuForCalendar() const
 {
-    KXScene* scene = KXPhotoFunController::instance()->graphicsPagesView()->currentScene();
+    KXGraphicsPagesView* canvas = KXPhotoFunController::instance()->graphicsPagesView();
+    KXScene* scene = canvas ? canvas->currentScene() : nullptr;
     if (!scene || !scene->article().hasArticleClass(KXArticleClass(ARTICLE_CLASS_CALENDAR)))
         return nullptr;
-    // The calendarium areas of this model keep no hovered day, so there is
-    // no day to offer custom entries for.
+    for (KXAreaAbstract* area : scene->areas()) {
+        auto* calendarium = qobject_cast<KXAreaCalendarium*>(area);
+        if (calendarium && (calendarium->calendariumType() & CALENDARIUM_TYPES_WITH_DAYS)
+            && calendarium->lastHoveredDate().isValid())
+            return calendarium->customEntryMenuForDate(calendarium->lastHoveredDate());
+    }
     return nullptr;
 }
 
@@ -269,8 +277,12 @@ QMenu* KXMenuFactory::createContextMenuBackground(QMenu* menu, const KXArticle& 
         addSubMenu(menu, {269, 270}, card ? QStringLiteral("Karte duplizieren") : QStringLiteral("Seite duplizieren"));
     }
     addActionToMenu(menu, 276);
-    // Playing cards: their names and a game with the cards as designed.
-    addActionsToMenu(menu, {313, 336});
+    // Playing cards: their names and a game with the cards as designed. No
+    // other menu offers them. The game goes with the naming, whose rule
+    // shows it for playing cards only (the game has no rule of its own).
+    QAction* naming = KXActionRegistry::instance()->action(313);
+    if (naming && naming->isVisible())
+        addActionsToMenu(menu, {313, 336});
     return menu;
 }
 

@@ -154,7 +154,11 @@ void KXProgramInitializerInteractiveApplication::prepareRun(const QStringList& s
     KXRoot::instance()->createEverything();
     loadStartupFiles(startupFiles);
     KXDlpArticleVariantRegistry::instance();
-    // The start handler ends the splash once it has shown the main window.
+    // The splash is not ended here but by the start handler once it has
+    // shown the main window: the window is not shown yet at this point (it
+    // comes on the first turn of the event loop, or later while a pre-start
+    // holds it back), and ended now the splash would leave nothing on the
+    // screen meanwhile, while the cart and crash recovery may still ask.
 
     QObject::connect(KXPlatformIndependent::instance(), &KXPlatformIndependent::linkCouldNotBeOpened,
                      KXRequestCommon::instance(), &KXRequestCommon::showPleaseOpenURLManually);

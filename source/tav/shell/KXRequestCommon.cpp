@@ -335,12 +335,9 @@ bool KXRequestCommon::reallyQuit(bool& saveCart)
     dialog.addChoice(tr("Warenkorb verwerfen", "CMDLNKTITLE"),
                      tr("Der Warenkorb wird beim nächsten Programmstart nicht wieder hergestellt.", "CMDLINKTEXT"),
                      discard);
-    // The quit question has no close button: this choice is its way back.
-    const int stay = 3;
-    dialog.addChoice(tr("Abbrechen", "CMDLNKTITLE"), tr("Das Programm wird nicht beendet.", "CMDLINKTEXT"), stay,
-                     QStringLiteral("QuitCancelButton"));
+    // Cancelling (Escape, the window's close button) is the way back.
     const KXExclusiveChoiceDialogResult result = dialog.execChoice();
-    if (result.isCanceled() || result.value() == stay)
+    if (result.isCanceled())
         return false;
     saveCart = result.value() == save;
     return true;
@@ -421,7 +418,11 @@ void KXRequestCommon::askForUserSatisfactionFeedbackIfNecessary(const QString& o
                           .arg(accepted ? 1 : 0)
                           .arg(direction)
                           .arg(satisfaction)
-                          // The comment is personal: the log only tells that there is one.
+                          // The usage log is general usage data: it goes with orders and to
+                          // the order server at shut-down under the consent to such data, also
+                          // when the dialog was cancelled. A comment is the user's own words,
+                          // which reach us only in the report sent when the user accepts the
+                          // dialog; the log tells only that there is one.
                           .arg(comment.isEmpty() ? QString() : QStringLiteral("given")));
     if (accepted && satisfaction > 2)
         QDesktopServices::openUrl(KXKeyAccount::instance()->storeReviewUrl());

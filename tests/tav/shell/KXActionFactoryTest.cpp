@@ -12,6 +12,7 @@
 #include "KXContentController.h"
 #include "KXContentControllerRegistry.h"
 #include "KXDetailsDockWidgetManager.h"
+#include "KXDialogController.h"
 #include "KXDirectoryConfig.h"
 #include "KXFotoSelectionController.h"
 #include "KXFotoSourceControllerRegistry.h"
@@ -77,11 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{520, [] { return static_cast<QObject*>(nullptr); }},
         TargetCase{524, [] { return static_cast<QObject*>(nullptr); }},
         TargetCase{600, [] { return static_cast<QObject*>(nullptr); }},
-        // Of the framework's range, the editor controller's work.
+        TargetCase{409, [] { return static_cast<QObject*>(KXPhotoFunController::instance()); }},
+        TargetCase{411, [] { return static_cast<QObject*>(KXPhotoFunController::instance()); }},
+        TargetCase{313, [] { return static_cast<QObject*>(KXPhotoFunController::instance()->dialogController()); }},
+        // Left to the framework, whose catalogue names the editor's objects.
+        TargetCase{410, [] { return static_cast<QObject*>(KXPhotoFunController::instance()); }},
+        TargetCase{336, [] { return static_cast<QObject*>(KXPhotoFunController::instance()->dialogController()); }},
         TargetCase{540, [] { return static_cast<QObject*>(KXPhotoFunController::instance()); }},
         TargetCase{544, [] { return static_cast<QObject*>(KXPhotoFunController::instance()); }},
         TargetCase{7, [] { return static_cast<QObject*>(KXPhotoFunController::instance()->areaPositionController()); }},
         TargetCase{26, [] { return static_cast<QObject*>(KXPhotoFunController::instance()->areaCreationController()); }}));
+
+// The program's table leaves these types to the framework: they take its
+// answer, whatever the framework's catalogue names.
+TEST(ActionFactory, TypesLeftToTheFrameworkTakeItsAnswer)
+{
+    KXActionFactoryTAV factory;
+    for (int type : {336, 410, 520, 524, 540, 541, 542, 543, 544, 600, 604})
+        EXPECT_EQ(factory.actionTarget(type), factory.KXActionFactoryCommon::actionTarget(type)) << type;
+    KXActionCatalogue::Entry entry = KXActionCatalogue::instance()->entry(410);
+    const KXActionCatalogue::Entry kept = entry;
+    entry.target = QStringLiteral("nobody");
+    KXActionCatalogue::instance()->addEntry(entry);
+    EXPECT_EQ(factory.actionTarget(410), nullptr);
+    KXActionCatalogue::instance()->addEntry(kept);
+}
 
 class GroupExtras : public ::testing::Test
 {

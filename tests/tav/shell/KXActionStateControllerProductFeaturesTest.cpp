@@ -17,6 +17,7 @@
 #include "KXGPXTrackSelection.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
+#include "KXModelCard.h"
 #include "KXModelLoadController.h"
 #include "KXOnlineProjectManager.h"
 #include "KXPage.h"
@@ -156,6 +157,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BookPagesCase{"FullButNextDoublePageEmpty", 4, false, {220, 221, 222, 223, 237, 238, 269}},
                       BookPagesCase{"LeftAndRightPagesFullAndLastPageUsed", 4, true, {220, 221, 237}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Playing cards (class 0x200 on two storyboards) show the naming of the
+// cards; whether it is enabled is not the duplication rule's to say.
+TEST_F(ActionStates, TheCardNamingShowsForPlayingCardsAndKeepsItsEnabledState)
+{
+    QAction* naming = KXActionRegistry::instance()->action(313);
+    for (const qint64 articleClass : {0x200, 0x40}) {
+        KXArticleCatalogue::instance()->add(articleOf(Shape::OnePage, articleClass));
+        KXModelCard cards;
+        cards.setArticleId(ARTICLE_ID);
+        KXScene* sheet = cards.addScene();
+        sheet->addPage(8);
+        controller->setModel(&cards);
+        controller->watch(sheet);
+        for (const bool enabled : {false, true}) {
+            naming->setVisible(articleClass != 0x200);
+            naming->setEnabled(enabled);
+            controller->configureDuplicatePageActions();
+            EXPECT_EQ(naming->isVisible(), articleClass == 0x200) << articleClass;
+            if (articleClass == 0x200)
+                EXPECT_EQ(naming->isEnabled(), enabled);
+        }
+        controller->setModel(model.get());
+        controller->watch(scene);
+    }
+    naming->setVisible(true);
+    naming->setEnabled(true);
+}
 
 namespace {
 struct MapCase {
@@ -333,7 +362,7 @@ TEST_P(CloudProjectActions, OfferUploadOnlyForProductsNotYetUploaded)
     model->setExternalProjectId(testCase.externalId);
     if (testCase.uploaded)
         KXModelLoadController::onlineProjectManager()->scheduleForUpload(model.get());
-    const std::set<int> all = {408, 409, 410, 411, 413};
+    const std::set<int> all = {408, 409, 411, 413};
     resetActions(all);
 
     controller->updateOnlineProjectActions(testCase.isEditor);
@@ -350,12 +379,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CloudCase{"NotAllowed", CloudServices::Off, true, false, false, "p-1", {413}, {413}},
         CloudCase{"NewProductInEditor", CloudServices::On, true, false, false, "", {408, 409, 413}, {408, 409, 413}},
-        // A product the store holds already can be updated there (410).
-        CloudCase{"ProductWithCloudId", CloudServices::On, true, false, false, "p-1", {408, 409, 410, 411, 413},
-                  {408, 409, 410, 411, 413}},
-        CloudCase{"Uploaded", CloudServices::On, true, false, true, "p-1", {408, 409, 410, 411, 413}, {409, 413},
-                  true},
-        CloudCase{"InAssistant", CloudServices::On, true, true, false, "p-1", {408, 409, 410, 411, 413}, {413}},
+        CloudCase{"ProductWithCloudId", CloudServices::On, true, false, false, "p-1", {408, 409, 411, 413},
+                  {408, 409, 411, 413}},
+        CloudCase{"Uploaded", CloudServices::On, true, false, true, "p-1", {408, 409, 411, 413}, {409, 413}, true},
+        CloudCase{"InAssistant", CloudServices::On, true, true, false, "p-1", {408, 409, 411, 413}, {413}},
         CloudCase{"OutsideEditor", CloudServices::On, false, false, false, "p-1", {409, 413}, {409, 413}, true},
         CloudCase{"OnWithAServerAddress", CloudServices::ServerAddressSet, true, false, false, "", {408, 409, 413},
                   {408, 409, 413}, true},

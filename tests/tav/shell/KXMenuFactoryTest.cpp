@@ -17,8 +17,21 @@
 #include "KXScene.h"
 #include "KXUndoController.h"
 
+#include "KXArticleCatalogue.h"
+#include "KXAreaCalendarium.h"
+#include "KXCalendarEventRegistry.h"
+#include "KXCalendarOwnEntries.h"
+#include "KXCalendariumFeatures.h"
+#include "KXCalendariumMonthPainter.h"
+#include "KXGraphicsPagesView.h"
+#include "KXModelCalendar.h"
+
 #include <QAction>
+#include <QCoreApplication>
+#include <QGraphicsRectItem>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QUuid>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -62,7 +75,7 @@ const QStringList COMMON{"[Neu]", "-", "5", "6"};
 const QStringList TRAILING{"-", "41", "272", "324", "37", "-", "[Vorlage finden]", "307"};
 const QStringList EDIT_GROUP{"2", "3", "4", "28"};
 // The playing cards' naming and game (313, 336) come last: nowhere else
-// does the program offer them; their rules hide them for other products.
+// does the program offer them; the naming's rule hides both for other products.
 const QStringList BACKGROUND{"-", "66", "518", "519", "[Hintergrund]", "-", "[Seite löschen]", "[Seite hinzufügen]",
                              "[Seite duplizieren]", "276", "313", "336"};
 const QString ALIGN = QStringLiteral("[Objekte ausrichten und angleichen]");
@@ -74,7 +87,8 @@ protected:
     KXAllActionsBuilt allBuilt;
     void SetUp() override
     {
-        menuRegistry();
+        // The card naming as for playing cards, whichever product a rule saw last.
+        menuRegistry()->action(313)->setVisible(true);
         product.setArticleId(PHOTO_BOOK);
         for (int i = 0; i < 2; ++i) {
             KXScene* scene = product.addScene();
@@ -113,6 +127,18 @@ TEST_F(ContextMenu, OnAnEmptyPageHoldsTheBackgroundPartAndEndsWithTheFramesActio
     EXPECT_EQ(menu->objectName(), QStringLiteral("graphicsSceneContextMenu"));
     EXPECT_EQ(entriesOf(subMenu(menu.get(), QStringLiteral("Neu"))),
               (QStringList{"26", "27", "206", "521", "207", "208", "209"}));
+}
+
+// The card game goes with the naming of the cards, which only playing
+// cards show.
+TEST_F(ContextMenu, TheCardGameIsOfferedOnlyWithTheNamingOfTheCards)
+{
+    QAction* naming = KXActionRegistry::instance()->action(313);
+    naming->setVisible(false);
+    const auto menu = menuFor({});
+    naming->setVisible(true);
+    EXPECT_FALSE(entriesOf(menu.get()).contains(QStringLiteral("313")));
+    EXPECT_FALSE(entriesOf(menu.get()).contains(QStringLiteral("336")));
 }
 
 TEST_F(ContextMenu, ACardOfOnePageOffersNoDuplicationAndACardOfMoreSaysKarte)
@@ -362,3 +388,113 @@ TEST_P(AdditionalMenus, AnSVGClipartOnTheDoublePageOffersTheDesignColourForTheAr
 INSTANTIATE_TEST_SUITE_P(Cases, AdditionalMenus,
                          ::testing::Values(ColorMenuCase{QStringLiteral("herz.svg"), true},
                                            ColorMenuCase{QStringLiteral("herz.png"), false}));
+
+namespace {
+const int CALENDAR_ARTICLE = 90211;
+const int BOOK_ARTICLE = 90212;
+
+// A calendar of one December sheet on the editor's canvas, with the mouse
+// moved over its calendarium as a user would.
+class CalendarEntriesMenu : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        menuRegistry();
+        KXArticleCatalogue::instance()->add(KXArticle(CALENDAR_ARTICLE, QStringLiteral("Wandkalender"), KXArticleClass(2), 1));
+        KXArticleCatalogue::instance()->add(KXArticle(BOOK_ARTICLE, QStringLiteral("Album"), KXArticleClass(1), 1));
+        calendar = new KXModelCalendar();
+        calendar->setArticleId(CALENDAR_ARTICLE);
+        calendar->setProjectId(QStringLiteral("calendar-menu-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+        grid = calendar->addScene()->addPage(8)->addArea<KXAreaCalendarium>(KXAreaTypeCalendarium);
+        grid->setRect(QRectF(100, 100, 2000, 1500));
+        grid->setMonth(QDate(2026, 12, 1));
+        editor->setModel(calendar);
+        editor->pageNavigationController()->gotoSceneAtIndex(0);
+        canvas()->setPageBundle(calendar->firstScene());
+        store = KXCalendarOwnEntries::store();
+    }
+    void TearDown() override
+    {
+        KXCalendarOwnEntries::setStore(store);
+        editor->setModel(nullptr);
+    }
+    KXGraphicsPagesView* canvas() const { return editor->graphicsPagesView(); }
+    void moveMouseTo(const QPoint& point)
+    {
+        QWidget* viewport = canvas()->viewport();
+        QMouseEvent move(QEvent::MouseMove, point, point, viewport->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+    }
+    // The mouse over the middle of the day's number.
+    void hoverOver(const QDate& day)
+    {
+        QGraphicsItem* item = canvas()->graphicsItem(grid);
+        ASSERT_NE(item, nullptr);
+        const QRectF frame = static_cast<QGraphicsRectItem*>(item)->rect();
+        const bool weeks = grid->contentConfig().hasFeatures(KXCalendariumFeatureCalendarWeeks);
+        const QRectF cell = KXCalendariumMonthPainter::dayCell(grid->appearance(), grid->month(), day, weeks, frame);
+        moveMouseTo(canvas()->mapFromScene(item->mapToScene(cell.center())));
+    }
+    std::unique_ptr<QMenu> dayMenu() const
+    {
+        return std::unique_ptr<QMenu>(KXMenuFactory::instance()->createCustomEntriesMenuForCalendar());
+    }
+    static QStringList textsOf(const QMenu* menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text();
+        return texts;
+    }
+
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModelCalendar* calendar = nullptr;
+    KXAreaCalendarium* grid = nullptr;
+    KXCalendarOwnEntries::Store store;
+};
+}
+
+TEST_F(CalendarEntriesMenu, TheHoveredDayOffersToAddAndRemoveItsOwnEntries)
+{
+    EXPECT_EQ(dayMenu(), nullptr) << "no day was hovered yet";
+    // The canvas follows the mouse without a button pressed, as hovering needs.
+    EXPECT_TRUE(canvas()->viewport()->hasMouseTracking());
+    const QDate christmasEve(2026, 12, 24);
+    hoverOver(christmasEve);
+    ASSERT_EQ(grid->lastHoveredDate(), christmasEve);
+    std::unique_ptr<QMenu> menu = dayMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(textsOf(menu.get()), QStringList{QStringLiteral("Eigenen Eintrag am 24.12.2026 hinzufügen …")});
+
+    KXCalendarOwnEntries::Store answering = store;
+    answering.askText = [](const QDate&) { return QStringLiteral("Geburtstag Anna"); };
+    KXCalendarOwnEntries::setStore(answering);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(KXCalendarEventRegistry::eventsOf(calendar->projectId()),
+              (QList<KXCalendarEventRegistry::Event>{{christmasEve, QStringLiteral("Geburtstag Anna")}}));
+    EXPECT_TRUE(calendar->effectiveContentConfig().hasFeatures(KXCalendariumFeaturePersonalEntries))
+        << "an entry added is shown";
+
+    menu = dayMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(textsOf(menu.get()), (QStringList{QStringLiteral("Eintrag „Geburtstag Anna“ am 24.12.2026 entfernen"),
+                                                QStringLiteral("Eigenen Eintrag am 24.12.2026 hinzufügen …")}));
+    menu->actions().first()->trigger();
+    EXPECT_TRUE(KXCalendarEventRegistry::eventsOf(calendar->projectId()).isEmpty());
+}
+
+TEST_F(CalendarEntriesMenu, NoDayNoMenuAndNoneOutsideACalendar)
+{
+    hoverOver(QDate(2026, 12, 3));
+    ASSERT_EQ(grid->lastHoveredDate(), QDate(2026, 12, 3));
+    // The mouse left the calendarium: a right click there is about no day.
+    moveMouseTo(QPoint(-500, -500));
+    EXPECT_FALSE(grid->lastHoveredDate().isValid());
+    EXPECT_EQ(dayMenu(), nullptr);
+
+    hoverOver(QDate(2026, 12, 3));
+    calendar->setArticleId(BOOK_ARTICLE);
+    EXPECT_EQ(dayMenu(), nullptr);
+}

@@ -5,6 +5,7 @@
 #include "KXMainWindow.h"
 #include "KXOrderGroup.h"
 #include "KXPromptScript.h"
+#include "KXRequest.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,13 +33,13 @@ TEST(Quitting, RunningBackgroundSavesAreAwaitedBeforeTheFinalCartSave)
     EXPECT_TRUE(finished);
 }
 
-TEST(Quitting, AbbrechenAtTheCartQuestionKeepsTheWindowOpenAndTheCartFull)
+TEST(Quitting, CancellingTheCartQuestionKeepsTheWindowOpenAndTheCartFull)
 {
     // An article of its own, so that the bundled catalogue stays as it is.
     KXArticleCatalogue::instance()->add(KXArticle(90101, QStringLiteral("Album zum Beenden"), 0x1, 1));
     KXOrderGroup::instance()->addItem(nullptr, KXArticle::createFromArticleId(90101), 1);
     ASSERT_FALSE(KXOrderGroup::instance()->isEmpty());
-    KXPromptScript::answerWithChoice(QStringLiteral("Abbrechen"));
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
     QCloseEvent close;
     QCoreApplication::sendEvent(KXMainWindow::instance(), &close);
     EXPECT_FALSE(close.isAccepted());

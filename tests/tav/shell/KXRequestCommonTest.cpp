@@ -53,15 +53,21 @@ TEST_F(PromptCatalogue, ReallyQuitCancelledStaysAndLeavesSaveCartAlone)
     EXPECT_FALSE(notSaved);
 }
 
-TEST_F(PromptCatalogue, ReallyQuitOffersAbbrechenWhichStaysAndLeavesSaveCartAlone)
+// Two choices only: the way back is cancelling the question.
+TEST_F(PromptCatalogue, ReallyQuitOffersSavingAndDiscardingTheCartAsTheQuitQuestion)
 {
-    KXPromptScript::answerWithChoice(QStringLiteral("Abbrechen"));
     bool saveCart = true;
-    EXPECT_FALSE(catalogue->reallyQuit(saveCart));
-    EXPECT_TRUE(saveCart);
+    KXPromptScript::answerWithChoice(QStringLiteral("Warenkorb speichern"));
+    catalogue->reallyQuit(saveCart);
     const KXPrompt prompt = lastPrompt();
-    ASSERT_EQ(prompt.choices.size(), 3);
-    EXPECT_EQ(prompt.choices.last().label, QStringLiteral("Abbrechen"));
+    EXPECT_EQ(prompt.kind, KXPrompt::ExclusiveChoice);
+    EXPECT_EQ(prompt.title, KXRequest::attentionString());
+    EXPECT_EQ(prompt.extraText, QStringLiteral("Wenn Sie das Programm jetzt verlassen wollen, können Sie den "
+                                               "aktuellen Warenkorb speichern."));
+    EXPECT_EQ(prompt.options, 2);
+    ASSERT_EQ(prompt.choices.size(), 2);
+    EXPECT_EQ(prompt.choices.at(0).label, QStringLiteral("Warenkorb speichern"));
+    EXPECT_EQ(prompt.choices.at(1).label, QStringLiteral("Warenkorb verwerfen"));
 }
 
 TEST_F(PromptCatalogue, CrashLogQuestionCancelledDecidesNothingAndStoresNothing)
@@ -266,12 +272,14 @@ protected:
         PromptCatalogue::TearDown();
     }
 
-    static void answerDialog(int happiness, bool accept)
+    static void answerDialog(int happiness, bool accept, const QString& comment = QString())
     {
-        KXRequest::setAnswerer([happiness, accept](const KXPrompt& prompt) {
+        KXRequest::setAnswerer([happiness, accept, comment](const KXPrompt& prompt) {
             auto* dialog = qobject_cast<KXUserSatisfactionDialog*>(prompt.dialog);
-            if (dialog)
+            if (dialog) {
                 dialog->setHappyNess(happiness);
+                dialog->setUserComment(comment);
+            }
             return accept ? KXPromptAnswer::acceptedDialog() : KXPromptAnswer::cancelled();
         });
     }
@@ -302,6 +310,26 @@ TEST_F(SatisfactionFeedback, NeutralOpensNothingAndCancelledStoresTheNegative)
     EXPECT_EQ(logged.at(1).at(0).toString(),
               QStringLiteral("DLG:askForUserSatisfactionFeedback ACTION:askForSatisfaction COMPLETED:0 DIRECTION:2 "
                              "SATISFACTION:1 COMMENT:"));
+}
+
+// The usage data tell that there was a comment, never its words, whether
+// the user sent the feedback or cancelled it.
+TEST_F(SatisfactionFeedback, TheUsageLogTellsThatThereIsACommentButNotItsWords)
+{
+    for (const bool accept : {true, false}) {
+        answerDialog(1, accept, QStringLiteral("Anna Muster, Tel. 0123 456"));
+        QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+        catalogue->askForUserSatisfactionFeedbackIfNecessary(QString(), QString());
+        QStringList lines;
+        for (const QList<QVariant>& line : logged)
+            lines << line.at(0).toString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("DLG:askForUserSatisfactionFeedback ACTION:askForSatisfaction "
+                                                  "COMPLETED:%1 DIRECTION:2 SATISFACTION:1 COMMENT:given")
+                                       .arg(accept ? 1 : 0)))
+            << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Anna")))
+            << lines.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(SatisfactionFeedback, NotDueWithoutSimulationWhenNothingWasOrderedToday)
