@@ -174,6 +174,9 @@ void KXActionStateController::updateOnlineProjectActions(bool isEditor)
     configureAction(408, isEditor && interactive, notUploaded);
     configureAction(409, interactive, !isEditor || free);
     configureAction(411, hasId, notUploaded && validId);
+    // The update (offered in "Datei"): shown for a product the cloud holds,
+    // enabled while no upload of it is under way.
+    configureAction(410, hasId, notUploaded && validId);
     configureAction(413, cloud->useRetusioService(), true);
     const QString login = KXPicVaultDatabase::instance()->isLoggedIn() ? tr("Bei BRIX picVaults abmelden")
                                                                        : tr("Bei BRIX picVaults anmelden");

@@ -191,7 +191,10 @@ QMenuBar* KXApplicationFactory::createMenuBar(QWidget* parent)
     if (!view.isEmpty() && view.first() == 0)
         view.removeFirst();
     const QList<QPair<QString, QList<int>>> menus = {
-        {tr("Datei"), {112, 29, 30, 0, 409, 408, 0, 154}},
+        // 410 beside the cloud's other two: the editor's update of a project
+        // the cloud holds has no other way in, and "Datei" is where its
+        // storing and opening are.
+        {tr("Datei"), {112, 29, 30, 0, 409, 408, 410, 0, 154}},
         {tr("Bearbeiten"), QList<int>{5, 6} + registry->group(25) + QList<int>{0, 73}},
         {tr("Ansicht"), view},
         {tr("Rahmen"), registry->group(31)},

@@ -362,7 +362,7 @@ TEST_P(CloudProjectActions, OfferUploadOnlyForProductsNotYetUploaded)
     model->setExternalProjectId(testCase.externalId);
     if (testCase.uploaded)
         KXModelLoadController::onlineProjectManager()->scheduleForUpload(model.get());
-    const std::set<int> all = {408, 409, 411, 413};
+    const std::set<int> all = {408, 409, 410, 411, 413};
     resetActions(all);
 
     controller->updateOnlineProjectActions(testCase.isEditor);
@@ -379,10 +379,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CloudCase{"NotAllowed", CloudServices::Off, true, false, false, "p-1", {413}, {413}},
         CloudCase{"NewProductInEditor", CloudServices::On, true, false, false, "", {408, 409, 413}, {408, 409, 413}},
-        CloudCase{"ProductWithCloudId", CloudServices::On, true, false, false, "p-1", {408, 409, 411, 413},
-                  {408, 409, 411, 413}},
-        CloudCase{"Uploaded", CloudServices::On, true, false, true, "p-1", {408, 409, 411, 413}, {409, 413}, true},
-        CloudCase{"InAssistant", CloudServices::On, true, true, false, "p-1", {408, 409, 411, 413}, {413}},
+        // A product the store holds already can be updated there (410).
+        CloudCase{"ProductWithCloudId", CloudServices::On, true, false, false, "p-1", {408, 409, 410, 411, 413},
+                  {408, 409, 410, 411, 413}},
+        CloudCase{"Uploaded", CloudServices::On, true, false, true, "p-1", {408, 409, 410, 411, 413}, {409, 413},
+                  true},
+        CloudCase{"InAssistant", CloudServices::On, true, true, false, "p-1", {408, 409, 410, 411, 413}, {413}},
         CloudCase{"OutsideEditor", CloudServices::On, false, false, false, "p-1", {409, 413}, {409, 413}, true},
         CloudCase{"OnWithAServerAddress", CloudServices::ServerAddressSet, true, false, false, "", {408, 409, 413},
                   {408, 409, 413}, true},

@@ -56,7 +56,7 @@ TEST_F(WindowBuild, MenuBarHasTheEightGermanMenusInOrder)
     for (QAction* menu : menuBar->actions())
         titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Rahmen", "Fotos", "Texte", "Gehe zu", "Fenster"}));
-    EXPECT_EQ(typesOf(menuBar->actions().at(0)->menu()->actions()), (QList<int>{112, 29, 30, 0, 409, 408, 0, 154}));
+    EXPECT_EQ(typesOf(menuBar->actions().at(0)->menu()->actions()), (QList<int>{112, 29, 30, 0, 409, 408, 410, 0, 154}));
     EXPECT_EQ(typesOf(menuBar->actions().at(6)->menu()->actions()), (QList<int>{38, 39}));
     // a separator at the head of the view group is dropped
     EXPECT_NE(typesOf(menuBar->actions().at(2)->menu()->actions()).value(0, -1), 0);
