@@ -143,6 +143,8 @@ void KXActionStateController::handleSelectedPageBundleChanged(KXScene* theCurren
     configureNewAreaActions();
     configureAddAndDeletePagesActions();
     if (model()) {
+        // Pages below maxPages(); a product without a page range (maxPages
+        // 0) would otherwise never take a further chunk.
         setActionEnabled(239, model()->canAddFurtherPages());
         setActionEnabled(240, model()->minPages() < countPages());
     }
