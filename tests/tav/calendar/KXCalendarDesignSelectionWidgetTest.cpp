@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -251,6 +252,14 @@ TEST_P(KXCalendarDownloadTest, TheNewestAdmittedDownloadIsSelectedElseTheLastRow
     myPage->updateSelection();
     rebuild();
     EXPECT_EQ(myPage->currentTemplate().designElementID().toString(), GetParam().selected);
+    // The chosen design is scrolled to in the content column, whose list
+    // starts below the preview-photo button: 10 above the design's row.
+    const QModelIndexList chosen = myPage->listView()->selectionModel()->selectedIndexes();
+    ASSERT_EQ(chosen.size(), 1);
+    const int row = myPage->listView()->visualRect(chosen.first()).top();
+    const int top = myPage->listView()->mapTo(myPage->contentScrollArea()->widget(), QPoint(0, row)).y();
+    const QScrollBar* bar = myPage->contentScrollArea()->verticalScrollBar();
+    EXPECT_EQ(bar->value(), qBound(bar->minimum(), top - 10, bar->maximum())) << "row " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(
