@@ -244,6 +244,13 @@ class KXCalendarDownloadTest : public KXCalendarPageTest, public ::testing::With
 
 TEST_P(KXCalendarDownloadTest, TheNewestAdmittedDownloadIsSelectedElseTheLastRow)
 {
+    // A low window, so that the content column scrolls; its list takes
+    // fewer columns a step at a time.
+    myPage->resize(700, 420);
+    for (int columns = -1, turns = 0; columns != myPage->listView()->gridColumnCount() && turns < 10; ++turns) {
+        columns = myPage->listView()->gridColumnCount();
+        rebuild();
+    }
     if (GetParam().holidays)
         myPage->setContentConfig(KXCalendariumContentConfig(KXCalendariumHolidayConfig(QStringLiteral("de"), QString(), KXCalendariumFeatureHolidays),
                                                             QDate(2027, 1, 1)));
@@ -259,7 +266,8 @@ TEST_P(KXCalendarDownloadTest, TheNewestAdmittedDownloadIsSelectedElseTheLastRow
     const int row = myPage->listView()->visualRect(chosen.first()).top();
     const int top = myPage->listView()->mapTo(myPage->contentScrollArea()->widget(), QPoint(0, row)).y();
     const QScrollBar* bar = myPage->contentScrollArea()->verticalScrollBar();
-    EXPECT_EQ(bar->value(), qBound(bar->minimum(), top - 10, bar->maximum())) << "row " << row;
+    EXPECT_EQ(bar->value(), qBound(bar->minimum(), top - 10, bar->maximum()))
+        << "row " << row << ", bar up to " << bar->maximum();
 }
 
 INSTANTIATE_TEST_SUITE_P(
