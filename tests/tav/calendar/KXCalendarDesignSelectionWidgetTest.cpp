@@ -165,11 +165,16 @@ TEST_F(KXCalendarPageTest, TwoFilterChangesWithinTheDelayRebuildOnce)
 
 TEST_F(KXCalendarPageTest, OkButtonNamesTheChoiceOnlyWhileADesignIsSelected)
 {
+    const auto filterLeft = [this] { return myPage->filterWidget()->mapTo(myPage.get(), QPoint()).x(); };
+    const int left = filterLeft();
     for (const bool selected : {true, false}) {
         if (selected)
             select(QStringLiteral("310202"));
         else
             myPage->listView()->clearSelection();
+        QTest::qWait(50);
+        // The other text does not move the filter column beside the list.
+        EXPECT_EQ(filterLeft(), left);
         EXPECT_EQ(myPage->okButton()->isEnabled(), selected);
         EXPECT_EQ(myPage->okButton()->text(),
                   selected ? QStringLiteral(" Mit Vorlage weiter ") : QStringLiteral("Keine Vorlage gewählt"));
