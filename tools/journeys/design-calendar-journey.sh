@@ -41,9 +41,43 @@ mean_colour() { convert "$1" -crop "$2" +repage -resize 1x1 -format "%[fx:int(25
 # The title line of the month grid on the canvas, as tesseract reads it:
 # the month's name and year.
 grid_title() {
-  convert "$1" -crop 260x20+577+436 +repage -resize 300% "$home/.title.png"
+  convert "$1" -crop 300x40+535+440 +repage -resize 300% "$home/.title.png"
   OMP_THREAD_LIMIT=1 tesseract "$home/.title.png" - -l deu 2>/dev/null |
     grep -oE "(Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember) [0-9]{4}" | head -1
+}
+# The arrow to the next sheet is the last mark between the first two
+# dividers of the bar under the canvas ("Seite n von 12 | < ▦ > | …"); the
+# label grows by a digit from the tenth sheet on, so the arrow is looked up
+# on each sheet: dark columns of the bar in groups, a divider one pixel
+# wide and taller than the marks.
+next_sheet() {
+  local place
+  import -window root "$home/.bar.png"
+  convert "$home/.bar.png" -crop 400x30+380+615 +repage -colorspace gray -threshold 55% "$home/.bar.pbm"
+  place="$(python3 - "$home/.bar.pbm" 380 615 <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read().split(b"\n", 2)
+width, height = map(int, data[1].split())
+left, top, row = int(sys.argv[2]), int(sys.argv[3]), (width + 7) // 8
+dark = lambda x, y: (data[2][y * row + x // 8] >> (7 - x % 8)) & 1
+groups, x = [], 0
+while x < width:
+    if any(dark(x, y) for y in range(height)):
+        start = x
+        while x < width and any(dark(x, y) for y in range(height)):
+            x += 1
+        ys = [y for y in range(height) for c in range(start, x) if dark(c, y)]
+        groups.append((start, x - 1, min(ys), max(ys)))
+    x += 1
+dividers = [i for i, g in enumerate(groups) if g[1] - g[0] < 2 and g[3] - g[2] >= 15]
+if len(dividers) >= 2 and dividers[1] - dividers[0] > 1:
+    g = groups[dividers[1] - 1]
+    print(left + (g[0] + g[1]) // 2, top + (g[2] + g[3]) // 2)
+PY
+)"
+  [ -n "$place" ] || fail "the arrow to the next sheet is not under the canvas"
+  # shellcheck disable=SC2086
+  click $place 1 2
 }
 # A product that offers video add-ons advertises them a while after the
 # editor opened ("Videos im Fotobuch", over the canvas): "Schließen".
@@ -95,9 +129,9 @@ for sheet in $(seq 1 12); do
   close_video_hint
   shot "$name"
   months+=("$(grid_title "$out/$name.png" || true)")
-  convert "$out/$name.png" -crop 300x150+557+430 +repage "$out/$name.png"
+  convert "$out/$name.png" -crop 300x150+535+440 +repage "$out/$name.png"
   [ -n "${months[-1]}" ] || fail "sheet $sheet shows no month's name and year over its grid"
-  if [ "$sheet" -lt 12 ]; then click 707 608 1 2; fi   # the arrow to the next sheet
+  if [ "$sheet" -lt 12 ]; then next_sheet; fi
 done
 montage -font DejaVu-Sans "$out"/monat-*.png -tile 4x3 -geometry +4+4 -background '#dddddd' "$out/monate.png"
 printf '%s\n' "${months[@]}" >"$out/monate-am-bildschirm.txt"

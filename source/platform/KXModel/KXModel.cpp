@@ -518,8 +518,19 @@ QList<KXSpotColor> KXModel::allowedSpotColors(bool printable) const
 KXThematicCategorySet KXModel::prohibitedSpotColors(const KXPageType& pageType, bool forDesignElements) const
 {
     Q_UNUSED(pageType)
-    Q_UNUSED(forDesignElements)
-    return KXThematicCategorySet();
+    // A design element made for a foil the product does not print would come
+    // out without it, so its colour is not offered. Design styles, themes and
+    // book templates take the product's own colour instead, and an article
+    // that names no colours prints every one.
+    KXThematicCategorySet prohibited;
+    const QList<KXSpotColor> printed = article().availableSpotColors();
+    if (!forDesignElements || printed.isEmpty())
+        return prohibited;
+    for (const char* name : {"gold", "silver", "rosegold", "silverink"}) {
+        if (!printed.contains(KXSpotColor(QLatin1String(name))))
+            prohibited.insert(KXThematicCategory::fromSpotColorName(QLatin1String(name)));
+    }
+    return prohibited;
 }
 
 KXModelConversionResult KXModel::convertTo(const KXConfiguredArticle& target, KXScene* keptScene, bool silently)

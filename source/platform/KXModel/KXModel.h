@@ -290,7 +290,8 @@ public:
     QList<KXSpotColor> allowedSpotColors(bool printable) const;
     // The spot-colour categories whose design elements may not go on pages
     // of the type (forDesignElements: for cliparts, masks and the like rather
-    // than whole designs). Our products prohibit none on any page type.
+    // than whole designs): for design elements, the foils the article does
+    // not name when it names any, alike on every page type.
     KXThematicCategorySet prohibitedSpotColors(const KXPageType& pageType, bool forDesignElements) const;
     // Pages are added and removed in chunks of two at the end of the book.
     QString addPageChunkToolTip() const;

@@ -14,6 +14,21 @@ public:
         const int quarterTurns = ((tiltDegrees % 360) + 360) % 360 / 90;
         return KXOrientation(quarterTurns % 2 ? Landscape : Portrait);
     }
+    // An article's shape (1 portrait, 2 landscape, 4 square, 8 tall and 16
+    // wide panorama): a square or an unknown shape fits both.
+    static KXOrientation fromArticleOrientation(int articleOrientation)
+    {
+        switch (articleOrientation) {
+        case 1:
+        case 8:
+            return KXOrientation(Portrait);
+        case 2:
+        case 16:
+            return KXOrientation(Landscape);
+        default:
+            return KXOrientation(Any);
+        }
+    }
     Value value() const { return myValue; }
     bool isAny() const { return myValue == Any; }
     // Any fits every orientation, on either side.

@@ -16,14 +16,5 @@ int KXContentFilterParameter::effectivePageTypes() const
 
 KXOrientation KXContentFilterParameter::articleOrientation() const
 {
-    switch (myContext.article().orientation()) {
-    case 1:
-    case 8:
-        return KXOrientation::Portrait;
-    case 2:
-    case 16:
-        return KXOrientation::Landscape;
-    default:
-        return KXOrientation::Any;
-    }
+    return KXOrientation::fromArticleOrientation(myContext.article().orientation());
 }

@@ -8,6 +8,8 @@
 #include "KXThematicCategory.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
 
 #include <algorithm>
 
@@ -53,12 +55,15 @@ public:
     void setLayoutCollectionIDs(const KXDesignElementIDSet& ids) { myLayouts = ids; }
     // The collection's layouts made for one side of a spread: left pages
     // carry even page numbers, right pages odd ones; pages without a number
-    // (covers) have none. Page count and orientation leave them alike here.
+    // (covers) have none. A style may make sides of their own for products
+    // of one shape (the article's orientation: 1 portrait, 2 landscape, ...);
+    // other shapes take the sides made for all. The page count leaves them
+    // alike here.
     KXDesignElementIDSet layoutCollectionIDsForPage(int visiblePageNumber, int maxPages, int orientation) const;
-    void setLayoutCollectionIDsForSides(const KXDesignElementIDSet& left, const KXDesignElementIDSet& right)
+    void setLayoutCollectionIDsForSides(const KXDesignElementIDSet& left, const KXDesignElementIDSet& right,
+                                        int orientation = 0)
     {
-        myLeftLayouts = left;
-        myRightLayouts = right;
+        mySides.insert(orientation, qMakePair(left, right));
     }
     // The elements the style needs that are not installed yet (the portal
     // still delivers them).
@@ -99,8 +104,8 @@ private:
     KXAreaDecorationPart myDecorationParts;
     KXDesignElementIDSet myRequired;
     KXDesignElementIDSet myLayouts;
-    KXDesignElementIDSet myLeftLayouts;
-    KXDesignElementIDSet myRightLayouts;
+    // Left and right sides by the orientation they are made for, 0 for all.
+    QMap<int, QPair<KXDesignElementIDSet, KXDesignElementIDSet>> mySides;
     KXDesignElementIDSet myMissing;
     bool myBasicDesign = false;
     QList<KXThematicCategory> myKeywords;
@@ -112,10 +117,10 @@ inline KXDesignElementIDSet KXDesignStyle::layoutCollectionIDsForPage(int visibl
                                                                       int orientation) const
 {
     Q_UNUSED(maxPages)
-    Q_UNUSED(orientation)
     if (visiblePageNumber < 1)
         return KXDesignElementIDSet();
-    return visiblePageNumber % 2 == 0 ? myLeftLayouts : myRightLayouts;
+    const auto sides = mySides.value(mySides.contains(orientation) ? orientation : 0);
+    return visiblePageNumber % 2 == 0 ? sides.first : sides.second;
 }
 
 inline QList<KXBookTemplateDoublePage> KXDesignStyle::exampleDoublePages() const

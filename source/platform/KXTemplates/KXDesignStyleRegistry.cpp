@@ -97,6 +97,15 @@ KXDesignStyle readStyle(const QString& path)
     style.setLayoutCollectionIDs(ids(element.attribute(QStringLiteral("layouts"))));
     style.setLayoutCollectionIDsForSides(ids(element.attribute(QStringLiteral("leftlayouts"))),
                                          ids(element.attribute(QStringLiteral("rightlayouts"))));
+    // <sides orientation="2" leftlayouts="…" rightlayouts="…"/>: the sides
+    // made for products of that shape.
+    for (QDomElement sides = element.firstChildElement(QStringLiteral("sides")); !sides.isNull();
+         sides = sides.nextSiblingElement(QStringLiteral("sides"))) {
+        const int orientation = sides.attribute(QStringLiteral("orientation")).toInt();
+        if (orientation > 0)
+            style.setLayoutCollectionIDsForSides(ids(sides.attribute(QStringLiteral("leftlayouts"))),
+                                                 ids(sides.attribute(QStringLiteral("rightlayouts"))), orientation);
+    }
     style.setKeywords(keywords(element.attribute(QStringLiteral("keywords"))));
     style.setSpotColors(spotColors(element.attribute(QStringLiteral("spotcolors"))));
     style.setBasicDesign(element.attribute(QStringLiteral("basic")) == QLatin1String("1"));

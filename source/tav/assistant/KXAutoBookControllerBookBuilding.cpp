@@ -185,8 +185,9 @@ void KXAutoBookController::buildBook(QUndoCommand* command, bool reposition)
     const bool styleHasSpotColors = KXSpotColor::containsSpotColor(myFotiliModel->designStyleV2().spotColors());
     myFotiliModel->setSpotColor(styleHasSpotColors ? KXSpotColor() : myPreselectedSpotColor);
 
-    // The choice, the book, the photos' places, its title and colour are one
-    // undo step: undone, the book is as it was before.
+    // The choice, the book and the photos' places are one undo step:
+    // undone, the book is as it was before. The automatic title below is a
+    // step of its own, so that it can be undone alone.
     KXMacro step(product);
     step.beginMacro();
     KXMacroListOfCommands macro(product);
@@ -196,6 +197,7 @@ void KXAutoBookController::buildBook(QUndoCommand* command, bool reposition)
     macro.execute();
     if (reposition)
         repositionFotos();
+    step.endMacro();
     settings->setLastUsedFotos(myFotiliModel->fotos());
     settings->setLastUsedPageCount(myFotiliModel->pageCount());
     if (myFotiliModel->bookTitle().isEmpty() && !myFotiliModel->userHasChangedBookTitle())
@@ -211,7 +213,6 @@ void KXAutoBookController::buildBook(QUndoCommand* command, bool reposition)
     }
     if (styleColors.isEmpty())
         product->activateSpotColorOnTextAreas();
-    step.endMacro();
 
     closeProgress(progress);
     QApplication::restoreOverrideCursor();

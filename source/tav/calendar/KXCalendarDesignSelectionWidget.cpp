@@ -671,6 +671,10 @@ void KXCalendarDesignSelectionWidget::updateNextButtonon()
     myOkButton->style()->polish(myOkButton);
     myOkButton->update();
     myOkButton->ensurePolished();
+    // The two texts take different widths: the button keeps the widest it
+    // has had, so that the filter column beside the list does not move (and
+    // the list change its columns) when a design is selected.
+    myOkButton->setMinimumWidth(qMax(myOkButton->minimumWidth(), myOkButton->sizeHint().width()));
 }
 
 void KXCalendarDesignSelectionWidget::updateNumberExamplesInfoText()

@@ -54,15 +54,6 @@ bool isBasicShape(const QString& name)
     return false;
 }
 
-KXOrientation orientationOf(const KXPage* page)
-{
-    const QSizeF size = page->size();
-    if (size.width() > size.height())
-        return KXOrientation::Landscape;
-    if (size.width() < size.height())
-        return KXOrientation::Portrait;
-    return KXOrientation::Any;
-}
 }
 
 QString KXUserTemplateHandler::userLayoutsFile()
@@ -195,6 +186,9 @@ bool KXUserTemplateHandler::saveLayoutCollection(int pageType, const QString& su
     // collection, nothing is said).
     if (product->file().isEmpty())
         return false;
+    // Layouts are looked up for the product's shape, not the page's: the
+    // wide cover of an upright book takes the upright book's layouts.
+    const KXOrientation orientation = KXOrientation::fromArticleOrientation(product->article().orientation());
     KXUnconfiguredTemplateList collection;
     QSizeF size(-1, -1);
     int count = 0;
@@ -204,7 +198,7 @@ bool KXUserTemplateHandler::saveLayoutCollection(int pageType, const QString& su
         KXConfiguredTemplate built(KXTemplateBuilder::buildLayoutTemplate(page, MASTER_RULES, 0));
         KXConfiguredTemplate known = page->currentTemplate(LAYOUT_LAYER);
         if (!known.hasSameLayout(built))
-            known = KXTemplateRegistry::instance()->findTemplateWithLayout(built, page->pageType(), orientationOf(page));
+            known = KXTemplateRegistry::instance()->findTemplateWithLayout(built, page->pageType(), orientation);
         if (known.isValid()) {
             built.setName(known.name());
             built.setDesignElementID(known.designElementID());

@@ -255,18 +255,18 @@ KXPhotoFunPosition KXMapPointsOfInterestController::positionOfNewMapArea() const
 
 // ------------------------------------------------------------------- pins
 
-void KXMapPointsOfInterestController::addPins(KXAreaAbstract* map, const KXFotoList& photos,
-                                              const KXMapPinDecorationConfiguration& config) const
+int KXMapPointsOfInterestController::addPins(KXAreaAbstract* map, const KXFotoList& photos,
+                                             const KXMapPinDecorationConfiguration& config) const
 {
     if (!map)
-        return;
+        return 0;
     KXMacroListOfCommands commands(map->model());
     const KXFotoList visible = filterOnlyVisible(map, photos);
     KXFotoList pinned = visible;
     if (visible != photos) {
         const int choice = KXMapFittingSituation(FITTING_PHOTOS_OUTSIDE).askTheUser().code();
         if (choice == FITTING_CANCEL)
-            return;
+            return 0;
         if (fitsSection(choice)) {
             pinned = photos;
             if (qobject_cast<KXAreaLocrMapAbstract*>(map)) {
@@ -285,7 +285,9 @@ void KXMapPointsOfInterestController::addPins(KXAreaAbstract* map, const KXFotoL
     for (const KXFoto& photo : pinned)
         commands.adopt(new KXMacroAddMapPin(map, photo, config, mySuggestedPinPosition));
     mySuggestedPinPosition = KXGeoPosition();
+    const int before = map->followingAreas().filterPins(true).size();
     commands.execute();
+    return map->followingAreas().filterPins(true).size() - before;
 }
 
 void KXMapPointsOfInterestController::addPinsForFotos()
@@ -337,12 +339,9 @@ void KXMapPointsOfInterestController::onPinAtPhotosPosition()
     KXLogger::instance()->logOSM(QStringLiteral("ACTION:addPinForFoto VALUE:photoPosition"));
 }
 
-// A photo without a position of its own is pinned where the map puts such
-// photos, which the user would not guess from the photo.
 void KXMapPointsOfInterestController::onPinWithoutPhotosPosition()
 {
     KXLogger::instance()->logOSM(QStringLiteral("ACTION:addPinForFoto VALUE:fallbackPosition"));
-    KXRequestModel::instance()->informPinWithoutPhotosPosition();
 }
 
 void KXMapPointsOfInterestController::addPinForFoto()
@@ -356,12 +355,21 @@ void KXMapPointsOfInterestController::addPinForFoto()
     const KXGeoPosition own = ownGeoPosition(photo);
     const KXGeoPosition position = own.isValid() ? own : geo->fallbackGeoPosition();
     const KXMapPinDecorationConfiguration config = pinDecorationConfiguration();
+    const bool atTheDrop = mySuggestedPinPosition.isValid();
+    int put = 0;
     if (position.isValid() && config.isValid())
-        addPins(map, KXFotoList{photo}, config);
+        put = addPins(map, KXFotoList{photo}, config);
     QAction* shown =
         KXActionRegistry::instance()->action(own.isValid() ? PIN_AT_PHOTOS_POSITION : PIN_WITHOUT_PHOTOS_POSITION);
     if (shown)
         emit shown->triggered(shown->isChecked());
+    // A photo without a place of its own is pinned where the map puts such
+    // photos, which the user would not guess from the photo. The message
+    // speaks of that pin: where none was put (a map that knows no place, a
+    // pin that cannot be drawn, a cancelled question) or the pin went to
+    // the place of the drop, it would describe a pin that is not there.
+    if (put > 0 && !own.isValid() && !atTheDrop)
+        KXRequestModel::instance()->informPinWithoutPhotosPosition();
 }
 
 void KXMapPointsOfInterestController::addMapWithPinForFoto()

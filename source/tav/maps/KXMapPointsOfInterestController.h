@@ -41,8 +41,9 @@ public:
     void handleTrackLeavingMap(KXAreaLocrMapAbstract* map, const KXGPXTrackSelection& selection);
     void handleTrackLeavingOsmMap(KXAreaOsm* map);
     // The common pin step: asks how to fit the section when photos lie
-    // outside it, then pins the photos as one undo step.
-    void addPins(KXAreaAbstract* map, const KXFotoList& photos, const KXMapPinDecorationConfiguration& config) const;
+    // outside it, then pins the photos as one undo step; returns the number
+    // of pins put.
+    int addPins(KXAreaAbstract* map, const KXFotoList& photos, const KXMapPinDecorationConfiguration& config) const;
 
     KXAreaAbstract* detectTargetArea() const;
     KXAreaAbstract* currentFotoArea() const;

@@ -140,7 +140,7 @@ class BuildingTheBook : public BookBuilding, public ::testing::WithParamInterfac
 {
 };
 
-TEST_P(BuildingTheBook, IsOneUndoStepWithItsTitleUnderTheWaitCursor)
+TEST_P(BuildingTheBook, IsOneUndoStepAndItsAutomaticTitleOneMoreUnderTheWaitCursor)
 {
     assistant()->setRunning(true);
     raise(PAGE_COUNT_TAB);
@@ -162,11 +162,19 @@ TEST_P(BuildingTheBook, IsOneUndoStepWithItsTitleUnderTheWaitCursor)
     EXPECT_EQ(undoSteps() - stepsBefore, GetParam().undoSteps);
     EXPECT_FALSE(assistant()->isRebuildPending());
     EXPECT_FALSE(assistant()->isBuildingBook());
+    if (GetParam().title.isEmpty()) {
+        // Undoing the title alone leaves the book built, without a title.
+        const QString title = book()->bookTitle();
+        ASSERT_FALSE(title.isEmpty());
+        product->undoController()->undo();
+        EXPECT_TRUE(book()->bookTitle().isEmpty());
+        EXPECT_EQ(book()->pageCount(), 30);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BuildingTheBook,
                          ::testing::Values(BuildCase{"TitleOfTheUser", QStringLiteral("Unser Sommer"), 1},
-                                           BuildCase{"AutomaticTitle", QString(), 1}),
+                                           BuildCase{"AutomaticTitle", QString(), 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Photos on disk: each a plain colour of its own, so that the analysis has something to read.
@@ -208,16 +216,21 @@ TEST_P(UndoingTheBuild, UndoGivesTheProjectFileBeforeAndRedoTheBuiltOne)
         assistant()->buildBook(new KXUndoCommandSetPageCount(book(), 26), true);
     const QString before = projectFile(*product);
     const int pagesBefore = book()->pageCount();
+    const int stepsBefore = product->undoController()->steps();
 
     assistant()->buildBook(new KXUndoCommandSetPageCount(book(), 30), true);
     const QString built = projectFile(*product);
     ASSERT_NE(built, before);
-    ASSERT_TRUE(product->undoController()->canUndo());
+    // The first build names the book in steps of their own, after the book's.
+    const int steps = product->undoController()->steps() - stepsBefore;
+    ASSERT_EQ(steps > 1, !GetParam().rebuild);
 
-    product->undoController()->undo();
+    for (int i = 0; i < steps; ++i)
+        product->undoController()->undo();
     EXPECT_EQ(projectFile(*product), before);
     EXPECT_EQ(book()->pageCount(), pagesBefore);
-    product->undoController()->redo();
+    for (int i = 0; i < steps; ++i)
+        product->undoController()->redo();
     EXPECT_EQ(projectFile(*product), built);
     EXPECT_EQ(book()->pageCount(), 30);
 }

@@ -4,7 +4,10 @@
 #include "KXArticleCatalogue.h"
 #include "KXAutoLayoutController.h"
 #include "KXAutoLayoutTemplateSorter.h"
+#include "KXDesignStyle.h"
+#include "KXDesignStyleRegistry.h"
 #include "KXFittingLayouts.h"
+#include "KXLayoutDistributor.h"
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -330,3 +333,54 @@ INSTANTIATE_TEST_SUITE_P(
                       FittingCase{"ThreeUpright", {{120, 160}, {120, 160}, {120, 160}}},
                       FittingCase{"UprightAmongLying", {{160, 120}, {120, 160}, {160, 120}}}),
     [](const ::testing::TestParamInfo<FittingCase>& info) { return info.param.name; });
+
+namespace {
+const int UPRIGHT_BOOK = 9403;
+const int LYING_BOOK = 9404;
+
+struct ShapeCase
+{
+    const char* name;
+    int article;
+    const char* sideLayout;
+};
+
+class AutoLayoutSides : public AutoLayout, public ::testing::WithParamInterface<ShapeCase>
+{
+};
+} // namespace
+
+// A design style may bring layouts for the sides of lying books of their
+// own: the page's side takes those of the product's shape.
+TEST_P(AutoLayoutSides, ThePagesSideTakesTheStylesLayoutsForTheProductsShape)
+{
+    KXArticle upright(UPRIGHT_BOOK, QStringLiteral("Buch hoch"), KXArticleClass(1), 1);
+    upright.setOrientation(1);
+    KXArticle lying(LYING_BOOK, QStringLiteral("Buch quer"), KXArticleClass(1), 1);
+    lying.setOrientation(2);
+    KXArticleCatalogue::instance()->add(upright);
+    KXArticleCatalogue::instance()->add(lying);
+    KXDesignStyle style(KXDesignElementID(QStringLiteral("sides-by-shape")), QStringLiteral("Seiten nach Format"));
+    const KXDesignElementIDSet forAll{KXDesignElementID(QStringLiteral("A"))};
+    const KXDesignElementIDSet forLying{KXDesignElementID(QStringLiteral("B"))};
+    style.setLayoutCollectionIDsForSides(forAll, forAll);
+    style.setLayoutCollectionIDsForSides(forLying, forLying, 2);
+    KXDesignStyleRegistry::instance()->addDesignStyle(style);
+    KXPage* page = productPage(2, 0, GetParam().article);
+    page->setDesignStyleID(style.designElementID());
+
+    const KXLayoutDistributor* distributor = controller.layoutManager(page);
+
+    ASSERT_NE(distributor, nullptr);
+    QStringList sideLayouts;
+    for (const KXConfiguredTemplate& candidate : candidates) {
+        if (distributor->templateInCollectionForPage(candidate))
+            sideLayouts << candidate.id();
+    }
+    EXPECT_EQ(sideLayouts, QStringList{QLatin1String(GetParam().sideLayout)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AutoLayoutSides,
+                         ::testing::Values(ShapeCase{"Upright", UPRIGHT_BOOK, "A"},
+                                           ShapeCase{"Lying", LYING_BOOK, "B"}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -164,11 +165,16 @@ TEST_F(KXCalendarPageTest, TwoFilterChangesWithinTheDelayRebuildOnce)
 
 TEST_F(KXCalendarPageTest, OkButtonNamesTheChoiceOnlyWhileADesignIsSelected)
 {
+    const auto filterLeft = [this] { return myPage->filterWidget()->mapTo(myPage.get(), QPoint()).x(); };
+    const int left = filterLeft();
     for (const bool selected : {true, false}) {
         if (selected)
             select(QStringLiteral("310202"));
         else
             myPage->listView()->clearSelection();
+        QTest::qWait(50);
+        // The other text does not move the filter column beside the list.
+        EXPECT_EQ(filterLeft(), left);
         EXPECT_EQ(myPage->okButton()->isEnabled(), selected);
         EXPECT_EQ(myPage->okButton()->text(),
                   selected ? QStringLiteral(" Mit Vorlage weiter ") : QStringLiteral("Keine Vorlage gewählt"));
@@ -243,6 +249,13 @@ class KXCalendarDownloadTest : public KXCalendarPageTest, public ::testing::With
 
 TEST_P(KXCalendarDownloadTest, TheNewestAdmittedDownloadIsSelectedElseTheLastRow)
 {
+    // A low window, so that the content column scrolls; its list takes
+    // fewer columns a step at a time.
+    myPage->resize(700, 420);
+    for (int columns = -1, turns = 0; columns != myPage->listView()->gridColumnCount() && turns < 10; ++turns) {
+        columns = myPage->listView()->gridColumnCount();
+        rebuild();
+    }
     if (GetParam().holidays)
         myPage->setContentConfig(KXCalendariumContentConfig(KXCalendariumHolidayConfig(QStringLiteral("de"), QString(), KXCalendariumFeatureHolidays),
                                                             QDate(2027, 1, 1)));
@@ -251,6 +264,15 @@ TEST_P(KXCalendarDownloadTest, TheNewestAdmittedDownloadIsSelectedElseTheLastRow
     myPage->updateSelection();
     rebuild();
     EXPECT_EQ(myPage->currentTemplate().designElementID().toString(), GetParam().selected);
+    // The chosen design is scrolled to in the content column, whose list
+    // starts below the preview-photo button: 10 above the design's row.
+    const QModelIndexList chosen = myPage->listView()->selectionModel()->selectedIndexes();
+    ASSERT_EQ(chosen.size(), 1);
+    const int row = myPage->listView()->visualRect(chosen.first()).top();
+    const int top = myPage->listView()->mapTo(myPage->contentScrollArea()->widget(), QPoint(0, row)).y();
+    const QScrollBar* bar = myPage->contentScrollArea()->verticalScrollBar();
+    EXPECT_EQ(bar->value(), qBound(bar->minimum(), top - 10, bar->maximum()))
+        << "row " << row << ", bar up to " << bar->maximum();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,3 +1,4 @@
+#include "KXArticleCatalogue.h"
 #include "KXBasisSettings.h"
 #include "KXContentController.h"
 #include "KXContentListModel.h"
@@ -7,6 +8,7 @@
 #include "KXJigStatusRepository.h"
 #include "KXAreaType.h"
 #include "KXModel.h"
+#include "KXModelBaseSettings.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXScene.h"
@@ -539,3 +541,101 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StatusCase{"Favourite", &KXContentController::markCurrentJigFavourite, 2},
                       StatusCase{"RecycleBin", &KXContentController::putSelectedJigToRecycleBin, 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------ spot colours
+
+namespace {
+// A pane whose content comes in gold, silver and rose gold, and for weddings.
+class FoilPane : public KXContentController
+{
+public:
+    explicit FoilPane(int jigType) : KXContentController(new KXContentListModel(), jigType) {}
+    void setCategorySelectedByUser(const KXThematicCategory&) override {}
+
+protected:
+    KXThematicCategorySet availableCategoriesInternal() const override
+    {
+        return availableSpotColorCategoriesInternal();
+    }
+    KXThematicCategorySet availableSpotColorCategoriesInternal() const override
+    {
+        KXThematicCategorySet offered;
+        for (const char* foil : {"gold", "silver", "rosegold"})
+            offered.insert(KXThematicCategory::fromSpotColorName(QLatin1String(foil)));
+        offered.insert(KXThematicCategory(QStringLiteral("Hochzeit"), QStringLiteral("Hochzeit")));
+        return offered;
+    }
+    KXContentFilterAbstract* createFilter(const KXCategorization&, const KXDesignElementIDSet&) const override
+    {
+        return nullptr;
+    }
+};
+
+struct FoilCase
+{
+    const char* name;
+    bool articleKnown;
+    bool feature;
+    int jigType;
+    bool released;
+    QStringList spotColorsOffered;
+    bool roseGoldAmongTheCategories;
+};
+
+class ContentControllerFoils : public ::testing::TestWithParam<FoilCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXModelBaseSettings::instance()->setReleaseArtworkRestrictions(false);
+        KXPhotoFunController::instance()->setModel(nullptr);
+    }
+};
+} // namespace
+
+// The spot colours offered are those the product prints on the shown pages;
+// cliparts of a foil the article does not name are not offered at all,
+// designs that take the product's colour are.
+TEST_P(ContentControllerFoils, OffersTheFoilsTheProductPrints)
+{
+    const FoilCase& given = GetParam();
+    const int id = 4720;
+    KXArticle book = article(id, 1);
+    book.setAvailableSpotColors({KXSpotColor(QStringLiteral("gold")), KXSpotColor(QStringLiteral("silver"))});
+    KXArticleCatalogue::instance()->add(book);
+    auto* product = new KXModel();
+    product->setArticleId(id);
+    product->addScene()->addPage(2);
+    product->setSpotColorFeatureAvailable(given.feature);
+    KXPhotoFunController::instance()->setModel(product);
+    KXModelBaseSettings::instance()->setReleaseArtworkRestrictions(given.released);
+    FoilPane pane(given.jigType);
+    if (given.articleKnown)
+        pane.setArticle(book);
+    pane.setPageType(2);
+
+    QStringList offered;
+    for (const KXThematicCategory& category : pane.availableSpotColorCategories())
+        offered << category.internalName();
+    offered.sort();
+    EXPECT_EQ(offered, given.spotColorsOffered);
+    EXPECT_EQ(pane.availableCategories().contains(KXThematicCategory::fromSpotColorName(QStringLiteral("rosegold"))),
+              given.roseGoldAmongTheCategories);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentControllerFoils,
+    ::testing::Values(
+        FoilCase{"WithoutArticle", false, true, 2, false, {}, true},
+        FoilCase{"WithoutTheFeature", true, false, 2, false, {}, false},
+        FoilCase{"ClipartsOfPrintedFoils", true, true, 2, false,
+                 {QStringLiteral("spotcolor-gold"), QStringLiteral("spotcolor-silver")}, false},
+        FoilCase{"DesignStylesTakeTheProductsColour", true, true, 2048, false,
+                 {QStringLiteral("spotcolor-gold"), QStringLiteral("spotcolor-rosegold"),
+                  QStringLiteral("spotcolor-silver")},
+                 true},
+        FoilCase{"RestrictionsReleased", true, true, 2, true,
+                 {QStringLiteral("spotcolor-gold"), QStringLiteral("spotcolor-rosegold"),
+                  QStringLiteral("spotcolor-silver")},
+                 true}),
+    [](const ::testing::TestParamInfo<FoilCase>& info) { return std::string(info.param.name); });

@@ -15,6 +15,7 @@
 #include "KXPhotoFunController.h"
 #include "KXPlatformIndependent.h"
 #include "KXRequest.h"
+#include "KXTemplateBuilder.h"
 #include "KXTemplateLayerType.h"
 #include "KXTemplateReader.h"
 #include "KXTemplateRegistry.h"
@@ -43,6 +44,7 @@ namespace {
 const int PHOTO_BOOK = 1001;
 const int MASTER_MODE = 8;
 const int INNER_PAGES = 2 | 4 | 8;
+const int COVER_PAGES = 0xf03e1;
 
 QByteArray contentOf(const QString& path)
 {
@@ -499,3 +501,44 @@ TEST_F(LayoutCollection, WithoutAProjectFileNothingIsWrittenOrSaid)
     EXPECT_EQ(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
     EXPECT_TRUE(QDir(projects.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
+
+// The cover of an upright book lies (it wraps front, spine and back), yet
+// its layouts are the upright book's: the lookup goes by the product's shape.
+struct CoverCase {
+    const char* name;
+    KXOrientation::Value layoutMadeFor;
+    bool known;
+};
+
+class LayoutCollectionOfTheCover : public LayoutCollection, public ::testing::WithParamInterface<CoverCase>
+{
+};
+
+TEST_P(LayoutCollectionOfTheCover, IsMatchedAgainstLayoutsOfTheProductsOrientation)
+{
+    KXPage* cover = KXPageList(model->pages()).filter(COVER_PAGES, true).first();
+    ASSERT_EQ(model->article().orientation(), 1);
+    cover->setSize(QSizeF(2 * page->size().width() + 150, page->size().height()));
+    page = cover;
+    putPhotos(1);
+    KXUnconfiguredTemplate bundled = KXTemplateBuilder::buildLayoutTemplate(cover, 2851, 0);
+    bundled.setName(QStringLiteral("Umschlag mit einem Foto"));
+    bundled.setDesignElementID(KXDesignElementID(QStringLiteral("cover-one-photo")));
+    bundled.setUserLayout(false);
+    bundled.setOrientation(KXOrientation(GetParam().layoutMadeFor));
+    KXTemplateRegistry::instance()->addTemplate(KXConfiguredTemplate(bundled));
+
+    handler->saveLayoutCollection(COVER_PAGES, QStringLiteral("_layouts_cover"));
+
+    const KXUnconfiguredTemplateList written =
+        KXTemplateReader::readFile(projects.filePath(QStringLiteral("Buch_layouts_cover.xml")));
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written.first().name(), GetParam().known ? bundled.name()
+                                                      : QStringLiteral("1_%1").arg(cover->description(0).replace(' ', '_')));
+    EXPECT_EQ(written.first().designElementID() == bundled.designElementID(), GetParam().known);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, LayoutCollectionOfTheCover,
+                         ::testing::Values(CoverCase{"MadeForUprightBooks", KXOrientation::Portrait, true},
+                                           CoverCase{"MadeForLyingBooks", KXOrientation::Landscape, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -445,10 +445,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ShownCase {
     const char* name;
-    enum Photo { None, Cologne, Munich, Placeless } photo;
+    enum Photo { None, Cologne, Munich, Placeless, PlacelessBesideALegacyMapWithoutSection } photo;
     int choice;
+    bool dropped; // the photo was dropped on the tile map at Bonn
     int pins;
     int shown; // the action triggered afterwards, 0 none
+    bool explained;
 };
 
 class MapPinsShown : public MapPins, public ::testing::WithParamInterface<ShownCase>
@@ -468,9 +470,17 @@ TEST_P(MapPinsShown, PinningOnePhotoTriggers1180ForAPhotoWithItsOwnPlaceElse1181
     case ShownCase::Placeless:
         editor->selectAreas({placelessPhotoArea(right)});
         break;
+    case ShownCase::PlacelessBesideALegacyMapWithoutSection: {
+        const QList<KXPage*> pages = showNewDoublePage()->pages();
+        legacyMap(pages.first(), KXGeoPositionRect());
+        editor->selectAreas({placelessPhotoArea(pages.last())});
+        break;
+    }
     case ShownCase::None:
         break;
     }
+    if (given.dropped)
+        pinning->setSuggestedPinPosition(BONN);
     answerFitting(given.choice);
     QSignalSpy ownPlace(KXActionRegistry::instance()->action(1180), &QAction::triggered);
     QSignalSpy noPlace(KXActionRegistry::instance()->action(1181), &QAction::triggered);
@@ -481,23 +491,30 @@ TEST_P(MapPinsShown, PinningOnePhotoTriggers1180ForAPhotoWithItsOwnPlaceElse1181
     EXPECT_EQ(pins().size(), given.pins);
     EXPECT_EQ(ownPlace.count(), given.shown == 1180 ? 1 : 0);
     EXPECT_EQ(noPlace.count(), given.shown == 1181 ? 1 : 0);
-    // Only a pin put without the photo's own place is explained.
+    // Only a pin put at the map's stand-in for a photo without a place is explained.
     int explained = 0;
     for (const KXPrompt& prompt : KXRequest::recordedPrompts())
         explained += prompt.text.contains(QStringLiteral("keine Ortsangabe")) ? 1 : 0;
-    EXPECT_EQ(explained, given.shown == 1181 ? 1 : 0);
+    EXPECT_EQ(explained, given.explained ? 1 : 0);
     if (given.photo == ShownCase::Placeless && given.pins == 1) {
-        EXPECT_EQ(map->findFollowerInformation().first().linkedGeoPosition(), map->fallbackGeoPosition());
+        EXPECT_EQ(map->findFollowerInformation().first().linkedGeoPosition(),
+                  given.dropped ? BONN : map->fallbackGeoPosition());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Photos, MapPinsShown,
-                         ::testing::Values(ShownCase{"OwnPlace", ShownCase::Cologne, 0, 1, 1180},
-                                           // Triggered whether or not a pin was made.
-                                           ShownCase{"OwnPlaceOutsideCancelled", ShownCase::Munich, 3, 0, 1180},
-                                           ShownCase{"NoPlaceAtTheMapsFallback", ShownCase::Placeless, 0, 1, 1181},
-                                           ShownCase{"NoPhoto", ShownCase::None, 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Photos, MapPinsShown,
+    ::testing::Values(ShownCase{"OwnPlace", ShownCase::Cologne, 0, false, 1, 1180, false},
+                      // Triggered whether or not a pin was made.
+                      ShownCase{"OwnPlaceOutsideCancelled", ShownCase::Munich, 3, false, 0, 1180, false},
+                      ShownCase{"NoPlaceAtTheMapsFallback", ShownCase::Placeless, 0, false, 1, 1181, true},
+                      // The pin stands where the photo was dropped, not amid the map.
+                      ShownCase{"NoPlaceAtTheDropsPlace", ShownCase::Placeless, 0, true, 1, 1181, false},
+                      // A legacy map without a section knows no place: no pin, nothing to explain.
+                      ShownCase{"NoPlaceOnAMapThatKnowsNoPlace", ShownCase::PlacelessBesideALegacyMapWithoutSection,
+                                0, false, 0, 1181, false},
+                      ShownCase{"NoPhoto", ShownCase::None, 0, false, 0, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- clipart dropped on a map
 
