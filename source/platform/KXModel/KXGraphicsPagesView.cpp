@@ -659,9 +659,12 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
 {
     if (myCreateTextAreaMode && event->button() == Qt::LeftButton) {
         QPointF point;
-        if (KXPage* page = pageAt(mapToScene(event->pos()), &point)) {
+        KXPage* page = pageAt(mapToScene(event->pos()), &point);
+        if (page && page->model()) {
             toggleCreateTextAreaMode(false);
-            emit textAreaRequested(page, point);
+            // The product asks for a text at the click; the editor makes it.
+            emit page->model()->pleaseCreateArea(KXAreaTypeText, KXPhotoFunPosition(page, point), QString(),
+                                                 KXLocrMapConfig(), nullptr);
             event->accept();
             return;
         }

@@ -125,8 +125,6 @@ signals:
     void changeZoom(const QPointF& position, int zoomSteps);
     // Moves the canvas computed itself (handles dragged).
     void applyMovementInstructions(const QList<KXAreaMovementInstruction>& instructions);
-    // In text-area mode a click on a page asks for a text area there.
-    void textAreaRequested(KXPage* thePage, const QPointF& thePoint);
     void createTextAreaModeChanged(bool on);
     // Page Up and Page Down ask for the double page before or after this one.
     void previousPageRequested();

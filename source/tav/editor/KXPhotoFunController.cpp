@@ -144,8 +144,6 @@ KXPhotoFunController::KXPhotoFunController()
             &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
     connect(myDialogController, &KXDialogController::templatesInBookChanged, myTemplateController,
             &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
-    connect(canvas, &KXGraphicsPagesView::textAreaRequested, myAreaCreationController,
-            &KXAreaCreationController::createTextAreaAt);
     connect(canvas, &KXGraphicsPagesView::createTextAreaModeChanged, this,
             [](bool on) { KXActionRegistry::instance()->checkAction(27, on); });
     connect(myPageNavigation, &KXPageNavigationController::droppingFotos, this,
