@@ -35,8 +35,8 @@ wait_window() {
   for _ in $(seq 40); do [ -n "$(window_named "$1")" ] && return 0; sleep 0.5; done
   fail "no window \"$1\""
 }
-# The zoom the bottom tool bar shows ("92 %"), read off the screen.
-shown_zoom() { screen_text "140x24+740+622" | tr -dc '0-9'; }
+# The zoom the bottom tool bar shows ("92 %") right of its slider, read off the screen.
+shown_zoom() { screen_text "70x22+890+619" | tr -dc '0-9'; }
 # The price the leave-editor widget's bottom line shows, as cents.
 shown_price() { screen_text "300x24+650+750" | grep -o '[0-9]*,[0-9][0-9]' | tail -1 | tr -d ','; }
 # Cents of an article in the catalogue.
@@ -90,11 +90,11 @@ click 489 680 1 3                                         # "Einband"
 shot 5-einband
 before="$(shown_zoom)"
 [ -n "$before" ] || fail "no zoom shown under the canvas"
-click 561 450 1 4                                         # into the spine text
+click 532 450 1 4                                         # into the spine text
 shot 6-buchruecken-nah
 close="$(shown_zoom)"
 [ "${close:-0}" -gt "$before" ] || fail "editing the spine text did not zoom in ($before % before, ${close:-none} % now)"
-screen_text "560x470+428+118" | grep -q "Anna und" \
+screen_text "595x470+385+118" | grep -q "Anna und" \
   || fail "the spine text does not read across the canvas while edited"
 click 650 250 1 4                                         # on the photo: the text is no longer edited
 shot 7-buchruecken-zurueck
@@ -121,7 +121,7 @@ click_text "Automatische Vergrößerung für den Buchrückentext" 1
 shot 9-ohne-vergroesserung
 click 878 718 1 2                                         # "OK"
 before="$(shown_zoom)"
-click 549 450 1 4                                         # into the spine text, still selected
+click 532 450 1 4                                         # into the spine text, still selected
 shot 10-buchruecken-ohne-vergroesserung
 [ "$(shown_zoom)" = "$before" ] || fail "the spine text zoomed although the preference is off"
 echo "book editor journey done: $out"

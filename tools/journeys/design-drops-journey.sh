@@ -69,7 +69,7 @@ expect_lines "ACTION:appyStyle METHOD:droptarget TYPE:style" 1 "the style droppe
 shot 2-style-on-storyboard
 
 click 53 177 1 2                                 # "Buchvorlagen"
-click 383 327 1 2                                # the pages of "Hochzeit"
+click 340 307 1 2                                # the pages of "Hochzeit" (its arrow)
 shot 3-book-template-pages
 drag 256 460 748 675                             # "Kennenlernen" onto "Seiten 3–4"
 click 748 675 1 2                                # the double page shown: its new frames
@@ -115,7 +115,7 @@ PY
 start_tav "$home/Ruecken.vbk"; sleep 3
 click 489 675 1 2                                # the cover, first in the storyboard
 shot 8-cover-with-spine-logo
-click 707 497 1 1                                # the logo on the spine
+click 686 508 1 1                                # the logo on the spine
 shot 9-spine-logo-selected
 click 461 93 1 2                                 # the scissors: "Ausschneiden"
 shot 10-spine-logo-cut

@@ -3,6 +3,11 @@
 #include "KXObjectCatcher.h"
 #include "KXAreaMaskable.h"
 #include "KXDecorationRegistry.h"
+#include "KXDecorationClipart.h"
+#include "KXAreaFotoAbstract.h"
+#include "KXTemplateListMimeData.h"
+#include "KXDesignStyleList.h"
+#include "KXBookTemplateListModel.h"
 
 #include <QGraphicsSceneContextMenuEvent>
 #include "KXSceneRenderer.h"
@@ -501,16 +506,45 @@ bool KXGraphicsPagesView::dropFotos(const KXFotoList& fotos, const QPointF& scen
     QPointF point;
     KXPage* page = pageAt(scenePoint, &point);
     KXAreaAbstract* area = areaAt(scenePoint, KXAreaTypePhoto | MAP_AREAS);
+    KXModel* product = page ? page->model() : area ? area->model() : nullptr;
+    if (!product)
+        return false;
+    // The product asks the editor to handle what was dropped on it.
     if (area && area->isOfType(MAP_AREAS)) {
-        emit menuForDragDropRequested(area, fotos, page, point, QCursor::pos(), fromOutside);
+        emit product->menuForDragDropEventRequestet(area, fotos, KXPhotoFunPosition(page, point), QCursor::pos(),
+                                                    fromOutside);
         return true;
     }
-    if (area) {
-        emit fotosDroppedOnArea(fotos, area);
+    if (auto* photoArea = qobject_cast<KXAreaFotoAbstract*>(area)) {
+        emit product->pleaseHandleFotoListDropEventOnArea(photoArea, fotos);
         return true;
     }
-    emit fotosDroppedOnPage(fotos, page, point);
+    emit product->pleaseHandleFotoListDropEventOnPage(KXPhotoFunPosition(page, point), fotos);
     return true;
+}
+
+void KXGraphicsPagesView::dropOnPage(KXModel* product, const QMimeData* mimeData, const KXPhotoFunPosition& position,
+                                     bool fromOutside)
+{
+    // Layouts and a single clipart the product names as such; a clipart
+    // with an anchor point may go onto a map, several are laid in a row,
+    // and the rest (styles, book templates, masks) the editor reads itself.
+    const bool fotos = fromOutside && KXFotoList::containsFotos(mimeData);
+    if (!fotos && KXTemplateListMimeData::containsTemplates(mimeData)) {
+        emit product->pleaseHandleTemplateListDropEventOnPage(position, KXTemplateListMimeData::templatesIn(mimeData));
+        return;
+    }
+    KXDecorationRegistry* decorations = KXDecorationRegistry::instance();
+    const bool decorationsOnly = !fotos && !KXDesignStyleList::containsStyle(mimeData)
+                                 && !KXBookTemplateListModel::containsBookTemplate(mimeData)
+                                 && !decorations->findMask(mimeData);
+    const QList<KXDecorationClipart*> cliparts =
+        decorationsOnly ? decorations->findCliparts(mimeData) : QList<KXDecorationClipart*>();
+    if (cliparts.size() == 1 && cliparts.first() && !cliparts.first()->hasAnchorPoint()) {
+        emit product->pleaseHandleClipartDropEventOnPage(position, cliparts.first(), KXSpotColor::readFrom(mimeData));
+        return;
+    }
+    emit product->pleaseDropMimeData(mimeData, position, fromOutside);
 }
 
 bool KXGraphicsPagesView::takesDrop(const QMimeData* mimeData) const
@@ -549,13 +583,15 @@ void KXGraphicsPagesView::dropEvent(QDropEvent* event)
         KXDecorationMask* mask = KXDecorationRegistry::instance()->findMask(event->mimeData());
         auto* maskable = mask ? qobject_cast<KXAreaMaskable*>(areaAt(mapToScene(event->pos()), KXAreaTypePhoto))
                               : nullptr;
-        if (maskable && maskable->canHaveMask()) {
-            emit maskDroppedOnArea(maskable, mask, KXSpotColor::readFrom(event->mimeData()));
+        KXModel* product = page ? page->model() : nullptr;
+        if (maskable && maskable->canHaveMask() && maskable->model()) {
+            emit maskable->model()->pleaseHandleMaskDropEventOnArea(maskable, mask,
+                                                                    KXSpotColor::readFrom(event->mimeData()));
             event->acceptProposedAction();
             return;
         }
-        if (page) {
-            emit mimeDataDropped(event->mimeData(), page, point, event->source() == nullptr);
+        if (product) {
+            dropOnPage(product, event->mimeData(), KXPhotoFunPosition(page, point), event->source() == nullptr);
             event->acceptProposedAction();
             return;
         }
@@ -623,9 +659,12 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
 {
     if (myCreateTextAreaMode && event->button() == Qt::LeftButton) {
         QPointF point;
-        if (KXPage* page = pageAt(mapToScene(event->pos()), &point)) {
+        KXPage* page = pageAt(mapToScene(event->pos()), &point);
+        if (page && page->model()) {
             toggleCreateTextAreaMode(false);
-            emit textAreaRequested(page, point);
+            // The product asks for a text at the click; the editor makes it.
+            emit page->model()->pleaseCreateArea(KXAreaTypeText, KXPhotoFunPosition(page, point), QString(),
+                                                 KXLocrMapConfig(), nullptr);
             event->accept();
             return;
         }
@@ -684,7 +723,8 @@ void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
                          || KXFotoSettings::instance()->gotoToolBoxOnDoubleClick())
                     // A photo opens the photo editor only as the preference
                     // "Fotoeditor wird gestartet" says.
-                    emit editContentRequested(area);
+                    if (area->model())
+                        emit area->model()->editContentRequested(area);
                 return;
             }
         }

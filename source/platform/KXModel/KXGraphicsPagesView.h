@@ -18,6 +18,8 @@
 #include <functional>
 
 class KXDecorationMask;
+class KXModel;
+class KXPhotoFunPosition;
 class KXPage;
 class KXScene;
 class QGraphicsRectItem;
@@ -119,23 +121,11 @@ public slots:
 signals:
     void selectedAreasChanged(const KXAreaAbstractList& areas);
     void zoomChanged(int percent);
-    void fotosDroppedOnArea(const KXFotoList& theFotos, KXAreaAbstract* theArea);
-    void fotosDroppedOnPage(const KXFotoList& theFotos, KXPage* thePage, const QPointF& thePoint);
-    // Photos dropped on a map: the editor offers what can be done with them
-    // in a menu at the mouse position.
-    void menuForDragDropRequested(KXAreaAbstract* theTargetArea, const KXFotoList& theFotos, KXPage* thePage,
-                                  const QPointF& thePoint, const QPoint& theMousePosition, bool theListIsFromOutside);
     // The wheel asks to zoom the content of the areas (120 steps a level).
     void changeZoom(const QPointF& position, int zoomSteps);
     // Moves the canvas computed itself (handles dragged).
     void applyMovementInstructions(const QList<KXAreaMovementInstruction>& instructions);
-    // In text-area mode a click on a page asks for a text area there.
-    void textAreaRequested(KXPage* thePage, const QPointF& thePoint);
     void createTextAreaModeChanged(bool on);
-    // Something of an accepted format was dropped on a page.
-    void mimeDataDropped(const QMimeData* theMimeData, KXPage* thePage, const QPointF& thePoint, bool fromOutside);
-    // A mask was dropped on an area that can carry one (a photo area).
-    void maskDroppedOnArea(KXAreaAbstract* theArea, KXDecorationMask* theMask, const KXSpotColor& theSpotColor);
     // Page Up and Page Down ask for the double page before or after this one.
     void previousPageRequested();
     void nextPageRequested();
@@ -144,8 +134,6 @@ signals:
     void deleteRequested();
     // The user's click left a photo area selected.
     void photoAreaSelectedByUser();
-    // An area was double-clicked: its content is to be edited.
-    void editContentRequested(KXAreaAbstract* theArea);
     // The number of photo areas on the active page changed (another page
     // became active, or areas came or went).
     void numberOfImageAreasChanged(int theNumber);
@@ -174,6 +162,8 @@ protected:
     void showMovingPosition(const QPoint& globalPosition);
 
 private:
+    // Data dropped on a page goes to the product, as what it holds.
+    void dropOnPage(KXModel* product, const QMimeData* mimeData, const KXPhotoFunPosition& position, bool fromOutside);
     // The zoom, and the turn of a tilted double page.
     void applyViewTransform();
     int textPositionAt(const QPointF& scenePoint) const;

@@ -1,5 +1,6 @@
 #include "KXMacroPasteClipboard.h"
 
+#include "KXModel.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXTemplatePaster.h"
@@ -38,5 +39,8 @@ bool KXMacroPasteClipboard::doCoreAction()
     myPasted.clear();
     for (const auto& entry : calculateTemplate2PageMapping())
         myPasted += KXTemplatePaster::instance()->pasteAreas(entry.second, entry.first, myOffset);
+    // The editor selects what came in.
+    if (!myPasted.isEmpty() && myScene && myScene->model())
+        emit myScene->model()->notifyNewAreasAdded(myPasted);
     return !myPasted.isEmpty();
 }

@@ -4,6 +4,7 @@
 #include "KXConfiguredTemplate.h"
 #include "KXArticle.h"
 #include "KXArticleVariants.h"
+#include "KXAreaType.h"
 #include "KXConfiguredArticle.h"
 #include "KXModelConversionResult.h"
 #include "KXCheckModelResult.h"
@@ -11,8 +12,10 @@
 #include "KXFoto.h"
 #include "KXJigKey.h"
 #include "KXJigType.h"
+#include "KXLocrMapConfig.h"
 #include "KXPageList.h"
 #include "KXPageNumberConfig.h"
+#include "KXPhotoFunPosition.h"
 #include "KXProjectIdentifier.h"
 #include "KXRange.h"
 #include "KXPageType.h"
@@ -29,6 +32,10 @@
 #include <QPointer>
 
 class KXAreaAbstract;
+class KXAreaFotoAbstract;
+class KXDecorationClipart;
+class KXDecorationMask;
+class QMimeData;
 class KXFotoSafeContainer;
 class QGraphicsSceneContextMenuEvent;
 class KXPage;
@@ -398,6 +405,29 @@ signals:
     // on a design element that carries it): the editor offers its colours
     // at the screen position.
     void customColorConfigRequested(const QPoint& theScreenPosition);
+
+    // Asked of the product by the canvas showing it; the editor carries
+    // them out. A double click on an area asks for its content's editing.
+    void editContentRequested(KXAreaAbstract* theArea);
+    // Photos dropped on a map: the editor offers what they can become there.
+    void menuForDragDropEventRequestet(KXAreaAbstract* theTargetArea, const KXFotoList& theFotos,
+                                       const KXPhotoFunPosition& thePosition, const QPoint& theMousePosition,
+                                       bool comesFromOutside);
+    // Areas that were put into the product last (a paste), to be selected.
+    void notifyNewAreasAdded(const KXAreaAbstractList& theAreas);
+    void pleaseHandleFotoListDropEventOnArea(KXAreaFotoAbstract* theArea, const KXFotoList& theFotos);
+    void pleaseHandleFotoListDropEventOnPage(const KXPhotoFunPosition& thePosition, const KXFotoList& theFotos);
+    void pleaseHandleTemplateListDropEventOnPage(const KXPhotoFunPosition& thePosition,
+                                                 const KXTemplateList& theTemplates);
+    void pleaseHandleClipartDropEventOnPage(const KXPhotoFunPosition& thePosition, KXDecorationClipart* theClipart,
+                                            const KXSpotColor& theSpotColor);
+    void pleaseHandleMaskDropEventOnArea(KXAreaAbstract* theArea, KXDecorationMask* theMask,
+                                         const KXSpotColor& theSpotColor);
+    // Anything else dropped on a page of the product.
+    void pleaseDropMimeData(const QMimeData* theMimeData, const KXPhotoFunPosition& thePosition,
+                            bool comesFromOutside);
+    void pleaseCreateArea(KXAreaType theAreaType, const KXPhotoFunPosition& thePosition, const QString& theText,
+                          const KXLocrMapConfig& theLocrMapConfig, KXScene* theTargetScene);
 
 private:
     int myArticleId = 0;

@@ -369,6 +369,10 @@ KXAreaAbstract* KXAreaCreationController::newArea(int theAreaType, const KXPhoto
                                                   const QString& theText, const KXLocrMapConfig& theLocrMapConfig,
                                                   KXScene* theTargetScene)
 {
+    // A text asked for at a point (the text tool's click on a page) is the
+    // tool's line of text there.
+    if (theAreaType == KXAreaTypeText && thePosition.isValid() && thePosition.rect().isEmpty() && theText.isEmpty())
+        return createTextAreaAt(thePosition.page(), thePosition.point());
     if (theAreaType == KXAreaTypeText && !thePosition.isValid() && theText.isEmpty())
         return nullptr;
     const KXPhotoFunPosition position = findNewAreaPosition(thePosition, theAreaType, theTargetScene);

@@ -195,7 +195,7 @@ bool KXCutAndPasteController::pasteTemplateOntoPage(const QString& templateXml)
     bracket.endMacro();
     if (!pasted)
         return false;
-    editor()->onAreasAddedNotified(paste.pastedAreas());
+    // The product reported the pasted areas (notifyNewAreasAdded).
     editor()->selectLastAddedAreas();
     return true;
 }

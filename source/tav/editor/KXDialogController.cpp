@@ -74,8 +74,6 @@ KXDialogController::KXDialogController(QObject* parent) : KXPhotoFunSubControlle
     // Made by the editor controller: it follows the editor's product.
     if (auto* editor = qobject_cast<KXPhotoFunController*>(parent)) {
         connect(editor, &KXPhotoFunController::modelChanged, this, [this](KXModel* product) { setModel(product); });
-        if (KXGraphicsPagesView* canvas = editor->graphicsPagesView())
-            connect(canvas, &KXGraphicsPagesView::editContentRequested, this, &KXDialogController::showEditActions);
     }
 }
 

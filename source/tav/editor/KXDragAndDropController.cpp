@@ -92,15 +92,8 @@ KXDesignStyle withDoublePages(const KXDesignStyle& bookTemplate)
 KXDragAndDropController::KXDragAndDropController(KXGraphicsPagesView* canvas, QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("dragAndDropController"));
-    if (!canvas)
-        return;
-    connect(canvas, &KXGraphicsPagesView::fotosDroppedOnArea, this,
-            qOverload<const KXFotoList&, KXAreaAbstract*>(&KXDragAndDropController::handleFotoListDropEventOnArea));
-    connect(canvas, &KXGraphicsPagesView::fotosDroppedOnPage, this,
-            qOverload<const KXFotoList&, KXPage*, const QPointF&>(
-                &KXDragAndDropController::handleFotoListDropEventOnPage));
-    connect(canvas, &KXGraphicsPagesView::maskDroppedOnArea, this,
-            &KXDragAndDropController::handleMaskDropEventOnImageArea);
+    // The drops reach it through the edited product's signals.
+    Q_UNUSED(canvas);
 }
 
 KXModel* KXDragAndDropController::model() const

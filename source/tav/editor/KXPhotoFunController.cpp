@@ -4,6 +4,7 @@
 
 #include "KXActionStateController.h"
 #include "KXAreaCreationController.h"
+#include "KXAreaFotoAbstract.h"
 #include "KXAreaPositionController.h"
 #include "KXAreaSettingController.h"
 #include "KXBackgroundController.h"
@@ -143,15 +144,8 @@ KXPhotoFunController::KXPhotoFunController()
             &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
     connect(myDialogController, &KXDialogController::templatesInBookChanged, myTemplateController,
             &KXTemplateController::templatesInBookChanged, Qt::DirectConnection);
-    connect(canvas, &KXGraphicsPagesView::textAreaRequested, myAreaCreationController,
-            &KXAreaCreationController::createTextAreaAt);
     connect(canvas, &KXGraphicsPagesView::createTextAreaModeChanged, this,
             [](bool on) { KXActionRegistry::instance()->checkAction(27, on); });
-    connect(canvas, &KXGraphicsPagesView::menuForDragDropRequested, this,
-            [this](KXAreaAbstract* area, const KXFotoList& fotos, KXPage* page, const QPointF& point,
-                   const QPoint& mousePosition, bool fromOutside) {
-                showMenuForDragDropEvent(area, fotos, KXPhotoFunPosition(page, point), mousePosition, fromOutside);
-            });
     connect(myPageNavigation, &KXPageNavigationController::droppingFotos, this,
             &KXPhotoFunController::handleDropOnStoryboard);
     // Cliparts, masks, layouts and styles dragged onto a page.
@@ -159,10 +153,6 @@ KXPhotoFunController::KXPhotoFunController()
                                     KXTemplateListMimeData::mimeType(),
                                     QStringLiteral("text/tav.bookTemplatesDesignElementId"),
                                     QStringLiteral("text/tav.bookTemplatesDoublePageIndex")});
-    connect(canvas, &KXGraphicsPagesView::mimeDataDropped, myDragAndDropController,
-            [this](const QMimeData* data, KXPage* page, const QPointF& point, bool fromOutside) {
-                myDragAndDropController->dropMimeData(data, KXPhotoFunPosition(page, point), fromOutside);
-            });
     connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, myActionStateController,
             &KXActionStateController::handleSelectedAreasChanged);
     connect(canvas, &KXGraphicsPagesView::selectedAreasChanged, this, &KXPhotoFunController::onSelectedAreasChanged);
@@ -499,6 +489,26 @@ void connectOrDisconnectSlot(const Sender* sender, Signal signal, const Receiver
 }
 }
 
+void KXPhotoFunController::connectDrops(KXModel* product, KXDragAndDropController* drops, bool doConnect)
+{
+    connectOrDisconnectSlot(product, &KXModel::pleaseHandleFotoListDropEventOnArea, drops,
+                            qOverload<KXAreaAbstract*, const KXFotoList&>(
+                                &KXDragAndDropController::handleFotoListDropEventOnArea),
+                            doConnect);
+    connectOrDisconnectSlot(product, &KXModel::pleaseHandleFotoListDropEventOnPage, drops,
+                            qOverload<const KXPhotoFunPosition&, const KXFotoList&>(
+                                &KXDragAndDropController::handleFotoListDropEventOnPage),
+                            doConnect);
+    connectOrDisconnectSlot(product, &KXModel::pleaseHandleTemplateListDropEventOnPage, drops,
+                            &KXDragAndDropController::handleTemplateListDropEventOnPage, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::pleaseHandleClipartDropEventOnPage, drops,
+                            &KXDragAndDropController::handleClipartDropEventOnPage, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::pleaseHandleMaskDropEventOnArea, drops,
+                            &KXDragAndDropController::handleMaskDropEventOnImageArea, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::pleaseDropMimeData, drops, &KXDragAndDropController::dropMimeData,
+                            doConnect);
+}
+
 void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPageNavigationController* navigation,
                                                bool doConnect) const
 {
@@ -535,6 +545,15 @@ void KXPhotoFunController::connectOrDisconnect(KXModel* product, KXPhotoFunContr
                             doConnect);
     connectOrDisconnectSlot(product, &KXModel::customColorConfigRequested, controller->dialogController(),
                             &KXDialogController::showCustomColorConfig, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::editContentRequested, controller->dialogController(),
+                            &KXDialogController::showEditActions, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::menuForDragDropEventRequestet, controller,
+                            &KXPhotoFunController::showMenuForDragDropEvent, doConnect);
+    connectOrDisconnectSlot(product, &KXModel::notifyNewAreasAdded, controller,
+                            &KXPhotoFunController::onAreasAddedNotified, doConnect);
+    connectDrops(product, controller->dragAndDropController(), doConnect);
+    connectOrDisconnectSlot(product, &KXModel::pleaseCreateArea, controller->areaCreationController(),
+                            &KXAreaCreationController::newArea, doConnect);
     connectOrDisconnectSlot(product, &KXModel::textFormatChanged, KXTextFormatConfig::instance(),
                             &KXTextFormatConfig::configure, doConnect);
     connectOrDisconnectSlot(product, &KXModel::applyingStyleAboutToStart, controller,

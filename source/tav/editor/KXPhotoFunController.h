@@ -94,6 +94,8 @@ public:
     // The product's connections to the editor, made (true) or removed (false).
     void connectOrDisconnect(KXModel* model, KXPhotoFunController* controller, bool doConnect) const;
     void connectOrDisconnect(KXModel* model, KXPageNavigationController* navigation, bool doConnect) const;
+    // The product's drop requests, to the drag-and-drop controller.
+    static void connectDrops(KXModel* product, KXDragAndDropController* drops, bool doConnect);
     void connectOrDisconnect(const QObject* sender, const QMetaMethod& signal, const QObject* receiver,
                              const QMetaMethod& method, bool doConnect,
                              Qt::ConnectionType type = Qt::AutoConnection) const;

@@ -5,7 +5,11 @@
 #include "KXAreaCreationController.h"
 #include "KXAreaMaskable.h"
 #include "KXSpotColor.h"
+#include "KXDecorationClipart.h"
+#include "KXDecorationMask.h"
 #include "KXDecorationRegistry.h"
+#include "KXDesignStyleList.h"
+#include "KXTemplateListMimeData.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -398,7 +402,7 @@ TEST_P(DesignColorMenu, OpensOnADoubleClickOnAnElementCarryingTheBaseColour)
     clipart->setRect({100, 100, 300, 300});
     setShownContent(clipart, c.clipart);
     canvas->rebuild();
-    QSignalSpy editRequests(canvas, &KXGraphicsPagesView::editContentRequested);
+    QSignalSpy editRequests(product, &KXModel::editContentRequested);
 
     QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, {}, onScreen({250, 250}));
 
@@ -413,3 +417,93 @@ INSTANTIATE_TEST_SUITE_P(Cliparts, DesignColorMenu,
                          ::testing::Values(ColorMenuCase{"SvgWithBaseColour", QStringLiteral("rahmen-grundfarbe.svg"), true},
                                            ColorMenuCase{"OtherClipart", QStringLiteral("clipart-stern"), false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+enum class Dropped { Layouts, OneClipart, TwoCliparts, Mask, DesignStyle, Photos };
+
+struct DropRouteCase
+{
+    const char* name;
+    Dropped dropped;
+    // On the photo area of the left page, else beside the areas.
+    bool onPhotoArea;
+    // The one request of the product that carries it to the editor.
+    QString request;
+};
+
+const KXDesignElementID STAR(QStringLiteral("clipart-stern"));
+const KXDesignElementID TOWER(QStringLiteral("clipart-turm"));
+}
+
+class DropRoute : public CanvasInteraction, public ::testing::WithParamInterface<DropRouteCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        CanvasInteraction::SetUpTestSuite();
+        KXDecorationRegistry* registry = KXDecorationRegistry::instance();
+        if (!registry->mask(ROUND_MASK))
+            registry->add(new KXDecorationMask(ROUND_MASK));
+        for (const KXDesignElementID& id : {STAR, TOWER})
+            if (!registry->clipart(id))
+                registry->add(new KXDecorationClipart(id, 1.0));
+    }
+};
+
+// What is dropped on a page reaches the editor as the product's request
+// for its kind: the canvas asks the product, the editor listens to it.
+TEST_P(DropRoute, WhatIsDroppedIsAskedOfTheProductByItsKind)
+{
+    const DropRouteCase& c = GetParam();
+    auto* photo = product->firstScene()->leftPage()->addArea(KXAreaTypePhoto);
+    photo->setRect({100, 100, 400, 300});
+    canvas->rebuild();
+    const QPointF point = c.onPhotoArea ? QPointF(300, 250) : QPointF(1500, 500);
+    const QMap<QString, QSharedPointer<QSignalSpy>> requests{
+        {"templates", QSharedPointer<QSignalSpy>::create(product, &KXModel::pleaseHandleTemplateListDropEventOnPage)},
+        {"clipart", QSharedPointer<QSignalSpy>::create(product, &KXModel::pleaseHandleClipartDropEventOnPage)},
+        {"mask", QSharedPointer<QSignalSpy>::create(product, &KXModel::pleaseHandleMaskDropEventOnArea)},
+        {"mimeData", QSharedPointer<QSignalSpy>::create(product, &KXModel::pleaseDropMimeData)},
+        {"fotosOnArea", QSharedPointer<QSignalSpy>::create(product, &KXModel::pleaseHandleFotoListDropEventOnArea)},
+        {"fotosOnPage", QSharedPointer<QSignalSpy>::create(product, &KXModel::pleaseHandleFotoListDropEventOnPage)}};
+
+    if (c.dropped == Dropped::Photos) {
+        ASSERT_TRUE(canvas->dropFotos(KXFotoList{KXFoto(QStringLiteral("/fotos/b.jpg"))}, point, true));
+    } else {
+        QMimeData dragged;
+        if (c.dropped == Dropped::Layouts)
+            KXTemplateListMimeData::write({KXConfiguredTemplate(QStringLiteral("layout-1"), QString())}, &dragged);
+        else if (c.dropped == Dropped::DesignStyle)
+            KXDesignStyleList{KXDesignStyle(KXDesignElementID(QStringLiteral("4711")), QStringLiteral("Sommer"))}
+                .writeTo(&dragged);
+        else
+            KXDecorationRegistry::writeIds(c.dropped == Dropped::OneClipart    ? QList<KXDesignElementID>{STAR}
+                                           : c.dropped == Dropped::TwoCliparts ? QList<KXDesignElementID>{STAR, TOWER}
+                                                                               : QList<KXDesignElementID>{ROUND_MASK},
+                                           &dragged);
+        QDragEnterEvent enter(onScreen(point), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas->viewport(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(onScreen(point), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas->viewport(), &drop);
+        EXPECT_TRUE(drop.isAccepted());
+    }
+
+    QStringList asked;
+    for (auto it = requests.cbegin(); it != requests.cend(); ++it)
+        if (!it.value()->isEmpty())
+            asked << it.key();
+    EXPECT_EQ(asked, QStringList{c.request});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DropRoute,
+    ::testing::Values(DropRouteCase{"Layouts", Dropped::Layouts, false, QStringLiteral("templates")},
+                      DropRouteCase{"OneClipart", Dropped::OneClipart, false, QStringLiteral("clipart")},
+                      DropRouteCase{"TwoCliparts", Dropped::TwoCliparts, false, QStringLiteral("mimeData")},
+                      DropRouteCase{"MaskOnAPhoto", Dropped::Mask, true, QStringLiteral("mask")},
+                      DropRouteCase{"MaskBesideAreas", Dropped::Mask, false, QStringLiteral("mimeData")},
+                      DropRouteCase{"DesignStyle", Dropped::DesignStyle, false, QStringLiteral("mimeData")},
+                      DropRouteCase{"PhotosOnAPhotoArea", Dropped::Photos, true, QStringLiteral("fotosOnArea")},
+                      DropRouteCase{"PhotosBesideAreas", Dropped::Photos, false, QStringLiteral("fotosOnPage")}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,13 @@
 
 #include "KXActionRegistry.h"
 #include "KXActionStateController.h"
+#include "KXAreaMaskable.h"
+#include "KXDecorationClipart.h"
+#include "KXDecorationMask.h"
+#include "KXDecorationRegistry.h"
+#include "KXGraphicsPagesView.h"
+#include "KXPage.h"
+#include "KXScene.h"
 #include "KXAutoBookController.h"
 #include "KXEditorSettings.h"
 #include "KXFotoEditorInterface.h"
@@ -13,6 +20,7 @@
 #include "KXUndoController.h"
 
 #include <QAction>
+#include <QMimeData>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QWidget>
@@ -143,6 +151,75 @@ void relaysTheStoryboardLocationOnTheNextTurn(KXPhotoFunController* editor, KXMo
     settings->setStoryboardLocation(before);
 }
 
+// The first page of the double page the editor shows.
+KXPage* shownPage(KXPhotoFunController* editor)
+{
+    return editor->currentScene()->pages().first();
+}
+
+// The left page of the first double page after the cover.
+KXPage* innerPage(KXModel* product)
+{
+    return product->scenes().at(1)->pages().first();
+}
+
+void opensTheDetailsForADoubleClickedClipart(KXPhotoFunController* editor, KXModel* product)
+{
+    KXAreaAbstract* clipart = shownPage(editor)->addArea(KXAreaTypeClipart);
+    QSignalSpy details(KXActionRegistry::instance()->action(601), &QAction::triggered);
+    emit product->editContentRequested(clipart);
+    EXPECT_EQ(details.count(), 1);
+}
+
+void offersTheMenuForPhotosDroppedOnAMap(KXPhotoFunController* editor, KXModel* product)
+{
+    KXAreaAbstract* map = shownPage(editor)->addArea(KXAreaTypeTileMap);
+    const int before = KXRequest::recordedPrompts().size();
+    emit product->menuForDragDropEventRequestet(map, KXFotoList{KXFoto(QStringLiteral("/fotos/a.jpg"))},
+                                                KXPhotoFunPosition(map->page(), QPointF(10, 10)), QPoint(5, 5), true);
+    EXPECT_EQ(KXRequest::recordedPrompts().size(), before + 1);
+}
+
+void selectsTheAreasAddedLast(KXPhotoFunController* editor, KXModel* product)
+{
+    KXAreaAbstract* area = shownPage(editor)->addArea(KXAreaTypePhoto);
+    area->setRect({100, 100, 300, 200});
+    editor->graphicsPagesView()->rebuild();
+    emit product->notifyNewAreasAdded(KXAreaAbstractList{area});
+    editor->selectLastAddedAreas();
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{area});
+}
+
+void masksTheAreaAMaskIsDroppedOn(KXPhotoFunController* editor, KXModel* product)
+{
+    const KXDesignElementID id(QStringLiteral("maske-kreis"));
+    if (!KXDecorationRegistry::instance()->mask(id))
+        KXDecorationRegistry::instance()->add(new KXDecorationMask(id));
+    auto* photo = qobject_cast<KXAreaMaskable*>(shownPage(editor)->addArea(KXAreaTypePhoto));
+    emit product->pleaseHandleMaskDropEventOnArea(photo, KXDecorationRegistry::instance()->mask(id), KXSpotColor());
+    EXPECT_TRUE(photo->hasMask());
+}
+
+void placesTheDroppedCliparts(KXPhotoFunController*, KXModel* product)
+{
+    const KXDesignElementID id(QStringLiteral("clipart-stern"));
+    if (!KXDecorationRegistry::instance()->clipart(id))
+        KXDecorationRegistry::instance()->add(new KXDecorationClipart(id, 1.0));
+    KXPage* page = innerPage(product);
+    QMimeData dragged;
+    KXDecorationRegistry::writeIds({id, id}, &dragged);
+    emit product->pleaseDropMimeData(&dragged, KXPhotoFunPosition(page, QPointF(100, 100)), false);
+    EXPECT_EQ(page->areas().filter(KXAreaTypeClipart).size(), 2);
+}
+
+void createsTheAreaAskedFor(KXPhotoFunController*, KXModel* product)
+{
+    KXPage* page = innerPage(product);
+    emit product->pleaseCreateArea(KXAreaTypeText, KXPhotoFunPosition(page, QRectF(100, 100, 600, 120), 0),
+                                   QStringLiteral("Hallo"), KXLocrMapConfig(), nullptr);
+    EXPECT_EQ(page->areas().filter(KXAreaTypeText).size(), 1);
+}
+
 // The photo editor and a new proposal of the assistant close a shown advice.
 void hidesTheAdviceOn(const std::function<void(KXPhotoFunController*)>& sender, KXPhotoFunController* editor)
 {
@@ -184,6 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectionRow{"FireAreaActionPerformedToOnAreaActionPerformed", reportsAreaActionsAsAction1175},
         ConnectionRow{"UndoControllerStatesRelayedToTheActionStates", relaysTheUndoStates},
         ConnectionRow{"AssistantRunningToSetAssistantRunningState", tellsTheProductThatTheAssistantRuns},
+        ConnectionRow{"EditContentRequestedToShowEditActions", opensTheDetailsForADoubleClickedClipart},
+        ConnectionRow{"MenuForDragDropEventRequestetToShowMenuForDragDropEvent", offersTheMenuForPhotosDroppedOnAMap},
+        ConnectionRow{"NotifyNewAreasAddedToOnAreasAddedNotified", selectsTheAreasAddedLast},
+        ConnectionRow{"PleaseHandleMaskDropEventOnAreaToHandleMaskDropEventOnImageArea", masksTheAreaAMaskIsDroppedOn},
+        ConnectionRow{"PleaseDropMimeDataToDropMimeData", placesTheDroppedCliparts},
+        ConnectionRow{"PleaseCreateAreaToNewArea", createsTheAreaAskedFor},
         // The controller's own connections.
         ConnectionRow{"PhotoFunModelChangedToNavigationAndNumbering",
                       setsUpNavigationAndNumberingWithTheAnnouncedProduct},
