@@ -1,6 +1,5 @@
 #include "KXOrderWizardFactory.h"
 
-#include "KXDialogBase.h"
 #include "KXLogger.h"
 #include "KXLoopedOrderWizard.h"
 #include "KXOrderWizard.h"
@@ -149,7 +148,7 @@ void KXOrderWizardFactory::configureWizard(KXOrderWizard* wizard) const
 {
     wizard->setFinishEnabled(wizard->page(wizard->pageCount() - 1), true);
     wizard->setWantsToRegister(KXOrderingDetails::instance()->clientStrategyException().userInsertStrategy() == 6);
-    KXDialogBase::resizeDialogToPreferredGeometry(wizard);
+    wizard->adjustSize();
 }
 
 KXLoopedOrderWizard*
