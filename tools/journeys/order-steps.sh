@@ -49,12 +49,19 @@ click_next() {
 }
 
 # Logs in on the order wizard's login screen with e-mail $1 and password $2.
+# The fields are found from the words of the box below the password, which
+# the form keeps at fixed distances, wherever the wizard's height puts them.
 log_in_to_order() {
-  click_in_wizard 300 223 0.5                    # "E-Mail-Adresse"
+  local place x y
+  wizard_place
+  place="$(find_text "Anmeldedaten speichern" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+  [ -n "$place" ] || fail "no \"Anmeldedaten speichern\" on the login screen"
+  read -r x y <<<"$place"
+  click "$x" $((y - 88)) 1 0.5                   # "E-Mail-Adresse"
   xdotool type --delay 20 "$1"
-  click_in_wizard 300 279 0.5                    # "Passwort"
+  click "$x" $((y - 25)) 1 0.5                   # "Passwort"
   xdotool type --delay 20 "$2"; sleep 0.5
-  click_in_wizard 300 329 4                      # "Anmelden"
+  click "$x" $((y + 25)) 1 4                     # "Anmelden"
   expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Anmelden"
 }
 

@@ -4,8 +4,9 @@
 # key account's shop (docs/order-server.md): "Nach Aktualisierungen suchen"
 # in the price-list menu fetches it; "Mein Konto" shows the login, whose
 # "Passwort vergessen?" opens the new-password dialog; the book goes into
-# the cart, and "Weiter zur Kasse" leads past the billing address to the loyalty partner screen
-# and the customer card. A second round takes a key account whose customers
+# the cart beside a photo print, whose row's "Meine Fotopacks" leads after
+# a login to a start screen of the photo packs alone and to the packs, and "Weiter zur Kasse" leads past
+# the billing address to the loyalty partner screen and the customer card. A second round takes a key account whose customers
 # log in on the partner's page (the server's cdiscount/login), which sends
 # the wizard on to the billing address by itself. It fails unless tav's log
 # shows each screen and the server's journal the partner login.
@@ -46,7 +47,7 @@ write_scenario() {
 {"accounts": [{"email": "erika@example.de", "password": "$password",
                "fields": {"30": "mrs", "32": "Erika", "34": "Muster", "37": "Hauptstr.",
                           "38": "1", "44": "12345", "45": "Musterstadt"},
-               "fotopacks": [{"article_id": 1001, "residual": 20, "valid_until": "2027-06-30"}]}],
+               "fotopacks": [{"article_id": 5001, "residual": 20, "valid_until": "2027-06-30"}]}],
  "key_account": {"id": "1", "shop": {
    "loyalty_programs": [{"name": "BONUSWELT", "description": "Punkte sammeln mit jeder Bestellung",
                          "number_description": "Bonusnummer", "number_pattern": "\\\\d{10}"}],
@@ -71,6 +72,14 @@ start_order_server "$home/scenario.json"
 # The shop's installation takes photo packs (discount model 512).
 mkdir -p "$home/data"
 printf '[Ordering]\ndiscountModels=512\n' >"$home/data/settings.ini"
+# A photo print waits in the cart: its row offers the photo packs.
+mkdir -p "$home/data/shopcart" "$home/Abzuege"
+convert -size 1800x1200 xc:'#c03030' "$home/Abzuege/rot.jpg"
+cat >"$home/data/shopcart/shopcart.vbk" <<XML
+<shopcart version="2.0" programversion="1.0.0" count="1" papertype-standardfotos="glossy" bordercolor-standardfotos="#ffffff">
+  <foto path="$home/Abzuege/rot.jpg" croptype="noCrop" optimize="true" count="2" orderitemid="1" datetimeadded="2026-12-15T07:00:00" bundledProjectId="" articleid="5001"/>
+</shopcart>
+XML
 start_tav "$bundle/data.vbk"
 expect_lines "TAV:MODECHANGE TO:2" 1 "opening the book"
 fetch_key_account
@@ -105,8 +114,31 @@ close_window "Mein Konto"
 # screen and the customer card.
 leave_editor_for_cart 1
 screen warenkorb
+# "Meine Fotopacks" on the print's row: "Mein Konto" for the photo packs
+# alone, after its login.
+click_text "Meine Fotopacks" 3
+expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 2 "Meine Fotopacks"
+screen fotopacks-anmeldung
+xdotool type --delay 20 "erika@example.de"; xdotool key Tab
+xdotool type --delay 20 "$password"; sleep 0.5
+xdotool key Return
+# The start screen offers the photo packs alone.
+expect_lines "WIZARD atShow KXOrderWizardScreenTrampolin" 1 "the photo packs' login"
+screen fotopacks-start
+account="$(window_named "Mein Konto")"
+eval "$(xdotool getwindowgeometry --shell "$account")"
+start_text="$(screen_text "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+for other in "Passwort ändern" "Meine Bestellungen" "Konto löschen"; do
+  grep -qF "$other" <<<"$start_text" && fail "the start screen for the photo packs offers \"$other\""
+done
+click_text "Fotopacks" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+expect_lines "WIZARD atShow KXOrderWizardScreenMyAccountShowFotoPacks" 1 "the photo packs' link"
+sleep 1
+screen fotopacks
+grep -qF "Restguthaben" <<<"$(screen_text "${WIDTH}x${HEIGHT}+${X}+${Y}")" || fail "the photo packs screen lists no pack"
+close_window "Mein Konto"
 click_text "Weiter zur Kasse" 4
-expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 2 "Weiter zur Kasse"
+expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 3 "Weiter zur Kasse"
 screen kasse-anmeldung
 log_in_to_order "erika@example.de" "$password"
 screen rechnungsadresse

@@ -41,5 +41,9 @@ void KXDialogBase::resizeDialogToPreferredGeometry(QWidget* dialog)
     const QSize wanted = dialog->sizeHint().expandedTo(QSize(520, 420));
     const QSize size = wanted.boundedTo(available.size() * 0.9);
     dialog->resize(size);
-    dialog->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    // A minimum size above the wanted one wins: centre what the dialog has
+    // become, its top left never off the screen.
+    const QSize actual = dialog->size();
+    const QPoint centred = available.center() - QPoint(actual.width() / 2, actual.height() / 2);
+    dialog->move(qMax(centred.x(), available.left()), qMax(centred.y(), available.top()));
 }

@@ -52,5 +52,7 @@ QString KXOrderRendererShortOrderSummary::describeArticle(const KXArticle& artic
     // two of them apart.
     const QString text = article.hasArticleClass(KXArticleClass(WALL_DECOR_CLASSES)) ? article.describeClassification()
                                                                                       : article.editorName();
+    // The name is text: a "&" or "<" in it must not turn into markup of the
+    // side bar's page.
     return text.toHtmlEscaped();
 }

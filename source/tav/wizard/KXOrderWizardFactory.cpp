@@ -1,5 +1,6 @@
 #include "KXOrderWizardFactory.h"
 
+#include "KXDialogBase.h"
 #include "KXLogger.h"
 #include "KXLoopedOrderWizard.h"
 #include "KXOrderWizard.h"
@@ -148,7 +149,7 @@ void KXOrderWizardFactory::configureWizard(KXOrderWizard* wizard) const
 {
     wizard->setFinishEnabled(wizard->page(wizard->pageCount() - 1), true);
     wizard->setWantsToRegister(KXOrderingDetails::instance()->clientStrategyException().userInsertStrategy() == 6);
-    wizard->adjustSize();
+    KXDialogBase::resizeDialogToPreferredGeometry(wizard);
 }
 
 KXLoopedOrderWizard*

@@ -1,6 +1,7 @@
 // Windows come back whole inside the screen's available area, title bar
 // included: kept places from larger screens, frames above the top, and the
 // window manager's own placement right after a window is shown.
+#include "KXDialogBase.h"
 #include "KXWindowOnScreen.h"
 
 #include <QApplication>
@@ -88,3 +89,34 @@ TEST(WindowKeptInside, AMaximizedWindowIsLeftMaximized)
     QTest::qWait(50);
     EXPECT_TRUE(window.isMaximized());
 }
+
+namespace {
+struct PreferredCase
+{
+    const char* name;
+    QSize minimum;
+};
+
+class PreferredGeometry : public ::testing::TestWithParam<PreferredCase>
+{
+};
+} // namespace
+
+// A dialog opened at its preferred geometry lies whole and centred in the
+// screen's available area, also when its minimum size is above the size it
+// would be given.
+TEST_P(PreferredGeometry, LiesWholeAndCentredOnTheScreen)
+{
+    QWidget dialog;
+    dialog.setMinimumSize(GetParam().minimum);
+    KXDialogBase::resizeDialogToPreferredGeometry(&dialog);
+
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(dialog.geometry())) << dialog.width() << "x" << dialog.height();
+    EXPECT_LE((dialog.geometry().center() - available.center()).manhattanLength(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Minimums, PreferredGeometry,
+                         ::testing::Values(PreferredCase{"Small", QSize(100, 100)},
+                                           PreferredCase{"AsWideAsTheScreen", QSize(800, 515)}),
+                         [](const auto& info) { return std::string(info.param.name); });

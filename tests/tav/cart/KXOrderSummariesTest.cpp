@@ -146,16 +146,17 @@ TEST_F(Summary, ShortSummaryListsTheProductsBeforeWhatComesWithThemButNoSuppleme
                              "<tr><td>1x</td><td>Landkarte</td></tr></table>"));
 }
 
-// Wall decor comes in sizes: its rows name the size as well.
-TEST_F(Summary, ShortSummaryTellsWallDecorBySize)
+// Wall decor comes in sizes: its rows name the size as well. A name is
+// text, never markup of the page.
+TEST_F(Summary, ShortSummaryTellsWallDecorBySizeAndShowsNamesAsText)
 {
-    KXArticle canvas(7201, QStringLiteral("Leinwand"), KXArticleClass(0x20), 1, KXMoney(2995));
+    KXArticle canvas(7201, QStringLiteral("Leinwand & <b>Rahmen</b>"), KXArticleClass(0x20), 1, KXMoney(2995));
     canvas.setPrintSizeInMM(QSizeF(400, 300));
     KXArticleCatalogue::instance()->add(canvas);
     fixture.add(7201, 1);
 
     EXPECT_EQ(KXOrderRendererShortOrderSummary().buildProductOverview(),
-              QStringLiteral("<table><tr><td>1x</td><td>Leinwand 40 x 30 cm</td></tr></table>"));
+              QStringLiteral("<table><tr><td>1x</td><td>Leinwand &amp; &lt;b&gt;Rahmen&lt;/b&gt; 40 x 30 cm</td></tr></table>"));
 }
 
 class Confirmation : public Summary

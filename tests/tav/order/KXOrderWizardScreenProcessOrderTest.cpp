@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -104,6 +105,34 @@ TEST_F(WizardAgainstLoopbackServer, AfterTheOrderIsSentCancellingIsNoLongerOffer
     QCoreApplication::processEvents();
     ASSERT_TRUE(screen->thread()->success());
     EXPECT_FALSE(wizard->cancelButton()->isEnabled()) << currentScreenName(wizard.get()).toStdString();
+    KXRequest::setAnswerer(nullptr);
+}
+
+// Two worker signals the screen passes on: the disc-size warning to the
+// user, the status (queued from the worker's thread) to the wizard.
+TEST_F(WizardAgainstLoopbackServer, TheWorkersDiscSizeAndStatusReachTheUserAndTheWizard)
+{
+    KXCartFixture cart;
+    cart.add(1001);
+    createWizard(1, 0, false);
+    auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
+        screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
+    ASSERT_NE(screen, nullptr);
+    QStringList asked;
+    KXRequest::setAnswerer([&asked](const KXPrompt& prompt) {
+        asked << prompt.title + QLatin1Char('|') + prompt.text;
+        return KXPromptAnswer::cancelled();
+    });
+    QSignalSpy status(screen, &KXOrderWizardScreen::statusChanged);
+
+    emit screen->thread()->isoFileSizeOverCapacity();
+    emit screen->thread()->statusChanged(KXWizardStatusWidget::OrderCheck, KXWizardStatusWidget::Shown);
+    EXPECT_EQ(status.count(), 0);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(asked, QStringList(QStringLiteral(
+                         "Zu viele Daten|Die Daten passen nicht auf eine CD, bitte benutzen Sie einen DVD-Rohling.")));
+    EXPECT_EQ(status.count(), 1);
     KXRequest::setAnswerer(nullptr);
 }
 

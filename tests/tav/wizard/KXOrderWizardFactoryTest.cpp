@@ -6,7 +6,9 @@
 #include "KXOrderWizardShortSummaryBar.h"
 #include "KXOrderWizardScreen.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 struct PathCase
@@ -52,6 +54,10 @@ TEST_P(OrderWizardPaths, ScreensFollowTheKindOfOrder)
     EXPECT_TRUE(created->hasOption(KXOrderWizardFactory::ORDER_WIZARD_OPTIONS));
     EXPECT_EQ(created->inCDPOSBranch(), path.inputSource == 1);
     EXPECT_EQ(created->inNetBranch(), path.inputSource == 0);
+    // Sized to its preferred geometry: whole and centred on the screen.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(created->geometry())) << created->width() << "x" << created->height();
+    EXPECT_LE((created->geometry().center() - available.center()).manhattanLength(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OrderWizardPaths,

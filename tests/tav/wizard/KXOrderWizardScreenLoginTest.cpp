@@ -4,13 +4,16 @@
 #include "KXHeartbeat.h"
 #include "KXNetworkClient.h"
 #include "KXOrderWizardScreenLogin.h"
+#include "KXPlatformIndependent.h"
 #include "KXRequest.h"
+#include "KXSendNewPasswordDialog.h"
 #include "KXXTCISession.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 class LoginScreen : public WizardAgainstLoopbackServer
@@ -287,3 +290,67 @@ TEST_F(LoginScreen, ExpressLoginConfiguresAnOnlineMailOrderPaidByType3)
     EXPECT_EQ(wizard->apmStatus().paymentMethod().paymentType(), 3);
     EXPECT_EQ(KXCustomer::instance()->shippingTypeSelection(), 1);
 }
+
+namespace {
+struct ForgottenCase
+{
+    const char* name;
+    int strategy;
+    QString target;
+    bool dialog;
+    int browserOpenings;
+};
+
+void PrintTo(const ForgottenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ForgottenPassword : public LoginScreen, public ::testing::WithParamInterface<ForgottenCase>
+{
+};
+}
+
+// "Passwort vergessen?" follows the shop's password strategy: the
+// new-password dialog alone (never also the browser, whose address may be
+// empty), the browser alone, or a line naming where to write.
+TEST_P(ForgottenPassword, TheShopsStrategyOpensTheDialogTheBrowserOrNamesTheAddress)
+{
+    const ForgottenCase& c = GetParam();
+    KXClientStrategyException strategy;
+    strategy.setPassword(c.strategy, c.target);
+    setStrategy(strategy);
+    showLogin();
+    QAbstractButton* link = button("forgotPasswordLabel");
+    if (c.strategy == 1) {
+        EXPECT_EQ(link, nullptr);
+        QStringList texts;
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Passwort vergessen? Senden Sie bitte eine E-Mail an <em>%1</em>.")
+                                       .arg(c.target)))
+            << texts.join('|').toStdString();
+        return;
+    }
+    ASSERT_NE(link, nullptr);
+    // An empty address cannot be opened: each attempt is told.
+    QSignalSpy browser(KXPlatformIndependent::instance(), &KXPlatformIndependent::linkCouldNotBeOpened);
+    bool dialogShown = false;
+    KXRequest::setAnswerer([&dialogShown](const KXPrompt& prompt) {
+        dialogShown = dialogShown || qobject_cast<KXSendNewPasswordDialog*>(prompt.dialog) != nullptr;
+        return KXPromptAnswer::cancelled();
+    });
+
+    link->click();
+
+    EXPECT_EQ(dialogShown, c.dialog);
+    EXPECT_EQ(browser.count(), c.browserOpenings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, ForgottenPassword,
+                         ::testing::Values(ForgottenCase{"Dialog", 0, QString(), true, 0},
+                                           ForgottenCase{"DialogOfThePartner", 3, QString(), true, 0},
+                                           ForgottenCase{"Browser", 2, QString(), false, 1},
+                                           ForgottenCase{"MailToTheShop", 1, QStringLiteral("passwort@fotohaus.de"),
+                                                         false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });

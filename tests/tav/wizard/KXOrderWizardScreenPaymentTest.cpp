@@ -2,6 +2,8 @@
 
 #include "KXAPMSettings.h"
 #include "KXCustomer.h"
+#include "KXCustomerCardFactory.h"
+#include "KXCustomerCardGeneric.h"
 #include "KXLoyaltyProgramList.h"
 #include "KXNetworkingController.h"
 #include "KXNetworkingFactory.h"
@@ -223,3 +225,87 @@ TEST_F(LoyaltyScreen, TheNumberGoesToTheAccountButNeverIntoALogOrFile)
     KXSettings::syncSettings();
     expectNoSecretStored({newNumber, QStringLiteral("1234567890")});
 }
+
+namespace {
+enum class Card { None, Editable, ReadOnly };
+
+struct CardCase
+{
+    const char* name;
+    Card card;
+    QString typed;
+    bool nextEnabled;
+    bool sent;
+};
+
+void PrintTo(const CardCase& card, std::ostream* os)
+{
+    *os << card.name;
+}
+
+class CustomerCardScreen : public OrderPathAgainstLoopbackServer, public ::testing::WithParamInterface<CardCase>
+{
+protected:
+    void SetUp() override
+    {
+        OrderPathAgainstLoopbackServer::SetUp();
+        // The screen reads the partner's card once, when the wizard builds it.
+        if (GetParam().card != Card::None)
+            KXCustomerCardFactory::instance()->setActiveCustomerCard(std::make_unique<KXCustomerCardGeneric>(
+                QStringLiteral("Kundenkarte"), QStringLiteral("Ihre Kundenkarte von Fotohaus Sieben"),
+                QStringLiteral("\\d{8}"), GetParam().card == Card::Editable));
+        logIn();
+        show(QStringLiteral("KXOrderWizardScreenBillingAddress"));
+        screen = show(QStringLiteral("KXOrderWizardScreenCustomerCard"));
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override
+    {
+        KXCustomerCardFactory::instance()->setActiveCustomerCard(nullptr);
+        OrderPathAgainstLoopbackServer::TearDown();
+    }
+
+    KXOrderWizardScreen* screen = nullptr;
+};
+}
+
+// The card's number is typed only into an editable card and sent only when
+// it changed; without a card the page is empty and never on the path.
+TEST_P(CustomerCardScreen, NextFollowsTheCardAndSendsOnlyATypedNumber)
+{
+    const CardCase& c = GetParam();
+    QWidget* page = screen->widget();
+    auto* number = qobject_cast<QLineEdit*>(KXCustomer::findWidget(page, KXCustomerFieldType(14), KXCustomerFieldType::Editor));
+    EXPECT_EQ(number != nullptr, c.card == Card::Editable);
+    if (c.card == Card::None) {
+        EXPECT_FALSE(screen->appropriate());
+        EXPECT_TRUE(page->findChildren<QLabel*>().isEmpty());
+        return;
+    }
+    EXPECT_NE(page->findChild<QLabel*>()->text().indexOf(QStringLiteral("Fotohaus Sieben")), -1);
+    if (number) {
+        auto* label = qobject_cast<QLabel*>(KXCustomer::findWidget(page, KXCustomerFieldType(14), KXCustomerFieldType::Label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("Kundenkarte:"));
+        number->setText(c.typed);
+    }
+    EXPECT_EQ(nextEnabled(), c.nextEnabled);
+    if (!c.nextEnabled)
+        return;
+    const int updates = journalOf(QStringLiteral("userupdate_request")).size();
+
+    wizard->next();
+
+    EXPECT_NE(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenCustomerCard"));
+    EXPECT_EQ(journalOf(QStringLiteral("userupdate_request")).size() > updates, c.sent);
+    if (c.sent)
+        EXPECT_EQ(KXCustomer::instance()->get(KXCustomerFieldType(14)), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CustomerCardScreen,
+    ::testing::Values(CardCase{"NoCard", Card::None, QString(), true, false},
+                      CardCase{"ValidNumber", Card::Editable, QStringLiteral("12345678"), true, true},
+                      CardCase{"TooShortANumber", Card::Editable, QStringLiteral("1234"), false, false},
+                      CardCase{"CardThatIsNotTyped", Card::ReadOnly, QString(), true, false}),
+    [](const ::testing::TestParamInfo<CardCase>& info) { return std::string(info.param.name); });
