@@ -1,0 +1,42 @@
+#include "KXNewFotoFitting.h"
+
+#include "KXAreaFotoAbstract.h"
+#include "KXEditorSettings.h"
+#include "KXFotoAccess.h"
+#include "KXModel.h"
+#include "KXOperationMoveContentToOptimumPositions.h"
+#include "KXPage.h"
+
+// The largest rectangle of the photo's shape inside the frame, on its centre.
+QRectF KXNewFotoFitting::photoShapeIn(const QRectF& frame, const QSizeF& photo)
+{
+    const QSizeF size = photo.scaled(frame.size(), Qt::KeepAspectRatio);
+    QRectF shaped(QPointF(), size);
+    shaped.moveCenter(frame.center());
+    return shaped;
+}
+
+void KXNewFotoFitting::fit(KXAreaFotoAbstract* area)
+{
+    if (!area || !area->foto().isValid() || !area->model())
+        return;
+    const int procedure =
+        KXEditorSettings::instance()->adjustBoxesToFotos(int(area->model()->articleClass().mask()));
+    // Every choice starts from the photo filling its frame upright: what
+    // the frame's photo before was given is not the new one's.
+    area->setContentZoom(0);
+    area->setContentRotation(0);
+    if (procedure == CENTRED || procedure == FRAME_TAKES_THE_PHOTOS_SHAPE) {
+        area->setContentOffset(QPointF());
+    } else {
+        area->setContentOffset(KXOperationMoveContentToOptimumPositions::optimumOffset(
+            area, KXOptimumPositionProcedure(procedure)));
+    }
+    // A locked layout keeps its frames as they are.
+    KXPage* page = area->page();
+    if (procedure != FRAME_TAKES_THE_PHOTOS_SHAPE || !page || page->isLocked() || area->foto().isVideo())
+        return;
+    const QSizeF photo = KXFotoAccess::preferredSize(area->foto(), SIZE_PRIORITY, true);
+    if (!photo.isEmpty() && !area->rect().isEmpty())
+        area->setRect(photoShapeIn(area->rect(), photo));
+}
