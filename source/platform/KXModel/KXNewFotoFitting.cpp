@@ -16,6 +16,14 @@ QRectF KXNewFotoFitting::photoShapeIn(const QRectF& frame, const QSizeF& photo)
     return shaped;
 }
 
+// A frame made for the photo has its shape but whole units: it stays.
+bool KXNewFotoFitting::ofAboutTheShape(const QSizeF& frame, const QSizeF& photo)
+{
+    const double frameRatio = frame.width() / frame.height();
+    const double photoRatio = photo.width() / photo.height();
+    return qAbs(frameRatio - photoRatio) < SAME_SHAPE * qMax(frameRatio, photoRatio);
+}
+
 void KXNewFotoFitting::fit(KXAreaFotoAbstract* area)
 {
     if (!area || !area->foto().isValid() || !area->model())
@@ -37,6 +45,6 @@ void KXNewFotoFitting::fit(KXAreaFotoAbstract* area)
     if (procedure != FRAME_TAKES_THE_PHOTOS_SHAPE || !page || page->isLocked() || area->foto().isVideo())
         return;
     const QSizeF photo = KXFotoAccess::preferredSize(area->foto(), SIZE_PRIORITY, true);
-    if (!photo.isEmpty() && !area->rect().isEmpty())
+    if (!photo.isEmpty() && !area->rect().isEmpty() && !ofAboutTheShape(area->rect().size(), photo))
         area->setRect(photoShapeIn(area->rect(), photo));
 }

@@ -23,5 +23,8 @@ public:
 private:
     // The photo's size is needed now: it is being put in.
     static const int SIZE_PRIORITY = 4;
+    // Shapes closer than this share of their ratio count as the same.
+    static constexpr double SAME_SHAPE = 0.01;
     static QRectF photoShapeIn(const QRectF& frame, const QSizeF& photo);
+    static bool ofAboutTheShape(const QSizeF& frame, const QSizeF& photo);
 };
