@@ -10,15 +10,17 @@
 class KXAreaFotoAbstract;
 
 // What a photo newly put into a product starts with, as the preferences on
-// the "Fotos" tab decide: its fitting into the frame (KXNewFotoFitting),
-// the lab's automatic optimisation from "Automatische Bildoptimierung auf alle neuen Fotos anwenden", except for a
-// photo an image editor wrote (then the rule for edited photos: ask, always
-// off, always on) or one our photo editor changed (never); and for a photo
-// taken with flash whether red eyes are corrected (ask, always, never).
+// the "Fotos" tab decide: its fitting into the frame (KXNewFotoFitting);
+// the lab's automatic optimisation from "Automatische Bildoptimierung auf
+// alle neuen Fotos anwenden", except for a photo an image editor wrote
+// (then the rule for edited photos: ask, always off, always on) or one our
+// photo editor changed (never); and for a photo taken with flash whether
+// red eyes are corrected (ask, always, never).
 //
-// Only the ways photos come in from outside apply it (filling frames with
-// added or dropped photos, a frame made for a dropped photo): a pasted,
-// moved or opened photo keeps what it had.
+// Only the ways photos come in from outside apply it (frames filled with
+// added, dropped or pasted photo files, a frame made for a dropped photo,
+// the cover's frames of a drop): a copied area pasted, a moved photo or an
+// opened product keeps what it had.
 class KXNewFotoDecisions
 {
     Q_DECLARE_TR_FUNCTIONS(KXNewFotoDecisions)
