@@ -2,6 +2,7 @@
 
 #include "KXAreaFoto.h"
 #include "KXAreaType.h"
+#include "KXNewFotoDecisions.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -38,6 +39,23 @@ KXPage* KXMacroDoModifications::pageHoldingCentre(KXPage* page, QRectF& rect)
     return page;
 }
 
+// A photo laid out anew keeps the optimisation and red-eye correction it
+// had in its area before; one new to the page (a collage of dropped photos)
+// gets what a photo put into the product gets. The new layout places it.
+void KXMacroDoModifications::takeSettings(KXAreaFotoAbstract* area, const KXAreaAbstractList& before)
+{
+    for (KXAreaAbstract* old : before) {
+        auto* shown = qobject_cast<KXAreaFotoAbstract*>(old);
+        if (shown && shown->foto() == area->foto()) {
+            area->setABK(shown->abkEnabled());
+            area->setABOUsage(shown->determineKXABOUsage());
+            area->setRedEyesRemoved(shown->redEyesRemoved());
+            return;
+        }
+    }
+    KXNewFotoDecisions::decideFor(area);
+}
+
 bool KXMacroDoModifications::doCoreAction()
 {
     myCreated.clear();
@@ -70,8 +88,10 @@ void KXMacroDoModifications::apply(const KXPageModification& modification, const
         // Set up before it goes on the page: one undo command per area.
         auto* area = new KXAreaFoto();
         area->setRect(rect);
-        if (next < fotos.size())
+        if (next < fotos.size()) {
             area->setFoto(fotos.at(next++));
+            takeSettings(area, before);
+        }
         myCreated << holder->addPreparedArea(area);
     }
     // Areas of other pages reaching in stay where they are.

@@ -30,6 +30,13 @@ void KXNewFotoDecisions::applyTo(KXAreaFotoAbstract* area)
     if (!area || !area->foto().isValid())
         return;
     KXNewFotoFitting::fit(area);
+    decideFor(area);
+}
+
+void KXNewFotoDecisions::decideFor(KXAreaFotoAbstract* area)
+{
+    if (!area || !area->foto().isValid())
+        return;
     std::optional<KXFotoMetaData> metaData;
     if (area->allowsABK())
         area->setABK(optimisationFor(area, &metaData));

@@ -29,6 +29,8 @@ public:
     // Called after the area took its new photo, inside the undo step that
     // put it there; questions name the photo's file. Fits the photo first.
     static void applyTo(KXAreaFotoAbstract* area);
+    // The same without the fitting, for a frame a layout made for the photo.
+    static void decideFor(KXAreaFotoAbstract* area);
 
 private:
     // KXDecision values of the preferences' combo boxes.
