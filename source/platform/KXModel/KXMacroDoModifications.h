@@ -33,7 +33,7 @@ protected:
 private:
     void apply(const KXPageModification& modification, const KXConfiguredTemplate& configured);
     static KXPage* pageHoldingCentre(KXPage* page, QRectF& rect);
-    static void takeSettings(KXAreaFotoAbstract* area, const KXAreaAbstractList& before);
+    static void takeSettings(KXAreaFotoAbstract* area, const KXAreaAbstractList& shownBefore);
 
     QPointer<KXPage> myPage;
     QList<KXPageModification*> myModifications;
