@@ -7,6 +7,8 @@
 #include "KXFotoDatabaseCamera.h"
 #include "KXFotoDatabaseRegistry.h"
 #include "KXFotoSafeContainer.h"
+#include "KXFotoSourceControllerRegistry.h"
+#include "KXImporterCameraController.h"
 #include "KXImportMapping.h"
 #include "KXImporterMainWindow.h"
 #include "KXImporterScreenConfigureClusters.h"
@@ -44,6 +46,10 @@ void KXImporterController::setupCameraDatabase()
 {
     if (KXFotoDatabaseCamera* database = cameraDatabase())
         database->prepare();
+    // The devices the database knows are read through the camera controller.
+    KXFotoSourceControllerRegistry* sources = KXFotoSourceControllerRegistry::instance();
+    if (!sources->controller(KXFotoDatabaseRegistry::cameraDatabaseType()))
+        sources->setController(KXFotoDatabaseRegistry::cameraDatabaseType(), new KXImporterCameraController);
 }
 
 KXImporterController::~KXImporterController()

@@ -140,6 +140,8 @@ void KXImporterScreenFinish::onOpenVistrola()
     if (platform->openWithDesktop(folder))
         return;
     qWarning() << "no program of the desktop opens" << folder;
+    // A log line alone would leave the click without any answer: the user
+    // is told where the photos are.
     KXRequest().warning(tr("Fotos öffnen"),
                         tr("Die Fotos konnten nicht geöffnet werden: Weder %1 noch ein Programm zum Anzeigen von "
                            "Ordnern ist installiert. Ihre Fotos liegen im Ordner „%2“.")

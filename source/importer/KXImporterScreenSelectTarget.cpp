@@ -7,6 +7,8 @@
 #include "KXFotoDelegate.h"
 #include "KXFotoListModel.h"
 #include "KXFotoListView.h"
+#include "KXFotoSourceControllerRegistry.h"
+#include "KXImporterCameraController.h"
 #include "KXImporterCameraVolumes.h"
 #include "KXImporterController.h"
 #include "KXImporterSettings.h"
@@ -76,6 +78,51 @@ KXImporterScreenSelectTarget::KXImporterScreenSelectTarget(KXImporterController*
             [this] { onFotoSelectionChange(myFotoListView->selectedFotos()); });
     myOwnDeviceModel = new KXImporterCameraVolumes(this);
     setDeviceModel(myOwnDeviceModel);
+    connect(KXFotoSourceControllerRegistry::instance(), &KXFotoSourceControllerRegistry::controllersChanged, this,
+            &KXImporterScreenSelectTarget::onSourceControllersChange);
+    onSourceControllersChange();
+}
+
+KXImporterCameraController* KXImporterScreenSelectTarget::cameraController() const
+{
+    return qobject_cast<KXImporterCameraController*>(
+        KXFotoSourceControllerRegistry::instance()->controller(KXFotoDatabaseRegistry::cameraDatabaseType()));
+}
+
+void KXImporterScreenSelectTarget::onSourceControllersChange()
+{
+    KXImporterCameraController* camera = cameraController();
+    if (!camera)
+        return;
+    connect(camera, &KXFotoSourceController::loadingInProgress, this,
+            &KXImporterScreenSelectTarget::onFotoSourceLoadingInProgress, Qt::UniqueConnection);
+    connect(camera, &KXImporterCameraController::fotosLoaded, this, &KXImporterScreenSelectTarget::deviceFotosReady,
+            Qt::UniqueConnection);
+}
+
+void KXImporterScreenSelectTarget::onFotoSourceLoadingInProgress(const KXFotoSourceNode& node, bool inProgress)
+{
+    if (!node.isValid())
+        return;
+    myDeviceLoadingStates.insert(node, inProgress);
+    adjustNoFotosExplanationMessage();
+}
+
+bool KXImporterScreenSelectTarget::isCurrentSourceNodeWaitingForFotosLoadedFromDevice() const
+{
+    return myDeviceLoadingStates.value(mySourceComboBox->sourceNode(), false);
+}
+
+void KXImporterScreenSelectTarget::deviceFotosReady(const KXFotoSourceNode& node)
+{
+    KXImporterCameraController* camera = cameraController();
+    KXFotoInfoList infos;
+    if (node != myCurrentSource || !camera || !camera->takeResult(node, &infos))
+        return;
+    myAllInfos = infos;
+    applyFilter();
+    adjustDuplicatesCheckBox();
+    adjustNoFotosExplanationMessage();
 }
 
 KXImporterScreenSelectTarget::~KXImporterScreenSelectTarget() = default;
@@ -276,11 +323,17 @@ void KXImporterScreenSelectTarget::setFotoSourceNode(const KXFotoSourceNode& nod
     myLoading = false;
     myAllInfos.clear();
     applyFilter();
-    if (node.isValid()) {
-        const QDir folder(node.url().toLocalFile());
-        if (!mySourceComboBox->isDevice(node))
+    KXImporterCameraController* camera = cameraController();
+    const bool device = node.isValid() && mySourceComboBox->isDevice(node);
+    // A device is read by the camera controller, which tells when it reads.
+    if (device && camera) {
+        camera->load(node);
+    } else if (node.isValid()) {
+        if (camera)
+            camera->cancel();
+        if (!device)
             KXImporterSettings::instance()->setDefaultSource(node.url());
-        myScanner.start(folder);
+        myScanner.start(QDir(node.url().toLocalFile()));
         myLoading = true;
     }
     mySourceComboBox->setCurrentSourceNode(node);
@@ -395,7 +448,7 @@ void KXImporterScreenSelectTarget::adjustNoFotosExplanationMessage()
         myPages->setCurrentIndex(ListPage);
     } else if (!myCurrentSourceUrl.isValid() || myCurrentSourceUrl.isEmpty()) {
         myPages->setCurrentIndex(SourceTargetPage);
-    } else if (myLoading) {
+    } else if (myLoading || isCurrentSourceNodeWaitingForFotosLoadedFromDevice()) {
         myPages->setCurrentIndex(LoadingPage);
     } else if (duplicates < 1) {
         myEmptySourceReason->setHtml(folderIsEmptyReasonText());

@@ -20,6 +20,7 @@ class QLabel;
 class QStackedWidget;
 class QTextDocument;
 class KXFotoDatabaseCamera;
+class KXImporterCameraController;
 
 // Step 1: where the photos come from, which of them to import and where
 // they go. A folder is scanned off the GUI thread; photos imported before
@@ -41,7 +42,9 @@ public:
     KXFotoList selectedFotos() const;
     int numberOfDuplicates() const;
     int currentPage() const;
-    bool isLoading() const { return myLoading; }
+    // Whether the current source's photos are still being read (a folder's
+    // scan or a device's read).
+    bool isLoading() const { return myLoading || isCurrentSourceNodeWaitingForFotosLoadedFromDevice(); }
 
     KXImporterSourceComboBox* sourceComboBox() const { return mySourceComboBox; }
     KXFotoListView* fotoListView() const { return myFotoListView; }
@@ -69,8 +72,13 @@ public slots:
     void onModelHasContent();
     void onSourceNodeChange(const KXFotoSourceNode& node);
     void fotoListReady();
+    void onFotoSourceLoadingInProgress(const KXFotoSourceNode& node, bool inProgress);
+    void onSourceControllersChange();
 
 private:
+    KXImporterCameraController* cameraController() const;
+    bool isCurrentSourceNodeWaitingForFotosLoadedFromDevice() const;
+    void deviceFotosReady(const KXFotoSourceNode& node);
     bool diskSpaceAvailable() const;
     void applyFilter();
     void adjustNoFotosExplanationMessage();
@@ -104,4 +112,6 @@ private:
     KXImporterTargetChooser* myTargetChooser = nullptr;
     KXImporterFolderScanner myScanner;
     QAbstractItemModel* myOwnDeviceModel = nullptr;
+    // Per device, whether its photos are still being read from it.
+    QHash<KXFotoSourceNode, bool> myDeviceLoadingStates;
 };

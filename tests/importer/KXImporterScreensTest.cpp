@@ -13,6 +13,7 @@
 #include "KXFotoListView.h"
 #include "KXImportEventGrouping.h"
 #include "KXImportMapping.h"
+#include "KXImporterCameraController.h"
 #include "KXImporterController.h"
 #include "KXImporterEventListModel.h"
 #include "KXImporterEventListView.h"
@@ -258,6 +259,47 @@ TEST(KXImporterSourceDevicesTest, ADeviceRowComesAndGoesWithItsVolume)
     EXPECT_TRUE(box->isChoosePathItemSelected());
     ASSERT_EQ(announced.size(), 2);
     EXPECT_FALSE(announced.last().isValid());
+}
+
+// A device is read through the camera controller, which tells when it
+// reads; while a device delivers photos the loading page stands for its
+// empty list.
+TEST(KXImporterSourceDevicesTest, ADeviceIsReadThroughTheCameraControllerWithTheLoadingPageMeanwhile)
+{
+    KXImporterScreensFixture f;
+    QStandardItemModel volumes;
+    f.selectTarget->setDeviceModel(&volumes);
+    auto* camera = qobject_cast<KXImporterCameraController*>(
+        KXFotoSourceControllerRegistry::instance()->controller(KXFotoDatabaseRegistry::cameraDatabaseType()));
+    ASSERT_TRUE(camera) << "the importer controller sets up the camera controller";
+    QList<QPair<KXFotoSourceNode, bool>> states;
+    QObject::connect(camera, &KXFotoSourceController::loadingInProgress, f.selectTarget,
+                     [&states](const KXFotoSourceNode& node, bool reading) { states << qMakePair(node, reading); });
+    const KXFotoSourceNode device(f.source);
+
+    auto* phone = new QStandardItem(QStringLiteral("Telefon"));
+    phone->setData(f.source.absolutePath(), Qt::UserRole);
+    volumes.appendRow(phone);
+    ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+
+    EXPECT_EQ(states, (QList<QPair<KXFotoSourceNode, bool>>{{device, true}, {device, false}}));
+    EXPECT_EQ(f.selectTarget->currentPage(), int(KXImporterScreenSelectTarget::EmptySourcePage));
+    emit camera->loadingInProgress(device, true);
+    EXPECT_EQ(f.selectTarget->currentPage(), int(KXImporterScreenSelectTarget::LoadingPage));
+    emit camera->loadingInProgress(KXFotoSourceNode(), false);
+    EXPECT_EQ(f.selectTarget->currentPage(), int(KXImporterScreenSelectTarget::LoadingPage)) << "no node, no state";
+    emit camera->loadingInProgress(device, false);
+    EXPECT_EQ(f.selectTarget->currentPage(), int(KXImporterScreenSelectTarget::EmptySourcePage));
+
+    // Photos on the device: read again when it is chosen anew, they are listed.
+    f.addPhotos(2);
+    volumes.removeRow(0);
+    auto* again = new QStandardItem(QStringLiteral("Telefon"));
+    again->setData(f.source.absolutePath(), Qt::UserRole);
+    volumes.appendRow(again);
+    ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 2);
+    EXPECT_EQ(f.selectTarget->currentPage(), int(KXImporterScreenSelectTarget::ListPage));
 }
 
 // The texts of the explanation page the screen shows now, in reading order.

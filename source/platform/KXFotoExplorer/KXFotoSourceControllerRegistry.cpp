@@ -17,6 +17,21 @@ void KXFotoSourceControllerRegistry::addController(KXFotoSourceController* contr
     myCurrent = current ? myControllers.indexOf(const_cast<KXFotoSourceController*>(current)) : -1;
 }
 
+void KXFotoSourceControllerRegistry::setController(int databaseType, KXFotoSourceController* controller)
+{
+    KXFotoSourceController* before = myDatabaseControllers.value(databaseType);
+    if (before == controller)
+        return;
+    if (controller) {
+        controller->setParent(this);
+        myDatabaseControllers.insert(databaseType, controller);
+    } else {
+        myDatabaseControllers.remove(databaseType);
+    }
+    delete before;
+    emit controllersChanged();
+}
+
 void KXFotoSourceControllerRegistry::setCurrentController(int index)
 {
     const int chosen = index >= 0 && index < myControllers.size() ? index : -1;

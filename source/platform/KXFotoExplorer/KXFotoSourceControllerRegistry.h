@@ -2,6 +2,7 @@
 
 #include "KXSingleton.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -27,6 +28,12 @@ public:
     void setCurrentController(int index);
     void reloadControllers();
     int reloadCount() const { return myReloads; }
+    // The source that reads the devices of a photo database's type
+    // (KXFotoDatabaseRegistry); null while the program set none.
+    KXFotoSourceController* controller(int databaseType) const { return myDatabaseControllers.value(databaseType); }
+    // Takes the source for the type (the registry owns it, an earlier one
+    // goes) and tells controllersChanged.
+    void setController(int databaseType, KXFotoSourceController* controller);
     // The source of recognised faces; null when face recognition is not set up.
     KXFotoSourceControllerFaces* facesController() const { return myFacesController; }
     void setFacesController(KXFotoSourceControllerFaces* controller) { myFacesController = controller; }
@@ -38,6 +45,7 @@ public slots:
 
 signals:
     void controllersReloaded();
+    void controllersChanged();
     void currentControllerChanged(KXFotoSourceController* controller);
     void cloudLoginToggleRequested();
 
@@ -47,4 +55,5 @@ private:
     int myCurrent = -1;
     int myReloads = 0;
     KXFotoSourceControllerFaces* myFacesController = nullptr;
+    QHash<int, KXFotoSourceController*> myDatabaseControllers;
 };

@@ -158,6 +158,11 @@ KXMetaData KXExiv2MetaDataReader::read(const KXMediaDescriptor& media, bool with
         data.myHasGpsPosition =
             exifCoordinate(exif, "Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef", &data.myGpsLatitude)
             && exifCoordinate(exif, "Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef", &data.myGpsLongitude);
+        const auto flash = exif.findKey(Exiv2::ExifKey("Exif.Photo.Flash"));
+        data.myFlashFired = flash != exif.end() && flash->count() > 0 && (flash->toLong(0) & 1) != 0;
+        const auto software = exif.findKey(Exiv2::ExifKey("Exif.Image.Software"));
+        if (software != exif.end())
+            data.mySoftware = QString::fromStdString(software->toString()).remove(QChar(0)).trimmed();
         const Exiv2::XmpData& xmp = image->xmpData();
         const auto redEye = xmp.findKey(Exiv2::XmpKey(KXExiv2Setup::xmpPrefix(), "RedEyeCorrected"));
         data.myRedEyeCorrectionUsed =

@@ -53,6 +53,14 @@ public:
     // Written files are stored upright, so their orientation is set to 1.
     void setImageOrientation(const KXImageOrientation& orientation) { myOrientation = orientation.value(); }
 
+    // Whether the flash fired: bit 0 of "Exif.Photo.Flash"; false when the
+    // file has no such entry.
+    bool flashFired() const { return myFlashFired; }
+    // The program that wrote the file as "Exif.Image.Software" names it (a
+    // camera's firmware or an image editor); empty when the file has none.
+    // Read only: a written file takes the software of its text fields.
+    QString software() const { return mySoftware; }
+
     QString text(KXMetaDataText field) const { return myTexts.value(field); }
     void setText(KXMetaDataText field, const QString& text) { myTexts.insert(field, text); }
     QMap<KXMetaDataText, QString> texts() const { return myTexts; }
@@ -78,6 +86,8 @@ private:
     double myGpsLatitude = 0.0;
     double myGpsLongitude = 0.0;
     int myOrientation = 1;
+    bool myFlashFired = false;
+    QString mySoftware;
     QMap<KXMetaDataText, QString> myTexts;
     bool myRedEyeCorrectionUsed = false;
     QByteArray myExifBlock;

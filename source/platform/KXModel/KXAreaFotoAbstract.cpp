@@ -86,6 +86,11 @@ void KXAreaFotoAbstract::applyRedEyesRemoved(bool removed)
     announceChange();
 }
 
+void KXAreaFotoAbstract::setRedEyesRemoved(bool removed)
+{
+    changeMember(&KXAreaFotoAbstract::myRedEyesRemoved, removed);
+}
+
 void KXAreaFotoAbstract::setABOUsage(int usage)
 {
     changeMember(&KXAreaFotoAbstract::myAboUsage, usage);

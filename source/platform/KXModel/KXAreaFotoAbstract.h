@@ -43,6 +43,8 @@ public:
     // Red eyes of the photo are corrected when it is printed.
     bool redEyesRemoved() const { return myRedEyesRemoved; }
     void applyRedEyesRemoved(bool removed);
+    // The same as a step of the running undo macro.
+    void setRedEyesRemoved(bool removed);
 
     QRectF visiblePart(const QSizeF& imageSize) const override;
 

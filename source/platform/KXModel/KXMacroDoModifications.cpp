@@ -2,6 +2,7 @@
 
 #include "KXAreaFoto.h"
 #include "KXAreaType.h"
+#include "KXNewFotoDecisions.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -38,6 +39,23 @@ KXPage* KXMacroDoModifications::pageHoldingCentre(KXPage* page, QRectF& rect)
     return page;
 }
 
+// A photo laid out anew keeps the optimisation and red-eye correction it
+// had in its area before; one new to the page (a collage of dropped photos)
+// gets what a photo put into the product gets. The new layout places it.
+void KXMacroDoModifications::takeSettings(KXAreaFotoAbstract* area, const KXAreaAbstractList& shownBefore)
+{
+    for (KXAreaAbstract* old : shownBefore) {
+        auto* shown = qobject_cast<KXAreaFotoAbstract*>(old);
+        if (shown && shown->foto() == area->foto()) {
+            area->setABK(shown->abkEnabled());
+            area->setABOUsage(shown->determineKXABOUsage());
+            area->setRedEyesRemoved(shown->redEyesRemoved());
+            return;
+        }
+    }
+    KXNewFotoDecisions::decideFor(area);
+}
+
 bool KXMacroDoModifications::doCoreAction()
 {
     myCreated.clear();
@@ -56,6 +74,8 @@ void KXMacroDoModifications::apply(const KXPageModification& modification, const
     // Only generated layouts come here: the rule has nothing else to choose.
     Q_UNUSED(myChangeTemplateRule)
     const KXAreaAbstractList before = page->intersectingAreas(modification.areaIntersect(), KXAreaTypePhoto);
+    // A collage over the double page takes photos of the other page too.
+    const KXAreaAbstractList shownBefore = page->scene() ? page->scene()->areas(KXAreaTypePhoto) : before;
     const KXFotoList fotos = modification.fotos();
     page->setCurrentTemplate(configured, KXPage::LAYOUT_LAYER);
     int next = 0;
@@ -70,8 +90,10 @@ void KXMacroDoModifications::apply(const KXPageModification& modification, const
         // Set up before it goes on the page: one undo command per area.
         auto* area = new KXAreaFoto();
         area->setRect(rect);
-        if (next < fotos.size())
+        if (next < fotos.size()) {
             area->setFoto(fotos.at(next++));
+            takeSettings(area, shownBefore);
+        }
         myCreated << holder->addPreparedArea(area);
     }
     // Areas of other pages reaching in stay where they are.

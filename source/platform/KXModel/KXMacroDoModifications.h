@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 
+class KXAreaFotoAbstract;
 class KXPage;
 class KXProgressDialogController;
 
@@ -32,6 +33,7 @@ protected:
 private:
     void apply(const KXPageModification& modification, const KXConfiguredTemplate& configured);
     static KXPage* pageHoldingCentre(KXPage* page, QRectF& rect);
+    static void takeSettings(KXAreaFotoAbstract* area, const KXAreaAbstractList& shownBefore);
 
     QPointer<KXPage> myPage;
     QList<KXPageModification*> myModifications;

@@ -2,6 +2,7 @@
 #include "KXAreaFotoAbstract.h"
 
 #include "KXAreaAbstract.h"
+#include "KXNewFotoDecisions.h"
 #include "KXPage.h"
 
 KXMacroFillEmptyFotoAreas::KXMacroFillEmptyFotoAreas(bool onlyEmptyAreas, KXPage* page, KXAreaAbstract* first,
@@ -34,7 +35,9 @@ bool KXMacroFillEmptyFotoAreas::doCoreAction()
     const QList<KXAreaAbstract*> areas = targetAreas();
     const int count = qMin(areas.size(), myFotos.size());
     for (int i = 0; i < count; ++i)
-        if (auto* photo = qobject_cast<KXAreaFotoAbstract*>(areas.at(i)))
+        if (auto* photo = qobject_cast<KXAreaFotoAbstract*>(areas.at(i))) {
             photo->setFoto(myFotos.at(i));
+            KXNewFotoDecisions::applyTo(photo);
+        }
     return count > 0;
 }

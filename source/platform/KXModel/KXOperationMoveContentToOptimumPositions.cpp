@@ -72,18 +72,24 @@ QPointF KXOperationMoveContentToOptimumPositions::offsetShowingFaces(const Subje
                    qFuzzyIsNull(shown.height() - 1.0) ? 0.0 : (0.5 - y) / shown.height());
 }
 
+QPointF KXOperationMoveContentToOptimumPositions::optimumOffset(const KXAreaFotoAbstract* area,
+                                                                KXOptimumPositionProcedure procedures)
+{
+    const bool faces = (procedures & (KXOptimumPositionFaces | KXOptimumPositionRegionOfInterest)) != 0;
+    if (!faces || !subjectSource())
+        return QPointF();
+    return offsetShowingFaces(subjectSource()(area->foto()), area->rect().size());
+}
+
 int KXOperationMoveContentToOptimumPositions::moveToOptimumPositions()
 {
     if (myProcedures == KXOptimumPositionFitAnew)
         return 0;
-    const bool faces = (myProcedures & (KXOptimumPositionFaces | KXOptimumPositionRegionOfInterest)) != 0;
     int moved = 0;
     for (KXAreaFotoAbstract* area : myAreas.filter<KXAreaFotoAbstract>()) {
         if (!area->hasContent())
             continue;
-        QPointF offset;
-        if (faces && subjectSource())
-            offset = offsetShowingFaces(subjectSource()(area->foto()), area->rect().size());
+        const QPointF offset = optimumOffset(area, myProcedures);
         if (area->contentOffset() == offset && area->contentZoom() == 0)
             continue;
         area->applyFoto(area->foto(), offset, 0);

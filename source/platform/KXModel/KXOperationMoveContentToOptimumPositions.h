@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class KXAreaFotoAbstract;
+
 // Places the photos of photo areas where they show best: each photo fills
 // its frame (no zoom); it lies centred unless the procedures allow faces
 // (or the region of interest, which for us is the faces too) and the
@@ -38,6 +40,8 @@ public:
     static void setSubjectSource(const SubjectSource& source);
     // The offset that shows the faces of a photo filling a frame of that size.
     static QPointF offsetShowingFaces(const Subject& subject, const QSizeF& frame);
+    // Where the area's photo, filling its frame, shows best by the procedures.
+    static QPointF optimumOffset(const KXAreaFotoAbstract* area, KXOptimumPositionProcedure procedures);
     // The part of the photo (relative, 0..1) that a frame shows at that offset.
     static QRectF shownPart(const QSizeF& pictureSize, const QSizeF& frame, const QPointF& offset);
 

@@ -29,6 +29,7 @@
 #include "KXMacroModel.h"
 #include "KXModel.h"
 #include "KXModelBaseSettings.h"
+#include "KXNewFotoDecisions.h"
 #include "KXObjectCatcher.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
@@ -119,6 +120,7 @@ protected:
         myCreated->setRect(myPosition.rect());
         myCreated->setAngle(myPosition.rotation());
         myCreated->setFoto(myFoto);
+        KXNewFotoDecisions::applyTo(myCreated);
         return true;
     }
 

@@ -14,13 +14,13 @@
 #include "KXMacroListOfCommands.h"
 #include "KXModel.h"
 #include "KXModelBaseSettings.h"
+#include "KXNewFotoDecisions.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXRequest.h"
 #include "KXRequestEditor.h"
 #include "KXScene.h"
 #include "KXSettingsBatch.h"
-#include "KXUndoCommandSetFoto.h"
 
 #include <QAction>
 
@@ -259,9 +259,13 @@ void KXFotoListDropControllerOffArea::putAnyFotosOnCover()
     }
     const KXFotoList chosen = fotos().representativeSubset(areas.size());
     KXMacroListOfCommands macro(targetModel());
-    for (int i = 0; i < chosen.size(); ++i)
-        macro.add(new KXUndoCommandSetFoto(areas.at(i), chosen.at(i)));
-    macro.execute();
+    macro.beginMacro();
+    // The cover's photos come in like added ones (fitting, optimisation, red eyes).
+    for (int i = 0; i < chosen.size(); ++i) {
+        areas.at(i)->setFoto(chosen.at(i));
+        KXNewFotoDecisions::applyTo(areas.at(i));
+    }
+    macro.endMacro();
 }
 
 void KXFotoListDropControllerOffArea::makeCollage()

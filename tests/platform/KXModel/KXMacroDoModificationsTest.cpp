@@ -1,8 +1,10 @@
 #include "KXAreaAbstract.h"
+#include "KXAreaFotoAbstract.h"
 #include "KXAreaType.h"
 #include "KXMacroDoModifications.h"
 #include "KXMacroUpdateMapPinsZPosition.h"
 #include "KXModel.h"
+#include "KXModelSettings.h"
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXUndoController.h"
@@ -68,6 +70,32 @@ TEST_F(DoModifications, NewAreasGoToThePageOfTheirCentreInOneUndoStep)
     EXPECT_EQ(left->areas(), KXAreaAbstractList{old});
     EXPECT_TRUE(right->areas().isEmpty());
     EXPECT_FALSE(left->currentTemplate(512).isValid());
+}
+
+// A page laid out anew: a photo keeps the optimisation and red-eye
+// correction its area had, a photo new to the page gets the preference's.
+TEST_F(DoModifications, EachPhotoKeepsItsSettingsAndANewOneGetsThePreferences)
+{
+    const bool before = KXModelSettings::instance()->defaultABKSetting();
+    KXModelSettings::instance()->setDefaultABKSetting(true);
+    auto* shown = qobject_cast<KXAreaFotoAbstract*>(old);
+    ASSERT_TRUE(shown);
+    shown->applyFoto(fotos.at(0));
+    shown->applyABK(false);
+    shown->applyRedEyesRemoved(true);
+    KXMacroDoModifications macro(left, collage({QRectF(0, 0, 0.5, 1), QRectF(0.5, 0, 0.5, 1)}, fotos), 256);
+
+    macro.execute();
+
+    ASSERT_EQ(macro.createdAreas().size(), 2);
+    const KXAreaAbstract* kept = macro.createdAreas().at(0);
+    const KXAreaAbstract* added = macro.createdAreas().at(1);
+    ASSERT_EQ(kept->foto(), fotos.at(0));
+    EXPECT_FALSE(kept->abkEnabled());
+    EXPECT_TRUE(qobject_cast<const KXAreaFotoAbstract*>(kept)->redEyesRemoved());
+    EXPECT_TRUE(added->abkEnabled());
+    EXPECT_FALSE(qobject_cast<const KXAreaFotoAbstract*>(added)->redEyesRemoved());
+    KXModelSettings::instance()->setDefaultABKSetting(before);
 }
 
 TEST_F(DoModifications, MapsGoBackOnTopOfNewPhotoAreas)

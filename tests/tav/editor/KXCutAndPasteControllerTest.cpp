@@ -400,6 +400,10 @@ TEST_F(CutAndPaste, PastedPhotosOfOurOwnListFillTheSelectedPhotoArea)
     auto* data = new QMimeData();
     data->setData(KXFotoList::mimeType(), fotos.first().path().toUtf8());
     clipboard()->setMimeData(data);
+    // The pasted photo is put in like an added one: centred, the frame kept.
+    const int bookClass = int(product->articleClass().mask());
+    const int fitting = KXEditorSettings::instance()->adjustBoxesToFotos(bookClass);
+    KXEditorSettings::instance()->setAdjustBoxesToFotos(1, bookClass);
 
     controller->clipboardPaste();
 
@@ -407,6 +411,7 @@ TEST_F(CutAndPaste, PastedPhotosOfOurOwnListFillTheSelectedPhotoArea)
     EXPECT_EQ(shownContent(frame), fotos.first().path());
     EXPECT_EQ(frame->rect(), QRectF(100, 100, 400, 300));
     EXPECT_EQ(undoSteps(), 1);
+    KXEditorSettings::instance()->setAdjustBoxesToFotos(fitting, bookClass);
 }
 
 TEST_F(CutAndPaste, AreasPastedOnAPageWithoutDesignGoToTheFirstUsablePage)

@@ -39,6 +39,7 @@
 
 namespace {
 const int BOOK_ARTICLE = 9301;
+const int BOOK_CLASS = 1;
 const int POSTER_ARTICLE = 9302;
 
 // A product of one article with double pages of two pages each.
@@ -70,7 +71,7 @@ protected:
     {
         qRegisterMetaType<KXPage*>();
         qRegisterMetaType<KXAreaAbstract*>();
-        KXArticleCatalogue::instance()->add(KXArticle(BOOK_ARTICLE, QStringLiteral("Buch"), KXArticleClass(1), 1));
+        KXArticleCatalogue::instance()->add(KXArticle(BOOK_ARTICLE, QStringLiteral("Buch"), KXArticleClass(BOOK_CLASS), 1));
         KXArticleCatalogue::instance()->add(KXArticle(POSTER_ARTICLE, QStringLiteral("Poster"), KXArticleClass(0x10), 1));
     }
 
@@ -365,6 +366,9 @@ TEST_F(FotoListDrop, AutomaticLayoutStartsOffSoThatADropOnAnAreaKeepsTheUsersFra
 {
     EXPECT_FALSE(KXAutoLayoutController().isActive());
     layout()->setActive(false);
+    // The photo is placed in its frame, not the frame fitted to the photo.
+    const int fitting = KXEditorSettings::instance()->adjustBoxesToFotos(BOOK_CLASS);
+    KXEditorSettings::instance()->setAdjustBoxesToFotos(6, BOOK_CLASS);
     KXModel* model = product(BOOK_ARTICLE, 1, {1500, 2000});
     KXPage* page = model->firstScene()->leftPage();
     KXAreaAbstract* target = addPhotoArea(page);
@@ -381,6 +385,7 @@ TEST_F(FotoListDrop, AutomaticLayoutStartsOffSoThatADropOnAnAreaKeepsTheUsersFra
     EXPECT_EQ(other->rect(), QRectF(10, 10, 100, 100));
     EXPECT_EQ(laidOut.count(), 0);
     EXPECT_EQ(model->undoController()->steps(), 1);
+    KXEditorSettings::instance()->setAdjustBoxesToFotos(fitting, BOOK_CLASS);
 }
 
 TEST_F(FotoListDrop, OnAreaDropOnAFilledAreaReplacesItsPhotoWithoutALayout)

@@ -9,6 +9,7 @@
 #include "KXGraphicsPagesView.h"
 #include "KXManyFotosTargetSelectionDialog.h"
 #include "KXModel.h"
+#include "KXModelSettings.h"
 #include "KXPage.h"
 #include "KXPageTargetChoiceBook.h"
 #include "KXPhotoBookFixture.h"
@@ -308,11 +309,17 @@ TEST_F(ManyFotosDrop, ACoverWithPhotoAreasGetsRepresentativePhotosInTheSameUndoS
     open(model);
     const KXFotoList dropped = fotos(6);
     answerManyFotos(innerPages(1, 2, true));
+    const bool optimiseNewPhotos = KXModelSettings::instance()->defaultABKSetting();
+    KXModelSettings::instance()->setDefaultABKSetting(true);
 
     drop(dropped, pageNumbered(model, 1));
 
     EXPECT_EQ(shownPhotos(cover->areas()),
               (QStringList{dropped.at(1).path(), dropped.at(3).path(), dropped.at(5).path()}));
+    // They come in like added photos: optimised while new photos are.
+    for (KXAreaAbstract* area : cover->areas())
+        EXPECT_TRUE(area->abkEnabled());
+    KXModelSettings::instance()->setDefaultABKSetting(optimiseNewPhotos);
     EXPECT_EQ(photosPerPage(model, KXIntRange(1, 2)).at(0).size(), 3);
     EXPECT_EQ(model->undoController()->steps(), 1);
 
