@@ -114,8 +114,15 @@ void KXSettings::writeEntry(const QString& key, const QVariant& value, bool sync
 {
     {
         KXSettingsLock lock;
-        store().setValue(fullKey(key), value);
-        fileState().changed = true;
+        const QString full = fullKey(key);
+        // A value set again as it is leaves the file alone: some settings
+        // are set at every selection, and each write of the file waits for
+        // the disk (QSaveFile syncs it), on the GUI thread, behind the
+        // autosave of a large product.
+        if (!store().contains(full) || store().value(full) != value) {
+            store().setValue(full, value);
+            fileState().changed = true;
+        }
         if (sync)
             writeFile();
     }

@@ -25,6 +25,7 @@
 #include "KXModelSlipcase.h"
 #include "KXPlatformIndependent.h"
 #include "KXScene.h"
+#include "KXSettingsBatch.h"
 
 #include <QGuiApplication>
 #include <QDebug>
@@ -61,6 +62,9 @@ void KXPhotoFunController::setKeyboardModifierSource(std::function<Qt::KeyboardM
 
 void KXPhotoFunController::completeSave()
 {
+    // The registry's entries of the save reach the settings file in one
+    // write: each write waits for the disk on the GUI thread.
+    const KXSettingsBatch oneWrite;
     KXModel* product = model();
     if (!product->projectIdentifier().isValid())
         product->setProjectIdentifier(KXProjectIdentifier::create());

@@ -39,6 +39,7 @@
 #include "KXProjectRegistry.h"
 #include "KXRequestCommon.h"
 #include "KXScene.h"
+#include "KXSettingsBatch.h"
 #include "KXStoryboardDockWidgetManager.h"
 #include "KXTemplateController.h"
 #include "KXTemplateRegistry.h"
@@ -396,6 +397,10 @@ void KXEditorLauncher::enterEditorMode(KXModel* model, KXProgressDialogControlle
 
 void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomElement& root, KXModelLoadMode mode)
 {
+    // The recent files and the project's registry entries reach the
+    // settings file in one write: each write waits for the disk on the GUI
+    // thread.
+    const KXSettingsBatch oneWrite;
     // The product is loaded with the editor's docks at hand.
     KXEditorDockBuilder::instance()->ensureBuilt();
     KXFotoParentChildRelationshipRegistry::instance()->removeAll();
@@ -407,6 +412,7 @@ void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const QDomEleme
 void KXEditorLauncher::loadComplexProduct(const QFileInfo& file, const KXProjectFileContent& content,
                                           KXModelLoadMode mode, KXResponsiveWait* wait)
 {
+    const KXSettingsBatch oneWrite;
     KXEditorDockBuilder::instance()->ensureBuilt();
     KXFotoParentChildRelationshipRegistry::instance()->removeAll();
     KXModel* product = KXModelLoadController::instance()->loadComplexProduct(file, content, mode, true, wait);

@@ -19,6 +19,29 @@ TEST(KXSettings, ValuesPersistInTheSettingsFileOfTheDataFolder)
     EXPECT_FALSE(settings.doesEntryExist(QStringLiteral("answer")));
 }
 
+// A setting set again as it is (the editor sets some at every selection)
+// does not write the file again; a changed one does.
+TEST(KXSettings, AValueSetAgainAsItIsLeavesTheFileAlone)
+{
+    KXSettings settings(QStringLiteral("Test"));
+    settings.writeEntry(QStringLiteral("autoLayout"), true, true);
+    int writes = KXSettings::fileWrites();
+    settings.writeEntry(QStringLiteral("autoLayout"), true, true);
+    KXSettings(QStringLiteral("Test")).writeEntry(QStringLiteral("autoLayout"), true);
+    KXSettings::syncSettings();
+    EXPECT_EQ(KXSettings::fileWrites(), writes);
+
+    settings.writeEntry(QStringLiteral("autoLayout"), false, true);
+    EXPECT_EQ(KXSettings::fileWrites(), writes + 1);
+    KXSettings::reopenStore();
+    EXPECT_FALSE(settings.value(QStringLiteral("autoLayout")).toBool());
+    // Read back from the file, the same value in another type is the same.
+    writes = KXSettings::fileWrites();
+    settings.writeEntry(QStringLiteral("autoLayout"), false, true);
+    EXPECT_EQ(KXSettings::fileWrites(), writes);
+    settings.deleteEntry(QStringLiteral("autoLayout"));
+}
+
 TEST(KXConfigItem, LoadsStoredValueAndFallsBackToDefault)
 {
     KXSettings settings(QStringLiteral("Items"));

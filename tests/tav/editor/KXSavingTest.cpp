@@ -4,6 +4,7 @@
 #include "KXModelLoadController.h"
 #include "KXProjectIdentifierRegistry.h"
 #include "KXProjectRegistry.h"
+#include "KXSettings.h"
 #include "KXWarningCapture.h"
 
 #include <QFile>
@@ -87,6 +88,22 @@ INSTANTIATE_TEST_SUITE_P(
                       SavePathCase{"FileInTheTemporaryFolder", true, true, Qt::NoModifier, true},
                       SavePathCase{"WithoutAFile", false, false, Qt::NoModifier, true}),
     [](const ::testing::TestParamInfo<SavePathCase>& info) { return std::string(info.param.name); });
+
+// A save makes the identifier final and notes path, title and count in
+// the project registry: the settings file is written once for all of it,
+// as each write waits for the disk on the GUI thread.
+TEST_F(Saving, WritesTheSettingsFileOnce)
+{
+    KXModel* book = changedBookIn(projectFile(QStringLiteral("alt.vbk")), QStringLiteral("S1"));
+    KXSettings::syncSettings();
+    QCoreApplication::processEvents();
+    const int writes = KXSettings::fileWrites();
+    ASSERT_TRUE(editor->save());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KXSettings::fileWrites() - writes, 1);
+    EXPECT_EQ(KXProjectRegistry::instance()->savedCounter(QStringLiteral("S1")), 1);
+    EXPECT_FALSE(book->isModified());
+}
 
 // The retry writes the product's file; the registry entry and the dirty
 // mark stay for the save that asked for it.

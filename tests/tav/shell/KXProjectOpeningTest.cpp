@@ -26,6 +26,7 @@
 #include "KXRequestCommon.h"
 #include "KXSavedProduct.h"
 #include "KXScene.h"
+#include "KXSettings.h"
 #include "KXWarningCapture.h"
 #include "KXTestMainWindow.h"
 
@@ -435,6 +436,21 @@ INSTANTIATE_TEST_SUITE_P(
                                                       "width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\"/></svg>");
                         }}),
     [](const ::testing::TestParamInfo<HostileFileCase>& info) { return info.param.name; });
+
+// Opening a project notes it among the recent files and in the project
+// registry: the settings file is written once for all of it, as each
+// write waits for the disk on the GUI thread.
+TEST_F(ProjectOpening, WritesTheSettingsFileOnce)
+{
+    const QString path = writeProduct(QStringLiteral("reise.vbk"), QStringLiteral("Reise"));
+    KXSettings::syncSettings();
+    QCoreApplication::processEvents();
+    const int writes = KXSettings::fileWrites();
+    ASSERT_TRUE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KXSettings::fileWrites() - writes, 1);
+    EXPECT_EQ(openedTitle(), QStringLiteral("Reise"));
+}
 
 TEST_F(ProjectOpening, ProductAtTheLimitsStillOpens)
 {
