@@ -116,7 +116,10 @@ void KXCutAndPasteController::clipboardCutOrCopyInternal(bool cut)
         KXAreaAbstractList others = selected;
         for (KXAreaAbstract* photo : selected.filter(KXAreaTypePhoto))
             others.removeAll(photo);
-        creation->deleteAreas(others);
+        // Deleting an empty list takes the theme content off the pages in
+        // view: cutting photos alone must not.
+        if (!others.isEmpty())
+            creation->deleteAreas(others);
     } else {
         creation->deleteAreas(selected);
     }

@@ -167,18 +167,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyRefused,
 
 namespace {
 enum class CutLayout { Free, Locked };
+enum class CutSelection { PhotoAndText, PhotoAlone, SpineLogo };
 
 struct CutCase
 {
     const char* name;
     CutLayout layout;
-    bool spineLogo;
+    CutSelection selection;
 };
 }
 
-// A masked photo and a text on the left page, or the spine logo; the right
-// page is locked for a locked layout. Automatic layout is off: what the cut
-// takes away is the same either way.
+// A masked photo and a text on the left page beside a theme's clipart, and
+// the spine logo; the right page is locked for a locked layout. Automatic
+// layout is off: what the cut takes away is the same either way.
 class Cut : public CutAndPaste, public ::testing::WithParamInterface<CutCase>
 {
 protected:
@@ -205,13 +206,18 @@ TEST_P(Cut, TakesTheSelectionAwayAsTheAreaCreationControllerDoesInOneStep)
                                                      QStringLiteral("/fotos/a.jpg")));
     photo->setMask(KXDesignElementID(QStringLiteral("maske-herz")));
     KXAreaAbstract* text = area(left, {100, 300, 100, 100}, KXAreaTypeText, QStringLiteral("Hallo"));
+    const int themeLayer = 4;
+    KXAreaAbstract* theme = area(left, {500, 500, 200, 200}, KXAreaTypeClipart, QStringLiteral("blume"));
+    theme->setTemplateLayer(themeLayer);
     KXPage* spine = scene->addPage(0x40);
     KXAreaAbstract* logo = area(spine, {0, 0, 50, 200}, KXAreaTypeSpineLogo);
     // The canvas shows the double page with its spine now.
     editor->graphicsPagesView()->setPageBundle(scene);
     if (c.layout == CutLayout::Locked)
         right->setLocked(true);
-    const KXAreaAbstractList selection = c.spineLogo ? KXAreaAbstractList{logo} : KXAreaAbstractList{photo, text};
+    const KXAreaAbstractList selection = c.selection == CutSelection::SpineLogo ? KXAreaAbstractList{logo}
+        : c.selection == CutSelection::PhotoAlone                               ? KXAreaAbstractList{photo}
+                                                                                : KXAreaAbstractList{photo, text};
     select(selection);
     ASSERT_EQ(editor->selectedAreas(), selection);
     ASSERT_TRUE(product->hasSpineLogo());
@@ -221,26 +227,32 @@ TEST_P(Cut, TakesTheSelectionAwayAsTheAreaCreationControllerDoesInOneStep)
     ASSERT_TRUE(clipboard()->mimeData());
     EXPECT_TRUE(clipboard()->mimeData()->hasFormat(QStringLiteral("clipboard/template")));
     EXPECT_EQ(undoSteps(), 1);
-    if (c.spineLogo) {
+    EXPECT_TRUE(left->areas().contains(theme)) << "the theme's content is no part of the cut";
+    if (c.selection == CutSelection::SpineLogo) {
         EXPECT_FALSE(product->hasSpineLogo()) << "the spine logo is switched off, not taken away as an area";
     } else if (c.layout == CutLayout::Locked) {
-        EXPECT_EQ(left->areas(), KXAreaAbstractList{photo}) << "a locked layout keeps its photo frames";
+        const KXAreaAbstractList kept = c.selection == CutSelection::PhotoAlone
+            ? KXAreaAbstractList{photo, text, theme}
+            : KXAreaAbstractList{photo, theme};
+        EXPECT_EQ(left->areas(), kept) << "a locked layout keeps its photo frames";
         EXPECT_FALSE(photo->hasContent());
         EXPECT_FALSE(photo->hasMask()) << "an emptied frame loses its mask too";
     } else {
-        EXPECT_TRUE(left->areas().isEmpty());
+        EXPECT_EQ(left->areas(), KXAreaAbstractList{theme});
     }
     undo();
     EXPECT_TRUE(product->hasSpineLogo());
-    EXPECT_EQ(left->areas(), KXAreaAbstractList({photo, text}));
+    EXPECT_EQ(left->areas(), KXAreaAbstractList({photo, text, theme}));
     EXPECT_TRUE(photo->hasMask());
     EXPECT_EQ(shownContent(photo), QStringLiteral("/fotos/a.jpg"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, Cut,
-                         ::testing::Values(CutCase{"FreeLayout", CutLayout::Free, false},
-                                           CutCase{"LockedLayout", CutLayout::Locked, false},
-                                           CutCase{"SpineLogo", CutLayout::Free, true}),
+                         ::testing::Values(CutCase{"FreeLayout", CutLayout::Free, CutSelection::PhotoAndText},
+                                           CutCase{"LockedLayout", CutLayout::Locked, CutSelection::PhotoAndText},
+                                           CutCase{"LockedLayoutPhotoAlone", CutLayout::Locked,
+                                                   CutSelection::PhotoAlone},
+                                           CutCase{"SpineLogo", CutLayout::Free, CutSelection::SpineLogo}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CutAndPaste, PasteIntoALockedLayoutFillsTheSelectedFrames)
