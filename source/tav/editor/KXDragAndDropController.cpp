@@ -320,8 +320,9 @@ bool KXDragAndDropController::dropMask(const KXPhotoFunPosition& thePosition, co
     KXMacroListOfCommands setMask(model());
     setMask.add(new KXUndoCommandAreaSetMask(KXAreaAbstractList{area}, maskDecoration(mask), true));
     setMask.execute();
-    bracket.endMacro();
+    // Caught at the border within the drop's step: one undo takes it all back.
     KXObjectCatcher::checkAreas(KXAreaAbstractList{area}, KXObjectCatcher::POSITIONED);
+    bracket.endMacro();
     return true;
 }
 

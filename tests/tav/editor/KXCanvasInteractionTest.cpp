@@ -365,11 +365,9 @@ TEST_P(MaskDrop, MasksThePhotoAreaItLandsOnElseBringsAMaskedPhotoArea)
         EXPECT_FALSE(photo->hasMask());
         EXPECT_EQ(masked->rect().size(), QSizeF(1500, 1000));
     }
-    // The drop is one step; catching the new area at the border is one of its own.
-    const int steps = product->undoController()->steps();
-    EXPECT_EQ(steps, c.target == MaskTarget::EmptySpot ? 2 : 1);
-    for (int i = 0; i < steps; ++i)
-        product->undoController()->undo();
+    // The drop is one step, the new area's catch at the border included.
+    EXPECT_EQ(product->undoController()->steps(), 1);
+    product->undoController()->undo();
     EXPECT_FALSE(photo->hasMask());
     EXPECT_EQ(product->firstScene()->areas().filter(KXAreaTypePhoto), KXAreaAbstractList{photo});
 }

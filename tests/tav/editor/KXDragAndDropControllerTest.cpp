@@ -193,6 +193,26 @@ TEST_F(DragAndDrop, MaskBesideAreasBringsAPhotoAreaCentredOnTheDropPointInOneUnd
     EXPECT_TRUE(page()->areas().isEmpty());
 }
 
+TEST_F(DragAndDrop, AMaskDroppedNearTheBorderIsCaughtThereInTheSameUndoStep)
+{
+    KXEditorSettings* settings = KXEditorSettings::instance();
+    const KXDecision before = settings->objectCatcherOption(KXAreaTypePhoto);
+    settings->setObjectCatcherOption(KXAreaTypePhoto, KXDecision(1));
+    page()->setBleedingOffset(QPointF(20, 20));
+    QMimeData mime;
+    KXDecorationRegistry::writeIds({MASK}, &mime);
+
+    // The new frame starts 10 right of the page's outer edge.
+    ASSERT_TRUE(dragAndDrop.dropMask(KXPhotoFunPosition(page(), QPointF(760, 1000)), &mime));
+
+    ASSERT_EQ(page()->areas().size(), 1);
+    EXPECT_EQ(page()->areas().first()->rect().topLeft(), QPointF(-20, 500)) << "caught at the bleed";
+    EXPECT_EQ(steps(), 1);
+    model->undoController()->undo();
+    EXPECT_TRUE(page()->areas().isEmpty());
+    settings->setObjectCatcherOption(KXAreaTypePhoto, before);
+}
+
 TEST_F(DragAndDrop, MaskDropWithoutANewAreaClosesItsStepAndSaysSo)
 {
     // A double page of no product: no area can be made on it.
