@@ -9,6 +9,7 @@
 #include "KXTestVideo.h"
 #include "KXTextFormatController.h"
 #include "KXVideo.h"
+#include "KXGraphicsGrid.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXPage.h"
@@ -531,6 +532,28 @@ protected:
 
 // A new text is centred in 18 points and is selected, as one step; the
 // underline switched on for the next text is for an empty one only.
+// While the golden-section lines show, a photo placed near one starts on it.
+TEST_F(AreaCreation, APhotoPlacedNearAShownGoldenSectionLineStartsOnIt)
+{
+    KXEditorSettings* settings = KXEditorSettings::instance();
+    const bool shown = settings->showGoldenSection();
+    settings->setShowGoldenSection(true);
+    const KXGraphicsGrid grid(scene());
+    ASSERT_FALSE(grid.verticalLines().isEmpty());
+    ASSERT_FALSE(grid.horizontalLines().isEmpty());
+    const QPointF onLines(grid.verticalLines().first(), grid.horizontalLines().first());
+    const QPointF near = onLines + QPointF(10, -10);
+    for (const bool show : {true, false}) {
+        settings->setShowGoldenSection(show);
+
+        const KXAreaAbstractList created = creation.createAndFill(fotos(1), KXPhotoFunPosition(left(), near));
+
+        ASSERT_EQ(created.size(), 1);
+        EXPECT_EQ(created.first()->rect().topLeft(), show ? onLines : near) << show;
+    }
+    settings->setShowGoldenSection(shown);
+}
+
 TEST_F(NewTextArea, IsCentredIn18PointsAndTakesTheUnderlineOnlyWhenEmpty)
 {
     KXTextFormat format;
