@@ -80,9 +80,12 @@ echo "journal (online): $(requests)"
 # an invoice to print for the payment by invoice, no foreign word.
 confirmation="$(wizard_text)"
 echo "$confirmation" >"$out/bestaetigung.txt"
-for expected in "Vielen Dank für Ihre Bestellung!" "Summe 24,95 €" "Zahlung mit Rechnung" "Rechnung drucken"; do
+for expected in "Vielen Dank für Ihre Bestellung!" "Zahlung mit Rechnung" "Rechnung drucken"; do
   grep -qF "$expected" <<<"$confirmation" || fail "the confirmation does not say \"$expected\""
 done
+# "Summe" and its amount stand in two columns of the table, far apart: the
+# screen's text may give them on one line or on two.
+grep -A2 -F "Summe" <<<"$confirmation" | grep -qF "24,95 €" || fail "the confirmation does not say \"Summe 24,95 €\""
 grep -qE "Imprimir|PayPal drucken" <<<"$confirmation" && fail "the confirmation names a button it does not have"
 click_text "Fertigstellen" 3
 screen warenkorb-nach-bestellung
