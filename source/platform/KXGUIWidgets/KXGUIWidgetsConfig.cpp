@@ -73,6 +73,7 @@ QString KXGUIWidgetsConfig::themeIconName(const QString& id)
         {QStringLiteral("ico_details_product"), QStringLiteral("document-properties")},
         {QStringLiteral("ico_multicolor"), QStringLiteral("color-management")},
         {QStringLiteral("ico_shopping_cart"), QStringLiteral("amarok_cart_add")},
+        {QStringLiteral("ico_whole_double_page"), QStringLiteral("zoom-fit-best")},
     };
     return THEME_NAMES.value(id, id);
 }
