@@ -74,6 +74,7 @@ QString KXGUIWidgetsConfig::themeIconName(const QString& id)
         {QStringLiteral("ico_multicolor"), QStringLiteral("color-management")},
         {QStringLiteral("ico_shopping_cart"), QStringLiteral("amarok_cart_add")},
         {QStringLiteral("ico_whole_double_page"), QStringLiteral("zoom-fit-best")},
+        {QStringLiteral("ico_add_to_selection"), QStringLiteral("go-next")},
     };
     return THEME_NAMES.value(id, id);
 }

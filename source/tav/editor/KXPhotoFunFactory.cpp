@@ -402,6 +402,10 @@ void KXPhotoFunFactory::createItemTransformFloatingWidget(QWidget* parent)
     button->setProperty("cssstyle", QStringLiteral("KXAutoBookAddToBook"));
     button->setToolTip(QCoreApplication::translate("KXPhotoFunFactory", "Zur Auswahl hinzufügen"));
     button->setButtonSize(QSize(66, 58));
+    // The skin has no picture for it: an arrow into the selection, not an
+    // empty square over the assistant's screen.
+    button->setIcon(KXGUIWidgetsConfig::loadIconById(QStringLiteral("ico_add_to_selection")));
+    button->setIconSize(QSize(32, 32));
     button->hide();
     KXItemTransportWidget* transport = KXItemTransportWidget::smartFotoSelection(nullptr, nullptr, nullptr);
     QObject::connect(button, &QToolButton::clicked, transport, &KXItemTransportWidget::pleaseDoTransport);
