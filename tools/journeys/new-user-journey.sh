@@ -4,11 +4,13 @@
 # (without building again, and without any sandbox variable: the program
 # switches the web engine's sandbox off itself when root runs it) starts
 # tav and its local order server. The main window must lie whole inside the
-# screen, title bar included. A new "Fotobuch A4 Hochformat" gets 20
+# screen, title bar included; a fresh data folder's question about usage
+# data is answered "Ja, gerne". A new "Fotobuch A4 Hochformat" gets 20
 # photos, goes into the cart and is ordered by a newly registered customer
 # up to "Fertigstellen"; tav must still run after the thank-you screen has
 # shown its web page. Then "Hilfe" shows the help page in the program's own
-# help window, and tav still runs. Pictures: one per step, numbered.
+# help window, and tav still runs; its "Schließen" closes it. Pictures: one
+# per step, numbered.
 #   tools/journeys/new-user-journey.sh <output-folder>
 # Needs Xvfb, openbox, xdotool, tesseract, ImageMagick and exiv2
 # (tools/install-deps.sh installs them).
@@ -79,6 +81,25 @@ timeout 60 xdotool search --sync --onlyvisible --pid "$tav" >/dev/null 2>&1 || t
 sleep 6
 inside_screen "after the start"
 screen startseite
+# A fresh data folder asks about usage data first, in a window of its own
+# over the main window: "Ja, gerne" at its bottom right.
+question=""
+for _ in $(seq 20); do
+  for window in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -lt 1000 ] && question=$window
+  done
+  [ -n "$question" ] && break
+  sleep 0.5
+done
+[ -n "$question" ] || fail "a fresh data folder asked nothing about usage data"
+screen nutzungsdaten
+# Its client area as xwininfo gives it (xdotool adds the frame's offset once more).
+info="$(xwininfo -id "$question")"
+X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info"); Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+WIDTH=$(awk '/Width:/{print $NF}' <<<"$info"); HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
+click $((X + WIDTH - 61)) $((Y + HEIGHT - 35)) 1 2   # "Ja, gerne"
+[ -z "$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | sed -n 2p)" ] || fail "the usage data question is still open"
 
 # A new photo book with the 20 photos, spread over its pages.
 click_text "Fotobuch A4 Hochformat" 3
@@ -163,6 +184,9 @@ grep -q '"/help/' "$journal" || fail "no help page was asked for"
 sleep 3
 alive "after the help page showed"
 screen hilfe
+# The help window closes with its "Schließen".
+click_text "Schließen" 2
+
 quit_tav
 for _ in $(seq 20); do kill -0 "$runner" 2>/dev/null || break; sleep 0.5; done
 echo "new user journey done: $out"

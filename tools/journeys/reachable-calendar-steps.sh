@@ -59,15 +59,20 @@ run_reachable_steps_calendar() {
   convert "$dir/calendar-5-eintrag-gezeichnet.png" -crop 310x115+525+455 -resize 300% "$dir/calendar-6-dezember.png"
   window=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
   [ -n "$window" ] || fail "tav did not survive the steps"
-  # Quitting asks about the unsaved calendar: "Nicht speichern", so that tav
-  # ends by itself and the next start finds no crash to report.
+  # Saved under the name proposed in the home folder: the entry is the
+  # calendar's, in its project file.
+  xdotool key ctrl+s; sleep 2
+  xdotool key Return; sleep 3
+  local saved
+  saved=$(grep -ls "ownentry date=\"$year-12-24\">Heiligabend" "$home"/*.vbk || true)
+  [ -n "$saved" ] || fail "the entry is not in the saved calendar"
+  # Quitting asks nothing more: "Nicht speichern" where it still asks, so
+  # that tav ends by itself and the next start finds no crash to report.
   xdotool key ctrl+q; sleep 2
   if [ "$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | wc -l)" -gt 1 ]; then
     click_text "Nicht speichern" 2
   fi
   quit_tav
-  # The settings keep the entry under the calendar's id once tav has ended.
-  grep -rqs "$year-12-24.*Heiligabend" "$home/data" || fail "the entry was not kept"
 }
 
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then

@@ -2,6 +2,7 @@
 // importer's whole run.
 #include "KXApplication.h"
 #include "KXCommandLineParserImporter.h"
+#include "KXFileDialogFitting.h"
 #include "KXImporterInitializer.h"
 #include "KXInitializer.h"
 #include "KXWebEngineSandbox.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kopilo"));
     // Qt's own texts (the folder dialog, standard buttons) in German too.
     KXApplication::installGermanQtTranslations();
+    KXFileDialogFitting::install();
     int exitCode = 0;
     {
         KXImporterInitializer initializer;

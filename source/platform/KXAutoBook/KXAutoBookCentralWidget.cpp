@@ -22,13 +22,10 @@ KXAutoBookCentralWidget::KXAutoBookCentralWidget(QWidget* dock, QWidget* preview
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(myScreens);
 
-    // The images screen shows the photo-selection dock's widget in place.
-    auto* imagesScreen = new QWidget();
-    auto* images = new QVBoxLayout(imagesScreen);
-    images->setContentsMargins(0, 0, 0, 0);
-    if (dock)
-        images->addWidget(new QLabel(dock->windowTitle().trimmed()));
-    myScreens->addWidget(imagesScreen);
+    // The images screen shows the photo-selection dock in place, the dock
+    // with its own heading: a second one here would lie under the dock or,
+    // lower, under the floating "Zur Auswahl hinzufügen" button.
+    myScreens->addWidget(new QWidget());
 
     auto* column = new QVBoxLayout(myPreviewScreen);
     myTitle->setPlaceholderText(tr("Titel Ihres Fotobuchs"));

@@ -33,6 +33,27 @@ int countOn(const QList<KXFotoList>& pages, const QVector<int>& pagesOfDoublePag
     return count;
 }
 
+// Whether the shots of the two moments still follow one another in the
+// book (page after page) as the plan had them, which is the order they were
+// taken in.
+bool keepsOrder(const QList<KXFotoList>& pages, const QHash<QString, int>& planned, const QString& first,
+                const QString& second, const QHash<QString, QString>& momentOf)
+{
+    QHash<QString, int> last;
+    for (const KXFotoList& page : pages) {
+        for (const KXFoto& foto : page) {
+            const QString moment = momentOfPhoto(foto, momentOf);
+            if (moment != first && moment != second)
+                continue;
+            const int rank = planned.value(foto.path());
+            if (last.contains(moment) && last.value(moment) > rank)
+                return false;
+            last.insert(moment, rank);
+        }
+    }
+    return true;
+}
+
 }
 
 void KXSeparatedShots::separate(QList<KXFotoList>& pages, const QVector<int>& doublePageOf,
@@ -42,40 +63,41 @@ void KXSeparatedShots::separate(QList<KXFotoList>& pages, const QVector<int>& do
     for (int page = 0; page < pages.size() && page < doublePageOf.size(); ++page)
         pagesOf[doublePageOf.at(page)] << page;
     const QList<int> doublePages = pagesOf.keys();
+    QHash<QString, int> planned;
+    for (const KXFotoList& page : pages)
+        for (const KXFoto& foto : page)
+            planned.insert(foto.path(), planned.size());
     for (int d = 0; d < doublePages.size(); ++d) {
         const QVector<int>& here = pagesOf[doublePages.at(d)];
-        for (int page : here) {
-            for (int i = 0; i < pages.at(page).size(); ++i) {
-                const Place second{page, i};
-                const QString moment = momentOfPhoto(pages.at(page).at(i), momentOf);
-                // Only a later shot of a moment moves: the first stays where the plan put it.
-                bool earlier = false;
-                for (int p : here) {
-                    const int end = p == page ? i : pages.at(p).size();
-                    for (int j = 0; j < end; ++j)
-                        earlier = earlier || momentOfPhoto(pages.at(p).at(j), momentOf) == moment;
-                    if (p == page)
-                        break;
-                }
-                if (!earlier)
-                    continue;
-                // The nearest double page, later ones first, where the exchange suits both.
+        // The places of each moment's shots on this double page, as planned.
+        QMap<QString, QVector<Place>> shotsOf;
+        for (int page : here)
+            for (int i = 0; i < pages.at(page).size(); ++i)
+                shotsOf[momentOfPhoto(pages.at(page).at(i), momentOf)] << Place{page, i};
+        for (auto shots = shotsOf.cbegin(); shots != shotsOf.cend(); ++shots) {
+            const QString& moment = shots.key();
+            // The last shot first, as far on as the shots before it need:
+            // the j-th one to the j-th later double page or beyond, before
+            // the one the shot after it went to. The first shot stays.
+            int limit = doublePages.size();
+            for (int j = shots.value().size() - 1; j >= 1; --j) {
+                const Place second = shots.value().at(j);
                 bool moved = false;
-                for (int distance = 1; distance < doublePages.size() && !moved; ++distance) {
-                    for (int e : {d + distance, d - distance}) {
-                        if (moved || e < 0 || e >= doublePages.size())
-                            continue;
-                        const QVector<int>& there = pagesOf[doublePages.at(e)];
-                        if (countOn(pages, there, moment, momentOf, Place()) > 0)
-                            continue;
-                        for (int q : there) {
-                            for (int k = 0; k < pages.at(q).size() && !moved; ++k) {
-                                const QString other = momentOfPhoto(pages.at(q).at(k), momentOf);
-                                if (countOn(pages, here, other, momentOf, second) > 0)
-                                    continue;
-                                std::swap(pages[page][i], pages[q][k]);
-                                moved = true;
-                            }
+                for (int e = d + j; e < limit && !moved; ++e) {
+                    const QVector<int>& there = pagesOf[doublePages.at(e)];
+                    if (countOn(pages, there, moment, momentOf, Place()) > 0)
+                        break;
+                    for (int q : there) {
+                        for (int k = 0; k < pages.at(q).size() && !moved; ++k) {
+                            const QString other = momentOfPhoto(pages.at(q).at(k), momentOf);
+                            if (countOn(pages, here, other, momentOf, second) > 0)
+                                continue;
+                            std::swap(pages[second.page][second.index], pages[q][k]);
+                            moved = keepsOrder(pages, planned, moment, other, momentOf);
+                            if (moved)
+                                limit = e;
+                            else
+                                std::swap(pages[second.page][second.index], pages[q][k]);
                         }
                     }
                 }

@@ -51,7 +51,7 @@ void KXCalendarEventListWidget::refresh()
     myList->clear();
     for (const KXCalendarEventRegistry::Event& event : KXCalendarEventRegistry::instance()->events())
         myList->addItem(QStringLiteral("%1  %2").arg(event.first.toString(QStringLiteral("dd.MM.yyyy")), event.second));
-    const bool editable = !KXCalendarEventRegistry::instance()->activeModelId().isEmpty();
+    const bool editable = KXCalendarEventRegistry::instance()->hasActiveProduct();
     myAdd->setEnabled(editable);
     myRemove->setEnabled(editable);
 }

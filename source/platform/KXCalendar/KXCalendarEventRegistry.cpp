@@ -1,8 +1,6 @@
 #include "KXCalendarEventRegistry.h"
 
-#include "KXCalendarOwnEntries.h"
-#include "KXCalendariumMonthPainter.h"
-#include "KXSettings.h"
+#include "KXCalendarDayEntries.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -10,28 +8,6 @@
 #include <algorithm>
 
 namespace {
-const QString EVENTS_GROUP = QStringLiteral("CalendarEvents");
-
-KXCalendariumMonthPainter::Entries entriesToDraw(const QString& projectId)
-{
-    KXCalendariumMonthPainter::Entries entries;
-    for (const KXCalendarEventRegistry::Event& event : KXCalendarEventRegistry::eventsOf(projectId)) {
-        QString& text = entries[event.first];
-        text = text.isEmpty() ? event.second : text + QStringLiteral(", ") + event.second;
-    }
-    return entries;
-}
-
-QStringList textsOfDay(const QString& projectId, const QDate& day)
-{
-    QStringList texts;
-    for (const KXCalendarEventRegistry::Event& event : KXCalendarEventRegistry::eventsOf(projectId)) {
-        if (event.first == day)
-            texts << event.second;
-    }
-    return texts;
-}
-
 QString askEntryText(const QDate& day)
 {
     return QInputDialog::getText(QApplication::activeWindow(), QObject::tr("Eigener Eintrag"),
@@ -39,95 +15,76 @@ QString askEntryText(const QDate& day)
         .trimmed();
 }
 
-// The calendariums of every product draw the entries kept here, and the
-// canvas's menu of a day changes them here.
+// The canvas's menu of a day (model library, below this one) reads and
+// changes the entries of the product it shows, which is the edited one.
+bool isActive(const QString& projectId)
+{
+    KXCalendarEventRegistry* registry = KXCalendarEventRegistry::instance();
+    return registry->hasActiveProduct() && registry->activeModelId() == projectId;
+}
+
 const bool entriesHandedToTheModel = [] {
-    KXCalendariumMonthPainter::setEntriesLookUp(&entriesToDraw);
-    KXCalendarOwnEntries::Store store;
-    store.textsOf = &textsOfDay;
+    KXCalendarDayEntries::Store store;
+    store.textsOf = [](const QString& projectId, const QDate& day) {
+        QStringList texts;
+        if (!isActive(projectId))
+            return texts;
+        for (const KXCalendarEventRegistry::Event& event : KXCalendarEventRegistry::instance()->events()) {
+            if (event.first == day)
+                texts << event.second;
+        }
+        return texts;
+    };
     store.add = [](const QString& projectId, const QDate& day, const QString& text) {
-        return KXCalendarEventRegistry::instance()->addEventTo(projectId, day, text);
+        return isActive(projectId) && KXCalendarEventRegistry::instance()->addEvent(day, text);
     };
     store.remove = [](const QString& projectId, const QDate& day, const QString& text) {
-        return KXCalendarEventRegistry::instance()->removeEventOf(projectId, day, text);
+        KXCalendarEventRegistry* registry = KXCalendarEventRegistry::instance();
+        return isActive(projectId) && registry->removeEvent(registry->events().indexOf({day, text}));
     };
     store.askText = &askEntryText;
-    KXCalendarOwnEntries::setStore(store);
+    KXCalendarDayEntries::setStore(store);
     return true;
 }();
 }
 
-void KXCalendarEventRegistry::setActiveModelId(const QString& id)
+void KXCalendarEventRegistry::setActiveProduct(const QString& id, const Read& read, const Write& write)
 {
-    if (id == myActiveModelId)
-        return;
     myActiveModelId = id;
+    myRead = read;
+    myWrite = write;
     emit eventsChanged();
+}
+
+void KXCalendarEventRegistry::clearActiveProduct()
+{
+    if (!hasActiveProduct() && myActiveModelId.isEmpty())
+        return;
+    setActiveProduct(QString(), Read(), Write());
 }
 
 QList<KXCalendarEventRegistry::Event> KXCalendarEventRegistry::events() const
 {
-    return eventsOf(myActiveModelId);
-}
-
-QList<KXCalendarEventRegistry::Event> KXCalendarEventRegistry::eventsOf(const QString& projectId)
-{
-    QList<Event> result;
-    if (projectId.isEmpty())
-        return result;
-    // One entry a line: "yyyy-MM-dd<tab>text".
-    const QStringList lines = KXSettings(EVENTS_GROUP).value(projectId).toStringList();
-    for (const QString& line : lines) {
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        const QDate date = QDate::fromString(line.left(tab), Qt::ISODate);
-        if (tab > 0 && date.isValid())
-            result << Event(date, line.mid(tab + 1));
-    }
-    return result;
+    return myRead ? myRead() : QList<Event>();
 }
 
 bool KXCalendarEventRegistry::addEvent(const QDate& date, const QString& text)
 {
-    return addEventTo(myActiveModelId, date, text);
-}
-
-bool KXCalendarEventRegistry::addEventTo(const QString& projectId, const QDate& date, const QString& text)
-{
-    if (projectId.isEmpty() || !date.isValid() || text.trimmed().isEmpty())
+    if (!hasActiveProduct() || !date.isValid() || text.trimmed().isEmpty())
         return false;
-    QList<Event> all = eventsOf(projectId);
+    QList<Event> all = events();
     all << Event(date, text.trimmed());
     std::stable_sort(all.begin(), all.end(), [](const Event& a, const Event& b) { return a.first < b.first; });
-    store(projectId, all);
+    myWrite(all);
     return true;
 }
 
 bool KXCalendarEventRegistry::removeEvent(int index)
 {
     QList<Event> all = events();
-    if (index < 0 || index >= all.size())
+    if (!hasActiveProduct() || index < 0 || index >= all.size())
         return false;
     all.removeAt(index);
-    store(myActiveModelId, all);
+    myWrite(all);
     return true;
-}
-
-bool KXCalendarEventRegistry::removeEventOf(const QString& projectId, const QDate& date, const QString& text)
-{
-    QList<Event> all = eventsOf(projectId);
-    const int index = all.indexOf(Event(date, text));
-    if (index < 0)
-        return false;
-    all.removeAt(index);
-    store(projectId, all);
-    return true;
-}
-
-void KXCalendarEventRegistry::store(const QString& projectId, const QList<Event>& events)
-{
-    QStringList lines;
-    for (const Event& event : events)
-        lines << event.first.toString(Qt::ISODate) + QLatin1Char('\t') + event.second;
-    KXSettings(EVENTS_GROUP).writeEntry(projectId, lines, true);
-    emit eventsChanged();
 }

@@ -8,9 +8,11 @@
 #include <QPair>
 #include <QString>
 
-// The user's own calendar entries (a date and a text), kept per product in
-// the settings under the product's id. The editor names the product it
-// edits as the active one; the lists show and change that one's entries.
+#include <functional>
+
+// The user's own calendar entries (a date and a text) of the product the
+// editor edits. The product keeps them (in its project file) and records
+// their changes; the lists show and change them through here.
 class KXCalendarEventRegistry : public QObject, public KXSingleton<KXCalendarEventRegistry>
 {
     Q_OBJECT
@@ -18,29 +20,31 @@ class KXCalendarEventRegistry : public QObject, public KXSingleton<KXCalendarEve
 
 public:
     using Event = QPair<QDate, QString>;
+    using Read = std::function<QList<Event>()>;
+    using Write = std::function<void(const QList<Event>&)>;
 
     QString activeModelId() const { return myActiveModelId; }
-    void setActiveModelId(const QString& id);
+    bool hasActiveProduct() const { return bool(myRead) && bool(myWrite); }
+    // The product by its project id, how its entries are read and how a
+    // changed list is given back to it. The product announces every change
+    // of its entries, an undone one too, through notifyEventsChanged().
+    void setActiveProduct(const QString& id, const Read& read, const Write& write);
+    void clearActiveProduct();
     // The active product's entries by date; none without an active product.
     QList<Event> events() const;
-    // The entries of any product by its project id, as its calendariums draw them.
-    static QList<Event> eventsOf(const QString& projectId);
-    // false (nothing stored) without an active product, an invalid date or
+    // false (nothing changed) without an active product, an invalid date or
     // an empty text.
     bool addEvent(const QDate& date, const QString& text);
     bool removeEvent(int index);
-    // The same for any product by its project id (the canvas's menu of a
-    // day works on the product it shows); removing takes the first entry
-    // of the day with that text.
-    bool addEventTo(const QString& projectId, const QDate& date, const QString& text);
-    bool removeEventOf(const QString& projectId, const QDate& date, const QString& text);
+    void notifyEventsChanged() { emit eventsChanged(); }
 
 signals:
     void eventsChanged();
 
 private:
     KXCalendarEventRegistry() = default;
-    void store(const QString& projectId, const QList<Event>& events);
 
     QString myActiveModelId;
+    Read myRead;
+    Write myWrite;
 };

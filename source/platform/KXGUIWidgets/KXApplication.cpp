@@ -1,5 +1,6 @@
 #include "KXApplication.h"
 
+#include "KXFileDialogFitting.h"
 #include "KXGUIWidgetsConfig.h"
 #include "KXInstanceChannel.h"
 
@@ -16,6 +17,7 @@ KXApplication::KXApplication(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("tav"));
     installGermanQtTranslations();
     KXGUIWidgetsConfig::setUpIconTheme();
+    KXFileDialogFitting::install();
 }
 
 QTranslator* KXApplication::installGermanQtTranslations()

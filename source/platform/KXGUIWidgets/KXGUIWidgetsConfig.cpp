@@ -73,6 +73,8 @@ QString KXGUIWidgetsConfig::themeIconName(const QString& id)
         {QStringLiteral("ico_details_product"), QStringLiteral("document-properties")},
         {QStringLiteral("ico_multicolor"), QStringLiteral("color-management")},
         {QStringLiteral("ico_shopping_cart"), QStringLiteral("amarok_cart_add")},
+        {QStringLiteral("ico_whole_double_page"), QStringLiteral("zoom-fit-best")},
+        {QStringLiteral("ico_add_to_selection"), QStringLiteral("go-next")},
     };
     return THEME_NAMES.value(id, id);
 }

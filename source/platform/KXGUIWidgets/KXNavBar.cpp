@@ -133,6 +133,16 @@ void KXNavBar::setChangePageText(const QString& text)
     addChangePageLabel()->setText(text);
 }
 
+void KXNavBar::reserveChangePageWidthFor(const QStringList& texts)
+{
+    QLabel* label = addChangePageLabel();
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = qMax(widest, label->fontMetrics().horizontalAdvance(text));
+    if (label->minimumWidth() != widest)
+        label->setMinimumWidth(widest);
+}
+
 void KXNavBar::onAssistantRunning(bool running)
 {
     mySlider->setEnabled(!running);

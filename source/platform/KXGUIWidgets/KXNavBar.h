@@ -2,6 +2,8 @@
 
 #include "KXRange.h"
 
+#include <QStringList>
+
 #include <QWidget>
 
 class KXButtonLabelFolder;
@@ -47,6 +49,9 @@ public slots:
     // Shows the zoom without announcing it again.
     void setZoom(int percent);
     void setChangePageText(const QString& text);
+    // The label keeps the width of the widest of the texts it will show, so
+    // that the buttons beside it stay in place from page to page.
+    void reserveChangePageWidthFor(const QStringList& texts);
     // The assistant's book is not zoomed here.
     void onAssistantRunning(bool running);
 

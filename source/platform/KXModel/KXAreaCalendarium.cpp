@@ -1,6 +1,6 @@
 #include "KXAreaCalendarium.h"
 
-#include "KXCalendarOwnEntries.h"
+#include "KXCalendarDayEntries.h"
 #include "KXModelCalendar.h"
 
 #include <QAction>
@@ -70,17 +70,17 @@ QMenu* KXAreaCalendarium::customEntryMenuForDate(const QDate& date)
     const QString projectId = product->projectId();
     const QString day = date.toString(QStringLiteral("dd.MM.yyyy"));
     auto* menu = new QMenu(tr("Eigene Einträge am %1").arg(day));
-    for (const QString& text : KXCalendarOwnEntries::textsOf(projectId, date)) {
+    for (const QString& text : KXCalendarDayEntries::textsOf(projectId, date)) {
         QAction* remove = menu->addAction(tr("Eintrag „%1“ am %2 entfernen").arg(text, day));
         connect(remove, &QAction::triggered, menu,
-                [projectId, date, text] { KXCalendarOwnEntries::remove(projectId, date, text); });
+                [projectId, date, text] { KXCalendarDayEntries::remove(projectId, date, text); });
     }
     QAction* add = menu->addAction(tr("Eigenen Eintrag am %1 hinzufügen …").arg(day));
     QPointer<KXModel> watched(product);
     connect(add, &QAction::triggered, menu, [watched, projectId, date] {
-        const QString text = KXCalendarOwnEntries::askText(date);
+        const QString text = KXCalendarDayEntries::askText(date);
         // An entry the user adds is meant to be seen.
-        if (KXCalendarOwnEntries::add(projectId, date, text)) {
+        if (KXCalendarDayEntries::add(projectId, date, text)) {
             if (auto* calendar = qobject_cast<KXModelCalendar*>(watched.data()))
                 calendar->setShowEventsEnabled();
         }

@@ -3,6 +3,7 @@
 #include "KXAreaCalendarium.h"
 #include "KXCalendariumMonthPainter.h"
 #include "KXModel.h"
+#include "KXModelCalendar.h"
 #include "KXPage.h"
 #include "KXScene.h"
 
@@ -36,11 +37,15 @@ void KXCalendariumPainter::paint(QPainter& painter, const KXAreaCalendarium* are
 {
     const KXCalendariumContentConfig content = area->contentConfig();
     // The calendar's switch for own entries decides whether they show.
-    const KXModel* model = area->model();
-    const KXCalendariumMonthPainter::Entries entries =
-        model && content.hasFeatures(KXCalendariumFeaturePersonalEntries)
-            ? KXCalendariumMonthPainter::entriesOf(model->projectId())
-            : KXCalendariumMonthPainter::Entries();
+    // The entries are the calendar's own, from its project file.
+    KXCalendariumMonthPainter::Entries entries;
+    const auto* calendar = qobject_cast<const KXModelCalendar*>(area->model());
+    if (calendar && content.hasFeatures(KXCalendariumFeaturePersonalEntries)) {
+        for (const KXModelCalendar::OwnEntry& entry : calendar->ownEntries()) {
+            QString& text = entries[entry.first];
+            text = text.isEmpty() ? entry.second : text + QStringLiteral(", ") + entry.second;
+        }
+    }
     KXCalendariumMonthPainter::paint(painter, area->appearance(), shownMonth(area),
                                      content.hasFeatures(KXCalendariumFeatureCalendarWeeks), rect,
                                      KXCalendariumMonthPainter::holidayMarks(content.holidayConfig()), content.language(),

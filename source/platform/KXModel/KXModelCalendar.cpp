@@ -4,6 +4,8 @@
 #include "KXAreaType.h"
 #include "KXPage.h"
 
+#include <algorithm>
+
 namespace {
 const int TITLE_PAGE_TYPE = 1;
 const int TOP_PAGE = 0x10;
@@ -20,6 +22,17 @@ void KXModelCalendar::setHolidayConfig(const KXCalendariumHolidayConfig& config)
     myHolidayConfig = config;
     setModified(true);
     emit contentConfigChanged();
+}
+
+void KXModelCalendar::setOwnEntries(const QList<OwnEntry>& entries)
+{
+    QList<OwnEntry> sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const OwnEntry& a, const OwnEntry& b) { return a.first < b.first; });
+    if (sorted == myOwnEntries)
+        return;
+    myOwnEntries = sorted;
+    setModified(true);
+    emit ownEntriesChanged();
 }
 
 KXCalendariumContentConfig KXModelCalendar::effectiveContentConfig() const

@@ -5,10 +5,17 @@
 #include "KXModel.h"
 #include "KXThematicCategory.h"
 
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+
 // A calendar: besides its pages it keeps which holidays it marks and what
 // else its calendariums show (own entries, calendar weeks). The holiday
-// configuration is written with the product; changing it undoably goes
-// through KXUndoCommandSetHolidydayConfig.
+// configuration and the user's own entries are written with the product
+// (a calendar ordered or opened elsewhere keeps its birthdays); changing
+// them undoably goes through KXUndoCommandSetHolidydayConfig and
+// KXUndoCommandSetCalendarEntries.
 //
 // Its sheets hang one below the other: the title sheet (page type 1) counts
 // as a top page (KXPageAlignment 16), every month sheet as a bottom page
@@ -18,6 +25,9 @@ class KXModelCalendar : public KXModel
     Q_OBJECT
 
 public:
+    // An own entry: a day and its text.
+    using OwnEntry = QPair<QDate, QString>;
+
     explicit KXModelCalendar(QObject* parent = nullptr) : KXModel(parent) {}
 
     KXCalendariumHolidayConfig effectiveHolidayConfig() const { return myHolidayConfig; }
@@ -34,6 +44,10 @@ public:
     // Every calendarium can show own entries; a calendar without
     // calendariums cannot.
     virtual bool personalEntriesSupported() const;
+    // By date; entries of one day in the order they were made.
+    QList<OwnEntry> ownEntries() const { return myOwnEntries; }
+    // Set without being recorded; announces ownEntriesChanged().
+    void setOwnEntries(const QList<OwnEntry>& entries);
     // An own entry was added: the calendar shows own entries from now on.
     void setShowEventsEnabled();
     void emitSignals() { emit contentConfigChanged(); }
@@ -48,7 +62,9 @@ public:
 
 signals:
     void contentConfigChanged();
+    void ownEntriesChanged();
 
 private:
     KXCalendariumHolidayConfig myHolidayConfig;
+    QList<OwnEntry> myOwnEntries;
 };

@@ -4,6 +4,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
+#include "KXCalendarOwnEntriesFile.h"
 #include "KXFileHandler.h"
 #include "KXModel.h"
 #include "KXModelCalendar.h"
@@ -238,6 +239,7 @@ KXModel* KXModelLoadController::createProduct(const QDomElement& root, QObject* 
     const QDomElement pageNumbers = root.firstChildElement(QStringLiteral("pagenumbers"));
     if (!pageNumbers.isNull())
         model->applyPageNumberConfig(KXPageNumberConfig::readFrom(pageNumbers));
+    KXCalendarOwnEntriesFile::read(qobject_cast<KXModelCalendar*>(model), root);
     return model;
 }
 

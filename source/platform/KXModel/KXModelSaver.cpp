@@ -3,6 +3,7 @@
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
+#include "KXCalendarOwnEntriesFile.h"
 #include "KXDeferredTrackTexts.h"
 #include "KXModel.h"
 #include "KXModelCalendar.h"
@@ -60,8 +61,10 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const KXAreaFileCont
     root.setAttribute(QStringLiteral("designelement"), model.designElement().toString());
     root.setAttribute(QStringLiteral("designcolor"), model.designColor());
     model.addOns().toVbk(root);
-    if (const auto* calendar = qobject_cast<const KXModelCalendar*>(&model))
+    if (const auto* calendar = qobject_cast<const KXModelCalendar*>(&model)) {
         root.setAttribute(QStringLiteral("holidays"), calendar->effectiveHolidayConfig().toString());
+        KXCalendarOwnEntriesFile::write(*calendar, root);
+    }
     if (model.pageNumberConfig() != KXPageNumberConfig()) {
         QDomElement numbers = document.createElement(QStringLiteral("pagenumbers"));
         model.pageNumberConfig().writeTo(numbers);

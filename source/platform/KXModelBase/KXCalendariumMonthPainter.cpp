@@ -33,12 +33,6 @@ KXCalendariumMonthPainter::HolidayMarks& holidayLookUp()
     return lookUp;
 }
 
-KXCalendariumMonthPainter::EntriesLookUp& entriesLookUp()
-{
-    static KXCalendariumMonthPainter::EntriesLookUp lookUp;
-    return lookUp;
-}
-
 // An own entry: a ring around the day's number and, in a grid cell, the
 // entry's text in small print along the cell's foot.
 void paintEntry(QPainter& painter, const QRectF& cell, const QString& text, const QColor& accent, const QFont& font,
@@ -109,17 +103,6 @@ KXCalendariumMonthPainter::DayMarks KXCalendariumMonthPainter::holidayMarks(cons
     if (!lookUp)
         return DayMarks();
     return [lookUp, config](const QDate& day) { return lookUp(config, day); };
-}
-
-void KXCalendariumMonthPainter::setEntriesLookUp(const EntriesLookUp& lookUp)
-{
-    entriesLookUp() = lookUp;
-}
-
-KXCalendariumMonthPainter::Entries KXCalendariumMonthPainter::entriesOf(const QString& projectId)
-{
-    const EntriesLookUp lookUp = entriesLookUp();
-    return lookUp && !projectId.isEmpty() ? lookUp(projectId) : Entries();
 }
 
 QString KXCalendariumMonthPainter::monthTitle(const QDate& month, const QString& language)

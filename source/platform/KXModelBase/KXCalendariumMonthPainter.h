@@ -30,8 +30,6 @@ public:
     using HolidayMarks = std::function<int(const KXCalendariumHolidayConfig&, const QDate&)>;
     // The user's own entries: texts by day (several of a day joined by ", ").
     using Entries = QMap<QDate, QString>;
-    // The own entries of a product by its project id.
-    using EntriesLookUp = std::function<Entries(const QString& projectId)>;
 
     // language: the code of the language the month's name is written in.
     static void paint(QPainter& painter, const KXCalendariumAppearance& appearance, const QDate& month,
@@ -58,8 +56,4 @@ public:
     // Without one no day is marked.
     static void setHolidayMarks(const HolidayMarks& marks);
     static DayMarks holidayMarks(const KXCalendariumHolidayConfig& config);
-    // The own entries live in the calendar library as well, handed over
-    // the same way. Without a look-up a product has none.
-    static void setEntriesLookUp(const EntriesLookUp& lookUp);
-    static Entries entriesOf(const QString& projectId);
 };

@@ -9,6 +9,7 @@
 #include "KXAreaSettingController.h"
 #include "KXBackgroundController.h"
 #include "KXCalendarEventRegistry.h"
+#include "KXCalendarOwnEntries.h"
 #include "KXModelCalendar.h"
 #include "KXCutAndPasteController.h"
 #include "KXAutoBookController.h"
@@ -435,7 +436,7 @@ void KXPhotoFunController::setModel(KXModel* product)
     panes->frameGlassesSelectionController()->connectModel(model());
     KXUndoController* undo = currentUndoController();
     undo->setInstanceForTav();
-    KXCalendarEventRegistry::instance()->setActiveModelId(product ? product->projectId() : QString());
+    KXCalendarOwnEntries::makeActive(product);
     KXCrashDetector::instance()->setSafeContainer(model()->safeContainer()->temporaryDir());
     // The navigation lets go of the old product at once: it is deleted
     // here, not kept until the editor is set up for the new one.

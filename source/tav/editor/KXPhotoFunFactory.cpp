@@ -16,6 +16,7 @@
 #include "KXAutoBookController.h"
 #include "KXBottomToolBar.h"
 #include "KXEditorMainWidget.h"
+#include "KXGUIWidgetsConfig.h"
 #include "KXGraphicsPagesView.h"
 #include "KXLeaveEditorWidget.h"
 #include "KXProductPropertiesDialogController.h"
@@ -174,6 +175,9 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     auto* whole = new QAction(QObject::tr("Ganze Doppelseite"), bar);
     whole->setObjectName(QStringLiteral("wholeDoublePageAction"));
     whole->setToolTip(QObject::tr("Zeigt die ganze Doppelseite im Arbeitsbereich"));
+    // Where the bar has no room for its text it shows the icon, so that the
+    // bar keeps one row whatever the docks beside the canvas take.
+    whole->setIcon(KXGUIWidgetsConfig::loadIconById(QStringLiteral("ico_whole_double_page")));
     QObject::connect(whole, &QAction::triggered, fitting, &KXWholeDoublePageZoom::showWholeDoublePage);
     // A product opens at the editor's zoom, or smaller where its double page
     // would not fit a small window's canvas.
@@ -187,7 +191,7 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
                              fitting->fitWhenTooLarge();
                      },
                      Qt::QueuedConnection);
-    bar->addAction(whole);
+    bar->addFoldingAction(whole);
     bar->configureZoom(KXIntRange(50, 405), 100, 5);
     // The bottom tools hold the bar alone: their width is its room.
     bar->foldLabelsWithin(parent);
@@ -198,7 +202,17 @@ KXNavBar* KXPhotoFunFactory::createNavBar(QWidget* parent) const
     QObject::connect(autoBookController(), &KXAutoBookController::assistantRunning, bar, &KXNavBar::onAssistantRunning);
     KXPageNavigationController* navigation = editor->pageNavigationController();
     QObject::connect(navigation, &KXPageNavigationController::currentSceneChanged, bar, [bar, editor](KXScene* scene) {
-        bar->setChangePageText(editor->model() ? KXSceneCounterText::text(*editor->model(), scene) : QString());
+        const KXModel* product = editor->model();
+        const QString text = product ? KXSceneCounterText::text(*product, scene) : QString();
+        // The last count has the most digits; the first scene may be named
+        // ("Einband"). Only these: a product may have thousands of scenes.
+        QStringList counts{text};
+        if (product && !product->scenes().isEmpty()) {
+            counts << KXSceneCounterText::text(*product, product->scenes().first())
+                   << KXSceneCounterText::text(*product, product->scenes().last());
+        }
+        bar->reserveChangePageWidthFor(counts);
+        bar->setChangePageText(text);
     });
     return bar;
 }
@@ -388,6 +402,10 @@ void KXPhotoFunFactory::createItemTransformFloatingWidget(QWidget* parent)
     button->setProperty("cssstyle", QStringLiteral("KXAutoBookAddToBook"));
     button->setToolTip(QCoreApplication::translate("KXPhotoFunFactory", "Zur Auswahl hinzufügen"));
     button->setButtonSize(QSize(66, 58));
+    // The skin has no picture for it: an arrow into the selection, not an
+    // empty square over the assistant's screen.
+    button->setIcon(KXGUIWidgetsConfig::loadIconById(QStringLiteral("ico_add_to_selection")));
+    button->setIconSize(QSize(32, 32));
     button->hide();
     KXItemTransportWidget* transport = KXItemTransportWidget::smartFotoSelection(nullptr, nullptr, nullptr);
     QObject::connect(button, &QToolButton::clicked, transport, &KXItemTransportWidget::pleaseDoTransport);

@@ -67,6 +67,15 @@ TEST_P(SeparatedShots, MovesSecondShotsToOtherDoublePagesKeepingEveryPagesCount)
             momentsOn[c.doublePageOf.at(p)] << shotOf(foto).left(1);
         }
     }
+    // The shots of a moment keep the order they were taken in.
+    QMap<QString, QStringList> shotsOf;
+    for (const QString& shot : after)
+        shotsOf[shot.left(1)] << shot;
+    for (auto moment = shotsOf.cbegin(); moment != shotsOf.cend(); ++moment) {
+        QStringList taken = moment.value();
+        taken.sort();
+        EXPECT_EQ(moment.value(), taken) << moment.key().toStdString();
+    }
     before.sort();
     after.sort();
     EXPECT_EQ(after, before);
@@ -92,12 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a1", "a2", "a3"}, {"b1"}, {"c1"}, {"d1"}, {"e1"}, {"f1"}},
                    {0, 0, 1, 1, 2, 2},
                    true},
-        SpreadCase{"TheNearestPageHasTheMomentToo",
+        SpreadCase{"AShotFurtherOnOfTheMomentIsNotLeaptOver",
                    {{"a1", "a2"}, {"b1"}, {"a3"}, {"c1"}, {"d1"}, {"e1"}},
+                   {0, 0, 1, 1, 2, 2},
+                   false},
+        SpreadCase{"TheExchangedPhotoMeetsNoShotOfItsOwn",
+                   {{"a1", "a2"}, {"b1"}, {"b2"}, {"c1"}, {"d1"}, {"e1"}},
                    {0, 0, 1, 1, 2, 2},
                    true},
         SpreadCase{"AlreadyApart", {{"a1"}, {"b1"}, {"a2"}, {"c1"}}, {0, 0, 1, 1}, true},
         SpreadCase{"OneDoublePageOnly", {{"a1", "a2"}, {"b1"}}, {0, 0}, false},
+        // Moved back, a2 would come before a1.
+        SpreadCase{"OnTheLastDoublePageTheSecondShotStays", {{"b1"}, {"c1"}, {"a1", "a2"}, {"d1"}}, {0, 0, 1, 1}, false},
         SpreadCase{"EveryOtherPageHoldsTheMoment", {{"a1", "a2"}, {}, {"a3"}, {}}, {0, 0, 1, 1}, false}),
     [](const ::testing::TestParamInfo<SpreadCase>& info) { return info.param.name; });
 

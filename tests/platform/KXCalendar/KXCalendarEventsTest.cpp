@@ -1,32 +1,45 @@
 #include "KXCalendarEventListWidget.h"
 #include "KXCalendarEventRegistry.h"
-#include "KXSettings.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QHash>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+// Products that keep their entries as the editor's do: each changed list
+// given back is theirs, and they announce it.
 class CalendarEvents : public ::testing::Test
 {
 protected:
-    void SetUp() override { KXSettings(QStringLiteral("CalendarEvents")).deleteEntry(QStringLiteral("a")); }
-    void TearDown() override { registry->setActiveModelId(QString()); }
+    void TearDown() override { registry->clearActiveProduct(); }
+
+    void activate(const QString& id)
+    {
+        registry->setActiveProduct(
+            id, [this, id] { return kept.value(id); },
+            [this, id](const QList<KXCalendarEventRegistry::Event>& events) {
+                kept[id] = events;
+                registry->notifyEventsChanged();
+            });
+    }
 
     KXCalendarEventRegistry* registry = KXCalendarEventRegistry::instance();
+    QHash<QString, QList<KXCalendarEventRegistry::Event>> kept;
 };
 
 TEST_F(CalendarEvents, EntriesBelongToTheActiveProductAndStaySortedByDate)
 {
-    registry->setActiveModelId(QStringLiteral("a"));
+    activate(QStringLiteral("a"));
     ASSERT_TRUE(registry->addEvent(QDate(2027, 6, 1), QStringLiteral("Sommerfest")));
     ASSERT_TRUE(registry->addEvent(QDate(2027, 2, 3), QStringLiteral(" Geburtstag ")));
     ASSERT_EQ(registry->events().size(), 2);
     EXPECT_EQ(registry->events().first(), KXCalendarEventRegistry::Event(QDate(2027, 2, 3), QStringLiteral("Geburtstag")));
-    registry->setActiveModelId(QStringLiteral("b-empty"));
+    activate(QStringLiteral("b-empty"));
     EXPECT_TRUE(registry->events().isEmpty());
-    registry->setActiveModelId(QStringLiteral("a"));
+    activate(QStringLiteral("a"));
     EXPECT_EQ(registry->events().size(), 2);
     ASSERT_TRUE(registry->removeEvent(0));
     EXPECT_EQ(registry->events().first().second, QStringLiteral("Sommerfest"));
@@ -48,7 +61,8 @@ class RefusedEvents : public CalendarEvents, public ::testing::WithParamInterfac
 
 TEST_P(RefusedEvents, LeaveTheEntriesAlone)
 {
-    registry->setActiveModelId(QString::fromLatin1(GetParam().modelId));
+    if (*GetParam().modelId)
+        activate(QString::fromLatin1(GetParam().modelId));
     QSignalSpy changed(registry, &KXCalendarEventRegistry::eventsChanged);
     EXPECT_FALSE(registry->addEvent(GetParam().date, QString::fromUtf8(GetParam().text)));
     EXPECT_EQ(changed.count(), 0);
@@ -67,7 +81,8 @@ TEST_F(CalendarEvents, TheListAddsThroughTheRegistryAndTellsOnlyOfAddedEntries)
     QSignalSpy added(&list, &KXCalendarEventListWidget::calendarEventAdded);
     list.addEntry();
     EXPECT_EQ(added.count(), 0) << "no active product";
-    registry->setActiveModelId(QStringLiteral("a"));
+    EXPECT_FALSE(list.findChild<QPushButton*>()->isEnabled());
+    activate(QStringLiteral("a"));
     list.dateEdit()->setDate(QDate(2027, 12, 24));
     list.textEdit()->setText(QStringLiteral("Heiligabend"));
     list.addEntry();

@@ -9,9 +9,11 @@
 #include "KXModelSaver.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXSettings.h"
 #include "KXUndoCommandAreaSetCalendariumColorSchema.h"
 #include "KXUndoCommandAreaSetCalendariumColumnHeaders.h"
 #include "KXUndoCommandAreaSetCalendariumFontSettings.h"
+#include "KXUndoCommandSetCalendarEntries.h"
 #include "KXUndoCommandSetHolidydayConfig.h"
 #include "KXUndoController.h"
 
@@ -77,6 +79,39 @@ TEST(CalendarModel, TheHolidayConfigurationIsSavedAndReadBack)
     const QList<KXAreaAbstract*> kinds = loadedCalendar->allVisibleAreas(KXAreaTypeCalendarium);
     ASSERT_EQ(kinds.size(), 2);
     EXPECT_FALSE(qobject_cast<KXAreaCalendarium*>(kinds.at(1))->appearance().hasColumnHeaders());
+}
+
+// Own entries belong to the calendar's project: saved in its file and read
+// back by date; a file of an earlier version, which holds none, takes those
+// the settings kept under its project's id.
+TEST(CalendarModel, OwnEntriesAreSavedWithTheProjectAndEarlierOnesTakenFromTheSettings)
+{
+    KXArticleCatalogue::instance()->add(KXArticle(CALENDAR_ARTICLE, QStringLiteral("Wandkalender"), KXArticleClass(2), 1));
+    const QList<KXModelCalendar::OwnEntry> entries{{QDate(2027, 2, 3), QStringLiteral("Geburtstag Oma")},
+                                                   {QDate(2027, 6, 1), QStringLiteral("Sommerfest & <Grillen>")}};
+    QTemporaryDir dir;
+    const auto reopened = [&](const KXModelCalendar& calendar) {
+        const QString path = dir.filePath(QStringLiteral("kalender.vbk"));
+        EXPECT_TRUE(KXModelSaver::save(calendar, path));
+        std::unique_ptr<KXModel> loaded(
+            KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(path))));
+        auto* loadedCalendar = qobject_cast<KXModelCalendar*>(loaded.get());
+        return loadedCalendar ? loadedCalendar->ownEntries() : QList<KXModelCalendar::OwnEntry>();
+    };
+
+    std::unique_ptr<KXModelCalendar> calendar = calendarWith({1});
+    calendar->setProjectId(QStringLiteral("entries-in-the-file"));
+    calendar->setOwnEntries({entries.at(1), entries.at(0)});
+    EXPECT_EQ(calendar->ownEntries(), entries);
+    EXPECT_EQ(reopened(*calendar), entries);
+
+    KXSettings earlier(QStringLiteral("CalendarEvents"));
+    earlier.writeEntry(QStringLiteral("entries-earlier"), QStringList{QStringLiteral("2027-12-24\tHeiligabend")});
+    std::unique_ptr<KXModelCalendar> older = calendarWith({1});
+    older->setProjectId(QStringLiteral("entries-earlier"));
+    EXPECT_EQ(reopened(*older),
+              (QList<KXModelCalendar::OwnEntry>{{QDate(2027, 12, 24), QStringLiteral("Heiligabend")}}));
+    earlier.deleteEntry(QStringLiteral("entries-earlier"));
 }
 
 // A calendar opened from its file is as it was saved: nothing to save,
@@ -167,13 +202,14 @@ TEST_P(CalendarCommands, UndoBringsTheOldValueBackInOneStep)
     const QVariant before = GetParam().value(calendar.get(), grid);
     QSignalSpy content(calendar.get(), &KXModelCalendar::contentConfigChanged);
     QSignalSpy area(grid, &KXAreaAbstract::contentChanged);
+    QSignalSpy entries(calendar.get(), &KXModelCalendar::ownEntriesChanged);
     KXMacroListOfCommands macro(calendar.get());
     macro.add(GetParam().command(calendar.get(), grid));
     ASSERT_TRUE(macro.execute());
     const QVariant after = GetParam().value(calendar.get(), grid);
     EXPECT_NE(after, before);
     EXPECT_EQ(calendar->undoController()->steps(), 1);
-    EXPECT_EQ(content.count() + area.count(), 1);
+    EXPECT_EQ(content.count() + area.count() + entries.count(), 1);
     calendar->undoController()->undo();
     EXPECT_EQ(GetParam().value(calendar.get(), grid), before);
     calendar->undoController()->redo();
@@ -189,6 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                             c, KXCalendariumHolidayConfig().withEverythingEnabled());
                     },
                     [](KXModelCalendar* c, KXAreaCalendarium*) { return QVariant(c->effectiveHolidayConfig().toString()); }},
+        CommandCase{"OwnEntries",
+                    [](KXModelCalendar* c, KXAreaCalendarium*) -> QUndoCommand* {
+                        return new KXUndoCommandSetCalendarEntries(c, {{QDate(2027, 5, 4), QStringLiteral("Geburtstag")}});
+                    },
+                    [](KXModelCalendar* c, KXAreaCalendarium*) {
+                        return QVariant(c->ownEntries().isEmpty() ? QString() : c->ownEntries().first().second);
+                    }},
         CommandCase{"ColourSchema",
                     [](KXModelCalendar*, KXAreaCalendarium* a) -> QUndoCommand* {
                         return new KXUndoCommandAreaSetCalendariumColorSchema(a, QStringLiteral("Grün"));

@@ -1,5 +1,6 @@
 #include "KXAreaCalendarium.h"
 #include "KXCalendarEventRegistry.h"
+#include "KXCalendarOwnEntries.h"
 #include "KXCalendariumColorSchema.h"
 #include "KXCalendariumMonthPainter.h"
 #include "KXCalendariumPainter.h"
@@ -107,13 +108,7 @@ struct OwnEntryCase
 class CalendarOwnEntryDrawing : public ::testing::TestWithParam<OwnEntryCase>
 {
 protected:
-    void TearDown() override
-    {
-        KXCalendarEventRegistry* registry = KXCalendarEventRegistry::instance();
-        while (registry->removeEvent(0)) {
-        }
-        registry->setActiveModelId(QString());
-    }
+    void TearDown() override { KXCalendarOwnEntries::makeActive(nullptr); }
 };
 
 TEST_P(CalendarOwnEntryDrawing, TheEntriesDaysAreMarkedOnlyWithTheSwitchOn)
@@ -129,7 +124,7 @@ TEST_P(CalendarOwnEntryDrawing, TheEntriesDaysAreMarkedOnlyWithTheSwitchOn)
     appearance.setColorSchema(KXCalendariumColorSchema(QStringLiteral("Klassisch"), false, false).toString());
     grid->setAppearance(appearance);
     KXCalendarEventRegistry* registry = KXCalendarEventRegistry::instance();
-    registry->setActiveModelId(projectId);
+    KXCalendarOwnEntries::makeActive(calendar.get());
     ASSERT_TRUE(registry->addEvent(QDate(2026, 12, 24), QStringLiteral("Heiligabend")));
     ASSERT_TRUE(registry->addEvent(QDate(2026, 12, 7), QStringLiteral("Zahnarzt")));
     // Entries of another month are not this calendarium's.

@@ -12,6 +12,7 @@
 #include "KXDesignStyleList.h"
 #include "KXDockWidget.h"
 #include "KXEditorMainWidget.h"
+#include "KXFloatingWidget.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXGraphicsPagesView.h"
 #include "KXItemTransportWidget.h"
@@ -37,6 +38,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QTest>
@@ -305,4 +307,15 @@ TEST(AssistantItemTransport, CarriesTheBrowsersSelectionOntoThePhotoScreen)
     // Carried once: the button waits for the next selection.
     transport->pleaseDoTransport();
     EXPECT_EQ(added.count(), 1);
+    // The button (under the main window where there is one) shows what it
+    // does, not an empty square.
+    int buttons = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* button = qobject_cast<KXFloatingWidget*>(widget);
+        if (!button || button->toolTip() != QStringLiteral("Zur Auswahl hinzufügen"))
+            continue;
+        ++buttons;
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    EXPECT_GE(buttons, 1);
 }

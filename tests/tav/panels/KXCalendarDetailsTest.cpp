@@ -2,6 +2,7 @@
 #include "KXArticleCatalogue.h"
 #include "KXCalendarEventListWidget.h"
 #include "KXCalendarEventRegistry.h"
+#include "KXCalendarOwnEntries.h"
 #include "KXCalendarHolidayConfigWidget.h"
 #include "KXCalendariumColorSchemaEditor.h"
 #include "KXCalendariumColorSchemaRegistry.h"
@@ -32,7 +33,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -449,9 +449,7 @@ TEST_P(CalendarPersonalEntries, AChangeFromElsewhereSetsTheBoxWithoutAStep)
 
 TEST_P(CalendarPersonalEntries, AddingAnEntrySwitchesOwnEntriesOn)
 {
-    // Entries persist: a fresh project each run starts without any.
-    calendar->setProjectId(QStringLiteral("entries-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
-    KXCalendarEventRegistry::instance()->setActiveModelId(calendar->projectId());
+    KXCalendarOwnEntries::makeActive(calendar);
     KXCalendarEventListWidget* list = page()->eventList();
     list->dateEdit()->setDate(QDate(2027, 5, 4));
     list->textEdit()->setText(QStringLiteral("Geburtstag Oma"));
@@ -459,7 +457,13 @@ TEST_P(CalendarPersonalEntries, AddingAnEntrySwitchesOwnEntriesOn)
     EXPECT_TRUE(calendar->effectiveHolidayConfig().hasFeatures(KXCalendariumFeaturePersonalEntries));
     EXPECT_TRUE(page()->personalEntriesGroup()->isChecked());
     ASSERT_EQ(list->list()->count(), 1);
-    KXCalendarEventRegistry::instance()->setActiveModelId(QString());
+    // The entry is the calendar's, one step to undo.
+    EXPECT_EQ(calendar->ownEntries(),
+              (QList<KXModelCalendar::OwnEntry>{{QDate(2027, 5, 4), QStringLiteral("Geburtstag Oma")}}));
+    calendar->undoController()->undo();
+    EXPECT_TRUE(calendar->ownEntries().isEmpty());
+    EXPECT_EQ(list->list()->count(), 0);
+    KXCalendarOwnEntries::makeActive(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,7 +20,7 @@
 #include "KXArticleCatalogue.h"
 #include "KXAreaCalendarium.h"
 #include "KXCalendarEventRegistry.h"
-#include "KXCalendarOwnEntries.h"
+#include "KXCalendarDayEntries.h"
 #include "KXCalendariumFeatures.h"
 #include "KXCalendariumMonthPainter.h"
 #include "KXGraphicsPagesView.h"
@@ -412,11 +412,11 @@ protected:
         editor->setModel(calendar);
         editor->pageNavigationController()->gotoSceneAtIndex(0);
         canvas()->setPageBundle(calendar->firstScene());
-        store = KXCalendarOwnEntries::store();
+        store = KXCalendarDayEntries::store();
     }
     void TearDown() override
     {
-        KXCalendarOwnEntries::setStore(store);
+        KXCalendarDayEntries::setStore(store);
         editor->setModel(nullptr);
     }
     KXGraphicsPagesView* canvas() const { return editor->graphicsPagesView(); }
@@ -452,7 +452,7 @@ protected:
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     KXModelCalendar* calendar = nullptr;
     KXAreaCalendarium* grid = nullptr;
-    KXCalendarOwnEntries::Store store;
+    KXCalendarDayEntries::Store store;
 };
 }
 
@@ -468,12 +468,13 @@ TEST_F(CalendarEntriesMenu, TheHoveredDayOffersToAddAndRemoveItsOwnEntries)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(textsOf(menu.get()), QStringList{QStringLiteral("Eigenen Eintrag am 24.12.2026 hinzufügen …")});
 
-    KXCalendarOwnEntries::Store answering = store;
+    KXCalendarDayEntries::Store answering = store;
     answering.askText = [](const QDate&) { return QStringLiteral("Geburtstag Anna"); };
-    KXCalendarOwnEntries::setStore(answering);
+    KXCalendarDayEntries::setStore(answering);
     menu->actions().first()->trigger();
-    EXPECT_EQ(KXCalendarEventRegistry::eventsOf(calendar->projectId()),
-              (QList<KXCalendarEventRegistry::Event>{{christmasEve, QStringLiteral("Geburtstag Anna")}}));
+    // The calendar keeps the entry itself (it is saved with its project).
+    EXPECT_EQ(calendar->ownEntries(),
+              (QList<KXModelCalendar::OwnEntry>{{christmasEve, QStringLiteral("Geburtstag Anna")}}));
     EXPECT_TRUE(calendar->effectiveContentConfig().hasFeatures(KXCalendariumFeaturePersonalEntries))
         << "an entry added is shown";
 
@@ -482,7 +483,7 @@ TEST_F(CalendarEntriesMenu, TheHoveredDayOffersToAddAndRemoveItsOwnEntries)
     EXPECT_EQ(textsOf(menu.get()), (QStringList{QStringLiteral("Eintrag „Geburtstag Anna“ am 24.12.2026 entfernen"),
                                                 QStringLiteral("Eigenen Eintrag am 24.12.2026 hinzufügen …")}));
     menu->actions().first()->trigger();
-    EXPECT_TRUE(KXCalendarEventRegistry::eventsOf(calendar->projectId()).isEmpty());
+    EXPECT_TRUE(calendar->ownEntries().isEmpty());
 }
 
 TEST_F(CalendarEntriesMenu, NoDayNoMenuAndNoneOutsideACalendar)

@@ -274,9 +274,12 @@ TEST_P(NewProductFromTheStartPage, ACalendarBeginsWithTheDesignSelection)
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     ASSERT_TRUE(editor->hasProduct());
     EXPECT_EQ(editor->model()->articleId(), GetParam().articleId);
-    // Own entries are kept under the new product's id, before any saving.
+    // Own entries can be made in the new calendar (the product with the
+    // design selection) before any saving; a photo book has none.
     EXPECT_FALSE(editor->model()->projectId().isEmpty());
-    EXPECT_EQ(KXCalendarEventRegistry::instance()->activeModelId(), editor->model()->projectId());
+    EXPECT_EQ(KXCalendarEventRegistry::instance()->hasActiveProduct(), GetParam().designSelection);
+    if (GetParam().designSelection)
+        EXPECT_EQ(KXCalendarEventRegistry::instance()->activeModelId(), editor->model()->projectId());
     KXCalendarDesignSelectionController* selection = editor->calendarDesignSelectionController();
     EXPECT_EQ(selection->calendarAssistantIsRunning(), GetParam().designSelection);
     if (GetParam().designSelection) {

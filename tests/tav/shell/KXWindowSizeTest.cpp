@@ -1,3 +1,4 @@
+#include "KXActionRegistry.h"
 #include "KXActionStateController.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
@@ -19,6 +20,7 @@
 #include "KXModelSaver.h"
 #include "KXNavBar.h"
 #include "KXPage.h"
+#include "KXPageNavigationController.h"
 #include "KXPageNumberingWidget.h"
 #include "KXPhotoFunController.h"
 #include "KXPromptScript.h"
@@ -59,6 +61,7 @@ struct WindowSize
 
 // Articles of the bundled catalogue.
 const int LANDSCAPE_BOOK = 1002;
+const int UPRIGHT_BOOK = 1001;
 const int WALL_CALENDAR = 2001;
 
 // With the details dock open, the canvas keeps at least this share of the
@@ -415,6 +418,50 @@ TEST_P(WindowOfSize, ShowsEveryToolButtonAndLeavesTheCanvasRoomBesideTheDetails)
     QApplication::processEvents();
     expectWholeDoublePageShown(canvas, editor->currentScene(), true);
     expectEveryToolButtonInSight();
+    KXDetailsDockWidgetManager::instance()->setVisible(false);
+    editor->model()->setModified(false);
+}
+
+// With the photos and the details beside the canvas, an upright book's
+// navigation bar keeps one row, and its arrow to the next double page stays
+// where it is from the first double page to the last and whatever the
+// details show: a click meant for it never lands on the zoom slider.
+TEST_P(WindowOfSize, TheNextPageArrowStaysInPlaceFromPageToPageAndWithTheDetails)
+{
+    const WindowSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openProduct(size, UPRIGHT_BOOK));
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXMainWindow* window = KXMainWindow::instance();
+    window->resize(size.width, size.height);
+    KXDetailsDockWidgetManager::instance()->showAndRaiseUnconditionally();
+    settleLayouts();
+    KXNavBar* bar = shownNavBar(window);
+    ASSERT_TRUE(bar);
+    QToolButton* next = nullptr;
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (button->defaultAction() == KXActionRegistry::instance()->declaredAction(33))
+            next = button;
+    ASSERT_TRUE(next);
+    const QPoint place = next->mapToGlobal(next->rect().center());
+    KXPageNavigationController* navigation = editor->pageNavigationController();
+    const int scenes = editor->model()->scenes().size();
+    for (int scene = 0; scene < scenes; ++scene) {
+        navigation->gotoSceneAtIndex(scene);
+        // The details show the double page, then an area of it where it has one.
+        for (bool withArea : {false, true}) {
+            const KXAreaAbstractList areas = editor->currentScene()->areas();
+            if (withArea && areas.isEmpty())
+                continue;
+            KXAreaAbstractList selection;
+            if (withArea)
+                selection << areas.first();
+            editor->graphicsPagesView()->selectAreas(selection);
+            settleLayouts();
+            EXPECT_TRUE(liesInOneRow(bar)) << "double page " << scene;
+            EXPECT_EQ(next->mapToGlobal(next->rect().center()), place)
+                << "double page " << scene << (withArea ? " with an area" : "");
+        }
+    }
     KXDetailsDockWidgetManager::instance()->setVisible(false);
     editor->model()->setModified(false);
 }

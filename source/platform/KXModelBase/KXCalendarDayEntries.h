@@ -11,7 +11,7 @@
 // above the model: the library hands its store over when it is loaded, the
 // way it hands over what the calendariums draw. Without a store a product
 // has no entries and takes none.
-class KXCalendarOwnEntries
+class KXCalendarDayEntries
 {
 public:
     struct Store

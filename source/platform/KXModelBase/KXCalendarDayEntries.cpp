@@ -1,9 +1,9 @@
-#include "KXCalendarOwnEntries.h"
+#include "KXCalendarDayEntries.h"
 
 namespace {
-KXCalendarOwnEntries::Store& theStore()
+KXCalendarDayEntries::Store& theStore()
 {
-    static KXCalendarOwnEntries::Store store;
+    static KXCalendarDayEntries::Store store;
     return store;
 }
 
@@ -13,35 +13,35 @@ bool usable(const QString& projectId, const QDate& day)
 }
 }
 
-void KXCalendarOwnEntries::setStore(const Store& store)
+void KXCalendarDayEntries::setStore(const Store& store)
 {
     theStore() = store;
 }
 
-KXCalendarOwnEntries::Store KXCalendarOwnEntries::store()
+KXCalendarDayEntries::Store KXCalendarDayEntries::store()
 {
     return theStore();
 }
 
-QStringList KXCalendarOwnEntries::textsOf(const QString& projectId, const QDate& day)
+QStringList KXCalendarDayEntries::textsOf(const QString& projectId, const QDate& day)
 {
     const Store store = theStore();
     return store.textsOf && usable(projectId, day) ? store.textsOf(projectId, day) : QStringList();
 }
 
-bool KXCalendarOwnEntries::add(const QString& projectId, const QDate& day, const QString& text)
+bool KXCalendarDayEntries::add(const QString& projectId, const QDate& day, const QString& text)
 {
     const Store store = theStore();
     return store.add && usable(projectId, day) && !text.trimmed().isEmpty() && store.add(projectId, day, text.trimmed());
 }
 
-bool KXCalendarOwnEntries::remove(const QString& projectId, const QDate& day, const QString& text)
+bool KXCalendarDayEntries::remove(const QString& projectId, const QDate& day, const QString& text)
 {
     const Store store = theStore();
     return store.remove && usable(projectId, day) && store.remove(projectId, day, text);
 }
 
-QString KXCalendarOwnEntries::askText(const QDate& day)
+QString KXCalendarDayEntries::askText(const QDate& day)
 {
     const Store store = theStore();
     return store.askText && day.isValid() ? store.askText(day) : QString();
