@@ -542,11 +542,29 @@ KXModelConversionResult KXModel::convertTo(const KXConfiguredArticle& target, KX
         return KXModelConversionResult(KXModelConversionResult::Failed);
     if (article.articleId() == myArticleId)
         return KXModelConversionResult(KXModelConversionResult::Unnecessary);
+    const QSizeF oldFormat = this->article().pageSize();
     // The double pages stay: the article decides the price and the checks.
     setArticle(article, true);
     setChanged();
     emit priceMayHaveChanged();
+    notifyFrameCompatibility(oldFormat);
     return KXModelConversionResult(KXModelConversionResult::Converted);
+}
+
+void KXModel::notifyFrameCompatibility(const QSizeF& oldFormat)
+{
+    // A frame, its glass and its passe-partout are cut to the page format: on
+    // a new format the editor shows a hint; empty texts close an earlier one.
+    bool framed = false;
+    for (const KXPage* page : pages())
+        framed = framed || page->templateFrame().isValid() || page->templateFrameGlass().isValid() ||
+                 page->templateFramePassepartout().isValid();
+    if (framed && article().pageSize() != oldFormat)
+        emit convertionCompatibilityNotified(tr("Rahmen passt nicht"),
+                                             tr("Der Rahmen passt nicht zum Format dieses Produkts. "
+                                                "Bitte wählen Sie einen Rahmen im neuen Format."));
+    else
+        emit convertionCompatibilityNotified(QString(), QString());
 }
 
 void KXModel::setBundledProjectIdentifier(const KXProjectIdentifier& id, const KXModel* partner)

@@ -430,6 +430,8 @@ signals:
                           const KXLocrMapConfig& theLocrMapConfig, KXScene* theTargetScene);
 
 private:
+    void notifyFrameCompatibility(const QSizeF& oldFormat);
+
     int myArticleId = 0;
     QString myTitle;
     KXPageNumberConfig myPageNumberConfig;

@@ -106,8 +106,10 @@ void KXPageNumberingWidget::setupUI()
 
 namespace {
 
-// The inner groups sit indented under the outer group already: a small
-// indent of their own keeps their rows within the dock's width.
+// The inner groups sit indented under the outer group already. An indent
+// of 29 of their own makes the panel about 295 px wide, more than the dock's
+// 281 px in a window of 1280 px, which cuts off the radio texts and the format
+// box; this indent keeps every row within that width.
 const int INNER_INDENT = 12;
 
 QGridLayout* innerGroup(KXDisclosureGroup* group)
@@ -117,15 +119,6 @@ QGridLayout* innerGroup(KXDisclosureGroup* group)
     auto* grid = new QGridLayout(group->contentWidget());
     grid->setContentsMargins(INNER_INDENT, 0, 0, 0);
     return grid;
-}
-
-// A label over its control: beside it, the wide control would need more
-// than the dock's width.
-void addLabelOverControl(QGridLayout* grid, const QString& label, QWidget* control)
-{
-    const int row = grid->rowCount();
-    grid->addWidget(new QLabel(label, grid->parentWidget()), row, 0, 1, 2);
-    grid->addWidget(control, row + 1, 0, 1, 2);
 }
 
 } // namespace
@@ -231,20 +224,21 @@ QWidget* KXPageNumberingWidget::createGroupboxGeneral()
 
     d->format = new QComboBox(content);
     d->format->setObjectName(QStringLiteral("pageNumberFormat"));
-    // The box may become as narrow as its shortest examples: a narrow dock
-    // then needs no sideways scrolling.
+    // The box may become as narrow as ten characters: sized to its longest
+    // example (about 225 px) it would push the panel past a narrow dock.
     d->format->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     d->format->setMinimumContentsLength(FORMAT_BOX_CHARACTERS);
     for (int format = 0; format < KXPageNumberConfig::FORMAT_COUNT; ++format)
         d->format->addItem(KXPageNumberConfig::exampleText(format));
-    addLabelOverControl(grid, tr("Format"), d->format);
+    addLabelledRow(grid, tr("Format"), d->format);
     d->pageTemplate = new QLineEdit(content);
     d->pageTemplate->setObjectName(QStringLiteral("pageNumberTemplate"));
-    addLabelOverControl(grid, tr("Text"), d->pageTemplate);
-    // The hint folds into lines rather than widen the dock.
+    addLabelledRow(grid, tr("Text"), d->pageTemplate);
+    // The hint folds into lines: on one line it would be the panel's widest
+    // row and cut off in a dock of a fifth of a small window.
     auto* hint = new QLabel(tr("(% bezeichnet die aktuelle Seitenzahl)"), content);
     hint->setWordWrap(true);
-    grid->addWidget(hint, grid->rowCount(), 0, 1, 2);
+    grid->addWidget(hint, 3, 0, 1, 2, Qt::AlignLeft);
     return group;
 }
 

@@ -24,7 +24,9 @@ KXCornerConfigurationEditorWidget::KXCornerConfigurationEditorWidget(QWidget* pa
     symbolLabel->setPixmap(corner.drawSymbol(iconColor, symbolBackground()));
     layout->addWidget(symbolLabel);
 
-    extentBox = KXDecorationConfigurationWidget::createDistanceBox(this, {KXDistance(0.0), KXDistance(1000.0)});
+    // The range is in millimetres (0 to 1 m), the step in tenths of a millimetre (1 mm).
+    extentBox = KXDecorationConfigurationWidget::createDistanceBox(
+        this, {KXDistance::fromShown(0.0), KXDistance::fromShown(1000.0)});
     extentBox->setSingleStepDistance(KXDistance(10.0).value(KXDistanceUnit::Shown));
     connect(extentBox, &KXDistanceSpinBox::distanceChanged, this,
             &KXCornerConfigurationEditorWidget::configChangedByUser);
@@ -73,8 +75,9 @@ void KXCornerConfigurationEditorWidget::updateCornerShapesEdit()
          {KXCornerShapeBevel, KXCornerShapeRound, KXCornerShapeConcave, KXCornerShapeNotch, KXCornerShapeStep})
         shapeBox->addItem(createCornerIcon(shape, corner), QString(), int(shape));
     shapeBox->setCurrentIndex(current);
-    allCornersSymbol = false;
-    symbolLabel->setPixmap(corner.drawSymbol(iconColor, symbolBackground()));
+    // A linked top-left row keeps the symbol of all four corners: a skin or
+    // mode change must not make the four linked corners look like one.
+    setSymbol(allCornersSymbol);
 }
 
 QIcon KXCornerConfigurationEditorWidget::createCornerIcon(const KXCornerShape& shape, const KXCorner& theCorner) const

@@ -1,6 +1,7 @@
 #include "KXSaveCartFixture.h"
 
 #include "KXDiskAccessSettings.h"
+#include "KXArticleCatalogue.h"
 #include "KXEditorOverlayHint.h"
 #include "KXItemPrintFun.h"
 #include "KXUndoController.h"
@@ -264,6 +265,47 @@ INSTANTIATE_TEST_SUITE_P(Editor, ConversionHint,
                                            HintCase{"OnlyAHeadlineLeavesItShown", "Rahmen", "", true, true},
                                            HintCase{"OnlyATextLeavesItHidden", "", "Text", false, false}),
                          [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
+
+struct FrameCase {
+    const char* name;
+    bool framed;
+    int targetArticleId;
+    bool shown;
+};
+
+class FrameAfterConversion : public CartHandOver, public ::testing::WithParamInterface<FrameCase>
+{
+};
+
+// Converting through the editor: the product itself reports a frame that
+// does not fit the new format, and clears the hint when nothing is wrong.
+TEST_P(FrameAfterConversion, ShowsTheHintOnlyForAFrameOnANewFormat)
+{
+    const FrameCase& c = GetParam();
+    KXArticle wide(6101, QStringLiteral("Leinwand 60x40"), KXArticleClass(0x40), 3, KXMoney(4995));
+    wide.setPrintSizeInMM(QSizeF(600, 400));
+    KXArticleCatalogue::instance()->add(wide);
+    KXModel* canvas = product(6001, 0, QStringLiteral("FRAME"));
+    if (c.framed) {
+        KXConfiguredTemplate frame(QStringLiteral("400101"), QStringLiteral("FRAME-HOLZ"));
+        frame.setFramePart(KXConfiguredTemplate::Frame);
+        canvas->pages().first()->setTemplateFrame(frame);
+    }
+    editor->setModel(canvas);
+    KXEditorOverlayHint* hint = KXEditorOverlayHint::uncompatibleFrameNotification();
+    hint->setVisible(!c.shown);
+    ASSERT_TRUE(
+        editor->convert(KXConfiguredArticle(KXArticle::createFromArticleId(c.targetArticleId), QSize(-1, -1)), true)
+            .isSuccess());
+    EXPECT_EQ(hint->isVisible(), c.shown);
+    hint->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, FrameAfterConversion,
+                         ::testing::Values(FrameCase{"FramedToANewFormat", true, 6101, true},
+                                           FrameCase{"FramedToTheSameFormat", true, 5003, false},
+                                           FrameCase{"UnframedToANewFormat", false, 6101, false}),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CartHandOver, AConversionClearsTheUndoStackAndAFailedOneChangesNothing)
 {

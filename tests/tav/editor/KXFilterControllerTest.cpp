@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -208,6 +210,22 @@ TEST_F(FilterControllerTest, AcceptingUnchangedKeepsTheConditionsAndDerivesTheTe
     EXPECT_NEAR(filter()->threshold(), 0.17, 1e-9);
     EXPECT_EQ(filter()->testerLevel(), 7);
     EXPECT_EQ(filter()->sourcePath(), folder.path());
+}
+
+// OK is the only default button: Enter starts the search, it never cancels.
+TEST_F(FilterControllerTest, EnterAcceptsTheDialog)
+{
+    int result = -1;
+    answer([&result](QDialog* dialog) {
+        dialog->show();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog, &enter);
+        result = dialog->result();
+        return result == QDialog::Accepted;
+    });
+
+    EXPECT_TRUE(filter()->runDialog(folder.path()));
+    EXPECT_EQ(result, QDialog::Accepted);
 }
 
 TEST_F(FilterControllerTest, ARejectedDialogChangesNothing)

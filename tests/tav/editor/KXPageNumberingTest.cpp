@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -74,6 +76,31 @@ TEST_F(PageNumberingPanel, AnEmptyTemplateShowsThePercentSignButIsReportedAsType
     templateField(&panel)->clear();
     ASSERT_EQ(emitted.count(), 1);
     EXPECT_EQ(lastEmitted().pageTemplate, QString());
+}
+
+// The general group: "Format" and "Text" each label the control beside
+// them, and the hint stands below over both columns, aligned left.
+TEST_F(PageNumberingPanel, FormatAndTextAreLabelledRowsAboveTheHint)
+{
+    auto* format = panel.findChild<QComboBox*>(QStringLiteral("pageNumberFormat"));
+    auto* grid = qobject_cast<QGridLayout*>(format->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto textAt = [grid](int row, int column) {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
+    };
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(format), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(column, 1);
+    EXPECT_EQ(textAt(row, 0), QStringLiteral("Format"));
+    EXPECT_EQ(textAt(row + 1, 0), QStringLiteral("Text"));
+    EXPECT_EQ(grid->itemAtPosition(row + 1, 1)->widget(), templateField(&panel));
+    EXPECT_EQ(textAt(3, 0), QStringLiteral("(% bezeichnet die aktuelle Seitenzahl)"));
+    QLayoutItem* hint = grid->itemAtPosition(3, 0);
+    grid->getItemPosition(grid->indexOf(hint->widget()), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(columnSpan, 2);
+    EXPECT_EQ(hint->alignment(), Qt::AlignLeft);
 }
 
 TEST_F(PageNumberingPanel, ShowingAConfigurationNeverReportsIt)

@@ -487,6 +487,17 @@ TEST_F(Corners, ASkinChangeRedrawsTheShapesAndKeepsTheChosenOne)
     EXPECT_EQ(emitted, 0);
 }
 
+TEST_F(Corners, TheExtentRunsUpToAMetreInMillimetreSteps)
+{
+    widget->setCorners({corners(30, 30)});
+    auto* extent = child<KXDistanceSpinBox>(widget, "extentEditTopLeft");
+    EXPECT_EQ(extent->minimum(), 0.0);
+    EXPECT_EQ(extent->maximum(), 1000.0);
+    EXPECT_EQ(extent->singleStep(), 1.0);
+    extent->setValue(750.0);
+    EXPECT_EQ(widget->currentConfiguration().configuration(KXCornerBottomRight).extent(), KXDistance(7500));
+}
+
 class CornerLock : public Corners, public ::testing::WithParamInterface<LockCase>
 {
 };
@@ -708,13 +719,16 @@ TEST_F(DecorationEditor, TheSpotColourFollowsTheCurrentDoublePage)
 }
 
 // The skin's style sheet gives the rows their icon colour; a skin change
-// draws each row's own corner again.
-TEST_F(Corners, TheSkinColoursTheIconsAndASkinChangeDrawsTheRowsOwnCorner)
+// redraws the symbol a row shows: all four corners while linked, else its own.
+TEST_F(Corners, TheSkinColoursTheIconsAndASkinChangeKeepsTheRowsSymbol)
 {
     widget->setCorners({corners(30, 30)});
     KXCornerConfigurationEditorWidget* topLeft = widget->cornerWidget(KXCornerTopLeft);
     EXPECT_EQ(topLeft->cornerIconColor(), QColor(QStringLiteral("#4a5a6a")));
     ASSERT_TRUE(topLeft->showsAllCornersSymbol());
+    emit KXCSSSkinManager::instance()->skinChanged();
+    EXPECT_TRUE(topLeft->showsAllCornersSymbol());
+    widget->lock()->click();
     emit KXCSSSkinManager::instance()->skinChanged();
     EXPECT_FALSE(topLeft->showsAllCornersSymbol());
     EXPECT_EQ(emitted, 0);
