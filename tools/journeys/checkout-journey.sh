@@ -83,9 +83,10 @@ echo "$confirmation" >"$out/bestaetigung.txt"
 for expected in "Vielen Dank für Ihre Bestellung!" "Zahlung mit Rechnung" "Rechnung drucken"; do
   grep -qF "$expected" <<<"$confirmation" || fail "the confirmation does not say \"$expected\""
 done
-# "Summe" and its amount stand in two columns of the table, far apart: the
-# screen's text may give them on one line or on two.
-grep -A2 -F "Summe" <<<"$confirmation" | grep -qF "24,95 €" || fail "the confirmation does not say \"Summe 24,95 €\""
+# The sum after the coupon: the table's small bold "Summe" line, which the
+# text recognition often misreads, or the order's value under the page.
+{ grep -A2 -F "Summe" <<<"$confirmation" | grep -qF "24,95 €" || grep -qF "Auftragswert 24,95 €" <<<"$confirmation"; } ||
+  fail "the confirmation does not say \"Summe 24,95 €\""
 grep -qE "Imprimir|PayPal drucken" <<<"$confirmation" && fail "the confirmation names a button it does not have"
 click_text "Fertigstellen" 3
 screen warenkorb-nach-bestellung
