@@ -155,9 +155,10 @@ screen registrierung-ausgefuellt
 click_next 4                                     # "Weiter": the account is made
 expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Weiter after the registration"
 screen rechnungsadresse-leer
-for field in "712 397 Hauptstraße" "564 447 1" "564 497 12345" "712 497 Musterstadt"; do
+# The fields' places in the wizard, wherever the screen centres it.
+for field in "473 281 Hauptstraße" "325 331 1" "325 381 12345" "473 381 Musterstadt"; do
   set -- $field
-  click "$1" "$2" 1 0.3; xdotool type --delay 20 "$3"
+  click_in_wizard "$1" "$2" 0.3; xdotool type --delay 20 "$3"
 done
 screen rechnungsadresse
 advance_to KXOrderWizardScreenOrderSummary       # payment and shipment as they are offered
