@@ -103,7 +103,7 @@ save_project
 grep -q 'designstyle=' "$project" && fail "a page still carries the book template after removing it"
 
 # The navigation bar: "Ansicht neigen".
-click_in_window 708 600
+click_in_window 686 634                         # the first toggle after the arrows, on the one row of the bar
 sleep 1
 shot 8-tilted
 save_project
