@@ -412,6 +412,9 @@ protected:
         editor->setModel(calendar);
         editor->pageNavigationController()->gotoSceneAtIndex(0);
         canvas()->setPageBundle(calendar->firstScene());
+        // A test before may have left the canvas disabled (as while the
+        // assistant runs), where it takes no mouse.
+        canvas()->setEnabled(true);
         store = KXCalendarDayEntries::store();
     }
     void TearDown() override
@@ -435,7 +438,10 @@ protected:
         const QRectF frame = static_cast<QGraphicsRectItem*>(item)->rect();
         const bool weeks = grid->contentConfig().hasFeatures(KXCalendariumFeatureCalendarWeeks);
         const QRectF cell = KXCalendariumMonthPainter::dayCell(grid->appearance(), grid->month(), day, weeks, frame);
-        moveMouseTo(canvas()->mapFromScene(item->mapToScene(cell.center())));
+        // Whatever zoom and scroll a test before left: the day in view.
+        const QPointF onScene = item->mapToScene(cell.center());
+        canvas()->centerOn(onScene);
+        moveMouseTo(canvas()->mapFromScene(onScene));
     }
     std::unique_ptr<QMenu> dayMenu() const
     {

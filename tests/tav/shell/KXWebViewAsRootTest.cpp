@@ -73,9 +73,17 @@ TEST(WebViewAsRoot, HelpPageShowsAndTheProgramLivesOnWithoutTheSandboxVariable)
     }
     ASSERT_FALSE(window.isEmpty()) << "no window of tav";
     // The editor takes a moment after its window appears (under the
-    // sanitizers on a loaded machine, half a minute and more).
+    // sanitizers on a loaded machine, half a minute and more). The window
+    // found first may be the splash, which goes: each try looks for the
+    // main window again by its title.
     for (int i = 0; i < 180 && !helpPageRequested(server); ++i) {
         if (i % 10 == 0) {
+            const QString main =
+                run(xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
+                              QStringLiteral("--name"), QStringLiteral("Fotoprodukte gestalten")})
+                    .section(QLatin1Char('\n'), 0, 0);
+            if (!main.isEmpty())
+                window = main;
             run(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
             run(xdotool, {QStringLiteral("key"), QStringLiteral("F1")});
         }
