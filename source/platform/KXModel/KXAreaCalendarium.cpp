@@ -1,10 +1,11 @@
 #include "KXAreaCalendarium.h"
 
-#include "KXCalendarDayEntries.h"
 #include "KXModelCalendar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDomDocument>
+#include <QInputDialog>
 #include <QMenu>
 #include <QPointer>
 
@@ -64,26 +65,35 @@ KXDateRange KXAreaCalendarium::lifeSpanOfCalendar() const
 
 QMenu* KXAreaCalendarium::customEntryMenuForDate(const QDate& date)
 {
-    KXModel* product = model();
-    if (!date.isValid() || !product || product->projectId().isEmpty())
+    // Own entries belong to a calendar and are saved with its project.
+    QPointer<KXModelCalendar> calendar = qobject_cast<KXModelCalendar*>(model());
+    if (!date.isValid() || !calendar || calendar->projectId().isEmpty())
         return nullptr;
-    const QString projectId = product->projectId();
     const QString day = date.toString(QStringLiteral("dd.MM.yyyy"));
     auto* menu = new QMenu(tr("Eigene Einträge am %1").arg(day));
-    for (const QString& text : KXCalendarDayEntries::textsOf(projectId, date)) {
-        QAction* remove = menu->addAction(tr("Eintrag „%1“ am %2 entfernen").arg(text, day));
-        connect(remove, &QAction::triggered, menu,
-                [projectId, date, text] { KXCalendarDayEntries::remove(projectId, date, text); });
+    for (const KXModelCalendar::OwnEntry& entry : calendar->ownEntries()) {
+        if (entry.first != date)
+            continue;
+        QAction* remove = menu->addAction(tr("Eintrag „%1“ am %2 entfernen").arg(entry.second, day));
+        connect(remove, &QAction::triggered, menu, [calendar, entry] {
+            if (!calendar)
+                return;
+            QList<KXModelCalendar::OwnEntry> entries = calendar->ownEntries();
+            if (entries.removeOne(entry))
+                calendar->changeOwnEntries(entries);
+        });
     }
     QAction* add = menu->addAction(tr("Eigenen Eintrag am %1 hinzufügen …").arg(day));
-    QPointer<KXModel> watched(product);
-    connect(add, &QAction::triggered, menu, [watched, projectId, date] {
-        const QString text = KXCalendarDayEntries::askText(date);
+    connect(add, &QAction::triggered, menu, [calendar, date, day] {
+        const QString text = QInputDialog::getText(QApplication::activeWindow(), tr("Eigener Eintrag"),
+                                                   tr("Eintrag am %1:").arg(day))
+                                 .trimmed();
+        // The calendar may have been closed while the question was open.
+        if (text.isEmpty() || !calendar)
+            return;
+        calendar->changeOwnEntries(calendar->ownEntries() << KXModelCalendar::OwnEntry(date, text));
         // An entry the user adds is meant to be seen.
-        if (KXCalendarDayEntries::add(projectId, date, text)) {
-            if (auto* calendar = qobject_cast<KXModelCalendar*>(watched.data()))
-                calendar->setShowEventsEnabled();
-        }
+        calendar->setShowEventsEnabled();
     });
     return menu;
 }

@@ -2,7 +2,9 @@
 
 #include "KXAreaCalendarium.h"
 #include "KXAreaType.h"
+#include "KXMacroListOfCommands.h"
 #include "KXPage.h"
+#include "KXUndoCommandSetCalendarEntries.h"
 
 #include <algorithm>
 
@@ -33,6 +35,15 @@ void KXModelCalendar::setOwnEntries(const QList<OwnEntry>& entries)
     myOwnEntries = sorted;
     setModified(true);
     emit ownEntriesChanged();
+}
+
+void KXModelCalendar::changeOwnEntries(const QList<OwnEntry>& entries)
+{
+    if (entries == myOwnEntries)
+        return;
+    KXMacroListOfCommands macro(this);
+    macro.add(new KXUndoCommandSetCalendarEntries(this, entries));
+    macro.execute();
 }
 
 KXCalendariumContentConfig KXModelCalendar::effectiveContentConfig() const

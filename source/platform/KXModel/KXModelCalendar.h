@@ -48,6 +48,8 @@ public:
     QList<OwnEntry> ownEntries() const { return myOwnEntries; }
     // Set without being recorded; announces ownEntriesChanged().
     void setOwnEntries(const QList<OwnEntry>& entries);
+    // Sets them as one undo step of the product.
+    void changeOwnEntries(const QList<OwnEntry>& entries);
     // An own entry was added: the calendar shows own entries from now on.
     void setShowEventsEnabled();
     void emitSignals() { emit contentConfigChanged(); }

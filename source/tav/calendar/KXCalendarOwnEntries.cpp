@@ -1,9 +1,7 @@
 #include "KXCalendarOwnEntries.h"
 
 #include "KXCalendarEventRegistry.h"
-#include "KXMacroListOfCommands.h"
 #include "KXModelCalendar.h"
-#include "KXUndoCommandSetCalendarEntries.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -24,10 +22,7 @@ void KXCalendarOwnEntries::makeActive(KXModel* product)
         calendar->projectId(),
         [calendar] { return calendar ? calendar->ownEntries() : QList<KXCalendarEventRegistry::Event>(); },
         [calendar](const QList<KXCalendarEventRegistry::Event>& entries) {
-            if (!calendar || entries == calendar->ownEntries())
-                return;
-            KXMacroListOfCommands macro(calendar);
-            macro.add(new KXUndoCommandSetCalendarEntries(calendar, entries));
-            macro.execute();
+            if (calendar)
+                calendar->changeOwnEntries(entries);
         });
 }

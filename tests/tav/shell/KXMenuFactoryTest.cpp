@@ -20,17 +20,19 @@
 #include "KXArticleCatalogue.h"
 #include "KXAreaCalendarium.h"
 #include "KXCalendarEventRegistry.h"
-#include "KXCalendarDayEntries.h"
 #include "KXCalendariumFeatures.h"
 #include "KXCalendariumMonthPainter.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModelCalendar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <memory>
@@ -415,11 +417,9 @@ protected:
         // A test before may have left the canvas disabled (as while the
         // assistant runs), where it takes no mouse.
         canvas()->setEnabled(true);
-        store = KXCalendarDayEntries::store();
     }
     void TearDown() override
     {
-        KXCalendarDayEntries::setStore(store);
         editor->setModel(nullptr);
     }
     KXGraphicsPagesView* canvas() const { return editor->graphicsPagesView(); }
@@ -458,7 +458,6 @@ protected:
     KXPhotoFunController* editor = KXPhotoFunController::instance();
     KXModelCalendar* calendar = nullptr;
     KXAreaCalendarium* grid = nullptr;
-    KXCalendarDayEntries::Store store;
 };
 }
 
@@ -474,10 +473,17 @@ TEST_F(CalendarEntriesMenu, TheHoveredDayOffersToAddAndRemoveItsOwnEntries)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(textsOf(menu.get()), QStringList{QStringLiteral("Eigenen Eintrag am 24.12.2026 hinzufügen …")});
 
-    KXCalendarDayEntries::Store answering = store;
-    answering.askText = [](const QDate&) { return QStringLiteral("Geburtstag Anna"); };
-    KXCalendarDayEntries::setStore(answering);
+    // The user answers the question for the entry's text.
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        auto* question = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(question, nullptr);
+        asked = question->labelText();
+        question->setTextValue(QStringLiteral("  Geburtstag Anna "));
+        question->accept();
+    });
     menu->actions().first()->trigger();
+    EXPECT_EQ(asked, QStringLiteral("Eintrag am 24.12.2026:"));
     // The calendar keeps the entry itself (it is saved with its project).
     EXPECT_EQ(calendar->ownEntries(),
               (QList<KXModelCalendar::OwnEntry>{{christmasEve, QStringLiteral("Geburtstag Anna")}}));
