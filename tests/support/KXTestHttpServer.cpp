@@ -141,7 +141,7 @@ void KXTestHttpServer::write(QTcpSocket* socket, const Response& response)
         return;
     case Response::Mode::Trickle:
         socket->write(head(response, true));
-        trickle(socket, response.body, response.trickleIntervalMs);
+        trickle(socket, response.body, response.trickleIntervalMs, response.trickleBytes);
         return;
     case Response::Mode::Silence:
         return;
@@ -168,13 +168,14 @@ void KXTestHttpServer::streamHuge(QTcpSocket* socket, qint64 bytes)
     refill();
 }
 
-void KXTestHttpServer::trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs)
+void KXTestHttpServer::trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs, int bytes)
 {
     auto* timer = new QTimer(socket);
     auto sent = std::make_shared<int>(0);
-    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent, bytes] {
         if (*sent < body.size()) {
-            socket->write(body.mid((*sent)++, 1));
+            socket->write(body.mid(*sent, bytes));
+            *sent += bytes;
             return;
         }
         timer->stop();

@@ -40,7 +40,8 @@ public:
             // The head, then hugeBytes of 'a' as the socket takes them,
             // without a length: the body ends when the connection closes.
             Huge,
-            // The head, then the body one byte every trickleIntervalMs.
+            // The head, then the body trickleBytes at a time every
+            // trickleIntervalMs.
             Trickle,
             // Never answers; the connection stays open.
             Silence,
@@ -62,6 +63,7 @@ public:
         Mode mode = Mode::Whole;
         qint64 hugeBytes = qint64(1) << 30;
         int trickleIntervalMs = 1000;
+        int trickleBytes = 1;
     };
     // Returns false to leave the request to the fixed bodies.
     using RequestHandler = std::function<bool(const Request& request, Response* response)>;
@@ -96,7 +98,7 @@ private:
     static void write(QTcpSocket* socket, const Response& response);
     static QByteArray head(const Response& response, bool withLength);
     static void streamHuge(QTcpSocket* socket, qint64 bytes);
-    static void trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs);
+    static void trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs, int bytes);
     static void reset(QTcpSocket* socket);
     QHash<QByteArray, QPair<QByteArray, QByteArray>> myResponses;
     QHash<QTcpSocket*, Incoming> myIncoming;

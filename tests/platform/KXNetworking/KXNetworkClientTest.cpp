@@ -72,11 +72,14 @@ KXTestHttpServer::Response redirect(const QByteArray& location = "/elsewhere")
     return response;
 }
 
-// A byte every few milliseconds: enough to count as moving, for ever.
+// A few bytes every few milliseconds: far more than counts as moving (a
+// kilobyte a silence window) even when a loaded machine fires the timer
+// seldom, for ever.
 KXTestHttpServer::Response steadyTrickle()
 {
     KXTestHttpServer::Response response = answer(Mode::Trickle, 200, QByteArray(1024 * 1024, 'a'));
-    response.trickleIntervalMs = 1;
+    response.trickleIntervalMs = 2;
+    response.trickleBytes = 32;
     return response;
 }
 
