@@ -11,6 +11,9 @@ PACKAGES=(
   python3
   # xxHash64 checks the importer's copies against their sources.
   libxxhash-dev
+  # The importer reads cameras on USB through libgphoto2; gphoto2 lists the
+  # cameras it knows when one is not found.
+  libgphoto2-dev gphoto2
   # Spell checking while typing uses Hunspell dictionaries.
   libhunspell-dev
   # The desktop keychain that keeps saved passwords.

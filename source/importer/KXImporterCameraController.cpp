@@ -1,5 +1,7 @@
 #include "KXImporterCameraController.h"
 
+#include "KXImporterPtpStaging.h"
+
 KXImporterCameraController::KXImporterCameraController(QObject* parent) : KXFotoSourceController(parent)
 {
     connect(&myScanner, &KXImporterFolderScanner::scanned, this, &KXImporterCameraController::onScanned);
@@ -13,8 +15,16 @@ void KXImporterCameraController::load(const KXFotoSourceNode& node)
     myLoading = node;
     myRead = KXFotoSourceNode();
     myReadInfos.clear();
+    myReadError.clear();
     emit loadingInProgress(node, true);
-    myScanner.start(QDir(node.url().toLocalFile()));
+    const KXImporterPtpCamera camera = KXImporterPtpCamera::fromUrl(node.url());
+    if (!camera.isValid()) {
+        myScanner.start(QDir(node.url().toLocalFile()));
+        return;
+    }
+    myScanner.start([camera](int generation, const std::atomic<int>* counter, QString* error) {
+        return KXImporterPtpStaging::read(camera, generation, counter, error);
+    });
 }
 
 void KXImporterCameraController::cancel()
@@ -23,13 +33,15 @@ void KXImporterCameraController::cancel()
     endLoading();
 }
 
-bool KXImporterCameraController::takeResult(const KXFotoSourceNode& node, KXFotoInfoList* infos)
+bool KXImporterCameraController::takeResult(const KXFotoSourceNode& node, KXFotoInfoList* infos, QString* error)
 {
     if (!node.isValid() || node != myRead)
         return false;
     myRead = KXFotoSourceNode();
     *infos = myReadInfos;
     myReadInfos.clear();
+    if (error)
+        *error = myReadError;
     return true;
 }
 
@@ -38,11 +50,13 @@ void KXImporterCameraController::onScanned()
     // A dropped read's end may arrive after a newer one started: the
     // scanner hands out only the newest read's photos.
     KXFotoInfoList infos;
-    if (!myLoading.isValid() || !myScanner.takeResult(&infos))
+    QString error;
+    if (!myLoading.isValid() || !myScanner.takeResult(&infos, &error))
         return;
     const KXFotoSourceNode read = myLoading;
     myRead = read;
     myReadInfos = infos;
+    myReadError = error;
     endLoading();
     emit fotosLoaded(read);
 }

@@ -4,12 +4,14 @@
 #include "KXFotoSourceController.h"
 #include "KXImporterFolderScanner.h"
 
-// The connected cameras and phones as the importer's photo source. This
-// computer offers them as mounted volumes (a camera's card, a phone over
-// MTP through the desktop's mount, a card reader), whose photos lie below
-// their DCIM folder (KXImporterCameraVolumes); the device node's URL is
-// that folder. Reading a device takes long, so it runs off the GUI thread
-// and is announced by loadingInProgress; only the newest read counts.
+// The connected cameras and phones as the importer's photo source, as
+// KXImporterCameraVolumes lists them: a mounted volume (a card, a phone
+// the desktop mounts) is read below its DCIM folder, the node's URL being
+// that folder; a camera on USB is read through libgphoto2, its node's URL
+// naming model and port (KXImporterPtpCamera), its files first fetched
+// into a cache folder (KXImporterPtpStaging). Reading a device takes long,
+// so it runs off the GUI thread and is announced by loadingInProgress;
+// only the newest read counts.
 class KXImporterCameraController : public KXFotoSourceController
 {
     Q_OBJECT
@@ -23,9 +25,9 @@ public:
     void load(const KXFotoSourceNode& node);
     // Drops the running read, if any.
     void cancel();
-    // The photos read for the node, once; false while the read runs or when
-    // it was for another node.
-    bool takeResult(const KXFotoSourceNode& node, KXFotoInfoList* infos);
+    // The photos read for the node and, when the device failed, a German
+    // reason; once. False while the read runs or when it was for another node.
+    bool takeResult(const KXFotoSourceNode& node, KXFotoInfoList* infos, QString* error = nullptr);
 
 signals:
     void fotosLoaded(const KXFotoSourceNode& node);
@@ -38,4 +40,5 @@ private:
     KXFotoSourceNode myLoading;
     KXFotoSourceNode myRead;
     KXFotoInfoList myReadInfos;
+    QString myReadError;
 };

@@ -1,19 +1,60 @@
 #include "KXImporterCameraVolumes.h"
 
+#include "KXImporterPtpDetector.h"
+
 #include <QDir>
 #include <QFileIconProvider>
-#include <QSet>
+#include <QIcon>
 #include <QStorageInfo>
 
 namespace {
 const int POLL_MSEC = 2000;
 }
 
-KXImporterCameraVolumes::KXImporterCameraVolumes(QObject* parent) : QStandardItemModel(parent)
+KXImporterCameraVolumes::KXImporterCameraVolumes(QObject* parent)
+    : QStandardItemModel(parent), myDetector(new KXImporterPtpDetector(this))
 {
     connect(&myPoll, &QTimer::timeout, this, &KXImporterCameraVolumes::refresh);
+    connect(myDetector, &KXImporterPtpDetector::detected, this, &KXImporterCameraVolumes::setCameras);
     myPoll.start(POLL_MSEC);
     refresh();
+    myDetector->detect();
+}
+
+QStringList KXImporterCameraVolumes::keepRows(bool cameras, const QStringList& present)
+{
+    // Rows are told apart by their path: two cards may share a name.
+    QStringList listed;
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        if (item(row)->data(CameraRole).toBool() != cameras)
+            continue;
+        const QString path = item(row)->data(PathRole).toString();
+        if (present.contains(path))
+            listed << path;
+        else
+            removeRow(row);
+    }
+    return listed;
+}
+
+void KXImporterCameraVolumes::setCameras(const QList<KXImporterPtpCamera>& cameras)
+{
+    QStringList present;
+    for (const KXImporterPtpCamera& camera : cameras)
+        present << camera.url().toString();
+    const QStringList listed = keepRows(true, present);
+    for (const KXImporterPtpCamera& camera : cameras) {
+        const QString path = camera.url().toString();
+        if (listed.contains(path))
+            continue;
+        auto* row = new QStandardItem(
+            QIcon::fromTheme(QStringLiteral("camera-photo"), QFileIconProvider().icon(QFileIconProvider::Drive)),
+            camera.model());
+        row->setData(path, PathRole);
+        row->setData(true, CameraRole);
+        row->setEditable(false);
+        appendRow(row);
+    }
 }
 
 void KXImporterCameraVolumes::refresh()
@@ -29,15 +70,7 @@ void KXImporterCameraVolumes::refresh()
         present << dcim.absolutePath();
         names.insert(dcim.absolutePath(), volume.displayName());
     }
-    // Rows are told apart by their folder: two cards may share a name.
-    QSet<QString> listed;
-    for (int row = rowCount() - 1; row >= 0; --row) {
-        const QString path = item(row)->data(PathRole).toString();
-        if (present.contains(path))
-            listed.insert(path);
-        else
-            removeRow(row);
-    }
+    const QStringList listed = keepRows(false, present);
     for (const QString& path : present) {
         if (listed.contains(path))
             continue;

@@ -28,12 +28,19 @@ KXImporterFolderScanner::~KXImporterFolderScanner()
 
 void KXImporterFolderScanner::start(const QDir& folder)
 {
+    start([folder](int generation, const std::atomic<int>* counter, QString*) {
+        return KXImporterFolderScan::scan(folder, generation, counter);
+    });
+}
+
+void KXImporterFolderScanner::start(const Reader& reader)
+{
     const int generation = ++myGeneration;
     {
         std::lock_guard<std::mutex> lock(myMutex);
         myHasResult = false;
         myResult.clear();
-        myRequests.append(Request{folder, generation});
+        myRequests.append(Request{reader, generation});
     }
     myPool.start(&myTask);
 }
@@ -47,7 +54,7 @@ void KXImporterFolderScanner::cancel()
     myResult.clear();
 }
 
-bool KXImporterFolderScanner::takeResult(KXFotoInfoList* infos)
+bool KXImporterFolderScanner::takeResult(KXFotoInfoList* infos, QString* error)
 {
     std::lock_guard<std::mutex> lock(myMutex);
     if (!myHasResult || myResultGeneration != myGeneration.load())
@@ -55,6 +62,8 @@ bool KXImporterFolderScanner::takeResult(KXFotoInfoList* infos)
     myHasResult = false;
     *infos = myResult;
     myResult.clear();
+    if (error)
+        *error = myResultError;
     return true;
 }
 
@@ -69,12 +78,14 @@ void KXImporterFolderScanner::scanNext()
     }
     if (request.generation != myGeneration.load())
         return;
-    const KXFotoInfoList infos = KXImporterFolderScan::scan(request.folder, request.generation, &myGeneration);
+    QString error;
+    const KXFotoInfoList infos = request.reader(request.generation, &myGeneration, &error);
     {
         std::lock_guard<std::mutex> lock(myMutex);
         if (request.generation != myGeneration.load())
             return;
         myResult = infos;
+        myResultError = error;
         myResultGeneration = request.generation;
         myHasResult = true;
     }

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 // Scans the chosen source folder off the GUI thread for the first step.
@@ -26,12 +27,19 @@ public:
     explicit KXImporterFolderScanner(QObject* parent = nullptr);
     ~KXImporterFolderScanner() override;
 
+    // Reads a source on the scanning thread: stops early once the counter
+    // has moved past the generation; a German reason when it failed.
+    using Reader = std::function<KXFotoInfoList(int generation, const std::atomic<int>* counter, QString* error)>;
+
     // Starts scanning the folder; an earlier scan is dropped.
     void start(const QDir& folder);
+    // Starts reading another kind of source in the same way.
+    void start(const Reader& reader);
     // Drops the running scan, if any.
     void cancel();
-    // The newest scan's list, once; false while it runs or when it was dropped.
-    bool takeResult(KXFotoInfoList* infos);
+    // The newest scan's list and reason, once; false while it runs or when
+    // it was dropped.
+    bool takeResult(KXFotoInfoList* infos, QString* error = nullptr);
 
 signals:
     // A scan ended (on the scanning thread; queued to receivers in the GUI thread).
@@ -40,7 +48,7 @@ signals:
 private:
     struct Request
     {
-        QDir folder;
+        Reader reader;
         int generation = 0;
     };
     class Task : public QRunnable
@@ -61,6 +69,7 @@ private:
     bool myHasResult = false;
     int myResultGeneration = 0;
     KXFotoInfoList myResult;
+    QString myResultError;
     Task myTask;
     QThreadPool myPool;
 };

@@ -117,7 +117,7 @@ void KXImporterScreenSelectTarget::deviceFotosReady(const KXFotoSourceNode& node
 {
     KXImporterCameraController* camera = cameraController();
     KXFotoInfoList infos;
-    if (node != myCurrentSource || !camera || !camera->takeResult(node, &infos))
+    if (node != myCurrentSource || !camera || !camera->takeResult(node, &infos, &myDeviceReadError))
         return;
     myAllInfos = infos;
     applyFilter();
@@ -140,6 +140,10 @@ void KXImporterScreenSelectTarget::setupWidget()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createSourceChooserWidget());
+    myDeviceReadErrorLabel = hint(QString(), QStringLiteral("ImporterDeviceReadError"));
+    myDeviceReadErrorLabel->setWordWrap(true);
+    myDeviceReadErrorLabel->hide();
+    layout->addWidget(myDeviceReadErrorLabel);
 
     myFotoListModel = new KXFotoListModel(this);
     myFotoListView = new KXFotoListView(frame);
@@ -322,13 +326,14 @@ void KXImporterScreenSelectTarget::setFotoSourceNode(const KXFotoSourceNode& nod
     myScanner.cancel();
     myLoading = false;
     myAllInfos.clear();
+    myDeviceReadError.clear();
     applyFilter();
     KXImporterCameraController* camera = cameraController();
     const bool device = node.isValid() && mySourceComboBox->isDevice(node);
     // A device is read by the camera controller, which tells when it reads.
     if (device && camera) {
         camera->load(node);
-    } else if (node.isValid()) {
+    } else if (node.isValid() && node.url().isLocalFile()) {
         if (camera)
             camera->cancel();
         if (!device)
@@ -457,6 +462,8 @@ void KXImporterScreenSelectTarget::adjustNoFotosExplanationMessage()
         myDuplicatesReason->setText(fotosAreDuplicatesReasonText());
         myPages->setCurrentIndex(DuplicatesPage);
     }
+    myDeviceReadErrorLabel->setText(myDeviceReadError);
+    myDeviceReadErrorLabel->setVisible(!myDeviceReadError.isEmpty() && myPages->currentIndex() != EmptySourcePage);
 }
 
 QString KXImporterScreenSelectTarget::fotosAreDuplicatesReasonText() const
@@ -474,7 +481,10 @@ QString KXImporterScreenSelectTarget::folderIsEmptyReasonText() const
     for (const QString& question : {tr("Haben Sie vor dem Start des Kopilos das Gerät entsperrt?"),
                                     tr("Sind Fotos auf dem Gerät vorhanden?")})
         items += QStringLiteral("<li style=\"line-height: 150%\">%1</li>").arg(question);
-    return tr("Fotodaten nicht verfügbar. Bitte prüfen Sie:")
+    // What the camera answered comes first: it says best what to do.
+    const QString answer = myDeviceReadError.isEmpty() ? QString()
+                                                       : QStringLiteral("<p>%1</p>").arg(myDeviceReadError.toHtmlEscaped());
+    return answer + tr("Fotodaten nicht verfügbar. Bitte prüfen Sie:")
            + QStringLiteral("<ul style=\"list-style-type:square\">%1</ul>").arg(items);
 }
 

@@ -54,6 +54,10 @@ public:
     // The empty-source explanation as the user reads it (plain text).
     QString emptySourceReason() const;
     QString duplicatesReason() const;
+    // Why the current device's photos could not all be read; empty when
+    // they could. Shown above the list, or in the empty-source page.
+    QString deviceReadError() const { return myDeviceReadError; }
+    QLabel* deviceReadErrorLabel() const { return myDeviceReadErrorLabel; }
     KXImporterTargetChooser* targetChooser() const { return myTargetChooser; }
     // The connected devices; the window's default is the polled mounts.
     void setDeviceModel(QAbstractItemModel* model);
@@ -108,6 +112,8 @@ private:
     QCheckBox* myShowDuplicatesCheckBox = nullptr;
     QStackedWidget* myPages = nullptr;
     QLabel* myDuplicatesReason = nullptr;
+    QString myDeviceReadError;
+    QLabel* myDeviceReadErrorLabel = nullptr;
     QTextDocument* myEmptySourceReason = nullptr;
     KXImporterTargetChooser* myTargetChooser = nullptr;
     KXImporterFolderScanner myScanner;

@@ -1,5 +1,7 @@
 #include "KXImporterSourceComboBox.h"
 
+#include "KXImporterPtpCamera.h"
+
 #include <QAbstractItemModel>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -36,7 +38,11 @@ KXFotoSourceNode KXImporterSourceComboBox::deviceSourceNode(const QModelIndex& p
         return KXFotoSourceNode();
     const QModelIndex index = myDeviceModel->index(row, 0, parent);
     const QString path = index.data(Qt::UserRole).toString();
-    return index.isValid() && !path.isEmpty() ? KXFotoSourceNode(QDir(path)) : KXFotoSourceNode();
+    if (!index.isValid() || path.isEmpty())
+        return KXFotoSourceNode();
+    // A camera on USB is no folder: its row holds its address.
+    const QUrl url(path);
+    return KXImporterPtpCamera::isCameraUrl(url) ? KXFotoSourceNode::fromDeviceUrl(url) : KXFotoSourceNode(QDir(path));
 }
 
 void KXImporterSourceComboBox::addDeviceNode(const KXFotoSourceNode& node, const QString& name, const QIcon& icon)

@@ -21,7 +21,7 @@ public:
     explicit KXImporterSourceComboBox(QWidget* parent = nullptr);
 
     // The devices: rows with a display name, an icon and the photo folder
-    // under Qt::UserRole. Only rows inserted from now on are listed.
+    // (or a camera's address) under Qt::UserRole. Only rows inserted from now on are listed.
     void setDeviceModel(QAbstractItemModel* model);
     void setFileDialogParent(QWidget* parent) { myFileDialogParent = parent; }
     void setFileDialogStartDir(const QString& folder) { myFileDialogStartDir = folder; }

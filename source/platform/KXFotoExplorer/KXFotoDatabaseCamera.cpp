@@ -12,8 +12,9 @@ void KXFotoDatabaseCamera::prepare()
 // A device address holds slashes, which the settings would read as groups.
 QString KXFotoDatabaseCamera::keyOf(const QUrl& device)
 {
+    // A device's query names where it is plugged in (a port), which changes.
     return QStringLiteral("autoStart_")
-           + QString::fromLatin1(device.toString(QUrl::NormalizePathSegments).toUtf8().toHex());
+           + QString::fromLatin1(device.toString(QUrl::NormalizePathSegments | QUrl::RemoveQuery).toUtf8().toHex());
 }
 
 bool KXFotoDatabaseCamera::autoStart(const QUrl& device) const

@@ -5,13 +5,16 @@
 #include <QString>
 #include <QUrl>
 
-// A place the photo browser shows photos of: a local folder, or a named
-// search whose photos the photo builder holds ("findSimilar").
+// A place the photo browser shows photos of: a local folder, a device
+// known by its address, or a named search whose photos the photo builder
+// holds ("findSimilar").
 class KXFotoSourceNode
 {
 public:
     KXFotoSourceNode() = default;
     explicit KXFotoSourceNode(const QDir& folder);
+    // A device that is no folder (a camera on USB), by its address.
+    static KXFotoSourceNode fromDeviceUrl(const QUrl& url);
 
     // The folder as a file URL; a search node's URL has the scheme "search".
     QUrl url() const { return myUrl; }
