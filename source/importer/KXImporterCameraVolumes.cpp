@@ -44,17 +44,20 @@ void KXImporterCameraVolumes::setCameras(const QList<KXImporterPtpCamera>& camer
         present << camera.url().toString();
     const QStringList listed = keepRows(true, present);
     for (const KXImporterPtpCamera& camera : cameras) {
-        const QString path = camera.url().toString();
-        if (listed.contains(path))
-            continue;
-        auto* row = new QStandardItem(
-            QIcon::fromTheme(QStringLiteral("camera-photo"), QFileIconProvider().icon(QFileIconProvider::Drive)),
-            camera.model());
-        row->setData(path, PathRole);
-        row->setData(true, CameraRole);
-        row->setEditable(false);
-        appendRow(row);
+        if (!listed.contains(camera.url().toString()))
+            appendRow(cameraRow(camera));
     }
+}
+
+QStandardItem* KXImporterCameraVolumes::cameraRow(const KXImporterPtpCamera& camera)
+{
+    auto* row = new QStandardItem(
+        QIcon::fromTheme(QStringLiteral("camera-photo"), QFileIconProvider().icon(QFileIconProvider::Drive)),
+        camera.model());
+    row->setData(camera.url().toString(), PathRole);
+    row->setData(true, CameraRole);
+    row->setEditable(false);
+    return row;
 }
 
 void KXImporterCameraVolumes::refresh()

@@ -28,6 +28,8 @@ public:
     void refresh();
     // The cameras on USB now: new ones get a row, gone ones lose theirs.
     void setCameras(const QList<KXImporterPtpCamera>& cameras);
+    // The row of a camera on USB.
+    static QStandardItem* cameraRow(const KXImporterPtpCamera& camera);
 
 private:
     // Removes the rows of the kind whose path is not among the present
