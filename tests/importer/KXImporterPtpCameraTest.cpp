@@ -110,6 +110,35 @@ TEST(KXImporterPtpCameraTest, TheCacheFolderMirrorsTheCamera)
     EXPECT_NE(original, QByteArray("MARK"));
 }
 
+// A file that cannot be fetched leaves the others listed; the first step
+// says which one failed above the list.
+TEST(KXImporterPtpCameraTest, AFileThatCannotBeFetchedIsToldAboveTheOthers)
+{
+    KXImporterPtpCameraFixture f;
+    f.addPhotos(1);
+    ASSERT_TRUE(QDir(f.source).mkpath(QStringLiteral("DCIM")));
+    KXExifPhotos::writeJpeg(f.source.filePath(QStringLiteral("DCIM/IMG_0100.JPG")), QSize(32, 24));
+    // Where the camera's folder would go in the cache, a file stands.
+    const QDir cache = KXImporterPtpStaging::folderFor(f.camera);
+    ASSERT_TRUE(cache.mkpath(QStringLiteral(".")));
+    QFile blocker(cache.filePath(QStringLiteral("DCIM")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(f.plugIn(f.camera));
+
+    EXPECT_EQ(f.selectTarget->currentPage(), int(KXImporterScreenSelectTarget::ListPage));
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 1);
+    const QString told = QStringLiteral("Eine Datei konnte nicht von der Kamera gelesen werden: Die Datei "
+                                        "IMG_0100.JPG der Kamera konnte nicht zwischengespeichert werden.");
+    EXPECT_EQ(f.selectTarget->deviceReadError(), told);
+    EXPECT_TRUE(f.selectTarget->deviceReadErrorLabel()->isVisibleTo(f.window.get()));
+    EXPECT_EQ(f.selectTarget->deviceReadErrorLabel()->text(), told);
+
+    ASSERT_TRUE(f.plugInAgain());
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 2) << "the cache made room for the camera's folder";
+    EXPECT_FALSE(f.selectTarget->deviceReadErrorLabel()->isVisibleTo(f.window.get()));
+}
+
 struct UnreadableCameraCase
 {
     const char* name;
