@@ -8,6 +8,7 @@ KXImporterPtpDetector::KXImporterPtpDetector(QObject* parent) : QObject(parent)
 {
     myPool.setMaxThreadCount(1);
     connect(&myPoll, &QTimer::timeout, this, &KXImporterPtpDetector::detect);
+    connect(this, &KXImporterPtpDetector::lookEnded, this, &KXImporterPtpDetector::takeLook, Qt::QueuedConnection);
     myPoll.start(DETECT_POLL_MSEC);
 }
 
@@ -26,14 +27,26 @@ void KXImporterPtpDetector::detect()
         QList<KXImporterPtpCamera> cameras;
         QString error;
         const bool found = KXImporterPtpCamera::detect(&cameras, &error);
-        // Back in the GUI thread; dropped with the detector if it is gone.
-        QMetaObject::invokeMethod(
-            this,
-            [this, cameras, found] {
-                myRunning = false;
-                if (found)
-                    emit detected(cameras);
-            },
-            Qt::QueuedConnection);
+        {
+            const std::lock_guard<std::mutex> lock(myMutex);
+            myFound = found;
+            myCameras = cameras;
+        }
+        emit lookEnded();
     });
+}
+
+void KXImporterPtpDetector::takeLook()
+{
+    bool found = false;
+    QList<KXImporterPtpCamera> cameras;
+    {
+        const std::lock_guard<std::mutex> lock(myMutex);
+        found = myFound;
+        cameras = myCameras;
+        myCameras.clear();
+    }
+    myRunning = false;
+    if (found)
+        emit detected(cameras);
 }

@@ -6,10 +6,14 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <mutex>
+
 // Looks for cameras on USB every two seconds, off the GUI thread, since
 // asking the bus and loading the drivers takes longer than a frame. Tells
 // each finished look; a look that fails tells nothing and the next one
-// tries again.
+// tries again. The look's result travels through a field under a mutex,
+// so that the thread sanitizer sees the hand-off (the queue of Qt's events
+// is locked inside Qt, where it cannot look).
 class KXImporterPtpDetector : public QObject
 {
     Q_OBJECT
@@ -24,9 +28,16 @@ public:
 
 signals:
     void detected(const QList<KXImporterPtpCamera>& cameras);
+    // A look ended (on the pool's thread; queued to the detector).
+    void lookEnded();
 
 private:
+    void takeLook();
+
     QTimer myPoll;
     QThreadPool myPool;
     bool myRunning = false;
+    std::mutex myMutex;
+    bool myFound = false;
+    QList<KXImporterPtpCamera> myCameras;
 };
