@@ -16,6 +16,7 @@
 #include "KXProgressDialogController.h"
 #include "KXScene.h"
 #include "KXSeparatedShots.h"
+#include "KXShownFotoSettings.h"
 
 namespace {
 // The map takes the page within this share of its shorter side.
@@ -107,6 +108,17 @@ bool KXMacroBuildBook::doCoreAction()
 {
     if (!myBookModel || !model())
         return false;
+    // The photos the build places come in as photos put in by hand do,
+    // in their final frames; one the book showed before keeps its
+    // optimisation and red-eye correction.
+    const KXShownFotoSettings shownBefore(model()->pages().areas(KXAreaTypePhoto));
+    const bool built = buildPages();
+    shownBefore.giveToNewAreas(model()->pages().areas(KXAreaTypePhoto));
+    return built;
+}
+
+bool KXMacroBuildBook::buildPages()
+{
     KXModel* product = model();
     const bool mapOnly = myBookModel->takeLandMapOnly();
     if (!mapOnly && myBookModel->pageCount() > 0

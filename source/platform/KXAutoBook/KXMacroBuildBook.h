@@ -15,7 +15,9 @@ class KXProgressDialogController;
 // together), each page's photos get places that suit their number and
 // shapes and differ from page to page, and the cover gets the ranking's
 // cover photo; without it the book compiler spreads the photos evenly in
-// the design style's layouts. After doUpdateLandMapOnly() on the book
+// the design style's layouts. Every photo it places is fitted, optimised
+// and corrected for red eyes as the photo preferences say for a photo put
+// in by hand (KXShownFotoSettings). After doUpdateLandMapOnly() on the book
 // model only the map page is renewed. The progress, when given, steps once
 // per page.
 class KXMacroBuildBook : public KXMacroModel
@@ -28,6 +30,8 @@ protected:
     bool doCoreAction() override;
 
 private:
+    bool buildPages();
+
     QPointer<KXFotiliModel> myBookModel;
     KXAutoBookRankingController* myRanking;
     KXProgressDialogController* myProgress;

@@ -2,9 +2,9 @@
 
 #include "KXAreaFoto.h"
 #include "KXAreaType.h"
-#include "KXNewFotoDecisions.h"
 #include "KXPage.h"
 #include "KXScene.h"
+#include "KXShownFotoSettings.h"
 
 KXMacroDoModifications::KXMacroDoModifications(KXPage* page, const QList<KXPageModification*>& modifications,
                                                int changeTemplateRule, KXProgressDialogController* progress)
@@ -39,23 +39,6 @@ KXPage* KXMacroDoModifications::pageHoldingCentre(KXPage* page, QRectF& rect)
     return page;
 }
 
-// A photo laid out anew keeps the optimisation and red-eye correction it
-// had in its area before; one new to the page (a collage of dropped photos)
-// gets what a photo put into the product gets. The new layout places it.
-void KXMacroDoModifications::takeSettings(KXAreaFotoAbstract* area, const KXAreaAbstractList& shownBefore)
-{
-    for (KXAreaAbstract* old : shownBefore) {
-        auto* shown = qobject_cast<KXAreaFotoAbstract*>(old);
-        if (shown && shown->foto() == area->foto()) {
-            area->setABK(shown->abkEnabled());
-            area->setABOUsage(shown->determineKXABOUsage());
-            area->setRedEyesRemoved(shown->redEyesRemoved());
-            return;
-        }
-    }
-    KXNewFotoDecisions::decideFor(area);
-}
-
 bool KXMacroDoModifications::doCoreAction()
 {
     myCreated.clear();
@@ -75,7 +58,10 @@ void KXMacroDoModifications::apply(const KXPageModification& modification, const
     Q_UNUSED(myChangeTemplateRule)
     const KXAreaAbstractList before = page->intersectingAreas(modification.areaIntersect(), KXAreaTypePhoto);
     // A collage over the double page takes photos of the other page too.
-    const KXAreaAbstractList shownBefore = page->scene() ? page->scene()->areas(KXAreaTypePhoto) : before;
+    // A photo laid out anew keeps its optimisation and red-eye correction;
+    // one new to the page (a collage of dropped photos) gets what a photo
+    // put into the product gets. The new layout places it.
+    const KXShownFotoSettings shownBefore(page->scene() ? page->scene()->areas(KXAreaTypePhoto) : before);
     const KXFotoList fotos = modification.fotos();
     page->setCurrentTemplate(configured, KXPage::LAYOUT_LAYER);
     int next = 0;
@@ -92,7 +78,7 @@ void KXMacroDoModifications::apply(const KXPageModification& modification, const
         area->setRect(rect);
         if (next < fotos.size()) {
             area->setFoto(fotos.at(next++));
-            takeSettings(area, shownBefore);
+            shownBefore.giveTo(area);
         }
         myCreated << holder->addPreparedArea(area);
     }

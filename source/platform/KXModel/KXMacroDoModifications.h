@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPointer>
 
-class KXAreaFotoAbstract;
 class KXPage;
 class KXProgressDialogController;
 
@@ -33,7 +32,6 @@ protected:
 private:
     void apply(const KXPageModification& modification, const KXConfiguredTemplate& configured);
     static KXPage* pageHoldingCentre(KXPage* page, QRectF& rect);
-    static void takeSettings(KXAreaFotoAbstract* area, const KXAreaAbstractList& shownBefore);
 
     QPointer<KXPage> myPage;
     QList<KXPageModification*> myModifications;

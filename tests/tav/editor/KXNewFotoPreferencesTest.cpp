@@ -5,6 +5,7 @@
 #include "KXExifPhotos.h"
 #include "KXModelSettings.h"
 #include "KXOperationMoveContentToOptimumPositions.h"
+#include "KXPhotoPreferencesKept.h"
 #include "KXPromptScript.h"
 
 #include <QTemporaryDir>
@@ -32,28 +33,6 @@ struct NewFotoCase
     QStringList questions;
 };
 
-// Puts the preferences back as they were.
-class KXPreferencesKept
-{
-public:
-    KXPreferencesKept()
-        : myOptimise(KXModelSettings::instance()->defaultABKSetting()),
-          myEditedRule(KXEditorSettings::instance()->switchOffABKForPhotoShop()),
-          myRedEye(KXEditorSettings::instance()->removeRedEyeDecision())
-    {
-    }
-    ~KXPreferencesKept()
-    {
-        KXModelSettings::instance()->setDefaultABKSetting(myOptimise);
-        KXEditorSettings::instance()->setSwitchOffABKForPhotoShop(myEditedRule);
-        KXEditorSettings::instance()->setRemoveRedEyeDecision(myRedEye);
-    }
-
-private:
-    bool myOptimise;
-    KXDecision myEditedRule;
-    KXDecision myRedEye;
-};
 }
 
 class NewFotos : public KXEditorAreaFixture
@@ -88,7 +67,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    KXPreferencesKept kept;
+    KXPhotoPreferencesKept kept;
 };
 
 class NewFotoPreferences : public NewFotos, public ::testing::WithParamInterface<NewFotoCase>
@@ -191,12 +170,10 @@ protected:
     void TearDown() override
     {
         KXOperationMoveContentToOptimumPositions::setSubjectSource(nullptr);
-        KXEditorSettings::instance()->setAdjustBoxesToFotos(myBefore, ARTICLE_CLASS);
         NewFotos::TearDown();
     }
 
-    static const int ARTICLE_CLASS = 1;
-    int myBefore = KXEditorSettings::instance()->adjustBoxesToFotos(ARTICLE_CLASS);
+    static const int ARTICLE_CLASS = KXPhotoPreferencesKept::PHOTO_BOOKS;
 };
 
 class NewFotoFittingCases : public NewFotoFitting, public ::testing::WithParamInterface<FitCase>
