@@ -46,9 +46,10 @@ void KXShownFotoSettings::giveToNewAreas(const KXAreaAbstractList& areas) const
         auto* photo = qobject_cast<KXAreaFotoAbstract*>(area);
         if (!photo || !photo->foto().isValid() || wasNoted(area))
             continue;
-        KXNewFotoFitting::fit(photo);
-        if (!takeKnown(photo, known)) {
-            KXNewFotoDecisions::decideFor(photo);
+        if (takeKnown(photo, known)) {
+            KXNewFotoFitting::fit(photo);
+        } else {
+            KXNewFotoDecisions::applyTo(photo);
             known << shownBy(photo);
         }
     }

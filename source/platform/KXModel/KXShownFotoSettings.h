@@ -22,9 +22,10 @@ public:
     // For an area that took its photo: kept or decided.
     void giveTo(KXAreaFotoAbstract* area) const;
     // For every photo area among these that was not among the noted ones
-    // (a frame the layout made): the photo is fitted into it as a photo put
-    // in by hand (KXNewFotoFitting), then kept or decided; a photo in two
-    // new frames is decided once.
+    // (a frame the layout made): a photo new to them comes in as one put in
+    // by hand (KXNewFotoDecisions::applyTo), one noted keeps what it had and
+    // is only fitted into its new frame; a photo in two new frames is
+    // decided once.
     void giveToNewAreas(const KXAreaAbstractList& areas) const;
 
 private:

@@ -15,6 +15,7 @@
 #include "KXModel.h"
 #include "KXModelBaseSettings.h"
 #include "KXNewFotoDecisions.h"
+#include "KXShownFotoSettings.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
 #include "KXRequest.h"
@@ -168,10 +169,14 @@ void KXFotoListDropControllerOffArea::putFotosOnInnerPages(const KXManyFotosTarg
     all << dialog.existingFotos();
     all = all.sorted(KXFotoSortDateTaken, true);
     const KXFotosForScenePack pack = createFotosForScenePack(all, style, range);
-    if (pack.checkCountPages(range.countElements()) && pack.checkCountFotos(all.size()))
+    if (pack.checkCountPages(range.countElements()) && pack.checkCountFotos(all.size())) {
+        // The dropped photos come in as added ones; those the pages showed keep what they had.
+        const KXShownFotoSettings shownBefore(targetModel()->pages().areas(KXAreaTypePhoto));
         KXMacroApplyStyle(style, targetModel(), nullptr, range, -1, pack, 0).execute();
-    else
+        shownBefore.giveToNewAreas(targetModel()->pages().areas(KXAreaTypePhoto));
+    } else {
         createManyCollages(pages, all);
+    }
 }
 
 void KXFotoListDropControllerOffArea::expandBookIfNecessary(unsigned lastPage)

@@ -247,14 +247,20 @@ TEST_F(ManyFotosDrop, PhotosAlreadyOnTheChosenPagesAreLaidOutWithTheNewOnes)
     open(model);
     const KXFotoList dropped = fotos(6);
     answerManyFotos(innerPages(1, 2));
+    const bool optimiseNewPhotos = KXModelSettings::instance()->defaultABKSetting();
+    KXModelSettings::instance()->setDefaultABKSetting(true);
 
     drop(dropped, pageNumbered(model, 1));
 
+    KXModelSettings::instance()->setDefaultABKSetting(optimiseNewPhotos);
     const QList<QStringList> placed = photosPerPage(model, KXIntRange(1, 2));
     ASSERT_EQ(placed.size(), 2);
     EXPECT_EQ(placed.at(0).size(), 4);
     EXPECT_EQ(placed.at(1).size(), 4);
     EXPECT_EQ(sorted(placed.at(0) + placed.at(1)), sorted(pathsOf(dropped + old)));
+    // The dropped photos come in like added ones; the pages' own keep theirs.
+    for (const KXAreaAbstract* area : model->pages().filterPageNumbers(KXIntRange(1, 2)).areas(KXAreaTypePhoto))
+        EXPECT_EQ(area->abkEnabled(), dropped.contains(area->foto())) << shownContent(area).toStdString();
 }
 
 TEST_F(ManyFotosDrop, TenPhotosOverThreePagesAreSplitFourThreeThreeEachOnce)
