@@ -5,7 +5,10 @@
 
 // Persisted settings. All settings classes share one INI file,
 // "settings.ini" in the data folder; each class keeps its keys in its own
-// group. Access is serialised by one process-wide lock (KXSettingsLock).
+// group. The values live in memory, read from the file once: a value set
+// is seen by every reader at once, and the file follows on a thread of its
+// own (KXSettingsWriter), so no caller waits for the disk. Access is
+// serialised by one process-wide lock (KXSettingsLock).
 class KXSettings
 {
 public:
@@ -23,10 +26,14 @@ public:
     virtual void loadSettings() {}
     virtual void saveSettings() {}
 
-    // Writes the store to its file; while a KXSettingsBatch lives, the
-    // write waits for the batch's end.
+    // Hands the store's changes to the file's writer and returns at once;
+    // while a KXSettingsBatch lives, the hand-over waits for the batch's end.
     static void syncSettings();
-    // How often the store was written to its file in this process.
+    // Hands every change to the writer, batch or not, and waits until the
+    // file holds it: at the program's end, and before the store is dropped.
+    static void flushSettings();
+    // How often changes of the store were handed to its file in this
+    // process (writes that came while one ran are joined into one).
     static int fileWrites();
     static QString storeFile();
     // Removes every key of every group.

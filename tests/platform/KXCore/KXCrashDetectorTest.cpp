@@ -23,6 +23,8 @@ TEST(KXCrashDetector, RunWithoutEndIsReportedOnceAsCrash)
 {
     KXCrashDetector* detector = KXCrashDetector::instance();
     detector->start();
+    // A run of this test before reported the crash already.
+    QFile::remove(KXCrashDetector::runsDirectory() + QStringLiteral("/%1.reported").arg(DEAD_PID));
     writeFile(KXCrashDetector::runsDirectory() + QStringLiteral("/%1.run").arg(DEAD_PID));
 
     QList<KXCrashDetectorEntry> crashes = detector->unreportedCrashes();

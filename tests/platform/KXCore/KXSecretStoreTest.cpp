@@ -25,7 +25,7 @@ protected:
 
 QByteArray settingsFileContent()
 {
-    KXSettings::syncSettings();
+    KXSettings::flushSettings();
     QFile file(KXSettings::storeFile());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -33,6 +33,10 @@ private:
 
 TEST(KXSingleton, ConcurrentFirstCallsCreateOneObjectAndSetItUpOnce)
 {
+    // As a first call finds it, also when the test runs again.
+    Counted::deleteInstance();
+    constructions = 0;
+    setups = 0;
     std::vector<std::thread> threads;
     std::vector<Counted*> seen(16, nullptr);
     for (int i = 0; i < 16; ++i)

@@ -51,7 +51,7 @@ protected:
     // Whether any file of the settings folder holds the text.
     static bool settingsHold(const QString& text)
     {
-        KXSettings::syncSettings();
+        KXSettings::flushSettings();
         QDirIterator files(QFileInfo(KXSettings::storeFile()).absolutePath(), QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
