@@ -2,7 +2,10 @@
 
 #include "SyntheticPhotos.h"
 
+#include "KXDiaryText.h"
+
 #include "KXAreaFoto.h"
+#include "KXAreaText.h"
 #include "KXAreaType.h"
 #include "KXModel.h"
 #include "KXModelSaver.h"
@@ -98,4 +101,20 @@ bool OpeningBook::write(const QString& projectFile, int photos, const QString& p
         }
     }
     return KXModelSaver::save(*model, project.absoluteFilePath());
+}
+
+bool OpeningBook::writeDiary(const QString& projectFile, int characters)
+{
+    const QString diary = diaryHtml(characters);
+    const std::unique_ptr<KXModel> model(new KXModel);
+    model->setArticleId(1001);
+    model->setTitle(QStringLiteral("Tagebuch"));
+    for (const QString& html : {diary, QStringLiteral("<p>Zuhause</p>")}) {
+        KXPage* page = model->addScene()->addPage(8);
+        page->setSize(QSizeF(2 * PAGE.width(), PAGE.height()));
+        auto* text = page->addArea<KXAreaText>(KXAreaTypeText);
+        text->setRect(QRectF(200, 200, 1800, html.size() > 100 ? 2500 : 400));
+        text->setHtml(html);
+    }
+    return KXModelSaver::save(*model, QFileInfo(projectFile).absoluteFilePath());
 }

@@ -19,4 +19,7 @@ public:
     // Links to the camera-sized photos in the folder, `count` files of
     // their own (photos for a drop); empty when they cannot be made.
     static QStringList photoLinks(const QString& folder, int count, const QString& photoFolder);
+    // A book whose first double page holds one text of about `characters`
+    // of paragraphs of words (a diary) and whose second holds a caption.
+    static bool writeDiary(const QString& projectFile, int characters);
 };

@@ -13,15 +13,18 @@
 // - after opening the book of 50 photos: 400 more dropped on its first
 //   page and spread over its inner pages (the dialog answered at once), the
 //   drop's call and the longest block from it until the double page shown
-//   is drawn with its photos again; goal: no block over 100 ms.
+//   is drawn with its photos again; goal: no block over 100 ms;
+// - a diary of 4 MB of words in one text on the first double page, opened
+//   first in every run (the first one enters the editor): the longest
+//   block until the canvas shows it laid out; goal: 100 ms.
 //
 //   opening_bench [--photos <folder>] [--books <folder>] [--runs <n>] [--size <n>...] [--check]
 //   opening_bench --write-book <file> [--book-photos <n>] [--photos <folder>]
 //
-// --check is the short mode of ./test.sh (three openings of 3,000 photos):
-// it exits with 1 only beyond three times a goal (a block over 300 ms,
-// 750 MB). --write-book writes a book (3,000 photos by default) for the
-// program to open, and ends.
+// --check is the short mode of ./test.sh (three openings of 3,000 photos
+// and of the diary): it exits with 1 only beyond three times a goal (a
+// block over 300 ms, of either book, or 750 MB). --write-book writes a
+// book (3,000 photos by default) for the program to open, and ends.
 
 #include "BenchClock.h"
 #include "BenchOptions.h"
@@ -50,6 +53,7 @@ const double MEMORY_GOAL_MB = 250;
 const int MEMORY_GOAL_PHOTOS = 3000;
 const int DROP_BOOK_PHOTOS = 50;
 const int DROPPED_PHOTOS = 400;
+const int DIARY_CHARACTERS = 4 << 20;
 
 struct SizeFigures
 {
@@ -86,6 +90,19 @@ void printDrop(QTextStream& out, const DropSamples& f)
     out << row.arg(what).arg(QStringLiteral("longest block of the window until the double page is drawn again"),
                              f.block.summary(1) + " ms", QStringLiteral("–"), QStringLiteral("–"),
                              QStringLiteral("%1 ms").arg(BLOCK_GOAL_MS));
+}
+
+void printDiary(QTextStream& out, const SizeFigures& f)
+{
+    const QString row = QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |\n");
+    const QString what = QStringLiteral("diary of %1 MB").arg(DIARY_CHARACTERS >> 20);
+    out << row.arg(what).arg(QStringLiteral("open (until the editor shows it)"), f.open.summary(1) + " ms",
+                             f.parseFloor.summary(1) + " ms", f.openRatio.summary(1), QStringLiteral("–"));
+    out << row.arg(what).arg(QStringLiteral("longest block of the window until the text is drawn"),
+                             f.block.summary(1) + " ms", f.parseFloor.summary(1) + " ms", f.blockRatio.summary(1),
+                             QStringLiteral("%1 ms").arg(BLOCK_GOAL_MS));
+    out << row.arg(what).arg(QStringLiteral("first double page with its text laid out"), f.firstPage.summary(0) + " ms",
+                             QStringLiteral("–"), QStringLiteral("–"), QStringLiteral("–"));
 }
 
 void printTable(QTextStream& out, int photos, const SizeFigures& f)
@@ -175,11 +192,24 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    const QString diary = books.filePath(QStringLiteral("tagebuch.vbk"));
+    if (!OpeningBook::writeDiary(diary, DIARY_CHARACTERS)) {
+        fprintf(stderr, "The diary cannot be written.\n");
+        return 1;
+    }
     const QString loadBefore = loadAverage();
     OpeningRun opening;
     QVector<SizeFigures> figures(sizes.size());
     DropSamples drops;
+    SizeFigures diaryFigures;
     for (int run = 0; run < runs; ++run) {
+        // First, so that the first run's diary enters the editor.
+        const OpeningRun::Figures text = opening.open(diary, dataHome.filePath(QStringLiteral("previews")));
+        if (!text.opened) {
+            fprintf(stderr, "The diary did not open or show its text.\n");
+            return 1;
+        }
+        diaryFigures.add(text);
         for (int i = 0; i < sizes.size(); ++i) {
             const OpeningRun::Figures result = opening.open(files.at(i), dataHome.filePath(QStringLiteral("previews")));
             if (!result.opened) {
@@ -211,18 +241,22 @@ int main(int argc, char** argv)
         printTable(out, sizes.at(i), figures.at(i));
     if (!dropped.isEmpty())
         printDrop(out, drops);
+    printDiary(out, diaryFigures);
     if (!checking)
         return 0;
     const SizeFigures& big = figures.last();
-    const bool passed = big.block.median() <= 3 * BLOCK_GOAL_MS && big.peak.median() <= 3 * MEMORY_GOAL_MB;
-    out << QStringLiteral("Check: longest block %1 ms (goal %2, fails beyond %3), peak %4 MB (goal %5, fails beyond "
-                          "%6): %7\n")
+    // The diary's longest: its first opening enters the editor, once.
+    const bool passed = big.block.median() <= 3 * BLOCK_GOAL_MS && big.peak.median() <= 3 * MEMORY_GOAL_MB
+                        && diaryFigures.block.max() <= 3 * BLOCK_GOAL_MS;
+    out << QStringLiteral("Check: longest block %1 ms, the diary's longest %8 ms (goal %2, fails beyond %3), peak %4 MB "
+                          "(goal %5, fails beyond %6): %7\n")
                .arg(big.block.median(), 0, 'f', 1)
                .arg(BLOCK_GOAL_MS)
                .arg(3 * BLOCK_GOAL_MS)
                .arg(big.peak.median(), 0, 'f', 0)
                .arg(MEMORY_GOAL_MB)
                .arg(3 * MEMORY_GOAL_MB)
-               .arg(passed ? QStringLiteral("passed") : QStringLiteral("FAILED"));
+               .arg(passed ? QStringLiteral("passed") : QStringLiteral("FAILED"))
+               .arg(diaryFigures.block.max(), 0, 'f', 1);
     return passed ? 0 : 1;
 }

@@ -134,9 +134,19 @@ bool KXAreaText::hasContent() const
 {
     if (myPlainTextOf == myHtml)
         return !myPlainText.isEmpty();
+    // Every paint of the canvas, the storyboard and the previews asks, and
+    // the glance goes over megabytes of a long text: it is kept for the HTML.
+    const bool own = QThread::currentThread() == thread();
+    if (own && !myHtml.isEmpty() && myCharactersShownBy.isSharedWith(myHtml))
+        return true;
+    if (showsCharacters(myHtml)) {
+        if (own)
+            myCharactersShownBy = myHtml;
+        return true;
+    }
     // What shows no character is read to be sure: an empty paragraph may
     // still hold one.
-    return showsCharacters(myHtml) || !text().isEmpty();
+    return !text().isEmpty();
 }
 
 void KXAreaText::setText(const QString& text)

@@ -136,4 +136,6 @@ private:
     mutable QString myDocumentHtml;
     mutable QString myPlainText;
     mutable QString myPlainTextOf;
+    // The HTML last seen to show characters, on the area's thread.
+    mutable QString myCharactersShownBy;
 };

@@ -176,3 +176,27 @@ TEST_F(KXTextLayoutTest, CutOffTextIsMarkedOnTheCanvasOnly)
     item.setOutlined(true);
     EXPECT_FALSE(item.showsOverflowMark());
 }
+
+// What a text shows is kept for its HTML, and a changed HTML is looked at
+// anew: emptied, filled again, and HTML with only empty paragraphs.
+TEST_F(KXTextLayoutTest, WhetherATextShowsSomethingFollowsItsHtml)
+{
+    KXAreaText* area = text({0, 0, 1000, 200}, SENTENCE, 12);
+    const QString filled = area->html();
+    const struct {
+        QString html;
+        bool content;
+    } steps[] = {
+        {filled, true},
+        {QString(), false},
+        {filled, true},
+        {QStringLiteral("<html><body><p> </p><p></p></body></html>"), false},
+        {QStringLiteral("<p>Meer</p>"), true},
+        {QStringLiteral("<p>&nbsp;</p>"), true},
+    };
+    for (const auto& step : steps) {
+        area->setHtml(step.html);
+        EXPECT_EQ(area->hasContent(), step.content) << qPrintable(step.html);
+        EXPECT_EQ(area->hasContent(), step.content) << "asked again: " << qPrintable(step.html);
+    }
+}

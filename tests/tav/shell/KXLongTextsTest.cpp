@@ -9,6 +9,7 @@
 #include "KXAreaCreationController.h"
 #include "KXAreaGraphicsItem.h"
 #include "KXAreaText.h"
+#include "KXDiaryText.h"
 #include "KXGraphicsPagesView.h"
 #include "KXHeartbeat.h"
 #include "KXMacroListOfCommands.h"
@@ -42,18 +43,6 @@ namespace {
 // A product of double pages, each with texts of the given length: one
 // long word, the worst for breaking lines, or paragraphs of words; and a
 // short caption.
-// Paragraphs of words, as a diary: the other kind of long text.
-QString diary(int characters)
-{
-    const QString day = QStringLiteral("Heute sind wir am Meer entlang gewandert, bis die Sonne hinter den Dünen "
-                                       "verschwand. ")
-                            .repeated(40);
-    QString html;
-    for (int d = 0; html.size() < characters; ++d)
-        html += QStringLiteral("<p>Tag %1: ").arg(d) + day + QStringLiteral("</p>");
-    return html;
-}
-
 QString writeTexts(const QDir& folder, int doublePages, int textsPerDoublePage, int characters, bool words)
 {
     KXModel product;
@@ -64,7 +53,7 @@ QString writeTexts(const QDir& folder, int doublePages, int textsPerDoublePage, 
         for (int t = 0; t < textsPerDoublePage; ++t) {
             auto* text = page->addArea<KXAreaText>(KXAreaTypeText);
             text->setRect(QRectF(100 + (t % 5) * 800, 100 + (t / 5) * 1400, 700, 1200));
-            text->setHtml(words ? diary(characters)
+            text->setHtml(words ? diaryHtml(characters)
                                 : QStringLiteral("<p>") + QString(characters, QLatin1Char('a' + (s + t) % 26)) +
                                       QStringLiteral("</p>"));
         }
