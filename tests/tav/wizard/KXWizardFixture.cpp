@@ -10,6 +10,7 @@
 #include "KXRequest.h"
 #include "KXSecretStore.h"
 #include "KXServerAddress.h"
+#include "KXSettings.h"
 #include "KXXTCISession.h"
 
 #include <QDirIterator>
@@ -114,6 +115,9 @@ QList<KXPrompt> WizardAgainstLoopbackServer::promptsOfKind(KXPrompt::Kind kind)
 
 void WizardAgainstLoopbackServer::expectNoSecretStored(const QStringList& secrets) const
 {
+    // The settings file holds every value set so far, not only those its
+    // writer has reached.
+    KXSettings::flushSettings();
     QStringList files{KXLogger::instance()->logFile()};
     QDirIterator data(qEnvironmentVariable("TAV_DATA_HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (data.hasNext())
