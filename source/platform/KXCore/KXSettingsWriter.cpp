@@ -72,12 +72,6 @@ void KXSettingsWriter::flush()
     myDone.wait(lock, [this, target] { return myWritten >= target || myEnded; });
 }
 
-int KXSettingsWriter::filesWritten() const
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    return myFilesWritten;
-}
-
 QString KXSettingsWriter::newFileOf(const QString& file)
 {
     return file + QStringLiteral(".new");
@@ -116,11 +110,9 @@ void KXSettingsWriter::run()
         const QString file = myFile;
         const Values values = myValues;
         lock.unlock();
-        const bool written = writeWhole(file, values);
+        writeWhole(file, values);
         lock.lock();
         myWritten = taken;
-        if (written)
-            ++myFilesWritten;
         myDone.notify_all();
     }
 }

@@ -38,8 +38,6 @@ public:
     void write(const QString& file, const Values& values);
     // Waits until every hand-over so far is in its file.
     void flush();
-    // Files written so far (joined hand-overs count once).
-    int filesWritten() const;
     // The file beside the settings file that a write fills before the
     // rename; left over only by a killed write, and never read.
     static QString newFileOf(const QString& file);
@@ -52,14 +50,13 @@ private:
     void stop();
     bool writeWhole(const QString& file, const Values& values);
 
-    mutable std::mutex myMutex;
+    std::mutex myMutex;
     std::condition_variable myWork;
     std::condition_variable myDone;
     QString myFile;
     Values myValues;
     quint64 myHandedOver = 0;
     quint64 myWritten = 0;
-    int myFilesWritten = 0;
     bool myStopping = false;
     bool myEnded = false;
     // One write of the file at a time, also at the end of the process.
