@@ -4,6 +4,7 @@
 #include "KXModel.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
+#include "KXProjectRegistry.h"
 #include "KXScene.h"
 
 #include <QSignalSpy>
@@ -75,6 +76,32 @@ TEST_F(PageNavigation, GoingToADoublePageLogsWhereTheUserIs)
     navigation.gotoScene(model.scenes().at(4));
     ASSERT_EQ(logged.count(), 1);
     EXPECT_EQ(logged.at(0).at(0).toString(), QStringLiteral("PIC: TO:5 OF:12"));
+}
+
+// The editor opens on the double page worked on last; with none known, on
+// the product's own start double page, which is logged as a change of page.
+TEST_F(PageNavigation, TheEditorStartsWhereTheUserWorkedLastElseOnTheProductsStart)
+{
+    struct StartCase
+    {
+        int stored;
+        int reached;
+        QStringList lines;
+    };
+    const StartCase cases[] = {{0, 0, {QStringLiteral("PIC: TO:1 OF:12")}}, {4, 4, {}}};
+    model.setProjectId(QStringLiteral("navigation-start-test"));
+    for (const StartCase& start : cases) {
+        KXProjectRegistry::instance()->setLastPage(model.projectId(), start.stored);
+        navigation.gotoSceneAtIndex(7);
+        QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+        navigation.gotoEditorStartScene();
+        EXPECT_EQ(navigation.currentIndex(), start.reached) << "stored " << start.stored;
+        QStringList lines;
+        for (const QList<QVariant>& line : logged)
+            lines << line.at(0).toString();
+        EXPECT_EQ(lines, start.lines) << "stored " << start.stored;
+    }
+    KXProjectRegistry::instance()->setLastPage(model.projectId(), 0);
 }
 
 TEST_F(PageNavigation, ARowAlreadyCurrentStillReportsItsDoublePage)
