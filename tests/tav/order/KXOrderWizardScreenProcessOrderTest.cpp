@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -106,6 +107,32 @@ TEST_F(WizardAgainstLoopbackServer, AfterTheOrderIsSentCancellingIsNoLongerOffer
     ASSERT_TRUE(screen->thread()->success());
     EXPECT_FALSE(wizard->cancelButton()->isEnabled()) << currentScreenName(wizard.get()).toStdString();
     KXRequest::setAnswerer(nullptr);
+}
+
+// Phases of the run that forbid cancelling may overlap: the button comes
+// back as the last of them found it, so a phase ending inside another
+// leaves cancelling forbidden.
+TEST_F(WizardAgainstLoopbackServer, CancellingComesBackAsTheLastForbiddingPhaseFoundIt)
+{
+    KXCartFixture cart;
+    cart.add(1001);
+    createWizard(0, 1);
+    auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
+        screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
+    wizard->show();
+    wizard->showPage(screen->widget());
+    QPushButton* cancel = wizard->cancelButton();
+    cancel->setEnabled(true);
+
+    screen->enableCancel(false);
+    EXPECT_FALSE(cancel->isEnabled());
+    screen->enableCancel(true);
+    EXPECT_TRUE(cancel->isEnabled());
+
+    screen->enableCancel(false);
+    screen->enableCancel(false);
+    screen->enableCancel(true);
+    EXPECT_FALSE(cancel->isEnabled());
 }
 
 // Two worker signals the screen passes on: the disc-size warning to the
