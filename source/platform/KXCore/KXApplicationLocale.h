@@ -3,11 +3,18 @@
 #include <QLocale>
 #include <QString>
 
-// The locale the program speaks: the default locale of the run.
+// The locale the program speaks: the default locale of the run. The program
+// speaks German: a run without a language (the C or POSIX locale of a bare
+// system, as under a plain root shell) counts as German in Germany, so that
+// servers are not asked for pages in the language "C" of no country.
 class KXApplicationLocale
 {
 public:
-    static QLocale locale() { return QLocale(); }
+    static QLocale locale()
+    {
+        const QLocale run;
+        return run.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : run;
+    }
     // Language and country, for example "de_DE".
     static QString name() { return locale().name(); }
     // The two-letter code of a language ("de"), by default of the program's own.

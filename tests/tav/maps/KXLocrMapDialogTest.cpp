@@ -1,3 +1,4 @@
+#include "KXApplicationLocale.h"
 #include "KXArticleCatalogue.h"
 #include "KXEditorSettings.h"
 #include "KXKeyAccount.h"
@@ -229,7 +230,8 @@ TEST_P(KXLocrMapDialogAddressTest, FullAddress)
     QUrlQuery section;
     section.setQueryItems(KXLocrMapConfig::createFrom(QUrl(SECTION)).createLocrMapDialogQuery());
     EXPECT_TRUE(query.startsWith(section.toString(QUrl::FullyEncoded) + QStringLiteral("&language="))) << qPrintable(query);
-    EXPECT_TRUE(query.contains(QStringLiteral("&language=") + QLocale().name())) << qPrintable(query);
+    // The program's own language (German where the run has none).
+    EXPECT_TRUE(query.contains(QStringLiteral("&language=") + KXApplicationLocale::name())) << qPrintable(query);
     EXPECT_TRUE(query.contains(QStringLiteral("&keyaccount=A%26B%20C"))) << qPrintable(query);
     EXPECT_EQ(QUrlQuery(address).hasQueryItem(QStringLiteral("price")), GetParam().price) << qPrintable(query);
 }
