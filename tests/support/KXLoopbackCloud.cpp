@@ -270,6 +270,7 @@ void KXLoopbackCloud::answer(const KXTestHttpServer::Request& request, const KXL
     } else if (call == QLatin1String("register")) {
         answer = registration(body, scenario, orderAccounts);
     } else if (call == QLatin1String("resetpassword")) {
+        entry->details = {{QStringLiteral("login"), body.value(QStringLiteral("login"))}};
         answer = {{QStringLiteral("ok"), true}};
     } else if (call == QLatin1String("logout")) {
         answer = {{QStringLiteral("ok"), myTokens.remove(token) > 0}};

@@ -258,6 +258,34 @@ TEST_F(UploadToPicVaults, BlockedLoginCountsDownThenOffersTheLoginAgain)
     EXPECT_FALSE(hint->isVisibleTo(page));
 }
 
+// "Passwort vergessen?" asks the store for a new password for the address
+// typed, also for none: the store answers, not the page.
+TEST_F(UploadToPicVaults, TheForgottenPasswordLinkAsksForTheTypedLoginAlsoAnEmptyOne)
+{
+    showUploadScreen();
+    child<QPushButton>("picVaultsIntroLoginButton")->click();
+    QWidget* page = currentUploadPage();
+    auto* link = child<QLabel>("picVaultsForgotPasswordLabel");
+    ASSERT_NE(link, nullptr);
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Ok); });
+    KXRequest::clearRecording();
+
+    for (const QString& login : {QString(), ERIKA}) {
+        typeInto(page, "email", login);
+        emit link->linkActivated(QStringLiteral("forgotPassword"));
+    }
+
+    QStringList asked;
+    for (const KXLoopbackJournal::Entry& entry : server.journal())
+        if (entry.path.endsWith(QLatin1String("resetpassword")))
+            asked << entry.details.value(QStringLiteral("login")).toString();
+    EXPECT_EQ(asked, (QStringList{QString(), ERIKA}));
+    int told = 0;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        told += prompt.title == QLatin1String("Passwort vergessen") ? 1 : 0;
+    EXPECT_EQ(told, 2);
+}
+
 TEST_F(UploadToPicVaults, RegistrationWaitsForFieldsAndBothBoxesAndAnUnconfirmedAccountIsShownSo)
 {
     showUploadScreen();
