@@ -680,3 +680,18 @@ TEST_F(Leaving, TheAddToCartButtonPutsTheProductIntoTheCartAndShowsIt)
     EXPECT_EQ(cartItems(), 1);
     EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
 }
+
+// ---- what the editor does only while it is the current mode
+
+// A click beside the edited text gives the spine page its own orientation
+// back while the editor is shown; once it was left, the click asks nothing.
+TEST_F(Leaving, AClickBesideTheTextRestoresTheSpinePageOnlyInTheEditor)
+{
+    QSignalSpy restore(product, &KXModel::pleaseRestoreSpinePageOrientation);
+    editor->pressedAnywhereButNotAnyTextEditingControll();
+    EXPECT_EQ(restore.count(), 1);
+
+    ASSERT_TRUE(application->changeTo(KXProgramModeStartPage));
+    editor->pressedAnywhereButNotAnyTextEditingControll();
+    EXPECT_EQ(restore.count(), 1);
+}
