@@ -3,6 +3,7 @@
 #include "KXAutoBookCentralWidget.h"
 #include "KXAutoBookController.h"
 #include "KXAutoBookNavigationBar.h"
+#include "KXAutoBookSettings.h"
 #include "KXAutoBookScreenImages.h"
 #include "KXAutoBookStateController.h"
 #include "KXDesignStyle.h"
@@ -17,10 +18,13 @@
 #include "KXPromptScript.h"
 #include "KXRequest.h"
 #include "KXTabWidgetType.h"
+#include "KXTestVideo.h"
 #include "KXUndoController.h"
+#include "KXVideo.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoCommand>
 #include <gtest/gtest.h>
@@ -357,4 +361,38 @@ TEST_F(Choices, AnEmptyTitleOfTheUserIsNotKeptAsTheUsersOwn)
 
     EXPECT_TRUE(book->bookTitle().isEmpty());
     EXPECT_FALSE(book->userHasChangedBookTitle());
+}
+
+// Videos too long for the transfer are named whenever the photo list reports
+// them; a check of the chosen videos names them only while videos go into
+// the book as QR codes.
+TEST_F(Choices, TooLongVideosAreNamedWhenReportedAndWhenCheckedOnlyWithQrCodes)
+{
+    QTemporaryDir folder;
+    const QString tooLong =
+        KXTestVideo::make(QDir(folder.path()), QStringLiteral("lang.mp4"), int(KXVideo::MAX_TRANSFER_SECONDS) + 1);
+    ASSERT_FALSE(tooLong.isEmpty()) << "ffmpeg made no video";
+    const KXFotoList videos{KXFoto(tooLong)};
+    KXAutoBookSettings* settings = KXAutoBookSettings::instance();
+    const bool before = settings->useQrCodes();
+    struct VideoCase
+    {
+        bool qrCodes;
+        bool reportedByTheList;
+        bool named;
+    };
+    const VideoCase cases[] = {{false, true, true}, {true, true, true}, {false, false, false}, {true, false, true}};
+    for (const VideoCase& c : cases) {
+        settings->setUseQrCodes(c.qrCodes);
+        KXRequest::clearRecording();
+        if (c.reportedByTheList)
+            assistant()->onThereAreVideosNonSuitableForTransfer(videos);
+        else
+            assistant()->onCheckVideos(videos);
+        int named = 0;
+        for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+            named += prompt.details.contains(QStringLiteral("lang.mp4")) ? 1 : 0;
+        EXPECT_EQ(named, c.named ? 1 : 0) << "QR codes " << c.qrCodes << ", reported " << c.reportedByTheList;
+    }
+    settings->setUseQrCodes(before);
 }
