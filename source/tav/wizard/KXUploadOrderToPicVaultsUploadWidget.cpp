@@ -1,5 +1,6 @@
 #include "KXUploadOrderToPicVaultsUploadWidget.h"
 
+#include "KXApplicationLocale.h"
 #include "KXCloudUploadQueue.h"
 #include "KXItemPrintFun.h"
 #include "KXKeyAccount.h"
@@ -128,7 +129,9 @@ void KXUploadOrderToPicVaultsUploadWidget::doUpload()
         }
         ++position;
     }
-    const QString name = tr("Bestellung vom %1").arg(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // Dated as the program speaks, also where the run has no language.
+    const QString name = tr("Bestellung vom %1")
+                             .arg(KXApplicationLocale::locale().toString(QDate::currentDate(), QLocale::ShortFormat));
     for (const KXOrderId& orderId : photoOrders)
         if (!photosByOrder.value(orderId.toString()).isEmpty())
             photoDatabase()->uploadFotoOrder(name, photosByOrder.value(orderId.toString()), orderId);

@@ -356,8 +356,12 @@ TEST_F(UploadOfTheCart, HandsProjectsAndPhotoOrdersOverOnce)
     storeCloudLogin(CLOUD_PASSWORD);
     showUploadScreen();
     auto* button = child<QPushButton>("picVaultsUploadButton");
+    // A run without a language still dates the album in German.
+    const QLocale runLocale;
+    QLocale::setDefault(QLocale::c());
 
     button->click();
+    QLocale::setDefault(runLocale);
 
     EXPECT_EQ(currentUploadPageName(), QStringLiteral("KXUploadOrderToPicVaultsUploadDoneWidget"));
     EXPECT_FALSE(button->isEnabled());
@@ -368,7 +372,7 @@ TEST_F(UploadOfTheCart, HandsProjectsAndPhotoOrdersOverOnce)
     for (const KXLoopbackCloud::Upload& upload : server.cloud().uploads()) {
         if (upload.kind == QLatin1String("photo")) {
             photoOrders.insert(upload.orderId, upload.sha256);
-            EXPECT_TRUE(upload.album.startsWith(QStringLiteral("Bestellung vom "))) << upload.album.toStdString();
+            EXPECT_EQ(upload.album, QStringLiteral("Bestellung vom ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
         } else {
             projects.insert(upload.position, upload.sha256);
             EXPECT_EQ(upload.orderId, QStringLiteral("A-100"));
