@@ -29,6 +29,10 @@ PACKAGES=(
   # The journeys that drive tav as on a desktop run it under a window
   # manager; xwininfo and xprop tell where its title bar's buttons are.
   openbox x11-utils
+  # The importer's last step shows the event folders with the desktop's
+  # opener where the slideshow program is missing: xdg-open and a file
+  # manager for folders.
+  xdg-utils pcmanfm
   # The mouse-only journeys find buttons and read the screen's German texts.
   tesseract-ocr tesseract-ocr-deu
   # genisoimage writes the ISO image of a store order; its isoinfo reads

@@ -19,6 +19,7 @@ out="$(mkdir -p "${1:-cloud-store-journey}" && cd "${1:-cloud-store-journey}" &&
 [ -f "$out/project/Urlaub.vbk" ] || "$root/tools/journeys/ui-journey.sh" "$out/project" >/dev/null
 source "$root/tools/journeys/xvfb-session.sh"
 source "$root/tools/journeys/order-steps.sh"
+source "$root/tools/journeys/cloud-steps.sh"
 log="$home/data/log/tav.log"
 journal="$out/order-journal.jsonl"
 email="erika@example.de"
@@ -73,17 +74,7 @@ log_in_to_cloud() {
   projects_menu
   screen "$1-projekte"
   click 133 "$2" 1 2                            # "Bei BRIX picVaults anmelden"
-  [ -n "$(window_named "Bei BRIX picVaults anmelden")" ] || fail "no login dialog ($1)"
-  xdotool type --delay 20 "$email"; xdotool key Tab; xdotool type --delay 20 "$cloud_password"; sleep 0.5
-  screen "$1-anmeldung"
-  xdotool key Return; sleep 3                   # "Anmelden"
-  expect_lines "PICVAULTS ACTION:login SAVED:0 SUCCESS:1" "$3" "the cloud login ($1)"
-  # Without a desktop keychain (as here) the login is not kept, and a note
-  # says so: it is closed with "OK".
-  if [ "$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | wc -l)" -gt 1 ]; then
-    screen "$1-nicht-gespeichert"
-    xdotool key Return; sleep 1
-  fi
+  fill_cloud_login "$email" "$cloud_password" "$3" "$1"
 }
 
 start_tav "$bundle/data.vbk"
@@ -96,9 +87,7 @@ click 130 195 1 0.3                             # "In der Foto-Cloud speichern"
 screen speichern-laeuft
 wait_for '"request":"picvaults_projectcommit"' "$journal" || fail "the book was not committed to the store"
 sleep 1
-screen gespeichert
-[ -n "$(window_named "BRIX picVaults")" ] || fail "no word that the book was stored"
-xdotool key Return; sleep 1
+close_stored_note
 quit_tav
 
 # Another computer: a fresh data folder, the photos gone.

@@ -11,9 +11,9 @@
 # sidecar; importedFiles.xml names the photos. "Weitere Fotos und Videos
 # importieren" starts again; three photos added to the card meanwhile show
 # when the same folder is chosen again, and are imported into a fourth
-# event; "Fotos in BRIX Vistrola öffnen" (the message that it
-# is missing is closed by its button, and the importer stays on its last
-# step). No key is pressed; text is typed into the dialog's field only.
+# event; "Fotos in BRIX Vistrola öffnen" shows the folder with the
+# desktop's opener (or says where the photos are), and the importer stays
+# on its last step. No key is pressed; text is typed into the dialog's field only.
 # Pictures of each step.
 #   tools/journeys/importer-journey.sh <output-folder>
 # Needs Xvfb, xdotool, ImageMagick and exiv2 (tools/install-deps.sh).
@@ -23,29 +23,10 @@ out="$(mkdir -p "${1:-importer-journey}" && cd "${1:-importer-journey}" && pwd)"
 # The clicks below are places in a window of this size.
 export TAV_SCREEN_SIZE=1280x800
 source "$root/tools/journeys/xvfb-session.sh"
-card="$home/Karte/DCIM"
-target="$home/Bilder/Import"
-convert=/usr/bin/convert   # ImageMagick itself, not a stand-in earlier on the PATH
-kopilo_bin="${TAV_BUILD_DIR:-$root/build}/bin/kopilo"
+source "$root/tools/journeys/importer-steps.sh"
 
 fail() { shot failed; echo "importer journey: $1" >&2; exit 1; }
 logs() { cat "$home"/data/log/*.log 2>/dev/null || true; }
-start_kopilo() {
-  HOME="$home" TAV_DATA_HOME="$home/data" "$kopilo_bin" -t "$target" >>"$out/kopilo.log" 2>&1 &
-  tav=$!
-  timeout 60 xdotool search --sync --onlyvisible --pid "$tav" >/dev/null 2>&1 || fail "no window"
-  sleep 3
-}
-# Waits until the command's output reaches the number, or fails naming the step.
-wait_count() {
-  local _
-  for _ in $(seq 120); do
-    [ "$(eval "$1")" -ge "$2" ] && return 0
-    sleep 0.5
-  done
-  fail "$3"
-}
-copies_in() { find "$target" -mindepth "$1" -maxdepth "$1" -type f -name '*.JPG' | wc -l; }
 # Places of the window's controls at 1280 x 800.
 source_box=(233 55)
 all_import=(1212 753)
@@ -57,49 +38,7 @@ more=(806 701)
 help=(487 667)
 more_photos=(944 753)
 finish=(1172 753)
-# In the folder dialog, relative to its window.
-dialog_field=(327 360)
-dialog_choose=(578 360)
-
-# Chooses the folder in the dialog the source box opened: types it into
-# "Verzeichnis:" and clicks "Auswählen" (twice: the first click may only
-# close the field's completion list).
-choose_folder() {
-  local dialog _
-  for _ in $(seq 40); do
-    dialog=$(xdotool search --onlyvisible --name "^Verzeichnis suchen$" 2>/dev/null | head -n1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.5
-  done
-  [ -n "$dialog" ] || fail "no German folder dialog (\"Verzeichnis suchen\")"
-  shot "$1"
-  xdotool mousemove --window "$dialog" "${dialog_field[@]}" click 1; sleep 0.5
-  xdotool type --delay 20 "$card"; sleep 1
-  for _ in 1 2; do
-    xdotool search --onlyvisible --name "^Verzeichnis suchen$" >/dev/null 2>&1 || break
-    xdotool mousemove --window "$dialog" "${dialog_choose[@]}" click 1; sleep 1.5
-  done
-  ! xdotool search --onlyvisible --name "^Verzeichnis suchen$" >/dev/null 2>&1 || fail "the folder dialog stayed open"
-  sleep 2
-}
-
-# ---- 50 photos of three days' outings, 10 to 50 minutes apart, as a camera writes them
-mkdir -p "$card"
-colours=(orange navy seagreen gold firebrick teal)
-write_photo() {
-  "$convert" -size 320x240 "gradient:${colours[$(($1 % 6))]}-white" -quality 85 "$card/IMG_$(printf %04d "$1").JPG"
-  exiv2 -q -M"set Exif.Photo.DateTimeOriginal Ascii $2" "$card/IMG_$(printf %04d "$1").JPG"
-}
-python3 - <<'PY' >"$home/times.txt"
-import datetime
-gaps, n = [10, 25, 50, 35], 0
-for day, count in enumerate([17, 17, 16]):
-    t = datetime.datetime(2023, 6, 1 + day, 9, 0)
-    for i in range(count):
-        print(n, t.strftime("%Y:%m:%d %H:%M:%S"))
-        n, t = n + 1, t + datetime.timedelta(minutes=gaps[i % 4])
-PY
-while read -r n taken; do write_photo "$n" "$taken"; done <"$home/times.txt"
+make_card
 
 # ---- step 1: the source by the mouse, then "Alle importieren"
 start_kopilo
@@ -131,22 +70,7 @@ sleep 3
 shot 9-fertig
 
 # ---- the target tree: one folder per day, copies equal to their sources
-events=$(find "$target" -mindepth 1 -maxdepth 1 -type d | wc -l)
-[ "$events" -eq 3 ] || fail "expected 3 event folders (one a day), found $events"
-copies=0
-while IFS= read -r copy; do
-  cmp -s "$copy" "$card/$(basename "$copy")" || fail "copy differs: $copy"
-  copies=$((copies + 1))
-done < <(find "$target" -mindepth 2 -type f -name '*.JPG')
-[ "$copies" -eq 50 ] || fail "expected 50 copies in event folders, found $copies"
-for day in 2023-06-01 2023-06-02 2023-06-03; do
-  [ -d "$target/$day" ] || fail "no event folder $day"
-done
-while IFS= read -r copy; do
-  stars=$(exiv2 -q -K Xmp.xmp.Rating -Pv "$copy.xmp" 2>/dev/null || true)
-  case "$stars" in [1-5]) ;; *) fail "no rating of 1 to 5 stars beside $copy" ;; esac
-done < <(find "$target" -mindepth 2 -type f -name '*.JPG')
-[ -z "$(find "$target" -maxdepth 1 -type f)" ] || fail "files left outside the event folders"
+check_event_folders
 registry="$home/data/importedFiles.xml"
 for n in 0000 0025 0049; do
   grep -q "IMG_$n.JPG" "$registry" || fail "IMG_$n.JPG missing in importedFiles.xml"
@@ -175,21 +99,10 @@ shot 14-fertig
 [ "$(copies_in 2)" -eq 53 ] || fail "expected 53 copies in event folders, found $(copies_in 2)"
 [ "$(find "$target/2023-06-04" -name '*.JPG' | wc -l)" -eq 3 ] || fail "the new photos are not one event of their day"
 
-# ---- "Fotos in BRIX Vistrola öffnen": neither the slideshow nor a program
-# of the desktop that shows folders is installed here, the message says
-# where the photos are, its button closes it and the importer stays on its
-# last step
-xdotool mousemove "${finish[@]}" click 1; sleep 2
-shot 15-vistrola-fehlt
-prompt=""
-for w in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null); do
-  [ "$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')" = "1280x800" ] || prompt="$w"
-done
-[ -n "$prompt" ] || fail "no message that the slideshow is missing"
-read -r width height < <(xdotool getwindowgeometry "$prompt" | awk -F'[ x]+' '/Geometry/ {print $3, $4}')
-xdotool mousemove --window "$prompt" $((width - 55)) $((height - 25)) click 1
-sleep 2
-kill -0 "$tav" 2>/dev/null || fail "the importer ended with the message"
+# ---- "Fotos in BRIX Vistrola öffnen": the slideshow is not installed
+# here; the desktop's opener shows the folder (or the message says where
+# the photos are) and the importer stays on its last step
+open_from_finish "${finish[@]}" 15-fotos-geoeffnet
 shot 16-letzter-schritt
 # Closed on its last step, the importer writes the import's usage line
 # (the importer's tests close it so; this screen has no window manager

@@ -20,6 +20,8 @@ out="$(mkdir -p "${1:-new-user-journey}" && cd "${1:-new-user-journey}" && pwd)"
 export TAV_SCREEN_SIZE=1280x800
 source "$root/tools/journeys/xvfb-session.sh"
 source "$root/tools/journeys/order-steps.sh"
+source "$root/tools/journeys/cloud-steps.sh"
+source "$root/tools/journeys/importer-steps.sh"
 log="$home/data/log/tav.log"
 state="$home/data/order-server"
 journal="$state/journal.jsonl"
@@ -28,20 +30,32 @@ email="erika@example.de"
 password="Sommer2026!"
 convert=/usr/bin/convert   # ImageMagick itself, not a stand-in earlier on the PATH
 
-# The order wizard's client area, as xwininfo gives it: under a window
-# manager xdotool adds the frame's offset once more.
+# The order wizard's client area.
 wizard_place() {
-  local wizard info
+  local wizard
   wizard="$(window_named "(Bestellassistent|CD-Bestellung)")"
   [ -n "$wizard" ] || fail "no order wizard on the screen"
-  info="$(xwininfo -id "$wizard")"
-  X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info"); Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
-  WIDTH=$(awk '/Width:/{print $NF}' <<<"$info"); HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
+  client_place "$wizard"
 }
 fail() { shot failed; echo "new user journey: $1" >&2; exit 1; }
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 step=0
 rm -f "$out"/*.png
+book="Sommerurlaub"
+# "Speichern" on the editor's bar: the dialog starts in the home folder with
+# the product's name chosen, which the name $1 typed replaces; its own
+# "Speichern" saves.
+save_as() {
+  click_text "Speichern" 2 "120x40+0+75"
+  [ -n "$(window_named "Projekt speichern")" ] || fail "no save dialog"
+  xdotool type --delay 20 "$1.vbk"; sleep 0.5
+  screen "speichern-$1"
+  local X Y WIDTH HEIGHT
+  client_place "$(window_named "Projekt speichern")"
+  click_text "Speichern" 3 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+}
+# How often tav's log (begun anew after an order was sent) holds the line.
+log_count() { grep -c "$1" "$log" 2>/dev/null || true; }
 screen() { step=$((step + 1)); xdotool mousemove 1279 400; sleep 0.5; shot "$(printf '%02d' "$step")-$1"; }
 alive() { kill -0 "$tav" 2>/dev/null || fail "tav ended $1: $(tail -5 "$out/run.log")"; }
 # The main window's frame lies whole inside the screen: client area below
@@ -49,12 +63,8 @@ alive() { kill -0 "$tav" 2>/dev/null || fail "tav ended $1: $(tail -5 "$out/run.
 inside_screen() {
   local main
   main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
-  # xwininfo gives the client's place on the screen (xdotool adds the
-  # frame's offset once more).
-  local info X Y WIDTH HEIGHT
-  info="$(xwininfo -id "$main")"
-  X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info"); Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
-  WIDTH=$(awk '/Width:/{print $NF}' <<<"$info"); HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
+  local X Y WIDTH HEIGHT
+  client_place "$main"
   [ "$X" -ge 0 ] && [ "$Y" -ge 15 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 800 ] \
     || fail "the main window is not inside the screen ($1): ${WIDTH}x${HEIGHT}+${X}+${Y}"
 }
@@ -94,10 +104,7 @@ for _ in $(seq 20); do
 done
 [ -n "$question" ] || fail "a fresh data folder asked nothing about usage data"
 screen nutzungsdaten
-# Its client area as xwininfo gives it (xdotool adds the frame's offset once more).
-info="$(xwininfo -id "$question")"
-X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info"); Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
-WIDTH=$(awk '/Width:/{print $NF}' <<<"$info"); HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
+client_place "$question"
 click $((X + WIDTH - 61)) $((Y + HEIGHT - 35)) 1 2   # "Ja, gerne"
 [ -z "$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | sed -n 2p)" ] || fail "the usage data question is still open"
 
@@ -119,14 +126,9 @@ click_text "OK" 4 "$(xdotool getwindowgeometry --shell "$(window_named "20 Fotos
   awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print w"x"h"+"x"+"y}')"
 screen buch
 
-# Saved with the mouse: the dialog starts in the home folder with the
-# product's name.
-click_text "Speichern" 2 "120x40+0+75"
-[ -n "$(window_named "Projekt speichern")" ] || fail "no save dialog"
-screen speichern
-click_text "Speichern" 3 "$(xdotool getwindowgeometry --shell "$(window_named "Projekt speichern")" |
-  awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print w"x"h+40"+"x"+"y}')"
-[ -s "$home/Fotobuch A4 Hochformat.vbk" ] || fail "the book was not saved in the home folder"
+# Saved with the mouse under the user's own name.
+save_as "$book"
+[ -s "$home/$book.vbk" ] || fail "the book was not saved in the home folder as \"$book\""
 
 # Into the cart, and on to the order.
 leave_editor_for_cart 1
@@ -188,6 +190,98 @@ screen hilfe
 # The help window closes with its "Schließen".
 click_text "Schließen" 2
 
+# ---- The photo cloud: the book stored with the shop account just
+# registered. The start page lists it among the recent projects; storing
+# without a login offers the login first and goes on after it.
+opened=$(log_count "TAV:MODECHANGE TO:2")
+# The list names the file by its whole path, which reads as one word: the
+# first line under the heading.
+place="$(find_text "Zuletzt geöffnete Projekte" 1 "700x200+0+380")"
+[ -n "$place" ] || fail "no \"Zuletzt geöffnete Projekte\" on the start page"
+read -r _ y <<<"$place"
+screen_text "700x24+0+$((y + 18))" | grep -q "$book.vbk" || fail "the start page's recent projects do not name $book.vbk"
+click 150 $((y + 30)) 1 4
+expect_lines "TAV:MODECHANGE TO:2" $((opened + 1)) "the recent project on the start page"
+screen buch-wieder-offen
+click_text "Projekte" 1 "100x40+0+42"
+screen projekte-menue
+click_text "In der Foto-Cloud speichern" 2 "400x400+0+60"
+logins=$(log_count "PICVAULTS ACTION:login SAVED:0 SUCCESS:1")
+fill_cloud_login "$email" "$password" $((logins + 1)) cloud
+for _ in $(seq 60); do grep -q '"picvaults_projectcommit"' "$journal" && break; sleep 0.5; done
+grep -q '"picvaults_projectcommit"' "$journal" || fail "the book was not committed to the photo cloud"
+close_stored_note
+alive "after storing in the photo cloud"
+# "Aus der Foto-Cloud öffnen" lists it under the name it was saved as.
+click_text "Projekte" 1 "100x40+0+42"
+click_text "Aus der Foto-Cloud öffnen" 3 "400x400+0+60"
+choice="$(window_named "^BRIX picVaults$")"
+[ -n "$choice" ] || fail "no choice of the projects in the photo cloud"
+screen cloud-projekte
+client_place "$choice"
+[ -n "$(find_text "$book" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")" ] || fail "the photo cloud does not list \"$book\""
+click_text "Abbrechen" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+
+# ---- A landscape book: "Fotobuch A4 Querformat" from the start page has
+# pages wider than high, on the screen and in its saved file.
+click_text "Startseite" 3 "200x40+60+42"
+[ -n "$(window_named "Editor verlassen")" ] && { screen editor-verlassen; answer_prompt "Verlassen"; }
+opened=$(log_count "TAV:MODECHANGE TO:2")
+click_text "Fotobuch A4 Querformat" 3
+type_photo_folder "$photos" 3
+expect_lines "TAV:MODECHANGE TO:2" $((opened + 1)) "the landscape book"
+screen querformat
+save_as Querformat
+[ -s "$home/Querformat.vbk" ] || fail "the landscape book was not saved"
+python3 - "$home/Querformat.vbk" <<'PY' || fail "the landscape book's pages are not landscape"
+import sys, xml.etree.ElementTree as ET
+pages = [p for p in ET.parse(sys.argv[1]).getroot().iter("page") if p.get("width") and p.get("height")]
+inner = [p for p in pages if p.get("type") in ("2", "4")] or pages
+sizes = sorted({(float(p.get("width")), float(p.get("height"))) for p in inner})
+print("landscape book's pages:", sizes)
+assert inner and all(w > h for w, h in sizes), sizes
+PY
 quit_tav
 for _ in $(seq 20); do kill -0 "$runner" 2>/dev/null || break; sleep 0.5; done
+
+# ---- A card imported with the importer, as its --help says (kopilo
+# -t <Zielverzeichnis>), with the mouse: the card folder chosen in the
+# source box's folder dialog, "Alle importieren", the grouping's
+# explanation closed with "OK", "Weiter" through grouping and rating; the
+# finish shows the photos and the importer stays open.
+make_card
+start_kopilo
+importer=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1)
+client_place "$importer"
+[ "$X" -ge 0 ] && [ "$Y" -ge 15 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 800 ] \
+  || fail "the importer's window is not inside the screen: ${WIDTH}x${HEIGHT}+${X}+${Y}"
+screen importer
+click $((X + 233)) $((Y + 46)) 1 2               # the source box
+step=$((step + 1)); choose_folder "$(printf '%02d' "$step")-importer-ordner"
+screen importer-quelle
+bottom="${WIDTH}x70+${X}+$((Y + HEIGHT - 70))"
+click_text "Alle importieren" 3 "$bottom"
+wait_count "copies_in 1" 50 "the 50 photos were not copied"
+sleep 2
+screen importer-erklaerung
+click_text "OK" 2 "$bottom"
+screen importer-ereignisse
+click_text "Weiter" 3 "$bottom"
+screen importer-bewertung
+click_text "Weiter" 1 "$bottom"
+wait_count "find '$target' -name '*.JPG.xmp' | wc -l" 50 "the photos were not rated"
+sleep 3
+screen importer-fertig
+check_event_folders
+place="$(find_text "Fotos in BRIX Vistrola öffnen" 1 "$bottom")"
+[ -n "$place" ] || fail "no \"Fotos in BRIX Vistrola öffnen\" on the importer's last step"
+step=$((step + 1))
+# shellcheck disable=SC2086
+open_from_finish $place "$(printf '%02d' "$step")-importer-geoeffnet"
+screen importer-bleibt
+# Closed with its title bar's close button on the last step.
+client_place "$importer"
+click $((X + WIDTH - 10)) $((Y - 10)) 1 2
+for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
+kill -0 "$tav" 2>/dev/null && fail "the importer's close button did not close it"
 echo "new user journey done: $out"

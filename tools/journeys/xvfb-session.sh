@@ -168,10 +168,12 @@ find_text() {
     left="${3#*+}"; top="${left#*+}"; left="${left%%+*}"
   fi
   # Short words alone (a list's "Frau") are missed by one way of reading
-  # and found by another: three ways, until one finds the words.
-  for reading in "200 3" "200 11" "300 3"; do
+  # and found by another: four ways, until one finds the words. The last
+  # reads black and white: a default button's blue frame hides its word
+  # from the others.
+  for reading in "200 3" "200 11" "300 3" "200 3 -colorspace gray -threshold 60%"; do
     set -- "$1" "${2:-1}" "${3:-}" $reading
-    convert "$picture" -resize "$4%" "$picture.big.png"
+    convert "$picture" "${@:6}" -resize "$4%" "$picture.big.png"
     place="$(OMP_THREAD_LIMIT=1 tesseract "$picture.big.png" - -l deu --psm "$5" tsv 2>/dev/null |
       text_place "$1" "$2" "$left" "$top" "$4")"
     [ -n "$place" ] && { echo "$place"; return 0; }

@@ -2,6 +2,7 @@
 
 #include "KXArticleCatalogue.h"
 
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrlQuery>
 
@@ -53,6 +54,9 @@ void KXStartScreenHtmlController::startAction(const QUrl& url)
 
 void KXStartScreenHtmlController::raiseWelcomePage()
 {
+    // The products stand at the page's top.
+    if (myBrowser)
+        myBrowser->verticalScrollBar()->setValue(0);
     emit welcomePageRaised();
 }
 

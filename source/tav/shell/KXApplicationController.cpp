@@ -218,7 +218,9 @@ bool KXApplicationController::raiseOrderFinishScreen()
 
 void KXApplicationController::raiseWelcomePage()
 {
-    KXStartScreenHtmlController::instance()->raiseWelcomePage();
+    // The cart's "Produkt hinzufügen": the start page, with its products in view.
+    if (raiseHomePage())
+        KXStartScreenHtmlController::instance()->raiseWelcomePage();
 }
 
 KXProgramModeAbstract* KXApplicationController::currentMode() const

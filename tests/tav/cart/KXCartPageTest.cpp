@@ -361,6 +361,18 @@ TEST_F(EmptyCart, SaysSoInGermanAndItsButtonLeadsToTheStartPage)
     EXPECT_EQ(application->currentModeID(), KXProgramModeStartPage);
 }
 
+TEST_F(EmptyCart, AddProductOnTheCartPageLeadsToTheStartPage)
+{
+    fixture.add(1001);
+    KXOrderDisplayFactory factory(nullptr);
+    const std::unique_ptr<QWidget> page(factory.createWidget());
+    auto* button = page->findChild<QPushButton*>(QStringLiteral("AddProductButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(), QString::fromUtf8("Produkt hinzufügen"));
+    button->click();
+    EXPECT_EQ(application->currentModeID(), KXProgramModeStartPage);
+}
+
 TEST_F(EmptyCart, ACartWithAPositionShowsNoNote)
 {
     fixture.add(1001);
