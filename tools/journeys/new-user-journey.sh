@@ -220,7 +220,10 @@ choice="$(window_named "^BRIX picVaults$")"
 screen cloud-projekte
 client_place "$choice"
 [ -n "$(find_text "$book" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")" ] || fail "the photo cloud does not list \"$book\""
-click_text "Abbrechen" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+# The choice has no button but its projects: its title bar's close button
+# leaves it.
+click $((X + WIDTH - 10)) $((Y - 10)) 1 2
+[ -z "$(window_named "^BRIX picVaults$")" ] || fail "the close button left the photo cloud's choice open"
 
 # ---- A landscape book: "Fotobuch A4 Querformat" from the start page has
 # pages wider than high, on the screen and in its saved file.
@@ -228,7 +231,12 @@ click_text "Startseite" 3 "200x40+60+42"
 [ -n "$(window_named "Editor verlassen")" ] && { screen editor-verlassen; answer_prompt "Verlassen"; }
 opened=$(log_count "TAV:MODECHANGE TO:2")
 click_text "Fotobuch A4 Querformat" 3
-type_photo_folder "$photos" 3
+# The photo folder is known by now: the editor opens without asking for it.
+for _ in $(seq 10); do
+  [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Wo liegen Ihre Fotos?" ] && { type_photo_folder "$photos" 3; break; }
+  grep -c "TAV:MODECHANGE TO:2" "$log" | grep -qvx "$opened" && break
+  sleep 0.5
+done
 expect_lines "TAV:MODECHANGE TO:2" $((opened + 1)) "the landscape book"
 screen querformat
 save_as Querformat
