@@ -5,16 +5,6 @@
 # the journey's $log (tav's log), $tav, fail, window_named and screen (a
 # numbered picture).
 
-# The client area of the window $1, as xwininfo gives it (under a window
-# manager xdotool adds the frame's offset once more): sets X, Y, WIDTH and
-# HEIGHT.
-client_place() {
-  local info
-  info="$(xwininfo -id "$1")"
-  X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info"); Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
-  WIDTH=$(awk '/Width:/{print $NF}' <<<"$info"); HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
-}
-
 # Fills the open login dialog "Bei BRIX picVaults anmelden" with e-mail $1
 # and password $2 and clicks "Anmelden"; waits for the $3-th successful
 # login in the log. $4 names the pictures. Without a desktop keychain (as

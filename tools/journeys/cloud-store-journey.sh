@@ -118,7 +118,20 @@ for photo in strand wald; do
 done
 grep -q 'externalprojectid=' "$opened" || fail "the opened book does not know its stored project"
 
-# Ordered online; the store refuses the ordered project once.
+# The upload page's button of the words $1, which its sentence above names
+# too: the second place of the words in the wizard, or the only one read.
+click_page_button() {
+  local place
+  wizard_place
+  place="$(find_text "$1" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+  [ -n "$place" ] || place="$(find_text "$1" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+  [ -n "$place" ] || fail "no \"$1\" on the upload page"
+  # shellcheck disable=SC2086
+  click $place 1 4
+}
+
+# Ordered online; the store refuses the ordered project once. The wizard
+# opens centred on the screen: its buttons are found in its window.
 dy=0
 leave_editor_for_cart 1
 screen warenkorb
@@ -127,23 +140,23 @@ expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
 log_in_to_order "$email" "$password"
 advance_to KXOrderWizardScreenOrderSummary
 buy_now
-click 1354 822 1 4                               # "Fertig"
+click_next 4                                     # "Fertig"
 expect_lines "UPLOADTOPICVAULTS AT:uploadstart ACTION:show" 1 "the upload page after the order"
 screen upload-start
 ordered=$(basename "$(ls "$home/data/shopcart/"*.vbk | head -1)")
 control "{\"cloud_refuse\": {\"file\": \"$ordered\"}}"
-click 665 527 1 4                                # "Jetzt zu BRIX picVaults hochladen"
+click_page_button "Jetzt zu BRIX picVaults hochladen"
 expect_lines "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" 1 "Jetzt zu BRIX picVaults hochladen"
 expect_lines "UPLOADTOPICVAULTS AT:uploaddone RESULT:failed FILES:1 FAILED:1" 1 "the refused upload"
 screen upload-fehlgeschlagen
 grep '"request":"picvaults_upload"' "$journal" | grep -q '"refused"' || fail "the server refused nothing"
-click 859 598 1 4                                # "Erneut versuchen"
+click_page_button "Erneut versuchen"
 expect_lines "UPLOADTOPICVAULTS AT:uploaddone ACTION:retry" 1 "Erneut versuchen"
 expect_lines "UPLOADTOPICVAULTS AT:uploaddone RESULT:complete FILES:1" 1 "the upload sent again"
 screen upload-erneut
 [ "$(grep '"request":"picvaults_upload"' "$journal" | grep -c '"error_code":0')" -ge 1 ] ||
   fail "the retry did not upload the project"
-click 1358 822 1 3                               # "Schließen"
+click_next 3                                     # "Schließen"
 expect_lines "UPLOADTOPICVAULTS ACCEPT" 1 "Schließen"
 quit_tav
 

@@ -5,9 +5,6 @@
 card="${card:-$home/Karte/DCIM}"
 target="${target:-$home/Bilder/Import}"
 kopilo_bin="${TAV_BUILD_DIR:-$root/build}/bin/kopilo"
-# In the folder dialog, relative to its window.
-dialog_field=(327 360)
-dialog_choose=(578 360)
 
 # Starts kopilo with the target folder, as its --help says; $tav is its
 # process (stopped on exit).
@@ -53,23 +50,35 @@ PY
 }
 
 # Chooses the card folder in the dialog the source box opened: types it
-# into "Verzeichnis:" and clicks "Auswählen" (twice: the first click may
-# only close the field's completion list). $1 names the picture taken of
-# the dialog.
+# into the field right of "Verzeichnis:" and clicks "Auswählen" (twice: the
+# first click may only close the field's completion list), both found by
+# their words in the dialog, which fits its width to its contents. $1 names
+# the picture taken of the dialog.
 choose_folder() {
-  local dialog _
+  local dialog _ place choose x y
   for _ in $(seq 40); do
     dialog=$(xdotool search --onlyvisible --name "^Verzeichnis suchen$" 2>/dev/null | head -n1 || true)
     [ -n "$dialog" ] && break
     sleep 0.5
   done
   [ -n "$dialog" ] || fail "no German folder dialog (\"Verzeichnis suchen\")"
+  sleep 1
   shot "$1"
-  xdotool mousemove --window "$dialog" "${dialog_field[@]}" click 1; sleep 0.5
+  local X Y WIDTH HEIGHT
+  client_place "$dialog"
+  # The field's and the buttons' rows at the dialog's bottom.
+  local rows="${WIDTH}x90+${X}+$((Y + HEIGHT - 90))"
+  place="$(TEXT_PLACE=left find_text "Verzeichnis:" 1 "$rows")"
+  [ -n "$place" ] || fail "no \"Verzeichnis:\" in the folder dialog"
+  choose="$(find_text "Auswählen" 1 "$rows")"
+  [ -n "$choose" ] || fail "no \"Auswählen\" in the folder dialog"
+  read -r x y <<<"$place"
+  click $((x + 200)) "$y" 1 0.5
   xdotool type --delay 20 "$card"; sleep 1
   for _ in 1 2; do
     xdotool search --onlyvisible --name "^Verzeichnis suchen$" >/dev/null 2>&1 || break
-    xdotool mousemove --window "$dialog" "${dialog_choose[@]}" click 1; sleep 1.5
+    # shellcheck disable=SC2086
+    click $choose 1 1.5
   done
   ! xdotool search --onlyvisible --name "^Verzeichnis suchen$" >/dev/null 2>&1 || fail "the folder dialog stayed open"
   sleep 2
@@ -98,6 +107,18 @@ check_event_folders() {
   [ -z "$(find "$target" -maxdepth 1 -type f)" ] || fail "files left outside the event folders"
 }
 
+# Whether the window $1's client area lies whole inside the screen, under
+# a window manager below its title bar (about 20 pixels) too.
+window_inside_screen() {
+  local info x y width height screen_width screen_height top=0
+  info="$(xwininfo -id "$1")"
+  x=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info"); y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+  width=$(awk '/Width:/{print $NF}' <<<"$info"); height=$(awk '/Height:/{print $NF}' <<<"$info")
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && top=15
+  [ "$x" -ge 0 ] && [ "$y" -ge "$top" ] && [ $((x + width)) -le "$screen_width" ] && [ $((y + height)) -le "$screen_height" ]
+}
+
 # "Fotos in BRIX Vistrola öffnen" on the last step, clicked at $1,$2: the
 # slideshow program is not installed here, so the desktop's opener
 # (xdg-open) shows the target folder in a window of another program, or,
@@ -121,6 +142,12 @@ open_from_finish() {
     sleep 2
     shot "$3"
     kill -0 "$tav" 2>/dev/null || fail "the importer ended when it opened the photos"
+    # Both windows lie whole inside the screen.
+    local importer
+    importer=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1)
+    for w in "$window" "$importer"; do
+      window_inside_screen "$w" || fail "a window lies outside the screen after the finish: $(xdotool getwindowname "$w")"
+    done
     return 0
   fi
   shot "$3"

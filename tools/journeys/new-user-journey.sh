@@ -9,8 +9,17 @@
 # photos, goes into the cart and is ordered by a newly registered customer
 # up to "Fertigstellen"; tav must still run after the thank-you screen has
 # shown its web page. Then "Hilfe" shows the help page in the program's own
-# help window, and tav still runs; its "Schließen" closes it. Pictures: one
-# per step, numbered.
+# help window, and tav still runs; its "Schließen" closes it. The book,
+# saved as "Sommerurlaub", is opened again from the start page's recent
+# projects and stored with "In der Foto-Cloud speichern", which offers the
+# login: the shop account just registered logs in, and "Aus der Foto-Cloud
+# öffnen" lists the book by that name. "Fotobuch A4 Querformat" from the
+# start page is saved with pages wider than high. Last, the importer
+# (kopilo) imports a card of 50 photos with the mouse, and "Fotos in BRIX
+# Vistrola öffnen" on its finish shows the event folders in another
+# program (the desktop's opener) while the importer stays open, both
+# windows inside the screen; its title bar's close button ends it.
+# Pictures: one per step, numbered.
 #   tools/journeys/new-user-journey.sh <output-folder>
 # Needs Xvfb, openbox, xdotool, tesseract, ImageMagick and exiv2
 # (tools/install-deps.sh installs them).

@@ -91,6 +91,15 @@ start_order_server() {
   export TAV_SERVER_URL="http://127.0.0.1:$port/"
 }
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-1}"; }
+# The client area of the window $1, as xwininfo gives it (under a window
+# manager xdotool adds the frame's offset once more): sets X, Y, WIDTH and
+# HEIGHT.
+client_place() {
+  local info
+  info="$(xwininfo -id "$1")"
+  X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info"); Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+  WIDTH=$(awk '/Width:/{print $NF}' <<<"$info"); HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
+}
 # Types the folder into "Wo liegen Ihre Fotos?" once that dialog has the
 # keyboard: on a loaded machine it comes later than a fixed wait, and keys
 # typed before it would reach the editor. Then waits the seconds given (3).

@@ -5,15 +5,37 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QTreeView>
 
 namespace {
 // The name column keeps at least this much of the list's width.
 const int LEAST_NAME_WIDTH = 220;
+
+// The places on the left ("Computer", the home folder, folders put there)
+// are cut at their edge, not elided: they get the width of the longest,
+// up to a third of the dialog.
+void fitSidebar(QFileDialog* dialog)
+{
+    auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!sidebar || !splitter || splitter->count() != 2 || splitter->indexOf(sidebar) != 0)
+        return;
+    const int wanted = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                       sidebar->verticalScrollBar()->sizeHint().width();
+    QList<int> sizes = splitter->sizes();
+    const int total = sizes.at(0) + sizes.at(1);
+    const int width = qMin(wanted, total / 3);
+    if (sizes.at(0) >= width)
+        return;
+    splitter->setSizes({width, total - width});
 }
+} // namespace
 
 void KXFileDialogFitting::install()
 {
@@ -28,6 +50,7 @@ void KXFileDialogFitting::fit(QFileDialog* dialog)
     auto* view = dialog ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
     if (!view)
         return;
+    fitSidebar(dialog);
     QHeaderView* header = view->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);

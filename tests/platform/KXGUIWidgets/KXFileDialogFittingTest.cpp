@@ -6,9 +6,12 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
+#include <QSplitter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 // Qt's own dialog at the size it opens with: every column shows its whole
@@ -50,4 +53,29 @@ TEST(FileDialogFitting, EveryColumnShowsItsWholeContentsInsideTheList)
     }
     EXPECT_LE(right, view->viewport()->width());
     EXPECT_GE(header->sectionSize(0), 200);
+}
+
+// The places on the left show their whole names: a folder put there is not
+// cut at the list's edge where the list was left narrow.
+TEST(FileDialogFitting, ThePlacesShowTheirWholeNames)
+{
+    KXFileDialogFitting::install();
+    QTemporaryDir dir;
+    const QString place = dir.filePath(QString::fromUtf8("Fotoabzüge"));
+    ASSERT_TRUE(QDir().mkpath(place));
+
+    QFileDialog dialog(nullptr, QStringLiteral("Projekt speichern"), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setSidebarUrls({QUrl::fromLocalFile(QDir::rootPath()), QUrl::fromLocalFile(place)});
+    dialog.resize(650, 420);
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    ASSERT_NE(splitter, nullptr);
+    splitter->setSizes({40, 590});
+    dialog.show();
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_GE(sidebar->viewport()->width(), sidebar->sizeHintForColumn(0));
 }
