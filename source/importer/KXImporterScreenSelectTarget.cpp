@@ -148,11 +148,16 @@ void KXImporterScreenSelectTarget::setupWidget()
     myFotoListModel = new KXFotoListModel(this);
     myFotoListView = new KXFotoListView(frame);
     myFotoListView->setModel(myFotoListModel);
-    myFotoListView->setItemDelegate(new KXFotoDelegate(myFotoListView));
+    auto* delegate = new KXFotoDelegate(myFotoListView);
+    delegate->setCheckBoxesShown(true);
+    myFotoListView->setItemDelegate(delegate);
     myFotoListView->setViewMode(QListView::IconMode);
     myFotoListView->setResizeMode(QListView::Adjust);
-    myFotoListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Each click picks a photo or puts it back, as its check box shows.
+    myFotoListView->setSelectionMode(QAbstractItemView::MultiSelection);
     myFotoListView->setDragEnabled(false);
+    myFotoListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    myFotoListView->setMouseTracking(true);
     myFotoListView->setProperty("cssstyle", QStringLiteral("ImporterListView"));
     connect(myFotoListView, &KXFotoListView::fotoSelectionChanged, this,
             &KXImporterScreenSelectTarget::onFotoSelectionChange);

@@ -10,6 +10,7 @@
 #include "KXLogger.h"
 #include "KXVideoDecoderRegistry.h"
 #include "KXImportCopyRun.h"
+#include "KXFotoDelegate.h"
 #include "KXFotoListView.h"
 #include "KXImportEventGrouping.h"
 #include "KXImportMapping.h"
@@ -95,6 +96,48 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"AllSelected", 10, 10, QStringLiteral("Ausgewählte Dateien importieren"), false, true, true},
         SelectionCase{"EmptyFolder", 0, 0, QStringLiteral("Ausgewählte Dateien importieren"), false, false, false}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
+// The photos are picked as with check boxes: each click on a photo picks it
+// or puts it back, and its check box in the corner shows which.
+TEST(KXImporterPickingTest, EachClickPicksOrPutsBackAPhotoAndItsCheckBoxShowsIt)
+{
+    KXImporterScreensFixture f;
+    f.addPhotos(3);
+    f.showSource();
+    KXFotoListView* view = f.selectTarget->fotoListView();
+    const auto click = [view](int row) {
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    };
+    QPushButton* next = f.button(KXImporterMainWindow::NextButton);
+    click(0);
+    click(2);
+    EXPECT_EQ(next->text(), QStringLiteral("2 von 3 Fotos/Videos importieren"));
+    click(0);
+    EXPECT_EQ(next->text(), QStringLiteral("1 von 3 Fotos/Videos importieren"));
+    EXPECT_EQ(view->selectedFotos().size(), 1);
+
+    // The box is drawn in the lower corner of the photo, nowhere else.
+    ASSERT_TRUE(screensWaitFor([view] {
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            if (view->model()->index(row, 0).data(Qt::DecorationRole).value<QImage>().isNull())
+                return false;
+        }
+        return true;
+    }));
+    auto* delegate = qobject_cast<KXFotoDelegate*>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    for (int row : {0, 2}) {
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        const QImage withBox = view->viewport()->grab(cell).toImage();
+        delegate->setCheckBoxesShown(false);
+        const QImage without = view->viewport()->grab(cell).toImage();
+        delegate->setCheckBoxesShown(true);
+        const int half = withBox.height() / 2;
+        EXPECT_EQ(withBox.copy(0, 0, withBox.width(), half), without.copy(0, 0, without.width(), half)) << row;
+        EXPECT_NE(withBox, without) << row;
+    }
+}
 
 struct DuplicatesCase
 {

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
 
 namespace {
 const int MARGIN = 4;
@@ -55,7 +56,20 @@ void KXFotoDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         paintUsedMark(painter, box);
     if (index.data(KXFotoListModel::LowResolutionRole).toBool())
         paintLowResolutionMark(painter, box);
+    if (myCheckBoxesShown)
+        paintCheckBox(painter, option, box);
     painter->restore();
+}
+
+void KXFotoDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const QRect& box)
+{
+    // Bottom left: the corners above carry the warning and the used mark.
+    QStyleOptionButton check;
+    check.rect = QRect(box.left() + 2, box.bottom() - MARK_SIDE - 1, MARK_SIDE, MARK_SIDE);
+    check.state = QStyle::State_Enabled
+                  | ((option.state & QStyle::State_Selected) ? QStyle::State_On : QStyle::State_Off);
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, painter, option.widget);
 }
 
 void KXFotoDelegate::paintUsedMark(QPainter* painter, const QRect& box)
