@@ -108,8 +108,8 @@ void KXImporterScreenFinish::afterShow()
     setHeadingText(headingText());
     setNavigationBarLabelVisible(KXImporterMainWindow::AcceptIconLabel, showRankingDoneInfos());
     setNavigationBarLabelText(KXImporterMainWindow::InfoTextLabel, navigationBarInfoText());
-    setNavigationBarButtonText(KXImporterMainWindow::RestartButton, tr("Weitere Fotos und Videos importieren"));
-    setNavigationBarButtonText(KXImporterMainWindow::FinishButton, tr("Fotos in BRIX Vistrola öffnen"));
+    setNavigationBarButtonText(KXImporterMainWindow::RestartButton, tr("Weitere Fotos und Videos importieren", "BUTTON"));
+    setNavigationBarButtonText(KXImporterMainWindow::FinishButton, tr("Fotos in BRIX Vistrola öffnen", "BUTTON"));
     setNavigationBarButtonEnabled(KXImporterMainWindow::FinishButton, true);
     setNavigationBarButtonDefault(KXImporterMainWindow::FinishButton, true);
     importerMainWindow()->setProgressBarVisible(false);

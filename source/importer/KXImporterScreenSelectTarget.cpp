@@ -187,7 +187,7 @@ QWidget* KXImporterScreenSelectTarget::createSourceChooserWidget()
     mySourceComboBox->setFileDialogStartDir(QDir::homePath());
     connect(mySourceComboBox, &KXImporterSourceComboBox::sourceNodeChanged, this,
             &KXImporterScreenSelectTarget::onSourceNodeChange);
-    myAutostartCheckBox = new QCheckBox(tr("BRIX Kopilo für dieses Gerät öffnen"), row);
+    myAutostartCheckBox = new QCheckBox(tr("BRIX Kopilo für dieses Gerät öffnen", "CHECKBOX"), row);
     myAutostartCheckBox->setEnabled(false);
     myAutostartCheckBox->hide();
     connect(myAutostartCheckBox, &QCheckBox::stateChanged, this,
@@ -211,9 +211,9 @@ QWidget* KXImporterScreenSelectTarget::createSourceTargetExplanationFrame()
     QGridLayout* grid = nullptr;
     QFrame* frame = newExplanationFrame(&grid);
     grid->addWidget(picture("importer_ico_start_fotoquelle"), 0, 1);
-    grid->addWidget(hint(tr("1. Quelle wählen"), QStringLiteral("InstructionHintLabel1")), 0, 2);
+    grid->addWidget(hint(tr("1. Quelle wählen", "LABEL"), QStringLiteral("InstructionHintLabel1")), 0, 2);
     grid->addWidget(picture("importer_ico_start_speicherort"), 1, 1);
-    grid->addWidget(hint(tr("2. Speicherort festlegen"), QStringLiteral("InstructionHintLabel2")), 1, 2);
+    grid->addWidget(hint(tr("2. Speicherort festlegen", "LABEL"), QStringLiteral("InstructionHintLabel2")), 1, 2);
     stretch(grid, {}, {{0, 1}, {3, 4}});
     return frame;
 }
@@ -259,7 +259,7 @@ QWidget* KXImporterScreenSelectTarget::createExplanationFrameFotosAreLoading()
     QGridLayout* grid = nullptr;
     QFrame* frame = newExplanationFrame(&grid);
     grid->addWidget(picture("ico_load", QStringLiteral("ImporterIconLoad")), 1, 1);
-    grid->addWidget(hint(tr("Ihre Fotos werden geladen."), QStringLiteral("InstructionHintLabel")), 1, 2);
+    grid->addWidget(hint(tr("Ihre Fotos werden geladen.", "LABEL"), QStringLiteral("InstructionHintLabel")), 1, 2);
     stretch(grid, {{0, 1}, {2, 1}}, {{0, 1}, {3, 1}});
     return frame;
 }
@@ -280,7 +280,7 @@ QWidget* KXImporterScreenSelectTarget::createNavigationBarFrame()
     frame->setProperty("cssstyle", QStringLiteral("ImporterNavigationBar"));
     myNavigationBarLayout = new QGridLayout(frame);
     myNavigationBarLayout->setContentsMargins(0, 0, 0, 0);
-    myTargetDescription = new QLabel(tr("Ihre Fotos und Videos werden hier gespeichert:"), frame);
+    myTargetDescription = new QLabel(tr("Ihre Fotos und Videos werden hier gespeichert:", "LABEL"), frame);
     myTargetDescription->setProperty("cssstyle", QStringLiteral("ImporterTargetChooserDescription"));
     auto* chooserFrame = new QFrame(frame);
     chooserFrame->setProperty("cssstyle", QStringLiteral("ImporterTargetChooserFrame"));
@@ -457,6 +457,9 @@ void KXImporterScreenSelectTarget::adjustNoFotosExplanationMessage()
     if (all > 0 && !(duplicates == all && !myShowDuplicatesCheckBox->isChecked())) {
         myPages->setCurrentIndex(ListPage);
     } else if (!myCurrentSourceUrl.isValid() || myCurrentSourceUrl.isEmpty()) {
+        // Judged by the source shown, not by the box's item: a folder given
+        // on the command line is not in the box, and its scan, its emptiness
+        // or its imported photos are told instead of the first steps.
         myPages->setCurrentIndex(SourceTargetPage);
     } else if (myLoading || isCurrentSourceNodeWaitingForFotosLoadedFromDevice()) {
         myPages->setCurrentIndex(LoadingPage);
@@ -504,9 +507,9 @@ void KXImporterScreenSelectTarget::onFotoSelectionChange(const KXFotoList& selec
     const bool part = s > 0 && s < a;
     if (part) {
         setNavigationBarButtonText(KXImporterMainWindow::NextButton,
-                                   tr("%1 von %2 Fotos/Videos importieren").arg(s).arg(a));
+                                   tr("%1 von %2 Fotos/Videos importieren", "BUTTON").arg(s).arg(a));
     } else {
-        setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Ausgewählte Dateien importieren"));
+        setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Ausgewählte Dateien importieren", "BUTTON"));
     }
     setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, part && mayStart);
     setNavigationBarButtonDefault(KXImporterMainWindow::NextButton, part);
@@ -527,8 +530,8 @@ void KXImporterScreenSelectTarget::afterShow()
     KXImporterScreenAbstract::afterShow();
     importerMainWindow()->setProgressBarVisible(false);
     setHeadingText(tr("Bitte wählen Sie Fotos und Videos, die Sie importieren möchten."));
-    setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Ausgewählte Dateien importieren"));
-    setNavigationBarButtonText(KXImporterMainWindow::NextAlternativeButton, tr("Alle importieren"));
+    setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Ausgewählte Dateien importieren", "BUTTON"));
+    setNavigationBarButtonText(KXImporterMainWindow::NextAlternativeButton, tr("Alle importieren", "BUTTON"));
     setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, false);
     setNavigationBarButtonEnabled(KXImporterMainWindow::NextAlternativeButton, false);
     myFotoListView->clearSelection();
