@@ -67,6 +67,8 @@ void KXImportMapping::startImportingFotos()
 
 KXFoto KXImportMapping::createTargetFoto(const KXFoto& source, const QDir& folder) const
 {
+    // The ".jpg" of a format the loader cannot read is part of the name
+    // before it is made unique: the name checked is the file's own.
     const QFileInfo wanted = KXSafeFileName::photoFileIn(folder, source.description());
     return KXFoto(KXUniqueFilenameMaker::makeHumanCompatibleUniqueFileName(wanted));
 }
