@@ -928,8 +928,10 @@ TEST_P(KXImporterRatingScreenTest, RatingRunsOnNextAndTheLastStepFollowsByItself
         EXPECT_EQ(infoWhileAsked, QStringLiteral("Ihre Fotos wurden erfolgreich bewertet."));
     }
     EXPECT_EQ(info->text(), c.finishInfo);
-    EXPECT_EQ(f.window->navigationBarLabel(KXImporterMainWindow::AcceptIconLabel)->isVisibleTo(f.window.get()),
-              c.finishAcceptIcon);
+    QLabel* acceptIcon = f.window->navigationBarLabel(KXImporterMainWindow::AcceptIconLabel);
+    EXPECT_EQ(acceptIcon->isVisibleTo(f.window.get()), c.finishAcceptIcon);
+    // Shown, it shows its mark.
+    EXPECT_FALSE(acceptIcon->pixmap(Qt::ReturnByValue).isNull());
     KXImporterSettings::instance()->setApplyRating(true);
 }
 
