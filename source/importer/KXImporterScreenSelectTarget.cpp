@@ -150,6 +150,7 @@ void KXImporterScreenSelectTarget::setupWidget()
     myFotoListView->setModel(myFotoListModel);
     auto* delegate = new KXFotoDelegate(myFotoListView);
     delegate->setCheckBoxesShown(true);
+    delegate->setDateShown(false);
     myFotoListView->setItemDelegate(delegate);
     myFotoListView->setViewMode(QListView::IconMode);
     myFotoListView->setResizeMode(QListView::Adjust);

@@ -97,9 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"EmptyFolder", 0, 0, QStringLiteral("Ausgewählte Dateien importieren"), false, false, false}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
-// The photos are picked as with check boxes: each click on a photo picks it
-// or puts it back, and its check box in the corner shows which.
-TEST(KXImporterPickingTest, EachClickPicksOrPutsBackAPhotoAndItsCheckBoxShowsIt)
+// The photos are shown as thumbnails alone and picked as with check boxes:
+// each click on a photo picks it or puts it back, and its check box in the
+// corner shows which.
+TEST(KXImporterPickingTest, ThumbnailsAlonePickedOrPutBackByEachClickAsTheirCheckBoxesShow)
 {
     KXImporterScreensFixture f;
     f.addPhotos(3);
@@ -116,6 +117,10 @@ TEST(KXImporterPickingTest, EachClickPicksOrPutsBackAPhotoAndItsCheckBoxShowsIt)
     click(0);
     EXPECT_EQ(next->text(), QStringLiteral("1 von 3 Fotos/Videos importieren"));
     EXPECT_EQ(view->selectedFotos().size(), 1);
+
+    // Thumbnails alone: each cell is as high as wide.
+    const QRect first = view->visualRect(view->model()->index(0, 0));
+    EXPECT_EQ(first.height(), first.width());
 
     // The box is drawn in the lower corner of the photo, nowhere else.
     ASSERT_TRUE(screensWaitFor([view] {

@@ -17,6 +17,8 @@ const int MARK_SIDE = 18;
 QSize KXFotoDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     const int side = KXFotoListModel::THUMBNAIL_SIDE;
+    if (!myDateShown)
+        return QSize(side + 2 * MARGIN, side + 2 * MARGIN);
     return QSize(side + 2 * MARGIN, side + 3 * MARGIN + option.fontMetrics.height());
 }
 
@@ -43,7 +45,7 @@ void KXFotoDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         painter->drawImage(target, thumbnail);
     }
 
-    const QDateTime date = index.data(KXFotoListModel::DateRole).toDateTime();
+    const QDateTime date = myDateShown ? index.data(KXFotoListModel::DateRole).toDateTime() : QDateTime();
     if (date.isValid()) {
         const QRect line(cell.left(), box.bottom() + MARGIN, cell.width(), option.fontMetrics.height());
         painter->setPen(option.palette.color(QPalette::Normal, (option.state & QStyle::State_Selected)

@@ -17,6 +17,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setCheckBoxesShown(bool shown) { myCheckBoxesShown = shown; }
+    // Without it only the thumbnails are drawn, in cells of their size.
+    void setDateShown(bool shown) { myDateShown = shown; }
 
 private:
     static void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const QRect& box);
@@ -24,4 +26,5 @@ private:
     static void paintLowResolutionMark(QPainter* painter, const QRect& box);
 
     bool myCheckBoxesShown = false;
+    bool myDateShown = true;
 };
