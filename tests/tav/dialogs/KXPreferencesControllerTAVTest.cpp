@@ -260,6 +260,26 @@ TEST_F(PreferencesTAV, CancelRevertsEveryBoxButSpellCheckingSwitchesAtOnce)
     KXTextSettings::instance()->setSpellChecking(true);
 }
 
+// The spine close-up is switched by the click itself: cancelling the
+// dialog afterwards keeps what was clicked.
+TEST_F(PreferencesTAV, TheSpineCloseUpBoxSwitchesAtTheClickAlsoWhenCancelled)
+{
+    KXEditorSettings::instance()->setZoomSpineTextDecision(KXDecision::fromBool(true));
+    bool found = false;
+    run(8, false, [&found](KXPreferencesDialog* dialog) {
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            if (box->text() == QStringLiteral("Automatische Vergrößerung für den Buchrückentext")) {
+                found = box->isChecked();
+                box->click();
+            }
+        }
+    });
+    const bool afterCancel = KXEditorSettings::instance()->zoomSpineTextDecision().toBool();
+    KXEditorSettings::instance()->setZoomSpineTextDecision(KXDecision::fromBool(true));
+    EXPECT_TRUE(found) << "the box shows the stored close-up";
+    EXPECT_FALSE(afterCancel);
+}
+
 TEST_F(PreferencesTAV, CancelStillSwitchesHighlightingOfTheOpenBooksTextAreas)
 {
     KXPhotoFunController* editor = KXPhotoFunController::instance();
