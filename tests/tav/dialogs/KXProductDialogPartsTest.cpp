@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QDialogButtonBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 struct PreviewRenderSizeCase
@@ -248,7 +249,7 @@ TEST(AddOnVariantDialog, HasThePricesHeadlineAndThePriceListHintInItsButtonRow)
     EXPECT_EQ(opened.count(), 2);
 }
 
-TEST(AddOnVariantDialog, OkWaitsForAValidVariant)
+TEST(AddOnVariantDialog, OkWaitsForAValidVariantAndADoubleClickOnOneAccepts)
 {
     KXArticle box(97611, QStringLiteral("Geschenkbox"), KXArticleClass(0x400000000LL), 1, KXMoney(499));
     box.setPriceClass(QStringLiteral("giftbox-test"));
@@ -264,6 +265,20 @@ TEST(AddOnVariantDialog, OkWaitsForAValidVariant)
     dialog.setSelectedVariant(KXArticleVariants(QStringLiteral("color=blau")));
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(dialog.selectedVariant().value(), QStringLiteral("blau"));
+
+    // A click beside the variants changes nothing; a double click on one accepts.
+    EXPECT_FALSE(dialog.checkSelection(QModelIndex()));
+    EXPECT_TRUE(ok->isEnabled());
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("VariantListView"));
+    ASSERT_TRUE(list);
+    dialog.show();
+    QApplication::processEvents();
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    ASSERT_FALSE(first.isEmpty());
+    // A double click comes after the click of its first press.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }
 
 namespace {
