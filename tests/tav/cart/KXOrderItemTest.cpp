@@ -1,6 +1,7 @@
 #include "KXCartFixture.h"
 #include "KXItemFoto.h"
 #include "KXLogger.h"
+#include "KXModelSettings.h"
 #include "KXOCRBillPosition.h"
 #include "KXOrderBundleIdRegistry.h"
 #include "KXOrderGroup.h"
@@ -91,6 +92,19 @@ TEST_F(OrderItem, OptimisationStaysOffWhenTheItemForbidsItAndSwitchingOffAlwaysW
     position->setEnableOptimization(true);
     EXPECT_FALSE(position->optimizationEnabled());
     EXPECT_EQ(logged.count(), 0);
+}
+
+// A new position is optimised as "Automatische Bildoptimierung auf alle
+// neuen Fotos anwenden." says.
+TEST_F(OrderItem, ANewPositionIsOptimisedAsTheNewPhotosPreferenceSays)
+{
+    const bool before = KXModelSettings::instance()->defaultABKSetting();
+    for (const bool on : {false, true}) {
+        KXModelSettings::instance()->setDefaultABKSetting(on);
+        KXOrderItem* position = fixture.add(fixture.item(), 5001);
+        EXPECT_EQ(position->optimizationEnabled(), on);
+    }
+    KXModelSettings::instance()->setDefaultABKSetting(before);
 }
 
 TEST_F(OrderItem, ARefusedArticleKeepsTheOldOne)
