@@ -3,9 +3,14 @@
 #include "KXLoopbackServer.h"
 #include "KXLoopbackTestClient.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 const QString EMAIL = QStringLiteral("erika@example.invalid");
@@ -84,4 +89,32 @@ TEST_F(LoopbackCloudShopAccount, TheShopsEmailCannotBeRegisteredAgainInTheStore)
     EXPECT_FALSE(answer.value(QStringLiteral("ok")).toBool());
     EXPECT_TRUE(answer.value(QStringLiteral("message")).toString().contains(QStringLiteral("Kundenkonto")));
     EXPECT_FALSE(login(EMAIL, QStringLiteral("Anders-2026!")).value(QStringLiteral("ok")).toBool());
+}
+
+// The copies of what customers upload lie in a folder someone else made,
+// for everyone to read: each copy is its owner's only.
+TEST_F(LoopbackCloudShopAccount, CopiesOfUploadsAreTheOwnersOnlyWhoeverMadeTheFolder)
+{
+    QTemporaryDir copies;
+    ASSERT_TRUE(QFile::setPermissions(copies.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                         QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                         QFileDevice::ExeOther));
+    server.setCloudCopyFolder(copies.path());
+    const QString token = login(EMAIL, SHOP_PASSWORD).value(QStringLiteral("token")).toString();
+    ASSERT_FALSE(token.isEmpty());
+
+    const std::unique_ptr<QTcpSocket> socket =
+        client.send("POST", "/picvaults/upload?kind=album&file=Urlaub.jpg&order=A-1&position=0", "Fotobytes",
+                    QByteArray(), {{"X-PicVaults-Token", token.toUtf8()}});
+    const QJsonObject answer = json(KXLoopbackTestClient::waitForReply(socket.get()));
+    EXPECT_TRUE(answer.value(QStringLiteral("ok")).toBool()) << QJsonDocument(answer).toJson().constData();
+
+    const QString copy = QDir(copies.path()).filePath(QStringLiteral("album/A-1/0-Urlaub.jpg"));
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << qPrintable(copy);
+    EXPECT_EQ(kept.readAll(), QByteArray("Fotobytes"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode_t(0600));
 }

@@ -2,10 +2,9 @@
 
 #include "KXLoopbackAccounts.h"
 #include "KXLoopbackScenario.h"
+#include "KXLoopbackStateFolder.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -225,12 +224,10 @@ void KXLoopbackCloud::keepCopy(const Upload& upload, const QByteArray& content) 
         return;
     const QString folder = myCopyFolder + QLatin1Char('/') + safeName(upload.kind) + QLatin1Char('/')
                            + safeName(upload.orderId);
-    QDir().mkpath(folder);
     const QString name = upload.position >= 0 ? QString::number(upload.position) + QLatin1Char('-') + upload.file
                                               : upload.file;
-    QFile copy(folder + QLatin1Char('/') + safeName(name));
-    if (copy.open(QIODevice::WriteOnly))
-        copy.write(content);
+    // The customers' photos: their owner's only, as the state is.
+    KXLoopbackStateFolder::writeFile(folder + QLatin1Char('/') + safeName(name), content);
 }
 
 void KXLoopbackCloud::answer(const KXTestHttpServer::Request& request, const KXLoopbackScenario& scenario,
