@@ -688,3 +688,64 @@ TEST_F(CartFile, ARestoreGivenUpKeepsWhatWasReadAndSetsTheFileAside)
     EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), kept);
     EXPECT_EQ(KXRequest::recordedPrompts().size(), 1);
 }
+
+// The paper and border colour of a restored print's class: the position's
+// own, else the root's key of the class; a paper the class's shipping
+// group does not offer (or none) gives its first offered one, no colour
+// white.
+struct ClassPropertiesCase
+{
+    const char* name;
+    QList<int> offered;
+    const char* rootAttributes;
+    const char* positionAttributes;
+    int paperType;
+    const char* borderColor;
+};
+
+void PrintTo(const ClassPropertiesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RestoredClassProperties : public CartFile, public ::testing::WithParamInterface<ClassPropertiesCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXArticleCatalogue::instance()->setPaperTypes(2, {});
+        CartFile::TearDown();
+    }
+};
+
+TEST_P(RestoredClassProperties, ComeFromThePositionThenTheRootThenTheShippingGroup)
+{
+    const ClassPropertiesCase& c = GetParam();
+    KXArticleCatalogue::instance()->setPaperTypes(2, c.offered);
+    writeBytes(KXOrderSaver::cartFile(),
+               QStringLiteral("<shopcart version=\"2.0\" count=\"1\" %1><foto path=\"%2\" count=\"1\" "
+                              "articleid=\"5001\" %3/></shopcart>")
+                   .arg(QString::fromUtf8(c.rootAttributes), photo(QStringLiteral("a.jpg"), Qt::red),
+                        QString::fromUtf8(c.positionAttributes))
+                   .toUtf8());
+
+    saver()->restoreRecentOrder();
+
+    ASSERT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), 1);
+    const KXArticleClassPropertyManager* properties = KXArticleClassPropertyManager::instance();
+    EXPECT_EQ(properties->paperType(KXArticleClass(0x8000)).value(), c.paperType);
+    EXPECT_EQ(properties->borderColor(KXArticleClass(0x8000)), QColor(QString::fromUtf8(c.borderColor)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoredClassProperties,
+    ::testing::Values(
+        ClassPropertiesCase{"NoneStored", {2, 1}, "", "", 2, "#ffffff"},
+        ClassPropertiesCase{"TheRootsKeys", {2, 1},
+                            "papertype-standardfotos=\"glossy\" bordercolor-standardfotos=\"#123456\"", "", 1,
+                            "#123456"},
+        ClassPropertiesCase{"ThePositionsOwnBeforeTheRoots", {2, 1},
+                            "papertype-standardfotos=\"glossy\" bordercolor-standardfotos=\"#123456\"",
+                            "papertype=\"matt\" bordercolor=\"#abcdef\"", 2, "#abcdef"},
+        ClassPropertiesCase{"APaperNotOffered", {2}, "papertype-standardfotos=\"glossy\"", "", 2, "#ffffff"}),
+    [](const ::testing::TestParamInfo<ClassPropertiesCase>& info) { return std::string(info.param.name); });
