@@ -96,10 +96,7 @@ TEST_F(LoopbackCloudShopAccount, TheShopsEmailCannotBeRegisteredAgainInTheStore)
 TEST_F(LoopbackCloudShopAccount, CopiesOfUploadsAreTheOwnersOnlyWhoeverMadeTheFolder)
 {
     QTemporaryDir copies;
-    ASSERT_TRUE(QFile::setPermissions(copies.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                         QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                         QFileDevice::ExeOther));
+    ASSERT_EQ(::chmod(QFile::encodeName(copies.path()).constData(), 0755), 0);
     server.setCloudCopyFolder(copies.path());
     const QString token = login(EMAIL, SHOP_PASSWORD).value(QStringLiteral("token")).toString();
     ASSERT_FALSE(token.isEmpty());
