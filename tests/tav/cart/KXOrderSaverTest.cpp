@@ -1,6 +1,8 @@
 #include "KXArticleCatalogue.h"
 #include "KXArticleClassPropertyManager.h"
 #include "KXBackgroundJobManager.h"
+#include "KXCartFileContent.h"
+#include "KXCartFileReader.h"
 #include "KXCartFixture.h"
 #include "KXCartPreviewWriter.h"
 #include "KXDirectoryConfig.h"
@@ -12,6 +14,7 @@
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXOrderSaver.h"
+#include "KXProgressDialogController.h"
 #include "KXPromptScript.h"
 #include "KXSequenceGenerator.h"
 #include "KXVersionConfig.h"
@@ -749,3 +752,26 @@ INSTANTIATE_TEST_SUITE_P(
                             "papertype=\"matt\" bordercolor=\"#abcdef\"", 2, "#abcdef"},
         ClassPropertiesCase{"APaperNotOffered", {2}, "papertype-standardfotos=\"glossy\"", "", 2, "#ffffff"}),
     [](const ::testing::TestParamInfo<ClassPropertiesCase>& info) { return std::string(info.param.name); });
+
+// An element of another name is no position but counts as read when its
+// article is known; one whose article is unknown is left out and named,
+// and the progress does not count it.
+TEST_F(CartFile, AnElementOfAnotherNameAdvancesTheProgressOnlyWithAKnownArticle)
+{
+    writeBytes(KXOrderSaver::cartFile(),
+               QStringLiteral("<shopcart version=\"2.0\" count=\"3\"><foto path=\"%1\" count=\"1\" articleid=\"5001\"/>"
+                              "<anders count=\"1\" articleid=\"5001\"/><anders count=\"1\" articleid=\"4242\"/></shopcart>")
+                   .arg(photo(QStringLiteral("a.jpg"), Qt::red))
+                   .toUtf8());
+    const KXCartFileContent content = KXCartFileContent::read(KXOrderSaver::cartFile());
+    ASSERT_FALSE(content.root().isNull());
+    KXProgressDialogController progress;
+    progress.openProgress(QStringLiteral("Warenkorb wiederherstellen"), 0);
+    KXCartFileReader reader(content, &progress);
+
+    EXPECT_EQ(reader.read(), KXCartFileReader::Incomplete);
+    EXPECT_EQ(progress.progress(), 2);
+    progress.closeProgress();
+    EXPECT_EQ(KXOrderGroup::instance()->allActiveOrderItems().size(), 1);
+    EXPECT_EQ(reader.leftOut().size(), 1);
+}
