@@ -135,7 +135,51 @@ QSet<QString> KXAutosaveReduction::partsOfFile(const QString& path)
 
 bool KXAutosaveReduction::canHelp(KXProjectFileCheck::Verdict verdict)
 {
-    return verdict == KXProjectFileCheck::TooLarge || verdict == KXProjectFileCheck::TextTooLong;
+    return verdict == KXProjectFileCheck::TooLarge || verdict == KXProjectFileCheck::TextTooLong
+        || verdict == KXProjectFileCheck::TooManyDoublePages || verdict == KXProjectFileCheck::TooManyElements;
+}
+
+namespace {
+bool tooMany(KXProjectFileCheck::Verdict verdict)
+{
+    return verdict == KXProjectFileCheck::TooManyDoublePages || verdict == KXProjectFileCheck::TooManyElements;
+}
+
+int elementsIn(const QDomElement& element)
+{
+    int count = 1;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        count += elementsIn(child);
+    return count;
+}
+
+// The last double pages, taken out of the document so that it keeps within
+// the bounds of double pages and elements, in their order; *first is the
+// number of the first of them.
+QVector<QDomElement> takeLastDoublePages(QDomDocument& document, int* first)
+{
+    const QDomElement root = document.documentElement();
+    QVector<QDomElement> scenes;
+    for (QDomElement scene = root.firstChildElement(QStringLiteral("scene")); !scene.isNull();
+         scene = scene.nextSiblingElement(QStringLiteral("scene")))
+        scenes.append(scene);
+    int elements = elementsIn(root);
+    int kept = scenes.size();
+    // The first double page (the cover) always stays.
+    while (kept > 1 && (kept > KXProjectFileCheck::MAX_DOUBLE_PAGES || elements > KXProjectFileCheck::MAX_ELEMENTS))
+        elements -= elementsIn(scenes.at(--kept));
+    const QVector<QDomElement> taken = scenes.mid(kept);
+    *first = kept + 1;
+    for (const QDomElement& scene : taken)
+        document.documentElement().removeChild(scene);
+    return taken;
+}
+
+QString describeDoublePages(int first, int last)
+{
+    return first == last ? KXAutosaveReduction::tr("die Doppelseite %1").arg(first)
+                         : KXAutosaveReduction::tr("die Doppelseiten %1 bis %2").arg(first).arg(last);
+}
 }
 
 QByteArray KXAutosaveReduction::within(QDomDocument& document, const QByteArray& text,
@@ -144,6 +188,15 @@ QByteArray KXAutosaveReduction::within(QDomDocument& document, const QByteArray&
 {
     if (!canHelp(verdict))
         return QByteArray();
+    QByteArray reduced = text;
+    KXProjectFileCheck::Verdict now = verdict;
+    QVector<QDomElement> takenPages;
+    int firstTaken = 0;
+    if (tooMany(verdict)) {
+        takenPages = takeLastDoublePages(document, &firstTaken);
+        reduced = document.toByteArray();
+        now = KXProjectFileCheck::checkContent(reduced);
+    }
     QVector<Part> candidates;
     QHash<QString, QString> descriptions;
     const QLocale german(QLocale::German, QLocale::Germany);
@@ -168,12 +221,10 @@ QByteArray KXAutosaveReduction::within(QDomDocument& document, const QByteArray&
     std::stable_sort(candidates.begin(), candidates.end(), [](const Part& a, const Part& b) {
         return a.held != b.held ? !a.held : a.bytes > b.bytes;
     });
-    QByteArray reduced = text;
-    KXProjectFileCheck::Verdict now = verdict;
     // In the order of their removal; each with the node it stood before then.
     QVector<int> removals;
     bool tookAny = true;
-    while (canHelp(now) && tookAny) {
+    while (canHelp(now) && !tooMany(now) && tookAny) {
         // Enough to make up for the excess (or every text beyond the bound
         // of one text), then the bounds are checked anew.
         const qint64 excess = now == KXProjectFileCheck::TooLarge ? reduced.size() - KXProjectFileCheck::MAX_FILE_SIZE : 0;
@@ -211,5 +262,9 @@ QByteArray KXAutosaveReduction::within(QDomDocument& document, const QByteArray&
         if (helped && leftOut)
             leftOut->prepend(descriptions.value(part.key));
     }
+    for (const QDomElement& scene : takenPages)
+        document.documentElement().appendChild(scene);
+    if (helped && leftOut && !takenPages.isEmpty())
+        leftOut->append(describeDoublePages(firstTaken, firstTaken + takenPages.size() - 1));
     return now == KXProjectFileCheck::Acceptable ? reduced : QByteArray();
 }

@@ -14,8 +14,9 @@
 // only the parts that make a product that large, its GPS tracks and its
 // texts, each whole. Those the last copy did not hold (new or changed
 // since) go first, the largest first, then the others the same way, until
-// the copy keeps within the bounds. A product beyond another bound (too
-// many double pages or elements) cannot be helped so.
+// the copy keeps within the bounds. A product of too many double pages or
+// elements leaves out its last double pages, as many as it takes: a copy
+// of all the rest is worth more after a crash than none.
 class KXAutosaveReduction
 {
     Q_DECLARE_TR_FUNCTIONS(KXAutosaveReduction)
@@ -31,8 +32,8 @@ public:
     static bool canHelp(KXProjectFileCheck::Verdict verdict);
 
     // The text of the document without the parts it leaves out, within the
-    // bounds; null when leaving out tracks and texts does not bring it
-    // within them. text and verdict are those of the whole document, held
+    // bounds; null when leaving out double pages, tracks and texts does
+    // not bring it within them. text and verdict are those of the whole document, held
     // is partsOf() of the last copy. The document is as it was afterwards.
     // leftOut names the parts left out, in German, for the user.
     static QByteArray within(QDomDocument& document, const QByteArray& text, KXProjectFileCheck::Verdict verdict,

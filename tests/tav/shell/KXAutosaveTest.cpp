@@ -282,9 +282,10 @@ TEST_F(BackgroundSave, ACopyThatCannotBeWrittenIsLoggedAsFailedAndShownOnceUntil
     KXPromptScript::reset();
 }
 
-// Beyond a bound of project files the copy is not renewed: the last copy
-// within it stays (a crash offers it), the log says why, and the user hears
-// it once, until a copy is written again.
+// Beyond a bound of project files that leaving parts out cannot help (here a
+// page of an impossible size) the copy is not renewed: the last copy within
+// it stays (a crash offers it), the log says why, and the user hears it
+// once, until a copy is written again.
 TEST_F(BackgroundSave, AProductBeyondTheBoundsKeepsItsLastCopyAndSaysSoOnce)
 {
     product->setTitle(QStringLiteral("innerhalb"));
@@ -295,9 +296,10 @@ TEST_F(BackgroundSave, AProductBeyondTheBoundsKeepsItsLastCopyAndSaysSoOnce)
     };
     KXPromptScript::reset();
     KXRequest::setNonInteractive(true);
-    const int within = product->scenes().size();
-    while (product->scenes().size() <= KXProjectFileCheck::MAX_DOUBLE_PAGES)
-        product->addScene();
+    KXPage* page = product->scenes().first()->pages().first();
+    const QSizeF within = page->size();
+    const auto goBeyond = [page, within] { page->setSize(QSizeF(2 * KXProjectFileCheck::MAX_LENGTH, within.height())); };
+    goBeyond();
     product->setTitle(QStringLiteral("darüber"));
 
     EXPECT_FALSE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
@@ -308,7 +310,7 @@ TEST_F(BackgroundSave, AProductBeyondTheBoundsKeepsItsLastCopyAndSaysSoOnce)
     EXPECT_EQ(kept->title(), QStringLiteral("innerhalb"));
     EXPECT_EQ(autosaveLineCount(QStringLiteral("autosave refused")), 2);
     ASSERT_EQ(shown().size(), 1);
-    EXPECT_TRUE(shown().first().text.contains(KXProjectFileCheck::describeForUser(KXProjectFileCheck::TooManyDoublePages)))
+    EXPECT_TRUE(shown().first().text.contains(KXProjectFileCheck::describeForUser(KXProjectFileCheck::InvalidSize)))
         << shown().first().text.toStdString();
     // The copy that stays is named by its time.
     const QString copyTime = QFileInfo(copy).lastModified().toString(QStringLiteral("dd.MM.yyyy 'um' HH:mm"));
@@ -319,14 +321,43 @@ TEST_F(BackgroundSave, AProductBeyondTheBoundsKeepsItsLastCopyAndSaysSoOnce)
 
     // Back within the bounds: written again, and the next time beyond them
     // is told again.
-    while (product->scenes().size() > within)
-        product->removeLastScene();
+    page->setSize(within);
     ASSERT_TRUE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
     EXPECT_EQ(readCopy(copy)->title(), QStringLiteral("darüber"));
-    for (int i = product->scenes().size(); i <= KXProjectFileCheck::MAX_DOUBLE_PAGES; ++i)
-        product->addScene();
+    goBeyond();
     EXPECT_FALSE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
     EXPECT_EQ(shown().size(), 2);
+    KXPromptScript::reset();
+}
+
+// More double pages than a project file may hold: the copy goes on with
+// all the rest, its last double pages left out and named to the user once.
+TEST_F(BackgroundSave, AProductOfTooManyDoublePagesIsCopiedWithoutTheLastOnes)
+{
+    KXPromptScript::reset();
+    KXRequest::setNonInteractive(true);
+    while (product->scenes().size() < KXProjectFileCheck::MAX_DOUBLE_PAGES + 2)
+        product->addScene();
+    product->setTitle(QStringLiteral("darüber"));
+    const auto told = [] {
+        QCoreApplication::sendPostedEvents();
+        return KXPromptScript::promptsNamed(QStringLiteral("autosaveWithout"));
+    };
+
+    EXPECT_TRUE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
+    EXPECT_TRUE(KXBackgroundJobSavePhotoFunModel(product).doStuff());
+
+    std::unique_ptr<KXModel> kept = readCopy(copy);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->title(), QStringLiteral("darüber"));
+    EXPECT_EQ(kept->scenes().size(), KXProjectFileCheck::MAX_DOUBLE_PAGES);
+    EXPECT_EQ(product->scenes().size(), KXProjectFileCheck::MAX_DOUBLE_PAGES + 2);
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(told().first().text.contains(QStringLiteral("• die Doppelseiten %1 bis %2")
+                                                 .arg(KXProjectFileCheck::MAX_DOUBLE_PAGES + 1)
+                                                 .arg(KXProjectFileCheck::MAX_DOUBLE_PAGES + 2)))
+        << told().first().text.toStdString();
+    EXPECT_TRUE(KXPromptScript::promptsNamed(QStringLiteral("autosaveBeyondBounds")).isEmpty());
     KXPromptScript::reset();
 }
 

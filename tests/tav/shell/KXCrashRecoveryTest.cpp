@@ -762,9 +762,8 @@ TEST(CrashRecoveryProcess, TheRestoredProductIsOpenTheProgramRunsAndItsCopyStays
 
 // A product grown beyond the bounds of a project file, killed and started
 // again: what the user was told when it grew is what the next start gives.
-// A copy from before stays and is offered; beyond the bounds by one text,
-// the copy goes on without that text, and the restore has the rest; with
-// no copy at all the message says so, and nothing is offered.
+// Beyond the bounds by one text or by double pages, the copy goes on
+// without that text or the last double pages, and the restore has the rest.
 struct BeyondTheBoundsCase
 {
     const char* name;
@@ -842,12 +841,10 @@ INSTANTIATE_TEST_SUITE_P(
     Products, BeyondTheBoundsThenKilled,
     ::testing::Values(
         BeyondTheBoundsCase{"TooManyDoublePagesAfterACopy", true, "grow Alpenreise mit allen Tagen",
-                            "autosaveBeyondBounds", "bleibt erhalten und wird nach einem Absturz angeboten",
-                            "Alpenreise", 0},
+                            "autosaveWithout", "die Doppelseite 2001", "Alpenreise mit allen Tagen", 0},
         BeyondTheBoundsCase{"TooManyDoublePagesBeforeAnyCopy", false, "grow Alpenreise mit allen Tagen",
-                            "autosaveBeyondBounds",
-                            "Es gibt keine Sicherungskopie dieses Projekts: nach einem Absturz wäre Ihre Arbeit verloren.",
-                            nullptr, 0},
+                            "autosaveWithout", "Nach einem Absturz fehlt das in der wiederhergestellten Kopie.",
+                            "Alpenreise mit allen Tagen", 0},
         BeyondTheBoundsCase{"ATextTooLongBeforeAnyCopy", false, "longtext Alpenreise mit Tagebuch", "autosaveWithout",
                             "der Text „aaaaaaaaaa",
                             "Alpenreise mit Tagebuch", 0},

@@ -88,6 +88,9 @@ TEST_P(ClearAllSettings, EndsWithExitZeroWithoutMainWindowKeepingInstallationAnd
     // settings: the child is to find the date this process knows.
     KXInstallationSettings::instance()->saveSettings();
     const QDateTime installed = KXInstallationSettings::instance()->dateOfInstallation();
+    // On the disk before the child reads it, and not written over what the
+    // child leaves by this process's writer afterwards.
+    KXSettings::flushSettings();
 
     EXPECT_EXIT(
         {
@@ -123,6 +126,7 @@ TEST(ProgramStart, AFirstStartWritesItsSettingsFileOnceWithAllItsDefaults)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     KXGeneralSettings::instance()->clearAllSettings();
+    KXSettings::flushSettings();
 
     EXPECT_EXIT(
         {
@@ -131,6 +135,9 @@ TEST(ProgramStart, AFirstStartWritesItsSettingsFileOnceWithAllItsDefaults)
             KXProgramInitializerInteractiveApplication start;
             start.programModeDependentInit();
             start.prepareRun({});
+            // _exit skips the writing at the end: what was handed over is
+            // written first.
+            KXSettings::flushSettings();
             _exit(KXSettings::fileWrites() - before);
         },
         ::testing::ExitedWithCode(1), "");
