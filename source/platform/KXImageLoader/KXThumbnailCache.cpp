@@ -206,14 +206,15 @@ QImage KXThumbnailCache::requestThumbnail(const QString& path, const QSize& fram
         waiting.path = path;
         waiting.frame = frame;
         waiting.later = urgency == Urgency::Later;
-        myWaiting.append(waiting);
+        myWaiting.insert(key, waiting);
+        myWaitingOrder.add(key, waiting.later, qMax(frame.width(), frame.height()));
         myReaders.start(&myReader);
     } else if (urgency == Urgency::Shown) {
         // Shown now: no longer after the others.
-        for (Read& waiting : myWaiting) {
-            if (waiting.key == key)
-                waiting.later = false;
-        }
+        myWaitingOrder.promote(key);
+        const auto waiting = myWaiting.find(key);
+        if (waiting != myWaiting.end())
+            waiting->later = false;
     }
     return standIn(lock, path, key, frame);
 }
@@ -256,13 +257,6 @@ int KXThumbnailCache::laterReaders() const
     return qMax(1, myReaderCount / 2);
 }
 
-bool KXThumbnailCache::readsBefore(const Read& a, const Read& b)
-{
-    if (a.later != b.later)
-        return !a.later;
-    return qMax(a.frame.width(), a.frame.height()) > qMax(b.frame.width(), b.frame.height());
-}
-
 void KXThumbnailCache::readNextWaiting()
 {
     Read next;
@@ -270,15 +264,10 @@ void KXThumbnailCache::readNextWaiting()
         std::lock_guard<std::mutex> lock(myMutex);
         // Shown pictures first, the biggest frame first among them: the
         // canvas the user works on before the storyboard's small pictures.
-        int chosen = -1;
-        for (int i = 0; i < myWaiting.size(); ++i) {
-            if (chosen < 0 || readsBefore(myWaiting.at(i), myWaiting.at(chosen)))
-                chosen = i;
-        }
         // Cleared meanwhile: one start of the reader per read, nothing left.
-        if (chosen < 0)
+        if (myWaitingOrder.isEmpty())
             return;
-        if (myWaiting.at(chosen).later) {
+        if (myWaitingOrder.firstIsLater()) {
             if (myLaterReads >= laterReaders()) {
                 // The other readers stay free for shown pictures; a read
                 // ending starts this one again.
@@ -287,7 +276,9 @@ void KXThumbnailCache::readNextWaiting()
             }
             ++myLaterReads;
         }
-        next = myWaiting.takeAt(chosen);
+        const QString chosen = myWaitingOrder.first();
+        myWaitingOrder.remove(chosen);
+        next = myWaiting.take(chosen);
     }
     next.image = read(next.path, next.frame, &next.previewToStore);
     bool startHeld = false;
@@ -383,6 +374,7 @@ void KXThumbnailCache::clear()
     std::lock_guard<std::mutex> lock(myMutex);
     ++myGeneration;
     myWaiting.clear();
+    myWaitingOrder.clear();
     myImages.clear();
     myLatestKeys.clear();
     myPending.clear();

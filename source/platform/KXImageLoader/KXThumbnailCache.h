@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXSingleton.h"
+#include "KXThumbnailReadOrder.h"
 
 #include <QCache>
 #include <QHash>
@@ -122,10 +123,8 @@ private:
     QImage cached(const QString& key);
     void keep(const QString& key, const QString& path, const QImage& image);
     int laterReaders() const;
-    // Whether a is read before b: shown before later, then the bigger frame.
-    static bool readsBefore(const Read& a, const Read& b);
     // On a reader thread: reads the waiting picture that comes first
-    // (readsBefore), or holds its start back for a later picture.
+    // (KXThumbnailReadOrder), or holds its start back for a later picture.
     void readNextWaiting();
     void takeInReads();
     // The picture for the frame; a picture to leave in the shared previews
@@ -142,7 +141,8 @@ private:
     // Photos (path and modification time) without a shared preview to stand in.
     QSet<QString> myWithoutPreview;
     int myGeneration = 0;
-    QList<Read> myWaiting;
+    QHash<QString, Read> myWaiting;
+    KXThumbnailReadOrder myWaitingOrder;
     QList<Read> myFinished;
     Reader myReader;
     const int myReaderCount;

@@ -76,14 +76,14 @@ KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent
     setZoomFactor(100);
     setAcceptDrops(true);
     connect(KXThumbnailCache::instance(), &KXThumbnailCache::thumbnailReady, this,
-            &KXGraphicsPagesView::updatePlaceholders);
+            &KXGraphicsPagesView::scheduleUpdatePlaceholders);
     // Map tiles come in the background like photos.
-    connect(KXOsmTileCache::instance(), &KXOsmTileCache::tileReady, this, &KXGraphicsPagesView::updatePlaceholders);
+    connect(KXOsmTileCache::instance(), &KXOsmTileCache::tileReady, this, &KXGraphicsPagesView::scheduleUpdatePlaceholders);
     // And the outlines of long tracks, and long texts.
     connect(KXTrackOutlineCache::instance(), &KXTrackOutlineCache::outlineReady, this,
-            &KXGraphicsPagesView::updatePlaceholders);
+            &KXGraphicsPagesView::scheduleUpdatePlaceholders);
     connect(KXTextLayoutCache::instance(), &KXTextLayoutCache::layoutReady, this,
-            &KXGraphicsPagesView::updatePlaceholders);
+            &KXGraphicsPagesView::scheduleUpdatePlaceholders);
     connect(&mySpotColorTicker, &QTimer::timeout, this, [this] {
         if (mySpotColorEnd.hasExpired())
             mySpotColorTicker.stop();
@@ -134,8 +134,19 @@ bool KXGraphicsPagesView::waitsForPictures() const
     return false;
 }
 
+void KXGraphicsPagesView::scheduleUpdatePlaceholders()
+{
+    // Photos arrive by the hundred on a full double page: one look at its
+    // areas in the next turn for all of them.
+    if (myPlaceholdersUpdateQueued)
+        return;
+    myPlaceholdersUpdateQueued = true;
+    QMetaObject::invokeMethod(this, &KXGraphicsPagesView::updatePlaceholders, Qt::QueuedConnection);
+}
+
 void KXGraphicsPagesView::updatePlaceholders()
 {
+    myPlaceholdersUpdateQueued = false;
     // A photo set as a page's background is drawn with the pages.
     if (myBackgroundPending)
         viewport()->update();

@@ -184,7 +184,9 @@ private:
 
     void onSelectionChanged();
     // A photo read in the background replaces the placeholders.
+    void scheduleUpdatePlaceholders();
     void updatePlaceholders();
+    bool myPlaceholdersUpdateQueued = false;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     // The pages' backgrounds, below their areas.
     void drawBackground(QPainter* painter, const QRectF& rect) override;

@@ -18,6 +18,8 @@
 #include <QIcon>
 #include <QMimeData>
 
+#include <utility>
+
 #include <algorithm>
 
 KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractListModel(parent), myModel(model)
@@ -26,6 +28,9 @@ KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractL
         connect(model, &KXModel::modelChanged, this, &KXSceneListModel::refreshThumbnails);
     connect(KXThumbnailCache::instance(), &KXThumbnailCache::thumbnailReady, this,
             &KXSceneListModel::redrawIncompleteThumbnails);
+    myArrivals.setSingleShot(true);
+    myArrivals.setInterval(ARRIVALS_MS);
+    connect(&myArrivals, &QTimer::timeout, this, &KXSceneListModel::redrawArrivedPhotos);
     connect(KXTrackOutlineCache::instance(), &KXTrackOutlineCache::outlineReady, this,
             &KXSceneListModel::redrawIncompleteMaps);
     connect(KXTextLayoutCache::instance(), &KXTextLayoutCache::layoutReady, this,
@@ -169,12 +174,25 @@ void KXSceneListModel::refreshThumbnails()
 
 void KXSceneListModel::redrawIncompleteThumbnails(const QString& path)
 {
+    // Photos arrive by the hundred on a big product, and each pass looks
+    // at every area of the pages drawn incomplete: one pass for all that
+    // arrived meanwhile.
+    myArrivedPhotos.insert(path);
+    if (!myArrivals.isActive())
+        myArrivals.start();
+}
+
+void KXSceneListModel::redrawArrivedPhotos()
+{
+    const QSet<QString> paths = std::exchange(myArrivedPhotos, {});
     QSet<KXScene*> arrived;
     for (KXScene* scene : qAsConst(myIncomplete)) {
         for (const KXAreaAbstract* area : scene->areas()) {
             const auto* photo = qobject_cast<const KXAreaFotoAbstract*>(area);
-            if (photo && photo->foto().path() == path)
+            if (photo && paths.contains(photo->foto().path())) {
                 arrived.insert(scene);
+                break;
+            }
         }
     }
     redraw(arrived);

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QTimer>
 
 #include "KXModel.h"
 class KXScene;
@@ -77,6 +78,7 @@ private:
     QString sceneName(const KXScene* scene, int sceneIndex) const;
     void refreshThumbnails();
     void redrawIncompleteThumbnails(const QString& path);
+    void redrawArrivedPhotos();
     // A track's outline made aside (KXTrackOutlineCache): the double pages
     // with maps are drawn again.
     void redrawIncompleteMaps();
@@ -88,6 +90,11 @@ private:
     mutable QHash<KXScene*, QPixmap> myThumbnails;
     // Drawn with placeholders: drawn again as photos arrive.
     mutable QSet<KXScene*> myIncomplete;
+    // Photos read since the last redraw; the storyboard's small pictures
+    // follow them a moment later, all at once.
+    static constexpr int ARRIVALS_MS = 100;
+    QSet<QString> myArrivedPhotos;
+    QTimer myArrivals;
 };
 
 // The normal storyboard: every double page, or the sub-pages of the card.
