@@ -64,6 +64,9 @@ TEST_F(PhotoPlaceholder, StoryboardDrawsAPlaceholderUntilThePhotoArrivesThenAsks
     EXPECT_EQ(changed.count(), 0);
 
     KXThumbnailCache::instance()->waitUntilIdle();
+    // The photos that arrived are taken in together a moment later.
+    if (changed.isEmpty())
+        changed.wait(5000);
     EXPECT_GE(changed.count(), 1);
     const QImage drawn = list.thumbnail(myScene).toImage();
     ASSERT_EQ(drawn.size(), size);
