@@ -5,7 +5,10 @@
 #include "KXBackgroundJobSavePhotoFunModel.h"
 #include "KXBackgroundJobSaveShoppingCart.h"
 #include "KXBackgroundTask.h"
+#include "KXModel.h"
 #include "KXPhotoFunController.h"
+
+#include <QFileInfo>
 
 KXSaveInBackground::KXSaveInBackground()
 {
@@ -45,6 +48,11 @@ void KXSaveInBackground::saveModel()
     if (!editor->hasProduct())
         return;
     KXModel* model = editor->model();
+    // Unchanged since it was opened or saved, its project file holds it
+    // all: a copy would only take the window's time (a big book's takes
+    // a fifth of a second) and be offered after a crash as unsaved.
+    if (!model->isModified() && QFileInfo(model->file()).isFile())
+        return;
     model->logFillLevel();
     KXBackgroundTask task;
     task.addJob(KXBackgroundJobSavePhotoFunModel(model));

@@ -206,6 +206,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutosaveByMode,
                                     + (info.param.autosaveEnabled ? "AutosaveOn" : "AutosaveOff");
                          });
 
+// The project file holds a product unchanged since it was opened or saved:
+// no copy is made of it, until it changes.
+TEST_F(BackgroundSave, AProjectUnchangedSinceItsFileWasWrittenGetsNoCopyUntilItChanges)
+{
+    ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
+    const QString projectFile = photos.filePath(QStringLiteral("projekt.vbk"));
+    ASSERT_TRUE(KXModelLoadController::saveToFile(product, QFileInfo(projectFile), 0, nullptr));
+    copy = KXModelLoadController::autoRestoreFile(*product);
+    ASSERT_FALSE(product->isModified());
+    fire();
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(autosaveLineCount(), 0);
+
+    product->setChanged();
+    fire();
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(autosaveLineCount(), 1);
+}
+
 TEST_F(BackgroundSave, ANewCartPositionArmsTheAutosaveInTheCart)
 {
     ASSERT_TRUE(application->changeTo(KXProgramModeCart));
