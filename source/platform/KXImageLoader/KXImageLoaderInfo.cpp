@@ -23,6 +23,7 @@ QStringList KXImageLoaderInfo::copyrights() const
         QStringLiteral("OpenSSL, Copyright (C) The OpenSSL Project Authors (Apache 2.0; vor Version 3: OpenSSL- "
                        "und SSLeay-Lizenz)"),
         QStringLiteral("xxHash, Copyright (C) Yann Collet (BSD-2-Clause)"),
+        QStringLiteral("libgphoto2, Copyright (C) The gPhoto2 Team and contributors (LGPL 2.1 oder neuer)"),
         QStringLiteral("FFmpeg, als eigenes Programm gestartet, Copyright (C) the FFmpeg developers "
                        "(LGPL 2.1 oder neuer; je nach Bau GPL 2 oder neuer)"),
     };

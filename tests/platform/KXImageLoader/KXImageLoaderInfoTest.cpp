@@ -26,6 +26,7 @@ const QHash<QString, QString> NOTE_OF = {
     {QStringLiteral("Qt5Keychain"), QStringLiteral("QtKeychain")},
     {QStringLiteral("OpenSSL"), QStringLiteral("OpenSSL")},
     {QStringLiteral("libxxhash"), QStringLiteral("xxHash")},
+    {QStringLiteral("libgphoto2"), QStringLiteral("libgphoto2")},
     {QStringLiteral("hunspell"), QString()},
     {QStringLiteral("PkgConfig"), QString()},
     {QStringLiteral("GTest"), QString()},

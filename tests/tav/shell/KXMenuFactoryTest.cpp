@@ -490,6 +490,9 @@ TEST_F(CalendarEntriesMenu, TheHoveredDayOffersToAddAndRemoveItsOwnEntries)
     EXPECT_TRUE(calendar->effectiveContentConfig().hasFeatures(KXCalendariumFeaturePersonalEntries))
         << "an entry added is shown";
 
+    // The next right click on the day, wherever the question's window took
+    // the mouse meanwhile.
+    hoverOver(christmasEve);
     menu = dayMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(textsOf(menu.get()), (QStringList{QStringLiteral("Eintrag „Geburtstag Anna“ am 24.12.2026 entfernen"),
