@@ -9,13 +9,14 @@
 #    99 MB);
 # 2. the book opened, a second map made on its page: the automatic copy
 #    is written (within the bound); a track of another 500,000 points
-#    added: the copy is no longer renewed, and the user is told so once;
-#    then the program is killed (SIGKILL);
+#    added: the copy is renewed without that track, and the user is told
+#    so once, by the track's name; then the program is killed (SIGKILL);
 # 3. started again: the restore question offers the copy, which is
 #    restored into the editor and saved.
 # Pictures: each step, the message and the restore question.
-# Checks: the copy within the bound was written and stayed; the log says
-# why the next one was refused; the restore question came; the saved book
+# Checks: the copy within the bound was written and renewed without the
+# track beyond it; the log names the track left out; the restore question
+# came; the saved book
 # holds the work up to the bound (both maps, the ten long tracks) and not
 # the track beyond it.
 #   tools/journeys/recovery-journey.sh <output-folder>
@@ -109,10 +110,12 @@ shot 4-autosaved
 click 1112 228 1 2                                # "Route hinzufügen..." of the new map
 xdotool type --delay 20 "$home/Gipfeltour.gpx"; xdotool key Return; sleep 10
 shot 5-track-beyond-the-bound
-wait_for_line "autosave refused" 0 60 || fail "the copy beyond the bound was not refused"
+wait_for_line "autosave without: der GPS-Track „Gipfeltour“" 0 60 || fail "the copy beyond the bound did not leave the track out"
+wait_for_line "autosaving (" "$((saved + 1))" 60 || fail "the copy without the track was not written"
 sleep 2
 shot 6-message
-[ "$(stat -c %Y.%s "$copy")" = "$copied" ] || fail "the copy within the bound was replaced"
+[ "$(stat -c %Y.%s "$copy")" != "$copied" ] || fail "the copy was not renewed"
+if grep -q 'name="Gipfeltour"' "$copy"; then fail "the renewed copy holds the track beyond the bound"; fi
 kill -KILL "$tav"; wait "$tav" 2>/dev/null || true
 [ -s "$copy" ] || fail "the copy is gone after the kill"
 
@@ -142,5 +145,5 @@ assert len(maps) == 2, "both maps: %d" % len(maps)
 assert names == sorted(["Anfahrt"] + ["Etappe %d" % n for n in range(1, 11)]), names
 print("saved: %d maps, tracks %s" % (len(maps), ", ".join(names)))
 PY
-grep "autosave refused\|recovery copy\|project file refused" "$log" | head -n5 || true
+grep "autosave without\|recovery copy\|project file refused" "$log" | head -n5 || true
 echo "recovery journey done: $out"
