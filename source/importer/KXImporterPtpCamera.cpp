@@ -1,11 +1,14 @@
 #include "KXImporterPtpCamera.h"
 
+#include "KXImporterPtpDrivers.h"
 #include "KXImporterPtpSession.h"
 
 #include <QUrlQuery>
 
+#include <gphoto2/gphoto2-abilities-list.h>
 #include <gphoto2/gphoto2-camera.h>
 #include <gphoto2/gphoto2-list.h>
+#include <gphoto2/gphoto2-port-info-list.h>
 
 namespace {
 const char* const SCHEME = "gphoto2";
@@ -43,9 +46,18 @@ bool KXImporterPtpCamera::detect(QList<KXImporterPtpCamera>* cameras, QString* e
     gp_list_new(&list);
     int result = GP_OK;
     {
-        // Detection loads the drivers, which is not safe beside another load.
-        const std::lock_guard<std::mutex> lock(KXImporterPtpSession::driverMutex());
-        result = gp_camera_autodetect(list, context.get());
+        // The ports are read anew at each look (a camera may have come);
+        // the drivers once. Not safe beside another load.
+        const std::lock_guard<std::mutex> lock(KXImporterPtpDrivers::mutex());
+        CameraAbilitiesList* drivers = KXImporterPtpDrivers::abilities(&result);
+        if (drivers) {
+            GPPortInfoList* ports = nullptr;
+            gp_port_info_list_new(&ports);
+            result = gp_port_info_list_load(ports);
+            if (result >= GP_OK)
+                result = gp_abilities_list_detect(drivers, ports, list, context.get());
+            gp_port_info_list_free(ports);
+        }
     }
     for (int i = 0; result >= GP_OK && i < gp_list_count(list); ++i) {
         const char* model = nullptr;
@@ -53,7 +65,8 @@ bool KXImporterPtpCamera::detect(QList<KXImporterPtpCamera>* cameras, QString* e
         gp_list_get_name(list, i, &model);
         gp_list_get_value(list, i, &port);
         const QString portText = QString::fromUtf8(port);
-        if (model && portText.startsWith(QLatin1String("usb:")))
+        // "usb:" alone is the library's entry for any USB device, no camera.
+        if (model && portText.startsWith(QLatin1String("usb:")) && portText != QLatin1String("usb:"))
             cameras->append(KXImporterPtpCamera(QString::fromUtf8(model), portText));
     }
     gp_list_free(list);

@@ -1,5 +1,7 @@
 #include "KXImporterPtpSession.h"
 
+#include "KXImporterPtpDrivers.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -55,12 +57,6 @@ KXImporterPtpSession::~KXImporterPtpSession()
     gp_camera_unref(myCamera);
 }
 
-std::mutex& KXImporterPtpSession::driverMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
 QString KXImporterPtpSession::errorText(int result)
 {
     switch (result) {
@@ -102,12 +98,10 @@ bool KXImporterPtpSession::open(const KXImporterPtpCamera& camera, QString* erro
 {
     int result = GP_OK;
     {
-        const std::lock_guard<std::mutex> lock(driverMutex());
-        CameraAbilitiesList* abilitiesList = nullptr;
+        const std::lock_guard<std::mutex> lock(KXImporterPtpDrivers::mutex());
+        CameraAbilitiesList* abilitiesList = KXImporterPtpDrivers::abilities(&result);
         GPPortInfoList* ports = nullptr;
-        gp_abilities_list_new(&abilitiesList);
         gp_port_info_list_new(&ports);
-        result = gp_abilities_list_load(abilitiesList, myContext.get());
         const int model = result < GP_OK ? result
                                          : gp_abilities_list_lookup_model(abilitiesList, camera.model().toUtf8().constData());
         if (model < GP_OK) {
@@ -128,7 +122,6 @@ bool KXImporterPtpSession::open(const KXImporterPtpCamera& camera, QString* erro
             result = gp_camera_set_port_info(myCamera, info);
         }
         gp_port_info_list_free(ports);
-        gp_abilities_list_free(abilitiesList);
     }
     if (result >= GP_OK)
         result = gp_camera_init(myCamera, myContext.get());

@@ -56,8 +56,6 @@ public:
     // Writes the file's bytes to the local path (created or replaced).
     bool fetch(const File& file, const QString& localPath, QString* error);
 
-    // Loading drivers and port libraries is not safe from two threads at once.
-    static std::mutex& driverMutex();
     static QString errorText(int result);
 
 private:
