@@ -1,7 +1,27 @@
 #include "KXImporterPtpDetector.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 const int DETECT_POLL_MSEC = 2000;
+
+// The devices on this computer's USB, each by its place and number (a
+// device plugged in again gets a new number). Asking libgphoto2 goes
+// through every model of every driver and leaves the lists of its USB
+// lookups unfreed, some twenty kilobytes a look: the drivers are asked
+// only when this changed.
+QStringList usbDevices()
+{
+    const QDir devices(QStringLiteral("/sys/bus/usb/devices"));
+    QStringList found;
+    for (const QString& device : devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        QFile number(devices.filePath(device + QStringLiteral("/devnum")));
+        found << device + QLatin1Char('#')
+                     + QString::fromLatin1(number.open(QIODevice::ReadOnly) ? number.readAll().trimmed() : QByteArray());
+    }
+    return found;
+}
 }
 
 KXImporterPtpDetector::KXImporterPtpDetector(QObject* parent) : QObject(parent)
@@ -26,7 +46,17 @@ void KXImporterPtpDetector::detect()
     myPool.start([this] {
         QList<KXImporterPtpCamera> cameras;
         QString error;
-        const bool found = KXImporterPtpCamera::detect(&cameras, &error);
+        const QStringList devices = usbDevices();
+        bool found = myAsked && devices == myAskedDevices;
+        if (found) {
+            cameras = myAskedCameras;
+        } else {
+            found = KXImporterPtpCamera::detect(&cameras, &error);
+            // A failed look is tried again the next time.
+            myAsked = found;
+            myAskedDevices = devices;
+            myAskedCameras = cameras;
+        }
         {
             const std::lock_guard<std::mutex> lock(myMutex);
             myFound = found;

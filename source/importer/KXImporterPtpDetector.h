@@ -3,13 +3,15 @@
 #include "KXImporterPtpCamera.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <mutex>
 
 // Looks for cameras on USB every two seconds, off the GUI thread, since
-// asking the bus and loading the drivers takes longer than a frame. Tells
+// asking the bus and the drivers takes longer than a frame; the drivers
+// only when the computer's USB devices changed since they were asked. Tells
 // each finished look; a look that fails tells nothing and the next one
 // tries again. The look's result travels through a field under a mutex,
 // so that the thread sanitizer sees the hand-off (the queue of Qt's events
@@ -40,4 +42,9 @@ private:
     std::mutex myMutex;
     bool myFound = false;
     QList<KXImporterPtpCamera> myCameras;
+    // The last look that asked the drivers, and the USB devices then; on
+    // the pool's one thread only.
+    bool myAsked = false;
+    QStringList myAskedDevices;
+    QList<KXImporterPtpCamera> myAskedCameras;
 };
