@@ -10,7 +10,8 @@ const int DETECT_POLL_MSEC = 2000;
 // device plugged in again gets a new number). Asking libgphoto2 goes
 // through every model of every driver and leaves the lists of its USB
 // lookups unfreed, some twenty kilobytes a look: the drivers are asked
-// only when this changed.
+// only when this changed. Read on the pool's thread; each "devnum" is a
+// number of the kernel's, a few bytes.
 QStringList usbDevices()
 {
     const QDir devices(QStringLiteral("/sys/bus/usb/devices"));

@@ -1,11 +1,12 @@
 #include "KXImporterPtpDrivers.h"
 
+#include "KXImporterPtpSession.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gphoto2/gphoto2-abilities-list.h>
-#include <gphoto2/gphoto2-context.h>
 #include <gphoto2/gphoto2-result.h>
 
 #include <dlfcn.h>
@@ -48,9 +49,8 @@ CameraAbilitiesList* KXImporterPtpDrivers::abilities(int* result)
     }
     CameraAbilitiesList* loading = nullptr;
     gp_abilities_list_new(&loading);
-    GPContext* context = gp_context_new();
-    *result = gp_abilities_list_load(loading, context);
-    gp_context_unref(context);
+    const KXImporterPtpSession::Context context;
+    *result = gp_abilities_list_load(loading, context.get());
     if (*result < GP_OK) {
         gp_abilities_list_free(loading);
         return nullptr;

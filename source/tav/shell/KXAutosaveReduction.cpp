@@ -133,13 +133,14 @@ QSet<QString> KXAutosaveReduction::partsOfFile(const QString& path)
     return reader.hasError() ? QSet<QString>() : parts;
 }
 
-bool KXAutosaveReduction::canHelp(KXProjectFileCheck::Verdict verdict)
+namespace {
+// Leaving out tracks and texts helps these.
+bool tooBig(KXProjectFileCheck::Verdict verdict)
 {
-    return verdict == KXProjectFileCheck::TooLarge || verdict == KXProjectFileCheck::TextTooLong
-        || verdict == KXProjectFileCheck::TooManyDoublePages || verdict == KXProjectFileCheck::TooManyElements;
+    return verdict == KXProjectFileCheck::TooLarge || verdict == KXProjectFileCheck::TextTooLong;
 }
 
-namespace {
+// Leaving out the last double pages helps these.
 bool tooMany(KXProjectFileCheck::Verdict verdict)
 {
     return verdict == KXProjectFileCheck::TooManyDoublePages || verdict == KXProjectFileCheck::TooManyElements;
@@ -153,25 +154,34 @@ int elementsIn(const QDomElement& element)
     return count;
 }
 
-// The last double pages, taken out of the document so that it keeps within
-// the bounds of double pages and elements, in their order; *first is the
-// number of the first of them.
-QVector<QDomElement> takeLastDoublePages(QDomDocument& document, int* first)
+// A double page taken out of the document, and the node it stood before.
+struct TakenPage
 {
-    const QDomElement root = document.documentElement();
+    QDomElement scene;
+    QDomNode next;
+};
+
+// The last double pages, taken out of the document (the last first) so
+// that it keeps within the bounds of double pages and elements; *first is
+// the number of the first of them.
+QVector<TakenPage> takeLastDoublePages(QDomDocument& document, int* first)
+{
+    QDomElement root = document.documentElement();
     QVector<QDomElement> scenes;
     for (QDomElement scene = root.firstChildElement(QStringLiteral("scene")); !scene.isNull();
          scene = scene.nextSiblingElement(QStringLiteral("scene")))
         scenes.append(scene);
     int elements = elementsIn(root);
-    int kept = scenes.size();
+    QVector<TakenPage> taken;
     // The first double page (the cover) always stays.
-    while (kept > 1 && (kept > KXProjectFileCheck::MAX_DOUBLE_PAGES || elements > KXProjectFileCheck::MAX_ELEMENTS))
-        elements -= elementsIn(scenes.at(--kept));
-    const QVector<QDomElement> taken = scenes.mid(kept);
-    *first = kept + 1;
-    for (const QDomElement& scene : taken)
-        document.documentElement().removeChild(scene);
+    for (int kept = scenes.size();
+         kept > 1 && (kept > KXProjectFileCheck::MAX_DOUBLE_PAGES || elements > KXProjectFileCheck::MAX_ELEMENTS);) {
+        const QDomElement scene = scenes.at(--kept);
+        elements -= elementsIn(scene);
+        taken.append({scene, scene.nextSibling()});
+        root.removeChild(scene);
+    }
+    *first = scenes.size() - taken.size() + 1;
     return taken;
 }
 
@@ -182,6 +192,11 @@ QString describeDoublePages(int first, int last)
 }
 }
 
+bool KXAutosaveReduction::canHelp(KXProjectFileCheck::Verdict verdict)
+{
+    return tooBig(verdict) || tooMany(verdict);
+}
+
 QByteArray KXAutosaveReduction::within(QDomDocument& document, const QByteArray& text,
                                        KXProjectFileCheck::Verdict verdict, const QSet<QString>& held,
                                        QStringList* leftOut, QSet<QString>* parts)
@@ -190,7 +205,7 @@ QByteArray KXAutosaveReduction::within(QDomDocument& document, const QByteArray&
         return QByteArray();
     QByteArray reduced = text;
     KXProjectFileCheck::Verdict now = verdict;
-    QVector<QDomElement> takenPages;
+    QVector<TakenPage> takenPages;
     int firstTaken = 0;
     if (tooMany(verdict)) {
         takenPages = takeLastDoublePages(document, &firstTaken);
@@ -224,7 +239,7 @@ QByteArray KXAutosaveReduction::within(QDomDocument& document, const QByteArray&
     // In the order of their removal; each with the node it stood before then.
     QVector<int> removals;
     bool tookAny = true;
-    while (canHelp(now) && !tooMany(now) && tookAny) {
+    while (tooBig(now) && tookAny) {
         // Enough to make up for the excess (or every text beyond the bound
         // of one text), then the bounds are checked anew.
         const qint64 excess = now == KXProjectFileCheck::TooLarge ? reduced.size() - KXProjectFileCheck::MAX_FILE_SIZE : 0;
@@ -262,8 +277,13 @@ QByteArray KXAutosaveReduction::within(QDomDocument& document, const QByteArray&
         if (helped && leftOut)
             leftOut->prepend(descriptions.value(part.key));
     }
-    for (const QDomElement& scene : takenPages)
-        document.documentElement().appendChild(scene);
+    for (int t = takenPages.size() - 1; t >= 0; --t) {
+        const TakenPage& page = takenPages.at(t);
+        if (page.next.isNull())
+            document.documentElement().appendChild(page.scene);
+        else
+            document.documentElement().insertBefore(page.scene, page.next);
+    }
     if (helped && leftOut && !takenPages.isEmpty())
         leftOut->append(describeDoublePages(firstTaken, firstTaken + takenPages.size() - 1));
     return now == KXProjectFileCheck::Acceptable ? reduced : QByteArray();
