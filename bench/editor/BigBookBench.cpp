@@ -11,9 +11,7 @@
 //   big_book_bench [--repetitions <n>] [--check]
 //
 // --check is the short mode of ./test.sh (one run): it exits with 1 when the
-// longest block of an editing or saving step exceeds 300 ms (three times
-// the goal). The opening is measured and shown, not checked: the book's
-// document is turned into the product on the GUI thread.
+// longest block of a step exceeds 300 ms (three times the goal).
 
 #include "BenchClock.h"
 #include "BenchOptions.h"
@@ -40,6 +38,8 @@
 #include "KXSaveInBackground.h"
 #include "KXScene.h"
 #include "KXTrackFileReader.h"
+#include "KXTrackLayerCache.h"
+#include "KXTrackOutlineCache.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -118,6 +118,12 @@ double longestBlock(Heartbeat& heartbeat, const std::function<void()>& step, con
     return heartbeat.longestMs();
 }
 
+// The window shows the tracks: none of their pictures is still drawn aside.
+bool tracksShown()
+{
+    return KXTrackLayerCache::instance()->beingMade() == 0 && KXTrackOutlineCache::instance()->beingMade() == 0;
+}
+
 bool jobsDone()
 {
     return KXBackgroundJobManager::instance()->waitUntilIdle(0);
@@ -166,7 +172,7 @@ int main(int argc, char** argv)
         int step = 0;
         blocks[step++].add(longestBlock(
             heartbeat, [&] { KXApplicationController::instance()->loadProjectFromFile(QFileInfo(book), KXModelLoadNormal); },
-            [] { return true; }));
+            tracksShown));
         KXModel* product = editor->model();
         if (!product) {
             complete = false;
@@ -175,7 +181,7 @@ int main(int argc, char** argv)
         KXAreaOsm* added = nullptr;
         blocks[step++].add(longestBlock(
             heartbeat, [&] { added = qobject_cast<KXAreaOsm*>(editor->areaCreationController()->newOsmArea()); },
-            [] { return true; }));
+            tracksShown));
         if (!added) {
             complete = false;
             break;
@@ -186,12 +192,12 @@ int main(int argc, char** argv)
                 const KXGPXConfiguredTrackList tracks = KXTrackFileReader::read(gpx);
                 KXMapPointsOfInterestController::instance()->setOsmTracks(KXGPXTrackSelection(tracks), added);
             },
-            [] { return true; }));
+            tracksShown));
         complete = complete && added->trackSelection().tracks().size() == 1;
         blocks[step++].add(longestBlock(heartbeat, [] { KXSaveInBackground::instance()->saveModel(); }, jobsDone));
         blocks[step++].add(longestBlock(
             heartbeat, [&] { KXMapPointsOfInterestController::instance()->setOsmTracks(KXGPXTrackSelection(), added); },
-            [] { return true; }));
+            tracksShown));
         blocks[step++].add(longestBlock(heartbeat, [] { KXSaveInBackground::instance()->saveModel(); }, jobsDone));
         bool written = false;
         const QMetaObject::Connection watch = QObject::connect(
@@ -205,12 +211,10 @@ int main(int argc, char** argv)
     }
     bool beyond = false;
     for (int i = 0; i < steps.size(); ++i) {
-        // The first step, the opening, is not checked.
-        const bool checked = i > 0;
         const bool over = blocks[i].median() > 3 * GOAL_MS;
-        beyond = beyond || (checked && over);
+        beyond = beyond || over;
         out << "  " << steps[i] << ": longest block " << blocks[i].summary(1) << " ms (goal " << GOAL_MS << ")"
-            << (checked ? "" : ", not checked") << (over ? "  BEYOND THREE TIMES THE GOAL" : "") << "\n";
+            << (over ? "  BEYOND THREE TIMES THE GOAL" : "") << "\n";
     }
     out << "  resident peak " << peak.summary(0) << " MB\n";
     if (!complete)

@@ -27,6 +27,7 @@
 #include "KXSceneRenderer.h"
 #include "KXOsmTileCache.h"
 #include "KXTextLayoutCache.h"
+#include "KXTrackLayerCache.h"
 #include "KXTrackOutlineCache.h"
 #include "KXThumbnailCache.h"
 #include "KXUndoCommandTextTyping.h"
@@ -81,6 +82,8 @@ KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent
     connect(KXOsmTileCache::instance(), &KXOsmTileCache::tileReady, this, &KXGraphicsPagesView::scheduleUpdatePlaceholders);
     // And the outlines of long tracks, and long texts.
     connect(KXTrackOutlineCache::instance(), &KXTrackOutlineCache::outlineReady, this,
+            &KXGraphicsPagesView::scheduleUpdatePlaceholders);
+    connect(KXTrackLayerCache::instance(), &KXTrackLayerCache::layerReady, this,
             &KXGraphicsPagesView::scheduleUpdatePlaceholders);
     connect(KXTextLayoutCache::instance(), &KXTextLayoutCache::layoutReady, this,
             &KXGraphicsPagesView::scheduleUpdatePlaceholders);

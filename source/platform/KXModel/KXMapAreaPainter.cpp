@@ -8,6 +8,7 @@
 #include "KXOsmMapStitcher.h"
 #include "KXOsmMercator.h"
 #include "KXOsmScaleRenderer.h"
+#include "KXTrackLayerCache.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -23,10 +24,15 @@ constexpr double trackScale = 1.0;
 constexpr double maximumPixels = 4096.0 * 4096.0;
 
 // The tiles of the section at the zoom, as one picture; null when a tile is missing.
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 QImage tilesFor(const QRectF& unit, int zoom, const KXOsmMapStyle& style, bool wait, bool* pending)
 {
     // The tile cache lives in the GUI thread; previews drawn elsewhere show the plain map.
-    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+    if (!onGuiThread())
         return QImage();
     const double world = double(qMax(1, style.tileLength())) * std::exp2(zoom);
     const QSize size(int(std::ceil(unit.width() * world)), int(std::ceil(unit.height() * world)));
@@ -44,6 +50,15 @@ double gridStep(double span)
             return step;
     }
     return 45.0;
+}
+
+// The map's tracks over its tiles: a rendering waits for them; the window
+// lays their picture drawn aside.
+bool paintTracks(QPainter& painter, const KXAreaAbstract* map, const KXTrackLayerCache::Layer& layer, bool wait)
+{
+    if (wait || !onGuiThread())
+        return KXTrackLayerCache::paintDirectly(painter, layer, wait);
+    return KXTrackLayerCache::instance()->paint(painter, map, layer);
 }
 }
 
@@ -81,10 +96,14 @@ bool KXMapAreaPainter::paint(QPainter& painter, const KXAreaAbstract* map, const
             paintPlain(painter, rect, unit);
         else
             painter.drawImage(rect, image);
-        const KXGpxTrackRendererOsm tracks(tiles->trackSelection(), unit, rect, trackScale, waitForTiles);
-        tracks.crop(painter);
-        tracks.renderWith(painter, tiles->animatedTrack());
-        pending = pending || tracks.outlinesPending();
+        KXTrackLayerCache::Layer layer;
+        layer.selection = tiles->trackSelection();
+        layer.unit = unit;
+        layer.croppedUnit = unit;
+        layer.target = rect;
+        layer.scale = trackScale;
+        layer.highlighted = tiles->animatedTrack();
+        pending = !paintTracks(painter, map, layer, waitForTiles) || pending;
         if (tiles->paintScale())
             KXOsmScaleRenderer(tiles->howLongIsAKilometer()).renderScale(painter, rect, point);
         if (!image.isNull())
@@ -103,19 +122,26 @@ bool KXMapAreaPainter::paint(QPainter& painter, const KXAreaAbstract* map, const
             paintPlain(painter, rect, unit);
         else
             painter.drawImage(rect, image);
-        const KXGpxTrackRendererOsm cropping(legacy->trackSelection(), unit, rect, trackScale, waitForTiles);
-        cropping.crop(painter);
-        pending = pending || cropping.outlinesPending();
-        // The tracks as a picture at the painter's resolution, laid over the map.
-        const QSize pixels = painter.worldTransform().mapRect(rect).size().toSize();
-        if (!pixels.isEmpty() && double(pixels.width()) * pixels.height() <= maximumPixels) {
-            bool outlinesPending = false;
-            const QImage tracks = KXGpxTrackRendererLocr(legacy->trackSelection(), legacy->mapConfig().boundingBox(),
-                                                         pixels, pixels.width() / rect.width(), waitForTiles)
-                                      .render(-1, &outlinesPending);
-            pending = pending || outlinesPending;
-            if (!tracks.isNull())
-                painter.drawImage(rect, tracks);
+        if (waitForTiles) {
+            const KXGpxTrackRendererOsm cropping(legacy->trackSelection(), unit, rect, trackScale, true);
+            cropping.crop(painter);
+            // The tracks as a picture at the painter's resolution, laid over the map.
+            const QSize pixels = painter.worldTransform().mapRect(rect).size().toSize();
+            if (!pixels.isEmpty() && double(pixels.width()) * pixels.height() <= maximumPixels) {
+                const QImage tracks = KXGpxTrackRendererLocr(legacy->trackSelection(), legacy->mapConfig().boundingBox(),
+                                                             pixels, pixels.width() / rect.width(), true)
+                                          .render();
+                if (!tracks.isNull())
+                    painter.drawImage(rect, tracks);
+            }
+        } else {
+            KXTrackLayerCache::Layer layer;
+            layer.selection = legacy->trackSelection();
+            layer.unit = KXOsmMercator::toUnit(legacy->mapConfig().boundingBox());
+            layer.croppedUnit = unit;
+            layer.target = rect;
+            layer.scale = trackScale;
+            pending = !paintTracks(painter, map, layer, false) || pending;
         }
         if (!image.isNull())
             KXCopyrightRenderer::renderCopyRight(painter, rect, point);

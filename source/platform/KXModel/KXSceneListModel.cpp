@@ -12,6 +12,7 @@
 #include "KXSceneRenderer.h"
 #include "KXTextLayoutCache.h"
 #include "KXThumbnailCache.h"
+#include "KXTrackLayerCache.h"
 #include "KXTrackOutlineCache.h"
 #include "KXUndoCommandMovePages.h"
 
@@ -32,6 +33,8 @@ KXSceneListModel::KXSceneListModel(KXModel* model, QObject* parent) : QAbstractL
     myArrivals.setInterval(ARRIVALS_MS);
     connect(&myArrivals, &QTimer::timeout, this, &KXSceneListModel::redrawArrivedPhotos);
     connect(KXTrackOutlineCache::instance(), &KXTrackOutlineCache::outlineReady, this,
+            &KXSceneListModel::redrawIncompleteMaps);
+    connect(KXTrackLayerCache::instance(), &KXTrackLayerCache::layerReady, this,
             &KXSceneListModel::redrawIncompleteMaps);
     connect(KXTextLayoutCache::instance(), &KXTextLayoutCache::layoutReady, this,
             &KXSceneListModel::redrawIncompleteTexts);

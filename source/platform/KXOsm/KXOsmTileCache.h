@@ -25,7 +25,8 @@ public:
     static constexpr int TILE_SILENCE_SECONDS = 15;
 
     // The tile, or a null image when it is not (yet) there. Without wait
-    // a missing tile is fetched in the background and tileReady() follows;
+    // a tile not in memory is read from the disk aside, and one missing
+    // there fetched in the background; tileReady() follows;
     // with wait the call returns once the fetch has ended (on the GUI
     // thread the window answers meanwhile, with "Abbrechen" once it
     // lasts). pending tells whether a fetch is still running for the tile.
@@ -43,9 +44,14 @@ private:
     static QString key(const QString& style, int zoom, int x, int y);
     QString filePath(const QString& key) const;
     void fetch(const QString& key, const QString& style, int zoom, int x, int y, bool wait);
-    void take(const QString& key, const KXNetworkAnswer& answer);
+    // wait: the tile is written to the disk before the call returns.
+    void take(const QString& key, const KXNetworkAnswer& answer, bool wait);
+    void readAside(const QString& key, const QString& style, int zoom, int x, int y);
+    void takeFromDisk(const QString& key, const QImage& image, const QString& style, int zoom, int x, int y);
 
     QCache<QString, QImage> myTiles;
     QSet<QString> myPending;
     QSet<QString> myFailed;
+    // Looked for on the disk and not there.
+    QSet<QString> myNotOnDisk;
 };

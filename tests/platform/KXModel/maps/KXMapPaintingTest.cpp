@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QUuid>
 
 namespace {
@@ -59,13 +60,16 @@ protected:
         KXOsmTileCache::instance()->forgetInMemory();
     }
     void serveTiles() { qputenv("TAV_TILE_URL", (server.baseUrl().toString() + "tiles/{style}/{z}/{x}/{y}.png").toUtf8()); }
-    // The map drawn as a rendering draws it (waiting for its tiles).
-    QImage painted() const
+    // The map drawn as a rendering draws it (waiting for its tiles), or as
+    // the window does.
+    QImage painted(KXSceneRenderer::PhotoLoading loading = KXSceneRenderer::WaitForPhotos, bool* complete = nullptr) const
     {
         QImage image(map->rect().size().toSize(), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        KXSceneRenderer::paintArea(painter, map, QRectF(QPointF(), map->rect().size()));
+        const bool drawn = KXSceneRenderer::paintArea(painter, map, QRectF(QPointF(), map->rect().size()), loading);
+        if (complete)
+            *complete = drawn;
         return image;
     }
     // The middle of the map's left edge: no track, scale or credit there.
@@ -95,6 +99,42 @@ TEST_F(MapPainting, TilesAreFetchedOnceFromTheTileAddressAndThenComeFromTheDiskC
     KXOsmTileCache::instance()->forgetInMemory();
     EXPECT_TRUE(near(sample(painted()), tileColor));
     EXPECT_EQ(server.requests().size(), 2 * asked.size());
+}
+
+// The window does not wait for the disk: a tile of the disk cache is read
+// aside, the map drawn plain meanwhile, and tileReady() asks for the paint
+// that shows it. A tile on neither is looked for on the disk once.
+TEST_F(MapPainting, TheWindowHasTheTilesOfTheDiskCacheReadAside)
+{
+    serveTiles();
+    painted();
+    for (const KXTestHttpServer::Request& request : server.requests())
+        server.setResponse(request.path, tilePng());
+    KXOsmTileCache::instance()->forgetInMemory();
+    EXPECT_TRUE(near(sample(painted()), tileColor));
+    const int asked = server.requests().size();
+    KXOsmTileCache::instance()->forgetInMemory();
+
+    bool complete = true;
+    EXPECT_TRUE(near(sample(painted(KXSceneRenderer::PhotosInBackground, &complete)), plainColor));
+    EXPECT_FALSE(complete);
+    QSignalSpy ready(KXOsmTileCache::instance(), &KXOsmTileCache::tileReady);
+    for (int i = 0; i < 100 && !complete; ++i) {
+        ready.wait(200);
+        const QImage image = painted(KXSceneRenderer::PhotosInBackground, &complete);
+        if (complete)
+            EXPECT_TRUE(near(sample(image), tileColor));
+    }
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(server.requests().size(), asked);
+
+    qunsetenv("TAV_TILE_URL");
+    map->setStyling(freshStyle());
+    painted(KXSceneRenderer::PhotosInBackground, &complete);
+    EXPECT_FALSE(complete);
+    ASSERT_TRUE(ready.wait(5000));
+    EXPECT_TRUE(near(sample(painted(KXSceneRenderer::PhotosInBackground, &complete)), plainColor));
+    EXPECT_TRUE(complete);
 }
 
 TEST_F(MapPainting, WithoutATileAddressNothingIsAskedForAndTheMapIsDrawnPlainWithItsTracks)
