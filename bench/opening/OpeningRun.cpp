@@ -6,6 +6,8 @@
 
 #include "KXApplicationController.h"
 #include "KXApplicationFactory.h"
+#include "KXBackgroundJobManager.h"
+#include "KXGraphicsAdorner.h"
 #include "KXAreaFotoAbstract.h"
 #include "KXEditorDockBuilder.h"
 #include "KXFotoAccess.h"
@@ -17,9 +19,13 @@
 #include "KXOpenedPhotosCheck.h"
 #include "KXPage.h"
 #include "KXPhotoFunController.h"
+#include "KXProjectFileWriter.h"
 #include "KXRequest.h"
+#include "KXSaveInBackground.h"
 #include "KXScene.h"
 #include "KXThumbnailCache.h"
+#include "KXUndoController.h"
+#include "KXUndoControllerManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -167,6 +173,58 @@ OpeningRun::DropFigures OpeningRun::drop(const QStringList& photos)
     figures.longestBlockMs = myHeartbeat.longestMs();
     figures.dropped = drawnWithPhotos(canvas, product) && product->fotos(KXAreaTypePhoto).size() >= before + photos.size();
     // The next opening must not ask to save this one.
+    product->setModified(false);
+    return figures;
+}
+
+double OpeningRun::longestBlock(const std::function<void()>& step, const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    myHeartbeat.start();
+    step();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > GIVE_UP_MS)
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+    myHeartbeat.stop();
+    return done() ? myHeartbeat.longestMs() : -1;
+}
+
+OpeningRun::EditFigures OpeningRun::edit()
+{
+    EditFigures figures;
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+    KXModel* product = editor->model();
+    const KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    KXScene* scene = canvas ? canvas->currentScene() : nullptr;
+    KXAreaAbstract* photo = nullptr;
+    for (KXAreaAbstract* area : scene ? scene->areas() : KXAreaAbstractList()) {
+        if (qobject_cast<KXAreaFotoAbstract*>(area)) {
+            photo = area;
+            break;
+        }
+    }
+    if (!product || !photo)
+        return figures;
+    const QRectF before = photo->rect();
+    const auto drawn = [&] { return drawnWithPhotos(canvas, product); };
+    figures.moveBlockMs = longestBlock([&] { KXGraphicsAdorner(scene).moveAreasRelative({photo}, QPointF(20, 0)); },
+                                       drawn);
+    const auto copied = [] { return KXBackgroundJobManager::instance()->waitUntilIdle(0); };
+    figures.autosaveBlockMs = longestBlock([] { KXSaveInBackground::instance()->saveModel(); }, copied);
+    KXUndoControllerManager::controller(product)->undo();
+    bool written = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(KXProjectFileWriter::instance(), &KXProjectFileWriter::written,
+                         [&written](const QString&, bool ok, const QString&) { written = ok; });
+    figures.saveBlockMs = longestBlock([editor] { editor->saveInBackground(); }, [&written] { return written; });
+    QObject::disconnect(watch);
+    figures.edited = figures.moveBlockMs >= 0 && figures.autosaveBlockMs >= 0 && written && photo->rect() == before;
     product->setModified(false);
     return figures;
 }

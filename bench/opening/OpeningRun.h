@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // One opening of a project file through the program's own path (the
 // application controller, as the menu's "open" does it) in the whole main
 // window, with the heartbeat running from before the call until the first
@@ -40,6 +42,18 @@ public:
         double longestBlockMs = 0;
     };
 
+    struct EditFigures
+    {
+        bool edited = false;
+        // Longest blocks: a photo of the double page shown moved, as the
+        // canvas's handles move it, until the canvas drew it again; the
+        // autosave of the changed book until its copy is written; the
+        // save (the move undone) until the file is written.
+        double moveBlockMs = 0;
+        double autosaveBlockMs = 0;
+        double saveBlockMs = 0;
+    };
+
     // Shows the main window of the program (offscreen or on a display).
     OpeningRun();
     // Opens the file with empty caches: the photo previews of the desktop
@@ -50,8 +64,14 @@ public:
     // spreads them over its inner pages, as a user drops many photos from
     // a file manager; the product then counts as unchanged.
     DropFigures drop(const QStringList& photos);
+    // Moves a photo of the product opened last, has it autosaved, undoes
+    // the move and saves it: the file stays as it was.
+    EditFigures edit();
 
 private:
+    // The longest block from the step until done() says its work is over.
+    double longestBlock(const std::function<void()>& step, const std::function<bool()>& done);
+
     Heartbeat myHeartbeat;
     int myOpenings = 0;
 };

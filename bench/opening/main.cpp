@@ -16,7 +16,10 @@
 //   is drawn with its photos again; goal: no block over 100 ms;
 // - a diary of 4 MB of words in one text on the first double page, opened
 //   first in every run (the first one enters the editor): the longest
-//   block until the canvas shows it laid out; goal: 100 ms.
+//   block until the canvas shows it laid out; goal: 100 ms;
+// - after opening each book: the longest block while a photo is moved and
+//   drawn again, while the changed book is autosaved and while it is
+//   saved; goal: 100 ms.
 //
 //   opening_bench [--photos <folder>] [--books <folder>] [--runs <n>] [--size <n>...] [--check]
 //   opening_bench --write-book <file> [--book-photos <n>] [--photos <folder>]
@@ -61,6 +64,16 @@ struct SizeFigures
     Samples block, blockRatio;
     Samples firstPage, decodeFloor, firstPageRatio;
     Samples peak;
+    Samples moveBlock, autosaveBlock, saveBlock;
+
+    void add(const OpeningRun::EditFigures& run)
+    {
+        moveBlock.add(run.moveBlockMs);
+        autosaveBlock.add(run.autosaveBlockMs);
+        saveBlock.add(run.saveBlockMs);
+    }
+    // The longest of the editing steps.
+    double editBlock() const { return qMax(moveBlock.median(), qMax(autosaveBlock.median(), saveBlock.median())); }
 
     void add(const OpeningRun::Figures& run)
     {
@@ -120,6 +133,13 @@ void printTable(QTextStream& out, int photos, const SizeFigures& f)
                                QStringLiteral("–"),
                                photos == MEMORY_GOAL_PHOTOS ? QStringLiteral("%1 MB").arg(MEMORY_GOAL_MB)
                                                             : QStringLiteral("–"));
+    const QString goal = QStringLiteral("%1 ms").arg(BLOCK_GOAL_MS);
+    out << row.arg(photos).arg(QStringLiteral("longest block: a photo moved until drawn again"),
+                               f.moveBlock.summary(1) + " ms", QStringLiteral("–"), QStringLiteral("–"), goal);
+    out << row.arg(photos).arg(QStringLiteral("longest block: the autosave of the changed book"),
+                               f.autosaveBlock.summary(1) + " ms", QStringLiteral("–"), QStringLiteral("–"), goal);
+    out << row.arg(photos).arg(QStringLiteral("longest block: the save until written"), f.saveBlock.summary(1) + " ms",
+                               QStringLiteral("–"), QStringLiteral("–"), goal);
 }
 }
 
@@ -226,6 +246,12 @@ int main(int argc, char** argv)
                 drops.drop.add(drop.dropMs);
                 drops.block.add(drop.longestBlockMs);
             }
+            const OpeningRun::EditFigures edit = opening.edit();
+            if (!edit.edited) {
+                fprintf(stderr, "The book of %d photos was not edited, autosaved and saved.\n", sizes.at(i));
+                return 1;
+            }
+            figures[i].add(edit);
         }
         out << "run " << run + 1 << " done\n";
         out.flush();
@@ -247,9 +273,9 @@ int main(int argc, char** argv)
     const SizeFigures& big = figures.last();
     // The diary's longest: its first opening enters the editor, once.
     const bool passed = big.block.median() <= 3 * BLOCK_GOAL_MS && big.peak.median() <= 3 * MEMORY_GOAL_MB
-                        && diaryFigures.block.max() <= 3 * BLOCK_GOAL_MS;
-    out << QStringLiteral("Check: longest block %1 ms, the diary's longest %8 ms (goal %2, fails beyond %3), peak %4 MB "
-                          "(goal %5, fails beyond %6): %7\n")
+                        && diaryFigures.block.max() <= 3 * BLOCK_GOAL_MS && big.editBlock() <= 3 * BLOCK_GOAL_MS;
+    out << QStringLiteral("Check: longest block %1 ms, the diary's longest %8 ms, of editing %9 ms (goal %2, fails "
+                          "beyond %3), peak %4 MB (goal %5, fails beyond %6): %7\n")
                .arg(big.block.median(), 0, 'f', 1)
                .arg(BLOCK_GOAL_MS)
                .arg(3 * BLOCK_GOAL_MS)
@@ -257,6 +283,7 @@ int main(int argc, char** argv)
                .arg(MEMORY_GOAL_MB)
                .arg(3 * MEMORY_GOAL_MB)
                .arg(passed ? QStringLiteral("passed") : QStringLiteral("FAILED"))
-               .arg(diaryFigures.block.max(), 0, 'f', 1);
+               .arg(diaryFigures.block.max(), 0, 'f', 1)
+               .arg(big.editBlock(), 0, 'f', 1);
     return passed ? 0 : 1;
 }
