@@ -111,7 +111,7 @@ QRectF KXTrackLayerCache::partToDraw(const QRectF& target, const QRectF& shown, 
     return part;
 }
 
-const KXTrackLayerCache::Picture* KXTrackLayerCache::fitting(quintptr map, const Layer& layer, const QRectF& shown,
+const KXTrackLayerCache::Picture* KXTrackLayerCache::fitting(const QObject* map, const Layer& layer, const QRectF& shown,
                                                              double density)
 {
     for (Picture& picture : myPictures) {
@@ -124,7 +124,7 @@ const KXTrackLayerCache::Picture* KXTrackLayerCache::fitting(quintptr map, const
     return nullptr;
 }
 
-const KXTrackLayerCache::Picture* KXTrackLayerCache::standIn(quintptr map, const Layer& layer)
+const KXTrackLayerCache::Picture* KXTrackLayerCache::standIn(const QObject* map, const Layer& layer)
 {
     // The map's last picture of the same section in the same place: its
     // tracks before the change, or at the zoom before.
@@ -137,9 +137,9 @@ const KXTrackLayerCache::Picture* KXTrackLayerCache::standIn(quintptr map, const
     return latest;
 }
 
-bool KXTrackLayerCache::paint(QPainter& painter, const void* map, const Layer& layer)
+bool KXTrackLayerCache::paint(QPainter& painter, const QObject* map, const Layer& layer)
 {
-    if (layer.unit.isEmpty() || layer.target.isEmpty())
+    if (!map || layer.unit.isEmpty() || layer.target.isEmpty())
         return true;
     if (pointsOf(layer) <= POINTS_DRAWN_AT_ONCE)
         return paintDirectly(painter, layer, true);
@@ -157,18 +157,18 @@ bool KXTrackLayerCache::paint(QPainter& painter, const void* map, const Layer& l
     if (shown.isEmpty())
         return true;
     const QRectF part = partToDraw(layer.target, shown, &density);
-    const quintptr key = quintptr(map);
-    if (const Picture* found = fitting(key, layer, shown, density)) {
+    if (const Picture* found = fitting(map, layer, shown, density)) {
         drawPicture(painter, found->part, found->image);
         return true;
     }
     Picture wanted;
-    wanted.map = key;
+    wanted.map = map;
     wanted.layer = layer;
     wanted.part = part;
     wanted.density = density;
+    connect(map, &QObject::destroyed, this, &KXTrackLayerCache::letGoOfGoneMaps, Qt::UniqueConnection);
     start(wanted);
-    if (const Picture* other = standIn(key, layer))
+    if (const Picture* other = standIn(map, layer))
         drawPicture(painter, other->part, other->image);
     return false;
 }
@@ -217,6 +217,9 @@ void KXTrackLayerCache::make(const Picture& wanted)
 
 void KXTrackLayerCache::keep(const Picture& made)
 {
+    letGoOfGoneMaps();
+    if (!made.map)
+        return;
     for (int i = 0; i < myMaking.size(); ++i) {
         if (myMaking.at(i).map == made.map)
             myMaking.removeAt(i--);
@@ -255,6 +258,16 @@ void KXTrackLayerCache::letGoOfOldest()
                 oldest = i;
         }
         myPictures.removeAt(oldest);
+    }
+}
+
+void KXTrackLayerCache::letGoOfGoneMaps()
+{
+    for (QList<Picture>* pictures : {&myPictures, &myMaking, &myNext}) {
+        for (int i = 0; i < pictures->size(); ++i) {
+            if (!pictures->at(i).map)
+                pictures->removeAt(i--);
+        }
     }
 }
 

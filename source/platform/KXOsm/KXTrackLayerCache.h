@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 
 #include <atomic>
@@ -47,10 +48,10 @@ public:
         bool operator!=(const Layer& other) const { return !(*this == other); }
     };
 
-    // Lays the layer of the map (the address naming it while it lives)
-    // onto the painter. False while its picture at the painter's
-    // resolution is still being made.
-    bool paint(QPainter& painter, const void* map, const Layer& layer);
+    // Lays the layer of the map onto the painter. False while its picture
+    // at the painter's resolution is still being made. The map's pictures
+    // go with it.
+    bool paint(QPainter& painter, const QObject* map, const Layer& layer);
     // Draws the layer straight onto the painter, as a rendering does.
     // waitForOutlines as KXGpxTrackRendererOsm takes it; false while an
     // outline was still missing.
@@ -62,6 +63,8 @@ public:
     void forget();
     // How many pictures are being drawn aside.
     int beingMade() const;
+    // How many pictures are kept.
+    int kept() const { return myPictures.size(); }
 
 signals:
     // A picture drawn aside is at hand.
@@ -72,7 +75,7 @@ private:
 
     struct Picture
     {
-        quintptr map = 0;
+        QPointer<const QObject> map;
         Layer layer;
         // The part of the target it shows, at pixels per unit of the painter.
         QRectF part;
@@ -86,12 +89,14 @@ private:
     // picture is small enough, else what the device shows of it and a
     // margin around.
     static QRectF partToDraw(const QRectF& target, const QRectF& shown, double* density);
-    const Picture* fitting(quintptr map, const Layer& layer, const QRectF& shown, double density);
-    const Picture* standIn(quintptr map, const Layer& layer);
+    const Picture* fitting(const QObject* map, const Layer& layer, const QRectF& shown, double density);
+    const Picture* standIn(const QObject* map, const Layer& layer);
     void make(const Picture& wanted);
     void start(const Picture& wanted);
     void keep(const Picture& made);
     void letGoOfOldest();
+    // What belongs to maps no longer there goes, with their tracks.
+    void letGoOfGoneMaps();
 
     QList<Picture> myPictures;
     // Per map at most one picture is being drawn, and the newest one asked

@@ -35,8 +35,8 @@ KXTrackLayerCache::Layer layerOf(const KXGPXTrackSelection& selection)
     return layer;
 }
 
-// The layer as the page canvas paints it (map: the address naming the
-// map), or drawn straight as a rendering draws it (no map): onto a window
+// The layer as the page canvas paints it for the map, or drawn straight as
+// a rendering draws it (no map): onto a window
 // of the size at the zoom, the map's top left corner at offset.
 struct CanvasPaint
 {
@@ -44,7 +44,7 @@ struct CanvasPaint
     bool complete = false;
 };
 
-CanvasPaint paintOnCanvas(const void* map, const KXTrackLayerCache::Layer& layer, double zoom = 0.5,
+CanvasPaint paintOnCanvas(const QObject* map, const KXTrackLayerCache::Layer& layer, double zoom = 0.5,
                           const QSize& window = QSize(600, 400), const QPointF& offset = QPointF())
 {
     CanvasPaint paint;
@@ -111,7 +111,7 @@ protected:
         return true;
     }
 
-    const int map = 0;
+    QObject map;
     const QColor red = QColor(220, 0, 0);
     const QColor blue = QColor(0, 0, 220);
 };
@@ -200,4 +200,20 @@ TEST_F(TrackLayer, FewPointsAreDrawnAtOnceAndAMapOutsideTheWindowNotAtAll)
     const KXTrackLayerCache::Layer many = layerOf(windingTrack(red));
     EXPECT_TRUE(paintOnCanvas(&map, many, 0.5, QSize(600, 400), QPointF(5000, 0)).complete);
     EXPECT_EQ(KXTrackLayerCache::instance()->beingMade(), 0);
+}
+
+// A map's pictures go with the map (they hold its tracks' points); the
+// others stay.
+TEST_F(TrackLayer, AMapGoneTakesItsPicturesAndTracksWithIt)
+{
+    const KXGPXTrackSelection selection = windingTrack(red);
+    auto* gone = new QObject;
+    paintOnCanvas(gone, layerOf(selection));
+    paintOnCanvas(&map, layerOf(selection));
+    ASSERT_TRUE(drawn());
+    ASSERT_EQ(KXTrackLayerCache::instance()->kept(), 2);
+
+    delete gone;
+    EXPECT_EQ(KXTrackLayerCache::instance()->kept(), 1);
+    EXPECT_TRUE(paintOnCanvas(&map, layerOf(selection)).complete);
 }
