@@ -28,7 +28,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QUrl>
+#include <QtConcurrent>
 
 void KXProgramStartHandler::addStartupFiles(const QStringList& arguments)
 {
@@ -93,6 +95,7 @@ void KXProgramStartHandler::onTimeout()
         KXWindowOnScreen::keepInside(mainWindow);
     // The window is up: the splash goes without waiting for it.
     KXSplashScreenController::instance()->finish(mainWindow);
+    loadPictureFormatsAside();
     warnIfDataFolderNotWritable();
     applyKeyAccountShop();
     // A key account fetched by the update check holds from now on.
@@ -108,6 +111,15 @@ void KXProgramStartHandler::onTimeout()
         KXProgramUpdateJobScheduler::instance()->scheduleStartupUpdateJob();
     if (auto* application = qobject_cast<KXApplication*>(QCoreApplication::instance()))
         application->executeDeepLink();
+}
+
+void KXProgramStartHandler::loadPictureFormatsAside()
+{
+    // The first look at the clipboard or a photo folder asks for every
+    // picture format Qt has, which loads all its picture plugins: on the
+    // GUI thread that held the first opening of a project a tenth of a
+    // second.
+    QtConcurrent::run([] { QImageReader::supportedImageFormats(); });
 }
 
 void KXProgramStartHandler::applyKeyAccountShop() const

@@ -43,6 +43,7 @@ public:
     void warnIfDataFolderNotWritable() const;
     // The partner's shop as the key account's data describes it.
     void applyKeyAccountShop() const;
+    static void loadPictureFormatsAside();
     QTimer* startTimer() { return &myStartTimer; }
     bool started() const { return myStarted; }
 
