@@ -215,7 +215,9 @@ OpeningRun::EditFigures OpeningRun::edit()
     const auto drawn = [&] { return drawnWithPhotos(canvas, product); };
     figures.moveBlockMs = longestBlock([&] { KXGraphicsAdorner(scene).moveAreasRelative({photo}, QPointF(20, 0)); },
                                        drawn);
-    const auto copied = [] { return KXBackgroundJobManager::instance()->waitUntilIdle(0); };
+    const auto copied = [] {
+        return !KXSaveInBackground::instance()->isTakingSnapshot() && KXBackgroundJobManager::instance()->waitUntilIdle(0);
+    };
     figures.autosaveBlockMs = longestBlock([] { KXSaveInBackground::instance()->saveModel(); }, copied);
     KXUndoControllerManager::controller(product)->undo();
     bool written = false;

@@ -28,7 +28,7 @@
 namespace {
 const int CHANGE_TEMPLATE_RULE = 20;
 const int DOUBLE_CLICK_STRATEGY = 0;
-const qint64 PHOTO_BOOKS = 1;
+const KXArticleClass PHOTO_BOOK_CLASS(1);
 const qint64 CARDS = 8;
 const int LAYOUTS = 8;
 const int DESIGN_STYLES_TAB = 11;
@@ -227,7 +227,7 @@ void KXTemplateController::findUsedTemplate(bool firstPage, int templateLayerTyp
         return;
     KXModel* product = model();
     if (templateLayerType == KXTemplateLayerType::ThemeLayers && product &&
-        product->hasArticleClass(KXArticleClass(PHOTO_BOOKS))) {
+        product->hasArticleClass(PHOTO_BOOK_CLASS)) {
         KXDockWidgetManager::instance()->raiseComponentsTab(KXTabWidgetType(DESIGN_STYLES_TAB));
         qDebug().noquote() << "Jump to " + page->designStyleID().toString();
         KXContentControllerRegistry::instance()->designStyleSelectionController()->jumpTo(page->designStyleID());

@@ -67,21 +67,37 @@ void tellFailed(const QString& reason, const QDateTime& lastCopy, KXModel* model
 
 KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(KXModel* model) : myModel(model)
 {
-    determineResources();
     myInsideMacro = KXUndoControllerManager::isInsideMacro(model);
     if (model && !myInsideMacro) {
         // The tracks' points are made into text by the worker.
         KXAreaFileContext context;
         context.deferredTracks = std::make_shared<KXDeferredTrackTexts>();
-        myDeferredTracks = context.deferredTracks;
-        myDocument = KXModelSaver::toDocument(*model, context);
-        // The copy lies in the temporary folder: a restored product must
-        // get its own project file back, or saving it would write there.
-        myDocument.documentElement().setAttribute(PROJECT_FILE_ATTRIBUTE, model->file());
-        mySnapshot = ++theLastSnapshot;
-        myTarget = KXModelLoadController::autoRestoreFile(*model);
-        myProjectFile = model->file();
+        take(KXModelSaver::toDocument(*model, context), context.deferredTracks);
+    } else {
+        determineResources();
     }
+}
+
+KXBackgroundJobSavePhotoFunModel::KXBackgroundJobSavePhotoFunModel(
+    KXModel* model, const QDomDocument& document, const std::shared_ptr<KXDeferredTrackTexts>& deferredTracks)
+    : myModel(model)
+{
+    if (model)
+        take(document, deferredTracks);
+}
+
+void KXBackgroundJobSavePhotoFunModel::take(const QDomDocument& document,
+                                            const std::shared_ptr<KXDeferredTrackTexts>& deferredTracks)
+{
+    determineResources();
+    myDocument = document;
+    myDeferredTracks = deferredTracks;
+    // The copy lies in the temporary folder: a restored product must
+    // get its own project file back, or saving it would write there.
+    myDocument.documentElement().setAttribute(PROJECT_FILE_ATTRIBUTE, myModel->file());
+    mySnapshot = ++theLastSnapshot;
+    myTarget = KXModelLoadController::autoRestoreFile(*myModel);
+    myProjectFile = myModel->file();
 }
 
 void KXBackgroundJobSavePhotoFunModel::determineResources()

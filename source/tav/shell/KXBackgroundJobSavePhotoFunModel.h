@@ -15,7 +15,8 @@ class KXModel;
 
 // Background job that writes the edited product's auto-restore copy. The
 // product is turned into a document when the job is made (in the GUI
-// thread), so the worker never reads a product that is being edited; the
+// thread; a big one's beforehand in slices, KXAutosaveSnapshot), so the
+// worker never reads a product that is being edited; the
 // worker gives the tracks their points (KXDeferredTrackTexts, seconds for
 // a book at the bounds), turns the document, which nobody changes any
 // more, into text, writes it aside and renames it over the copy, and
@@ -30,6 +31,9 @@ class KXBackgroundJobSavePhotoFunModel : public KXBackgroundJob
 {
 public:
     explicit KXBackgroundJobSavePhotoFunModel(KXModel* model);
+    // The copy of the product's document built already (KXAutosaveSnapshot).
+    KXBackgroundJobSavePhotoFunModel(KXModel* model, const QDomDocument& document,
+                                     const std::shared_ptr<KXDeferredTrackTexts>& deferredTracks);
 
     KXBackgroundJob* clone() const override { return new KXBackgroundJobSavePhotoFunModel(*this); }
     KXResourceIDSet resources() const override { return myResources; }
@@ -51,6 +55,7 @@ public:
 
 private:
     void determineResources();
+    void take(const QDomDocument& document, const std::shared_ptr<KXDeferredTrackTexts>& deferredTracks);
 
     QPointer<KXModel> myModel;
     KXResourceIDSet myResources;

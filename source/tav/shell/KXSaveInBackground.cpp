@@ -1,6 +1,7 @@
 #include "KXSaveInBackground.h"
 
 #include "KXApplicationController.h"
+#include "KXAutosaveSnapshot.h"
 #include "KXBackgroundJobManager.h"
 #include "KXBackgroundJobSavePhotoFunModel.h"
 #include "KXBackgroundJobSaveShoppingCart.h"
@@ -54,6 +55,17 @@ void KXSaveInBackground::saveModel()
     if (!model->isModified() && QFileInfo(model->file()).isFile())
         return;
     model->logFillLevel();
+    if (KXAutosaveSnapshot::areasOf(*model) >= KXAutosaveSnapshot::SLICED_FROM_AREAS) {
+        // The snapshot being built takes the newest state anyway.
+        if (!mySnapshot) {
+            mySnapshot = new KXAutosaveSnapshot(model, this);
+            connect(mySnapshot, &KXAutosaveSnapshot::finished, this, [this] {
+                mySnapshot->deleteLater();
+                mySnapshot = nullptr;
+            });
+        }
+        return;
+    }
     KXBackgroundTask task;
     task.addJob(KXBackgroundJobSavePhotoFunModel(model));
     KXBackgroundJobManager::instance()->schedule(task, 1);

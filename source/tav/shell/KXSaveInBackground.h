@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+class KXAutosaveSnapshot;
+
 // Autosave: the first change after a save arms a single-shot timer; when it
 // fires, the product (editor) or the cart (cart, photo prints) is written
 // by a background job. Changes while the timer runs neither postpone nor
@@ -19,7 +21,10 @@ public:
     static constexpr int AUTOSAVE_INTERVAL = 15000;
     bool isArmed() const { return myTimer.isActive(); }
     QTimer* timer() { return &myTimer; }
+    // A big product's copy is turned into its document in slices first.
     void saveModel();
+    // A big product's copy is being turned into its document.
+    bool isTakingSnapshot() const { return mySnapshot != nullptr; }
     void saveShoppingCart();
 
 public slots:
@@ -31,4 +36,5 @@ private:
 
     QTimer myTimer;
     QRecursiveMutex myMutex;
+    KXAutosaveSnapshot* mySnapshot = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "KXPlainModeFactory.h"
 #include "KXAreaContent.h"
 #include "KXApplicationController.h"
+#include "KXAutosaveSnapshot.h"
 #include "KXAreaAbstract.h"
 #include "KXBackgroundJobManager.h"
 #include "KXBackgroundJobSavePhotoFunModel.h"
@@ -30,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -223,6 +225,58 @@ TEST_F(BackgroundSave, AProjectUnchangedSinceItsFileWasWrittenGetsNoCopyUntilItC
     fire();
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(autosaveLineCount(), 1);
+}
+
+// A big product is turned into its copy's document between the window's
+// events; a change meanwhile starts it anew, so the copy holds the state
+// after the change, whole.
+TEST_F(BackgroundSave, ABigProductIsCopiedInSlicesBetweenTheWindowsEventsAndHoldsOneState)
+{
+    ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
+    KXAreaAbstract* first = product->scenes().first()->pages().first()->areas().first();
+    while (KXAutosaveSnapshot::areasOf(*product) < 3 * KXAutosaveSnapshot::SLICED_FROM_AREAS) {
+        KXPage* page = product->addScene()->addPage(2);
+        for (int i = 0; i < 60; ++i)
+            setShownContent(page->addArea(2), photos.filePath(QStringLiteral("foto-%1.jpg").arg(i)));
+    }
+    const int areas = KXAutosaveSnapshot::areasOf(*product);
+    product->setChanged();
+    KXSaveInBackground* autosave = KXSaveInBackground::instance();
+
+    autosave->saveModel();
+    EXPECT_TRUE(autosave->isTakingSnapshot());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(autosave->isTakingSnapshot()) << "a slice is a few milliseconds, not the whole product";
+    EXPECT_FALSE(QFile::exists(copy));
+    first->setRect(QRectF(10, 20, 300, 200));
+    product->setTitle(QStringLiteral("geändert"));
+    product->setChanged();
+
+    QElapsedTimer waiting;
+    waiting.start();
+    while (autosave->isTakingSnapshot() && waiting.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_FALSE(autosave->isTakingSnapshot());
+    KXBackgroundJobManager::instance()->waitUntilIdle(60000);
+    std::unique_ptr<KXModel> written = readCopy(copy);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->title(), QStringLiteral("geändert"));
+    EXPECT_EQ(KXAutosaveSnapshot::areasOf(*written), areas);
+    EXPECT_EQ(written->scenes().first()->pages().first()->areas().first()->rect(), QRectF(10, 20, 300, 200));
+    EXPECT_EQ(autosaveLineCount(), 1);
+
+    // Closed while its document is being built: no copy.
+    QFile::remove(copy);
+    product->setChanged();
+    autosave->saveModel();
+    editor->setModel(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    waiting.restart();
+    while (autosave->isTakingSnapshot() && waiting.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_FALSE(autosave->isTakingSnapshot());
+    KXBackgroundJobManager::instance()->waitUntilIdle(60000);
+    EXPECT_FALSE(QFile::exists(copy));
 }
 
 TEST_F(BackgroundSave, ANewCartPositionArmsTheAutosaveInTheCart)

@@ -68,6 +68,9 @@ void autosave(KXModel* product)
     KXSaveInBackground* autosave = KXSaveInBackground::instance();
     autosave->timer()->stop();
     autosave->onTimeout();
+    // A big product's document is built between the turns of the loop first.
+    while (autosave->isTakingSnapshot())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     KXBackgroundJobManager::instance()->waitUntilIdle(30000);
     // The job's message to the user comes through the event loop.
     QCoreApplication::processEvents();
