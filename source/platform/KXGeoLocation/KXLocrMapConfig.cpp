@@ -1,4 +1,5 @@
 #include "KXLocrMapConfig.h"
+#include "KXFileNumber.h"
 
 #include "KXErrorHistory.h"
 
@@ -16,7 +17,7 @@ const QString theHeight = QStringLiteral("height");
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 17);
+    return KXFileNumber::text(value);
 }
 
 // A finite number, else NaN.

@@ -1,4 +1,5 @@
 #include "KXAreaAbstract.h"
+#include "KXFileNumber.h"
 
 #include "KXGraphicsItem.h"
 #include "KXPhotoFunPosition.h"
@@ -16,7 +17,7 @@
 namespace {
 QString number(double value)
 {
-    return QString::number(value, 'g', 17);
+    return KXFileNumber::text(value);
 }
 }
 

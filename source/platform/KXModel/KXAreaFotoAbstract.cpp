@@ -1,4 +1,5 @@
 #include "KXAreaFotoAbstract.h"
+#include "KXFileNumber.h"
 
 #include <QTransform>
 
@@ -8,7 +9,7 @@
 namespace {
 QString number(double value)
 {
-    return QString::number(value, 'g', 17);
+    return KXFileNumber::text(value);
 }
 
 bool isSet(const QDomElement& element, const QString& name)

@@ -1,4 +1,5 @@
 #include "KXAreaLocrMapAbstract.h"
+#include "KXFileNumber.h"
 
 #include "KXGPXTrackSelectionXml.h"
 
@@ -51,8 +52,8 @@ void KXAreaLocrMapAbstract::writeContent(QDomElement& area, const KXAreaFileCont
     if (myConfig.boundingBox().isValid())
         element.setAttribute(QStringLiteral("section"), myConfig.boundingBox().toString(false));
     if (!myConfig.printSize().isEmpty()) {
-        element.setAttribute(QStringLiteral("width"), QString::number(myConfig.printSize().width(), 'g', 17));
-        element.setAttribute(QStringLiteral("height"), QString::number(myConfig.printSize().height(), 'g', 17));
+        element.setAttribute(QStringLiteral("width"), KXFileNumber::text(myConfig.printSize().width()));
+        element.setAttribute(QStringLiteral("height"), KXFileNumber::text(myConfig.printSize().height()));
     }
     if (!myConfig.query().isEmpty())
         element.setAttribute(QStringLiteral("query"), myConfig.query());

@@ -1,4 +1,5 @@
 #include "KXAreaOsm.h"
+#include "KXFileNumber.h"
 
 #include "KXGPXTrackSelectionXml.h"
 #include "KXMapPinFollowing.h"
@@ -132,7 +133,7 @@ void KXAreaOsm::writeContent(QDomElement& area, const KXAreaFileContext& context
     QDomElement element = area.ownerDocument().createElement(QStringLiteral("osm"));
     if (mySection.isValid())
         element.setAttribute(QStringLiteral("section"), mySection.toString(false));
-    element.setAttribute(QStringLiteral("detail"), QString::number(myZoom.zoomLevel(), 'g', 17));
+    element.setAttribute(QStringLiteral("detail"), KXFileNumber::text(myZoom.zoomLevel()));
     element.setAttribute(QStringLiteral("style"), myStyle.name());
     element.setAttribute(QStringLiteral("tilelength"), myStyle.tileLength());
     if (myPaintScale)

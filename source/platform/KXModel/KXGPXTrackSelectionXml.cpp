@@ -1,4 +1,5 @@
 #include "KXGPXTrackSelectionXml.h"
+#include "KXFileNumber.h"
 
 #include "KXDeferredTrackTexts.h"
 
@@ -23,9 +24,9 @@ QString colorText(const QColor& color)
 void writeConfiguration(QDomElement& element, const KXGPXTrackConfiguration& configuration)
 {
     element.setAttribute(theLineColor, colorText(configuration.lineColor()));
-    element.setAttribute(theLineWidth, QString::number(configuration.lineWidth().value(), 'g', 17));
+    element.setAttribute(theLineWidth, KXFileNumber::text(configuration.lineWidth().value()));
     element.setAttribute(theFillColor, colorText(configuration.fillColor()));
-    element.setAttribute(theHaloWidth, QString::number(configuration.haloWidth().value(), 'g', 17));
+    element.setAttribute(theHaloWidth, KXFileNumber::text(configuration.haloWidth().value()));
     element.setAttribute(theDisplay, configuration.currentDisplayOptions().value());
     element.setAttribute(theMarker, configuration.markerShape().value());
     element.setAttribute(theShape, configuration.trackShape().value());

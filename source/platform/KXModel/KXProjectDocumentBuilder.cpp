@@ -1,4 +1,5 @@
 #include "KXProjectDocumentBuilder.h"
+#include "KXFileNumber.h"
 
 #include "KXAreaAbstract.h"
 #include "KXAreaBackground.h"
@@ -74,8 +75,8 @@ void KXProjectDocumentBuilder::appendScene(const KXScene* scene)
     for (const KXPage* page : scene->pages()) {
         QDomElement pageElement = myDocument.createElement(QStringLiteral("page"));
         pageElement.setAttribute(QStringLiteral("type"), page->pageType());
-        pageElement.setAttribute(QStringLiteral("width"), QString::number(page->size().width(), 'g', 17));
-        pageElement.setAttribute(QStringLiteral("height"), QString::number(page->size().height(), 'g', 17));
+        pageElement.setAttribute(QStringLiteral("width"), KXFileNumber::text(page->size().width()));
+        pageElement.setAttribute(QStringLiteral("height"), KXFileNumber::text(page->size().height()));
         if (page->designStyleID().isValid())
             pageElement.setAttribute(QStringLiteral("designstyle"), page->designStyleID().toString());
         sceneElement.appendChild(pageElement);

@@ -1,4 +1,5 @@
 #include "KXAreaDecoration.h"
+#include "KXFileNumber.h"
 
 #include <QHash>
 #include <QStringList>
@@ -43,7 +44,7 @@ QString KXAreaDecoration::plainString() const
         .arg(myShadow.intensityInPercent())
         .arg(myShadow.angle().degrees())
         .arg(number(myShadow.overhang()))
-        .arg(QString::number(myAlpha, 'g', 17))
+        .arg(KXFileNumber::text(myAlpha))
         .arg(corners.join(QLatin1Char(',')));
 }
 
