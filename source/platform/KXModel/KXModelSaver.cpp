@@ -38,7 +38,8 @@ QDomDocument KXModelSaver::toDocument(const KXModel& model, const KXAreaFileCont
 }
 
 KXModelSaver::Prepared KXModelSaver::prepare(const KXModel& model, const QString& path,
-                                             const KXAreaFileContext* production)
+                                             const KXAreaFileContext* production,
+                                             const std::function<void()>& betweenSteps)
 {
     const QFileInfo target(path);
     const bool inBundle = target.absoluteFilePath().endsWith(QLatin1String(".xvbk/data.vbk"));
@@ -46,7 +47,16 @@ KXModelSaver::Prepared KXModelSaver::prepare(const KXModel& model, const QString
     context.bundleFolder = inBundle ? target.absolutePath() : QString();
     context.deferredTracks = std::make_shared<KXDeferredTrackTexts>();
     Prepared prepared;
-    prepared.document = toDocument(model, context);
+    if (betweenSteps) {
+        KXProjectDocumentBuilder builder(model, context);
+        while (!builder.buildUntil(QDeadlineTimer(STEP_MS)) && !builder.productGone())
+            betweenSteps();
+        // Never a part of a product written as the whole.
+        if (!builder.productGone())
+            prepared.document = builder.document();
+    } else {
+        prepared.document = toDocument(model, context);
+    }
     prepared.deferredTracks = context.deferredTracks;
     prepared.path = path;
     prepared.production = production != nullptr;

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class KXModel;
@@ -30,6 +31,8 @@ public:
     // The format version written into the root ("version"); a file of a
     // higher one comes from a newer program.
     static constexpr int FILE_VERSION = 2;
+    // The time of one step of a document built in steps.
+    static constexpr int STEP_MS = 20;
 
     // A save in two steps: prepare() reads the product and must run in its
     // (the GUI) thread; write() turns the document into the file and may
@@ -43,7 +46,11 @@ public:
         // A production copy: not announced as a project of the user's.
         bool production = false;
     };
-    static Prepared prepare(const KXModel& model, const QString& path, const KXAreaFileContext* production = nullptr);
+    // With betweenSteps, the document is built in steps of a few
+    // milliseconds and betweenSteps is called after each (a window that
+    // keeps answering); a product gone meanwhile leaves the document null.
+    static Prepared prepare(const KXModel& model, const QString& path, const KXAreaFileContext* production = nullptr,
+                            const std::function<void()>& betweenSteps = nullptr);
     static bool write(const Prepared& file, QString* error = nullptr);
 
     // With bundleFolder, photo paths below it are written relative to it.

@@ -1,5 +1,6 @@
 #include "KXProjectWriteInBackground.h"
 
+#include "KXAutosaveSnapshot.h"
 #include "KXErrorHistory.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
@@ -7,6 +8,7 @@
 #include "KXPhotoFunController.h"
 #include "KXProjectFileWriter.h"
 #include "KXRequestDiskAccess.h"
+#include "KXResponsiveWait.h"
 
 #include <QDebug>
 
@@ -20,7 +22,18 @@ bool KXProjectWriteInBackground::start(KXModel* model)
 {
     if (!model || model->file().isEmpty())
         return false;
-    KXProjectFileWriter::instance()->write(KXModelSaver::prepare(*model, model->file()));
+    // A big product's document is built in steps while the window draws
+    // and its timers run; what the user does waits until it is whole.
+    std::function<void()> betweenSteps;
+    KXResponsiveWait wait(tr("Speichern"));
+    wait.finish();
+    if (KXResponsiveWait::onGuiThread() && KXAutosaveSnapshot::areasOf(*model) >= KXAutosaveSnapshot::SLICED_FROM_AREAS)
+        betweenSteps = [&wait] { wait.keepAnswering(); };
+    const QPointer<KXModel> saved(model);
+    KXModelSaver::Prepared prepared = KXModelSaver::prepare(*model, model->file(), nullptr, betweenSteps);
+    if (!saved || prepared.document.isNull())
+        return false;
+    KXProjectFileWriter::instance()->write(prepared);
     model->setModified(false);
     return true;
 }

@@ -3,12 +3,16 @@
 // fails is reported as a failed save in the GUI thread is.
 #include "KXSaveCartFixture.h"
 
+#include "KXAutosaveSnapshot.h"
 #include "KXFileReplacer.h"
 #include "KXModelLoadController.h"
 #include "KXPromptScript.h"
+#include "KXPage.h"
 #include "KXProjectWriteInBackground.h"
+#include "KXScene.h"
 
 #include <QFile>
+#include <QTimer>
 
 namespace {
 bool failingCopy(const QString&, const QString&)
@@ -103,4 +107,37 @@ TEST_F(SavingInBackground, TheProductIsCleanAtOnceAndASecondSaveIsWrittenAfterTh
     EXPECT_EQ(titleIn(file + QLatin1Char('~')), QStringLiteral("erste"));
     EXPECT_FALSE(book->isModified());
     EXPECT_TRUE(KXRequest::recordedPrompts().isEmpty());
+}
+
+// A book of many photos is turned into its document in steps while the
+// window draws and its timers run, and its file holds it whole; a small one
+// is built at once, the event loop never turned.
+TEST_F(SavingInBackground, ABigBookIsBuiltInStepsWhileTheWindowsTimersRunAndWrittenWhole)
+{
+    KXModel* book = changedBook(QStringLiteral("klein"));
+    int turns = 0;
+    QTimer::singleShot(0, [&turns] { ++turns; });
+    ASSERT_TRUE(editor->saveInBackground());
+    EXPECT_EQ(turns, 0);
+    QCoreApplication::processEvents();
+
+    while (KXAutosaveSnapshot::areasOf(*book) < 4 * KXAutosaveSnapshot::SLICED_FROM_AREAS) {
+        KXPage* page = book->addScene()->addPage(2);
+        for (int i = 0; i < 80; ++i)
+            page->addArea(2)->setRect(QRectF(i * 10.5, i * 7.25, 100.5, 80.25));
+    }
+    const int areas = KXAutosaveSnapshot::areasOf(*book);
+    book->setTitle(QStringLiteral("groß"));
+    book->setChanged();
+    turns = 0;
+    QTimer::singleShot(0, [&turns] { ++turns; });
+    ASSERT_TRUE(editor->saveInBackground());
+    EXPECT_GE(turns, 1);
+    EXPECT_FALSE(book->isModified());
+
+    EXPECT_TRUE(KXProjectWriteInBackground::instance()->finish());
+    std::unique_ptr<KXModel> written(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(file))));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->title(), QStringLiteral("groß"));
+    EXPECT_EQ(KXAutosaveSnapshot::areasOf(*written), areas);
 }
