@@ -122,8 +122,9 @@ TEST_F(MapPainting, TheWindowHasTheTilesOfTheDiskCacheReadAside)
     for (int i = 0; i < 100 && !complete; ++i) {
         ready.wait(200);
         const QImage image = painted(KXSceneRenderer::PhotosInBackground, &complete);
-        if (complete)
+        if (complete) {
             EXPECT_TRUE(near(sample(image), tileColor));
+        }
     }
     EXPECT_TRUE(complete);
     EXPECT_EQ(server.requests().size(), asked);
