@@ -3,8 +3,6 @@
 #include "KXAreaLocrMapAbstract.h"
 #include "KXAreaOsm.h"
 #include "KXCopyrightRenderer.h"
-#include "KXGpxTrackRendererLocr.h"
-#include "KXGpxTrackRendererOsm.h"
 #include "KXOsmMapStitcher.h"
 #include "KXOsmMercator.h"
 #include "KXOsmScaleRenderer.h"
@@ -23,12 +21,12 @@ constexpr double trackScale = 1.0;
 // No larger tile picture is put together for one map.
 constexpr double maximumPixels = 4096.0 * 4096.0;
 
-// The tiles of the section at the zoom, as one picture; null when a tile is missing.
 bool onGuiThread()
 {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
+// The tiles of the section at the zoom, as one picture; null when a tile is missing.
 QImage tilesFor(const QRectF& unit, int zoom, const KXOsmMapStyle& style, bool wait, bool* pending)
 {
     // The tile cache lives in the GUI thread; previews drawn elsewhere show the plain map.
@@ -122,27 +120,14 @@ bool KXMapAreaPainter::paint(QPainter& painter, const KXAreaAbstract* map, const
             paintPlain(painter, rect, unit);
         else
             painter.drawImage(rect, image);
-        if (waitForTiles) {
-            const KXGpxTrackRendererOsm cropping(legacy->trackSelection(), unit, rect, trackScale, true);
-            cropping.crop(painter);
-            // The tracks as a picture at the painter's resolution, laid over the map.
-            const QSize pixels = painter.worldTransform().mapRect(rect).size().toSize();
-            if (!pixels.isEmpty() && double(pixels.width()) * pixels.height() <= maximumPixels) {
-                const QImage tracks = KXGpxTrackRendererLocr(legacy->trackSelection(), legacy->mapConfig().boundingBox(),
-                                                             pixels, pixels.width() / rect.width(), true)
-                                          .render();
-                if (!tracks.isNull())
-                    painter.drawImage(rect, tracks);
-            }
-        } else {
-            KXTrackLayerCache::Layer layer;
-            layer.selection = legacy->trackSelection();
-            layer.unit = KXOsmMercator::toUnit(legacy->mapConfig().boundingBox());
-            layer.croppedUnit = unit;
-            layer.target = rect;
-            layer.scale = trackScale;
-            pending = !paintTracks(painter, map, layer, false) || pending;
-        }
+        KXTrackLayerCache::Layer layer;
+        layer.selection = legacy->trackSelection();
+        // The tracks lie over the map's bounding box, the fade over its section.
+        layer.unit = KXOsmMercator::toUnit(legacy->mapConfig().boundingBox());
+        layer.croppedUnit = unit;
+        layer.target = rect;
+        layer.scale = trackScale;
+        pending = !paintTracks(painter, map, layer, waitForTiles) || pending;
         if (!image.isNull())
             KXCopyrightRenderer::renderCopyRight(painter, rect, point);
         return !pending;
