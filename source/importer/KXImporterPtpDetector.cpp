@@ -11,7 +11,7 @@ const int DETECT_POLL_MSEC = 2000;
 // through every model of every driver and leaves the lists of its USB
 // lookups unfreed, some twenty kilobytes a look: the drivers are asked
 // only when this changed. Read on the pool's thread; each "devnum" is a
-// number of the kernel's, a few bytes.
+// number of the kernel's, a few bytes (read up to 32).
 QStringList usbDevices()
 {
     const QDir devices(QStringLiteral("/sys/bus/usb/devices"));
@@ -19,7 +19,7 @@ QStringList usbDevices()
     for (const QString& device : devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         QFile number(devices.filePath(device + QStringLiteral("/devnum")));
         found << device + QLatin1Char('#')
-                     + QString::fromLatin1(number.open(QIODevice::ReadOnly) ? number.readAll().trimmed() : QByteArray());
+                     + QString::fromLatin1(number.open(QIODevice::ReadOnly) ? number.read(32).trimmed() : QByteArray());
     }
     return found;
 }

@@ -51,6 +51,16 @@ KXProjectDocumentBuilder::KXProjectDocumentBuilder(const KXModel& model, const K
     myDocument.appendChild(myRoot);
 }
 
+int KXProjectDocumentBuilder::areasOf(const KXModel& model)
+{
+    int areas = 0;
+    for (const KXScene* scene : model.scenes()) {
+        for (const KXPage* page : scene->pages())
+            areas += page->areas().size();
+    }
+    return areas;
+}
+
 bool KXProjectDocumentBuilder::buildUntil(const QDeadlineTimer& deadline)
 {
     if (!myModel)

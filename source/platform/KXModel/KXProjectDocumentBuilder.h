@@ -16,6 +16,10 @@ class KXScene;
 class KXProjectDocumentBuilder
 {
 public:
+    // Products of fewer areas take a few milliseconds: built at once.
+    static constexpr int BUILT_IN_STEPS_FROM_AREAS = 2000;
+    static int areasOf(const KXModel& model);
+
     // The document's root with the product's own attributes.
     KXProjectDocumentBuilder(const KXModel& model, const KXAreaFileContext& context);
     // Adds double pages, at least one, until the deadline; true once every

@@ -5,9 +5,7 @@
 #include "KXBackgroundTask.h"
 #include "KXDeferredTrackTexts.h"
 #include "KXModel.h"
-#include "KXPage.h"
 #include "KXProjectDocumentBuilder.h"
-#include "KXScene.h"
 #include "KXUndoControllerManager.h"
 
 namespace {
@@ -25,16 +23,6 @@ KXAutosaveSnapshot::KXAutosaveSnapshot(KXModel* model, QObject* parent) : QObjec
 }
 
 KXAutosaveSnapshot::~KXAutosaveSnapshot() = default;
-
-int KXAutosaveSnapshot::areasOf(const KXModel& model)
-{
-    int areas = 0;
-    for (const KXScene* scene : model.scenes()) {
-        for (const KXPage* page : scene->pages())
-            areas += page->areas().size();
-    }
-    return areas;
-}
 
 void KXAutosaveSnapshot::startAnew()
 {

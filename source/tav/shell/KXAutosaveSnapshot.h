@@ -21,14 +21,11 @@ class KXAutosaveSnapshot : public QObject
     Q_OBJECT
 
 public:
-    // Products of fewer areas are turned into their document at once.
-    static constexpr int SLICED_FROM_AREAS = 2000;
     static constexpr int SLICE_MS = 8;
     static constexpr int FRESH_STARTS = 3;
 
     explicit KXAutosaveSnapshot(KXModel* model, QObject* parent = nullptr);
     ~KXAutosaveSnapshot() override;
-    static int areasOf(const KXModel& model);
 
 signals:
     // The copy's job is scheduled, or the product is gone.

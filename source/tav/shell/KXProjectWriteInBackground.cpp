@@ -1,11 +1,11 @@
 #include "KXProjectWriteInBackground.h"
 
-#include "KXAutosaveSnapshot.h"
 #include "KXErrorHistory.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
 #include "KXModelSaver.h"
 #include "KXPhotoFunController.h"
+#include "KXProjectDocumentBuilder.h"
 #include "KXProjectFileWriter.h"
 #include "KXRequestDiskAccess.h"
 #include "KXResponsiveWait.h"
@@ -27,7 +27,8 @@ bool KXProjectWriteInBackground::start(KXModel* model)
     std::function<void()> betweenSteps;
     KXResponsiveWait wait(tr("Speichern"));
     wait.finish();
-    if (KXResponsiveWait::onGuiThread() && KXAutosaveSnapshot::areasOf(*model) >= KXAutosaveSnapshot::SLICED_FROM_AREAS)
+    if (KXResponsiveWait::onGuiThread()
+        && KXProjectDocumentBuilder::areasOf(*model) >= KXProjectDocumentBuilder::BUILT_IN_STEPS_FROM_AREAS)
         betweenSteps = [&wait] { wait.keepAnswering(); };
     const QPointer<KXModel> saved(model);
     KXModelSaver::Prepared prepared = KXModelSaver::prepare(*model, model->file(), nullptr, betweenSteps);

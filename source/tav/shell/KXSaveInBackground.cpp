@@ -8,6 +8,7 @@
 #include "KXBackgroundTask.h"
 #include "KXModel.h"
 #include "KXPhotoFunController.h"
+#include "KXProjectDocumentBuilder.h"
 
 #include <QFileInfo>
 
@@ -55,7 +56,7 @@ void KXSaveInBackground::saveModel()
     if (!model->isModified() && QFileInfo(model->file()).isFile())
         return;
     model->logFillLevel();
-    if (KXAutosaveSnapshot::areasOf(*model) >= KXAutosaveSnapshot::SLICED_FROM_AREAS) {
+    if (KXProjectDocumentBuilder::areasOf(*model) >= KXProjectDocumentBuilder::BUILT_IN_STEPS_FROM_AREAS) {
         // The snapshot being built takes the newest state anyway.
         if (!mySnapshot) {
             mySnapshot = new KXAutosaveSnapshot(model, this);

@@ -3,11 +3,11 @@
 // fails is reported as a failed save in the GUI thread is.
 #include "KXSaveCartFixture.h"
 
-#include "KXAutosaveSnapshot.h"
 #include "KXFileReplacer.h"
 #include "KXModelLoadController.h"
 #include "KXPromptScript.h"
 #include "KXPage.h"
+#include "KXProjectDocumentBuilder.h"
 #include "KXProjectWriteInBackground.h"
 #include "KXScene.h"
 
@@ -121,12 +121,12 @@ TEST_F(SavingInBackground, ABigBookIsBuiltInStepsWhileTheWindowsTimersRunAndWrit
     EXPECT_EQ(turns, 0);
     QCoreApplication::processEvents();
 
-    while (KXAutosaveSnapshot::areasOf(*book) < 4 * KXAutosaveSnapshot::SLICED_FROM_AREAS) {
+    while (KXProjectDocumentBuilder::areasOf(*book) < 4 * KXProjectDocumentBuilder::BUILT_IN_STEPS_FROM_AREAS) {
         KXPage* page = book->addScene()->addPage(2);
         for (int i = 0; i < 80; ++i)
             page->addArea(2)->setRect(QRectF(i * 10.5, i * 7.25, 100.5, 80.25));
     }
-    const int areas = KXAutosaveSnapshot::areasOf(*book);
+    const int areas = KXProjectDocumentBuilder::areasOf(*book);
     book->setTitle(QStringLiteral("groß"));
     book->setChanged();
     turns = 0;
@@ -139,5 +139,5 @@ TEST_F(SavingInBackground, ABigBookIsBuiltInStepsWhileTheWindowsTimersRunAndWrit
     std::unique_ptr<KXModel> written(KXModelLoadController::createModel(KXModelLoadController::parseVbkFile(QFileInfo(file))));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->title(), QStringLiteral("groß"));
-    EXPECT_EQ(KXAutosaveSnapshot::areasOf(*written), areas);
+    EXPECT_EQ(KXProjectDocumentBuilder::areasOf(*written), areas);
 }

@@ -1,7 +1,6 @@
 #include "KXPlainModeFactory.h"
 #include "KXAreaContent.h"
 #include "KXApplicationController.h"
-#include "KXAutosaveSnapshot.h"
 #include "KXAreaAbstract.h"
 #include "KXBackgroundJobManager.h"
 #include "KXBackgroundJobSavePhotoFunModel.h"
@@ -21,6 +20,7 @@
 #include "KXOrderItem.h"
 #include "KXOrderSaver.h"
 #include "KXPage.h"
+#include "KXProjectDocumentBuilder.h"
 #include "KXProjectFileCheck.h"
 #include "KXPhotoFunController.h"
 #include "KXProgramInitializerInteractiveApplication.h"
@@ -234,12 +234,12 @@ TEST_F(BackgroundSave, ABigProductIsCopiedInSlicesBetweenTheWindowsEventsAndHold
 {
     ASSERT_TRUE(application->changeTo(KXProgramModeEditor));
     KXAreaAbstract* first = product->scenes().first()->pages().first()->areas().first();
-    while (KXAutosaveSnapshot::areasOf(*product) < 3 * KXAutosaveSnapshot::SLICED_FROM_AREAS) {
+    while (KXProjectDocumentBuilder::areasOf(*product) < 3 * KXProjectDocumentBuilder::BUILT_IN_STEPS_FROM_AREAS) {
         KXPage* page = product->addScene()->addPage(2);
         for (int i = 0; i < 60; ++i)
             setShownContent(page->addArea(2), photos.filePath(QStringLiteral("foto-%1.jpg").arg(i)));
     }
-    const int areas = KXAutosaveSnapshot::areasOf(*product);
+    const int areas = KXProjectDocumentBuilder::areasOf(*product);
     product->setChanged();
     KXSaveInBackground* autosave = KXSaveInBackground::instance();
 
@@ -261,7 +261,7 @@ TEST_F(BackgroundSave, ABigProductIsCopiedInSlicesBetweenTheWindowsEventsAndHold
     std::unique_ptr<KXModel> written = readCopy(copy);
     ASSERT_TRUE(written);
     EXPECT_EQ(written->title(), QStringLiteral("geändert"));
-    EXPECT_EQ(KXAutosaveSnapshot::areasOf(*written), areas);
+    EXPECT_EQ(KXProjectDocumentBuilder::areasOf(*written), areas);
     EXPECT_EQ(written->scenes().first()->pages().first()->areas().first()->rect(), QRectF(10, 20, 300, 200));
     EXPECT_EQ(autosaveLineCount(), 1);
 
