@@ -2,6 +2,7 @@
 
 #include "KXApplicationLocale.h"
 #include "KXArticle.h"
+#include "KXDialogBase.h"
 #include "KXDialogController.h"
 #include "KXDialogHeadline.h"
 #include "KXEditorSettings.h"
@@ -69,7 +70,7 @@ KXLocrMapDialog::KXLocrMapDialog()
         connect(headline, &KXDialogHeadline::priceListRequested, this,
                 [] { KXPhotoFunController::instance()->dialogController()->showPriceList(); });
     }
-    adjustSize();
+    KXDialogBase::resizeDialogToPreferredGeometry(this);
 }
 
 KXDialogConfig KXLocrMapDialog::createConfig() const

@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QLabel>
@@ -66,6 +68,22 @@ TEST_F(KXLocrMapDialogWithoutWebEngineTest, ChangedNetworkSettingsHaveNoPageToRe
     dialog.buttonBox()->button(QDialogButtonBox::RestoreDefaults)->click();
     EXPECT_EQ(KXPromptScript::promptsNamed(QStringLiteral("KXPreferencesDialog")).size(), 1);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+// The dialog opens in the dialogs' preferred geometry: at least 520 x 420,
+// at most its own maximum and nine tenths of the screen, centred on it.
+TEST_F(KXLocrMapDialogWithoutWebEngineTest, OpensInThePreferredGeometryCentredOnTheScreen)
+{
+    KXLocrMapDialog dialog;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size = dialog.size();
+    EXPECT_GE(size.width(), 520);
+    EXPECT_GE(size.height(), 420);
+    EXPECT_LE(size.width(), qMin(1050, int(screen.width() * 0.9)));
+    EXPECT_LE(size.height(), qMin(750, int(screen.height() * 0.9)));
+    const QPoint centre = dialog.geometry().center();
+    EXPECT_LE(qAbs(centre.x() - screen.center().x()), 1);
+    EXPECT_LE(qAbs(centre.y() - screen.center().y()), 1);
 }
 
 } // namespace
