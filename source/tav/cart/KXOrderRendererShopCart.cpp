@@ -200,10 +200,23 @@ KXOrderItemList KXOrderRendererShopCart::findOrderItems(const KXAPMBillPosition*
     return KXOrderGroup::instance()->orderItemsForArticle(position->product());
 }
 
+namespace {
+
+// A position the delivery way cannot deliver counts as having no cart
+// positions: it sorts behind those that have, whatever its article.
+KXOrderItemList sortedPositionItems(const KXAPMBillPosition* position)
+{
+    if (dynamic_cast<const KXAPMBillPositionInvalid*>(position))
+        return KXOrderItemList();
+    return KXOrderRendererShopCart::findOrderItems(position);
+}
+
+} // namespace
+
 bool sortBillPositionByLastAdded(const KXAPMBillPosition* a, const KXAPMBillPosition* b)
 {
-    const KXOrderItemList itemsA = KXOrderRendererShopCart::findOrderItems(a);
-    const KXOrderItemList itemsB = KXOrderRendererShopCart::findOrderItems(b);
+    const KXOrderItemList itemsA = sortedPositionItems(a);
+    const KXOrderItemList itemsB = sortedPositionItems(b);
     const QDateTime timeA = itemsA.lastAddedDateTime();
     const QDateTime timeB = itemsB.lastAddedDateTime();
     if (timeA.isValid() && timeB.isValid())

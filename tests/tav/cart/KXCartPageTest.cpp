@@ -325,6 +325,30 @@ TEST_F(CartRenderer, AProductTheWayCannotDeliverGetsTheHintAndNoPrice)
     EXPECT_TRUE(texts.contains(QStringLiteral("Fotobuch alt")));
 }
 
+// A position the way cannot deliver has no cart positions of its own in the
+// order of rows: it comes after the deliverable ones, even when its product
+// was added last.
+TEST_F(CartRenderer, AnUndeliverablePositionComesAfterTheDeliverableOnes)
+{
+    book->setAddedToShopCartDateTime(QDateTime::currentDateTime());
+    fixture.add(1009)->setAddedToShopCartDateTime(QDateTime::currentDateTime().addSecs(60));
+    QFrame* block = blocks(render()).first();
+    int undeliverable = -1;
+    int deliverable = -1;
+    for (int index = 0; index < block->layout()->count(); ++index) {
+        const QWidget* row = block->layout()->itemAt(index)->widget();
+        if (!row)
+            continue;
+        if (row->objectName() == QLatin1String("OrderPositionWidget"))
+            undeliverable = index;
+        else if (row->objectName() == QLatin1String("ShoppingCartSameProductWidget"))
+            deliverable = index;
+    }
+    ASSERT_GE(undeliverable, 0);
+    ASSERT_GE(deliverable, 0);
+    EXPECT_GT(undeliverable, deliverable);
+}
+
 // The cart page is current; the start page is a plain mode.
 class EmptyCart : public ::testing::Test
 {
